@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "core/JsonCoding.h"
+
 namespace kelvo {
 
 /// An ordered list of records in shared, copy-on-write storage: the way the books keep every
@@ -169,6 +171,28 @@ private:
 
     // Never changed while shared: `mutableItems` copies first.
     std::shared_ptr<std::vector<Element>> items_;
+};
+
+/// A record list codes as a JSON array of its records, like a vector.
+template <typename T>
+struct JsonCoding<RecordList<T>> {
+    static void encode(JsonWriter& writer, const RecordList<T>& values) {
+        writer.beginArray();
+        for (const auto& value : values) {
+            JsonCoding<T>::encode(writer, value);
+        }
+        writer.endArray();
+    }
+    static RecordList<T> decode(JsonNode node, DecodeContext& context) {
+        detail::expectArray(node);
+        RecordList<T> values;
+        values.reserve(node.size());
+        std::size_t index = 0;
+        for (JsonNode element : node) {
+            values.append(detail::decodeElement<T>(index++, [&] { return JsonCoding<T>::decode(element, context); }));
+        }
+        return values;
+    }
 };
 
 } // namespace kelvo
