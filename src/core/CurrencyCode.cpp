@@ -171,10 +171,9 @@ std::optional<std::string> regionName(const std::string& region, const std::stri
     UChar buffer[128] = {};
     const int32_t length =
         uloc_getDisplayCountry(localeId.c_str(), language.c_str(), buffer, 128, &status);
-    if (U_FAILURE(status) || status == U_USING_DEFAULT_WARNING || length <= 0 || length > 128)
-        return std::nullopt;
+    if (U_FAILURE(status) || length <= 0) return std::nullopt;
     std::string name = toUtf8(icu::UnicodeString(buffer, length));
-    if (name == region) return std::nullopt;
+    if (name == region) return std::nullopt; // ICU's answer when it has no name at all
     return name;
 }
 
