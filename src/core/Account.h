@@ -11,7 +11,7 @@
 
 #include "core/CurrencyCode.h"
 #include "core/Uuid.h"
-#include "core/ValueCoding.h"
+#include "core/JsonCodingValues.h"
 
 namespace kelvo {
 

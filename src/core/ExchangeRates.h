@@ -9,7 +9,7 @@
 #include "core/Decimal.h"
 #include "core/LocalDate.h"
 #include "core/Money.h"
-#include "core/ValueCoding.h"
+#include "core/JsonCodingValues.h"
 
 namespace kelvo {
 

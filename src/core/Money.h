@@ -10,7 +10,7 @@
 #include "core/Decimal.h"
 #include "core/Error.h"
 #include "core/Locale.h"
-#include "core/ValueCoding.h"
+#include "core/JsonCodingValues.h"
 
 namespace kelvo {
 
