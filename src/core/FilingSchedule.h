@@ -7,6 +7,9 @@
 #include <optional>
 #include <string_view>
 
+#include "core/EnumCases.h"
+#include "core/JsonFields.h"
+
 namespace kelvo {
 
 /// How often a tax code's returns are filed and on which day they fall due. Only the stored
@@ -33,7 +36,22 @@ struct FilingSchedule {
 
     /// Field by field.
     friend bool operator==(const FilingSchedule&, const FilingSchedule&) = default;
+
+    /// Stored inside a tax code as {"every", "day", "month"}; all three are written and all three
+    /// are required on reading (any integer is accepted for the day and the month).
+    static constexpr auto jsonFields() {
+        return jsonFieldList(jsonRequired<&FilingSchedule::every>("every"),
+                             jsonRequired<&FilingSchedule::day>("day"),
+                             jsonRequired<&FilingSchedule::month>("month"));
+    }
 };
+
+/// The stored texts of `FilingSchedule::Every`, its raw values.
+constexpr auto enumCases(FilingSchedule::Every) {
+    return std::to_array<EnumCase<FilingSchedule::Every>>({{FilingSchedule::Every::monthly, "monthly"},
+                                                           {FilingSchedule::Every::quarterly, "quarterly"},
+                                                           {FilingSchedule::Every::yearly, "yearly"}});
+}
 
 } // namespace kelvo
 
