@@ -46,7 +46,11 @@ void DecodingError::prependKey(std::string_view key) {
 }
 
 void DecodingError::prependIndex(std::size_t index) {
-    path_.insert(0, "[" + std::to_string(index) + "]");
+    std::string head = "[" + std::to_string(index) + "]";
+    if (!path_.empty() && path_.front() != '[') {
+        head.push_back('.');
+    }
+    path_.insert(0, head);
     compose();
 }
 
