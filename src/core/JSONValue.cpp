@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <system_error>
 
@@ -34,54 +35,70 @@ std::string shortestText(double value) {
 
 bool isWhole(double value) { return std::isfinite(value) && value == std::trunc(value); }
 
-/// Reads a JSON number's text as a double. Values too small for a double read as zero (of the
-/// number's sign), as JSON readers do; values too large cannot be held and are refused.
-double readNumber(std::string_view text) {
-    double value = 0;
-    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (result.ec == std::errc::result_out_of_range) {
-        const auto exponentAt = text.find_first_of("eE");
-        const bool negativeExponent =
-            exponentAt != std::string_view::npos && exponentAt + 1 < text.size() && text[exponentAt + 1] == '-';
-        const std::string_view integerPart = text.substr(text.front() == '-' ? 1 : 0, 1);
-        if (negativeExponent || (exponentAt == std::string_view::npos && integerPart == "0")) {
-            return text.front() == '-' ? -0.0 : 0.0;
-        }
-        throw JsonError(JsonErrorCase::invalidNumber, JsonError::npos,
-                        "the number " + std::string(text) + " is too large for a double");
-    }
-    if (result.ec != std::errc() || result.ptr != text.data() + text.size()) {
-        throw JsonError(JsonErrorCase::invalidNumber, JsonError::npos,
-                        "the number " + std::string(text) + " cannot be read");
-    }
-    return value;
-}
+/// Turns a document into values. Remembers where the text lies in memory so that a number a
+/// double cannot hold is reported at its byte offset like every other reading error.
+class NodeConverter {
+public:
+    NodeConverter(std::uintptr_t textBegin, std::size_t textLength)
+        : textBegin_(textBegin), textLength_(textLength) {}
 
-JSONValue fromNode(JsonNode node) {
-    switch (node.kind()) {
-    case JsonKind::null:
+    [[nodiscard]] JSONValue convert(JsonNode node) const {
+        switch (node.kind()) {
+        case JsonKind::null:
+            return JSONValue();
+        case JsonKind::boolean:
+            return JSONValue(node.boolValue());
+        case JsonKind::number:
+            return JSONValue(readNumber(node.numberText()));
+        case JsonKind::string:
+            return JSONValue(node.stringValue());
+        case JsonKind::array: {
+            JSONValue::Array elements;
+            elements.reserve(node.size());
+            for (JsonNode element : node) elements.push_back(convert(element));
+            return JSONValue(std::move(elements));
+        }
+        case JsonKind::object: {
+            JSONValue::Object members;
+            // A key given twice keeps its last value, as lookups in the document do.
+            for (JsonNode value : node) members.insert_or_assign(std::string(value.ownKey()), convert(value));
+            return JSONValue(std::move(members));
+        }
+        }
         return JSONValue();
-    case JsonKind::boolean:
-        return JSONValue(node.boolValue());
-    case JsonKind::number:
-        return JSONValue(readNumber(node.numberText()));
-    case JsonKind::string:
-        return JSONValue(node.stringValue());
-    case JsonKind::array: {
-        JSONValue::Array elements;
-        elements.reserve(node.size());
-        for (JsonNode element : node) elements.push_back(fromNode(element));
-        return JSONValue(std::move(elements));
     }
-    case JsonKind::object: {
-        JSONValue::Object members;
-        // A key given twice keeps its last value, as lookups in the document do.
-        for (JsonNode value : node) members.insert_or_assign(std::string(value.ownKey()), fromNode(value));
-        return JSONValue(std::move(members));
+
+private:
+    /// Reads a JSON number's text as a double. Values too small for a double read as zero (of
+    /// the number's sign), as JSON readers do; values too large cannot be held and are refused.
+    [[nodiscard]] double readNumber(std::string_view text) const {
+        double value = 0;
+        const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+        if (result.ec == std::errc::result_out_of_range) {
+            const auto exponentAt = text.find_first_of("eE");
+            const bool negativeExponent =
+                exponentAt != std::string_view::npos && exponentAt + 1 < text.size() && text[exponentAt + 1] == '-';
+            const std::string_view integerPart = text.substr(text.front() == '-' ? 1 : 0, 1);
+            if (negativeExponent || (exponentAt == std::string_view::npos && integerPart == "0")) {
+                return text.front() == '-' ? -0.0 : 0.0;
+            }
+        }
+        if (result.ec != std::errc() || result.ptr != text.data() + text.size()) {
+            throw JsonError(JsonErrorCase::invalidNumber, offsetOf(text),
+                            "the number " + std::string(text) + " is too large");
+        }
+        return value;
     }
+
+    /// The byte offset of a number's text, which lies in the document's copy of the text.
+    [[nodiscard]] std::size_t offsetOf(std::string_view numberText) const {
+        const auto at = reinterpret_cast<std::uintptr_t>(numberText.data());
+        return at >= textBegin_ && at - textBegin_ < textLength_ ? at - textBegin_ : JsonError::npos;
     }
-    return JSONValue();
-}
+
+    std::uintptr_t textBegin_;
+    std::size_t textLength_;
+};
 
 /// Replaces every byte sequence that is not UTF-8 by U+FFFD, so a string built from foreign
 /// bytes still writes as JSON instead of spoiling the whole value.
@@ -191,8 +208,14 @@ JSONValue JSONValue::makeObject(std::initializer_list<Member> members) {
 }
 
 JSONValue JSONValue::parse(std::string_view text) {
-    const JsonDocument document = JsonReader::parse(text);
-    return fromNode(document.root());
+    // The document takes this buffer over without copying (it already holds the padding), so
+    // the numbers' texts point into it and their offsets can be told.
+    std::string buffer;
+    buffer.reserve(text.size() + JsonReader::padding);
+    buffer.assign(text);
+    const NodeConverter converter(reinterpret_cast<std::uintptr_t>(buffer.data()), text.size());
+    const JsonDocument document = JsonReader::parseOwned(std::move(buffer));
+    return converter.convert(document.root());
 }
 
 JSONValue JSONValue::money(const Decimal& amount) {

@@ -83,6 +83,13 @@ TEST(JSONValueTest, ParseRefusesMalformedTextWithAnError) {
         EXPECT_NE(error.offset(), JsonError::npos);
         EXPECT_NE(std::string(error.what()), "");
     }
+    try {
+        (void)JSONValue::parse("[1, -1e400]");
+        FAIL();
+    } catch (const JsonError& error) {
+        EXPECT_EQ(error.errorCase(), JsonErrorCase::invalidNumber);
+        EXPECT_EQ(error.offset(), 4u);
+    }
     const std::string deep(100000, '[');
     EXPECT_THROW((void)JSONValue::parse(deep), JsonError);
 }
