@@ -39,7 +39,7 @@ std::string toUtf8(const icu::UnicodeString& text) {
 icu::UnicodeString spelledWhole(const Decimal& whole, const icu::Locale& locale) {
     UErrorCode status = U_ZERO_ERROR;
     icu::UnicodeString words;
-    icu::RuleBasedNumberFormat formatter(URBNF_SPELLOUT, locale, status);
+    icu::RuleBasedNumberFormat formatter(icu::URBNF_SPELLOUT, locale, status);
     if (U_SUCCESS(status)) {
         icu::Formattable number;
         if (whole <= Decimal(std::numeric_limits<std::int64_t>::max())) {
