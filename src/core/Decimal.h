@@ -155,13 +155,13 @@ public:
         return result;
     }
 
-    friend Decimal operator+(Decimal a, Decimal b);
+    friend Decimal operator+(Decimal a, const Decimal& b);
     friend Decimal operator-(Decimal a, Decimal b) { return a + (-b); }
     friend Decimal operator*(Decimal a, Decimal b);
     friend Decimal operator/(Decimal a, Decimal b);
 
-    Decimal& operator+=(Decimal other) { return *this = *this + other; }
-    Decimal& operator-=(Decimal other) { return *this = *this - other; }
+    Decimal& operator+=(const Decimal& other);
+    Decimal& operator-=(const Decimal& other) { return *this += -other; }
     Decimal& operator*=(Decimal other) { return *this = *this * other; }
     Decimal& operator/=(Decimal other) { return *this = *this / other; }
 
@@ -171,6 +171,12 @@ public:
     }
 
 private:
+    /// The hot path of summing amounts: with the same exponent and both mantissas below 2^62
+    /// (any amount of up to 18 digits), adds as two's complement 64-bit numbers, without
+    /// overflow and without branching on the signs (signs of posted lines are unpredictable).
+    /// Changes only the fields that differ, so a running sum stays in registers. Gives false,
+    /// changing nothing, for every other case.
+    bool addInPlaceFast(const Decimal& other);
     static Decimal addSlow(Decimal a, Decimal b);
 
     // The mantissa in two halves: an `unsigned __int128` member would align the value to 16
@@ -185,32 +191,31 @@ private:
 /// Writes `toString()`, for test messages and logs.
 std::ostream& operator<<(std::ostream& out, const Decimal& value);
 
-/// The hot path of summing amounts: two values of the same exponent whose sum fits 128 bits
-/// (always true below 10^38) add without leaving this function; all else goes to `addSlow`.
-inline Decimal operator+(Decimal a, Decimal b) {
-    if (a.exponent_ == b.exponent_ && !a.nan_ && !b.nan_) {
-        const unsigned __int128 x = a.mantissa();
-        const unsigned __int128 y = b.mantissa();
-        unsigned __int128 sum;
-        bool negative = a.negative_;
-        if (a.negative_ == b.negative_) {
-            sum = x + y;
-        } else if (x >= y) {
-            sum = x - y;
-        } else {
-            sum = y - x;
-            negative = b.negative_;
-        }
-        if (sum < Decimal::mantissaLimit) {
-            Decimal result;
-            result.lo_ = static_cast<std::uint64_t>(sum);
-            result.hi_ = static_cast<std::uint64_t>(sum >> 64);
-            result.exponent_ = a.exponent_;
-            result.negative_ = negative && sum != 0;
-            return result;
-        }
+inline bool Decimal::addInPlaceFast(const Decimal& other) {
+    if (exponent_ != other.exponent_ || (hi_ | other.hi_ | ((lo_ | other.lo_) >> 62)) != 0 || (nan_ | other.nan_)) {
+        return false;
     }
-    return Decimal::addSlow(a, b);
+    const std::uint64_t mask = 0 - static_cast<std::uint64_t>(negative_);
+    const std::uint64_t maskOther = 0 - static_cast<std::uint64_t>(other.negative_);
+    const std::uint64_t sum = ((lo_ ^ mask) - mask) + ((other.lo_ ^ maskOther) - maskOther);
+    const std::uint64_t maskSum = 0 - (sum >> 63);
+    lo_ = (sum ^ maskSum) - maskSum;
+    negative_ = maskSum != 0;
+    return true;
+}
+
+inline Decimal& Decimal::operator+=(const Decimal& other) {
+    if (!addInPlaceFast(other)) {
+        *this = addSlow(*this, other);
+    }
+    return *this;
+}
+
+inline Decimal operator+(Decimal a, const Decimal& b) {
+    if (!a.addInPlaceFast(b)) {
+        return Decimal::addSlow(a, b);
+    }
+    return a;
 }
 
 } // namespace kelvo
