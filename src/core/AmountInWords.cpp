@@ -181,17 +181,19 @@ std::string spell(const Decimal& amount, const CurrencyCode& currency, std::stri
     const Decimal rounded = amount.magnitude().rounded(minorUnits, RoundingMode::plain);
     if (rounded.isNaN()) return {};
     const Decimal whole = rounded.rounded(0, RoundingMode::down);
-    const std::int64_t minor = ((rounded - whole) * powerOfTen(minorUnits)).toInt64();
+    // A zero fraction may carry a huge exponent (1e40 - 1e40); it has no minor part to convert.
+    const Decimal fraction = rounded - whole;
+    const std::int64_t minor = fraction.isZero() ? 0 : (fraction * powerOfTen(minorUnits)).toInt64();
 
     icu::UnicodeString text = spelledWhole(whole, icuLocale);
     if (!writesWithoutBlanks(language)) text += u' ';
     text += icu::UnicodeString::fromUTF8(currencyName(currency, locale, language, whole));
 
     if (minor > 0) {
-        std::string fraction = " ";
-        if (language == "en") fraction += "and ";
-        fraction += std::to_string(minor) + "/" + powerOfTen(minorUnits).toString();
-        text += icu::UnicodeString::fromUTF8(fraction);
+        std::string minorText = " ";
+        if (language == "en") minorText += "and ";
+        minorText += std::to_string(minor) + "/" + powerOfTen(minorUnits).toString();
+        text += icu::UnicodeString::fromUTF8(minorText);
     }
     // An amount that rounds to zero reads as zero, without a sign.
     if (amount.isNegative() && !rounded.isZero()) text.insert(0, u"\u2212 ");

@@ -114,6 +114,9 @@ TEST(AmountInWordsTest, SpellsLargeAmountsFromTheirExactDigits) {
          "ninety-nine billion nine hundred ninety-nine million nine hundred ninety-nine thousand "
          "nine hundred ninety-nine US dollars and 99/100"},
         {"1000000000000", "EUR", "de", "Eine Billion Euro"},
+        // 38 digits whose rounding carries into a 39th.
+        {"99999999999999999999999999999999999.999", "USD", "en",
+         "100,000,000,000,000,000,000,000,000,000,000,000 US dollars"},
     };
     expectSpelled(cases);
 }
