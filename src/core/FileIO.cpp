@@ -163,6 +163,9 @@ bool FileError::isMissing() const noexcept {
 
 void writeFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
     constexpr auto write = FileError::Case::write;
+    // A path without a file name would put the temporary file in some other folder.
+    if (path.empty()) fail(write, path, ENOENT);
+    if (!path.has_filename()) fail(write, path, EISDIR);
     int linkError = 0;
     const fs::path target = followLinks(path, linkError);
     if (linkError != 0) fail(write, path, linkError);

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <random>
 
+#include <pthread.h>
 #include <sys/random.h>
 
 namespace kelvo {
@@ -44,11 +45,43 @@ void fillRandom(std::uint8_t* out, std::size_t size) {
     }
 }
 
+// Random bytes handed out 16 at a time from a per-thread buffer, so new ids cost one system
+// call per 256 ids instead of one each. A forked child forgets the buffer it inherited, so
+// parent and child never hand out the same bytes.
+class RandomPool {
+public:
+    static RandomPool& forThisThread() {
+        static const bool forkHandlerInstalled = [] {
+            ::pthread_atfork(nullptr, nullptr, [] { forThisThread().used_ = size; });
+            return true;
+        }();
+        (void)forkHandlerInstalled;
+        thread_local RandomPool pool;
+        return pool;
+    }
+
+    void take(std::uint8_t* out, std::size_t count) {
+        if (used_ + count > size) {
+            fillRandom(bytes_.data(), size);
+            used_ = 0;
+        }
+        std::memcpy(out, bytes_.data() + used_, count);
+        // Bytes handed out are wiped so they cannot leak later from this buffer.
+        std::memset(bytes_.data() + used_, 0, count);
+        used_ += count;
+    }
+
+private:
+    static constexpr std::size_t size = 4096;
+    std::array<std::uint8_t, size> bytes_{};
+    std::size_t used_ = size;
+};
+
 } // namespace
 
 Uuid Uuid::random() {
     Bytes bytes;
-    fillRandom(bytes.data(), bytes.size());
+    RandomPool::forThisThread().take(bytes.data(), bytes.size());
     bytes[6] = static_cast<std::uint8_t>((bytes[6] & 0x0F) | 0x40); // version 4
     bytes[8] = static_cast<std::uint8_t>((bytes[8] & 0x3F) | 0x80); // RFC 4122 variant
     return Uuid(bytes);

@@ -9,7 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "TempFolder.h"
+#include "FileTestSupport.h"
 #include "core/FileIO.h"
 
 namespace kelvo {
@@ -37,17 +37,10 @@ mode_t currentUmask() {
     return mask;
 }
 
-// Runs `action`, which must throw a write error about `path`, and gives that error.
+// Runs `action`, which must throw a write error, and gives that error.
 template <typename Action>
 FileError writeErrorOf(Action action) {
-    try {
-        action();
-    } catch (const FileError& e) {
-        EXPECT_EQ(e.operation(), FileError::Case::write);
-        return e;
-    }
-    ADD_FAILURE() << "no FileError thrown";
-    return FileError(FileError::Case::write, "", 0);
+    return testing::fileErrorOf(FileError::Case::write, action);
 }
 
 TEST(FileIOTest, WritesANewFileWithDefaultPermissions) {
@@ -119,6 +112,13 @@ TEST(FileIOTest, TargetThatIsAFolderFailsAndIsLeftAlone) {
     EXPECT_EQ(namesIn(folder.path()), std::vector<std::string>{"Books.kelvo"});
 }
 
+TEST(FileIOTest, PathWithoutAFileNameFails) {
+    TempFolder folder;
+    EXPECT_TRUE(writeErrorOf([] { writeFileAtomically("", "x"); }).isMissing());
+    EXPECT_EQ(writeErrorOf([&] { writeFileAtomically(folder.path() / "", "x"); }).errorNumber(), EISDIR);
+    EXPECT_TRUE(namesIn(folder.path()).empty());
+}
+
 TEST(FileIOTest, ReadOnlyFolderFailsAndKeepsTheOldFile) {
     TempFolder folder;
     const fs::path books = folder / "Books.kelvo";
@@ -174,20 +174,11 @@ TEST(FileIOTest, LongFileNamesStillGetATemporaryFile) {
 
 TEST(FileIOTest, ReadingAMissingFileOrAFolderFails) {
     TempFolder folder;
-    try {
-        (void)readFile(folder / "missing.kelvo");
-        FAIL() << "no error";
-    } catch (const FileError& e) {
-        EXPECT_EQ(e.operation(), FileError::Case::read);
-        EXPECT_TRUE(e.isMissing());
-        EXPECT_NE(std::string(e.what()).find("missing.kelvo"), std::string::npos);
-    }
-    try {
-        (void)readFile(folder.path());
-        FAIL() << "no error";
-    } catch (const FileError& e) {
-        EXPECT_EQ(e.errorNumber(), EISDIR);
-    }
+    constexpr auto read = FileError::Case::read;
+    const FileError missing = testing::fileErrorOf(read, [&] { (void)readFile(folder / "missing.kelvo"); });
+    EXPECT_TRUE(missing.isMissing());
+    EXPECT_NE(std::string(missing.what()).find("missing.kelvo"), std::string::npos);
+    EXPECT_EQ(testing::fileErrorOf(read, [&] { (void)readFile(folder.path()); }).errorNumber(), EISDIR);
 }
 
 TEST(FileIOTest, ModificationTimeKeepsNanoseconds) {
@@ -202,17 +193,10 @@ TEST(FileIOTest, ModificationTimeKeepsNanoseconds) {
 
 TEST(FileIOTest, DetailsOfAMissingFileFail) {
     TempFolder folder;
-    for (const auto& query : {+[](const fs::path& p) { (void)modificationTime(p); },
-                              +[](const fs::path& p) { (void)fileSize(p); }}) {
-        try {
-            query(folder / "missing");
-            ADD_FAILURE() << "no error";
-        } catch (const FileError& e) {
-            EXPECT_EQ(e.operation(), FileError::Case::inspect);
-            EXPECT_TRUE(e.isMissing());
-        }
-    }
-    EXPECT_THROW((void)fileSize(folder.path()), FileError);
+    constexpr auto inspect = FileError::Case::inspect;
+    EXPECT_TRUE(testing::fileErrorOf(inspect, [&] { (void)modificationTime(folder / "missing"); }).isMissing());
+    EXPECT_TRUE(testing::fileErrorOf(inspect, [&] { (void)fileSize(folder / "missing"); }).isMissing());
+    EXPECT_EQ(testing::fileErrorOf(inspect, [&] { (void)fileSize(folder.path()); }).errorNumber(), EISDIR);
 }
 
 } // namespace

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "TempFolder.h"
+#include "FileTestSupport.h"
 #include "core/FileIO.h"
 #include "core/RecentPaths.h"
 

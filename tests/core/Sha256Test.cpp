@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "TempFolder.h"
+#include "FileTestSupport.h"
 #include "core/FileIO.h"
 #include "core/Sha256.h"
 
@@ -47,14 +47,9 @@ TEST(Sha256Test, DigestsAFileLargerThanOnePiece) {
 
 TEST(Sha256Test, MissingFileOrFolderIsAReadError) {
     testing::TempFolder folder;
-    try {
-        (void)sha256HexOfFile(folder / "missing.bin");
-        FAIL() << "no error";
-    } catch (const FileError& e) {
-        EXPECT_EQ(e.operation(), FileError::Case::read);
-        EXPECT_TRUE(e.isMissing());
-    }
-    EXPECT_THROW((void)sha256HexOfFile(folder.path()), FileError);
+    constexpr auto read = FileError::Case::read;
+    EXPECT_TRUE(testing::fileErrorOf(read, [&] { (void)sha256HexOfFile(folder / "missing.bin"); }).isMissing());
+    EXPECT_EQ(testing::fileErrorOf(read, [&] { (void)sha256HexOfFile(folder.path()); }).errorNumber(), EISDIR);
 }
 
 } // namespace

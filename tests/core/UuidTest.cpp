@@ -4,6 +4,9 @@
 #include <string>
 #include <unordered_set>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "core/Uuid.h"
 
 namespace kelvo {
@@ -19,6 +22,29 @@ TEST(UuidTest, RandomIdsAreVersionFourWithTheStandardVariant) {
     }
     const std::string text = Uuid::random().toString();
     EXPECT_EQ(text[14], '4');
+}
+
+// New ids come from a per-process buffer of random bytes; a forked child must not repeat
+// the ids its parent hands out next.
+TEST(UuidTest, ForkedChildDoesNotRepeatTheParentsIds) {
+    (void)Uuid::random(); // fill this thread's buffer before forking
+    int fds[2];
+    ASSERT_EQ(::pipe(fds), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const auto bytes = Uuid::random().bytes();
+        const bool written = ::write(fds[1], bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
+        ::_exit(written ? 0 : 1);
+    }
+    ::close(fds[1]);
+    Uuid::Bytes childBytes{};
+    const ssize_t got = ::read(fds[0], childBytes.data(), childBytes.size());
+    ::close(fds[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_EQ(got, static_cast<ssize_t>(childBytes.size()));
+    EXPECT_NE(Uuid(childBytes), Uuid::random());
 }
 
 TEST(UuidTest, ParsesEitherCaseAndWritesUpperCase) {

@@ -6,6 +6,10 @@
 #include <string>
 #include <system_error>
 
+#include <gtest/gtest.h>
+
+#include "core/FileIO.h"
+
 namespace kelvo::testing {
 
 /// A new, empty folder under the system's temporary folder, removed with everything in it
@@ -34,5 +38,19 @@ public:
 private:
     std::filesystem::path path_;
 };
+
+/// Runs `action`, which must throw a `FileError` of case `operation`, and gives that error
+/// for further checks (a failure is recorded when nothing or something else is thrown).
+template <typename Action>
+FileError fileErrorOf(FileError::Case operation, Action action) {
+    try {
+        action();
+    } catch (const FileError& e) {
+        EXPECT_EQ(e.operation(), operation) << e.what();
+        return e;
+    }
+    ADD_FAILURE() << "no FileError thrown";
+    return FileError(operation, "", 0);
+}
 
 } // namespace kelvo::testing
