@@ -24,8 +24,8 @@ std::vector<Decimal> amounts() {
     return values;
 }
 
-void sumTwoDecimalAmounts(benchmark::State& state) {
-    const std::vector<Decimal> values = amounts();
+/// Times running sums of `values`, as a balance or a report total is taken.
+void timeSum(benchmark::State& state, const std::vector<Decimal>& values) {
     for (auto _ : state) {
         Decimal sum;
         for (const Decimal& value : values) {
@@ -35,6 +35,8 @@ void sumTwoDecimalAmounts(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(values.size()));
 }
+
+void sumTwoDecimalAmounts(benchmark::State& state) { timeSum(state, amounts()); }
 BENCHMARK(sumTwoDecimalAmounts)->Unit(benchmark::kMillisecond);
 
 void sumMixedScales(benchmark::State& state) {
@@ -42,14 +44,7 @@ void sumMixedScales(benchmark::State& state) {
     for (std::size_t i = 0; i < values.size(); i += 3) {
         values[i] = values[i].rounded(0, RoundingMode::plain); // whole amounts, exponent 0
     }
-    for (auto _ : state) {
-        Decimal sum;
-        for (const Decimal& value : values) {
-            sum += value;
-        }
-        benchmark::DoNotOptimize(sum);
-    }
-    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(values.size()));
+    timeSum(state, values);
 }
 BENCHMARK(sumMixedScales)->Unit(benchmark::kMillisecond);
 

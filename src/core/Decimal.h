@@ -36,14 +36,15 @@ enum class RoundingMode {
 /// operand give NaN. A nonzero result too small for the exponent range is rounded at exponent
 /// -128 and may become zero, as binary floating point underflows.
 ///
-/// The value is 24 bytes and trivially copyable; pass it by value.
+/// The value is 24 bytes and trivially copyable.
 class Decimal {
 public:
     /// The largest mantissa plus one: 10^38.
     static constexpr unsigned __int128 mantissaLimit =
         static_cast<unsigned __int128>(10'000'000'000'000'000'000ULL) * 10'000'000'000'000'000'000ULL;
-    /// The smallest and the largest exponent.
+    /// The smallest exponent.
     static constexpr int minExponent = -128;
+    /// The largest exponent.
     static constexpr int maxExponent = 127;
     /// The most significant digits a value holds.
     static constexpr int maxDigits = 38;
@@ -155,17 +156,24 @@ public:
         return result;
     }
 
+    /// The sum, exact within 38 digits; at the exponent of the operand with more decimals.
     friend Decimal operator+(Decimal a, const Decimal& b);
-    friend Decimal operator-(Decimal a, Decimal b) { return a + (-b); }
+    /// The difference, exact within 38 digits.
+    [[nodiscard]] friend Decimal operator-(Decimal a, Decimal b) { return a + (-b); }
+    /// The product, exact within 38 digits; its exponent is the sum of the operands'.
     friend Decimal operator*(Decimal a, Decimal b);
+    /// The quotient to 38 significant digits; NaN for a zero divisor.
     friend Decimal operator/(Decimal a, Decimal b);
 
+    /// In-place forms of the operators above.
     Decimal& operator+=(const Decimal& other);
     Decimal& operator-=(const Decimal& other) { return *this += -other; }
     Decimal& operator*=(Decimal other) { return *this = *this * other; }
     Decimal& operator/=(Decimal other) { return *this = *this / other; }
 
+    /// Equality by value (1.5 == 1.50); NaN equals NaN, see `compare`.
     friend bool operator==(const Decimal& a, const Decimal& b) { return compare(a, b) == 0; }
+    /// Ordering by value, see `compare`.
     friend std::weak_ordering operator<=>(const Decimal& a, const Decimal& b) {
         return compare(a, b);
     }
@@ -174,8 +182,8 @@ private:
     /// The hot path of summing amounts: with the same exponent and both mantissas below 2^62
     /// (any amount of up to 18 digits), adds as two's complement 64-bit numbers, without
     /// overflow and without branching on the signs (signs of posted lines are unpredictable).
-    /// Changes only the fields that differ, so a running sum stays in registers. Gives false,
-    /// changing nothing, for every other case.
+    /// Writes only the fields that change, so a running sum is not copied whole at every step.
+    /// Gives false, changing nothing, in every other case.
     bool addInPlaceFast(const Decimal& other);
     static Decimal addSlow(Decimal a, Decimal b);
 
