@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "core/Error.h"
+#include "core/JsonCoding.h"
 #include "core/JsonFields.h"
 #include "core/LocalDate.h"
 
