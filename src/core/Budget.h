@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/Decimal.h"
-#include "core/JsonFields.h"
+#include "core/JsonCodingValues.h"
+#include "core/JsonCoding.h"
 #include "core/Uuid.h"
-#include "core/ValueCoding.h"
 
 namespace kelvo {
 

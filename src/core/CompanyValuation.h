@@ -6,8 +6,8 @@
 
 #include "core/Decimal.h"
 #include "core/EnumCases.h"
-#include "core/JsonFields.h"
-#include "core/ValueCoding.h"
+#include "core/JsonCodingValues.h"
+#include "core/JsonCoding.h"
 
 namespace kelvo {
 

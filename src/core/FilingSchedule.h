@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "core/EnumCases.h"
-#include "core/JsonFields.h"
+#include "core/JsonCoding.h"
 
 namespace kelvo {
 

@@ -3,8 +3,8 @@
 #include <cstdint>
 
 #include "core/Decimal.h"
-#include "core/JsonFields.h"
-#include "core/ValueCoding.h"
+#include "core/JsonCodingValues.h"
+#include "core/JsonCoding.h"
 
 namespace kelvo {
 

@@ -8,10 +8,10 @@
 #include "core/Decimal.h"
 #include "core/EnumCases.h"
 #include "core/GoalMetric.h"
-#include "core/JsonFields.h"
+#include "core/JsonCodingValues.h"
+#include "core/JsonCoding.h"
 #include "core/LocalDate.h"
 #include "core/Uuid.h"
-#include "core/ValueCoding.h"
 
 namespace kelvo {
 

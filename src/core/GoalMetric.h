@@ -7,8 +7,8 @@
 
 #include "core/EnumCases.h"
 #include "core/JsonCoding.h"
+#include "core/JsonCodingValues.h"
 #include "core/Uuid.h"
-#include "core/ValueCoding.h"
 
 namespace kelvo {
 

@@ -4,9 +4,9 @@
 #include <optional>
 #include <string>
 
-#include "core/JsonFields.h"
+#include "core/JsonCodingValues.h"
+#include "core/JsonCoding.h"
 #include "core/Uuid.h"
-#include "core/ValueCoding.h"
 
 namespace kelvo {
 

@@ -4,11 +4,11 @@
 #include <optional>
 
 #include "core/Decimal.h"
-#include "core/JsonFields.h"
+#include "core/JsonCodingValues.h"
+#include "core/JsonCoding.h"
 #include "core/LocalDate.h"
 #include "core/Uuid.h"
 #include "core/UuidMapCoding.h"
-#include "core/ValueCoding.h"
 
 namespace kelvo {
 

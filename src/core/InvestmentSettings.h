@@ -5,9 +5,9 @@
 #include <string>
 
 #include "core/InvestmentType.h"
-#include "core/JsonFields.h"
+#include "core/JsonCodingValues.h"
+#include "core/JsonCoding.h"
 #include "core/Uuid.h"
-#include "core/ValueCoding.h"
 
 namespace kelvo {
 

@@ -5,10 +5,10 @@
 
 #include "core/Decimal.h"
 #include "core/InvestmentType.h"
-#include "core/JsonFields.h"
+#include "core/JsonCodingValues.h"
+#include "core/JsonCoding.h"
 #include "core/LocalDate.h"
 #include "core/Uuid.h"
-#include "core/ValueCoding.h"
 
 namespace kelvo {
 

@@ -7,11 +7,11 @@
 
 #include "core/CurrencyCode.h"
 #include "core/Decimal.h"
-#include "core/JsonFields.h"
+#include "core/JsonCodingValues.h"
+#include "core/JsonCoding.h"
 #include "core/LocalDate.h"
 #include "core/SetCoding.h"
 #include "core/Uuid.h"
-#include "core/ValueCoding.h"
 
 namespace kelvo {
 

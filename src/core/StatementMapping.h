@@ -6,7 +6,7 @@
 
 #include "core/DateOrder.h"
 #include "core/EnumCases.h"
-#include "core/JsonFields.h"
+#include "core/JsonCoding.h"
 
 namespace kelvo {
 

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "core/JsonCoding.h"
+#include "core/JsonCodingValues.h"
 #include "core/Uuid.h"
-#include "core/ValueCoding.h"
 
 namespace kelvo {
 
