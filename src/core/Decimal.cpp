@@ -189,11 +189,11 @@ std::pair<Wide, u128> divide(Wide dividend, u128 divisor) {
 /// Writes the decimal digits of `x` (at most 38, no leading zeros, "0" for 0) and returns the
 /// end of what it wrote.
 char* writeDigits(u128 x, char* out) {
+    if ((x >> 64) == 0) {
+        return std::to_chars(out, out + 20, static_cast<std::uint64_t>(x)).ptr;
+    }
     const auto high = static_cast<std::uint64_t>(x / tenToThe19);
     const auto low = static_cast<std::uint64_t>(x % tenToThe19);
-    if (high == 0) {
-        return std::to_chars(out, out + 20, low).ptr;
-    }
     out = std::to_chars(out, out + 20, high).ptr;
     char lowDigits[20];
     const auto lowEnd = std::to_chars(lowDigits, lowDigits + sizeof lowDigits, low).ptr;
@@ -347,6 +347,9 @@ std::optional<Decimal> Decimal::parse(std::string_view text) {
         return std::nullopt;
     }
 
+    if (firstDropped < 0 && exponent >= minExponent && exponent <= maxExponent) {
+        return fromParts(negative, mantissa, static_cast<int>(exponent));
+    }
     Wide digits(mantissa);
     if (firstDropped >= 0) {
         // One guard digit is all that rounding a half away from zero needs.

@@ -36,14 +36,15 @@ enum class RoundingMode {
 /// operand give NaN. A nonzero result too small for the exponent range is rounded at exponent
 /// -128 and may become zero, as binary floating point underflows.
 ///
-/// The value is 24 bytes and trivially copyable; pass it by value.
+/// The value is 24 bytes and trivially copyable.
 class Decimal {
 public:
     /// The largest mantissa plus one: 10^38.
     static constexpr unsigned __int128 mantissaLimit =
         static_cast<unsigned __int128>(10'000'000'000'000'000'000ULL) * 10'000'000'000'000'000'000ULL;
-    /// The smallest and the largest exponent.
+    /// The smallest exponent.
     static constexpr int minExponent = -128;
+    /// The largest exponent.
     static constexpr int maxExponent = 127;
     /// The most significant digits a value holds.
     static constexpr int maxDigits = 38;
@@ -155,22 +156,35 @@ public:
         return result;
     }
 
-    friend Decimal operator+(Decimal a, Decimal b);
-    friend Decimal operator-(Decimal a, Decimal b) { return a + (-b); }
+    /// The sum, exact within 38 digits; at the exponent of the operand with more decimals.
+    friend Decimal operator+(Decimal a, const Decimal& b);
+    /// The difference, exact within 38 digits.
+    [[nodiscard]] friend Decimal operator-(Decimal a, Decimal b) { return a + (-b); }
+    /// The product, exact within 38 digits; its exponent is the sum of the operands'.
     friend Decimal operator*(Decimal a, Decimal b);
+    /// The quotient to 38 significant digits; NaN for a zero divisor.
     friend Decimal operator/(Decimal a, Decimal b);
 
-    Decimal& operator+=(Decimal other) { return *this = *this + other; }
-    Decimal& operator-=(Decimal other) { return *this = *this - other; }
+    /// In-place forms of the operators above.
+    Decimal& operator+=(const Decimal& other);
+    Decimal& operator-=(const Decimal& other) { return *this += -other; }
     Decimal& operator*=(Decimal other) { return *this = *this * other; }
     Decimal& operator/=(Decimal other) { return *this = *this / other; }
 
+    /// Equality by value (1.5 == 1.50); NaN equals NaN, see `compare`.
     friend bool operator==(const Decimal& a, const Decimal& b) { return compare(a, b) == 0; }
+    /// Ordering by value, see `compare`.
     friend std::weak_ordering operator<=>(const Decimal& a, const Decimal& b) {
         return compare(a, b);
     }
 
 private:
+    /// The hot path of summing amounts: with the same exponent and both mantissas below 2^62
+    /// (any amount of up to 18 digits), adds as two's complement 64-bit numbers, without
+    /// overflow and without branching on the signs (signs of posted lines are unpredictable).
+    /// Writes only the fields that change, so a running sum is not copied whole at every step.
+    /// Gives false, changing nothing, in every other case.
+    bool addInPlaceFast(const Decimal& other);
     static Decimal addSlow(Decimal a, Decimal b);
 
     // The mantissa in two halves: an `unsigned __int128` member would align the value to 16
@@ -185,32 +199,31 @@ private:
 /// Writes `toString()`, for test messages and logs.
 std::ostream& operator<<(std::ostream& out, const Decimal& value);
 
-/// The hot path of summing amounts: two values of the same exponent whose sum fits 128 bits
-/// (always true below 10^38) add without leaving this function; all else goes to `addSlow`.
-inline Decimal operator+(Decimal a, Decimal b) {
-    if (a.exponent_ == b.exponent_ && !a.nan_ && !b.nan_) {
-        const unsigned __int128 x = a.mantissa();
-        const unsigned __int128 y = b.mantissa();
-        unsigned __int128 sum;
-        bool negative = a.negative_;
-        if (a.negative_ == b.negative_) {
-            sum = x + y;
-        } else if (x >= y) {
-            sum = x - y;
-        } else {
-            sum = y - x;
-            negative = b.negative_;
-        }
-        if (sum < Decimal::mantissaLimit) {
-            Decimal result;
-            result.lo_ = static_cast<std::uint64_t>(sum);
-            result.hi_ = static_cast<std::uint64_t>(sum >> 64);
-            result.exponent_ = a.exponent_;
-            result.negative_ = negative && sum != 0;
-            return result;
-        }
+inline bool Decimal::addInPlaceFast(const Decimal& other) {
+    if (exponent_ != other.exponent_ || (hi_ | other.hi_ | ((lo_ | other.lo_) >> 62)) != 0 || (nan_ | other.nan_)) {
+        return false;
     }
-    return Decimal::addSlow(a, b);
+    const std::uint64_t mask = 0 - static_cast<std::uint64_t>(negative_);
+    const std::uint64_t maskOther = 0 - static_cast<std::uint64_t>(other.negative_);
+    const std::uint64_t sum = ((lo_ ^ mask) - mask) + ((other.lo_ ^ maskOther) - maskOther);
+    const std::uint64_t maskSum = 0 - (sum >> 63);
+    lo_ = (sum ^ maskSum) - maskSum;
+    negative_ = maskSum != 0;
+    return true;
+}
+
+inline Decimal& Decimal::operator+=(const Decimal& other) {
+    if (!addInPlaceFast(other)) {
+        *this = addSlow(*this, other);
+    }
+    return *this;
+}
+
+inline Decimal operator+(Decimal a, const Decimal& b) {
+    if (!a.addInPlaceFast(b)) {
+        return Decimal::addSlow(a, b);
+    }
+    return a;
 }
 
 } // namespace kelvo

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string_view>
+
+namespace kelvo {
+
+/// How often a tax code's returns are filed and on which day they fall due. Only the stored
+/// record lives here; turning a schedule into deadlines and periods is the tax calendar's job.
+struct FilingSchedule {
+    /// How often the tax is filed; coded as its raw text.
+    enum class Every : std::uint8_t { monthly, quarterly, yearly };
+
+    /// How often the tax is filed.
+    Every every = Every::monthly;
+    /// Day of the month on which a filing is due (a day beyond a month's length means its last day).
+    int day = 1;
+    /// For yearly filing, the month (1 to 12) in which it is due; stored for every schedule.
+    int month = 1;
+
+    /// The three cases in their fixed order.
+    [[nodiscard]] static constexpr std::array<Every, 3> allEvery() noexcept {
+        return {Every::monthly, Every::quarterly, Every::yearly};
+    }
+    /// "monthly", "quarterly" or "yearly".
+    [[nodiscard]] static std::string_view rawValue(Every every) noexcept;
+    /// The case for exactly one of the three raw texts; nullopt for any other text.
+    [[nodiscard]] static std::optional<Every> everyFromRawValue(std::string_view text) noexcept;
+
+    /// Field by field.
+    friend bool operator==(const FilingSchedule&, const FilingSchedule&) = default;
+};
+
+} // namespace kelvo
+
+/// Hashes `every` by its raw text, then `day` and `month`.
+template <>
+struct std::hash<kelvo::FilingSchedule> {
+    [[nodiscard]] std::size_t operator()(const kelvo::FilingSchedule& schedule) const noexcept;
+};

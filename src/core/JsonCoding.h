@@ -1,0 +1,299 @@
+#pragma once
+
+#include <concepts>
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "core/DecodingError.h"
+#include "core/EnumCases.h"
+#include "core/JsonFields.h"
+#include "core/JsonNode.h"
+#include "core/JsonReader.h"
+#include "core/JsonWriter.h"
+
+namespace kelvo {
+
+/// What a decoder may need beyond the JSON value itself: texts a caller hands down to nested
+/// decoders (the books file passes the day it was saved under "kelvo.savedOn", as
+/// "YYYY-MM-DD"). Most decoding needs none of it.
+struct DecodeContext {
+    std::map<std::string, std::string, std::less<>> userInfo;
+};
+
+/// How values of type `T` are written to and read from JSON. Specialise it for a type of your
+/// own with:
+///
+///     static void encode(JsonWriter& writer, const T& value);
+///     static T decode(JsonNode node, DecodeContext& context);   // throws DecodingError
+///
+/// Provided here: bool, integers, double, std::string, std::optional, std::vector,
+/// std::map<std::string, T>, enumerations with named cases (`NamedEnum`, coded as the case
+/// name), enumerations with payload (`std::variant` of alternatives that each have a static
+/// `jsonCase` name, coded as an object with one key naming the case), and records (types with a
+/// static `jsonFields()`, see JsonFields.h).
+template <typename T>
+struct JsonCoding;
+
+/// A record: a type that lists its fields with `jsonFieldList` in a static `jsonFields()`.
+template <typename T>
+concept JsonRecord = requires { T::jsonFields(); };
+
+/// A case of an enumeration with payload: a record (possibly without fields) that names its case
+/// in a static `jsonCase`.
+template <typename T>
+concept JsonCaseRecord = requires {
+    { T::jsonCase } -> std::convertible_to<std::string_view>;
+};
+
+namespace detail {
+
+/// A wrong-kind error: "expected a number, found a string".
+[[nodiscard]] DecodingError wrongType(std::string_view expected, JsonNode found);
+[[nodiscard]] bool decodeBool(JsonNode node);
+[[nodiscard]] std::int64_t decodeSigned(JsonNode node, std::int64_t min, std::int64_t max);
+[[nodiscard]] std::uint64_t decodeUnsigned(JsonNode node, std::uint64_t max);
+[[nodiscard]] double decodeDouble(JsonNode node);
+[[nodiscard]] std::string_view decodeString(JsonNode node);
+/// Checks `node` is an array; decoders then walk its elements.
+void expectArray(JsonNode node);
+/// Checks `node` is an object.
+void expectObject(JsonNode node);
+/// Writes the fields of a record (not the braces) in their list's key order.
+void encodeFields(JsonWriter& writer, const void* record, const JsonFieldEntry* fields, std::size_t count);
+/// Reads the fields of a record from an object into `record`, which holds its initial values.
+void decodeFields(JsonNode node, void* record, const JsonFieldEntry* fields, std::size_t count,
+                  DecodeContext& context);
+/// Writes the text of an enumeration case; throws `JsonError` when the value has no name.
+void encodeCaseName(JsonWriter& writer, std::string_view name);
+/// The case of a payload enumeration: the index in `names` of the one key of `node` that names a
+/// case. Throws `DecodingError` (`caseCount`) unless exactly one key does.
+[[nodiscard]] std::size_t findPayloadCase(JsonNode node, const std::string_view* names, std::size_t count);
+[[noreturn]] void throwUnknownCase(std::string_view text);
+
+template <typename T, typename Function>
+T decodeElement(std::size_t index, Function&& function) {
+    try {
+        return function();
+    } catch (DecodingError& error) {
+        error.prependIndex(index);
+        throw;
+    }
+}
+
+template <typename T, typename Function>
+T decodeMemberValue(std::string_view key, Function&& function) {
+    try {
+        return function();
+    } catch (DecodingError& error) {
+        error.prependKey(key);
+        throw;
+    }
+}
+
+} // namespace detail
+
+template <>
+struct JsonCoding<bool> {
+    static void encode(JsonWriter& writer, bool value) { writer.writeBool(value); }
+    static bool decode(JsonNode node, DecodeContext&) { return detail::decodeBool(node); }
+};
+
+template <std::integral T>
+    requires(!std::same_as<T, bool>)
+struct JsonCoding<T> {
+    static void encode(JsonWriter& writer, T value) {
+        if constexpr (std::is_signed_v<T>) {
+            writer.writeInt(value);
+        } else {
+            writer.writeUInt(value);
+        }
+    }
+    static T decode(JsonNode node, DecodeContext&) {
+        if constexpr (std::is_signed_v<T>) {
+            return static_cast<T>(detail::decodeSigned(node, std::numeric_limits<T>::min(),
+                                                       std::numeric_limits<T>::max()));
+        } else {
+            return static_cast<T>(detail::decodeUnsigned(node, std::numeric_limits<T>::max()));
+        }
+    }
+};
+
+template <>
+struct JsonCoding<double> {
+    static void encode(JsonWriter& writer, double value) { writer.writeDouble(value); }
+    static double decode(JsonNode node, DecodeContext&) { return detail::decodeDouble(node); }
+};
+
+template <>
+struct JsonCoding<std::string> {
+    static void encode(JsonWriter& writer, const std::string& value) { writer.writeString(value); }
+    static std::string decode(JsonNode node, DecodeContext&) {
+        return std::string(detail::decodeString(node));
+    }
+};
+
+template <typename T>
+struct JsonCoding<std::optional<T>> {
+    static void encode(JsonWriter& writer, const std::optional<T>& value) {
+        if (value) {
+            JsonCoding<T>::encode(writer, *value);
+        } else {
+            writer.writeNull();
+        }
+    }
+    static std::optional<T> decode(JsonNode node, DecodeContext& context) {
+        if (node.isNull()) {
+            return std::nullopt;
+        }
+        return JsonCoding<T>::decode(node, context);
+    }
+};
+
+template <typename T>
+struct JsonCoding<std::vector<T>> {
+    static void encode(JsonWriter& writer, const std::vector<T>& values) {
+        writer.beginArray();
+        for (const auto& value : values) {
+            JsonCoding<T>::encode(writer, value);
+        }
+        writer.endArray();
+    }
+    static std::vector<T> decode(JsonNode node, DecodeContext& context) {
+        detail::expectArray(node);
+        std::vector<T> values;
+        values.reserve(node.size());
+        std::size_t index = 0;
+        for (JsonNode element : node) {
+            values.push_back(detail::decodeElement<T>(index++, [&] { return JsonCoding<T>::decode(element, context); }));
+        }
+        return values;
+    }
+};
+
+template <typename T>
+struct JsonCoding<std::map<std::string, T>> {
+    static void encode(JsonWriter& writer, const std::map<std::string, T>& values) {
+        writer.beginObject();
+        for (const auto& [key, value] : values) {
+            writer.writeKey(key);
+            JsonCoding<T>::encode(writer, value);
+        }
+        writer.endObject();
+    }
+    /// A key given twice keeps the value given last.
+    static std::map<std::string, T> decode(JsonNode node, DecodeContext& context) {
+        detail::expectObject(node);
+        std::map<std::string, T> values;
+        for (JsonNode child : node) {
+            const std::string_view key = child.ownKey();
+            values.insert_or_assign(std::string(key), detail::decodeMemberValue<T>(key, [&] {
+                                        return JsonCoding<T>::decode(child, context);
+                                    }));
+        }
+        return values;
+    }
+};
+
+template <NamedEnum E>
+struct JsonCoding<E> {
+    static void encode(JsonWriter& writer, E value) { detail::encodeCaseName(writer, enumName(value)); }
+    static E decode(JsonNode node, DecodeContext&) {
+        const std::string_view text = detail::decodeString(node);
+        if (auto value = enumFromName<E>(text)) {
+            return *value;
+        }
+        detail::throwUnknownCase(text);
+    }
+};
+
+/// An enumeration with payload: `{"caseName": payload}`. Reading counts the keys that name a case
+/// (other keys are ignored) and needs exactly one.
+template <JsonCaseRecord... Cases>
+struct JsonCoding<std::variant<Cases...>> {
+    using Variant = std::variant<Cases...>;
+    static constexpr std::string_view names[] = {std::string_view(Cases::jsonCase)...};
+
+    static void encode(JsonWriter& writer, const Variant& value) {
+        writer.beginObject();
+        std::visit(
+            [&](const auto& payload) {
+                using Case = std::decay_t<decltype(payload)>;
+                writer.writeKey(Case::jsonCase);
+                JsonCoding<Case>::encode(writer, payload);
+            },
+            value);
+        writer.endObject();
+    }
+
+    static Variant decode(JsonNode node, DecodeContext& context) {
+        const std::size_t index = detail::findPayloadCase(node, names, sizeof...(Cases));
+        return decodeCase(node, index, context, std::index_sequence_for<Cases...>{});
+    }
+
+private:
+    template <std::size_t I>
+    static Variant decodeAlternative(JsonNode payload, DecodeContext& context) {
+        using Case = std::variant_alternative_t<I, Variant>;
+        return Variant(std::in_place_index<I>, JsonCoding<Case>::decode(payload, context));
+    }
+
+    template <std::size_t... I>
+    static Variant decodeCase(JsonNode node, std::size_t index, DecodeContext& context,
+                              std::index_sequence<I...>) {
+        using Decoder = Variant (*)(JsonNode, DecodeContext&);
+        static constexpr Decoder decoders[] = {&decodeAlternative<I>...};
+        const std::string_view key = names[index];
+        const JsonNode payload = *node.find(key);
+        return detail::decodeMemberValue<Variant>(key, [&] { return decoders[index](payload, context); });
+    }
+};
+
+template <JsonRecord T>
+struct JsonCoding<T> {
+    static constexpr auto fields = T::jsonFields();
+
+    static void encode(JsonWriter& writer, const T& value) {
+        writer.beginObject();
+        detail::encodeFields(writer, &value, fields.entries.data(), fields.entries.size());
+        writer.endObject();
+    }
+    static T decode(JsonNode node, DecodeContext& context) {
+        T value{};
+        detail::decodeFields(node, &value, fields.entries.data(), fields.entries.size(), context);
+        return value;
+    }
+};
+
+/// `value` as JSON text (compact unless `options` say otherwise); throws `JsonError` for values
+/// JSON cannot hold (a non-finite double, a string that is not UTF-8).
+template <typename T>
+[[nodiscard]] std::string encodeJson(const T& value, JsonWriteOptions options = {}) {
+    JsonWriter writer(options);
+    JsonCoding<T>::encode(writer, value);
+    return writer.take();
+}
+
+/// The value of type `T` in `node`; throws `DecodingError`.
+template <typename T>
+[[nodiscard]] T decodeJson(JsonNode node, DecodeContext& context) {
+    return JsonCoding<T>::decode(node, context);
+}
+
+/// The value of type `T` in JSON `text`; throws `JsonError` for malformed text and
+/// `DecodingError` for a value that is not a `T`.
+template <typename T>
+[[nodiscard]] T decodeJson(std::string_view text) {
+    const JsonDocument document = JsonReader::parse(text);
+    DecodeContext context;
+    return JsonCoding<T>::decode(document.root(), context);
+}
+
+} // namespace kelvo

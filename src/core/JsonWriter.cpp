@@ -1,0 +1,210 @@
+#include "core/JsonWriter.h"
+
+#include <array>
+#include <cassert>
+#include <charconv>
+#include <cmath>
+#include <stdexcept>
+
+#include "core/JsonError.h"
+#include "core/JsonSyntax.h"
+
+namespace kelvo {
+namespace {
+
+/// For each byte: 0 when it is written as it stands, else the letter of its short escape, or
+/// 'u' for the six-character form. The slash is marked '/' and escaped only when asked.
+constexpr std::array<char, 256> escapeTable() {
+    std::array<char, 256> table{};
+    for (int c = 0; c < 0x20; ++c) {
+        table[c] = 'u';
+    }
+    table['\b'] = 'b';
+    table['\f'] = 'f';
+    table['\n'] = 'n';
+    table['\r'] = 'r';
+    table['\t'] = 't';
+    table['"'] = '"';
+    table['\\'] = '\\';
+    table['/'] = '/';
+    return table;
+}
+
+constexpr std::array<char, 256> kEscape = escapeTable();
+
+} // namespace
+
+JsonWriter::JsonWriter(JsonWriteOptions options, std::size_t reserveBytes) : options_(options) {
+    out_.reserve(reserveBytes);
+    levels_.reserve(16);
+}
+
+void JsonWriter::newline(std::size_t depth) {
+    out_.push_back('\n');
+    out_.append(depth * 2, ' ');
+}
+
+void JsonWriter::beforeValue() {
+    if (afterKey_) {
+        afterKey_ = false;
+        return;
+    }
+    if (levels_.empty()) {
+        assert(out_.empty() && "a JSON text holds one value at the top");
+        return;
+    }
+    Level& level = levels_.back();
+    assert(!level.isObject && "a value inside an object needs a key first");
+    if (level.count++ > 0) {
+        out_.push_back(',');
+    }
+    if (options_.pretty) {
+        newline(levels_.size());
+    }
+}
+
+void JsonWriter::writeKey(std::string_view key) {
+    assert(!levels_.empty() && levels_.back().isObject && !afterKey_);
+    Level& level = levels_.back();
+#ifndef NDEBUG
+    assert((level.count == 0 || !(key < level.lastKey)) && "object keys must come in ascending order");
+    level.lastKey.assign(key);
+#endif
+    if (level.count++ > 0) {
+        out_.push_back(',');
+    }
+    if (options_.pretty) {
+        newline(levels_.size());
+    }
+    out_.push_back('"');
+    appendEscaped(key);
+    if (options_.pretty) {
+        out_.append("\" : ", 4);
+    } else {
+        out_.append("\":", 2);
+    }
+    afterKey_ = true;
+}
+
+void JsonWriter::open(char bracket, bool isObject) {
+    beforeValue();
+    out_.push_back(bracket);
+    levels_.push_back(Level{isObject, 0});
+}
+
+void JsonWriter::close(char bracket, bool isObject) {
+    assert(!levels_.empty() && levels_.back().isObject == isObject && !afterKey_);
+    (void)isObject;
+    const bool hadMembers = levels_.back().count > 0;
+    levels_.pop_back();
+    if (options_.pretty && hadMembers) {
+        newline(levels_.size());
+    }
+    out_.push_back(bracket);
+}
+
+void JsonWriter::beginObject() { open('{', true); }
+void JsonWriter::endObject() { close('}', true); }
+void JsonWriter::beginArray() { open('[', false); }
+void JsonWriter::endArray() { close(']', false); }
+
+void JsonWriter::writeNull() {
+    beforeValue();
+    out_.append("null", 4);
+}
+
+void JsonWriter::writeBool(bool value) {
+    beforeValue();
+    if (value) {
+        out_.append("true", 4);
+    } else {
+        out_.append("false", 5);
+    }
+}
+
+void JsonWriter::writeInt(std::int64_t value) {
+    beforeValue();
+    char buffer[24];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    out_.append(buffer, result.ptr);
+}
+
+void JsonWriter::writeUInt(std::uint64_t value) {
+    beforeValue();
+    char buffer[24];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    out_.append(buffer, result.ptr);
+}
+
+void JsonWriter::writeDouble(double value) {
+    if (!std::isfinite(value)) {
+        throw JsonError(JsonErrorCase::nonFiniteNumber, JsonError::npos,
+                        "a number is infinite or not a number");
+    }
+    beforeValue();
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    out_.append(buffer, result.ptr);
+}
+
+void JsonWriter::writeNumber(std::string_view text) {
+    if (!JsonSyntax::isNumber(text)) {
+        throw JsonError(JsonErrorCase::invalidNumber, JsonError::npos,
+                        "\"" + std::string(text) + "\" is not a JSON number");
+    }
+    beforeValue();
+    out_.append(text);
+}
+
+void JsonWriter::writeString(std::string_view text) {
+    beforeValue();
+    out_.push_back('"');
+    appendEscaped(text);
+    out_.push_back('"');
+}
+
+void JsonWriter::appendEscaped(std::string_view text) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    const char* const data = text.data();
+    const std::size_t n = text.size();
+    const bool escapeSlashes = options_.escapeSlashes;
+    unsigned char seen = 0;
+    std::size_t runStart = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const auto byte = static_cast<unsigned char>(data[i]);
+        seen |= byte;
+        const char escape = kEscape[byte];
+        if (escape == 0 || (escape == '/' && !escapeSlashes)) {
+            continue;
+        }
+        out_.append(data + runStart, i - runStart);
+        runStart = i + 1;
+        if (escape == 'u') {
+            const char sequence[6] = {'\\', 'u', '0', '0', kHex[byte >> 4], kHex[byte & 0xF]};
+            out_.append(sequence, 6);
+        } else {
+            const char sequence[2] = {'\\', escape};
+            out_.append(sequence, 2);
+        }
+    }
+    out_.append(data + runStart, n - runStart);
+    if ((seen & 0x80) != 0) {
+        const std::size_t bad = JsonSyntax::firstInvalidUtf8(text);
+        if (bad != std::string_view::npos) {
+            throw JsonError(JsonErrorCase::invalidUtf8, JsonError::npos,
+                            "a string holds bytes that are not UTF-8 (at its byte " +
+                                std::to_string(bad) + ")");
+        }
+    }
+}
+
+std::string JsonWriter::take() {
+    if (!levels_.empty() || afterKey_) {
+        throw std::logic_error("JsonWriter::take: an array or object is still open");
+    }
+    std::string result = std::move(out_);
+    out_.clear();
+    return result;
+}
+
+} // namespace kelvo

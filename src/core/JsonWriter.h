@@ -1,0 +1,94 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kelvo {
+
+/// How a `JsonWriter` lays out its text.
+struct JsonWriteOptions {
+    /// Indented output: two spaces per level, one member or element per line, `"key" : value`.
+    /// Empty arrays and objects stay `[]` and `{}`. When false, no white space at all.
+    bool pretty = false;
+    /// Write "/" inside strings as "\/" (the form record images use).
+    bool escapeSlashes = false;
+};
+
+/// Writes one JSON value into a growing text buffer, as a stream of calls.
+///
+/// Objects: `beginObject()`, then for each member `writeKey(k)` followed by one value, then
+/// `endObject()`. The caller gives the keys of every object in ascending plain byte order (the
+/// order `std::string` compares in); record field lists are sorted once per type and `std::map`
+/// keeps its keys in that order, so no sorting happens here. Debug builds check the order.
+///
+/// Numbers are written from their exact text (`writeNumber`) or from integers; a `double` is
+/// written in the shortest form that reads back as the same double. Strings are escaped as JSON
+/// requires and must be UTF-8; bytes that are not UTF-8 are refused with a `JsonError`
+/// (`invalidUtf8`) rather than written into a text no reader would accept. After an error the
+/// writer's text is incomplete and should be dropped.
+class JsonWriter {
+public:
+    /// A writer with the given layout; `reserveBytes` sizes the buffer up front.
+    explicit JsonWriter(JsonWriteOptions options = {}, std::size_t reserveBytes = 0);
+
+    /// Starts an object (as a value, so after a key, in an array, or at the top).
+    void beginObject();
+    /// Ends the innermost object.
+    void endObject();
+    /// Starts an array.
+    void beginArray();
+    /// Ends the innermost array.
+    void endArray();
+    /// Writes the key of the next member of the innermost object.
+    void writeKey(std::string_view key);
+
+    /// Writes null.
+    void writeNull();
+    /// Writes true or false.
+    void writeBool(bool value);
+    void writeBool(const char*) = delete;
+    /// Writes a signed integer.
+    void writeInt(std::int64_t value);
+    /// Writes an unsigned integer.
+    void writeUInt(std::uint64_t value);
+    /// Writes a double in its shortest round-trip form; throws `JsonError` (`nonFiniteNumber`)
+    /// for infinities and NaN, which JSON cannot express.
+    void writeDouble(double value);
+    /// Writes a number from its exact text (a decimal's digits); throws `JsonError`
+    /// (`invalidNumber`) when `text` is not a JSON number.
+    void writeNumber(std::string_view text);
+    /// Writes a string, escaped; throws `JsonError` (`invalidUtf8`) for bytes that are not UTF-8.
+    void writeString(std::string_view text);
+
+    /// The text written so far.
+    [[nodiscard]] const std::string& text() const noexcept { return out_; }
+    /// Takes the finished text out of the writer; every array and object must be closed.
+    [[nodiscard]] std::string take();
+    /// The layout options.
+    [[nodiscard]] const JsonWriteOptions& options() const noexcept { return options_; }
+
+private:
+    struct Level {
+        bool isObject;
+        std::uint32_t count;
+#ifndef NDEBUG
+        std::string lastKey;
+#endif
+    };
+
+    void beforeValue();
+    void newline(std::size_t depth);
+    void open(char bracket, bool isObject);
+    void close(char bracket, bool isObject);
+    void appendEscaped(std::string_view text);
+
+    JsonWriteOptions options_;
+    std::string out_;
+    std::vector<Level> levels_;
+    bool afterKey_ = false;
+};
+
+} // namespace kelvo

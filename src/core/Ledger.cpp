@@ -1,0 +1,275 @@
+#include "core/Ledger.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace kelvo {
+
+namespace {
+
+template <typename T>
+std::shared_ptr<const std::vector<T>> sharedOrEmpty(std::shared_ptr<const std::vector<T>> list) {
+    return list ? std::move(list) : std::make_shared<const std::vector<T>>();
+}
+
+bool codeBefore(const Account& a, const Account& b) { return a.code < b.code; }
+
+} // namespace
+
+Ledger::Ledger(AccountList accounts, EntryList entries, CurrencyCode reporting,
+               std::optional<LocalDate> closedThrough, int fiscalYearStartMonth)
+    : accounts_(sharedOrEmpty(std::move(accounts))), entries_(sharedOrEmpty(std::move(entries))),
+      reporting_(std::move(reporting)), scale_(reporting_.minorUnits()), closedThrough_(closedThrough),
+      fiscalYearStartMonth_(fiscalYearStartMonth) {
+    if (!std::is_sorted(accounts_->begin(), accounts_->end(), codeBefore)) sortAccounts();
+}
+
+Ledger::Ledger(std::vector<Account> accounts, std::vector<JournalEntry> entries, CurrencyCode reporting,
+               std::optional<LocalDate> closedThrough, int fiscalYearStartMonth)
+    : Ledger(std::make_shared<const std::vector<Account>>(std::move(accounts)), nullptr, std::move(reporting),
+             closedThrough, fiscalYearStartMonth) {
+    // Allocated here as a non-const vector, so this ledger may grow it in place.
+    entries_ = std::make_shared<std::vector<JournalEntry>>(std::move(entries));
+    ownsEntries_ = true;
+}
+
+void Ledger::sortAccounts() {
+    auto sorted = std::make_shared<std::vector<Account>>(*accounts_);
+    std::stable_sort(sorted->begin(), sorted->end(), codeBefore);
+    accounts_ = std::move(sorted);
+    accountIndex_ = std::make_shared<AccountIndex>();
+}
+
+// MARK: Look-ups
+
+const Ledger::AccountIndex& Ledger::accountIndex() const {
+    AccountIndex& index = *accountIndex_;
+    std::call_once(index.once, [&] {
+        const std::vector<Account>& list = *accounts_;
+        index.byID.reserve(list.size());
+        index.byCode.reserve(list.size());
+        index.ids.reserve(list.size());
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            index.byID.try_emplace(list[i].id, i);
+            index.byCode.try_emplace(list[i].code, i);
+            index.ids.insert(list[i].id);
+        }
+    });
+    return index;
+}
+
+const Ledger::EntryIndex& Ledger::entryIndex() const {
+    EntryIndex& index = *entryIndex_;
+    std::call_once(index.once, [&] {
+        const std::vector<JournalEntry>& list = *entries_;
+        index.firstPosition.reserve(list.size());
+        for (std::size_t i = 0; i < list.size(); ++i) index.firstPosition.try_emplace(list[i].id, i);
+        index.built = true;
+    });
+    return index;
+}
+
+const Account* Ledger::account(const Uuid& id) const {
+    const auto& byID = accountIndex().byID;
+    const auto found = byID.find(id);
+    return found == byID.end() ? nullptr : &(*accounts_)[found->second];
+}
+
+const Account* Ledger::accountWithCode(std::string_view code) const {
+    const auto& byCode = accountIndex().byCode;
+    const auto found = byCode.find(code);
+    return found == byCode.end() ? nullptr : &(*accounts_)[found->second];
+}
+
+const std::unordered_set<Uuid>& Ledger::accountIDs() const { return accountIndex().ids; }
+
+void Ledger::add(Account account) {
+    auto grown = std::make_shared<std::vector<Account>>();
+    grown->reserve(accounts_->size() + 1);
+    *grown = *accounts_;
+    grown->push_back(std::move(account));
+    std::stable_sort(grown->begin(), grown->end(), codeBefore);
+    accounts_ = std::move(grown);
+    accountIndex_ = std::make_shared<AccountIndex>();
+}
+
+const JournalEntry* Ledger::entry(const Uuid& id) const {
+    const auto& positions = entryIndex().firstPosition;
+    const auto found = positions.find(id);
+    return found == positions.end() ? nullptr : &(*entries_)[found->second];
+}
+
+// MARK: Posting
+
+std::vector<JournalEntry>& Ledger::mutableEntries() {
+    if (!ownsEntries_ || entries_.use_count() != 1) {
+        // Someone else sees this list (the books, a copy of this ledger, a caller holding
+        // `sharedEntries()`): change a private copy instead.
+        entries_ = std::make_shared<std::vector<JournalEntry>>(*entries_);
+        ownsEntries_ = true;
+    }
+    // The vector was allocated non-const by this ledger (see `ownsEntries_`), and no one else
+    // holds it, so writing through it is sound.
+    return const_cast<std::vector<JournalEntry>&>(*entries_);
+}
+
+void Ledger::record(JournalEntry entry) {
+    if (closedThrough_ && entry.date <= *closedThrough_) throw LedgerError::periodClosed(entry.date);
+    if (entry.status == EntryStatus::posted) entry.validate(accountIDs(), scale_);
+
+    const bool stored = entryIndex().firstPosition.contains(entry.id);
+    std::vector<JournalEntry>& list = mutableEntries();
+    const Uuid id = entry.id;
+    if (stored) {
+        std::erase_if(list, [&](const JournalEntry& e) { return e.id == id; });
+    }
+    list.push_back(std::move(entry));
+
+    if (!stored && entryIndex_.use_count() == 1 && entryIndex_->built) {
+        // Appending a new id moves no other entry: the index stays right with one more key.
+        entryIndex_->firstPosition.emplace(id, list.size() - 1);
+    } else {
+        // Positions after a removed entry shifted, or another ledger shares the index: build
+        // a fresh one on the next look-up.
+        entryIndex_ = std::make_shared<EntryIndex>();
+    }
+}
+
+void Ledger::post(const Uuid& draftID) {
+    const JournalEntry* stored = entry(draftID);
+    if (stored == nullptr) return;
+    JournalEntry copy = *stored;
+    copy.status = EntryStatus::posted;
+    record(std::move(copy));
+}
+
+std::vector<const JournalEntry*> Ledger::posted() const {
+    std::vector<const JournalEntry*> result;
+    for (const JournalEntry& e : *entries_) {
+        if (e.status == EntryStatus::posted) result.push_back(&e);
+    }
+    return result;
+}
+
+// MARK: Figures
+
+Decimal Ledger::netDebit(const Uuid& accountID, std::optional<LocalDate> from, LocalDate through) const {
+    Decimal total;
+    walkPosted(from, through, [&](const JournalEntry&, const JournalLine& l) {
+        if (l.accountID == accountID) total += l.reportingAmount(scale_);
+    });
+    return total;
+}
+
+std::unordered_map<Uuid, Decimal> Ledger::netDebits(std::optional<LocalDate> from, LocalDate through) const {
+    std::unordered_map<Uuid, Decimal> totals;
+    totals.reserve(accounts_->size());
+    forEachPostedLine(from, through, [&](const PostedLine& p) { totals[p.line->accountID] += p.amount; });
+    return totals;
+}
+
+bool Ledger::restartsEachYear(const Account& account) noexcept {
+    return account.type == AccountType::income || account.type == AccountType::expense;
+}
+
+Decimal Ledger::naturalSign(AccountType type, Decimal netDebit) noexcept {
+    return type.normalBalance() == Side::credit ? -netDebit : netDebit;
+}
+
+Decimal Ledger::balance(const Account& account, LocalDate asOf) const {
+    return naturalSign(account.type, netDebit(account.id, std::nullopt, asOf));
+}
+
+std::unordered_map<Uuid, Decimal> Ledger::balances(LocalDate asOf) const {
+    const std::unordered_map<Uuid, Decimal> totals = netDebits(std::nullopt, asOf);
+    std::unordered_map<Uuid, Decimal> result;
+    result.reserve(accounts_->size());
+    for (const Account& a : *accounts_) {
+        const auto found = totals.find(a.id);
+        result.try_emplace(a.id, naturalSign(a.type, found == totals.end() ? Decimal() : found->second));
+    }
+    return result;
+}
+
+Money Ledger::nativeBalance(const Account& account, const CurrencyCode& currency, LocalDate asOf) const {
+    Decimal total;
+    walkPosted(std::nullopt, asOf, [&](const JournalEntry&, const JournalLine& l) {
+        if (l.accountID == account.id && l.currency == currency) total += l.debit - l.credit;
+    });
+    return Money(naturalSign(account.type, total), currency);
+}
+
+LocalDate Ledger::fiscalYearStart(LocalDate containing) const {
+    const std::int64_t year = std::int64_t{containing.year()} - (containing.month() < fiscalYearStartMonth_ ? 1 : 0);
+    return LocalDate(year, fiscalYearStartMonth_, 1);
+}
+
+Decimal Ledger::yearBalance(const Account& account, LocalDate asOf) const {
+    if (!restartsEachYear(account)) return balance(account, asOf);
+    return naturalSign(account.type, netDebit(account.id, fiscalYearStart(asOf), asOf));
+}
+
+std::unordered_map<Uuid, Decimal> Ledger::yearBalances(LocalDate asOf) const {
+    const LocalDate yearStart = fiscalYearStart(asOf);
+    const AccountIndex& index = accountIndex();
+    std::unordered_map<Uuid, Decimal> result;
+    result.reserve(accounts_->size());
+    for (const Account& a : *accounts_) result.try_emplace(a.id);
+    walkPosted(std::nullopt, asOf, [&](const JournalEntry& e, const JournalLine& l) {
+        const auto found = index.byID.find(l.accountID);
+        if (found == index.byID.end()) return;
+        const Account& a = (*accounts_)[found->second];
+        if (restartsEachYear(a) && e.date < yearStart) return;
+        result[a.id] += l.reportingAmount(scale_);
+    });
+    for (const Account& a : *accounts_) {
+        Decimal& value = result[a.id];
+        value = naturalSign(a.type, value);
+    }
+    return result;
+}
+
+Decimal Ledger::cash(LocalDate asOf) const {
+    std::unordered_set<Uuid> cashAccounts;
+    for (const Account& a : *accounts_) {
+        if (a.isBank && a.type == AccountType::asset) cashAccounts.insert(a.id);
+    }
+    Decimal total;
+    if (cashAccounts.empty()) return total;
+    walkPosted(std::nullopt, asOf, [&](const JournalEntry&, const JournalLine& l) {
+        if (cashAccounts.contains(l.accountID)) total += l.reportingAmount(scale_);
+    });
+    return total;
+}
+
+Decimal Ledger::owed(const TaxCode& code, LocalDate asOf) const {
+    if (!code.payableAccountID) return Decimal();
+    const Account* payable = account(*code.payableAccountID);
+    return payable == nullptr ? Decimal() : balance(*payable, asOf);
+}
+
+TaxSummary Ledger::taxSummary(const TaxCode& code, LocalDate from, LocalDate to) const {
+    TaxSummary summary{code, from, to, Decimal(), Decimal(), Decimal()};
+    const AccountIndex& index = accountIndex();
+    Decimal incomeNet;
+    walkPosted(from, to, [&](const JournalEntry&, const JournalLine& l) {
+        if (l.taxCodeID == code.id) {
+            const auto found = index.byID.find(l.accountID);
+            if (found != index.byID.end() && (*accounts_)[found->second].type == AccountType::income) {
+                incomeNet += l.reportingAmount(scale_);
+            }
+        }
+        if (code.payableAccountID && l.accountID == *code.payableAccountID) {
+            const Decimal value = l.reportingAmount(scale_);
+            if (value.signum() < 0) {
+                summary.collected += value.magnitude();
+            } else {
+                summary.paid += value;
+            }
+        }
+    });
+    summary.taxableBase = -incomeNet;
+    return summary;
+}
+
+} // namespace kelvo

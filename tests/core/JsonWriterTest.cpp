@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "core/JsonBuilder.h"
+#include "core/JsonError.h"
+#include "core/JsonReader.h"
+#include "core/JsonWriter.h"
+
+namespace kelvo {
+namespace {
+
+TEST(JsonWriterTest, PrettyOutputHasTheExactLayout) {
+    JsonWriter writer(JsonWriteOptions{.pretty = true});
+    writer.beginObject();
+    writer.writeKey("a");
+    writer.writeInt(1);
+    writer.writeKey("b");
+    writer.beginArray();
+    writer.writeInt(1);
+    writer.beginObject();
+    writer.writeKey("c");
+    writer.writeNull();
+    writer.endObject();
+    writer.endArray();
+    writer.writeKey("d");
+    writer.beginObject();
+    writer.endObject();
+    writer.writeKey("e");
+    writer.beginArray();
+    writer.endArray();
+    writer.endObject();
+    EXPECT_EQ(writer.take(),
+              "{\n"
+              "  \"a\" : 1,\n"
+              "  \"b\" : [\n"
+              "    1,\n"
+              "    {\n"
+              "      \"c\" : null\n"
+              "    }\n"
+              "  ],\n"
+              "  \"d\" : {},\n"
+              "  \"e\" : []\n"
+              "}");
+}
+
+TEST(JsonWriterTest, CompactOutputHasNoWhiteSpace) {
+    const std::string text = R"({ "b" : [ true, false, null ], "a" : { "x" : "y" } })";
+    EXPECT_EQ(JsonReader::parse(text).toJson({}), R"({"a":{"x":"y"},"b":[true,false,null]})");
+}
+
+TEST(JsonWriterTest, EscapesWhatJsonRequiresAndPassesUtf8Through) {
+    JsonWriter writer;
+    writer.writeString("q\" b\\ n\n r\r t\t b\b f\f c\x01 d\x1f del\x7f a/b caf\xC3\xA9 \xF0\x9F\x98\x80");
+    EXPECT_EQ(writer.take(),
+              "\"q\\\" b\\\\ n\\n r\\r t\\t b\\b f\\f c\\u0001 d\\u001f del\x7f a/b caf\xC3\xA9 \xF0\x9F\x98\x80\"");
+}
+
+TEST(JsonWriterTest, EscapesSlashesOnlyWhenAsked) {
+    JsonWriter plain;
+    plain.writeString("a/b");
+    EXPECT_EQ(plain.take(), "\"a/b\"");
+    JsonWriter escaped(JsonWriteOptions{.escapeSlashes = true});
+    escaped.beginObject();
+    escaped.writeKey("x/y");
+    escaped.writeString("2024/01");
+    escaped.endObject();
+    EXPECT_EQ(escaped.take(), R"({"x\/y":"2024\/01"})");
+}
+
+TEST(JsonWriterTest, RefusesStringsThatAreNotUtf8) {
+    JsonWriter writer;
+    try {
+        writer.writeString("ok \xFF no");
+        FAIL();
+    } catch (const JsonError& error) {
+        EXPECT_EQ(error.errorCase(), JsonErrorCase::invalidUtf8);
+        EXPECT_EQ(error.offset(), JsonError::npos);
+    }
+}
+
+TEST(JsonWriterTest, WritesNumbersExactly) {
+    JsonWriter writer;
+    writer.beginArray();
+    writer.writeNumber("0.10");
+    writer.writeNumber("-12345678901234567890123456789012345678");
+    writer.writeNumber("1e-7");
+    writer.writeInt(std::numeric_limits<std::int64_t>::min());
+    writer.writeUInt(std::numeric_limits<std::uint64_t>::max());
+    writer.writeDouble(0.1);
+    writer.writeDouble(1.0);
+    writer.writeDouble(-2.5e-300);
+    writer.writeDouble(725846400.25);
+    writer.endArray();
+    EXPECT_EQ(writer.take(),
+              "[0.10,-12345678901234567890123456789012345678,1e-7,-9223372036854775808,"
+              "18446744073709551615,0.1,1,-2.5e-300,725846400.25]");
+}
+
+TEST(JsonWriterTest, RefusesNumbersJsonCannotHold) {
+    for (double bad : {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+                       std::numeric_limits<double>::quiet_NaN()}) {
+        JsonWriter writer;
+        try {
+            writer.writeDouble(bad);
+            FAIL();
+        } catch (const JsonError& error) {
+            EXPECT_EQ(error.errorCase(), JsonErrorCase::nonFiniteNumber);
+        }
+        EXPECT_EQ(writer.text(), "") << "nothing half-written";
+    }
+    for (const char* bad : {"", "01", "1.", "+1", "0x10", "1e", "Infinity", " 1"}) {
+        JsonWriter writer;
+        EXPECT_THROW(writer.writeNumber(bad), JsonError) << bad;
+    }
+}
+
+TEST(JsonWriterTest, WritesDocumentObjectsInSortedKeyOrder) {
+    const JsonDocument document = JsonReader::parse(R"({"b":1,"B":2,"a":{"z":1,"_":2},"\u00e9":3,"aa":4})");
+    EXPECT_EQ(document.toJson({}), "{\"B\":2,\"a\":{\"_\":2,\"z\":1},\"aa\":4,\"b\":1,\"\xC3\xA9\":3}");
+}
+
+TEST(JsonWriterTest, RoundTripsTheExactNumberTextThroughReaderAndWriter) {
+    const std::string text = R"([0.10,1e-7,12345678901234567890123456789012345678,-0.0,1E+2,3.14159265358979323846264338327950288])";
+    EXPECT_EQ(JsonReader::parse(text).toJson({}), text);
+}
+
+TEST(JsonBuilderTest, BuildsADocumentThatWritesSorted) {
+    JsonBuilder builder;
+    builder.beginObject();
+    builder.key("name");
+    builder.addString("a/b \"c\"");
+    builder.key("amount");
+    builder.addNumber("0.10");
+    builder.key("tags");
+    builder.beginArray();
+    builder.addBool(true);
+    builder.addNull();
+    builder.endArray();
+    builder.endObject();
+    const JsonDocument document = builder.finish();
+    EXPECT_EQ(document.root().find("amount")->numberText(), "0.10");
+    EXPECT_EQ(document.toJson(JsonWriteOptions{.escapeSlashes = true}),
+              R"({"amount":0.10,"name":"a\/b \"c\"","tags":[true,null]})");
+    EXPECT_THROW(builder.addNumber("1.2.3"), JsonError);
+}
+
+} // namespace
+} // namespace kelvo
