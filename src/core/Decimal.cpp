@@ -388,6 +388,9 @@ std::int64_t Decimal::toInt64() const {
         return 0;
     }
     const u128 m = mantissa();
+    if (m == 0) {
+        return 0; // a zero may carry any exponent; the power table stops at 10^38
+    }
     u128 whole = 0;
     bool tooLarge = false;
     if (exponent_ >= 0) {

@@ -403,6 +403,8 @@ TEST(DecimalTest, ConvertsToDoubleAndInteger) {
     for (const auto& [value, expected] : cases) {
         EXPECT_EQ(dec(value).toInt64(), expected) << value;
     }
+    // A zero keeps the scale it was computed at, far beyond the table of powers of ten.
+    EXPECT_EQ((dec("1e40") - dec("1e40")).toInt64(), 0);
 }
 
 TEST(DecimalTest, FromPartsRoundsAndFitsTheRange) {
