@@ -274,11 +274,17 @@ struct JsonCoding<T> {
 
 /// `value` as JSON text (compact unless `options` say otherwise); throws `JsonError` for values
 /// JSON cannot hold (a non-finite double, a string that is not UTF-8).
+///
+/// The buffer is sized from the last text of the same type written on this thread, so saving
+/// the same books again does not regrow (and copy) a hundred-megabyte string step by step.
 template <typename T>
 [[nodiscard]] std::string encodeJson(const T& value, JsonWriteOptions options = {}) {
-    JsonWriter writer(options);
+    thread_local std::size_t lastSize = 0;
+    JsonWriter writer(options, lastSize + lastSize / 8);
     JsonCoding<T>::encode(writer, value);
-    return writer.take();
+    std::string text = writer.take();
+    lastSize = text.size();
+    return text;
 }
 
 /// The value of type `T` in `node`; throws `DecodingError`.

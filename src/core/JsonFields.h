@@ -56,16 +56,27 @@ using RecordOf = typename MemberTraits<decltype(Member)>::Record;
 template <auto Member>
 using ValueOf = typename MemberTraits<decltype(Member)>::Value;
 
+// The coding of one value type, compiled once per type and called from the field thunks of
+// every record that has a field of that type. Kept out of line on purpose: inlining it into
+// each thunk multiplies the code (and the compile time) by the number of fields.
+template <typename Value>
+[[gnu::noinline]] void encodeValue(JsonWriter& writer, const Value& value) {
+    JsonCoding<Value>::encode(writer, value);
+}
+
+template <typename Value>
+[[gnu::noinline]] void decodeValue(JsonNode node, Value& value, DecodeContext& context) {
+    value = JsonCoding<Value>::decode(node, context);
+}
+
 template <auto Member>
 void encodeMember(JsonWriter& writer, const void* record) {
-    using Value = ValueOf<Member>;
-    JsonCoding<Value>::encode(writer, static_cast<const RecordOf<Member>*>(record)->*Member);
+    encodeValue<ValueOf<Member>>(writer, static_cast<const RecordOf<Member>*>(record)->*Member);
 }
 
 template <auto Member>
 void decodeMember(JsonNode node, void* record, DecodeContext& context) {
-    using Value = ValueOf<Member>;
-    static_cast<RecordOf<Member>*>(record)->*Member = JsonCoding<Value>::decode(node, context);
+    decodeValue<ValueOf<Member>>(node, static_cast<RecordOf<Member>*>(record)->*Member, context);
 }
 
 template <auto Member, JsonOmit Rule>

@@ -1,0 +1,140 @@
+// Times reading a books-sized JSON document into a tree and writing it back, and coding the
+// same data through record field lists. Figures are read as MB/s of JSON text.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "core/JsonCoding.h"
+#include "core/JsonReader.h"
+
+namespace kelvo {
+namespace {
+
+enum class BenchStatus { draft, posted };
+constexpr auto enumCases(BenchStatus) {
+    return std::to_array<EnumCase<BenchStatus>>({{BenchStatus::draft, "draft"}, {BenchStatus::posted, "posted"}});
+}
+
+struct BenchLine {
+    std::string id;
+    std::string accountID;
+    std::string debit;
+    std::string credit;
+    std::string currency;
+    std::int64_t rate = 1;
+    std::optional<std::string> memo;
+    bool operator==(const BenchLine&) const = default;
+    static constexpr auto jsonFields() {
+        return jsonFieldList(jsonRequired<&BenchLine::id>("id"), jsonRequired<&BenchLine::accountID>("accountID"),
+                             jsonRequired<&BenchLine::debit>("debit"), jsonRequired<&BenchLine::credit>("credit"),
+                             jsonRequired<&BenchLine::currency>("currency"), jsonRequired<&BenchLine::rate>("rate"),
+                             jsonDefaulted<&BenchLine::memo>("memo"));
+    }
+};
+
+struct BenchEntry {
+    std::string id;
+    std::string number;
+    std::string date;
+    std::string memo;
+    BenchStatus status = BenchStatus::draft;
+    double created = 0;
+    std::vector<BenchLine> lines;
+    bool operator==(const BenchEntry&) const = default;
+    static constexpr auto jsonFields() {
+        return jsonFieldList(jsonRequired<&BenchEntry::id>("id"), jsonRequired<&BenchEntry::number>("number"),
+                             jsonRequired<&BenchEntry::date>("date"), jsonRequired<&BenchEntry::memo>("memo"),
+                             jsonRequired<&BenchEntry::status>("status"), jsonDefaulted<&BenchEntry::created>("created"),
+                             jsonRequired<&BenchEntry::lines>("lines"));
+    }
+};
+
+std::string uuid(int seed) {
+    char text[40];
+    std::snprintf(text, sizeof text, "%08X-1A2B-4C3D-8E4F-%012X", seed, seed * 7919);
+    return text;
+}
+
+std::vector<BenchEntry> makeEntries(int count) {
+    std::vector<BenchEntry> entries;
+    entries.reserve(count);
+    for (int i = 0; i < count; ++i) {
+        BenchEntry entry;
+        entry.id = uuid(i);
+        entry.number = "JE-" + std::to_string(i + 1);
+        entry.date = "2024-05-" + std::to_string(10 + i % 18);
+        entry.memo = "Office supplies / invoice " + std::to_string(i) + " \"paid\"";
+        entry.status = BenchStatus::posted;
+        entry.created = 737000000.25 + i;
+        for (int k = 0; k < 3; ++k) {
+            BenchLine line;
+            line.id = uuid(i * 3 + k + 1000000);
+            line.accountID = uuid(k);
+            line.debit = k == 0 ? std::to_string(i % 5000) + ".25" : "0";
+            line.credit = k == 0 ? "0" : std::to_string(i % 5000) + ".125";
+            line.currency = "EUR";
+            if (k == 1) {
+                line.memo = "Zahlung für Büro";
+            }
+            entry.lines.push_back(std::move(line));
+        }
+        entries.push_back(std::move(entry));
+    }
+    return entries;
+}
+
+/// About 20 MB of pretty-printed entries.
+const std::string& document() {
+    static const std::string text = encodeJson(makeEntries(25000), JsonWriteOptions{.pretty = true});
+    return text;
+}
+
+void BM_ParseTree(benchmark::State& state) {
+    const std::string& text = document();
+    for (auto _ : state) {
+        JsonDocument parsed = JsonReader::parse(text);
+        benchmark::DoNotOptimize(parsed.nodeCount());
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+}
+
+void BM_WriteTree(benchmark::State& state) {
+    const std::string& text = document();
+    const JsonDocument parsed = JsonReader::parse(text);
+    const JsonWriteOptions options{.pretty = state.range(0) != 0};
+    std::size_t written = 0;
+    for (auto _ : state) {
+        const std::string out = parsed.toJson(options);
+        written = out.size();
+        benchmark::DoNotOptimize(out.data());
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * written));
+}
+
+void BM_DecodeRecords(benchmark::State& state) {
+    const std::string& text = document();
+    for (auto _ : state) {
+        auto entries = decodeJson<std::vector<BenchEntry>>(text);
+        benchmark::DoNotOptimize(entries.data());
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+}
+
+void BM_EncodeRecords(benchmark::State& state) {
+    const auto entries = makeEntries(25000);
+    std::size_t written = 0;
+    for (auto _ : state) {
+        const std::string out = encodeJson(entries, JsonWriteOptions{.pretty = true});
+        written = out.size();
+        benchmark::DoNotOptimize(out.data());
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * written));
+}
+
+BENCHMARK(BM_ParseTree)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WriteTree)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DecodeRecords)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EncodeRecords)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace kelvo
