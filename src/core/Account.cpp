@@ -1,6 +1,7 @@
 #include "core/Account.h"
 
 #include "core/HashCombine.h"
+#include "core/JsonCoding.h"
 
 namespace kelvo {
 
@@ -29,6 +30,24 @@ std::optional<AccountType> AccountType::fromRawValue(std::string_view text) noex
 std::string_view AccountType::rawValue() const noexcept { return typeTexts[value_]; }
 
 std::string Account::displayName() const { return code + " \u00B7 " + name; }
+
+void JsonCoding<Side>::encode(JsonWriter& writer, Side side) { writer.writeString(side.rawValue()); }
+
+Side JsonCoding<Side>::decode(JsonNode node, DecodeContext&) {
+    const std::string_view text = detail::decodeString(node);
+    if (auto side = Side::fromRawValue(text)) return *side;
+    detail::throwUnknownCase(text);
+}
+
+void JsonCoding<AccountType>::encode(JsonWriter& writer, AccountType type) {
+    writer.writeString(type.rawValue());
+}
+
+AccountType JsonCoding<AccountType>::decode(JsonNode node, DecodeContext&) {
+    const std::string_view text = detail::decodeString(node);
+    if (auto type = AccountType::fromRawValue(text)) return *type;
+    detail::throwUnknownCase(text);
+}
 
 } // namespace kelvo
 

@@ -11,6 +11,7 @@
 
 #include "core/CurrencyCode.h"
 #include "core/Uuid.h"
+#include "core/ValueCoding.h"
 
 namespace kelvo {
 
@@ -96,6 +97,31 @@ struct Account {
 
     /// All eight fields equal, the currency lists element by element in order.
     friend bool operator==(const Account&, const Account&) = default;
+
+    /// JSON: one object with the eight field names as keys; "group" is written only when set
+    /// and reads as none when absent or null; every other key is required.
+    static constexpr auto jsonFields() {
+        return jsonFieldList(jsonRequired<&Account::id>("id"), jsonRequired<&Account::code>("code"),
+                             jsonRequired<&Account::name>("name"), jsonRequired<&Account::type>("type"),
+                             jsonDefaulted<&Account::group>("group"),
+                             jsonRequired<&Account::isBank>("isBank"),
+                             jsonRequired<&Account::currencies>("currencies"),
+                             jsonRequired<&Account::isArchived>("isArchived"));
+    }
+};
+
+/// A side as its raw text; any other text fails to read.
+template <>
+struct JsonCoding<Side> {
+    static void encode(JsonWriter& writer, Side side);
+    static Side decode(JsonNode node, DecodeContext& context);
+};
+
+/// A type as its raw text; any other text ("Asset" included) fails to read.
+template <>
+struct JsonCoding<AccountType> {
+    static void encode(JsonWriter& writer, AccountType type);
+    static AccountType decode(JsonNode node, DecodeContext& context);
 };
 
 } // namespace kelvo

@@ -1,5 +1,7 @@
 #include "core/CurrencyCode.h"
 
+#include "core/JsonCoding.h"
+
 #include <unicode/dcfmtsym.h>
 #include <unicode/locid.h>
 #include <unicode/ucurr.h>
@@ -279,6 +281,14 @@ std::optional<CurrencyCode> CurrencyCode::suggestion(std::string_view text,
 
 std::span<const std::pair<std::string_view, std::string_view>> CurrencyCode::knownSigns() noexcept {
     return knownSignTable;
+}
+
+void JsonCoding<CurrencyCode>::encode(JsonWriter& writer, const CurrencyCode& code) {
+    writer.writeString(code.rawValue());
+}
+
+CurrencyCode JsonCoding<CurrencyCode>::decode(JsonNode node, DecodeContext&) {
+    return CurrencyCode(detail::decodeString(node));
 }
 
 } // namespace kelvo

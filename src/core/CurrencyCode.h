@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "core/JsonFields.h"
+
 namespace kelvo {
 
 /// An ISO 4217 letter code ("USD", "EUR"), always upper case.
@@ -79,6 +81,14 @@ public:
 
 private:
     std::string rawValue_;
+};
+
+/// A code as the bare JSON string of its text (not an object); reading upper-cases the string,
+/// so "usd" reads as USD.
+template <>
+struct JsonCoding<CurrencyCode> {
+    static void encode(JsonWriter& writer, const CurrencyCode& code);
+    static CurrencyCode decode(JsonNode node, DecodeContext& context);
 };
 
 } // namespace kelvo

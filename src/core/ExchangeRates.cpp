@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/HashCombine.h"
+#include "core/JsonCoding.h"
 
 namespace kelvo {
 
@@ -55,6 +56,21 @@ std::optional<Money> RateTable::revaluation(const Money& amount, LocalDate from,
     const std::optional<Money> after = toReporting(amount, to);
     if (!after) return std::nullopt;
     return *after - *before;
+}
+
+void JsonCoding<RateTable>::encode(JsonWriter& writer, const RateTable& table) {
+    static constexpr auto fields = RateTable::jsonFields();
+    writer.beginObject();
+    detail::encodeFields(writer, &table, fields.entries.data(), fields.entries.size());
+    writer.endObject();
+}
+
+RateTable JsonCoding<RateTable>::decode(JsonNode node, DecodeContext& context) {
+    static constexpr auto fields = RateTable::jsonFields();
+    RateTable table;
+    detail::decodeFields(node, &table, fields.entries.data(), fields.entries.size(), context);
+    std::stable_sort(table.rates_.begin(), table.rates_.end(), earlierDate);
+    return table;
 }
 
 } // namespace kelvo

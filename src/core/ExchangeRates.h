@@ -9,6 +9,7 @@
 #include "core/Decimal.h"
 #include "core/LocalDate.h"
 #include "core/Money.h"
+#include "core/ValueCoding.h"
 
 namespace kelvo {
 
@@ -25,6 +26,13 @@ struct ExchangeRate {
 
     /// Equal code, date and rate (by value: 0.74 equals 0.740).
     friend bool operator==(const ExchangeRate&, const ExchangeRate&) = default;
+
+    /// JSON: {"currency", "date", "unitsPerReporting"}, all three required.
+    static constexpr auto jsonFields() {
+        return jsonFieldList(jsonRequired<&ExchangeRate::currency>("currency"),
+                             jsonRequired<&ExchangeRate::date>("date"),
+                             jsonRequired<&ExchangeRate::unitsPerReporting>("unitsPerReporting"));
+    }
 };
 
 /// The reporting currency of the books and the dated rates of the other currencies.
@@ -73,7 +81,23 @@ public:
     friend bool operator==(const RateTable&, const RateTable&) = default;
 
 private:
+    friend struct JsonCoding<RateTable>;
+
+    static constexpr auto jsonFields() {
+        return jsonFieldList(jsonRequired<&RateTable::reporting>("reporting"),
+                             jsonRequired<&RateTable::rates_>("rates"));
+    }
+
     std::vector<ExchangeRate> rates_;
+};
+
+/// JSON: {"reporting": code, "rates": [rate objects in the stored order]}, both keys required.
+/// Reading sorts the rates by date (stably) as every other way of making a table does, so a
+/// file whose rates are out of date order still gives the right rate on each day.
+template <>
+struct JsonCoding<RateTable> {
+    static void encode(JsonWriter& writer, const RateTable& table);
+    static RateTable decode(JsonNode node, DecodeContext& context);
 };
 
 } // namespace kelvo

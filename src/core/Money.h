@@ -10,6 +10,7 @@
 #include "core/Decimal.h"
 #include "core/Error.h"
 #include "core/Locale.h"
+#include "core/ValueCoding.h"
 
 namespace kelvo {
 
@@ -84,6 +85,13 @@ struct Money {
     friend Money operator+(const Money& left, const Money& right);
     /// The difference, not rounded. Throws `MoneyError` when the currencies differ.
     friend Money operator-(const Money& left, const Money& right);
+
+    /// JSON: {"amount": the decimal as a number with its exact digits, "currency": the code};
+    /// both keys are required.
+    static constexpr auto jsonFields() {
+        return jsonFieldList(jsonRequired<&Money::amount>("amount"),
+                             jsonRequired<&Money::currency>("currency"));
+    }
 };
 
 /// The short number text of `value`'s magnitude: below 1000 (after rounding to a whole number,

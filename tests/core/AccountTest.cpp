@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "core/Account.h"
+#include "core/JsonCoding.h"
 
 namespace kelvo {
 namespace {
@@ -79,6 +80,54 @@ TEST(AccountTest, EqualityAndHashingCoverEveryField) {
     Account income = cash();
     income.type = AccountType::income;
     EXPECT_NE(income, cash());
+}
+
+TEST(AccountCodingTest, WritesGroupOnlyWhenSetAndReadsBackEqual) {
+    const std::string text = encodeJson(cash());
+    EXPECT_EQ(text, R"({"code":"1000","currencies":["SGD","USD"],"id":"0F8C6E0A-1B2C-4D3E-8F40-5A6B7C8D9E0F",)"
+                    R"("isArchived":false,"isBank":true,"name":"Cash","type":"asset"})");
+    EXPECT_EQ(decodeJson<Account>(text), cash());
+
+    Account grouped = cash();
+    grouped.group = "Current assets";
+    EXPECT_NE(encodeJson(grouped).find(R"("group":"Current assets")"), std::string::npos);
+    EXPECT_EQ(decodeJson<Account>(encodeJson(grouped)), grouped);
+}
+
+TEST(AccountCodingTest, ReadsLenientlyOnlyWhereAllowed) {
+    const std::string base = R"("id":"0f8c6e0a-1b2c-4d3e-8f40-5a6b7c8d9e0f","code":"1000","name":"Cash",)"
+                             R"("isBank":true,"isArchived":false)";
+    const auto read = [&](const std::string& more) { return decodeJson<Account>("{" + base + "," + more + "}"); };
+
+    const Account account = read(R"("type":"asset","group":null,"currencies":["sgd","usd"])");
+    EXPECT_EQ(account, cash());  // lower-case id and codes read, a null group is none
+
+    EXPECT_TRUE(read(R"("type":"expense","currencies":[])").currencies.empty());
+
+    const struct {
+        const char* more;
+        DecodingErrorCase errorCase;
+    } refused[] = {
+        {R"("type":"Asset","currencies":[])", DecodingErrorCase::unknownCase},
+        {R"("type":"asset")", DecodingErrorCase::missingKey},
+        {R"("currencies":[])", DecodingErrorCase::missingKey},
+        {R"("type":"asset","currencies":"SGD")", DecodingErrorCase::wrongType},
+    };
+    for (const auto& c : refused) {
+        try {
+            (void)read(c.more);
+            ADD_FAILURE() << c.more << " was read";
+        } catch (const DecodingError& error) {
+            EXPECT_EQ(error.errorCase(), c.errorCase) << c.more << ": " << error.what();
+        }
+    }
+    try {
+        (void)decodeJson<Account>(R"({"id":"not-an-id","code":"1","name":"x","type":"asset",)"
+                                  R"("isBank":false,"currencies":[],"isArchived":false})");
+        ADD_FAILURE() << "a bad id was read";
+    } catch (const DecodingError& error) {
+        EXPECT_STREQ(error.what(), "Cannot read id: Invalid UUID not-an-id.");
+    }
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/ExchangeRates.h"
+#include "core/JsonCoding.h"
 
 namespace kelvo {
 namespace {
@@ -130,6 +131,37 @@ TEST(ExchangeRatesTest, EqualTablesHashAlike) {
     EXPECT_EQ(std::hash<RateTable>{}(a), std::hash<RateTable>{}(b));
     b.reporting = CurrencyCode::eur();
     EXPECT_NE(a, b);
+}
+
+TEST(ExchangeRatesCodingTest, RoundTripsInStoredOrder) {
+    RateTable table = sgdTable();
+    table.set(ExchangeRate{CurrencyCode::eur(), day("2024-01-01"), dec("0.68")});
+    const std::string text = encodeJson(table);
+    EXPECT_EQ(text, R"({"rates":[{"currency":"USD","date":"2024-01-01","unitsPerReporting":0.74},)"
+                    R"({"currency":"EUR","date":"2024-01-01","unitsPerReporting":0.68},)"
+                    R"({"currency":"USD","date":"2024-02-01","unitsPerReporting":0.75}],"reporting":"SGD"})");
+    EXPECT_EQ(decodeJson<RateTable>(text), table);
+}
+
+TEST(ExchangeRatesCodingTest, ReadingSortsRatesStoredOutOfDateOrder) {
+    const RateTable table = decodeJson<RateTable>(
+        R"({"reporting":"sgd","rates":[)"
+        R"({"currency":"USD","date":"2024-02-01","unitsPerReporting":0.75},)"
+        R"({"currency":"usd","date":"2024-01-01","unitsPerReporting":0.74}]})");
+    EXPECT_EQ(table, sgdTable());
+    EXPECT_EQ(rateText(table, CurrencyCode::usd(), "2024-02-15"), "0.75");
+    EXPECT_EQ(rateText(table, CurrencyCode::usd(), "2024-01-15"), "0.74");
+}
+
+TEST(ExchangeRatesCodingTest, RefusesIncompleteRecords) {
+    const char* refused[] = {
+        R"({"rates":[]})",
+        R"({"reporting":"SGD"})",
+        R"({"reporting":"SGD","rates":[{"currency":"USD","date":"2024-01-01"}]})",
+        R"({"reporting":"SGD","rates":[{"currency":"USD","date":"2024-02-30","unitsPerReporting":1}]})",
+        R"({"reporting":"SGD","rates":[{"currency":"USD","date":"2024-01-01","unitsPerReporting":"1"}]})",
+    };
+    for (const char* json : refused) EXPECT_THROW((void)decodeJson<RateTable>(json), DecodingError) << json;
 }
 
 } // namespace

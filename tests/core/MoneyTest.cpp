@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/CurrencyCode.h"
+#include "core/JsonError.h"
 #include "core/Locale.h"
 #include "core/Money.h"
 
@@ -237,6 +238,46 @@ TEST(LocaleTest, AnswersMarksRegionAndCurrency) {
     EXPECT_EQ(deDE.currency(), CurrencyCode::eur());
     EXPECT_EQ(Locale("en-US").region(), "US");
     EXPECT_EQ(Locale("en").region(), std::nullopt);
+}
+
+// --- JSON -------------------------------------------------------------------------------------
+
+TEST(MoneyCodingTest, CodeIsABareUpperCaseString) {
+    EXPECT_EQ(decodeJson<CurrencyCode>(R"("usd")"), CurrencyCode::usd());
+    EXPECT_EQ(encodeJson(decodeJson<CurrencyCode>(R"("usd")")), R"("USD")");
+    EXPECT_EQ(decodeJson<CurrencyCode>(R"("")").rawValue(), "");
+    EXPECT_THROW((void)decodeJson<CurrencyCode>(R"({"rawValue":"USD"})"), DecodingError);
+}
+
+TEST(MoneyCodingTest, AmountKeepsEveryDigitThroughJson) {
+    const Money precise(dec("-0.1234567890123456789012345678901234567"), CurrencyCode::eur());
+    const std::string text = encodeJson(precise);
+    EXPECT_EQ(text, R"({"amount":-0.1234567890123456789012345678901234567,"currency":"EUR"})");
+    EXPECT_EQ(decodeJson<Money>(text), precise);
+    EXPECT_EQ(decodeJson<Money>(R"({"currency":"sgd","amount":1e3})"), money("1000", "SGD"));
+}
+
+TEST(MoneyCodingTest, RefusesMissingOrMistypedKeys) {
+    const struct {
+        const char* json;
+        DecodingErrorCase errorCase;
+    } cases[] = {
+        {R"({"currency":"USD"})", DecodingErrorCase::missingKey},
+        {R"({"amount":1})", DecodingErrorCase::missingKey},
+        {R"({"amount":"12.50","currency":"USD"})", DecodingErrorCase::wrongType},
+        {R"({"amount":1,"currency":5})", DecodingErrorCase::wrongType},
+        {R"({"amount":1e400,"currency":"USD"})", DecodingErrorCase::invalidValue},
+        {R"([1,"USD"])", DecodingErrorCase::wrongType},
+    };
+    for (const auto& c : cases) {
+        try {
+            (void)decodeJson<Money>(c.json);
+            ADD_FAILURE() << c.json << " was read";
+        } catch (const DecodingError& error) {
+            EXPECT_EQ(error.errorCase(), c.errorCase) << c.json << ": " << error.what();
+        }
+    }
+    EXPECT_THROW((void)encodeJson(Money(Decimal::nan(), CurrencyCode::usd())), JsonError);
 }
 
 } // namespace
