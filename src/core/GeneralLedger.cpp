@@ -7,14 +7,15 @@
 
 namespace kelvo {
 
-const Account* retainedEarningsAccount(const Ledger& ledger) {
+std::optional<Account> retainedEarningsAccount(const Ledger& ledger) {
     const Account* byCode = nullptr;
     for (const Account& account : ledger.accounts()) {
         if (account.type != AccountType::equity) continue;
-        if (UnicodeText::lowercased(account.name).starts_with("retained earnings")) return &account;
+        if (UnicodeText::lowercased(account.name).starts_with("retained earnings")) return account;
         if (byCode == nullptr && account.code == "3100") byCode = &account;
     }
-    return byCode;
+    if (byCode == nullptr) return std::nullopt;
+    return *byCode;
 }
 
 std::vector<LocalDate> fiscalYearStarts(const Ledger& ledger, LocalDate after, LocalDate through) {
@@ -61,8 +62,8 @@ EarlierYearsLine earlierYearsLine(const Ledger& ledger, LocalDate from, LocalDat
 
 std::unordered_map<Uuid, OpeningClosing> ledgerBalances(const Ledger& ledger, LocalDate from, LocalDate to) {
     std::unordered_map<Uuid, OpeningClosing> balances = registerBalances(ledger, from, to);
-    const Account* retained = retainedEarningsAccount(ledger);
-    if (retained == nullptr) return balances;
+    const std::optional<Account> retained = retainedEarningsAccount(ledger);
+    if (!retained) return balances;
     const auto found = balances.find(retained->id);
     if (found == balances.end()) return balances;
     const EarlierYearsLine rollForward = earlierYearsLine(ledger, from, to);

@@ -47,9 +47,8 @@ struct EarlierYearsLine {
 
 /// The equity account that carries earlier years' earnings: in chart order (archived ones
 /// included), the first equity account whose lower-cased name begins with "retained
-/// earnings", else the first whose code is exactly "3100"; null when there is none. The
-/// pointer is valid while the ledger's chart does not change.
-[[nodiscard]] const Account* retainedEarningsAccount(const Ledger& ledger);
+/// earnings", else the first whose code is exactly "3100"; nothing when there is none.
+[[nodiscard]] std::optional<Account> retainedEarningsAccount(const Ledger& ledger);
 
 /// The first days of the fiscal years that begin after the fiscal year containing `after` and
 /// on or before `through`, ascending. `after` itself is never in the list.

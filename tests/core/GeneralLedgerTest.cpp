@@ -39,16 +39,16 @@ TEST(GeneralLedgerTest, RetainedEarningsAccountPrefersTheNameOverTheCode) {
         books.account("3100", "Owner capital", AccountType::equity);
         books.account("1000", "Retained earnings", AccountType::asset);
         const Account& prior = books.account("3200", "Retained Earnings (prior)", AccountType::equity);
-        const Account* found = retainedEarningsAccount(books.ledger());
-        ASSERT_NE(found, nullptr);
+        const std::optional<Account> found = retainedEarningsAccount(books.ledger());
+        ASSERT_TRUE(found.has_value());
         EXPECT_EQ(found->id, prior.id);
     }
     {
         TestBooks books;
         books.account("1000", "Retained earnings", AccountType::asset);
         const Account& byCode = books.account("3100", "Owner capital", AccountType::equity);
-        const Account* found = retainedEarningsAccount(books.ledger());
-        ASSERT_NE(found, nullptr);
+        const std::optional<Account> found = retainedEarningsAccount(books.ledger());
+        ASSERT_TRUE(found.has_value());
         EXPECT_EQ(found->id, byCode.id);
     }
     {
@@ -56,7 +56,7 @@ TEST(GeneralLedgerTest, RetainedEarningsAccountPrefersTheNameOverTheCode) {
         books.account("1000", "Retained earnings", AccountType::asset);
         books.account("3000", "Capital", AccountType::equity);
         books.account("31000", "Earnings retained", AccountType::equity);
-        EXPECT_EQ(retainedEarningsAccount(books.ledger()), nullptr);
+        EXPECT_EQ(retainedEarningsAccount(books.ledger()), std::nullopt);
     }
 }
 
