@@ -72,6 +72,13 @@ public:
         }
     }
 
+    /// A list of the given elements, shared as they are (no record is copied).
+    [[nodiscard]] static RecordList fromElements(std::vector<Element> elements) {
+        RecordList list;
+        list.items_ = std::make_shared<std::vector<Element>>(std::move(elements));
+        return list;
+    }
+
     [[nodiscard]] std::size_t size() const { return items_ ? items_->size() : 0; }
     [[nodiscard]] bool empty() const { return size() == 0; }
     [[nodiscard]] const T& operator[](std::size_t i) const { return *(*items_)[i]; }
