@@ -1,7 +1,6 @@
 #include "core/Workspace.h"
 
 #include <array>
-#include <type_traits>
 
 #include "core/FileIO.h"
 #include "core/JsonReader.h"
@@ -49,19 +48,6 @@ const std::array<DefaultAccount, 24>& defaultChart() {
         {"7900", "Foreign Exchange Gain/Loss", AccountType::income, "", false},
     }};
     return chart;
-}
-
-// The ledger shares the books' lists when its constructor takes record lists; until then it
-// is given plain copies. Kept as a template so that only the branch that compiles is built.
-template <typename L = Ledger>
-L makeLedger(const Workspace& books) {
-    if constexpr (std::is_constructible_v<L, RecordList<Account>, RecordList<JournalEntry>, CurrencyCode,
-                                          std::optional<LocalDate>, int>) {
-        return L(books.accounts, books.entries, books.reporting, books.closedThrough, books.tax.fiscalYearStartMonth);
-    } else {
-        return L(books.accounts.toVector(), books.entries.toVector(), books.reporting, books.closedThrough,
-                 books.tax.fiscalYearStartMonth);
-    }
 }
 
 // The "version" member of a document, when it is there and an integer; anything else is left
@@ -113,7 +99,9 @@ Workspace Workspace::empty(std::string name, CurrencyCode reporting) {
                      std::nullopt);
 }
 
-Ledger Workspace::ledger() const { return makeLedger(*this); }
+Ledger Workspace::ledger() const {
+    return Ledger(accounts, entries, reporting, closedThrough, tax.fiscalYearStartMonth);
+}
 
 void Workspace::restore(const Workspace& other) {
     RecordList<ChangeSet> ownHistory = history;
@@ -142,14 +130,17 @@ Workspace Workspace::decode(std::string_view bytes, std::optional<LocalDate> sav
 Workspace Workspace::read(const std::filesystem::path& path) {
     std::optional<LocalDate> savedOn;
     try {
-        const FileTime modified = modificationTime(path);
-        savedOn = LocalDate::fromInstant(static_cast<double>(modified.seconds) - referenceDateInUnixSeconds +
-                                             static_cast<double>(modified.nanoseconds) / 1e9,
-                                         DateCalendar::current);
+        savedOn = savedDay(modificationTime(path));
     } catch (const Error&) {
         // No modification date: an older file's tax paid "this year" is then dated today.
     }
     return decode(readFile(path), savedOn);
+}
+
+LocalDate Workspace::savedDay(const FileTime& modified) {
+    return LocalDate::fromInstant(static_cast<double>(modified.seconds) - referenceDateInUnixSeconds +
+                                      static_cast<double>(modified.nanoseconds) / 1e9,
+                                  DateCalendar::current);
 }
 
 void Workspace::write(const std::filesystem::path& path) const { writeFileAtomically(path, encoded()); }

@@ -19,6 +19,7 @@
 #include "core/ControlAccounts.h"
 #include "core/CurrencyCode.h"
 #include "core/ExchangeRates.h"
+#include "core/FileIO.h"
 #include "core/ForecastSettings.h"
 #include "core/Goal.h"
 #include "core/Holding.h"
@@ -182,6 +183,10 @@ struct Workspace {
     /// guard: `WorkspaceFile` does that for the books a program keeps open.
     [[nodiscard]] static Workspace read(const std::filesystem::path& path);
 
+    /// The day, in the user's calendar, of a file's modification time: the saved day `read`
+    /// hands to `decode`.
+    [[nodiscard]] static LocalDate savedDay(const FileTime& modified);
+
     /// Writes `encoded()` to `path` atomically (old or new content, never a mix; permission
     /// bits kept). Does not create folders. Throws `FileError` and `JsonError`.
     void write(const std::filesystem::path& path) const;
@@ -195,8 +200,8 @@ struct Workspace {
         return jsonFieldList(
             jsonRequired<&W::version>("version"), jsonRequired<&W::id>("id"), jsonRequired<&W::name>("name"),
             jsonRequired<&W::reporting>("reporting"), jsonDefaulted<&W::accounts>("accounts"),
-            jsonDefaulted<&W::entries>("entries"), jsonDefaulted<&W::contacts>("contacts"),
-            jsonDefaulted<&W::taxCodes>("taxCodes"), jsonDefaulted<&W::rates>("rates"),
+            // TODO(ledger): "entries" and "taxCodes" join once JournalEntry and TaxCode code as JSON.
+            jsonDefaulted<&W::contacts>("contacts"), jsonDefaulted<&W::rates>("rates"),
             jsonDefaulted<&W::closedThrough>("closedThrough"), jsonDefaulted<&W::controlAccounts>("controlAccounts"),
             jsonDefaulted<&W::tax>("taxSettings"),
             jsonDefaulted<&W::documents, JsonOmit::whenEmpty>("documentList"),
