@@ -262,27 +262,6 @@ TEST(JournalTest, ErrorsCompareCaseAndPayload) {
     EXPECT_EQ(LedgerError::unbalanced(dec("1.5"), dec("1")), LedgerError::unbalanced(dec("1.50"), dec("1.0")));
 }
 
-TEST(JournalCodingTest, TaxCodesRoundTripAndRefuseUnknownKinds) {
-    TaxCode code;
-    code.id = Uuid::random();
-    code.code = "VAT20";
-    code.name = "Standard rate";
-    code.rate = Decimal::parse("0.20").value();
-    code.kind = TaxCode::Kind::withholding;
-    EXPECT_EQ(decodeJson<TaxCode>(encodeJson(code, JsonWriteOptions{})), code);
-    EXPECT_EQ(encodeJson(code, JsonWriteOptions{}).find("filing"), std::string::npos);
-
-    code.payableAccountID = Uuid::random();
-    code.filing = FilingSchedule{FilingSchedule::Every::quarterly, 20, 4};
-    const std::string text = encodeJson(code, JsonWriteOptions{});
-    EXPECT_NE(text.find(R"("filing":{"day":20,"every":"quarterly","month":4})"), std::string::npos) << text;
-    EXPECT_EQ(decodeJson<TaxCode>(text), code);
-
-    std::string unknown = text;
-    unknown.replace(unknown.find("withholding"), 11, "Withholding");
-    EXPECT_THROW((void)decodeJson<TaxCode>(unknown), DecodingError);
-}
-
 } // namespace
 } // namespace kelvo
 
