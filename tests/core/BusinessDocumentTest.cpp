@@ -9,11 +9,7 @@
 namespace kelvo {
 namespace {
 
-using testing::day;
-using testing::dec;
-using testing::expectRoundTrip;
-using testing::hasKey;
-using testing::testId;
+using namespace recordtest;
 
 DocumentLine line(const char* quantity, const char* price, std::optional<Uuid> taxCode = std::nullopt) {
     DocumentLine result;

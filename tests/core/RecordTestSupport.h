@@ -11,7 +11,7 @@
 #include "core/LocalDate.h"
 #include "core/Uuid.h"
 
-namespace kelvo::testing {
+namespace kelvo::recordtest {
 
 /// A fixed id whose last group is `n` ("00000000-0000-0000-0000-0000000000n"), so that
 /// tests read and sort predictably.
@@ -48,4 +48,4 @@ std::string expectRoundTrip(const T& value) {
     return text;
 }
 
-} // namespace kelvo::testing
+} // namespace kelvo::recordtest
