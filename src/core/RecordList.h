@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "core/JsonCoding.h"
+
 namespace kelvo {
 
 /// An ordered list of records in shared, copy-on-write storage: the way the books keep every
@@ -68,6 +70,13 @@ public:
         for (auto& record : records) {
             items.push_back(std::make_shared<const T>(std::move(record)));
         }
+    }
+
+    /// A list of the given elements, shared as they are (no record is copied).
+    [[nodiscard]] static RecordList fromElements(std::vector<Element> elements) {
+        RecordList list;
+        list.items_ = std::make_shared<std::vector<Element>>(std::move(elements));
+        return list;
     }
 
     [[nodiscard]] std::size_t size() const { return items_ ? items_->size() : 0; }
@@ -169,6 +178,28 @@ private:
 
     // Never changed while shared: `mutableItems` copies first.
     std::shared_ptr<std::vector<Element>> items_;
+};
+
+/// A record list codes as a JSON array of its records, like a vector.
+template <typename T>
+struct JsonCoding<RecordList<T>> {
+    static void encode(JsonWriter& writer, const RecordList<T>& values) {
+        writer.beginArray();
+        for (const auto& value : values) {
+            JsonCoding<T>::encode(writer, value);
+        }
+        writer.endArray();
+    }
+    static RecordList<T> decode(JsonNode node, DecodeContext& context) {
+        detail::expectArray(node);
+        RecordList<T> values;
+        values.reserve(node.size());
+        std::size_t index = 0;
+        for (JsonNode element : node) {
+            values.append(detail::decodeElement<T>(index++, [&] { return JsonCoding<T>::decode(element, context); }));
+        }
+        return values;
+    }
 };
 
 } // namespace kelvo

@@ -11,6 +11,9 @@ struct Note {
     int id = 0;
     std::string text;
     bool operator==(const Note&) const = default;
+    static constexpr auto jsonFields() {
+        return jsonFieldList(jsonRequired<&Note::id>("id"), jsonDefaulted<&Note::text>("text"));
+    }
 };
 
 TEST(RecordListTest, CopyChangedLeavesTheOriginalAndSharesUntouchedRecords) {
@@ -59,6 +62,14 @@ TEST(RecordListTest, EditsInPlaceAndErasesOnlyWhatMatches) {
 
     shared.erase(0);
     EXPECT_EQ(shared.toVector(), (std::vector<Note>{{2, "b"}}));
+}
+
+TEST(RecordListTest, CodesAsAnArrayOfRecords) {
+    const RecordList<Note> list{{1, "a"}, {2, ""}};
+    const std::string text = encodeJson(list, JsonWriteOptions{});
+    EXPECT_EQ(text, R"([{"id":1,"text":"a"},{"id":2,"text":""}])");
+    EXPECT_EQ(decodeJson<RecordList<Note>>(text), list);
+    EXPECT_THROW(decodeJson<RecordList<Note>>(R"([{"text":"x"}])"), DecodingError);
 }
 
 } // namespace
