@@ -33,6 +33,8 @@ struct PostedLine {
     const JournalLine* line;
     /// `line->reportingAmount(scale)` at the ledger's reporting scale; debit positive.
     Decimal amount;
+    /// The entry's shared storage, for results that keep the entry beyond the walk.
+    const std::shared_ptr<const JournalEntry>* sharedEntry;
 };
 
 /// The view of one set of books through which entries are posted and balances are read: the
@@ -125,9 +127,11 @@ public:
     /// order and each entry's lines in order. The walk every register and statement builds on.
     template <typename Visit>
     void forEachPostedLine(std::optional<LocalDate> from, std::optional<LocalDate> through, Visit&& visit) const {
-        walkPosted(from, through, [&](const JournalEntry& e, const JournalLine& l) {
-            visit(PostedLine{&e, &l, l.reportingAmount(scale_)});
-        });
+        for (const auto& element : entries_.elements()) {
+            const JournalEntry& e = *element;
+            if (!isPostedWithin(e, from, through)) continue;
+            for (const JournalLine& l : e.lines) visit(PostedLine{&e, &l, l.reportingAmount(scale_), &element});
+        }
     }
 
     /// Sum of the reporting amounts of the posted lines on account `accountID` dated from

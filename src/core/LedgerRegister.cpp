@@ -35,6 +35,7 @@ struct PeriodLine {
 // An entry of the period and the run of its kept lines in `PeriodLine` order.
 struct PeriodEntry {
     const JournalEntry* entry;
+    const std::shared_ptr<const JournalEntry>* shared;
     std::size_t firstLine;
     std::size_t lineCount;
 };
@@ -65,7 +66,7 @@ void walkRegisters(const Ledger& ledger, std::vector<Slot>& slots, LocalDate fro
         }
         if (date > to) return;
         if (entries.empty() || entries.back().entry != posted.entry) {
-            entries.push_back(PeriodEntry{posted.entry, lines.size(), 0});
+            entries.push_back(PeriodEntry{posted.entry, posted.sharedEntry, lines.size(), 0});
         }
         lines.push_back(PeriodLine{posted.line, posted.amount, *index});
         ++entries.back().lineCount;
@@ -80,11 +81,10 @@ void walkRegisters(const Ledger& ledger, std::vector<Slot>& slots, LocalDate fro
         slot.running = Ledger::naturalSign(slot.account->type, slot.before);
         slot.fiscalYear = fromYear;
     }
-    const std::shared_ptr<const std::vector<JournalEntry>>& storage = ledger.sharedEntries();
     for (const PeriodEntry& period : entries) {
         const int entryYear = FiscalYear::yearOf(period.entry->date, month);
         std::shared_ptr<const JournalEntry> shared;
-        if (keepRows) shared = std::shared_ptr<const JournalEntry>(storage, period.entry);
+        if (keepRows) shared = *period.shared;
         for (std::size_t i = period.firstLine; i < period.firstLine + period.lineCount; ++i) {
             const PeriodLine& line = lines[i];
             Slot& slot = slots[line.slot];

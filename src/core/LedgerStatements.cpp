@@ -16,7 +16,7 @@ class ChartNetDebits {
 public:
     template <typename Counts>
     ChartNetDebits(const Ledger& ledger, std::optional<LocalDate> from, LocalDate through, Counts&& counts) {
-        const std::vector<Account>& accounts = ledger.accounts();
+        const auto& accounts = ledger.accounts();
         index_.reserve(accounts.size());
         for (const Account& account : accounts) {
             if (index_.emplace(account.id, sums_.size()).second) {
