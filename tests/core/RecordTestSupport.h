@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -89,3 +90,22 @@ std::string expectRoundTrip(const T& value) {
 }
 
 } // namespace kelvo::recordtest
+
+// The helpers of the change-set, filing and proposal record tests.
+namespace kelvo::test {
+
+/// A fixed id whose last byte is `n`, so tests can name ids by number.
+inline Uuid testId(std::uint8_t n) {
+    Uuid::Bytes bytes{};
+    bytes[0] = 0xAB;
+    bytes[15] = n;
+    return Uuid(bytes);
+}
+
+/// The value written and read back.
+template <typename T>
+T roundTrip(const T& value) {
+    return decodeJson<T>(encodeJson(value));
+}
+
+} // namespace kelvo::test
