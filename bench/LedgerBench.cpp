@@ -16,8 +16,8 @@ constexpr int kEntries = 100'000;
 constexpr int kAccounts = 200;
 
 struct LargeBooks {
-    std::shared_ptr<const std::vector<Account>> accounts;
-    std::shared_ptr<const std::vector<JournalEntry>> entries;
+    RecordList<Account> accounts;
+    RecordList<JournalEntry> entries;
 };
 
 JournalLine makeLine(const Account& account, Decimal debit, Decimal credit, const CurrencyCode& currency,
@@ -32,7 +32,7 @@ JournalLine makeLine(const Account& account, Decimal debit, Decimal credit, cons
     return line;
 }
 
-JournalEntry makeEntry(const std::vector<Account>& accounts, std::mt19937& random, LocalDate date) {
+JournalEntry makeEntry(const RecordList<Account>& accounts, std::mt19937& random, LocalDate date) {
     static const CurrencyCode usd = CurrencyCode::usd();
     static const CurrencyCode eur = CurrencyCode::eur();
     static const Decimal rate = Decimal::parse("0.9").value();
@@ -64,7 +64,7 @@ JournalEntry makeEntry(const std::vector<Account>& accounts, std::mt19937& rando
 const LargeBooks& largeBooks() {
     static const LargeBooks books = [] {
         std::mt19937 random(42);
-        auto accounts = std::make_shared<std::vector<Account>>();
+        RecordList<Account> accounts;
         const AccountType types[] = {AccountType::asset, AccountType::liability, AccountType::equity,
                                      AccountType::income, AccountType::expense};
         for (int i = 0; i < kAccounts; ++i) {
@@ -74,14 +74,14 @@ const LargeBooks& largeBooks() {
             account.name = "Account " + account.code;
             account.type = types[i % 5];
             account.isBank = i % 25 == 0;
-            accounts->push_back(account);
+            accounts.append(account);
         }
-        auto entries = std::make_shared<std::vector<JournalEntry>>();
-        entries->reserve(kEntries);
+        RecordList<JournalEntry> entries;
+        entries.reserve(kEntries);
         LocalDate date(2015, 1, 1);
         for (int i = 0; i < kEntries; ++i) {
             if (i % 30 == 29) date = date.addingDays(1);
-            entries->push_back(makeEntry(*accounts, random, date));
+            entries.append(makeEntry(accounts, random, date));
         }
         return LargeBooks{accounts, entries};
     }();
@@ -103,7 +103,7 @@ void setPerEntry(benchmark::State& state, std::int64_t perIteration) {
 void BM_RecordOneIntoLargeBooks(benchmark::State& state) {
     const LargeBooks& books = largeBooks();
     std::mt19937 random(7);
-    const JournalEntry entry = makeEntry(*books.accounts, random, LocalDate(2030, 1, 1));
+    const JournalEntry entry = makeEntry(books.accounts, random, LocalDate(2030, 1, 1));
     for (auto _ : state) {
         Ledger ledger = makeLedger();
         ledger.record(entry);
@@ -118,7 +118,7 @@ void BM_RecordManyInSequence(benchmark::State& state) {
     const LargeBooks& books = largeBooks();
     std::mt19937 random(7);
     std::vector<JournalEntry> batch;
-    for (int i = 0; i < 1000; ++i) batch.push_back(makeEntry(*books.accounts, random, LocalDate(2030, 1, 1)));
+    for (int i = 0; i < 1000; ++i) batch.push_back(makeEntry(books.accounts, random, LocalDate(2030, 1, 1)));
     for (auto _ : state) {
         Ledger ledger = makeLedger();
         for (const JournalEntry& e : batch) ledger.record(e);
@@ -131,7 +131,7 @@ BENCHMARK(BM_RecordManyInSequence)->Unit(benchmark::kMillisecond);
 // Re-recording a stored entry (an edit of an existing entry): removal and a fresh id index.
 void BM_ReRecordStoredEntry(benchmark::State& state) {
     Ledger ledger = makeLedger();
-    JournalEntry edited = largeBooks().entries->at(kEntries / 2);
+    JournalEntry edited = largeBooks().entries[kEntries / 2];
     for (auto _ : state) {
         edited.memo = edited.memo == "A" ? "B" : "A";
         ledger.record(edited);

@@ -89,7 +89,7 @@ void JsonWriter::writeKey(std::string_view key) {
 void JsonWriter::open(char bracket, bool isObject) {
     beforeValue();
     out_.push_back(bracket);
-    levels_.push_back(Level{isObject, 0});
+    levels_.emplace_back().isObject = isObject;
 }
 
 void JsonWriter::close(char bracket, bool isObject) {

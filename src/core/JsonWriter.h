@@ -72,8 +72,8 @@ public:
 
 private:
     struct Level {
-        bool isObject;
-        std::uint32_t count;
+        bool isObject = false;
+        std::uint32_t count = 0;
 #ifndef NDEBUG
         std::string lastKey;
 #endif

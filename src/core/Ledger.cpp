@@ -7,36 +7,28 @@ namespace kelvo {
 
 namespace {
 
-template <typename T>
-std::shared_ptr<const std::vector<T>> sharedOrEmpty(std::shared_ptr<const std::vector<T>> list) {
-    return list ? std::move(list) : std::make_shared<const std::vector<T>>();
-}
-
 bool codeBefore(const Account& a, const Account& b) { return a.code < b.code; }
 
 } // namespace
 
 Ledger::Ledger(AccountList accounts, EntryList entries, CurrencyCode reporting,
                std::optional<LocalDate> closedThrough, int fiscalYearStartMonth)
-    : accounts_(sharedOrEmpty(std::move(accounts))), entries_(sharedOrEmpty(std::move(entries))),
+    : accounts_(std::move(accounts)), entries_(std::move(entries)),
       reporting_(std::move(reporting)), scale_(reporting_.minorUnits()), closedThrough_(closedThrough),
       fiscalYearStartMonth_(fiscalYearStartMonth) {
-    if (!std::is_sorted(accounts_->begin(), accounts_->end(), codeBefore)) sortAccounts();
+    if (!std::is_sorted(accounts_.begin(), accounts_.end(), codeBefore)) sortAccounts();
 }
 
 Ledger::Ledger(std::vector<Account> accounts, std::vector<JournalEntry> entries, CurrencyCode reporting,
                std::optional<LocalDate> closedThrough, int fiscalYearStartMonth)
-    : Ledger(std::make_shared<const std::vector<Account>>(std::move(accounts)), nullptr, std::move(reporting),
-             closedThrough, fiscalYearStartMonth) {
-    // Allocated here as a non-const vector, so this ledger may grow it in place.
-    entries_ = std::make_shared<std::vector<JournalEntry>>(std::move(entries));
-    ownsEntries_ = true;
-}
+    : Ledger(AccountList(std::move(accounts)), EntryList(std::move(entries)), std::move(reporting), closedThrough,
+             fiscalYearStartMonth) {}
 
 void Ledger::sortAccounts() {
-    auto sorted = std::make_shared<std::vector<Account>>(*accounts_);
-    std::stable_sort(sorted->begin(), sorted->end(), codeBefore);
-    accounts_ = std::move(sorted);
+    std::vector<AccountList::Element> sorted = accounts_.elements();
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](const auto& a, const auto& b) { return codeBefore(*a, *b); });
+    accounts_ = AccountList::fromElements(std::move(sorted));
     accountIndex_ = std::make_shared<AccountIndex>();
 }
 
@@ -45,7 +37,7 @@ void Ledger::sortAccounts() {
 const Ledger::AccountIndex& Ledger::accountIndex() const {
     AccountIndex& index = *accountIndex_;
     std::call_once(index.once, [&] {
-        const std::vector<Account>& list = *accounts_;
+        const AccountList& list = accounts_;
         index.byID.reserve(list.size());
         index.byCode.reserve(list.size());
         index.ids.reserve(list.size());
@@ -61,7 +53,7 @@ const Ledger::AccountIndex& Ledger::accountIndex() const {
 const Ledger::EntryIndex& Ledger::entryIndex() const {
     EntryIndex& index = *entryIndex_;
     std::call_once(index.once, [&] {
-        const std::vector<JournalEntry>& list = *entries_;
+        const EntryList& list = entries_;
         index.firstPosition.reserve(list.size());
         for (std::size_t i = 0; i < list.size(); ++i) index.firstPosition.try_emplace(list[i].id, i);
         index.built = true;
@@ -72,62 +64,44 @@ const Ledger::EntryIndex& Ledger::entryIndex() const {
 const Account* Ledger::account(const Uuid& id) const {
     const auto& byID = accountIndex().byID;
     const auto found = byID.find(id);
-    return found == byID.end() ? nullptr : &(*accounts_)[found->second];
+    return found == byID.end() ? nullptr : &accounts_[found->second];
 }
 
 const Account* Ledger::accountWithCode(std::string_view code) const {
     const auto& byCode = accountIndex().byCode;
     const auto found = byCode.find(code);
-    return found == byCode.end() ? nullptr : &(*accounts_)[found->second];
+    return found == byCode.end() ? nullptr : &accounts_[found->second];
 }
 
 const std::unordered_set<Uuid>& Ledger::accountIDs() const { return accountIndex().ids; }
 
 void Ledger::add(Account account) {
-    auto grown = std::make_shared<std::vector<Account>>();
-    grown->reserve(accounts_->size() + 1);
-    *grown = *accounts_;
-    grown->push_back(std::move(account));
-    std::stable_sort(grown->begin(), grown->end(), codeBefore);
-    accounts_ = std::move(grown);
-    accountIndex_ = std::make_shared<AccountIndex>();
+    accounts_.append(std::move(account));
+    sortAccounts();
 }
 
 const JournalEntry* Ledger::entry(const Uuid& id) const {
     const auto& positions = entryIndex().firstPosition;
     const auto found = positions.find(id);
-    return found == positions.end() ? nullptr : &(*entries_)[found->second];
+    return found == positions.end() ? nullptr : &entries_[found->second];
 }
 
 // MARK: Posting
-
-std::vector<JournalEntry>& Ledger::mutableEntries() {
-    if (!ownsEntries_ || entries_.use_count() != 1) {
-        // Someone else sees this list (the books, a copy of this ledger, a caller holding
-        // `sharedEntries()`): change a private copy instead.
-        entries_ = std::make_shared<std::vector<JournalEntry>>(*entries_);
-        ownsEntries_ = true;
-    }
-    // The vector was allocated non-const by this ledger (see `ownsEntries_`), and no one else
-    // holds it, so writing through it is sound.
-    return const_cast<std::vector<JournalEntry>&>(*entries_);
-}
 
 void Ledger::record(JournalEntry entry) {
     if (closedThrough_ && entry.date <= *closedThrough_) throw LedgerError::periodClosed(entry.date);
     if (entry.status == EntryStatus::posted) entry.validate(accountIDs(), scale_);
 
     const bool stored = entryIndex().firstPosition.contains(entry.id);
-    std::vector<JournalEntry>& list = mutableEntries();
     const Uuid id = entry.id;
     if (stored) {
-        std::erase_if(list, [&](const JournalEntry& e) { return e.id == id; });
+        entries_.eraseIf([&](const JournalEntry& e) { return e.id == id; });
     }
-    list.push_back(std::move(entry));
+    entries_.append(std::move(entry));
 
     if (!stored && entryIndex_.use_count() == 1 && entryIndex_->built) {
         // Appending a new id moves no other entry: the index stays right with one more key.
-        entryIndex_->firstPosition.emplace(id, list.size() - 1);
+        entryIndex_->firstPosition.emplace(id, entries_.size() - 1);
     } else {
         // Positions after a removed entry shifted, or another ledger shares the index: build
         // a fresh one on the next look-up.
@@ -145,7 +119,7 @@ void Ledger::post(const Uuid& draftID) {
 
 std::vector<const JournalEntry*> Ledger::posted() const {
     std::vector<const JournalEntry*> result;
-    for (const JournalEntry& e : *entries_) {
+    for (const JournalEntry& e : entries_) {
         if (e.status == EntryStatus::posted) result.push_back(&e);
     }
     return result;
@@ -163,7 +137,7 @@ Decimal Ledger::netDebit(const Uuid& accountID, std::optional<LocalDate> from, L
 
 std::unordered_map<Uuid, Decimal> Ledger::netDebits(std::optional<LocalDate> from, LocalDate through) const {
     std::unordered_map<Uuid, Decimal> totals;
-    totals.reserve(accounts_->size());
+    totals.reserve(accounts_.size());
     forEachPostedLine(from, through, [&](const PostedLine& p) { totals[p.line->accountID] += p.amount; });
     return totals;
 }
@@ -183,8 +157,8 @@ Decimal Ledger::balance(const Account& account, LocalDate asOf) const {
 std::unordered_map<Uuid, Decimal> Ledger::balances(LocalDate asOf) const {
     const std::unordered_map<Uuid, Decimal> totals = netDebits(std::nullopt, asOf);
     std::unordered_map<Uuid, Decimal> result;
-    result.reserve(accounts_->size());
-    for (const Account& a : *accounts_) {
+    result.reserve(accounts_.size());
+    for (const Account& a : accounts_) {
         const auto found = totals.find(a.id);
         result.try_emplace(a.id, naturalSign(a.type, found == totals.end() ? Decimal() : found->second));
     }
@@ -213,16 +187,16 @@ std::unordered_map<Uuid, Decimal> Ledger::yearBalances(LocalDate asOf) const {
     const LocalDate yearStart = fiscalYearStart(asOf);
     const AccountIndex& index = accountIndex();
     std::unordered_map<Uuid, Decimal> result;
-    result.reserve(accounts_->size());
-    for (const Account& a : *accounts_) result.try_emplace(a.id);
+    result.reserve(accounts_.size());
+    for (const Account& a : accounts_) result.try_emplace(a.id);
     walkPosted(std::nullopt, asOf, [&](const JournalEntry& e, const JournalLine& l) {
         const auto found = index.byID.find(l.accountID);
         if (found == index.byID.end()) return;
-        const Account& a = (*accounts_)[found->second];
+        const Account& a = accounts_[found->second];
         if (restartsEachYear(a) && e.date < yearStart) return;
         result[a.id] += l.reportingAmount(scale_);
     });
-    for (const Account& a : *accounts_) {
+    for (const Account& a : accounts_) {
         Decimal& value = result[a.id];
         value = naturalSign(a.type, value);
     }
@@ -231,7 +205,7 @@ std::unordered_map<Uuid, Decimal> Ledger::yearBalances(LocalDate asOf) const {
 
 Decimal Ledger::cash(LocalDate asOf) const {
     std::unordered_set<Uuid> cashAccounts;
-    for (const Account& a : *accounts_) {
+    for (const Account& a : accounts_) {
         if (a.isBank && a.type == AccountType::asset) cashAccounts.insert(a.id);
     }
     Decimal total;
@@ -255,7 +229,7 @@ TaxSummary Ledger::taxSummary(const TaxCode& code, LocalDate from, LocalDate to)
     walkPosted(from, to, [&](const JournalEntry&, const JournalLine& l) {
         if (l.taxCodeID == code.id) {
             const auto found = index.byID.find(l.accountID);
-            if (found != index.byID.end() && (*accounts_)[found->second].type == AccountType::income) {
+            if (found != index.byID.end() && accounts_[found->second].type == AccountType::income) {
                 incomeNet += l.reportingAmount(scale_);
             }
         }

@@ -15,6 +15,7 @@
 #include "core/CurrencyCode.h"
 #include "core/Decimal.h"
 #include "core/Journal.h"
+#include "core/RecordList.h"
 #include "core/LocalDate.h"
 #include "core/Money.h"
 #include "core/TaxCode.h"
@@ -32,6 +33,8 @@ struct PostedLine {
     const JournalLine* line;
     /// `line->reportingAmount(scale)` at the ledger's reporting scale; debit positive.
     Decimal amount;
+    /// The entry's shared storage, for results that keep the entry beyond the walk.
+    const std::shared_ptr<const JournalEntry>* sharedEntry;
 };
 
 /// The view of one set of books through which entries are posted and balances are read: the
@@ -39,13 +42,13 @@ struct PostedLine {
 /// currency, the closed-through date and the fiscal-year start month.
 ///
 /// Storage and lifetime. The ledger never deep-copies the books: it holds the account and
-/// entry lists through `std::shared_ptr<const std::vector<...>>`, the same copy-on-write
-/// storage the books keep, so building a ledger costs nothing but sorting check of the
-/// accounts (a chart already sorted by code is shared as it is; otherwise the ledger keeps a
-/// sorted copy of the accounts, never of the entries). Copying a ledger shares both lists.
-/// `record`, `post` and `add` write into the list only when this ledger is its sole owner and
-/// made it itself; otherwise they first copy the list (O(n) once), so no other holder ever
-/// sees a change. `sharedEntries()` hands the current list back to the books.
+/// entry lists as `RecordList`s, the same copy-on-write storage the books keep, so building a
+/// ledger costs a check that the chart is sorted by code (a chart already sorted is shared as
+/// it is; otherwise the ledger keeps a sorted list of the same shared account records).
+/// Copying a ledger shares both lists. `record`, `post` and `add` change the ledger's own
+/// list; a list still shared with the books is copied first as a list of pointers (O(n)
+/// pointer copies once, never a copy of the records), so no other holder sees a change.
+/// `entries()` hands the current list back to the books.
 ///
 /// Indexes. Look-ups by id (accounts, entries, the set of account ids used by validation) go
 /// through hash indexes built on first use, once per state of the lists, in O(n). Building is
@@ -60,27 +63,23 @@ struct PostedLine {
 /// lazily on the next look-up, O(n).
 class Ledger {
 public:
-    /// Shared, immutable account list, as the books keep it.
-    using AccountList = std::shared_ptr<const std::vector<Account>>;
-    /// Shared, immutable entry list, as the books keep it.
-    using EntryList = std::shared_ptr<const std::vector<JournalEntry>>;
+    /// The account list, as the books keep it.
+    using AccountList = RecordList<Account>;
+    /// The entry list, as the books keep it.
+    using EntryList = RecordList<JournalEntry>;
 
-    /// A view of the given lists (shared, not copied; a null pointer reads as an empty list).
-    /// Accounts are ordered by code compared as text, stably.
+    /// A view of the given lists (shared, not copied). Accounts are ordered by code compared
+    /// as text, stably.
     Ledger(AccountList accounts, EntryList entries, CurrencyCode reporting, std::optional<LocalDate> closedThrough,
            int fiscalYearStartMonth);
-    /// The same from lists given by value (moved into shared storage); for tests and tools.
+    /// The same from plain lists (moved into shared storage); for tests and tools.
     Ledger(std::vector<Account> accounts, std::vector<JournalEntry> entries, CurrencyCode reporting,
            std::optional<LocalDate> closedThrough, int fiscalYearStartMonth);
 
     /// The chart of accounts, ascending by code as text; equal codes keep their given order.
-    [[nodiscard]] const std::vector<Account>& accounts() const noexcept { return *accounts_; }
-    /// The account list's shared storage.
-    [[nodiscard]] const AccountList& sharedAccounts() const noexcept { return accounts_; }
-    /// The journal in stored order.
-    [[nodiscard]] const std::vector<JournalEntry>& entries() const noexcept { return *entries_; }
-    /// The journal's shared storage, for writing back into the books after `record`.
-    [[nodiscard]] const EntryList& sharedEntries() const noexcept { return entries_; }
+    [[nodiscard]] const AccountList& accounts() const noexcept { return accounts_; }
+    /// The journal in stored order; after `record`, the list to write back into the books.
+    [[nodiscard]] const EntryList& entries() const noexcept { return entries_; }
 
     /// The books' reporting currency; its minor units are the scale of every rounding here.
     [[nodiscard]] const CurrencyCode& reporting() const noexcept { return reporting_; }
@@ -98,16 +97,17 @@ public:
     /// throw `DateError`).
     void setFiscalYearStartMonth(int month) noexcept { fiscalYearStartMonth_ = month; }
 
-    /// The first account with id `id`, or null. Valid until `add` is called.
+    /// The first account with id `id`, or null. Valid while this ledger or another holder of
+    /// the record lives.
     [[nodiscard]] const Account* account(const Uuid& id) const;
-    /// The first account whose code equals `code` exactly, or null. Valid until `add`.
+    /// The first account whose code equals `code` exactly, or null. Valid like `account`.
     [[nodiscard]] const Account* accountWithCode(std::string_view code) const;
     /// The ids of all accounts, archived ones included: what may be posted to.
     [[nodiscard]] const std::unordered_set<Uuid>& accountIDs() const;
     /// Appends the account and orders the chart again.
     void add(Account account);
 
-    /// The first stored entry with id `id`, or null. Valid until the entries change.
+    /// The first stored entry with id `id`, or null. Valid while a holder of the record lives.
     [[nodiscard]] const JournalEntry* entry(const Uuid& id) const;
 
     /// Stores `entry`: throws `LedgerError::periodClosed` with the entry's date when it is on
@@ -127,9 +127,11 @@ public:
     /// order and each entry's lines in order. The walk every register and statement builds on.
     template <typename Visit>
     void forEachPostedLine(std::optional<LocalDate> from, std::optional<LocalDate> through, Visit&& visit) const {
-        walkPosted(from, through, [&](const JournalEntry& e, const JournalLine& l) {
-            visit(PostedLine{&e, &l, l.reportingAmount(scale_)});
-        });
+        for (const auto& element : entries_.elements()) {
+            const JournalEntry& e = *element;
+            if (!isPostedWithin(e, from, through)) continue;
+            for (const JournalLine& l : e.lines) visit(PostedLine{&e, &l, l.reportingAmount(scale_), &element});
+        }
     }
 
     /// Sum of the reporting amounts of the posted lines on account `accountID` dated from
@@ -196,14 +198,13 @@ private:
     template <typename Visit>
     void walkPosted(const std::optional<LocalDate>& from, const std::optional<LocalDate>& through,
                     Visit&& visit) const {
-        for (const JournalEntry& e : *entries_) {
+        for (const JournalEntry& e : entries_) {
             if (!isPostedWithin(e, from, through)) continue;
             for (const JournalLine& l : e.lines) visit(e, l);
         }
     }
     [[nodiscard]] const AccountIndex& accountIndex() const;
     [[nodiscard]] const EntryIndex& entryIndex() const;
-    [[nodiscard]] std::vector<JournalEntry>& mutableEntries();
     void sortAccounts();
 
     AccountList accounts_;
@@ -212,9 +213,6 @@ private:
     int scale_ = 2;
     std::optional<LocalDate> closedThrough_;
     int fiscalYearStartMonth_ = 1;
-    // True when `entries_` points to a vector this ledger allocated as non-const, so that it
-    // may change it in place while it is the only owner.
-    bool ownsEntries_ = false;
     std::shared_ptr<AccountIndex> accountIndex_ = std::make_shared<AccountIndex>();
     std::shared_ptr<EntryIndex> entryIndex_ = std::make_shared<EntryIndex>();
 };

@@ -126,10 +126,9 @@ TEST(LedgerTest, RecordingAStoredIdMovesItToTheEndWithoutTouchingTheBooks) {
     const JournalEntry b = entry("2024-01-02", {line(books.bank, "2", "0"), line(books.sales, "0", "2")},
                                  EntryStatus::draft);
     const JournalEntry c = entry("2024-01-03", {line(books.bank, "3", "0"), line(books.sales, "0", "3")});
-    const auto stored = std::make_shared<const std::vector<JournalEntry>>(std::vector<JournalEntry>{a, b, c});
-    Ledger ledger(std::make_shared<const std::vector<Account>>(std::vector<Account>{books.bank, books.sales}), stored,
-                  CurrencyCode::usd(), std::nullopt, 1);
-    EXPECT_EQ(ledger.sharedEntries().get(), stored.get()) << "the view shares the books' list";
+    const RecordList<JournalEntry> stored{a, b, c};
+    Ledger ledger(RecordList<Account>{books.bank, books.sales}, stored, CurrencyCode::usd(), std::nullopt, 1);
+    EXPECT_TRUE(ledger.entries().sharesStorageWith(stored)) << "the view shares the books' list";
 
     JournalEntry edited = b;
     edited.memo = "Edited";
@@ -139,7 +138,8 @@ TEST(LedgerTest, RecordingAStoredIdMovesItToTheEndWithoutTouchingTheBooks) {
     EXPECT_EQ(ledger.entries()[1].id, c.id);
     EXPECT_EQ(ledger.entries()[2], edited);
     EXPECT_EQ(ledger.entry(b.id)->memo, "Edited");
-    EXPECT_EQ(stored->at(1).memo, "Test") << "the books' list is never changed in place";
+    EXPECT_EQ(stored[1].memo, "Test") << "the books' list is never changed in place";
+    EXPECT_EQ(ledger.entries().element(0), stored.element(0)) << "untouched entries stay shared";
 
     // Appending many new ids keeps every look-up right.
     std::vector<Uuid> added;
@@ -160,10 +160,10 @@ TEST(LedgerTest, CopiesOfALedgerAreIndependent) {
     Ledger first = books.ledger();
     first.record(entry("2024-01-01", {line(books.bank, "1", "0"), line(books.sales, "0", "1")}));
     Ledger second = first;
-    const auto held = first.sharedEntries();
+    const auto held = first.entries();
     second.record(entry("2024-01-02", {line(books.bank, "2", "0"), line(books.sales, "0", "2")}));
     first.record(entry("2024-01-03", {line(books.bank, "3", "0"), line(books.sales, "0", "3")}));
-    EXPECT_EQ(held->size(), 1u);
+    EXPECT_EQ(held.size(), 1u);
     EXPECT_EQ(first.entries().size(), 2u);
     EXPECT_EQ(second.entries().size(), 2u);
     EXPECT_EQ(first.balance(books.bank, date("2024-12-31")), dec("4"));

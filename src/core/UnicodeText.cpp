@@ -1,0 +1,94 @@
+#include "core/UnicodeText.h"
+
+#include <unicode/locid.h>
+#include <unicode/uchar.h>
+#include <unicode/unistr.h>
+#include <unicode/utf8.h>
+
+#include <cstdint>
+
+namespace kelvo::UnicodeText {
+namespace {
+
+// The code point starting at byte `index` and the index just after it; ill-formed bytes give
+// a negative code point and advance by one byte.
+struct Step {
+    UChar32 codePoint;
+    std::int32_t next;
+};
+
+Step decodeAt(std::string_view text, std::int32_t index) {
+    UChar32 c = 0;
+    const auto length = static_cast<std::int32_t>(text.size());
+    U8_NEXT(reinterpret_cast<const std::uint8_t*>(text.data()), index, length, c);
+    return {c, index};
+}
+
+// The start of the code point that ends at byte `end` (exclusive) and that code point.
+Step decodeBefore(std::string_view text, std::int32_t end) {
+    UChar32 c = 0;
+    U8_PREV(reinterpret_cast<const std::uint8_t*>(text.data()), 0, end, c);
+    return {c, end};
+}
+
+} // namespace
+
+bool isBlank(char32_t codePoint) {
+    const auto c = static_cast<UChar32>(codePoint);
+    return c == U'\t' || u_charType(c) == U_SPACE_SEPARATOR;
+}
+
+bool isWhitespaceOrNewline(char32_t codePoint) {
+    return isBlank(codePoint) || (codePoint >= 0x0A && codePoint <= 0x0D) || codePoint == 0x85 ||
+           codePoint == 0x2028 || codePoint == 0x2029;
+}
+
+std::string_view trimmingBlanks(std::string_view text) {
+    std::int32_t begin = 0;
+    auto end = static_cast<std::int32_t>(text.size());
+    while (begin < end) {
+        const Step step = decodeAt(text, begin);
+        if (step.codePoint < 0 || !isBlank(static_cast<char32_t>(step.codePoint))) break;
+        begin = step.next;
+    }
+    while (end > begin) {
+        const Step step = decodeBefore(text, end);
+        if (step.codePoint < 0 || !isBlank(static_cast<char32_t>(step.codePoint))) break;
+        end = step.next;
+    }
+    return text.substr(static_cast<std::size_t>(begin), static_cast<std::size_t>(end - begin));
+}
+
+std::string removingWhitespace(std::string_view text) {
+    std::string result;
+    result.reserve(text.size());
+    std::int32_t index = 0;
+    const auto length = static_cast<std::int32_t>(text.size());
+    while (index < length) {
+        const Step step = decodeAt(text, index);
+        if (step.codePoint < 0 || !isWhitespaceOrNewline(static_cast<char32_t>(step.codePoint))) {
+            result.append(text.substr(static_cast<std::size_t>(index), static_cast<std::size_t>(step.next - index)));
+        }
+        index = step.next;
+    }
+    return result;
+}
+
+std::string lowercased(std::string_view text) {
+    bool ascii = true;
+    for (const char c : text) ascii = ascii && static_cast<unsigned char>(c) < 0x80;
+    std::string result(text);
+    if (ascii) {
+        for (char& c : result) {
+            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        }
+        return result;
+    }
+    result.clear();
+    icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<std::int32_t>(text.size())))
+        .toLower(icu::Locale::getRoot())
+        .toUTF8String(result);
+    return result;
+}
+
+} // namespace kelvo::UnicodeText

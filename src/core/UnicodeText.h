@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+/// Small Unicode helpers on UTF-8 text for reading what people type (search boxes, period
+/// names): trimming blanks, dropping all white space, lower-casing. Built on ICU's character
+/// properties; ill-formed UTF-8 bytes count as no white space (`lowercased` turns them into
+/// U+FFFD).
+namespace kelvo::UnicodeText {
+
+/// Whether a code point is a blank: a space separator (general category Zs) or a tab.
+[[nodiscard]] bool isBlank(char32_t codePoint);
+
+/// Whether a code point is a blank or a line break (U+000A to U+000D, U+0085, U+2028, U+2029).
+[[nodiscard]] bool isWhitespaceOrNewline(char32_t codePoint);
+
+/// The text without blanks at either end; line breaks are kept.
+[[nodiscard]] std::string_view trimmingBlanks(std::string_view text);
+
+/// The text with every blank and line break removed, wherever it stands.
+[[nodiscard]] std::string removingWhitespace(std::string_view text);
+
+/// The text in lower case by the root locale's full case mapping ("ÉCOLE" -> "école").
+[[nodiscard]] std::string lowercased(std::string_view text);
+
+} // namespace kelvo::UnicodeText
