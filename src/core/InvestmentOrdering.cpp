@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
-#include <set>
 #include <string_view>
 #include <unordered_map>
 
@@ -43,6 +42,22 @@ std::string composed(const std::string& text) {
     return out;
 }
 
+/// The names of `kind` in use, one per canonical spelling (the spelling met first), with how
+/// many holdings carry each.
+std::map<std::string, std::int64_t> countNames(const std::vector<Holding>& holdings, HoldingNameKind kind) {
+    std::unordered_map<std::string, std::string> spellingOf; // composed form -> first spelling
+    std::map<std::string, std::int64_t> counts;
+    for (const Holding& holding : holdings) {
+        const std::string* name = nameOf(holding, kind);
+        if (name == nullptr) {
+            continue;
+        }
+        const auto [it, added] = spellingOf.try_emplace(composed(*name), *name);
+        ++counts[it->second];
+    }
+    return counts;
+}
+
 } // namespace
 
 void sortByDate(std::vector<PricePoint>& prices) {
@@ -75,13 +90,10 @@ void sortByCode(std::vector<Account>& accounts) {
 
 std::vector<std::string> holdingNames(const std::vector<Holding>& holdings, HoldingNameKind kind,
                                       const Locale& locale) {
-    std::set<std::string> distinct;
-    for (const Holding& holding : holdings) {
-        if (const std::string* name = nameOf(holding, kind)) {
-            distinct.insert(*name);
-        }
+    std::vector<std::string> names;
+    for (auto& [name, count] : countNames(holdings, kind)) {
+        names.push_back(name);
     }
-    std::vector<std::string> names(distinct.begin(), distinct.end());
 
     UErrorCode status = U_ZERO_ERROR;
     std::unique_ptr<icu::Collator> collator(icu::Collator::createInstance(locale.toIcu(), status));
@@ -108,17 +120,7 @@ std::vector<std::string> holdingNames(const std::vector<Holding>& holdings, Hold
 }
 
 std::map<std::string, std::int64_t> holdingNameCounts(const std::vector<Holding>& holdings, HoldingNameKind kind) {
-    std::unordered_map<std::string, std::string> spellingOf; // composed form -> first spelling
-    std::map<std::string, std::int64_t> counts;
-    for (const Holding& holding : holdings) {
-        const std::string* name = nameOf(holding, kind);
-        if (name == nullptr) {
-            continue;
-        }
-        const auto [it, added] = spellingOf.try_emplace(composed(*name), *name);
-        ++counts[it->second];
-    }
-    return counts;
+    return countNames(holdings, kind);
 }
 
 } // namespace kelvo

@@ -34,7 +34,8 @@ void sortByDate(std::vector<InvestmentRevaluation>& revaluations);
 void sortByCode(std::vector<Account>& accounts);
 
 /// The held-at places or groups in use: for `heldAt` every non-empty text, for `group` every
-/// present one, archived holdings included. Distinct by exact text, sorted ascending by
+/// present one, archived holdings included. Distinct by text, canonically equivalent spellings
+/// (composed and decomposed accents) counting as one, the spelling met first; sorted ascending by
 /// `locale`'s collation ignoring letter case; names that differ only in case come next to each
 /// other in no fixed order.
 [[nodiscard]] std::vector<std::string> holdingNames(const std::vector<Holding>& holdings, HoldingNameKind kind,
