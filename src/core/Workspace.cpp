@@ -72,10 +72,10 @@ std::optional<std::int64_t> declaredVersion(JsonNode root) {
 
 Workspace::Workspace(Uuid id, std::string name, CurrencyCode reporting, RecordList<Account> accounts,
                      RecordList<JournalEntry> entries, RecordList<Contact> contacts, RecordList<TaxCode> taxCodes,
-                     std::optional<RateTable> rates, std::optional<LocalDate> closedThrough)
+                     RecordList<RecurringItem> recurring, std::optional<RateTable> rates, std::optional<LocalDate> closedThrough)
     : id(id), name(std::move(name)), reporting(std::move(reporting)), accounts(std::move(accounts)),
       entries(std::move(entries)), contacts(std::move(contacts)), taxCodes(std::move(taxCodes)),
-      rates(rates ? std::move(*rates) : RateTable(this->reporting, {})), closedThrough(closedThrough) {}
+      recurring(std::move(recurring)), rates(rates ? std::move(*rates) : RateTable(this->reporting, {})), closedThrough(closedThrough) {}
 
 Workspace Workspace::empty(std::string name, CurrencyCode reporting) {
     RecordList<Account> chart;
@@ -95,7 +95,7 @@ Workspace Workspace::empty(std::string name, CurrencyCode reporting) {
         }
         chart.append(std::move(account));
     }
-    return Workspace(Uuid::random(), std::move(name), reporting, std::move(chart), {}, {}, {}, std::nullopt,
+    return Workspace(Uuid::random(), std::move(name), reporting, std::move(chart), {}, {}, {}, {}, std::nullopt,
                      std::nullopt);
 }
 

@@ -11,7 +11,9 @@
 #include "core/AgentProposal.h"
 #include "core/AgentSettings.h"
 #include "core/Attachment.h"
+#include "core/Brand.h"
 #include "core/Budget.h"
+#include "core/BusinessProfile.h"
 #include "core/BusinessDocument.h"
 #include "core/ChangeSet.h"
 #include "core/CompanyValuation.h"
@@ -34,6 +36,7 @@
 #include "core/PendingChange.h"
 #include "core/ProposalOutcome.h"
 #include "core/Reconciliation.h"
+#include "core/RecurringItem.h"
 #include "core/RecordList.h"
 #include "core/ReportNote.h"
 #include "core/Scenario.h"
@@ -81,8 +84,8 @@ struct Workspace {
     RecordList<Contact> contacts;
     /// Sales and purchase tax codes.
     RecordList<TaxCode> taxCodes;
-    // TODO(records-b): `RecordList<RecurringItem> recurring` (key "recurring", always written)
-    // joins here once RecurringItem exists.
+    /// Recurring entries, invoices, bills and reminders.
+    RecordList<RecurringItem> recurring;
     /// Exchange rates against the reporting currency.
     RateTable rates;
     /// The books are closed through this date.
@@ -109,15 +112,16 @@ struct Workspace {
     RecordList<Budget> budgets;
     /// Targets and guardrails.
     RecordList<Goal> goals;
-    // TODO(records-b): `BusinessProfile profile` (key "profileData", always written) joins here
-    // once BusinessProfile exists.
+    /// Identity and invoice defaults of the business.
+    BusinessProfile profile;
     /// State of the setup checklist.
     SetupProgress setup;
     /// How the cash forecast averages and collects.
     ForecastSettings forecastSettings;
     /// The rule that values the company.
     std::optional<CompanyValuation> valuation;
-    // TODO(records-b): `RecordList<Brand> brands` (key "brandList") joins here once Brand exists.
+    /// Trade names with their own logo and invoice design.
+    RecordList<Brand> brands;
     /// Statement import rules, in order.
     RecordList<ImportRule> importRules;
     /// Statement column layouts remembered per bank account id.
@@ -153,7 +157,7 @@ struct Workspace {
     /// a rate table, `rates` is an empty table in the reporting currency.
     Workspace(Uuid id, std::string name, CurrencyCode reporting, RecordList<Account> accounts,
               RecordList<JournalEntry> entries, RecordList<Contact> contacts, RecordList<TaxCode> taxCodes,
-              std::optional<RateTable> rates, std::optional<LocalDate> closedThrough);
+              RecordList<RecurringItem> recurring, std::optional<RateTable> rates, std::optional<LocalDate> closedThrough);
 
     /// New books with a fresh id, the default chart of twenty-four accounts (the three money
     /// accounts in `reporting` only) and every other part at its initial value.
@@ -200,8 +204,9 @@ struct Workspace {
         return jsonFieldList(
             jsonRequired<&W::version>("version"), jsonRequired<&W::id>("id"), jsonRequired<&W::name>("name"),
             jsonRequired<&W::reporting>("reporting"), jsonDefaulted<&W::accounts>("accounts"),
-            // TODO(ledger): "entries" and "taxCodes" join once JournalEntry and TaxCode code as JSON.
-            jsonDefaulted<&W::contacts>("contacts"), jsonDefaulted<&W::rates>("rates"),
+            jsonDefaulted<&W::entries>("entries"), jsonDefaulted<&W::contacts>("contacts"),
+            jsonDefaulted<&W::taxCodes>("taxCodes"), jsonDefaulted<&W::recurring>("recurring"),
+            jsonDefaulted<&W::rates>("rates"),
             jsonDefaulted<&W::closedThrough>("closedThrough"), jsonDefaulted<&W::controlAccounts>("controlAccounts"),
             jsonDefaulted<&W::tax>("taxSettings"),
             jsonDefaulted<&W::documents, JsonOmit::whenEmpty>("documentList"),
@@ -212,7 +217,8 @@ struct Workspace {
             jsonDefaulted<&W::agentSettings>("agentSettingsData"), jsonDefaulted<&W::numbering>("numberingData"),
             jsonDefaulted<&W::scenarios, JsonOmit::whenEmpty>("scenarioList"),
             jsonDefaulted<&W::budgets, JsonOmit::whenEmpty>("budgetList"),
-            jsonDefaulted<&W::goals, JsonOmit::whenEmpty>("goalList"), jsonDefaulted<&W::setup>("setupData"),
+            jsonDefaulted<&W::goals, JsonOmit::whenEmpty>("goalList"), jsonDefaulted<&W::profile>("profileData"),
+            jsonDefaulted<&W::setup>("setupData"),
             jsonDefaulted<&W::forecastSettings>("forecastSettingsData"),
             jsonDefaulted<&W::importRules, JsonOmit::whenEmpty>("importRuleList"),
             jsonDefaulted<&W::statementMappings, JsonOmit::whenEmpty>("statementMappingData"),
@@ -221,6 +227,7 @@ struct Workspace {
             jsonDefaulted<&W::pending, JsonOmit::whenEmpty>("pendingList"),
             jsonDefaulted<&W::attachments, JsonOmit::whenEmpty>("attachmentList"),
             jsonDefaulted<&W::valuation>("valuationData"),
+            jsonDefaulted<&W::brands, JsonOmit::whenEmpty>("brandList"),
             jsonDefaulted<&W::holdings, JsonOmit::whenEmpty>("holdingList"),
             jsonDefaulted<&W::trades, JsonOmit::whenEmpty>("tradeList"),
             jsonDefaulted<&W::revaluations, JsonOmit::whenEmpty>("revaluationList"),
