@@ -154,18 +154,21 @@ JournalEntry fullEntry() {
 }
 
 ChangeSet fullChangeSet() {
+    // Record ids inside a change are free text (a field name for settings), so they keep
+    // whatever letter case they were written in.
+    const std::string entryText = "A1B2C3D4-0000-4000-8000-000000000258";
     ChangeSet set;
     set.id = id(700);
     set.date = 725846400.125;
     set.author = ChangeAuthor::agent("Scribe", "mcp");
     set.summary = ChangeSummary{ChangeSummary::Action::reopenedBooks, "JE-0004", 2, "entries"};
-    set.changes = {RecordChange{"entries", id(600).toString(), std::nullopt, R"({"number":"JE-0004"})"},
+    set.changes = {RecordChange{"entries", entryText, std::nullopt, R"({"number":"JE-0004"})"},
                    RecordChange{"settings", "closedThrough", "\"2024-12-31\"", std::nullopt}};
     set.reviewed = false;
     set.prompt = "Reopen \"December\"";
     set.undoneBy = id(701);
     set.undoes = id(702);
-    set.undoneRecords = std::vector<std::string>{id(600).toString()};
+    set.undoneRecords = std::vector<std::string>{entryText};
     set.undoesRecord = "closedThrough";
     return set;
 }
@@ -293,7 +296,7 @@ Workspace fullBooks() {
 
     Workspace books(id(1), "Kelvo Test Books", CurrencyCode::usd(), {bank, equity, tax}, {fullEntry()}, {contact},
                     {vat}, {fullRecurringItem()}, rates, day("2025-12-31"));
-    books.tax = TaxSettings(dec("0.3"), Decimal(), 4, {{"2025-04-01", dec("1200.50")}});
+    books.tax = TaxSettings(dec("0.3"), Decimal(), 7, {{"2025-07-01", dec("1200.50")}});
     books.documents = {fullDocument()};
     books.reconciliations = {fullReconciliation()};
     books.taxFilings = {fullFiling()};
