@@ -1,0 +1,179 @@
+// The books file of large books: 100,000 posted entries over 200 accounts, 5,000 invoices with
+// their lines and payments, and 3,000 change sets. Times encoding, decoding, a save (guarded,
+// atomic, with the digest of what was written) and a load (read, digest, decode).
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <random>
+#include <string>
+
+#include "core/Workspace.h"
+#include "core/WorkspaceFile.h"
+
+namespace {
+
+using namespace kelvo;
+
+constexpr int kEntries = 100'000;
+constexpr int kAccounts = 200;
+constexpr int kDocuments = 5'000;
+constexpr int kChangeSets = 3'000;
+
+Decimal cents(std::mt19937& random) {
+    std::uniform_int_distribution<int> pick(1, 1'000'000);
+    return Decimal::fromParts(false, pick(random), -2);
+}
+
+JournalLine makeLine(const Account& account, Decimal debit, Decimal credit) {
+    JournalLine line;
+    line.id = Uuid::random();
+    line.accountID = account.id;
+    line.debit = debit;
+    line.credit = credit;
+    line.currency = CurrencyCode::usd();
+    return line;
+}
+
+Workspace buildLargeBooks() {
+    std::mt19937 random(42);
+    Workspace books = Workspace::empty("Large books", CurrencyCode::usd());
+    RecordList<Account> accounts;
+    const AccountType types[] = {AccountType::asset, AccountType::liability, AccountType::equity,
+                                 AccountType::income, AccountType::expense};
+    for (int i = 0; i < kAccounts; ++i) {
+        Account account;
+        account.id = Uuid::random();
+        account.code = std::to_string(1000 + i * 10);
+        account.name = "Account " + account.code;
+        account.type = types[i % 5];
+        accounts.append(account);
+    }
+    books.accounts = accounts;
+    std::uniform_int_distribution<int> pickAccount(0, kAccounts - 1);
+    const LocalDate start(2020, 1, 1);
+    RecordList<JournalEntry> entries;
+    entries.reserve(kEntries);
+    for (int i = 0; i < kEntries; ++i) {
+        JournalEntry entry;
+        entry.id = Uuid::random();
+        entry.number = "JE-" + std::to_string(i + 1);
+        entry.date = start.addingDays(i / 50);
+        entry.memo = "Sale";
+        entry.status = EntryStatus::posted;
+        const Decimal amount = cents(random);
+        entry.lines = {makeLine(accounts[pickAccount(random)], amount, Decimal()),
+                       makeLine(accounts[pickAccount(random)], Decimal(), amount)};
+        entries.append(std::move(entry));
+    }
+    books.entries = std::move(entries);
+
+    RecordList<BusinessDocument> documents;
+    documents.reserve(kDocuments);
+    for (int i = 0; i < kDocuments; ++i) {
+        BusinessDocument document;
+        document.id = Uuid::random();
+        document.number = "INV-" + std::to_string(i + 1);
+        document.issueDate = start.addingDays(i / 5);
+        document.dueDate = document.issueDate.addingDays(30);
+        document.currency = CurrencyCode::usd();
+        document.status = DocumentStatus::issued;
+        for (int l = 0; l < 3; ++l) {
+            DocumentLine line;
+            line.id = Uuid::random();
+            line.description = "Consulting";
+            line.quantity = Decimal(l + 1);
+            line.unitPrice = cents(random);
+            line.accountID = accounts[pickAccount(random)].id;
+            document.lines.push_back(line);
+        }
+        document.payments = {Payment{Uuid::random(), document.dueDate, cents(random), Decimal(1),
+                                     accounts[0].id, Uuid::random()}};
+        documents.append(std::move(document));
+    }
+    books.documents = std::move(documents);
+
+    RecordList<ChangeSet> history;
+    history.reserve(kChangeSets);
+    for (int i = 0; i < kChangeSets; ++i) {
+        ChangeSet set;
+        set.id = Uuid::random();
+        set.date = 725846400.0 + i * 60.5;
+        set.author = ChangeAuthor::agent("Scribe", "mcp");
+        set.summary = ChangeSummary{ChangeSummary::Action::reopenedBooks, "JE-" + std::to_string(i + 1), 1, "entries"};
+        set.changes = {RecordChange{"entries", books.entries[i].id.toString(), std::nullopt,
+                                    R"({"memo":"Sale","number":"JE-)" + std::to_string(i + 1) + R"("})"}};
+        history.append(std::move(set));
+    }
+    books.history = std::move(history);
+    return books;
+}
+
+const Workspace& largeBooks() {
+    static const Workspace books = buildLargeBooks();
+    return books;
+}
+
+const std::string& largeText() {
+    static const std::string text = largeBooks().encoded();
+    return text;
+}
+
+void report(benchmark::State& state, std::size_t bytes) {
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
+    state.counters["bytes/entry"] = static_cast<double>(bytes) / kEntries;
+    state.counters["MB"] = static_cast<double>(bytes) / 1e6;
+}
+
+void BM_Encode(benchmark::State& state) {
+    const Workspace& books = largeBooks();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(books.encoded());
+    }
+    report(state, largeText().size());
+}
+BENCHMARK(BM_Encode)->Unit(benchmark::kMillisecond);
+
+void BM_Decode(benchmark::State& state) {
+    const std::string& text = largeText();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(Workspace::decode(text));
+    }
+    report(state, text.size());
+}
+BENCHMARK(BM_Decode)->Unit(benchmark::kMillisecond);
+
+std::filesystem::path benchFolder() {
+    static const std::filesystem::path folder = [] {
+        std::string pattern = (std::filesystem::temp_directory_path() / "kelvo-bench-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) == nullptr) {
+            std::abort();
+        }
+        return std::filesystem::path(pattern);
+    }();
+    return folder;
+}
+
+void BM_Save(benchmark::State& state) {
+    const Workspace& books = largeBooks();
+    WorkspaceFile file(benchFolder() / "Large.kelvo");
+    for (auto _ : state) {
+        file.save(books, WorkspaceFile::SaveMode::guarded);
+    }
+    report(state, largeText().size());
+}
+BENCHMARK(BM_Save)->Unit(benchmark::kMillisecond);
+
+void BM_Load(benchmark::State& state) {
+    WorkspaceFile file(benchFolder() / "Large.kelvo");
+    file.save(largeBooks(), WorkspaceFile::SaveMode::overwrite);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(file.load());
+    }
+    report(state, largeText().size());
+    std::error_code ignored;
+    std::filesystem::remove_all(benchFolder(), ignored);
+}
+BENCHMARK(BM_Load)->Unit(benchmark::kMillisecond);
+
+} // namespace
