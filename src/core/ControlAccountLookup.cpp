@@ -17,7 +17,7 @@ bool memoNamesDocument(const std::optional<std::string>& memo, const std::string
 }
 
 bool containsIgnoringCase(const std::string& name, std::string_view part) {
-    return lowercased(name).find(lowercased(part)) != std::string::npos;
+    return UnicodeText::lowercased(name).find(UnicodeText::lowercased(part)) != std::string::npos;
 }
 
 } // namespace
@@ -54,11 +54,11 @@ const Account* ControlAccountLookup::byName(AccountType type, std::string_view n
     const auto& chosen =
         type == AccountType::asset ? books_.controlAccounts.receivable : books_.controlAccounts.payable;
     if (const Account* account = stored(chosen); account && !account->isArchived) return account;
-    const std::string exact = lowercased("Accounts " + std::string(name));
+    const std::string exact = UnicodeText::lowercased("Accounts " + std::string(name));
     const Account* containing = nullptr;
     for (const Account& account : books_.accounts) {
         if (account.isArchived || account.type != type) continue;
-        if (lowercased(account.name) == exact) return &account;
+        if (UnicodeText::lowercased(account.name) == exact) return &account;
         if (!containing && containsIgnoringCase(account.name, name)) containing = &account;
     }
     return containing;

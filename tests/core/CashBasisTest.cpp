@@ -21,7 +21,7 @@ struct Row {
 };
 
 std::ostream& operator<<(std::ostream& out, const Row& row) {
-    return out << row.account << " " << row.debit << "/" << row.credit << " " << row.memo.value_or("-");
+    return out << row.account.toString() << " " << row.debit << "/" << row.credit << " " << row.memo.value_or("-");
 }
 
 std::vector<Row> rows(const JournalEntry& entry) {

@@ -285,9 +285,11 @@ TEST_F(SettlementTest, SettlingClearsByRateElseAddsOneRoundingLine) {
     EXPECT_EQ(rounding.valueAdjustment, std::optional<Decimal>(dec("-0.01")));
 
     // Three cents on a document with no payments or credits is more than rounding.
-    EXPECT_EQ(settling(books.view(), invoice, receivable, 1, valued("-111.08")), valued("-111.08"));
+    const std::vector<JournalLine> threeCents = valued("-111.08");
+    EXPECT_EQ(settling(books.view(), invoice, receivable, 1, threeCents), threeCents);
     // Nothing left: unchanged.
-    EXPECT_EQ(settling(books.view(), invoice, receivable, 1, valued("-111.11")), valued("-111.11"));
+    const std::vector<JournalLine> nothingLeft = valued("-111.11");
+    EXPECT_EQ(settling(books.view(), invoice, receivable, 1, nothingLeft), nothingLeft);
     // With one earlier payment two cents are still rounding.
     invoice.payments = {payment(1, "0.00", fixedId(0xE0, 98))};
     EXPECT_EQ(settling(books.view(), invoice, receivable, 1, valued("-111.09")).size(), 3U);
