@@ -12,6 +12,32 @@ using test::testId;
 
 Decimal dec(const char* text) { return *Decimal::parse(text); }
 
+// The parts with only their required fields set.
+AgentProposal::AccountChange accountChange(std::string code) {
+    AgentProposal::AccountChange change;
+    change.code = std::move(code);
+    return change;
+}
+
+AgentProposal::ContactChange contactChange(std::string name) {
+    AgentProposal::ContactChange change;
+    change.name = std::move(name);
+    return change;
+}
+
+AgentProposal::TaxCodeChange taxCodeChange(std::string code) {
+    AgentProposal::TaxCodeChange change;
+    change.code = std::move(code);
+    return change;
+}
+
+AgentProposal::OpeningLine openingLine(std::string accountCode, Decimal balance) {
+    AgentProposal::OpeningLine line;
+    line.accountCode = std::move(accountCode);
+    line.balance = balance;
+    return line;
+}
+
 AgentProposal emptyProposal() {
     AgentProposal p;
     p.id = testId(1);
@@ -28,7 +54,7 @@ AgentProposal fullProposal() {
                   {"4000", std::nullopt, std::nullopt, std::nullopt, "", std::nullopt, std::nullopt, std::nullopt}};
     p.openingBalances = AgentProposal::OpeningBalances{
         LocalDate(2023, 12, 31),
-        {{"1000", dec("12345.678901234567890123"), CurrencyCode("EUR"), dec("0.91")}, {"3000", dec("-5"), {}, {}}},
+        {{"1000", dec("12345.678901234567890123"), CurrencyCode("EUR"), dec("0.91")}, openingLine("3000", dec("-5"))},
         "3900"};
     p.contacts = {{"Acme Ltd", "both", "a@acme.test", "+1 555", "1 Road", "TX-1", "Jo", CurrencyCode("USD"), 30, "de",
                    true}};
@@ -53,7 +79,7 @@ TEST(AgentProposalTest, AbsentPartsAreLeftOutButListsAreAlwaysWritten) {
     EXPECT_EQ(encodeJson(emptyProposal()),
               R"({"accounts":[],"agent":"Scribe","contacts":[],"created":725846400.5,)"
               R"("id":"AB000000-0000-0000-0000-000000000001","rates":[],"taxCodes":[]})");
-    EXPECT_EQ(encodeJson(AgentProposal::AccountChange{"4000"}), R"({"code":"4000"})");
+    EXPECT_EQ(encodeJson(accountChange("4000")), R"({"code":"4000"})");
     EXPECT_EQ(encodeJson(AgentProposal::ProfileChange{}), "{}");
     EXPECT_EQ(encodeJson(AgentProposal::OpeningBalances{}), R"({"lines":[]})");
 }
@@ -63,11 +89,11 @@ TEST(AgentProposalTest, MinimalObjectsReadWithEveryOptionalAbsent) {
         R"({"id":"AB000000-0000-0000-0000-000000000001","agent":"Scribe","created":725846400.5,"note":null,)"
         R"("accounts":[{"code":"4000"}],"contacts":[{"name":"Acme"}],"taxCodes":[{"code":"VAT"}],"rates":[],)"
         R"("openingBalances":{"lines":[{"accountCode":"1000","balance":0}]},"profile":{},"settings":{},"extra":1})");
-    EXPECT_EQ(p.accounts, std::vector<AgentProposal::AccountChange>{{"4000"}});
-    EXPECT_EQ(p.contacts, std::vector<AgentProposal::ContactChange>{{"Acme"}});
-    EXPECT_EQ(p.taxCodes, std::vector<AgentProposal::TaxCodeChange>{{"VAT"}});
+    EXPECT_EQ(p.accounts, std::vector{accountChange("4000")});
+    EXPECT_EQ(p.contacts, std::vector{contactChange("Acme")});
+    EXPECT_EQ(p.taxCodes, std::vector{taxCodeChange("VAT")});
     EXPECT_FALSE(p.note);
-    EXPECT_EQ(p.openingBalances->lines.at(0), (AgentProposal::OpeningLine{"1000", Decimal(0)}));
+    EXPECT_EQ(p.openingBalances->lines.at(0), openingLine("1000", Decimal(0)));
     EXPECT_EQ(p.profile, AgentProposal::ProfileChange{});
     EXPECT_EQ(p.settings, AgentProposal::SettingsChange{});
 }
