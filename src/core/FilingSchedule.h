@@ -7,6 +7,8 @@
 #include <optional>
 #include <string_view>
 
+#include "core/JsonCoding.h"
+
 namespace kelvo {
 
 /// How often a tax code's returns are filed and on which day they fall due. Only the stored
@@ -33,7 +35,20 @@ struct FilingSchedule {
 
     /// Field by field.
     friend bool operator==(const FilingSchedule&, const FilingSchedule&) = default;
+
+    /// The stored form: all three keys always written and required.
+    static constexpr auto jsonFields() {
+        return jsonFieldList(jsonRequired<&FilingSchedule::every>("every"), jsonRequired<&FilingSchedule::day>("day"),
+                             jsonRequired<&FilingSchedule::month>("month"));
+    }
 };
+
+/// Coded as its raw text.
+constexpr auto enumCases(FilingSchedule::Every) {
+    return std::to_array<EnumCase<FilingSchedule::Every>>({{FilingSchedule::Every::monthly, "monthly"},
+                                                           {FilingSchedule::Every::quarterly, "quarterly"},
+                                                           {FilingSchedule::Every::yearly, "yearly"}});
+}
 
 } // namespace kelvo
 

@@ -296,6 +296,71 @@ std::string ledgerErrorSentence(const LedgerError& error, const CurrencyCode& re
     }
 }
 
+// MARK: Coding of the source
+
+namespace {
+
+// The payload objects of the sources that carry one.
+struct RecurringPayload {
+    Uuid itemID;
+    static constexpr auto jsonFields() { return jsonFieldList(jsonRequired<&RecurringPayload::itemID>("itemID")); }
+};
+struct AgentPayload {
+    std::string name;
+    static constexpr auto jsonFields() { return jsonFieldList(jsonRequired<&AgentPayload::name>("name")); }
+};
+struct ImportedPayload {
+    std::string file;
+    static constexpr auto jsonFields() { return jsonFieldList(jsonRequired<&ImportedPayload::file>("file")); }
+};
+
+constexpr std::string_view sourceCaseNames[] = {"manual", "recurring", "agent", "imported"};
+
+} // namespace
+
+void JsonCoding<EntrySource>::encode(JsonWriter& writer, const EntrySource& source) {
+    writer.beginObject();
+    writer.writeKey(EntrySource::caseName(source.kind()));
+    writer.beginObject();
+    switch (source.kind()) {
+    case EntrySource::Kind::manual:
+        break;
+    case EntrySource::Kind::recurring:
+        writer.writeKey("itemID");
+        JsonCoding<Uuid>::encode(writer, source.itemID());
+        break;
+    case EntrySource::Kind::agent:
+        writer.writeKey("name");
+        writer.writeString(source.text());
+        break;
+    case EntrySource::Kind::imported:
+        writer.writeKey("file");
+        writer.writeString(source.text());
+        break;
+    }
+    writer.endObject();
+    writer.endObject();
+}
+
+EntrySource JsonCoding<EntrySource>::decode(JsonNode node, DecodeContext& context) {
+    const std::size_t index = detail::findPayloadCase(node, sourceCaseNames, std::size(sourceCaseNames));
+    const std::string_view key = sourceCaseNames[index];
+    const JsonNode payload = *node.find(key);
+    return detail::decodeMemberValue<EntrySource>(key, [&]() -> EntrySource {
+        switch (index) {
+        case 0:
+            detail::expectObject(payload);
+            return EntrySource::manual();
+        case 1:
+            return EntrySource::recurring(JsonCoding<RecurringPayload>::decode(payload, context).itemID);
+        case 2:
+            return EntrySource::agent(JsonCoding<AgentPayload>::decode(payload, context).name);
+        default:
+            return EntrySource::imported(JsonCoding<ImportedPayload>::decode(payload, context).file);
+        }
+    });
+}
+
 } // namespace kelvo
 
 // MARK: Hashing

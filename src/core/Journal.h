@@ -13,6 +13,8 @@
 #include "core/CurrencyCode.h"
 #include "core/Decimal.h"
 #include "core/Error.h"
+#include "core/JsonCoding.h"
+#include "core/JsonCodingValues.h"
 #include "core/LocalDate.h"
 #include "core/Money.h"
 #include "core/Uuid.h"
@@ -74,6 +76,22 @@ private:
     std::string text_;
 };
 
+/// The status codes as its raw text; any other text fails to read.
+constexpr auto enumCases(EntryStatus) {
+    return std::to_array<EnumCase<EntryStatus>>(
+        {{EntryStatus::draft, "draft"}, {EntryStatus::posted, "posted"}, {EntryStatus::void_, "void"}});
+}
+
+/// An entry's source codes as an object with one key naming the case, whose value holds the
+/// payload under its label: {"manual": {}}, {"recurring": {"itemID": ...}}, {"agent": {"name":
+/// ...}}, {"imported": {"file": ...}}. Reading counts only keys that name a case and needs
+/// exactly one.
+template <>
+struct JsonCoding<EntrySource> {
+    static void encode(JsonWriter& writer, const EntrySource& source);
+    static EntrySource decode(JsonNode node, DecodeContext& context);
+};
+
 /// One line of a journal entry: an amount on the debit or the credit side of one account, in
 /// the line's own currency, with the rate to the reporting currency. Nothing is checked or
 /// rounded when a line is made; `JournalEntry::validate` refuses what may not be posted.
@@ -127,6 +145,18 @@ struct JournalLine {
 
     /// All ten fields equal (decimals by value, so 1.5 equals 1.50).
     friend bool operator==(const JournalLine&, const JournalLine&) = default;
+
+    /// The stored form: the first six keys always written and required, the rest written only
+    /// when set.
+    static constexpr auto jsonFields() {
+        return jsonFieldList(jsonRequired<&JournalLine::id>("id"), jsonRequired<&JournalLine::accountID>("accountID"),
+                             jsonRequired<&JournalLine::debit>("debit"), jsonRequired<&JournalLine::credit>("credit"),
+                             jsonRequired<&JournalLine::currency>("currency"),
+                             jsonRequired<&JournalLine::rate>("rate"), jsonDefaulted<&JournalLine::memo>("memo"),
+                             jsonDefaulted<&JournalLine::contactID>("contactID"),
+                             jsonDefaulted<&JournalLine::taxCodeID>("taxCodeID"),
+                             jsonDefaulted<&JournalLine::valueAdjustment>("valueAdjustment"));
+    }
 };
 
 /// One journal entry: two or more lines posted together on one date.
@@ -165,6 +195,18 @@ struct JournalEntry {
 
     /// All nine fields equal.
     friend bool operator==(const JournalEntry&, const JournalEntry&) = default;
+
+    /// The stored form: the first seven keys always written and required, "contactID" and
+    /// "voidNote" written only when set.
+    static constexpr auto jsonFields() {
+        return jsonFieldList(jsonRequired<&JournalEntry::id>("id"), jsonRequired<&JournalEntry::number>("number"),
+                             jsonRequired<&JournalEntry::date>("date"), jsonRequired<&JournalEntry::memo>("memo"),
+                             jsonRequired<&JournalEntry::lines>("lines"),
+                             jsonRequired<&JournalEntry::status>("status"),
+                             jsonRequired<&JournalEntry::source>("source"),
+                             jsonDefaulted<&JournalEntry::contactID>("contactID"),
+                             jsonDefaulted<&JournalEntry::voidNote>("voidNote"));
+    }
 };
 
 /// An entry refused by the posting checks or by the closed-period rule. It carries the values

@@ -10,6 +10,7 @@
 
 #include "core/Decimal.h"
 #include "core/FilingSchedule.h"
+#include "core/JsonCodingValues.h"
 #include "core/LocalDate.h"
 #include "core/Uuid.h"
 
@@ -48,7 +49,25 @@ struct TaxCode {
 
     /// All seven fields equal (the rate by value, so 0.2 equals 0.20).
     friend bool operator==(const TaxCode&, const TaxCode&) = default;
+
+    /// The stored form: no defaults for the five plain fields; the account and the schedule
+    /// written only when set.
+    static constexpr auto jsonFields() {
+        return jsonFieldList(jsonRequired<&TaxCode::id>("id"), jsonRequired<&TaxCode::code>("code"),
+                             jsonRequired<&TaxCode::name>("name"), jsonRequired<&TaxCode::rate>("rate"),
+                             jsonRequired<&TaxCode::kind>("kind"),
+                             jsonDefaulted<&TaxCode::payableAccountID>("payableAccountID"),
+                             jsonDefaulted<&TaxCode::filing>("filing"));
+    }
 };
+
+/// Coded as its raw text.
+constexpr auto enumCases(TaxCode::Kind) {
+    return std::to_array<EnumCase<TaxCode::Kind>>({{TaxCode::Kind::sales, "sales"},
+                                                   {TaxCode::Kind::purchase, "purchase"},
+                                                   {TaxCode::Kind::withholding, "withholding"},
+                                                   {TaxCode::Kind::exempt, "exempt"}});
+}
 
 /// The figures of one tax code over a date range, computed by `Ledger::taxSummary` from the
 /// posted lines; never stored.

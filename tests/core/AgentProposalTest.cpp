@@ -7,10 +7,9 @@
 namespace kelvo {
 namespace {
 
-using test::roundTrip;
-using test::testId;
+using recordtest::testId;
 
-Decimal dec(const char* text) { return *Decimal::parse(text); }
+using recordtest::dec;
 
 // The parts with only their required fields set.
 AgentProposal::AccountChange accountChange(std::string code) {
@@ -78,7 +77,7 @@ TEST(AgentProposalTest, FullProposalRoundTripsWithExactDecimals) {
 TEST(AgentProposalTest, AbsentPartsAreLeftOutButListsAreAlwaysWritten) {
     EXPECT_EQ(encodeJson(emptyProposal()),
               R"({"accounts":[],"agent":"Scribe","contacts":[],"created":725846400.5,)"
-              R"("id":"AB000000-0000-0000-0000-000000000001","rates":[],"taxCodes":[]})");
+              R"("id":"00000000-0000-0000-0000-000000000001","rates":[],"taxCodes":[]})");
     EXPECT_EQ(encodeJson(accountChange("4000")), R"({"code":"4000"})");
     EXPECT_EQ(encodeJson(AgentProposal::ProfileChange{}), "{}");
     EXPECT_EQ(encodeJson(AgentProposal::OpeningBalances{}), R"({"lines":[]})");
@@ -86,7 +85,7 @@ TEST(AgentProposalTest, AbsentPartsAreLeftOutButListsAreAlwaysWritten) {
 
 TEST(AgentProposalTest, MinimalObjectsReadWithEveryOptionalAbsent) {
     const AgentProposal p = decodeJson<AgentProposal>(
-        R"({"id":"AB000000-0000-0000-0000-000000000001","agent":"Scribe","created":725846400.5,"note":null,)"
+        R"({"id":"00000000-0000-0000-0000-000000000001","agent":"Scribe","created":725846400.5,"note":null,)"
         R"("accounts":[{"code":"4000"}],"contacts":[{"name":"Acme"}],"taxCodes":[{"code":"VAT"}],"rates":[],)"
         R"("openingBalances":{"lines":[{"accountCode":"1000","balance":0}]},"profile":{},"settings":{},"extra":1})");
     EXPECT_EQ(p.accounts, std::vector{accountChange("4000")});
@@ -99,7 +98,7 @@ TEST(AgentProposalTest, MinimalObjectsReadWithEveryOptionalAbsent) {
 }
 
 TEST(AgentProposalTest, RefusesMissingRequiredKeysAndUnknownCases) {
-    const std::string head = R"({"id":"AB000000-0000-0000-0000-000000000001","agent":"S","created":1,)";
+    const std::string head = R"({"id":"00000000-0000-0000-0000-000000000001","agent":"S","created":1,)";
     const std::string bad[] = {
         head + R"("accounts":[],"contacts":[],"taxCodes":[]})",  // no rates
         head + R"("accounts":[{"name":"Bank"}],"contacts":[],"taxCodes":[],"rates":[]})",

@@ -8,6 +8,7 @@
 
 #include "core/Account.h"
 #include "core/Journal.h"
+#include "core/TaxCode.h"
 #include "core/Locale.h"
 #include "core/TaxCode.h"
 
@@ -259,6 +260,113 @@ TEST(JournalTest, ErrorsCompareCaseAndPayload) {
     EXPECT_NE(LedgerError::lineError(LedgerError::Case::lineIsEmpty, cash),
               LedgerError::lineError(LedgerError::Case::invalidRate, cash));
     EXPECT_EQ(LedgerError::unbalanced(dec("1.5"), dec("1")), LedgerError::unbalanced(dec("1.50"), dec("1.0")));
+}
+
+} // namespace
+} // namespace kelvo
+
+namespace kelvo {
+namespace {
+
+TEST(JournalCodingTest, EntryRoundTripsWithEveryFieldAndLeavesUnsetOnesOut) {
+    JournalLine line;
+    line.id = Uuid::random();
+    line.accountID = Uuid::random();
+    line.debit = Decimal::parse("100.10").value();
+    line.currency = CurrencyCode("eur");
+    line.rate = Decimal::parse("0.9").value();
+    line.memo = "Hotel";
+    line.contactID = Uuid::random();
+    line.taxCodeID = Uuid::random();
+    JournalLine value = line;
+    value.id = Uuid::random();
+    value.debit = Decimal();
+    value.memo.reset();
+    value.contactID.reset();
+    value.taxCodeID.reset();
+    value.valueAdjustment = Decimal::parse("-0.01").value();
+
+    JournalEntry entry;
+    entry.id = Uuid::random();
+    entry.number = "JE-0001";
+    entry.date = LocalDate(2024, 2, 29);
+    entry.memo = "Trip";
+    entry.lines = {line, value};
+    entry.status = EntryStatus::void_;
+    entry.source = EntrySource::recurring(Uuid::random());
+    entry.contactID = Uuid::random();
+    entry.voidNote = "Duplicate";
+
+    EXPECT_EQ(decodeJson<JournalEntry>(encodeJson(entry, JsonWriteOptions{})), entry);
+
+    const std::string bare = encodeJson(value, JsonWriteOptions{});
+    EXPECT_EQ(bare.find("memo"), std::string::npos);
+    EXPECT_EQ(bare.find("contactID"), std::string::npos);
+    EXPECT_NE(encodeJson(entry, JsonWriteOptions{}).find(R"("status":"void")"), std::string::npos);
+}
+
+TEST(JournalCodingTest, SourcesCodeAsOneKeyNamingTheCase) {
+    const Uuid item = Uuid::random();
+    struct Case {
+        EntrySource source;
+        std::string text;
+    };
+    const std::vector<Case> cases = {
+        {EntrySource::manual(), R"({"manual":{}})"},
+        {EntrySource::recurring(item), R"({"recurring":{"itemID":")" + item.toString() + R"("}})"},
+        {EntrySource::agent("Ada"), R"({"agent":{"name":"Ada"}})"},
+        {EntrySource::imported("may.csv"), R"({"imported":{"file":"may.csv"}})"},
+    };
+    for (const auto& [source, text] : cases) {
+        EXPECT_EQ(encodeJson(source, JsonWriteOptions{}), text);
+        EXPECT_EQ(decodeJson<EntrySource>(text), source) << text;
+    }
+    // Keys that name no case are not counted.
+    EXPECT_EQ(decodeJson<EntrySource>(R"({"manual":{},"note":1})"), EntrySource::manual());
+}
+
+TEST(JournalCodingTest, RefusesSourcesAndLinesItCannotRead) {
+    const std::vector<std::string> badSources = {R"({})", R"({"manual":{},"agent":{"name":"x"}})"};
+    for (const auto& text : badSources) {
+        try {
+            (void)decodeJson<EntrySource>(text);
+            ADD_FAILURE() << text;
+        } catch (const DecodingError& e) {
+            EXPECT_NE(std::string(e.what()).find("Invalid number of keys found, expected one"), std::string::npos)
+                << e.what();
+        }
+    }
+    EXPECT_THROW((void)decodeJson<EntrySource>(R"({"agent":{}})"), DecodingError);
+    EXPECT_THROW((void)decodeJson<EntrySource>(R"({"manual":1})"), DecodingError);
+
+    const std::string lineWithoutRate =
+        R"({"id":"6F1C2E7A-0B9D-4C3E-8A1F-2D3B4C5D6E7F","accountID":"6F1C2E7A-0B9D-4C3E-8A1F-2D3B4C5D6E70",)"
+        R"("debit":1,"credit":0,"currency":"USD"})";
+    EXPECT_THROW((void)decodeJson<JournalLine>(lineWithoutRate), DecodingError);
+    const JournalLine read = decodeJson<JournalLine>(lineWithoutRate.substr(0, lineWithoutRate.size() - 1) +
+                                                     R"(,"rate":1,"memo":null})");
+    EXPECT_FALSE(read.memo.has_value());
+}
+
+TEST(JournalCodingTest, TaxCodesRoundTripAndRefuseUnknownKinds) {
+    TaxCode code;
+    code.id = Uuid::random();
+    code.code = "VAT20";
+    code.name = "Standard rate";
+    code.rate = Decimal::parse("0.20").value();
+    code.kind = TaxCode::Kind::withholding;
+    EXPECT_EQ(decodeJson<TaxCode>(encodeJson(code, JsonWriteOptions{})), code);
+    EXPECT_EQ(encodeJson(code, JsonWriteOptions{}).find("filing"), std::string::npos);
+
+    code.payableAccountID = Uuid::random();
+    code.filing = FilingSchedule{FilingSchedule::Every::quarterly, 20, 4};
+    const std::string text = encodeJson(code, JsonWriteOptions{});
+    EXPECT_NE(text.find(R"("filing":{"day":20,"every":"quarterly","month":4})"), std::string::npos) << text;
+    EXPECT_EQ(decodeJson<TaxCode>(text), code);
+
+    std::string unknown = text;
+    unknown.replace(unknown.find("withholding"), 11, "Withholding");
+    EXPECT_THROW((void)decodeJson<TaxCode>(unknown), DecodingError);
 }
 
 } // namespace

@@ -1,25 +1,51 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
+#include <gtest/gtest.h>
 
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+#include "core/Decimal.h"
 #include "core/JsonCoding.h"
+#include "core/LocalDate.h"
 #include "core/Uuid.h"
 
-namespace kelvo::test {
+namespace kelvo::recordtest {
 
-/// A fixed id whose last byte is `n`, so tests can name ids by number.
-inline Uuid testId(std::uint8_t n) {
-    Uuid::Bytes bytes{};
-    bytes[0] = 0xAB;
-    bytes[15] = n;
-    return Uuid(bytes);
+/// A fixed id whose last group is `n` ("00000000-0000-0000-0000-0000000000n"), so that
+/// tests read and sort predictably.
+inline Uuid testId(unsigned n) {
+    char text[40];
+    std::snprintf(text, sizeof text, "00000000-0000-0000-0000-%012X", n);
+    return *Uuid::parse(text);
 }
 
-/// The value written and read back.
+/// The decimal of `text`; the test fails loudly on a typo.
+inline Decimal dec(std::string_view text) {
+    const auto value = Decimal::parse(text);
+    EXPECT_TRUE(value.has_value()) << text;
+    return value.value_or(Decimal());
+}
+
+/// The date of "YYYY-MM-DD" `text`.
+inline LocalDate day(std::string_view text) {
+    const auto value = LocalDate::parse(text);
+    EXPECT_TRUE(value.has_value()) << text;
+    return value.value_or(LocalDate());
+}
+
+/// Whether the JSON object text `json` has the top-level or nested key `key` (as "\"key\":").
+inline bool hasKey(std::string_view json, std::string_view key) {
+    return json.find("\"" + std::string(key) + "\":") != std::string_view::npos;
+}
+
+/// Encodes `value`, decodes the text and checks that the result equals `value`; gives the text.
 template <typename T>
-T roundTrip(const T& value) {
-    return decodeJson<T>(encodeJson(value));
+std::string expectRoundTrip(const T& value) {
+    const std::string text = encodeJson(value);
+    EXPECT_EQ(decodeJson<T>(text), value) << text;
+    return text;
 }
 
-} // namespace kelvo::test
+} // namespace kelvo::recordtest
