@@ -72,6 +72,9 @@ namespace kelvo {
 /// posting of the document (its own, each payment's, each credit note's). `lines` unchanged
 /// when nothing is left, when the rest is larger, when the control line's value cannot be
 /// computed, or when `lineIndex` is not an index of `lines`.
+///
+/// Meant for the payment or refund that settles the document (see `settles`): the rate is
+/// chosen to clear the whole balance, so a part payment must not be passed through it.
 [[nodiscard]] std::vector<JournalLine> settling(const BooksView& books, const BusinessDocument& document,
                                                 const Account& control, std::size_t lineIndex,
                                                 const std::vector<JournalLine>& lines);
