@@ -17,14 +17,6 @@
 
 namespace kelvo {
 
-/// A tax code's kind as its raw text ("sales", "purchase", "withholding", "exempt"); any other
-/// text fails to read.
-template <>
-struct JsonCoding<TaxCode::Kind> {
-    static void encode(JsonWriter& writer, TaxCode::Kind kind);
-    static TaxCode::Kind decode(JsonNode node, DecodeContext& context);
-};
-
 /// The whole setup an agent wants for the books, as one value: accounts, opening balances,
 /// contacts, tax codes, business-profile details, two book settings and exchange rates. Every
 /// part states a change relative to the books: an absent field leaves that detail unchanged.

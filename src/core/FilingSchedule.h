@@ -7,6 +7,7 @@
 #include <optional>
 #include <string_view>
 
+#include "core/EnumCases.h"
 #include "core/JsonCoding.h"
 
 namespace kelvo {
@@ -36,14 +37,16 @@ struct FilingSchedule {
     /// Field by field.
     friend bool operator==(const FilingSchedule&, const FilingSchedule&) = default;
 
-    /// The stored form: all three keys always written and required.
+    /// Stored inside a tax code as {"every", "day", "month"}; all three are written and all three
+    /// are required on reading (any integer is accepted for the day and the month).
     static constexpr auto jsonFields() {
-        return jsonFieldList(jsonRequired<&FilingSchedule::every>("every"), jsonRequired<&FilingSchedule::day>("day"),
+        return jsonFieldList(jsonRequired<&FilingSchedule::every>("every"),
+                             jsonRequired<&FilingSchedule::day>("day"),
                              jsonRequired<&FilingSchedule::month>("month"));
     }
 };
 
-/// Coded as its raw text.
+/// The stored texts of `FilingSchedule::Every`, its raw values.
 constexpr auto enumCases(FilingSchedule::Every) {
     return std::to_array<EnumCase<FilingSchedule::Every>>({{FilingSchedule::Every::monthly, "monthly"},
                                                            {FilingSchedule::Every::quarterly, "quarterly"},

@@ -92,7 +92,12 @@ void Ledger::record(JournalEntry entry) {
     if (closedThrough_ && entry.date <= *closedThrough_) throw LedgerError::periodClosed(entry.date);
     if (entry.status == EntryStatus::posted) entry.validate(accountIDs(), scale_);
 
-    const bool stored = entryIndex().firstPosition.contains(entry.id);
+    // A fresh view (the books build one per edit) has no index yet: for the first few records a
+    // scan of the ids is far cheaper than building the hash index; a run of records builds it.
+    const bool useIndex = entryIndex_->built || ++scansWithoutIndex_ > 4;
+    const bool stored = useIndex ? entryIndex().firstPosition.contains(entry.id)
+                            : std::any_of(entries_.begin(), entries_.end(),
+                                          [&](const JournalEntry& e) { return e.id == entry.id; });
     const Uuid id = entry.id;
     if (stored) {
         entries_.eraseIf([&](const JournalEntry& e) { return e.id == id; });

@@ -215,6 +215,8 @@ private:
     int fiscalYearStartMonth_ = 1;
     std::shared_ptr<AccountIndex> accountIndex_ = std::make_shared<AccountIndex>();
     std::shared_ptr<EntryIndex> entryIndex_ = std::make_shared<EntryIndex>();
+    // Records that looked for their id by scanning, before the entry index was worth building.
+    int scansWithoutIndex_ = 0;
 };
 
 } // namespace kelvo

@@ -7,10 +7,35 @@
 namespace kelvo {
 namespace {
 
-using test::roundTrip;
-using test::testId;
+using recordtest::testId;
 
-Decimal dec(const char* text) { return *Decimal::parse(text); }
+using recordtest::dec;
+
+// The parts with only their required fields set.
+AgentProposal::AccountChange accountChange(std::string code) {
+    AgentProposal::AccountChange change;
+    change.code = std::move(code);
+    return change;
+}
+
+AgentProposal::ContactChange contactChange(std::string name) {
+    AgentProposal::ContactChange change;
+    change.name = std::move(name);
+    return change;
+}
+
+AgentProposal::TaxCodeChange taxCodeChange(std::string code) {
+    AgentProposal::TaxCodeChange change;
+    change.code = std::move(code);
+    return change;
+}
+
+AgentProposal::OpeningLine openingLine(std::string accountCode, Decimal balance) {
+    AgentProposal::OpeningLine line;
+    line.accountCode = std::move(accountCode);
+    line.balance = balance;
+    return line;
+}
 
 AgentProposal emptyProposal() {
     AgentProposal p;
@@ -28,7 +53,7 @@ AgentProposal fullProposal() {
                   {"4000", std::nullopt, std::nullopt, std::nullopt, "", std::nullopt, std::nullopt, std::nullopt}};
     p.openingBalances = AgentProposal::OpeningBalances{
         LocalDate(2023, 12, 31),
-        {{"1000", dec("12345.678901234567890123"), CurrencyCode("EUR"), dec("0.91")}, {"3000", dec("-5"), {}, {}}},
+        {{"1000", dec("12345.678901234567890123"), CurrencyCode("EUR"), dec("0.91")}, openingLine("3000", dec("-5"))},
         "3900"};
     p.contacts = {{"Acme Ltd", "both", "a@acme.test", "+1 555", "1 Road", "TX-1", "Jo", CurrencyCode("USD"), 30, "de",
                    true}};
@@ -52,28 +77,28 @@ TEST(AgentProposalTest, FullProposalRoundTripsWithExactDecimals) {
 TEST(AgentProposalTest, AbsentPartsAreLeftOutButListsAreAlwaysWritten) {
     EXPECT_EQ(encodeJson(emptyProposal()),
               R"({"accounts":[],"agent":"Scribe","contacts":[],"created":725846400.5,)"
-              R"("id":"AB000000-0000-0000-0000-000000000001","rates":[],"taxCodes":[]})");
-    EXPECT_EQ(encodeJson(AgentProposal::AccountChange{"4000"}), R"({"code":"4000"})");
+              R"("id":"00000000-0000-0000-0000-000000000001","rates":[],"taxCodes":[]})");
+    EXPECT_EQ(encodeJson(accountChange("4000")), R"({"code":"4000"})");
     EXPECT_EQ(encodeJson(AgentProposal::ProfileChange{}), "{}");
     EXPECT_EQ(encodeJson(AgentProposal::OpeningBalances{}), R"({"lines":[]})");
 }
 
 TEST(AgentProposalTest, MinimalObjectsReadWithEveryOptionalAbsent) {
     const AgentProposal p = decodeJson<AgentProposal>(
-        R"({"id":"AB000000-0000-0000-0000-000000000001","agent":"Scribe","created":725846400.5,"note":null,)"
+        R"({"id":"00000000-0000-0000-0000-000000000001","agent":"Scribe","created":725846400.5,"note":null,)"
         R"("accounts":[{"code":"4000"}],"contacts":[{"name":"Acme"}],"taxCodes":[{"code":"VAT"}],"rates":[],)"
         R"("openingBalances":{"lines":[{"accountCode":"1000","balance":0}]},"profile":{},"settings":{},"extra":1})");
-    EXPECT_EQ(p.accounts, std::vector<AgentProposal::AccountChange>{{"4000"}});
-    EXPECT_EQ(p.contacts, std::vector<AgentProposal::ContactChange>{{"Acme"}});
-    EXPECT_EQ(p.taxCodes, std::vector<AgentProposal::TaxCodeChange>{{"VAT"}});
+    EXPECT_EQ(p.accounts, std::vector{accountChange("4000")});
+    EXPECT_EQ(p.contacts, std::vector{contactChange("Acme")});
+    EXPECT_EQ(p.taxCodes, std::vector{taxCodeChange("VAT")});
     EXPECT_FALSE(p.note);
-    EXPECT_EQ(p.openingBalances->lines.at(0), (AgentProposal::OpeningLine{"1000", Decimal(0)}));
+    EXPECT_EQ(p.openingBalances->lines.at(0), openingLine("1000", Decimal(0)));
     EXPECT_EQ(p.profile, AgentProposal::ProfileChange{});
     EXPECT_EQ(p.settings, AgentProposal::SettingsChange{});
 }
 
 TEST(AgentProposalTest, RefusesMissingRequiredKeysAndUnknownCases) {
-    const std::string head = R"({"id":"AB000000-0000-0000-0000-000000000001","agent":"S","created":1,)";
+    const std::string head = R"({"id":"00000000-0000-0000-0000-000000000001","agent":"S","created":1,)";
     const std::string bad[] = {
         head + R"("accounts":[],"contacts":[],"taxCodes":[]})",  // no rates
         head + R"("accounts":[{"name":"Bank"}],"contacts":[],"taxCodes":[],"rates":[]})",

@@ -7,8 +7,7 @@
 namespace kelvo {
 namespace {
 
-using test::roundTrip;
-using test::testId;
+using recordtest::testId;
 
 TEST(AgentSettingsTest, EmptySettingsWriteAllThreeKeys) {
     EXPECT_EQ(encodeJson(AgentSettings{}), R"({"apps":[],"hiddenAccountIDs":[],"permissions":{}})");

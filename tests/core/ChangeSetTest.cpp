@@ -7,8 +7,7 @@
 namespace kelvo {
 namespace {
 
-using test::roundTrip;
-using test::testId;
+using recordtest::testId;
 
 ChangeSet fullSet() {
     ChangeSet set;
@@ -31,7 +30,7 @@ TEST(ChangeSetTest, FullSetRoundTripsWithImagesAsEscapedText) {
     const ChangeSet set = fullSet();
     const std::string text = encodeJson(set);
     EXPECT_NE(text.find(R"("after":"{\"number\":\"JE-0004\"}")"), std::string::npos) << text;
-    EXPECT_NE(text.find(R"("undoneBy":"AB000000-0000-0000-0000-000000000003")"), std::string::npos);
+    EXPECT_NE(text.find(R"("undoneBy":"00000000-0000-0000-0000-000000000003")"), std::string::npos);
     EXPECT_EQ(decodeJson<ChangeSet>(text), set);
 }
 
@@ -39,16 +38,16 @@ TEST(ChangeSetTest, UserSetWritesOnlyItsRequiredKeys) {
     const ChangeSet set = ChangeSet::make(testId(1), 10.5, ChangeAuthor::user(),
                                           ChangeSummary{ChangeSummary::Action::added, "", 0, "accounts"}, {});
     EXPECT_EQ(encodeJson(set),
-              R"({"author":{"kind":"user","name":""},"changes":[],"date":10.5,"id":"AB000000-0000-0000-0000-000000000001",)"
+              R"({"author":{"kind":"user","name":""},"changes":[],"date":10.5,"id":"00000000-0000-0000-0000-000000000001",)"
               R"("reviewed":true,"summary":{"action":"added","collection":"accounts","count":0,"target":""}})");
-    EXPECT_EQ(roundTrip(set), set);
+    recordtest::expectRoundTrip(set);
 }
 
 TEST(ChangeSetTest, MissingOptionalKeysReadAsAbsentAndReviewedIsReadAsStored) {
     const ChangeSet set = decodeJson<ChangeSet>(
-        R"({"id":"ab000000-0000-0000-0000-000000000001","date":1,"reviewed":false,"changes":[],"prompt":null,)"
+        R"({"id":"00000000-0000-0000-0000-0000000000ab","date":1,"reviewed":false,"changes":[],"prompt":null,)"
         R"("author":{"kind":"user","name":"","via":null},"summary":{"action":"imported","target":"","count":3,"collection":"records"}})");
-    EXPECT_EQ(set.id, testId(1));
+    EXPECT_EQ(set.id, testId(0xAB)) << "ids are read in either case";
     EXPECT_FALSE(set.reviewed) << "a stored flag is never derived from the author";
     EXPECT_FALSE(set.prompt || set.undoneBy || set.undoes || set.undoneRecords || set.undoesRecord);
     EXPECT_FALSE(set.author.via);
@@ -58,7 +57,7 @@ TEST(ChangeSetTest, MissingOptionalKeysReadAsAbsentAndReviewedIsReadAsStored) {
 TEST(ChangeSetTest, RefusesMissingRequiredKeysAndUnknownTexts) {
     const char* author = R"("author":{"kind":"user","name":""})";
     const char* summary = R"("summary":{"action":"added","target":"","count":1,"collection":"x"})";
-    const std::string base = std::string(R"({"id":"AB000000-0000-0000-0000-000000000001","date":1,"changes":[],)") +
+    const std::string base = std::string(R"({"id":"00000000-0000-0000-0000-000000000001","date":1,"changes":[],)") +
                              author + "," + summary;
     EXPECT_NO_THROW((void)decodeJson<ChangeSet>(base + R"(,"reviewed":true})"));
     const std::string bad[] = {
@@ -111,8 +110,8 @@ TEST(ChangeSetTest, TouchesComparesUpperCaseTextExactly) {
     ChangeSet set = fullSet();
     EXPECT_TRUE(set.touches(testId(2)));
     EXPECT_FALSE(set.touches(testId(3)));
-    set.changes = {RecordChange{"entries", "ab000000-0000-0000-0000-000000000002", std::nullopt, "{}"}};
-    EXPECT_FALSE(set.touches(testId(2)));
+    set.changes = {RecordChange{"entries", "00000000-0000-0000-0000-0000000000ab", std::nullopt, "{}"}};
+    EXPECT_FALSE(set.touches(testId(0xAB)));
     set.changes.clear();
     EXPECT_FALSE(set.touches(testId(2)));
 }

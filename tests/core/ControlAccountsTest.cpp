@@ -7,8 +7,7 @@
 namespace kelvo {
 namespace {
 
-using test::roundTrip;
-using test::testId;
+using recordtest::testId;
 
 TEST(ControlAccountsTest, CodesOnlyTheChosenAccounts) {
     const ControlAccounts none;
@@ -16,10 +15,10 @@ TEST(ControlAccountsTest, CodesOnlyTheChosenAccounts) {
     EXPECT_EQ(decodeJson<ControlAccounts>(R"({"other":1})"), none);
 
     const ControlAccounts payableOnly{std::nullopt, testId(7), std::nullopt};
-    EXPECT_EQ(encodeJson(payableOnly), R"({"payable":"AB000000-0000-0000-0000-000000000007"})");
+    EXPECT_EQ(encodeJson(payableOnly), R"({"payable":"00000000-0000-0000-0000-000000000007"})");
 
     const ControlAccounts all{testId(1), testId(2), testId(3)};
-    EXPECT_EQ(roundTrip(all), all);
+    recordtest::expectRoundTrip(all);
     EXPECT_THROW((void)decodeJson<ControlAccounts>(R"({"receivable":"not an id"})"), DecodingError);
 }
 

@@ -7,8 +7,7 @@
 namespace kelvo {
 namespace {
 
-using test::roundTrip;
-using test::testId;
+using recordtest::testId;
 
 PendingChange change(std::optional<std::string> reason) {
     return PendingChange{testId(1), "Scribe", 725846400.25, "post_entry", R"({"number":"JE-0004"})",
@@ -16,10 +15,10 @@ PendingChange change(std::optional<std::string> reason) {
 }
 
 TEST(PendingChangeTest, RoundTripsAndLeavesOutAnAbsentReason) {
-    EXPECT_EQ(roundTrip(change(" ")), change(" "));
+    recordtest::expectRoundTrip(change(" "));
     const std::string text = encodeJson(change(std::nullopt));
     EXPECT_EQ(text, R"({"agent":"Scribe","arguments":["JE-0004","2024-03-01"],"created":725846400.25,)"
-                    R"("id":"AB000000-0000-0000-0000-000000000001","input":"{\"number\":\"JE-0004\"}",)"
+                    R"("id":"00000000-0000-0000-0000-000000000001","input":"{\"number\":\"JE-0004\"}",)"
                     R"("summary":"Post entry %@ dated %@","tool":"post_entry"})");
     EXPECT_EQ(decodeJson<PendingChange>(text), change(std::nullopt));
 }

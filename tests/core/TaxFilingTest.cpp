@@ -7,11 +7,10 @@
 namespace kelvo {
 namespace {
 
-using test::roundTrip;
-using test::testId;
+using recordtest::testId;
 
-Decimal dec(const char* text) { return *Decimal::parse(text); }
-LocalDate day(const char* text) { return LocalDate::fromISO(text); }
+using recordtest::dec;
+using recordtest::day;
 
 TaxFiling filing(const char* amount, std::optional<Uuid> entry) {
     TaxFiling f;
@@ -33,14 +32,14 @@ TEST(TaxFilingTest, FullFilingRoundTrips) {
     f.notPaid = false;
     f.linked = true;
     f.matchedAutomatically = true;
-    EXPECT_EQ(roundTrip(f), f);
+    recordtest::expectRoundTrip(f);
 }
 
 TEST(TaxFilingTest, MinimalFilingWritesExactlyItsRequiredKeys) {
     const TaxFiling f = filing("0", std::nullopt);
     const std::string text = encodeJson(f);
-    EXPECT_EQ(text, R"({"accountID":"AB000000-0000-0000-0000-000000000002","amount":0,)"
-                    R"("id":"AB000000-0000-0000-0000-000000000001","paidOn":"2024-04-20",)"
+    EXPECT_EQ(text, R"({"accountID":"00000000-0000-0000-0000-000000000002","amount":0,)"
+                    R"("id":"00000000-0000-0000-0000-000000000001","paidOn":"2024-04-20",)"
                     R"("period":{"end":"2024-03-31","start":"2024-01-01"}})");
     const TaxFiling read = decodeJson<TaxFiling>(text);
     EXPECT_EQ(read, f);
@@ -50,10 +49,10 @@ TEST(TaxFilingTest, MinimalFilingWritesExactlyItsRequiredKeys) {
 
 TEST(TaxFilingTest, RefusesMissingRequiredKeys) {
     const char* bad[] = {
-        R"({"id":"AB000000-0000-0000-0000-000000000001","accountID":"AB000000-0000-0000-0000-000000000002","amount":0,"period":{"start":"2024-01-01","end":"2024-03-31"}})",
-        R"({"id":"AB000000-0000-0000-0000-000000000001","accountID":"AB000000-0000-0000-0000-000000000002","amount":0,"paidOn":"2024-04-20","period":{"start":"2024-01-01"}})",
-        R"({"id":"AB000000-0000-0000-0000-000000000001","accountID":"AB000000-0000-0000-0000-000000000002","amount":"0","paidOn":"2024-04-20","period":{"start":"2024-01-01","end":"2024-03-31"}})",
-        R"({"id":"AB000000-0000-0000-0000-000000000001","accountID":"AB000000-0000-0000-0000-000000000002","amount":0,"paidOn":"2024-04-20","period":{"start":"2024-01-01","end":"2024-03-31"},"laterPayments":[{"amount":1}]})",
+        R"({"id":"00000000-0000-0000-0000-000000000001","accountID":"00000000-0000-0000-0000-000000000002","amount":0,"period":{"start":"2024-01-01","end":"2024-03-31"}})",
+        R"({"id":"00000000-0000-0000-0000-000000000001","accountID":"00000000-0000-0000-0000-000000000002","amount":0,"paidOn":"2024-04-20","period":{"start":"2024-01-01"}})",
+        R"({"id":"00000000-0000-0000-0000-000000000001","accountID":"00000000-0000-0000-0000-000000000002","amount":"0","paidOn":"2024-04-20","period":{"start":"2024-01-01","end":"2024-03-31"}})",
+        R"({"id":"00000000-0000-0000-0000-000000000001","accountID":"00000000-0000-0000-0000-000000000002","amount":0,"paidOn":"2024-04-20","period":{"start":"2024-01-01","end":"2024-03-31"},"laterPayments":[{"amount":1}]})",
     };
     for (const char* text : bad) {
         EXPECT_THROW((void)decodeJson<TaxFiling>(text), DecodingError) << text;
