@@ -116,7 +116,7 @@ bool isBackupName(const std::string& fileName, const std::string& booksName) {
 
 bool WorkspaceFile::exists() const {
     std::error_code error;
-    return fs::exists(fs::symlink_status(path_, error)) ;
+    return fs::exists(fs::symlink_status(path_, error));
 }
 
 std::string WorkspaceFile::name() const { return path_.stem().string(); }
