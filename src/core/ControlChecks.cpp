@@ -109,7 +109,11 @@ BooksView controlView(const Workspace& books) {
 }
 
 std::optional<AccountRole> role(const Workspace& books, const Uuid& accountID) {
-    const ControlAccountLookup lookup(controlView(books));
+    // The lookups by choice and by name read only the chart: leaving the journal out of the
+    // view keeps one question O(accounts), so a chart screen may ask for every account.
+    static const RecordList<JournalEntry> noEntries;
+    const ControlAccountLookup lookup(BooksView{books.reporting, noEntries, books.documents, books.taxCodes,
+                                                books.accounts, books.controlAccounts.value_or(ControlAccounts{})});
     if (const Account* a = lookup.byName(AccountType::asset, "Receivable"); a && a->id == accountID) {
         return AccountRole::receivable;
     }

@@ -227,6 +227,46 @@ TEST(ControlCheckTest, BillsCheckThePayablesAccounts) {
     EXPECT_EQ(controlCheck(books, DocumentKind::bill, day("2024-01-31")), std::nullopt);
 }
 
+TEST(ControlCheckTest, KindCheckCoversEveryReceivableAccountInUse) {
+    Workspace books = servicesBooks();
+    Account second;
+    second.id = Uuid::random();
+    second.code = "1150";
+    second.name = "Receivable B";
+    second.type = AccountType::asset;
+    books.accounts.append(second);
+
+    BusinessDocument onFirst = invoice(books, "INV-0001", "2024-02-01", "100.00");
+    postInvoice(books, onFirst, "100.00");
+    BusinessDocument onSecond = invoice(books, "INV-0002", "2024-02-01", "60.00");
+    onSecond.entryID = add(books, "2024-02-01",
+                           {line(second, "60.00", CurrencyCode::usd(), std::string("INV-0002 \u00B7 Acme")),
+                            line(withCode(books, "4000"), "-60.00")})
+                           .id;
+    BusinessDocument voided = invoice(books, "INV-0003", "2024-02-01", "7.00");
+    voided.status = DocumentStatus::voided;
+    books.documents.append(onFirst);
+    books.documents.append(onSecond);
+    books.documents.append(voided);
+
+    const auto accounts = controlAccounts(books, DocumentKind::invoice);
+    ASSERT_EQ(accounts.size(), 2u);
+    EXPECT_EQ(accounts[0].code, "1200"); // the chosen account first, though its code sorts later
+    EXPECT_EQ(accounts[1].code, "1150");
+
+    const auto all = controlCheck(books, DocumentKind::invoice, day("2024-02-28"));
+    ASSERT_TRUE(all);
+    EXPECT_EQ(all->ledger, dec("160"));
+    EXPECT_EQ(all->openDocuments, dec("160"));
+    EXPECT_EQ(all->accountNames(), "1200 \u00B7 Accounts Receivable + 1150 \u00B7 Receivable B");
+
+    const auto one = controlCheck(books, second, day("2024-02-28"));
+    ASSERT_TRUE(one);
+    EXPECT_EQ(one->ledger, dec("60"));
+    EXPECT_EQ(one->openDocuments, dec("60"));
+    EXPECT_EQ(one->accounts, std::vector<Account>{second});
+}
+
 TEST(ControlCheckTest, NamesAndDifference) {
     ControlCheck check;
     check.account = plainAccount(AccountType::asset);
