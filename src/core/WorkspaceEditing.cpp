@@ -3,14 +3,15 @@
 #include <algorithm>
 #include <memory>
 #include <span>
+#include <string_view>
 #include <utility>
 
 #include <unicode/coll.h>
+#include <unicode/locid.h>
 #include <unicode/unistr.h>
 
 #include "core/AccountRole.h"
 #include "core/JournalIndex.h"
-#include "core/Locale.h"
 #include "core/SetupChecklist.h"
 #include "core/Workspace.h"
 
@@ -41,8 +42,12 @@ const T* firstWithID(const RecordList<T>& list, const Uuid& id) {
 // Sort keys of the names in the user's locale, letter case ignored; code point order when the
 // locale has no collation data.
 std::vector<std::string> nameKeys(const RecordList<Contact>& contacts) {
+    // The C locale maps to "en_US_POSIX", whose collation orders like ASCII (capitals first);
+    // a desktop without a language set sorts names by the root order instead.
+    icu::Locale locale = icu::Locale::getDefault();
+    if (std::string_view(locale.getVariant()) == "POSIX") locale = icu::Locale::getRoot();
     UErrorCode status = U_ZERO_ERROR;
-    std::unique_ptr<icu::Collator> collator(icu::Collator::createInstance(Locale::current().toIcu(), status));
+    std::unique_ptr<icu::Collator> collator(icu::Collator::createInstance(locale, status));
     std::vector<std::string> keys;
     keys.reserve(contacts.size());
     if (U_FAILURE(status) || !collator) {
