@@ -1,5 +1,9 @@
 #include "core/AccountRole.h"
 
+#include "core/BooksView.h"
+#include "core/ControlAccountLookup.h"
+#include "core/Workspace.h"
+
 namespace kelvo {
 
 std::optional<AccountRole> AccountRole::fromRawValue(std::string_view text) noexcept {
@@ -44,5 +48,33 @@ bool AccountRole::allows(const Account& account) const noexcept {
     }
     return false;
 }
+
+std::string_view phrase(AccountRole role) noexcept { return role.purpose(); }
+
+bool allows(AccountRole role, const Account& account) noexcept { return role.allows(account); }
+
+std::optional<AccountRole> role(const Workspace& books, const Uuid& accountID) {
+    // The lookups by choice and by name read only the chart: leaving the journal out of the
+    // view keeps one question O(accounts), so a chart screen may ask for every account.
+    const RecordList<JournalEntry> noEntries;
+    const ControlAccountLookup lookup(BooksView{books.reporting, noEntries, books.documents, books.taxCodes,
+                                                books.accounts, books.controlAccounts.value_or(ControlAccounts{})});
+    const auto is = [&](const Account* found) { return found != nullptr && found->id == accountID; };
+    if (is(lookup.byName(AccountType::asset, "Receivable"))) return AccountRole::receivable;
+    if (is(lookup.byName(AccountType::liability, "Payable"))) return AccountRole::payable;
+    if (is(lookup.fxAccount())) return AccountRole::exchange;
+    const Account* onlyBank = nullptr;
+    std::size_t banks = 0;
+    for (const Account& account : books.accounts) {
+        if (account.isBank && account.type == AccountType::asset && !account.isArchived) {
+            ++banks;
+            onlyBank = &account;
+        }
+    }
+    if (banks == 1 && onlyBank->id == accountID) return AccountRole::onlyBank;
+    return std::nullopt;
+}
+
+std::optional<AccountRole> role(const Workspace& books, const Account& account) { return role(books, account.id); }
 
 } // namespace kelvo

@@ -9,6 +9,8 @@
 
 namespace kelvo {
 
+struct Workspace;
+
 /// A job an account does that other features depend on: the receivables account invoices post
 /// to, the payables account bills post to, the exchange gain and loss account, and the only bank
 /// account. Never stored in the books; coded, where a tool needs it, as its raw text.
@@ -50,6 +52,21 @@ public:
 private:
     Value value_;
 };
+
+/// `role.purpose()`: the phrase that names the role in sentences.
+[[nodiscard]] std::string_view phrase(AccountRole role) noexcept;
+
+/// `role.allows(account)`.
+[[nodiscard]] bool allows(AccountRole role, const Account& account) noexcept;
+
+/// The role the account `accountID` holds in `books`, the first that matches: the receivables
+/// control account the documents engine finds (chosen, else by name), the payables one, the
+/// exchange account, then the only unarchived asset bank account. nullopt for none or an
+/// unknown id. Reads only the chart and the choices: O(accounts).
+[[nodiscard]] std::optional<AccountRole> role(const Workspace& books, const Uuid& accountID);
+
+/// `role(books, account.id)`.
+[[nodiscard]] std::optional<AccountRole> role(const Workspace& books, const Account& account);
 
 } // namespace kelvo
 

@@ -108,31 +108,6 @@ BooksView controlView(const Workspace& books) {
                      books.controlAccounts.value_or(ControlAccounts{})};
 }
 
-std::optional<AccountRole> role(const Workspace& books, const Uuid& accountID) {
-    // The lookups by choice and by name read only the chart: leaving the journal out of the
-    // view keeps one question O(accounts), so a chart screen may ask for every account.
-    static const RecordList<JournalEntry> noEntries;
-    const ControlAccountLookup lookup(BooksView{books.reporting, noEntries, books.documents, books.taxCodes,
-                                                books.accounts, books.controlAccounts.value_or(ControlAccounts{})});
-    if (const Account* a = lookup.byName(AccountType::asset, "Receivable"); a && a->id == accountID) {
-        return AccountRole::receivable;
-    }
-    if (const Account* a = lookup.byName(AccountType::liability, "Payable"); a && a->id == accountID) {
-        return AccountRole::payable;
-    }
-    if (const Account* a = lookup.fxAccount(); a && a->id == accountID) return AccountRole::exchange;
-    const Account* onlyBank = nullptr;
-    std::size_t banks = 0;
-    for (const Account& account : books.accounts) {
-        if (account.isBank && account.type == AccountType::asset && !account.isArchived) {
-            ++banks;
-            onlyBank = &account;
-        }
-    }
-    if (banks == 1 && onlyBank->id == accountID) return AccountRole::onlyBank;
-    return std::nullopt;
-}
-
 std::vector<Account> candidates(const Workspace& books, AccountRole role) {
     std::vector<Account> result;
     for (const Account& account : books.accounts) {

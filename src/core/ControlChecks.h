@@ -47,12 +47,6 @@ struct ControlCheck {
 /// not outlive them, nor be kept across an edit.
 [[nodiscard]] BooksView controlView(const Workspace& books);
 
-/// The role `accountID` holds, the first that matches: the receivables control account the
-/// documents engine finds (chosen, else by name), the payables one, the exchange account, then
-/// the only unarchived asset bank account. nullopt for none or an unknown id. Reads only the
-/// chart and the choices: O(accounts).
-[[nodiscard]] std::optional<AccountRole> role(const Workspace& books, const Uuid& accountID);
-
 /// The accounts of the books, in book order, that `role` allows.
 [[nodiscard]] std::vector<Account> candidates(const Workspace& books, AccountRole role);
 
