@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,62 @@ TEST(HistoryDiffTest, EveryTrackedListReportsAddedAndRemovedRecords) {
         collection.apply(back, id, image);
         EXPECT_EQ(changes(without, back), (std::vector<RecordChange>{{collection.name, id, std::nullopt, image}}));
         EXPECT_TRUE(changes(full, back).empty());
+    }
+}
+
+// Changes one field of the first record of a list of the books.
+template <typename T, typename F>
+std::function<void(Workspace&)> editFirst(RecordList<T> Workspace::*list, F change) {
+    return [list, change](Workspace& books) {
+        T record = (books.*list)[0];
+        change(record);
+        (books.*list).replace(0, std::move(record));
+    };
+}
+
+TEST(HistoryDiffTest, EveryTrackedListReportsAChangedRecordWithBothImages) {
+    using W = Workspace;
+    struct Row {
+        const char* collection;
+        std::function<void(Workspace&)> edit;
+    };
+    const std::vector<Row> rows = {
+        {"accounts", editFirst(&W::accounts, [](Account& r) { r.name += "!"; })},
+        {"entries", editFirst(&W::entries, [](JournalEntry& r) { r.memo += "!"; })},
+        {"contacts", editFirst(&W::contacts, [](Contact& r) { r.name += "!"; })},
+        {"taxCodes", editFirst(&W::taxCodes, [](TaxCode& r) { r.rate = dec("0.07"); })},
+        {"recurring", editFirst(&W::recurring, [](RecurringItem& r) { r.name += "!"; })},
+        {"documents", editFirst(&W::documents, [](BusinessDocument& r) { r.number += "!"; })},
+        {"reconciliations", editFirst(&W::reconciliations, [](Reconciliation& r) { r.statementBalance = dec("1.5"); })},
+        {"taxFilings", editFirst(&W::taxFilings, [](TaxFiling& r) { r.paidOn = r.paidOn.addingDays(1); })},
+        {"reportNotes", editFirst(&W::reportNotes, [](ReportNote& r) { r.summary += "!"; })},
+        {"scenarios", editFirst(&W::scenarios, [](Scenario& r) { r.name += "!"; })},
+        {"budgets", editFirst(&W::budgets, [](Budget& r) { r.alerts = !r.alerts; })},
+        {"goals", editFirst(&W::goals, [](Goal& r) { r.name += "!"; })},
+        {"importRules", editFirst(&W::importRules, [](ImportRule& r) { r.text += "!"; })},
+        {"attachments", editFirst(&W::attachments, [](Attachment& r) { r.name += "!"; })},
+        {"brands", editFirst(&W::brands, [](Brand& r) { r.name += "!"; })},
+        {"holdings", editFirst(&W::holdings, [](Holding& r) { r.name += "!"; })},
+        {"trades", editFirst(&W::trades, [](InvestmentTrade& r) { r.date = r.date.addingDays(1); })},
+        {"revaluations", editFirst(&W::revaluations, [](InvestmentRevaluation& r) { r.date = r.date.addingDays(1); })},
+    };
+    const Workspace full = fixture::fullBooks();
+    std::size_t lists = 0;
+    for (const TrackedCollection& collection : tracked()) {
+        lists += collection.name == "settings" ? 0 : 1;
+    }
+    EXPECT_EQ(rows.size(), lists);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.collection);
+        Workspace edited = full;
+        row.edit(edited);
+        const auto found = changes(full, edited);
+        ASSERT_EQ(found.size(), 1u);
+        EXPECT_EQ(found[0].collection, row.collection);
+        const TrackedCollection& collection = *trackedCollection(found[0]);
+        EXPECT_EQ(found[0].before, collection.current(full, found[0].id));
+        EXPECT_EQ(found[0].after, collection.current(edited, found[0].id));
+        EXPECT_NE(found[0].before, found[0].after);
     }
 }
 
