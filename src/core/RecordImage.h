@@ -1,5 +1,7 @@
 #pragma once
 
+#include <exception>
+#include <new>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,12 +30,15 @@ template <typename T>
 
 /// The value of type `T` that an image holds, read with a fresh default decoding context. None
 /// for malformed JSON, a missing required key or a value of the wrong type: callers treat an
-/// image that does not read as no record.
+/// image that does not read as no record. Images come from stored books, so whatever a
+/// record's decoder refuses with is taken as "does not read"; only running out of memory passes.
 template <typename T>
 [[nodiscard]] std::optional<T> readRecordImage(std::string_view image) {
     try {
         return decodeJson<T>(image);
-    } catch (const Error&) {
+    } catch (const std::bad_alloc&) {
+        throw;
+    } catch (const std::exception&) {
         return std::nullopt;
     }
 }

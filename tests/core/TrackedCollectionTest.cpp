@@ -104,6 +104,24 @@ TEST(TrackedCollectionTest, LabelsAndBookingDatesComeFromTheImages) {
     }
 }
 
+TEST(TrackedCollectionTest, MalformedImagesGiveNoLabelAndNoDate) {
+    const std::vector<std::string> images = {"", "{", "[]", "null", "\"text\"", R"({"id":"nope"})",
+                                             R"({"id":"00000000-0000-0000-0000-000000000001","rate":1e999999})",
+                                             "{\"name\":\"\xff\"}"};
+    for (const TrackedCollection& collection : tracked()) {
+        SCOPED_TRACE(collection.name);
+        for (const std::string& image : images) {
+            SCOPED_TRACE(image);
+            if (collection.name == "settings") {
+                EXPECT_EQ(collection.label(image), collection.label(""));
+            } else {
+                EXPECT_NO_THROW(EXPECT_FALSE(collection.label(image)));
+            }
+            EXPECT_NO_THROW(EXPECT_FALSE(collection.bookedOn(image)));
+        }
+    }
+}
+
 TEST(TrackedCollectionTest, ListFindsRecordsByExactUpperCaseIdText) {
     Workspace shop = books({contact(0xA, "First"), contact(0xB, "Second"), contact(0xA, "Twin")});
     const TrackedCollection& contacts = collectionNamed("contacts");
