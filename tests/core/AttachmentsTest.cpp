@@ -3,7 +3,6 @@
 #include <string>
 
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include "core/Attachments.h"
 #include "core/FileIO.h"
@@ -253,19 +252,16 @@ TEST_F(AttachmentCopyTest, DoesNotFollowLinksOutOfTheFolder) {
     EXPECT_FALSE(fs::exists(folder.url() / linked.file));
 }
 
-TEST_F(AttachmentCopyTest, AFailedWriteIsReported) {
+TEST_F(AttachmentCopyTest, AFolderThatCannotBeMadeIsReportedForEachFile) {
     const Attachment a = stored("a");
     const Attachment b = stored("b");
-    fs::create_directories(folder.url());
-    fs::permissions(folder.url(), fs::perms::owner_read | fs::perms::owner_exec);
-    if (::access(folder.url().c_str(), W_OK) == 0) GTEST_SKIP() << "running with rights that ignore permissions";
+    writeText(folder.url(), "a file where the folder should be");
 
     const std::vector<AttachmentCopyFailure> failures = otherFolder.copy({a, b}, folder);
-    fs::permissions(folder.url(), fs::perms::owner_all);
     ASSERT_EQ(failures.size(), 2u);
     EXPECT_EQ(failures[0].file, a.file);
     EXPECT_EQ(failures[1].file, b.file);
-    EXPECT_TRUE(fs::is_empty(folder.url())) << "no temporary or torn file is left behind";
+    EXPECT_EQ(readFile(folder.url()), "a file where the folder should be");
 }
 
 } // namespace

@@ -18,6 +18,13 @@ namespace fs = std::filesystem;
 Decimal dec(const char* text) { return *Decimal::parse(text); }
 LocalDate day(const char* text) { return LocalDate::fromISO(text); }
 
+// Books without any record, not even the default chart.
+Workspace blankBooks(const char* name) {
+    Workspace books = Workspace::empty(name, CurrencyCode::usd());
+    books.accounts = {};
+    return books;
+}
+
 // The seventeen counted lists, in the order they are merged.
 constexpr auto countedLists =
     std::make_tuple(&Workspace::accounts, &Workspace::contacts, &Workspace::taxCodes, &Workspace::recurring,
@@ -50,8 +57,8 @@ TEST(WorkspaceMergeTest, CountsAddedUnchangedAndConflictsOfEveryRecordKind) {
         Record different{};
         different.id = kept.id;
 
-        Workspace mine = Workspace::empty("Mine", CurrencyCode::usd());
-        Workspace other = Workspace::empty("Other", CurrencyCode::usd());
+        Workspace mine = blankBooks("Mine");
+        Workspace other = blankBooks("Other");
         mine.*member = List{full, kept};
         other.*member = List{added, full, different};
         const MergeReport report = merge(mine, other);
@@ -95,8 +102,7 @@ TEST(WorkspaceMergeTest, MergingWithItselfChangesNothing) {
     EXPECT_EQ(merge(books, books), withCopy);
     EXPECT_EQ(books, before);
 
-    Workspace empty = Workspace::empty("Empty", CurrencyCode::usd());
-    empty.accounts = {};
+    Workspace empty = blankBooks("Empty");
     const Workspace emptyBefore = empty;
     EXPECT_EQ(merge(empty, Workspace::empty("Other", CurrencyCode::eur())).added, 24) << "the default chart";
     Workspace none = emptyBefore;
@@ -139,7 +145,7 @@ TEST(WorkspaceMergeTest, HistoryJoinsByIdAndIsSortedByDate) {
         return set;
     };
     const Uuid shared = Uuid::random();
-    Workspace mine = Workspace::empty("Mine", CurrencyCode::usd());
+    Workspace mine = blankBooks("Mine");
     Workspace other = mine;
     mine.history = {changeSet(shared, 10, "mine"), changeSet(Uuid::random(), 30, "mine later")};
     const Uuid sameDate = Uuid::random();
@@ -173,8 +179,7 @@ TEST(WorkspaceMergeTest, RatesJoinOnlyWhereNoneApplies) {
 }
 
 TEST(WorkspaceMergeTest, RecordsSharingAnIdInTheOtherBooksAllJoin) {
-    Workspace mine = Workspace::empty("Mine", CurrencyCode::usd());
-    mine.accounts = {};
+    Workspace mine = blankBooks("Mine");
     Workspace other = mine;
     Account a = fixture::fullBooks().accounts[0];
     Account b = a;
