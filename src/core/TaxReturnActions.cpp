@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/Ledger.h"
+#include "core/EntryEditing.h"
 #include "core/TaxPaymentCandidates.h"
 #include "core/Workspace.h"
 
@@ -45,14 +45,6 @@ std::string nextEntryNumber(const Workspace& books, LocalDate day) {
     return books.numbering.next(books.numbering.entries, day.year(), used);
 }
 
-// Puts a posted entry into the books through the ledger's checks; on a refusal the books are
-// left as they were.
-void postEntry(Workspace& books, JournalEntry entry) {
-    Ledger ledger = books.ledger();
-    ledger.record(std::move(entry));
-    books.entries = ledger.entries();
-}
-
 JournalLine paymentLine(const Uuid& accountID, Decimal debit, Decimal credit, const CurrencyCode& currency,
                         Decimal rate) {
     JournalLine line;
@@ -82,7 +74,8 @@ TaxFiling postTaxMovement(Workspace& books, const TaxReturn& taxReturn, Decimal 
     entry.status = EntryStatus::posted;
     entry.source = EntrySource::manual();
     const Uuid entryID = entry.id;
-    postEntry(books, std::move(entry));
+    // Through the books' entry rules; a refusal leaves the books as they were, filings included.
+    record(books, std::move(entry));
 
     // The rate was checked above zero when the entry was recorded.
     Decimal value = (amount / rate).rounded(books.reporting.minorUnits(), RoundingMode::plain);
