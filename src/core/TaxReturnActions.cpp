@@ -1,11 +1,11 @@
 #include "core/TaxReturnActions.h"
 
 #include <string>
-#include <vector>
 
 #include "core/EntryEditing.h"
 #include "core/TaxPaymentCandidates.h"
 #include "core/Workspace.h"
+#include "core/WorkspaceEditing.h"
 
 namespace kelvo {
 
@@ -35,14 +35,6 @@ std::string paymentMemo(const TaxReturn& taxReturn, bool refund) {
     memo += std::to_string(period.start.month()) + "/" + std::to_string(period.start.year()) + "\u2013" +
             std::to_string(period.end.month()) + "/" + std::to_string(period.end.year());
     return memo;
-}
-
-// The next number of the journal entry series for a day, counted past every number in use.
-std::string nextEntryNumber(const Workspace& books, LocalDate day) {
-    std::vector<std::string> used;
-    used.reserve(books.entries.size());
-    for (const JournalEntry& entry : books.entries) used.push_back(entry.number);
-    return books.numbering.next(books.numbering.entries, day.year(), used);
 }
 
 JournalLine paymentLine(const Uuid& accountID, Decimal debit, Decimal credit, const CurrencyCode& currency,
