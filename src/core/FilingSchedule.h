@@ -9,11 +9,13 @@
 
 #include "core/EnumCases.h"
 #include "core/JsonCoding.h"
+#include "core/LocalDate.h"
+#include "core/TaxFiling.h"
 
 namespace kelvo {
 
-/// How often a tax code's returns are filed and on which day they fall due. Only the stored
-/// record lives here; turning a schedule into deadlines and periods is the tax calendar's job.
+/// How often a tax code's returns are filed and on which day they fall due; cuts the calendar
+/// into the periods of the returns (`period`).
 struct FilingSchedule {
     /// How often the tax is filed; coded as its raw text.
     enum class Every : std::uint8_t { monthly, quarterly, yearly };
@@ -33,6 +35,17 @@ struct FilingSchedule {
     [[nodiscard]] static std::string_view rawValue(Every every) noexcept;
     /// The case for exactly one of the three raw texts; nullopt for any other text.
     [[nodiscard]] static std::optional<Every> everyFromRawValue(std::string_view text) noexcept;
+
+    /// The period of this schedule that contains `date` (its day is ignored), with its due
+    /// date, for fiscal years starting on day 1 of `fiscalStartMonth`. Monthly periods are
+    /// calendar months, quarterly ones calendar quarters, yearly ones fiscal years. The due
+    /// date falls in the month after the end for monthly and quarterly periods, and in `month`
+    /// for yearly ones (of the end's year when the end month is before it, else of the next
+    /// year); its day is `day`, lowered to the length of that month. Every date of a period
+    /// gives the same period and the day after its end gives the next one. Stored values out of
+    /// range are brought to the nearest valid one: a day below 1 counts as 1, a deadline month
+    /// or fiscal start month outside 1 to 12 as 1 or 12.
+    [[nodiscard]] TaxPeriod period(LocalDate date, int fiscalStartMonth) const;
 
     /// Field by field.
     friend bool operator==(const FilingSchedule&, const FilingSchedule&) = default;
