@@ -163,7 +163,9 @@ bool sameMoney(const JournalLine& a, const JournalLine& b) {
 }
 
 // Gives the new lines the ids of the stored lines they leave unchanged in money, first match
-// first; a new line that claims a stored line's id without matching one gets a fresh id.
+// first; a new line that claims a stored line's id without matching one gets a fresh id, and so
+// does a new line repeating the id of an earlier new line (a copied line), so that no two lines
+// of the entry share an id that reconciliations tick.
 void carryLineIDs(const JournalEntry& stored, std::vector<JournalLine>& lines) {
     std::vector<const JournalLine*> pool;
     pool.reserve(stored.lines.size());
@@ -180,6 +182,10 @@ void carryLineIDs(const JournalEntry& stored, std::vector<JournalLine>& lines) {
         } else if (storedIDs.contains(line.id)) {
             line.id = Uuid::random();
         }
+    }
+    std::unordered_set<Uuid> seen;
+    for (JournalLine& line : lines) {
+        if (!seen.insert(line.id).second) line.id = Uuid::random();
     }
 }
 

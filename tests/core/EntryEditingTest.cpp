@@ -372,6 +372,23 @@ TEST_F(EntryEditingTest, LinesIdenticalInMoneyTakeTheStoredIdsInOrder) {
     EXPECT_EQ(books.entries.back().lines[1].id, e.lines[1].id);
 }
 
+TEST_F(EntryEditingTest, ACopiedNewLineDoesNotShareTheIdOfTheLineItCopies) {
+    JournalEntry e = store(entry("JE-0001", "2025-03-01", bank, sales, "100"));
+    JournalEntry edited = e;
+    JournalLine extra = edited.lines[1];
+    extra.id = Uuid::random();
+    extra.credit = *Decimal::parse("40");
+    edited.lines[1].credit = *Decimal::parse("60");
+    edited.lines.push_back(extra);
+    edited.lines.push_back(extra); // pasted twice: same id, same money
+    edited.lines[0].debit = *Decimal::parse("140");
+    editEntry(books, edited);
+    const JournalEntry& saved = books.entries.back();
+    std::set<Uuid> ids;
+    for (const JournalLine& line : saved.lines) ids.insert(line.id);
+    EXPECT_EQ(ids.size(), saved.lines.size());
+}
+
 TEST_F(EntryEditingTest, MovingAnEntryIntoTheClosedPeriodNamesTheNewDate) {
     JournalEntry e = store(entry("JE-0001", "2025-05-01", bank, sales));
     books.closedThrough = day("2025-03-31");
