@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <vector>
 
 #include "core/AgentReview.h"
