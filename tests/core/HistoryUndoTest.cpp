@@ -18,7 +18,7 @@ Decimal dec(const char* text) { return *Decimal::parse(text); }
 
 /// Books with two contacts and one posted entry, and helpers that edit them the way the app
 /// does: copy, change, record.
-class UndoFixture : public ::testing::Test {
+class UndoTest : public ::testing::Test {
 public:
     void SetUp() override {
         books = Workspace::empty("Books", CurrencyCode::usd());
@@ -124,7 +124,7 @@ public:
     double now = kStart;
 };
 
-TEST_F(UndoFixture, UndoesWholeSetAsNewReviewedSet) {
+TEST_F(UndoTest, UndoesWholeSetAsNewReviewedSet) {
     const ChangeSet agentSet = edit(
         [&](Workspace& b) {
             rename(b, alice, "Alice Ltd");
@@ -149,7 +149,7 @@ TEST_F(UndoFixture, UndoesWholeSetAsNewReviewedSet) {
     EXPECT_TRUE(awaitingReview(books).empty());
 }
 
-TEST_F(UndoFixture, RedoIsUndoOfTheUndo) {
+TEST_F(UndoTest, RedoIsUndoOfTheUndo) {
     const ChangeSet set = edit([&](Workspace& b) { rename(b, alice, "Alice Ltd"); });
     const ChangeSet undoSet = undoNow(set.id);
     EXPECT_EQ(contact(alice)->name, "Alice");
@@ -170,23 +170,23 @@ TEST_F(UndoFixture, RedoIsUndoOfTheUndo) {
 struct Refusal {
     const char* name;
     /// Prepares the books after `set` was recorded, or edits the set's images.
-    void (*prepare)(UndoFixture& f, ChangeSet& set);
+    void (*prepare)(UndoTest& f, ChangeSet& set);
     HistoryError expected;
     bool forceHelps;
 };
 
-TEST_F(UndoFixture, WholeSetRefusalsChangeNothing) {
+TEST_F(UndoTest, WholeSetRefusalsChangeNothing) {
     // Each case starts from a set that renamed Alice and moved the entry's memo.
     const Refusal cases[] = {
-        {"already undone", [](UndoFixture& f, ChangeSet& s) { f.undoNow(s.id); }, HistoryError::alreadyUndone(), false},
+        {"already undone", [](UndoTest& f, ChangeSet& s) { f.undoNow(s.id); }, HistoryError::alreadyUndone(), false},
         {"record changed since",
-         [](UndoFixture& f, ChangeSet&) { f.edit([&](Workspace& b) { rename(b, f.alice, "Alicia"); }); },
+         [](UndoTest& f, ChangeSet&) { f.edit([&](Workspace& b) { rename(b, f.alice, "Alicia"); }); },
          HistoryError::changedSince(1), true},
         {"record gone since",
-         [](UndoFixture& f, ChangeSet&) { f.edit([&](Workspace& b) { removeContact(b, f.alice); }); },
+         [](UndoTest& f, ChangeSet&) { f.edit([&](Workspace& b) { removeContact(b, f.alice); }); },
          HistoryError::changedSince(1), true},
         {"both records changed since",
-         [](UndoFixture& f, ChangeSet&) {
+         [](UndoTest& f, ChangeSet&) {
              f.edit([&](Workspace& b) {
                  rename(b, f.alice, "Alicia");
                  JournalEntry e = b.entries[0];
@@ -196,10 +196,10 @@ TEST_F(UndoFixture, WholeSetRefusalsChangeNothing) {
          },
          HistoryError::changedSince(2), true},
         {"closed period",
-         [](UndoFixture& f, ChangeSet&) { f.books.closedThrough = LocalDate(2024, 3, 31); },
+         [](UndoTest& f, ChangeSet&) { f.books.closedThrough = LocalDate(2024, 3, 31); },
          HistoryError::closedPeriod(LocalDate(2024, 3, 5)), false},
         {"reconciled before closed",
-         [](UndoFixture& f, ChangeSet& s) {
+         [](UndoTest& f, ChangeSet& s) {
              f.books.closedThrough = LocalDate(2024, 3, 31);
              f.reconcileFirstLine();
              // The entry's before image was a draft: undoing would unpost reconciled lines.
@@ -213,7 +213,7 @@ TEST_F(UndoFixture, WholeSetRefusalsChangeNothing) {
              f.books.history.replace(f.books.history.size() - 1, s);
          },
          HistoryError::reconciled("JE-1"), false},
-        {"unknown set", [](UndoFixture&, ChangeSet& s) { s.id = Uuid::random(); }, HistoryError::unreadable(), false},
+        {"unknown set", [](UndoTest&, ChangeSet& s) { s.id = Uuid::random(); }, HistoryError::unreadable(), false},
     };
     for (const Refusal& c : cases) {
         SCOPED_TRACE(c.name);
@@ -248,7 +248,7 @@ TEST_F(UndoFixture, WholeSetRefusalsChangeNothing) {
     }
 }
 
-TEST_F(UndoFixture, ForceWithEverythingAlreadyBackIsAlreadyUndone) {
+TEST_F(UndoTest, ForceWithEverythingAlreadyBackIsAlreadyUndone) {
     const ChangeSet set = edit([&](Workspace& b) { rename(b, alice, "Alice Ltd"); });
     edit([&](Workspace& b) { rename(b, alice, "Alice"); });
     EXPECT_EQ(undoProblem(books, set), HistoryError::changedSince(1));
@@ -262,7 +262,7 @@ TEST_F(UndoFixture, ForceWithEverythingAlreadyBackIsAlreadyUndone) {
     EXPECT_EQ(books, before);
 }
 
-TEST_F(UndoFixture, UnreadableImageMidwayLeavesBooksAsTheyWere) {
+TEST_F(UndoTest, UnreadableImageMidwayLeavesBooksAsTheyWere) {
     ChangeSet set = edit([&](Workspace& b) {
         rename(b, alice, "Alice Ltd");
         rename(b, bob, "Bob Ltd");
@@ -276,7 +276,7 @@ TEST_F(UndoFixture, UnreadableImageMidwayLeavesBooksAsTheyWere) {
     EXPECT_EQ(books, before);
 }
 
-TEST_F(UndoFixture, ReconciledEntryPassesWhenItsMatchedLinesStay) {
+TEST_F(UndoTest, ReconciledEntryPassesWhenItsMatchedLinesStay) {
     const ChangeSet amount = edit([&](Workspace& b) {
         JournalEntry e = b.entries[0];
         e.lines[0].debit = dec("120");
@@ -302,32 +302,32 @@ TEST_F(UndoFixture, ReconciledEntryPassesWhenItsMatchedLinesStay) {
     EXPECT_FALSE(reconciledProblem(books, RecordChange{"contacts", alice.toString(), std::nullopt, "{}"}));
 }
 
-TEST_F(UndoFixture, SingleRecordRefusals) {
+TEST_F(UndoTest, SingleRecordRefusals) {
     struct Case {
         const char* name;
-        void (*prepare)(UndoFixture& f, ChangeSet& s, std::string& record);
+        void (*prepare)(UndoTest& f, ChangeSet& s, std::string& record);
         HistoryError expected;
     };
     const Case cases[] = {
-        {"set undone whole", [](UndoFixture& f, ChangeSet& s, std::string&) { f.undoNow(s.id); },
+        {"set undone whole", [](UndoTest& f, ChangeSet& s, std::string&) { f.undoNow(s.id); },
          HistoryError::alreadyUndone()},
         {"record undone alone",
-         [](UndoFixture& f, ChangeSet& s, std::string&) { f.undoRecordNow(f.alice, s.id); },
+         [](UndoTest& f, ChangeSet& s, std::string&) { f.undoRecordNow(f.alice, s.id); },
          HistoryError::alreadyUndone()},
         {"record of an undo set",
-         [](UndoFixture& f, ChangeSet& s, std::string&) { s = f.undoNow(s.id); }, HistoryError::unreadable()},
+         [](UndoTest& f, ChangeSet& s, std::string&) { s = f.undoNow(s.id); }, HistoryError::unreadable()},
         {"record not in the set",
-         [](UndoFixture&, ChangeSet&, std::string& r) { r = Uuid::random().toString(); }, HistoryError::unreadable()},
-        {"unknown set", [](UndoFixture&, ChangeSet& s, std::string&) { s.id = Uuid::random(); },
+         [](UndoTest&, ChangeSet&, std::string& r) { r = Uuid::random().toString(); }, HistoryError::unreadable()},
+        {"unknown set", [](UndoTest&, ChangeSet& s, std::string&) { s.id = Uuid::random(); },
          HistoryError::unreadable()},
         {"changed since",
-         [](UndoFixture& f, ChangeSet&, std::string&) { f.edit([&](Workspace& b) { rename(b, f.alice, "Ali"); }); },
+         [](UndoTest& f, ChangeSet&, std::string&) { f.edit([&](Workspace& b) { rename(b, f.alice, "Ali"); }); },
          HistoryError::changedSince(1)},
         {"gone since",
-         [](UndoFixture& f, ChangeSet&, std::string&) { f.edit([&](Workspace& b) { removeContact(b, f.alice); }); },
+         [](UndoTest& f, ChangeSet&, std::string&) { f.edit([&](Workspace& b) { removeContact(b, f.alice); }); },
          HistoryError::changedSince(1)},
         {"closed period",
-         [](UndoFixture& f, ChangeSet&, std::string& r) {
+         [](UndoTest& f, ChangeSet&, std::string& r) {
              f.books.closedThrough = LocalDate(2024, 12, 31);
              r = f.entry.id.toString();
          },
@@ -357,7 +357,7 @@ TEST_F(UndoFixture, SingleRecordRefusals) {
     }
 }
 
-TEST_F(UndoFixture, UndoingRecordsOneByOneUndoesTheSetAtTheLast) {
+TEST_F(UndoTest, UndoingRecordsOneByOneUndoesTheSetAtTheLast) {
     const ChangeSet set = edit([&](Workspace& b) {
         rename(b, alice, "Alice Ltd");
         rename(b, bob, "Bob Ltd");
@@ -395,7 +395,7 @@ TEST_F(UndoFixture, UndoingRecordsOneByOneUndoesTheSetAtTheLast) {
     EXPECT_EQ(contact(alice)->name, "Alice Ltd");
 }
 
-TEST_F(UndoFixture, RedoOfAnEarlierRecordUndoKeepsTheSetUndone) {
+TEST_F(UndoTest, RedoOfAnEarlierRecordUndoKeepsTheSetUndone) {
     const ChangeSet set = edit([&](Workspace& b) {
         rename(b, alice, "Alice Ltd");
         rename(b, bob, "Bob Ltd");
@@ -449,7 +449,7 @@ TEST(HistoryUndoTest, DescribeAndRecordLabel) {
     EXPECT_EQ(recordLabel(RecordChange{"contacts", "x", std::nullopt, "{"}), std::nullopt);
 }
 
-TEST_F(UndoFixture, SettingsRecordIsNeverInAClosedPeriod) {
+TEST_F(UndoTest, SettingsRecordIsNeverInAClosedPeriod) {
     const ChangeSet set = edit([&](Workspace& b) { b.closedThrough = LocalDate(2024, 12, 31); });
     EXPECT_FALSE(undoProblem(books, set));
     EXPECT_FALSE(undoProblem(books, set, "closedThrough"));
