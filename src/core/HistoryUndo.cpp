@@ -49,7 +49,8 @@ public:
     explicit RecordTests(const Workspace& books) : books_(books), records_(books) {}
 
     std::optional<HistoryError> reconciled(const RecordChange& change) {
-        if (change.collection != "entries") return std::nullopt;
+        // Without finished reconciliations (the usual case) no entry image needs reading.
+        if (change.collection != "entries" || reconciledLines().empty()) return std::nullopt;
         const auto image = records_.current(change);
         const auto current = image ? readRecordImage<JournalEntry>(*image) : std::nullopt;
         if (!current) return std::nullopt;

@@ -26,7 +26,7 @@ std::optional<Uuid> exactId(std::string_view text) {
 /// Up to this many look-ups scan the list (comparing 16-byte ids); beyond it an index is built.
 /// A scan of a large list is much cheaper than hashing all its ids, and the bound keeps the
 /// cost linear in the list's length whatever the number of look-ups.
-constexpr int scanLimit = 4;
+constexpr int scanLimit = 2;
 
 } // namespace
 

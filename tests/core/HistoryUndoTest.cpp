@@ -149,6 +149,24 @@ TEST_F(UndoTest, UndoesWholeSetAsNewReviewedSet) {
     EXPECT_TRUE(awaitingReview(books).empty());
 }
 
+TEST_F(UndoTest, UndoesManyRecordsOfOneList) {
+    const ChangeSet set = edit([&](Workspace& b) {
+        for (const char* name : {"C1", "C2", "C3"}) {
+            Contact added;
+            added.id = Uuid::random();
+            added.name = name;
+            b.contacts.append(added);
+        }
+        removeContact(b, alice);
+        rename(b, bob, "Bob Ltd");
+    });
+    undoNow(set.id);
+    ASSERT_EQ(books.contacts.size(), 2u);
+    EXPECT_EQ(books.contacts[0].name, "Bob");
+    EXPECT_EQ(books.contacts[1].id, alice) << "put back after its removal, so last";
+    EXPECT_EQ(books.contacts[1].name, "Alice");
+}
+
 TEST_F(UndoTest, RedoIsUndoOfTheUndo) {
     const ChangeSet set = edit([&](Workspace& b) { rename(b, alice, "Alice Ltd"); });
     const ChangeSet undoSet = undoNow(set.id);
