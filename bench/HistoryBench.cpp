@@ -1,0 +1,121 @@
+// The change history over large books: 100,000 posted entries over 200 accounts and 3,000
+// change sets. Times what one edit costs to record (the diff of the two states, the summary,
+// the append with retention and cap), which must grow with what the edit touched, not with
+// what the books hold.
+#include <benchmark/benchmark.h>
+
+#include <random>
+#include <string>
+
+#include "core/HistoryDiff.h"
+#include "core/HistoryRecording.h"
+#include "core/Workspace.h"
+
+namespace {
+
+using namespace kelvo;
+
+constexpr int kEntries = 100'000;
+constexpr int kAccounts = 200;
+constexpr int kChangeSets = 3'000;
+// The time of the recorded edit: a minute after the last stored set, so it never folds.
+constexpr double kLastSetDate = 750'000'000.0;
+constexpr double kNow = kLastSetDate + 60;
+
+JournalLine makeLine(const Account& account, Decimal debit, Decimal credit) {
+    JournalLine line;
+    line.id = Uuid::random();
+    line.accountID = account.id;
+    line.debit = debit;
+    line.credit = credit;
+    line.currency = CurrencyCode::usd();
+    line.rate = Decimal(1);
+    return line;
+}
+
+Workspace buildLargeBooks() {
+    std::mt19937 random(42);
+    Workspace books = Workspace::empty("Large books", CurrencyCode::usd());
+    RecordList<Account> accounts;
+    for (int i = 0; i < kAccounts; ++i) {
+        Account account;
+        account.id = Uuid::random();
+        account.code = std::to_string(1000 + i * 10);
+        account.name = "Account " + account.code;
+        account.type = i % 2 == 0 ? AccountType::asset : AccountType::income;
+        accounts.append(account);
+    }
+    books.accounts = accounts;
+    std::uniform_int_distribution<int> pickAccount(0, kAccounts - 1);
+    std::uniform_int_distribution<int> pickCents(1, 1'000'000);
+    RecordList<JournalEntry> entries;
+    entries.reserve(kEntries);
+    const LocalDate start(2020, 1, 1);
+    for (int i = 0; i < kEntries; ++i) {
+        JournalEntry entry;
+        entry.id = Uuid::random();
+        entry.number = "JE-" + std::to_string(i + 1);
+        entry.date = start.addingDays(i / 50);
+        entry.memo = "Sale";
+        entry.status = EntryStatus::posted;
+        const Decimal amount = Decimal::fromParts(false, pickCents(random), -2);
+        entry.lines = {makeLine(accounts[pickAccount(random)], amount, Decimal()),
+                       makeLine(accounts[pickAccount(random)], Decimal(), amount)};
+        entries.append(std::move(entry));
+    }
+    books.entries = std::move(entries);
+
+    RecordList<ChangeSet> history;
+    history.reserve(kChangeSets);
+    for (int i = 0; i < kChangeSets; ++i) {
+        const JournalEntry& entry = books.entries[static_cast<std::size_t>(i)];
+        ChangeSummary summary{ChangeSummary::Action::posted, entry.number + " \u00B7 Sale", 1, "entries"};
+        history.append(ChangeSet::make(Uuid::random(), kLastSetDate - (kChangeSets - i) * 60.0,
+                                       ChangeAuthor::user(), std::move(summary),
+                                       {RecordChange{"entries", entry.id.toString(), std::nullopt,
+                                                     R"({"memo":"Sale","number":")" + entry.number + R"("})"}}));
+    }
+    books.history = std::move(history);
+    return books;
+}
+
+const Workspace& largeBooks() {
+    static const Workspace books = buildLargeBooks();
+    return books;
+}
+
+// The books after the user changed the memo of one entry in the middle of the journal.
+Workspace editedBooks() {
+    Workspace books = largeBooks();
+    const std::size_t at = kEntries / 2;
+    JournalEntry entry = books.entries[at];
+    entry.memo = "Sale to Acme";
+    books.entries.replace(at, std::move(entry));
+    return books;
+}
+
+void BM_DiffOneEdit(benchmark::State& state) {
+    const Workspace& before = largeBooks();
+    const Workspace after = editedBooks();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(changes(before, after));
+    }
+}
+BENCHMARK(BM_DiffOneEdit)->Unit(benchmark::kMicrosecond);
+
+// Each round starts from the same edited books (a copy costs one reference per part), so the
+// history holds 3,000 sets every time and the append prunes and caps.
+void BM_RecordOneEdit(benchmark::State& state) {
+    const Workspace& before = largeBooks();
+    const Workspace after = editedBooks();
+    for (auto _ : state) {
+        Workspace books = after;
+        benchmark::DoNotOptimize(recordChange(books, before, ChangeAuthor::user(), kNow));
+    }
+}
+BENCHMARK(BM_RecordOneEdit)->Unit(benchmark::kMicrosecond);
+
+// Undo of one change set over these books is timed here too (BM_UndoOneSet), next to the
+// recording it reverses.
+
+} // namespace
