@@ -1,7 +1,7 @@
 // The change history over large books: 100,000 posted entries over 200 accounts and 3,000
 // change sets. Times what one edit costs to record (the diff of the two states, the summary,
-// the append with retention and cap), which must grow with what the edit touched, not with
-// what the books hold.
+// the append with retention and cap) and to undo, which must grow with what the edit touched,
+// not with what the books hold.
 #include <benchmark/benchmark.h>
 
 #include <random>
@@ -9,6 +9,7 @@
 
 #include "core/HistoryDiff.h"
 #include "core/HistoryRecording.h"
+#include "core/HistoryUndo.h"
 #include "core/Workspace.h"
 
 namespace {
@@ -115,7 +116,33 @@ void BM_RecordOneEdit(benchmark::State& state) {
 }
 BENCHMARK(BM_RecordOneEdit)->Unit(benchmark::kMicrosecond);
 
-// Undo of one change set over these books is timed here too (BM_UndoOneSet), next to the
-// recording it reverses.
+// Undo of a recorded set over these books (3,000 sets in the history), from a copy of the
+// books each round: the test and the put-backs find the set's records through an index, so
+// the cost is one pass over the list's pointers (the copy-on-write), not one per record.
+void undoRecorded(benchmark::State& state, const Workspace& edited) {
+    Workspace recorded = edited;
+    const Uuid id = recordChange(recorded, largeBooks(), ChangeAuthor::user(), kNow)->id;
+    for (auto _ : state) {
+        Workspace books = recorded;
+        benchmark::DoNotOptimize(undo(books, id, ChangeAuthor::user(), false, kNow + 60));
+    }
+}
+
+void BM_UndoOneSet(benchmark::State& state) { undoRecorded(state, editedBooks()); }
+BENCHMARK(BM_UndoOneSet)->Unit(benchmark::kMicrosecond);
+
+// The undo of an import of 500 entries: 500 records of one list in one set.
+void BM_UndoImportOf500Entries(benchmark::State& state) {
+    Workspace imported = largeBooks();
+    for (int i = 0; i < 500; ++i) {
+        JournalEntry entry = imported.entries[static_cast<std::size_t>(i)];
+        entry.id = Uuid::random();
+        entry.number = "IMP-" + std::to_string(i + 1);
+        for (JournalLine& line : entry.lines) line.id = Uuid::random();
+        imported.entries.append(std::move(entry));
+    }
+    undoRecorded(state, imported);
+}
+BENCHMARK(BM_UndoImportOf500Entries)->Unit(benchmark::kMillisecond);
 
 } // namespace
