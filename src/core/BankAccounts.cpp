@@ -69,12 +69,9 @@ Account applied(MoneyAccountKind kind, Account account, const Workspace& books) 
             return account;
         }
     }
-    const std::string wanted = UnicodeText::folded(defaultGroupName(kind), true);
-    for (const std::string& name : accountGroups(books, type)) {
-        if (UnicodeText::folded(name, true) == wanted) {
-            account.group = name;
-            return account;
-        }
+    if (auto existing = existingGroup(books, defaultGroupName(kind), type)) {
+        account.group = std::move(existing);
+        return account;
     }
     account.group = std::string(defaultGroupName(kind));
     return account;

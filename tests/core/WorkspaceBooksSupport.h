@@ -8,6 +8,7 @@
 #include <string>
 #include <utility>
 
+#include "core/BusinessDocument.h"
 #include "core/Workspace.h"
 
 namespace kelvo::workspacebooks {
@@ -85,6 +86,39 @@ public:
         }
         books.entries.append(entry);
         return entry;
+    }
+
+    /// Adds an issued document of one line of `amount` on `account` and returns a copy; change
+    /// the copy and `replaceDocument` it for other states.
+    BusinessDocument document(DocumentKind kind, std::optional<Uuid> contact, const char* amount,
+                              const Account& account, const char* issued = "2024-03-01", const char* due = "2024-03-31",
+                              std::optional<CurrencyCode> currency = std::nullopt, const char* rate = "1") {
+        BusinessDocument result;
+        result.id = Uuid::random();
+        result.kind = kind;
+        result.number = "D" + std::to_string(books.documents.size() + 1);
+        result.contactID = contact;
+        result.issueDate = day(issued);
+        result.dueDate = day(due);
+        result.currency = currency.value_or(books.reporting);
+        result.rate = dec(rate);
+        result.status = DocumentStatus::issued;
+        DocumentLine line;
+        line.id = Uuid::random();
+        line.description = "Work";
+        line.quantity = Decimal(1);
+        line.unitPrice = dec(amount);
+        line.accountID = account.id;
+        result.lines.push_back(line);
+        books.documents.append(result);
+        return result;
+    }
+
+    /// Stores `document` in place of the stored one with its id.
+    void replaceDocument(const BusinessDocument& document) {
+        for (std::size_t i = 0; i < books.documents.size(); ++i) {
+            if (books.documents[i].id == document.id) books.documents.replace(i, document);
+        }
     }
 
     /// The books as they stand.
