@@ -1,5 +1,7 @@
 #include "core/ChartOfAccounts.h"
 
+#include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "core/AccountGroups.h"
@@ -166,11 +168,14 @@ ChartTree chartTree(const Workspace& books, const ChartFilter& filter, LocalDate
         ChartTree::Section section;
         section.type = type;
         section.count = rows.count(accounts);
+        // Accounts by group name in account order, and the loose ones, in one pass.
+        std::unordered_map<std::string_view, std::vector<const Account*>> byGroup;
+        std::vector<const Account*> loose;
+        for (const Account* account : accounts) {
+            (account->group ? byGroup[*account->group] : loose).push_back(account);
+        }
         for (const std::string& name : accountGroups(books, type)) {
-            std::vector<const Account*> members;
-            for (const Account* account : accounts) {
-                if (account->group == name) members.push_back(account);
-            }
+            const std::vector<const Account*>& members = byGroup[name];
             ChartTree::Group group;
             group.name = name;
             group.total = rows.total(members);
@@ -179,10 +184,6 @@ ChartTree chartTree(const Workspace& books, const ChartFilter& filter, LocalDate
             group.note = rows.note(members);
             group.nameMatches = rows.contains(name);
             if (!group.rows.empty() || group.note) section.groups.push_back(std::move(group));
-        }
-        std::vector<const Account*> loose;
-        for (const Account* account : accounts) {
-            if (!account->group) loose.push_back(account);
         }
         section.loose = rows.rows(loose, section.shown);
         section.looseNote = rows.note(loose);
