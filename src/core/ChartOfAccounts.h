@@ -30,7 +30,8 @@ struct ChartFilter {
     /// One account shown whatever the other choices say.
     std::optional<Uuid> reveal;
 
-    /// `query` without white space and line breaks at its ends; empty means no search.
+    /// `query` without white space and line breaks at its ends (a view into `query`); empty
+    /// means no search.
     [[nodiscard]] std::string_view search() const;
 
     /// All five fields equal.

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/ConvertedEntries.h"
+#include "core/HashCombine.h"
 #include "core/Workspace.h"
 
 namespace kelvo {
@@ -323,3 +324,29 @@ std::optional<SimpleTransaction> SimpleTransaction::fromEntry(const JournalEntry
 }
 
 } // namespace kelvo
+
+std::size_t std::hash<kelvo::CategorySplit>::operator()(const kelvo::CategorySplit& split) const noexcept {
+    std::size_t seed = std::hash<kelvo::Uuid>{}(split.accountID);
+    kelvo::hashCombine(seed, std::hash<kelvo::Decimal>{}(split.amount));
+    return seed;
+}
+
+std::size_t std::hash<kelvo::SimpleTransaction>::operator()(const kelvo::SimpleTransaction& form) const noexcept {
+    using namespace kelvo;
+    std::size_t seed = std::hash<std::string_view>{}(rawValue(form.kind));
+    hashCombine(seed, std::hash<LocalDate>{}(form.date));
+    hashCombine(seed, std::hash<std::string>{}(form.memo));
+    hashOptional(seed, form.contactID);
+    hashCombine(seed, std::hash<Uuid>{}(form.bankAccountID));
+    hashCombine(seed, std::hash<CurrencyCode>{}(form.currency));
+    hashCombine(seed, std::hash<Decimal>{}(form.rate));
+    for (const CategorySplit& split : form.splits) hashCombine(seed, std::hash<CategorySplit>{}(split));
+    hashOptional(seed, form.taxCodeID);
+    hashCombine(seed, std::hash<Decimal>{}(form.amount));
+    hashOptional(seed, form.toAccountID);
+    hashCombine(seed, std::hash<Decimal>{}(form.toAmount));
+    hashCombine(seed, std::hash<CurrencyCode>{}(form.toCurrency));
+    hashCombine(seed, std::hash<Decimal>{}(form.fee));
+    hashOptional(seed, form.feeAccountID);
+    return seed;
+}

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -167,3 +169,15 @@ private:
 };
 
 } // namespace kelvo
+
+/// Hashes `accountID`, then `amount`.
+template <>
+struct std::hash<kelvo::CategorySplit> {
+    [[nodiscard]] std::size_t operator()(const kelvo::CategorySplit& split) const noexcept;
+};
+
+/// Hashes the fifteen fields in order, the kind by its raw text.
+template <>
+struct std::hash<kelvo::SimpleTransaction> {
+    [[nodiscard]] std::size_t operator()(const kelvo::SimpleTransaction& form) const noexcept;
+};

@@ -234,7 +234,9 @@ TEST_F(SimpleTransactionTest, BuiltEntriesReadBackToTheirForm) {
         SCOPED_TRACE(c.name);
         const JournalEntry entry =
             c.form.entry(Uuid::random(), "1", EntryStatus::draft, EntrySource::manual(), codes(), CurrencyCode::usd());
-        EXPECT_EQ(SimpleTransaction::fromEntry(entry, fixture.books), c.form);
+        const auto readBack = SimpleTransaction::fromEntry(entry, fixture.books);
+        EXPECT_EQ(readBack, c.form);
+        if (readBack) EXPECT_EQ(std::hash<SimpleTransaction>{}(*readBack), std::hash<SimpleTransaction>{}(c.form));
         EXPECT_NO_THROW(post(entry));
     }
 }
