@@ -1,8 +1,8 @@
 #include "core/Contact.h"
+#include "core/UnicodeText.h"
 
 #include <array>
 
-#include <unicode/normalizer2.h>
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
 
@@ -13,22 +13,7 @@ namespace {
 // Text folded for searching: decomposed, combining marks dropped, case folded, so "MÜLLER"
 // and "muller" compare equal.
 icu::UnicodeString searchForm(std::string_view text) {
-    UErrorCode status = U_ZERO_ERROR;
-    const icu::Normalizer2* nfd = icu::Normalizer2::getNFDInstance(status);
-    icu::UnicodeString source = icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
-    icu::UnicodeString decomposed = U_SUCCESS(status) ? nfd->normalize(source, status) : source;
-    if (U_FAILURE(status)) {
-        decomposed = source;
-    }
-    icu::UnicodeString stripped;
-    for (int32_t i = 0; i < decomposed.length();) {
-        const UChar32 c = decomposed.char32At(i);
-        if (u_charType(c) != U_NON_SPACING_MARK) {
-            stripped.append(c);
-        }
-        i += U16_LENGTH(c);
-    }
-    return stripped.foldCase();
+    return icu::UnicodeString::fromUTF8(UnicodeText::folded(text, true));
 }
 
 bool isNumber(UChar32 c) { return u_getNumericValue(c) != U_NO_NUMERIC_VALUE; }

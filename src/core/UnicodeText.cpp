@@ -1,6 +1,7 @@
 #include "core/UnicodeText.h"
 
 #include <unicode/locid.h>
+#include <unicode/normalizer2.h>
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
 #include <unicode/utf8.h>
@@ -45,18 +46,19 @@ bool isWhitespaceOrNewline(char32_t codePoint) {
 
 namespace {
 
-template <typename Drop>
-std::string_view trimming(std::string_view text, Drop drop) {
+// `text` without the code points at either end for which `trimmed` holds.
+template <typename Predicate>
+std::string_view trimming(std::string_view text, Predicate trimmed) {
     std::int32_t begin = 0;
     auto end = static_cast<std::int32_t>(text.size());
     while (begin < end) {
         const Step step = decodeAt(text, begin);
-        if (step.codePoint < 0 || !drop(static_cast<char32_t>(step.codePoint))) break;
+        if (step.codePoint < 0 || !trimmed(static_cast<char32_t>(step.codePoint))) break;
         begin = step.next;
     }
     while (end > begin) {
         const Step step = decodeBefore(text, end);
-        if (step.codePoint < 0 || !drop(static_cast<char32_t>(step.codePoint))) break;
+        if (step.codePoint < 0 || !trimmed(static_cast<char32_t>(step.codePoint))) break;
         end = step.next;
     }
     return text.substr(static_cast<std::size_t>(begin), static_cast<std::size_t>(end - begin));
@@ -98,6 +100,30 @@ std::string lowercased(std::string_view text) {
         .toLower(icu::Locale::getRoot())
         .toUTF8String(result);
     return result;
+}
+
+std::string folded(std::string_view text, bool ignoreDiacritics) {
+    icu::UnicodeString source =
+        icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<std::int32_t>(text.size())));
+    if (ignoreDiacritics) {
+        UErrorCode status = U_ZERO_ERROR;
+        const icu::Normalizer2* nfd = icu::Normalizer2::getNFDInstance(status);
+        icu::UnicodeString decomposed = U_SUCCESS(status) ? nfd->normalize(source, status) : source;
+        if (U_FAILURE(status)) decomposed = source;
+        source.remove();
+        for (std::int32_t i = 0; i < decomposed.length();) {
+            const UChar32 c = decomposed.char32At(i);
+            if (u_charType(c) != U_NON_SPACING_MARK) source.append(c);
+            i += U16_LENGTH(c);
+        }
+    }
+    std::string result;
+    source.foldCase().toUTF8String(result);
+    return result;
+}
+
+bool containsFolded(std::string_view text, std::string_view part, bool ignoreDiacritics) {
+    return folded(text, ignoreDiacritics).find(folded(part, ignoreDiacritics)) != std::string::npos;
 }
 
 } // namespace kelvo::UnicodeText

@@ -20,11 +20,17 @@ namespace kelvo::UnicodeText {
 
 /// The text without blanks and line breaks at either end.
 [[nodiscard]] std::string_view trimmingWhitespace(std::string_view text);
-
 /// The text with every blank and line break removed, wherever it stands.
 [[nodiscard]] std::string removingWhitespace(std::string_view text);
 
 /// The text in lower case by the root locale's full case mapping ("ÉCOLE" -> "école").
 [[nodiscard]] std::string lowercased(std::string_view text);
 
+/// The text folded for comparing as people read it: case folded, and with `ignoreDiacritics`
+/// decomposed with its combining marks dropped ("MÜLLER" and "muller" fold alike). Two texts
+/// match ignoring case (and diacritics) when their folded forms are equal; one contains the
+/// other when its folded form does.
+[[nodiscard]] std::string folded(std::string_view text, bool ignoreDiacritics);
+/// Whether `text` contains `part`, ignoring letter case (and diacritics with `ignoreDiacritics`).
+[[nodiscard]] bool containsFolded(std::string_view text, std::string_view part, bool ignoreDiacritics);
 } // namespace kelvo::UnicodeText
