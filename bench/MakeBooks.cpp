@@ -1,6 +1,7 @@
 // kelvo-make-books N OUT [SEED]: writes books of N journal entries for the side-by-side
 // benchmarks. OUT names the books file (".kelvo" is added when missing); beside it go the same
-// posted transactions as a ledger journal (".ledger") and a beancount file (".beancount").
+// posted transactions as a ledger journal (".ledger") and a beancount file (".beancount"), and
+// the journal once more with every foreign posting's value in USD (".costs.ledger").
 //
 // The books: about 200 accounts of every type, 60 contacts, the reporting currency USD with
 // EUR and JPY at rates dated on the first of each month, entries of 2 to 4 lines dated through
@@ -8,9 +9,11 @@
 // goes through `Ledger::record`, so the file holds only what the program would accept. The
 // same N and SEED always give the same three files.
 //
-// In the peers' files a foreign posting carries its value in USD as its total cost (`@@`), so
-// `ledger bal -B` adds the same reporting amounts the trial balance adds, and `ledger bal`
-// the same amounts per currency.
+// In the ".costs.ledger" journal a foreign posting carries its value in USD as its total cost
+// (`@@`), so `ledger bal -B` adds the same reporting amounts the trial balance adds. The timed
+// files leave the costs out (each entry balances in its own currency): ledger 3.3 slows down
+// far more than linearly with tens of thousands of costs (100,000 entries: minutes), which
+// would time its cost bookkeeping rather than its reading and adding.
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -114,26 +117,31 @@ std::string peerAmount(const Decimal& amount, const std::string& currency) {
 struct Output {
     std::ofstream ledger;
     std::ofstream beancount;
+    std::ofstream costs;
 };
 
 void writePeerEntry(Output& out, const JournalEntry& entry, const std::vector<const Account*>& accountOf,
                     const CurrencyCode& reporting, int scale) {
     const std::string date = entry.date.toString();
     out.ledger << date << " * " << entry.number << " " << entry.memo << "\n";
+    out.costs << date << " * " << entry.number << " " << entry.memo << "\n";
     out.beancount << date << " * \"" << entry.number << " " << entry.memo << "\"\n";
     for (std::size_t i = 0; i < entry.lines.size(); ++i) {
         const JournalLine& line = entry.lines[i];
         const std::string& name = peerName(*accountOf[i]);
         const Decimal native = line.debit - line.credit;
-        std::string amount = peerAmount(native, line.currency.rawValue());
-        if (line.currency != reporting) {
-            amount += " @@ " + peerAmount(line.reportingAmount(scale).magnitude(), reporting.rawValue());
-        }
+        const std::string amount = peerAmount(native, line.currency.rawValue());
         out.ledger << "    " << name << "  " << amount << "\n";
         out.beancount << "  " << name << "  " << amount << "\n";
+        out.costs << "    " << name << "  " << amount;
+        if (line.currency != reporting) {
+            out.costs << " @@ " << peerAmount(line.reportingAmount(scale).magnitude(), reporting.rawValue());
+        }
+        out.costs << "\n";
     }
     out.ledger << "\n";
     out.beancount << "\n";
+    out.costs << "\n";
 }
 
 int run(int entries, const std::filesystem::path& out, std::uint64_t seed) {
@@ -145,6 +153,8 @@ int run(int entries, const std::filesystem::path& out, std::uint64_t seed) {
     ledgerPath += ".ledger";
     std::filesystem::path beanPath = base;
     beanPath += ".beancount";
+    std::filesystem::path costsPath = base;
+    costsPath += ".costs.ledger";
 
     IdSource ids(seed);
     std::mt19937_64 random(seed ^ 0x9E3779B97F4A7C15ULL);
@@ -162,12 +172,13 @@ int run(int entries, const std::filesystem::path& out, std::uint64_t seed) {
     Workspace books(ids.next(), "Benchmark books", usd, std::move(accounts), {}, contacts, {}, {}, rates,
                     std::nullopt);
 
-    Output peers{std::ofstream(ledgerPath), std::ofstream(beanPath)};
-    if (!peers.ledger || !peers.beancount) {
+    Output peers{std::ofstream(ledgerPath), std::ofstream(beanPath), std::ofstream(costsPath)};
+    if (!peers.ledger || !peers.beancount || !peers.costs) {
         std::cerr << "The peers' files could not be created beside " << booksPath << ".\n";
         return 1;
     }
     peers.ledger << "; " << entries << " entries written by kelvo-make-books, seed " << seed << "\n\n";
+    peers.costs << "; " << entries << " entries written by kelvo-make-books, seed " << seed << "\n\n";
     peers.beancount << "option \"operating_currency\" \"USD\"\n\n";
     for (const Account& account : chart) {
         peers.beancount << kYear << "-01-01 open " << peerName(account) << "\n";
@@ -227,13 +238,14 @@ int run(int entries, const std::filesystem::path& out, std::uint64_t seed) {
     books.entries = ledger.entries();
     peers.ledger.close();
     peers.beancount.close();
-    if (!peers.ledger || !peers.beancount) {
+    peers.costs.close();
+    if (!peers.ledger || !peers.beancount || !peers.costs) {
         std::cerr << "The peers' files beside " << booksPath << " could not be written.\n";
         return 1;
     }
     WorkspaceFile(booksPath).save(books, WorkspaceFile::SaveMode::overwrite);
     std::cout << "Wrote " << entries << " entries to " << booksPath.string() << ", " << ledgerPath.string()
-              << " and " << beanPath.string() << "\n";
+              << ", " << beanPath.string() << " and " << costsPath.string() << "\n";
     return 0;
 }
 

@@ -5,9 +5,10 @@
 #
 # Installs the peers and hyperfine from Debian's packages when missing (they are needed here
 # only, never by `make test`), builds books of 10,000 and 100,000 entries with
-# kelvo-make-books, checks that Kelvo's trial balance agrees with `ledger bal` account by
-# account (in USD at the reporting amounts, and in each currency unconverted; a disagreement
-# fails the script), then times the four programs in one hyperfine run per size and prints
+# kelvo-make-books, checks that Kelvo's figures agree with `ledger bal` account by account in
+# each currency unconverted, and (up to KELVO_BENCH_COST_CHECK entries, default 20,000, since
+# ledger takes minutes over 100,000 costs) its trial balance with `ledger bal -B` at the
+# reporting amounts; a disagreement fails the script. Then it times the four programs in one hyperfine run per size and prints
 # each peer's median over Kelvo's, the peak memory of each, Kelvo's heap per entry and its save
 # throughput.
 #
@@ -17,6 +18,7 @@ set -euo pipefail
 BUILD_DIR=${1:?usage: bench/peers.sh BUILD_DIR}
 SIZES=${KELVO_BENCH_SIZES:-"10000 100000"}
 RUNS=${KELVO_BENCH_RUNS:-5}
+COST_CHECK=${KELVO_BENCH_COST_CHECK:-20000}
 HERE=$(cd "$(dirname "$0")" && pwd)
 
 install_missing() {
@@ -35,25 +37,29 @@ install_missing() {
 }
 install_missing
 
-cmake --build "$BUILD_DIR" --target kelvo-make-books kelvo-bench-tb >/dev/null
 MAKE_BOOKS="$BUILD_DIR/bench/kelvo-make-books"
 BENCH_TB="$BUILD_DIR/bench/kelvo-bench-tb"
+# `make bench` has built everything already; alone, the script builds the two tools it needs.
+if [ ! -x "$MAKE_BOOKS" ] || [ ! -x "$BENCH_TB" ]; then
+    cmake --build "$BUILD_DIR" --target kelvo-make-books kelvo-bench-tb >/dev/null
+fi
 WORK="$BUILD_DIR/peers"
 mkdir -p "$WORK"
 
 # Compares Kelvo's figures with ledger's; prints the first differences and fails on any.
 check_agreement() {
-    local base=$1
-    python3 - "$base" "$BENCH_TB" <<'PY'
+    local base=$1 with_costs=$2
+    python3 - "$base" "$BENCH_TB" "$with_costs" <<'PY'
 import subprocess, sys
 from decimal import Decimal
-base, tb = sys.argv[1], sys.argv[2]
+base, tb, with_costs = sys.argv[1], sys.argv[2], sys.argv[3] == "1"
+
 
 def run(*args):
     return subprocess.run(args, check=True, capture_output=True, text=True).stdout
 
-def ledger_balances(*flags):
-    out = run("ledger", "-f", base + ".ledger", "bal", "--flat", "--no-total", *flags,
+def ledger_balances(journal, *flags):
+    out = run("ledger", "-f", journal, "bal", "--flat", "--no-total", *flags,
               "--balance-format", "%(account)\t%(join(scrub(display_total)))\n")
     sums = {}
     for row in out.splitlines():
@@ -72,7 +78,7 @@ def compare(what, ours, theirs):
     return not bad
 
 usd = {}
-for row in run(tb, base + ".kelvo").splitlines():
+for row in (run(tb, base + ".kelvo") if with_costs else "").splitlines():
     code, name, debit, credit = row.split("\t")
     if code == "Total":
         continue
@@ -84,9 +90,14 @@ for row in run(tb, "--native", base + ".kelvo").splitlines():
     code, currency, amount = row.split("\t")
     if Decimal(amount) != 0:
         native[(code, currency)] = Decimal(amount)
-ok = compare("reporting", usd, ledger_balances("-B"))
-ok = compare("native", native, ledger_balances()) and ok
-print(f"  agreement with ledger bal: {'yes' if ok else 'NO'} ({len(usd)} accounts, {len(native)} account-currency pairs)")
+ok = compare("native", native, ledger_balances(base + ".ledger"))
+print(f"  per currency, kelvo = ledger bal: {'yes' if ok else 'NO'} ({len(native)} account-currency pairs)")
+if with_costs:
+    same = compare("reporting", usd, ledger_balances(base + ".costs.ledger", "-B"))
+    print(f"  trial balance in USD, kelvo = ledger bal -B: {'yes' if same else 'NO'} ({len(usd)} accounts)")
+    ok = ok and same
+else:
+    print("  trial balance in USD against ledger bal -B: skipped at this size")
 sys.exit(0 if ok else 1)
 PY
 }
@@ -101,7 +112,7 @@ for n in $SIZES; do
         rm -f "$WORK/.books-$n.beancount.picklecache"
     fi
     echo "== $n entries =="
-    check_agreement "$base"
+    check_agreement "$base" "$([ "$n" -le "$COST_CHECK" ] && echo 1 || echo 0)"
     bean-report "$base.beancount" balances >/dev/null # warms the cache beside the file
     hyperfine -N --style basic --warmup 1 --runs "$RUNS" --export-json "$WORK/times-$n.json" \
         -n ledger "ledger -f $base.ledger bal" \
