@@ -43,21 +43,30 @@ bool isWhitespaceOrNewline(char32_t codePoint) {
            codePoint == 0x2028 || codePoint == 0x2029;
 }
 
-std::string_view trimmingBlanks(std::string_view text) {
+namespace {
+
+template <typename Drop>
+std::string_view trimming(std::string_view text, Drop drop) {
     std::int32_t begin = 0;
     auto end = static_cast<std::int32_t>(text.size());
     while (begin < end) {
         const Step step = decodeAt(text, begin);
-        if (step.codePoint < 0 || !isBlank(static_cast<char32_t>(step.codePoint))) break;
+        if (step.codePoint < 0 || !drop(static_cast<char32_t>(step.codePoint))) break;
         begin = step.next;
     }
     while (end > begin) {
         const Step step = decodeBefore(text, end);
-        if (step.codePoint < 0 || !isBlank(static_cast<char32_t>(step.codePoint))) break;
+        if (step.codePoint < 0 || !drop(static_cast<char32_t>(step.codePoint))) break;
         end = step.next;
     }
     return text.substr(static_cast<std::size_t>(begin), static_cast<std::size_t>(end - begin));
 }
+
+} // namespace
+
+std::string_view trimmingBlanks(std::string_view text) { return trimming(text, isBlank); }
+
+std::string_view trimmingWhitespace(std::string_view text) { return trimming(text, isWhitespaceOrNewline); }
 
 std::string removingWhitespace(std::string_view text) {
     std::string result;

@@ -18,6 +18,9 @@ namespace kelvo::UnicodeText {
 /// The text without blanks at either end; line breaks are kept.
 [[nodiscard]] std::string_view trimmingBlanks(std::string_view text);
 
+/// The text without blanks and line breaks at either end.
+[[nodiscard]] std::string_view trimmingWhitespace(std::string_view text);
+
 /// The text with every blank and line break removed, wherever it stands.
 [[nodiscard]] std::string removingWhitespace(std::string_view text);
 
