@@ -6,7 +6,8 @@
 // The books: about 200 accounts of every type, 60 contacts, the reporting currency USD with
 // EUR and JPY at rates dated on the first of each month, entries of 2 to 4 lines dated through
 // one year (a draft and a void entry among every 50), each entry in one currency. Every entry
-// goes through `Ledger::record`, so the file holds only what the program would accept. The
+// goes through `record`, the program's own operation, so the file holds only what the program
+// would accept. The
 // same N and SEED always give the same three files.
 //
 // In the ".costs.ledger" journal a foreign posting carries its value in USD as its total cost
@@ -24,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "core/EntryEditing.h"
 #include "core/Workspace.h"
 #include "core/WorkspaceFile.h"
 
@@ -185,8 +187,7 @@ int run(int entries, const std::filesystem::path& out, std::uint64_t seed) {
     }
     peers.beancount << "\n";
 
-    Ledger ledger = books.ledger();
-    const int scale = ledger.scale();
+    const int scale = usd.minorUnits();
     const CurrencyCode currencies[] = {usd, CurrencyCode::eur(), CurrencyCode("JPY")};
     std::uniform_int_distribution<int> pickAccount(0, kAccounts - 1);
     std::uniform_int_distribution<int> pickLines(2, 4);
@@ -233,9 +234,8 @@ int run(int entries, const std::filesystem::path& out, std::uint64_t seed) {
             if (entry.isBalanced(scale)) break;
         }
         if (entry.status == EntryStatus::posted) writePeerEntry(peers, entry, accountOf, usd, scale);
-        ledger.record(std::move(entry));
+        record(books, std::move(entry));
     }
-    books.entries = ledger.entries();
     peers.ledger.close();
     peers.beancount.close();
     peers.costs.close();
