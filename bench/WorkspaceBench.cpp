@@ -8,12 +8,14 @@
 #include <random>
 #include <string>
 
+#include "BenchBooks.h"
 #include "core/Workspace.h"
 #include "core/WorkspaceFile.h"
 
 namespace {
 
 using namespace kelvo;
+using bench::makeLine;
 
 constexpr int kEntries = 100'000;
 constexpr int kAccounts = 200;
@@ -23,16 +25,6 @@ constexpr int kChangeSets = 3'000;
 Decimal cents(std::mt19937& random) {
     std::uniform_int_distribution<int> pick(1, 1'000'000);
     return Decimal::fromParts(false, pick(random), -2);
-}
-
-JournalLine makeLine(const Account& account, Decimal debit, Decimal credit) {
-    JournalLine line;
-    line.id = Uuid::random();
-    line.accountID = account.id;
-    line.debit = debit;
-    line.credit = credit;
-    line.currency = CurrencyCode::usd();
-    return line;
 }
 
 Workspace buildLargeBooks() {

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <stdexcept>
 #include <string>
 #include <system_error>
@@ -38,6 +39,13 @@ public:
 private:
     std::filesystem::path path_;
 };
+
+/// Writes `text` as the whole content of the file at `path` (created or replaced; not atomic:
+/// for setting up test files only).
+inline void writeText(const std::filesystem::path& path, const std::string& text) {
+    std::ofstream out(path, std::ios::binary);
+    out << text;
+}
 
 /// Runs `action`, which must throw a `FileError` of case `operation`, and gives that error
 /// for further checks (a failure is recorded when nothing or something else is thrown).

@@ -21,11 +21,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::TempFolder;
-
-void writeText(const fs::path& path, const std::string& text) {
-    std::ofstream out(path, std::ios::binary);
-    out << text;
-}
+using testing::writeText;
 
 // Moves the file's modification time without changing its content.
 void touch(const fs::path& path, std::int64_t secondsLater) {
