@@ -368,3 +368,11 @@ JsonDocument JsonReader::parse(std::string_view text, const JsonReadOptions& opt
 }
 
 } // namespace kelvo
+
+namespace kelvo {
+
+std::string_view JsonReader::activeKernel() {
+    return simdjson::get_active_implementation()->name();
+}
+
+} // namespace kelvo

@@ -33,6 +33,9 @@ public:
     /// Reads `text`, taking it over as the document's copy (no copy when its capacity already
     /// holds the padding).
     [[nodiscard]] static JsonDocument parseOwned(std::string&& text, const JsonReadOptions& options = {});
+    /// The name of the simdjson kernel that indexes the text, chosen at run time for this
+    /// processor ("icelake", "haswell", "westmere", "fallback"...), for benchmark output.
+    [[nodiscard]] static std::string_view activeKernel();
 };
 
 } // namespace kelvo
