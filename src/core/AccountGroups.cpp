@@ -1,9 +1,9 @@
 #include "core/AccountGroups.h"
+#include "core/UnicodeText.h"
 
-#include <unicode/normalizer2.h>
 #include <unicode/uchar.h>
-#include <unicode/unistr.h>
 #include <unicode/utf8.h>
+
 
 #include <algorithm>
 #include <array>
@@ -18,24 +18,6 @@ constexpr std::array<std::string_view, 3> assetGroups{"Current assets", "Fixed a
 constexpr std::array<std::string_view, 2> liabilityGroups{"Current liabilities", "Long-term liabilities"};
 constexpr std::array<std::string_view, 2> incomeGroups{"Operating income", "Other income"};
 constexpr std::array<std::string_view, 3> expenseGroups{"Cost of sales", "Operating expenses", "Other expenses"};
-
-/// The text with letter case folded and diacritics dropped (canonical decomposition, then the
-/// non-spacing marks removed), for comparing typed names with stored ones. No locale.
-icu::UnicodeString folded(std::string_view text) {
-    UErrorCode status = U_ZERO_ERROR;
-    const icu::Normalizer2* nfd = icu::Normalizer2::getNFDInstance(status);
-    icu::UnicodeString source =
-        icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<std::int32_t>(text.size())));
-    icu::UnicodeString decomposed = U_SUCCESS(status) ? nfd->normalize(source, status) : source;
-    if (U_FAILURE(status)) decomposed = source;
-    icu::UnicodeString result;
-    for (std::int32_t i = 0; i < decomposed.length();) {
-        const UChar32 c = decomposed.char32At(i);
-        if (u_charType(c) != U_NON_SPACING_MARK) result.append(c);
-        i += U16_LENGTH(c);
-    }
-    return result.foldCase(U_FOLD_CASE_DEFAULT);
-}
 
 } // namespace
 
@@ -88,9 +70,9 @@ std::vector<std::string> accountGroups(const Workspace& books, AccountType type)
 }
 
 std::optional<std::string> existingGroup(const Workspace& books, std::string_view typed, AccountType type) {
-    const icu::UnicodeString wanted = folded(cleanGroupName(typed));
+    const std::string wanted = UnicodeText::folded(cleanGroupName(typed), true);
     for (std::string& name : accountGroups(books, type)) {
-        if (folded(name) == wanted) return std::move(name);
+        if (UnicodeText::folded(name, true) == wanted) return std::move(name);
     }
     return std::nullopt;
 }
