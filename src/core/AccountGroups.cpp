@@ -4,7 +4,6 @@
 #include <unicode/uchar.h>
 #include <unicode/utf8.h>
 
-
 #include <algorithm>
 #include <array>
 #include <cstdint>
