@@ -1,11 +1,14 @@
 #pragma once
 
+#include <string>
+
 // Pieces of the large books the benchmarks build.
 
 #include "core/Account.h"
 #include "core/CurrencyCode.h"
 #include "core/Decimal.h"
 #include "core/Journal.h"
+#include "core/RecordList.h"
 #include "core/Uuid.h"
 
 namespace kelvo::bench {
@@ -19,6 +22,23 @@ inline JournalLine makeLine(const Account& account, Decimal debit, Decimal credi
     line.credit = credit;
     line.currency = CurrencyCode::usd();
     return line;
+}
+
+/// A chart of `count` accounts with codes 1000, 1010, ... whose types cycle through asset,
+/// liability, equity, income and expense.
+inline RecordList<Account> makeChart(int count) {
+    const AccountType types[] = {AccountType::asset, AccountType::liability, AccountType::equity,
+                                 AccountType::income, AccountType::expense};
+    RecordList<Account> accounts;
+    for (int i = 0; i < count; ++i) {
+        Account account;
+        account.id = Uuid::random();
+        account.code = std::to_string(1000 + i * 10);
+        account.name = "Account " + account.code;
+        account.type = types[i % 5];
+        accounts.append(account);
+    }
+    return accounts;
 }
 
 } // namespace kelvo::bench

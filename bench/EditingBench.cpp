@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "BenchBooks.h"
+
 #include "core/EntryEditing.h"
 #include "core/Workspace.h"
 #include "core/WorkspaceEditing.h"
@@ -21,15 +23,7 @@ using namespace kelvo;
 constexpr int kAccounts = 200;
 constexpr int kRecords = 10'000;
 
-JournalLine makeLine(const Account& account, Decimal debit, Decimal credit) {
-    JournalLine line;
-    line.id = Uuid::random();
-    line.accountID = account.id;
-    line.debit = debit;
-    line.credit = credit;
-    line.currency = CurrencyCode::usd();
-    return line;
-}
+using bench::makeLine;
 
 JournalEntry makeEntry(std::mt19937& random, const RecordList<Account>& accounts, std::string number, LocalDate date) {
     std::uniform_int_distribution<int> pickAccount(0, kAccounts - 1);
@@ -49,17 +43,7 @@ JournalEntry makeEntry(std::mt19937& random, const RecordList<Account>& accounts
 Workspace buildBooks(int entryCount) {
     std::mt19937 random(7);
     Workspace books = Workspace::empty("Large books", CurrencyCode::usd());
-    RecordList<Account> accounts;
-    const AccountType types[] = {AccountType::asset, AccountType::liability, AccountType::equity,
-                                 AccountType::income, AccountType::expense};
-    for (int i = 0; i < kAccounts; ++i) {
-        Account account;
-        account.id = Uuid::random();
-        account.code = std::to_string(1000 + i * 10);
-        account.name = "Account " + account.code;
-        account.type = types[i % 5];
-        accounts.append(account);
-    }
+    const RecordList<Account> accounts = bench::makeChart(kAccounts);
     books.accounts = accounts;
     RecordList<JournalEntry> entries;
     entries.reserve(static_cast<std::size_t>(entryCount));

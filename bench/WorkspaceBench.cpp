@@ -30,17 +30,7 @@ Decimal cents(std::mt19937& random) {
 Workspace buildLargeBooks() {
     std::mt19937 random(42);
     Workspace books = Workspace::empty("Large books", CurrencyCode::usd());
-    RecordList<Account> accounts;
-    const AccountType types[] = {AccountType::asset, AccountType::liability, AccountType::equity,
-                                 AccountType::income, AccountType::expense};
-    for (int i = 0; i < kAccounts; ++i) {
-        Account account;
-        account.id = Uuid::random();
-        account.code = std::to_string(1000 + i * 10);
-        account.name = "Account " + account.code;
-        account.type = types[i % 5];
-        accounts.append(account);
-    }
+    const RecordList<Account> accounts = bench::makeChart(kAccounts);
     books.accounts = accounts;
     std::uniform_int_distribution<int> pickAccount(0, kAccounts - 1);
     const LocalDate start(2020, 1, 1);
