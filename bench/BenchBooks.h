@@ -8,6 +8,7 @@
 #include "core/CurrencyCode.h"
 #include "core/Decimal.h"
 #include "core/Journal.h"
+#include "core/LocalDate.h"
 #include "core/RecordList.h"
 #include "core/Uuid.h"
 
@@ -22,6 +23,19 @@ inline JournalLine makeLine(const Account& account, Decimal debit, Decimal credi
     line.credit = credit;
     line.currency = CurrencyCode::usd();
     return line;
+}
+
+/// The `i`-th sale of large books: a posted two-line entry "JE-<i+1>" dated fifty entries to a
+/// day from `start`, debiting `debit` and crediting `credit` with `amount` in US dollars.
+inline JournalEntry makeSale(int i, LocalDate start, Decimal amount, const Account& debit, const Account& credit) {
+    JournalEntry entry;
+    entry.id = Uuid::random();
+    entry.number = "JE-" + std::to_string(i + 1);
+    entry.date = start.addingDays(i / 50);
+    entry.memo = "Sale";
+    entry.status = EntryStatus::posted;
+    entry.lines = {makeLine(debit, amount, Decimal()), makeLine(credit, Decimal(), amount)};
+    return entry;
 }
 
 /// A chart of `count` accounts with codes 1000, 1010, ... whose types cycle through asset,

@@ -7,6 +7,7 @@
 #include <random>
 #include <string>
 
+#include "BenchBooks.h"
 #include "core/HistoryDiff.h"
 #include "core/HistoryRecording.h"
 #include "core/HistoryUndo.h"
@@ -22,17 +23,6 @@ constexpr int kChangeSets = 3'000;
 // The time of the recorded edit: a minute after the last stored set, so it never folds.
 constexpr double kLastSetDate = 750'000'000.0;
 constexpr double kNow = kLastSetDate + 60;
-
-JournalLine makeLine(const Account& account, Decimal debit, Decimal credit) {
-    JournalLine line;
-    line.id = Uuid::random();
-    line.accountID = account.id;
-    line.debit = debit;
-    line.credit = credit;
-    line.currency = CurrencyCode::usd();
-    line.rate = Decimal(1);
-    return line;
-}
 
 Workspace buildLargeBooks() {
     std::mt19937 random(42);
@@ -53,16 +43,10 @@ Workspace buildLargeBooks() {
     entries.reserve(kEntries);
     const LocalDate start(2020, 1, 1);
     for (int i = 0; i < kEntries; ++i) {
-        JournalEntry entry;
-        entry.id = Uuid::random();
-        entry.number = "JE-" + std::to_string(i + 1);
-        entry.date = start.addingDays(i / 50);
-        entry.memo = "Sale";
-        entry.status = EntryStatus::posted;
         const Decimal amount = Decimal::fromParts(false, pickCents(random), -2);
-        entry.lines = {makeLine(accounts[pickAccount(random)], amount, Decimal()),
-                       makeLine(accounts[pickAccount(random)], Decimal(), amount)};
-        entries.append(std::move(entry));
+        const Account& debit = accounts[pickAccount(random)];
+        const Account& credit = accounts[pickAccount(random)];
+        entries.append(bench::makeSale(i, start, amount, debit, credit));
     }
     books.entries = std::move(entries);
 

@@ -37,16 +37,10 @@ Workspace buildLargeBooks() {
     RecordList<JournalEntry> entries;
     entries.reserve(kEntries);
     for (int i = 0; i < kEntries; ++i) {
-        JournalEntry entry;
-        entry.id = Uuid::random();
-        entry.number = "JE-" + std::to_string(i + 1);
-        entry.date = start.addingDays(i / 50);
-        entry.memo = "Sale";
-        entry.status = EntryStatus::posted;
         const Decimal amount = cents(random);
-        entry.lines = {makeLine(accounts[pickAccount(random)], amount, Decimal()),
-                       makeLine(accounts[pickAccount(random)], Decimal(), amount)};
-        entries.append(std::move(entry));
+        const Account& debit = accounts[pickAccount(random)];
+        const Account& credit = accounts[pickAccount(random)];
+        entries.append(bench::makeSale(i, start, amount, debit, credit));
     }
     books.entries = std::move(entries);
 
