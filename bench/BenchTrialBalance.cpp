@@ -10,7 +10,11 @@
 //
 // A file that cannot be opened gives the error's sentence on stderr and exit status 1; the
 // file itself is only read.
+#if defined(KELVO_JEMALLOC)
+#include <jemalloc/jemalloc.h>
+#else
 #include <malloc.h>
+#endif
 
 #include <chrono>
 #include <cstdio>
@@ -79,7 +83,20 @@ void printNative(const Workspace& books) {
     }
 }
 
-std::size_t heapInUse() { return mallinfo2().uordblks; }
+// Bytes the program has allocated and not freed.
+std::size_t heapInUse() {
+#if defined(KELVO_JEMALLOC)
+    std::uint64_t epoch = 1;
+    std::size_t size = sizeof epoch;
+    mallctl("epoch", &epoch, &size, &epoch, size); // refreshes the statistics
+    std::size_t allocated = 0;
+    size = sizeof allocated;
+    mallctl("stats.allocated", &allocated, &size, nullptr, 0);
+    return allocated;
+#else
+    return mallinfo2().uordblks;
+#endif
+}
 
 void printStats(const std::filesystem::path& path) {
     const std::size_t before = heapInUse();

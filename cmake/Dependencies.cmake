@@ -5,3 +5,10 @@ find_package(simdjson REQUIRED)
 find_package(OpenSSL REQUIRED COMPONENTS Crypto)
 find_package(Threads REQUIRED)
 find_package(Qt6 REQUIRED COMPONENTS Core Gui Widgets)
+
+# The allocator of the programs (not of the libraries or the sanitizer builds): jemalloc, set up
+# in src/MallocSettings.cpp to back the heap with transparent huge pages, which makes loading
+# large books several times faster where page faults are costly.
+if(NOT KELVO_SANITIZE)
+  pkg_check_modules(JEMALLOC REQUIRED IMPORTED_TARGET jemalloc)
+endif()

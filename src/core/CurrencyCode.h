@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/JsonFields.h"
+#include "core/JsonPullReader.h"
 
 namespace kelvo {
 
@@ -89,6 +90,11 @@ template <>
 struct JsonCoding<CurrencyCode> {
     static void encode(JsonWriter& writer, const CurrencyCode& code);
     static CurrencyCode decode(JsonNode node, DecodeContext& context);
+};
+
+template <>
+struct JsonFastCoding<CurrencyCode> {
+    static CurrencyCode decode(JsonPullReader& reader, DecodeContext&) { return CurrencyCode(reader.readString()); }
 };
 
 } // namespace kelvo

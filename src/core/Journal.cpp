@@ -361,6 +361,30 @@ EntrySource JsonCoding<EntrySource>::decode(JsonNode node, DecodeContext& contex
     });
 }
 
+// The common manual source, `{"manual": {}}`, is read in place; the others are rare enough to
+// take their text through the document decoder.
+EntrySource JsonFastCoding<EntrySource>::decode(JsonPullReader& reader, DecodeContext& context) {
+    const std::string_view text = reader.skipValue();
+    try {
+        JsonPullReader source(text);
+        std::size_t keys = 0;
+        bool manual = false;
+        source.readObject([&](std::string_view key) {
+            ++keys;
+            manual = key == "manual";
+            source.readObject([](std::string_view) { JsonPullReader::miss(); });
+        });
+        source.finish();
+        if (keys == 1 && manual) {
+            return EntrySource::manual();
+        }
+    } catch (const JsonFastPathMiss&) {
+        // not the plain manual form: read below
+    }
+    const JsonDocument document = JsonReader::parse(text);
+    return JsonCoding<EntrySource>::decode(document.root(), context);
+}
+
 } // namespace kelvo
 
 // MARK: Hashing

@@ -92,6 +92,11 @@ struct JsonCoding<EntrySource> {
     static EntrySource decode(JsonNode node, DecodeContext& context);
 };
 
+template <>
+struct JsonFastCoding<EntrySource> {
+    static EntrySource decode(JsonPullReader& reader, DecodeContext& context);
+};
+
 /// One line of a journal entry: an amount on the debit or the credit side of one account, in
 /// the line's own currency, with the rate to the reporting currency. Nothing is checked or
 /// rounded when a line is made; `JournalEntry::validate` refuses what may not be posted.

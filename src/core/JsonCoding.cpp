@@ -259,3 +259,114 @@ void throwUnknownCase(std::string_view text) {
 }
 
 } // namespace kelvo::detail
+
+namespace kelvo::detail {
+
+namespace {
+
+/// Fields of a record the fast road can track; larger records (none today) go the thorough way.
+constexpr std::size_t kMaxFastFields = 256;
+
+/// The index of the field named `key`: `hint` first (keys come in the list's order when this
+/// program wrote them), else by bisection of the sorted list; `count` when there is none.
+std::size_t findField(const JsonFieldEntry* fields, std::size_t count, std::size_t hint, std::string_view key) {
+    if (hint < count && fields[hint].key == key) {
+        return hint;
+    }
+    std::size_t low = 0;
+    std::size_t high = count;
+    while (low < high) {
+        const std::size_t middle = low + (high - low) / 2;
+        const int order = fields[middle].key.compare(key);
+        if (order == 0) {
+            return middle;
+        }
+        if (order < 0) {
+            low = middle + 1;
+        } else {
+            high = middle;
+        }
+    }
+    return count;
+}
+
+/// The magnitude of a number written as plain digits ("-" allowed in front, no fraction or
+/// exponent) that fits in 64 bits; misses on any other form, which the thorough way judges.
+std::uint64_t plainMagnitude(std::string_view text, bool& negative) {
+    negative = !text.empty() && text.front() == '-';
+    if (negative) {
+        text.remove_prefix(1);
+    }
+    std::uint64_t magnitude = 0;
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), magnitude);
+    if (result.ec != std::errc() || result.ptr != text.data() + text.size()) {
+        JsonPullReader::miss();
+    }
+    return magnitude;
+}
+
+} // namespace
+
+void decodeFieldsFast(JsonPullReader& reader, void* record, const JsonFieldEntry* fields, std::size_t count,
+                      DecodeContext& context, std::uint64_t* present) {
+    if (count > kMaxFastFields) {
+        JsonPullReader::miss();
+    }
+    std::uint64_t seen[kMaxFastFields / 64] = {};
+    std::size_t next = 0;
+    reader.readObject([&](std::string_view key) {
+        const std::size_t i = findField(fields, count, next, key);
+        if (i == count) {
+            reader.skipValue(); // a key of a later version: ignored, as the thorough way does
+            return;
+        }
+        std::uint64_t& word = seen[i / 64];
+        const std::uint64_t bit = std::uint64_t{1} << (i % 64);
+        if ((word & bit) != 0) {
+            JsonPullReader::miss();
+        }
+        word |= bit;
+        next = i + 1;
+        if (reader.skipNull()) {
+            if (fields[i].required) {
+                JsonPullReader::miss();
+            }
+            return;
+        }
+        if (present != nullptr) {
+            present[i / 64] |= bit;
+        }
+        fields[i].decodeFast(reader, record, context);
+    });
+    for (std::size_t i = 0; i < count; ++i) {
+        if (fields[i].required && (seen[i / 64] & (std::uint64_t{1} << (i % 64))) == 0) {
+            JsonPullReader::miss();
+        }
+    }
+}
+
+std::int64_t readSignedFast(JsonPullReader& reader, std::int64_t min, std::int64_t max) {
+    bool negative = false;
+    const std::uint64_t magnitude = plainMagnitude(reader.readNumber(), negative);
+    if (negative) {
+        if (magnitude > static_cast<std::uint64_t>(-(min + 1)) + 1) {
+            JsonPullReader::miss();
+        }
+        return magnitude == 0 ? 0 : -static_cast<std::int64_t>(magnitude - 1) - 1;
+    }
+    if (magnitude > static_cast<std::uint64_t>(max)) {
+        JsonPullReader::miss();
+    }
+    return static_cast<std::int64_t>(magnitude);
+}
+
+std::uint64_t readUnsignedFast(JsonPullReader& reader, std::uint64_t max) {
+    bool negative = false;
+    const std::uint64_t magnitude = plainMagnitude(reader.readNumber(), negative);
+    if ((negative && magnitude != 0) || magnitude > max) {
+        JsonPullReader::miss();
+    }
+    return magnitude;
+}
+
+} // namespace kelvo::detail

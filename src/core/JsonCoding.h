@@ -3,6 +3,7 @@
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <limits>
 #include <map>
 #include <optional>
@@ -16,6 +17,7 @@
 #include "core/EnumCases.h"
 #include "core/JsonFields.h"
 #include "core/JsonNode.h"
+#include "core/JsonPullReader.h"
 #include "core/JsonReader.h"
 #include "core/JsonWriter.h"
 
@@ -77,6 +79,15 @@ void encodeCaseName(JsonWriter& writer, std::string_view name);
 /// case. Throws `DecodingError` (`caseCount`) unless exactly one key does.
 [[nodiscard]] std::size_t findPayloadCase(JsonNode node, const std::string_view* names, std::size_t count);
 [[noreturn]] void throwUnknownCase(std::string_view text);
+/// Reads the fields of a record from the pull reader into `record`, which holds its initial
+/// values; misses (`JsonFastPathMiss`) on anything the document decoding might read otherwise:
+/// a repeated key, a missing required key, a null for a required field. `present`, when given,
+/// gets a bit per field (`count` bits, 64 a word) set for each field read with a value.
+void decodeFieldsFast(JsonPullReader& reader, void* record, const JsonFieldEntry* fields, std::size_t count,
+                      DecodeContext& context, std::uint64_t* present = nullptr);
+/// A whole number written as plain digits, within [min, max]; misses otherwise.
+[[nodiscard]] std::int64_t readSignedFast(JsonPullReader& reader, std::int64_t min, std::int64_t max);
+[[nodiscard]] std::uint64_t readUnsignedFast(JsonPullReader& reader, std::uint64_t max);
 
 template <typename T, typename Function>
 T decodeElement(std::size_t index, Function&& function) {
@@ -102,6 +113,7 @@ T decodeMemberValue(std::string_view key, Function&& function) {
 
 template <>
 struct JsonCoding<bool> {
+    using StandardCoding = void;
     static void encode(JsonWriter& writer, bool value) { writer.writeBool(value); }
     static bool decode(JsonNode node, DecodeContext&) { return detail::decodeBool(node); }
 };
@@ -109,6 +121,7 @@ struct JsonCoding<bool> {
 template <std::integral T>
     requires(!std::same_as<T, bool>)
 struct JsonCoding<T> {
+    using StandardCoding = void;
     static void encode(JsonWriter& writer, T value) {
         if constexpr (std::is_signed_v<T>) {
             writer.writeInt(value);
@@ -134,6 +147,7 @@ struct JsonCoding<double> {
 
 template <>
 struct JsonCoding<std::string> {
+    using StandardCoding = void;
     static void encode(JsonWriter& writer, const std::string& value) { writer.writeString(value); }
     static std::string decode(JsonNode node, DecodeContext&) {
         return std::string(detail::decodeString(node));
@@ -142,6 +156,7 @@ struct JsonCoding<std::string> {
 
 template <typename T>
 struct JsonCoding<std::optional<T>> {
+    using StandardCoding = void;
     static void encode(JsonWriter& writer, const std::optional<T>& value) {
         if (value) {
             JsonCoding<T>::encode(writer, *value);
@@ -159,6 +174,7 @@ struct JsonCoding<std::optional<T>> {
 
 template <typename T>
 struct JsonCoding<std::vector<T>> {
+    using StandardCoding = void;
     static void encode(JsonWriter& writer, const std::vector<T>& values) {
         writer.beginArray();
         for (const auto& value : values) {
@@ -204,6 +220,7 @@ struct JsonCoding<std::map<std::string, T>> {
 
 template <NamedEnum E>
 struct JsonCoding<E> {
+    using StandardCoding = void;
     static void encode(JsonWriter& writer, E value) { detail::encodeCaseName(writer, enumName(value)); }
     static E decode(JsonNode node, DecodeContext&) {
         const std::string_view text = detail::decodeString(node);
@@ -258,6 +275,7 @@ private:
 
 template <JsonRecord T>
 struct JsonCoding<T> {
+    using StandardCoding = void;
     static constexpr auto fields = T::jsonFields();
 
     static void encode(JsonWriter& writer, const T& value) {
@@ -271,6 +289,115 @@ struct JsonCoding<T> {
         return value;
     }
 };
+
+/// How values of type `T` are read from a `JsonPullReader`, the fast road for large files (see
+/// `tryDecodeJsonFast`). Specialised for the types the books file holds in bulk; any other type
+/// takes its value's text and reads it through its `JsonCoding`, which gives the same value.
+/// A fast decoder never reports an error itself: when the value is not what it expects, it
+/// misses (`JsonPullReader::miss()`) and the whole text is read the thorough way instead.
+/// Whether `T` is coded by one of the general codings above (not by a coding of its own, which
+/// the fast decoders below would bypass).
+template <typename T>
+concept StandardJsonCoding = requires { typename JsonCoding<T>::StandardCoding; };
+
+template <typename T>
+struct JsonFastCoding {
+    static T decode(JsonPullReader& reader, DecodeContext& context) {
+        const JsonDocument document = JsonReader::parse(reader.skipValue());
+        return JsonCoding<T>::decode(document.root(), context);
+    }
+};
+
+template <>
+struct JsonFastCoding<bool> {
+    static bool decode(JsonPullReader& reader, DecodeContext&) { return reader.readBool(); }
+};
+
+template <std::integral T>
+    requires(!std::same_as<T, bool>) && StandardJsonCoding<T>
+struct JsonFastCoding<T> {
+    static T decode(JsonPullReader& reader, DecodeContext&) {
+        if constexpr (std::is_signed_v<T>) {
+            return static_cast<T>(
+                detail::readSignedFast(reader, std::numeric_limits<T>::min(), std::numeric_limits<T>::max()));
+        } else {
+            return static_cast<T>(detail::readUnsignedFast(reader, std::numeric_limits<T>::max()));
+        }
+    }
+};
+
+template <>
+struct JsonFastCoding<std::string> {
+    static std::string decode(JsonPullReader& reader, DecodeContext&) { return std::string(reader.readString()); }
+};
+
+template <typename T>
+    requires StandardJsonCoding<std::optional<T>>
+struct JsonFastCoding<std::optional<T>> {
+    static std::optional<T> decode(JsonPullReader& reader, DecodeContext& context) {
+        if (reader.skipNull()) {
+            return std::nullopt;
+        }
+        return JsonFastCoding<T>::decode(reader, context);
+    }
+};
+
+template <typename T>
+    requires StandardJsonCoding<std::vector<T>>
+struct JsonFastCoding<std::vector<T>> {
+    /// The elements are gathered in a buffer kept per thread, so the vector is allocated once at
+    /// its exact size (books hold hundreds of thousands of small ones, such as entries' lines).
+    static std::vector<T> decode(JsonPullReader& reader, DecodeContext& context) {
+        thread_local std::vector<T> spare;
+        std::vector<T> gathered = std::move(spare); // a nested vector of T finds it empty
+        gathered.clear();
+        reader.readArray([&] { gathered.push_back(JsonFastCoding<T>::decode(reader, context)); });
+        std::vector<T> values(std::make_move_iterator(gathered.begin()), std::make_move_iterator(gathered.end()));
+        gathered.clear();
+        spare = std::move(gathered);
+        return values;
+    }
+};
+
+template <NamedEnum E>
+    requires StandardJsonCoding<E>
+struct JsonFastCoding<E> {
+    static E decode(JsonPullReader& reader, DecodeContext&) {
+        if (auto value = enumFromName<E>(reader.readString())) {
+            return *value;
+        }
+        JsonPullReader::miss();
+    }
+};
+
+template <JsonRecord T>
+    requires StandardJsonCoding<T>
+struct JsonFastCoding<T> {
+    static constexpr auto fields = T::jsonFields();
+
+    static T decode(JsonPullReader& reader, DecodeContext& context) {
+        T value{};
+        detail::decodeFieldsFast(reader, &value, fields.entries.data(), fields.entries.size(), context);
+        return value;
+    }
+};
+
+/// The value of type `T` in JSON `text` read the fast way, or nothing when the fast road cannot
+/// be sure of it (then `decodeJson` gives the value or the exact error). Meant for large texts
+/// this program wrote: no document is built, records are filled straight from the text.
+template <typename T>
+[[nodiscard]] std::optional<T> tryDecodeJsonFast(std::string_view text, DecodeContext& context) {
+    try {
+        JsonPullReader reader(text);
+        std::optional<T> value(JsonFastCoding<T>::decode(reader, context));
+        reader.finish();
+        return value;
+    } catch (const JsonFastPathMiss&) {
+        return std::nullopt;
+    } catch (const Error&) {
+        return std::nullopt; // a value read the thorough way failed: that way reports it
+    }
+}
 
 /// `value` as JSON text (compact unless `options` say otherwise); throws `JsonError` for values
 /// JSON cannot hold (a non-finite double, a string that is not UTF-8).

@@ -45,4 +45,25 @@ LocalDate decodeLocalDate(JsonNode node) {
     throw DecodingError(DecodingErrorCase::invalidValue, "Invalid date " + std::string(text));
 }
 
+Decimal readDecimalFast(JsonPullReader& reader) {
+    if (auto value = Decimal::parse(reader.readNumber())) {
+        return *value;
+    }
+    JsonPullReader::miss();
+}
+
+Uuid readUuidFast(JsonPullReader& reader) {
+    if (auto value = Uuid::parse(reader.readString())) {
+        return *value;
+    }
+    JsonPullReader::miss();
+}
+
+LocalDate readLocalDateFast(JsonPullReader& reader) {
+    if (auto value = LocalDate::parse(reader.readString())) {
+        return *value;
+    }
+    JsonPullReader::miss();
+}
+
 } // namespace kelvo::detail

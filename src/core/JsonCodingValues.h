@@ -14,6 +14,9 @@ void encodeUuid(JsonWriter& writer, const Uuid& value);
 [[nodiscard]] Uuid decodeUuid(JsonNode node);
 void encodeLocalDate(JsonWriter& writer, const LocalDate& value);
 [[nodiscard]] LocalDate decodeLocalDate(JsonNode node);
+[[nodiscard]] Decimal readDecimalFast(JsonPullReader& reader);
+[[nodiscard]] Uuid readUuidFast(JsonPullReader& reader);
+[[nodiscard]] LocalDate readLocalDateFast(JsonPullReader& reader);
 } // namespace detail
 
 /// A decimal is a JSON number with its exact digits (12.50 is written 12.5: the value, not the
@@ -38,6 +41,21 @@ template <>
 struct JsonCoding<LocalDate> {
     static void encode(JsonWriter& writer, const LocalDate& value) { detail::encodeLocalDate(writer, value); }
     static LocalDate decode(JsonNode node, DecodeContext&) { return detail::decodeLocalDate(node); }
+};
+
+template <>
+struct JsonFastCoding<Decimal> {
+    static Decimal decode(JsonPullReader& reader, DecodeContext&) { return detail::readDecimalFast(reader); }
+};
+
+template <>
+struct JsonFastCoding<Uuid> {
+    static Uuid decode(JsonPullReader& reader, DecodeContext&) { return detail::readUuidFast(reader); }
+};
+
+template <>
+struct JsonFastCoding<LocalDate> {
+    static LocalDate decode(JsonPullReader& reader, DecodeContext&) { return detail::readLocalDateFast(reader); }
 };
 
 } // namespace kelvo

@@ -11,9 +11,12 @@
 namespace kelvo {
 
 class JsonWriter;
+class JsonPullReader;
 struct DecodeContext;
 template <typename T>
 struct JsonCoding;
+template <typename T>
+struct JsonFastCoding;
 
 /// When a field that has a value is left out of the JSON object. An unset `std::optional`
 /// field is always left out (never written as null).
@@ -36,6 +39,8 @@ struct JsonFieldEntry {
     void (*encode)(JsonWriter& writer, const void* record);
     /// Reads the field's value from `node` into the record.
     void (*decode)(JsonNode node, void* record, DecodeContext& context);
+    /// Reads the field's value from the pull reader into the record (the fast road).
+    void (*decodeFast)(JsonPullReader& reader, void* record, DecodeContext& context);
 };
 
 template <typename T>
@@ -69,6 +74,11 @@ template <typename Value>
     value = JsonCoding<Value>::decode(node, context);
 }
 
+template <typename Value>
+[[gnu::noinline]] void decodeValueFast(JsonPullReader& reader, Value& value, DecodeContext& context) {
+    value = JsonFastCoding<Value>::decode(reader, context);
+}
+
 template <auto Member>
 void encodeMember(JsonWriter& writer, const void* record) {
     encodeValue<ValueOf<Member>>(writer, static_cast<const RecordOf<Member>*>(record)->*Member);
@@ -77,6 +87,11 @@ void encodeMember(JsonWriter& writer, const void* record) {
 template <auto Member>
 void decodeMember(JsonNode node, void* record, DecodeContext& context) {
     decodeValue<ValueOf<Member>>(node, static_cast<RecordOf<Member>*>(record)->*Member, context);
+}
+
+template <auto Member>
+void decodeMemberFast(JsonPullReader& reader, void* record, DecodeContext& context) {
+    decodeValueFast<ValueOf<Member>>(reader, static_cast<RecordOf<Member>*>(record)->*Member, context);
 }
 
 template <auto Member, JsonOmit Rule>
@@ -121,7 +136,8 @@ struct JsonField {
 template <auto Member, JsonOmit Rule = JsonOmit::never>
 [[nodiscard]] constexpr JsonField<detail::RecordOf<Member>> jsonRequired(std::string_view key) {
     return {detail::JsonFieldEntry{key, true, detail::omittedFunction<Member, Rule>(),
-                                   &detail::encodeMember<Member>, &detail::decodeMember<Member>}};
+                                   &detail::encodeMember<Member>, &detail::decodeMember<Member>,
+                                   &detail::decodeMemberFast<Member>}};
 }
 
 /// A field that keeps the value it has in a default-constructed record when its key is absent
@@ -129,7 +145,8 @@ template <auto Member, JsonOmit Rule = JsonOmit::never>
 template <auto Member, JsonOmit Rule = JsonOmit::never>
 [[nodiscard]] constexpr JsonField<detail::RecordOf<Member>> jsonDefaulted(std::string_view key) {
     return {detail::JsonFieldEntry{key, false, detail::omittedFunction<Member, Rule>(),
-                                   &detail::encodeMember<Member>, &detail::decodeMember<Member>}};
+                                   &detail::encodeMember<Member>, &detail::decodeMember<Member>,
+                                   &detail::decodeMemberFast<Member>}};
 }
 
 /// The fields of a record, sorted by key when the list is made (at compile time, as the list

@@ -202,4 +202,13 @@ struct JsonCoding<RecordList<T>> {
     }
 };
 
+template <typename T>
+struct JsonFastCoding<RecordList<T>> {
+    static RecordList<T> decode(JsonPullReader& reader, DecodeContext& context) {
+        std::vector<typename RecordList<T>::Element> elements;
+        reader.readArray([&] { elements.push_back(std::make_shared<const T>(JsonFastCoding<T>::decode(reader, context))); });
+        return RecordList<T>::fromElements(std::move(elements));
+    }
+};
+
 } // namespace kelvo

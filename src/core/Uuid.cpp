@@ -88,22 +88,22 @@ Uuid Uuid::random() {
 }
 
 std::optional<Uuid> Uuid::parse(std::string_view text) noexcept {
+    // Where each byte's two hex digits start in "xxxxxxxx-xxxx-xxxx-xxxx-xxxxxxxxxxxx". Books
+    // hold millions of ids, so the loop is branch-free: faults are gathered and judged once.
+    static constexpr std::array<std::uint8_t, 16> digitPositions{0,  2,  4,  6,  9,  11, 14, 16,
+                                                                 19, 21, 24, 26, 28, 30, 32, 34};
     if (text.size() != textLength) return std::nullopt;
+    const char* chars = text.data();
+    const int hyphens = (chars[8] ^ '-') | (chars[13] ^ '-') | (chars[18] ^ '-') | (chars[23] ^ '-');
+    int digits = 0; // a non-digit reads as -1 and makes this negative
     Bytes bytes{};
-    std::size_t byteIndex = 0;
-    std::size_t i = 0;
-    while (i < textLength) {
-        if (isHyphenPosition(i)) {
-            if (text[i] != '-') return std::nullopt;
-            ++i;
-            continue;
-        }
-        const int high = hexValues[static_cast<unsigned char>(text[i])];
-        const int low = hexValues[static_cast<unsigned char>(text[i + 1])];
-        if (high < 0 || low < 0) return std::nullopt;
-        bytes[byteIndex++] = static_cast<std::uint8_t>((high << 4) | low);
-        i += 2;
+    for (std::size_t b = 0; b < bytes.size(); ++b) {
+        const int high = hexValues[static_cast<unsigned char>(chars[digitPositions[b]])];
+        const int low = hexValues[static_cast<unsigned char>(chars[digitPositions[b] + 1])];
+        digits |= high | low;
+        bytes[b] = static_cast<std::uint8_t>((high << 4) | low);
     }
+    if (hyphens != 0 || digits < 0) return std::nullopt;
     return Uuid(bytes);
 }
 

@@ -116,13 +116,21 @@ std::string Workspace::encoded() const {
 }
 
 Workspace Workspace::decode(std::string_view bytes, std::optional<LocalDate> savedOn) {
-    const JsonDocument document = JsonReader::parse(bytes);
-    if (const auto version = declaredVersion(document.root()); version && *version > currentVersion) {
-        throw WorkspaceError::newerVersion(*version);
-    }
     DecodeContext context;
     if (savedOn) {
         context.userInfo.emplace(std::string(TaxSettings::savedOnKey), savedOn->toString());
+    }
+    // Files this program wrote take the fast road; anything it is unsure of is read again
+    // through the document, which gives the exact value or error.
+    if (auto books = tryDecodeJsonFast<Workspace>(bytes, context)) {
+        if (books->version > currentVersion) {
+            throw WorkspaceError::newerVersion(books->version);
+        }
+        return std::move(*books);
+    }
+    const JsonDocument document = JsonReader::parse(bytes);
+    if (const auto version = declaredVersion(document.root()); version && *version > currentVersion) {
+        throw WorkspaceError::newerVersion(*version);
     }
     return decodeJson<Workspace>(document.root(), context);
 }
@@ -157,6 +165,25 @@ Workspace JsonCoding<Workspace>::decode(JsonNode node, DecodeContext& context) {
     Workspace books;
     detail::decodeFields(node, &books, fields.entries.data(), fields.entries.size(), context);
     if (const auto rates = node.find("rates"); !rates || rates->isNull()) {
+        books.rates = RateTable(books.reporting, {});
+    }
+    return books;
+}
+
+Workspace JsonFastCoding<Workspace>::decode(JsonPullReader& reader, DecodeContext& context) {
+    static constexpr auto fields = Workspace::jsonFields();
+    static constexpr std::size_t ratesField = [] {
+        for (std::size_t i = 0; i < fields.entries.size(); ++i) {
+            if (fields.entries[i].key == "rates") {
+                return i;
+            }
+        }
+        throw "the books have rates";
+    }();
+    Workspace books;
+    std::uint64_t present[(fields.entries.size() + 63) / 64] = {};
+    detail::decodeFieldsFast(reader, &books, fields.entries.data(), fields.entries.size(), context, present);
+    if ((present[ratesField / 64] & (std::uint64_t{1} << (ratesField % 64))) == 0) {
         books.rates = RateTable(books.reporting, {});
     }
     return books;

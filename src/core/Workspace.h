@@ -246,4 +246,10 @@ struct JsonCoding<Workspace> {
     static Workspace decode(JsonNode node, DecodeContext& context);
 };
 
+/// The books file read the fast way, with the same rule for an absent "rates".
+template <>
+struct JsonFastCoding<Workspace> {
+    static Workspace decode(JsonPullReader& reader, DecodeContext& context);
+};
+
 } // namespace kelvo

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <future>
 #include <thread>
 #include <system_error>
 
@@ -10,6 +11,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include "core/MappedFile.h"
 #include "core/Sha256.h"
 
 namespace kelvo {
@@ -127,12 +129,16 @@ fs::path WorkspaceFile::lockPath() const {
 
 Workspace WorkspaceFile::load() {
     const BooksLock lock(lockPath(), path_, BooksLock::Kind::shared, lockTimeout_, false);
-    std::string bytes = readFile(path_);
+    const MappedFile file(path_);
+    const std::string_view bytes = file.text();
     BooksFileState state;
     state.modified = modificationTime(path_);
     state.size = bytes.size();
-    state.sha256 = sha256Hex(bytes);
+    // The digest is taken on a second thread while the books are read; the future waits for it
+    // on every way out, so the bytes outlive the hashing.
+    auto digest = std::async(std::launch::async, [bytes] { return sha256Hex(bytes); });
     Workspace books = Workspace::decode(bytes, Workspace::savedDay(state.modified));
+    state.sha256 = digest.get();
     lastSeen_ = std::move(state);
     return books;
 }
