@@ -11,7 +11,10 @@
 
 #include <algorithm>
 #include <array>
+#include <mutex>
+#include <shared_mutex>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace kelvo {
 
@@ -186,13 +189,91 @@ std::string trimmedBlanksAndTabs(std::string_view text) {
     return std::string(text.substr(first, last - first + 1));
 }
 
+// MARK: Interning
+
+struct TextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const noexcept { return std::hash<std::string_view>{}(text); }
+};
+
+// The process-wide pool of code texts. Made on first use and never destroyed: the strings are
+// nodes of the set, so their addresses stay put while the set grows, and codes held by static
+// objects stay valid while those are destroyed at exit.
+class CodePool {
+public:
+    static CodePool& shared() {
+        static CodePool* const pool = new CodePool();
+        return *pool;
+    }
+
+    // The interned copy of `text`, which is already upper case and not empty.
+    const std::string* intern(std::string_view text) {
+        {
+            std::shared_lock lock(mutex_);
+            if (auto found = texts_.find(text); found != texts_.end()) return &*found;
+        }
+        std::unique_lock lock(mutex_);
+        return &*texts_.emplace(text).first; // finds the text when another thread won the race
+    }
+
+    std::size_t size() const {
+        std::shared_lock lock(mutex_);
+        return texts_.size();
+    }
+
+private:
+    mutable std::shared_mutex mutex_;
+    std::unordered_set<std::string, TextHash, std::equal_to<>> texts_;
+};
+
+// The texts this thread interned last, tried before the pool's lock: books use a few codes
+// over and over, so nearly every lookup ends here.
+class RecentCodes {
+public:
+    const std::string* find(std::string_view text) const noexcept {
+        for (const std::string* code : codes_)
+            if (code != nullptr && *code == text) return code;
+        return nullptr;
+    }
+
+    void remember(const std::string* code) noexcept {
+        codes_[next_] = code;
+        next_ = (next_ + 1) % codes_.size();
+    }
+
+private:
+    std::array<const std::string*, 8> codes_{};
+    std::size_t next_ = 0;
+};
+
+const std::string* internUpperCased(std::string_view text) {
+    thread_local RecentCodes recent;
+    if (const std::string* code = recent.find(text)) return code;
+    const std::string* code = CodePool::shared().intern(text);
+    recent.remember(code);
+    return code;
+}
+
 } // namespace
 
-CurrencyCode::CurrencyCode(std::string_view text) : rawValue_(caseMapped(text, Case::upper)) {}
+constinit const std::string CurrencyCode::emptyText_{};
+
+CurrencyCode::CurrencyCode(std::string_view text) {
+    if (text.empty()) return;
+    // Codes as stored and as typed in code are three upper-case letters: no case mapping.
+    if (isIcuCode(text)) {
+        text_ = internUpperCased(text);
+        return;
+    }
+    const std::string upper = caseMapped(text, Case::upper);
+    if (!upper.empty()) text_ = internUpperCased(upper);
+}
+
+std::size_t CurrencyCode::internedCount() { return CodePool::shared().size(); }
 
 int CurrencyCode::minorUnits() const noexcept {
-    if (contains(wholeUnitCodes, rawValue_)) return 0;
-    if (contains(thousandthsCodes, rawValue_)) return 3;
+    if (contains(wholeUnitCodes, rawValue())) return 0;
+    if (contains(thousandthsCodes, rawValue())) return 3;
     return 2;
 }
 
@@ -231,29 +312,29 @@ bool CurrencyCode::isKnown() const {
 }
 
 std::string CurrencyCode::name(std::string_view language) const {
-    if (!isIcuCode(rawValue_)) return rawValue_;
+    if (!isIcuCode(rawValue())) return rawValue();
     const std::string languageId(language);
-    const UChar code[4] = {static_cast<UChar>(rawValue_[0]), static_cast<UChar>(rawValue_[1]),
-                           static_cast<UChar>(rawValue_[2]), 0};
+    const UChar code[4] = {static_cast<UChar>(rawValue()[0]), static_cast<UChar>(rawValue()[1]),
+                           static_cast<UChar>(rawValue()[2]), 0};
     UErrorCode status = U_ZERO_ERROR;
     UBool isChoiceFormat = false;
     int32_t length = 0;
     const UChar* name =
         ucurr_getName(code, languageId.c_str(), UCURR_LONG_NAME, &isChoiceFormat, &length, &status);
-    if (U_FAILURE(status) || name == nullptr || length <= 0) return rawValue_;
+    if (U_FAILURE(status) || name == nullptr || length <= 0) return rawValue();
     return toUtf8(icu::UnicodeString(name, length));
 }
 
 std::string CurrencyCode::symbol() const {
     const auto& table = symbolTable();
-    const auto found = table.find(rawValue_);
-    return found == table.end() ? rawValue_ : found->second;
+    const auto found = table.find(rawValue());
+    return found == table.end() ? rawValue() : found->second;
 }
 
 std::vector<std::string> CurrencyCode::countries(std::string_view language) const {
     std::vector<std::string> names;
     const auto& table = regionsByCurrency();
-    const auto found = table.find(rawValue_);
+    const auto found = table.find(rawValue());
     if (found == table.end()) return names;
     const std::string languageId(language);
     for (const std::string& region : found->second)

@@ -21,10 +21,16 @@ namespace kelvo {
 /// the locale data does not know still work everywhere (two minor units, the code itself as
 /// sign and name). The process-wide lists and tables behind `all`, `common`, `symbol` and
 /// `countries` are built once, on first use, safely from any thread, and never change.
+///
+/// A code is one pointer to its text, interned in a process-wide pool: every line of the books
+/// holds a code, and a program sees only a handful of distinct ones. The pool is safe to use
+/// from any thread; its texts are immutable and live until the process ends (never freed, so a
+/// code stays valid in static destructors too). Equal codes share one text, so copying is a
+/// pointer copy and equality is pointer equality; ordering and hashing go by the text.
 class CurrencyCode {
 public:
     /// The empty code; records start with it before their fields are read.
-    CurrencyCode() = default;
+    CurrencyCode() noexcept = default;
 
     /// The code for `text`, upper-cased (Unicode-aware: "usd" and "Usd" both give "USD").
     explicit CurrencyCode(std::string_view text);
@@ -39,10 +45,10 @@ public:
     [[nodiscard]] static CurrencyCode idr() { return CurrencyCode("IDR"); }
 
     /// The upper-case code text.
-    [[nodiscard]] const std::string& rawValue() const noexcept { return rawValue_; }
+    [[nodiscard]] const std::string& rawValue() const noexcept { return *text_; }
 
     /// The code text, as shown in messages.
-    [[nodiscard]] const std::string& description() const noexcept { return rawValue_; }
+    [[nodiscard]] const std::string& description() const noexcept { return *text_; }
 
     /// Decimals of the currency: 0 for IDR, JPY, KRW and the other whole-unit currencies,
     /// 3 for BHD, KWD, OMR, JOD, TND, IQD and LYD, 2 for every other code, known or not.
@@ -77,11 +83,25 @@ public:
     /// The fixed signs that win over the locale data's, code then sign (62 entries).
     [[nodiscard]] static std::span<const std::pair<std::string_view, std::string_view>> knownSigns() noexcept;
 
-    friend bool operator==(const CurrencyCode&, const CurrencyCode&) = default;
-    friend std::strong_ordering operator<=>(const CurrencyCode&, const CurrencyCode&) = default;
+    /// How many distinct code texts the process has interned so far (the empty code not
+    /// counted); for diagnostics and tests.
+    [[nodiscard]] static std::size_t internedCount();
+
+    /// Same text; interning makes that the same pointer.
+    friend bool operator==(const CurrencyCode& a, const CurrencyCode& b) noexcept { return a.text_ == b.text_; }
+    /// Ordered by text, as strings compare.
+    friend std::strong_ordering operator<=>(const CurrencyCode& a, const CurrencyCode& b) noexcept {
+        if (a.text_ == b.text_) return std::strong_ordering::equal;
+        return *a.text_ <=> *b.text_;
+    }
 
 private:
-    std::string rawValue_;
+    // The text of the empty code; constant-initialised, so a code made during static
+    // initialisation of any file is already valid.
+    static const std::string emptyText_;
+
+    // Interned in the process-wide pool; never null.
+    const std::string* text_ = &emptyText_;
 };
 
 /// A code as the bare JSON string of its text (not an object); reading upper-cases the string,

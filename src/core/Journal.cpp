@@ -1,5 +1,6 @@
 #include "core/Journal.h"
 
+#include <atomic>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -35,25 +36,63 @@ std::optional<EntryStatus> entryStatusFromRawValue(std::string_view text) noexce
 
 // MARK: EntrySource
 
+// One allocation for a source that is not manual; the count is the only part that changes.
+struct EntrySource::Payload {
+    std::atomic<std::uint32_t> holders{1};
+    const Kind kind;
+    const Uuid itemID;
+    const std::string text;
+};
+
+namespace {
+
+constinit const Uuid kNilID{};
+constinit const std::string kNoText{};
+
+} // namespace
+
 EntrySource EntrySource::recurring(Uuid itemID) {
-    EntrySource source;
-    source.kind_ = Kind::recurring;
-    source.itemID_ = itemID;
-    return source;
+    return EntrySource(new Payload{.kind = Kind::recurring, .itemID = itemID, .text = {}});
 }
 
 EntrySource EntrySource::agent(std::string name) {
-    EntrySource source;
-    source.kind_ = Kind::agent;
-    source.text_ = std::move(name);
-    return source;
+    return EntrySource(new Payload{.kind = Kind::agent, .itemID = {}, .text = std::move(name)});
 }
 
 EntrySource EntrySource::imported(std::string file) {
-    EntrySource source;
-    source.kind_ = Kind::imported;
-    source.text_ = std::move(file);
-    return source;
+    return EntrySource(new Payload{.kind = Kind::imported, .itemID = {}, .text = std::move(file)});
+}
+
+EntrySource::EntrySource(const EntrySource& other) noexcept : payload_(other.payload_) {
+    if (payload_ != nullptr) payload_->holders.fetch_add(1, std::memory_order_relaxed);
+}
+
+EntrySource& EntrySource::operator=(const EntrySource& other) noexcept {
+    EntrySource copy(other);
+    std::swap(payload_, copy.payload_);
+    return *this;
+}
+
+EntrySource& EntrySource::operator=(EntrySource&& other) noexcept {
+    EntrySource taken(std::move(other));
+    std::swap(payload_, taken.payload_);
+    return *this;
+}
+
+EntrySource::~EntrySource() {
+    // The last holder frees; acquire-release so its reads of the payload come before the free.
+    if (payload_ != nullptr && payload_->holders.fetch_sub(1, std::memory_order_acq_rel) == 1) delete payload_;
+}
+
+EntrySource::Kind EntrySource::kind() const noexcept { return payload_ == nullptr ? Kind::manual : payload_->kind; }
+
+const Uuid& EntrySource::itemID() const noexcept { return payload_ == nullptr ? kNilID : payload_->itemID; }
+
+const std::string& EntrySource::text() const noexcept { return payload_ == nullptr ? kNoText : payload_->text; }
+
+bool operator==(const EntrySource& a, const EntrySource& b) noexcept {
+    if (a.payload_ == b.payload_) return true;
+    return a.kind() == b.kind() && a.itemID() == b.itemID() && a.text() == b.text();
 }
 
 std::string_view EntrySource::caseName(Kind kind) noexcept {

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "core/CurrencyCode.h"
@@ -39,13 +40,17 @@ enum class EntryStatus : std::uint8_t {
 
 /// Where an entry came from: typed by the user, made by a recurring item, recorded by an agent
 /// or posted by an import. Coded as an object with one key naming the case.
+///
+/// Every entry holds one, and nearly all are typed by the user, so a source is one pointer:
+/// null for `manual`, else a shared immutable payload (the case with its item id or text) that
+/// copies share and the last holder frees. Safe to copy and destroy from several threads.
 class EntrySource {
 public:
     /// The cases, in their fixed order (the order feeds the hash).
     enum class Kind : std::uint8_t { manual, recurring, agent, imported };
 
     /// Typed by the user (also the default).
-    EntrySource() = default;
+    EntrySource() noexcept = default;
     /// Typed by the user.
     [[nodiscard]] static EntrySource manual() { return EntrySource(); }
     /// Made by the recurring item with id `itemID`.
@@ -55,12 +60,22 @@ public:
     /// Posted by an import of the file named `file`.
     [[nodiscard]] static EntrySource imported(std::string file);
 
+    /// Shares the payload.
+    EntrySource(const EntrySource& other) noexcept;
+    /// Takes the payload; `other` becomes `manual`.
+    EntrySource(EntrySource&& other) noexcept : payload_(std::exchange(other.payload_, nullptr)) {}
+    /// Shares the payload.
+    EntrySource& operator=(const EntrySource& other) noexcept;
+    /// Takes the payload; `other` becomes `manual`.
+    EntrySource& operator=(EntrySource&& other) noexcept;
+    ~EntrySource();
+
     /// The case.
-    [[nodiscard]] Kind kind() const noexcept { return kind_; }
+    [[nodiscard]] Kind kind() const noexcept;
     /// The recurring item's id; the nil id for the other cases.
-    [[nodiscard]] const Uuid& itemID() const noexcept { return itemID_; }
+    [[nodiscard]] const Uuid& itemID() const noexcept;
     /// The agent's name for `agent`, the file name for `imported`; empty for the other cases.
-    [[nodiscard]] const std::string& text() const noexcept { return text_; }
+    [[nodiscard]] const std::string& text() const noexcept;
 
     /// The case name used as the key of the coded object ("manual", "recurring", ...).
     [[nodiscard]] static std::string_view caseName(Kind kind) noexcept;
@@ -68,12 +83,14 @@ public:
     [[nodiscard]] static std::optional<Kind> kindFromCaseName(std::string_view name) noexcept;
 
     /// Same case and equal payload.
-    friend bool operator==(const EntrySource&, const EntrySource&) = default;
+    friend bool operator==(const EntrySource& a, const EntrySource& b) noexcept;
 
 private:
-    Kind kind_ = Kind::manual;
-    Uuid itemID_;
-    std::string text_;
+    struct Payload;
+    explicit EntrySource(Payload* payload) noexcept : payload_(payload) {}
+
+    // Null for `manual`; otherwise shared with every copy, immutable, counted in `Payload`.
+    Payload* payload_ = nullptr;
 };
 
 /// The status codes as its raw text; any other text fails to read.
@@ -176,14 +193,16 @@ struct JournalEntry {
     std::string memo;
     /// The lines in the order entered.
     std::vector<JournalLine> lines;
-    /// Draft, posted or void.
-    EntryStatus status = EntryStatus::draft;
+    // The remaining members are ordered to leave no padding between them (184 bytes, not 192):
+    // every entry of the books is held in memory.
     /// Where the entry came from.
     EntrySource source;
-    /// The contact the entry concerns.
-    std::optional<Uuid> contactID;
     /// The reason given when the entry was voided.
     std::optional<std::string> voidNote;
+    /// The contact the entry concerns.
+    std::optional<Uuid> contactID;
+    /// Draft, posted or void.
+    EntryStatus status = EntryStatus::draft;
 
     /// Sum of the line values above 0 at `scale`, each line rounded before it is added.
     [[nodiscard]] Decimal totalDebits(int scale = 2) const;

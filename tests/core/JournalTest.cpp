@@ -230,6 +230,41 @@ TEST(JournalTest, SourcesCompareCaseAndPayload) {
     EXPECT_NE(EntrySource::agent("x"), EntrySource::imported("x"));
     EXPECT_NE(std::hash<EntrySource>{}(EntrySource::agent("x")), std::hash<EntrySource>{}(EntrySource::imported("x")));
     EXPECT_EQ(EntrySource(), EntrySource::manual());
+    EXPECT_NE(EntrySource::agent(""), EntrySource::manual());
+    EXPECT_NE(EntrySource::recurring(Uuid()), EntrySource::manual());
+}
+
+TEST(JournalTest, SourceCopiesShareThePayloadAndOutliveTheOriginal) {
+    const Uuid item = Uuid::random();
+    const std::string longName = "Import of a statement file with a long name.csv";
+    const EntrySource sources[] = {EntrySource::manual(), EntrySource::recurring(item),
+                                   EntrySource::agent("Scribe"), EntrySource::imported(longName)};
+    for (const EntrySource& source : sources) {
+        std::optional<EntrySource> original = source;
+        const EntrySource copy = *original;
+        EntrySource assigned = EntrySource::agent("replaced");
+        assigned = copy;
+        EXPECT_EQ(&copy.text(), &original->text()); // shared, not copied
+        original.reset();
+        EXPECT_EQ(copy, source);
+        EXPECT_EQ(assigned, source);
+        EXPECT_EQ(assigned.kind(), source.kind());
+
+        EntrySource moved = std::move(assigned);
+        EXPECT_EQ(moved, source);
+        EXPECT_EQ(assigned, EntrySource::manual()); // NOLINT(bugprone-use-after-move): moved-from is manual
+        assigned = moved;
+        assigned = std::move(assigned); // self-move keeps the value
+        EXPECT_EQ(assigned, source);
+    }
+    EXPECT_EQ(sources[1].itemID(), item);
+    EXPECT_EQ(sources[1].text(), "");
+    EXPECT_EQ(sources[2].itemID(), Uuid());
+    EXPECT_EQ(sources[2].text(), "Scribe");
+    EXPECT_EQ(sources[3].text(), longName);
+    EXPECT_EQ(sources[0].kind(), EntrySource::Kind::manual);
+    EXPECT_EQ(sources[3].kind(), EntrySource::Kind::imported);
+    EXPECT_EQ(sizeof(EntrySource), sizeof(void*));
 }
 
 TEST(JournalTest, SentencesUseTheBooksCurrencyAndClosedDate) {
