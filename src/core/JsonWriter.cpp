@@ -1,5 +1,6 @@
 #include "core/JsonWriter.h"
 
+#include <algorithm>
 #include <array>
 #include <cassert>
 #include <charconv>
@@ -39,12 +40,34 @@ JsonWriter::JsonWriter(JsonWriteOptions options, std::size_t reserveBytes) : opt
     levels_.reserve(16);
 }
 
+JsonWriter::JsonWriter(JsonWriteOptions options, JsonSink& sink, std::size_t pieceBytes)
+    : options_(options), sink_(&sink), pieceBytes_(std::max<std::size_t>(pieceBytes, 1)) {
+    // Room for a full piece and the member that crosses its end, so the buffer rarely grows.
+    out_.reserve(pieceBytes_ + pieceBytes_ / 8 + 256);
+    levels_.reserve(16);
+}
+
+void JsonWriter::flush() {
+    sink_->consume(out_);
+    out_.clear();
+}
+
 void JsonWriter::newline(std::size_t depth) {
-    out_.push_back('\n');
-    out_.append(depth * 2, ' ');
+    // A line break and the indentation of the deepest levels come from one constant.
+    static constexpr std::string_view kLine =
+        "\n                                                                "
+        "                                                                ";
+    const std::size_t length = 1 + depth * 2;
+    if (length <= kLine.size()) {
+        out_.append(kLine.data(), length);
+    } else {
+        out_.push_back('\n');
+        out_.append(depth * 2, ' ');
+    }
 }
 
 void JsonWriter::beforeValue() {
+    flushIfFull();
     if (afterKey_) {
         afterKey_ = false;
         return;
@@ -65,6 +88,7 @@ void JsonWriter::beforeValue() {
 
 void JsonWriter::writeKey(std::string_view key) {
     assert(!levels_.empty() && levels_.back().isObject && !afterKey_);
+    flushIfFull();
     Level& level = levels_.back();
 #ifndef NDEBUG
     assert((level.count == 0 || !(key < level.lastKey)) && "object keys must come in ascending order");
@@ -198,10 +222,21 @@ void JsonWriter::appendEscaped(std::string_view text) {
     }
 }
 
-std::string JsonWriter::take() {
+void JsonWriter::requireClosed(const char* operation) const {
     if (!levels_.empty() || afterKey_) {
-        throw std::logic_error("JsonWriter::take: an array or object is still open");
+        throw std::logic_error(std::string("JsonWriter::") + operation + ": an array or object is still open");
     }
+}
+
+void JsonWriter::finish() {
+    requireClosed("finish");
+    if (sink_ != nullptr && !out_.empty()) {
+        flush();
+    }
+}
+
+std::string JsonWriter::take() {
+    requireClosed("take");
     std::string result = std::move(out_);
     out_.clear();
     return result;
