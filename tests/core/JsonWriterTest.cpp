@@ -2,6 +2,9 @@
 
 #include <cmath>
 #include <limits>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "core/JsonBuilder.h"
 #include "core/JsonError.h"
@@ -43,6 +46,69 @@ TEST(JsonWriterTest, PrettyOutputHasTheExactLayout) {
               "  \"d\" : {},\n"
               "  \"e\" : []\n"
               "}");
+}
+
+// Collects the pieces a streaming writer hands over.
+struct PieceCollector final : JsonSink {
+    std::vector<std::string> pieces;
+    void consume(std::string& piece) override { pieces.push_back(piece); }
+};
+
+// A document with deep nesting (past the shared indentation), long strings and escapes.
+void writeSample(JsonWriter& writer) {
+    writer.beginObject();
+    writer.writeKey("deep");
+    for (int i = 0; i < 70; ++i) writer.beginArray();
+    writer.writeString("bottom");
+    for (int i = 0; i < 70; ++i) writer.endArray();
+    writer.writeKey("list");
+    writer.beginArray();
+    for (int i = 0; i < 200; ++i) {
+        writer.beginObject();
+        writer.writeKey("n");
+        writer.writeInt(i);
+        writer.writeKey("text");
+        writer.writeString(std::string(static_cast<std::size_t>(i % 37), 'x') + "\"\n/\xC3\xA9");
+        writer.endObject();
+    }
+    writer.endArray();
+    writer.endObject();
+}
+
+TEST(JsonWriterTest, StreamedPiecesJoinToTheInMemoryTextAtAnyPieceSize) {
+    for (const bool pretty : {true, false}) {
+        JsonWriter whole(JsonWriteOptions{.pretty = pretty});
+        writeSample(whole);
+        const std::string expected = whole.take();
+        for (const std::size_t pieceBytes : {std::size_t{1}, std::size_t{7}, std::size_t{100}, std::size_t{1} << 20}) {
+            PieceCollector sink;
+            JsonWriter streamed(JsonWriteOptions{.pretty = pretty}, sink, pieceBytes);
+            writeSample(streamed);
+            streamed.finish();
+            std::string joined;
+            for (const auto& piece : sink.pieces) {
+                EXPECT_FALSE(piece.empty());
+                joined += piece;
+            }
+            EXPECT_EQ(joined, expected) << "pretty " << pretty << ", pieces of " << pieceBytes;
+            EXPECT_EQ(sink.pieces.size() > 1, pieceBytes < expected.size()) << pieceBytes;
+        }
+    }
+}
+
+TEST(JsonWriterTest, StreamingWriterPassesTheSinksErrorAndRefusesOpenValues) {
+    struct FailingSink final : JsonSink {
+        void consume(std::string&) override { throw std::runtime_error("disk full"); }
+    } failing;
+    JsonWriter writer(JsonWriteOptions{}, failing, 16);
+    writer.beginArray();
+    EXPECT_THROW(
+        for (int i = 0; i < 100; ++i) writer.writeString("more than sixteen bytes"), std::runtime_error);
+
+    PieceCollector sink;
+    JsonWriter open(JsonWriteOptions{}, sink);
+    open.beginObject();
+    EXPECT_THROW(open.finish(), std::logic_error);
 }
 
 TEST(JsonWriterTest, CompactOutputHasNoWhiteSpace) {
