@@ -207,6 +207,15 @@ void AtomicFileWriter::append(std::string_view bytes) {
     if (const int error = writeAll(fd_, bytes)) fail(FileError::Case::write, path_, error);
     size_ += bytes.size();
     synced_ = synced_ && bytes.empty();
+    // Start the disk writes of what is written so far, a few megabytes at a time, so they go on
+    // while more is written and the flush in `sync` finds little left to do. A hint only:
+    // `sync` still waits for everything and reports any error.
+    constexpr std::uint64_t writeBehind = std::uint64_t{8} << 20;
+    if (size_ - startedUpTo_ >= writeBehind) {
+        (void)::sync_file_range(fd_, static_cast<off_t>(startedUpTo_), static_cast<off_t>(size_ - startedUpTo_),
+                                SYNC_FILE_RANGE_WRITE);
+        startedUpTo_ = size_;
+    }
 }
 
 void AtomicFileWriter::sync() {

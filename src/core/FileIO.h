@@ -92,6 +92,7 @@ private:
     std::filesystem::path temporary_;
     int fd_ = -1;
     std::uint64_t size_ = 0;
+    std::uint64_t startedUpTo_ = 0; // bytes whose disk writes have been started
     bool synced_ = false;
     bool committed_ = false;
     // The owner and permission bits given to the temporary file so far (none: the defaults).

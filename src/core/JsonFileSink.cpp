@@ -29,9 +29,6 @@ void JsonFileSink::stop(bool discard) {
 }
 
 void JsonFileSink::consume(std::string& piece) {
-    // The digest is taken here, on the encoder's side, while the other thread writes.
-    digest_.update(piece);
-    size_ += piece.size();
     std::unique_lock lock(mutex_);
     changed_.wait(lock, [this] { return error_ || !free_.empty() || buffers_ < maxBuffers; });
     if (error_) {
@@ -63,7 +60,9 @@ void JsonFileSink::run() {
         if (!error_ && !discard_) {
             lock.unlock();
             try {
+                // The digest is taken on this side: encoding is the slower part.
                 file_.append(piece);
+                digest_.update(piece);
             } catch (...) {
                 lock.lock();
                 error_ = std::current_exception();
@@ -82,7 +81,7 @@ WrittenText JsonFileSink::finish() {
     if (error_) {
         std::rethrow_exception(error_);
     }
-    return WrittenText{size_, digest_.hexDigest()};
+    return WrittenText{file_.size(), digest_.hexDigest()};
 }
 
 } // namespace kelvo

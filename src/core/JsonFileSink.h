@@ -51,8 +51,7 @@ private:
     void stop(bool discard);
 
     AtomicFileWriter& file_;
-    Sha256 digest_;
-    std::uint64_t size_ = 0;
+    Sha256 digest_; // of the pieces written, used by the writing thread only
 
     std::mutex mutex_;
     std::condition_variable changed_;

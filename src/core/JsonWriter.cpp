@@ -5,6 +5,7 @@
 #include <cassert>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <stdexcept>
 
 #include "core/JsonError.h"
@@ -33,6 +34,55 @@ constexpr std::array<char, 256> escapeTable() {
 
 constexpr std::array<char, 256> kEscape = escapeTable();
 
+// A line break and the indentation of up to 64 levels, as one constant to copy from.
+constexpr std::string_view kLine =
+    "\n                                                                "
+    "                                                                ";
+
+constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
+
+std::uint64_t loadWord(const char* bytes) noexcept {
+    std::uint64_t word;
+    std::memcpy(&word, bytes, sizeof word);
+    return word;
+}
+
+// Whether any byte of `word` is zero (exact as a yes or no).
+constexpr bool hasZeroByte(std::uint64_t word) noexcept { return ((word - kOnes) & ~word & kHighBits) != 0; }
+
+// Whether any of the eight bytes in `word` is escaped: a control character, '"', '\\', or '/'
+// when slashes are. Bytes of 0x80 and above are not (they are checked as UTF-8 after).
+constexpr bool wordNeedsEscape(std::uint64_t word, bool escapeSlashes) noexcept {
+    const bool control = ((word - kOnes * 0x20) & ~word & kHighBits) != 0;
+    return control || hasZeroByte(word ^ (kOnes * '"')) || hasZeroByte(word ^ (kOnes * '\\')) ||
+           (escapeSlashes && hasZeroByte(word ^ (kOnes * '/')));
+}
+
+// Whether `text` is short plain ASCII that is written as it stands (a key or an id), so it
+// can be copied with its quotes and layout in one append. A slash counts as special, so this
+// holds whether or not slashes are escaped.
+constexpr std::size_t kShortText = 64;
+bool isShortPlain(std::string_view text) noexcept {
+    if (text.size() > kShortText) {
+        return false;
+    }
+    const char* bytes = text.data();
+    std::size_t left = text.size();
+    for (; left >= 8; bytes += 8, left -= 8) {
+        const std::uint64_t word = loadWord(bytes);
+        if ((word & kHighBits) != 0 || wordNeedsEscape(word, true)) {
+            return false;
+        }
+    }
+    unsigned char special = 0;
+    for (; left > 0; ++bytes, --left) {
+        const auto byte = static_cast<unsigned char>(*bytes);
+        special |= static_cast<unsigned char>((byte & 0x80) | kEscape[byte]);
+    }
+    return special == 0;
+}
+
 } // namespace
 
 JsonWriter::JsonWriter(JsonWriteOptions options, std::size_t reserveBytes) : options_(options) {
@@ -53,10 +103,6 @@ void JsonWriter::flush() {
 }
 
 void JsonWriter::newline(std::size_t depth) {
-    // A line break and the indentation of the deepest levels come from one constant.
-    static constexpr std::string_view kLine =
-        "\n                                                                "
-        "                                                                ";
     const std::size_t length = 1 + depth * 2;
     if (length <= kLine.size()) {
         out_.append(kLine.data(), length);
@@ -94,11 +140,29 @@ void JsonWriter::writeKey(std::string_view key) {
     assert((level.count == 0 || !(key < level.lastKey)) && "object keys must come in ascending order");
     level.lastKey.assign(key);
 #endif
-    if (level.count++ > 0) {
+    const bool comma = level.count++ > 0;
+    const std::size_t depth = levels_.size();
+    if (options_.pretty && depth * 2 < kLine.size() && isShortPlain(key)) {
+        // The whole line start in one piece: `,` line break, indentation, `"key" : `.
+        char line[1 + kLine.size() + kShortText + 5];
+        char* end = line;
+        *end = ',';
+        end += comma ? 1 : 0;
+        std::memcpy(end, kLine.data(), 1 + depth * 2);
+        end += 1 + depth * 2;
+        *end++ = '"';
+        end = std::copy_n(key.data(), key.size(), end);
+        std::memcpy(end, "\" : ", 4);
+        end += 4;
+        out_.append(line, static_cast<std::size_t>(end - line));
+        afterKey_ = true;
+        return;
+    }
+    if (comma) {
         out_.push_back(',');
     }
     if (options_.pretty) {
-        newline(levels_.size());
+        newline(depth);
     }
     out_.push_back('"');
     appendEscaped(key);
@@ -182,6 +246,14 @@ void JsonWriter::writeNumber(std::string_view text) {
 
 void JsonWriter::writeString(std::string_view text) {
     beforeValue();
+    if (isShortPlain(text)) {
+        char quoted[kShortText + 2];
+        quoted[0] = '"';
+        std::copy_n(text.data(), text.size(), quoted + 1);
+        quoted[text.size() + 1] = '"';
+        out_.append(quoted, text.size() + 2);
+        return;
+    }
     out_.push_back('"');
     appendEscaped(text);
     out_.push_back('"');
@@ -192,27 +264,40 @@ void JsonWriter::appendEscaped(std::string_view text) {
     const char* const data = text.data();
     const std::size_t n = text.size();
     const bool escapeSlashes = options_.escapeSlashes;
-    unsigned char seen = 0;
+    std::uint64_t seen = 0; // every byte OR-ed in: its high bit tells whether any is not ASCII
     std::size_t runStart = 0;
-    for (std::size_t i = 0; i < n; ++i) {
-        const auto byte = static_cast<unsigned char>(data[i]);
-        seen |= byte;
-        const char escape = kEscape[byte];
-        if (escape == 0 || (escape == '/' && !escapeSlashes)) {
-            continue;
+    std::size_t i = 0;
+    while (i < n) {
+        // Most text needs no escape: skip it eight bytes at a time.
+        while (i + 8 <= n) {
+            const std::uint64_t word = loadWord(data + i);
+            seen |= word;
+            if (wordNeedsEscape(word, escapeSlashes)) {
+                break;
+            }
+            i += 8;
         }
-        out_.append(data + runStart, i - runStart);
-        runStart = i + 1;
-        if (escape == 'u') {
-            const char sequence[6] = {'\\', 'u', '0', '0', kHex[byte >> 4], kHex[byte & 0xF]};
-            out_.append(sequence, 6);
-        } else {
-            const char sequence[2] = {'\\', escape};
-            out_.append(sequence, 2);
+        // Byte by byte up to the end of the word that needs an escape (or of the text).
+        for (const std::size_t stop = std::min(n, i + 8); i < stop; ++i) {
+            const auto byte = static_cast<unsigned char>(data[i]);
+            seen |= byte;
+            const char escape = kEscape[byte];
+            if (escape == 0 || (escape == '/' && !escapeSlashes)) {
+                continue;
+            }
+            out_.append(data + runStart, i - runStart);
+            runStart = i + 1;
+            if (escape == 'u') {
+                const char sequence[6] = {'\\', 'u', '0', '0', kHex[byte >> 4], kHex[byte & 0xF]};
+                out_.append(sequence, 6);
+            } else {
+                const char sequence[2] = {'\\', escape};
+                out_.append(sequence, 2);
+            }
         }
     }
     out_.append(data + runStart, n - runStart);
-    if ((seen & 0x80) != 0) {
+    if ((seen & kHighBits) != 0) {
         const std::size_t bad = JsonSyntax::firstInvalidUtf8(text);
         if (bad != std::string_view::npos) {
             throw JsonError(JsonErrorCase::invalidUtf8, JsonError::npos,

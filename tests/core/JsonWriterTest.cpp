@@ -123,6 +123,53 @@ TEST(JsonWriterTest, EscapesWhatJsonRequiresAndPassesUtf8Through) {
               "\"q\\\" b\\\\ n\\n r\\r t\\t b\\b f\\f c\\u0001 d\\u001f del\x7f a/b caf\xC3\xA9 \xF0\x9F\x98\x80\"");
 }
 
+// The escaped form of one byte, spelled out plainly as the reference for the writer's fast paths.
+std::string referenceEscape(char c, bool escapeSlashes) {
+    switch (c) {
+    case '"': return "\\\"";
+    case '\\': return "\\\\";
+    case '\n': return "\\n";
+    case '\t': return "\\t";
+    case '\x01': return "\\u0001";
+    case '\x1f': return "\\u001f";
+    case '/': return escapeSlashes ? "\\/" : "/";
+    default: return std::string(1, c);
+    }
+}
+
+TEST(JsonWriterTest, EscapesEveryPositionOfShortAndLongStringsAlike) {
+    // Each special byte at each place of strings around the short-text and word sizes.
+    for (const bool escapeSlashes : {false, true}) {
+        for (const std::size_t length : {std::size_t{1}, std::size_t{7}, std::size_t{8}, std::size_t{9},
+                                         std::size_t{36}, std::size_t{64}, std::size_t{65}, std::size_t{130}}) {
+            for (const char special : {'"', '\\', '\n', '\t', '\x01', '\x1f', '/', '\x7f', ' '}) {
+                for (std::size_t at = 0; at < length; ++at) {
+                    std::string text(length, 'k');
+                    text[at] = special;
+                    const std::string expected = "\"" + std::string(at, 'k') + referenceEscape(special, escapeSlashes) +
+                                                 std::string(length - at - 1, 'k') + "\"";
+                    JsonWriter writer(JsonWriteOptions{.escapeSlashes = escapeSlashes});
+                    writer.writeString(text);
+                    ASSERT_EQ(writer.take(), expected) << length << " " << at << " " << int(special);
+                    JsonWriter keys(JsonWriteOptions{.pretty = true, .escapeSlashes = escapeSlashes});
+                    keys.beginObject();
+                    keys.writeKey(text);
+                    keys.writeNull();
+                    keys.endObject();
+                    ASSERT_EQ(keys.take(), "{\n  " + expected + " : null\n}") << length << " " << at;
+                }
+            }
+        }
+    }
+    // A byte that is not UTF-8 is refused wherever it stands.
+    for (const std::size_t at : {std::size_t{0}, std::size_t{7}, std::size_t{8}, std::size_t{63}, std::size_t{100}}) {
+        std::string text(101, 'k');
+        text[at] = '\xFF';
+        JsonWriter writer;
+        EXPECT_THROW(writer.writeString(text), JsonError) << at;
+    }
+}
+
 TEST(JsonWriterTest, EscapesSlashesOnlyWhenAsked) {
     JsonWriter plain;
     plain.writeString("a/b");
