@@ -67,17 +67,32 @@ bool isShortPlain(std::string_view text) noexcept {
     if (text.size() > kShortText) {
         return false;
     }
-    const char* bytes = text.data();
-    std::size_t left = text.size();
-    for (; left >= 8; bytes += 8, left -= 8) {
+    const auto isPlainWord = [](const char* bytes) {
         const std::uint64_t word = loadWord(bytes);
-        if ((word & kHighBits) != 0 || wordNeedsEscape(word, true)) {
-            return false;
+        return (word & kHighBits) == 0 && !wordNeedsEscape(word, true);
+    };
+    const std::size_t size = text.size();
+    if (size >= 8) {
+        // Whole words, the last one overlapping the one before when the size is no multiple of 8.
+        for (std::size_t at = 0; at + 8 < size; at += 8) {
+            if (!isPlainWord(text.data() + at)) {
+                return false;
+            }
         }
+        return isPlainWord(text.data() + size - 8);
+    }
+    if (size >= 4) {
+        // The first and the last four bytes, which overlap, as one word.
+        std::uint32_t first;
+        std::uint32_t last;
+        std::memcpy(&first, text.data(), 4);
+        std::memcpy(&last, text.data() + size - 4, 4);
+        const std::uint64_t word = first | (std::uint64_t{last} << 32);
+        return (word & kHighBits) == 0 && !wordNeedsEscape(word, true);
     }
     unsigned char special = 0;
-    for (; left > 0; ++bytes, --left) {
-        const auto byte = static_cast<unsigned char>(*bytes);
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
         special |= static_cast<unsigned char>((byte & 0x80) | kEscape[byte]);
     }
     return special == 0;
