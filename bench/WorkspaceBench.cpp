@@ -1,6 +1,6 @@
 // The books file of large books: 100,000 posted entries over 200 accounts, 5,000 invoices with
 // their lines and payments, and 3,000 change sets. Times encoding, decoding, a save (guarded,
-// atomic, with the digest of what was written) and a load (read, digest, decode).
+// atomic, streamed through a temporary file with the digest of what was written) and a load (read, digest, decode).
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -110,6 +110,19 @@ void BM_Encode(benchmark::State& state) {
 }
 BENCHMARK(BM_Encode)->Unit(benchmark::kMillisecond);
 
+// Encoding as a save streams it: in pieces handed on, never one large string.
+void BM_EncodeStreamed(benchmark::State& state) {
+    struct Discard final : JsonSink {
+        void consume(std::string& piece) override { benchmark::DoNotOptimize(piece.data()); }
+    } sink;
+    const Workspace& books = largeBooks();
+    for (auto _ : state) {
+        books.encode(sink);
+    }
+    report(state, largeText().size());
+}
+BENCHMARK(BM_EncodeStreamed)->Unit(benchmark::kMillisecond);
+
 void BM_Decode(benchmark::State& state) {
     const std::string& text = largeText();
     for (auto _ : state) {
@@ -133,6 +146,10 @@ std::filesystem::path benchFolder() {
 void BM_Save(benchmark::State& state) {
     const Workspace& books = largeBooks();
     WorkspaceFile file(benchFolder() / "Large.kelvo");
+    // The harness may run this function more than once: a file left by an earlier run was never
+    // seen by this `file`, and a guarded save would rightly refuse it.
+    std::error_code ignored;
+    std::filesystem::remove(file.path(), ignored);
     for (auto _ : state) {
         file.save(books, WorkspaceFile::SaveMode::guarded);
     }

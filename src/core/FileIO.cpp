@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <stdexcept>
 #include <system_error>
 #include <utility>
 #include <vector>
@@ -138,17 +139,23 @@ int syncFolder(const fs::path& folder) {
     return fd.close();
 }
 
-// Writes the complete temporary file: content, permissions, owner, flush. Returns 0 or errno.
-int fillTemporary(Descriptor& fd, std::string_view bytes, const struct stat* existing) {
-    if (existing != nullptr) {
-        // Ownership first: changing the owner may clear set-id bits that fchmod then restores.
-        if (existing->st_uid != ::geteuid() || existing->st_gid != ::getegid())
-            (void)::fchown(fd.get(), existing->st_uid, existing->st_gid); // best effort
-        if (::fchmod(fd.get(), existing->st_mode & 07777) != 0) return errno;
+// Gives the temporary file the owner, group and permission bits of `existing`. Returns 0 or
+// errno.
+int copyOwnership(int fd, const struct stat& existing) {
+    // Ownership first: changing the owner may clear set-id bits that fchmod then restores.
+    if (existing.st_uid != ::geteuid() || existing.st_gid != ::getegid())
+        (void)::fchown(fd, existing.st_uid, existing.st_gid); // best effort
+    return ::fchmod(fd, existing.st_mode & 07777) != 0 ? errno : 0;
+}
+
+// The target's details now, or none when it does not exist; a folder gives EISDIR.
+bool statTarget(const fs::path& target, struct stat& info, int& errorNumber) {
+    if (::stat(target.c_str(), &info) != 0) {
+        if (errno != ENOENT) errorNumber = errno;
+        return false;
     }
-    if (const int error = writeAll(fd.get(), bytes)) return error;
-    if (::fsync(fd.get()) != 0) return errno;
-    return fd.close();
+    if (S_ISDIR(info.st_mode)) errorNumber = EISDIR;
+    return true;
 }
 
 } // namespace
@@ -161,34 +168,92 @@ bool FileError::isMissing() const noexcept {
     return errorNumber_ == ENOENT;
 }
 
-void writeFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
+AtomicFileWriter::AtomicFileWriter(const std::filesystem::path& path) : path_(path) {
     constexpr auto write = FileError::Case::write;
     // A path without a file name would put the temporary file in some other folder.
     if (path.empty()) fail(write, path, ENOENT);
     if (!path.has_filename()) fail(write, path, EISDIR);
-    int linkError = 0;
-    const fs::path target = followLinks(path, linkError);
-    if (linkError != 0) fail(write, path, linkError);
+    int error = 0;
+    target_ = followLinks(path, error);
+    if (error != 0) fail(write, path, error);
 
     struct stat existing {};
-    const bool exists = ::stat(target.c_str(), &existing) == 0;
-    if (!exists && errno != ENOENT) fail(write, path, errno);
-    if (exists && S_ISDIR(existing.st_mode)) fail(write, path, EISDIR);
-
-    fs::path temporary;
-    Descriptor fd(createTemporaryBeside(target, temporary));
-    if (!fd.isOpen()) fail(write, path, errno);
-
-    int error = fillTemporary(fd, bytes, exists ? &existing : nullptr);
-    if (error == 0 && ::rename(temporary.c_str(), target.c_str()) != 0) error = errno;
-    if (error != 0) {
-        (void)fd.close();
-        (void)::unlink(temporary.c_str());
-        fail(write, path, error);
+    const bool exists = statTarget(target_, existing, error);
+    if (error != 0) fail(write, path, error);
+    fd_ = createTemporaryBeside(target_, temporary_);
+    if (fd_ < 0) fail(write, path, errno);
+    // The old file's permissions from the start: the content of a private file is never
+    // readable by others through its temporary copy.
+    if (exists) {
+        if ((error = copyOwnership(fd_, existing)) != 0) {
+            (void)::close(std::exchange(fd_, -1));
+            (void)::unlink(temporary_.c_str());
+            fail(write, path, error);
+        }
+        hasOwnership_ = true;
+        mode_ = existing.st_mode & 07777;
+        uid_ = existing.st_uid;
+        gid_ = existing.st_gid;
     }
+}
+
+AtomicFileWriter::~AtomicFileWriter() {
+    if (fd_ >= 0) (void)::close(fd_);
+    if (!committed_ && !temporary_.empty()) (void)::unlink(temporary_.c_str());
+}
+
+void AtomicFileWriter::append(std::string_view bytes) {
+    if (fd_ < 0) throw std::logic_error("AtomicFileWriter::append: the file is committed");
+    if (const int error = writeAll(fd_, bytes)) fail(FileError::Case::write, path_, error);
+    size_ += bytes.size();
+    synced_ = synced_ && bytes.empty();
+    // Start the disk writes of what is written so far, a few megabytes at a time, so they go on
+    // while more is written and the flush in `sync` finds little left to do. A hint only:
+    // `sync` still waits for everything and reports any error.
+    constexpr std::uint64_t writeBehind = std::uint64_t{8} << 20;
+    if (size_ - startedUpTo_ >= writeBehind) {
+        (void)::sync_file_range(fd_, static_cast<off_t>(startedUpTo_), static_cast<off_t>(size_ - startedUpTo_),
+                                SYNC_FILE_RANGE_WRITE);
+        startedUpTo_ = size_;
+    }
+}
+
+void AtomicFileWriter::sync() {
+    if (fd_ < 0) throw std::logic_error("AtomicFileWriter::sync: the file is committed");
+    if (::fsync(fd_) != 0) fail(FileError::Case::write, path_, errno);
+    synced_ = true;
+}
+
+void AtomicFileWriter::applyOwnership() {
+    // The file may have been changed, made or removed since the writer started.
+    struct stat now {};
+    int error = 0;
+    const bool exists = statTarget(target_, now, error);
+    if (error != 0) fail(FileError::Case::write, path_, error);
+    if (!exists || (hasOwnership_ && mode_ == (now.st_mode & 07777) && uid_ == now.st_uid && gid_ == now.st_gid))
+        return;
+    if ((error = copyOwnership(fd_, now)) != 0) fail(FileError::Case::write, path_, error);
+    synced_ = false;
+}
+
+void AtomicFileWriter::commit() {
+    if (fd_ < 0) throw std::logic_error("AtomicFileWriter::commit: the file is committed");
+    constexpr auto write = FileError::Case::write;
+    applyOwnership();
+    if (!synced_) sync();
+    const int result = ::close(std::exchange(fd_, -1));
+    if (result != 0 && errno != EINTR) fail(write, path_, errno);
+    if (::rename(temporary_.c_str(), target_.c_str()) != 0) fail(write, path_, errno);
+    committed_ = true;
     // The new content is in place; a folder that cannot be flushed is still reported, as the
     // rename might not survive a crash.
-    if (const int syncError = syncFolder(folderOf(target))) fail(write, path, syncError);
+    if (const int error = syncFolder(folderOf(target_))) fail(write, path_, error);
+}
+
+void writeFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
+    AtomicFileWriter file(path);
+    file.append(bytes);
+    file.commit();
 }
 
 namespace {

@@ -52,6 +52,56 @@ struct FileTime {
     friend constexpr std::strong_ordering operator<=>(const FileTime&, const FileTime&) noexcept = default;
 };
 
+/// A replacement of one file's content, written in pieces, that every reader sees either not
+/// at all or whole, also after a crash or power cut.
+///
+/// The constructor creates a new temporary file beside the file `path` finally names (through
+/// symbolic links, which are kept); `append` writes to it; `commit` flushes it to disk, gives it
+/// the permission bits (and, where this process may, owner and group) the file has at that
+/// moment, renames it over the file and flushes the folder. A new file gets 0644 less the umask.
+/// Until `commit` the file is untouched, and a writer dropped without a successful `commit`
+/// removes its temporary file. The slow part (writing and flushing the content) can so happen
+/// before the caller takes a lock, and only `commit` inside it. Every failure throws a
+/// `FileError` of case `write` naming `path`. One thread at a time.
+class AtomicFileWriter {
+public:
+    /// Starts replacing the file at `path`; throws when it is a folder or no temporary file
+    /// can be made beside it.
+    explicit AtomicFileWriter(const std::filesystem::path& path);
+    AtomicFileWriter(const AtomicFileWriter&) = delete;
+    AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
+    /// Removes the temporary file unless `commit` succeeded.
+    ~AtomicFileWriter();
+
+    /// Adds `bytes` to the new content.
+    void append(std::string_view bytes);
+    /// Flushes the content written so far to disk, so that `commit` has little left to do.
+    void sync();
+    /// Puts the new content in place of the old. After a failed rename the old file is as it
+    /// was; when only the final flush of the folder fails, the new content is in place but
+    /// the error is still thrown, as the rename might not survive a crash.
+    void commit();
+    /// The number of bytes appended.
+    [[nodiscard]] std::uint64_t size() const noexcept { return size_; }
+
+private:
+    void applyOwnership();
+
+    std::filesystem::path path_;
+    std::filesystem::path target_;
+    std::filesystem::path temporary_;
+    int fd_ = -1;
+    std::uint64_t size_ = 0;
+    std::uint64_t startedUpTo_ = 0; // bytes whose disk writes have been started
+    bool synced_ = false;
+    bool committed_ = false;
+    // The owner and permission bits given to the temporary file so far (none: the defaults).
+    bool hasOwnership_ = false;
+    std::uint32_t mode_ = 0;
+    std::uint32_t uid_ = 0;
+    std::uint32_t gid_ = 0;
+};
+
 /// Replaces the content of `path` with `bytes` so that every reader sees either the old file
 /// or the complete new one, also after a crash or power cut.
 ///

@@ -1,9 +1,11 @@
 #include "core/JsonWriter.h"
 
+#include <algorithm>
 #include <array>
 #include <cassert>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <stdexcept>
 
 #include "core/JsonError.h"
@@ -32,6 +34,70 @@ constexpr std::array<char, 256> escapeTable() {
 
 constexpr std::array<char, 256> kEscape = escapeTable();
 
+// A line break and the indentation of up to 64 levels, as one constant to copy from.
+constexpr std::string_view kLine =
+    "\n                                                                "
+    "                                                                ";
+
+constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
+
+std::uint64_t loadWord(const char* bytes) noexcept {
+    std::uint64_t word;
+    std::memcpy(&word, bytes, sizeof word);
+    return word;
+}
+
+// Whether any byte of `word` is zero (exact as a yes or no).
+constexpr bool hasZeroByte(std::uint64_t word) noexcept { return ((word - kOnes) & ~word & kHighBits) != 0; }
+
+// Whether any of the eight bytes in `word` is escaped: a control character, '"', '\\', or '/'
+// when slashes are. Bytes of 0x80 and above are not (they are checked as UTF-8 after).
+constexpr bool wordNeedsEscape(std::uint64_t word, bool escapeSlashes) noexcept {
+    const bool control = ((word - kOnes * 0x20) & ~word & kHighBits) != 0;
+    return control || hasZeroByte(word ^ (kOnes * '"')) || hasZeroByte(word ^ (kOnes * '\\')) ||
+           (escapeSlashes && hasZeroByte(word ^ (kOnes * '/')));
+}
+
+// Whether `text` is short plain ASCII that is written as it stands (a key or an id), so it
+// can be copied with its quotes and layout in one append. A slash counts as special, so this
+// holds whether or not slashes are escaped.
+constexpr std::size_t kShortText = 64;
+bool isShortPlain(std::string_view text) noexcept {
+    if (text.size() > kShortText) {
+        return false;
+    }
+    const auto isPlainWord = [](const char* bytes) {
+        const std::uint64_t word = loadWord(bytes);
+        return (word & kHighBits) == 0 && !wordNeedsEscape(word, true);
+    };
+    const std::size_t size = text.size();
+    if (size >= 8) {
+        // Whole words, the last one overlapping the one before when the size is no multiple of 8.
+        for (std::size_t at = 0; at + 8 < size; at += 8) {
+            if (!isPlainWord(text.data() + at)) {
+                return false;
+            }
+        }
+        return isPlainWord(text.data() + size - 8);
+    }
+    if (size >= 4) {
+        // The first and the last four bytes, which overlap, as one word.
+        std::uint32_t first;
+        std::uint32_t last;
+        std::memcpy(&first, text.data(), 4);
+        std::memcpy(&last, text.data() + size - 4, 4);
+        const std::uint64_t word = first | (std::uint64_t{last} << 32);
+        return (word & kHighBits) == 0 && !wordNeedsEscape(word, true);
+    }
+    unsigned char special = 0;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        special |= static_cast<unsigned char>((byte & 0x80) | kEscape[byte]);
+    }
+    return special == 0;
+}
+
 } // namespace
 
 JsonWriter::JsonWriter(JsonWriteOptions options, std::size_t reserveBytes) : options_(options) {
@@ -39,12 +105,30 @@ JsonWriter::JsonWriter(JsonWriteOptions options, std::size_t reserveBytes) : opt
     levels_.reserve(16);
 }
 
+JsonWriter::JsonWriter(JsonWriteOptions options, JsonSink& sink, std::size_t pieceBytes)
+    : options_(options), sink_(&sink), pieceBytes_(std::max<std::size_t>(pieceBytes, 1)) {
+    // Room for a full piece and the member that crosses its end, so the buffer rarely grows.
+    out_.reserve(pieceBytes_ + pieceBytes_ / 8 + 256);
+    levels_.reserve(16);
+}
+
+void JsonWriter::flush() {
+    sink_->consume(out_);
+    out_.clear();
+}
+
 void JsonWriter::newline(std::size_t depth) {
-    out_.push_back('\n');
-    out_.append(depth * 2, ' ');
+    const std::size_t length = 1 + depth * 2;
+    if (length <= kLine.size()) {
+        out_.append(kLine.data(), length);
+    } else {
+        out_.push_back('\n');
+        out_.append(depth * 2, ' ');
+    }
 }
 
 void JsonWriter::beforeValue() {
+    flushIfFull();
     if (afterKey_) {
         afterKey_ = false;
         return;
@@ -65,16 +149,35 @@ void JsonWriter::beforeValue() {
 
 void JsonWriter::writeKey(std::string_view key) {
     assert(!levels_.empty() && levels_.back().isObject && !afterKey_);
+    flushIfFull();
     Level& level = levels_.back();
 #ifndef NDEBUG
     assert((level.count == 0 || !(key < level.lastKey)) && "object keys must come in ascending order");
     level.lastKey.assign(key);
 #endif
-    if (level.count++ > 0) {
+    const bool comma = level.count++ > 0;
+    const std::size_t depth = levels_.size();
+    if (options_.pretty && depth * 2 < kLine.size() && isShortPlain(key)) {
+        // The whole line start in one piece: `,` line break, indentation, `"key" : `.
+        char line[1 + kLine.size() + kShortText + 5];
+        char* end = line;
+        *end = ',';
+        end += comma ? 1 : 0;
+        std::memcpy(end, kLine.data(), 1 + depth * 2);
+        end += 1 + depth * 2;
+        *end++ = '"';
+        end = std::copy_n(key.data(), key.size(), end);
+        std::memcpy(end, "\" : ", 4);
+        end += 4;
+        out_.append(line, static_cast<std::size_t>(end - line));
+        afterKey_ = true;
+        return;
+    }
+    if (comma) {
         out_.push_back(',');
     }
     if (options_.pretty) {
-        newline(levels_.size());
+        newline(depth);
     }
     out_.push_back('"');
     appendEscaped(key);
@@ -158,6 +261,14 @@ void JsonWriter::writeNumber(std::string_view text) {
 
 void JsonWriter::writeString(std::string_view text) {
     beforeValue();
+    if (isShortPlain(text)) {
+        char quoted[kShortText + 2];
+        quoted[0] = '"';
+        std::copy_n(text.data(), text.size(), quoted + 1);
+        quoted[text.size() + 1] = '"';
+        out_.append(quoted, text.size() + 2);
+        return;
+    }
     out_.push_back('"');
     appendEscaped(text);
     out_.push_back('"');
@@ -168,27 +279,40 @@ void JsonWriter::appendEscaped(std::string_view text) {
     const char* const data = text.data();
     const std::size_t n = text.size();
     const bool escapeSlashes = options_.escapeSlashes;
-    unsigned char seen = 0;
+    std::uint64_t seen = 0; // every byte OR-ed in: its high bit tells whether any is not ASCII
     std::size_t runStart = 0;
-    for (std::size_t i = 0; i < n; ++i) {
-        const auto byte = static_cast<unsigned char>(data[i]);
-        seen |= byte;
-        const char escape = kEscape[byte];
-        if (escape == 0 || (escape == '/' && !escapeSlashes)) {
-            continue;
+    std::size_t i = 0;
+    while (i < n) {
+        // Most text needs no escape: skip it eight bytes at a time.
+        while (i + 8 <= n) {
+            const std::uint64_t word = loadWord(data + i);
+            seen |= word;
+            if (wordNeedsEscape(word, escapeSlashes)) {
+                break;
+            }
+            i += 8;
         }
-        out_.append(data + runStart, i - runStart);
-        runStart = i + 1;
-        if (escape == 'u') {
-            const char sequence[6] = {'\\', 'u', '0', '0', kHex[byte >> 4], kHex[byte & 0xF]};
-            out_.append(sequence, 6);
-        } else {
-            const char sequence[2] = {'\\', escape};
-            out_.append(sequence, 2);
+        // Byte by byte up to the end of the word that needs an escape (or of the text).
+        for (const std::size_t stop = std::min(n, i + 8); i < stop; ++i) {
+            const auto byte = static_cast<unsigned char>(data[i]);
+            seen |= byte;
+            const char escape = kEscape[byte];
+            if (escape == 0 || (escape == '/' && !escapeSlashes)) {
+                continue;
+            }
+            out_.append(data + runStart, i - runStart);
+            runStart = i + 1;
+            if (escape == 'u') {
+                const char sequence[6] = {'\\', 'u', '0', '0', kHex[byte >> 4], kHex[byte & 0xF]};
+                out_.append(sequence, 6);
+            } else {
+                const char sequence[2] = {'\\', escape};
+                out_.append(sequence, 2);
+            }
         }
     }
     out_.append(data + runStart, n - runStart);
-    if ((seen & 0x80) != 0) {
+    if ((seen & kHighBits) != 0) {
         const std::size_t bad = JsonSyntax::firstInvalidUtf8(text);
         if (bad != std::string_view::npos) {
             throw JsonError(JsonErrorCase::invalidUtf8, JsonError::npos,
@@ -198,10 +322,21 @@ void JsonWriter::appendEscaped(std::string_view text) {
     }
 }
 
-std::string JsonWriter::take() {
+void JsonWriter::requireClosed(const char* operation) const {
     if (!levels_.empty() || afterKey_) {
-        throw std::logic_error("JsonWriter::take: an array or object is still open");
+        throw std::logic_error(std::string("JsonWriter::") + operation + ": an array or object is still open");
     }
+}
+
+void JsonWriter::finish() {
+    requireClosed("finish");
+    if (sink_ != nullptr && !out_.empty()) {
+        flush();
+    }
+}
+
+std::string JsonWriter::take() {
+    requireClosed("take");
     std::string result = std::move(out_);
     out_.clear();
     return result;

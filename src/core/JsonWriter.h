@@ -17,6 +17,17 @@ struct JsonWriteOptions {
     bool escapeSlashes = false;
 };
 
+/// Receives the text of a streaming `JsonWriter` one piece at a time, in order.
+class JsonSink {
+public:
+    virtual ~JsonSink() = default;
+    /// Takes the next piece of text. The sink may keep the piece by swapping `piece` with a
+    /// buffer of its own (the writer clears whatever it gets back and fills it next), so a
+    /// piece can go on to a file on another thread without a copy. Whatever it throws ends
+    /// the writing and passes through the writer's caller.
+    virtual void consume(std::string& piece) = 0;
+};
+
 /// Writes one JSON value into a growing text buffer, as a stream of calls.
 ///
 /// Objects: `beginObject()`, then for each member `writeKey(k)` followed by one value, then
@@ -29,10 +40,18 @@ struct JsonWriteOptions {
 /// requires and must be UTF-8; bytes that are not UTF-8 are refused with a `JsonError`
 /// (`invalidUtf8`) rather than written into a text no reader would accept. After an error the
 /// writer's text is incomplete and should be dropped.
+///
+/// A streaming writer (made with a `JsonSink`) keeps a buffer of about `pieceBytes` and hands
+/// it to the sink whenever it fills, so a text of any size is written in a fixed amount of
+/// memory; `finish` hands over the rest. The pieces joined are exactly the text an in-memory
+/// writer would give.
 class JsonWriter {
 public:
     /// A writer with the given layout; `reserveBytes` sizes the buffer up front.
     explicit JsonWriter(JsonWriteOptions options = {}, std::size_t reserveBytes = 0);
+    /// A streaming writer that hands its text to `sink` (which must outlive it) in pieces of
+    /// about `pieceBytes` (a single string longer than that makes a longer piece).
+    JsonWriter(JsonWriteOptions options, JsonSink& sink, std::size_t pieceBytes = std::size_t{1} << 20);
 
     /// Starts an object (as a value, so after a key, in an array, or at the top).
     void beginObject();
@@ -63,10 +82,13 @@ public:
     /// Writes a string, escaped; throws `JsonError` (`invalidUtf8`) for bytes that are not UTF-8.
     void writeString(std::string_view text);
 
-    /// The text written so far.
+    /// The text written so far (of a streaming writer: since the last piece handed over).
     [[nodiscard]] const std::string& text() const noexcept { return out_; }
     /// Takes the finished text out of the writer; every array and object must be closed.
     [[nodiscard]] std::string take();
+    /// Hands the rest of the text of a streaming writer to its sink; every array and object
+    /// must be closed.
+    void finish();
     /// The layout options.
     [[nodiscard]] const JsonWriteOptions& options() const noexcept { return options_; }
 
@@ -80,6 +102,15 @@ private:
     };
 
     void beforeValue();
+    // Hands the buffer to the sink once it holds a full piece; called before each member and
+    // element, so a piece never ends inside a string or number.
+    void flushIfFull() {
+        if (out_.size() >= pieceBytes_ && sink_ != nullptr) {
+            flush();
+        }
+    }
+    void flush();
+    void requireClosed(const char* operation) const;
     void newline(std::size_t depth);
     void open(char bracket, bool isObject);
     void close(char bracket, bool isObject);
@@ -87,6 +118,8 @@ private:
 
     JsonWriteOptions options_;
     std::string out_;
+    JsonSink* sink_ = nullptr;
+    std::size_t pieceBytes_ = static_cast<std::size_t>(-1);
     std::vector<Level> levels_;
     bool afterKey_ = false;
 };

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/FileIO.h"
+#include "core/JsonFileSink.h"
 #include "core/JsonReader.h"
 
 namespace kelvo {
@@ -109,10 +110,25 @@ void Workspace::restore(const Workspace& other) {
     history = std::move(ownHistory);
 }
 
-std::string Workspace::encoded() const {
-    Workspace copy = *this; // shares every list: O(number of parts)
-    copy.version = currentVersion;
-    return encodeJson(copy, JsonWriteOptions{.pretty = true});
+namespace {
+
+constexpr JsonWriteOptions fileLayout{.pretty = true};
+
+// The books as saved: the same parts, at the version this program writes.
+Workspace asSaved(const Workspace& books) {
+    Workspace copy = books; // shares every list: O(number of parts)
+    copy.version = Workspace::currentVersion;
+    return copy;
+}
+
+} // namespace
+
+std::string Workspace::encoded() const { return encodeJson(asSaved(*this), fileLayout); }
+
+void Workspace::encode(JsonSink& sink, std::size_t pieceBytes) const {
+    JsonWriter writer(fileLayout, sink, pieceBytes);
+    JsonCoding<Workspace>::encode(writer, asSaved(*this));
+    writer.finish();
 }
 
 Workspace Workspace::decode(std::string_view bytes, std::optional<LocalDate> savedOn) {
@@ -151,7 +167,13 @@ LocalDate Workspace::savedDay(const FileTime& modified) {
                                   DateCalendar::current);
 }
 
-void Workspace::write(const std::filesystem::path& path) const { writeFileAtomically(path, encoded()); }
+void Workspace::write(const std::filesystem::path& path) const {
+    AtomicFileWriter file(path);
+    JsonFileSink sink(file);
+    encode(sink);
+    (void)sink.finish();
+    file.commit();
+}
 
 void JsonCoding<Workspace>::encode(JsonWriter& writer, const Workspace& books) {
     static constexpr auto fields = Workspace::jsonFields();

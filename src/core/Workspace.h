@@ -174,6 +174,10 @@ struct Workspace {
     /// The books as the bytes of a books file: version 1, pretty-printed, keys sorted. The same
     /// books always give the same bytes. Throws `JsonError` for a value JSON cannot hold.
     [[nodiscard]] std::string encoded() const;
+    /// Streams the bytes of `encoded()` into `sink` in pieces of about `pieceBytes`, never
+    /// holding the whole text. Throws `JsonError` (the sink may have had part of the text) and
+    /// whatever the sink throws.
+    void encode(JsonSink& sink, std::size_t pieceBytes = std::size_t{1} << 20) const;
 
     /// The books in a books file's bytes. `savedOn`, the day the file was last saved, dates an
     /// older file's income tax paid "this year". Throws `JsonError` (not JSON), `DecodingError`
@@ -192,7 +196,8 @@ struct Workspace {
     [[nodiscard]] static LocalDate savedDay(const FileTime& modified);
 
     /// Writes `encoded()` to `path` atomically (old or new content, never a mix; permission
-    /// bits kept). Does not create folders. Throws `FileError` and `JsonError`.
+    /// bits kept), streaming it through a temporary file. Does not create folders. Throws
+    /// `FileError` and `JsonError`; on failure the file is left as it was.
     void write(const std::filesystem::path& path) const;
 
     /// Every part equal (lists that share storage are not compared record by record).

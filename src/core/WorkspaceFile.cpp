@@ -11,6 +11,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include "core/JsonFileSink.h"
 #include "core/MappedFile.h"
 #include "core/Sha256.h"
 
@@ -152,7 +153,6 @@ bool WorkspaceFile::changedOnDisk() const {
 }
 
 void WorkspaceFile::save(const Workspace& books, SaveMode mode) {
-    const std::string bytes = books.encoded(); // before the lock: the other program waits less
     const fs::path folder = path_.parent_path();
     if (!folder.empty()) {
         std::error_code error;
@@ -161,6 +161,15 @@ void WorkspaceFile::save(const Workspace& books, SaveMode mode) {
             throw FileError(FileError::Case::write, folder, error.value());
         }
     }
+    // The new text goes to a temporary file, flushed to disk, before the lock: the other
+    // program waits only for the check and the rename. A failure anywhere drops the
+    // temporary file with `file`.
+    AtomicFileWriter file(path_);
+    JsonFileSink sink(file);
+    books.encode(sink);
+    const WrittenText written = sink.finish();
+    file.sync();
+
     const BooksLock lock(lockPath(), path_, BooksLock::Kind::exclusive, lockTimeout_, true);
     if (mode == SaveMode::guarded) {
         // A file that is gone holds nothing to lose; one never seen here, or changed since, does.
@@ -168,11 +177,11 @@ void WorkspaceFile::save(const Workspace& books, SaveMode mode) {
             throw WorkspaceError::changedOnDisk(path_);
         }
     }
-    writeFileAtomically(path_, bytes);
+    file.commit();
     BooksFileState state;
     state.modified = modificationTime(path_);
-    state.size = bytes.size();
-    state.sha256 = sha256Hex(bytes);
+    state.size = written.size;
+    state.sha256 = written.sha256;
     lastSeen_ = std::move(state);
 }
 

@@ -73,11 +73,14 @@ public:
     [[nodiscard]] Workspace load();
 
     /// Writes `books` (version 1) atomically, creating the folder and its parents when missing
-    /// and keeping the old file's permission bits. Under the lock, first checks that the file on
-    /// disk is the one last seen here (or absent); when it is not, and `mode` is `guarded`,
-    /// throws `WorkspaceError::changedOnDisk` and writes nothing. On success the written file
-    /// becomes `lastSeen`. Throws `FileError`, `JsonError`, `WorkspaceError` (changedOnDisk,
-    /// busy); on any failure the file on disk is unchanged.
+    /// and keeping the old file's permission bits. The text is streamed into a temporary file
+    /// beside the books (encoding and the system's copy overlap, digested on the way) and
+    /// flushed to disk before the lock is taken; under the lock, `save` checks that the file on
+    /// disk is the one last seen here (or absent), then renames the temporary file over it. When
+    /// the check fails and `mode` is `guarded`, throws `WorkspaceError::changedOnDisk`. On
+    /// success the written file becomes `lastSeen`. Throws `FileError`, `JsonError`,
+    /// `WorkspaceError` (changedOnDisk, busy); on any failure the file on disk is unchanged and
+    /// the temporary file is removed.
     void save(const Workspace& books, SaveMode mode = SaveMode::guarded);
 
     /// Whether the file on disk differs from what was last read or written here (a missing file

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -158,6 +159,48 @@ TEST(FileIOTest, FailedWriteRemovesTheTemporaryFileAndKeepsTheOldFile) {
 
     EXPECT_EQ(error.errorNumber(), EFBIG);
     EXPECT_EQ(readFile(books), "old");
+    EXPECT_EQ(namesIn(folder.path()), std::vector<std::string>{"Books.kelvo"});
+}
+
+TEST(FileIOTest, AtomicWriterShowsNothingUntilCommitAndDropsItsTemporaryFileWhenAbandoned) {
+    TempFolder folder;
+    const fs::path books = folder / "Books.kelvo";
+    writeFileAtomically(books, "old");
+    ASSERT_EQ(::chmod(books.c_str(), 0600), 0);
+    {
+        AtomicFileWriter file(books);
+        file.append("never ");
+        file.append("committed");
+        file.sync();
+        EXPECT_EQ(readFile(books), "old");
+        ASSERT_EQ(namesIn(folder.path()).size(), 2u);
+        for (const auto& name : namesIn(folder.path())) {
+            if (name != "Books.kelvo") {
+                EXPECT_EQ(permissionBits(folder / name), 0600u) << "a private file's copy is private from the start";
+            }
+        }
+    }
+    EXPECT_EQ(readFile(books), "old");
+    EXPECT_EQ(namesIn(folder.path()), std::vector<std::string>{"Books.kelvo"});
+
+    AtomicFileWriter file(books);
+    file.append("new ");
+    file.append("");
+    file.append("content");
+    // Permission bits changed while the new content was written are the ones kept.
+    ASSERT_EQ(::chmod(books.c_str(), 0640), 0);
+    file.commit();
+    EXPECT_EQ(file.size(), 11u);
+    EXPECT_EQ(readFile(books), "new content");
+    EXPECT_EQ(permissionBits(books), 0640u);
+    EXPECT_EQ(namesIn(folder.path()), std::vector<std::string>{"Books.kelvo"});
+    EXPECT_THROW(file.append("more"), std::logic_error);
+}
+
+TEST(FileIOTest, AtomicWriterRefusesAFolderBeforeMakingATemporaryFile) {
+    TempFolder folder;
+    fs::create_directory(folder / "Books.kelvo");
+    EXPECT_EQ(writeErrorOf([&] { AtomicFileWriter file(folder / "Books.kelvo"); }).errorNumber(), EISDIR);
     EXPECT_EQ(namesIn(folder.path()), std::vector<std::string>{"Books.kelvo"});
 }
 

@@ -2,6 +2,9 @@
 
 #include <cmath>
 #include <limits>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "core/JsonBuilder.h"
 #include "core/JsonError.h"
@@ -45,6 +48,69 @@ TEST(JsonWriterTest, PrettyOutputHasTheExactLayout) {
               "}");
 }
 
+// Collects the pieces a streaming writer hands over.
+struct PieceCollector final : JsonSink {
+    std::vector<std::string> pieces;
+    void consume(std::string& piece) override { pieces.push_back(piece); }
+};
+
+// A document with deep nesting (past the shared indentation), long strings and escapes.
+void writeSample(JsonWriter& writer) {
+    writer.beginObject();
+    writer.writeKey("deep");
+    for (int i = 0; i < 70; ++i) writer.beginArray();
+    writer.writeString("bottom");
+    for (int i = 0; i < 70; ++i) writer.endArray();
+    writer.writeKey("list");
+    writer.beginArray();
+    for (int i = 0; i < 200; ++i) {
+        writer.beginObject();
+        writer.writeKey("n");
+        writer.writeInt(i);
+        writer.writeKey("text");
+        writer.writeString(std::string(static_cast<std::size_t>(i % 37), 'x') + "\"\n/\xC3\xA9");
+        writer.endObject();
+    }
+    writer.endArray();
+    writer.endObject();
+}
+
+TEST(JsonWriterTest, StreamedPiecesJoinToTheInMemoryTextAtAnyPieceSize) {
+    for (const bool pretty : {true, false}) {
+        JsonWriter whole(JsonWriteOptions{.pretty = pretty});
+        writeSample(whole);
+        const std::string expected = whole.take();
+        for (const std::size_t pieceBytes : {std::size_t{1}, std::size_t{7}, std::size_t{100}, std::size_t{1} << 20}) {
+            PieceCollector sink;
+            JsonWriter streamed(JsonWriteOptions{.pretty = pretty}, sink, pieceBytes);
+            writeSample(streamed);
+            streamed.finish();
+            std::string joined;
+            for (const auto& piece : sink.pieces) {
+                EXPECT_FALSE(piece.empty());
+                joined += piece;
+            }
+            EXPECT_EQ(joined, expected) << "pretty " << pretty << ", pieces of " << pieceBytes;
+            EXPECT_EQ(sink.pieces.size() > 1, pieceBytes < expected.size()) << pieceBytes;
+        }
+    }
+}
+
+TEST(JsonWriterTest, StreamingWriterPassesTheSinksErrorAndRefusesOpenValues) {
+    struct FailingSink final : JsonSink {
+        void consume(std::string&) override { throw std::runtime_error("disk full"); }
+    } failing;
+    JsonWriter writer(JsonWriteOptions{}, failing, 16);
+    writer.beginArray();
+    EXPECT_THROW(
+        for (int i = 0; i < 100; ++i) writer.writeString("more than sixteen bytes"), std::runtime_error);
+
+    PieceCollector sink;
+    JsonWriter open(JsonWriteOptions{}, sink);
+    open.beginObject();
+    EXPECT_THROW(open.finish(), std::logic_error);
+}
+
 TEST(JsonWriterTest, CompactOutputHasNoWhiteSpace) {
     const std::string text = R"({ "b" : [ true, false, null ], "a" : { "x" : "y" } })";
     EXPECT_EQ(JsonReader::parse(text).toJson({}), R"({"a":{"x":"y"},"b":[true,false,null]})");
@@ -55,6 +121,53 @@ TEST(JsonWriterTest, EscapesWhatJsonRequiresAndPassesUtf8Through) {
     writer.writeString("q\" b\\ n\n r\r t\t b\b f\f c\x01 d\x1f del\x7f a/b caf\xC3\xA9 \xF0\x9F\x98\x80");
     EXPECT_EQ(writer.take(),
               "\"q\\\" b\\\\ n\\n r\\r t\\t b\\b f\\f c\\u0001 d\\u001f del\x7f a/b caf\xC3\xA9 \xF0\x9F\x98\x80\"");
+}
+
+// The escaped form of one byte, spelled out plainly as the reference for the writer's fast paths.
+std::string referenceEscape(char c, bool escapeSlashes) {
+    switch (c) {
+    case '"': return "\\\"";
+    case '\\': return "\\\\";
+    case '\n': return "\\n";
+    case '\t': return "\\t";
+    case '\x01': return "\\u0001";
+    case '\x1f': return "\\u001f";
+    case '/': return escapeSlashes ? "\\/" : "/";
+    default: return std::string(1, c);
+    }
+}
+
+TEST(JsonWriterTest, EscapesEveryPositionOfShortAndLongStringsAlike) {
+    // Each special byte at each place of strings around the short-text and word sizes.
+    for (const bool escapeSlashes : {false, true}) {
+        for (const std::size_t length : {std::size_t{1}, std::size_t{7}, std::size_t{8}, std::size_t{9},
+                                         std::size_t{36}, std::size_t{64}, std::size_t{65}, std::size_t{130}}) {
+            for (const char special : {'"', '\\', '\n', '\t', '\x01', '\x1f', '/', '\x7f', ' '}) {
+                for (std::size_t at = 0; at < length; ++at) {
+                    std::string text(length, 'k');
+                    text[at] = special;
+                    const std::string expected = "\"" + std::string(at, 'k') + referenceEscape(special, escapeSlashes) +
+                                                 std::string(length - at - 1, 'k') + "\"";
+                    JsonWriter writer(JsonWriteOptions{.escapeSlashes = escapeSlashes});
+                    writer.writeString(text);
+                    ASSERT_EQ(writer.take(), expected) << length << " " << at << " " << int(special);
+                    JsonWriter keys(JsonWriteOptions{.pretty = true, .escapeSlashes = escapeSlashes});
+                    keys.beginObject();
+                    keys.writeKey(text);
+                    keys.writeNull();
+                    keys.endObject();
+                    ASSERT_EQ(keys.take(), "{\n  " + expected + " : null\n}") << length << " " << at;
+                }
+            }
+        }
+    }
+    // A byte that is not UTF-8 is refused wherever it stands.
+    for (const std::size_t at : {std::size_t{0}, std::size_t{7}, std::size_t{8}, std::size_t{63}, std::size_t{100}}) {
+        std::string text(101, 'k');
+        text[at] = '\xFF';
+        JsonWriter writer;
+        EXPECT_THROW(writer.writeString(text), JsonError) << at;
+    }
 }
 
 TEST(JsonWriterTest, EscapesSlashesOnlyWhenAsked) {

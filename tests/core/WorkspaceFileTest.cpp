@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include "core/JsonError.h"
+#include "core/Sha256.h"
 #include "core/WorkspaceFile.h"
 #include "FileTestSupport.h"
 #include "FullBooks.h"
@@ -73,6 +74,70 @@ TEST(WorkspaceFileTest, SaveCreatesFoldersKeepsPermissionsAndLoadsTheSameBooks) 
     EXPECT_FALSE(other.changedOnDisk());
 }
 
+std::vector<fs::path> namesIn(const fs::path& folder) {
+    std::vector<fs::path> names;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        names.push_back(entry.path().filename());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST(WorkspaceFileTest, StreamedTextIsTheEncodedTextAtAnyPieceSize) {
+    struct Collector final : JsonSink {
+        std::string text;
+        std::size_t pieces = 0;
+        void consume(std::string& piece) override {
+            text += piece;
+            ++pieces;
+        }
+    };
+    const Workspace books = fixture::fullBooks();
+    const std::string expected = books.encoded();
+    for (const std::size_t pieceBytes : {std::size_t{1}, std::size_t{13}, std::size_t{4096}, std::size_t{1} << 20}) {
+        Collector sink;
+        books.encode(sink, pieceBytes);
+        EXPECT_EQ(sink.text, expected) << "pieces of " << pieceBytes;
+        EXPECT_EQ(sink.pieces > 1, pieceBytes < expected.size()) << pieceBytes;
+    }
+
+    // A save and `Workspace::write` give those bytes and remember their size and digest.
+    TempFolder folder;
+    WorkspaceFile file(folder / "Acme.kelvo");
+    file.save(books);
+    EXPECT_EQ(readFile(file.path()), expected);
+    ASSERT_TRUE(file.lastSeen());
+    EXPECT_EQ(file.lastSeen()->size, expected.size());
+    EXPECT_EQ(file.lastSeen()->sha256, sha256Hex(expected));
+    books.write(folder / "Copy.kelvo");
+    EXPECT_EQ(readFile(folder / "Copy.kelvo"), expected);
+}
+
+TEST(WorkspaceFileTest, RefusedSavesLeaveNoTemporaryFile) {
+    TempFolder folder;
+    const fs::path path = folder / "Acme.kelvo";
+    WorkspaceFile file(path);
+    WorkspaceFile other(path);
+    const Workspace books = fixture::fullBooks();
+    file.save(books);
+    (void)other.load();
+    Workspace changed = books;
+    changed.name = "Changed elsewhere";
+    other.save(changed);
+    const std::string before = readFile(path);
+
+    EXPECT_EQ(workspaceErrorOf([&] { file.save(books); }), WorkspaceError::Case::changedOnDisk);
+    const int holder = ::open(file.lockPath().c_str(), O_RDWR | O_CLOEXEC);
+    ASSERT_GE(holder, 0);
+    ASSERT_EQ(::flock(holder, LOCK_EX), 0);
+    other.setLockTimeout(std::chrono::milliseconds(30));
+    EXPECT_EQ(workspaceErrorOf([&] { other.save(books); }), WorkspaceError::Case::busy);
+    ::close(holder);
+
+    EXPECT_EQ(readFile(path), before);
+    EXPECT_EQ(namesIn(folder.path()), (std::vector<fs::path>{".Acme.kelvo.lock", "Acme.kelvo"}));
+}
+
 TEST(WorkspaceFileTest, NewerVersionIsRefusedAndTheFileLeftAlone) {
     TempFolder folder;
     const fs::path path = folder / "Acme.kelvo";
@@ -114,12 +179,7 @@ TEST(WorkspaceFileTest, FailedWriteLeavesTheOldFile) {
     std::signal(SIGXFSZ, oldHandler);
 
     EXPECT_EQ(readFile(path), before);
-    std::vector<fs::path> left;
-    for (const auto& entry : fs::directory_iterator(folder.path())) {
-        left.push_back(entry.path().filename());
-    }
-    std::sort(left.begin(), left.end());
-    EXPECT_EQ(left, (std::vector<fs::path>{".Acme.kelvo.lock", "Acme.kelvo"})) << "no temporary file is left";
+    EXPECT_EQ(namesIn(folder.path()), (std::vector<fs::path>{".Acme.kelvo.lock", "Acme.kelvo"})) << "no temporary file is left";
     file.save(large);
     EXPECT_TRUE(file.load() == large) << "the edits are still there to save";
 }
