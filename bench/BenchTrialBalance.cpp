@@ -4,7 +4,7 @@
 //
 //   --native  instead prints every account's posted debit − credit per currency, unconverted
 //             (code, currency, amount), for the side-by-side check against `ledger bal`.
-//   --stats   instead prints the JSON kernel, the load time, the heap the loaded books hold per
+//   --stats   instead prints the JSON scanning kernels, the load time, the heap the loaded books hold per
 //             entry and the save throughput (encode + atomic write of a copy beside FILE, then
 //             removed).
 //
@@ -18,6 +18,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <iostream>
@@ -26,6 +27,7 @@
 #include <string_view>
 #include <utility>
 
+#include "core/JsonPullReader.h"
 #include "core/JsonReader.h"
 #include "core/LedgerStatements.h"
 #include "core/Workspace.h"
@@ -118,7 +120,10 @@ void printStats(const std::filesystem::path& path) {
     std::filesystem::remove(copy, ignored);
     std::filesystem::remove(target.lockPath(), ignored);
 
-    std::printf("kernel\t%s\n", std::string(JsonReader::activeKernel()).c_str());
+    // Books this program wrote are read by the pull reader; simdjson (its kernel chosen at run
+    // time for this processor) checks UTF-8 and reads whatever the pull reader leaves to it.
+    std::printf("kernel\tpull reader %s, simdjson %s\n", std::string(JsonPullReader::scanKernel()).c_str(),
+                std::string(JsonReader::activeKernel()).c_str());
     std::printf("entries\t%zu\n", entries);
     std::printf("file_bytes\t%ju\n", static_cast<std::uintmax_t>(std::filesystem::file_size(path)));
     std::printf("load_seconds\t%.3f\n", loadSeconds);
@@ -152,7 +157,11 @@ int main(int argc, char** argv) {
         } else {
             printTrialBalance(books);
         }
-        return 0;
+        // Like the program on quitting, the tool leaves the books' memory to the system rather
+        // than freeing a million records one by one.
+        std::cout.flush();
+        std::fflush(stdout);
+        std::_Exit(0);
     } catch (const std::exception& error) {
         std::cerr << error.what() << "\n";
         return 1;

@@ -139,7 +139,7 @@ entries = int(stats["entries"])
 kb = int(kelvo_bytes)
 print(f"  kelvo file {kb / 1e6:.1f} MB ({kb / entries:.0f} B/entry; ledger file {int(ledger_bytes) / 1e6:.1f} MB),"
       f" peak {rss['kelvo'] * 1024 / kb:.2f}× the file")
-print(f"  kelvo JSON kernel {stats['kernel']}")
+print(f"  kelvo JSON kernels: {stats['kernel']}")
 print(f"  kelvo heap after load {stats['heap_bytes_per_entry']} B/entry, load {stats['load_seconds']} s,"
       f" save {stats['save_mb_per_s']} MB/s ({stats['save_seconds']} s)")
 PY

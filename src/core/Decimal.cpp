@@ -284,6 +284,30 @@ Decimal Decimal::fromDouble(double value) {
 }
 
 std::optional<Decimal> Decimal::parse(std::string_view text) {
+    // The usual amount ("-1234.56", "0.92"): a sign, at most 19 digits and a point with digits
+    // on both sides, read in 64 bits. It gives the parts the general reading below would.
+    if (!text.empty() && text.size() <= 21) {
+        std::size_t i = text[0] == '-' ? 1 : 0;
+        const bool negative = i == 1;
+        std::uint64_t value = 0;
+        int digits = 0;
+        int fractionDigits = -1; // -1 until the point
+        for (; i < text.size(); ++i) {
+            const char c = text[i];
+            if (c >= '0' && c <= '9') {
+                value = value * 10 + static_cast<std::uint64_t>(c - '0');
+                ++digits;
+                fractionDigits += fractionDigits >= 0 ? 1 : 0;
+            } else if (c == '.' && fractionDigits < 0 && digits > 0) {
+                fractionDigits = 0;
+            } else {
+                break;
+            }
+        }
+        if (i == text.size() && digits > 0 && digits <= 19 && fractionDigits != 0) {
+            return fromParts(negative, value, fractionDigits > 0 ? -fractionDigits : 0);
+        }
+    }
     std::size_t at = 0;
     const auto isDigit = [&](std::size_t i) { return i < text.size() && text[i] >= '0' && text[i] <= '9'; };
 

@@ -314,8 +314,13 @@ void decodeFieldsFast(JsonPullReader& reader, void* record, const JsonFieldEntry
     }
     std::uint64_t seen[kMaxFastFields / 64] = {};
     std::size_t next = 0;
-    reader.readObject([&](std::string_view key) {
-        const std::size_t i = findField(fields, count, next, key);
+    reader.readMembers([&] {
+        // Keys come in the field list's order when this program wrote them, so the next one is
+        // tried first, straight against the text.
+        std::size_t i = reader.readKnownKey(next, count, [&](std::size_t j) { return fields[j].key; });
+        if (i == count) {
+            i = findField(fields, count, next, reader.readKey());
+        }
         if (i == count) {
             reader.skipValue(); // a key of a later version: ignored, as the thorough way does
             return;

@@ -308,6 +308,13 @@ struct JsonFastCoding {
     }
 };
 
+/// Whether values of type `T` can be read in place (`JsonFastCoding<T>::decodeInto`), as
+/// records can; lists use it to spare a move of each element.
+template <typename T>
+concept JsonFastInPlace = requires(JsonPullReader& reader, T& value, DecodeContext& context) {
+    JsonFastCoding<T>::decodeInto(reader, value, context);
+};
+
 template <>
 struct JsonFastCoding<bool> {
     static bool decode(JsonPullReader& reader, DecodeContext&) { return reader.readBool(); }
@@ -351,7 +358,13 @@ struct JsonFastCoding<std::vector<T>> {
         thread_local std::vector<T> spare;
         std::vector<T> gathered = std::move(spare); // a nested vector of T finds it empty
         gathered.clear();
-        reader.readArray([&] { gathered.push_back(JsonFastCoding<T>::decode(reader, context)); });
+        reader.readArray([&] {
+            if constexpr (JsonFastInPlace<T>) {
+                JsonFastCoding<T>::decodeInto(reader, gathered.emplace_back(), context);
+            } else {
+                gathered.push_back(JsonFastCoding<T>::decode(reader, context));
+            }
+        });
         std::vector<T> values(std::make_move_iterator(gathered.begin()), std::make_move_iterator(gathered.end()));
         gathered.clear();
         spare = std::move(gathered);
@@ -377,8 +390,13 @@ struct JsonFastCoding<T> {
 
     static T decode(JsonPullReader& reader, DecodeContext& context) {
         T value{};
-        detail::decodeFieldsFast(reader, &value, fields.entries.data(), fields.entries.size(), context);
+        decodeInto(reader, value, context);
         return value;
+    }
+    /// Fills `value`, which holds a default-constructed record, in place (lists of records use
+    /// it to spare a move of each record).
+    static void decodeInto(JsonPullReader& reader, T& value, DecodeContext& context) {
+        detail::decodeFieldsFast(reader, &value, fields.entries.data(), fields.entries.size(), context);
     }
 };
 

@@ -2,6 +2,10 @@
 
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <simdjson.h>
 
 #include "core/JsonSyntax.h"
@@ -49,6 +53,27 @@ constexpr bool isStringStop(char c) noexcept {
 /// whether the run holds bytes above 0x7F (which then need their UTF-8 checked).
 const char* findStringStop(const char* p, const char* end, bool& nonAscii) noexcept {
     std::uint64_t high = 0;
+#if defined(__SSE2__)
+    // Sixteen bytes at a time where the instructions are there (every x86-64 processor).
+    const __m128i quote = _mm_set1_epi8('"');
+    const __m128i backslash = _mm_set1_epi8('\\');
+    const __m128i lastControl = _mm_set1_epi8(0x1F);
+    while (end - p >= 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const __m128i stops = _mm_or_si128(
+            _mm_or_si128(_mm_cmpeq_epi8(bytes, quote), _mm_cmpeq_epi8(bytes, backslash)),
+            _mm_cmpeq_epi8(_mm_max_epu8(bytes, lastControl), lastControl));
+        const auto stopBits = static_cast<unsigned>(_mm_movemask_epi8(stops));
+        const auto highBits = static_cast<unsigned>(_mm_movemask_epi8(bytes));
+        if (stopBits != 0) {
+            const int before = __builtin_ctz(stopBits);
+            nonAscii = high != 0 || (highBits & ((1U << before) - 1)) != 0;
+            return p + before;
+        }
+        high |= highBits;
+        p += 16;
+    }
+#endif
     while (end - p >= 8) {
         const std::uint64_t word = load8(p);
         if (const std::uint64_t stops = stringStops(word); stops != 0) {
@@ -98,8 +123,23 @@ void appendUtf8(std::string& out, std::uint32_t code) {
 
 JsonPullReader::JsonPullReader(std::string_view text) : p_(text.data()), end_(text.data() + text.size()) {}
 
-void JsonPullReader::skipSpace() noexcept {
-    // Pretty text is mostly runs of indentation: a word at a time tells how many spaces lead.
+void JsonPullReader::skipSpaceRun() noexcept {
+    // Pretty text is mostly runs of a line break and indentation: a block at a time tells how
+    // much white space leads.
+#if defined(__SSE2__)
+    while (end_ - p_ >= 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p_));
+        const __m128i space = _mm_or_si128(
+            _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(' ')), _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\n'))),
+            _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('\r')), _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\t'))));
+        const unsigned others = ~static_cast<unsigned>(_mm_movemask_epi8(space)) & 0xFFFFU;
+        if (others != 0) {
+            p_ += __builtin_ctz(others);
+            return;
+        }
+        p_ += 16;
+    }
+#endif
     for (;;) {
         if (end_ - p_ >= 8) {
             if (const std::uint64_t others = load8(p_) ^ (kOnes * ' '); others != 0) {
@@ -118,23 +158,6 @@ void JsonPullReader::skipSpace() noexcept {
         }
         ++p_;
     }
-}
-
-void JsonPullReader::expect(char c) {
-    skipSpace();
-    if (p_ == end_ || *p_ != c) {
-        miss();
-    }
-    ++p_;
-}
-
-bool JsonPullReader::consumeIf(char c) {
-    skipSpace();
-    if (p_ < end_ && *p_ == c) {
-        ++p_;
-        return true;
-    }
-    return false;
 }
 
 void JsonPullReader::enter() {
@@ -345,6 +368,14 @@ std::string_view JsonPullReader::skipValue() {
         break;
     }
     return std::string_view(start, static_cast<std::size_t>(p_ - start));
+}
+
+std::string_view JsonPullReader::scanKernel() noexcept {
+#if defined(__SSE2__)
+    return "sse2";
+#else
+    return "swar";
+#endif
 }
 
 void JsonPullReader::finish() {

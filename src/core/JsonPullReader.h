@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -56,6 +58,45 @@ public:
         --depth_;
     }
 
+    /// Reads an object whose members the caller reads whole: `member()` is called for each and
+    /// must read the key (`readKey` or `readKnownKey`) and then read or skip the value.
+    template <typename Member>
+    void readMembers(Member&& member) {
+        expect('{');
+        enter();
+        if (!consumeIf('}')) {
+            do {
+                member();
+            } while (consumeIf(','));
+            expect('}');
+        }
+        --depth_;
+    }
+
+    /// Reads the next member's key and its colon.
+    std::string_view readKey();
+
+    /// Reads the next member's key when it is written plainly as one of `keys[from..count)`, the
+    /// candidates tried in order (a record's keys come in a known order), and gives its index;
+    /// gives `count` and reads nothing when it is none of them.
+    template <typename KeyAt>
+    std::size_t readKnownKey(std::size_t from, std::size_t count, KeyAt&& keyAt) {
+        skipSpace();
+        if (p_ == end_ || *p_ != '"') {
+            return count;
+        }
+        const auto left = static_cast<std::size_t>(end_ - p_) - 1;
+        for (std::size_t i = from; i < count; ++i) {
+            const std::string_view key = keyAt(i);
+            if (key.size() < left && p_[1 + key.size()] == '"' && std::memcmp(p_ + 1, key.data(), key.size()) == 0) {
+                p_ += key.size() + 2;
+                expect(':');
+                return i;
+            }
+        }
+        return count;
+    }
+
     /// Reads an array, calling `element()` for each element, which must read (or skip) it.
     template <typename Element>
     void readArray(Element&& element) {
@@ -73,15 +114,42 @@ public:
     /// Checks that nothing but white space follows the value read.
     void finish();
 
+    /// How the reader scans text on this build ("sse2": sixteen bytes at a time, "swar": eight),
+    /// for benchmark output.
+    [[nodiscard]] static std::string_view scanKernel() noexcept;
+
     /// Gives up on the fast road.
     [[noreturn]] static void miss() { throw JsonFastPathMiss{}; }
 
 private:
-    void skipSpace() noexcept;
-    void expect(char c);
-    bool consumeIf(char c);
+    // The small steps every value takes are inline; the loops behind them are not.
+    void skipSpace() noexcept {
+        if (p_ < end_ && static_cast<unsigned char>(*p_) > ' ') {
+            return;
+        }
+        if (end_ - p_ >= 2 && *p_ == ' ' && static_cast<unsigned char>(p_[1]) > ' ') {
+            ++p_; // the one space around a key's colon
+            return;
+        }
+        skipSpaceRun();
+    }
+    void skipSpaceRun() noexcept;
+    void expect(char c) {
+        skipSpace();
+        if (p_ == end_ || *p_ != c) {
+            miss();
+        }
+        ++p_;
+    }
+    bool consumeIf(char c) {
+        skipSpace();
+        if (p_ < end_ && *p_ == c) {
+            ++p_;
+            return true;
+        }
+        return false;
+    }
     void enter();
-    std::string_view readKey();
     std::string_view readLiteral(std::string_view word);
     std::string_view unescape(const char* start);
 

@@ -206,7 +206,15 @@ template <typename T>
 struct JsonFastCoding<RecordList<T>> {
     static RecordList<T> decode(JsonPullReader& reader, DecodeContext& context) {
         std::vector<typename RecordList<T>::Element> elements;
-        reader.readArray([&] { elements.push_back(std::make_shared<const T>(JsonFastCoding<T>::decode(reader, context))); });
+        reader.readArray([&] {
+            if constexpr (JsonFastInPlace<T>) {
+                auto record = std::make_shared<T>();
+                JsonFastCoding<T>::decodeInto(reader, *record, context);
+                elements.push_back(std::move(record));
+            } else {
+                elements.push_back(std::make_shared<const T>(JsonFastCoding<T>::decode(reader, context)));
+            }
+        });
         return RecordList<T>::fromElements(std::move(elements));
     }
 };
