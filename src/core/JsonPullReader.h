@@ -47,15 +47,7 @@ public:
     /// exactly the member's value. Keys are views valid during the call.
     template <typename Member>
     void readObject(Member&& member) {
-        expect('{');
-        enter();
-        if (!consumeIf('}')) {
-            do {
-                member(readKey());
-            } while (consumeIf(','));
-            expect('}');
-        }
-        --depth_;
+        readMembers([&] { member(readKey()); });
     }
 
     /// Reads an object whose members the caller reads whole: `member()` is called for each and
