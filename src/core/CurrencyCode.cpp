@@ -256,7 +256,10 @@ const std::string* internUpperCased(std::string_view text) {
 
 } // namespace
 
-constinit const std::string CurrencyCode::emptyText_{};
+const std::string& CurrencyCode::emptyText() noexcept {
+    static const std::string empty;
+    return empty;
+}
 
 CurrencyCode::CurrencyCode(std::string_view text) {
     if (text.empty()) return;

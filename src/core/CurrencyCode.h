@@ -45,10 +45,10 @@ public:
     [[nodiscard]] static CurrencyCode idr() { return CurrencyCode("IDR"); }
 
     /// The upper-case code text.
-    [[nodiscard]] const std::string& rawValue() const noexcept { return *text_; }
+    [[nodiscard]] const std::string& rawValue() const noexcept { return text_ != nullptr ? *text_ : emptyText(); }
 
     /// The code text, as shown in messages.
-    [[nodiscard]] const std::string& description() const noexcept { return *text_; }
+    [[nodiscard]] const std::string& description() const noexcept { return rawValue(); }
 
     /// Decimals of the currency: 0 for IDR, JPY, KRW and the other whole-unit currencies,
     /// 3 for BHD, KWD, OMR, JOD, TND, IQD and LYD, 2 for every other code, known or not.
@@ -92,16 +92,16 @@ public:
     /// Ordered by text, as strings compare.
     friend std::strong_ordering operator<=>(const CurrencyCode& a, const CurrencyCode& b) noexcept {
         if (a.text_ == b.text_) return std::strong_ordering::equal;
-        return *a.text_ <=> *b.text_;
+        return a.rawValue() <=> b.rawValue();
     }
 
 private:
-    // The text of the empty code; constant-initialised, so a code made during static
+    // The text of the empty code, made on first use, so a code made during the static
     // initialisation of any file is already valid.
-    static const std::string emptyText_;
+    [[nodiscard]] static const std::string& emptyText() noexcept;
 
-    // Interned in the process-wide pool; never null.
-    const std::string* text_ = &emptyText_;
+    // Interned in the process-wide pool; null for the empty code.
+    const std::string* text_ = nullptr;
 };
 
 /// A code as the bare JSON string of its text (not an object); reading upper-cases the string,

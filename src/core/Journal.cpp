@@ -47,7 +47,10 @@ struct EntrySource::Payload {
 namespace {
 
 constinit const Uuid kNilID{};
-constinit const std::string kNoText{};
+const std::string& noText() noexcept {
+    static const std::string none;
+    return none;
+}
 
 } // namespace
 
@@ -88,7 +91,7 @@ EntrySource::Kind EntrySource::kind() const noexcept { return payload_ == nullpt
 
 const Uuid& EntrySource::itemID() const noexcept { return payload_ == nullptr ? kNilID : payload_->itemID; }
 
-const std::string& EntrySource::text() const noexcept { return payload_ == nullptr ? kNoText : payload_->text; }
+const std::string& EntrySource::text() const noexcept { return payload_ == nullptr ? noText() : payload_->text; }
 
 bool operator==(const EntrySource& a, const EntrySource& b) noexcept {
     if (a.payload_ == b.payload_) return true;

@@ -359,7 +359,9 @@ std::vector<TaxReturn> taxReturns(const Workspace& books, LocalDate today) {
     const std::vector<TaxAccount> accounts = taxAccounts(books);
     std::vector<TaxReturnRequest> requests;
     for (const TaxAccount& taxAccount : accounts) {
-        const auto [schedule, hasDeadlines] = scheduleFor(taxAccount.codes);
+        const auto chosen = scheduleFor(taxAccount.codes);
+        const auto& schedule = chosen.first;
+        const bool hasDeadlines = chosen.second;
         const auto periodContaining = [&](LocalDate date) {
             TaxPeriod period = schedule.period(date, fiscalStartMonth);
             if (!hasDeadlines) period.due.reset();
