@@ -137,9 +137,14 @@ Workspace WorkspaceFile::load() {
     state.size = bytes.size();
     // The digest is taken on a second thread while the books are read; the future waits for it
     // on every way out, so the bytes outlive the hashing.
-    auto digest = std::async(std::launch::async, [bytes] { return sha256Hex(bytes); });
+    // Where no thread can be started, the hash is taken here after the reading.
+    std::future<std::string> digest;
+    try {
+        digest = std::async(std::launch::async, [bytes] { return sha256Hex(bytes); });
+    } catch (const std::system_error&) {
+    }
     Workspace books = Workspace::decode(bytes, Workspace::savedDay(state.modified));
-    state.sha256 = digest.get();
+    state.sha256 = digest.valid() ? digest.get() : sha256Hex(bytes);
     lastSeen_ = std::move(state);
     return books;
 }
