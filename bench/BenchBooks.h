@@ -1,5 +1,6 @@
 #pragma once
 
+#include <random>
 #include <string>
 
 // Pieces of the large books the benchmarks build.
@@ -36,6 +37,23 @@ inline JournalEntry makeSale(int i, LocalDate start, Decimal amount, const Accou
     entry.status = EntryStatus::posted;
     entry.lines = {makeLine(debit, amount, Decimal()), makeLine(credit, Decimal(), amount)};
     return entry;
+}
+
+/// `count` sales ("JE-1", ...) from 2020-01-01 between accounts of `accounts` picked at random,
+/// each of a random amount from 0.01 to 10,000.00 dollars.
+inline RecordList<JournalEntry> makeSales(int count, const RecordList<Account>& accounts, std::mt19937& random) {
+    std::uniform_int_distribution<int> pickAccount(0, static_cast<int>(accounts.size()) - 1);
+    std::uniform_int_distribution<int> pickCents(1, 1'000'000);
+    const LocalDate start(2020, 1, 1);
+    RecordList<JournalEntry> entries;
+    entries.reserve(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        const Decimal amount = Decimal::fromParts(false, static_cast<unsigned>(pickCents(random)), -2);
+        const Account& debit = accounts[static_cast<std::size_t>(pickAccount(random))];
+        const Account& credit = accounts[static_cast<std::size_t>(pickAccount(random))];
+        entries.append(makeSale(i, start, amount, debit, credit));
+    }
+    return entries;
 }
 
 /// A chart of `count` accounts with codes 1000, 1010, ... whose types cycle through asset,

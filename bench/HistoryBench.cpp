@@ -37,18 +37,7 @@ Workspace buildLargeBooks() {
         accounts.append(account);
     }
     books.accounts = accounts;
-    std::uniform_int_distribution<int> pickAccount(0, kAccounts - 1);
-    std::uniform_int_distribution<int> pickCents(1, 1'000'000);
-    RecordList<JournalEntry> entries;
-    entries.reserve(kEntries);
-    const LocalDate start(2020, 1, 1);
-    for (int i = 0; i < kEntries; ++i) {
-        const Decimal amount = Decimal::fromParts(false, pickCents(random), -2);
-        const Account& debit = accounts[pickAccount(random)];
-        const Account& credit = accounts[pickAccount(random)];
-        entries.append(bench::makeSale(i, start, amount, debit, credit));
-    }
-    books.entries = std::move(entries);
+    books.entries = bench::makeSales(kEntries, accounts, random);
 
     RecordList<ChangeSet> history;
     history.reserve(kChangeSets);

@@ -7,6 +7,7 @@
 #include <random>
 #include <string>
 
+#include "BenchBooks.h"
 #include "core/Ledger.h"
 #include "core/TaxLinesExport.h"
 #include "core/TaxPaymentCandidates.h"
@@ -29,13 +30,7 @@ Account makeAccount(const std::string& code, AccountType type) {
 }
 
 JournalLine makeLine(const Account& account, Decimal debit, Decimal credit, const TaxCode* code = nullptr) {
-    JournalLine line;
-    line.id = Uuid::random();
-    line.accountID = account.id;
-    line.debit = debit;
-    line.credit = credit;
-    line.currency = CurrencyCode::usd();
-    line.rate = Decimal(1);
+    JournalLine line = bench::makeLine(account, debit, credit);
     if (code) line.taxCodeID = code->id;
     return line;
 }

@@ -34,15 +34,7 @@ Workspace buildLargeBooks() {
     books.accounts = accounts;
     std::uniform_int_distribution<int> pickAccount(0, kAccounts - 1);
     const LocalDate start(2020, 1, 1);
-    RecordList<JournalEntry> entries;
-    entries.reserve(kEntries);
-    for (int i = 0; i < kEntries; ++i) {
-        const Decimal amount = cents(random);
-        const Account& debit = accounts[pickAccount(random)];
-        const Account& credit = accounts[pickAccount(random)];
-        entries.append(bench::makeSale(i, start, amount, debit, credit));
-    }
-    books.entries = std::move(entries);
+    books.entries = bench::makeSales(kEntries, accounts, random);
 
     RecordList<BusinessDocument> documents;
     documents.reserve(kDocuments);
