@@ -354,6 +354,8 @@ template <typename T>
 struct JsonFastCoding<std::vector<T>> {
     /// The elements are gathered in a buffer kept per thread, so the vector is allocated once at
     /// its exact size (books hold hundreds of thousands of small ones, such as entries' lines).
+    static constexpr std::size_t kKeptSpare = 256;
+
     static std::vector<T> decode(JsonPullReader& reader, DecodeContext& context) {
         thread_local std::vector<T> spare;
         std::vector<T> gathered = std::move(spare); // a nested vector of T finds it empty
@@ -367,7 +369,9 @@ struct JsonFastCoding<std::vector<T>> {
         });
         std::vector<T> values(std::make_move_iterator(gathered.begin()), std::make_move_iterator(gathered.end()));
         gathered.clear();
-        spare = std::move(gathered);
+        if (gathered.capacity() <= kKeptSpare) {
+            spare = std::move(gathered); // a large one is let go rather than held for the thread's life
+        }
         return values;
     }
 };
