@@ -5,13 +5,13 @@
 
 // Pieces of the large books the benchmarks build.
 
-#include "core/Account.h"
-#include "core/CurrencyCode.h"
-#include "core/Decimal.h"
-#include "core/Journal.h"
-#include "core/LocalDate.h"
-#include "core/RecordList.h"
-#include "core/Uuid.h"
+#include "core/records/Account.h"
+#include "core/money/CurrencyCode.h"
+#include "core/base/Decimal.h"
+#include "core/records/Journal.h"
+#include "core/dates/LocalDate.h"
+#include "core/base/RecordList.h"
+#include "core/base/Uuid.h"
 
 namespace kelvo::bench {
 

@@ -27,11 +27,11 @@
 #include <string_view>
 #include <utility>
 
-#include "core/JsonPullReader.h"
-#include "core/JsonReader.h"
-#include "core/LedgerStatements.h"
-#include "core/Workspace.h"
-#include "core/WorkspaceFile.h"
+#include "core/json/JsonPullReader.h"
+#include "core/json/JsonReader.h"
+#include "core/ledger/LedgerStatements.h"
+#include "core/books/Workspace.h"
+#include "core/books/WorkspaceFile.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "core/Decimal.h"
+#include "core/base/Decimal.h"
 
 #include <cstdint>
 #include <random>

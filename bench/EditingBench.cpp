@@ -12,9 +12,9 @@
 
 #include "BenchBooks.h"
 
-#include "core/EntryEditing.h"
-#include "core/Workspace.h"
-#include "core/WorkspaceEditing.h"
+#include "core/books/EntryEditing.h"
+#include "core/books/Workspace.h"
+#include "core/books/WorkspaceEditing.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include <string>
 
 #include "BenchBooks.h"
-#include "core/HistoryDiff.h"
-#include "core/HistoryRecording.h"
-#include "core/HistoryUndo.h"
-#include "core/Workspace.h"
+#include "core/history/HistoryDiff.h"
+#include "core/history/HistoryRecording.h"
+#include "core/history/HistoryUndo.h"
+#include "core/books/Workspace.h"
 
 namespace {
 

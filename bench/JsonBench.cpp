@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "core/JsonCoding.h"
-#include "core/JsonReader.h"
+#include "core/json/JsonCoding.h"
+#include "core/json/JsonReader.h"
 
 namespace kelvo {
 namespace {

@@ -6,7 +6,7 @@
 #include <random>
 #include <vector>
 
-#include "core/Ledger.h"
+#include "core/ledger/Ledger.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/LocalDate.h"
+#include "core/dates/LocalDate.h"
 
 namespace {
 

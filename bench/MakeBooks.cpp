@@ -25,9 +25,9 @@
 #include <string>
 #include <vector>
 
-#include "core/EntryEditing.h"
-#include "core/Workspace.h"
-#include "core/WorkspaceFile.h"
+#include "core/books/EntryEditing.h"
+#include "core/books/Workspace.h"
+#include "core/books/WorkspaceFile.h"
 
 namespace {
 

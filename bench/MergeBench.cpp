@@ -9,8 +9,8 @@
 #include <string>
 
 #include "BenchBooks.h"
-#include "core/Workspace.h"
-#include "core/WorkspaceMerge.h"
+#include "core/books/Workspace.h"
+#include "core/books/WorkspaceMerge.h"
 
 namespace {
 

@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "core/Account.h"
-#include "core/CurrencyCode.h"
-#include "core/Journal.h"
-#include "core/Ledger.h"
-#include "core/LedgerRegister.h"
-#include "core/LedgerStatements.h"
+#include "core/records/Account.h"
+#include "core/money/CurrencyCode.h"
+#include "core/records/Journal.h"
+#include "core/ledger/Ledger.h"
+#include "core/ledger/LedgerRegister.h"
+#include "core/ledger/LedgerStatements.h"
 
 namespace {
 

@@ -8,11 +8,11 @@
 #include <string>
 
 #include "BenchBooks.h"
-#include "core/Ledger.h"
-#include "core/TaxLinesExport.h"
-#include "core/TaxPaymentCandidates.h"
-#include "core/TaxReturn.h"
-#include "core/Workspace.h"
+#include "core/ledger/Ledger.h"
+#include "core/tax/TaxLinesExport.h"
+#include "core/tax/TaxPaymentCandidates.h"
+#include "core/tax/TaxReturn.h"
+#include "core/books/Workspace.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "core/Uuid.h"
+#include "core/base/Uuid.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "BenchBooks.h"
-#include "core/Workspace.h"
-#include "core/WorkspaceFile.h"
+#include "core/books/Workspace.h"
+#include "core/books/WorkspaceFile.h"
 
 namespace {
 

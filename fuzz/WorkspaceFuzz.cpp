@@ -8,9 +8,9 @@
 #include <string>
 #include <string_view>
 
-#include "core/Error.h"
-#include "core/JsonCoding.h"
-#include "core/Workspace.h"
+#include "core/base/Error.h"
+#include "core/json/JsonCoding.h"
+#include "core/books/Workspace.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);

@@ -1,0 +1,132 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "core/records/Account.h"
+#include "core/records/BankLine.h"
+#include "core/base/Decimal.h"
+#include "core/base/EnumCases.h"
+#include "core/records/Journal.h"
+#include "core/dates/LocalDate.h"
+#include "core/base/Uuid.h"
+
+namespace kelvo {
+
+struct Workspace;
+
+// Facts about money accounts (bank, cash and card accounts: accounts with `isBank` set) that
+// the ledger does not give directly. Everything here reads the books and throws nothing.
+
+/// What kind of money account an account is.
+enum class MoneyAccountKind : std::uint8_t {
+    bank, ///< "bank": an asset account at a bank.
+    cash, ///< "cash": an asset account of cash in hand.
+    card, ///< "card": a liability account of a payment card.
+};
+
+/// The cases with their raw texts, in their fixed order.
+constexpr auto enumCases(MoneyAccountKind) {
+    return std::to_array<EnumCase<MoneyAccountKind>>(
+        {{MoneyAccountKind::bank, "bank"}, {MoneyAccountKind::cash, "cash"}, {MoneyAccountKind::card, "card"}});
+}
+/// "bank", "cash" or "card".
+[[nodiscard]] constexpr std::string_view rawValue(MoneyAccountKind kind) noexcept { return enumName(kind); }
+/// The kind for exactly one of the three raw texts; none for any other text.
+[[nodiscard]] constexpr std::optional<MoneyAccountKind> moneyAccountKindFromRawValue(std::string_view text) noexcept {
+    return enumFromName<MoneyAccountKind>(text);
+}
+/// The three kinds in their fixed order.
+[[nodiscard]] constexpr std::array<MoneyAccountKind, 3> allMoneyAccountKinds() noexcept {
+    return {MoneyAccountKind::bank, MoneyAccountKind::cash, MoneyAccountKind::card};
+}
+/// "Bank", "Cash" or "Card".
+[[nodiscard]] std::string_view title(MoneyAccountKind kind) noexcept;
+/// The icon name of the kind: "building.columns", "banknote" or "creditcard".
+[[nodiscard]] std::string_view symbol(MoneyAccountKind kind) noexcept;
+/// The group a new account of the kind is filed under: "Credit cards" for cards, else
+/// "Cash and bank".
+[[nodiscard]] std::string_view defaultGroupName(MoneyAccountKind kind) noexcept;
+
+/// The kind of a money account: `card` for a liability; else `cash` when the lower-cased name
+/// contains a cash word ("cash", "petty", "kas " with its blank, "caisse", "efectivo",
+/// "bargeld", "現金") but neither "bank" nor "banque"; else `bank`.
+[[nodiscard]] MoneyAccountKind moneyAccountKind(const Account& account);
+
+/// `account` set up as a money account of `kind`: bank flag on, liability for a card, asset
+/// otherwise. Its group stays when the type does not change; else it is filed under the group
+/// of the first other active money account of the new type that has one, else under an
+/// existing group of the new type named like the kind's default group (ignoring case and
+/// diacritics, in its stored spelling), else under the default group. Name, code, currencies
+/// and archived flag are kept. The caller saves the result.
+[[nodiscard]] Account applied(MoneyAccountKind kind, Account account, const Workspace& books);
+
+/// The statement date of the latest finished reconciliation of the account; none when none is
+/// finished.
+[[nodiscard]] std::optional<LocalDate> reconciledThrough(const Workspace& books, const Uuid& accountID);
+
+/// The last statement import into a money account.
+struct StatementImportFacts {
+    /// The statement file name recorded in the entries' source.
+    std::string file;
+    /// The latest entry date of that import.
+    LocalDate through;
+    /// The number of entries of that import on the account.
+    int rows = 0;
+    friend bool operator==(const StatementImportFacts&, const StatementImportFacts&) = default;
+};
+
+/// The statement file whose imported entries (drafts included, void ones not) with a line on
+/// the account reach the latest date; of two such files the greater name. None when no entry
+/// on the account was imported.
+[[nodiscard]] std::optional<StatementImportFacts> lastImport(const Workspace& books, const Uuid& accountID);
+
+/// The latest date of the posted entries with a line on the account; none when there is none.
+[[nodiscard]] std::optional<LocalDate> lastEntryDate(const Workspace& books, const Uuid& accountID);
+
+/// What was spent on a card account since it was last paid.
+struct CardSpending {
+    /// The date of the last payment of the card (a posted entry debiting it); none when never paid.
+    std::optional<LocalDate> since;
+    /// The spending, in the reporting currency: positive is money spent.
+    Decimal amount;
+    /// The number of spending entries.
+    int entries = 0;
+    friend bool operator==(const CardSpending&, const CardSpending&) = default;
+};
+
+/// The posted entries up to `asOf` dated after the card's last payment that charge the card
+/// (credit a line on it): their number and the negated sum of the reporting values of all their
+/// lines on the card. Two walks over the entries.
+[[nodiscard]] CardSpending cardSpending(const Workspace& books, const Uuid& cardID, LocalDate asOf);
+
+/// The latest posted entry, in the year and month of `month`, with a line on the account that
+/// carries a value adjustment (of one date, the first stored); none when there is none.
+[[nodiscard]] std::optional<JournalEntry> revaluationEntry(const Workspace& books, const Uuid& accountID,
+                                                           LocalDate month);
+
+/// A statement's closing balance set against the books on the same day.
+struct StatementBalanceCheck {
+    /// The date of the statement line that carries the closing balance.
+    LocalDate date;
+    /// That balance as printed on the statement.
+    Decimal statement;
+    /// The account's balance in the books on that date, in its own currency.
+    Decimal books;
+    /// Whether the two are exactly equal.
+    [[nodiscard]] bool matches() const { return statement == books; }
+    friend bool operator==(const StatementBalanceCheck&, const StatementBalanceCheck&) = default;
+};
+
+/// The closing balance of `lines` (the line with a balance of the latest date, of one date the
+/// highest row) against the account's balance in its first currency (else the reporting
+/// currency) on that date. None for an unknown account or when no line carries a balance.
+[[nodiscard]] std::optional<StatementBalanceCheck> statementBalanceCheck(const Workspace& books,
+                                                                         std::span<const BankLine> lines,
+                                                                         const Uuid& bankAccountID);
+
+} // namespace kelvo

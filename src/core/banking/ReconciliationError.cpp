@@ -1,0 +1,37 @@
+#include "core/banking/ReconciliationError.h"
+
+#include <string>
+
+namespace kelvo {
+
+namespace {
+
+std::string sentence(ReconciliationError::Case errorCase, const Decimal& difference) {
+    using Case = ReconciliationError::Case;
+    switch (errorCase) {
+    case Case::notBalanced:
+        return "The difference is " + difference.toString() + ". Tick or untick entries until it\u2019s zero.";
+    case Case::alreadyFinished: return "This reconciliation is finished and can\u2019t be changed.";
+    case Case::nothingToUndo: return "There\u2019s no finished reconciliation to reopen.";
+    case Case::alreadyOpen: return "Finish or discard the reconciliation in progress first.";
+    case Case::nothingTicked:
+        return "Nothing is ticked. Tick what\u2019s on the statement, or confirm the statement shows no "
+               "transactions for this period.";
+    }
+    return {};
+}
+
+} // namespace
+
+ReconciliationError::ReconciliationError(Case errorCase, Decimal difference)
+    : Error(sentence(errorCase, difference)), case_(errorCase), difference_(difference) {}
+
+ReconciliationError ReconciliationError::notBalanced(Decimal difference) {
+    return ReconciliationError(Case::notBalanced, difference);
+}
+
+ReconciliationError ReconciliationError::make(Case errorCase) {
+    return ReconciliationError(errorCase, Decimal());
+}
+
+} // namespace kelvo

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+
+#include "core/base/Decimal.h"
+#include "core/base/Error.h"
+
+namespace kelvo {
+
+/// A reconciliation operation the books refuse; `what()` is the user's sentence. The books are
+/// unchanged when it is thrown.
+class ReconciliationError : public Error {
+public:
+    /// What was refused, in the fixed order of the cases.
+    enum class Case : std::uint8_t {
+        notBalanced,     ///< the difference is not zero (`difference`)
+        alreadyFinished, ///< the reconciliation is finished and locked
+        nothingToUndo,   ///< no finished reconciliation to reopen
+        alreadyOpen,     ///< another reconciliation of the account and currency is in progress
+        nothingTicked,   ///< nothing ticked and no empty statement confirmed
+    };
+
+    /// "The difference is <difference>. Tick or untick entries until it’s zero."
+    [[nodiscard]] static ReconciliationError notBalanced(Decimal difference);
+    /// One of the cases without payload.
+    [[nodiscard]] static ReconciliationError make(Case errorCase);
+
+    /// The case.
+    [[nodiscard]] Case errorCase() const noexcept { return case_; }
+    /// The difference of `notBalanced`; 0 otherwise.
+    [[nodiscard]] const Decimal& difference() const noexcept { return difference_; }
+
+    /// Same case and, for `notBalanced`, equal differences by value.
+    friend bool operator==(const ReconciliationError& a, const ReconciliationError& b) {
+        return a.case_ == b.case_ && a.difference_ == b.difference_;
+    }
+
+private:
+    ReconciliationError(Case errorCase, Decimal difference);
+
+    Case case_;
+    Decimal difference_;
+};
+
+} // namespace kelvo

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "core/money/CurrencyCode.h"
+#include "core/base/Decimal.h"
+#include "core/records/Journal.h"
+#include "core/dates/LocalDate.h"
+#include "core/records/Reconciliation.h"
+#include "core/banking/ReconciliationError.h"
+#include "core/banking/ReconciliationStatus.h"
+#include "core/base/Uuid.h"
+#include "core/books/OpeningCutoff.h"
+#include "core/books/Workspace.h"
+
+namespace kelvo {
+
+
+/// Among the finished reconciliations of `accountID` in `currency`, the one with the latest
+/// statement date (the first in the list among equal dates); nullopt when there is none.
+[[nodiscard]] std::optional<Reconciliation> lastFinishedReconciliation(const Workspace& books, const Uuid& accountID,
+                                                                       const CurrencyCode& currency);
+
+/// The first reconciliation of `accountID` in `currency` that is in progress; nullopt when none.
+[[nodiscard]] std::optional<Reconciliation> openReconciliation(const Workspace& books, const Uuid& accountID,
+                                                               const CurrencyCode& currency);
+
+/// The balance a new reconciliation of `accountID` in `currency` starts from: the statement
+/// balance of the last finished one; else, with an opening cutoff and a stored account, the
+/// account's balance in that currency's own amounts through the cutoff; else 0.
+[[nodiscard]] Decimal reconciliationStart(const Workspace& books, const Uuid& accountID, const CurrencyCode& currency);
+
+/// Groups of unticked items of `status` whose amounts explain its difference exactly: every
+/// single item equal to it; only when there is none and at most 80 items are unticked, every
+/// pair adding up to it (by first, then second position). At most 3 groups; none when the
+/// difference is zero. Only reads.
+[[nodiscard]] std::vector<std::vector<ReconciliationStatus::Item>> reconciliationMatches(
+    const ReconciliationStatus& status);
+
+/// Takes the last finished reconciliation of `accountID` in `currency` back to in progress,
+/// keeping its date, balance and ticks. Throws `ReconciliationError` `alreadyOpen` while one of
+/// the account and currency is in progress, `nothingToUndo` when none is finished; the books
+/// are then unchanged.
+void reopenLastReconciliation(Workspace& books, const Uuid& accountID, const CurrencyCode& currency);
+
+/// Removes every reconciliation in progress with id `reconciliationID`; a finished one or an
+/// unknown id leaves the books as they are.
+void discardReconciliation(Workspace& books, const Uuid& reconciliationID);
+
+/// Ticks, in the first reconciliation in progress with id `reconciliationID`, every line of
+/// `entry` on its account in its currency. Nothing happens when there is no such
+/// reconciliation or the entry is dated after its statement date.
+void tick(Workspace& books, const JournalEntry& entry, const Uuid& reconciliationID);
+
+} // namespace kelvo

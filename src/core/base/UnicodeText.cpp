@@ -1,0 +1,129 @@
+#include "core/base/UnicodeText.h"
+
+#include <unicode/locid.h>
+#include <unicode/normalizer2.h>
+#include <unicode/uchar.h>
+#include <unicode/unistr.h>
+#include <unicode/utf8.h>
+
+#include <cstdint>
+
+namespace kelvo::UnicodeText {
+namespace {
+
+// The code point starting at byte `index` and the index just after it; ill-formed bytes give
+// a negative code point and advance by one byte.
+struct Step {
+    UChar32 codePoint;
+    std::int32_t next;
+};
+
+Step decodeAt(std::string_view text, std::int32_t index) {
+    UChar32 c = 0;
+    const auto length = static_cast<std::int32_t>(text.size());
+    U8_NEXT(reinterpret_cast<const std::uint8_t*>(text.data()), index, length, c);
+    return {c, index};
+}
+
+// The start of the code point that ends at byte `end` (exclusive) and that code point.
+Step decodeBefore(std::string_view text, std::int32_t end) {
+    UChar32 c = 0;
+    U8_PREV(reinterpret_cast<const std::uint8_t*>(text.data()), 0, end, c);
+    return {c, end};
+}
+
+} // namespace
+
+bool isBlank(char32_t codePoint) {
+    const auto c = static_cast<UChar32>(codePoint);
+    return c == U'\t' || u_charType(c) == U_SPACE_SEPARATOR;
+}
+
+bool isWhitespaceOrNewline(char32_t codePoint) {
+    return isBlank(codePoint) || (codePoint >= 0x0A && codePoint <= 0x0D) || codePoint == 0x85 ||
+           codePoint == 0x2028 || codePoint == 0x2029;
+}
+
+namespace {
+
+// `text` without the code points at either end for which `trimmed` holds.
+template <typename Predicate>
+std::string_view trimming(std::string_view text, Predicate trimmed) {
+    std::int32_t begin = 0;
+    auto end = static_cast<std::int32_t>(text.size());
+    while (begin < end) {
+        const Step step = decodeAt(text, begin);
+        if (step.codePoint < 0 || !trimmed(static_cast<char32_t>(step.codePoint))) break;
+        begin = step.next;
+    }
+    while (end > begin) {
+        const Step step = decodeBefore(text, end);
+        if (step.codePoint < 0 || !trimmed(static_cast<char32_t>(step.codePoint))) break;
+        end = step.next;
+    }
+    return text.substr(static_cast<std::size_t>(begin), static_cast<std::size_t>(end - begin));
+}
+
+} // namespace
+
+std::string_view trimmingBlanks(std::string_view text) { return trimming(text, isBlank); }
+
+std::string_view trimmingWhitespace(std::string_view text) { return trimming(text, isWhitespaceOrNewline); }
+
+std::string removingWhitespace(std::string_view text) {
+    std::string result;
+    result.reserve(text.size());
+    std::int32_t index = 0;
+    const auto length = static_cast<std::int32_t>(text.size());
+    while (index < length) {
+        const Step step = decodeAt(text, index);
+        if (step.codePoint < 0 || !isWhitespaceOrNewline(static_cast<char32_t>(step.codePoint))) {
+            result.append(text.substr(static_cast<std::size_t>(index), static_cast<std::size_t>(step.next - index)));
+        }
+        index = step.next;
+    }
+    return result;
+}
+
+std::string lowercased(std::string_view text) {
+    bool ascii = true;
+    for (const char c : text) ascii = ascii && static_cast<unsigned char>(c) < 0x80;
+    std::string result(text);
+    if (ascii) {
+        for (char& c : result) {
+            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        }
+        return result;
+    }
+    result.clear();
+    icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<std::int32_t>(text.size())))
+        .toLower(icu::Locale::getRoot())
+        .toUTF8String(result);
+    return result;
+}
+
+std::string folded(std::string_view text, bool ignoreDiacritics) {
+    icu::UnicodeString source =
+        icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<std::int32_t>(text.size())));
+    if (ignoreDiacritics) {
+        UErrorCode status = U_ZERO_ERROR;
+        const icu::Normalizer2* nfd = icu::Normalizer2::getNFDInstance(status);
+        icu::UnicodeString decomposed = U_SUCCESS(status) ? nfd->normalize(source, status) : source;
+        if (U_FAILURE(status)) decomposed = source;
+        source.remove();
+        for (std::int32_t i = 0; i < decomposed.length();) {
+            const UChar32 c = decomposed.char32At(i);
+            if (u_charType(c) != U_NON_SPACING_MARK) source.append(c);
+            i += U16_LENGTH(c);
+        }
+    }
+    std::string result;
+    source.foldCase().toUTF8String(result);
+    return result;
+}
+
+bool containsFolded(std::string_view text, std::string_view part, bool ignoreDiacritics) {
+    return folded(text, ignoreDiacritics).find(folded(part, ignoreDiacritics)) != std::string::npos;
+}
+
+} // namespace kelvo::UnicodeText

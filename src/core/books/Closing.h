@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "core/base/Error.h"
+#include "core/records/Journal.h"
+#include "core/dates/LocalDate.h"
+#include "core/books/Workspace.h"
+
+namespace kelvo {
+
+/// Why the books could not be closed through a date. The closing control shows it under its
+/// own title; `what()` gives a plain English sentence for logs and tools.
+class CloseError : public Error {
+public:
+    /// The cases, in their fixed order.
+    enum class Case : std::uint8_t {
+        beforeOpening, ///< the date lies before the business's opening date
+        inFuture,      ///< the date lies after today
+    };
+
+    /// The error of `errorCase`.
+    explicit CloseError(Case errorCase);
+
+    /// The case.
+    [[nodiscard]] Case errorCase() const noexcept { return case_; }
+
+    /// Same case.
+    friend bool operator==(const CloseError& a, const CloseError& b) { return a.case_ == b.case_; }
+
+private:
+    Case case_;
+};
+
+/// Locks every day up to and including `through`: the ledger then refuses any entry dated on or
+/// before it. Throws `CloseError` `beforeOpening` when `through` is before the business's
+/// opening date, then `inFuture` when it is after `today`; the books are then unchanged. An
+/// earlier date than the one stored moves the lock back; drafts stay drafts.
+void closeBooks(Workspace& books, LocalDate through, LocalDate today);
+
+/// Moves the lock back to the business's opening date, or removes it when there is none.
+void reopenBooks(Workspace& books);
+
+/// The draft entries, in book order, dated on or before `date`: the ones closing through it
+/// would strand, since a closed period takes no posting.
+[[nodiscard]] std::vector<JournalEntry> draftsOnOrBefore(const Workspace& books, LocalDate date);
+
+} // namespace kelvo

@@ -1,0 +1,280 @@
+#include "core/books/EntryEditing.h"
+
+#include <algorithm>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+#include "core/books/InvestmentGuard.h"
+#include "core/ledger/JournalIndex.h"
+#include "core/base/UnicodeText.h"
+#include "core/books/Workspace.h"
+
+namespace kelvo {
+
+// MARK: Errors
+
+EntryEditError EntryEditError::notPosted(std::string number) {
+    const std::string sentence = number + " isn\u2019t recorded in the books. Edit or post it as a draft.";
+    return EntryEditError(Case::notPosted, std::move(number), sentence);
+}
+
+EntryEditError EntryEditError::notRestorable(std::string number) {
+    const std::string sentence = number + " was voided with its invoice, payment or trade, so it comes back from there.";
+    return EntryEditError(Case::notRestorable, std::move(number), sentence);
+}
+
+EntryEditError EntryEditError::locked(std::string number, EntryLock lock, std::string ownerNumber) {
+    std::string sentence;
+    switch (lock.kind()) {
+    case EntryLock::Kind::closed:
+        sentence = "The books are closed through " + lock.closedThrough().toString() + ". Reopen the period to change " +
+                   number + ", or record a correction after it.";
+        break;
+    case EntryLock::Kind::document: sentence = number + " belongs to " + ownerNumber + ". Change it there."; break;
+    case EntryLock::Kind::investment:
+        sentence = number + " was made by a trade on Investments. Change the trade there.";
+        break;
+    case EntryLock::Kind::taxFiling:
+        sentence = number + " is the payment of a filed tax return. Change it on Tax.";
+        break;
+    }
+    EntryEditError error(Case::locked, std::move(number), sentence);
+    error.lock_ = lock;
+    error.ownerNumber_ = std::move(ownerNumber);
+    return error;
+}
+
+EntryEditError EntryEditError::reconciled(std::string number, LocalDate statementDate) {
+    const std::string sentence = number + " is matched to the bank statement of " + statementDate.toString() +
+                                 ". Its amount, date and bank account can\u2019t change unless that reconciliation is "
+                                 "reopened.";
+    EntryEditError error(Case::reconciled, std::move(number), sentence);
+    error.date_ = statementDate;
+    return error;
+}
+
+EntryEditError EntryEditError::reconciledVoid(std::string number, LocalDate statementDate) {
+    const std::string sentence = number + " is matched to the bank statement of " + statementDate.toString() +
+                                 ". Reopen that reconciliation before voiding it.";
+    EntryEditError error(Case::reconciledVoid, std::move(number), sentence);
+    error.date_ = statementDate;
+    return error;
+}
+
+EntryEditError EntryEditError::alreadyRecorded(std::string number) {
+    const std::string sentence = number + " is already in the books. Edit it, or void it, from Transactions.";
+    return EntryEditError(Case::alreadyRecorded, std::move(number), sentence);
+}
+
+// MARK: Locks
+
+const BusinessDocument* documentOwning(const Workspace& books, const JournalEntry& entry) {
+    for (const BusinessDocument& document : books.documents) {
+        const std::vector<Uuid> posted = document.postedEntryIDs();
+        if (std::find(posted.begin(), posted.end(), entry.id) != posted.end()) return &document;
+        for (const Payment& payment : document.payments) {
+            if (payment.entryID == entry.id) return &document;
+        }
+    }
+    return nullptr;
+}
+
+std::optional<EntryLock> lock(const Workspace& books, const JournalEntry& entry) {
+    if (books.closedThrough && entry.date <= *books.closedThrough) return EntryLock::closed(*books.closedThrough);
+    if (const BusinessDocument* document = documentOwning(books, entry)) return EntryLock::document(document->id);
+    if (investmentEntryIDs(books).contains(entry.id)) return EntryLock::investment();
+    for (const TaxFiling& filing : books.taxFilings) {
+        const std::vector<Uuid> payments = filing.paymentEntryIDs();
+        if (std::find(payments.begin(), payments.end(), entry.id) != payments.end()) return EntryLock::taxFiling();
+    }
+    return std::nullopt;
+}
+
+std::set<Uuid> reconciledLineIDs(const Workspace& books) {
+    std::set<Uuid> ids;
+    for (const Reconciliation& reconciliation : books.reconciliations) {
+        if (reconciliation.completedOn) ids.insert(reconciliation.clearedLineIDs.begin(), reconciliation.clearedLineIDs.end());
+    }
+    return ids;
+}
+
+std::optional<LocalDate> reconciledOn(const Workspace& books, const JournalEntry& entry) {
+    std::optional<LocalDate> latest;
+    for (const Reconciliation& reconciliation : books.reconciliations) {
+        if (!reconciliation.completedOn) continue;
+        const bool ticked = std::any_of(entry.lines.begin(), entry.lines.end(), [&](const JournalLine& line) {
+            return reconciliation.clearedLineIDs.contains(line.id);
+        });
+        if (ticked && (!latest || reconciliation.statementDate > *latest)) latest = reconciliation.statementDate;
+    }
+    return latest;
+}
+
+namespace {
+
+EntryEditError lockError(const Workspace& books, const JournalEntry& entry, const EntryLock& lock) {
+    std::string owner;
+    if (lock.kind() == EntryLock::Kind::document) {
+        for (const BusinessDocument& document : books.documents) {
+            if (document.id == lock.documentID()) {
+                owner = document.number;
+                break;
+            }
+        }
+    }
+    return EntryEditError::locked(entry.number, lock, std::move(owner));
+}
+
+// The ledger's record operation on the books' own lists: refuses the closed period (any
+// status), validates a posted entry against every account at the reporting scale, then
+// removes the stored entries with the id (when `replacing`) and appends `entry` last. Checks
+// come first, so a refusal changes nothing.
+void post(Workspace& books, JournalEntry entry, bool replacing) {
+    if (books.closedThrough && entry.date <= *books.closedThrough) throw LedgerError::periodClosed(entry.date);
+    if (entry.status == EntryStatus::posted) {
+        entry.validate(JournalIndex::accountIDs(books.accounts), books.reporting.minorUnits());
+    }
+    if (replacing) {
+        const Uuid id = entry.id;
+        books.entries.eraseIf([&](const JournalEntry& e) { return e.id == id; });
+    }
+    JournalIndex::append(books.entries, std::move(entry));
+}
+
+// Removes `lineIDs` from the ticks of every open reconciliation that has ticks.
+void untickInOpenReconciliations(Workspace& books, const std::unordered_set<Uuid>& lineIDs) {
+    if (lineIDs.empty()) return;
+    for (std::size_t i = 0; i < books.reconciliations.size(); ++i) {
+        const Reconciliation& reconciliation = books.reconciliations[i];
+        if (reconciliation.completedOn || reconciliation.clearedLineIDs.empty()) continue;
+        const bool touched = std::any_of(reconciliation.clearedLineIDs.begin(), reconciliation.clearedLineIDs.end(),
+                                         [&](const Uuid& id) { return lineIDs.contains(id); });
+        if (!touched) continue;
+        Reconciliation changed = reconciliation;
+        std::erase_if(changed.clearedLineIDs, [&](const Uuid& id) { return lineIDs.contains(id); });
+        books.reconciliations.replace(i, std::move(changed));
+    }
+}
+
+bool sameMoney(const JournalLine& a, const JournalLine& b) {
+    return a.accountID == b.accountID && a.debit == b.debit && a.credit == b.credit && a.currency == b.currency &&
+           a.rate == b.rate && a.valueAdjustment == b.valueAdjustment;
+}
+
+// Gives the new lines the ids of the stored lines they leave unchanged in money, first match
+// first; a new line that claims a stored line's id without matching one gets a fresh id, and so
+// does a new line repeating the id of an earlier new line (a copied line), so that no two lines
+// of the entry share an id that reconciliations tick.
+void carryLineIDs(const JournalEntry& stored, std::vector<JournalLine>& lines) {
+    std::vector<const JournalLine*> pool;
+    pool.reserve(stored.lines.size());
+    std::unordered_set<Uuid> storedIDs;
+    for (const JournalLine& line : stored.lines) {
+        pool.push_back(&line);
+        storedIDs.insert(line.id);
+    }
+    for (JournalLine& line : lines) {
+        const auto match = std::find_if(pool.begin(), pool.end(), [&](const JournalLine* p) { return sameMoney(*p, line); });
+        if (match != pool.end()) {
+            line.id = (*match)->id;
+            pool.erase(match);
+        } else if (storedIDs.contains(line.id)) {
+            line.id = Uuid::random();
+        }
+    }
+    std::unordered_set<Uuid> seen;
+    for (JournalLine& line : lines) {
+        if (!seen.insert(line.id).second) line.id = Uuid::random();
+    }
+}
+
+} // namespace
+
+// MARK: Operations
+
+void record(Workspace& books, JournalEntry entry) {
+    const std::optional<std::size_t> at = JournalIndex::firstPosition(books.entries, entry.id);
+    if (at) {
+        const JournalEntry& stored = books.entries[*at];
+        if (stored.status != EntryStatus::draft) throw EntryEditError::alreadyRecorded(stored.number);
+    }
+    checkNotInvestmentAccounts(books, entry);
+    post(books, std::move(entry), at.has_value());
+}
+
+void voidEntry(Workspace& books, const Uuid& entryID, const std::optional<std::string>& note) {
+    const std::optional<std::size_t> at = JournalIndex::firstPosition(books.entries, entryID);
+    if (!at) return;
+    const JournalEntry& entry = books.entries[*at];
+    if (entry.status != EntryStatus::posted) throw EntryEditError::notPosted(entry.number);
+    if (const auto found = lock(books, entry)) throw lockError(books, entry, *found);
+    const std::set<Uuid> reconciled = reconciledLineIDs(books);
+    const bool ticked = std::any_of(entry.lines.begin(), entry.lines.end(),
+                                    [&](const JournalLine& line) { return reconciled.contains(line.id); });
+    if (ticked) throw EntryEditError::reconciledVoid(entry.number, reconciledOn(books, entry).value_or(entry.date));
+
+    JournalEntry voided = entry;
+    voided.status = EntryStatus::void_;
+    voided.voidNote = note ? std::string(UnicodeText::trimmingWhitespace(*note)) : std::string();
+    std::unordered_set<Uuid> lineIDs;
+    for (const JournalLine& line : voided.lines) lineIDs.insert(line.id);
+    JournalIndex::replace(books.entries, *at, std::move(voided));
+    untickInOpenReconciliations(books, lineIDs);
+}
+
+void editEntry(Workspace& books, JournalEntry edited) {
+    const std::optional<std::size_t> at = JournalIndex::firstPosition(books.entries, edited.id);
+    if (!at) return;
+    const JournalEntry stored = books.entries[*at];
+    if (stored.status != EntryStatus::posted) throw EntryEditError::notPosted(stored.number);
+    if (const auto found = lock(books, stored)) throw lockError(books, stored, *found);
+    if (books.closedThrough && edited.date <= *books.closedThrough) throw LedgerError::periodClosed(edited.date);
+
+    JournalEntry entry = std::move(edited);
+    entry.number = stored.number;
+    entry.source = stored.source;
+    entry.status = EntryStatus::posted;
+    entry.voidNote.reset();
+    carryLineIDs(stored, entry.lines);
+
+    std::unordered_set<Uuid> newIDs;
+    for (const JournalLine& line : entry.lines) newIDs.insert(line.id);
+    const std::set<Uuid> reconciled = reconciledLineIDs(books);
+    bool lineLost = false;
+    bool anyReconciled = false;
+    for (const JournalLine& line : stored.lines) {
+        if (!reconciled.contains(line.id)) continue;
+        anyReconciled = true;
+        if (!newIDs.contains(line.id)) lineLost = true;
+    }
+    if (anyReconciled && (lineLost || entry.date != stored.date)) {
+        throw EntryEditError::reconciled(stored.number, reconciledOn(books, stored).value_or(stored.date));
+    }
+    checkNotInvestmentAccounts(books, entry);
+    post(books, std::move(entry), true);
+
+    std::unordered_set<Uuid> dropped;
+    for (const JournalLine& line : stored.lines) {
+        if (!newIDs.contains(line.id)) dropped.insert(line.id);
+    }
+    untickInOpenReconciliations(books, dropped);
+}
+
+void restoreEntry(Workspace& books, const Uuid& entryID) {
+    const std::optional<std::size_t> at = JournalIndex::firstPosition(books.entries, entryID);
+    if (!at) return;
+    const JournalEntry& entry = books.entries[*at];
+    if (entry.status != EntryStatus::void_ || !entry.voidNote) throw EntryEditError::notRestorable(entry.number);
+    if (const auto found = lock(books, entry)) {
+        if (found->kind() != EntryLock::Kind::closed) throw EntryEditError::notRestorable(entry.number);
+        throw lockError(books, entry, *found);
+    }
+    JournalEntry restored = entry;
+    restored.status = EntryStatus::posted;
+    restored.voidNote.reset();
+    checkNotInvestmentAccounts(books, restored);
+    post(books, std::move(restored), true);
+}
+
+} // namespace kelvo

@@ -1,0 +1,12 @@
+#include "core/books/OpeningCutoff.h"
+
+#include "core/books/Workspace.h"
+
+namespace kelvo {
+
+std::optional<LocalDate> openingCutoff(const Workspace& books) {
+    if (books.profile.openingDate) return books.profile.openingDate;
+    return books.closedThrough;
+}
+
+} // namespace kelvo

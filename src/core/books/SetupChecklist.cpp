@@ -1,0 +1,160 @@
+#include "core/books/SetupChecklist.h"
+
+#include <algorithm>
+#include <memory>
+
+#include <unicode/brkiter.h>
+#include <unicode/unistr.h>
+
+#include "core/base/UnicodeText.h"
+#include "core/books/Workspace.h"
+
+namespace kelvo {
+
+namespace {
+
+void setAuthor(SetupProgress& setup, SetupStep step, const std::optional<std::string>& author) {
+    if (author) {
+        setup.doneBy[step] = *author;
+    } else {
+        setup.doneBy.erase(step);
+    }
+}
+
+// The first `count` user-perceived characters (grapheme clusters) of `text`.
+std::string prefixCharacters(std::string_view text, std::size_t count) {
+    const icu::UnicodeString unicode = icu::UnicodeString::fromUTF8(text);
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::BreakIterator> characters(icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
+    std::int32_t end = unicode.length();
+    if (U_SUCCESS(status) && characters) {
+        characters->setText(unicode);
+        std::int32_t boundary = characters->first();
+        for (std::size_t seen = 0; seen < count && boundary != icu::BreakIterator::DONE; ++seen) {
+            boundary = characters->next();
+        }
+        if (boundary != icu::BreakIterator::DONE) end = boundary;
+    } else if (static_cast<std::size_t>(end) > count) {
+        end = static_cast<std::int32_t>(count); // without break data, count UTF-16 units
+    }
+    std::string out;
+    unicode.tempSubString(0, end).toUTF8String(out);
+    return out;
+}
+
+bool filled(const std::optional<std::string>& text) {
+    return text && !UnicodeText::trimmingBlanks(*text).empty();
+}
+
+bool bankAccountUsed(const Workspace& books) {
+    std::unordered_set<Uuid> banks;
+    for (const Account& account : books.accounts) {
+        if (account.isBank) banks.insert(account.id);
+    }
+    if (banks.empty()) return false;
+    return std::any_of(books.entries.begin(), books.entries.end(), [&](const JournalEntry& entry) {
+        return entry.status == EntryStatus::posted &&
+               std::any_of(entry.lines.begin(), entry.lines.end(),
+                           [&](const JournalLine& line) { return banks.contains(line.accountID); });
+    });
+}
+
+} // namespace
+
+void markDone(Workspace& books, SetupStep step, const std::optional<std::string>& author) {
+    books.setup.markedDone.insert(step);
+    books.setup.notNeeded.erase(step);
+    setAuthor(books.setup, step, author);
+}
+
+void markNotNeeded(Workspace& books, SetupStep step, const std::optional<std::string>& author) {
+    books.setup.notNeeded.insert(step);
+    setAuthor(books.setup, step, author);
+}
+
+void reopen(Workspace& books, SetupStep step) {
+    books.setup.markedDone.erase(step);
+    books.setup.notNeeded.erase(step);
+    books.setup.doneBy.erase(step);
+    if (step == SetupStep::openingBalances) books.setup.startingPoint.reset();
+}
+
+void setStartingPoint(Workspace& books, StartingPoint point, const std::optional<std::string>& author) {
+    books.setup.startingPoint = point;
+    books.setup.notNeeded.erase(SetupStep::openingBalances);
+    if (point == StartingPoint::openingBalances) {
+        if (author) books.setup.doneBy[SetupStep::openingBalances] = *author;
+        return;
+    }
+    markDone(books, SetupStep::openingBalances, author);
+}
+
+void addSetupNote(Workspace& books, std::string_view text, std::string agent, double now) {
+    const std::string_view trimmed = UnicodeText::trimmingWhitespace(text);
+    if (trimmed.empty()) return;
+    books.setupNotes.append(SetupNote{now, std::move(agent), prefixCharacters(trimmed, maxSetupNoteLength)});
+    while (books.setupNotes.size() > maxSetupNotes) books.setupNotes.erase(0);
+}
+
+bool hasDetails(const BusinessProfile& profile) {
+    return profile.logoPNG.has_value() || profile.logoSymbol.has_value() || filled(profile.legalName) ||
+           filled(profile.address) || filled(profile.taxID);
+}
+
+bool isDone(const Workspace& books, SetupStep step) {
+    if (books.setup.markedDone.contains(step) || books.setup.notNeeded.contains(step)) return true;
+    switch (step) {
+    case SetupStep::profile: return hasDetails(books.profile);
+    case SetupStep::bankAccounts: return bankAccountUsed(books);
+    case SetupStep::openingBalances:
+        return books.setup.startingPoint == StartingPoint::fromZero ||
+               books.setup.startingPoint == StartingPoint::fullHistory || hasOpeningEntry(books);
+    case SetupStep::recurring: return !books.recurring.empty();
+    case SetupStep::taxCodes: return !books.taxCodes.empty();
+    case SetupStep::chartOfAccounts: return false;
+    }
+    return false;
+}
+
+SetupStatus status(const Workspace& books, SetupStep step) {
+    std::optional<std::string> by;
+    if (const auto found = books.setup.doneBy.find(step); found != books.setup.doneBy.end()) by = found->second;
+    if (books.setup.notNeeded.contains(step)) return SetupStatus{SetupStatus::NotNeeded{by}};
+    if (isDone(books, step)) return SetupStatus{SetupStatus::Done{by}};
+    return SetupStatus{SetupStatus::ToDo{}};
+}
+
+bool isSetupComplete(const Workspace& books) {
+    return std::all_of(allSetupSteps.begin(), allSetupSteps.end(),
+                       [&](SetupStep step) { return step == SetupStep::chartOfAccounts || isDone(books, step); });
+}
+
+int setupDoneCount(const Workspace& books) {
+    return static_cast<int>(
+        std::count_if(allSetupSteps.begin(), allSetupSteps.end(), [&](SetupStep step) { return isDone(books, step); }));
+}
+
+bool hasOpeningEntry(const Workspace& books) {
+    const std::optional<LocalDate> cutOff = books.profile.openingDate ? books.profile.openingDate : books.closedThrough;
+    if (!cutOff) return false;
+    return std::any_of(books.entries.begin(), books.entries.end(), [&](const JournalEntry& entry) {
+        return entry.status == EntryStatus::posted && entry.date <= *cutOff;
+    });
+}
+
+std::optional<StartingPoint> suggestedStartingPoint(const Workspace& books) {
+    if (hasOpeningEntry(books)) return StartingPoint::openingBalances;
+    if (books.profile.openingDate || books.closedThrough) return std::nullopt;
+    const bool anyPosted = std::any_of(books.entries.begin(), books.entries.end(),
+                                       [](const JournalEntry& entry) { return entry.status == EntryStatus::posted; });
+    if (anyPosted) return StartingPoint::fullHistory;
+    return std::nullopt;
+}
+
+bool agentHelpedSetUp(const Workspace& books) {
+    if (!books.setup.doneBy.empty()) return true;
+    return std::any_of(books.proposalOutcomes.begin(), books.proposalOutcomes.end(),
+                       [](const ProposalOutcome& outcome) { return outcome.result == ProposalOutcome::Result::applied; });
+}
+
+} // namespace kelvo

@@ -1,0 +1,177 @@
+#include "core/books/StarterBooks.h"
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+namespace kelvo {
+
+namespace {
+
+/// One account of the starter chart; `name` is the source text for every template but where
+/// the template or tax style names it (4000, 6200, 2100).
+struct StarterAccount {
+    std::string_view code;
+    std::string_view name;
+    AccountType type;
+    std::string_view group; // empty: none
+    bool isBank;
+};
+
+constexpr std::string_view currentAssets = "Current assets";
+constexpr std::string_view fixedAssets = "Fixed assets";
+constexpr std::string_view currentLiabilities = "Current liabilities";
+
+constexpr std::array<StarterAccount, 33> starterChart{{
+    {"1010", "Bank account", AccountType::asset, currentAssets, true},
+    {"1100", "Cash on hand", AccountType::asset, currentAssets, true},
+    {"1200", "Accounts Receivable", AccountType::asset, currentAssets, false},
+    {"1300", "Inventory", AccountType::asset, currentAssets, false},
+    {"1400", "Prepaid expenses", AccountType::asset, currentAssets, false},
+    {"1500", "Equipment", AccountType::asset, fixedAssets, false},
+    {"1510", "Accumulated depreciation", AccountType::asset, fixedAssets, false},
+    {"2000", "Accounts Payable", AccountType::liability, currentLiabilities, false},
+    {"2100", "", AccountType::liability, currentLiabilities, false},
+    {"2200", "Credit card", AccountType::liability, currentLiabilities, true},
+    {"2300", "Accrued expenses", AccountType::liability, currentLiabilities, false},
+    {"2400", "Customer deposits", AccountType::liability, currentLiabilities, false},
+    {"3000", "Owner\u2019s Equity", AccountType::equity, "", false},
+    {"3100", "Retained Earnings", AccountType::equity, "", false},
+    {"3200", "Owner\u2019s drawings", AccountType::equity, "", false},
+    {"4000", "", AccountType::income, "", false},
+    {"4100", "Other income", AccountType::income, "", false},
+    {"4200", "Shipping charged", AccountType::income, "", false},
+    {"5000", "Cost of goods sold", AccountType::expense, "", false},
+    {"5100", "Contractors", AccountType::expense, "", false},
+    {"5200", "Shipping & fulfilment", AccountType::expense, "", false},
+    {"5300", "Payment processing fees", AccountType::expense, "", false},
+    {"6000", "Payroll", AccountType::expense, "", false},
+    {"6100", "Software & subscriptions", AccountType::expense, "", false},
+    {"6200", "", AccountType::expense, "", false},
+    {"6300", "Marketing", AccountType::expense, "", false},
+    {"6400", "Travel", AccountType::expense, "", false},
+    {"6500", "Professional fees", AccountType::expense, "", false},
+    {"6600", "Depreciation", AccountType::expense, "", false},
+    {"6700", "Learning & books", AccountType::expense, "", false},
+    {"6800", "Bank fees", AccountType::expense, "", false},
+    {"6900", "Other expenses", AccountType::expense, "", false},
+    {"7900", "Foreign exchange gain/loss", AccountType::income, "", false},
+}};
+
+constexpr std::array<std::string_view, 10> baseCodes{"1010", "1200", "2000", "3000", "3100",
+                                                     "4000", "6100", "6800", "6900", "7900"};
+constexpr std::array<std::string_view, 7> commonCodes{"1100", "2200", "3200", "4100", "6300", "6400", "6500"};
+constexpr std::array<std::string_view, 9> servicesCodes{"1400", "1500", "1510", "2300", "2400",
+                                                        "5100", "6000", "6200", "6600"};
+constexpr std::array<std::string_view, 10> productsCodes{"1300", "1500", "1510", "4200", "5000",
+                                                         "5200", "5300", "6000", "6200", "6600"};
+constexpr std::array<std::string_view, 2> freelancerCodes{"6200", "6700"};
+
+std::span<const std::string_view> ownCodes(ChartTemplate chartTemplate) {
+    switch (chartTemplate) {
+    case ChartTemplate::services: return servicesCodes;
+    case ChartTemplate::products: return productsCodes;
+    case ChartTemplate::freelancer: return freelancerCodes;
+    case ChartTemplate::minimal: return {};
+    }
+    return {};
+}
+
+const StarterAccount& row(std::string_view code) {
+    return *std::find_if(starterChart.begin(), starterChart.end(), [&](const StarterAccount& r) { return r.code == code; });
+}
+
+/// The source text of an account's name, for the accounts the template or tax style names.
+std::string_view sourceName(const StarterAccount& account, ChartTemplate chartTemplate, TaxStyle tax) {
+    if (account.code == "2100") return tax == TaxStyle::vat ? "VAT payable" : "Sales tax payable";
+    if (account.code == "4000") {
+        switch (chartTemplate) {
+        case ChartTemplate::products: return "Product sales";
+        case ChartTemplate::freelancer: return "Client work";
+        default: return "Sales";
+        }
+    }
+    if (account.code == "6200") {
+        switch (chartTemplate) {
+        case ChartTemplate::products: return "Rent & storage";
+        case ChartTemplate::freelancer: return "Home office";
+        default: return "Rent & office";
+        }
+    }
+    return account.name;
+}
+
+TaxCode taxCode(std::string code, std::string name, Decimal rate, TaxCode::Kind kind, std::optional<Uuid> account,
+                std::optional<FilingSchedule> filing) {
+    TaxCode result;
+    result.id = Uuid::random();
+    result.code = std::move(code);
+    result.name = std::move(name);
+    result.rate = rate;
+    result.kind = kind;
+    result.payableAccountID = account;
+    result.filing = filing;
+    return result;
+}
+
+std::optional<Uuid> idWithCode(const std::vector<Account>& accounts, std::string_view code) {
+    const auto found = std::find_if(accounts.begin(), accounts.end(), [&](const Account& a) { return a.code == code; });
+    if (found == accounts.end()) return std::nullopt;
+    return found->id;
+}
+
+} // namespace
+
+Workspace starter(std::string name, CurrencyCode reporting, ChartTemplate chartTemplate, TaxStyle tax,
+                  Decimal taxRate, const StoredNames& names) {
+    const auto stored = [&](std::string_view text) { return names ? names(text) : std::string(text); };
+
+    std::vector<std::string_view> codes(baseCodes.begin(), baseCodes.end());
+    if (chartTemplate != ChartTemplate::minimal) codes.insert(codes.end(), commonCodes.begin(), commonCodes.end());
+    const auto own = ownCodes(chartTemplate);
+    codes.insert(codes.end(), own.begin(), own.end());
+    if (tax != TaxStyle::none) codes.push_back("2100");
+
+    std::vector<Account> accounts;
+    accounts.reserve(codes.size());
+    for (std::string_view code : codes) {
+        const StarterAccount& source = row(code);
+        Account account;
+        account.id = Uuid::random();
+        account.code = std::string(code);
+        account.name = stored(sourceName(source, chartTemplate, tax));
+        account.type = source.type;
+        if (!source.group.empty()) account.group = stored(source.group);
+        account.isBank = source.isBank;
+        if (source.isBank) account.currencies = {reporting};
+        accounts.push_back(std::move(account));
+    }
+
+    std::vector<TaxCode> taxCodes;
+    const Decimal exemptRate;
+    if (tax == TaxStyle::salesTax) {
+        const Uuid payable = accounts.back().id;
+        taxCodes.push_back(taxCode("SALES", stored("Sales tax"), taxRate, TaxCode::Kind::sales, payable,
+                                   FilingSchedule{FilingSchedule::Every::quarterly, 31, 4}));
+        taxCodes.push_back(taxCode("EXEMPT", stored("Exempt"), exemptRate, TaxCode::Kind::exempt, std::nullopt, std::nullopt));
+    } else if (tax == TaxStyle::vat) {
+        const Uuid payable = accounts.back().id;
+        const FilingSchedule monthly{FilingSchedule::Every::monthly, 31, 4};
+        taxCodes.push_back(taxCode("VAT", stored("VAT on sales"), taxRate, TaxCode::Kind::sales, payable, monthly));
+        taxCodes.push_back(taxCode("VAT-IN", stored("VAT on purchases"), taxRate, TaxCode::Kind::purchase, payable, monthly));
+        taxCodes.push_back(taxCode("EXEMPT", stored("Exempt or zero-rated"), exemptRate, TaxCode::Kind::exempt,
+                                   std::nullopt, std::nullopt));
+    }
+
+    std::stable_sort(accounts.begin(), accounts.end(), [](const Account& a, const Account& b) { return a.code < b.code; });
+    ControlAccounts chosen{idWithCode(accounts, "1200"), idWithCode(accounts, "2000"), idWithCode(accounts, "7900")};
+
+    RateTable rates(reporting, {});
+    Workspace books(Uuid::random(), std::move(name), std::move(reporting), RecordList<Account>(std::move(accounts)), {},
+                    {}, RecordList<TaxCode>(std::move(taxCodes)), {}, std::move(rates), std::nullopt);
+    books.controlAccounts = chosen;
+    books.tax = TaxSettings();
+    return books;
+}
+
+} // namespace kelvo

@@ -1,0 +1,199 @@
+#include "core/books/WorkspaceEditing.h"
+
+#include <algorithm>
+#include <memory>
+#include <span>
+#include <string_view>
+#include <utility>
+
+#include <unicode/coll.h>
+#include <unicode/locid.h>
+#include <unicode/unistr.h>
+
+#include "core/books/AccountRole.h"
+#include "core/ledger/JournalIndex.h"
+#include "core/books/SetupChecklist.h"
+#include "core/books/Workspace.h"
+
+namespace kelvo {
+
+namespace {
+
+// Replaces the first record with `record`'s id, else appends it.
+template <typename T>
+void upsert(RecordList<T>& list, T record) {
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (list[i].id == record.id) {
+            list.replace(i, std::move(record));
+            return;
+        }
+    }
+    list.append(std::move(record));
+}
+
+template <typename T>
+const T* firstWithID(const RecordList<T>& list, const Uuid& id) {
+    for (const T& record : list) {
+        if (record.id == id) return &record;
+    }
+    return nullptr;
+}
+
+// Sort keys of the names in the user's locale, letter case ignored; code point order when the
+// locale has no collation data.
+std::vector<std::string> nameKeys(const RecordList<Contact>& contacts) {
+    // The C locale maps to "en_US_POSIX", whose collation orders like ASCII (capitals first);
+    // a desktop without a language set sorts names by the root order instead.
+    icu::Locale locale = icu::Locale::getDefault();
+    if (std::string_view(locale.getVariant()) == "POSIX") locale = icu::Locale::getRoot();
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::Collator> collator(icu::Collator::createInstance(locale, status));
+    std::vector<std::string> keys;
+    keys.reserve(contacts.size());
+    if (U_FAILURE(status) || !collator) {
+        for (const Contact& contact : contacts) keys.push_back(contact.name);
+        return keys;
+    }
+    collator->setStrength(icu::Collator::SECONDARY); // accents count, letter case does not
+    for (const Contact& contact : contacts) {
+        const icu::UnicodeString text = icu::UnicodeString::fromUTF8(contact.name);
+        const std::int32_t length = collator->getSortKey(text, nullptr, 0);
+        std::string key(static_cast<std::size_t>(length), '\0');
+        collator->getSortKey(text, reinterpret_cast<std::uint8_t*>(key.data()), length);
+        keys.push_back(std::move(key));
+    }
+    return keys;
+}
+
+// The number `settings.next`/`last` read as the highest used: `prefix` and `high` (none for 0).
+std::vector<std::string> highestUsed(const std::string& prefix, std::int64_t high) {
+    if (high == 0) return {};
+    return {prefix + std::to_string(high)};
+}
+
+} // namespace
+
+void save(Workspace& books, Account account) {
+    for (const Account& stored : books.accounts) {
+        if (stored.code == account.code && stored.id != account.id) throw EditError::duplicateAccountCode(account.code);
+    }
+    if (const Account* stored = firstWithID(books.accounts, account.id)) {
+        if (const auto held = role(books, *stored); held && !allows(*held, account)) {
+            throw EditError::accountRequired(stored->name, *held);
+        }
+    }
+    const bool bank = account.isBank;
+    upsert(books.accounts, std::move(account));
+    std::vector<RecordList<Account>::Element> sorted = books.accounts.elements();
+    std::stable_sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) { return a->code < b->code; });
+    books.accounts = RecordList<Account>::fromElements(std::move(sorted));
+    if (bank) markDone(books, SetupStep::bankAccounts);
+}
+
+void save(Workspace& books, TaxCode code) {
+    markDone(books, SetupStep::taxCodes);
+    upsert(books.taxCodes, std::move(code));
+}
+
+void save(Workspace& books, Contact contact) {
+    if (contact.paymentTermsDays && *contact.paymentTermsDays < 0) contact.paymentTermsDays = 0;
+    upsert(books.contacts, std::move(contact));
+    const std::vector<std::string> keys = nameKeys(books.contacts);
+    std::vector<std::size_t> order(keys.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return keys[a] < keys[b]; });
+    std::vector<RecordList<Contact>::Element> sorted;
+    sorted.reserve(order.size());
+    for (std::size_t i : order) sorted.push_back(books.contacts.element(i));
+    books.contacts = RecordList<Contact>::fromElements(std::move(sorted));
+}
+
+void save(Workspace& books, RecurringItem item) { upsert(books.recurring, std::move(item)); }
+
+void deleteDraft(Workspace& books, const Uuid& entryID) {
+    const std::optional<std::size_t> at = JournalIndex::firstPosition(books.entries, entryID);
+    if (!at) return;
+    const JournalEntry& entry = books.entries[*at];
+    if (entry.status != EntryStatus::draft) throw EditError::notADraft(entry.number);
+    books.entries.eraseIf([&](const JournalEntry& e) { return e.id == entryID; });
+}
+
+void deleteAccount(Workspace& books, const Uuid& accountID) {
+    const Account* account = firstWithID(books.accounts, accountID);
+    if (account == nullptr) return;
+    if (const auto held = role(books, *account)) throw EditError::accountRequired(account->name, *held);
+    const bool onEntry = std::any_of(books.entries.begin(), books.entries.end(), [&](const JournalEntry& entry) {
+        return std::any_of(entry.lines.begin(), entry.lines.end(),
+                           [&](const JournalLine& line) { return line.accountID == accountID; });
+    });
+    const bool onItem = std::any_of(books.recurring.begin(), books.recurring.end(), [&](const RecurringItem& item) {
+        return item.debitAccountID == accountID || item.creditAccountID == accountID;
+    });
+    if (onEntry || onItem) throw EditError::accountInUse(account->name);
+    books.accounts.eraseIf([&](const Account& a) { return a.id == accountID; });
+}
+
+void deleteRecurring(Workspace& books, const Uuid& itemID) {
+    books.recurring.eraseIf([&](const RecurringItem& item) { return item.id == itemID; });
+}
+
+std::string nextEntryNumber(const Workspace& books, LocalDate date) {
+    const NumberingSettings& numbering = books.numbering;
+    const std::string prefix = numbering.prefix(numbering.entries, date.year());
+    const std::vector<std::string> used = highestUsed(prefix, JournalIndex::highestNumber(books.entries, prefix));
+    return numbering.next(numbering.entries, date.year(), used);
+}
+
+std::optional<std::string> lastEntryNumber(const Workspace& books, LocalDate date) {
+    const NumberingSettings& numbering = books.numbering;
+    const std::string prefix = numbering.prefix(numbering.entries, date.year());
+    const std::vector<std::string> used = highestUsed(prefix, JournalIndex::highestNumber(books.entries, prefix));
+    return numbering.last(numbering.entries, date.year(), used);
+}
+
+std::vector<CurrencyCode> currenciesInUse(const Workspace& books) {
+    std::vector<CurrencyCode> codes;
+    const auto add = [&](const CurrencyCode& code) {
+        if (std::find(codes.begin(), codes.end(), code) == codes.end()) codes.push_back(code);
+    };
+    add(books.reporting);
+    for (const Account& account : books.accounts) {
+        for (const CurrencyCode& code : account.currencies) add(code);
+    }
+    for (const ExchangeRate& rate : books.rates.rates()) add(rate.currency);
+    return codes;
+}
+
+std::vector<Decimal> recentAmounts(const Workspace& books, const RecurringItem& item, int count) {
+    std::vector<Decimal> amounts;
+    if (count <= 0) return amounts;
+    const auto limit = static_cast<std::size_t>(count);
+    if (!item.invoice) {
+        std::vector<const JournalEntry*> made;
+        for (const JournalEntry& entry : books.entries) {
+            if (entry.status == EntryStatus::posted && entry.source.kind() == EntrySource::Kind::recurring &&
+                entry.source.itemID() == item.id) {
+                made.push_back(&entry);
+            }
+        }
+        std::stable_sort(made.begin(), made.end(), [](const auto* a, const auto* b) { return a->date > b->date; });
+        if (made.size() > limit) made.resize(limit);
+        for (const JournalEntry* entry : made) {
+            const auto line = std::find_if(entry->lines.begin(), entry->lines.end(),
+                                           [&](const JournalLine& l) { return l.accountID == item.debitAccountID; });
+            if (line != entry->lines.end()) amounts.push_back(line->debit);
+        }
+        return amounts;
+    }
+    std::vector<const BusinessDocument*> made;
+    for (const BusinessDocument& document : books.documents) {
+        if (document.repeatID == item.id && document.status == DocumentStatus::issued) made.push_back(&document);
+    }
+    std::stable_sort(made.begin(), made.end(), [](const auto* a, const auto* b) { return a->issueDate > b->issueDate; });
+    if (made.size() > limit) made.resize(limit);
+    const std::vector<TaxCode> codes = books.taxCodes.toVector();
+    for (const BusinessDocument* document : made) amounts.push_back(document->subtotal() + document->tax(codes));
+    return amounts;
+}
+
+} // namespace kelvo

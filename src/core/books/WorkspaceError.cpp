@@ -1,0 +1,31 @@
+#include "core/books/WorkspaceError.h"
+
+namespace kelvo {
+
+WorkspaceError::WorkspaceError(Case errorCase, const std::string& sentence, std::int64_t version,
+                               std::filesystem::path path)
+    : Error(sentence), case_(errorCase), version_(version), path_(std::move(path)) {}
+
+WorkspaceError WorkspaceError::newerVersion(std::int64_t version) {
+    // The same sentence for every version: the number means nothing to the user.
+    return WorkspaceError(Case::newerVersion,
+                          "These books were saved by a newer version of Kelvo. Update Kelvo to open them; "
+                          "nothing in the file was changed.",
+                          version, {});
+}
+
+WorkspaceError WorkspaceError::changedOnDisk(std::filesystem::path path) {
+    const std::string sentence = "The books file \"" + path.string() +
+                                 "\" was changed by another program since Kelvo last read it. Your edits were "
+                                 "not saved over those changes; open the file again to see them.";
+    return WorkspaceError(Case::changedOnDisk, sentence, 0, std::move(path));
+}
+
+WorkspaceError WorkspaceError::busy(std::filesystem::path path) {
+    const std::string sentence = "The books file \"" + path.string() +
+                                 "\" is in use by another program. Nothing was read or written; try again in a "
+                                 "moment.";
+    return WorkspaceError(Case::busy, sentence, 0, std::move(path));
+}
+
+} // namespace kelvo

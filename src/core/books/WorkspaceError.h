@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+
+#include "core/base/Error.h"
+
+namespace kelvo {
+
+/// Why a books file was refused or not written. Malformed documents are `JsonError` and
+/// `DecodingError`; failures of the disk are `FileError`.
+class WorkspaceError : public Error {
+public:
+    enum class Case : std::uint8_t {
+        /// The file was saved by a newer version of the program; nothing was read or written.
+        newerVersion,
+        /// The file changed on disk since this program last read or wrote it (another program,
+        /// such as the MCP server, saved it); the save was refused so those changes survive.
+        changedOnDisk,
+        /// Another program held the books file's lock for too long; nothing was read or written.
+        busy,
+    };
+
+    /// A file of format `version`, above the highest this program reads.
+    [[nodiscard]] static WorkspaceError newerVersion(std::int64_t version);
+    /// The file at `path` changed on disk since it was last read or written here.
+    [[nodiscard]] static WorkspaceError changedOnDisk(std::filesystem::path path);
+    /// The lock of the file at `path` could not be taken in time.
+    [[nodiscard]] static WorkspaceError busy(std::filesystem::path path);
+
+    /// What went wrong.
+    [[nodiscard]] Case errorCase() const noexcept { return case_; }
+    /// The format version found (`newerVersion` only; 0 otherwise).
+    [[nodiscard]] std::int64_t version() const noexcept { return version_; }
+    /// The file concerned (empty for `newerVersion`).
+    [[nodiscard]] const std::filesystem::path& path() const noexcept { return path_; }
+
+    /// Same case and same values.
+    friend bool operator==(const WorkspaceError& a, const WorkspaceError& b) {
+        return a.case_ == b.case_ && a.version_ == b.version_ && a.path_ == b.path_;
+    }
+
+private:
+    WorkspaceError(Case errorCase, const std::string& sentence, std::int64_t version, std::filesystem::path path);
+
+    Case case_;
+    std::int64_t version_;
+    std::filesystem::path path_;
+};
+
+} // namespace kelvo

@@ -1,0 +1,203 @@
+#include "core/chart/ChartOfAccounts.h"
+
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "core/chart/AccountGroups.h"
+#include "core/ledger/Ledger.h"
+#include "core/ledger/LedgerStatements.h"
+#include "core/base/UnicodeText.h"
+#include "core/books/Workspace.h"
+
+namespace kelvo {
+
+namespace {
+
+Decimal balanceOf(const ChartBalances& balances, const Uuid& id) {
+    const auto found = balances.find(id);
+    return found == balances.end() ? Decimal() : found->second;
+}
+
+// The filter applied to the accounts of one section, with what every row needs.
+class RowFilter {
+public:
+    RowFilter(const ChartFilter& filter, const ChartBalances& balances, const std::unordered_set<Uuid>& used)
+        : filter_(filter), search_(filter.search()), balances_(balances), used_(used) {}
+
+    [[nodiscard]] bool searching() const { return !search_.empty(); }
+    [[nodiscard]] bool hiddenAsArchived(const Account& account) const {
+        return account.isArchived && !filter_.showArchived;
+    }
+    [[nodiscard]] bool contains(std::string_view text) const {
+        return searching() && UnicodeText::containsFolded(text, search_, false);
+    }
+    [[nodiscard]] bool matches(const Account& account) const {
+        return contains(account.name) ||
+               UnicodeText::lowercased(account.code).starts_with(UnicodeText::lowercased(search_)) ||
+               (account.group && contains(*account.group));
+    }
+    [[nodiscard]] bool passes(const Account& account) const {
+        if (account.id == filter_.reveal) return true;
+        return !hiddenAsArchived(account) && (!filter_.hideUnused || used_.contains(account.id)) &&
+               (!searching() || matches(account));
+    }
+    [[nodiscard]] Decimal balance(const Account& account) const { return balanceOf(balances_, account.id); }
+
+    [[nodiscard]] ChartTree::Row row(const Account& account) const {
+        return ChartTree::Row{account, balance(account), used_.contains(account.id), contains(account.name),
+                              hiddenAsArchived(account) && account.id == filter_.reveal};
+    }
+
+    // Rows of `accounts` that pass, and how many of them count as shown.
+    [[nodiscard]] std::vector<ChartTree::Row> rows(const std::vector<const Account*>& accounts, int& shown) const {
+        std::vector<ChartTree::Row> result;
+        for (const Account* account : accounts) {
+            if (!passes(*account)) continue;
+            result.push_back(row(*account));
+            if (!hiddenAsArchived(*account)) ++shown;
+        }
+        return result;
+    }
+
+    [[nodiscard]] std::optional<ChartTree::ArchivedNote> note(const std::vector<const Account*>& accounts) const {
+        if (filter_.showArchived || searching()) return std::nullopt;
+        ChartTree::ArchivedNote note;
+        for (const Account* account : accounts) {
+            if (!account->isArchived || account->id == filter_.reveal) continue;
+            const Decimal value = balance(*account);
+            if (value.isZero()) continue;
+            note.accounts.push_back(*account);
+            note.balance += value;
+        }
+        if (note.accounts.empty()) return std::nullopt;
+        return note;
+    }
+
+    [[nodiscard]] int count(const std::vector<const Account*>& accounts) const {
+        int result = 0;
+        for (const Account* account : accounts) result += hiddenAsArchived(*account) ? 0 : 1;
+        return result;
+    }
+
+    [[nodiscard]] Decimal total(const std::vector<const Account*>& accounts) const {
+        Decimal result;
+        for (const Account* account : accounts) result += balance(*account);
+        return result;
+    }
+
+private:
+    const ChartFilter& filter_;
+    std::string_view search_;
+    const ChartBalances& balances_;
+    const std::unordered_set<Uuid>& used_;
+};
+
+} // namespace
+
+std::string_view ChartFilter::search() const { return UnicodeText::trimmingWhitespace(query); }
+
+std::vector<Uuid> ChartTree::order() const {
+    std::vector<Uuid> ids;
+    for (const Section& section : sections) {
+        for (const Row& row : section.loose) ids.push_back(row.account.id);
+        for (const Group& group : section.groups) {
+            for (const Row& row : group.rows) ids.push_back(row.account.id);
+        }
+    }
+    return ids;
+}
+
+int ChartTree::shownGroups() const {
+    int count = 0;
+    for (const Section& section : sections) {
+        for (const Group& group : section.groups) count += group.rows.empty() ? 0 : 1;
+    }
+    return count;
+}
+
+ChartBalances chartBalances(const Workspace& books, LocalDate asOf, const Ledger* ledger) {
+    std::optional<Ledger> built;
+    if (ledger == nullptr) ledger = &built.emplace(books.ledger());
+    const std::unordered_map<Uuid, Decimal> year = ledger->yearBalances(asOf);
+    ChartBalances result;
+    result.reserve(books.accounts.size());
+    for (const Account& account : books.accounts) result.try_emplace(account.id, balanceOf(year, account.id));
+    return result;
+}
+
+ChartSummary chartSummary(const Workspace& books, LocalDate asOf, const Ledger* ledger,
+                          const ChartBalances* balances) {
+    std::optional<Ledger> built;
+    if (ledger == nullptr) ledger = &built.emplace(books.ledger());
+    std::optional<ChartBalances> computed;
+    if (balances == nullptr) balances = &computed.emplace(chartBalances(books, asOf, ledger));
+    Decimal sums[5];
+    for (const Account& account : books.accounts) sums[account.type] += balanceOf(*balances, account.id);
+    ChartSummary summary;
+    summary.earlierYears = earlierYearsEarnings(*ledger, asOf);
+    summary.assets = sums[AccountType::asset];
+    summary.liabilities = sums[AccountType::liability];
+    summary.equity = sums[AccountType::equity] + summary.earlierYears;
+    summary.incomeLessExpenses = sums[AccountType::income] - sums[AccountType::expense];
+    return summary;
+}
+
+ChartTree chartTree(const Workspace& books, const ChartFilter& filter, LocalDate asOf) {
+    const Ledger ledger = books.ledger();
+    const ChartBalances balances = chartBalances(books, asOf, &ledger);
+    ChartTree tree;
+    tree.summary = chartSummary(books, asOf, &ledger, &balances);
+
+    std::unordered_set<Uuid> used;
+    for (const JournalEntry& entry : books.entries) {
+        for (const JournalLine& line : entry.lines) used.insert(line.accountID);
+    }
+    const RowFilter rows(filter, balances, used);
+
+    // The ledger keeps the chart in account order (codes as text, stable).
+    for (AccountType type : AccountType::allCases()) {
+        if (filter.type && *filter.type != type) continue;
+        std::vector<const Account*> accounts;
+        for (const Account& account : ledger.accounts()) {
+            if (account.type == type) accounts.push_back(&account);
+        }
+        tree.accountCount += rows.count(accounts);
+        for (const Account* account : accounts) tree.archivedHidden += rows.hiddenAsArchived(*account) ? 1 : 0;
+
+        ChartTree::Section section;
+        section.type = type;
+        section.count = rows.count(accounts);
+        // Accounts by group name in account order, and the loose ones, in one pass.
+        std::unordered_map<std::string_view, std::vector<const Account*>> byGroup;
+        std::vector<const Account*> loose;
+        for (const Account* account : accounts) {
+            (account->group ? byGroup[*account->group] : loose).push_back(account);
+        }
+        for (const std::string& name : accountGroups(books, type)) {
+            const std::vector<const Account*>& members = byGroup[name];
+            ChartTree::Group group;
+            group.name = name;
+            group.total = rows.total(members);
+            group.count = rows.count(members);
+            group.rows = rows.rows(members, section.shown);
+            group.note = rows.note(members);
+            group.nameMatches = rows.contains(name);
+            if (!group.rows.empty() || group.note) section.groups.push_back(std::move(group));
+        }
+        section.loose = rows.rows(loose, section.shown);
+        section.looseNote = rows.note(loose);
+        section.total = rows.total(accounts);
+        if (type == AccountType::equity) {
+            section.total += tree.summary.earlierYears;
+            if (!rows.searching() && !tree.summary.earlierYears.isZero()) section.earlierYears = tree.summary.earlierYears;
+        }
+        if (!section.loose.empty() || section.looseNote || !section.groups.empty() || section.earlierYears) {
+            tree.shownCount += section.shown;
+            tree.sections.push_back(std::move(section));
+        }
+    }
+    return tree;
+}
+
+} // namespace kelvo

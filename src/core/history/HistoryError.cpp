@@ -1,0 +1,46 @@
+#include "core/history/HistoryError.h"
+
+#include <utility>
+
+namespace kelvo {
+
+HistoryError::HistoryError(Case errorCase, const std::string& sentence) : Error(sentence), case_(errorCase) {}
+
+HistoryError HistoryError::closedPeriod(LocalDate date) {
+    HistoryError error(Case::closedPeriod, "It touches " + date.toString() +
+                                               ", which is in a closed period. Reverse it with a journal entry, "
+                                               "or reopen the period.");
+    error.date_ = date;
+    return error;
+}
+
+HistoryError HistoryError::changedSince(std::int64_t count) {
+    // One sentence for every count, 1 included.
+    HistoryError error(Case::changedSince, std::to_string(count) +
+                                               " of these records changed again since. Undoing would also remove "
+                                               "those later changes.");
+    error.count_ = count;
+    return error;
+}
+
+HistoryError HistoryError::reconciled(std::string entryNumber) {
+    HistoryError error(Case::reconciled,
+                       entryNumber + " is matched to a finished bank reconciliation. Reopen that reconciliation first.");
+    error.entryNumber_ = std::move(entryNumber);
+    return error;
+}
+
+HistoryError HistoryError::unreadable() {
+    return HistoryError(Case::unreadable, "This change can\u2019t be read any more.");
+}
+
+HistoryError HistoryError::alreadyUndone() {
+    return HistoryError(Case::alreadyUndone, "This change was already undone.");
+}
+
+HistoryError HistoryError::linked() {
+    return HistoryError(Case::linked, "It\u2019s tied to another record in this change, like an invoice and its entry. "
+                                      "Undo the whole change instead.");
+}
+
+} // namespace kelvo

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "core/base/Error.h"
+#include "core/dates/LocalDate.h"
+
+namespace kelvo {
+
+/// Why a change set, or one record of it, cannot be undone; also what putting an unreadable
+/// record image back into the books throws. `what()` is the complete sentence shown to the user.
+class HistoryError : public Error {
+public:
+    enum class Case : std::uint8_t {
+        /// The change touches a date on or before the closed-through date.
+        closedPeriod,
+        /// Some records of the change were changed again after it.
+        changedSince,
+        /// A journal entry of the change is matched to a finished bank reconciliation.
+        reconciled,
+        /// A record image of the change no longer reads as its record type.
+        unreadable,
+        /// The change was already undone as a whole.
+        alreadyUndone,
+        /// The record is tied to another record of the same change (an invoice and its entry).
+        linked,
+    };
+
+    /// The change touches `date`, which lies in a closed period.
+    [[nodiscard]] static HistoryError closedPeriod(LocalDate date);
+    /// `count` records of the change were changed again since.
+    [[nodiscard]] static HistoryError changedSince(std::int64_t count);
+    /// The journal entry numbered `entryNumber` is matched to a finished reconciliation.
+    [[nodiscard]] static HistoryError reconciled(std::string entryNumber);
+    /// A record image cannot be read any more.
+    [[nodiscard]] static HistoryError unreadable();
+    /// The change was already undone.
+    [[nodiscard]] static HistoryError alreadyUndone();
+    /// The record is tied to another record of the change.
+    [[nodiscard]] static HistoryError linked();
+
+    /// Which reason this is.
+    [[nodiscard]] Case errorCase() const noexcept { return case_; }
+    /// The date in the closed period (`closedPeriod` only).
+    [[nodiscard]] const std::optional<LocalDate>& date() const noexcept { return date_; }
+    /// The number of records changed since (`changedSince` only; 0 otherwise).
+    [[nodiscard]] std::int64_t count() const noexcept { return count_; }
+    /// The journal entry's number (`reconciled` only; empty otherwise).
+    [[nodiscard]] const std::string& entryNumber() const noexcept { return entryNumber_; }
+
+    /// Same case and equal payloads.
+    friend bool operator==(const HistoryError& a, const HistoryError& b) {
+        return a.case_ == b.case_ && a.date_ == b.date_ && a.count_ == b.count_ && a.entryNumber_ == b.entryNumber_;
+    }
+
+private:
+    HistoryError(Case errorCase, const std::string& sentence);
+
+    Case case_;
+    std::optional<LocalDate> date_;
+    std::int64_t count_ = 0;
+    std::string entryNumber_;
+};
+
+} // namespace kelvo

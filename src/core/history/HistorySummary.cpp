@@ -1,0 +1,166 @@
+#include "core/history/HistorySummary.h"
+
+#include <cstddef>
+#include <string>
+
+#include "core/records/BusinessDocument.h"
+#include "core/records/Journal.h"
+#include "core/dates/LocalDate.h"
+#include "core/history/RecordImage.h"
+#include "core/history/TrackedCollection.h"
+
+namespace kelvo {
+namespace {
+
+using Action = ChangeSummary::Action;
+
+// The record an optional image holds; none when there is no image or it does not read.
+template <typename T>
+std::optional<T> readSide(const std::optional<std::string>& image) {
+    return image ? readRecordImage<T>(*image) : std::nullopt;
+}
+
+// The target of a set with this one change: the record's label, else its id text.
+std::string labelTarget(const RecordChange& change) {
+    const TrackedCollection* collection = trackedCollection(change);
+    const std::optional<std::string>& image = change.after ? change.after : change.before;
+    if (collection == nullptr || !image) {
+        return change.id;
+    }
+    return collection->label(*image).value_or(change.id);
+}
+
+// The closed-through date an image holds; no image, an unreadable one or "null" stand for a
+// date before any books.
+LocalDate closedThroughOf(const std::optional<std::string>& image) {
+    const LocalDate none(1900, 1, 1);
+    const auto value = readSide<std::optional<LocalDate>>(image);
+    return value && *value ? **value : none;
+}
+
+Action entryAction(const RecordChange& change, Action fallback) {
+    const auto older = readSide<JournalEntry>(change.before);
+    const auto newer = readSide<JournalEntry>(change.after);
+    if (!newer) {
+        return fallback;
+    }
+    switch (newer->status) {
+    case EntryStatus::posted:
+        if (!older || older->status == EntryStatus::draft) return Action::posted;
+        return older->status == EntryStatus::posted ? Action::edited : Action::restored;
+    case EntryStatus::void_:
+        return older && older->status == EntryStatus::void_ ? fallback : Action::voided;
+    case EntryStatus::draft:
+        break;
+    }
+    return fallback;
+}
+
+Action documentAction(const RecordChange& change, Action fallback) {
+    const auto older = readSide<BusinessDocument>(change.before);
+    const auto newer = readSide<BusinessDocument>(change.after);
+    if (!newer) {
+        return fallback;
+    }
+    if (older && older->status == DocumentStatus::draft && newer->status == DocumentStatus::issued) {
+        return Action::issued;
+    }
+    if (newer->status == DocumentStatus::voided && (!older || older->status != DocumentStatus::voided)) {
+        return Action::voided;
+    }
+    return fallback;
+}
+
+// One document changed together with journal entries only: the summary names the document.
+std::optional<ChangeSummary> documentSummary(const std::vector<RecordChange>& changes) {
+    const RecordChange* document = nullptr;
+    for (const RecordChange& change : changes) {
+        if (change.collection == "documents") {
+            if (document != nullptr) {
+                return std::nullopt;
+            }
+            document = &change;
+        } else if (change.collection != "entries") {
+            return std::nullopt;
+        }
+    }
+    if (document == nullptr) {
+        return std::nullopt;
+    }
+    const auto newer = readSide<BusinessDocument>(document->after);
+    if (!newer) {
+        return std::nullopt;
+    }
+    const auto older = readSide<BusinessDocument>(document->before);
+    Action action = Action::changed;
+    if (newer->status == DocumentStatus::voided && (!older || older->status != DocumentStatus::voided)) {
+        action = Action::voided;
+    } else if (newer->status == DocumentStatus::issued && (!older || older->status == DocumentStatus::draft)) {
+        action = Action::issued;
+    } else if (newer->payments.size() > (older ? older->payments.size() : 0)) {
+        action = Action::paid;
+    }
+    return ChangeSummary{action, newer->number.empty() ? std::string(draftDocumentTarget) : newer->number,
+                         static_cast<std::int64_t>(changes.size()), "documents"};
+}
+
+} // namespace
+
+ChangeSummary summarize(const std::vector<RecordChange>& changes, std::optional<Action> action) {
+    const auto count = static_cast<std::int64_t>(changes.size());
+    std::string collection(mixedCollection);
+    if (!changes.empty()) {
+        collection = changes.front().collection;
+        for (const RecordChange& change : changes) {
+            if (change.collection != collection) {
+                collection = mixedCollection;
+                break;
+            }
+        }
+    }
+
+    if (action) {
+        return ChangeSummary{*action, count == 1 ? labelTarget(changes.front()) : std::string(), count, collection};
+    }
+
+    bool anyAdded = false;
+    bool anyRemoved = false;
+    bool anyChanged = false;
+    for (const RecordChange& change : changes) {
+        switch (change.kind()) {
+        case RecordChange::Kind::added: anyAdded = true; break;
+        case RecordChange::Kind::removed: anyRemoved = true; break;
+        case RecordChange::Kind::changed: anyChanged = true; break;
+        }
+    }
+    Action fallback = Action::changed;
+    if (anyAdded && !anyRemoved && !anyChanged) {
+        fallback = Action::added;
+    } else if (anyRemoved && !anyAdded && !anyChanged) {
+        fallback = Action::removed;
+    }
+
+    if (count == 0) {
+        return ChangeSummary{fallback, "", 0, collection};
+    }
+    if (count > 1) {
+        if (auto summary = documentSummary(changes)) {
+            return *summary;
+        }
+        return ChangeSummary{fallback, "", count, collection};
+    }
+
+    const RecordChange& change = changes.front();
+    Action chosen = fallback;
+    if (change.collection == "settings" && change.id == "closedThrough") {
+        chosen = closedThroughOf(change.before) < closedThroughOf(change.after) ? Action::closedBooks
+                                                                                : Action::reopenedBooks;
+    } else if (change.collection == "entries") {
+        chosen = entryAction(change, fallback);
+    } else if (change.collection == "documents") {
+        chosen = documentAction(change, fallback);
+    }
+    return ChangeSummary{chosen, labelTarget(change), 1, collection};
+}
+
+} // namespace kelvo

@@ -1,0 +1,302 @@
+#include "core/history/HistoryUndo.h"
+
+#include <algorithm>
+#include <set>
+#include <unordered_set>
+#include <vector>
+
+#include "core/base/EnumCases.h"
+#include "core/history/HistoryRecording.h"
+#include "core/history/RecordImage.h"
+#include "core/history/TrackedCollection.h"
+#include "core/history/TrackedRecords.h"
+#include "core/books/Workspace.h"
+
+namespace kelvo {
+
+namespace {
+
+/// The first tracked collection named `name`, matched by name alone (for "settings", the first
+/// single value, which is enough for the rules that use this: they skip "settings").
+const TrackedCollection* collectionNamed(std::string_view name) {
+    for (const TrackedCollection& collection : tracked()) {
+        if (collection.name == name) return &collection;
+    }
+    return nullptr;
+}
+
+/// Position of the set `id` in the history; searched from the newest, where undo mostly looks.
+std::optional<std::size_t> findSet(const RecordList<ChangeSet>& history, const Uuid& id) {
+    for (std::size_t i = history.size(); i-- > 0;) {
+        if (history[i].id == id) return i;
+    }
+    return std::nullopt;
+}
+
+bool isUndoneAlone(const ChangeSet& set, std::string_view recordID) {
+    return set.undoneRecords &&
+           std::find(set.undoneRecords->begin(), set.undoneRecords->end(), recordID) != set.undoneRecords->end();
+}
+
+bool contains(const std::optional<std::string>& image, std::string_view text) {
+    return image && image->find(text) != std::string::npos;
+}
+
+/// The record tests of one books value, sharing one indexed accessor and the reconciled lines
+/// (computed on first need) over every record of a set.
+class RecordTests {
+public:
+    explicit RecordTests(const Workspace& books) : books_(books), records_(books) {}
+
+    std::optional<HistoryError> reconciled(const RecordChange& change) {
+        // Without finished reconciliations (the usual case) no entry image needs reading.
+        if (change.collection != "entries" || reconciledLines().empty()) return std::nullopt;
+        const auto image = records_.current(change);
+        const auto current = image ? readRecordImage<JournalEntry>(*image) : std::nullopt;
+        if (!current) return std::nullopt;
+        std::vector<Uuid> matched;
+        for (const JournalLine& line : current->lines) {
+            if (reconciledLines().contains(line.id)) matched.push_back(line.id);
+        }
+        if (matched.empty()) return std::nullopt;
+        const auto before = change.before ? readRecordImage<JournalEntry>(*change.before) : std::nullopt;
+        if (before && before->status == EntryStatus::posted && before->date == current->date &&
+            std::all_of(matched.begin(), matched.end(),
+                        [&](const Uuid& id) { return sameLine(*before, *current, id); })) {
+            return std::nullopt; // undoing leaves every matched line as it is
+        }
+        return HistoryError::reconciled(current->number);
+    }
+
+    std::optional<HistoryError> closedPeriod(const RecordChange& change) const {
+        if (!books_.closedThrough || change.collection == "settings") return std::nullopt;
+        const TrackedCollection* collection = collectionNamed(change.collection);
+        if (!collection) return std::nullopt;
+        for (const auto* image : {&change.before, &change.after}) {
+            if (!*image) continue;
+            const auto date = collection->bookedOn(**image);
+            if (date && *date <= *books_.closedThrough) return HistoryError::closedPeriod(*date);
+        }
+        return std::nullopt;
+    }
+
+    bool changedSince(const RecordChange& change) { return records_.current(change) != change.after; }
+
+private:
+    const std::unordered_set<Uuid>& reconciledLines() {
+        if (!reconciledLines_) {
+            reconciledLines_.emplace();
+            for (const Reconciliation& reconciliation : books_.reconciliations) {
+                if (reconciliation.completedOn) {
+                    reconciledLines_->insert(reconciliation.clearedLineIDs.begin(),
+                                             reconciliation.clearedLineIDs.end());
+                }
+            }
+        }
+        return *reconciledLines_;
+    }
+
+    /// The line `id` is missing from both entries, or present in both and equal in every field.
+    static bool sameLine(const JournalEntry& a, const JournalEntry& b, const Uuid& id) {
+        const auto find = [&](const JournalEntry& entry) {
+            const auto found = std::find_if(entry.lines.begin(), entry.lines.end(),
+                                            [&](const JournalLine& line) { return line.id == id; });
+            return found == entry.lines.end() ? nullptr : &*found;
+        };
+        const JournalLine* x = find(a);
+        const JournalLine* y = find(b);
+        return (!x && !y) || (x && y && *x == *y);
+    }
+
+    const Workspace& books_;
+    TrackedRecords records_;
+    std::optional<std::unordered_set<Uuid>> reconciledLines_;
+};
+
+std::optional<HistoryError> setProblem(RecordTests& tests, const ChangeSet& set) {
+    if (set.isUndone()) return HistoryError::alreadyUndone();
+    std::vector<const RecordChange*> live;
+    for (const RecordChange& change : set.changes) {
+        if (!isUndoneAlone(set, change.id)) live.push_back(&change);
+    }
+    for (const RecordChange* change : live) {
+        if (auto problem = tests.reconciled(*change)) return problem;
+    }
+    for (const RecordChange* change : live) {
+        if (auto problem = tests.closedPeriod(*change)) return problem;
+    }
+    const auto changed = std::count_if(live.begin(), live.end(),
+                                       [&](const RecordChange* change) { return tests.changedSince(*change); });
+    if (changed > 0) return HistoryError::changedSince(changed);
+    return std::nullopt;
+}
+
+const RecordChange* findChange(const ChangeSet& set, std::string_view recordID) {
+    const auto found = std::find_if(set.changes.begin(), set.changes.end(),
+                                    [&](const RecordChange& change) { return change.id == recordID; });
+    return found == set.changes.end() ? nullptr : &*found;
+}
+
+/// Records the put-backs held in `work` (the books `earlier` after them) as the undo of
+/// `undone`, and returns the new set as `recordChange` appended it.
+ChangeSet recordUndo(Workspace& work, const Workspace& earlier, const ChangeSet& undone, const ChangeAuthor& author,
+                     double now) {
+    auto made = recordChange(work, earlier, author, now,
+                             ChangeRecording{std::nullopt, ChangeSummary::Action::undid, undone.id});
+    if (!made) throw HistoryError::alreadyUndone();
+    return std::move(*made);
+}
+
+/// Writes the completed undo set over the last set of the history, where recording put it.
+void replaceLast(Workspace& work, const ChangeSet& set) { work.history.replace(work.history.size() - 1, set); }
+
+/// Applies `edit` to the set `id` of the history when it is still there (pruning may have
+/// removed it; its links then go with it).
+template <typename Edit>
+void editSet(Workspace& work, const Uuid& id, Edit edit) {
+    const auto at = findSet(work.history, id);
+    if (!at) return;
+    ChangeSet set = work.history[*at];
+    edit(set);
+    work.history.replace(*at, std::move(set));
+}
+
+} // namespace
+
+std::optional<HistoryError> undoProblem(const Workspace& books, const ChangeSet& set) {
+    RecordTests tests(books);
+    return setProblem(tests, set);
+}
+
+std::optional<HistoryError> undoProblem(const Workspace& books, const ChangeSet& set, std::string_view recordID) {
+    if (set.isUndone() || isUndoneAlone(set, recordID)) return HistoryError::alreadyUndone();
+    if (set.undoes) return HistoryError::unreadable();
+    const RecordChange* change = findChange(set, recordID);
+    if (!change) return HistoryError::unreadable();
+    if (isLinked(*change, set)) return HistoryError::linked();
+    RecordTests tests(books);
+    if (auto problem = tests.reconciled(*change)) return problem;
+    if (auto problem = tests.closedPeriod(*change)) return problem;
+    if (tests.changedSince(*change)) return HistoryError::changedSince(1);
+    return std::nullopt;
+}
+
+std::optional<HistoryError> reconciledProblem(const Workspace& books, const RecordChange& change) {
+    RecordTests tests(books);
+    return tests.reconciled(change);
+}
+
+bool isLinked(const RecordChange& change, const ChangeSet& set) {
+    if (change.collection == "settings") return false;
+    for (const RecordChange& other : set.changes) {
+        if (other.id == change.id || other.collection == "settings" || isUndoneAlone(set, other.id)) continue;
+        if (contains(other.before, change.id) || contains(other.after, change.id) ||
+            contains(change.before, other.id) || contains(change.after, other.id)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+ChangeSet undo(Workspace& books, const Uuid& setID, const ChangeAuthor& author, bool force, double now) {
+    const auto at = findSet(books.history, setID);
+    if (!at) throw HistoryError::unreadable();
+    const ChangeSet set = books.history[*at];
+    {
+        RecordTests tests(books);
+        if (auto problem = setProblem(tests, set)) {
+            if (!force || problem->errorCase() != HistoryError::Case::changedSince) throw *problem;
+        }
+    }
+
+    // Everything happens on a copy that replaces the books only when the undo succeeds.
+    Workspace work = books;
+    TrackedRecords records(work);
+    for (auto change = set.changes.rbegin(); change != set.changes.rend(); ++change) {
+        if (!isUndoneAlone(set, change->id)) records.apply(*change, change->before);
+    }
+    records.commit();
+
+    ChangeSet made = recordUndo(work, books, set, author, now);
+    made.summary.target = describe(set.summary);
+    made.reviewed = true;
+    replaceLast(work, made);
+
+    editSet(work, set.id, [&](ChangeSet& undone) {
+        undone.undoneBy = made.id;
+        undone.reviewed = true;
+    });
+    // Undoing an undo (a redo) takes back the links that undo left on the set it undid.
+    if (set.undoes) {
+        editSet(work, *set.undoes, [&](ChangeSet& earlier) {
+            if (set.undoesRecord && earlier.undoneRecords) std::erase(*earlier.undoneRecords, *set.undoesRecord);
+            if (earlier.undoneBy == set.id) earlier.undoneBy.reset();
+        });
+    }
+    books = std::move(work);
+    return made;
+}
+
+ChangeSet undoRecord(Workspace& books, std::string_view recordID, const Uuid& setID, const ChangeAuthor& author,
+                     double now) {
+    const auto at = findSet(books.history, setID);
+    if (!at) throw HistoryError::unreadable();
+    const ChangeSet set = books.history[*at];
+    if (auto problem = undoProblem(books, set, recordID)) throw *problem;
+    const RecordChange* change = findChange(set, recordID);
+    if (!change) throw HistoryError::unreadable();
+
+    Workspace work = books;
+    TrackedRecords records(work);
+    records.apply(*change, change->before);
+    records.commit();
+
+    ChangeSet made = recordUndo(work, books, set, author, now);
+    // A single value is named by its own key; a record by its label, else the set's description.
+    std::optional<std::string> label;
+    if (change->collection == "settings") {
+        label = change->id;
+    } else if (const TrackedCollection* collection = collectionNamed(change->collection)) {
+        if (const auto& image = change->before ? change->before : change->after) label = collection->label(*image);
+    }
+    made.summary.target = label ? *label : describe(set.summary);
+    made.undoesRecord = std::string(recordID);
+    made.reviewed = true;
+    replaceLast(work, made);
+
+    editSet(work, set.id, [&](ChangeSet& undone) {
+        if (!undone.undoneRecords) undone.undoneRecords.emplace();
+        undone.undoneRecords->push_back(std::string(recordID));
+        const std::set<std::string_view> gone(undone.undoneRecords->begin(), undone.undoneRecords->end());
+        std::set<std::string_view> all;
+        for (const RecordChange& record : undone.changes) all.insert(record.id);
+        if (gone == all) {
+            undone.undoneBy = made.id;
+            undone.reviewed = true;
+        }
+    });
+    books = std::move(work);
+    return made;
+}
+
+std::string describe(const ChangeSummary& summary) {
+    std::string text(enumName(summary.action));
+    text += ' ';
+    if (summary.count == 1) {
+        text += summary.target;
+    } else {
+        text += std::to_string(summary.count) + ' ' + summary.collection;
+    }
+    return text;
+}
+
+std::optional<std::string> recordLabel(const RecordChange& change) {
+    if (change.collection == "settings") return std::nullopt;
+    const TrackedCollection* collection = collectionNamed(change.collection);
+    if (!collection) return std::nullopt;
+    const auto& image = change.after ? change.after : change.before;
+    if (!image) return std::nullopt;
+    return collection->label(*image);
+}
+
+} // namespace kelvo

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/records/ChangeSet.h"
+#include "core/history/HistoryError.h"
+#include "core/base/Uuid.h"
+
+namespace kelvo {
+
+struct Workspace;
+
+/// Why the whole set `set` cannot be undone in `books`, or none when it can. In this order:
+/// `alreadyUndone` (the set was undone); the reconciliation test and then, when the books are
+/// closed, the closed-period test of each record not yet undone alone; `changedSince(n)` when
+/// n of those records show another image than the set left. Never `unreadable` or `linked`.
+/// Read-only; look-ups by id through an index, so large books cost one pass per list touched.
+[[nodiscard]] std::optional<HistoryError> undoProblem(const Workspace& books, const ChangeSet& set);
+
+/// Why the one record `recordID` of `set` cannot be undone alone, or none when it can. In this
+/// order: `alreadyUndone` (the set, or that record, was undone); `unreadable` (the set is
+/// itself an undo, whose records go back only together, or it holds no such record); `linked`;
+/// the reconciliation test; the closed-period test; `changedSince(1)`. Read-only.
+[[nodiscard]] std::optional<HistoryError> undoProblem(const Workspace& books, const ChangeSet& set,
+                                                      std::string_view recordID);
+
+/// The reconciliation test of one record: `reconciled` with the entry number when `change` is
+/// of a journal entry whose lines are matched in a finished reconciliation and undoing it would
+/// change, date differently or remove one of those lines; none otherwise.
+[[nodiscard]] std::optional<HistoryError> reconciledProblem(const Workspace& books, const RecordChange& change);
+
+/// Whether `change` and another record of `set` still live in it refer to each other (one's
+/// image holds the other's id), like an invoice and the entry it posted. "settings" records
+/// are never linked.
+[[nodiscard]] bool isLinked(const RecordChange& change, const ChangeSet& set);
+
+/// Undoes the whole set `setID` of the history: puts back the before images of its records
+/// not yet undone alone (from its last record change to its first) and records that as a new
+/// set by `author` at time `now` (seconds since 2001-01-01 UTC), summary action `undid` with
+/// the undone set's description as target, reviewed, `undoes` naming the set. The undone set
+/// gets `undoneBy` and is marked reviewed; undoing an undo (a redo) takes back the links the
+/// undo left. Returns the new set.
+///
+/// Throws `HistoryError`: `unreadable` for an id not in the history or an image that no longer
+/// reads; the problem of `undoProblem` (with `force`, `changedSince` is let through, nothing
+/// else); `alreadyUndone` when putting back changed nothing. On any error `books` is left
+/// exactly as it was.
+ChangeSet undo(Workspace& books, const Uuid& setID, const ChangeAuthor& author, bool force, double now);
+
+/// Undoes the one record `recordID` of the set `setID`: puts its before image back and records
+/// that as a new set (as `undo`), whose target is the record's label and whose `undoesRecord`
+/// is `recordID`. The record joins the set's `undoneRecords`; when every record of the set is
+/// then undone, the set gets `undoneBy` and is marked reviewed. Returns the new set.
+///
+/// Throws `HistoryError`: `unreadable` for a set or record that is not there; the problem of
+/// `undoProblem(books, set, recordID)` (no force); `alreadyUndone` when nothing changed. On any
+/// error `books` is left exactly as it was.
+ChangeSet undoRecord(Workspace& books, std::string_view recordID, const Uuid& setID, const ChangeAuthor& author,
+                     double now);
+
+/// The one-line description of a summary: the action's name, a space, then the target when the
+/// count is 1, else the count and the collection ("changed 3 entries").
+[[nodiscard]] std::string describe(const ChangeSummary& summary);
+
+/// The display label of a changed record: its collection's label of the after image, else of
+/// the before image. None for "settings" records, unknown collections and unreadable images.
+[[nodiscard]] std::optional<std::string> recordLabel(const RecordChange& change);
+
+} // namespace kelvo

@@ -1,0 +1,61 @@
+#include "core/json/DecodingError.h"
+
+namespace kelvo {
+namespace {
+
+bool isPlainName(std::string_view key) {
+    if (key.empty()) {
+        return false;
+    }
+    for (char c : key) {
+        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                           c == '_' || c == '-';
+        if (!plain) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+DecodingError::DecodingError(DecodingErrorCase errorCase, std::string problem)
+    : Error(problem), case_(errorCase), problem_(std::move(problem)) {
+    compose();
+}
+
+void DecodingError::prependKey(std::string_view key) {
+    std::string head;
+    if (isPlainName(key)) {
+        head.assign(key);
+        if (!path_.empty() && path_.front() != '[') {
+            head.push_back('.');
+        }
+    } else {
+        head = "[\"";
+        for (char c : key) {
+            if (c == '"' || c == '\\') {
+                head.push_back('\\');
+            }
+            head.push_back(c);
+        }
+        head += "\"]";
+    }
+    path_.insert(0, head);
+    compose();
+}
+
+void DecodingError::prependIndex(std::size_t index) {
+    std::string head = "[" + std::to_string(index) + "]";
+    if (!path_.empty() && path_.front() != '[') {
+        head.push_back('.');
+    }
+    path_.insert(0, head);
+    compose();
+}
+
+void DecodingError::compose() {
+    message_ = "Cannot read " + (path_.empty() ? std::string("the value") : path_) + ": " + problem_ + ".";
+}
+
+} // namespace kelvo

@@ -1,0 +1,354 @@
+#include "core/json/JSONValue.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <system_error>
+
+#include "core/base/HashCombine.h"
+#include "core/json/JsonError.h"
+#include "core/json/JsonReader.h"
+#include "core/json/JsonWriter.h"
+
+namespace kelvo {
+
+namespace {
+
+// Whole numbers below this magnitude are written as plain integers; larger ones in the
+// shortest double form (so 1e15 writes as 1e+15).
+constexpr double integerWritingLimit = 1e15;
+// 2^63: whole doubles in [-2^63, 2^63) convert to int64 without overflow.
+constexpr double int64Limit = 9223372036854775808.0;
+
+/// The shortest digits that read back as `value`, written plain for magnitudes from 1e-4 to
+/// below 1e16 ("0.0001", "123456789012.5") and with an exponent outside ("1e-05", "1e+16").
+/// `value` must be finite.
+std::string shortestText(double value) {
+    char buffer[64];
+    const double magnitude = std::fabs(value);
+    const bool plain = magnitude == 0 || (magnitude >= 1e-4 && magnitude < 1e16);
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value,
+                                      plain ? std::chars_format::fixed : std::chars_format::scientific);
+    return std::string(buffer, result.ptr);
+}
+
+bool isWhole(double value) { return std::isfinite(value) && value == std::trunc(value); }
+
+/// Turns a document into values. Remembers where the text lies in memory so that a number a
+/// double cannot hold is reported at its byte offset like every other reading error.
+class NodeConverter {
+public:
+    NodeConverter(std::uintptr_t textBegin, std::size_t textLength)
+        : textBegin_(textBegin), textLength_(textLength) {}
+
+    [[nodiscard]] JSONValue convert(JsonNode node) const {
+        switch (node.kind()) {
+        case JsonKind::null:
+            return JSONValue();
+        case JsonKind::boolean:
+            return JSONValue(node.boolValue());
+        case JsonKind::number:
+            return JSONValue(readNumber(node.numberText()));
+        case JsonKind::string:
+            return JSONValue(node.stringValue());
+        case JsonKind::array: {
+            JSONValue::Array elements;
+            elements.reserve(node.size());
+            for (JsonNode element : node) elements.push_back(convert(element));
+            return JSONValue(std::move(elements));
+        }
+        case JsonKind::object: {
+            JSONValue::Object members;
+            // A key given twice keeps its last value, as lookups in the document do.
+            for (JsonNode value : node) members.insert_or_assign(std::string(value.ownKey()), convert(value));
+            return JSONValue(std::move(members));
+        }
+        }
+        return JSONValue();
+    }
+
+private:
+    /// Reads a JSON number's text as a double. Values too small for a double read as zero (of
+    /// the number's sign), as JSON readers do; values too large cannot be held and are refused.
+    [[nodiscard]] double readNumber(std::string_view text) const {
+        double value = 0;
+        const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+        if (result.ec == std::errc::result_out_of_range) {
+            const auto exponentAt = text.find_first_of("eE");
+            const bool negativeExponent =
+                exponentAt != std::string_view::npos && exponentAt + 1 < text.size() && text[exponentAt + 1] == '-';
+            const std::string_view integerPart = text.substr(text.front() == '-' ? 1 : 0, 1);
+            if (negativeExponent || (exponentAt == std::string_view::npos && integerPart == "0")) {
+                return text.front() == '-' ? -0.0 : 0.0;
+            }
+        }
+        if (result.ec != std::errc() || result.ptr != text.data() + text.size()) {
+            throw JsonError(JsonErrorCase::invalidNumber, offsetOf(text),
+                            "the number " + std::string(text) + " is too large");
+        }
+        return value;
+    }
+
+    /// The byte offset of a number's text, which lies in the document's copy of the text.
+    [[nodiscard]] std::size_t offsetOf(std::string_view numberText) const {
+        const auto at = reinterpret_cast<std::uintptr_t>(numberText.data());
+        return at >= textBegin_ && at - textBegin_ < textLength_ ? at - textBegin_ : JsonError::npos;
+    }
+
+    std::uintptr_t textBegin_;
+    std::size_t textLength_;
+};
+
+/// Replaces every byte sequence that is not UTF-8 by U+FFFD, so a string built from foreign
+/// bytes still writes as JSON instead of spoiling the whole value.
+std::string repairedUtf8(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        std::size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
+        bool valid = length != 0 && i + length <= text.size();
+        std::uint32_t codePoint = length == 1 ? lead : length == 2 ? lead & 0x1F : length == 3 ? lead & 0x0F : lead & 0x07;
+        for (std::size_t k = 1; valid && k < length; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + k]);
+            valid = (next & 0xC0) == 0x80;
+            codePoint = (codePoint << 6) | (next & 0x3F);
+        }
+        // Overlong forms, surrogates and values beyond U+10FFFF are not UTF-8 either.
+        valid = valid && !(length == 2 && codePoint < 0x80) && !(length == 3 && codePoint < 0x800) &&
+                !(length == 4 && (codePoint < 0x10000 || codePoint > 0x10FFFF)) &&
+                !(codePoint >= 0xD800 && codePoint <= 0xDFFF);
+        if (valid) {
+            out.append(text.substr(i, length));
+            i += length;
+        } else {
+            out.append("\xEF\xBF\xBD");
+            ++i;
+        }
+    }
+    return out;
+}
+
+/// Reads `text` as an optional "+" or "-" and ASCII digits only, within int64.
+std::optional<std::int64_t> readInteger(std::string_view text) {
+    const bool hasSign = !text.empty() && (text.front() == '+' || text.front() == '-');
+    const std::string_view digits = text.substr(hasSign ? 1 : 0);
+    // from_chars takes a "-" but no "+".
+    const std::string_view body = text.substr(hasSign && text.front() == '+' ? 1 : 0);
+    if (digits.empty() || digits.find_first_not_of("0123456789") != std::string_view::npos) return std::nullopt;
+    std::int64_t value = 0;
+    const auto result = std::from_chars(body.data(), body.data() + body.size(), value);
+    if (result.ec != std::errc() || result.ptr != body.data() + body.size()) return std::nullopt;
+    return value;
+}
+
+} // namespace
+
+void JSONValue::writeTo(JsonWriter& writer, bool repairStrings) const {
+    switch (kind()) {
+    case Kind::null:
+        writer.writeNull();
+        return;
+    case Kind::boolean:
+        writer.writeBool(std::get<bool>(payload_));
+        return;
+    case Kind::number: {
+        const double number = std::get<double>(payload_);
+        if (isWhole(number) && std::fabs(number) < integerWritingLimit) {
+            writer.writeInt(static_cast<std::int64_t>(number));
+        } else {
+            writer.writeDouble(number);  // throws for infinities and NaN
+        }
+        return;
+    }
+    case Kind::string: {
+        const std::string& text = std::get<std::string>(payload_);
+        writer.writeString(repairStrings ? repairedUtf8(text) : text);
+        return;
+    }
+    case Kind::array:
+        writer.beginArray();
+        for (const JSONValue& element : std::get<Array>(payload_)) element.writeTo(writer, repairStrings);
+        writer.endArray();
+        return;
+    case Kind::object: {
+        const Object& members = std::get<Object>(payload_);
+        writer.beginObject();
+        if (!repairStrings) {
+            // The map keeps its keys in byte order, the order the writer expects.
+            for (const auto& [key, member] : members) {
+                writer.writeKey(key);
+                member.writeTo(writer, repairStrings);
+            }
+        } else {
+            // Repaired keys may sort differently or coincide; the later one wins, as in parsing.
+            std::map<std::string, const JSONValue*> repaired;
+            for (const auto& [key, member] : members) repaired.insert_or_assign(repairedUtf8(key), &member);
+            for (const auto& [key, member] : repaired) {
+                writer.writeKey(key);
+                member->writeTo(writer, repairStrings);
+            }
+        }
+        writer.endObject();
+        return;
+    }
+    }
+}
+
+JSONValue JSONValue::makeArray(std::initializer_list<JSONValue> elements) {
+    return JSONValue(Array(elements));
+}
+
+JSONValue JSONValue::makeObject(std::initializer_list<Member> members) {
+    Object object;
+    for (const auto& [key, value] : members) object.insert_or_assign(key, value);
+    return JSONValue(std::move(object));
+}
+
+JSONValue JSONValue::parse(std::string_view text) {
+    // The document takes this buffer over without copying (it already holds the padding), so
+    // the numbers' texts point into it and their offsets can be told.
+    std::string buffer;
+    buffer.reserve(text.size() + JsonReader::padding);
+    buffer.assign(text);
+    const NodeConverter converter(reinterpret_cast<std::uintptr_t>(buffer.data()), text.size());
+    const JsonDocument document = JsonReader::parseOwned(std::move(buffer));
+    return converter.convert(document.root());
+}
+
+JSONValue JSONValue::money(const Decimal& amount) {
+    // toString writes plain digits without trailing zeros and "0" for a negative zero.
+    return JSONValue(amount.rounded(2, RoundingMode::plain).toString());
+}
+
+std::string JSONValue::text() const { return data(false); }
+
+std::string JSONValue::data(bool pretty) const {
+    const auto write = [&](bool repairStrings) {
+        JsonWriter writer(JsonWriteOptions{.pretty = pretty, .escapeSlashes = false});
+        writeTo(writer, repairStrings);
+        return writer.take();
+    };
+    try {
+        return write(false);
+    } catch (const JsonError& error) {
+        if (error.errorCase() == JsonErrorCase::invalidUtf8) {
+            try {
+                return write(true);
+            } catch (const JsonError&) {
+                // A number that JSON cannot express as well: fall through to null.
+            }
+        }
+        return "null";
+    }
+}
+
+const JSONValue* JSONValue::operator[](std::string_view key) const {
+    const Object* members = object();
+    if (members == nullptr) return nullptr;
+    const auto found = members->find(key);
+    return found == members->end() ? nullptr : &found->second;
+}
+
+std::optional<std::string> JSONValue::string() const {
+    if (const auto* text = std::get_if<std::string>(&payload_)) return *text;
+    if (const auto* number = std::get_if<double>(&payload_)) {
+        if (!std::isfinite(*number)) return std::nullopt;
+        if (*number == 0) return std::string("0");  // also for -0
+        if (isWhole(*number) && std::fabs(*number) < int64Limit) {
+            return std::to_string(static_cast<std::int64_t>(*number));
+        }
+        return shortestText(*number);
+    }
+    return std::nullopt;
+}
+
+std::optional<std::int64_t> JSONValue::integer() const {
+    if (const auto* text = std::get_if<std::string>(&payload_)) return readInteger(*text);
+    if (const auto* number = std::get_if<double>(&payload_)) {
+        const double whole = std::trunc(*number);
+        // NaN fails both comparisons; the range check keeps the conversion defined.
+        if (!(whole >= -int64Limit && whole < int64Limit)) return std::nullopt;
+        return static_cast<std::int64_t>(whole);
+    }
+    return std::nullopt;
+}
+
+std::optional<double> JSONValue::number() const {
+    if (const auto* number = std::get_if<double>(&payload_)) return *number;
+    if (const auto* text = std::get_if<std::string>(&payload_)) {
+        std::string_view body = *text;
+        if (!body.empty() && body.front() == '+') body.remove_prefix(1);
+        if (body.empty() || (text->front() == '+' && body.front() == '-')) return std::nullopt;
+        double value = 0;
+        const auto result = std::from_chars(body.data(), body.data() + body.size(), value);
+        // "inf", "nan" and values beyond a double would carry non-numbers into tool arguments.
+        if (result.ec != std::errc() || result.ptr != body.data() + body.size() || !std::isfinite(value)) {
+            return std::nullopt;
+        }
+        return value;
+    }
+    return std::nullopt;
+}
+
+std::optional<Decimal> JSONValue::decimal() const {
+    if (const auto* number = std::get_if<double>(&payload_)) {
+        const Decimal value = Decimal::fromDouble(*number);  // read from the shortest text
+        if (value.isNaN()) return std::nullopt;
+        return value;
+    }
+    if (const auto* text = std::get_if<std::string>(&payload_)) {
+        std::string plain;
+        plain.reserve(text->size());
+        for (char c : *text) {
+            if (c != ',') plain.push_back(c);
+        }
+        return Decimal::parse(plain);
+    }
+    return std::nullopt;
+}
+
+std::optional<bool> JSONValue::flag() const {
+    if (const auto* flag = std::get_if<bool>(&payload_)) return *flag;
+    return std::nullopt;
+}
+
+const JSONValue::Array* JSONValue::array() const { return std::get_if<Array>(&payload_); }
+
+const JSONValue::Object* JSONValue::object() const { return std::get_if<Object>(&payload_); }
+
+bool operator==(const JSONValue& lhs, const JSONValue& rhs) { return lhs.payload_ == rhs.payload_; }
+
+std::size_t JSONValue::hash() const noexcept {
+    std::size_t seed = std::hash<std::size_t>{}(payload_.index());
+    switch (kind()) {
+    case Kind::null:
+        break;
+    case Kind::boolean:
+        hashCombine(seed, std::hash<bool>{}(std::get<bool>(payload_)));
+        break;
+    case Kind::number: {
+        const double number = std::get<double>(payload_);
+        hashCombine(seed, std::hash<double>{}(number == 0 ? 0.0 : number));
+        break;
+    }
+    case Kind::string:
+        hashCombine(seed, std::hash<std::string>{}(std::get<std::string>(payload_)));
+        break;
+    case Kind::array:
+        for (const JSONValue& element : std::get<Array>(payload_)) hashCombine(seed, element.hash());
+        break;
+    case Kind::object:
+        // Keys are kept sorted, so equal objects combine their members in the same order.
+        for (const auto& [key, member] : std::get<Object>(payload_)) {
+            hashCombine(seed, std::hash<std::string>{}(key));
+            hashCombine(seed, member.hash());
+        }
+        break;
+    }
+    return seed;
+}
+
+} // namespace kelvo

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "core/json/JsonNode.h"
+
+namespace kelvo {
+
+/// Limits of the reader.
+struct JsonReadOptions {
+    /// Arrays and objects nested deeper than this are refused (`JsonErrorCase::tooDeep`).
+    std::uint32_t maxDepth = 512;
+};
+
+/// Reads JSON text into a `JsonDocument`.
+///
+/// Any JSON value may stand at the top. Numbers keep their exact text; strings that hold no
+/// escape stay views into the document's copy of the text, the others are unescaped into the
+/// document's own buffer. Malformed text (empty, truncated, trailing content, bad escapes,
+/// bytes that are not UTF-8, numbers JSON does not allow, nesting deeper than the limit) is
+/// refused with a `JsonError` that gives the byte offset of the fault.
+class JsonReader {
+public:
+    /// Bytes of zero padding the reader needs after the text; callers that read a file into a
+    /// string can reserve `size + padding` to spare `parseOwned` a reallocation.
+    static constexpr std::size_t padding = 64;
+
+    /// Reads `text`, which is copied into the document.
+    [[nodiscard]] static JsonDocument parse(std::string_view text, const JsonReadOptions& options = {});
+    /// Reads `text`, taking it over as the document's copy (no copy when its capacity already
+    /// holds the padding).
+    [[nodiscard]] static JsonDocument parseOwned(std::string&& text, const JsonReadOptions& options = {});
+    /// The name of the simdjson kernel that indexes the text, chosen at run time for this
+    /// processor ("icelake", "haswell", "westmere", "fallback"...), for benchmark output.
+    [[nodiscard]] static std::string_view activeKernel();
+};
+
+} // namespace kelvo

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "core/base/RecordList.h"
+#include "core/json/JsonCoding.h"
+
+namespace kelvo {
+
+/// A record list codes as a JSON array of its records, like a vector.
+template <typename T>
+struct JsonCoding<RecordList<T>> {
+    static void encode(JsonWriter& writer, const RecordList<T>& values) {
+        writer.beginArray();
+        for (const auto& value : values) {
+            JsonCoding<T>::encode(writer, value);
+        }
+        writer.endArray();
+    }
+    static RecordList<T> decode(JsonNode node, DecodeContext& context) {
+        detail::expectArray(node);
+        RecordList<T> values;
+        values.reserve(node.size());
+        std::size_t index = 0;
+        for (JsonNode element : node) {
+            values.append(detail::decodeElement<T>(index++, [&] { return JsonCoding<T>::decode(element, context); }));
+        }
+        return values;
+    }
+};
+
+template <typename T>
+struct JsonFastCoding<RecordList<T>> {
+    static RecordList<T> decode(JsonPullReader& reader, DecodeContext& context) {
+        std::vector<typename RecordList<T>::Element> elements;
+        reader.readArray([&] {
+            if constexpr (JsonFastInPlace<T>) {
+                auto record = std::make_shared<T>();
+                JsonFastCoding<T>::decodeInto(reader, *record, context);
+                elements.push_back(std::move(record));
+            } else {
+                elements.push_back(std::make_shared<const T>(JsonFastCoding<T>::decode(reader, context)));
+            }
+        });
+        return RecordList<T>::fromElements(std::move(elements));
+    }
+};
+
+} // namespace kelvo

@@ -1,0 +1,171 @@
+#include "core/ledger/CashBasis.h"
+
+#include <memory>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
+
+#include "core/ledger/ControlAccountLookup.h"
+
+namespace kelvo {
+
+namespace {
+
+/// One account of a document's own postings other than its control account, with the sum of
+/// its line values there.
+struct Part {
+    Uuid accountID;
+    Decimal amount;
+};
+
+/// The value at `scale` of the lines of `entry` on `account`.
+Decimal valueOn(const JournalEntry& entry, const Uuid& account, int scale) {
+    Decimal total;
+    for (const JournalLine& line : entry.lines) {
+        if (line.accountID == account) total += line.reportingAmount(scale);
+    }
+    return total;
+}
+
+/// The shares of `parts` that settle `settled` of the control total `total`, rounded plain to
+/// `scale`; the rounding rest goes to the largest share so the shares sum to `settled`. None
+/// when a share cannot be computed.
+std::optional<std::vector<Decimal>> sharesOf(const std::vector<Part>& parts, const Decimal& settled,
+                                             const Decimal& total, int scale) {
+    // `total` is never zero here.
+    const Decimal fraction = -settled / total;
+    if (fraction.isNaN()) return std::nullopt;
+    std::vector<Decimal> shares;
+    shares.reserve(parts.size());
+    Decimal sum;
+    for (const Part& part : parts) {
+        Decimal share = (part.amount * fraction).rounded(scale, RoundingMode::plain);
+        if (share.isNaN()) return std::nullopt;
+        sum += share;
+        shares.push_back(share);
+    }
+    const Decimal rest = settled - sum;
+    if (!rest.isZero() && !shares.empty()) {
+        std::size_t largest = 0;
+        for (std::size_t i = 1; i < shares.size(); ++i) {
+            if (shares[i].magnitude() > shares[largest].magnitude()) largest = i;
+        }
+        shares[largest] += rest;
+    }
+    return shares;
+}
+
+} // namespace
+
+RecordList<JournalEntry> cashBasisEntries(const BooksView& books) {
+    const int scale = books.reporting.minorUnits();
+    if (books.documents.empty()) return books.entries;
+
+    // Of entries sharing an id the later counts; of documents sharing an id the first.
+    std::unordered_map<Uuid, const JournalEntry*> entryByID;
+    entryByID.reserve(books.entries.size());
+    for (const JournalEntry& entry : books.entries) entryByID.insert_or_assign(entry.id, &entry);
+    std::unordered_map<Uuid, const BusinessDocument*> documentByID;
+    documentByID.reserve(books.documents.size());
+    for (const BusinessDocument& document : books.documents) documentByID.try_emplace(document.id, &document);
+    const ControlAccountLookup lookup(books);
+
+    std::unordered_set<Uuid> dropped;
+    std::unordered_map<Uuid, JournalEntry> rewritten;
+
+    for (const BusinessDocument& document : books.documents) {
+        if (document.status != DocumentStatus::issued || document.isCreditNote() || document.isQuote()) continue;
+
+        // Postings: the document's own posted entries, each once.
+        std::vector<const JournalEntry*> postings;
+        std::unordered_set<Uuid> postingIDs;
+        for (const Uuid& id : document.postedEntryIDs()) {
+            const auto found = entryByID.find(id);
+            if (found == entryByID.end() || found->second->status != EntryStatus::posted) continue;
+            if (postingIDs.insert(id).second) postings.push_back(found->second);
+        }
+        if (postings.empty()) continue;
+
+        const Account* control = lookup.controlAccount(document);
+        if (!control) continue;
+
+        Decimal total;
+        std::vector<Part> parts;
+        std::unordered_map<Uuid, std::size_t> partIndex;
+        for (const JournalEntry* posting : postings) {
+            for (const JournalLine& line : posting->lines) {
+                const Decimal value = line.reportingAmount(scale);
+                if (line.accountID == control->id) {
+                    total += value;
+                    continue;
+                }
+                const auto [at, added] = partIndex.try_emplace(line.accountID, parts.size());
+                if (added) parts.push_back(Part{line.accountID, Decimal()});
+                parts[at->second].amount += value;
+            }
+        }
+        if (total.isZero() || total.isNaN()) continue;
+        dropped.insert(postingIDs.begin(), postingIDs.end());
+
+        std::vector<Uuid> settlements;
+        for (const Payment& payment : document.payments) settlements.push_back(payment.entryID);
+        for (const DocumentCredit& credit : document.credits) {
+            const auto note = documentByID.find(credit.creditNoteID);
+            if (note == documentByID.end()) continue;
+            for (const Uuid& id : note->second->postedEntryIDs()) settlements.push_back(id);
+        }
+
+        for (const Uuid& id : settlements) {
+            const JournalEntry* entry = nullptr;
+            if (const auto done = rewritten.find(id); done != rewritten.end()) {
+                entry = &done->second;
+            } else if (const auto found = entryByID.find(id); found != entryByID.end()) {
+                entry = found->second;
+            }
+            if (!entry || entry->status != EntryStatus::posted) continue;
+            const Decimal settled = valueOn(*entry, control->id, scale);
+            if (settled.isZero()) continue;
+            const std::optional<std::vector<Decimal>> shares = sharesOf(parts, settled, total, scale);
+            if (!shares) continue;
+
+            std::vector<JournalLine> lines;
+            lines.reserve(entry->lines.size() + parts.size());
+            for (const JournalLine& line : entry->lines) {
+                if (line.accountID != control->id) lines.push_back(line);
+            }
+            for (std::size_t i = 0; i < parts.size(); ++i) {
+                const Decimal& share = (*shares)[i];
+                if (share.isZero()) continue;
+                JournalLine line;
+                line.id = Uuid::random();
+                line.accountID = parts[i].accountID;
+                line.debit = share.signum() > 0 ? share : Decimal();
+                line.credit = share.signum() < 0 ? -share : Decimal();
+                line.currency = books.reporting;
+                line.rate = Decimal(1);
+                line.memo = document.number;
+                line.contactID = document.contactID;
+                lines.push_back(std::move(line));
+            }
+            JournalEntry changed = *entry;
+            changed.lines = std::move(lines);
+            rewritten.insert_or_assign(id, std::move(changed));
+        }
+    }
+
+    if (dropped.empty() && rewritten.empty()) return books.entries;
+    std::vector<RecordList<JournalEntry>::Element> result;
+    result.reserve(books.entries.size());
+    for (std::size_t i = 0; i < books.entries.size(); ++i) {
+        const JournalEntry& entry = books.entries[i];
+        if (dropped.contains(entry.id)) continue;
+        if (const auto done = rewritten.find(entry.id); done != rewritten.end()) {
+            result.push_back(std::make_shared<const JournalEntry>(done->second));
+        } else {
+            result.push_back(books.entries.element(i));
+        }
+    }
+    return RecordList<JournalEntry>::fromElements(std::move(result));
+}
+
+} // namespace kelvo

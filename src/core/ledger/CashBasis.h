@@ -1,0 +1,50 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "core/ledger/BooksView.h"
+#include "core/base/EnumCases.h"
+
+namespace kelvo {
+
+/// Which timing reports use: the books as kept, or the entries rewritten to cash timing.
+/// Coded as its raw text, the bare string the report settings store.
+enum class ReportBasis : std::uint8_t {
+    accrual, ///< "accrual": the books as kept.
+    cash,    ///< "cash": income, expense and tax shown only when money moves.
+};
+
+/// The cases with their raw texts, in their fixed order.
+constexpr auto enumCases(ReportBasis) {
+    return std::to_array<EnumCase<ReportBasis>>({{ReportBasis::accrual, "accrual"}, {ReportBasis::cash, "cash"}});
+}
+
+/// "accrual" or "cash".
+[[nodiscard]] constexpr std::string_view rawValue(ReportBasis basis) noexcept { return enumName(basis); }
+/// The basis for exactly "accrual" or "cash"; none for any other text ("Cash" included).
+[[nodiscard]] constexpr std::optional<ReportBasis> reportBasisFromRawValue(std::string_view text) noexcept {
+    return enumFromName<ReportBasis>(text);
+}
+/// Both cases in their fixed order.
+[[nodiscard]] constexpr std::array<ReportBasis, 2> allReportBases() noexcept {
+    return {ReportBasis::accrual, ReportBasis::cash};
+}
+
+/// The books' entries with cash timing; the books themselves are never changed and nothing is
+/// stored. `Workspace::books(on:)` and `Workspace::cashBasis()` are copies of the books whose
+/// `entries` are this list.
+///
+/// Each issued invoice or bill that is neither a credit note nor a quote, has posted entries of
+/// its own, a control account and a control total other than zero, loses those postings; each
+/// of its payments, and each entry of a credit note applied to it, has its lines on the control
+/// account replaced by reporting-currency lines on the document's own income, expense and tax
+/// accounts, in proportion to the share of the document it settles (shares rounded to the
+/// minor units, the rounding rest put on the largest share). Everything else passes through
+/// unchanged and in order; unchanged entries share their storage with `books.entries`.
+/// Never throws: a document without control account or postings stays on the accrual basis.
+[[nodiscard]] RecordList<JournalEntry> cashBasisEntries(const BooksView& books);
+
+} // namespace kelvo

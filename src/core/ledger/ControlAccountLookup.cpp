@@ -1,0 +1,87 @@
+#include "core/ledger/ControlAccountLookup.h"
+
+#include "core/base/UnicodeText.h"
+
+namespace kelvo {
+
+namespace {
+
+/// Whether `memo` names the document numbered `number`: the number itself, or the number
+/// followed by " · " and more text.
+bool memoNamesDocument(const std::optional<std::string>& memo, const std::string& number) {
+    if (!memo) return false;
+    const std::string_view text = *memo;
+    if (text == number) return true;
+    const std::string prefix = number + " \u00B7 ";
+    return text.starts_with(prefix);
+}
+
+bool containsIgnoringCase(const std::string& name, std::string_view part) {
+    return UnicodeText::lowercased(name).find(UnicodeText::lowercased(part)) != std::string::npos;
+}
+
+} // namespace
+
+ControlAccountLookup::ControlAccountLookup(const BooksView& books) : books_(books) {
+    entries_.reserve(books.entries.size());
+    for (const JournalEntry& entry : books.entries) entries_.try_emplace(entry.id, &entry);
+    accounts_.reserve(books.accounts.size());
+    for (const Account& account : books.accounts) accounts_.try_emplace(account.id, &account);
+}
+
+const Account* ControlAccountLookup::stored(const std::optional<Uuid>& id) const {
+    if (!id) return nullptr;
+    const auto found = accounts_.find(*id);
+    return found == accounts_.end() ? nullptr : found->second;
+}
+
+const Account* ControlAccountLookup::controlAccount(const BusinessDocument& document) const {
+    const bool invoice = document.kind == DocumentKind::invoice;
+    const AccountType wanted = invoice ? AccountType::asset : AccountType::liability;
+    for (const Uuid& entryID : document.postedEntryIDs()) {
+        const auto entry = entries_.find(entryID);
+        if (entry == entries_.end()) continue;
+        for (const JournalLine& line : entry->second->lines) {
+            if (!memoNamesDocument(line.memo, document.number)) continue;
+            const Account* account = stored(line.accountID);
+            if (account && account->type == wanted) return account;
+        }
+    }
+    return byName(wanted, invoice ? "Receivable" : "Payable");
+}
+
+const Account* ControlAccountLookup::byName(AccountType type, std::string_view name) const {
+    const auto& chosen =
+        type == AccountType::asset ? books_.controlAccounts.receivable : books_.controlAccounts.payable;
+    if (const Account* account = stored(chosen); account && !account->isArchived) return account;
+    const std::string exact = UnicodeText::lowercased("Accounts " + std::string(name));
+    const Account* containing = nullptr;
+    for (const Account& account : books_.accounts) {
+        if (account.isArchived || account.type != type) continue;
+        if (UnicodeText::lowercased(account.name) == exact) return &account;
+        if (!containing && containsIgnoringCase(account.name, name)) containing = &account;
+    }
+    return containing;
+}
+
+const Account* ControlAccountLookup::fxAccount() const {
+    if (const Account* account = stored(books_.controlAccounts.exchange)) return account;
+    for (const Account& account : books_.accounts) {
+        if (containsIgnoringCase(account.name, "exchange") || containsIgnoringCase(account.name, "FX")) {
+            return &account;
+        }
+    }
+    return nullptr;
+}
+
+std::string ControlAccountLookup::missingName(const BusinessDocument& document) {
+    return document.kind == DocumentKind::invoice ? "Accounts Receivable" : "Accounts Payable";
+}
+
+const Account* controlAccount(const BooksView& books, const BusinessDocument& document) {
+    return ControlAccountLookup(books).controlAccount(document);
+}
+
+const Account* fxAccount(const BooksView& books) { return ControlAccountLookup(books).fxAccount(); }
+
+} // namespace kelvo

@@ -1,0 +1,254 @@
+#include "core/ledger/Ledger.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace kelvo {
+
+namespace {
+
+bool codeBefore(const Account& a, const Account& b) { return a.code < b.code; }
+
+} // namespace
+
+Ledger::Ledger(AccountList accounts, EntryList entries, CurrencyCode reporting,
+               std::optional<LocalDate> closedThrough, int fiscalYearStartMonth)
+    : accounts_(std::move(accounts)), entries_(std::move(entries)),
+      reporting_(std::move(reporting)), scale_(reporting_.minorUnits()), closedThrough_(closedThrough),
+      fiscalYearStartMonth_(fiscalYearStartMonth) {
+    if (!std::is_sorted(accounts_.begin(), accounts_.end(), codeBefore)) sortAccounts();
+}
+
+Ledger::Ledger(std::vector<Account> accounts, std::vector<JournalEntry> entries, CurrencyCode reporting,
+               std::optional<LocalDate> closedThrough, int fiscalYearStartMonth)
+    : Ledger(AccountList(std::move(accounts)), EntryList(std::move(entries)), std::move(reporting), closedThrough,
+             fiscalYearStartMonth) {}
+
+void Ledger::sortAccounts() {
+    std::vector<AccountList::Element> sorted = accounts_.elements();
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](const auto& a, const auto& b) { return codeBefore(*a, *b); });
+    accounts_ = AccountList::fromElements(std::move(sorted));
+    accountIndex_ = std::make_shared<AccountIndex>();
+}
+
+// MARK: Look-ups
+
+const Ledger::AccountIndex& Ledger::accountIndex() const {
+    AccountIndex& index = *accountIndex_;
+    std::call_once(index.once, [&] {
+        const AccountList& list = accounts_;
+        index.byID.reserve(list.size());
+        index.byCode.reserve(list.size());
+        index.ids.reserve(list.size());
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            index.byID.try_emplace(list[i].id, i);
+            index.byCode.try_emplace(list[i].code, i);
+            index.ids.insert(list[i].id);
+        }
+    });
+    return index;
+}
+
+const Ledger::EntryIndex& Ledger::entryIndex() const {
+    EntryIndex& index = *entryIndex_;
+    std::call_once(index.once, [&] {
+        const EntryList& list = entries_;
+        index.firstPosition.reserve(list.size());
+        for (std::size_t i = 0; i < list.size(); ++i) index.firstPosition.try_emplace(list[i].id, i);
+        index.built = true;
+    });
+    return index;
+}
+
+const Account* Ledger::account(const Uuid& id) const {
+    const auto& byID = accountIndex().byID;
+    const auto found = byID.find(id);
+    return found == byID.end() ? nullptr : &accounts_[found->second];
+}
+
+const Account* Ledger::accountWithCode(std::string_view code) const {
+    const auto& byCode = accountIndex().byCode;
+    const auto found = byCode.find(code);
+    return found == byCode.end() ? nullptr : &accounts_[found->second];
+}
+
+const std::unordered_set<Uuid>& Ledger::accountIDs() const { return accountIndex().ids; }
+
+void Ledger::add(Account account) {
+    accounts_.append(std::move(account));
+    sortAccounts();
+}
+
+const JournalEntry* Ledger::entry(const Uuid& id) const {
+    const auto& positions = entryIndex().firstPosition;
+    const auto found = positions.find(id);
+    return found == positions.end() ? nullptr : &entries_[found->second];
+}
+
+// MARK: Posting
+
+void Ledger::record(JournalEntry entry) {
+    if (closedThrough_ && entry.date <= *closedThrough_) throw LedgerError::periodClosed(entry.date);
+    if (entry.status == EntryStatus::posted) entry.validate(accountIDs(), scale_);
+
+    // A fresh view (the books build one per edit) has no index yet: for the first few records a
+    // scan of the ids is far cheaper than building the hash index; a run of records builds it.
+    const bool useIndex = entryIndex_->built || ++scansWithoutIndex_ > 4;
+    const bool stored = useIndex ? entryIndex().firstPosition.contains(entry.id)
+                            : std::any_of(entries_.begin(), entries_.end(),
+                                          [&](const JournalEntry& e) { return e.id == entry.id; });
+    const Uuid id = entry.id;
+    if (stored) {
+        entries_.eraseIf([&](const JournalEntry& e) { return e.id == id; });
+    }
+    entries_.append(std::move(entry));
+
+    if (!stored && entryIndex_.use_count() == 1 && entryIndex_->built) {
+        // Appending a new id moves no other entry: the index stays right with one more key.
+        entryIndex_->firstPosition.emplace(id, entries_.size() - 1);
+    } else {
+        // Positions after a removed entry shifted, or another ledger shares the index: build
+        // a fresh one on the next look-up.
+        entryIndex_ = std::make_shared<EntryIndex>();
+    }
+}
+
+void Ledger::post(const Uuid& draftID) {
+    const JournalEntry* stored = entry(draftID);
+    if (stored == nullptr) return;
+    JournalEntry copy = *stored;
+    copy.status = EntryStatus::posted;
+    record(std::move(copy));
+}
+
+std::vector<const JournalEntry*> Ledger::posted() const {
+    std::vector<const JournalEntry*> result;
+    for (const JournalEntry& e : entries_) {
+        if (e.status == EntryStatus::posted) result.push_back(&e);
+    }
+    return result;
+}
+
+// MARK: Figures
+
+Decimal Ledger::netDebit(const Uuid& accountID, std::optional<LocalDate> from, LocalDate through) const {
+    Decimal total;
+    walkPosted(from, through, [&](const JournalEntry&, const JournalLine& l) {
+        if (l.accountID == accountID) total += l.reportingAmount(scale_);
+    });
+    return total;
+}
+
+std::unordered_map<Uuid, Decimal> Ledger::netDebits(std::optional<LocalDate> from, LocalDate through) const {
+    std::unordered_map<Uuid, Decimal> totals;
+    totals.reserve(accounts_.size());
+    forEachPostedLine(from, through, [&](const PostedLine& p) { totals[p.line->accountID] += p.amount; });
+    return totals;
+}
+
+bool Ledger::restartsEachYear(const Account& account) noexcept {
+    return account.type == AccountType::income || account.type == AccountType::expense;
+}
+
+Decimal Ledger::naturalSign(AccountType type, Decimal netDebit) noexcept {
+    return type.normalBalance() == Side::credit ? -netDebit : netDebit;
+}
+
+Decimal Ledger::balance(const Account& account, LocalDate asOf) const {
+    return naturalSign(account.type, netDebit(account.id, std::nullopt, asOf));
+}
+
+std::unordered_map<Uuid, Decimal> Ledger::balances(LocalDate asOf) const {
+    const std::unordered_map<Uuid, Decimal> totals = netDebits(std::nullopt, asOf);
+    std::unordered_map<Uuid, Decimal> result;
+    result.reserve(accounts_.size());
+    for (const Account& a : accounts_) {
+        const auto found = totals.find(a.id);
+        result.try_emplace(a.id, naturalSign(a.type, found == totals.end() ? Decimal() : found->second));
+    }
+    return result;
+}
+
+Money Ledger::nativeBalance(const Account& account, const CurrencyCode& currency, LocalDate asOf) const {
+    Decimal total;
+    walkPosted(std::nullopt, asOf, [&](const JournalEntry&, const JournalLine& l) {
+        if (l.accountID == account.id && l.currency == currency) total += l.debit - l.credit;
+    });
+    return Money(naturalSign(account.type, total), currency);
+}
+
+LocalDate Ledger::fiscalYearStart(LocalDate containing) const {
+    const std::int64_t year = std::int64_t{containing.year()} - (containing.month() < fiscalYearStartMonth_ ? 1 : 0);
+    return LocalDate(year, fiscalYearStartMonth_, 1);
+}
+
+Decimal Ledger::yearBalance(const Account& account, LocalDate asOf) const {
+    if (!restartsEachYear(account)) return balance(account, asOf);
+    return naturalSign(account.type, netDebit(account.id, fiscalYearStart(asOf), asOf));
+}
+
+std::unordered_map<Uuid, Decimal> Ledger::yearBalances(LocalDate asOf) const {
+    const LocalDate yearStart = fiscalYearStart(asOf);
+    const AccountIndex& index = accountIndex();
+    std::unordered_map<Uuid, Decimal> result;
+    result.reserve(accounts_.size());
+    for (const Account& a : accounts_) result.try_emplace(a.id);
+    walkPosted(std::nullopt, asOf, [&](const JournalEntry& e, const JournalLine& l) {
+        const auto found = index.byID.find(l.accountID);
+        if (found == index.byID.end()) return;
+        const Account& a = accounts_[found->second];
+        if (restartsEachYear(a) && e.date < yearStart) return;
+        result[a.id] += l.reportingAmount(scale_);
+    });
+    for (const Account& a : accounts_) {
+        Decimal& value = result[a.id];
+        value = naturalSign(a.type, value);
+    }
+    return result;
+}
+
+Decimal Ledger::cash(LocalDate asOf) const {
+    std::unordered_set<Uuid> cashAccounts;
+    for (const Account& a : accounts_) {
+        if (a.isBank && a.type == AccountType::asset) cashAccounts.insert(a.id);
+    }
+    Decimal total;
+    if (cashAccounts.empty()) return total;
+    walkPosted(std::nullopt, asOf, [&](const JournalEntry&, const JournalLine& l) {
+        if (cashAccounts.contains(l.accountID)) total += l.reportingAmount(scale_);
+    });
+    return total;
+}
+
+Decimal Ledger::owed(const TaxCode& code, LocalDate asOf) const {
+    if (!code.payableAccountID) return Decimal();
+    const Account* payable = account(*code.payableAccountID);
+    return payable == nullptr ? Decimal() : balance(*payable, asOf);
+}
+
+TaxSummary Ledger::taxSummary(const TaxCode& code, LocalDate from, LocalDate to) const {
+    TaxSummary summary{code, from, to, Decimal(), Decimal(), Decimal()};
+    const AccountIndex& index = accountIndex();
+    Decimal incomeNet;
+    walkPosted(from, to, [&](const JournalEntry&, const JournalLine& l) {
+        if (l.taxCodeID == code.id) {
+            const auto found = index.byID.find(l.accountID);
+            if (found != index.byID.end() && accounts_[found->second].type == AccountType::income) {
+                incomeNet += l.reportingAmount(scale_);
+            }
+        }
+        if (code.payableAccountID && l.accountID == *code.payableAccountID) {
+            const Decimal value = l.reportingAmount(scale_);
+            if (value.signum() < 0) {
+                summary.collected += value.magnitude();
+            } else {
+                summary.paid += value;
+            }
+        }
+    });
+    summary.taxableBase = -incomeNet;
+    return summary;
+}
+
+} // namespace kelvo

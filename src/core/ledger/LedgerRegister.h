@@ -1,0 +1,101 @@
+#pragma once
+
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "core/records/Account.h"
+#include "core/base/Decimal.h"
+#include "core/records/Journal.h"
+#include "core/ledger/Ledger.h"
+#include "core/dates/LocalDate.h"
+#include "core/base/Uuid.h"
+
+namespace kelvo {
+
+/// One row of an account's register: a posted line on the account, its value split into
+/// debit and credit, and the account's running balance after it.
+///
+/// Storage. A row does not copy its entry: it holds a pointer into the ledger's shared entry
+/// list together with a share of that list's ownership, so the entry and line stay valid and
+/// unchanged for as long as the row lives, whatever later happens to the ledger (a ledger that
+/// records into a list someone else shares copies it first). Rows are therefore cheap to make
+/// for every line of large books.
+class RegisterRow {
+public:
+    /// A row for `line` of `entry` (which `entry` keeps alive) valued at `amount` in the
+    /// reporting currency, with the running balance after it.
+    RegisterRow(std::shared_ptr<const JournalEntry> entry, const JournalLine& line, Decimal amount,
+                Decimal balance) noexcept;
+
+    /// The whole posted entry the line belongs to.
+    [[nodiscard]] const JournalEntry& entry() const noexcept { return *entry_; }
+    /// The entry with its share of the ledger's storage, to keep it beyond the register.
+    [[nodiscard]] const std::shared_ptr<const JournalEntry>& sharedEntry() const noexcept { return entry_; }
+    /// The line itself.
+    [[nodiscard]] const JournalLine& line() const noexcept { return *line_; }
+    /// The line's reporting amount when it is above 0, else 0.
+    [[nodiscard]] const Decimal& debit() const noexcept { return debit_; }
+    /// The magnitude of the line's reporting amount when it is below 0, else 0.
+    [[nodiscard]] const Decimal& credit() const noexcept { return credit_; }
+    /// The account's running balance after this row, in the natural sign of its type.
+    [[nodiscard]] const Decimal& balance() const noexcept { return balance_; }
+
+    /// Equal entries, lines, debits, credits and balances (by value, not by storage).
+    friend bool operator==(const RegisterRow& a, const RegisterRow& b) {
+        return a.debit_ == b.debit_ && a.credit_ == b.credit_ && a.balance_ == b.balance_ &&
+               *a.line_ == *b.line_ && (a.entry_ == b.entry_ || *a.entry_ == *b.entry_);
+    }
+
+private:
+    std::shared_ptr<const JournalEntry> entry_;
+    const JournalLine* line_;
+    Decimal debit_;
+    Decimal credit_;
+    Decimal balance_;
+};
+
+/// The running account of one account over a period: the balance before the first day, one
+/// row per posted line on the account in the period (by date, then entry number as text, then
+/// stored order) and the balance after the last day. Balances have the natural sign of the
+/// account's type; income and expense accounts restart at 0 at each fiscal-year start.
+struct AccountRegister {
+    /// The balance at the end of the day before the period (for income and expense accounts,
+    /// the fiscal year's balance so far; 0 when the period opens a fiscal year).
+    Decimal opening;
+    /// The posted lines of the period in order, each with the balance after it.
+    std::vector<RegisterRow> rows;
+    /// The balance at the end of the period's last day.
+    Decimal closing;
+
+    /// Same opening, rows and closing.
+    friend bool operator==(const AccountRegister&, const AccountRegister&) = default;
+};
+
+/// The opening and closing balance of an account over a period, without the rows.
+struct OpeningClosing {
+    /// The balance before the period's first day.
+    Decimal opening;
+    /// The balance after the period's last day.
+    Decimal closing;
+
+    /// Same opening and closing.
+    friend bool operator==(const OpeningClosing&, const OpeningClosing&) = default;
+};
+
+/// The register of `account` over the days `from` through `to`, both included. The account
+/// need not be in the chart; its type decides the sign and the fiscal-year restarts. One walk
+/// over the posted lines through `to`; only the account's own entries are sorted.
+[[nodiscard]] AccountRegister registerOf(const Ledger& ledger, const Account& account, LocalDate from, LocalDate to);
+
+/// The register of every account of the chart (accounts without lines included, with 0 and
+/// no rows), keyed by account id, in one walk over the posted lines; equal for every account
+/// to `registerOf`. Lines of ids outside the chart are left out.
+[[nodiscard]] std::unordered_map<Uuid, AccountRegister> registers(const Ledger& ledger, LocalDate from, LocalDate to);
+
+/// The opening and closing balances of every account of the chart over the period, as
+/// `registers` gives them, without building rows.
+[[nodiscard]] std::unordered_map<Uuid, OpeningClosing> registerBalances(const Ledger& ledger, LocalDate from,
+                                                                        LocalDate to);
+
+} // namespace kelvo

@@ -1,0 +1,58 @@
+#include "core/money/Locale.h"
+
+#include <unicode/dcfmtsym.h>
+#include <unicode/ucurr.h>
+
+#include <utility>
+
+namespace kelvo {
+
+namespace {
+
+std::string symbolOf(const Locale& locale, icu::DecimalFormatSymbols::ENumberFormatSymbol which,
+                     const char* fallback) {
+    UErrorCode status = U_ZERO_ERROR;
+    icu::DecimalFormatSymbols symbols(locale.toIcu(), status);
+    if (U_FAILURE(status)) return fallback;
+    std::string text;
+    symbols.getConstSymbol(which).toUTF8String(text);
+    return text.empty() ? std::string(fallback) : text;
+}
+
+} // namespace
+
+Locale::Locale(std::string identifier) : identifier_(std::move(identifier)) {}
+
+Locale Locale::current() { return Locale(icu::Locale::getDefault().getName()); }
+
+std::string Locale::decimalSeparator() const {
+    return symbolOf(*this, icu::DecimalFormatSymbols::kDecimalSeparatorSymbol, ".");
+}
+
+std::string Locale::groupingSeparator() const {
+    return symbolOf(*this, icu::DecimalFormatSymbols::kGroupingSeparatorSymbol, ",");
+}
+
+std::optional<std::string> Locale::region() const {
+    const icu::Locale locale = toIcu();
+    const std::string country = locale.getCountry();
+    if (country.empty()) return std::nullopt;
+    return country;
+}
+
+std::optional<CurrencyCode> Locale::currency() const {
+    UErrorCode status = U_ZERO_ERROR;
+    UChar buffer[8] = {};
+    const icu::Locale locale = toIcu();
+    const int32_t length = ucurr_forLocale(locale.getName(), buffer, 8, &status);
+    if (U_FAILURE(status) || length <= 0) return std::nullopt;
+    std::string code;
+    for (int32_t i = 0; i < length; ++i) code.push_back(static_cast<char>(buffer[i]));
+    return CurrencyCode(code);
+}
+
+icu::Locale Locale::toIcu() const {
+    return icu::Locale::createCanonical(identifier_.c_str());
+}
+
+} // namespace kelvo

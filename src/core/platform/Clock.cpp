@@ -1,0 +1,42 @@
+#include "core/platform/Clock.h"
+
+#include <atomic>
+#include <chrono>
+
+namespace kelvo {
+
+namespace {
+
+/// Seconds from 1970-01-01 to 2001-01-01, both at 00:00 UTC.
+constexpr double referenceDateOffset = 978307200.0;
+
+std::atomic<bool> fixedSet{false};
+std::atomic<double> fixedTime{0.0};
+
+} // namespace
+
+double Clock::now() noexcept {
+    if (fixedSet.load(std::memory_order_acquire)) return fixedTime.load(std::memory_order_relaxed);
+    const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
+    return std::chrono::duration<double>(sinceEpoch).count() - referenceDateOffset;
+}
+
+bool Clock::isFixed() noexcept { return fixedSet.load(std::memory_order_acquire); }
+
+void Clock::setFixed(std::optional<double> secondsSinceReferenceDate) noexcept {
+    if (secondsSinceReferenceDate) {
+        fixedTime.store(*secondsSinceReferenceDate, std::memory_order_relaxed);
+        fixedSet.store(true, std::memory_order_release);
+    } else {
+        fixedSet.store(false, std::memory_order_release);
+    }
+}
+
+FixedClock::FixedClock(double secondsSinceReferenceDate) noexcept
+    : previous_(Clock::isFixed() ? std::optional<double>(Clock::now()) : std::nullopt) {
+    Clock::setFixed(secondsSinceReferenceDate);
+}
+
+FixedClock::~FixedClock() { Clock::setFixed(previous_); }
+
+} // namespace kelvo

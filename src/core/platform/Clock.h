@@ -1,0 +1,40 @@
+#pragma once
+
+#include <optional>
+
+namespace kelvo {
+
+/// The one clock of the core: every "now" the core stamps (change sets, usage, outcomes) and
+/// every "today" it reads (`LocalDate::today()`) come from here. It runs on the system clock
+/// until a caller fixes it: tests, sample books and snapshot runs set a time so that what they
+/// make never depends on the day they run. Engines still take "today" as an argument; only the
+/// outer layers ask the clock. Safe to read from any thread.
+class Clock {
+public:
+    Clock() = delete;
+
+    /// Seconds since 2001-01-01 00:00 UTC: the fixed time when one is set, else the system's.
+    [[nodiscard]] static double now() noexcept;
+
+    /// Whether a fixed time is set.
+    [[nodiscard]] static bool isFixed() noexcept;
+
+    /// Fixes the clock at `secondsSinceReferenceDate` (seconds since 2001-01-01 00:00 UTC);
+    /// none returns it to the system clock.
+    static void setFixed(std::optional<double> secondsSinceReferenceDate) noexcept;
+};
+
+/// Fixes the clock for the lifetime of the object and puts back what was there before, for a
+/// test or a run that must not depend on the day.
+class FixedClock {
+public:
+    explicit FixedClock(double secondsSinceReferenceDate) noexcept;
+    ~FixedClock();
+    FixedClock(const FixedClock&) = delete;
+    FixedClock& operator=(const FixedClock&) = delete;
+
+private:
+    std::optional<double> previous_;
+};
+
+} // namespace kelvo

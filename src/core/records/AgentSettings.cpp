@@ -1,0 +1,25 @@
+#include "core/records/AgentSettings.h"
+
+#include <algorithm>
+
+namespace kelvo {
+
+AgentPermission AgentSettings::permission(AgentArea area) const {
+    const auto found = permissions.find(std::string(enumName(area)));
+    return found != permissions.end() ? found->second : defaultPermission(area);
+}
+
+AgentPermission AgentSettings::permission(AgentArea area, std::string_view app) const {
+    const auto found = std::find_if(apps.begin(), apps.end(), [&](const AgentApp& seen) { return seen.name == app; });
+    if (found != apps.end()) {
+        if (found->access == AgentAccess::off) return AgentPermission::off;
+        if (found->access == AgentAccess::readOnly && area != AgentArea::read) return AgentPermission::off;
+    }
+    return permission(area);
+}
+
+void AgentSettings::set(AgentPermission permission, AgentArea area) {
+    permissions.insert_or_assign(std::string(enumName(area)), permission);
+}
+
+} // namespace kelvo

@@ -1,0 +1,30 @@
+#include "core/records/ChangeSet.h"
+
+#include <algorithm>
+#include <string_view>
+
+namespace kelvo {
+
+ChangeSet ChangeSet::make(Uuid id, double date, ChangeAuthor author, ChangeSummary summary,
+                          std::vector<RecordChange> changes, std::optional<bool> reviewed,
+                          std::optional<std::string> prompt, std::optional<Uuid> undoes) {
+    const bool seen = reviewed.value_or(!author.isAgent());
+    ChangeSet set;
+    set.id = id;
+    set.date = date;
+    set.author = std::move(author);
+    set.summary = std::move(summary);
+    set.changes = std::move(changes);
+    set.reviewed = seen;
+    set.prompt = std::move(prompt);
+    set.undoes = undoes;
+    return set;
+}
+
+bool ChangeSet::touches(const Uuid& recordID) const {
+    const auto chars = recordID.toChars();
+    const std::string_view text(chars.data(), chars.size());
+    return std::any_of(changes.begin(), changes.end(), [&](const RecordChange& change) { return change.id == text; });
+}
+
+} // namespace kelvo

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+
+#include "core/base/Decimal.h"
+#include "core/json/JsonCodingValues.h"
+#include "core/json/JsonCoding.h"
+
+namespace kelvo {
+
+/// The two choices that tune the cash forecast, kept in the books.
+struct ForecastSettings {
+    /// Over how many recent months (the current one included) other money in and out is averaged.
+    std::int64_t averageMonths = 3;
+    /// The share of overdue invoice amounts expected in the first month (1 all, 0.5 half, 0 none).
+    Decimal overdueCollection = Decimal(1);
+
+    /// Both fields equal.
+    bool operator==(const ForecastSettings&) const = default;
+
+    /// Both keys are always written and, when the record is present, both are required.
+    static constexpr auto jsonFields() {
+        return jsonFieldList(jsonRequired<&ForecastSettings::averageMonths>("averageMonths"),
+                             jsonRequired<&ForecastSettings::overdueCollection>("overdueCollection"));
+    }
+};
+
+} // namespace kelvo

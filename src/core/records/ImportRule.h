@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "core/json/JsonCodingValues.h"
+#include "core/json/JsonCoding.h"
+#include "core/base/Uuid.h"
+
+namespace kelvo {
+
+/// The user's standing instruction for statement import: a line whose description contains
+/// `text` is booked to `accountID`, with `contactID`. The books keep the rules as one ordered
+/// list whose order is the priority (the first matching rule wins).
+struct ImportRule {
+    /// Identity of the rule; the creator passes a new random id.
+    Uuid id;
+    /// The text looked for, as the user typed it (blanks at the ends are kept in storage).
+    std::string text;
+    /// The counter account a matching line is booked to.
+    Uuid accountID;
+    /// The contact set on the entry; none means the rule sets no contact.
+    std::optional<Uuid> contactID;
+    /// How many imported lines this rule has categorised; raised only when an import is posted.
+    std::int64_t uses = 0;
+
+    /// All five fields equal.
+    bool operator==(const ImportRule&) const = default;
+
+    /// "contactID" is left out when absent; the other four keys are required on reading.
+    static constexpr auto jsonFields() {
+        return jsonFieldList(jsonRequired<&ImportRule::id>("id"), jsonRequired<&ImportRule::text>("text"),
+                             jsonRequired<&ImportRule::accountID>("accountID"),
+                             jsonDefaulted<&ImportRule::contactID>("contactID"),
+                             jsonRequired<&ImportRule::uses>("uses"));
+    }
+};
+
+} // namespace kelvo

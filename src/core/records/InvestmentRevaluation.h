@@ -1,0 +1,40 @@
+#pragma once
+
+#include <map>
+#include <optional>
+
+#include "core/base/Decimal.h"
+#include "core/json/JsonCodingValues.h"
+#include "core/json/JsonCoding.h"
+#include "core/dates/LocalDate.h"
+#include "core/base/Uuid.h"
+#include "core/json/UuidMapCoding.h"
+
+namespace kelvo {
+
+/// One booked revaluation of holdings on a date.
+struct InvestmentRevaluation {
+    /// Identity of the revaluation.
+    Uuid id;
+    /// The revaluation date.
+    LocalDate date;
+    /// For each holding revalued (by id), the change of its book value in the reporting currency
+    /// (positive raises it).
+    std::map<Uuid, Decimal> changes;
+    /// The journal entry that posts it.
+    std::optional<Uuid> entryID;
+
+    /// All four fields equal (changes by their id and value pairs).
+    bool operator==(const InvestmentRevaluation&) const = default;
+
+    /// "changes" is always written, also when empty, and reads as empty when absent; member
+    /// names that are not ids are dropped. "id" and "date" are required.
+    static constexpr auto jsonFields() {
+        return jsonFieldList(jsonRequired<&InvestmentRevaluation::id>("id"),
+                             jsonRequired<&InvestmentRevaluation::date>("date"),
+                             jsonDefaulted<&InvestmentRevaluation::changes>("changes"),
+                             jsonDefaulted<&InvestmentRevaluation::entryID>("entryID"));
+    }
+};
+
+} // namespace kelvo

@@ -1,0 +1,28 @@
+#include "core/records/PaymentPlan.h"
+
+#include <algorithm>
+
+namespace kelvo {
+
+std::vector<PaymentTerm> PaymentPlan::ordered() const {
+    std::vector<PaymentTerm> result = terms;
+    // The upper-case UUID text orders like the id's bytes (digits sort before A-F), so
+    // comparing ids compares their texts without building them.
+    std::stable_sort(result.begin(), result.end(), [](const PaymentTerm& a, const PaymentTerm& b) {
+        if (a.dueDate != b.dueDate) {
+            return a.dueDate < b.dueDate;
+        }
+        return a.id < b.id;
+    });
+    return result;
+}
+
+Decimal PaymentPlan::sum() const {
+    Decimal total;
+    for (const PaymentTerm& term : terms) {
+        total += term.amount;
+    }
+    return total;
+}
+
+} // namespace kelvo

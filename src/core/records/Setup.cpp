@@ -1,0 +1,85 @@
+#include "core/records/Setup.h"
+
+namespace kelvo {
+
+std::string_view agentName(SetupStep step) noexcept {
+    switch (step) {
+    case SetupStep::profile: return "business_details";
+    case SetupStep::bankAccounts: return "bank_accounts";
+    case SetupStep::openingBalances: return "starting_point";
+    case SetupStep::recurring: return "recurring";
+    case SetupStep::taxCodes: return "tax_codes";
+    case SetupStep::chartOfAccounts: return "chart_of_accounts";
+    }
+    return {};
+}
+
+std::optional<SetupStep> setupStepFromAgentName(std::string_view text) noexcept {
+    for (const SetupStep step : allSetupSteps) {
+        if (agentName(step) == text || enumName(step) == text) {
+            return step;
+        }
+    }
+    return std::nullopt;
+}
+
+std::string_view agentName(StartingPoint point) noexcept {
+    switch (point) {
+    case StartingPoint::openingBalances: return "opening_balances";
+    case StartingPoint::fromZero: return "from_zero";
+    case StartingPoint::fullHistory: return "full_history";
+    }
+    return {};
+}
+
+void JsonCoding<SetupStepSet>::encode(JsonWriter& writer, const SetupStepSet& steps) {
+    writer.beginArray();
+    for (const SetupStep step : steps) {
+        writer.writeString(enumName(step));
+    }
+    writer.endArray();
+}
+
+SetupStepSet JsonCoding<SetupStepSet>::decode(JsonNode node, DecodeContext&) {
+    detail::expectArray(node);
+    SetupStepSet steps;
+    std::size_t index = 0;
+    for (JsonNode element : node) {
+        const std::string_view name =
+            detail::decodeElement<std::string_view>(index++, [&] { return detail::decodeString(element); });
+        if (const auto step = enumFromName<SetupStep>(name)) {
+            steps.insert(*step);
+        }
+    }
+    return steps;
+}
+
+void JsonCoding<SetupAuthors>::encode(JsonWriter& writer, const SetupAuthors& authors) {
+    // The JSON keys must come in text order, which is not the checklist order of the steps.
+    std::map<std::string_view, const std::string*> byName;
+    for (const auto& [step, author] : authors) {
+        byName.emplace(enumName(step), &author);
+    }
+    writer.beginObject();
+    for (const auto& [name, author] : byName) {
+        writer.writeKey(name);
+        writer.writeString(*author);
+    }
+    writer.endObject();
+}
+
+SetupAuthors JsonCoding<SetupAuthors>::decode(JsonNode node, DecodeContext&) {
+    detail::expectObject(node);
+    SetupAuthors authors;
+    for (JsonNode child : node) {
+        const std::string_view key = child.ownKey();
+        const std::string_view author =
+            detail::decodeMemberValue<std::string_view>(key, [&] { return detail::decodeString(child); });
+        if (const auto step = enumFromName<SetupStep>(key)) {
+            authors.insert_or_assign(*step, std::string(author));
+        }
+    }
+    return authors;
+}
+
+} // namespace kelvo

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "core/dates/DateOrder.h"
+#include "core/base/EnumCases.h"
+#include "core/json/JsonCoding.h"
+
+namespace kelvo {
+
+/// What one column of a bank statement file holds.
+enum class ColumnRole : std::uint8_t {
+    ignore,       ///< Nothing the import uses.
+    date,         ///< The booking date of the line.
+    description,  ///< Text describing the line; several such columns are joined.
+    amount,       ///< One signed amount per line.
+    moneyIn,      ///< The amount received, when money in and out are split.
+    moneyOut,     ///< The amount paid.
+    balance,      ///< The running balance after the line.
+};
+
+/// The roles in their fixed order, stored as their names.
+constexpr auto enumCases(ColumnRole) {
+    return std::to_array<EnumCase<ColumnRole>>({{ColumnRole::ignore, "ignore"},
+                                                {ColumnRole::date, "date"},
+                                                {ColumnRole::description, "description"},
+                                                {ColumnRole::amount, "amount"},
+                                                {ColumnRole::moneyIn, "moneyIn"},
+                                                {ColumnRole::moneyOut, "moneyOut"},
+                                                {ColumnRole::balance, "balance"}});
+}
+
+/// What a minus sign in an `amount` column means; money-in, money-out and balance columns are
+/// never affected.
+enum class SignStyle : std::uint8_t {
+    minusIsOut,  ///< A minus is money out: amounts are taken as they stand.
+    minusIsIn,   ///< A minus is money in: every amount read from an `amount` column is negated.
+};
+
+/// The two styles in their fixed order, stored as their names.
+constexpr auto enumCases(SignStyle) {
+    return std::to_array<EnumCase<SignStyle>>(
+        {{SignStyle::minusIsOut, "minusIsOut"}, {SignStyle::minusIsIn, "minusIsIn"}});
+}
+
+/// How the columns of one bank's statement files read. The books remember one per bank account
+/// (keyed by the account's id) so the next file of that bank opens with it.
+struct StatementMapping {
+    /// One role per column, left to right; a column past the end counts as `ignore`.
+    std::vector<ColumnRole> roles;
+    /// The first row is a header and holds no line.
+    bool hasHeader = false;
+    /// The order used to read numeric dates.
+    DateOrder dateOrder = DateOrder::ymd;
+    /// How minus signs in `amount` columns read.
+    SignStyle signs = SignStyle::minusIsOut;
+
+    /// All four fields equal.
+    bool operator==(const StatementMapping&) const = default;
+
+    /// All four keys are always written and required on reading; there are no defaults.
+    static constexpr auto jsonFields() {
+        return jsonFieldList(jsonRequired<&StatementMapping::roles>("roles"),
+                             jsonRequired<&StatementMapping::hasHeader>("hasHeader"),
+                             jsonRequired<&StatementMapping::dateOrder>("dateOrder"),
+                             jsonRequired<&StatementMapping::signs>("signs"));
+    }
+};
+
+} // namespace kelvo

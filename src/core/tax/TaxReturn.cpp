@@ -1,0 +1,411 @@
+#include "core/tax/TaxReturn.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <map>
+#include <utility>
+
+#include "core/ledger/Ledger.h"
+#include "core/books/Workspace.h"
+
+namespace kelvo {
+
+namespace {
+
+constexpr std::array<std::pair<TaxReturn::Status, std::string_view>, 9> statusNames{{
+    {TaxReturn::Status::collecting, "collecting"},
+    {TaxReturn::Status::due, "due"},
+    {TaxReturn::Status::overdue, "overdue"},
+    {TaxReturn::Status::paid, "paid"},
+    {TaxReturn::Status::filed, "filed"},
+    {TaxReturn::Status::partPaid, "partPaid"},
+    {TaxReturn::Status::refunded, "refunded"},
+    {TaxReturn::Status::nothingToPay, "nothingToPay"},
+    {TaxReturn::Status::changed, "changed"},
+}};
+
+bool contains(const TaxPeriod& period, LocalDate date) noexcept {
+    return period.start <= date && date <= period.end;
+}
+
+// The schedule an account's periods follow: that of its first code with one, else monthly
+// with day 31 (whose due dates the caller drops, since such an account has no deadlines).
+std::pair<FilingSchedule, bool> scheduleFor(const std::vector<TaxCode>& codes) {
+    for (const TaxCode& code : codes) {
+        if (code.filing) return {*code.filing, true};
+    }
+    return {FilingSchedule{FilingSchedule::Every::monthly, 31, 4}, false};
+}
+
+// The opening-balances entry: the first posted entry dated on the books' opening date whose
+// memo is "Opening balances"; null when there is no opening date or no such entry.
+const JournalEntry* openingEntry(const Workspace& books) {
+    if (!books.profile.openingDate) return nullptr;
+    for (const JournalEntry& entry : books.entries) {
+        if (entry.status == EntryStatus::posted && entry.date == *books.profile.openingDate &&
+            entry.memo == "Opening balances") {
+            return &entry;
+        }
+    }
+    return nullptr;
+}
+
+// The requests of one `TaxAccount`, ordered by period start, with what every line needs to
+// know about them. `reachesUntil[i]` is the latest end among requests 0...i, so a search for
+// the periods containing a date can stop as soon as no earlier period reaches it.
+struct RequestGroup {
+    const TaxAccount* taxAccount = nullptr;
+    std::unordered_set<Uuid> codes;
+    TaxCode::Kind kind = TaxCode::Kind::sales;
+    std::vector<std::size_t> byStart;
+    std::vector<LocalDate> reachesUntil;
+
+    template <typename Visit>
+    void forEachContaining(std::span<const TaxReturnRequest> requests, LocalDate date, Visit&& visit) const {
+        auto after = std::upper_bound(byStart.begin(), byStart.end(), date, [&](LocalDate d, std::size_t index) {
+            return d < requests[index].period.start;
+        });
+        for (auto i = static_cast<std::size_t>(after - byStart.begin()); i-- > 0;) {
+            if (reachesUntil[i] < date) break;
+            if (date <= requests[byStart[i]].period.end) visit(byStart[i]);
+        }
+    }
+};
+
+} // namespace
+
+std::string_view TaxReturn::rawValue(Status status) noexcept {
+    for (const auto& [value, name] : statusNames) {
+        if (value == status) return name;
+    }
+    return "collecting";
+}
+
+std::optional<TaxReturn::Status> TaxReturn::statusFromRawValue(std::string_view text) noexcept {
+    for (const auto& [value, name] : statusNames) {
+        if (name == text) return value;
+    }
+    return std::nullopt;
+}
+
+std::string TaxReturn::id() const {
+    return account.id.toString() + "-" + period.start.toString();
+}
+
+Decimal TaxReturn::paid() const { return countsAsPaidIn() ? filing->amount : Decimal(); }
+
+bool TaxReturn::paidOutside() const {
+    if (!filing) return false;
+    const std::vector<TaxPayment> payments = filing->payments();
+    return std::any_of(payments.begin(), payments.end(),
+                       [](const TaxPayment& payment) { return !payment.entryID && !payment.amount.isZero(); });
+}
+
+bool TaxReturn::isPaid() const {
+    if (!countsAsPaidIn()) return false;
+    if (paidOutside()) return true;
+    const Decimal net = computedOwed();
+    if (filing->amount.isZero()) return net.isZero();
+    return (net + unappliedCredit - filing->amount).isZero();
+}
+
+Decimal TaxReturn::stillOwed() const { return paidOutside() ? Decimal() : computedOwed() - paid(); }
+
+Decimal TaxReturn::netOwed() const { return isPaid() ? filing->amount : stillOwed(); }
+
+bool TaxReturn::isPartPaid() const {
+    return countsAsPaidIn() && !paidOutside() && !filing->amount.isZero() && !isPaid();
+}
+
+Decimal TaxReturn::remaining() const {
+    if (isPaid()) return Decimal();
+    const Decimal owed = stillOwed();
+    return owed.signum() > 0 ? owed : Decimal();
+}
+
+Decimal TaxReturn::refundDue() const {
+    if (isPaid()) return Decimal();
+    const Decimal back = -stillOwed();
+    return back.signum() > 0 ? back : Decimal();
+}
+
+Decimal TaxReturn::stillOwed(LocalDate day) const {
+    const Decimal net = computedOwed();
+    if (!countsAsPaidIn()) return net;
+    if (paidOutside()) return Decimal();
+    Decimal owed = net;
+    for (const TaxPayment& payment : filing->payments()) {
+        if (payment.date <= day) owed -= payment.amount;
+    }
+    return owed;
+}
+
+TaxReturn::Status TaxReturn::status(LocalDate today) const {
+    if (!filing) {
+        if (today <= period.end) return Status::collecting;
+        if (collected.isZero() && reclaimed.isZero()) return Status::nothingToPay;
+        if (period.due && *period.due < today) return Status::overdue;
+        return Status::due;
+    }
+    if (filing->notPaid == true) return Status::filed;
+    if (filing->amount.isZero()) return computedOwed().isZero() ? Status::filed : Status::changed;
+    if (!isPaid()) return Status::partPaid;
+    return filing->amount.isNegative() ? Status::refunded : Status::paid;
+}
+
+bool TaxReturn::isOpen(LocalDate today) const {
+    switch (status(today)) {
+    case Status::paid:
+    case Status::refunded:
+    case Status::nothingToPay: return false;
+    case Status::filed: return filing && filing->notPaid == true;
+    default: return true;
+    }
+}
+
+TaxCode::Kind TaxReturn::kind() const {
+    for (const TaxCode& code : codes) {
+        if (code.kind != TaxCode::Kind::exempt) return code.kind;
+    }
+    return TaxCode::Kind::sales;
+}
+
+std::vector<TaxAccount> taxAccounts(const Workspace& books) {
+    std::unordered_map<Uuid, std::vector<TaxCode>> groups;
+    for (const TaxCode& code : books.taxCodes) {
+        if (code.payableAccountID) groups[*code.payableAccountID].push_back(code);
+    }
+    std::vector<TaxAccount> result;
+    for (const Account& account : books.accounts) {
+        auto found = groups.find(account.id);
+        if (found == groups.end()) continue;
+        result.push_back(TaxAccount{account, found->second});
+        // An account listed twice in the chart gets one tax account.
+        groups.erase(found);
+    }
+    return result;
+}
+
+std::vector<TaxReturn> taxReturns(const Workspace& books, const Ledger& ledger,
+                                  std::span<const TaxReturnRequest> requests) {
+    std::vector<TaxReturn> results;
+    results.reserve(requests.size());
+    if (requests.empty()) return results;
+
+    // What every return of the books leaves out or reads the same way.
+    std::unordered_set<Uuid> filingPayments;
+    std::map<std::pair<Uuid, LocalDate>, const TaxFiling*> storedFilings;
+    for (const TaxFiling& filing : books.taxFilings) {
+        for (const Uuid& id : filing.paymentEntryIDs()) filingPayments.insert(id);
+        storedFilings.emplace(std::pair{filing.accountID, filing.period.start}, &filing);
+    }
+    std::unordered_set<Uuid> salesCreditNotes;
+    std::unordered_set<Uuid> purchaseCreditNotes;
+    for (const BusinessDocument& document : books.documents) {
+        if (!document.creditFor || !document.entryID) continue;
+        (document.kind == DocumentKind::bill ? purchaseCreditNotes : salesCreditNotes).insert(*document.entryID);
+    }
+    std::unordered_set<Uuid> zeroRated;
+    for (const TaxCode& code : books.taxCodes) {
+        if (code.kind == TaxCode::Kind::exempt || code.rate.isZero()) zeroRated.insert(code.id);
+    }
+
+    // The requests grouped by tax account, and the groups each account and code concerns.
+    std::vector<RequestGroup> groups;
+    std::unordered_map<const TaxAccount*, std::size_t> groupOf;
+    for (std::size_t i = 0; i < requests.size(); ++i) {
+        const TaxAccount* taxAccount = requests[i].taxAccount;
+        auto [found, isNew] = groupOf.emplace(taxAccount, groups.size());
+        if (isNew) {
+            RequestGroup group;
+            group.taxAccount = taxAccount;
+            for (const TaxCode& code : taxAccount->codes) group.codes.insert(code.id);
+            groups.push_back(std::move(group));
+        }
+        groups[found->second].byStart.push_back(i);
+    }
+    std::unordered_map<Uuid, std::vector<std::size_t>> groupsOnAccount;
+    std::unordered_map<Uuid, std::vector<std::size_t>> groupsWithCode;
+    for (std::size_t g = 0; g < groups.size(); ++g) {
+        RequestGroup& group = groups[g];
+        std::stable_sort(group.byStart.begin(), group.byStart.end(), [&](std::size_t a, std::size_t b) {
+            return requests[a].period.start < requests[b].period.start;
+        });
+        for (std::size_t index : group.byStart) {
+            const LocalDate end = requests[index].period.end;
+            group.reachesUntil.push_back(group.reachesUntil.empty() ? end : std::max(group.reachesUntil.back(), end));
+        }
+        groupsOnAccount[group.taxAccount->account.id].push_back(g);
+        for (const Uuid& code : group.codes) groupsWithCode[code].push_back(g);
+    }
+
+    for (const TaxReturnRequest& request : requests) {
+        TaxReturn result;
+        result.account = request.taxAccount->account;
+        result.codes = request.taxAccount->codes;
+        result.period = request.period;
+        auto stored = storedFilings.find(std::pair{result.account.id, request.period.start});
+        if (stored != storedFilings.end()) result.filing = *stored->second;
+        results.push_back(std::move(result));
+    }
+    for (RequestGroup& group : groups) group.kind = results[group.byStart.front()].kind();
+
+    // The one walk. An entry's flags are worked out on its first line and kept for the rest.
+    const JournalEntry* current = nullptr;
+    bool leftOut = false;
+    bool salesCreditNote = false;
+    bool purchaseCreditNote = false;
+    const auto counts = [&](std::size_t index) {
+        const TaxPaymentMatch* match = requests[index].match;
+        return !match || !match->matched.contains(current->id);
+    };
+    ledger.forEachPostedLine(std::nullopt, std::nullopt, [&](const PostedLine& posted) {
+        if (posted.entry != current) {
+            current = posted.entry;
+            leftOut = filingPayments.contains(current->id);
+            salesCreditNote = salesCreditNotes.contains(current->id);
+            purchaseCreditNote = purchaseCreditNotes.contains(current->id);
+        }
+        if (leftOut) return;
+        const JournalLine& line = *posted.line;
+        const LocalDate date = current->date;
+        const Decimal& value = posted.amount;
+
+        if (auto on = groupsOnAccount.find(line.accountID); on != groupsOnAccount.end()) {
+            for (std::size_t g : on->second) {
+                groups[g].forEachContaining(requests, date, [&](std::size_t index) {
+                    if (!counts(index)) return;
+                    TaxReturn& result = results[index];
+                    if (salesCreditNote) {
+                        result.collected -= value;
+                    } else if (purchaseCreditNote) {
+                        result.reclaimed += value;
+                    } else if (value.isNegative()) {
+                        result.collected -= value;
+                    } else {
+                        result.reclaimed += value;
+                    }
+                });
+            }
+        }
+
+        if (!line.taxCodeID) return;
+        const Uuid& code = *line.taxCodeID;
+        const bool isZeroRated = zeroRated.contains(code);
+        auto tagged = groupsWithCode.find(code);
+        if (tagged == groupsWithCode.end() && !isZeroRated) return;
+        const Account* lineAccount = ledger.account(line.accountID);
+        const bool onIncome = lineAccount && lineAccount->type == AccountType::income;
+        const auto visitGroup = [&](const RequestGroup& group) {
+            const bool own = group.codes.contains(code);
+            if (!own && !(isZeroRated && onIncome && group.kind == TaxCode::Kind::sales)) return;
+            group.forEachContaining(requests, date, [&](std::size_t index) {
+                if (!counts(index)) return;
+                TaxReturn& result = results[index];
+                if (!own) {
+                    result.exemptSales -= value;
+                } else if (onIncome) {
+                    result.taxableSales -= value;
+                } else {
+                    result.taxablePurchases += value;
+                }
+            });
+        };
+        if (isZeroRated) {
+            for (const RequestGroup& group : groups) visitGroup(group);
+        } else {
+            for (std::size_t g : tagged->second) visitGroup(groups[g]);
+        }
+    });
+
+    // Payment credits count only in the return whose period holds the payment's date.
+    for (std::size_t index = 0; index < requests.size(); ++index) {
+        const TaxPaymentMatch* match = requests[index].match;
+        if (!match) continue;
+        TaxReturn& result = results[index];
+        for (const auto& [entryID, amount] : match->credits) {
+            if (amount.isZero()) continue;
+            const JournalEntry* entry = ledger.entry(entryID);
+            if (!entry || entry->status != EntryStatus::posted || !contains(result.period, entry->date)) continue;
+            if (amount.signum() > 0) {
+                result.reclaimed += amount;
+            } else {
+                result.collected -= amount;
+            }
+            result.unappliedCredit += amount;
+        }
+    }
+    return results;
+}
+
+TaxReturn taxReturn(const Workspace& books, const Account& account, const std::vector<TaxCode>& codes,
+                    const TaxPeriod& period, const TaxPaymentMatch& match) {
+    const TaxAccount taxAccount{account, codes};
+    const TaxReturnRequest request{&taxAccount, period, &match};
+    return std::move(taxReturns(books, books.ledger(), std::span(&request, 1)).front());
+}
+
+std::vector<TaxReturn> taxReturns(const Workspace& books, LocalDate today) {
+    LocalDate firstDay = today.startOfMonth();
+    if (books.profile.openingDate) {
+        firstDay = books.profile.openingDate->addingDays(1);
+    } else if (books.closedThrough) {
+        firstDay = books.closedThrough->addingDays(1);
+    }
+    const int fiscalStartMonth = books.tax.fiscalYearStartMonth;
+    const JournalEntry* opening = openingEntry(books);
+
+    const std::vector<TaxAccount> accounts = taxAccounts(books);
+    std::vector<TaxReturnRequest> requests;
+    for (const TaxAccount& taxAccount : accounts) {
+        const auto chosen = scheduleFor(taxAccount.codes);
+        const auto& schedule = chosen.first;
+        const bool hasDeadlines = chosen.second;
+        const auto periodContaining = [&](LocalDate date) {
+            TaxPeriod period = schedule.period(date, fiscalStartMonth);
+            if (!hasDeadlines) period.due.reset();
+            return period;
+        };
+        const std::size_t first = requests.size();
+        std::unordered_set<LocalDate> starts;
+        for (TaxPeriod period = periodContaining(firstDay); period.start <= today;
+             period = periodContaining(period.end.addingDays(1))) {
+            starts.insert(period.start);
+            requests.push_back(TaxReturnRequest{&taxAccount, period});
+        }
+        for (const TaxFiling& filing : books.taxFilings) {
+            if (filing.accountID != taxAccount.account.id || starts.contains(filing.period.start)) continue;
+            starts.insert(filing.period.start);
+            requests.push_back(TaxReturnRequest{&taxAccount, filing.period});
+        }
+        if (opening && std::any_of(opening->lines.begin(), opening->lines.end(), [&](const JournalLine& line) {
+                return line.accountID == taxAccount.account.id;
+            })) {
+            const bool covered = std::any_of(requests.begin() + static_cast<std::ptrdiff_t>(first), requests.end(),
+                                             [&](const TaxReturnRequest& r) { return contains(r.period, opening->date); });
+            if (!covered) requests.push_back(TaxReturnRequest{&taxAccount, periodContaining(opening->date)});
+        }
+    }
+
+    std::vector<TaxReturn> results = taxReturns(books, books.ledger(), requests);
+    std::stable_sort(results.begin(), results.end(), [](const TaxReturn& a, const TaxReturn& b) {
+        if (a.period.start != b.period.start) return a.period.start > b.period.start;
+        return a.account.code < b.account.code;
+    });
+    return results;
+}
+
+TaxAccountCheck taxAccountCheck(const Workspace& books, const TaxReturn& taxReturn, LocalDate today) {
+    const LocalDate day = std::min(today, taxReturn.period.end);
+    TaxAccountCheck check;
+    check.ledger = books.ledger().balance(taxReturn.account, day);
+    for (const TaxReturn& other : taxReturns(books, today)) {
+        if (other.account.id == taxReturn.account.id && other.period.start <= day) {
+            check.returns += other.stillOwed(day);
+        }
+    }
+    return check;
+}
+
+} // namespace kelvo

@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/base/BidiText.h"
+
+namespace kelvo {
+namespace {
+
+// The controls spelt out as UTF-8 bytes, independent of the constants under test.
+const std::string lri = "\xE2\x81\xA6"; // U+2066 LEFT-TO-RIGHT ISOLATE
+const std::string pdi = "\xE2\x81\xA9"; // U+2069 POP DIRECTIONAL ISOLATE
+const std::string rlm = "\xE2\x80\x8F"; // U+200F RIGHT-TO-LEFT MARK
+const std::string alm = "\xD8\x9C";     // U+061C ARABIC LETTER MARK
+const std::string minus = "\xE2\x88\x92"; // U+2212 MINUS SIGN
+
+TEST(BidiTextTest, ConstantsAreTheSingleControlScalars) {
+    EXPECT_EQ(BidiText::leftToRightIsolate, lri);
+    EXPECT_EQ(BidiText::popIsolate, pdi);
+    EXPECT_EQ(BidiText::rightToLeftMark, rlm);
+}
+
+TEST(BidiTextTest, SignedNumberKeepsTheSignInFrontOfTheDigits) {
+    const std::string arabicIndic123 = "\xD9\xA1\xD9\xA2\xD9\xA3";
+    struct Case {
+        std::string sign, number;
+        bool rightToLeft;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {minus, "$1,234.56", false, minus + "$1,234.56"},
+        {"-", "1.234,56 \xE2\x82\xAC", false, "-1.234,56 \xE2\x82\xAC"},
+        {"", "$5.00", false, "$5.00"},
+        {"", "$5.00", true, "$5.00"},
+        {minus, "$1,234.56", true, "$" + lri + minus + "1,234.56" + pdi},
+        {minus, "1.234,56 \xE2\x82\xAC", true, lri + minus + "1.234,56" + pdi + " \xE2\x82\xAC"},
+        {"-", "12", true, lri + "-12" + pdi},
+        {"+", "7%", true, lri + "+7" + pdi + "%"},
+        {"-", "USD 12.50 (est.)", true, "USD " + lri + "-12.50" + pdi + " (est.)"},
+        {"-", arabicIndic123, true, lri + "-" + arabicIndic123 + pdi},
+        {"-", "", true, lri + "-" + pdi},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sign + c.number + (c.rightToLeft ? " rtl" : " ltr"));
+        EXPECT_EQ(BidiText::signedNumber(c.sign, c.number, c.rightToLeft), c.expected);
+    }
+}
+
+TEST(BidiTextTest, WithBaseDirectionMarksTextsWhoseFirstLetterIsNotArabic) {
+    const std::string arabicWord = "\xD9\x85\xD8\xB1\xD8\xAD\xD8\xA8\xD8\xA7"; // مرحبا
+    const std::string hebrewWord = "\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D";         // שלום
+    const std::string chineseWord = "\xE4\xBD\xA0\xE5\xA5\xBD";                // 你好
+    const std::string arabicIndic12 = "\xD9\xA1\xD9\xA2";
+    const std::string behWithSmallV = "\xE0\xA2\xA0";         // U+08A0
+    const std::string lamAlefLigature = "\xEF\xBB\xBB";       // U+FEFB
+    const std::string presentationFormA = "\xEF\xAD\x90";     // U+FB50
+    struct Case {
+        std::string text;
+        bool marked;
+    };
+    const Case cases[] = {
+        {arabicWord, false},
+        {"Hello", true},
+        {"12 items", true},
+        {"12.50 - 3 = 9.50", false},
+        {lri + "Invoice 7" + pdi, true},
+        {rlm + "Hello", false},
+        {alm + "Hello", false},
+        {hebrewWord, true},
+        {chineseWord, true},
+        {"12 " + arabicWord, false},
+        {arabicIndic12 + " " + arabicWord, false},
+        {lri + pdi + arabicWord, false},
+        {"(" + behWithSmallV + ")", false},
+        {lamAlefLigature, false},
+        {presentationFormA, false},
+        {"\xFF" "abc", true}, // a broken byte is skipped, then the Latin letter decides
+        {"   ", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(BidiText::withBaseDirection(c.text, true), c.marked ? rlm + c.text : c.text);
+        EXPECT_EQ(BidiText::withBaseDirection(c.text, false), c.text);
+    }
+    EXPECT_EQ(BidiText::withBaseDirection("", true), "");
+}
+
+TEST(BidiTextTest, WithBaseDirectionAddsTheMarkInFrontOfAnExistingIsolate) {
+    const std::string text = lri + "ACME Ltd" + pdi + " 12";
+    EXPECT_EQ(BidiText::withBaseDirection(text, true), rlm + lri + "ACME Ltd" + pdi + " 12");
+}
+
+} // namespace
+} // namespace kelvo

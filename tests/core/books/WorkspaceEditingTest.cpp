@@ -1,0 +1,254 @@
+#include "core/books/WorkspaceEditing.h"
+
+#include <gtest/gtest.h>
+
+#include "support/EditingBooksSupport.h"
+#include "core/books/EntryEditing.h"
+#include "core/books/SetupChecklist.h"
+
+namespace kelvo {
+namespace {
+
+using testing::EditingBooks;
+using testing::makeAccount;
+
+template <typename F>
+EditError editError(F&& f) {
+    try {
+        f();
+    } catch (const EditError& error) {
+        return error;
+    }
+    ADD_FAILURE() << "nothing thrown";
+    throw std::logic_error("nothing thrown");
+}
+
+class WorkspaceEditingTest : public ::testing::Test, protected EditingBooks {};
+
+// MARK: Accounts
+
+TEST_F(WorkspaceEditingTest, AccountCodesMustBeUniqueExceptForTheAccountItself) {
+    Account renamed = sales;
+    renamed.name = "Revenue";
+    save(books, renamed);
+    EXPECT_EQ(books.accounts[4].name, "Revenue");
+
+    const Workspace before = books;
+    Account clash = makeAccount("4000", "Other sales", AccountType::income);
+    const EditError error = editError([&] { save(books, clash); });
+    EXPECT_EQ(error, EditError::duplicateAccountCode("4000"));
+    EXPECT_STREQ(error.what(), "Account code 4000 is already used.");
+    EXPECT_EQ(books, before);
+
+    save(books, makeAccount("", "No code", AccountType::expense));
+    EXPECT_EQ(editError([&] { save(books, makeAccount("", "Also none", AccountType::expense)); }),
+              EditError::duplicateAccountCode(""));
+}
+
+TEST_F(WorkspaceEditingTest, TheReceivableAccountMayBeRenamedButKeepsItsJob) {
+    Account renamed = receivable;
+    renamed.name = "Debtors Receivable";
+    save(books, renamed);
+
+    const std::pair<const char*, std::function<void(Account&)>> refused[] = {
+        {"archived", [](Account& a) { a.isArchived = true; }},
+        {"liability", [](Account& a) { a.type = AccountType::liability; }},
+        {"bank", [](Account& a) { a.isBank = true; }},
+    };
+    for (const auto& [name, change] : refused) {
+        SCOPED_TRACE(name);
+        Account edited = renamed;
+        change(edited);
+        const Workspace before = books;
+        const EditError error = editError([&] { save(books, edited); });
+        EXPECT_EQ(error, EditError::accountRequired("Debtors Receivable", AccountRole::receivable));
+        EXPECT_STREQ(error.what(), "Debtors Receivable is the receivables account invoices post to, so it can\u2019t "
+                                   "be deleted, archived or changed to another type. Choose another account for this "
+                                   "job in its account form first.");
+        EXPECT_EQ(books, before);
+    }
+}
+
+TEST_F(WorkspaceEditingTest, TheOnlyBankAccountStaysUntilAnotherExists) {
+    Account archived = bank;
+    archived.isArchived = true;
+    Account notBank = bank;
+    notBank.isBank = false;
+    for (const Account& edited : {archived, notBank}) {
+        const EditError error = editError([&] { save(books, edited); });
+        EXPECT_EQ(error, EditError::accountRequired("Bank", AccountRole::onlyBank));
+        EXPECT_STREQ(error.what(), "Bank is your only bank account, so it can\u2019t be deleted, archived or changed "
+                                   "to another type. Add another bank account first.");
+    }
+    EXPECT_EQ(editError([&] { deleteAccount(books, bank.id); }), EditError::accountRequired("Bank", AccountRole::onlyBank));
+    save(books, makeAccount("1010", "Savings", AccountType::asset, true));
+    save(books, archived);
+    EXPECT_TRUE(books.accounts[0].isArchived);
+}
+
+TEST_F(WorkspaceEditingTest, SavingABankAccountMarksTheBankStepDoneWithoutAnAuthor) {
+    markNotNeeded(books, SetupStep::bankAccounts, std::string("Helper"));
+    save(books, bank);
+    EXPECT_TRUE(books.setup.markedDone.contains(SetupStep::bankAccounts));
+    EXPECT_FALSE(books.setup.notNeeded.contains(SetupStep::bankAccounts));
+    EXPECT_FALSE(books.setup.doneBy.contains(SetupStep::bankAccounts));
+}
+
+TEST_F(WorkspaceEditingTest, TheChartIsOrderedByCodeAsText) {
+    books.accounts = {};
+    for (const char* code : {"200", "1000", "30"}) save(books, makeAccount(code, code, AccountType::expense));
+    std::vector<std::string> codes;
+    for (const Account& a : books.accounts) codes.push_back(a.code);
+    EXPECT_EQ(codes, (std::vector<std::string>{"1000", "200", "30"}));
+}
+
+TEST_F(WorkspaceEditingTest, AccountsInUseOrHoldingARoleCannotBeDeleted) {
+    Account spare = makeAccount("6000", "Supplies", AccountType::expense);
+    Account rent = makeAccount("6100", "Rent", AccountType::expense);
+    Account unused = makeAccount("6200", "Unused", AccountType::expense);
+    for (const Account& a : {spare, rent, unused}) save(books, a);
+    store(entry("JE-0001", "2025-03-01", spare, bank, "5", EntryStatus::draft));
+    RecurringItem item;
+    item.id = Uuid::random();
+    item.debitAccountID = rent.id;
+    item.creditAccountID = bank.id;
+    save(books, item);
+    const Workspace before = books;
+    for (const Account& used : {spare, rent}) {
+        const EditError error = editError([&] { deleteAccount(books, used.id); });
+        EXPECT_EQ(error, EditError::accountInUse(used.name));
+        EXPECT_EQ(std::string(error.what()), used.name + " has entries, so it can be archived but not deleted.");
+    }
+    EXPECT_EQ(editError([&] { deleteAccount(books, receivable.id); }),
+              EditError::accountRequired("Accounts Receivable", AccountRole::receivable));
+    EXPECT_EQ(editError([&] { deleteAccount(books, fx.id); }),
+              EditError::accountRequired("FX Gain/Loss", AccountRole::exchange));
+    EXPECT_EQ(books, before);
+    deleteAccount(books, unused.id);
+    deleteAccount(books, Uuid::random());
+    EXPECT_EQ(books.accounts.size(), before.accounts.size() - 1);
+}
+
+// MARK: Drafts, contacts, tax codes, recurring items
+
+TEST_F(WorkspaceEditingTest, OnlyDraftsCanBeDeleted) {
+    JournalEntry draft = store(entry("JE-0001", "2025-03-01", bank, sales, "5", EntryStatus::draft));
+    JournalEntry voided = entry("JE-0002", "2025-03-01", bank, sales, "5", EntryStatus::void_);
+    voided.voidNote = "";
+    store(voided);
+    const Workspace before = books;
+    const EditError error = editError([&] { deleteDraft(books, voided.id); });
+    EXPECT_STREQ(error.what(), "JE-0002 is posted. Posted entries can\u2019t be edited or deleted.");
+    deleteDraft(books, Uuid::random());
+    EXPECT_EQ(books, before);
+    deleteDraft(books, draft.id);
+    ASSERT_EQ(books.entries.size(), 1u);
+    EXPECT_EQ(books.entries[0].id, voided.id);
+}
+
+TEST_F(WorkspaceEditingTest, ContactsKeepTermsOfZeroOrMoreAndSortByNameIgnoringCase) {
+    Contact late(Uuid::random(), "bob", Contact::Kind::customer);
+    late.paymentTermsDays = -5;
+    save(books, late);
+    save(books, Contact(Uuid::random(), "Carol", Contact::Kind::vendor));
+    save(books, Contact(Uuid::random(), "alice", Contact::Kind::both));
+    std::vector<std::string> names;
+    for (const Contact& c : books.contacts) names.push_back(c.name);
+    EXPECT_EQ(names, (std::vector<std::string>{"alice", "bob", "Carol"}));
+    EXPECT_EQ(books.contacts[1].paymentTermsDays, 0);
+    EXPECT_FALSE(books.contacts[0].paymentTermsDays.has_value());
+}
+
+TEST_F(WorkspaceEditingTest, SavingATaxCodeMarksItsStepAndReplacesById) {
+    TaxCode code;
+    code.id = Uuid::random();
+    code.name = "VAT";
+    save(books, code);
+    code.name = "VAT 20";
+    save(books, code);
+    ASSERT_EQ(books.taxCodes.size(), 1u);
+    EXPECT_EQ(books.taxCodes[0].name, "VAT 20");
+    EXPECT_TRUE(books.setup.markedDone.contains(SetupStep::taxCodes));
+}
+
+TEST_F(WorkspaceEditingTest, CurrenciesInUseStartWithTheReportingCurrency) {
+    books.reporting = CurrencyCode::eur();
+    Account account = makeAccount("1200", "Wise", AccountType::asset, true);
+    account.currencies = {CurrencyCode::usd(), CurrencyCode::eur()};
+    save(books, account);
+    books.rates = RateTable(CurrencyCode::eur(), {});
+    books.rates.set(ExchangeRate{CurrencyCode("GBP"), LocalDate::fromISO("2025-01-01"), *Decimal::parse("0.8")});
+    books.rates.set(ExchangeRate{CurrencyCode::usd(), LocalDate::fromISO("2025-01-01"), *Decimal::parse("1.1")});
+    EXPECT_EQ(currenciesInUse(books), (std::vector<CurrencyCode>{CurrencyCode::eur(), CurrencyCode::usd(), CurrencyCode("GBP")}));
+}
+
+TEST_F(WorkspaceEditingTest, RecentAmountsOfAnItemAreItsNewestPostedDebits) {
+    RecurringItem item;
+    item.id = Uuid::random();
+    item.debitAccountID = fx.id;
+    item.creditAccountID = bank.id;
+    save(books, item);
+    const std::pair<const char*, const char*> runs[] = {{"2025-01-01", "10"}, {"2025-03-01", "30"}, {"2025-02-01", "20"}};
+    std::vector<Uuid> ids;
+    for (const auto& [date, amount] : runs) {
+        JournalEntry e = entry("R", date, fx, bank, amount);
+        e.source = EntrySource::recurring(item.id);
+        record(books, e);
+        ids.push_back(e.id);
+    }
+    EXPECT_TRUE(recentAmounts(books, item, 0).empty());
+    EXPECT_EQ(recentAmounts(books, item, 2), (std::vector<Decimal>{*Decimal::parse("30"), *Decimal::parse("20")}));
+    for (const Uuid& id : ids) voidEntry(books, id);
+    EXPECT_TRUE(recentAmounts(books, item, 5).empty());
+    deleteRecurring(books, item.id);
+    EXPECT_TRUE(books.recurring.empty());
+}
+
+// MARK: Entry numbers
+
+TEST_F(WorkspaceEditingTest, EntryNumbersFollowTheSeriesAndTheHighestUsed) {
+    struct Case {
+        const char* name;
+        std::vector<const char*> used;
+        std::int64_t next;
+        bool yearly;
+        const char* expectedNext;
+        std::optional<std::string> expectedLast;
+    };
+    const Case cases[] = {
+        {"new books", {}, 1, false, "JE-0001", std::nullopt},
+        {"highest used", {"JE-0007", "JE-12a", "INV-0100"}, 1, false, "JE-0008", "JE-0007"},
+        {"series ahead", {"JE-0007"}, 20, false, "JE-0020", "JE-0007"},
+        {"yearly restart", {"JE-0007"}, 20, true, "JE-2025-0001", std::nullopt},
+        {"yearly used", {"JE-2025-0041", "JE-2024-0099"}, 1, true, "JE-2025-0042", "JE-2025-0041"},
+        {"wide number", {"JE-123456"}, 1, false, "JE-123457", "JE-123456"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EditingBooks fresh;
+        for (const char* number : c.used) fresh.store(entry(number, "2025-01-01", fresh.bank, fresh.sales));
+        fresh.books.numbering.entries.next = c.next;
+        fresh.books.numbering.yearly = c.yearly;
+        const LocalDate on = LocalDate::fromISO("2025-06-01");
+        EXPECT_EQ(nextEntryNumber(fresh.books, on), c.expectedNext);
+        EXPECT_EQ(nextEntryNumber(fresh.books, on), c.expectedNext); // not reserved
+        EXPECT_EQ(lastEntryNumber(fresh.books, on), c.expectedLast);
+    }
+}
+
+TEST_F(WorkspaceEditingTest, NumberingFollowsEveryChangeOfTheJournal) {
+    const LocalDate on = LocalDate::fromISO("2025-06-01");
+    for (int i = 0; i < 5; ++i) {
+        record(books, entry(nextEntryNumber(books, on).c_str(), "2025-06-01", bank, sales));
+    }
+    EXPECT_EQ(nextEntryNumber(books, on), "JE-0006");
+    Workspace copy = books;
+    record(copy, entry("JE-0050", "2025-06-01", bank, sales));
+    EXPECT_EQ(nextEntryNumber(copy, on), "JE-0051");
+    EXPECT_EQ(nextEntryNumber(books, on), "JE-0006");
+    books.entries.erase(books.entries.size() - 1); // outside the editing operations
+    EXPECT_EQ(nextEntryNumber(books, on), "JE-0005");
+}
+
+} // namespace
+} // namespace kelvo

@@ -1,0 +1,319 @@
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/json/DecodingError.h"
+#include "core/json/JsonError.h"
+#include "core/json/JsonReader.h"
+#include "core/books/Workspace.h"
+#include "support/FullBooks.h"
+
+namespace kelvo {
+namespace {
+
+Decimal dec(const char* text) { return *Decimal::parse(text); }
+LocalDate day(const char* text) { return LocalDate::fromISO(text); }
+
+std::vector<std::string> topLevelKeys(const std::string& text) {
+    const JsonDocument document = JsonReader::parse(text);
+    std::vector<std::string> keys;
+    for (std::size_t i = 0; i < document.root().size(); ++i) {
+        keys.emplace_back(document.root().keyAt(i));
+    }
+    return keys;
+}
+
+// Writes `node` again with every object's members in reverse order and no white space, so a
+// reader that depended on sorted keys or on the writer's layout would be caught.
+void writeReversed(JsonNode node, std::string& out) {
+    const auto quote = [&](std::string_view text) {
+        out += '"';
+        for (const char c : text) {
+            if (c == '"' || c == '\\') {
+                out += '\\';
+                out += c;
+            } else if (static_cast<unsigned char>(c) < 0x20) {
+                char escaped[8];
+                std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
+                out += escaped;
+            } else {
+                out += c;
+            }
+        }
+        out += '"';
+    };
+    switch (node.kind()) {
+    case JsonKind::null: out += "null"; break;
+    case JsonKind::boolean: out += node.boolValue() ? "true" : "false"; break;
+    case JsonKind::number: out += node.numberText(); break;
+    case JsonKind::string: quote(node.stringValue()); break;
+    case JsonKind::array:
+        out += '[';
+        for (std::size_t i = 0; i < node.size(); ++i) {
+            if (i > 0) out += ',';
+            writeReversed(node.child(i), out);
+        }
+        out += ']';
+        break;
+    case JsonKind::object:
+        out += "{ ";
+        for (std::size_t i = node.size(); i-- > 0;) {
+            quote(node.keyAt(i));
+            out += " :\n\t";
+            writeReversed(node.child(i), out);
+            if (i > 0) out += " ,";
+        }
+        out += '}';
+        break;
+    }
+}
+
+std::string minimalDocument(const std::string& version = "1") {
+    return R"({"version":)" + version +
+           R"(,"id":"5EED0000-0000-4000-8000-000000000001","name":"Shop","reporting":"EUR"})";
+}
+
+TEST(WorkspaceTest, FullBooksRoundTripWithEveryPartAndRecordKind) {
+    const Workspace books = fixture::fullBooks();
+    const std::string text = books.encoded();
+    const Workspace read = Workspace::decode(text);
+    EXPECT_TRUE(read == books);
+    EXPECT_EQ(read.encoded(), text) << "writing what was read gives the same bytes";
+    EXPECT_EQ(books.encoded(), text) << "saving twice gives the same bytes";
+
+    const std::vector<std::string> keys = topLevelKeys(text);
+    EXPECT_EQ(keys.size(), 40u) << "every part is filled, so every key is written";
+    EXPECT_TRUE(std::is_sorted(keys.begin(), keys.end()));
+    EXPECT_NE(text.find("\n  \"accounts\" : ["), std::string::npos) << "pretty output, one member per line";
+}
+
+TEST(WorkspaceTest, ReadsAnyLayoutKeyOrderAndLowerCaseIds) {
+    const Workspace books = fixture::fullBooks();
+    const JsonDocument document = JsonReader::parse(books.encoded());
+    std::string reordered;
+    writeReversed(document.root(), reordered);
+    const std::string lowered =
+        std::regex_replace(reordered, std::regex("5EED0000-0000-4000-8000-([0-9A-F]{12})"), "5eed0000-0000-4000-8000-$1");
+    ASSERT_NE(lowered, reordered);
+    const Workspace read = Workspace::decode(lowered);
+    EXPECT_TRUE(read == books);
+    EXPECT_EQ(read.encoded(), books.encoded());
+}
+
+TEST(WorkspaceTest, NewBooksWriteExactlyTheSixteenAlwaysWrittenKeys) {
+    const std::string text = Workspace::empty("Shop", CurrencyCode::eur()).encoded();
+    EXPECT_EQ(topLevelKeys(text),
+              (std::vector<std::string>{"accounts", "agentSettingsData", "contacts", "entries", "forecastSettingsData",
+                                        "id", "name", "numberingData", "profileData", "rates", "recurring",
+                                        "reporting", "setupData", "taxCodes", "taxSettings", "version"}));
+}
+
+TEST(WorkspaceTest, MinimalDocumentReadsAsInitialBooks) {
+    const Workspace read = Workspace::decode(minimalDocument());
+    const Workspace expected(*Uuid::parse("5EED0000-0000-4000-8000-000000000001"), "Shop", CurrencyCode::eur(), {}, {},
+                             {}, {}, {}, std::nullopt, std::nullopt);
+    EXPECT_TRUE(read == expected);
+    EXPECT_EQ(read.rates, RateTable(CurrencyCode::eur(), {}));
+    EXPECT_EQ(read.tax.incomeTaxRate, dec("0.25"));
+    EXPECT_EQ(read.tax.fiscalYearStartMonth, 1);
+    EXPECT_EQ(read.numbering.invoices.prefix, "INV-");
+    EXPECT_EQ(read.numbering.bills.prefix, "BILL-");
+    EXPECT_EQ(read.numbering.entries.prefix, "JE-");
+    EXPECT_EQ(read.forecastSettings, ForecastSettings{});
+    EXPECT_FALSE(read.controlAccounts);
+    EXPECT_FALSE(read.valuation);
+    EXPECT_FALSE(read.closedThrough);
+}
+
+TEST(WorkspaceTest, NewerVersionIsRefusedEvenWhenTheRestNoLongerReads) {
+    for (const std::string& text :
+         {minimalDocument("2"), std::string(R"({"version":7,"id":42,"entries":{"changed":"shape"}})")}) {
+        SCOPED_TRACE(text);
+        try {
+            (void)Workspace::decode(text);
+            ADD_FAILURE() << "read a newer file";
+        } catch (const WorkspaceError& error) {
+            EXPECT_EQ(error.errorCase(), WorkspaceError::Case::newerVersion);
+            EXPECT_STREQ(error.what(), "These books were saved by a newer version of Kelvo. Update Kelvo to open "
+                                       "them; nothing in the file was changed.");
+        }
+    }
+    try {
+        (void)Workspace::decode(minimalDocument("2"));
+    } catch (const WorkspaceError& error) {
+        EXPECT_EQ(error, WorkspaceError::newerVersion(2));
+    }
+}
+
+TEST(WorkspaceTest, OlderVersionReadsAndIsWrittenAsVersionOne) {
+    const Workspace read = Workspace::decode(minimalDocument("0"));
+    EXPECT_EQ(read.version, 0);
+    EXPECT_NE(read.encoded().find("\"version\" : 1"), std::string::npos);
+    EXPECT_EQ(read.version, 0) << "encoding leaves the books alone";
+}
+
+TEST(WorkspaceTest, BrokenDocumentsNameTheKeyPathAndTheProblem) {
+    const std::string full = fixture::fullBooks().encoded();
+    const auto replaced = [&](const std::string& from, const std::string& to) {
+        std::string text = full;
+        const auto at = text.find(from);
+        EXPECT_NE(at, std::string::npos) << from;
+        return text.replace(at, from.size(), to);
+    };
+    struct Case {
+        const char* name;
+        std::string text;
+        std::string path;
+        DecodingErrorCase errorCase;
+        std::string mentions; // the sentence also names this (a missing key)
+    };
+    const std::vector<Case> cases{
+        {"not an object", "[1,2]", "", DecodingErrorCase::wrongType},
+        {"missing name", R"({"version":1,"id":"5EED0000-0000-4000-8000-000000000001","reporting":"EUR"})", "",
+         DecodingErrorCase::missingKey, "\"name\""},
+        {"missing version", R"({"id":"5EED0000-0000-4000-8000-000000000001","name":"S","reporting":"EUR"})", "",
+         DecodingErrorCase::missingKey, "\"version\""},
+        {"ill-typed id", R"({"version":1,"id":12,"name":"S","reporting":"EUR"})", "id", DecodingErrorCase::wrongType},
+        {"bad id text", R"({"version":1,"id":"5EED","name":"S","reporting":"EUR"})", "id",
+         DecodingErrorCase::invalidValue},
+        {"amount as text", replaced(R"("debit" : 100.123456789012345678901234567)", R"("debit" : "100")"),
+         "entries[0].lines[0].debit", DecodingErrorCase::wrongType},
+        {"unknown status", replaced(R"("status" : "posted")", R"("status" : "booked")"), "entries[0].status",
+         DecodingErrorCase::unknownCase},
+        {"ill-typed settings", replaced(R"("fiscalYearStartMonth" : 7)", R"("fiscalYearStartMonth" : "April")"),
+         "taxSettings.fiscalYearStartMonth", DecodingErrorCase::wrongType},
+        {"month out of range", replaced(R"("fiscalYearStartMonth" : 7)", R"("fiscalYearStartMonth" : 13)"),
+         "taxSettings.fiscalYearStartMonth", DecodingErrorCase::invalidValue},
+        {"unknown starting point", replaced(R"("startingPoint" : "fullHistory")", R"("startingPoint" : "later")"),
+         "setupData.startingPoint", DecodingErrorCase::unknownCase},
+        {"attachment without record", replaced(R"("recordID" : ")", R"("recordId" : ")"), "attachmentList[0]",
+         DecodingErrorCase::missingKey, "\"recordID\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        try {
+            (void)Workspace::decode(c.text);
+            ADD_FAILURE() << "read without error";
+        } catch (const DecodingError& error) {
+            EXPECT_EQ(error.path(), c.path) << error.what();
+            EXPECT_EQ(error.errorCase(), c.errorCase) << error.what();
+            EXPECT_NE(std::string(error.what()).find(c.path), std::string::npos) << error.what();
+            EXPECT_NE(std::string(error.what()).find(c.mentions), std::string::npos) << error.what();
+        }
+    }
+    for (const std::string& text : {std::string(), std::string("{\"version\":1,"), full.substr(0, full.size() / 2)}) {
+        EXPECT_THROW((void)Workspace::decode(text), JsonError);
+    }
+}
+
+TEST(WorkspaceTest, InitialInvestmentSettingsAndEmptyListsAreLeftOut) {
+    Workspace books = fixture::fullBooks();
+    books.investmentSettings.costMethod = CostMethod::fifo;
+    books.investmentSettings = InvestmentSettings{};
+    books.documents = {};
+    books.statementMappings.clear();
+    books.valuation.reset();
+    const std::vector<std::string> keys = topLevelKeys(books.encoded());
+    for (const char* key : {"investmentSettingsData", "documentList", "statementMappingData", "valuationData"}) {
+        EXPECT_EQ(std::find(keys.begin(), keys.end(), key), keys.end()) << key;
+    }
+}
+
+TEST(WorkspaceTest, StatementMappingKeysReadInEitherCaseAndWriteUpperCase) {
+    const std::string text = minimalDocument().insert(
+        1, R"("statementMappingData":{"5eed0000-0000-4000-8000-0000000000aa":{"roles":["date"],"hasHeader":true,)"
+           R"("dateOrder":"ymd","signs":"minusIsOut"},"not an id":{"roles":[]}},)");
+    const Workspace books = Workspace::decode(text);
+    ASSERT_EQ(books.statementMappings.size(), 1u) << "a key that is no id is dropped";
+    EXPECT_EQ(books.statementMappings.begin()->first, *Uuid::parse("5EED0000-0000-4000-8000-0000000000AA"));
+    EXPECT_NE(books.encoded().find("\"5EED0000-0000-4000-8000-0000000000AA\" :"), std::string::npos);
+}
+
+TEST(WorkspaceTest, OlderTaxPaidThisYearLandsInTheYearOfTheSavedDay) {
+    const std::string text = minimalDocument().insert(
+        1, R"("taxSettings":{"incomeTaxRate":0.3,"fiscalYearStartMonth":4,"paidThisYear":1200},)");
+    const Workspace books = Workspace::decode(text, day("2024-02-10"));
+    EXPECT_EQ(books.tax.paidByYear, (std::map<std::string, Decimal>{{"2023-04-01", dec("1200")}}));
+    EXPECT_EQ(books.encoded().find("paidThisYear"), std::string::npos);
+
+    const std::string both = minimalDocument().insert(
+        1, R"("taxSettings":{"incomeTaxRate":0.3,"paidByYear":{"2020-01-01":5},"paidThisYear":1200},)");
+    EXPECT_EQ(Workspace::decode(both, day("2024-02-10")).tax.paidByYear,
+              (std::map<std::string, Decimal>{{"2020-01-01", dec("5")}}));
+}
+
+TEST(WorkspaceTest, LedgerOrdersAccountsByCodeAsText) {
+    Workspace books = Workspace::empty("Shop", CurrencyCode::usd());
+    books.accounts = {};
+    for (const char* code : {"20", "100", "1000", "100"}) {
+        Account account;
+        account.id = Uuid::random();
+        account.code = code;
+        account.name = std::string("Account ") + code;
+        books.accounts.append(account);
+    }
+    const Ledger ledger = books.ledger();
+    std::vector<Uuid> order;
+    for (const Account& account : ledger.accounts()) {
+        order.push_back(account.id);
+    }
+    EXPECT_EQ(order, (std::vector<Uuid>{books.accounts[1].id, books.accounts[3].id, books.accounts[2].id,
+                                        books.accounts[0].id}));
+}
+
+TEST(WorkspaceTest, RestoreTakesEveryPartButTheHistory) {
+    Workspace mine = fixture::fullBooks();
+    Workspace other = Workspace::empty("Backup", CurrencyCode::eur());
+    other.version = 0;
+    const RecordList<ChangeSet> myHistory = mine.history;
+    mine.restore(other);
+    EXPECT_TRUE(mine.history.sharesStorageWith(myHistory));
+    mine.history = other.history;
+    EXPECT_TRUE(mine == other);
+    EXPECT_EQ(mine.version, 0);
+}
+
+TEST(WorkspaceTest, EmptyBooksHaveTheDefaultChart) {
+    const Workspace a = Workspace::empty("Shop", CurrencyCode::eur());
+    const Workspace b = Workspace::empty("Shop", CurrencyCode::eur());
+    EXPECT_NE(a.id, b.id);
+    ASSERT_EQ(a.accounts.size(), 24u);
+    std::set<Uuid> ids;
+    std::vector<std::string> money;
+    for (std::size_t i = 0; i < a.accounts.size(); ++i) {
+        const Account& x = a.accounts[i];
+        const Account& y = b.accounts[i];
+        ids.insert(x.id);
+        EXPECT_NE(x.id, y.id);
+        EXPECT_EQ(x.code, y.code);
+        EXPECT_FALSE(x.isArchived);
+        EXPECT_EQ(x.group.has_value(), x.type == AccountType::asset) << x.name;
+        if (x.isBank) {
+            money.push_back(x.name);
+            EXPECT_EQ(x.currencies, std::vector<CurrencyCode>{CurrencyCode::eur()});
+        } else {
+            EXPECT_TRUE(x.currencies.empty());
+        }
+    }
+    EXPECT_EQ(ids.size(), 24u);
+    EXPECT_EQ(money, (std::vector<std::string>{"Bank account", "Cash on hand", "Credit Card"}));
+    EXPECT_EQ(a.accounts[10].name, "Owner\u2019s Equity");
+    EXPECT_EQ(a.accounts[23].type, AccountType::income);
+    EXPECT_EQ(a.rates, RateTable(CurrencyCode::eur(), {}));
+    EXPECT_FALSE(a.controlAccounts);
+    EXPECT_TRUE(a.entries.empty() && a.contacts.empty() && a.taxCodes.empty() && a.recurring.empty());
+    const Ledger ledger = a.ledger();
+    for (std::size_t i = 0; i < a.accounts.size(); ++i) {
+        EXPECT_EQ(ledger.accounts()[i].id, a.accounts[i].id) << "the chart is already in code order";
+    }
+    Workspace sameIds = b;
+    sameIds.id = a.id;
+    sameIds.accounts = a.accounts;
+    EXPECT_TRUE(sameIds == a) << "equal in everything but the ids";
+}
+
+} // namespace
+} // namespace kelvo

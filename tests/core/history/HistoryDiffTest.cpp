@@ -1,0 +1,274 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "support/FullBooks.h"
+#include "support/HistoryTestSupport.h"
+#include "core/history/HistoryDiff.h"
+#include "core/history/RecordImage.h"
+#include "core/history/TrackedCollection.h"
+
+namespace kelvo {
+namespace {
+
+using namespace historytest;
+
+RecordChange change(std::string collection, unsigned id, std::optional<std::string> before,
+                    std::optional<std::string> after) {
+    return RecordChange{std::move(collection), testId(id).toString(), std::move(before), std::move(after)};
+}
+
+TEST(HistoryDiffTest, EveryTrackedListReportsAddedAndRemovedRecords) {
+    const Workspace full = fixture::fullBooks();
+    const std::vector<RecordChange> all = changes(Workspace(), full);
+    for (const TrackedCollection& collection : tracked()) {
+        if (collection.name == "settings") {
+            continue;
+        }
+        SCOPED_TRACE(collection.name);
+        const auto first = std::find_if(all.begin(), all.end(),
+                                        [&](const RecordChange& c) { return c.collection == collection.name; });
+        ASSERT_NE(first, all.end()) << "the full books hold a record of every list";
+        EXPECT_EQ(first->kind(), RecordChange::Kind::added);
+        const std::string id = first->id;
+        const auto image = collection.current(full, id);
+        ASSERT_TRUE(image);
+        EXPECT_EQ(first->after, image);
+
+        Workspace without = full;
+        collection.apply(without, id, std::nullopt);
+        EXPECT_EQ(changes(full, without), (std::vector<RecordChange>{{collection.name, id, image, std::nullopt}}));
+        Workspace back = without;
+        collection.apply(back, id, image);
+        EXPECT_EQ(changes(without, back), (std::vector<RecordChange>{{collection.name, id, std::nullopt, image}}));
+        EXPECT_TRUE(changes(full, back).empty());
+    }
+}
+
+// Changes one field of the first record of a list of the books.
+template <typename T, typename F>
+std::function<void(Workspace&)> editFirst(RecordList<T> Workspace::*list, F change) {
+    return [list, change](Workspace& books) {
+        T record = (books.*list)[0];
+        change(record);
+        (books.*list).replace(0, std::move(record));
+    };
+}
+
+TEST(HistoryDiffTest, EveryTrackedListReportsAChangedRecordWithBothImages) {
+    using W = Workspace;
+    struct Row {
+        const char* collection;
+        std::function<void(Workspace&)> edit;
+    };
+    const std::vector<Row> rows = {
+        {"accounts", editFirst(&W::accounts, [](Account& r) { r.name += "!"; })},
+        {"entries", editFirst(&W::entries, [](JournalEntry& r) { r.memo += "!"; })},
+        {"contacts", editFirst(&W::contacts, [](Contact& r) { r.name += "!"; })},
+        {"taxCodes", editFirst(&W::taxCodes, [](TaxCode& r) { r.rate = dec("0.07"); })},
+        {"recurring", editFirst(&W::recurring, [](RecurringItem& r) { r.name += "!"; })},
+        {"documents", editFirst(&W::documents, [](BusinessDocument& r) { r.number += "!"; })},
+        {"reconciliations", editFirst(&W::reconciliations, [](Reconciliation& r) { r.statementBalance = dec("1.5"); })},
+        {"taxFilings", editFirst(&W::taxFilings, [](TaxFiling& r) { r.paidOn = r.paidOn.addingDays(1); })},
+        {"reportNotes", editFirst(&W::reportNotes, [](ReportNote& r) { r.summary += "!"; })},
+        {"scenarios", editFirst(&W::scenarios, [](Scenario& r) { r.name += "!"; })},
+        {"budgets", editFirst(&W::budgets, [](Budget& r) { r.alerts = !r.alerts; })},
+        {"goals", editFirst(&W::goals, [](Goal& r) { r.name += "!"; })},
+        {"importRules", editFirst(&W::importRules, [](ImportRule& r) { r.text += "!"; })},
+        {"attachments", editFirst(&W::attachments, [](Attachment& r) { r.name += "!"; })},
+        {"brands", editFirst(&W::brands, [](Brand& r) { r.name += "!"; })},
+        {"holdings", editFirst(&W::holdings, [](Holding& r) { r.name += "!"; })},
+        {"trades", editFirst(&W::trades, [](InvestmentTrade& r) { r.date = r.date.addingDays(1); })},
+        {"revaluations", editFirst(&W::revaluations, [](InvestmentRevaluation& r) { r.date = r.date.addingDays(1); })},
+    };
+    const Workspace full = fixture::fullBooks();
+    std::size_t lists = 0;
+    for (const TrackedCollection& collection : tracked()) {
+        lists += collection.name == "settings" ? 0 : 1;
+    }
+    EXPECT_EQ(rows.size(), lists);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.collection);
+        Workspace edited = full;
+        row.edit(edited);
+        const auto found = changes(full, edited);
+        ASSERT_EQ(found.size(), 1u);
+        EXPECT_EQ(found[0].collection, row.collection);
+        const TrackedCollection& collection = *trackedCollection(found[0]);
+        EXPECT_EQ(found[0].before, collection.current(full, found[0].id));
+        EXPECT_EQ(found[0].after, collection.current(edited, found[0].id));
+        EXPECT_NE(found[0].before, found[0].after);
+    }
+}
+
+TEST(HistoryDiffTest, EverySettingsPartReportsOneChangeWithBothImages) {
+    const Workspace full = fixture::fullBooks();
+    const Workspace plain;
+    for (const TrackedCollection& collection : tracked()) {
+        if (collection.name != "settings") {
+            continue;
+        }
+        const std::string key = *collection.label("");
+        SCOPED_TRACE(key);
+        Workspace edited = full;
+        collection.apply(edited, key, collection.current(plain, key));
+        const auto found = changes(full, edited);
+        ASSERT_EQ(found.size(), 1u);
+        EXPECT_EQ(found[0], (RecordChange{"settings", key, collection.current(full, key), collection.current(plain, key)}));
+        EXPECT_EQ(found[0].kind(), RecordChange::Kind::changed);
+    }
+}
+
+TEST(HistoryDiffTest, UntrackedPartsAndOrderChangeNothing) {
+    const Workspace full = fixture::fullBooks();
+    Workspace edited = full;
+    edited.pending = {};
+    edited.proposals = {};
+    edited.proposalOutcomes = {};
+    edited.agentSettings = AgentSettings();
+    edited.statementMappings = {};
+    edited.tradeMappings = {};
+    edited.setupNotes = {};
+    edited.history = {};
+    edited.valuation = std::nullopt;
+    edited.forecastSettings = ForecastSettings();
+    edited.version = 7;
+    edited.id = testId(77);
+    edited.reporting = CurrencyCode::eur();
+    EXPECT_TRUE(changes(full, edited).empty());
+    EXPECT_TRUE(changes(full, full).empty());
+
+    const Workspace three = books({contact(1, "One"), contact(2, "Two"), contact(3, "Three")});
+    EXPECT_TRUE(changes(three, books({contact(3, "Three"), contact(1, "One"), contact(2, "Two")})).empty());
+    // Equal records in new storage are no change either.
+    EXPECT_TRUE(changes(three, books({contact(1, "One"), contact(2, "Two"), contact(3, "Three")})).empty());
+}
+
+TEST(HistoryDiffTest, ChangedRecordsSortByIdTextWithinTheirListInTableOrder) {
+    Workspace before = books({contact(1, "One")});
+    before.accounts = {account(0xA1, "1000", "Cash"), account(0x1A, "1100", "Bank")};
+    TaxCode vat;
+    vat.id = testId(0x01);
+    vat.code = "V";
+    before.taxCodes = {vat};
+    Workspace after = before;
+    after.accounts.replace(0, account(0xA1, "1000", "Petty cash"));
+    after.accounts.replace(1, account(0x1A, "1100", "Bank 2"));
+    vat.name = "VAT";
+    after.taxCodes.replace(0, vat);
+    after.closedThrough = day("2024-12-31");
+    after.name = "Shop & Co";
+
+    const auto found = changes(before, after);
+    std::vector<std::string> order;
+    for (const auto& c : found) order.push_back(c.collection + " " + c.id);
+    EXPECT_EQ(order, (std::vector<std::string>{"accounts " + testId(0x1A).toString(),
+                                               "accounts " + testId(0xA1).toString(),
+                                               "taxCodes " + testId(0x01).toString(), "settings name",
+                                               "settings closedThrough"}));
+    EXPECT_EQ(found[1], change("accounts", 0xA1, recordImage(before.accounts[0]), recordImage(after.accounts[0])));
+    EXPECT_EQ(found[4], (RecordChange{"settings", "closedThrough", "null", R"("2024-12-31")"}));
+    EXPECT_EQ(changes(after, before)[4], (RecordChange{"settings", "closedThrough", R"("2024-12-31")", "null"}));
+}
+
+TEST(HistoryDiffTest, ControlAccountsFromUnsetToEmptyIsAChange) {
+    Workspace before = books();
+    Workspace after = before;
+    after.controlAccounts = ControlAccounts{};
+    const auto found = changes(before, after);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0].before, "null");
+    EXPECT_EQ(found[0].after, recordImage(ControlAccounts{}));
+}
+
+struct DuplicateRow {
+    const char* name;
+    RecordList<Contact> from;
+    RecordList<Contact> to;
+    std::vector<RecordChange> expected;
+};
+
+TEST(HistoryDiffTest, DuplicateIdsInTheChangedStretchMatchTheFirstRecord) {
+    const Contact first = contact(5, "First");
+    const Contact second = contact(5, "Second");
+    const Contact other = contact(6, "Other");
+    const std::vector<DuplicateRow> rows = {
+        {"swapped twins report one change", {first, second}, {second, first},
+         {change("contacts", 5, recordImage(first), recordImage(second))}},
+        {"both twins removed", {first, second, other}, {other},
+         {change("contacts", 5, recordImage(first), std::nullopt),
+          change("contacts", 5, recordImage(second), std::nullopt)}},
+        {"twins kept equal", {first, second}, {first, second}, {}},
+        {"another twin added", {other}, {other, second, first},
+         {change("contacts", 5, std::nullopt, recordImage(second)),
+          change("contacts", 5, std::nullopt, recordImage(first))}},
+    };
+    for (const DuplicateRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(diffRecords<Contact>("contacts", row.from, row.to), row.expected);
+    }
+}
+
+// A record that counts how often it is compared and written, to show what the diff skips.
+struct CountedRecord {
+    Uuid id;
+    int value = 0;
+    static inline int comparisons = 0;
+    static inline int encodings = 0;
+    friend bool operator==(const CountedRecord& a, const CountedRecord& b) {
+        ++comparisons;
+        return a.id == b.id && a.value == b.value;
+    }
+};
+
+} // namespace
+
+template <>
+struct JsonCoding<CountedRecord> {
+    static void encode(JsonWriter& writer, const CountedRecord& record) {
+        ++CountedRecord::encodings;
+        writer.writeInt(record.value);
+    }
+    static CountedRecord decode(JsonNode, DecodeContext&) { return {}; }
+};
+
+namespace {
+
+TEST(HistoryDiffTest, CostsWhatTheEditTouched) {
+    RecordList<CountedRecord> from;
+    for (unsigned i = 0; i < 10'000; ++i) {
+        from.append(CountedRecord{testId(i), static_cast<int>(i)});
+    }
+    struct Row {
+        const char* name;
+        void (*edit)(RecordList<CountedRecord>&);
+        std::size_t changes;
+        int encodings;
+    };
+    const std::vector<Row> rows = {
+        {"one replaced", [](RecordList<CountedRecord>& l) { l.replace(5000, CountedRecord{testId(5000), -1}); }, 1, 2},
+        {"two far apart", [](RecordList<CountedRecord>& l) {
+             l.replace(10, CountedRecord{testId(10), -1});
+             l.replace(9000, CountedRecord{testId(9000), -1});
+         }, 2, 4},
+        {"one removed", [](RecordList<CountedRecord>& l) { l.erase(3); }, 1, 1},
+        {"one inserted", [](RecordList<CountedRecord>& l) { l.insert(7, CountedRecord{testId(20'000), 1}); }, 1, 1},
+        {"one appended", [](RecordList<CountedRecord>& l) { l.append(CountedRecord{testId(20'001), 1}); }, 1, 1},
+        {"untouched copy", [](RecordList<CountedRecord>&) {}, 0, 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        RecordList<CountedRecord> to = from;
+        row.edit(to);
+        CountedRecord::comparisons = 0;
+        CountedRecord::encodings = 0;
+        EXPECT_EQ(diffRecords<CountedRecord>("counted", from, to).size(), row.changes);
+        EXPECT_LE(CountedRecord::comparisons, 4);
+        EXPECT_EQ(CountedRecord::encodings, row.encodings) << "only reported records are written";
+    }
+}
+
+} // namespace
+} // namespace kelvo

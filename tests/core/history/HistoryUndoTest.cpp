@@ -1,0 +1,482 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/history/AgentReview.h"
+#include "core/history/HistoryRecording.h"
+#include "core/history/HistoryUndo.h"
+#include "core/history/RecordImage.h"
+#include "core/books/Workspace.h"
+
+namespace kelvo {
+namespace {
+
+constexpr double kStart = 800'000'000; // seconds since 2001; far from the retention edge
+
+Decimal dec(const char* text) { return *Decimal::parse(text); }
+
+/// Books with two contacts and one posted entry, and helpers that edit them the way the app
+/// does: copy, change, record.
+class UndoTest : public ::testing::Test {
+public:
+    void SetUp() override {
+        books = Workspace::empty("Books", CurrencyCode::usd());
+        alice = addContact("Alice");
+        bob = addContact("Bob");
+        entry = makeEntry("JE-1", LocalDate(2024, 3, 5));
+        books.entries.append(entry);
+    }
+
+    Uuid addContact(const char* name) {
+        Contact contact;
+        contact.id = Uuid::random();
+        contact.name = name;
+        books.contacts.append(contact);
+        return contact.id;
+    }
+
+    JournalEntry makeEntry(const char* number, LocalDate date) const {
+        JournalEntry made;
+        made.id = Uuid::random();
+        made.number = number;
+        made.date = date;
+        made.memo = "Rent";
+        made.status = EntryStatus::posted;
+        for (int side = 0; side < 2; ++side) {
+            JournalLine line;
+            line.id = Uuid::random();
+            line.accountID = books.accounts[static_cast<std::size_t>(side)].id;
+            (side == 0 ? line.debit : line.credit) = dec("100");
+            line.currency = CurrencyCode::usd();
+            line.rate = dec("1");
+            made.lines.push_back(line);
+        }
+        return made;
+    }
+
+    /// Runs `edit` on the books and records it as one set by `author`; time moves on 60 s per
+    /// edit so that nothing folds.
+    template <typename Edit>
+    ChangeSet edit(Edit change, const ChangeAuthor& author = ChangeAuthor::user()) {
+        const Workspace before = books;
+        change(books);
+        now += 60;
+        auto set = recordChange(books, before, author, now);
+        EXPECT_TRUE(set);
+        return *set;
+    }
+
+    static void rename(Workspace& b, const Uuid& id, const char* name) {
+        for (std::size_t i = 0; i < b.contacts.size(); ++i) {
+            if (b.contacts[i].id != id) continue;
+            Contact changed = b.contacts[i];
+            changed.name = name;
+            b.contacts.replace(i, changed);
+        }
+    }
+
+    static void removeContact(Workspace& b, const Uuid& id) {
+        b.contacts.eraseIf([&](const Contact& c) { return c.id == id; });
+    }
+
+    [[nodiscard]] const Contact* contact(const Uuid& id) const {
+        for (const Contact& c : books.contacts) {
+            if (c.id == id) return &c;
+        }
+        return nullptr;
+    }
+
+    [[nodiscard]] ChangeSet setWithID(const Uuid& id) const {
+        for (const ChangeSet& set : books.history) {
+            if (set.id == id) return set;
+        }
+        ADD_FAILURE() << "no set " << id.toString();
+        return {};
+    }
+
+    ChangeSet undoNow(const Uuid& id, bool force = false) {
+        now += 60;
+        return undo(books, id, ChangeAuthor::user(), force, now);
+    }
+
+    ChangeSet undoRecordNow(const Uuid& record, const Uuid& set) {
+        now += 60;
+        return undoRecord(books, record.toString(), set, ChangeAuthor::user(), now);
+    }
+
+    /// Finishes a reconciliation that ticked the first line of `entry`.
+    void reconcileFirstLine() {
+        Reconciliation reconciliation;
+        reconciliation.id = Uuid::random();
+        reconciliation.accountID = entry.lines[0].accountID;
+        reconciliation.currency = CurrencyCode::usd();
+        reconciliation.statementDate = LocalDate(2024, 3, 31);
+        reconciliation.clearedLineIDs.insert(entry.lines[0].id);
+        reconciliation.completedOn = LocalDate(2024, 4, 2);
+        books.reconciliations.append(reconciliation);
+    }
+
+    Workspace books;
+    Uuid alice;
+    Uuid bob;
+    JournalEntry entry;
+    double now = kStart;
+};
+
+TEST_F(UndoTest, UndoesWholeSetAsNewReviewedSet) {
+    const ChangeSet agentSet = edit(
+        [&](Workspace& b) {
+            rename(b, alice, "Alice Ltd");
+            removeContact(b, bob);
+        },
+        ChangeAuthor::agent("Helper", "mcp"));
+    ASSERT_EQ(awaitingReview(books).size(), 1u);
+
+    const ChangeSet made = undoNow(agentSet.id);
+
+    EXPECT_EQ(contact(alice)->name, "Alice");
+    ASSERT_NE(contact(bob), nullptr);
+    EXPECT_EQ(books.contacts.back().id, bob) << "a record put back after removal comes last";
+    EXPECT_EQ(books.history.back(), made);
+    EXPECT_EQ(made.summary.action, ChangeSummary::Action::undid);
+    EXPECT_EQ(made.summary.target, "changed 2 contacts");
+    EXPECT_EQ(made.undoes, agentSet.id);
+    EXPECT_TRUE(made.reviewed);
+    const ChangeSet undone = setWithID(agentSet.id);
+    EXPECT_EQ(undone.undoneBy, made.id);
+    EXPECT_TRUE(undone.reviewed);
+    EXPECT_TRUE(awaitingReview(books).empty());
+}
+
+TEST_F(UndoTest, UndoesManyRecordsOfOneList) {
+    const ChangeSet set = edit([&](Workspace& b) {
+        for (const char* name : {"C1", "C2", "C3"}) {
+            Contact added;
+            added.id = Uuid::random();
+            added.name = name;
+            b.contacts.append(added);
+        }
+        removeContact(b, alice);
+        rename(b, bob, "Bob Ltd");
+    });
+    undoNow(set.id);
+    ASSERT_EQ(books.contacts.size(), 2u);
+    EXPECT_EQ(books.contacts[0].name, "Bob");
+    EXPECT_EQ(books.contacts[1].id, alice) << "put back after its removal, so last";
+    EXPECT_EQ(books.contacts[1].name, "Alice");
+}
+
+TEST_F(UndoTest, RedoIsUndoOfTheUndo) {
+    const ChangeSet set = edit([&](Workspace& b) { rename(b, alice, "Alice Ltd"); });
+    const ChangeSet undoSet = undoNow(set.id);
+    EXPECT_EQ(contact(alice)->name, "Alice");
+
+    const ChangeSet redo = undoNow(undoSet.id);
+    EXPECT_EQ(contact(alice)->name, "Alice Ltd");
+    EXPECT_EQ(redo.undoes, undoSet.id);
+    EXPECT_FALSE(setWithID(set.id).undoneBy) << "the original set is live again";
+    EXPECT_EQ(setWithID(undoSet.id).undoneBy, redo.id);
+    EXPECT_FALSE(undoProblem(books, setWithID(set.id)));
+
+    // Undoing the redo clears the undo set's link in turn, and the chain goes on.
+    undoNow(redo.id);
+    EXPECT_EQ(contact(alice)->name, "Alice");
+    EXPECT_FALSE(setWithID(undoSet.id).undoneBy);
+}
+
+struct Refusal {
+    const char* name;
+    /// Prepares the books after `set` was recorded, or edits the set's images.
+    void (*prepare)(UndoTest& f, ChangeSet& set);
+    HistoryError expected;
+    bool forceHelps;
+};
+
+TEST_F(UndoTest, WholeSetRefusalsChangeNothing) {
+    // Each case starts from a set that renamed Alice and moved the entry's memo.
+    const Refusal cases[] = {
+        {"already undone", [](UndoTest& f, ChangeSet& s) { f.undoNow(s.id); }, HistoryError::alreadyUndone(), false},
+        {"record changed since",
+         [](UndoTest& f, ChangeSet&) { f.edit([&](Workspace& b) { rename(b, f.alice, "Alicia"); }); },
+         HistoryError::changedSince(1), true},
+        {"record gone since",
+         [](UndoTest& f, ChangeSet&) { f.edit([&](Workspace& b) { removeContact(b, f.alice); }); },
+         HistoryError::changedSince(1), true},
+        {"both records changed since",
+         [](UndoTest& f, ChangeSet&) {
+             f.edit([&](Workspace& b) {
+                 rename(b, f.alice, "Alicia");
+                 JournalEntry e = b.entries[0];
+                 e.memo = "Later";
+                 b.entries.replace(0, e);
+             });
+         },
+         HistoryError::changedSince(2), true},
+        {"closed period",
+         [](UndoTest& f, ChangeSet&) { f.books.closedThrough = LocalDate(2024, 3, 31); },
+         HistoryError::closedPeriod(LocalDate(2024, 3, 5)), false},
+        {"reconciled before closed",
+         [](UndoTest& f, ChangeSet& s) {
+             f.books.closedThrough = LocalDate(2024, 3, 31);
+             f.reconcileFirstLine();
+             // The entry's before image was a draft: undoing would unpost reconciled lines.
+             for (auto& change : s.changes) {
+                 if (change.collection == "entries") {
+                     JournalEntry draft = f.entry;
+                     draft.status = EntryStatus::draft;
+                     change.before = recordImage(draft);
+                 }
+             }
+             f.books.history.replace(f.books.history.size() - 1, s);
+         },
+         HistoryError::reconciled("JE-1"), false},
+        {"unknown set", [](UndoTest&, ChangeSet& s) { s.id = Uuid::random(); }, HistoryError::unreadable(), false},
+    };
+    for (const Refusal& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        ChangeSet set = edit([&](Workspace& b) {
+            rename(b, alice, "Alice Ltd");
+            JournalEntry e = b.entries[0];
+            e.memo = "Office rent";
+            b.entries.replace(0, e);
+        });
+        c.prepare(*this, set);
+        const Workspace before = books;
+
+        try {
+            undoNow(set.id);
+            ADD_FAILURE() << "undo went through";
+        } catch (const HistoryError& error) {
+            EXPECT_EQ(error, c.expected) << error.what();
+        }
+        EXPECT_EQ(books, before);
+        if (c.expected.errorCase() != HistoryError::Case::unreadable) {
+            EXPECT_EQ(undoProblem(books, setWithID(set.id)), c.expected);
+        }
+        if (c.forceHelps) {
+            undoNow(set.id, true);
+            EXPECT_EQ(contact(alice) ? contact(alice)->name : "(gone)", "Alice");
+            EXPECT_EQ(books.entries.back().memo, "Rent");
+        } else if (c.expected.errorCase() != HistoryError::Case::unreadable) {
+            EXPECT_THROW(undoNow(set.id, true), HistoryError) << "force gets past changedSince only";
+            EXPECT_EQ(books, before);
+        }
+    }
+}
+
+TEST_F(UndoTest, ForceWithEverythingAlreadyBackIsAlreadyUndone) {
+    const ChangeSet set = edit([&](Workspace& b) { rename(b, alice, "Alice Ltd"); });
+    edit([&](Workspace& b) { rename(b, alice, "Alice"); });
+    EXPECT_EQ(undoProblem(books, set), HistoryError::changedSince(1));
+    const Workspace before = books;
+    try {
+        undoNow(set.id, true);
+        ADD_FAILURE();
+    } catch (const HistoryError& error) {
+        EXPECT_EQ(error, HistoryError::alreadyUndone());
+    }
+    EXPECT_EQ(books, before);
+}
+
+TEST_F(UndoTest, UnreadableImageMidwayLeavesBooksAsTheyWere) {
+    ChangeSet set = edit([&](Workspace& b) {
+        rename(b, alice, "Alice Ltd");
+        rename(b, bob, "Bob Ltd");
+    });
+    // Put-backs run from the last change to the first: the last one goes back before the
+    // first one's broken image is met.
+    set.changes.front().before = "{";
+    books.history.replace(books.history.size() - 1, set);
+    const Workspace before = books;
+    EXPECT_THROW(undoNow(set.id), HistoryError);
+    EXPECT_EQ(books, before);
+}
+
+TEST_F(UndoTest, ReconciledEntryPassesWhenItsMatchedLinesStay) {
+    const ChangeSet amount = edit([&](Workspace& b) {
+        JournalEntry e = b.entries[0];
+        e.lines[0].debit = dec("120");
+        e.lines[1].credit = dec("120");
+        b.entries.replace(0, e);
+    });
+    const ChangeSet memo = edit([&](Workspace& b) {
+        JournalEntry e = b.entries[0];
+        e.memo = "Office rent";
+        b.entries.replace(0, e);
+    });
+    reconcileFirstLine();
+    EXPECT_FALSE(reconciledProblem(books, memo.changes[0]));
+    EXPECT_EQ(reconciledProblem(books, amount.changes[0]), HistoryError::reconciled("JE-1"));
+    RecordChange created = memo.changes[0];
+    created.before.reset();
+    EXPECT_EQ(reconciledProblem(books, created), HistoryError::reconciled("JE-1"));
+    RecordChange fromDraft = memo.changes[0];
+    JournalEntry draft = *readRecordImage<JournalEntry>(*fromDraft.before);
+    draft.status = EntryStatus::draft;
+    fromDraft.before = recordImage(draft);
+    EXPECT_EQ(reconciledProblem(books, fromDraft), HistoryError::reconciled("JE-1"));
+    EXPECT_FALSE(reconciledProblem(books, RecordChange{"contacts", alice.toString(), std::nullopt, "{}"}));
+}
+
+TEST_F(UndoTest, SingleRecordRefusals) {
+    struct Case {
+        const char* name;
+        void (*prepare)(UndoTest& f, ChangeSet& s, std::string& record);
+        HistoryError expected;
+    };
+    const Case cases[] = {
+        {"set undone whole", [](UndoTest& f, ChangeSet& s, std::string&) { f.undoNow(s.id); },
+         HistoryError::alreadyUndone()},
+        {"record undone alone",
+         [](UndoTest& f, ChangeSet& s, std::string&) { f.undoRecordNow(f.alice, s.id); },
+         HistoryError::alreadyUndone()},
+        {"record of an undo set",
+         [](UndoTest& f, ChangeSet& s, std::string&) { s = f.undoNow(s.id); }, HistoryError::unreadable()},
+        {"record not in the set",
+         [](UndoTest&, ChangeSet&, std::string& r) { r = Uuid::random().toString(); }, HistoryError::unreadable()},
+        {"unknown set", [](UndoTest&, ChangeSet& s, std::string&) { s.id = Uuid::random(); },
+         HistoryError::unreadable()},
+        {"changed since",
+         [](UndoTest& f, ChangeSet&, std::string&) { f.edit([&](Workspace& b) { rename(b, f.alice, "Ali"); }); },
+         HistoryError::changedSince(1)},
+        {"gone since",
+         [](UndoTest& f, ChangeSet&, std::string&) { f.edit([&](Workspace& b) { removeContact(b, f.alice); }); },
+         HistoryError::changedSince(1)},
+        {"closed period",
+         [](UndoTest& f, ChangeSet&, std::string& r) {
+             f.books.closedThrough = LocalDate(2024, 12, 31);
+             r = f.entry.id.toString();
+         },
+         HistoryError::closedPeriod(LocalDate(2024, 3, 5))},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        ChangeSet set = edit([&](Workspace& b) {
+            rename(b, alice, "Alice Ltd");
+            rename(b, bob, "Bob Ltd");
+            JournalEntry e = b.entries[0];
+            e.memo = "Office rent";
+            b.entries.replace(0, e);
+        });
+        std::string record = alice.toString();
+        c.prepare(*this, set, record);
+        const Workspace before = books;
+        try {
+            now += 60;
+            undoRecord(books, record, set.id, ChangeAuthor::user(), now);
+            ADD_FAILURE() << "undo went through";
+        } catch (const HistoryError& error) {
+            EXPECT_EQ(error, c.expected) << error.what();
+        }
+        EXPECT_EQ(books, before);
+    }
+}
+
+TEST_F(UndoTest, UndoingRecordsOneByOneUndoesTheSetAtTheLast) {
+    const ChangeSet set = edit([&](Workspace& b) {
+        rename(b, alice, "Alice Ltd");
+        rename(b, bob, "Bob Ltd");
+        JournalEntry e = b.entries[0];
+        e.memo = "Office rent";
+        b.entries.replace(0, e);
+    });
+    const ChangeSet first = undoRecordNow(alice, set.id);
+    EXPECT_EQ(first.summary.target, "Alice") << "labelled from the before image";
+    EXPECT_EQ(first.undoesRecord, alice.toString());
+    EXPECT_EQ(first.undoes, set.id);
+    EXPECT_EQ(contact(alice)->name, "Alice");
+    EXPECT_EQ(contact(bob)->name, "Bob Ltd");
+    EXPECT_FALSE(undoProblem(books, setWithID(set.id))) << "undone records are not tested again";
+
+    undoRecordNow(bob, set.id);
+    EXPECT_FALSE(setWithID(set.id).isUndone());
+    const ChangeSet third = undoRecordNow(entry.id, set.id);
+    EXPECT_EQ(third.summary.target, "JE-1 \u00B7 Rent");
+    const ChangeSet done = setWithID(set.id);
+    EXPECT_EQ(done.undoneBy, third.id);
+    EXPECT_EQ(*done.undoneRecords,
+              (std::vector<std::string>{alice.toString(), bob.toString(), entry.id.toString()}));
+    EXPECT_EQ(undoProblem(books, done), HistoryError::alreadyUndone());
+
+    // Redo of the last record: the set is live for that record again.
+    undoNow(third.id);
+    EXPECT_FALSE(setWithID(set.id).undoneBy);
+    EXPECT_EQ(*setWithID(set.id).undoneRecords, (std::vector<std::string>{alice.toString(), bob.toString()}));
+    EXPECT_EQ(books.entries.back().memo, "Office rent");
+
+    // Redo of the first record leaves the others undone.
+    undoNow(first.id);
+    EXPECT_EQ(*setWithID(set.id).undoneRecords, (std::vector<std::string>{bob.toString()}));
+    EXPECT_EQ(contact(alice)->name, "Alice Ltd");
+}
+
+TEST_F(UndoTest, RedoOfAnEarlierRecordUndoKeepsTheSetUndone) {
+    const ChangeSet set = edit([&](Workspace& b) {
+        rename(b, alice, "Alice Ltd");
+        rename(b, bob, "Bob Ltd");
+    });
+    const ChangeSet first = undoRecordNow(alice, set.id);
+    const ChangeSet last = undoRecordNow(bob, set.id);
+    ASSERT_EQ(setWithID(set.id).undoneBy, last.id);
+    undoNow(first.id);
+    EXPECT_EQ(setWithID(set.id).undoneBy, last.id) << "the link names a later undo and stays";
+    EXPECT_EQ(*setWithID(set.id).undoneRecords, (std::vector<std::string>{bob.toString()}));
+}
+
+TEST(HistoryUndoTest, LinkedRecordsReferToEachOther) {
+    const std::string invoice = "11111111-1111-1111-1111-111111111111";
+    const std::string posted = "22222222-2222-2222-2222-222222222222";
+    const std::string other = "33333333-3333-3333-3333-333333333333";
+    ChangeSet set;
+    set.changes = {
+        RecordChange{"documents", invoice, std::nullopt, "{\"entryID\":\"" + posted + "\"}"},
+        RecordChange{"entries", posted, std::nullopt, "{\"memo\":\"x\"}"},
+        RecordChange{"entries", other, std::nullopt, "{\"memo\":\"y\"}"},
+        RecordChange{"settings", "name", "\"" + other + "\"", "\"b\""},
+    };
+    EXPECT_TRUE(isLinked(set.changes[0], set));
+    EXPECT_TRUE(isLinked(set.changes[1], set)) << "the link goes both ways";
+    EXPECT_FALSE(isLinked(set.changes[2], set)) << "a settings image naming it does not link";
+    EXPECT_FALSE(isLinked(set.changes[3], set));
+    set.undoneRecords = std::vector<std::string>{posted};
+    EXPECT_FALSE(isLinked(set.changes[0], set)) << "a record undone alone no longer links";
+    EXPECT_EQ(undoProblem(Workspace{}, [&] {
+                  ChangeSet s = set;
+                  s.undoneRecords.reset();
+                  return s;
+              }(), invoice),
+              HistoryError::linked());
+}
+
+TEST(HistoryUndoTest, DescribeAndRecordLabel) {
+    using A = ChangeSummary::Action;
+    EXPECT_EQ(describe(ChangeSummary{A::changed, "", 3, "entries"}), "changed 3 entries");
+    EXPECT_EQ(describe(ChangeSummary{A::added, "Alice", 1, "contacts"}), "added Alice");
+    EXPECT_EQ(describe(ChangeSummary{A::closedBooks, "closedThrough", 1, "settings"}), "closedBooks closedThrough");
+
+    Contact alice;
+    alice.id = Uuid::random();
+    alice.name = "Alice";
+    EXPECT_EQ(recordLabel(RecordChange{"contacts", alice.id.toString(), recordImage(alice), std::nullopt}), "Alice")
+        << "a removed record is labelled from its before image";
+    EXPECT_EQ(recordLabel(RecordChange{"settings", "name", "\"a\"", "\"b\""}), std::nullopt);
+    EXPECT_EQ(recordLabel(RecordChange{"unknown", "x", std::nullopt, "{}"}), std::nullopt);
+    EXPECT_EQ(recordLabel(RecordChange{"contacts", "x", std::nullopt, "{"}), std::nullopt);
+}
+
+TEST_F(UndoTest, SettingsRecordIsNeverInAClosedPeriod) {
+    const ChangeSet set = edit([&](Workspace& b) { b.closedThrough = LocalDate(2024, 12, 31); });
+    EXPECT_FALSE(undoProblem(books, set));
+    EXPECT_FALSE(undoProblem(books, set, "closedThrough"));
+    now += 60;
+    const ChangeSet made = undoRecord(books, "closedThrough", set.id, ChangeAuthor::user(), now);
+    EXPECT_FALSE(books.closedThrough);
+    EXPECT_EQ(made.summary.target, "closedThrough");
+    EXPECT_EQ(setWithID(set.id).undoneBy, made.id) << "its only record is undone";
+}
+
+} // namespace
+} // namespace kelvo

@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/json/JsonError.h"
+#include "core/json/JsonReader.h"
+#include "core/json/JsonWriter.h"
+
+namespace kelvo {
+namespace {
+
+std::string compact(std::string_view text) { return JsonReader::parse(text).toJson({}); }
+
+struct MalformedCase {
+    const char* name;
+    std::string text;
+    JsonErrorCase expectedCase;
+    std::size_t offset;
+};
+
+TEST(JsonReaderTest, RefusesMalformedTextWithTheOffsetOfTheFault) {
+    const MalformedCase cases[] = {
+        {"empty", "", JsonErrorCase::empty, 0},
+        {"only white space", " \n\t ", JsonErrorCase::empty, 0},
+        {"unclosed array", "[1,2", JsonErrorCase::truncated, 4},
+        {"unclosed object", "{\"a\":1", JsonErrorCase::truncated, 6},
+        {"trailing bracket", "[1,2]]", JsonErrorCase::trailingContent, 5},
+        {"trailing word", "{\"a\":1} x", JsonErrorCase::trailingContent, 8},
+        {"two top scalars", "1 2", JsonErrorCase::trailingContent, 2},
+        {"missing comma", "[1 2]", JsonErrorCase::syntax, 3},
+        {"comma before bracket", "[1,]", JsonErrorCase::syntax, 3},
+        {"missing colon", "{\"a\" 1}", JsonErrorCase::syntax, 5},
+        {"comma before brace", "{\"a\":1,}", JsonErrorCase::syntax, 7},
+        {"key not a string", "{1:2}", JsonErrorCase::syntax, 1},
+        {"missing value", "{\"a\":}", JsonErrorCase::syntax, 5},
+        {"double comma", "[1,,2]", JsonErrorCase::syntax, 3},
+        {"misspelt literal", "[tru]", JsonErrorCase::syntax, 1},
+        {"NaN", "[NaN]", JsonErrorCase::syntax, 1},
+        {"plus sign", "[+1]", JsonErrorCase::syntax, 1},
+        {"unclosed string", "[\"abc", JsonErrorCase::invalidString, 1},
+        {"control character", std::string("[\"a\x01\"]"), JsonErrorCase::invalidString, 3},
+        {"bad escape", "[\"a\\x\"]", JsonErrorCase::invalidString, 1},
+        {"short unicode escape", "[\"\\u12\"]", JsonErrorCase::invalidString, 1},
+        {"lone surrogate", "[\"\\ud800\"]", JsonErrorCase::invalidString, 1},
+        {"leading zero", "[01]", JsonErrorCase::invalidNumber, 1},
+        {"no fraction digit", "[1.]", JsonErrorCase::invalidNumber, 1},
+        {"no exponent digit", "[0, 1e]", JsonErrorCase::invalidNumber, 4},
+        {"lone minus", "[-]", JsonErrorCase::invalidNumber, 1},
+        {"invalid UTF-8", std::string("[\"ok\", \"\xC3\x28\"]"), JsonErrorCase::invalidUtf8, 8},
+        {"overlong UTF-8", std::string("[\"\xC0\xAF\"]"), JsonErrorCase::invalidUtf8, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        try {
+            (void)JsonReader::parse(c.text);
+            ADD_FAILURE() << "read without error";
+        } catch (const JsonError& error) {
+            EXPECT_EQ(error.errorCase(), c.expectedCase) << error.what();
+            EXPECT_EQ(error.offset(), c.offset) << error.what();
+        }
+    }
+}
+
+TEST(JsonReaderTest, ErrorSentenceNamesTheByte) {
+    try {
+        (void)JsonReader::parse("[1 2]");
+        FAIL();
+    } catch (const JsonError& error) {
+        EXPECT_STREQ(error.what(), "The JSON text is not valid at byte 3: unexpected character '2'.");
+    }
+}
+
+TEST(JsonReaderTest, RefusesNestingDeeperThanTheLimit) {
+    const std::string deep = std::string(513, '[') + std::string(513, ']');
+    try {
+        (void)JsonReader::parse(deep);
+        FAIL();
+    } catch (const JsonError& error) {
+        EXPECT_EQ(error.errorCase(), JsonErrorCase::tooDeep);
+        EXPECT_EQ(error.offset(), 512u);
+    }
+    const std::string allowed = std::string(512, '[') + std::string(512, ']');
+    EXPECT_EQ(JsonReader::parse(allowed).root().kind(), JsonKind::array);
+    // A hostile depth far beyond the limit is refused without exhausting the stack.
+    const std::string hostile = std::string(100000, '[') + std::string(100000, ']');
+    EXPECT_THROW((void)JsonReader::parse(hostile), JsonError);
+}
+
+TEST(JsonReaderTest, KeepsTheExactTextOfNumbers) {
+    const char* numbers[] = {"0.10", "1e-7", "-0", "12345678901234567890123456789012345678",
+                             "0.00000000000000000000000000000000000001", "1E+400", "-2.50e3"};
+    for (const char* number : numbers) {
+        SCOPED_TRACE(number);
+        const JsonDocument document = JsonReader::parse(std::string("[") + number + "]");
+        EXPECT_EQ(document.root().child(0).numberText(), number);
+        EXPECT_EQ(document.toJson({}), std::string("[") + number + "]");
+    }
+    EXPECT_EQ(JsonReader::parse(" 42 ").root().numberText(), "42");
+}
+
+TEST(JsonReaderTest, ReadsEveryKindAtTheTop) {
+    EXPECT_TRUE(JsonReader::parse("true").root().boolValue());
+    EXPECT_EQ(JsonReader::parse("false").root().kind(), JsonKind::boolean);
+    EXPECT_EQ(JsonReader::parse("null").root().kind(), JsonKind::null);
+    EXPECT_EQ(JsonReader::parse("\"a\\nb\"").root().stringValue(), "a\nb");
+    EXPECT_EQ(JsonReader::parse("\"plain\"").root().stringValue(), "plain");
+    EXPECT_EQ(JsonReader::parse("[]").root().size(), 0u);
+    EXPECT_EQ(JsonReader::parse("{}").root().kind(), JsonKind::object);
+}
+
+TEST(JsonReaderTest, UnescapesStringsAndKeys) {
+    const JsonDocument document =
+        JsonReader::parse(R"({"a\u0041":"x\"y\\z\/\u00e9\ud83d\ude00","plain":"caf\u00e9 ok","raw":"café"})");
+    const JsonNode root = document.root();
+    ASSERT_TRUE(root.find("aA").has_value());
+    EXPECT_EQ(root.find("aA")->stringValue(), "x\"y\\z/\xC3\xA9\xF0\x9F\x98\x80");
+    EXPECT_EQ(root.find("plain")->stringValue(), "caf\xC3\xA9 ok");
+    EXPECT_EQ(root.find("raw")->stringValue(), "caf\xC3\xA9");
+}
+
+TEST(JsonReaderTest, FindsMembersInSortedAndUnsortedObjects) {
+    const JsonDocument sorted = JsonReader::parse(R"({"a":1,"b":2,"c":3,"d":4,"e":5})");
+    EXPECT_TRUE(sorted.root().hasSortedKeys());
+    for (const char* key : {"a", "b", "c", "d", "e"}) {
+        ASSERT_TRUE(sorted.root().find(key).has_value()) << key;
+    }
+    EXPECT_EQ(sorted.root().find("e")->numberText(), "5");
+    EXPECT_FALSE(sorted.root().find("f").has_value());
+    EXPECT_FALSE(sorted.root().find("").has_value());
+
+    const JsonDocument unsorted = JsonReader::parse(R"({"b":1,"a":2,"b":3})");
+    EXPECT_FALSE(unsorted.root().hasSortedKeys());
+    EXPECT_EQ(unsorted.root().find("b")->numberText(), "3") << "the last of a repeated key counts";
+    EXPECT_EQ(unsorted.root().find("a")->numberText(), "2");
+    EXPECT_FALSE(JsonReader::parse("[1]").root().find("a").has_value());
+}
+
+TEST(JsonReaderTest, NodesStayValidWhenTheDocumentMoves) {
+    JsonDocument first = JsonReader::parse(R"({"name":"Kelvo","list":[1,2,3]})");
+    const JsonNode list = *first.root().find("list");
+    const std::string_view name = first.root().find("name")->stringValue();
+    JsonDocument second = std::move(first);
+    EXPECT_EQ(list.size(), 3u);
+    EXPECT_EQ(list.child(2).numberText(), "3");
+    EXPECT_EQ(name, "Kelvo");
+    EXPECT_EQ(second.root().size(), 2u);
+}
+
+TEST(JsonReaderTest, WhitespaceAndKeyOrderDoNotChangeTheDocument) {
+    const std::string a = compact(R"({"b":[1,{"y":true,"x":null}],"a":"t"})");
+    const std::string b = compact("\n{ \"a\" : \"t\" ,\r\n\t\"b\" : [ 1 , { \"x\" : null , \"y\" : true } ] }\n");
+    EXPECT_EQ(a, b);
+    EXPECT_EQ(a, R"({"a":"t","b":[1,{"x":null,"y":true}]})");
+}
+
+TEST(JsonReaderTest, LargeDocumentsUseTheirOwnParser) {
+    std::string text = "[";
+    for (int i = 0; i < 200000; ++i) {
+        text += i == 0 ? "" : ",";
+        text += R"({"id":")" + std::to_string(i) + R"(","amount":12.50})";
+    }
+    text += "]";
+    const JsonDocument document = JsonReader::parseOwned(std::move(text));
+    ASSERT_EQ(document.root().size(), 200000u);
+    EXPECT_EQ(document.root().child(199999).find("id")->stringValue(), "199999");
+    EXPECT_EQ(document.root().child(5).find("amount")->numberText(), "12.50");
+}
+
+} // namespace
+} // namespace kelvo

@@ -1,0 +1,272 @@
+#include "core/ledger/CashBasis.h"
+
+#include <gtest/gtest.h>
+
+#include "core/ledger/ControlAccountLookup.h"
+#include "core/json/JsonCoding.h"
+#include "support/DocumentBooksSupport.h"
+
+namespace kelvo {
+namespace {
+
+using namespace documentbooks;
+
+/// One line as (account, debit, credit, memo), the way the tests read a converted entry.
+struct Row {
+    Uuid account;
+    Decimal debit;
+    Decimal credit;
+    std::optional<std::string> memo;
+    bool operator==(const Row&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Row& row) {
+    return out << row.account.toString() << " " << row.debit << "/" << row.credit << " " << row.memo.value_or("-");
+}
+
+std::vector<Row> rows(const JournalEntry& entry) {
+    std::vector<Row> result;
+    for (const JournalLine& line : entry.lines) result.push_back({line.accountID, line.debit, line.credit, line.memo});
+    return result;
+}
+
+class CashBasisTest : public ::testing::Test {
+protected:
+    Books books;
+    Account bank = books.account(1, "Bank", AccountType::asset);
+    Account receivable = books.account(2, "Accounts Receivable", AccountType::asset);
+    Account payable = books.account(3, "Accounts Payable", AccountType::liability);
+    Account sales = books.account(4, "Sales", AccountType::income);
+    Account services = books.account(5, "Services", AccountType::income);
+    Account salesTax = books.account(6, "Sales Tax", AccountType::liability);
+    Account supplies = books.account(7, "Supplies", AccountType::expense);
+
+    /// Posts an invoice of 100.00 sales plus 10.00 tax, numbered INV-`n`, and returns it.
+    BusinessDocument invoice(std::uint8_t n) {
+        const std::string number = "INV-" + std::to_string(n);
+        const JournalEntry issue = entry(n, {line(receivable, "110.00", "0", CurrencyCode::usd(), "1", number),
+                                             line(sales, "0", "100.00"), line(salesTax, "0", "10.00")});
+        books.entries.append(issue);
+        return document(n, DocumentKind::invoice, number.c_str(), "100.00", sales, CurrencyCode::usd(), issue.id);
+    }
+
+    /// Posts a payment entry moving `amount` from `from` to `to` and returns its id.
+    Uuid pay(std::uint8_t n, const Account& to, const Account& from, const char* amount) {
+        const JournalEntry paid = entry(n, {line(to, amount, "0"), line(from, "0", amount)});
+        books.entries.append(paid);
+        return paid.id;
+    }
+
+    const JournalEntry* find(const RecordList<JournalEntry>& list, const Uuid& id) {
+        for (const JournalEntry& e : list) {
+            if (e.id == id) return &e;
+        }
+        return nullptr;
+    }
+};
+
+TEST_F(CashBasisTest, ReportBasisRawValues) {
+    EXPECT_EQ(rawValue(ReportBasis::accrual), "accrual");
+    EXPECT_EQ(rawValue(ReportBasis::cash), "cash");
+    EXPECT_EQ(reportBasisFromRawValue("cash"), ReportBasis::cash);
+    EXPECT_EQ(reportBasisFromRawValue("accrual"), ReportBasis::accrual);
+    EXPECT_EQ(reportBasisFromRawValue("Cash"), std::nullopt);
+    EXPECT_EQ(reportBasisFromRawValue(""), std::nullopt);
+    EXPECT_EQ(allReportBases(), (std::array{ReportBasis::accrual, ReportBasis::cash}));
+    EXPECT_EQ(encodeJson(ReportBasis::cash), "\"cash\"");
+    EXPECT_EQ(decodeJson<ReportBasis>("\"accrual\""), ReportBasis::accrual);
+}
+
+TEST_F(CashBasisTest, PartPaidInvoiceShowsThePaidShareOnThePaymentDate) {
+    BusinessDocument doc = invoice(1);
+    const Uuid paid = pay(2, bank, receivable, "55.00");
+    doc.payments = {payment(1, "55.00", paid)};
+    books.documents.append(doc);
+
+    const RecordList<JournalEntry> cash = cashBasisEntries(books.view());
+    ASSERT_EQ(cash.size(), 1U);
+    EXPECT_EQ(find(cash, *doc.entryID), nullptr);
+    const JournalEntry& converted = cash[0];
+    EXPECT_EQ(rows(converted), (std::vector<Row>{{bank.id, dec("55.00"), Decimal(), std::nullopt},
+                                                 {sales.id, Decimal(), dec("50.00"), "INV-1"},
+                                                 {salesTax.id, Decimal(), dec("5.00"), "INV-1"}}));
+    JournalEntry rest = converted;
+    rest.lines = books.entries[1].lines;
+    EXPECT_EQ(rest, books.entries[1]) << "only the lines change";
+    for (std::size_t i = 1; i < converted.lines.size(); ++i) {
+        EXPECT_EQ(converted.lines[i].currency, CurrencyCode::usd());
+        EXPECT_EQ(converted.lines[i].rate, dec("1"));
+        EXPECT_EQ(converted.lines[i].contactID, doc.contactID);
+        EXPECT_EQ(converted.lines[i].taxCodeID, std::nullopt);
+    }
+    EXPECT_TRUE(converted.isBalanced(2));
+}
+
+TEST_F(CashBasisTest, PartPaidBillShowsThePaidShareOfExpenseAndTax) {
+    const JournalEntry issue = entry(1, {line(supplies, "100.00", "0"), line(salesTax, "10.00", "0"),
+                                         line(payable, "0", "110.00", CurrencyCode::usd(), "1", "BILL-1")});
+    books.entries.append(issue);
+    BusinessDocument bill = document(1, DocumentKind::bill, "BILL-1", "100.00", supplies, CurrencyCode::usd(), issue.id);
+    bill.payments = {payment(1, "55.00", pay(2, payable, bank, "55.00"))};
+    books.documents.append(bill);
+
+    const RecordList<JournalEntry> cash = cashBasisEntries(books.view());
+    ASSERT_EQ(cash.size(), 1U);
+    EXPECT_EQ(rows(cash[0]), (std::vector<Row>{{bank.id, Decimal(), dec("55.00"), std::nullopt},
+                                               {supplies.id, dec("50.00"), Decimal(), "BILL-1"},
+                                               {salesTax.id, dec("5.00"), Decimal(), "BILL-1"}}));
+}
+
+TEST_F(CashBasisTest, UnpaidInvoiceLeavesNothing) {
+    books.documents.append(invoice(1));
+    const Uuid manual = pay(2, bank, sales, "5.00");
+    const RecordList<JournalEntry> cash = cashBasisEntries(books.view());
+    ASSERT_EQ(cash.size(), 1U);
+    EXPECT_EQ(cash[0].id, manual);
+    EXPECT_EQ(cash.element(0), books.entries.element(1)) << "entries passing through share storage";
+}
+
+TEST_F(CashBasisTest, RoundingRestGoesToTheLargestShare) {
+    const JournalEntry issue = entry(1, {line(receivable, "100.00", "0", CurrencyCode::usd(), "1", "INV-1"),
+                                         line(sales, "0", "33.33"), line(services, "0", "66.67")});
+    books.entries.append(issue);
+    BusinessDocument doc = document(1, DocumentKind::invoice, "INV-1", "100.00", sales, CurrencyCode::usd(), issue.id);
+    doc.payments = {payment(1, "50.00", pay(2, bank, receivable, "50.00"))};
+    books.documents.append(doc);
+
+    // −16.665 → −16.67 and −33.335 → −33.34 sum to −50.01; the cent goes back on the larger.
+    const RecordList<JournalEntry> cash = cashBasisEntries(books.view());
+    ASSERT_EQ(cash.size(), 1U);
+    EXPECT_EQ(rows(cash[0]), (std::vector<Row>{{bank.id, dec("50.00"), Decimal(), std::nullopt},
+                                               {sales.id, Decimal(), dec("16.67"), "INV-1"},
+                                               {services.id, Decimal(), dec("33.33"), "INV-1"}}));
+}
+
+TEST_F(CashBasisTest, RefundReversesTheShares) {
+    BusinessDocument doc = invoice(1);
+    doc.payments = {payment(1, "110.00", pay(2, bank, receivable, "110.00")),
+                    payment(2, "-20.00", pay(3, receivable, bank, "20.00"))};
+    books.documents.append(doc);
+
+    const RecordList<JournalEntry> cash = cashBasisEntries(books.view());
+    ASSERT_EQ(cash.size(), 2U);
+    EXPECT_EQ(rows(cash[1]), (std::vector<Row>{{bank.id, Decimal(), dec("20.00"), std::nullopt},
+                                               {sales.id, dec("18.18"), Decimal(), "INV-1"},
+                                               {salesTax.id, dec("1.82"), Decimal(), "INV-1"}}));
+}
+
+TEST_F(CashBasisTest, AppliedCreditNoteOffsetsTheCreditedShare) {
+    BusinessDocument doc = invoice(1);
+    const JournalEntry credited =
+        entry(2, {line(sales, "10.00", "0"), line(receivable, "0", "10.00", CurrencyCode::usd(), "1", "CN-1")});
+    books.entries.append(credited);
+    BusinessDocument note = document(2, DocumentKind::invoice, "CN-1", "10.00", sales, CurrencyCode::usd(), credited.id);
+    note.creditFor = doc.id;
+    doc.credits = {DocumentCredit{note.id, LocalDate(), dec("10.00")}};
+    books.documents.append(doc);
+    books.documents.append(note);
+
+    const RecordList<JournalEntry> cash = cashBasisEntries(books.view());
+    ASSERT_EQ(cash.size(), 1U);
+    EXPECT_EQ(rows(cash[0]), (std::vector<Row>{{sales.id, dec("10.00"), Decimal(), std::nullopt},
+                                               {sales.id, Decimal(), dec("9.09"), "INV-1"},
+                                               {salesTax.id, Decimal(), dec("0.91"), "INV-1"}}));
+}
+
+TEST_F(CashBasisTest, ForeignInvoiceSharesUseTheBookedValues) {
+    const CurrencyCode eur = CurrencyCode::eur();
+    const JournalEntry issue = entry(1, {line(receivable, "100.00", "0", eur, "0.8", "INV-1"),
+                                         line(sales, "0", "100.00", eur, "0.8")});
+    // Paid at 1.0: the bank got 50.00, the receivable clears 62.50, the difference is a loss.
+    const JournalEntry paid = entry(2, {line(bank, "50.00", "0", eur, "1"),
+                                        line(receivable, "0", "50.00", eur, "0.8"), line(supplies, "12.50", "0")});
+    books.entries = RecordList<JournalEntry>{issue, paid};
+    BusinessDocument doc = document(1, DocumentKind::invoice, "INV-1", "100.00", sales, eur, issue.id);
+    doc.payments = {payment(1, "50.00", paid.id, "1")};
+    books.documents.append(doc);
+
+    const RecordList<JournalEntry> cash = cashBasisEntries(books.view());
+    ASSERT_EQ(cash.size(), 1U);
+    EXPECT_EQ(rows(cash[0]), (std::vector<Row>{{bank.id, dec("50.00"), Decimal(), std::nullopt},
+                                               {supplies.id, dec("12.50"), Decimal(), std::nullopt},
+                                               {sales.id, Decimal(), dec("62.50"), "INV-1"}}));
+    EXPECT_EQ(cash[0].lines[2].currency, CurrencyCode::usd());
+}
+
+TEST_F(CashBasisTest, DocumentsThatDoNotQualifyAreLeftAlone) {
+    struct Case {
+        const char* name;
+        void (*change)(BusinessDocument&);
+    };
+    const Case cases[] = {
+        {"draft", [](BusinessDocument& d) { d.status = DocumentStatus::draft; }},
+        {"void", [](BusinessDocument& d) { d.status = DocumentStatus::voided; }},
+        {"quote", [](BusinessDocument& d) { d.quoteStatus = QuoteStatus::accepted; }},
+        {"credit note", [](BusinessDocument& d) { d.creditFor = fixedId(0xD0, 9); }},
+        {"postings not found", [](BusinessDocument& d) { d.entryID = fixedId(0xE0, 99); }},
+    };
+    BusinessDocument doc = invoice(1);
+    doc.payments = {payment(1, "55.00", pay(2, bank, receivable, "55.00"))};
+    for (const Case& c : cases) {
+        BusinessDocument changed = doc;
+        c.change(changed);
+        books.documents = RecordList<BusinessDocument>{changed};
+        EXPECT_TRUE(cashBasisEntries(books.view()).sharesStorageWith(books.entries)) << c.name;
+    }
+}
+
+TEST_F(CashBasisTest, DocumentWithoutControlAccountStaysOnAccrual) {
+    // No receivable account by memo, choice or name: the invoice keeps its postings.
+    Books bare;
+    const Account cash = bare.account(1, "Cash", AccountType::asset);
+    const Account income = bare.account(2, "Income", AccountType::income);
+    const JournalEntry issue = entry(1, {line(cash, "10.00", "0"), line(income, "0", "10.00")});
+    bare.entries.append(issue);
+    BusinessDocument doc = document(1, DocumentKind::invoice, "INV-1", "10.00", income, CurrencyCode::usd(), issue.id);
+    bare.documents.append(doc);
+    EXPECT_EQ(controlAccount(bare.view(), doc), nullptr);
+    EXPECT_EQ(ControlAccountLookup::missingName(doc), "Accounts Receivable");
+    EXPECT_TRUE(cashBasisEntries(bare.view()).sharesStorageWith(bare.entries));
+}
+
+TEST_F(CashBasisTest, BooksWithoutDocumentsGiveTheirEntries) {
+    pay(1, bank, sales, "5.00");
+    pay(2, supplies, bank, "3.00");
+    EXPECT_TRUE(cashBasisEntries(books.view()).sharesStorageWith(books.entries));
+}
+
+TEST(ControlAccountLookupTest, FindsByMemoThenChoiceThenName) {
+    Books books;
+    const Account byName = books.account(1, "Trade receivables", AccountType::asset);
+    const Account exact = books.account(2, "accounts receivable", AccountType::asset);
+    const Account chosen = books.account(3, "Debtors", AccountType::asset);
+    const Account memoed = books.account(4, "Customer deposits", AccountType::asset);
+    const Account income = books.account(5, "Income", AccountType::income);
+    const Account fx = books.account(6, "FX differences", AccountType::income);
+    const JournalEntry issue = entry(1, {line(memoed, "10.00", "0", CurrencyCode::usd(), "1", "INV-7 \u00B7 Acme"),
+                                         line(income, "0", "10.00", CurrencyCode::usd(), "1", "INV-7")});
+    books.entries.append(issue);
+    BusinessDocument doc = document(1, DocumentKind::invoice, "INV-7", "10.00", income, CurrencyCode::usd(), issue.id);
+
+    EXPECT_EQ(controlAccount(books.view(), doc)->id, memoed.id) << "memo of the posting, asset only";
+    doc.entryID.reset();
+    EXPECT_EQ(controlAccount(books.view(), doc)->id, exact.id) << "\"Accounts \" + name before containing";
+    books.chosen.receivable = chosen.id;
+    EXPECT_EQ(controlAccount(books.view(), doc)->id, chosen.id) << "chosen account";
+    Account archived = chosen;
+    archived.isArchived = true;
+    books.accounts.replace(2, archived);
+    EXPECT_EQ(controlAccount(books.view(), doc)->id, exact.id) << "archived choice ignored";
+    EXPECT_EQ(ControlAccountLookup(books.view()).byName(AccountType::asset, "Trade")->id, byName.id);
+    doc.kind = DocumentKind::bill;
+    EXPECT_EQ(controlAccount(books.view(), doc), nullptr);
+
+    EXPECT_EQ(fxAccount(books.view())->id, fx.id);
+    books.chosen.exchange = income.id;
+    EXPECT_EQ(fxAccount(books.view())->id, income.id);
+    books.chosen.exchange = fixedId(0xAC, 99);
+    EXPECT_EQ(fxAccount(books.view())->id, fx.id) << "a choice naming no account counts as none";
+}
+
+} // namespace
+} // namespace kelvo

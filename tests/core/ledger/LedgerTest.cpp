@@ -1,0 +1,373 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/ledger/Ledger.h"
+
+namespace kelvo {
+namespace {
+
+Decimal dec(const char* text) { return Decimal::parse(text).value(); }
+LocalDate date(const char* text) { return LocalDate::fromISO(text); }
+
+Account account(const char* code, AccountType type, bool isBank = false, bool isArchived = false) {
+    Account result;
+    result.id = Uuid::random();
+    result.code = code;
+    result.name = code;
+    result.type = type;
+    result.isBank = isBank;
+    result.isArchived = isArchived;
+    return result;
+}
+
+JournalLine line(const Account& account, const char* debit, const char* credit, const char* rate = "1",
+                 const char* currency = "USD") {
+    JournalLine result;
+    result.id = Uuid::random();
+    result.accountID = account.id;
+    result.debit = dec(debit);
+    result.credit = dec(credit);
+    result.currency = CurrencyCode(currency);
+    result.rate = dec(rate);
+    return result;
+}
+
+JournalEntry entry(const char* day, std::vector<JournalLine> lines, EntryStatus status = EntryStatus::posted) {
+    JournalEntry result;
+    result.id = Uuid::random();
+    result.number = "1";
+    result.date = date(day);
+    result.memo = "Test";
+    result.lines = std::move(lines);
+    result.status = status;
+    return result;
+}
+
+template <typename Body>
+std::optional<LedgerError> caught(Body body) {
+    try {
+        body();
+    } catch (const LedgerError& error) {
+        return error;
+    }
+    return std::nullopt;
+}
+
+// A small chart in USD: bank, card, sales, rent, capital; fiscal years start in January.
+struct Books {
+    Account bank = account("1000", AccountType::asset, true);
+    Account card = account("2100", AccountType::liability, true);
+    Account vat = account("2200", AccountType::liability);
+    Account capital = account("3000", AccountType::equity);
+    Account sales = account("4000", AccountType::income);
+    Account rent = account("6000", AccountType::expense);
+
+    Ledger ledger(std::vector<JournalEntry> entries = {}, int startMonth = 1) const {
+        return Ledger(std::vector<Account>{bank, card, vat, capital, sales, rent}, std::move(entries),
+                      CurrencyCode::usd(), std::nullopt, startMonth);
+    }
+};
+
+TEST(LedgerTest, ClosedPeriodRefusesEveryStatus) {
+    Books books;
+    const struct {
+        const char* day;
+        EntryStatus status;
+        bool refused;
+    } cases[] = {
+        {"2024-12-31", EntryStatus::posted, true}, {"2024-12-31", EntryStatus::draft, true},
+        {"2024-12-31", EntryStatus::void_, true},  {"2024-06-30", EntryStatus::draft, true},
+        {"2025-01-01", EntryStatus::posted, false}, {"2025-01-01", EntryStatus::void_, false},
+    };
+    for (const auto& c : cases) {
+        Ledger ledger = books.ledger();
+        ledger.setClosedThrough(date("2024-12-31"));
+        // Unbalanced, so a posted entry that got past the closed check would fail differently.
+        const JournalEntry e = entry(c.day, {line(books.bank, "10", "0"), line(books.sales, "0", c.refused ? "9" : "10")},
+                                     c.status);
+        const auto error = caught([&] { ledger.record(e); });
+        if (c.refused) {
+            ASSERT_TRUE(error) << c.day;
+            EXPECT_EQ(*error, LedgerError::periodClosed(date(c.day)));
+            EXPECT_TRUE(ledger.entries().empty());
+        } else {
+            EXPECT_FALSE(error) << c.day;
+            EXPECT_EQ(ledger.entries().size(), 1u);
+        }
+    }
+}
+
+TEST(LedgerTest, OnlyPostedEntriesAreValidated) {
+    Books books;
+    Ledger ledger = books.ledger();
+    JournalEntry single = entry("2024-01-01", {line(books.bank, "10", "0")});
+    EXPECT_EQ(caught([&] { ledger.record(single); }), LedgerError::tooFewLines());
+    single.status = EntryStatus::draft;
+    ledger.record(single);
+    EXPECT_EQ(ledger.entries().size(), 1u);
+
+    // Archived accounts may still be posted to; accounts outside the chart may not.
+    Account archived = account("1500", AccountType::asset, false, true);
+    ledger.add(archived);
+    ledger.record(entry("2024-01-02", {line(archived, "5", "0"), line(books.sales, "0", "5")}));
+    const Account stranger = account("9999", AccountType::asset);
+    const JournalEntry foreign = entry("2024-01-03", {line(stranger, "5", "0"), line(books.sales, "0", "5")});
+    EXPECT_EQ(caught([&] { ledger.record(foreign); }),
+              LedgerError::lineError(LedgerError::Case::unknownAccount, foreign.lines[0].id));
+}
+
+TEST(LedgerTest, RecordingAStoredIdMovesItToTheEndWithoutTouchingTheBooks) {
+    Books books;
+    const JournalEntry a = entry("2024-01-01", {line(books.bank, "1", "0"), line(books.sales, "0", "1")});
+    const JournalEntry b = entry("2024-01-02", {line(books.bank, "2", "0"), line(books.sales, "0", "2")},
+                                 EntryStatus::draft);
+    const JournalEntry c = entry("2024-01-03", {line(books.bank, "3", "0"), line(books.sales, "0", "3")});
+    const RecordList<JournalEntry> stored{a, b, c};
+    Ledger ledger(RecordList<Account>{books.bank, books.sales}, stored, CurrencyCode::usd(), std::nullopt, 1);
+    EXPECT_TRUE(ledger.entries().sharesStorageWith(stored)) << "the view shares the books' list";
+
+    JournalEntry edited = b;
+    edited.memo = "Edited";
+    ledger.record(edited);
+    ASSERT_EQ(ledger.entries().size(), 3u);
+    EXPECT_EQ(ledger.entries()[0].id, a.id);
+    EXPECT_EQ(ledger.entries()[1].id, c.id);
+    EXPECT_EQ(ledger.entries()[2], edited);
+    EXPECT_EQ(ledger.entry(b.id)->memo, "Edited");
+    EXPECT_EQ(stored[1].memo, "Test") << "the books' list is never changed in place";
+    EXPECT_EQ(ledger.entries().element(0), stored.element(0)) << "untouched entries stay shared";
+
+    // Appending many new ids keeps every look-up right.
+    std::vector<Uuid> added;
+    for (int i = 0; i < 50; ++i) {
+        const JournalEntry e = entry("2024-02-01", {line(books.bank, "1", "0"), line(books.sales, "0", "1")});
+        added.push_back(e.id);
+        ledger.record(e);
+    }
+    ledger.record(edited);
+    for (const Uuid& id : added) ASSERT_NE(ledger.entry(id), nullptr);
+    EXPECT_EQ(ledger.entries().back().id, b.id);
+    EXPECT_EQ(ledger.entry(a.id), &ledger.entries()[0]);
+    EXPECT_EQ(ledger.entries().size(), 53u);
+}
+
+TEST(LedgerTest, CopiesOfALedgerAreIndependent) {
+    Books books;
+    Ledger first = books.ledger();
+    first.record(entry("2024-01-01", {line(books.bank, "1", "0"), line(books.sales, "0", "1")}));
+    Ledger second = first;
+    const auto held = first.entries();
+    second.record(entry("2024-01-02", {line(books.bank, "2", "0"), line(books.sales, "0", "2")}));
+    first.record(entry("2024-01-03", {line(books.bank, "3", "0"), line(books.sales, "0", "3")}));
+    EXPECT_EQ(held.size(), 1u);
+    EXPECT_EQ(first.entries().size(), 2u);
+    EXPECT_EQ(second.entries().size(), 2u);
+    EXPECT_EQ(first.balance(books.bank, date("2024-12-31")), dec("4"));
+    EXPECT_EQ(second.balance(books.bank, date("2024-12-31")), dec("3"));
+}
+
+TEST(LedgerTest, PostRecordsTheStoredDraftOrLeavesItAsItWas) {
+    Books books;
+    const JournalEntry unbalanced =
+        entry("2024-01-01", {line(books.bank, "10", "0"), line(books.sales, "0", "9")}, EntryStatus::draft);
+    const JournalEntry balanced =
+        entry("2024-01-02", {line(books.bank, "10", "0"), line(books.sales, "0", "10")}, EntryStatus::draft);
+    Ledger ledger = books.ledger({unbalanced, balanced});
+    EXPECT_EQ(caught([&] { ledger.post(unbalanced.id); }), LedgerError::unbalanced(dec("10"), dec("9")));
+    EXPECT_EQ(ledger.entries()[0], unbalanced);
+
+    ledger.post(balanced.id);
+    EXPECT_EQ(ledger.entries().back().id, balanced.id);
+    EXPECT_EQ(ledger.entries().back().status, EntryStatus::posted);
+    EXPECT_EQ(ledger.posted().size(), 1u);
+
+    ledger.post(Uuid::random());
+    EXPECT_EQ(ledger.entries().size(), 2u);
+}
+
+TEST(LedgerTest, BalancesHaveTheNaturalSignOfTheType) {
+    Books books;
+    const struct {
+        Account account;
+        const char* balance;
+    } cases[] = {
+        {books.bank, "-100"}, {books.card, "100"}, {books.capital, "100"}, {books.sales, "100"}, {books.rent, "-100"},
+    };
+    for (const auto& c : cases) {
+        const Ledger ledger =
+            books.ledger({entry("2024-01-01", {line(c.account, "0", "100"), line(books.vat, "100", "0")})});
+        EXPECT_EQ(ledger.netDebit(c.account.id, std::nullopt, date("2024-01-01")), dec("-100")) << c.account.code;
+        EXPECT_EQ(ledger.balance(c.account, date("2024-01-01")), dec(c.balance)) << c.account.code;
+        EXPECT_EQ(ledger.balances(date("2024-01-01")).at(c.account.id), dec(c.balance)) << c.account.code;
+    }
+}
+
+TEST(LedgerTest, DraftsAndVoidsCountNowhere) {
+    Books books;
+    JournalLine zeroRate = line(books.bank, "50", "0", "0", "EUR");
+    const Ledger ledger = books.ledger({
+        entry("2024-01-01", {line(books.bank, "100", "0"), line(books.sales, "0", "100")}),
+        entry("2024-01-02", {line(books.bank, "7", "0"), line(books.sales, "0", "7")}, EntryStatus::draft),
+        entry("2024-01-03", {line(books.bank, "9", "0"), line(books.sales, "0", "9")}, EntryStatus::void_),
+        entry("2024-01-04", {zeroRate, line(books.sales, "0", "1")}, EntryStatus::draft),
+    });
+    const LocalDate end = date("2024-12-31");
+    EXPECT_EQ(ledger.balance(books.bank, end), dec("100"));
+    EXPECT_EQ(ledger.balance(books.sales, end), dec("100"));
+    EXPECT_EQ(ledger.cash(end), dec("100"));
+    EXPECT_EQ(ledger.nativeBalance(books.bank, CurrencyCode::eur(), end), Money(Decimal(), CurrencyCode::eur()));
+    EXPECT_EQ(ledger.posted().size(), 1u);
+    int walked = 0;
+    ledger.forEachPostedLine(std::nullopt, std::nullopt, [&](const PostedLine&) { ++walked; });
+    EXPECT_EQ(walked, 2);
+}
+
+TEST(LedgerTest, NetDebitIncludesBothEndsOfTheRange) {
+    Books books;
+    const Ledger ledger = books.ledger({
+        entry("2023-12-31", {line(books.bank, "1", "0"), line(books.sales, "0", "1")}),
+        entry("2024-01-01", {line(books.bank, "10", "0"), line(books.sales, "0", "10")}),
+        entry("2024-01-31", {line(books.bank, "100", "0"), line(books.sales, "0", "100")}),
+        entry("2024-02-01", {line(books.bank, "1000", "0"), line(books.sales, "0", "1000")}),
+    });
+    EXPECT_EQ(ledger.netDebit(books.bank.id, date("2024-01-01"), date("2024-01-31")), dec("110"));
+    EXPECT_EQ(ledger.netDebit(books.bank.id, std::nullopt, date("2024-01-31")), dec("111"));
+    EXPECT_EQ(ledger.netDebits(date("2024-01-01"), date("2024-01-31")).at(books.sales.id), dec("-110"));
+    EXPECT_EQ(ledger.netDebit(Uuid::random(), std::nullopt, date("2024-12-31")), Decimal());
+}
+
+TEST(LedgerTest, ForeignLinesAreRoundedPerLineAndKeptPerCurrency) {
+    Books books;
+    const Ledger ledger = books.ledger({
+        entry("2024-01-01", {line(books.bank, "100", "0", "0.9", "EUR"), line(books.sales, "0", "111.11")}),
+        entry("2024-01-02", {line(books.bank, "50", "0"), line(books.sales, "0", "50")}),
+        entry("2024-01-03", {line(books.bank, "0.01", "0", "0.9", "EUR"), line(books.sales, "0", "0.01")}),
+    });
+    const LocalDate end = date("2024-12-31");
+    EXPECT_EQ(ledger.nativeBalance(books.bank, CurrencyCode::eur(), end), Money(dec("100.01"), CurrencyCode::eur()));
+    EXPECT_EQ(ledger.nativeBalance(books.bank, CurrencyCode::usd(), end), Money(dec("50"), CurrencyCode::usd()));
+    // 111.11 + 50 + 0.01 (0.0111 rounded), not (100.01 / 0.9) rounded plus 50.
+    EXPECT_EQ(ledger.balance(books.bank, end), dec("161.12"));
+    EXPECT_EQ(ledger.nativeBalance(books.sales, CurrencyCode::usd(), end), Money(dec("161.12"), CurrencyCode::usd()));
+}
+
+TEST(LedgerTest, IncomeAndExpenseRestartAtTheFiscalYearStart) {
+    Books books;
+    const Ledger ledger = books.ledger(
+        {
+            entry("2024-03-31", {line(books.bank, "500", "0"), line(books.sales, "0", "500")}),
+            entry("2024-04-01", {line(books.bank, "200", "0"), line(books.sales, "0", "200")}),
+            entry("2024-03-15", {line(books.rent, "30", "0"), line(books.bank, "0", "30")}),
+            entry("2024-04-02", {line(books.rent, "5", "0"), line(books.bank, "0", "5")}),
+        },
+        4);
+    const LocalDate asOf = date("2024-04-02");
+    EXPECT_EQ(ledger.yearBalance(books.sales, asOf), dec("200"));
+    EXPECT_EQ(ledger.balance(books.sales, asOf), dec("700"));
+    EXPECT_EQ(ledger.yearBalance(books.rent, asOf), dec("5"));
+    EXPECT_EQ(ledger.yearBalance(books.bank, asOf), dec("665"));
+    EXPECT_EQ(ledger.yearBalance(books.sales, date("2024-03-31")), dec("500"));
+    const auto all = ledger.yearBalances(asOf);
+    for (const Account& a : ledger.accounts()) EXPECT_EQ(all.at(a.id), ledger.yearBalance(a, asOf)) << a.code;
+}
+
+TEST(LedgerTest, FiscalYearStartsOnDayOneOfTheStartMonth) {
+    Books books;
+    const struct {
+        int startMonth;
+        const char* day;
+        const char* start;
+    } cases[] = {
+        {4, "2024-03-15", "2023-04-01"}, {4, "2024-04-01", "2024-04-01"}, {1, "2024-12-31", "2024-01-01"},
+        {12, "2024-11-30", "2023-12-01"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(books.ledger({}, c.startMonth).fiscalYearStart(date(c.day)), date(c.start)) << c.day;
+    }
+    EXPECT_THROW((void)books.ledger({}, 13).fiscalYearStart(date("2024-01-01")), DateError);
+}
+
+TEST(LedgerTest, CashKeepsArchivedBanksAndLeavesOutCards) {
+    Books books;
+    Account oldBank = account("1010", AccountType::asset, true, true);
+    Ledger ledger = books.ledger({
+        entry("2024-01-01", {line(books.bank, "100", "0"), line(books.capital, "0", "100")}),
+        entry("2024-01-02", {line(books.rent, "40", "0"), line(books.card, "0", "40")}),
+    });
+    ledger.add(oldBank);
+    ledger.record(entry("2024-01-03", {line(oldBank, "25", "0"), line(books.capital, "0", "25")}));
+    EXPECT_EQ(ledger.cash(date("2024-12-31")), dec("125"));
+    EXPECT_EQ(ledger.cash(date("2024-01-02")), dec("100"));
+}
+
+TEST(LedgerTest, AccountsSortByCodeAsTextAndStably) {
+    Account a = account("20", AccountType::asset);
+    Account b = account("100", AccountType::asset);
+    Account c1 = account("3", AccountType::asset);
+    Account c2 = account("3", AccountType::income);
+    Ledger ledger(std::vector<Account>{a, c1, b, c2}, {}, CurrencyCode::usd(), std::nullopt, 1);
+    ASSERT_EQ(ledger.accounts().size(), 4u);
+    EXPECT_EQ(ledger.accounts()[0].id, b.id);
+    EXPECT_EQ(ledger.accounts()[1].id, a.id);
+    EXPECT_EQ(ledger.accounts()[2].id, c1.id);
+    EXPECT_EQ(ledger.accounts()[3].id, c2.id);
+    EXPECT_EQ(ledger.accountWithCode("3")->id, c1.id);
+    EXPECT_EQ(ledger.accountWithCode("03"), nullptr);
+    Account first = account("0", AccountType::equity);
+    ledger.add(first);
+    EXPECT_EQ(ledger.accounts().front().id, first.id);
+    EXPECT_EQ(ledger.account(first.id)->code, "0");
+    EXPECT_EQ(ledger.account(Uuid::random()), nullptr);
+}
+
+TEST(LedgerTest, TaxFiguresComeFromThePayableAccountAndIncomeLines) {
+    Books books;
+    TaxCode vat;
+    vat.id = Uuid::random();
+    vat.code = "VAT";
+    vat.rate = dec("0.2");
+    vat.payableAccountID = books.vat.id;
+    JournalLine sale = line(books.sales, "0", "100");
+    sale.taxCodeID = vat.id;
+    JournalLine purchase = line(books.rent, "50", "0");
+    purchase.taxCodeID = vat.id;
+    const Ledger ledger = books.ledger({
+        entry("2024-01-10", {line(books.bank, "120", "0"), sale, line(books.vat, "0", "20")}),
+        entry("2024-01-20", {purchase, line(books.vat, "10", "0"), line(books.bank, "0", "60")}),
+        entry("2024-02-05", {line(books.vat, "10", "0"), line(books.bank, "0", "10")}),
+    });
+    const TaxSummary january = ledger.taxSummary(vat, date("2024-01-01"), date("2024-01-31"));
+    EXPECT_EQ(january, (TaxSummary{vat, date("2024-01-01"), date("2024-01-31"), dec("100"), dec("20"), dec("10")}));
+    EXPECT_EQ(january.netOwed(), dec("10"));
+    EXPECT_EQ(ledger.owed(vat, date("2024-01-31")), dec("10"));
+    EXPECT_EQ(ledger.owed(vat, date("2024-02-28")), dec("0"));
+
+    TaxCode withoutAccount = vat;
+    withoutAccount.payableAccountID.reset();
+    EXPECT_EQ(ledger.owed(withoutAccount, date("2024-01-31")), Decimal());
+    const TaxSummary bare = ledger.taxSummary(withoutAccount, date("2024-01-01"), date("2024-01-31"));
+    EXPECT_EQ(bare.taxableBase, dec("100"));
+    EXPECT_TRUE(bare.collected.isZero() && bare.paid.isZero());
+    TaxCode elsewhere = vat;
+    elsewhere.payableAccountID = Uuid::random();
+    EXPECT_EQ(ledger.owed(elsewhere, date("2024-01-31")), Decimal());
+}
+
+TEST(LedgerTest, EveryAccountsBalanceMatchesItsOwnWalk) {
+    Books books;
+    const Ledger ledger = books.ledger({
+        entry("2024-01-01", {line(books.bank, "1000", "0"), line(books.capital, "0", "1000")}),
+        entry("2024-02-01", {line(books.rent, "300", "0", "0.9", "EUR"), line(books.card, "0", "333.33")}),
+        entry("2024-03-01", {line(books.bank, "120", "0"), line(books.sales, "0", "100"), line(books.vat, "0", "20")}),
+    });
+    const auto all = ledger.balances(date("2024-12-31"));
+    EXPECT_EQ(all.size(), ledger.accounts().size());
+    for (const Account& a : ledger.accounts()) EXPECT_EQ(all.at(a.id), ledger.balance(a, date("2024-12-31"))) << a.code;
+}
+
+} // namespace
+} // namespace kelvo

@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "core/records/Account.h"
+#include "core/json/JsonCoding.h"
+
+namespace kelvo {
+namespace {
+
+Account cash() {
+    return Account{.id = Uuid::parse("0F8C6E0A-1B2C-4D3E-8F40-5A6B7C8D9E0F").value(),
+                   .code = "1000",
+                   .name = "Cash",
+                   .type = AccountType::asset,
+                   .group = std::nullopt,
+                   .isBank = true,
+                   .currencies = {CurrencyCode::sgd(), CurrencyCode::usd()},
+                   .isArchived = false};
+}
+
+TEST(AccountTest, TypesHaveRawTextsNormalSidesAndAFixedOrder) {
+    const struct {
+        AccountType type;
+        const char* raw;
+        Side normal;
+    } cases[] = {
+        {AccountType::asset, "asset", Side::debit},
+        {AccountType::liability, "liability", Side::credit},
+        {AccountType::equity, "equity", Side::credit},
+        {AccountType::income, "income", Side::credit},
+        {AccountType::expense, "expense", Side::debit},
+    };
+    const auto all = AccountType::allCases();
+    ASSERT_EQ(all.size(), std::size(cases));
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        const auto& c = cases[i];
+        EXPECT_EQ(all[i], c.type);
+        EXPECT_EQ(c.type.rawValue(), c.raw);
+        EXPECT_EQ(c.type.normalBalance(), c.normal) << c.raw;
+        EXPECT_EQ(AccountType::fromRawValue(c.raw), c.type);
+    }
+}
+
+TEST(AccountTest, RawTextsMustMatchExactly) {
+    EXPECT_EQ(AccountType::fromRawValue("Asset"), std::nullopt);
+    EXPECT_EQ(AccountType::fromRawValue("assets"), std::nullopt);
+    EXPECT_EQ(AccountType::fromRawValue(""), std::nullopt);
+    EXPECT_EQ(Side::fromRawValue("credit"), Side::credit);
+    EXPECT_EQ(Side::fromRawValue("debit"), Side::debit);
+    EXPECT_EQ(Side::fromRawValue("Debit"), std::nullopt);
+    EXPECT_EQ(Side(Side::credit).rawValue(), "credit");
+}
+
+TEST(AccountTest, DisplayNameJoinsCodeAndNameWithAMiddleDot) {
+    EXPECT_EQ(cash().displayName(), "1000 \u00B7 Cash");
+    Account noCode = cash();
+    noCode.code = "";
+    EXPECT_EQ(noCode.displayName(), " \u00B7 Cash");
+}
+
+TEST(AccountTest, EqualityAndHashingCoverEveryField) {
+    EXPECT_EQ(cash(), cash());
+    EXPECT_EQ(std::hash<Account>{}(cash()), std::hash<Account>{}(cash()));
+    EXPECT_EQ(cash().group, std::nullopt);
+
+    Account swapped = cash();
+    std::swap(swapped.currencies[0], swapped.currencies[1]);
+    EXPECT_NE(swapped, cash());
+
+    Account grouped = cash();
+    grouped.group = "";
+    EXPECT_NE(grouped, cash());  // an empty group is still a group
+    EXPECT_NE(std::hash<Account>{}(grouped), std::hash<Account>{}(cash()));
+
+    Account archived = cash();
+    archived.isArchived = true;
+    EXPECT_NE(archived, cash());
+
+    Account income = cash();
+    income.type = AccountType::income;
+    EXPECT_NE(income, cash());
+}
+
+TEST(AccountCodingTest, WritesGroupOnlyWhenSetAndReadsBackEqual) {
+    const std::string text = encodeJson(cash());
+    EXPECT_EQ(text, R"({"code":"1000","currencies":["SGD","USD"],"id":"0F8C6E0A-1B2C-4D3E-8F40-5A6B7C8D9E0F",)"
+                    R"("isArchived":false,"isBank":true,"name":"Cash","type":"asset"})");
+    EXPECT_EQ(decodeJson<Account>(text), cash());
+
+    Account grouped = cash();
+    grouped.group = "Current assets";
+    EXPECT_NE(encodeJson(grouped).find(R"("group":"Current assets")"), std::string::npos);
+    EXPECT_EQ(decodeJson<Account>(encodeJson(grouped)), grouped);
+}
+
+TEST(AccountCodingTest, ReadsLenientlyOnlyWhereAllowed) {
+    const std::string base = R"("id":"0f8c6e0a-1b2c-4d3e-8f40-5a6b7c8d9e0f","code":"1000","name":"Cash",)"
+                             R"("isBank":true,"isArchived":false)";
+    const auto read = [&](const std::string& more) { return decodeJson<Account>("{" + base + "," + more + "}"); };
+
+    const Account account = read(R"("type":"asset","group":null,"currencies":["sgd","usd"])");
+    EXPECT_EQ(account, cash());  // lower-case id and codes read, a null group is none
+
+    EXPECT_TRUE(read(R"("type":"expense","currencies":[])").currencies.empty());
+
+    const struct {
+        const char* more;
+        DecodingErrorCase errorCase;
+    } refused[] = {
+        {R"("type":"Asset","currencies":[])", DecodingErrorCase::unknownCase},
+        {R"("type":"asset")", DecodingErrorCase::missingKey},
+        {R"("currencies":[])", DecodingErrorCase::missingKey},
+        {R"("type":"asset","currencies":"SGD")", DecodingErrorCase::wrongType},
+    };
+    for (const auto& c : refused) {
+        try {
+            (void)read(c.more);
+            ADD_FAILURE() << c.more << " was read";
+        } catch (const DecodingError& error) {
+            EXPECT_EQ(error.errorCase(), c.errorCase) << c.more << ": " << error.what();
+        }
+    }
+    try {
+        (void)decodeJson<Account>(R"({"id":"not-an-id","code":"1","name":"x","type":"asset",)"
+                                  R"("isBank":false,"currencies":[],"isArchived":false})");
+        ADD_FAILURE() << "a bad id was read";
+    } catch (const DecodingError& error) {
+        EXPECT_STREQ(error.what(), "Cannot read id: \"not-an-id\" is not an id.");
+    }
+}
+
+} // namespace
+} // namespace kelvo

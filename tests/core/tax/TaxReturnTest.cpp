@@ -1,0 +1,305 @@
+#include <gtest/gtest.h>
+
+#include "support/TaxBooksSupport.h"
+#include "core/ledger/Ledger.h"
+#include "core/tax/TaxReturn.h"
+
+namespace kelvo {
+namespace {
+
+using testing::TaxBooks;
+using testing::dec;
+using testing::day;
+using Status = TaxReturn::Status;
+
+TEST(TaxReturnTest, CountsSalesPurchasesAndTaxOfThePeriod) {
+    TaxBooks t;
+    t.sale("2024-01-01", "100", "10");
+    t.purchase("2024-03-31", "200", "20");
+    t.sale("2024-04-01", "999", "99");                         // the day after the period
+    t.sale("2024-02-01", "500", "50", EntryStatus::draft);     // drafts never count
+    t.sale("2024-02-01", "500", "50", EntryStatus::void_);     // nor void entries
+    // A foreign line: 110 at 1.1 counts 100; a value adjustment counts as given, rounded.
+    JournalLine foreign = TaxBooks::line(t.sales, "0", "110", &t.salesTax);
+    foreign.currency = CurrencyCode::eur();
+    foreign.rate = dec("1.1");
+    JournalLine adjusted = TaxBooks::line(t.vat, "0", "0");
+    adjusted.valueAdjustment = dec("-10.004");
+    t.post("2024-02-10", {TaxBooks::line(t.bank, "110", "0"), foreign, adjusted});
+
+    const TaxReturn r = t.taxReturnFor("2024-01-01", "2024-03-31");
+    EXPECT_EQ(r.taxableSales, dec("200"));
+    EXPECT_EQ(r.collected, dec("20"));
+    EXPECT_EQ(r.taxablePurchases, dec("200"));
+    EXPECT_EQ(r.reclaimed, dec("20"));
+    EXPECT_EQ(r.computedOwed(), dec("0"));
+    EXPECT_EQ(r.kind(), TaxCode::Kind::sales);
+}
+
+TEST(TaxReturnTest, CreditNotesLowerTheirOwnSideAndFilingPaymentsStayOut) {
+    TaxBooks t;
+    t.sale("2024-01-05", "100", "10");
+    t.purchase("2024-01-06", "200", "20");
+    const Uuid salesNote = t.post("2024-01-07", {TaxBooks::line(t.sales, "50", "0", &t.salesTax),
+                                                 TaxBooks::line(t.vat, "5", "0"), TaxBooks::line(t.bank, "0", "55")});
+    const Uuid purchaseNote = t.post("2024-01-08", {TaxBooks::line(t.bank, "22", "0"),
+                                                    TaxBooks::line(t.expenses, "0", "20", &t.purchaseTax),
+                                                    TaxBooks::line(t.vat, "0", "2")});
+    for (auto [entry, kind] : {std::pair{salesNote, DocumentKind::invoice}, std::pair{purchaseNote, DocumentKind::bill}}) {
+        BusinessDocument note;
+        note.id = Uuid::random();
+        note.kind = kind;
+        note.creditFor = Uuid::random();
+        note.entryID = entry;
+        t.books.documents.append(note);
+    }
+    // The entry that paid a stored filing of any period is left out, whatever its lines.
+    const Uuid paid = t.payment("2024-02-01", "77");
+    t.file(t.filing("2023-10-01", "2023-12-31", "77", "2024-02-01", paid));
+
+    const TaxReturn r = t.taxReturnFor("2024-01-01", "2024-03-31");
+    EXPECT_EQ(r.taxableSales, dec("50"));
+    EXPECT_EQ(r.collected, dec("5"));
+    EXPECT_EQ(r.taxablePurchases, dec("180"));
+    EXPECT_EQ(r.reclaimed, dec("18"));
+}
+
+TEST(TaxReturnTest, ExemptSalesCountOnSalesReturnsOnly) {
+    TaxBooks t;
+    Account other = TaxBooks::makeAccount("2210", "Input Tax", AccountType::liability);
+    TaxCode inputOnly = TaxBooks::makeCode("IO", TaxCode::Kind::purchase, "0.05", other.id);
+    TaxCode zeroOwn = TaxBooks::makeCode("Z0", TaxCode::Kind::sales, "0", t.vat.id);
+    t.books.accounts.append(other);
+    t.books.taxCodes.append(inputOnly);
+    t.books.taxCodes.append(zeroOwn);
+    t.post("2024-01-10", {TaxBooks::line(t.bank, "300", "0"), TaxBooks::line(t.sales, "0", "100", &t.exempt),
+                          TaxBooks::line(t.sales, "0", "200", &zeroOwn)});
+
+    const TaxPeriod q1{day("2024-01-01"), day("2024-03-31"), std::nullopt};
+    const TaxReturn salesReturn = taxReturn(t.books, t.vat, {t.salesTax, t.purchaseTax, zeroOwn}, q1);
+    EXPECT_EQ(salesReturn.exemptSales, dec("100"));
+    EXPECT_EQ(salesReturn.taxableSales, dec("200")) << "a zero-rate code of the account is taxable, not exempt";
+    const TaxReturn purchaseReturn = taxReturn(t.books, other, {inputOnly}, q1);
+    EXPECT_EQ(purchaseReturn.kind(), TaxCode::Kind::purchase);
+    EXPECT_EQ(purchaseReturn.exemptSales, dec("0"));
+}
+
+TEST(TaxReturnTest, MatchedPaymentsStayOutAndCreditsCountInTheirPeriod) {
+    TaxBooks t;
+    t.sale("2024-01-05", "100", "10");
+    const Uuid matched = t.payment("2024-01-20", "10");
+    const Uuid credited = t.payment("2024-02-20", "4");
+    TaxPaymentMatch match;
+    match.matched = {matched, credited};
+    match.credits = {{credited, dec("4")}, {Uuid::random(), dec("9")}};
+    const TaxReturn r = taxReturn(t.books, t.vat, {t.salesTax, t.purchaseTax},
+                                  TaxPeriod{day("2024-01-01"), day("2024-03-31"), std::nullopt}, match);
+    EXPECT_EQ(r.collected, dec("10"));
+    EXPECT_EQ(r.reclaimed, dec("4"));
+    EXPECT_EQ(r.unappliedCredit, dec("4"));
+}
+
+struct StatusCase {
+    const char* name;
+    const char* collected;           // tax of one sale in the first quarter
+    std::optional<const char*> due;  // of the period
+    const char* today;
+    std::optional<const char*> filed; // filing amount; "notPaid" files without payment
+    bool paidOutside;
+    Status status;
+    bool open;
+};
+
+TEST(TaxReturnTest, StatusOnADay) {
+    const StatusCase cases[] = {
+        {"period not over", "10", "2024-04-30", "2024-03-31", {}, false, Status::collecting, true},
+        {"nothing collected", "0", "2024-04-30", "2024-04-01", {}, false, Status::nothingToPay, false},
+        {"due on the due date", "10", "2024-04-30", "2024-04-30", {}, false, Status::due, true},
+        {"overdue the day after", "10", "2024-04-30", "2024-05-01", {}, false, Status::overdue, true},
+        {"no due date is never overdue", "10", {}, "2030-01-01", {}, false, Status::due, true},
+        {"filed not paid", "10", "2024-04-30", "2024-05-01", "notPaid", false, Status::filed, true},
+        {"filed with nothing owed", "0", "2024-04-30", "2024-05-01", "0", false, Status::filed, false},
+        {"filed with nothing owed, then tax", "10", "2024-04-30", "2024-05-01", "0", false, Status::changed, true},
+        {"paid exactly", "10", "2024-04-30", "2024-05-01", "10", false, Status::paid, false},
+        {"paid in part", "10", "2024-04-30", "2024-05-01", "9", false, Status::partPaid, true},
+        {"paid too much", "10", "2024-04-30", "2024-05-01", "11", false, Status::partPaid, true},
+        {"refund settled", "-10", "2024-04-30", "2024-05-01", "-10", false, Status::refunded, false},
+        {"paid outside the books", "10", "2024-04-30", "2024-05-01", "3", true, Status::paid, false},
+        {"refunded outside the books", "10", "2024-04-30", "2024-05-01", "-3", true, Status::refunded, false},
+    };
+    for (const StatusCase& c : cases) {
+        TaxBooks t;
+        if (dec(c.collected).signum() > 0) t.sale("2024-02-01", "100", c.collected);
+        if (dec(c.collected).signum() < 0) t.purchase("2024-02-01", "100", (-dec(c.collected)).toString().c_str());
+        if (c.filed) {
+            const bool notPaid = std::string(*c.filed) == "notPaid";
+            std::optional<Uuid> entry;
+            if (!notPaid && !c.paidOutside && !dec(*c.filed).isZero()) entry = Uuid::random();
+            TaxFiling filing = t.filing("2024-01-01", "2024-03-31", notPaid ? "0" : *c.filed, "2024-04-15", entry);
+            if (notPaid) filing.notPaid = true;
+            t.file(filing);
+        }
+        const TaxReturn r = t.taxReturnFor("2024-01-01", "2024-03-31", c.due);
+        EXPECT_EQ(r.status(day(c.today)), c.status) << c.name;
+        EXPECT_EQ(r.isOpen(day(c.today)), c.open) << c.name;
+        EXPECT_EQ(TaxReturn::statusFromRawValue(TaxReturn::rawValue(c.status)), c.status);
+    }
+    EXPECT_EQ(TaxReturn::statusFromRawValue("Paid"), std::nullopt);
+}
+
+TEST(TaxReturnTest, DerivedFiguresOfPartAndOverPayments) {
+    TaxBooks t;
+    t.sale("2024-02-01", "1000", "100");
+    const Uuid first = t.payment("2024-04-10", "60");
+    TaxFiling filing = t.filing("2024-01-01", "2024-03-31", "90", "2024-04-10", first);
+    filing.laterPayments = std::vector{TaxPayment{t.payment("2024-04-20", "30"), dec("30"), day("2024-04-20"), {}}};
+    t.file(filing);
+    TaxReturn r = t.taxReturnFor("2024-01-01", "2024-03-31");
+    EXPECT_TRUE(r.isPartPaid());
+    EXPECT_EQ(r.paid(), dec("90"));
+    EXPECT_EQ(r.remaining(), dec("10"));
+    EXPECT_EQ(r.refundDue(), dec("0"));
+    EXPECT_EQ(r.netOwed(), dec("10"));
+    EXPECT_EQ(r.stillOwed(day("2024-04-15")), dec("40"));
+    EXPECT_EQ(r.stillOwed(day("2024-04-20")), dec("10"));
+
+    r.filing->amount = dec("110");
+    EXPECT_EQ(r.refundDue(), dec("10"));
+    EXPECT_EQ(r.remaining(), dec("0"));
+    r.filing->amount = dec("100");
+    EXPECT_TRUE(r.isPaid());
+    EXPECT_EQ(r.netOwed(), dec("100"));
+    EXPECT_EQ(r.remaining(), dec("0"));
+}
+
+TEST(TaxReturnTest, IdIsAccountAndPeriodStart) {
+    TaxBooks t;
+    const TaxReturn a = t.taxReturnFor("2024-04-01", "2024-06-30");
+    const TaxReturn b = t.taxReturnFor("2024-04-01", "2024-04-30");
+    EXPECT_EQ(a.id(), t.vat.id.toString() + "-2024-04-01");
+    EXPECT_EQ(a.id().size(), 47u);
+    EXPECT_EQ(a.id(), b.id());
+}
+
+TEST(TaxReturnTest, TaxAccountsFollowTheChart) {
+    TaxBooks t;
+    Account first = TaxBooks::makeAccount("0100", "First Tax", AccountType::liability);
+    first.isArchived = true;
+    t.books.accounts.insert(0, first);
+    t.books.taxCodes.append(TaxBooks::makeCode("FT", TaxCode::Kind::exempt, "0", first.id));
+    t.books.taxCodes.append(TaxBooks::makeCode("XX", TaxCode::Kind::sales, "0.2", Uuid::random()));
+    const std::vector<TaxAccount> accounts = taxAccounts(t.books);
+    ASSERT_EQ(accounts.size(), 2u);
+    EXPECT_EQ(accounts[0].account.code, "0100");
+    EXPECT_EQ(accounts[1].account.code, "2200");
+    ASSERT_EQ(accounts[1].codes.size(), 2u);
+    EXPECT_EQ(accounts[1].codes[0].code, "ST");
+    EXPECT_EQ(accounts[1].codes[1].code, "IT");
+}
+
+std::vector<std::pair<std::string, std::string>> startsAndCodes(const std::vector<TaxReturn>& returns) {
+    std::vector<std::pair<std::string, std::string>> result;
+    for (const TaxReturn& r : returns) result.emplace_back(r.period.start.toString(), r.account.code);
+    return result;
+}
+
+TEST(TaxReturnsTest, PeriodsOfEachScheduleKind) {
+    struct Case {
+        const char* name;
+        std::optional<FilingSchedule> schedule;
+        int fiscalStartMonth;
+        std::vector<const char*> starts;
+        std::optional<const char*> latestDue;
+    };
+    const Case cases[] = {
+        {"monthly", FilingSchedule{FilingSchedule::Every::monthly, 20, 1}, 1,
+         {"2024-05-01", "2024-04-01", "2024-03-01", "2024-02-01"}, "2024-06-20"},
+        {"quarterly", FilingSchedule{FilingSchedule::Every::quarterly, 31, 1}, 1, {"2024-04-01", "2024-01-01"},
+         "2024-07-31"},
+        {"yearly from April", FilingSchedule{FilingSchedule::Every::yearly, 31, 10}, 4, {"2024-04-01", "2023-04-01"},
+         "2025-10-31"},
+        {"no schedule: monthly without due dates", std::nullopt, 1,
+         {"2024-05-01", "2024-04-01", "2024-03-01", "2024-02-01"}, {}},
+    };
+    for (const Case& c : cases) {
+        TaxBooks t(c.schedule);
+        t.books.profile.openingDate = day("2024-01-31");
+        t.books.tax.fiscalYearStartMonth = c.fiscalStartMonth;
+        const std::vector<TaxReturn> returns = taxReturns(t.books, day("2024-05-20"));
+        std::vector<std::string> starts;
+        for (const TaxReturn& r : returns) starts.push_back(r.period.start.toString());
+        EXPECT_EQ(starts, std::vector<std::string>(c.starts.begin(), c.starts.end())) << c.name;
+        ASSERT_FALSE(returns.empty());
+        EXPECT_EQ(returns.front().period.due, c.latestDue ? std::optional(day(*c.latestDue)) : std::nullopt) << c.name;
+        EXPECT_EQ(returns.front().status(day("2024-05-20")), Status::collecting) << c.name;
+    }
+}
+
+TEST(TaxReturnsTest, AddsStoredFilingAndOpeningPeriodsAndSorts) {
+    TaxBooks t;
+    Account second = TaxBooks::makeAccount("2210", "Other Tax", AccountType::liability);
+    t.books.accounts.append(second);
+    TaxCode secondCode = TaxBooks::makeCode("OT", TaxCode::Kind::sales, "0.05", second.id);
+    secondCode.filing = FilingSchedule{FilingSchedule::Every::monthly, 15, 1};
+    t.books.taxCodes.append(secondCode);
+    // Without opening or closed dates, the first day is the first of today's month.
+    t.file(t.filing("2023-07-01", "2023-09-30", "0", "2023-10-10", std::nullopt));
+    const std::vector<TaxReturn> returns = taxReturns(t.books, day("2024-05-20"));
+    EXPECT_EQ(startsAndCodes(returns), (std::vector<std::pair<std::string, std::string>>{
+                                           {"2024-05-01", "2210"}, {"2024-04-01", "2200"}, {"2023-07-01", "2200"}}));
+
+    // The opening balances bring in the period of their date when none holds it.
+    TaxBooks o;
+    o.books.profile.openingDate = day("2024-03-31");
+    JournalEntry opening;
+    opening.id = Uuid::random();
+    opening.date = day("2024-03-31");
+    opening.memo = "Opening balances";
+    opening.status = EntryStatus::posted;
+    opening.lines = {TaxBooks::line(o.bank, "40", "0"), TaxBooks::line(o.vat, "0", "40")};
+    o.books.entries.append(opening);
+    const std::vector<TaxReturn> withOpening = taxReturns(o.books, day("2024-05-20"));
+    ASSERT_EQ(withOpening.size(), 2u);
+    EXPECT_EQ(withOpening[1].period, (TaxPeriod{day("2024-01-01"), day("2024-03-31"), day("2024-04-30")}));
+    EXPECT_EQ(withOpening[1].collected, dec("40"));
+}
+
+TEST(TaxReturnsTest, OneWalkGivesTheSameReturnsAsOneReturnAtATime) {
+    TaxBooks t(FilingSchedule{FilingSchedule::Every::monthly, 15, 1});
+    t.books.closedThrough = day("2023-12-31");
+    for (int month = 1; month <= 6; ++month) {
+        const std::string date = "2024-0" + std::to_string(month) + "-1" + std::to_string(month);
+        t.sale(date.c_str(), "100", std::to_string(month).c_str());
+        t.purchase(date.c_str(), "50", "1");
+    }
+    // A stored period overlapping the schedule's periods counts the same lines again.
+    t.file(t.filing("2024-01-15", "2024-04-14", "0", "2024-05-01", std::nullopt));
+    const std::vector<TaxReturn> all = taxReturns(t.books, day("2024-06-30"));
+    ASSERT_EQ(all.size(), 7u);
+    for (const TaxReturn& r : all) {
+        TaxReturn alone = taxReturn(t.books, r.account, r.codes, r.period);
+        EXPECT_EQ(alone, r) << r.id();
+    }
+    ASSERT_EQ(all[5].period.start, day("2024-01-15")) << "sorted between February and January";
+    EXPECT_EQ(all[5].collected, dec("9"));
+}
+
+TEST(TaxReturnsTest, AccountCheckComparesLedgerWithReturns) {
+    TaxBooks t;
+    t.books.profile.openingDate = day("2023-12-31");
+    t.sale("2024-02-01", "1000", "100");
+    t.sale("2024-05-01", "1000", "70");
+    const Uuid paid = t.payment("2024-04-20", "100");
+    TaxFiling filing = t.filing("2024-01-01", "2024-03-31", "100", "2024-04-20", paid);
+    t.file(filing);
+    const std::vector<TaxReturn> returns = taxReturns(t.books, day("2024-06-10"));
+    ASSERT_EQ(returns.size(), 2u);
+    const TaxReturn& q1 = returns[1];
+    const TaxAccountCheck q1Check = taxAccountCheck(t.books, q1, day("2024-06-10"));
+    EXPECT_EQ(q1Check, (TaxAccountCheck{dec("100"), dec("100")})) << "on the period end, before the payment";
+    const TaxAccountCheck q2Check = taxAccountCheck(t.books, returns[0], day("2024-06-10"));
+    EXPECT_EQ(q2Check, (TaxAccountCheck{dec("70"), dec("70")}));
+}
+
+} // namespace
+} // namespace kelvo
