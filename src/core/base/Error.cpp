@@ -1,1 +1,1 @@
-#include "core/Error.h"
+#include "core/base/Error.h"

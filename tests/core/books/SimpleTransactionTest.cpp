@@ -236,7 +236,9 @@ TEST_F(SimpleTransactionTest, BuiltEntriesReadBackToTheirForm) {
             c.form.entry(Uuid::random(), "1", EntryStatus::draft, EntrySource::manual(), codes(), CurrencyCode::usd());
         const auto readBack = SimpleTransaction::fromEntry(entry, fixture.books);
         EXPECT_EQ(readBack, c.form);
-        if (readBack) EXPECT_EQ(std::hash<SimpleTransaction>{}(*readBack), std::hash<SimpleTransaction>{}(c.form));
+        if (readBack) {
+            EXPECT_EQ(std::hash<SimpleTransaction>{}(*readBack), std::hash<SimpleTransaction>{}(c.form));
+        }
         EXPECT_NO_THROW(post(entry));
     }
 }

@@ -163,7 +163,7 @@ TEST(TrackedCollectionTest, UnreadableImageThrowsForListsAndIsIgnoredForValues) 
     Workspace shop = books({contact(1, "One")});
     const Workspace before = shop;
     const TrackedCollection& contacts = collectionNamed("contacts");
-    for (const std::string id : {testId(1).toString(), testId(2).toString()}) {
+    for (const std::string& id : {testId(1).toString(), testId(2).toString()}) {
         try {
             contacts.apply(shop, id, std::string("{"));
             FAIL() << "expected HistoryError";
