@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <memory>
 
@@ -24,11 +25,17 @@ std::string trimmed(std::string_view text) { return std::string(UnicodeText::tri
 // A JSON number as a point: a whole number as plain digits (of any size), any other in its
 // shortest decimal text.
 std::string numberText(double value) {
-    const Decimal exact = Decimal::fromDouble(value);
-    if (!exact.isNaN()) return exact.toString();
-    char buffer[64];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
-    return std::string(buffer, end);
+    const Decimal shortest = Decimal::fromDouble(value);
+    if (!shortest.isNaN()) return shortest.toString();
+    // Beyond the range of Decimal: a whole number keeps every digit written out.
+    std::string buffer(400, '\0');
+    const auto format = std::trunc(value) == value ? std::chars_format::fixed : std::chars_format::general;
+    return std::string(buffer.data(), std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, format).ptr);
+}
+
+std::optional<std::string> stringOf(const JSONValue* value) {
+    if (value == nullptr || value->kind() != JSONValue::Kind::string) return std::nullopt;
+    return value->string();
 }
 
 std::vector<std::string> points(const JSONValue& reply, std::string_view key) {
@@ -37,10 +44,10 @@ std::vector<std::string> points(const JSONValue& reply, std::string_view key) {
     if (value == nullptr || value->array() == nullptr) return result;
     for (const JSONValue& element : *value->array()) {
         std::string text;
-        if (auto s = element.string()) {
+        if (auto s = stringOf(&element)) {
             text = trimmed(*s);
-        } else if (auto n = element.number()) {
-            text = numberText(*n);
+        } else if (element.kind() == JSONValue::Kind::number) {
+            text = numberText(*element.number());
         }
         if (!text.empty()) result.push_back(std::move(text));
     }
@@ -122,8 +129,7 @@ std::optional<ReportNote> parse(std::string_view reply, ReportKind kind, std::st
     } catch (const std::exception&) {
         return std::nullopt;
     }
-    const JSONValue* summaryValue = json["summary"];
-    const std::optional<std::string> summary = summaryValue != nullptr ? summaryValue->string() : std::nullopt;
+    const std::optional<std::string> summary = stringOf(json["summary"]);
     if (!summary || trimmed(*summary).empty()) return std::nullopt;
     return ReportNote{.id = Uuid::random(),
                       .kind = kind,

@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include "core/reports/PeriodColumns.h"
+#include "core/reports/ReportBooks.h"
+#include "support/ReportBooksSupport.h"
+
+namespace kelvo {
+namespace {
+
+using testing::date;
+
+std::string describe(const std::vector<ReportColumn>& columns) {
+    std::string text;
+    for (const ReportColumn& c : columns) {
+        if (!text.empty()) text += ", ";
+        text += c.kind == ReportColumnKind::total ? "total " : "";
+        text += (c.from ? c.from->toString() : "") + ".." + c.to.toString();
+        if (!c.available) text += " n/a";
+        if (c.isYear) text += " year";
+    }
+    return text;
+}
+
+TEST(PeriodColumnsTest, ComparisonColumnOfASinglePeriod) {
+    const Workspace books = testing::ReportBooks().books;
+    const struct {
+        const char* from;
+        const char* to;
+        ReportComparison comparison;
+        std::optional<const char*> today;
+        const char* expected;
+    } cases[] = {
+        {"2024-03-01", "2024-03-31", ReportComparison::previousPeriod, "2024-04-10",
+         "2024-03-01..2024-03-31, 2024-02-01..2024-02-29"},
+        {"2024-03-01", "2024-03-31", ReportComparison::previousPeriod, "2024-03-16",
+         "2024-03-01..2024-03-31, 2024-02-01..2024-02-16"},
+        {"2024-03-01", "2024-03-15", ReportComparison::previousPeriod, std::nullopt,
+         "2024-03-01..2024-03-15, 2024-02-01..2024-02-15"},
+        {"2024-01-01", "2024-03-31", ReportComparison::previousPeriod, std::nullopt,
+         "2024-01-01..2024-03-31, 2023-10-01..2023-12-31"},
+        {"2024-03-10", "2024-03-20", ReportComparison::previousPeriod, std::nullopt,
+         "2024-03-10..2024-03-20, 2024-02-28..2024-03-09"},
+        {"2024-01-01", "2024-12-31", ReportComparison::previousYear, std::nullopt,
+         "2024-01-01..2024-12-31, 2023-01-01..2023-12-31"},
+        {"2024-02-01", "2024-02-29", ReportComparison::previousYear, std::nullopt,
+         "2024-02-01..2024-02-29, 2023-02-01..2023-02-28"},
+    };
+    for (const auto& c : cases) {
+        const std::optional<LocalDate> today = c.today ? std::optional(date(*c.today)) : std::nullopt;
+        EXPECT_EQ(describe(periodColumns(books, date(c.from), date(c.to), ReportLayout::single, c.comparison, today)),
+                  c.expected)
+            << c.from << " " << c.to;
+    }
+}
+
+TEST(PeriodColumnsTest, QuartersFollowTheFiscalYear) {
+    testing::ReportBooks b;
+    b.books.tax.fiscalYearStartMonth = 4;
+    EXPECT_EQ(describe(periodColumns(b.books, date("2024-05-10"), date("2024-11-30"), ReportLayout::byQuarter,
+                                     ReportComparison::previousYear, std::nullopt)),
+              "2024-05-10..2024-06-30, 2024-07-01..2024-09-30, 2024-10-01..2024-11-30, total 2024-05-10..2024-11-30");
+}
+
+TEST(PeriodColumnsTest, MonthsBeforeTheBooksStartAreLeftOut) {
+    testing::ReportBooks b;
+    b.books.profile.openingDate = date("2024-03-14");
+    EXPECT_EQ(describe(periodColumns(b.books, date("2024-01-01"), date("2024-06-30"), ReportLayout::byMonth,
+                                     ReportComparison::none, std::nullopt)),
+              "2024-03-01..2024-03-31, 2024-04-01..2024-04-30, 2024-05-01..2024-05-31, 2024-06-01..2024-06-30, "
+              "total 2024-03-15..2024-06-30");
+    EXPECT_EQ(describe(periodColumns(b.books, date("2023-01-01"), date("2023-06-30"), ReportLayout::byMonth,
+                                     ReportComparison::none, std::nullopt)),
+              "2023-01-01..2023-06-30 n/a");
+    EXPECT_EQ(describe(periodColumns(b.books, date("2024-05-01"), date("2024-05-31"), ReportLayout::byMonth,
+                                     ReportComparison::none, std::nullopt)),
+              "2024-05-01..2024-05-31");
+}
+
+TEST(PeriodColumnsTest, YearsEndOnTheLastDay) {
+    testing::ReportBooks b;
+    b.books.tax.fiscalYearStartMonth = 7;
+    EXPECT_EQ(describe(periodColumns(b.books, date("2024-01-01"), date("2024-06-30"), ReportLayout::byYear,
+                                     ReportComparison::none, std::nullopt)),
+              "2021-07-01..2022-06-30 year, 2022-07-01..2023-06-30 year, 2023-07-01..2024-06-30 year");
+    b.books.tax.fiscalYearStartMonth = 1;
+    EXPECT_EQ(describe(periodColumns(b.books, date("2024-01-01"), date("2024-06-30"), ReportLayout::byYear,
+                                     ReportComparison::none, std::nullopt)),
+              "2022-01-01..2022-12-31 year, 2023-01-01..2023-12-31 year, 2024-01-01..2024-06-30 year");
+}
+
+TEST(PeriodColumnsTest, PositionColumnsAndTheirAvailability) {
+    testing::ReportBooks b;
+    b.books.tax.fiscalYearStartMonth = 7;
+    EXPECT_EQ(describe(positionColumns(b.books, date("2024-06-15"), ReportComparison::previousPeriod)),
+              "..2024-06-15, ..2024-05-31");
+    EXPECT_EQ(describe(positionColumns(b.books, date("2024-06-15"), ReportComparison::previousYear)),
+              "..2024-06-15, ..2023-06-30");
+    b.books.tax.fiscalYearStartMonth = 1;
+    EXPECT_EQ(describe(positionColumns(b.books, date("2024-06-15"), ReportComparison::previousYear)),
+              "..2024-06-15, ..2023-12-31");
+
+    b.books.profile.openingDate = date("2024-01-01");
+    EXPECT_TRUE(positionColumns(b.books, date("2024-01-01"), ReportComparison::none)[0].available);
+    EXPECT_FALSE(positionColumns(b.books, date("2023-12-31"), ReportComparison::none)[0].available);
+    EXPECT_FALSE(periodColumns(b.books, date("2023-12-01"), date("2024-01-01"), ReportLayout::single,
+                               ReportComparison::none, std::nullopt)[0]
+                     .available);
+}
+
+TEST(PeriodColumnsTest, ClosedBooksStartTheDayAfter) {
+    testing::ReportBooks b;
+    b.books.closedThrough = date("2023-12-31");
+    EXPECT_EQ(booksStart(b.books), date("2024-01-01"));
+    EXPECT_FALSE(positionColumns(b.books, date("2023-12-30"), ReportComparison::none)[0].available);
+    EXPECT_TRUE(positionColumns(b.books, date("2023-12-31"), ReportComparison::none)[0].available);
+}
+
+TEST(PeriodColumnsTest, AStrayFiscalMonthReadsAsJanuary) {
+    testing::ReportBooks b;
+    for (const int month : {0, 13, -4}) {
+        b.books.tax.fiscalYearStartMonth = month;
+        EXPECT_EQ(describe(periodColumns(b.books, date("2024-02-01"), date("2024-06-30"), ReportLayout::byQuarter,
+                                         ReportComparison::none, std::nullopt)),
+                  "2024-02-01..2024-03-31, 2024-04-01..2024-06-30, total 2024-02-01..2024-06-30");
+    }
+}
+
+TEST(PeriodColumnsTest, CalendarQuarterAndDayCounts) {
+    EXPECT_EQ(startOfCalendarQuarter(date("2024-11-30")), date("2024-10-01"));
+    EXPECT_EQ(date("2024-03-01").daysSince(date("2024-02-28")), 2);
+    EXPECT_EQ(date("2024-02-28").daysSince(date("2024-03-01")), -2);
+}
+
+} // namespace
+} // namespace kelvo
