@@ -82,6 +82,7 @@ TEST(PeriodColumnsTest, YearsEndOnTheLastDay) {
     EXPECT_EQ(describe(periodColumns(b.books, date("2024-01-01"), date("2024-06-30"), ReportLayout::byYear,
                                      ReportComparison::none, std::nullopt)),
               "2021-07-01..2022-06-30 year, 2022-07-01..2023-06-30 year, 2023-07-01..2024-06-30 year");
+    EXPECT_EQ(yearsRange(b.books, date("2024-06-30")), std::pair(date("2021-07-01"), date("2024-06-30")));
     b.books.tax.fiscalYearStartMonth = 1;
     EXPECT_EQ(describe(periodColumns(b.books, date("2024-01-01"), date("2024-06-30"), ReportLayout::byYear,
                                      ReportComparison::none, std::nullopt)),

@@ -6,6 +6,7 @@
 #include "core/reports/CashFlowReport.h"
 #include "core/reports/PeriodColumns.h"
 #include "core/reports/ProfitAndLossReport.h"
+#include "core/reports/ReportComposition.h"
 #include "core/reports/TrialBalanceReport.h"
 #include "support/ReportBooksSupport.h"
 
@@ -214,6 +215,35 @@ TEST_F(StatementReportsTest, TrialBalanceOfEmptyBooksAndOfALoss) {
     EXPECT_EQ(rowIDs(loss), (std::vector<std::string>{"tb.3000", "tb.earlier", "tb.6100", "total"}));
     EXPECT_EQ(loss.rows[1].values, (ReportValues{amount("300"), std::nullopt}));
     EXPECT_TRUE(loss.check->passed);
+}
+
+TEST_F(StatementReportsTest, EveryCallerComposesReportsTheSameWay) {
+    b.transfer("2024-01-10", bank, sales, "100");
+    ReportRequest request{.kind = ReportKind::profitAndLoss, .from = date("2024-01-01"), .to = date("2024-01-31"),
+                          .comparison = ReportComparison::previousPeriod, .basis = ReportBasis::cash};
+    const auto profit = buildReport(b.books, request);
+    ASSERT_TRUE(profit);
+    EXPECT_EQ(profit->basis, ReportBasis::cash);
+    EXPECT_EQ(profit->key(), "profitAndLoss|2024-01-01..2024-01-31|2023-12-01..2023-12-31|cash");
+    EXPECT_EQ(profit->value("net", 0), amount("100"));
+
+    request.kind = ReportKind::cashFlow;
+    EXPECT_EQ(buildReport(b.books, request)->basis, ReportBasis::accrual) << "the cash flow has no basis";
+    request.kind = ReportKind::payablesAging;
+    EXPECT_EQ(buildReport(b.books, request)->kind, ReportKind::payablesAging);
+    request.kind = ReportKind::realizedGains;
+    EXPECT_FALSE(buildReport(b.books, request));
+}
+
+TEST_F(StatementReportsTest, AStrayFiscalMonthReportsAsJanuary) {
+    b.transfer("2023-06-01", bank, sales, "40");
+    b.transfer("2024-02-01", bank, sales, "10");
+    b.books.tax.fiscalYearStartMonth = 13;
+    const Report sheet = balanceSheetReport(b.books, {position("2024-03-31")}, false);
+    EXPECT_EQ(sheet.value("equity.prior", 0), amount("40"));
+    EXPECT_EQ(sheet.value("equity.current", 0), amount("10"));
+    const Report trial = trialBalanceReport(b.books, date("2024-03-31"));
+    EXPECT_EQ(trial.value("tb.earlier", 1), amount("40"));
 }
 
 } // namespace
