@@ -4,7 +4,7 @@
 #include <unordered_map>
 
 #include "core/reports/AccountRows.h"
-#include "core/reports/DocumentInstallments.h"
+#include "core/documents/DocumentFigures.h"
 
 namespace kelvo {
 
@@ -54,18 +54,14 @@ Report agingReport(const Workspace& books, DocumentKind kind, LocalDate asOf, co
             return (value / document.rate).rounded(scale, RoundingMode::plain);
         };
         const Decimal amount = converted(balance);
-        std::vector<DocumentInstallment> parts;
-        if (balance > Decimal() && !document.isCreditNote() && !document.isQuote()) {
-            for (DocumentInstallment& part : documentInstallments(document, taxCodes, asOf)) {
-                if (part.billed && part.open > Decimal()) parts.push_back(std::move(part));
-            }
-        }
+        const std::vector<Installment> parts =
+            balance > Decimal() ? openInstallments(document, taxCodes, true, asOf) : std::vector<Installment>();
         ReportValues values(static_cast<std::size_t>(width));
         if (options.ageBy == AgingOptions::AgeBy::invoiceDate || parts.size() < 2) {
             const LocalDate due = parts.size() == 1 ? parts.front().dueDate : document.dueDate;
             values[static_cast<std::size_t>(options.bucket(asOf, due, document.issueDate))] = amount;
         } else {
-            for (const DocumentInstallment& part : parts) {
+            for (const Installment& part : parts) {
                 auto& cell = values[static_cast<std::size_t>(options.bucket(asOf, part.dueDate, document.issueDate))];
                 cell = cell.value_or(Decimal()) + converted(part.open);
             }

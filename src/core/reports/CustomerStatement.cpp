@@ -5,7 +5,7 @@
 #include <unordered_map>
 
 #include "core/reports/AgingOptions.h"
-#include "core/reports/DocumentInstallments.h"
+#include "core/documents/DocumentFigures.h"
 #include "core/reports/TextOrder.h"
 
 namespace kelvo {
@@ -19,10 +19,6 @@ const Contact* findContact(const Workspace& books, const Uuid& id) {
 
 bool isStatementInvoice(const BusinessDocument& d, const Uuid& contactID) {
     return d.contactID == contactID && d.kind == DocumentKind::invoice && !d.isQuote();
-}
-
-std::string termNumber(const std::string& number, int position, int count) {
-    return number + " · " + std::to_string(position) + "/" + std::to_string(count);
 }
 
 } // namespace
@@ -96,7 +92,8 @@ std::optional<CustomerStatement> customerStatement(const Workspace& books, const
                     if (!terms[t].billedOn) continue;
                     add({.date = *terms[t].billedOn,
                          .kind = CustomerStatement::Kind::invoice,
-                         .number = termNumber(d.number, static_cast<int>(t) + 1, static_cast<int>(terms.size())),
+                         .number = installmentLabel(d, Installment{.term = static_cast<std::int64_t>(t) + 1,
+                                                                   .count = static_cast<std::int64_t>(terms.size())}),
                          .detail = description,
                          .amount = terms[t].amount});
                 }
@@ -148,11 +145,9 @@ std::optional<CustomerStatement> customerStatement(const Workspace& books, const
             statement.aging[0] += due;
             continue;
         }
-        for (const DocumentInstallment& part : documentInstallments(d, codes, to)) {
-            if (!part.billed || part.open <= Decimal()) continue;
+        for (const Installment& part : openInstallments(d, codes, true, to)) {
             statement.aging[static_cast<std::size_t>(statementAgingBucket(to.daysSince(part.dueDate)))] += part.open;
-            statement.open.push_back({part.term ? termNumber(d.number, *part.term, part.count) : d.number,
-                                      part.dueDate, part.open});
+            statement.open.push_back({installmentLabel(d, part), part.dueDate, part.open});
             inPlay[di] = true;
         }
     }
