@@ -8,6 +8,7 @@
 #include <string>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 #include "core/base/Decimal.h"
 #include "core/base/Uuid.h"
@@ -18,11 +19,19 @@
 #include "core/records/BusinessDocument.h"
 #include "core/records/Contact.h"
 #include "core/records/Journal.h"
+#include "core/reports/Report.h"
 
 namespace kelvo::testing {
 
 inline Decimal amount(const char* text) { return *Decimal::parse(text); }
 inline LocalDate date(const char* text) { return LocalDate::fromISO(text); }
+
+/// The ids of a report's rows, top to bottom.
+inline std::vector<std::string> rowIDs(const Report& report) {
+    std::vector<std::string> ids;
+    for (const ReportRow& row : report.rows) ids.push_back(row.id);
+    return ids;
+}
 
 class ReportBooks {
 public:

@@ -10,13 +10,8 @@ namespace {
 
 using testing::amount;
 using testing::date;
+using testing::rowIDs;
 using Books = testing::ReportBooks;
-
-std::vector<std::string> rowIDs(const Report& report) {
-    std::vector<std::string> ids;
-    for (const ReportRow& row : report.rows) ids.push_back(row.id);
-    return ids;
-}
 
 const ReportRow& row(const Report& report, const std::string& id) {
     return *std::ranges::find(report.rows, id, &ReportRow::id);

@@ -21,6 +21,11 @@ std::string describe(const std::vector<ReportColumn>& columns) {
     return text;
 }
 
+// The columns of `layout` from `from` through `to`, without comparison, as text.
+std::string layoutColumns(const Workspace& books, const char* from, const char* to, ReportLayout layout) {
+    return describe(periodColumns(books, date(from), date(to), layout, ReportComparison::none, std::nullopt));
+}
+
 TEST(PeriodColumnsTest, ComparisonColumnOfASinglePeriod) {
     const Workspace books = testing::ReportBooks().books;
     const struct {
@@ -64,28 +69,23 @@ TEST(PeriodColumnsTest, QuartersFollowTheFiscalYear) {
 TEST(PeriodColumnsTest, MonthsBeforeTheBooksStartAreLeftOut) {
     testing::ReportBooks b;
     b.books.profile.openingDate = date("2024-03-14");
-    EXPECT_EQ(describe(periodColumns(b.books, date("2024-01-01"), date("2024-06-30"), ReportLayout::byMonth,
-                                     ReportComparison::none, std::nullopt)),
+    EXPECT_EQ(layoutColumns(b.books, "2024-01-01", "2024-06-30", ReportLayout::byMonth),
               "2024-03-01..2024-03-31, 2024-04-01..2024-04-30, 2024-05-01..2024-05-31, 2024-06-01..2024-06-30, "
               "total 2024-03-15..2024-06-30");
-    EXPECT_EQ(describe(periodColumns(b.books, date("2023-01-01"), date("2023-06-30"), ReportLayout::byMonth,
-                                     ReportComparison::none, std::nullopt)),
+    EXPECT_EQ(layoutColumns(b.books, "2023-01-01", "2023-06-30", ReportLayout::byMonth),
               "2023-01-01..2023-06-30 n/a");
-    EXPECT_EQ(describe(periodColumns(b.books, date("2024-05-01"), date("2024-05-31"), ReportLayout::byMonth,
-                                     ReportComparison::none, std::nullopt)),
+    EXPECT_EQ(layoutColumns(b.books, "2024-05-01", "2024-05-31", ReportLayout::byMonth),
               "2024-05-01..2024-05-31");
 }
 
 TEST(PeriodColumnsTest, YearsEndOnTheLastDay) {
     testing::ReportBooks b;
     b.books.tax.fiscalYearStartMonth = 7;
-    EXPECT_EQ(describe(periodColumns(b.books, date("2024-01-01"), date("2024-06-30"), ReportLayout::byYear,
-                                     ReportComparison::none, std::nullopt)),
+    EXPECT_EQ(layoutColumns(b.books, "2024-01-01", "2024-06-30", ReportLayout::byYear),
               "2021-07-01..2022-06-30 year, 2022-07-01..2023-06-30 year, 2023-07-01..2024-06-30 year");
     EXPECT_EQ(yearsRange(b.books, date("2024-06-30")), std::pair(date("2021-07-01"), date("2024-06-30")));
     b.books.tax.fiscalYearStartMonth = 1;
-    EXPECT_EQ(describe(periodColumns(b.books, date("2024-01-01"), date("2024-06-30"), ReportLayout::byYear,
-                                     ReportComparison::none, std::nullopt)),
+    EXPECT_EQ(layoutColumns(b.books, "2024-01-01", "2024-06-30", ReportLayout::byYear),
               "2022-01-01..2022-12-31 year, 2023-01-01..2023-12-31 year, 2024-01-01..2024-06-30 year");
 }
 
@@ -120,8 +120,7 @@ TEST(PeriodColumnsTest, AStrayFiscalMonthReadsAsJanuary) {
     testing::ReportBooks b;
     for (const int month : {0, 13, -4}) {
         b.books.tax.fiscalYearStartMonth = month;
-        EXPECT_EQ(describe(periodColumns(b.books, date("2024-02-01"), date("2024-06-30"), ReportLayout::byQuarter,
-                                         ReportComparison::none, std::nullopt)),
+        EXPECT_EQ(layoutColumns(b.books, "2024-02-01", "2024-06-30", ReportLayout::byQuarter),
                   "2024-02-01..2024-03-31, 2024-04-01..2024-06-30, total 2024-02-01..2024-06-30");
     }
 }

@@ -15,12 +15,7 @@ namespace {
 
 using testing::amount;
 using testing::date;
-
-std::vector<std::string> rowIDs(const Report& report) {
-    std::vector<std::string> ids;
-    for (const ReportRow& row : report.rows) ids.push_back(row.id);
-    return ids;
-}
+using testing::rowIDs;
 
 ReportColumn period(const char* from, const char* to, bool available = true) {
     return ReportColumn{.kind = ReportColumnKind::period, .from = date(from), .to = date(to), .available = available};
