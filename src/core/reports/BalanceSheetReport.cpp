@@ -43,35 +43,35 @@ Report balanceSheetReport(const Workspace& books, const std::vector<ReportColumn
     const auto zeros = perColumn([](LocalDate) { return Decimal(); });
 
     Report report{.kind = ReportKind::balanceSheet, .columns = columns, .showsChange = columns.size() == 2};
-    struct Spec {
+    struct SectionText {
         AccountType type;
         const char* id;
         const char* title;
         const char* totalID;
         const char* totalTitle;
     };
-    static constexpr Spec specs[] = {
+    static constexpr SectionText sectionTexts[] = {
         {AccountType::asset, "assets", "Assets", "assets.total", "Total assets"},
         {AccountType::liability, "liabilities", "Liabilities", "liabilities.total", "Total liabilities"},
         {AccountType::equity, "equity", "Equity", "equity.total", "Total equity"},
     };
     ReportValues totals[3];
     for (std::size_t s = 0; s < 3; ++s) {
-        const Spec& spec = specs[s];
+        const SectionText& text = sectionTexts[s];
         std::vector<Account> accounts;
         for (const Account& account : books.accounts) {
-            if (account.type == spec.type) accounts.push_back(account);
+            if (account.type == text.type) accounts.push_back(account);
         }
-        AccountRows section = accountRows(accounts, spec.id, width, true, showsEmpty, [&](const Account& account) {
+        AccountRows section = accountRows(accounts, text.id, width, true, showsEmpty, [&](const Account& account) {
             return perColumn([&](LocalDate date) {
                 return Ledger::naturalSign(account.type, inputs.sums.netDebit(account.id, std::nullopt, date));
             });
         });
         totals[s] = section.rows.empty() ? zeros : section.total;
-        report.rows.push_back(computedRow(spec.id, spec.title, ReportRowStyle::section));
+        report.rows.push_back(computedRow(text.id, text.title, ReportRowStyle::section));
         std::ranges::move(section.rows, std::back_inserter(report.rows));
-        if (spec.type != AccountType::equity) {
-            report.rows.push_back(computedRow(spec.totalID, spec.totalTitle, ReportRowStyle::total, totals[s]));
+        if (text.type != AccountType::equity) {
+            report.rows.push_back(computedRow(text.totalID, text.totalTitle, ReportRowStyle::total, totals[s]));
         }
     }
     const ReportValues prior = perColumn([&](LocalDate date) { return inputs.earlierYearsEarnings(date); });

@@ -114,12 +114,12 @@ Report cashFlowReport(const Workspace& books, const std::vector<ReportColumn>& c
         if (activity != Activity::none) classed[static_cast<std::size_t>(activity)].push_back(account);
     }
 
-    struct Spec {
+    struct SectionText {
         const char* id;
         const char* title;
         const char* totalTitle;
     };
-    static constexpr Spec specs[] = {
+    static constexpr SectionText sectionTexts[] = {
         {"operating", "Operating activities", "Net cash from operating activities"},
         {"investing", "Investing activities", "Net cash from investing activities"},
         {"financing", "Financing activities", "Net cash from financing activities"},
@@ -127,7 +127,7 @@ Report cashFlowReport(const Workspace& books, const std::vector<ReportColumn>& c
     Report report{.kind = ReportKind::cashFlow, .columns = columns, .showsChange = isPeriodComparison(columns)};
     ReportValues change(columns.size());
     for (std::size_t s = 0; s < 3; ++s) {
-        const std::string id = specs[s].id;
+        const std::string id = sectionTexts[s].id;
         AccountRows accounts = accountRows(classed[s], id, width, false, false, [&](const Account& account) {
             return perColumn([&](std::optional<LocalDate> start, const ReportColumn& column) {
                 return -inputs.sums.netDebit(account.id, start, column.to);
@@ -143,11 +143,11 @@ Report cashFlowReport(const Workspace& books, const std::vector<ReportColumn>& c
         change = s == 0 ? raw : addValues(change, raw);
 
         const bool empty = lists[s].empty() && accounts.rows.empty();
-        report.rows.push_back(computedRow(id, specs[s].title, ReportRowStyle::section));
+        report.rows.push_back(computedRow(id, sectionTexts[s].title, ReportRowStyle::section));
         std::ranges::move(lists[s], std::back_inserter(report.rows));
         std::ranges::move(accounts.rows, std::back_inserter(report.rows));
         if (empty) report.rows.push_back(computedRow(id + ".none", "Nothing in this period", ReportRowStyle::detail));
-        report.rows.push_back(computedRow(id + ".total", specs[s].totalTitle, ReportRowStyle::total, shown));
+        report.rows.push_back(computedRow(id + ".total", sectionTexts[s].totalTitle, ReportRowStyle::total, shown));
     }
     const ReportValues start = perColumn([&](std::optional<LocalDate> first, const ReportColumn&) {
         return first ? inputs.cash(first->addingDays(-1)) : Decimal();

@@ -63,14 +63,14 @@ Report profitAndLossReport(const ReportInputs& inputs, const std::vector<ReportC
 
     Report report{.kind = ReportKind::profitAndLoss, .columns = columns};
     report.showsChange = isPeriodComparison(columns);
-    struct Spec {
+    struct SectionText {
         Section section;
         const char* id;
         const char* title;
         const char* totalTitle;
         bool grouped;
     };
-    static constexpr Spec specs[] = {
+    static constexpr SectionText sectionTexts[] = {
         {Section::income, "income", "Income", "Total income", true},
         {Section::cost, "cost", "Cost of revenue", "Total cost of revenue", true},
         {Section::operating, "operating", "Operating expenses", "Total operating expenses", true},
@@ -80,20 +80,20 @@ Report profitAndLossReport(const ReportInputs& inputs, const std::vector<ReportC
     bool otherOrInvestments = false;
     std::size_t operatingProfitAt = 0;
     ReportValues operatingProfit;
-    for (const Spec& spec : specs) {
-        AccountRows section = accountRows(accounts[static_cast<std::size_t>(spec.section)], spec.id, width,
-                                          spec.grouped, showsEmpty, sectionValue(spec.section));
+    for (const SectionText& text : sectionTexts) {
+        AccountRows section = accountRows(accounts[static_cast<std::size_t>(text.section)], text.id, width,
+                                          text.grouped, showsEmpty, sectionValue(text.section));
         if (section.rows.empty()) continue;
-        if ((spec.section == Section::other || spec.section == Section::investments) && !otherOrInvestments) {
+        if ((text.section == Section::other || text.section == Section::investments) && !otherOrInvestments) {
             otherOrInvestments = true;
             operatingProfitAt = report.rows.size();
             operatingProfit = running;
         }
-        report.rows.push_back(computedRow(spec.id, spec.title, ReportRowStyle::section));
+        report.rows.push_back(computedRow(text.id, text.title, ReportRowStyle::section));
         std::ranges::move(section.rows, std::back_inserter(report.rows));
-        report.rows.push_back(computedRow(std::string(spec.id) + ".total", spec.totalTitle, ReportRowStyle::total,
+        report.rows.push_back(computedRow(std::string(text.id) + ".total", text.totalTitle, ReportRowStyle::total,
                                        section.total));
-        switch (spec.section) {
+        switch (text.section) {
         case Section::income: running = section.total; break;
         case Section::cost:
             running = subtractValues(running, section.total);

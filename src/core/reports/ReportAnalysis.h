@@ -12,7 +12,7 @@
 #include "core/records/ReportKind.h"
 #include "core/records/ReportNote.h"
 
-/// The pure pieces of asking a language model about a report: the prompt, the reading of its
+/// The pure parts of asking a language model about a report: the prompt, the reading of its
 /// reply into a note, and the check that flags numbers in the commentary that the report does
 /// not show.
 namespace kelvo::ReportAnalysis {

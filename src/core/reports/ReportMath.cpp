@@ -12,14 +12,14 @@ std::optional<Decimal> percentChange(const Decimal& now, const Decimal& base) {
 
 std::optional<bool> goodWhenUp(const ReportRow& row, ReportKind kind) {
     if (kind != ReportKind::profitAndLoss) return std::nullopt;
-    // The first non-empty piece of the dotted id; the whole id when it has none.
+    // The first non-empty part of the dotted id; the whole id when it has none.
     std::string_view first = row.id;
     std::string_view rest = row.id;
     while (!rest.empty()) {
         const std::size_t dot = rest.find('.');
-        const std::string_view piece = rest.substr(0, dot);
-        if (!piece.empty()) {
-            first = piece;
+        const std::string_view part = rest.substr(0, dot);
+        if (!part.empty()) {
+            first = part;
             break;
         }
         rest = dot == std::string_view::npos ? std::string_view() : rest.substr(dot + 1);
