@@ -212,6 +212,37 @@ TEST_F(StatementReportsTest, TrialBalanceOfEmptyBooksAndOfALoss) {
     EXPECT_TRUE(loss.check->passed);
 }
 
+TEST_F(StatementReportsTest, CashFlowTakesInvestmentCashFromTradesOfBooksWithHoldings) {
+    const Account shares = b.account("1700", "Shares", AccountType::asset);
+    const Account dividends = b.account("4900", "Dividends", AccountType::income);
+    b.books.investmentSettings.incomeAccountID = dividends.id;
+    const Holding holding{.id = Uuid::random(), .name = "Index fund", .currency = CurrencyCode::usd(),
+                          .accountID = shares.id};
+    const auto trade = [&](TradeKind kind, const char* day, Uuid entry, bool reinvested = false) {
+        b.books.trades.append(InvestmentTrade{.id = Uuid::random(), .holdingID = holding.id, .kind = kind,
+                                              .date = date(day), .reinvested = reinvested, .entryID = entry});
+    };
+    trade(TradeKind::buy, "2024-01-05", b.transfer("2024-01-05", shares, bank, "300"));
+    trade(TradeKind::buy, "2024-01-06", b.transfer("2024-01-06", shares, bank, "999", EntryStatus::draft));
+    trade(TradeKind::income, "2024-01-20", b.transfer("2024-01-20", shares, dividends, "50"), true);
+    b.transfer("2024-01-02", bank, capital, "1000");
+    const std::vector<ReportColumn> columns{period("2024-01-01", "2024-01-31")};
+
+    const Report withoutHoldings = cashFlowReport(b.books, columns);
+    EXPECT_EQ(withoutHoldings.value("investing.bought", 0), std::nullopt);
+    EXPECT_EQ(withoutHoldings.value("operating.reinvested", 0), std::nullopt);
+
+    b.books.holdings.append(holding);
+    const Report report = cashFlowReport(b.books, columns);
+    EXPECT_EQ(report.value("operating.net", 0), amount("50"));
+    EXPECT_EQ(report.value("operating.reinvested", 0), amount("-50"));
+    EXPECT_EQ(report.value("investing.bought", 0), amount("-300")) << "the draft buy adds nothing";
+    EXPECT_EQ(report.value("operating.unrealized", 0), std::nullopt) << "no unrealized-gains account";
+    EXPECT_EQ(report.value("investing.1700", 0), std::nullopt) << "investment accounts are in no class";
+    EXPECT_EQ(report.value("change", 0), amount("700"));
+    EXPECT_TRUE(report.check->passed);
+}
+
 TEST_F(StatementReportsTest, EveryCallerComposesReportsTheSameWay) {
     b.transfer("2024-01-10", bank, sales, "100");
     ReportRequest request{.kind = ReportKind::profitAndLoss, .from = date("2024-01-01"), .to = date("2024-01-31"),
