@@ -3,6 +3,7 @@
 #include "core/documents/DocumentError.h"
 #include "core/documents/DocumentIssuing.h"
 #include "core/documents/DocumentFigures.h"
+#include "core/documents/TermBilling.h"
 #include "support/DocumentShop.h"
 
 namespace kelvo {
@@ -190,6 +191,28 @@ TEST(DocumentIssuingTest, RefusalsInOrderChangeNothing) {
     EXPECT_EQ(bare.books, before);
 
     issue(shop.books, Uuid::random()); // unknown: nothing happens
+}
+
+// Books written by other means can hold a rate of zero or a plan that no longer adds up: the
+// posting is refused by the ledger, nothing is stored, nothing divides by zero.
+TEST(DocumentIssuingTest, BadDataFromTheBooksIsRefusedWithoutChange) {
+    Shop shop;
+    const BusinessDocument noRate =
+        shop.draft({{"Work", "1", "100", std::nullopt, Uuid::random()}}, "2026-03-01", DocumentKind::invoice,
+                   CurrencyCode::eur(), "0");
+    saveDocument(shop.books, noRate);
+    Workspace before = shop.books;
+    EXPECT_THROW(issue(shop.books, noRate.id), LedgerError);
+    EXPECT_EQ(shop.books, before);
+
+    BusinessDocument planned = shop.draft({{"Work", "1", "100"}});
+    planned.number = "INV-0009";
+    planned.status = DocumentStatus::issued;
+    planned.plan = PaymentPlan{PlanBilling::eachTerm, {PaymentTerm{Uuid::random(), day("2026-03-01"), dec("90")}}};
+    shop.books.documents.append(planned);
+    before = shop.books;
+    EXPECT_THROW((void)billDueTerms(shop.books, day("2026-03-31")), LedgerError);
+    EXPECT_EQ(shop.books, before);
 }
 
 TEST(DocumentIssuingTest, ClosedPeriodLeavesTheDraft) {
