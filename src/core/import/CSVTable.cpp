@@ -106,25 +106,31 @@ char CSVTable::separator(std::string_view text) {
     if (lines.size() < examined && start < text.size()) lines.push_back(text.substr(start));
 
     constexpr std::array<char, 4> candidates{',', ';', '\t', '|'};
+    const auto countOutsideQuotes = [](std::string_view line, char candidate) {
+        std::size_t count = 0;
+        bool quoted = false;
+        for (const char c : line) {
+            if (c == '"') quoted = !quoted;
+            else if (c == candidate && !quoted) ++count;
+        }
+        return count;
+    };
+    // The reference line is the first one holding any candidate, so a title line without a
+    // separator does not hide the table below it; a candidate the reference line lacks does
+    // not score.
+    const auto reference = std::find_if(lines.begin(), lines.end(), [&](std::string_view line) {
+        return std::any_of(candidates.begin(), candidates.end(),
+                           [&](char candidate) { return countOutsideQuotes(line, candidate) > 0; });
+    });
+    if (reference == lines.end()) return ',';
+
     char best = ',';
     std::size_t bestScore = 0;
     for (const char candidate : candidates) {
-        std::vector<std::size_t> counts;
-        for (const std::string_view line : lines) {
-            std::size_t count = 0;
-            bool quoted = false;
-            for (const char c : line) {
-                if (c == '"') quoted = !quoted;
-                else if (c == candidate && !quoted) ++count;
-            }
-            counts.push_back(count);
-        }
-        // The first line holding the candidate sets the count the others should repeat, so a
-        // title line without any separator does not hide the table below it.
-        const auto first = std::find_if(counts.begin(), counts.end(), [](std::size_t n) { return n > 0; });
-        if (first == counts.end()) continue;
-        const std::size_t score =
-            *first + 10 * static_cast<std::size_t>(std::count(counts.begin(), counts.end(), *first));
+        const std::size_t first = countOutsideQuotes(*reference, candidate);
+        if (first == 0) continue;
+        std::size_t score = first;
+        for (const std::string_view line : lines) score += countOutsideQuotes(line, candidate) == first ? 10 : 0;
         if (score > bestScore) {
             bestScore = score;
             best = candidate;

@@ -25,9 +25,9 @@ struct CSVTable {
     /// An unterminated quote takes the rest of the text into one cell. Never fails.
     [[nodiscard]] static CSVTable parse(std::string_view text, std::optional<char> separator = std::nullopt);
 
-    /// The separator of CSV text: comma, semicolon, tab or bar, whichever repeats its count
-    /// best over the first 20 non-empty lines, counting from the first of them that holds it;
-    /// the comma when none occurs.
+    /// The separator of CSV text: comma, semicolon, tab or bar, whichever repeats best over the
+    /// first 20 non-empty lines the count it has in the first of those lines that holds any of
+    /// them; the comma when none occurs.
     [[nodiscard]] static char separator(std::string_view text);
 
     /// The number of cells of the longest row; 0 without rows.

@@ -9,16 +9,11 @@
 #include "core/banking/CategorySuggestion.h"
 #include "core/books/Workspace.h"
 #include "core/import/ImportRules.h"
+#include "core/import/StatementCell.h"
 
 namespace kelvo {
 
 namespace {
-
-std::size_t characterCount(std::string_view text) {
-    std::size_t count = 0;
-    for (const char c : text) count += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
-    return count;
-}
 
 // The first two key words of a text joined by a blank; empty without key words.
 std::string historyKey(std::string_view text) {
@@ -102,7 +97,7 @@ std::vector<ImportCandidate> importCandidates(const Workspace& books, std::span<
     };
     std::vector<NamedContact> contacts;
     for (const Contact& contact : books.contacts) {
-        if (!contact.isArchived && characterCount(contact.name) >= 3) {
+        if (!contact.isArchived && StatementCell::characterCount(contact.name) >= 3) {
             contacts.push_back({contact.id, foldedDescription(contact.name)});
         }
     }

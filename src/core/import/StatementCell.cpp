@@ -3,7 +3,9 @@
 #include <unicode/uchar.h>
 #include <unicode/utf8.h>
 
+#include <algorithm>
 #include <charconv>
+#include <climits>
 #include <initializer_list>
 #include <string>
 #include <unordered_map>
@@ -59,12 +61,6 @@ std::vector<std::string_view> pieces(std::string_view text, std::string_view mar
     return result;
 }
 
-std::size_t characterCount(std::string_view text) {
-    std::size_t count = 0;
-    for (const char c : text) count += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
-    return count;
-}
-
 std::int64_t fullYear(std::int64_t year) { return year < 100 ? year + 2000 : year; }
 
 const std::unordered_map<std::string, int>& months() {
@@ -94,6 +90,29 @@ const std::unordered_map<std::string, int>& months() {
 }
 
 } // namespace
+
+std::size_t characterCount(std::string_view text) {
+    std::size_t count = 0;
+    const auto size = static_cast<std::int32_t>(std::min<std::size_t>(text.size(), INT32_MAX));
+    for (std::int32_t i = 0; i < size;) {
+        UChar32 c = 0;
+        U8_NEXT(text.data(), i, size, c);
+        const auto category = c < 0 ? U_UNASSIGNED : static_cast<UCharCategory>(u_charType(c));
+        if (count == 0 || (category != U_NON_SPACING_MARK && category != U_COMBINING_SPACING_MARK &&
+                           category != U_ENCLOSING_MARK)) {
+            ++count;
+        }
+    }
+    return count;
+}
+
+bool startsWithNumber(std::string_view text) {
+    if (text.empty()) return false;
+    std::int32_t i = 0;
+    UChar32 c = 0;
+    U8_NEXT(text.data(), i, static_cast<std::int32_t>(std::min<std::size_t>(text.size(), 4)), c);
+    return c >= 0 && isNumberCharacter(c);
+}
 
 std::optional<int> month(std::string_view lowercaseName) {
     const auto& table = months();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -28,6 +29,14 @@ namespace kelvo::StatementCell {
 
 /// The day of `year`, `month` and `day` when it exists and lies in the years 1900 to 2200.
 [[nodiscard]] std::optional<LocalDate> valid(std::int64_t year, std::int64_t month, std::int64_t day);
+
+/// The number of characters of a text as a reader counts them: code points, a combining mark
+/// counting with the letter before it.
+[[nodiscard]] std::size_t characterCount(std::string_view text);
+
+/// Whether the text begins with a number character (any script's digits, fractions and the
+/// like).
+[[nodiscard]] bool startsWithNumber(std::string_view text);
 
 /// The month (1 to 12) of a lower-case month name or abbreviation in one of the languages the
 /// readers know ("jan", "märz", "déc"); none for any other text.

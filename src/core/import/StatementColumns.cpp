@@ -52,12 +52,6 @@ const RoleWords& wordsOf(ColumnRole role) {
     return *std::find_if(table.begin(), table.end(), [&](const RoleWords& w) { return w.role == role; });
 }
 
-std::size_t characterCount(std::string_view text) {
-    std::size_t count = 0;
-    for (const char c : text) count += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
-    return count;
-}
-
 // The cell without blanks, line breaks and punctuation at either end.
 std::string_view trimmedKey(std::string_view text) {
     const auto trims = [](UChar32 c) { return UnicodeText::isWhitespaceOrNewline(c) || u_ispunct(c); };
@@ -182,14 +176,12 @@ StatementMapping detect(const CSVTable& table, bool monthFirst) {
 
     if (mapping.hasHeader) {
         // Exact words first; a role already given leaves the later column without one.
-        std::vector<bool> decided(first.size(), false);
         for (std::size_t column = 0; column < first.size(); ++column) {
             const std::string key(trimmedKey(UnicodeText::lowercased(first[column])));
             for (const RoleWords& entry : headerWords()) {
                 if (std::none_of(entry.words.begin(), entry.words.end(), [&](const char* w) { return key == w; })) {
                     continue;
                 }
-                decided[column] = true;
                 if (!has(roles, entry.role)) roles[column] = entry.role;
                 break;
             }
@@ -200,13 +192,13 @@ StatementMapping detect(const CSVTable& table, bool monthFirst) {
                                                              ColumnRole::moneyOut, ColumnRole::date,
                                                              ColumnRole::amount, ColumnRole::description};
         for (std::size_t column = 0; column < first.size(); ++column) {
-            if (decided[column] || roles[column] != ColumnRole::ignore) continue;
+            if (roles[column] != ColumnRole::ignore) continue;
             const std::string text = UnicodeText::lowercased(first[column]);
             for (const ColumnRole candidate : containmentOrder) {
                 if (has(roles, candidate)) continue;
                 const auto& words = wordsOf(candidate).words;
                 const bool found = std::any_of(words.begin(), words.end(), [&](const char* w) {
-                    return characterCount(w) >= 4 && text.find(w) != std::string::npos;
+                    return StatementCell::characterCount(w) >= 4 && text.find(w) != std::string::npos;
                 });
                 if (found) {
                     roles[column] = candidate;
@@ -246,7 +238,7 @@ StatementMapping detect(const CSVTable& table, bool monthFirst) {
         for (std::size_t column = 0; column < width; ++column) {
             if (roles[column] != ColumnRole::ignore) continue;
             std::size_t length = 0;
-            for (const auto* row : sample) length += characterCount(cellAt(*row, column));
+            for (const auto* row : sample) length += StatementCell::characterCount(cellAt(*row, column));
             if (!best || length > bestLength) {
                 best = column;
                 bestLength = length;
@@ -271,21 +263,14 @@ StatementMapping detect(const CSVTable& table, bool monthFirst) {
 DateOrder dateOrder(std::span<const std::string> samples, bool monthFirst) {
     std::vector<std::string_view> kept;
     for (const std::string& text : samples) {
-        if (text.empty()) continue;
-        std::int32_t i = 0;
-        UChar32 c = 0;
-        U8_NEXT(text.data(), i, static_cast<std::int32_t>(text.size()), c);
-        const auto category = c < 0 ? U_UNASSIGNED : static_cast<UCharCategory>(u_charType(c));
-        if (category == U_DECIMAL_DIGIT_NUMBER || category == U_LETTER_NUMBER || category == U_OTHER_NUMBER) {
-            kept.push_back(text);
-        }
+        if (StatementCell::startsWithNumber(text)) kept.push_back(text);
     }
     if (kept.empty()) return DateOrder::ymd;
     const bool yearFirst = std::all_of(kept.begin(), kept.end(), [](std::string_view text) {
         const std::size_t end = text.find_first_not_of("/-.");
         if (end == std::string_view::npos) return false;
         const std::size_t mark = text.find_first_of("/-.", end);
-        return characterCount(text.substr(end, mark == std::string_view::npos ? std::string_view::npos : mark - end)) == 4;
+        return StatementCell::characterCount(text.substr(end, mark == std::string_view::npos ? std::string_view::npos : mark - end)) == 4;
     });
     if (yearFirst) return DateOrder::ymd;
     const auto readsAll = [&](DateOrder order) {
