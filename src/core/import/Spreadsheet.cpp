@@ -387,9 +387,8 @@ std::vector<std::string> sheets(std::string_view workbook) {
 SheetTable table(std::string_view bytes, const std::optional<std::string>& sheet) {
     const Workbook workbook(bytes);
     if (sheet) {
-        const std::string wanted = UnicodeText::folded(*sheet, false);
         for (const Sheet& candidate : workbook.sheets()) {
-            if (UnicodeText::folded(candidate.name, false) == wanted) {
+            if (UnicodeText::equalIgnoringCase(candidate.name, *sheet)) {
                 return {workbook.read(candidate), candidate.name};
             }
         }

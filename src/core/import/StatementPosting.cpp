@@ -61,9 +61,8 @@ std::vector<JournalEntry> importStatement(Workspace& books, std::span<const Impo
     // New rules whose text is already a rule's, ignoring case, are dropped.
     std::vector<ImportRule> rules(copy.importRules.begin(), copy.importRules.end());
     for (const ImportRule& rule : newRules) {
-        const std::string text = UnicodeText::folded(rule.text, false);
         const bool known = std::any_of(rules.begin(), rules.end(), [&](const ImportRule& existing) {
-            return UnicodeText::folded(existing.text, false) == text;
+            return UnicodeText::equalIgnoringCase(existing.text, rule.text);
         });
         if (!known) rules.push_back(rule);
     }
