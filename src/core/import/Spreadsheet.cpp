@@ -298,8 +298,8 @@ public:
                     text.clear();
                 }
             },
-            [&](std::string_view element, std::string_view piece) {
-                if (element == "v" || element == "t") text += piece;
+            [&](std::string_view element, std::string_view chunk) {
+                if (element == "v" || element == "t") text += chunk;
             },
             [&](std::string_view name) {
                 if (name == "c") {

@@ -48,8 +48,8 @@ std::optional<std::int64_t> wholeNumber(std::string_view text) {
     return value;
 }
 
-// Pieces of `text` cut at any of `marks`, empty pieces dropped.
-std::vector<std::string_view> pieces(std::string_view text, std::string_view marks) {
+// The parts of `text` cut at any of `marks`, empty parts dropped.
+std::vector<std::string_view> splitAt(std::string_view text, std::string_view marks) {
     std::vector<std::string_view> result;
     std::size_t start = 0;
     for (std::size_t i = 0; i <= text.size(); ++i) {
@@ -224,9 +224,9 @@ std::optional<LocalDate> date(std::string_view cell, DateOrder order) {
     const std::string text = UnicodeText::lowercased(UnicodeText::trimmingBlanks(cell));
     if (text.empty()) return std::nullopt;
 
-    const std::vector<std::string_view> heads = pieces(text, " t");
+    const std::vector<std::string_view> heads = splitAt(text, " t");
     const std::string_view head = heads.empty() ? std::string_view() : heads.front();
-    const std::vector<std::string_view> parts = pieces(head, "/-.");
+    const std::vector<std::string_view> parts = splitAt(head, "/-.");
 
     if (parts.size() == 3) {
         const auto a = wholeNumber(parts[0]);
@@ -242,7 +242,7 @@ std::optional<LocalDate> date(std::string_view cell, DateOrder order) {
         if (const auto n = wholeNumber(text)) return valid(*n / 10000, (*n / 100) % 100, *n % 100);
     }
 
-    const std::vector<std::string_view> words = pieces(text, " ,/-.");
+    const std::vector<std::string_view> words = splitAt(text, " ,/-.");
     if (words.size() != 3) return std::nullopt;
     std::optional<int> monthNumber;
     std::size_t monthWord = 0;

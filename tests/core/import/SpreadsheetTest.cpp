@@ -168,6 +168,20 @@ TEST(StatementFileTest, ReadsWorkbooksAndTextAndReportsProblems) {
               StatementProblem::unreadable());
 }
 
+// Unsigned amounts beside a debit/credit column would all read as money in.
+TEST(StatementFileTest, UnsignedAmountsWithADirectionColumnAreFound) {
+    using R = ColumnRole;
+    const CSVTable unsigned_ = CSVTable::parse("Date;Memo;D/C;Amount\n05.01.2024;Rent;D;500,00\n06.01.2024;Pay;C;10,00");
+    const StatementMapping mapping{{R::date, R::description, R::ignore, R::amount}, true, DateOrder::dmy,
+                                   SignStyle::minusIsOut};
+    EXPECT_EQ(directionColumn(mapping, unsigned_), 2u);
+
+    const CSVTable signed_ = CSVTable::parse("Date;Memo;D/C;Amount\n05.01.2024;Rent;D;-500,00\n06.01.2024;Pay;C;10,00");
+    EXPECT_EQ(directionColumn(mapping, signed_), std::nullopt);
+    const CSVTable plain = CSVTable::parse("Date;Memo;Type;Amount\n05.01.2024;Rent;Card;500,00");
+    EXPECT_EQ(directionColumn(mapping, plain), std::nullopt);
+}
+
 TEST(StatementFileTest, DecodesUTF8ThenWindows1252ThenLatin1) {
     EXPECT_EQ(decodeStatementText("caf\xC3\xA9"), "caf\xC3\xA9");
     EXPECT_EQ(decodeStatementText("\x80 5"), "\xE2\x82\xAC 5");     // the euro sign of Windows-1252
