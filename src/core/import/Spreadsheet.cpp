@@ -51,7 +51,7 @@ public:
         start_ = std::move(start);
         text_ = std::move(text);
         end_ = std::move(end);
-        std::unique_ptr<XML_ParserStruct, decltype(&XML_ParserFree)> parser(XML_ParserCreate("UTF-8"),
+        std::unique_ptr<XML_ParserStruct, decltype(&XML_ParserFree)> parser(XML_ParserCreate(nullptr),
                                                                             &XML_ParserFree);
         if (!parser) return;
         parser_ = parser.get();
