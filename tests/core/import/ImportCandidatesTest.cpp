@@ -3,16 +3,16 @@
 #include <vector>
 
 #include "core/import/ImportCandidates.h"
-#include "support/WorkspaceBooksSupport.h"
+#include "support/WorkspaceBooks.h"
 
 namespace kelvo {
 namespace {
 
-using namespace workspacebooks;
+using namespace test;
 
 class ImportCandidatesTest : public ::testing::Test {
 protected:
-    Books b;
+    WorkspaceBooks b;
     Account bank = b.account("1000", "Bank", AccountType::asset, true);
     Account savings = b.account("1010", "Savings", AccountType::asset, true);
     Account sales = b.account("4000", "Sales", AccountType::income);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/import/StatementColumns.h"
+#include "support/Values.h"
 #include "core/import/StatementFile.h"
 
 namespace kelvo {
@@ -50,7 +51,7 @@ StatementMapping user(std::vector<ColumnRole> roles, bool header, DateOrder orde
     return StatementMapping{std::move(roles), header, order, SignStyle::minusIsOut};
 }
 
-Decimal dec(const char* text) { return *Decimal::parse(text); }
+using test::dec;
 
 class RealStatementsTest : public ::testing::TestWithParam<Expected> {};
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/import/StatementColumns.h"
+#include "support/Values.h"
 
 namespace kelvo {
 namespace {
@@ -11,7 +12,7 @@ namespace {
 using R = ColumnRole;
 
 CSVTable table(const char* text) { return CSVTable::parse(text); }
-Decimal dec(const char* text) { return *Decimal::parse(text); }
+using test::dec;
 
 struct HeaderCase {
     const char* text;

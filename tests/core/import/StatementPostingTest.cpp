@@ -6,16 +6,16 @@
 #include "core/books/Workspace.h"
 #include "core/import/ImportError.h"
 #include "core/import/StatementPosting.h"
-#include "support/WorkspaceBooksSupport.h"
+#include "support/WorkspaceBooks.h"
 
 namespace kelvo {
 namespace {
 
-using namespace workspacebooks;
+using namespace test;
 
 class StatementPostingTest : public ::testing::Test {
 protected:
-    Books b;
+    WorkspaceBooks b;
     Account bank = b.account("1000", "Bank", AccountType::asset, true);
     Account sales = b.account("4000", "Sales", AccountType::income);
     Account food = b.account("6000", "Food", AccountType::expense);
