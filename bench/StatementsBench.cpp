@@ -32,7 +32,7 @@ const Ledger& largeBooks(std::int64_t entryCount) {
         account.id = Uuid::random();
         account.code = std::to_string(1000 + i * 10);
         account.name = "Account " + std::to_string(i);
-        account.type = AccountType::allCases()[static_cast<std::size_t>(i % 5)];
+        account.type = accountTypes[static_cast<std::size_t>(i % 5)];
         accounts.push_back(std::move(account));
     }
     std::vector<JournalEntry> entries;

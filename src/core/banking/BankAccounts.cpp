@@ -23,7 +23,7 @@ AccountType typeFor(MoneyAccountKind kind) {
 
 } // namespace
 
-std::string_view title(MoneyAccountKind kind) noexcept {
+std::string_view moneyAccountKindTitle(MoneyAccountKind kind) noexcept {
     switch (kind) {
     case MoneyAccountKind::bank: return "Bank";
     case MoneyAccountKind::cash: return "Cash";

@@ -34,18 +34,8 @@ constexpr auto enumCases(MoneyAccountKind) {
     return std::to_array<EnumCase<MoneyAccountKind>>(
         {{MoneyAccountKind::bank, "bank"}, {MoneyAccountKind::cash, "cash"}, {MoneyAccountKind::card, "card"}});
 }
-/// "bank", "cash" or "card".
-[[nodiscard]] constexpr std::string_view rawValue(MoneyAccountKind kind) noexcept { return enumName(kind); }
-/// The kind for exactly one of the three raw texts; none for any other text.
-[[nodiscard]] constexpr std::optional<MoneyAccountKind> moneyAccountKindFromRawValue(std::string_view text) noexcept {
-    return enumFromName<MoneyAccountKind>(text);
-}
-/// The three kinds in their fixed order.
-[[nodiscard]] constexpr std::array<MoneyAccountKind, 3> allMoneyAccountKinds() noexcept {
-    return {MoneyAccountKind::bank, MoneyAccountKind::cash, MoneyAccountKind::card};
-}
 /// "Bank", "Cash" or "Card".
-[[nodiscard]] std::string_view title(MoneyAccountKind kind) noexcept;
+[[nodiscard]] std::string_view moneyAccountKindTitle(MoneyAccountKind kind) noexcept;
 /// The icon name of the kind: "building.columns", "banknote" or "creditcard".
 [[nodiscard]] std::string_view symbol(MoneyAccountKind kind) noexcept;
 /// The group a new account of the kind is filed under: "Credit cards" for cards, else

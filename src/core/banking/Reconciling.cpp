@@ -90,7 +90,7 @@ void discardReconciliation(Workspace& books, const Uuid& reconciliationID) {
         [&](const Reconciliation& r) { return r.id == reconciliationID && !r.completedOn; });
 }
 
-void tick(Workspace& books, const JournalEntry& entry, const Uuid& reconciliationID) {
+void tickEntry(Workspace& books, const JournalEntry& entry, const Uuid& reconciliationID) {
     for (std::size_t i = 0; i < books.reconciliations.size(); ++i) {
         const Reconciliation& stored = books.reconciliations[i];
         if (stored.id != reconciliationID || stored.completedOn) continue;

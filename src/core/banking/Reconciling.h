@@ -51,6 +51,6 @@ void discardReconciliation(Workspace& books, const Uuid& reconciliationID);
 /// Ticks, in the first reconciliation in progress with id `reconciliationID`, every line of
 /// `entry` on its account in its currency. Nothing happens when there is no such
 /// reconciliation or the entry is dated after its statement date.
-void tick(Workspace& books, const JournalEntry& entry, const Uuid& reconciliationID);
+void tickEntry(Workspace& books, const JournalEntry& entry, const Uuid& reconciliationID);
 
 } // namespace kelvo

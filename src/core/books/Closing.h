@@ -7,31 +7,9 @@
 #include "core/records/Journal.h"
 #include "core/dates/LocalDate.h"
 #include "core/books/Workspace.h"
+#include "core/books/CloseError.h"
 
 namespace kelvo {
-
-/// Why the books could not be closed through a date. The closing control shows it under its
-/// own title; `what()` gives a plain English sentence for logs and tools.
-class CloseError : public Error {
-public:
-    /// The cases, in their fixed order.
-    enum class Case : std::uint8_t {
-        beforeOpening, ///< the date lies before the business's opening date
-        inFuture,      ///< the date lies after today
-    };
-
-    /// The error of `errorCase`.
-    explicit CloseError(Case errorCase);
-
-    /// The case.
-    [[nodiscard]] Case errorCase() const noexcept { return case_; }
-
-    /// Same case.
-    friend bool operator==(const CloseError& a, const CloseError& b) { return a.case_ == b.case_; }
-
-private:
-    Case case_;
-};
 
 /// Locks every day up to and including `through`: the ledger then refuses any entry dated on or
 /// before it. Throws `CloseError` `beforeOpening` when `through` is before the business's

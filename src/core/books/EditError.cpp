@@ -21,14 +21,14 @@ EditError EditError::accountInUse(std::string name) {
 }
 
 EditError EditError::accountRequired(std::string name, AccountRole role) {
-    const std::string sentence = name + " is " + std::string(role.purpose()) +
+    const std::string sentence = name + " is " + std::string(rolePurpose(role)) +
                                  ", so it can\u2019t be deleted, archived or changed to another type. " +
-                                 std::string(role.howToChange());
+                                 std::string(roleHowToChange(role));
     return EditError(Case::accountRequired, std::move(name), role, sentence);
 }
 
 EditError EditError::notEligible(std::string name, AccountRole role) {
-    const std::string sentence = name + " can\u2019t be " + std::string(role.purpose()) + ".";
+    const std::string sentence = name + " can\u2019t be " + std::string(rolePurpose(role)) + ".";
     return EditError(Case::notEligible, std::move(name), role, sentence);
 }
 

@@ -69,34 +69,35 @@ EntryEditError EntryEditError::alreadyRecorded(std::string number) {
 
 // MARK: Locks
 
-const BusinessDocument* documentOwning(const Workspace& books, const JournalEntry& entry) {
+EntryLocks::EntryLocks(const Workspace& books) : closedThrough_(books.closedThrough) {
     for (const BusinessDocument& document : books.documents) {
-        const std::vector<Uuid> posted = document.postedEntryIDs();
-        if (std::find(posted.begin(), posted.end(), entry.id) != posted.end()) return &document;
-        for (const Payment& payment : document.payments) {
-            if (payment.entryID == entry.id) return &document;
-        }
+        // The first document, in stored order, that names an entry owns it.
+        for (const Uuid& id : document.postedEntryIDs()) owningDocument_.try_emplace(id, document.id);
+        for (const Payment& payment : document.payments) owningDocument_.try_emplace(payment.entryID, document.id);
     }
-    return nullptr;
+    for (const InvestmentTrade& trade : books.trades) {
+        if (trade.entryID) investmentEntries_.insert(*trade.entryID);
+    }
+    for (const InvestmentRevaluation& revaluation : books.revaluations) {
+        if (revaluation.entryID) investmentEntries_.insert(*revaluation.entryID);
+    }
+    for (const TaxFiling& filing : books.taxFilings) {
+        for (const Uuid& id : filing.paymentEntryIDs()) taxPayments_.insert(id);
+    }
 }
 
-std::optional<EntryLock> lock(const Workspace& books, const JournalEntry& entry) {
-    if (books.closedThrough && entry.date <= *books.closedThrough) return EntryLock::closed(*books.closedThrough);
-    if (const BusinessDocument* document = documentOwning(books, entry)) return EntryLock::document(document->id);
-    if (investmentEntryIDs(books).contains(entry.id)) return EntryLock::investment();
-    for (const TaxFiling& filing : books.taxFilings) {
-        const std::vector<Uuid> payments = filing.paymentEntryIDs();
-        if (std::find(payments.begin(), payments.end(), entry.id) != payments.end()) return EntryLock::taxFiling();
+std::optional<EntryLock> EntryLocks::of(const JournalEntry& entry) const {
+    if (closedThrough_ && entry.date <= *closedThrough_) return EntryLock::closed(*closedThrough_);
+    if (const auto owner = owningDocument_.find(entry.id); owner != owningDocument_.end()) {
+        return EntryLock::document(owner->second);
     }
+    if (investmentEntries_.contains(entry.id)) return EntryLock::investment();
+    if (taxPayments_.contains(entry.id)) return EntryLock::taxFiling();
     return std::nullopt;
 }
 
-std::set<Uuid> reconciledLineIDs(const Workspace& books) {
-    std::set<Uuid> ids;
-    for (const Reconciliation& reconciliation : books.reconciliations) {
-        if (reconciliation.completedOn) ids.insert(reconciliation.clearedLineIDs.begin(), reconciliation.clearedLineIDs.end());
-    }
-    return ids;
+std::optional<EntryLock> entryLock(const Workspace& books, const JournalEntry& entry) {
+    return EntryLocks(books).of(entry);
 }
 
 std::optional<LocalDate> reconciledOn(const Workspace& books, const JournalEntry& entry) {
@@ -112,6 +113,14 @@ std::optional<LocalDate> reconciledOn(const Workspace& books, const JournalEntry
 }
 
 namespace {
+
+// Whether a finished reconciliation ticked the line `lineID`: O(reconciliations), whatever
+// the size of the journal.
+bool isReconciledLine(const Workspace& books, const Uuid& lineID) {
+    return std::any_of(books.reconciliations.begin(), books.reconciliations.end(), [&](const Reconciliation& r) {
+        return r.completedOn && r.clearedLineIDs.contains(lineID);
+    });
+}
 
 EntryEditError lockError(const Workspace& books, const JournalEntry& entry, const EntryLock& lock) {
     std::string owner;
@@ -208,11 +217,8 @@ void voidEntry(Workspace& books, const Uuid& entryID, const std::optional<std::s
     if (!at) return;
     const JournalEntry& entry = books.entries[*at];
     if (entry.status != EntryStatus::posted) throw EntryEditError::notPosted(entry.number);
-    if (const auto found = lock(books, entry)) throw lockError(books, entry, *found);
-    const std::set<Uuid> reconciled = reconciledLineIDs(books);
-    const bool ticked = std::any_of(entry.lines.begin(), entry.lines.end(),
-                                    [&](const JournalLine& line) { return reconciled.contains(line.id); });
-    if (ticked) throw EntryEditError::reconciledVoid(entry.number, reconciledOn(books, entry).value_or(entry.date));
+    if (const auto found = entryLock(books, entry)) throw lockError(books, entry, *found);
+    if (const auto statement = reconciledOn(books, entry)) throw EntryEditError::reconciledVoid(entry.number, *statement);
 
     JournalEntry voided = entry;
     voided.status = EntryStatus::void_;
@@ -228,7 +234,7 @@ void editEntry(Workspace& books, JournalEntry edited) {
     if (!at) return;
     const JournalEntry stored = books.entries[*at];
     if (stored.status != EntryStatus::posted) throw EntryEditError::notPosted(stored.number);
-    if (const auto found = lock(books, stored)) throw lockError(books, stored, *found);
+    if (const auto found = entryLock(books, stored)) throw lockError(books, stored, *found);
     if (books.closedThrough && edited.date <= *books.closedThrough) throw LedgerError::periodClosed(edited.date);
 
     JournalEntry entry = std::move(edited);
@@ -240,16 +246,11 @@ void editEntry(Workspace& books, JournalEntry edited) {
 
     std::unordered_set<Uuid> newIDs;
     for (const JournalLine& line : entry.lines) newIDs.insert(line.id);
-    const std::set<Uuid> reconciled = reconciledLineIDs(books);
-    bool lineLost = false;
-    bool anyReconciled = false;
-    for (const JournalLine& line : stored.lines) {
-        if (!reconciled.contains(line.id)) continue;
-        anyReconciled = true;
-        if (!newIDs.contains(line.id)) lineLost = true;
-    }
-    if (anyReconciled && (lineLost || entry.date != stored.date)) {
-        throw EntryEditError::reconciled(stored.number, reconciledOn(books, stored).value_or(stored.date));
+    if (const auto statement = reconciledOn(books, stored)) {
+        const bool lineLost = std::any_of(stored.lines.begin(), stored.lines.end(), [&](const JournalLine& line) {
+            return !newIDs.contains(line.id) && isReconciledLine(books, line.id);
+        });
+        if (lineLost || entry.date != stored.date) throw EntryEditError::reconciled(stored.number, *statement);
     }
     checkNotInvestmentAccounts(books, entry);
     post(books, std::move(entry), true);
@@ -266,7 +267,7 @@ void restoreEntry(Workspace& books, const Uuid& entryID) {
     if (!at) return;
     const JournalEntry& entry = books.entries[*at];
     if (entry.status != EntryStatus::void_ || !entry.voidNote) throw EntryEditError::notRestorable(entry.number);
-    if (const auto found = lock(books, entry)) {
+    if (const auto found = entryLock(books, entry)) {
         if (found->kind() != EntryLock::Kind::closed) throw EntryEditError::notRestorable(entry.number);
         throw lockError(books, entry, *found);
     }

@@ -1,5 +1,6 @@
 #include "core/books/InvestmentGuard.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "core/books/Workspace.h"
@@ -11,35 +12,27 @@ InvestmentError InvestmentError::managedAccount(std::string account) {
     return InvestmentError(Case::managedAccount, std::move(account), sentence);
 }
 
-std::unordered_set<Uuid> investmentEntryIDs(const Workspace& books) {
-    std::unordered_set<Uuid> ids;
-    for (const InvestmentTrade& trade : books.trades) {
-        if (trade.entryID) ids.insert(*trade.entryID);
-    }
-    for (const InvestmentRevaluation& revaluation : books.revaluations) {
-        if (revaluation.entryID) ids.insert(*revaluation.entryID);
-    }
-    return ids;
-}
-
-std::unordered_set<Uuid> investmentAccountIDs(const Workspace& books) {
-    std::unordered_set<Uuid> ids;
-    for (const Holding& holding : books.holdings) ids.insert(holding.accountID);
-    return ids;
-}
-
 void checkNotInvestmentAccounts(const Workspace& books, const JournalEntry& entry) {
     if (books.holdings.empty() || entry.status != EntryStatus::posted) return;
-    if (investmentEntryIDs(books).contains(entry.id)) return;
-    const std::unordered_set<Uuid> managed = investmentAccountIDs(books);
-    for (const JournalLine& line : entry.lines) {
-        if (!managed.contains(line.accountID)) continue;
-        for (const Account& account : books.accounts) {
-            if (account.id == line.accountID) {
-                throw InvestmentError::managedAccount(account.code + " \u00B7 " + account.name);
-            }
+    // The entry's lines against the few holdings first: an ordinary entry, the usual case, is
+    // let through without reading the trades.
+    const auto managed = [&](const Uuid& accountID) {
+        return std::any_of(books.holdings.begin(), books.holdings.end(),
+                           [&](const Holding& holding) { return holding.accountID == accountID; });
+    };
+    const auto line = std::find_if(entry.lines.begin(), entry.lines.end(),
+                                   [&](const JournalLine& l) { return managed(l.accountID); });
+    if (line == entry.lines.end()) return;
+    const bool ownTrade = std::any_of(books.trades.begin(), books.trades.end(),
+                                      [&](const InvestmentTrade& trade) { return trade.entryID == entry.id; });
+    const bool ownRevaluation =
+        std::any_of(books.revaluations.begin(), books.revaluations.end(),
+                    [&](const InvestmentRevaluation& revaluation) { return revaluation.entryID == entry.id; });
+    if (ownTrade || ownRevaluation) return;
+    for (const Account& account : books.accounts) {
+        if (account.id == line->accountID) {
+            throw InvestmentError::managedAccount(account.code + " \u00B7 " + account.name);
         }
-        return;
     }
 }
 

@@ -116,7 +116,7 @@ bool isDone(const Workspace& books, SetupStep step) {
     return false;
 }
 
-SetupStatus status(const Workspace& books, SetupStep step) {
+SetupStatus setupStepStatus(const Workspace& books, SetupStep step) {
     std::optional<std::string> by;
     if (const auto found = books.setup.doneBy.find(step); found != books.setup.doneBy.end()) by = found->second;
     if (books.setup.notNeeded.contains(step)) return SetupStatus{SetupStatus::NotNeeded{by}};

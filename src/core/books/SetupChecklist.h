@@ -45,7 +45,7 @@ void addSetupNote(Workspace& books, std::string_view text, std::string agent, do
 [[nodiscard]] bool isDone(const Workspace& books, SetupStep step);
 
 /// Not needed (wins over a done mark), done, or to do; with the recorded author.
-[[nodiscard]] SetupStatus status(const Workspace& books, SetupStep step);
+[[nodiscard]] SetupStatus setupStepStatus(const Workspace& books, SetupStep step);
 
 /// Every step but the chart of accounts is done.
 [[nodiscard]] bool isSetupComplete(const Workspace& books);

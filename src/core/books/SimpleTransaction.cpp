@@ -12,8 +12,8 @@ namespace kelvo {
 
 namespace {
 
-std::string_view buildErrorSentence(SimpleTransaction::BuildError::Case errorCase) noexcept {
-    using Case = SimpleTransaction::BuildError::Case;
+std::string_view buildErrorSentence(TransactionBuildError::Case errorCase) noexcept {
+    using Case = TransactionBuildError::Case;
     switch (errorCase) {
     case Case::noAmount: return "Enter an amount greater than zero.";
     case Case::noCategory: return "Choose at least one category.";
@@ -146,7 +146,7 @@ std::string_view defaultMemo(TransactionKind kind) noexcept {
     return "Transfer";
 }
 
-SimpleTransaction::BuildError::BuildError(Case errorCase)
+TransactionBuildError::TransactionBuildError(Case errorCase)
     : Error(std::string(buildErrorSentence(errorCase))), case_(errorCase) {}
 
 SimpleTransaction::SimpleTransaction(TransactionKind kind, LocalDate date, std::string memo,
@@ -174,9 +174,9 @@ Decimal SimpleTransaction::toRate() const {
 }
 
 std::vector<JournalLine> SimpleTransaction::categoryLines(std::span<const TaxCode> codes) const {
-    if (splits.empty()) throw BuildError(BuildError::Case::noCategory);
+    if (splits.empty()) throw TransactionBuildError(TransactionBuildError::Case::noCategory);
     if (std::ranges::any_of(splits, [](const CategorySplit& s) { return !(s.amount > Decimal(0)); })) {
-        throw BuildError(BuildError::Case::noAmount);
+        throw TransactionBuildError(TransactionBuildError::Case::noAmount);
     }
     const bool out = kind == TransactionKind::moneyOut;
     const TaxCode* code = findCode(codes, taxCodeID);
@@ -205,13 +205,13 @@ std::vector<JournalLine> SimpleTransaction::categoryLines(std::span<const TaxCod
 }
 
 std::vector<JournalLine> SimpleTransaction::transferLines() const {
-    if (!(amount > Decimal(0))) throw BuildError(BuildError::Case::noAmount);
-    if (!toAccountID) throw BuildError(BuildError::Case::noDestination);
-    if (*toAccountID == bankAccountID && toCurrency == currency) throw BuildError(BuildError::Case::sameAccount);
+    if (!(amount > Decimal(0))) throw TransactionBuildError(TransactionBuildError::Case::noAmount);
+    if (!toAccountID) throw TransactionBuildError(TransactionBuildError::Case::noDestination);
+    if (*toAccountID == bankAccountID && toCurrency == currency) throw TransactionBuildError(TransactionBuildError::Case::sameAccount);
     const Decimal received = toCurrency == currency ? amount : toAmount;
-    if (!(received > Decimal(0))) throw BuildError(BuildError::Case::noAmount);
+    if (!(received > Decimal(0))) throw TransactionBuildError(TransactionBuildError::Case::noAmount);
     const bool hasFee = fee > Decimal(0);
-    if (hasFee && !feeAccountID) throw BuildError(BuildError::Case::noFeeAccount);
+    if (hasFee && !feeAccountID) throw TransactionBuildError(TransactionBuildError::Case::noFeeAccount);
     std::vector<JournalLine> result;
     result.push_back(formLine(*toAccountID, received, Decimal(), toCurrency, toRate(), contactID, std::nullopt));
     result.push_back(formLine(bankAccountID, Decimal(), amount, currency, rate, contactID, std::nullopt));
@@ -333,7 +333,7 @@ std::size_t std::hash<kelvo::CategorySplit>::operator()(const kelvo::CategorySpl
 
 std::size_t std::hash<kelvo::SimpleTransaction>::operator()(const kelvo::SimpleTransaction& form) const noexcept {
     using namespace kelvo;
-    std::size_t seed = std::hash<std::string_view>{}(rawValue(form.kind));
+    std::size_t seed = std::hash<std::string_view>{}(enumName(form.kind));
     hashCombine(seed, std::hash<LocalDate>{}(form.date));
     hashCombine(seed, std::hash<std::string>{}(form.memo));
     hashOptional(seed, form.contactID);

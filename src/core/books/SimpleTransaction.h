@@ -13,11 +13,11 @@
 #include "core/money/CurrencyCode.h"
 #include "core/base/Decimal.h"
 #include "core/base/EnumCases.h"
-#include "core/base/Error.h"
 #include "core/records/Journal.h"
 #include "core/dates/LocalDate.h"
 #include "core/records/TaxCode.h"
 #include "core/base/Uuid.h"
+#include "core/books/TransactionBuildError.h"
 
 namespace kelvo {
 
@@ -39,12 +39,6 @@ constexpr auto enumCases(TransactionKind) {
                                                      {TransactionKind::journal, "journal"}});
 }
 
-/// "moneyOut", "moneyIn", "transfer" or "journal".
-[[nodiscard]] constexpr std::string_view rawValue(TransactionKind kind) noexcept { return enumName(kind); }
-/// The kind for exactly one of the four raw texts; none for any other text.
-[[nodiscard]] constexpr std::optional<TransactionKind> transactionKindFromRawValue(std::string_view text) noexcept {
-    return enumFromName<TransactionKind>(text);
-}
 /// The memo an entry built from the form gets when the form's memo is empty: "Money out",
 /// "Money in", or "Transfer" (also for `journal`).
 [[nodiscard]] std::string_view defaultMemo(TransactionKind kind) noexcept;
@@ -69,27 +63,6 @@ struct CategorySplit {
 /// A plain value: every operation is a pure function of the form and its arguments. The
 /// builders check neither that accounts exist nor that the lines would pass posting.
 struct SimpleTransaction {
-    /// Why the form gives no lines. Carries no values; `what()` is a short sentence the
-    /// callers may word their own way.
-    class BuildError : public Error {
-    public:
-        /// The refusals, in the order they are checked.
-        enum class Case : std::uint8_t {
-            noAmount,      ///< a split, the amount or the received amount not above 0
-            noCategory,    ///< money in or out without splits
-            sameAccount,   ///< a transfer to its own account in its own currency
-            noDestination, ///< a transfer without a destination account
-            noFeeAccount,  ///< a fee above 0 without a fee account
-        };
-        /// The error of `errorCase`.
-        explicit BuildError(Case errorCase);
-        /// What was refused.
-        [[nodiscard]] Case errorCase() const noexcept { return case_; }
-
-    private:
-        Case case_;
-    };
-
     /// Which shape.
     TransactionKind kind = TransactionKind::moneyOut;
     /// Date of the entry.
@@ -147,7 +120,7 @@ struct SimpleTransaction {
     /// for money out and in, transfer lines for a transfer, none for a journal. Tax is split
     /// out when the code with `taxCodeID` among `codes` has a rate above 0 and a payable
     /// account; a tax line is added only when its tax is not zero, so every line has an
-    /// amount. Throws `BuildError`.
+    /// amount. Throws `TransactionBuildError`.
     [[nodiscard]] std::vector<JournalLine> lines(std::span<const TaxCode> codes) const;
     /// The same; money out and in in a currency other than `reporting` have one category or
     /// tax line's rate repaired (never the bank line's) so the lines balance when each is
@@ -155,7 +128,7 @@ struct SimpleTransaction {
     [[nodiscard]] std::vector<JournalLine> lines(std::span<const TaxCode> codes, const CurrencyCode& reporting) const;
     /// An entry of the form's lines (repaired when `reporting` is given) with the given id,
     /// number, status and source, the form's date and contact, and its memo or the kind's
-    /// default memo. Nothing is validated or posted. Throws `BuildError`.
+    /// default memo. Nothing is validated or posted. Throws `TransactionBuildError`.
     [[nodiscard]] JournalEntry entry(Uuid id, std::string number, EntryStatus status, EntrySource source,
                                      std::span<const TaxCode> codes,
                                      const std::optional<CurrencyCode>& reporting = std::nullopt) const;

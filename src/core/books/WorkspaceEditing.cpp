@@ -19,16 +19,17 @@ namespace kelvo {
 
 namespace {
 
-// Replaces the first record with `record`'s id, else appends it.
+// Replaces the first record with `record`'s id, else appends it; returns its position.
 template <typename T>
-void upsert(RecordList<T>& list, T record) {
+std::size_t upsert(RecordList<T>& list, T record) {
     for (std::size_t i = 0; i < list.size(); ++i) {
         if (list[i].id == record.id) {
             list.replace(i, std::move(record));
-            return;
+            return i;
         }
     }
     list.append(std::move(record));
+    return list.size() - 1;
 }
 
 template <typename T>
@@ -39,31 +40,37 @@ const T* firstWithID(const RecordList<T>& list, const Uuid& id) {
     return nullptr;
 }
 
-// Sort keys of the names in the user's locale, letter case ignored; code point order when the
-// locale has no collation data.
-std::vector<std::string> nameKeys(const RecordList<Contact>& contacts) {
-    // The C locale maps to "en_US_POSIX", whose collation orders like ASCII (capitals first);
-    // a desktop without a language set sorts names by the root order instead.
-    icu::Locale locale = icu::Locale::getDefault();
-    if (std::string_view(locale.getVariant()) == "POSIX") locale = icu::Locale::getRoot();
-    UErrorCode status = U_ZERO_ERROR;
-    std::unique_ptr<icu::Collator> collator(icu::Collator::createInstance(locale, status));
-    std::vector<std::string> keys;
-    keys.reserve(contacts.size());
-    if (U_FAILURE(status) || !collator) {
-        for (const Contact& contact : contacts) keys.push_back(contact.name);
-        return keys;
+// Orders contact names in the user's locale, letter case ignored; in code point order when the
+// locale has no collation data. The collator is made once per thread and locale, since making
+// one costs far more than the comparisons of a save; it holds no books data.
+class NameOrder {
+public:
+    NameOrder() {
+        // The C locale maps to "en_US_POSIX", whose collation orders like ASCII (capitals
+        // first); a desktop without a language set sorts names by the root order instead.
+        icu::Locale locale = icu::Locale::getDefault();
+        if (std::string_view(locale.getVariant()) == "POSIX") locale = icu::Locale::getRoot();
+        thread_local std::unique_ptr<icu::Collator> made;
+        thread_local std::string madeFor;
+        if (!made || madeFor != locale.getName()) {
+            UErrorCode status = U_ZERO_ERROR;
+            made.reset(icu::Collator::createInstance(locale, status));
+            if (U_FAILURE(status)) made.reset();
+            if (made) made->setStrength(icu::Collator::SECONDARY); // accents count, letter case does not
+            madeFor = locale.getName();
+        }
+        collator_ = made.get();
     }
-    collator->setStrength(icu::Collator::SECONDARY); // accents count, letter case does not
-    for (const Contact& contact : contacts) {
-        const icu::UnicodeString text = icu::UnicodeString::fromUTF8(contact.name);
-        const std::int32_t length = collator->getSortKey(text, nullptr, 0);
-        std::string key(static_cast<std::size_t>(length), '\0');
-        collator->getSortKey(text, reinterpret_cast<std::uint8_t*>(key.data()), length);
-        keys.push_back(std::move(key));
+
+    [[nodiscard]] bool operator()(const Contact& a, const Contact& b) const {
+        if (collator_ == nullptr) return a.name < b.name;
+        UErrorCode status = U_ZERO_ERROR;
+        return collator_->compareUTF8(a.name, b.name, status) == UCOL_LESS;
     }
-    return keys;
-}
+
+private:
+    const icu::Collator* collator_ = nullptr;
+};
 
 // The number `settings.next`/`last` read as the highest used: `prefix` and `high` (none for 0).
 std::vector<std::string> highestUsed(const std::string& prefix, std::int64_t high) {
@@ -78,7 +85,7 @@ void save(Workspace& books, Account account) {
         if (stored.code == account.code && stored.id != account.id) throw EditError::duplicateAccountCode(account.code);
     }
     if (const Account* stored = firstWithID(books.accounts, account.id)) {
-        if (const auto held = role(books, *stored); held && !allows(*held, account)) {
+        if (const auto held = accountRole(books, stored->id); held && !allows(*held, account)) {
             throw EditError::accountRequired(stored->name, *held);
         }
     }
@@ -97,15 +104,26 @@ void save(Workspace& books, TaxCode code) {
 
 void save(Workspace& books, Contact contact) {
     if (contact.paymentTermsDays && *contact.paymentTermsDays < 0) contact.paymentTermsDays = 0;
-    upsert(books.contacts, std::move(contact));
-    const std::vector<std::string> keys = nameKeys(books.contacts);
-    std::vector<std::size_t> order(keys.size());
-    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
-    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return keys[a] < keys[b]; });
-    std::vector<RecordList<Contact>::Element> sorted;
-    sorted.reserve(order.size());
-    for (std::size_t i : order) sorted.push_back(books.contacts.element(i));
-    books.contacts = RecordList<Contact>::fromElements(std::move(sorted));
+    const std::size_t at = upsert(books.contacts, std::move(contact));
+    // After a save every other contact is in order, so the saved one only moves to its place
+    // among them: O(n) comparisons, no sort. A list out of order (merged, hand-edited or
+    // undone books) is sorted whole, once.
+    std::vector<RecordList<Contact>::Element> others = books.contacts.elements();
+    const RecordList<Contact>::Element saved = others[at];
+    others.erase(others.begin() + static_cast<std::ptrdiff_t>(at));
+    const NameOrder order;
+    const auto byName = [&](const auto& x, const auto& y) { return order(*x, *y); };
+    const auto stayed = others.begin() + static_cast<std::ptrdiff_t>(at);
+    if (std::is_sorted(others.begin(), others.end(), byName)) {
+        const auto lower = std::lower_bound(others.begin(), others.end(), saved, byName);
+        const auto upper = std::upper_bound(lower, others.end(), saved, byName);
+        // Among equal names the saved contact keeps its place, as a stable sort leaves it.
+        others.insert(std::min(std::max(stayed, lower), upper), saved);
+    } else {
+        others.insert(stayed, saved);
+        std::stable_sort(others.begin(), others.end(), byName);
+    }
+    books.contacts = RecordList<Contact>::fromElements(std::move(others));
 }
 
 void save(Workspace& books, RecurringItem item) { upsert(books.recurring, std::move(item)); }
@@ -121,7 +139,7 @@ void deleteDraft(Workspace& books, const Uuid& entryID) {
 void deleteAccount(Workspace& books, const Uuid& accountID) {
     const Account* account = firstWithID(books.accounts, accountID);
     if (account == nullptr) return;
-    if (const auto held = role(books, *account)) throw EditError::accountRequired(account->name, *held);
+    if (const auto held = accountRole(books, account->id)) throw EditError::accountRequired(account->name, *held);
     const bool onEntry = std::any_of(books.entries.begin(), books.entries.end(), [&](const JournalEntry& entry) {
         return std::any_of(entry.lines.begin(), entry.lines.end(),
                            [&](const JournalLine& line) { return line.accountID == accountID; });

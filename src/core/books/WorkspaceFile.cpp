@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <future>
 #include <thread>
 #include <system_error>
@@ -193,9 +192,7 @@ void WorkspaceFile::save(const Workspace& books, SaveMode mode) {
 fs::path WorkspaceFile::backupDirectory() const { return path_.parent_path() / (name() + " Backups"); }
 
 fs::path WorkspaceFile::backupPath(LocalDate day) const {
-    char date[32];
-    std::snprintf(date, sizeof date, "%04d-%02d-%02d", static_cast<int>(day.year()), day.month(), day.day());
-    return backupDirectory() / (name() + " " + date + "." + std::string(fileExtension));
+    return backupDirectory() / (name() + " " + day.toString() + "." + std::string(fileExtension));
 }
 
 std::vector<fs::path> WorkspaceFile::backups() const {

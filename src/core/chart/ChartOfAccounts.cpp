@@ -132,14 +132,15 @@ ChartSummary chartSummary(const Workspace& books, LocalDate asOf, const Ledger* 
     if (ledger == nullptr) ledger = &built.emplace(books.ledger());
     std::optional<ChartBalances> computed;
     if (balances == nullptr) balances = &computed.emplace(chartBalances(books, asOf, ledger));
-    Decimal sums[5];
-    for (const Account& account : books.accounts) sums[account.type] += balanceOf(*balances, account.id);
+    Decimal sums[accountTypes.size()];
+    const auto sum = [&](AccountType type) -> Decimal& { return sums[static_cast<std::size_t>(type)]; };
+    for (const Account& account : books.accounts) sum(account.type) += balanceOf(*balances, account.id);
     ChartSummary summary;
     summary.earlierYears = earlierYearsEarnings(*ledger, asOf);
-    summary.assets = sums[AccountType::asset];
-    summary.liabilities = sums[AccountType::liability];
-    summary.equity = sums[AccountType::equity] + summary.earlierYears;
-    summary.incomeLessExpenses = sums[AccountType::income] - sums[AccountType::expense];
+    summary.assets = sum(AccountType::asset);
+    summary.liabilities = sum(AccountType::liability);
+    summary.equity = sum(AccountType::equity) + summary.earlierYears;
+    summary.incomeLessExpenses = sum(AccountType::income) - sum(AccountType::expense);
     return summary;
 }
 
@@ -156,7 +157,7 @@ ChartTree chartTree(const Workspace& books, const ChartFilter& filter, LocalDate
     const RowFilter rows(filter, balances, used);
 
     // The ledger keeps the chart in account order (codes as text, stable).
-    for (AccountType type : AccountType::allCases()) {
+    for (AccountType type : accountTypes) {
         if (filter.type && *filter.type != type) continue;
         std::vector<const Account*> accounts;
         for (const Account& account : ledger.accounts()) {

@@ -111,7 +111,7 @@ BooksView controlView(const Workspace& books) {
 std::vector<Account> candidates(const Workspace& books, AccountRole role) {
     std::vector<Account> result;
     for (const Account& account : books.accounts) {
-        if (role.allows(account)) result.push_back(account);
+        if (allows(role, account)) result.push_back(account);
     }
     return result;
 }
@@ -120,7 +120,7 @@ void setControlAccount(Workspace& books, AccountRole role, const Uuid& accountID
     const auto found = std::find_if(books.accounts.begin(), books.accounts.end(),
                                     [&](const Account& a) { return a.id == accountID; });
     if (found == books.accounts.end()) return;
-    if (role == AccountRole::onlyBank || !role.allows(*found)) throw EditError::notEligible(found->name, role);
+    if (role == AccountRole::onlyBank || !allows(role, *found)) throw EditError::notEligible(found->name, role);
     ControlAccounts chosen = books.controlAccounts.value_or(ControlAccounts{});
     switch (role) {
     case AccountRole::receivable: chosen.receivable = accountID; break;

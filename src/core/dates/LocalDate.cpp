@@ -200,6 +200,10 @@ std::string LocalDate::toString() const {
     return text;
 }
 
+std::string LocalDate::monthSlashYear() const {
+    return std::to_string(month_) + "/" + std::to_string(year_);
+}
+
 std::ostream& operator<<(std::ostream& out, LocalDate date) {
     return out << date.toString();
 }

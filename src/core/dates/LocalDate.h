@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "core/base/Error.h"
+#include "core/dates/DateError.h"
 
 namespace kelvo {
 
@@ -18,25 +19,6 @@ namespace kelvo {
 enum class DateCalendar : std::uint8_t {
     utc,     ///< Time zone "UTC": the one calendar of all date arithmetic.
     current, ///< The user's current calendar: the local time zone of this computer.
-};
-
-/// A refused date or date computation. `what()` is the sentence shown to the user.
-class DateError : public Error {
-public:
-    enum class Case : std::uint8_t {
-        invalidText,       ///< Text that is not a date: "Invalid date " and the text, unchanged.
-        invalidComponents, ///< Year, month or day numbers that do not form a real date.
-        outOfRange,        ///< A computation left the years a date can hold.
-        invalidInstant,    ///< An instant without a calendar date (not finite, too far away).
-    };
-
-    DateError(Case errorCase, const std::string& sentence) : Error(sentence), case_(errorCase) {}
-
-    /// Which kind of refusal this is.
-    [[nodiscard]] Case errorCase() const noexcept { return case_; }
-
-private:
-    Case case_;
 };
 
 /// A calendar date: a year, a month and a day, with no time of day and no time zone, so a date
@@ -172,6 +154,8 @@ public:
     [[nodiscard]] std::string toString() const;
     /// Appends the text of `toString()` to `out` (for writers of many dates).
     void appendTo(std::string& out) const;
+    /// The month and the year without padding, as memos name a month: "3/2025", "10/2025".
+    [[nodiscard]] std::string monthSlashYear() const;
 
     /// Calendar order: by year, then month, then day.
     friend constexpr auto operator<=>(const LocalDate&, const LocalDate&) noexcept = default;

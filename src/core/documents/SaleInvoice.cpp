@@ -94,17 +94,12 @@ SaleInvoiceResult invoiceFromSale(Workspace& books, const Uuid& entryID, const s
     const JournalEntry sale = books.entries[*entryAt];
     const std::string& number = sale.number;
     if (sale.status != EntryStatus::posted) throw SaleInvoiceError(Case::notPosted, number);
-    if (const std::optional<EntryLock> held = lock(books, sale)) {
+    if (const std::optional<EntryLock> held = entryLock(books, sale)) {
         if (held->kind() == EntryLock::Kind::closed) throw SaleInvoiceError(Case::closed, number, held->closedThrough());
         throw SaleInvoiceError(Case::madeElsewhere, number);
     }
-    {
-        const std::set<Uuid> reconciled = reconciledLineIDs(books);
-        for (const JournalLine& line : sale.lines) {
-            if (reconciled.contains(line.id)) {
-                throw SaleInvoiceError(Case::reconciled, number, reconciledOn(books, sale).value_or(sale.date));
-            }
-        }
+    if (const std::optional<LocalDate> on = reconciledOn(books, sale)) {
+        throw SaleInvoiceError(Case::reconciled, number, *on);
     }
 
     // The shape of a direct sale.

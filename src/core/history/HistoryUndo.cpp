@@ -42,11 +42,13 @@ bool contains(const std::optional<std::string>& image, std::string_view text) {
     return image && image->find(text) != std::string::npos;
 }
 
-/// The record tests of one books value, sharing one indexed accessor and the reconciled lines
-/// (computed on first need) over every record of a set.
-class RecordTests {
+} // namespace
+
+// The record tests of one books value, sharing one indexed accessor and the reconciled lines
+// (computed on first need) over every record of every set asked about.
+class UndoChecks::Tests {
 public:
-    explicit RecordTests(const Workspace& books) : books_(books), records_(books) {}
+    explicit Tests(const Workspace& books) : books_(books), records_(books) {}
 
     std::optional<HistoryError> reconciled(const RecordChange& change) {
         // Without finished reconciliations (the usual case) no entry image needs reading.
@@ -113,7 +115,10 @@ private:
     std::optional<std::unordered_set<Uuid>> reconciledLines_;
 };
 
-std::optional<HistoryError> setProblem(RecordTests& tests, const ChangeSet& set) {
+namespace {
+
+
+std::optional<HistoryError> setProblem(UndoChecks::Tests& tests, const ChangeSet& set) {
     if (set.isUndone()) return HistoryError::alreadyUndone();
     std::vector<const RecordChange*> live;
     for (const RecordChange& change : set.changes) {
@@ -163,26 +168,34 @@ void editSet(Workspace& work, const Uuid& id, Edit edit) {
 
 } // namespace
 
-std::optional<HistoryError> undoProblem(const Workspace& books, const ChangeSet& set) {
-    RecordTests tests(books);
-    return setProblem(tests, set);
-}
+UndoChecks::UndoChecks(const Workspace& books) : tests_(std::make_unique<Tests>(books)) {}
 
-std::optional<HistoryError> undoProblem(const Workspace& books, const ChangeSet& set, std::string_view recordID) {
+UndoChecks::~UndoChecks() = default;
+
+std::optional<HistoryError> UndoChecks::problem(const ChangeSet& set) { return setProblem(*tests_, set); }
+
+std::optional<HistoryError> UndoChecks::problem(const ChangeSet& set, std::string_view recordID) {
     if (set.isUndone() || isUndoneAlone(set, recordID)) return HistoryError::alreadyUndone();
     if (set.undoes) return HistoryError::unreadable();
     const RecordChange* change = findChange(set, recordID);
     if (!change) return HistoryError::unreadable();
     if (isLinked(*change, set)) return HistoryError::linked();
-    RecordTests tests(books);
-    if (auto problem = tests.reconciled(*change)) return problem;
-    if (auto problem = tests.closedPeriod(*change)) return problem;
-    if (tests.changedSince(*change)) return HistoryError::changedSince(1);
+    if (auto problem = tests_->reconciled(*change)) return problem;
+    if (auto problem = tests_->closedPeriod(*change)) return problem;
+    if (tests_->changedSince(*change)) return HistoryError::changedSince(1);
     return std::nullopt;
 }
 
+std::optional<HistoryError> undoProblem(const Workspace& books, const ChangeSet& set) {
+    return UndoChecks(books).problem(set);
+}
+
+std::optional<HistoryError> undoProblem(const Workspace& books, const ChangeSet& set, std::string_view recordID) {
+    return UndoChecks(books).problem(set, recordID);
+}
+
 std::optional<HistoryError> reconciledProblem(const Workspace& books, const RecordChange& change) {
-    RecordTests tests(books);
+    UndoChecks::Tests tests(books);
     return tests.reconciled(change);
 }
 
@@ -203,7 +216,7 @@ ChangeSet undo(Workspace& books, const Uuid& setID, const ChangeAuthor& author, 
     if (!at) throw HistoryError::unreadable();
     const ChangeSet set = books.history[*at];
     {
-        RecordTests tests(books);
+        UndoChecks::Tests tests(books);
         if (auto problem = setProblem(tests, set)) {
             if (!force || problem->errorCase() != HistoryError::Case::changedSince) throw *problem;
         }

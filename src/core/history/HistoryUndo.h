@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,6 +12,30 @@
 namespace kelvo {
 
 struct Workspace;
+
+/// The undo tests of `undoProblem` over one state of the books, for a screen or tool that asks
+/// about many sets: the index of the records by id and the set of reconciled lines are built
+/// once, on first need, and serve every question, so listing all the sets of large books costs
+/// one pass over each list touched, not one per set. Refers to `books`, which must outlive it
+/// and stay unchanged while it is used.
+class UndoChecks {
+public:
+    explicit UndoChecks(const Workspace& books);
+    ~UndoChecks();
+    UndoChecks(const UndoChecks&) = delete;
+    UndoChecks& operator=(const UndoChecks&) = delete;
+
+    /// `undoProblem(books, set)`.
+    [[nodiscard]] std::optional<HistoryError> problem(const ChangeSet& set);
+    /// `undoProblem(books, set, recordID)`.
+    [[nodiscard]] std::optional<HistoryError> problem(const ChangeSet& set, std::string_view recordID);
+
+    /// The tests themselves; defined in the source file.
+    class Tests;
+
+private:
+    std::unique_ptr<Tests> tests_;
+};
 
 /// Why the whole set `set` cannot be undone in `books`, or none when it can. In this order:
 /// `alreadyUndone` (the set was undone); the reconciliation test and then, when the books are

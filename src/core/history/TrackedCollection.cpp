@@ -153,7 +153,7 @@ std::vector<TrackedCollection> buildTable() {
         return r.period.start.toString() + "\u2013" + r.period.end.toString();
     }));
     table.push_back(listCollection<ReportNote>("reportNotes", &W::reportNotes,
-                                               [](const ReportNote& r) { return std::string(title(r.kind)); }));
+                                               [](const ReportNote& r) { return std::string(reportTitle(r.kind)); }));
     table.push_back(listCollection<Scenario>("scenarios", &W::scenarios, [](const Scenario& r) { return r.name; }));
     table.push_back(listCollection<Budget>("budgets", &W::budgets, [](const Budget&) { return std::string("Budget"); }));
     table.push_back(listCollection<Goal>("goals", &W::goals, [](const Goal& r) { return r.name; }));
@@ -165,7 +165,7 @@ std::vector<TrackedCollection> buildTable() {
     table.push_back(listCollection<Holding>("holdings", &W::holdings, [](const Holding& r) { return r.name; }));
     table.push_back(listCollection<InvestmentTrade>(
         "trades", &W::trades,
-        [](const InvestmentTrade& r) { return joined(title(r.kind), r.date.toString()); },
+        [](const InvestmentTrade& r) { return joined(tradeKindTitle(r.kind), r.date.toString()); },
         [](const InvestmentTrade& r) { return std::optional<LocalDate>(r.date); }));
     table.push_back(listCollection<InvestmentRevaluation>(
         "revaluations", &W::revaluations,

@@ -1,5 +1,6 @@
 #include "core/ledger/CashBasis.h"
 
+#include <algorithm>
 #include <memory>
 #include <unordered_map>
 #include <unordered_set>
@@ -70,8 +71,27 @@ RecordList<JournalEntry> cashBasisEntries(const BooksView& books) {
     for (const BusinessDocument& document : books.documents) documentByID.try_emplace(document.id, &document);
     const ControlAccountLookup lookup(books);
 
+    // One payment or credit note entry may settle several documents on one control account;
+    // each document then converts the part of the entry's control value that settles it, in
+    // proportion to what its payment (or credit) records, so every document's income and
+    // expense appear once and in full.
+    struct Plan {
+        const BusinessDocument* document;
+        const Account* control;
+        std::vector<Part> parts;
+        Decimal total;
+        std::vector<std::pair<Uuid, Decimal>> settlements; // entry id, weight
+    };
+    struct Allocation {
+        Uuid control;
+        Decimal weight;
+        std::size_t count = 0;
+        std::size_t done = 0;
+        Decimal allocated;
+    };
+    std::vector<Plan> plans;
+    std::unordered_map<Uuid, std::vector<Allocation>> allocations;
     std::unordered_set<Uuid> dropped;
-    std::unordered_map<Uuid, JournalEntry> rewritten;
 
     for (const BusinessDocument& document : books.documents) {
         if (document.status != DocumentStatus::issued || document.isCreditNote() || document.isQuote()) continue;
@@ -89,56 +109,83 @@ RecordList<JournalEntry> cashBasisEntries(const BooksView& books) {
         const Account* control = lookup.controlAccount(document);
         if (!control) continue;
 
-        Decimal total;
-        std::vector<Part> parts;
+        Plan plan{&document, control, {}, Decimal(), {}};
         std::unordered_map<Uuid, std::size_t> partIndex;
         for (const JournalEntry* posting : postings) {
             for (const JournalLine& line : posting->lines) {
                 const Decimal value = line.reportingAmount(scale);
                 if (line.accountID == control->id) {
-                    total += value;
+                    plan.total += value;
                     continue;
                 }
-                const auto [at, added] = partIndex.try_emplace(line.accountID, parts.size());
-                if (added) parts.push_back(Part{line.accountID, Decimal()});
-                parts[at->second].amount += value;
+                const auto [at, added] = partIndex.try_emplace(line.accountID, plan.parts.size());
+                if (added) plan.parts.push_back(Part{line.accountID, Decimal()});
+                plan.parts[at->second].amount += value;
             }
         }
-        if (total.isZero() || total.isNaN()) continue;
+        if (plan.total.isZero() || plan.total.isNaN()) continue;
         dropped.insert(postingIDs.begin(), postingIDs.end());
 
-        std::vector<Uuid> settlements;
-        for (const Payment& payment : document.payments) settlements.push_back(payment.entryID);
+        for (const Payment& payment : document.payments) {
+            // The payment's value in the reporting currency weighs it against other documents'.
+            const Decimal weight = payment.rate.signum() > 0 ? payment.amount / payment.rate : payment.amount;
+            plan.settlements.emplace_back(payment.entryID, weight);
+        }
         for (const DocumentCredit& credit : document.credits) {
             const auto note = documentByID.find(credit.creditNoteID);
             if (note == documentByID.end()) continue;
-            for (const Uuid& id : note->second->postedEntryIDs()) settlements.push_back(id);
+            for (const Uuid& id : note->second->postedEntryIDs()) plan.settlements.emplace_back(id, credit.amount);
         }
+        for (const auto& [id, weight] : plan.settlements) {
+            std::vector<Allocation>& shared = allocations[id];
+            auto found = std::find_if(shared.begin(), shared.end(),
+                                      [&](const Allocation& a) { return a.control == control->id; });
+            if (found == shared.end()) found = shared.insert(shared.end(), Allocation{control->id, Decimal(), 0, 0, {}});
+            found->weight += weight.magnitude();
+            ++found->count;
+        }
+        plans.push_back(std::move(plan));
+    }
 
-        for (const Uuid& id : settlements) {
-            const JournalEntry* entry = nullptr;
-            if (const auto done = rewritten.find(id); done != rewritten.end()) {
-                entry = &done->second;
-            } else if (const auto found = entryByID.find(id); found != entryByID.end()) {
-                entry = found->second;
+    std::unordered_map<Uuid, JournalEntry> rewritten;
+    for (const Plan& plan : plans) {
+        const BusinessDocument& document = *plan.document;
+        const Account* control = plan.control;
+        for (const auto& [id, weight] : plan.settlements) {
+            const auto original = entryByID.find(id);
+            if (original == entryByID.end() || original->second->status != EntryStatus::posted) continue;
+            const Decimal whole = valueOn(*original->second, control->id, scale);
+            if (whole.isZero()) continue;
+            Allocation& allocation = *std::find_if(allocations[id].begin(), allocations[id].end(),
+                                                   [&](const Allocation& a) { return a.control == control->id; });
+            // The last document to settle from the entry takes what is left, so the parts add
+            // up to the entry's control value exactly.
+            Decimal settled = whole - allocation.allocated;
+            if (++allocation.done < allocation.count) {
+                const Decimal fraction = allocation.weight.isZero()
+                                             ? Decimal(1) / Decimal(static_cast<std::int64_t>(allocation.count))
+                                             : weight.magnitude() / allocation.weight;
+                settled = (whole * fraction).rounded(scale, RoundingMode::plain);
             }
-            if (!entry || entry->status != EntryStatus::posted) continue;
-            const Decimal settled = valueOn(*entry, control->id, scale);
+            if (settled.isNaN()) continue;
+            allocation.allocated += settled;
             if (settled.isZero()) continue;
-            const std::optional<std::vector<Decimal>> shares = sharesOf(parts, settled, total, scale);
+            const std::optional<std::vector<Decimal>> shares = sharesOf(plan.parts, settled, plan.total, scale);
             if (!shares) continue;
 
+            const auto done = rewritten.find(id);
+            const JournalEntry& entry = done != rewritten.end() ? done->second : *original->second;
             std::vector<JournalLine> lines;
-            lines.reserve(entry->lines.size() + parts.size());
-            for (const JournalLine& line : entry->lines) {
+            lines.reserve(entry.lines.size() + plan.parts.size());
+            for (const JournalLine& line : entry.lines) {
                 if (line.accountID != control->id) lines.push_back(line);
             }
-            for (std::size_t i = 0; i < parts.size(); ++i) {
+            for (std::size_t i = 0; i < plan.parts.size(); ++i) {
                 const Decimal& share = (*shares)[i];
                 if (share.isZero()) continue;
                 JournalLine line;
                 line.id = Uuid::random();
-                line.accountID = parts[i].accountID;
+                line.accountID = plan.parts[i].accountID;
                 line.debit = share.signum() > 0 ? share : Decimal();
                 line.credit = share.signum() < 0 ? -share : Decimal();
                 line.currency = books.reporting;
@@ -147,7 +194,7 @@ RecordList<JournalEntry> cashBasisEntries(const BooksView& books) {
                 line.contactID = document.contactID;
                 lines.push_back(std::move(line));
             }
-            JournalEntry changed = *entry;
+            JournalEntry changed = entry;
             changed.lines = std::move(lines);
             rewritten.insert_or_assign(id, std::move(changed));
         }

@@ -22,16 +22,6 @@ constexpr auto enumCases(ReportBasis) {
     return std::to_array<EnumCase<ReportBasis>>({{ReportBasis::accrual, "accrual"}, {ReportBasis::cash, "cash"}});
 }
 
-/// "accrual" or "cash".
-[[nodiscard]] constexpr std::string_view rawValue(ReportBasis basis) noexcept { return enumName(basis); }
-/// The basis for exactly "accrual" or "cash"; none for any other text ("Cash" included).
-[[nodiscard]] constexpr std::optional<ReportBasis> reportBasisFromRawValue(std::string_view text) noexcept {
-    return enumFromName<ReportBasis>(text);
-}
-/// Both cases in their fixed order.
-[[nodiscard]] constexpr std::array<ReportBasis, 2> allReportBases() noexcept {
-    return {ReportBasis::accrual, ReportBasis::cash};
-}
 
 /// The books' entries with cash timing; the books themselves are never changed and nothing is
 /// stored. `Workspace::books(on:)` and `Workspace::cashBasis()` are copies of the books whose

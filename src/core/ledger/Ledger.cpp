@@ -54,8 +54,8 @@ const Ledger::EntryIndex& Ledger::entryIndex() const {
     EntryIndex& index = *entryIndex_;
     std::call_once(index.once, [&] {
         const EntryList& list = entries_;
-        index.firstPosition.reserve(list.size());
-        for (std::size_t i = 0; i < list.size(); ++i) index.firstPosition.try_emplace(list[i].id, i);
+        index.first.reserve(list.size());
+        for (const JournalEntry& entry : list) index.first.try_emplace(entry.id, &entry);
         index.built = true;
     });
     return index;
@@ -81,9 +81,9 @@ void Ledger::add(Account account) {
 }
 
 const JournalEntry* Ledger::entry(const Uuid& id) const {
-    const auto& positions = entryIndex().firstPosition;
-    const auto found = positions.find(id);
-    return found == positions.end() ? nullptr : &entries_[found->second];
+    const auto& first = entryIndex().first;
+    const auto found = first.find(id);
+    return found == first.end() ? nullptr : found->second;
 }
 
 // MARK: Posting
@@ -95,7 +95,7 @@ void Ledger::record(JournalEntry entry) {
     // A fresh view (the books build one per edit) has no index yet: for the first few records a
     // scan of the ids is far cheaper than building the hash index; a run of records builds it.
     const bool useIndex = entryIndex_->built || ++scansWithoutIndex_ > 4;
-    const bool stored = useIndex ? entryIndex().firstPosition.contains(entry.id)
+    const bool stored = useIndex ? entryIndex().first.contains(entry.id)
                             : std::any_of(entries_.begin(), entries_.end(),
                                           [&](const JournalEntry& e) { return e.id == entry.id; });
     const Uuid id = entry.id;
@@ -104,12 +104,11 @@ void Ledger::record(JournalEntry entry) {
     }
     entries_.append(std::move(entry));
 
-    if (!stored && entryIndex_.use_count() == 1 && entryIndex_->built) {
-        // Appending a new id moves no other entry: the index stays right with one more key.
-        entryIndex_->firstPosition.emplace(id, entries_.size() - 1);
+    if (entryIndex_.use_count() == 1 && entryIndex_->built) {
+        // Every entry with the id is gone and the new one is last: only that key changes.
+        entryIndex_->first.insert_or_assign(id, &entries_.back());
     } else {
-        // Positions after a removed entry shifted, or another ledger shares the index: build
-        // a fresh one on the next look-up.
+        // Another ledger shares the index: build a fresh one on the next look-up.
         entryIndex_ = std::make_shared<EntryIndex>();
     }
 }
@@ -152,7 +151,7 @@ bool Ledger::restartsEachYear(const Account& account) noexcept {
 }
 
 Decimal Ledger::naturalSign(AccountType type, Decimal netDebit) noexcept {
-    return type.normalBalance() == Side::credit ? -netDebit : netDebit;
+    return normalBalance(type) == Side::credit ? -netDebit : netDebit;
 }
 
 Decimal Ledger::balance(const Account& account, LocalDate asOf) const {

@@ -59,8 +59,8 @@ struct PostedLine {
 /// lines once, O(L); `netDebits`, `balances`, `yearBalances` and `cash` give every account's
 /// figure in the same single walk, O(L + A). `record` of a new id is O(lines of the entry)
 /// amortised while the ledger owns its list (after the first record that copied it, O(n)
-/// once); re-recording a stored id removes the old entry in O(n) and rebuilds the entry index
-/// lazily on the next look-up, O(n).
+/// once); re-recording a stored id removes the old entry with one scan of the ids, O(n)
+/// without hashing, and keeps the entry index as it is but for that id.
 class Ledger {
 public:
     /// The account list, as the books keep it.
@@ -181,11 +181,13 @@ private:
         std::unordered_map<std::string_view, std::size_t> byCode;
         std::unordered_set<Uuid> ids;
     };
-    // Lazily built position of the first entry with each id; shared like `AccountIndex`.
+    // Lazily built first entry with each id; shared like `AccountIndex`. It points at the
+    // records themselves, which never move, so removing one id and appending an entry keeps it
+    // right without touching the other keys.
     struct EntryIndex {
         std::once_flag once;
         bool built = false;
-        std::unordered_map<Uuid, std::size_t> firstPosition;
+        std::unordered_map<Uuid, const JournalEntry*> first;
     };
 
     [[nodiscard]] bool isPostedWithin(const JournalEntry& entry, const std::optional<LocalDate>& from,

@@ -10,67 +10,42 @@
 #include <vector>
 
 #include "core/money/CurrencyCode.h"
+#include "core/base/EnumCases.h"
 #include "core/base/Uuid.h"
 #include "core/json/JsonCodingValues.h"
 
 namespace kelvo {
 
-/// The side on which an account's balance normally lies; coded as its raw text.
-class Side {
-public:
-    /// The two sides.
-    enum Value : std::uint8_t { debit, credit };
+/// The side on which an account's balance normally lies; coded as its case name.
+enum class Side : std::uint8_t { debit, credit };
 
-    /// The side `value` (implicit, so `Side::debit` reads as a Side).
-    constexpr Side(Value value) noexcept : value_(value) {}
-
-    /// The side for exactly "debit" or "credit"; nullopt for any other text.
-    [[nodiscard]] static std::optional<Side> fromRawValue(std::string_view text) noexcept;
-
-    /// "debit" or "credit".
-    [[nodiscard]] std::string_view rawValue() const noexcept;
-
-    /// The plain enumerator, for `switch`.
-    constexpr operator Value() const noexcept { return value_; }
-
-private:
-    Value value_;
-};
+constexpr auto enumCases(Side) {
+    return std::to_array<EnumCase<Side>>({{Side::debit, "debit"}, {Side::credit, "credit"}});
+}
 
 /// The kind of an account, which decides its statement, its section and its normal side;
-/// coded as its raw text ("asset", "liability", "equity", "income", "expense").
-class AccountType {
-public:
-    /// The five types, in the order in which they are always listed.
-    enum Value : std::uint8_t { asset, liability, equity, income, expense };
+/// coded as its case name ("asset", "liability", "equity", "income", "expense"). The cases
+/// are listed in the order in which types are always shown.
+enum class AccountType : std::uint8_t { asset, liability, equity, income, expense };
 
-    /// The type `value` (implicit, so `AccountType::income` reads as an AccountType).
-    constexpr AccountType(Value value) noexcept : value_(value) {}
+constexpr auto enumCases(AccountType) {
+    return std::to_array<EnumCase<AccountType>>({{AccountType::asset, "asset"},
+                                                 {AccountType::liability, "liability"},
+                                                 {AccountType::equity, "equity"},
+                                                 {AccountType::income, "income"},
+                                                 {AccountType::expense, "expense"}});
+}
 
-    /// The five types in their fixed order: asset, liability, equity, income, expense.
-    [[nodiscard]] static constexpr std::array<AccountType, 5> allCases() noexcept {
-        return {asset, liability, equity, income, expense};
-    }
+/// The five types in their fixed order: asset, liability, equity, income, expense.
+inline constexpr std::array<AccountType, 5> accountTypes = {AccountType::asset, AccountType::liability,
+                                                            AccountType::equity, AccountType::income,
+                                                            AccountType::expense};
 
-    /// The type for exactly one of the five lower-case raw texts; nullopt for any other text
-    /// ("Asset" included).
-    [[nodiscard]] static std::optional<AccountType> fromRawValue(std::string_view text) noexcept;
-
-    /// The lower-case raw text.
-    [[nodiscard]] std::string_view rawValue() const noexcept;
-
-    /// Credit for liability, equity and income; debit for asset and expense. Balances of
-    /// credit-normal accounts are credits less debits, so normal balances read positive.
-    [[nodiscard]] constexpr Side normalBalance() const noexcept {
-        return value_ == asset || value_ == expense ? Side::debit : Side::credit;
-    }
-
-    /// The plain enumerator, for `switch`.
-    constexpr operator Value() const noexcept { return value_; }
-
-private:
-    Value value_;
-};
+/// Credit for liability, equity and income; debit for asset and expense. Balances of
+/// credit-normal accounts are credits less debits, so normal balances read positive.
+[[nodiscard]] constexpr Side normalBalance(AccountType type) noexcept {
+    return type == AccountType::asset || type == AccountType::expense ? Side::debit : Side::credit;
+}
 
 /// One line of the chart of accounts: the place journal lines post to. Referred to everywhere
 /// else by `id`; `code` and `name` are what people see.
@@ -108,20 +83,6 @@ struct Account {
                              jsonRequired<&Account::currencies>("currencies"),
                              jsonRequired<&Account::isArchived>("isArchived"));
     }
-};
-
-/// A side as its raw text; any other text fails to read.
-template <>
-struct JsonCoding<Side> {
-    static void encode(JsonWriter& writer, Side side);
-    static Side decode(JsonNode node, DecodeContext& context);
-};
-
-/// A type as its raw text; any other text ("Asset" included) fails to read.
-template <>
-struct JsonCoding<AccountType> {
-    static void encode(JsonWriter& writer, AccountType type);
-    static AccountType decode(JsonNode node, DecodeContext& context);
 };
 
 } // namespace kelvo

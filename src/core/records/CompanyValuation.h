@@ -56,7 +56,7 @@ constexpr auto enumCases(CompanyValuation::Basis) {
 }
 
 /// The English title of a basis (the source text that screens translate).
-[[nodiscard]] constexpr std::string_view title(CompanyValuation::Basis basis) noexcept {
+[[nodiscard]] constexpr std::string_view valuationBasisTitle(CompanyValuation::Basis basis) noexcept {
     switch (basis) {
     case CompanyValuation::Basis::revenueTTM: return "Revenue, last 12 months";
     case CompanyValuation::Basis::profitTTM: return "Profit, last 12 months";

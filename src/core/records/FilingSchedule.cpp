@@ -7,22 +7,6 @@
 
 namespace kelvo {
 
-std::string_view FilingSchedule::rawValue(Every every) noexcept {
-    switch (every) {
-    case Every::monthly: return "monthly";
-    case Every::quarterly: return "quarterly";
-    case Every::yearly: return "yearly";
-    }
-    return "monthly";
-}
-
-std::optional<FilingSchedule::Every> FilingSchedule::everyFromRawValue(std::string_view text) noexcept {
-    for (Every every : allEvery()) {
-        if (rawValue(every) == text) return every;
-    }
-    return std::nullopt;
-}
-
 TaxPeriod FilingSchedule::period(LocalDate date, int fiscalStartMonth) const {
     const int startMonth = std::clamp(fiscalStartMonth, 1, 12);
     const int deadlineMonth = std::clamp(month, 1, 12);
@@ -53,7 +37,7 @@ TaxPeriod FilingSchedule::period(LocalDate date, int fiscalStartMonth) const {
 } // namespace kelvo
 
 std::size_t std::hash<kelvo::FilingSchedule>::operator()(const kelvo::FilingSchedule& schedule) const noexcept {
-    std::size_t seed = std::hash<std::string_view>{}(kelvo::FilingSchedule::rawValue(schedule.every));
+    std::size_t seed = std::hash<std::string_view>{}(kelvo::enumName(schedule.every));
     kelvo::hashCombine(seed, std::hash<int>{}(schedule.day));
     kelvo::hashCombine(seed, std::hash<int>{}(schedule.month));
     return seed;

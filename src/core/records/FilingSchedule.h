@@ -27,15 +27,6 @@ struct FilingSchedule {
     /// For yearly filing, the month (1 to 12) in which it is due; stored for every schedule.
     int month = 1;
 
-    /// The three cases in their fixed order.
-    [[nodiscard]] static constexpr std::array<Every, 3> allEvery() noexcept {
-        return {Every::monthly, Every::quarterly, Every::yearly};
-    }
-    /// "monthly", "quarterly" or "yearly".
-    [[nodiscard]] static std::string_view rawValue(Every every) noexcept;
-    /// The case for exactly one of the three raw texts; nullopt for any other text.
-    [[nodiscard]] static std::optional<Every> everyFromRawValue(std::string_view text) noexcept;
-
     /// The period of this schedule that contains `date` (its day is ignored), with its due
     /// date, for fiscal years starting on day 1 of `fiscalStartMonth`. Monthly periods are
     /// calendar months, quarterly ones calendar quarters, yearly ones fiscal years. The due
@@ -59,7 +50,7 @@ struct FilingSchedule {
     }
 };
 
-/// The stored texts of `FilingSchedule::Every`, its raw values.
+/// The stored texts of `FilingSchedule::Every`: "monthly", "quarterly" or "yearly".
 constexpr auto enumCases(FilingSchedule::Every) {
     return std::to_array<EnumCase<FilingSchedule::Every>>({{FilingSchedule::Every::monthly, "monthly"},
                                                            {FilingSchedule::Every::quarterly, "quarterly"},

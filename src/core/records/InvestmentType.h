@@ -28,7 +28,7 @@ constexpr auto enumCases(InvestmentIncomeKind) {
 }
 
 /// The English title of an income kind (the source text that screens translate).
-[[nodiscard]] constexpr std::string_view title(InvestmentIncomeKind kind) noexcept {
+[[nodiscard]] constexpr std::string_view incomeKindTitle(InvestmentIncomeKind kind) noexcept {
     switch (kind) {
     case InvestmentIncomeKind::dividend: return "Dividend";
     case InvestmentIncomeKind::coupon: return "Coupon";
@@ -129,7 +129,7 @@ constexpr auto enumCases(TradeKind) {
 }
 
 /// The English title of a trade kind (the source text that screens translate).
-[[nodiscard]] constexpr std::string_view title(TradeKind kind) noexcept {
+[[nodiscard]] constexpr std::string_view tradeKindTitle(TradeKind kind) noexcept {
     switch (kind) {
     case TradeKind::buy: return "Buy";
     case TradeKind::sell: return "Sell";

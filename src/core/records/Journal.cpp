@@ -18,22 +18,6 @@
 
 namespace kelvo {
 
-std::string_view rawValue(EntryStatus status) noexcept {
-    switch (status) {
-    case EntryStatus::draft: return "draft";
-    case EntryStatus::posted: return "posted";
-    case EntryStatus::void_: return "void";
-    }
-    return "draft";
-}
-
-std::optional<EntryStatus> entryStatusFromRawValue(std::string_view text) noexcept {
-    for (EntryStatus status : {EntryStatus::draft, EntryStatus::posted, EntryStatus::void_}) {
-        if (rawValue(status) == text) return status;
-    }
-    return std::nullopt;
-}
-
 // MARK: EntrySource
 
 // One allocation for a source that is not manual; the count is the only part that changes.
@@ -462,7 +446,7 @@ std::size_t std::hash<kelvo::JournalEntry>::operator()(const kelvo::JournalEntry
     kelvo::hashCombine(seed, std::hash<kelvo::LocalDate>{}(entry.date));
     kelvo::hashCombine(seed, std::hash<std::string>{}(entry.memo));
     for (const kelvo::JournalLine& line : entry.lines) kelvo::hashCombine(seed, std::hash<kelvo::JournalLine>{}(line));
-    kelvo::hashCombine(seed, std::hash<std::string_view>{}(kelvo::rawValue(entry.status)));
+    kelvo::hashCombine(seed, std::hash<std::string_view>{}(kelvo::enumName(entry.status)));
     kelvo::hashCombine(seed, std::hash<kelvo::EntrySource>{}(entry.source));
     kelvo::hashOptional(seed, entry.contactID);
     kelvo::hashOptional(seed, entry.voidNote);

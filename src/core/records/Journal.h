@@ -19,6 +19,7 @@
 #include "core/dates/LocalDate.h"
 #include "core/money/Money.h"
 #include "core/base/Uuid.h"
+#include "core/records/LedgerError.h"
 
 namespace kelvo {
 
@@ -32,11 +33,6 @@ enum class EntryStatus : std::uint8_t {
     posted, ///< "posted": checked, counts in balances, registers and statements.
     void_,  ///< "void": kept with its lines and void note, counts nowhere.
 };
-
-/// "draft", "posted" or "void".
-[[nodiscard]] std::string_view rawValue(EntryStatus status) noexcept;
-/// The status for exactly one of the three raw texts; nullopt for any other text.
-[[nodiscard]] std::optional<EntryStatus> entryStatusFromRawValue(std::string_view text) noexcept;
 
 /// Where an entry came from: typed by the user, made by a recurring item, recorded by an agent
 /// or posted by an import. Coded as an object with one key naming the case.
@@ -93,7 +89,7 @@ private:
     Payload* payload_ = nullptr;
 };
 
-/// The status codes as its raw text; any other text fails to read.
+/// The status codes as "draft", "posted" or "void"; any other text fails to read.
 constexpr auto enumCases(EntryStatus) {
     return std::to_array<EnumCase<EntryStatus>>(
         {{EntryStatus::draft, "draft"}, {EntryStatus::posted, "posted"}, {EntryStatus::void_, "void"}});
@@ -231,59 +227,6 @@ struct JournalEntry {
                              jsonDefaulted<&JournalEntry::contactID>("contactID"),
                              jsonDefaulted<&JournalEntry::voidNote>("voidNote"));
     }
-};
-
-/// An entry refused by the posting checks or by the closed-period rule. It carries the values
-/// its sentence needs; the sentence shown to the user depends on the open books and comes from
-/// `ledgerErrorSentence`. `what()` gives a sentence that needs no books.
-class LedgerError : public Error {
-public:
-    /// What was refused.
-    enum class Case : std::uint8_t {
-        tooFewLines,      ///< fewer than two lines
-        negativeAmount,   ///< a debit or credit below 0 (`lineID`)
-        lineHasBothSides, ///< debit and credit both above 0 (`lineID`)
-        lineIsEmpty,      ///< no amount, or an adjustment with an amount or of 0 (`lineID`)
-        invalidRate,      ///< a rate not above 0, or a value out of range (`lineID`)
-        unknownAccount,   ///< an account that may not be posted to (`lineID`)
-        unbalanced,       ///< unequal totals (`debits`, `credits`)
-        periodClosed,     ///< dated on or before the closed-through date (`date`)
-    };
-
-    /// `tooFewLines`.
-    [[nodiscard]] static LedgerError tooFewLines();
-    /// One of the five line cases, for the line `lineID`.
-    [[nodiscard]] static LedgerError lineError(Case errorCase, Uuid lineID);
-    /// `unbalanced` with the two totals at the scale checked.
-    [[nodiscard]] static LedgerError unbalanced(Decimal debits, Decimal credits);
-    /// `periodClosed` with the date of the entry or record refused (not the closed-through date).
-    [[nodiscard]] static LedgerError periodClosed(LocalDate date);
-
-    /// The case.
-    [[nodiscard]] Case errorCase() const noexcept { return case_; }
-    /// The offending line of the line cases; the nil id otherwise.
-    [[nodiscard]] const Uuid& lineID() const noexcept { return lineID_; }
-    /// The debit total of `unbalanced`; 0 otherwise.
-    [[nodiscard]] const Decimal& debits() const noexcept { return debits_; }
-    /// The credit total of `unbalanced`; 0 otherwise.
-    [[nodiscard]] const Decimal& credits() const noexcept { return credits_; }
-    /// The refused date of `periodClosed`; nullopt otherwise.
-    [[nodiscard]] const std::optional<LocalDate>& date() const noexcept { return date_; }
-
-    /// Same case and equal payloads.
-    friend bool operator==(const LedgerError& a, const LedgerError& b) {
-        return a.case_ == b.case_ && a.lineID_ == b.lineID_ && a.debits_ == b.debits_ &&
-               a.credits_ == b.credits_ && a.date_ == b.date_;
-    }
-
-private:
-    LedgerError(Case errorCase, Uuid lineID, Decimal debits, Decimal credits, std::optional<LocalDate> date);
-
-    Case case_;
-    Uuid lineID_;
-    Decimal debits_;
-    Decimal credits_;
-    std::optional<LocalDate> date_;
 };
 
 /// Writes the case and its payload; used by test diagnostics.

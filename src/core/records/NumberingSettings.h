@@ -10,26 +10,9 @@
 #include "core/json/JsonCoding.h"
 #include "core/json/JsonFields.h"
 #include "core/dates/LocalDate.h"
+#include "core/records/NumberingError.h"
 
 namespace kelvo {
-
-/// A number series that cannot hand out another number.
-class NumberingError : public Error {
-public:
-    /// Why no number could be made.
-    enum class Case {
-        seriesExhausted,  ///< The highest number used is the largest value a number can hold.
-    };
-
-    /// The error of `errorCase` for the series whose numbers start with `prefix`.
-    NumberingError(Case errorCase, std::string_view prefix);
-
-    /// What went wrong.
-    [[nodiscard]] Case errorCase() const noexcept { return case_; }
-
-private:
-    Case case_;
-};
 
 /// The three number series of the books (invoices, bills, journal entries) and whether they
 /// restart every calendar year with the year written into the number. A new number is never

@@ -31,7 +31,7 @@ constexpr auto enumCases(ReportKind) {
 }
 
 /// The English title of a kind (the source text that screens translate).
-[[nodiscard]] constexpr std::string_view title(ReportKind kind) noexcept {
+[[nodiscard]] constexpr std::string_view reportTitle(ReportKind kind) noexcept {
     switch (kind) {
     case ReportKind::profitAndLoss: return "Profit and Loss";
     case ReportKind::balanceSheet: return "Balance Sheet";

@@ -81,7 +81,7 @@ constexpr auto enumCases(Adjustment::Kind) {
 }
 
 /// The English title of a kind of change (the source text that screens translate).
-[[nodiscard]] constexpr std::string_view title(Adjustment::Kind kind) noexcept {
+[[nodiscard]] constexpr std::string_view adjustmentTitle(Adjustment::Kind kind) noexcept {
     switch (kind) {
     case Adjustment::Kind::addIncome: return "New monthly income";
     case Adjustment::Kind::addExpense: return "New monthly expense";

@@ -38,15 +38,6 @@ struct TaxCode {
     /// When the code's returns are filed; none means no schedule and no due dates.
     std::optional<FilingSchedule> filing;
 
-    /// The four kinds in their fixed order.
-    [[nodiscard]] static constexpr std::array<Kind, 4> allKinds() noexcept {
-        return {Kind::sales, Kind::purchase, Kind::withholding, Kind::exempt};
-    }
-    /// "sales", "purchase", "withholding" or "exempt".
-    [[nodiscard]] static std::string_view rawValue(Kind kind) noexcept;
-    /// The kind for exactly one of the four raw texts (case-sensitive); nullopt otherwise.
-    [[nodiscard]] static std::optional<Kind> kindFromRawValue(std::string_view text) noexcept;
-
     /// All seven fields equal (the rate by value, so 0.2 equals 0.20).
     friend bool operator==(const TaxCode&, const TaxCode&) = default;
 
@@ -61,7 +52,7 @@ struct TaxCode {
     }
 };
 
-/// Coded as its raw text.
+/// Coded as its case name: "sales", "purchase", "withholding" or "exempt".
 constexpr auto enumCases(TaxCode::Kind) {
     return std::to_array<EnumCase<TaxCode::Kind>>({{TaxCode::Kind::sales, "sales"},
                                                    {TaxCode::Kind::purchase, "purchase"},

@@ -1,6 +1,5 @@
 #include "core/records/TaxSettings.h"
 
-#include <cstdio>
 
 namespace kelvo {
 
@@ -18,10 +17,7 @@ LocalDate TaxSettings::fiscalYearStart(LocalDate date) const {
 }
 
 std::string TaxSettings::yearKey(LocalDate yearStart) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d", static_cast<int>(yearStart.year()), yearStart.month(),
-                  yearStart.day());
-    return text;
+    return yearStart.toString();
 }
 
 Decimal TaxSettings::paid(LocalDate yearStart) const {

@@ -47,7 +47,7 @@ struct TaxSettings {
     /// Sets the amount paid in the fiscal year containing today.
     void setPaidThisYear(Decimal amount);
 
-    /// The key of a fiscal year's first day: "%04d-%02d-%02d" of year, month and day.
+    /// The key of a fiscal year's first day: its date text ("2025-04-01").
     [[nodiscard]] static std::string yearKey(LocalDate yearStart);
 
     /// All three fields equal.

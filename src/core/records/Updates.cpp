@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "core/base/HashCombine.h"
+#include "core/json/DecodingError.h"
 
 namespace kelvo {
 
@@ -62,6 +63,29 @@ std::strong_ordering compareDigits(std::string_view a, std::string_view b) {
 
 } // namespace
 
+bool UpdateFeed::isWebAddress(std::string_view text) noexcept {
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    const auto startsWith = [&](std::string_view prefix) {
+        if (text.size() < prefix.size()) return false;
+        for (std::size_t i = 0; i < prefix.size(); ++i) {
+            if (lower(text[i]) != prefix[i]) return false;
+        }
+        return true;
+    };
+    const std::size_t schemeEnd = startsWith("https://") ? 8 : startsWith("http://") ? 7 : 0;
+    if (schemeEnd == 0) return false;
+    const auto blankOrControl = [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte <= 0x20 || byte == 0x7F;
+    };
+    if (std::any_of(text.begin(), text.end(), blankOrControl)) return false;
+    const std::string_view rest = text.substr(schemeEnd);
+    const std::size_t hostEnd = std::min(rest.find_first_of("/?#\\"), rest.size());
+    std::string_view host = rest.substr(0, hostEnd);
+    if (const std::size_t at = host.rfind('@'); at != std::string_view::npos) host.remove_prefix(at + 1);
+    return !host.empty() && host.front() != ':';
+}
+
 bool UpdateFeed::isNewer(std::string_view version, std::string_view than) {
     const std::vector<std::string_view> mine = versionParts(version);
     const std::vector<std::string_view> theirs = versionParts(than);
@@ -73,6 +97,25 @@ bool UpdateFeed::isNewer(std::string_view version, std::string_view than) {
         if (order != 0) return order > 0;
     }
     return false;
+}
+
+void JsonCoding<UpdateFeed>::encode(JsonWriter& writer, const UpdateFeed& feed) {
+    static constexpr auto fields = UpdateFeed::jsonFields();
+    writer.beginObject();
+    detail::encodeFields(writer, &feed, fields.entries.data(), fields.entries.size());
+    writer.endObject();
+}
+
+UpdateFeed JsonCoding<UpdateFeed>::decode(JsonNode node, DecodeContext& context) {
+    static constexpr auto fields = UpdateFeed::jsonFields();
+    UpdateFeed feed;
+    detail::decodeFields(node, &feed, fields.entries.data(), fields.entries.size(), context);
+    if (!UpdateFeed::isWebAddress(feed.url)) {
+        DecodingError error(DecodingErrorCase::invalidValue, "expected an http or https address");
+        error.prependKey("url");
+        throw error;
+    }
+    return feed;
 }
 
 } // namespace kelvo

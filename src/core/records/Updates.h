@@ -18,12 +18,18 @@ namespace kelvo {
 struct UpdateFeed {
     /// The version on offer, as numbers separated by dots (for example 1.4.2).
     std::string version;
-    /// The address where the new version can be had.
+    /// The address where the new version can be had: an absolute http or https address (a feed
+    /// with any other text there does not read, so the program never opens a local file or
+    /// another scheme a feed names).
     std::string url;
     /// When it was released, free text as the feed writes it.
     std::optional<std::string> released;
     /// The release notes, one text per item.
     std::optional<std::vector<std::string>> notes;
+
+    /// Whether `text` is an absolute http or https address: the scheme (any letter case), "://",
+    /// a host part that is not empty, and no blank or control character anywhere.
+    [[nodiscard]] static bool isWebAddress(std::string_view text) noexcept;
 
     /// Whether `version` is newer than `than`. Each text is read as its runs of number
     /// characters (everything else separates them: "1.10", "rel1.10" and "1.10 beta" all give
@@ -36,13 +42,21 @@ struct UpdateFeed {
     /// All four fields equal.
     friend bool operator==(const UpdateFeed&, const UpdateFeed&) = default;
 
-    /// JSON: "version" and "url" (strings) required; "released" (string) and "notes" (array of
-    /// strings) may be missing or null and are left out while none. Other keys are ignored.
+    /// JSON: "version" and "url" (strings) required, the url a web address (`isWebAddress`);
+    /// "released" (string) and "notes" (array of strings) may be missing or null and are left
+    /// out while none. Other keys are ignored.
     static constexpr auto jsonFields() {
         using U = UpdateFeed;
         return jsonFieldList(jsonRequired<&U::version>("version"), jsonRequired<&U::url>("url"),
                              jsonDefaulted<&U::released>("released"), jsonDefaulted<&U::notes>("notes"));
     }
+};
+
+/// The fields of `jsonFields`, with the url checked on reading.
+template <>
+struct JsonCoding<UpdateFeed> {
+    static void encode(JsonWriter& writer, const UpdateFeed& feed);
+    static UpdateFeed decode(JsonNode node, DecodeContext& context);
 };
 
 } // namespace kelvo

@@ -56,7 +56,8 @@ Report cashFlowReport(const Workspace& books, const std::vector<ReportColumn>& c
     const std::vector<Account> cash = cashAccounts(books);
     std::unordered_set<Uuid> cashIDs;
     for (const Account& account : cash) cashIDs.insert(account.id);
-    const std::unordered_set<Uuid> investmentIDs = investmentAccountIDs(books);
+    std::unordered_set<Uuid> investmentIDs;
+    for (const Holding& holding : books.holdings) investmentIDs.insert(holding.accountID);
     const auto tradeCash = [&](std::initializer_list<TradeKind> kinds, bool reinvested) {
         const std::unordered_set<Uuid>& onAccounts = reinvested ? investmentIDs : cashIDs;
         return perColumn([&](std::optional<LocalDate> start, const ReportColumn& column) {

@@ -42,6 +42,13 @@ std::string taxLinesCSVField(std::string_view field) {
     return quoted;
 }
 
+std::string taxLinesCSVTextField(std::string_view field) {
+    if (field.empty() || std::string_view("=+-@\t\r").find(field.front()) == std::string_view::npos) {
+        return taxLinesCSVField(field);
+    }
+    return taxLinesCSVField("'" + std::string(field));
+}
+
 std::string taxLinesCSV(const Workspace& books, LocalDate from, LocalDate to) {
     std::string text = "Date,Entry,Description,Contact,Account,Tax code,Rate,Debit,Credit,Currency,Exchange rate,Amount (" +
                        books.reporting.rawValue() + ")\n";
@@ -68,6 +75,9 @@ std::string taxLinesCSV(const Workspace& books, LocalDate from, LocalDate to) {
             const Contact* contact = find(contacts, line.contactID ? line.contactID : entry->contactID);
             const Account* account = find(accounts, std::optional<Uuid>(line.accountID));
             const TaxCode* code = find(taxCodes, line.taxCodeID);
+            // Which fields are text from people or other programs; the others are numbers.
+            static constexpr std::array<bool, 12> isText{true, true, true, true, true,  true,
+                                                         false, false, false, true, false, false};
             const std::array<std::string, 12> fields{
                 entry->date.toString(),
                 entry->number,
@@ -84,7 +94,7 @@ std::string taxLinesCSV(const Workspace& books, LocalDate from, LocalDate to) {
             };
             for (std::size_t i = 0; i < fields.size(); ++i) {
                 if (i > 0) text += ',';
-                text += taxLinesCSVField(fields[i]);
+                text += isText[i] ? taxLinesCSVTextField(fields[i]) : taxLinesCSVField(fields[i]);
             }
             text += '\n';
         }

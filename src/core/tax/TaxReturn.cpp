@@ -13,18 +13,6 @@ namespace kelvo {
 
 namespace {
 
-constexpr std::array<std::pair<TaxReturn::Status, std::string_view>, 9> statusNames{{
-    {TaxReturn::Status::collecting, "collecting"},
-    {TaxReturn::Status::due, "due"},
-    {TaxReturn::Status::overdue, "overdue"},
-    {TaxReturn::Status::paid, "paid"},
-    {TaxReturn::Status::filed, "filed"},
-    {TaxReturn::Status::partPaid, "partPaid"},
-    {TaxReturn::Status::refunded, "refunded"},
-    {TaxReturn::Status::nothingToPay, "nothingToPay"},
-    {TaxReturn::Status::changed, "changed"},
-}};
-
 bool contains(const TaxPeriod& period, LocalDate date) noexcept {
     return period.start <= date && date <= period.end;
 }
@@ -74,20 +62,6 @@ struct RequestGroup {
 };
 
 } // namespace
-
-std::string_view TaxReturn::rawValue(Status status) noexcept {
-    for (const auto& [value, name] : statusNames) {
-        if (value == status) return name;
-    }
-    return "collecting";
-}
-
-std::optional<TaxReturn::Status> TaxReturn::statusFromRawValue(std::string_view text) noexcept {
-    for (const auto& [value, name] : statusNames) {
-        if (name == text) return value;
-    }
-    return std::nullopt;
-}
 
 std::string TaxReturn::id() const {
     return account.id.toString() + "-" + period.start.toString();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -9,6 +10,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "core/base/EnumCases.h"
 #include "core/records/Account.h"
 #include "core/base/Decimal.h"
 #include "core/dates/LocalDate.h"
@@ -63,11 +65,6 @@ struct TaxReturn {
     /// The signed sum of the unapplied payment credits counted into this return.
     Decimal unappliedCredit;
 
-    /// "collecting", "due", ... : the case name.
-    [[nodiscard]] static std::string_view rawValue(Status status) noexcept;
-    /// The case named exactly `text`; nullopt for any other text.
-    [[nodiscard]] static std::optional<Status> statusFromRawValue(std::string_view text) noexcept;
-
     /// The account's id as upper-case UUID text, "-", and the period start as YYYY-MM-DD.
     [[nodiscard]] std::string id() const;
     /// Collected less reclaimed: positive when tax is owed, negative when it is due back.
@@ -104,6 +101,21 @@ private:
     [[nodiscard]] bool countsAsPaidIn() const noexcept { return filing && filing->notPaid != true; }
     [[nodiscard]] bool paidOutside() const;
 };
+
+/// The case names of a return's status: "collecting", "due", "overdue", "paid", "filed",
+/// "partPaid", "refunded", "nothingToPay", "changed".
+constexpr auto enumCases(TaxReturn::Status) {
+    using Status = TaxReturn::Status;
+    return std::to_array<EnumCase<Status>>({{Status::collecting, "collecting"},
+                                            {Status::due, "due"},
+                                            {Status::overdue, "overdue"},
+                                            {Status::paid, "paid"},
+                                            {Status::filed, "filed"},
+                                            {Status::partPaid, "partPaid"},
+                                            {Status::refunded, "refunded"},
+                                            {Status::nothingToPay, "nothingToPay"},
+                                            {Status::changed, "changed"}});
+}
 
 /// A tax account with the codes that pay into it, in the books' order of tax codes.
 struct TaxAccount {

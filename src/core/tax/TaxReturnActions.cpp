@@ -32,8 +32,7 @@ std::string paymentMemo(const TaxReturn& taxReturn, bool refund) {
     }
     memo += refund ? " refund · " : " return · ";
     const TaxPeriod& period = taxReturn.period;
-    memo += std::to_string(period.start.month()) + "/" + std::to_string(period.start.year()) + "\u2013" +
-            std::to_string(period.end.month()) + "/" + std::to_string(period.end.year());
+    memo += period.start.monthSlashYear() + "\u2013" + period.end.monthSlashYear();
     return memo;
 }
 

@@ -43,11 +43,10 @@ TEST_F(BankAccountsTest, KindFollowsTypeAndCashWords) {
         account.type = c.type;
         EXPECT_EQ(moneyAccountKind(account), c.expected);
     }
-    EXPECT_EQ(moneyAccountKindFromRawValue("card"), MoneyAccountKind::card);
-    EXPECT_EQ(moneyAccountKindFromRawValue("Card"), std::nullopt);
-    EXPECT_EQ(title(MoneyAccountKind::cash), "Cash");
+    EXPECT_EQ(enumFromName<MoneyAccountKind>("card"), MoneyAccountKind::card);
+    EXPECT_EQ(enumFromName<MoneyAccountKind>("Card"), std::nullopt);
+    EXPECT_EQ(moneyAccountKindTitle(MoneyAccountKind::cash), "Cash");
     EXPECT_EQ(symbol(MoneyAccountKind::card), "creditcard");
-    EXPECT_EQ(allMoneyAccountKinds().front(), MoneyAccountKind::bank);
 }
 
 TEST_F(BankAccountsTest, AppliedKindFilesTheAccountUnderASuitableGroup) {

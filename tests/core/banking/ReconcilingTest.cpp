@@ -176,16 +176,16 @@ TEST_F(ReconcilingTest, TicksTheEntrysLinesOnTheAccountUpToTheStatementDate) {
     const JournalEntry euro =
         add(books, "2024-02-10", {line(bank, "5", CurrencyCode::eur()), line(equity, "-5", CurrencyCode::eur())});
 
-    tick(books, onTheDay, open.id);
-    tick(books, dayAfter, open.id);
-    tick(books, euro, open.id);
-    tick(books, onTheDay, finished.id);
-    tick(books, onTheDay, Uuid::random());
+    tickEntry(books, onTheDay, open.id);
+    tickEntry(books, dayAfter, open.id);
+    tickEntry(books, euro, open.id);
+    tickEntry(books, onTheDay, finished.id);
+    tickEntry(books, onTheDay, Uuid::random());
     EXPECT_EQ(books.reconciliations[0].clearedLineIDs, std::set<Uuid>{onTheDay.lines[0].id});
     EXPECT_TRUE(books.reconciliations[1].clearedLineIDs.empty());
 
     const Workspace before = books;
-    tick(books, onTheDay, open.id); // already ticked: nothing changes, the list stays shared
+    tickEntry(books, onTheDay, open.id); // already ticked: nothing changes, the list stays shared
     EXPECT_TRUE(books.reconciliations.sharesStorageWith(before.reconciliations));
 }
 

@@ -13,12 +13,12 @@ Account plainAccount(AccountType type, bool isBank = false, bool isArchived = fa
 }
 
 TEST(AccountRoleTest, RawTextsAndSentences) {
-    for (AccountRole role : AccountRole::allCases()) EXPECT_EQ(AccountRole::fromRawValue(role.rawValue()), role);
-    EXPECT_EQ(AccountRole::fromRawValue("onlyBank"), AccountRole::onlyBank);
-    EXPECT_EQ(AccountRole::fromRawValue("OnlyBank"), std::nullopt);
-    EXPECT_EQ(AccountRole(AccountRole::payable).purpose(), "the payables account bills post to");
-    EXPECT_EQ(AccountRole(AccountRole::onlyBank).howToChange(), "Add another bank account first.");
-    EXPECT_EQ(AccountRole(AccountRole::exchange).howToChange(),
+    for (AccountRole role : accountRoles) EXPECT_EQ(enumFromName<AccountRole>(enumName(role)), role);
+    EXPECT_EQ(enumFromName<AccountRole>("onlyBank"), AccountRole::onlyBank);
+    EXPECT_EQ(enumFromName<AccountRole>("OnlyBank"), std::nullopt);
+    EXPECT_EQ(rolePurpose(AccountRole::payable), "the payables account bills post to");
+    EXPECT_EQ(roleHowToChange(AccountRole::onlyBank), "Add another bank account first.");
+    EXPECT_EQ(roleHowToChange(AccountRole::exchange),
               "Choose another account for this job in its account form first.");
 }
 
@@ -43,7 +43,7 @@ TEST(AccountRoleTest, AllowsOnlyTheRightKindOfAccount) {
         {"archived asset receivable", AccountRole::receivable, plainAccount(AccountType::asset, false, true), false},
         {"archived income exchange", AccountRole::exchange, plainAccount(AccountType::income, false, true), false},
     };
-    for (const Row& row : rows) EXPECT_EQ(row.role.allows(row.account), row.allowed) << row.name;
+    for (const Row& row : rows) EXPECT_EQ(allows(row.role, row.account), row.allowed) << row.name;
 }
 
 } // namespace

@@ -200,8 +200,8 @@ TEST_F(EntryEditingTest, EachLockRefusesVoidingWithItsSentence) {
         EditingBooks fresh;
         JournalEntry e = fresh.store(entry("JE-0001", "2025-03-15", fresh.bank, fresh.sales));
         c.lockIt(fresh.books, e);
-        ASSERT_TRUE(lock(fresh.books, e).has_value());
-        EXPECT_EQ(lock(fresh.books, e)->kind(), c.kind);
+        ASSERT_TRUE(entryLock(fresh.books, e).has_value());
+        EXPECT_EQ(entryLock(fresh.books, e)->kind(), c.kind);
         const Workspace before = fresh.books;
         const auto error = thrown<EntryEditError>([&] { voidEntry(fresh.books, e.id, "typo"); });
         EXPECT_EQ(error.errorCase(), EntryEditError::Case::locked);
@@ -221,9 +221,9 @@ TEST_F(EntryEditingTest, AClosedPeriodLockWinsOverTheOwningDocument) {
     invoice.entryID = e.id;
     books.documents.append(invoice);
     books.closedThrough = day("2025-03-31");
-    EXPECT_EQ(lock(books, e), EntryLock::closed(day("2025-03-31")));
+    EXPECT_EQ(entryLock(books, e), EntryLock::closed(day("2025-03-31")));
     books.closedThrough.reset();
-    EXPECT_EQ(lock(books, e), EntryLock::document(invoice.id));
+    EXPECT_EQ(entryLock(books, e), EntryLock::document(invoice.id));
 }
 
 // MARK: Voiding

@@ -18,17 +18,17 @@ class SetupChecklistTest : public ::testing::Test, protected EditingBooks {};
 
 TEST_F(SetupChecklistTest, MarksAndAuthors) {
     markDone(books, SetupStep::recurring, std::string("Helper"));
-    EXPECT_EQ(status(books, SetupStep::recurring), SetupStatus{Done{"Helper"}});
+    EXPECT_EQ(setupStepStatus(books, SetupStep::recurring), SetupStatus{Done{"Helper"}});
     markNotNeeded(books, SetupStep::recurring, std::string("Other"));
     EXPECT_TRUE(books.setup.markedDone.contains(SetupStep::recurring));
-    EXPECT_EQ(status(books, SetupStep::recurring), SetupStatus{NotNeeded{"Other"}});
+    EXPECT_EQ(setupStepStatus(books, SetupStep::recurring), SetupStatus{NotNeeded{"Other"}});
     reopen(books, SetupStep::recurring);
-    EXPECT_EQ(status(books, SetupStep::recurring), SetupStatus{ToDo{}});
+    EXPECT_EQ(setupStepStatus(books, SetupStep::recurring), SetupStatus{ToDo{}});
     EXPECT_TRUE(books.setup.doneBy.empty());
 
     markDone(books, SetupStep::taxCodes, std::string("Helper"));
     markDone(books, SetupStep::taxCodes);
-    EXPECT_EQ(status(books, SetupStep::taxCodes), SetupStatus{Done{std::nullopt}});
+    EXPECT_EQ(setupStepStatus(books, SetupStep::taxCodes), SetupStatus{Done{std::nullopt}});
 }
 
 TEST_F(SetupChecklistTest, StartingPoints) {
@@ -48,7 +48,7 @@ TEST_F(SetupChecklistTest, StartingPoints) {
     EXPECT_EQ(suggestedStartingPoint(books), std::nullopt);
     record(books, entry("JE-0002", "2025-01-01", bank, sales));
     EXPECT_TRUE(hasOpeningEntry(books));
-    EXPECT_EQ(status(books, SetupStep::openingBalances), SetupStatus{Done{"Helper"}});
+    EXPECT_EQ(setupStepStatus(books, SetupStep::openingBalances), SetupStatus{Done{"Helper"}});
     EXPECT_EQ(suggestedStartingPoint(books), StartingPoint::openingBalances);
 }
 
@@ -81,8 +81,8 @@ TEST_F(SetupChecklistTest, StepsDoneFromTheBooks) {
     setStartingPoint(books, StartingPoint::fullHistory);
     EXPECT_TRUE(isSetupComplete(books));
     EXPECT_EQ(setupDoneCount(books), 5);
-    EXPECT_EQ(status(books, SetupStep::chartOfAccounts), SetupStatus{ToDo{}});
-    EXPECT_EQ(status(books, SetupStep::recurring), SetupStatus{Done{std::nullopt}});
+    EXPECT_EQ(setupStepStatus(books, SetupStep::chartOfAccounts), SetupStatus{ToDo{}});
+    EXPECT_EQ(setupStepStatus(books, SetupStep::recurring), SetupStatus{Done{std::nullopt}});
 }
 
 TEST_F(SetupChecklistTest, NotesAreTrimmedCutAndCapped) {

@@ -10,7 +10,7 @@ namespace kelvo {
 namespace {
 
 using namespace test;
-using Case = SimpleTransaction::BuildError::Case;
+using Case = TransactionBuildError::Case;
 
 class SimpleTransactionTest : public ::testing::Test {
 protected:
@@ -104,7 +104,7 @@ TEST_F(SimpleTransactionTest, TaxCodesThatSplitNothingStayOnTheCategoryLine) {
 
 TEST_F(SimpleTransactionTest, ZeroTaxSplitHasNoTaxLineAndPostsAndReadsBack) {
     for (TransactionKind kind : {TransactionKind::moneyOut, TransactionKind::moneyIn}) {
-        SCOPED_TRACE(rawValue(kind));
+        SCOPED_TRACE(enumName(kind));
         const Account& category = kind == TransactionKind::moneyOut ? rent : sales;
         const SimpleTransaction form =
             money(kind, {{category.id, dec("0.01")}, {office.id, dec("11.00")}}, vat10.id);
@@ -145,7 +145,7 @@ TEST_F(SimpleTransactionTest, RefusalsNameTheFirstFailingRule) {
         try {
             (void)c.form.lines(codes());
             ADD_FAILURE() << "built lines";
-        } catch (const SimpleTransaction::BuildError& error) {
+        } catch (const TransactionBuildError& error) {
             EXPECT_EQ(error.errorCase(), c.expected);
             EXPECT_NE(std::string(error.what()), "");
         }
@@ -253,8 +253,8 @@ TEST_F(SimpleTransactionTest, EmptyMemoTakesTheKindsDefault) {
     EXPECT_EQ(form.entry(Uuid::random(), "", EntryStatus::draft, EntrySource(), codes()).memo, " ");
     EXPECT_EQ(transfer("1", savings.id).total(), dec("1"));
     EXPECT_EQ(defaultMemo(TransactionKind::journal), "Transfer");
-    EXPECT_EQ(transactionKindFromRawValue("moneyIn"), TransactionKind::moneyIn);
-    EXPECT_EQ(transactionKindFromRawValue("MoneyIn"), std::nullopt);
+    EXPECT_EQ(enumFromName<TransactionKind>("moneyIn"), TransactionKind::moneyIn);
+    EXPECT_EQ(enumFromName<TransactionKind>("MoneyIn"), std::nullopt);
 }
 
 TEST_F(SimpleTransactionTest, EntriesWithoutSimpleShapeReadBackAsNone) {

@@ -77,9 +77,9 @@ TEST(StarterBooksTest, EveryTemplateAndTaxStyleGivesSoundBooks) {
             EXPECT_EQ(books.controlAccounts->receivable, withCode(books, "1200").id) << label;
             EXPECT_EQ(books.controlAccounts->payable, withCode(books, "2000").id) << label;
             EXPECT_EQ(books.controlAccounts->exchange, withCode(books, "7900").id) << label;
-            EXPECT_EQ(role(books, withCode(books, "1200").id), AccountRole::receivable) << label;
-            EXPECT_EQ(role(books, withCode(books, "2000").id), AccountRole::payable) << label;
-            EXPECT_EQ(role(books, withCode(books, "7900").id), AccountRole::exchange) << label;
+            EXPECT_EQ(accountRole(books, withCode(books, "1200").id), AccountRole::receivable) << label;
+            EXPECT_EQ(accountRole(books, withCode(books, "2000").id), AccountRole::payable) << label;
+            EXPECT_EQ(accountRole(books, withCode(books, "7900").id), AccountRole::exchange) << label;
             for (const TaxCode& code : books.taxCodes) {
                 if (code.kind == TaxCode::Kind::exempt) {
                     EXPECT_TRUE(code.rate.isZero() && !code.payableAccountID && !code.filing) << label;
@@ -117,7 +117,7 @@ TEST(StarterBooksTest, MinimalWithoutTaxHasTheTenBaseAccounts) {
     EXPECT_EQ(withCode(books, "4000").name, "Sales");
     EXPECT_EQ(std::count_if(books.accounts.begin(), books.accounts.end(), [](const Account& a) { return a.isBank; }), 1);
     EXPECT_TRUE(books.taxCodes.empty());
-    EXPECT_EQ(role(books, withCode(books, "1010").id), AccountRole::onlyBank);
+    EXPECT_EQ(accountRole(books, withCode(books, "1010").id), AccountRole::onlyBank);
 }
 
 TEST(StarterBooksTest, TemplatesNameTheirOwnAccounts) {

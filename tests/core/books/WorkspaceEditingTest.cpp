@@ -161,6 +161,42 @@ TEST_F(WorkspaceEditingTest, ContactsKeepTermsOfZeroOrMoreAndSortByNameIgnoringC
     EXPECT_FALSE(books.contacts[0].paymentTermsDays.has_value());
 }
 
+// A save moves only the saved contact, yet the list must come out as a stable sort of the
+// whole would leave it, also when it was out of order before (merged or undone books).
+TEST_F(WorkspaceEditingTest, SavingAContactLeavesTheListAsAStableSortByName) {
+    const auto named = [](const char* name) { return Contact(Uuid::random(), name, Contact::Kind::customer); };
+    const auto names = [](const Workspace& b) {
+        std::vector<std::string> result;
+        for (const Contact& c : b.contacts) result.push_back(c.name + (c.email ? "/" + *c.email : ""));
+        return result;
+    };
+    Contact first = named("Ann");
+    first.email = "1";
+    Contact second = named("ann");
+    second.email = "2";
+    Contact third = named("ANN");
+    third.email = "3";
+
+    books.contacts = {named("Dan"), named("alice"), named("Carol")};
+    save(books, named("bob"));
+    EXPECT_EQ(names(books), (std::vector<std::string>{"alice", "bob", "Carol", "Dan"})) << "out of order: sorted whole";
+
+    books.contacts = {first, second, third};
+    Contact changed = second;
+    changed.kind = Contact::Kind::vendor;
+    save(books, changed);
+    EXPECT_EQ(names(books), (std::vector<std::string>{"Ann/1", "ann/2", "ANN/3"})) << "equal names keep their places";
+    save(books, named("aNN"));
+    EXPECT_EQ(names(books).back(), "aNN") << "a new equal name comes after the others";
+    Contact renamed = first;
+    renamed.name = "Zed";
+    save(books, renamed);
+    EXPECT_EQ(names(books), (std::vector<std::string>{"ann/2", "ANN/3", "aNN", "Zed/1"}));
+    renamed.name = "Aaron";
+    save(books, renamed);
+    EXPECT_EQ(names(books).front(), "Aaron/1");
+}
+
 TEST_F(WorkspaceEditingTest, SavingATaxCodeMarksItsStepAndReplacesById) {
     TaxCode code;
     code.id = Uuid::random();

@@ -21,15 +21,15 @@ TEST(ControlChecksTest, ArchivedAccountIsNeverCandidateAndIsRefusedForEveryRole)
     archived.isArchived = true;
     replaceAccount(books, archived);
     const Workspace before = books;
-    for (AccountRole role : AccountRole::allCases()) {
+    for (AccountRole role : accountRoles) {
         const auto candidates = kelvo::candidates(books, role);
         EXPECT_TRUE(std::none_of(candidates.begin(), candidates.end(), [&](const Account& a) { return a.id == archived.id; }));
         try {
             setControlAccount(books, role, archived.id);
-            ADD_FAILURE() << role.rawValue();
+            ADD_FAILURE() << enumName(role);
         } catch (const EditError& error) {
             EXPECT_EQ(error, EditError::notEligible("Other expenses", role));
-            EXPECT_EQ(std::string(error.what()), "Other expenses can\u2019t be " + std::string(role.purpose()) + ".");
+            EXPECT_EQ(std::string(error.what()), "Other expenses can\u2019t be " + std::string(rolePurpose(role)) + ".");
         }
         EXPECT_EQ(books, before);
     }
@@ -42,7 +42,7 @@ TEST(ControlChecksTest, ChoosingAnAccountSetsOnlyItsRole) {
     setControlAccount(books, AccountRole::payable, payable.id);
     ASSERT_TRUE(books.controlAccounts);
     EXPECT_EQ(encodeJson(*books.controlAccounts), R"({"payable":")" + payable.id.toString() + R"("})");
-    EXPECT_EQ(role(books, payable.id), AccountRole::payable);
+    EXPECT_EQ(accountRole(books, payable.id), AccountRole::payable);
 
     const Workspace before = books;
     setControlAccount(books, AccountRole::receivable, Uuid::random()); // no such account
@@ -55,17 +55,17 @@ TEST(ControlChecksTest, ChoosingAnAccountSetsOnlyItsRole) {
 TEST(ControlChecksTest, RoleFallsBackToNamesAndFindsTheOnlyBank) {
     Workspace books = servicesBooks();
     books.controlAccounts.reset();
-    EXPECT_EQ(role(books, withCode(books, "1200").id), AccountRole::receivable); // "Accounts Receivable"
-    EXPECT_EQ(role(books, withCode(books, "2000").id), AccountRole::payable);
-    EXPECT_EQ(role(books, withCode(books, "7900").id), AccountRole::exchange); // name has "exchange"
+    EXPECT_EQ(accountRole(books, withCode(books, "1200").id), AccountRole::receivable); // "Accounts Receivable"
+    EXPECT_EQ(accountRole(books, withCode(books, "2000").id), AccountRole::payable);
+    EXPECT_EQ(accountRole(books, withCode(books, "7900").id), AccountRole::exchange); // name has "exchange"
     // 1010 and 1100 are both asset bank accounts: neither is the only one.
-    EXPECT_EQ(role(books, withCode(books, "1010").id), std::nullopt);
+    EXPECT_EQ(accountRole(books, withCode(books, "1010").id), std::nullopt);
     Account cash = withCode(books, "1100");
     cash.isArchived = true;
     replaceAccount(books, cash);
-    EXPECT_EQ(role(books, withCode(books, "1010").id), AccountRole::onlyBank);
-    EXPECT_EQ(role(books, withCode(books, "6100").id), std::nullopt);
-    EXPECT_EQ(role(books, Uuid::random()), std::nullopt);
+    EXPECT_EQ(accountRole(books, withCode(books, "1010").id), AccountRole::onlyBank);
+    EXPECT_EQ(accountRole(books, withCode(books, "6100").id), std::nullopt);
+    EXPECT_EQ(accountRole(books, Uuid::random()), std::nullopt);
 }
 
 /// An issued invoice of `amount` on one line to 4000, in `currency` at `rate`.

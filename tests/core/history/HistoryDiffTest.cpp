@@ -211,6 +211,20 @@ TEST(HistoryDiffTest, DuplicateIdsInTheChangedStretchMatchTheFirstRecord) {
     }
 }
 
+// Merged books holding two records of one id: the user keeps the second. Its stored element
+// stays, so it lies outside the changed stretch; the change must still read as the first id's
+// record becoming the kept one, not as a removal that an undo would turn into deleting it.
+TEST(HistoryDiffTest, KeepingTheSecondOfTwoRecordsOfOneIdIsAChangeNotARemoval) {
+    const Contact first = contact(5, "First");
+    const Contact second = contact(5, "Second");
+    const Contact other = contact(6, "Other");
+    const RecordList<Contact> from = {other, first, second};
+    RecordList<Contact> to = from;
+    to.erase(1);
+    EXPECT_EQ(diffRecords<Contact>("contacts", from, to),
+              (std::vector<RecordChange>{change("contacts", 5, recordImage(first), recordImage(second))}));
+}
+
 // A record that counts how often it is compared and written, to show what the diff skips.
 struct CountedRecord {
     Uuid id;
@@ -256,6 +270,10 @@ TEST(HistoryDiffTest, CostsWhatTheEditTouched) {
         {"one removed", [](RecordList<CountedRecord>& l) { l.erase(3); }, 1, 1},
         {"one inserted", [](RecordList<CountedRecord>& l) { l.insert(7, CountedRecord{id(20'000), 1}); }, 1, 1},
         {"one appended", [](RecordList<CountedRecord>& l) { l.append(CountedRecord{id(20'001), 1}); }, 1, 1},
+        {"one edited and moved last", [](RecordList<CountedRecord>& l) {
+             l.erase(3);
+             l.append(CountedRecord{id(3), -1});
+         }, 1, 2},
         {"untouched copy", [](RecordList<CountedRecord>&) {}, 0, 0},
     };
     for (const Row& row : rows) {

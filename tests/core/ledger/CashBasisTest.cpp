@@ -66,13 +66,12 @@ protected:
 };
 
 TEST_F(CashBasisTest, ReportBasisRawValues) {
-    EXPECT_EQ(rawValue(ReportBasis::accrual), "accrual");
-    EXPECT_EQ(rawValue(ReportBasis::cash), "cash");
-    EXPECT_EQ(reportBasisFromRawValue("cash"), ReportBasis::cash);
-    EXPECT_EQ(reportBasisFromRawValue("accrual"), ReportBasis::accrual);
-    EXPECT_EQ(reportBasisFromRawValue("Cash"), std::nullopt);
-    EXPECT_EQ(reportBasisFromRawValue(""), std::nullopt);
-    EXPECT_EQ(allReportBases(), (std::array{ReportBasis::accrual, ReportBasis::cash}));
+    EXPECT_EQ(enumName(ReportBasis::accrual), "accrual");
+    EXPECT_EQ(enumName(ReportBasis::cash), "cash");
+    EXPECT_EQ(enumFromName<ReportBasis>("cash"), ReportBasis::cash);
+    EXPECT_EQ(enumFromName<ReportBasis>("accrual"), ReportBasis::accrual);
+    EXPECT_EQ(enumFromName<ReportBasis>("Cash"), std::nullopt);
+    EXPECT_EQ(enumFromName<ReportBasis>(""), std::nullopt);
     EXPECT_EQ(encodeJson(ReportBasis::cash), "\"cash\"");
     EXPECT_EQ(decodeJson<ReportBasis>("\"accrual\""), ReportBasis::accrual);
 }
@@ -115,6 +114,27 @@ TEST_F(CashBasisTest, PartPaidBillShowsThePaidShareOfExpenseAndTax) {
     EXPECT_EQ(rows(cash[0]), (std::vector<Row>{{bank.id, Decimal(), dec("55.00"), std::nullopt},
                                                {supplies.id, dec("50.00"), Decimal(), "BILL-1"},
                                                {salesTax.id, dec("5.00"), Decimal(), "BILL-1"}}));
+}
+
+// One bank receipt paying two invoices on the same receivables account: each invoice shows
+// the part the receipt settles of it, never the whole receipt on the first.
+TEST_F(CashBasisTest, OnePaymentOfTwoInvoicesSplitsByWhatEachSettles) {
+    BusinessDocument first = invoice(1);
+    BusinessDocument second = invoice(2);
+    const Uuid paid = pay(3, bank, receivable, "165.00");
+    first.payments = {payment(1, "110.00", paid)};
+    second.payments = {payment(2, "55.00", paid)};
+    books.documents.append(first);
+    books.documents.append(second);
+
+    const RecordList<JournalEntry> cash = cashBasisEntries(books.view());
+    ASSERT_EQ(cash.size(), 1U);
+    EXPECT_EQ(rows(cash[0]), (std::vector<Row>{{bank.id, dec("165.00"), Decimal(), std::nullopt},
+                                               {sales.id, Decimal(), dec("100.00"), "INV-1"},
+                                               {salesTax.id, Decimal(), dec("10.00"), "INV-1"},
+                                               {sales.id, Decimal(), dec("50.00"), "INV-2"},
+                                               {salesTax.id, Decimal(), dec("5.00"), "INV-2"}}));
+    EXPECT_TRUE(cash[0].isBalanced(2));
 }
 
 TEST_F(CashBasisTest, UnpaidInvoiceLeavesNothing) {

@@ -31,25 +31,25 @@ TEST(AccountTest, TypesHaveRawTextsNormalSidesAndAFixedOrder) {
         {AccountType::income, "income", Side::credit},
         {AccountType::expense, "expense", Side::debit},
     };
-    const auto all = AccountType::allCases();
+    const auto all = accountTypes;
     ASSERT_EQ(all.size(), std::size(cases));
     for (std::size_t i = 0; i < all.size(); ++i) {
         const auto& c = cases[i];
         EXPECT_EQ(all[i], c.type);
-        EXPECT_EQ(c.type.rawValue(), c.raw);
-        EXPECT_EQ(c.type.normalBalance(), c.normal) << c.raw;
-        EXPECT_EQ(AccountType::fromRawValue(c.raw), c.type);
+        EXPECT_EQ(enumName(c.type), c.raw);
+        EXPECT_EQ(normalBalance(c.type), c.normal) << c.raw;
+        EXPECT_EQ(enumFromName<AccountType>(c.raw), c.type);
     }
 }
 
 TEST(AccountTest, RawTextsMustMatchExactly) {
-    EXPECT_EQ(AccountType::fromRawValue("Asset"), std::nullopt);
-    EXPECT_EQ(AccountType::fromRawValue("assets"), std::nullopt);
-    EXPECT_EQ(AccountType::fromRawValue(""), std::nullopt);
-    EXPECT_EQ(Side::fromRawValue("credit"), Side::credit);
-    EXPECT_EQ(Side::fromRawValue("debit"), Side::debit);
-    EXPECT_EQ(Side::fromRawValue("Debit"), std::nullopt);
-    EXPECT_EQ(Side(Side::credit).rawValue(), "credit");
+    EXPECT_EQ(enumFromName<AccountType>("Asset"), std::nullopt);
+    EXPECT_EQ(enumFromName<AccountType>("assets"), std::nullopt);
+    EXPECT_EQ(enumFromName<AccountType>(""), std::nullopt);
+    EXPECT_EQ(enumFromName<Side>("credit"), Side::credit);
+    EXPECT_EQ(enumFromName<Side>("debit"), Side::debit);
+    EXPECT_EQ(enumFromName<Side>("Debit"), std::nullopt);
+    EXPECT_EQ(enumName(Side::credit), "credit");
 }
 
 TEST(AccountTest, DisplayNameJoinsCodeAndNameWithAMiddleDot) {

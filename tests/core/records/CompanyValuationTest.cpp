@@ -32,7 +32,7 @@ TEST(CompanyValuationTest, BasisTextsAndTitles) {
         {B::fixed, "fixed", "A fixed amount"}};
     for (const auto& [basis, name, text] : rows) {
         EXPECT_EQ(encodeJson(basis), std::string("\"") + name + "\"");
-        EXPECT_EQ(title(basis), text);
+        EXPECT_EQ(valuationBasisTitle(basis), text);
     }
 }
 

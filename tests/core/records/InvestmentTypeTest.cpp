@@ -44,8 +44,8 @@ TEST(InvestmentTypeTest, EnumerationTextsAndTypeFacts) {
     const auto otherIncome = properties(InvestmentType::other).incomeKinds;
     EXPECT_EQ(std::vector<InvestmentIncomeKind>(otherIncome.begin(), otherIncome.end()),
               (std::vector{InvestmentIncomeKind::other, InvestmentIncomeKind::dividend, InvestmentIncomeKind::interest}));
-    EXPECT_EQ(title(TradeKind::opening), "Already held");
-    EXPECT_EQ(title(InvestmentIncomeKind::staking), "Staking reward");
+    EXPECT_EQ(tradeKindTitle(TradeKind::opening), "Already held");
+    EXPECT_EQ(incomeKindTitle(InvestmentIncomeKind::staking), "Staking reward");
 }
 
 } // namespace

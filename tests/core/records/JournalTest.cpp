@@ -217,11 +217,11 @@ TEST(JournalTest, LinesCompareDecimalsByValue) {
 
 TEST(JournalTest, StatusReadsOnlyItsThreeRawTexts) {
     for (EntryStatus status : {EntryStatus::draft, EntryStatus::posted, EntryStatus::void_}) {
-        EXPECT_EQ(entryStatusFromRawValue(rawValue(status)), status);
+        EXPECT_EQ(enumFromName<EntryStatus>(enumName(status)), status);
     }
-    EXPECT_EQ(rawValue(EntryStatus::void_), "void");
-    EXPECT_FALSE(entryStatusFromRawValue("Posted"));
-    EXPECT_FALSE(entryStatusFromRawValue(""));
+    EXPECT_EQ(enumName(EntryStatus::void_), "void");
+    EXPECT_FALSE(enumFromName<EntryStatus>("Posted"));
+    EXPECT_FALSE(enumFromName<EntryStatus>(""));
 }
 
 TEST(JournalTest, SourcesCompareCaseAndPayload) {

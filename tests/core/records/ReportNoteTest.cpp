@@ -42,7 +42,7 @@ TEST(ReportNoteTest, KindsAreStoredByCaseName) {
         EXPECT_EQ(decodeJson<ReportKind>(encodeJson(kind)), kind);
     }
     test::expectDecodingError<ReportKind>(R"("ProfitAndLoss")", DecodingErrorCase::unknownCase);
-    EXPECT_EQ(title(ReportKind::realizedGains), "Realized Gains and Investment Income");
+    EXPECT_EQ(reportTitle(ReportKind::realizedGains), "Realized Gains and Investment Income");
 }
 
 } // namespace

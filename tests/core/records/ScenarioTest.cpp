@@ -61,7 +61,7 @@ TEST(ScenarioTest, RequiredKeysAndKindTexts) {
         EXPECT_EQ(decodeJson<Adjustment::Kind>(std::string("\"") + name + "\""), kind);
     }
     test::expectDecodingError<Adjustment::Kind>(R"("hire")", DecodingErrorCase::unknownCase);
-    EXPECT_EQ(title(Adjustment::Kind::removeRecurring), "Lose a recurring item");
+    EXPECT_EQ(adjustmentTitle(Adjustment::Kind::removeRecurring), "Lose a recurring item");
 }
 
 } // namespace

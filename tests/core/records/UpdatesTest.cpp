@@ -71,5 +71,47 @@ TEST(UpdateFeedTest, DecodesWithVersionAndUrlRequired) {
     EXPECT_THROW((void)decodeJson<UpdateFeed>("{not json"), JsonError);
 }
 
+// The url is what the program opens: only an absolute web address reads.
+TEST(UpdateFeedTest, RefusesAFeedWhoseUrlIsNoWebAddress) {
+    const struct {
+        const char* url;
+        bool reads;
+    } cases[] = {
+        {"https://example.com/kelvo.tar.gz", true},
+        {"HTTP://Example.com:8080/a?b=c#d", true},
+        {"https://user@example.com/", true},
+        {"", false},
+        {"example.com/kelvo.tar.gz", false},
+        {"//example.com/kelvo", false},
+        {"ftp://example.com/kelvo", false},
+        {"file:///etc/passwd", false},
+        {"javascript:alert(1)", false},
+        {"https://", false},
+        {"https:///kelvo", false},
+        {"https://user@/kelvo", false},
+        {"https://:443/kelvo", false},
+        {"https://exa mple.com", false},
+        {"https://example.com/\nx", false},
+        {"https://example.com/\x01", false},
+        {" https://example.com", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.url);
+        // Encoding checks nothing, so it writes the feed as a server could.
+        const std::string text = encodeJson(UpdateFeed{"1.0", c.url, std::nullopt, std::nullopt});
+        if (c.reads) {
+            EXPECT_EQ(decodeJson<UpdateFeed>(text).url, c.url);
+        } else {
+            try {
+                (void)decodeJson<UpdateFeed>(text);
+                ADD_FAILURE() << "read";
+            } catch (const DecodingError& error) {
+                EXPECT_EQ(error.path(), "url");
+                EXPECT_EQ(error.errorCase(), DecodingErrorCase::invalidValue);
+            }
+        }
+    }
+}
+
 } // namespace
 } // namespace kelvo

@@ -90,5 +90,37 @@ TEST(TaxLinesExportTest, QuotesFieldsThatWouldBreakARow) {
               kHeader + "2024-01-05,S-1,\"line one\r\",,2200 · Sales Tax,,,1,0,USD,1,1\n");
 }
 
+// Memos and names come from bank statements and agents; a spreadsheet must not run them.
+TEST(TaxLinesExportTest, TextThatASpreadsheetWouldRunGetsAnApostropheAndAmountsStayNumbers) {
+    const struct {
+        const char* field;
+        const char* written;
+    } cases[] = {
+        {"=1+2", "'=1+2"},
+        {"+1", "'+1"},
+        {"-1", "'-1"},
+        {"@SUM(A1)", "'@SUM(A1)"},
+        {"\tx", "'\tx"},
+        {"\rx", "\"'\rx\""},
+        {"=HYPERLINK(\"http://x\",\"y\")", "\"'=HYPERLINK(\"\"http://x\"\",\"\"y\"\")\""},
+        {"a=1", "a=1"},
+        {"", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(taxLinesCSVTextField(c.field), c.written) << c.field;
+
+    TaxBooks t;
+    Contact contact;
+    contact.id = Uuid::random();
+    contact.name = "@SUM(A1)";
+    t.books.contacts = {contact};
+    t.post("2024-01-05", {TaxBooks::line(t.vat, "0", "1"), TaxBooks::line(t.bank, "1", "0")});
+    JournalEntry entry = t.books.entries[0];
+    entry.memo = "=1+2";
+    entry.contactID = contact.id;
+    t.books.entries.replace(0, entry);
+    EXPECT_EQ(taxLinesCSV(t.books, day("2024-01-05"), day("2024-01-05")),
+              kHeader + "2024-01-05,S-1,'=1+2,'@SUM(A1),2200 · Sales Tax,,,0,1,USD,1,-1\n");
+}
+
 } // namespace
 } // namespace kelvo

@@ -142,9 +142,9 @@ TEST(TaxReturnTest, StatusOnADay) {
         const TaxReturn r = t.taxReturnFor("2024-01-01", "2024-03-31", c.due);
         EXPECT_EQ(r.status(day(c.today)), c.status) << c.name;
         EXPECT_EQ(r.isOpen(day(c.today)), c.open) << c.name;
-        EXPECT_EQ(TaxReturn::statusFromRawValue(TaxReturn::rawValue(c.status)), c.status);
+        EXPECT_EQ(enumFromName<TaxReturn::Status>(enumName(c.status)), c.status);
     }
-    EXPECT_EQ(TaxReturn::statusFromRawValue("Paid"), std::nullopt);
+    EXPECT_EQ(enumFromName<TaxReturn::Status>("Paid"), std::nullopt);
 }
 
 TEST(TaxReturnTest, DerivedFiguresOfPartAndOverPayments) {

@@ -1,0 +1,234 @@
+// Operations a screen, an import or an agent calls once per row, timed per call in books of
+// 10,000 and of 100,000 entries (the argument). Each builds what it needs once per state of
+// the books (an index by id, a collator) or touches only its own records, so the figure per
+// call should stay flat as the books grow tenfold; a figure that grows tenfold is a walk of
+// the whole books per call.
+//
+// The books: 200 accounts, the entries, one invoice per ten entries (its issue entry and a
+// payment entry), one trade per twenty entries on one of 20 holdings, finished
+// reconciliations ticking the lines of every other entry, one contact per ten entries and
+// 3,000 change sets.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "BenchBooks.h"
+
+#include "core/books/AccountRole.h"
+#include "core/books/EntryEditing.h"
+#include "core/books/Workspace.h"
+#include "core/books/WorkspaceEditing.h"
+#include "core/history/HistoryDiff.h"
+#include "core/history/HistoryUndo.h"
+#include "core/history/RecordImage.h"
+#include "core/ledger/Ledger.h"
+
+namespace {
+
+using namespace kelvo;
+
+constexpr int kAccounts = 200;
+constexpr int kHoldings = 20;
+constexpr int kChangeSets = 3'000;
+
+Workspace buildBooks(int entryCount) {
+    std::mt19937 random(11);
+    Workspace books = Workspace::empty("Large books", CurrencyCode::usd());
+    books.accounts = bench::makeChart(kAccounts);
+    books.entries = bench::makeSales(entryCount, books.accounts, random);
+
+    RecordList<BusinessDocument> documents;
+    for (int i = 0; i + 1 < entryCount; i += 10) {
+        BusinessDocument invoice;
+        invoice.id = Uuid::random();
+        invoice.number = "INV-" + std::to_string(i / 10 + 1);
+        invoice.status = DocumentStatus::issued;
+        invoice.currency = CurrencyCode::usd();
+        invoice.entryID = books.entries[static_cast<std::size_t>(i)].id;
+        Payment payment;
+        payment.id = Uuid::random();
+        payment.entryID = books.entries[static_cast<std::size_t>(i + 1)].id;
+        payment.amount = Decimal(1);
+        payment.rate = Decimal(1);
+        invoice.payments = {payment};
+        documents.append(std::move(invoice));
+    }
+    books.documents = std::move(documents);
+
+    RecordList<Holding> holdings;
+    for (int i = 0; i < kHoldings; ++i) {
+        Holding holding;
+        holding.id = Uuid::random();
+        holding.name = "Fund " + std::to_string(i);
+        holding.accountID = books.accounts[static_cast<std::size_t>(i)].id;
+        holdings.append(std::move(holding));
+    }
+    books.holdings = holdings;
+    RecordList<InvestmentTrade> trades;
+    for (int i = 2; i < entryCount; i += 20) {
+        InvestmentTrade trade;
+        trade.id = Uuid::random();
+        trade.holdingID = holdings[static_cast<std::size_t>(i % kHoldings)].id;
+        trade.entryID = books.entries[static_cast<std::size_t>(i)].id;
+        trades.append(std::move(trade));
+    }
+    books.trades = std::move(trades);
+
+    // Twelve finished reconciliations of the first account share the ticked lines.
+    RecordList<Reconciliation> reconciliations;
+    for (int month = 0; month < 12; ++month) {
+        Reconciliation reconciliation;
+        reconciliation.id = Uuid::random();
+        reconciliation.accountID = books.accounts[0].id;
+        reconciliation.currency = CurrencyCode::usd();
+        reconciliation.statementDate = LocalDate(2020, month + 1, 28);
+        reconciliation.completedOn = reconciliation.statementDate;
+        for (int i = month * 2; i < entryCount; i += 24) {
+            reconciliation.clearedLineIDs.insert(books.entries[static_cast<std::size_t>(i)].lines[0].id);
+        }
+        reconciliations.append(std::move(reconciliation));
+    }
+    books.reconciliations = std::move(reconciliations);
+
+    RecordList<Contact> contacts;
+    for (int i = 0; i < entryCount / 10; ++i) {
+        char name[32];
+        std::snprintf(name, sizeof name, "Contact %06d", i);
+        contacts.append(Contact(Uuid::random(), name, Contact::Kind::customer));
+    }
+    books.contacts = std::move(contacts);
+
+    RecordList<ChangeSet> history;
+    for (int i = 0; i < kChangeSets; ++i) {
+        const JournalEntry& entry = books.entries[static_cast<std::size_t>(i * 3 + 3)];
+        ChangeSummary summary{ChangeSummary::Action::posted, entry.number, 1, "entries"};
+        history.append(ChangeSet::make(Uuid::random(), 700'000'000.0 + i * 60.0, ChangeAuthor::user(),
+                                       std::move(summary),
+                                       {RecordChange{"entries", entry.id.toString(), std::nullopt, recordImage(entry)}}));
+    }
+    books.history = std::move(history);
+    return books;
+}
+
+const Workspace& books(int entryCount) {
+    static const Workspace small = buildBooks(10'000);
+    static const Workspace large = buildBooks(100'000);
+    return entryCount == 10'000 ? small : large;
+}
+
+// The row `i` of a list of all entries, spread over the journal.
+const JournalEntry& row(const Workspace& b, std::int64_t i) {
+    return b.entries[static_cast<std::size_t>((i * 7919) % static_cast<std::int64_t>(b.entries.size()))];
+}
+
+// MARK: Per row of a list
+
+void BM_EntryLockPerRow(benchmark::State& state) {
+    const Workspace& b = books(static_cast<int>(state.range(0)));
+    const EntryLocks locks(b);
+    std::int64_t i = 0;
+    for (auto _ : state) benchmark::DoNotOptimize(locks.of(row(b, i++)));
+}
+BENCHMARK(BM_EntryLockPerRow)->Arg(10'000)->Arg(100'000);
+
+void BM_AccountRolePerRow(benchmark::State& state) {
+    const Workspace& b = books(static_cast<int>(state.range(0)));
+    const AccountRoles roles(b);
+    std::size_t i = 0;
+    for (auto _ : state) benchmark::DoNotOptimize(roles.of(b.accounts[i++ % b.accounts.size()].id));
+}
+BENCHMARK(BM_AccountRolePerRow)->Arg(10'000)->Arg(100'000);
+
+void BM_UndoProblemPerSet(benchmark::State& state) {
+    const Workspace& b = books(static_cast<int>(state.range(0)));
+    UndoChecks checks(b);
+    std::size_t i = 0;
+    for (auto _ : state) benchmark::DoNotOptimize(checks.problem(b.history[i++ % b.history.size()]));
+}
+BENCHMARK(BM_UndoProblemPerSet)->Arg(10'000)->Arg(100'000);
+
+// MARK: One edit
+
+// Voiding and editing an entry ticked nowhere, each on a copy of the books (the copy shares
+// every list; the edit copies the journal's pointers once).
+template <typename Edit>
+void editCopies(benchmark::State& state, Edit edit) {
+    const Workspace& b = books(static_cast<int>(state.range(0)));
+    const JournalEntry& entry = b.entries[b.entries.size() / 2 + 5];
+    for (auto _ : state) {
+        Workspace copy = b;
+        edit(copy, entry);
+        benchmark::DoNotOptimize(copy);
+    }
+}
+
+void BM_VoidEntry(benchmark::State& state) {
+    editCopies(state, [](Workspace& copy, const JournalEntry& entry) { voidEntry(copy, entry.id, "Mistake"); });
+}
+BENCHMARK(BM_VoidEntry)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMicrosecond);
+
+void BM_EditEntry(benchmark::State& state) {
+    editCopies(state, [](Workspace& copy, const JournalEntry& entry) {
+        JournalEntry edited = entry;
+        edited.memo = "Corrected";
+        editEntry(copy, std::move(edited));
+    });
+}
+BENCHMARK(BM_EditEntry)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMicrosecond);
+
+// The history's diff of an edit of an old entry, which moves it to the end of the journal.
+void BM_DiffOfAnOldEntryEdited(benchmark::State& state) {
+    const Workspace& before = books(static_cast<int>(state.range(0)));
+    Workspace after = before;
+    JournalEntry edited = after.entries[10];
+    edited.memo = "Corrected";
+    editEntry(after, edited);
+    for (auto _ : state) benchmark::DoNotOptimize(changes(before, after));
+}
+BENCHMARK(BM_DiffOfAnOldEntryEdited)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMicrosecond);
+
+// Saving one new contact (one per ten entries are stored) on a copy of the books.
+void BM_SaveContact(benchmark::State& state) {
+    const Workspace& b = books(static_cast<int>(state.range(0)));
+    const Contact added(Uuid::random(), "Contact 003333x", Contact::Kind::vendor);
+    for (auto _ : state) {
+        Workspace copy = b;
+        save(copy, added);
+        benchmark::DoNotOptimize(copy);
+    }
+}
+BENCHMARK(BM_SaveContact)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMicrosecond);
+
+// MARK: A run of edits on one books value
+
+// Recording new entries one after another into books with holdings (none on their accounts).
+void BM_RecordWithHoldings(benchmark::State& state) {
+    Workspace b = books(static_cast<int>(state.range(0)));
+    const Account& debit = b.accounts[kAccounts - 1];
+    const Account& credit = b.accounts[kAccounts - 2];
+    int i = 0;
+    for (auto _ : state) {
+        record(b, bench::makeSale(i++, LocalDate(2024, 1, 1), Decimal(5), debit, credit));
+    }
+}
+BENCHMARK(BM_RecordWithHoldings)->Arg(10'000)->Arg(100'000)->Iterations(20'000);
+
+// Posting drafts of a ledger one after another: each re-records a stored id.
+void BM_LedgerPostDraft(benchmark::State& state) {
+    const Workspace& b = books(static_cast<int>(state.range(0)));
+    std::vector<JournalEntry> entries = b.entries.toVector();
+    for (std::size_t i = 0; i < entries.size(); i += 2) entries[i].status = EntryStatus::draft;
+    Ledger ledger(b.accounts.toVector(), entries, CurrencyCode::usd(), std::nullopt, 1);
+    std::size_t i = 0;
+    for (auto _ : state) {
+        ledger.post(entries[i].id);
+        i = (i + 2) % entries.size();
+    }
+}
+BENCHMARK(BM_LedgerPostDraft)->Arg(10'000)->Arg(100'000)->Iterations(2'000);
+
+} // namespace
