@@ -184,7 +184,7 @@ BENCHMARK(BM_EditEntry)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMicrosecond
 void BM_DiffOfAnOldEntryEdited(benchmark::State& state) {
     const Workspace& before = books(static_cast<int>(state.range(0)));
     Workspace after = before;
-    JournalEntry edited = after.entries[10];
+    JournalEntry edited = after.entries[13];
     edited.memo = "Corrected";
     editEntry(after, edited);
     for (auto _ : state) benchmark::DoNotOptimize(changes(before, after));

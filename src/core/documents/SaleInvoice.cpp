@@ -98,9 +98,7 @@ SaleInvoiceResult invoiceFromSale(Workspace& books, const Uuid& entryID, const s
         if (held->kind() == EntryLock::Kind::closed) throw SaleInvoiceError(Case::closed, number, held->closedThrough());
         throw SaleInvoiceError(Case::madeElsewhere, number);
     }
-    if (const std::optional<LocalDate> on = reconciledOn(books, sale)) {
-        throw SaleInvoiceError(Case::reconciled, number, *on);
-    }
+    if (const auto statement = reconciledOn(books, sale)) throw SaleInvoiceError(Case::reconciled, number, *statement);
 
     // The shape of a direct sale.
     std::unordered_set<Uuid> payable;
