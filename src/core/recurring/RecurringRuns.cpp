@@ -122,11 +122,14 @@ std::vector<RecurringRunDate> runDates(const RecurringItem& item, LocalDate from
     const LocalDate upper = item.end && *item.end < through ? *item.end : through;
     if (upper < lower) return runs;
     const LocalDate reach = upper >= farDate ? farDate : std::min(upper.addingDays(7), farDate);
-    forEachNominalDate(item, reach, [&](LocalDate nominal) {
-        const LocalDate date = shifted(item, nominal, holidays);
-        if (lower <= date && date <= upper) runs.push_back({date, nominal});
-        return true;
-    });
+    forEachNominalDate(
+        item, reach,
+        [&](LocalDate nominal) {
+            const LocalDate date = shifted(item, nominal, holidays);
+            if (lower <= date && date <= upper) runs.push_back({date, nominal});
+            return true;
+        },
+        lower, holidays.size());
     return runs;
 }
 

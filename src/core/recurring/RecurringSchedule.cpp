@@ -27,15 +27,22 @@ LocalDate clampedInMonth(std::int64_t monthIndex, std::int64_t day) {
 std::int64_t monthIndex(LocalDate date) noexcept { return std::int64_t{date.year()} * 12 + date.month() - 1; }
 
 // Calls `emit` for each generated date on or before the bound; a month cursor compares the
-// first of its month with the bound. Stops when `emit` returns false.
+// first of its month with the bound. Stops when `emit` returns false. Steps whose dates all lie
+// before `skipTo` are jumped over arithmetically, so asking about a day far from `start` costs
+// what the range asked for, not the whole history of the schedule.
 template <typename Emit>
-void generate(const RecurringItem& item, LocalDate bound, Emit&& emit) {
+void generate(const RecurringItem& item, LocalDate bound, LocalDate skipTo, Emit&& emit) {
     const LocalDate start = item.start;
     const std::int64_t n = step(item);
+    // The number of whole steps of `size` from `first` that stay before `target`.
+    auto stepsBefore = [](std::int64_t first, std::int64_t target, std::int64_t size) {
+        return target > first ? (target - first) / size : 0;
+    };
     std::visit(
         [&]<typename F>(const F& f) {
             if constexpr (std::is_same_v<F, frequency::Weekly>) {
-                const std::int64_t first = start.daysSinceUnixEpoch() + (f.weekday - start.weekday() + 7) % 7;
+                std::int64_t first = start.daysSinceUnixEpoch() + (f.weekday - start.weekday() + 7) % 7;
+                first += stepsBefore(first, skipTo.daysSinceUnixEpoch(), 7 * n) * 7 * n;
                 const std::int64_t last = bound.daysSinceUnixEpoch();
                 for (std::int64_t d = first; d <= last; d += 7 * n) {
                     if (!emit(LocalDate::fromDaysSinceUnixEpoch(d))) return;
@@ -49,6 +56,7 @@ void generate(const RecurringItem& item, LocalDate bound, Emit&& emit) {
                     cursor += ((f.startMonth - start.month()) % 3 + 3) % 3;
                     monthStep = 3 * n;
                 }
+                cursor += stepsBefore(cursor, monthIndex(skipTo), monthStep) * monthStep;
                 const std::int64_t last = monthIndex(bound);
                 for (; cursor <= last; cursor += monthStep) {
                     if (!emit(clampedInMonth(cursor, f.day))) return;
@@ -57,14 +65,17 @@ void generate(const RecurringItem& item, LocalDate bound, Emit&& emit) {
                 std::int64_t year = start.year();
                 const std::int64_t firstDay = std::min<std::int64_t>(f.day, LocalDate::daysInMonth(year, f.month));
                 if (f.month < start.month() || (f.month == start.month() && firstDay < start.day())) ++year;
+                year += stepsBefore(year, skipTo.year(), n) * n;
                 for (; year <= bound.year(); year += n) {
                     const LocalDate date = clampedInMonth(year * 12 + f.month - 1, f.day);
                     if (date > bound) return;
                     if (!emit(date)) return;
                 }
             } else {
+                const std::int64_t first = start.daysSinceUnixEpoch();
                 const std::int64_t last = bound.daysSinceUnixEpoch();
-                for (std::int64_t d = start.daysSinceUnixEpoch(); d <= last; d += n) {
+                for (std::int64_t d = first + stepsBefore(first, skipTo.daysSinceUnixEpoch(), n) * n; d <= last;
+                     d += n) {
                     if (!emit(LocalDate::fromDaysSinceUnixEpoch(d))) return;
                 }
             }
@@ -72,13 +83,23 @@ void generate(const RecurringItem& item, LocalDate bound, Emit&& emit) {
         item.frequency);
 }
 
+// As `forEachNominalDate`; with `from` and no `times` to count, dates that cannot shift to
+// `from` or later are not generated at all.
 template <typename Take>
-void eachNominal(const RecurringItem& item, LocalDate through, Take&& take) {
+void eachNominal(const RecurringItem& item, LocalDate through, Take&& take,
+                 std::optional<LocalDate> from = std::nullopt, std::size_t holidayCount = 0) {
     if (!hasUsableSchedule(item) || item.start > farDate) return;
     const std::int64_t limit = item.times ? std::max<std::int64_t>(*item.times, 0) : -1;
     if (limit == 0) return;
+    LocalDate skipTo = item.start;
+    if (from && limit < 0) {
+        // A shift moves a date over at most the weekends and holidays in its way.
+        const auto reach = static_cast<std::int64_t>(7 + 3 * std::min<std::size_t>(holidayCount, 1'000'000));
+        const std::int64_t target = from->daysSinceUnixEpoch() - reach;
+        if (target > item.start.daysSinceUnixEpoch()) skipTo = LocalDate::fromDaysSinceUnixEpoch(target);
+    }
     std::int64_t taken = 0;
-    generate(item, std::min(through, farDate), [&](LocalDate date) {
+    generate(item, std::min(through, farDate), skipTo, [&](LocalDate date) {
         if (date < item.start) return true;
         if (!take(date)) return false;
         return limit < 0 || ++taken < limit;
@@ -112,8 +133,9 @@ bool hasUsableSchedule(const RecurringItem& item) noexcept {
         item.frequency);
 }
 
-void forEachNominalDate(const RecurringItem& item, LocalDate through, const std::function<bool(LocalDate)>& take) {
-    eachNominal(item, through, take);
+void forEachNominalDate(const RecurringItem& item, LocalDate through, const std::function<bool(LocalDate)>& take,
+                        std::optional<LocalDate> from, std::size_t holidayCount) {
+    eachNominal(item, through, take, from, holidayCount);
 }
 
 std::vector<LocalDate> nominalDates(const RecurringItem& item, LocalDate through) {
@@ -143,11 +165,14 @@ std::vector<LocalDate> occurrences(const RecurringItem& item, LocalDate from, Lo
     const LocalDate lower = std::max(from, item.start);
     const LocalDate upper = item.end ? std::min(through, *item.end) : through;
     if (upper < lower) return dates;
-    eachNominal(item, upper, [&](LocalDate nominal) {
-        const LocalDate date = shifted(item, nominal, holidays);
-        if (lower <= date && date <= upper) dates.push_back(date);
-        return true;
-    });
+    eachNominal(
+        item, upper,
+        [&](LocalDate nominal) {
+            const LocalDate date = shifted(item, nominal, holidays);
+            if (lower <= date && date <= upper) dates.push_back(date);
+            return true;
+        },
+        lower, holidays.size());
     return dates;
 }
 

@@ -34,8 +34,10 @@ inline constexpr LocalDate farDate = *LocalDate::make(9999, 12, 31);
 
 /// Calls `take` with each unshifted schedule date from `start` on, in order, as far as
 /// `through` reaches (for monthly and quarterly schedules the whole month containing it), at
-/// most `times` of them; stops early when `take` returns false.
-void forEachNominalDate(const RecurringItem& item, LocalDate through, const std::function<bool(LocalDate)>& take);
+/// most `times` of them; stops early when `take` returns false. With `from`, dates that no shift
+/// over `holidayCount` holidays could bring to `from` or later may be left out.
+void forEachNominalDate(const RecurringItem& item, LocalDate through, const std::function<bool(LocalDate)>& take,
+                        std::optional<LocalDate> from = std::nullopt, std::size_t holidayCount = 0);
 
 /// The unshifted schedule dates from `start` through `through`, ascending, limited by `times`.
 [[nodiscard]] std::vector<LocalDate> nominalDates(const RecurringItem& item, LocalDate through);

@@ -121,6 +121,31 @@ TEST(RecurringScheduleTest, OccurrencesKeepRunsShiftedOntoOneDayAndPullBackIntoR
     EXPECT_EQ(occurrences(monthly, day("2024-03-01"), day("2024-03-29")), days({"2024-03-29"}));
 }
 
+// Ranges far from the start jump over the steps before them; what they find must be what the
+// whole schedule, shifted and cut to the range, gives.
+TEST(RecurringScheduleTest, OccurrencesFarFromStartMatchTheWholeScheduleCut) {
+    const std::vector<Frequency> all = {frequency::Weekly{7}, frequency::Monthly{31}, frequency::Quarterly{2, 30},
+                                        frequency::Yearly{3, 1}, frequency::Daily{}};
+    const Holidays holidays = {day("2031-03-03"), day("2031-02-28"), day("2031-03-31")};
+    for (const Frequency& frequency : all) {
+        for (const ShiftRule shift : {ShiftRule::none, ShiftRule::previousBusinessDay, ShiftRule::nextBusinessDay}) {
+            for (const std::int64_t every : {1, 2}) {
+                RecurringItem item = itemOf(frequency, "2024-01-01", every);
+                item.shift = shift;
+                const LocalDate from = day("2031-03-01");
+                const LocalDate through = day("2031-04-01");
+                std::vector<LocalDate> expected;
+                for (const LocalDate nominal : nominalDates(item, through)) {
+                    const LocalDate date = shifted(item, nominal, holidays);
+                    if (from <= date && date <= through) expected.push_back(date);
+                }
+                EXPECT_EQ(occurrences(item, from, through, holidays), expected)
+                    << frequency.index() << " shift " << static_cast<int>(shift) << " every " << every;
+            }
+        }
+    }
+}
+
 TEST(RecurringScheduleTest, EndCutsTheRangeAndPauseEmptiesIt) {
     RecurringItem item = itemOf(frequency::Monthly{31}, "2024-01-31");
     item.end = day("2024-05-31");
