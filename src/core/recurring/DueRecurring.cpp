@@ -113,8 +113,7 @@ RecurringRun runDueRecurring(Workspace& books, LocalDate through, const Holidays
     for (std::size_t at = 0; at < books.recurring.size(); ++at) {
         RecurringItem item = books.recurring[at];
         if (only && !only->contains(item.id)) continue;
-        if (item.generatedThrough && *item.generatedThrough >= farDate) continue;
-        const LocalDate first = item.generatedThrough ? item.generatedThrough->addingDays(1) : item.start;
+        const LocalDate first = item.generatedThrough ? dayAfter(*item.generatedThrough) : item.start;
         if (through < first) continue;
         if (item.dueAction != DueAction::remind && !item.isPaused) {
             RecurringItem made = item;

@@ -16,10 +16,6 @@ LocalDate monthsLater(LocalDate day, std::int64_t months) {
     return months >= left ? farDate : day.addingMonths(months);
 }
 
-LocalDate dayAfter(LocalDate day) { return day >= farDate ? day : day.addingDays(1); }
-
-LocalDate dayBefore(LocalDate day) { return day == *LocalDate::make(0, 1, 1) ? day : day.addingDays(-1); }
-
 const RecurringItem* findItem(const Workspace& books, const Uuid& itemID) {
     for (const RecurringItem& item : books.recurring) {
         if (item.id == itemID) return &item;
@@ -96,9 +92,9 @@ std::vector<LocalDate> upcoming(const RecurringItem& item, LocalDate from, Local
 }
 
 std::optional<LocalDate> nextRunAfter(const RecurringItem& item, LocalDate day) {
-    const std::int64_t window = std::min<std::int64_t>(item.every() + 1, 12);
+    const std::int64_t window = std::min<std::int64_t>(item.every(), 11) + 1;
     const std::vector<LocalDate> dates = upcoming(item, dayAfter(day), monthsLater(day, window * 12));
-    if (dates.empty() || dates.front() <= day) return std::nullopt;
+    if (dates.empty()) return std::nullopt;
     return dates.front();
 }
 

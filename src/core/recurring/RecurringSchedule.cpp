@@ -115,6 +115,10 @@ LocalDate stepped(LocalDate date, int direction) {
 
 } // namespace
 
+LocalDate dayAfter(LocalDate day) { return (day < farDate ? day : farDate).addingDays(1); }
+
+LocalDate dayBefore(LocalDate day) { return day == *LocalDate::make(0, 1, 1) ? day : day.addingDays(-1); }
+
 bool hasUsableSchedule(const RecurringItem& item) noexcept {
     return std::visit(
         []<typename F>(const F& f) {
@@ -183,7 +187,7 @@ std::optional<LocalDate> nextOccurrence(const RecurringItem& item, LocalDate aft
     if (ignoringPause) copy.isPaused = false;
     const LocalDate through =
         months > monthIndex(farDate) - monthIndex(after) ? farDate : after.addingMonths(std::max<std::int64_t>(months, 0));
-    const std::vector<LocalDate> dates = occurrences(copy, after.addingDays(1), through, holidays);
+    const std::vector<LocalDate> dates = occurrences(copy, dayAfter(after), through, holidays);
     if (dates.empty()) return std::nullopt;
     return dates.front();
 }
@@ -254,7 +258,7 @@ void restart(RecurringItem& item, LocalDate day) {
         },
         item.frequency);
     item.start = day;
-    item.generatedThrough = day.addingDays(-1);
+    item.generatedThrough = dayBefore(day);
 }
 
 JournalEntry recurringEntry(const RecurringItem& item, LocalDate day, std::string number,

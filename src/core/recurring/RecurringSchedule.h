@@ -29,6 +29,13 @@ using Holidays = std::unordered_set<LocalDate>;
 /// The far date used as "no date": no run is ever scheduled after it.
 inline constexpr LocalDate farDate = *LocalDate::make(9999, 12, 31);
 
+/// The day after `day`; every day past the far date gives 10000-01-01, a day after every run,
+/// so stored dates up to the largest year never overflow.
+[[nodiscard]] LocalDate dayAfter(LocalDate day);
+
+/// The day before `day`; the first day a date can hold gives itself.
+[[nodiscard]] LocalDate dayBefore(LocalDate day);
+
 /// Whether the frequency's values are within the ranges the schedule needs.
 [[nodiscard]] bool hasUsableSchedule(const RecurringItem& item) noexcept;
 

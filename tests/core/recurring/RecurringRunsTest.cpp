@@ -1,8 +1,11 @@
 #include "core/recurring/RecurringRuns.h"
 
+#include <limits>
+
 #include <gtest/gtest.h>
 
 #include "core/books/WorkspaceEditing.h"
+#include "core/recurring/DueRecurring.h"
 #include "support/RecurringBooks.h"
 
 namespace kelvo {
@@ -224,6 +227,50 @@ TEST(RecurringRunsTest, CreateNowMakesTheFirstDueRunOrElseTheNextOnItsOwnDate) {
     EXPECT_EQ(storedItem(shop.books, item.id).generatedThrough, day("2026-03-20"));
     EXPECT_TRUE(createRecurringNow(shop.books, Uuid::random(), today).entries.empty());
     EXPECT_EQ(skipRecurringRun(shop.books, Uuid::random(), today), std::nullopt);
+}
+
+} // namespace
+} // namespace kelvo
+
+namespace kelvo {
+namespace {
+
+// Stored values at the edges of what the books file can hold: huge steps and counts, dates at
+// the far date and at the largest year. Every query answers and no making of runs throws.
+TEST(RecurringRunsTest, ExtremeStoredValuesAnswerWithoutOverflow) {
+    Shop shop;
+    constexpr std::int64_t huge = std::numeric_limits<std::int64_t>::max();
+    const LocalDate today = day("2026-03-10");
+    struct Case {
+        const char* name;
+        const char* start;
+        std::optional<LocalDate> generatedThrough;
+        std::int64_t interval;
+        std::optional<std::int64_t> times;
+        RecurringState expected;
+    };
+    const Case cases[] = {
+        {"huge step and count", "2026-01-01", std::nullopt, huge, huge, RecurringState::active},
+        {"made through the far date", "2026-01-01", farDate, 1, std::nullopt, RecurringState::ended},
+        {"made through the largest year", "2026-01-01", LocalDate(LocalDate::maxYear, 12, 31), 1, std::nullopt,
+         RecurringState::ended},
+        {"starting at the far date", "9999-12-31", std::nullopt, 1, huge, RecurringState::ended},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecurringItem item = recurringItem(shop, c.name, frequency::Daily{}, c.start);
+        item.interval = c.interval;
+        item.times = c.times;
+        item.generatedThrough = c.generatedThrough;
+        Workspace books = shop.books;
+        save(books, item);
+        EXPECT_EQ(recurringState(books, item, today), c.expected);
+        EXPECT_NO_THROW((void)nextRuns(item, farDate, huge, true));
+        EXPECT_NO_THROW((void)runDates(item, day("9999-12-01"), farDate));
+        EXPECT_NO_THROW((void)skipRecurringRun(books, item.id, farDate));
+        EXPECT_NO_THROW((void)createRecurringNow(books, item.id, today));
+        EXPECT_NO_THROW((void)runDueRecurring(books, farDate, {}));
+    }
 }
 
 } // namespace
