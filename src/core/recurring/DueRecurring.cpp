@@ -35,33 +35,31 @@ public:
         build(books);
         const auto found = documents_.find(item.id);
         if (found == documents_.end()) return std::nullopt;
-        return found->second;
+        return found->second->lines;
     }
 
 private:
     void build(const Workspace& books) {
         if (built_) return;
         built_ = true;
-        for (const JournalEntry& entry : books.entries) {
+        for (std::size_t at = 0; at < books.entries.size(); ++at) {
+            const JournalEntry& entry = books.entries[at];
             if (entry.status != EntryStatus::posted || entry.source.kind() != EntrySource::Kind::recurring) continue;
-            auto [at, added] = entries_.try_emplace(entry.source.itemID(), std::make_shared<const JournalEntry>(entry));
-            if (!added && entry.date > at->second->date) at->second = std::make_shared<const JournalEntry>(entry);
+            auto [latest, added] = entries_.try_emplace(entry.source.itemID(), books.entries.element(at));
+            if (!added && entry.date > latest->second->date) latest->second = books.entries.element(at);
         }
-        std::unordered_map<Uuid, LocalDate> dates;
-        for (const BusinessDocument& document : books.documents) {
+        for (std::size_t at = 0; at < books.documents.size(); ++at) {
+            const BusinessDocument& document = books.documents[at];
             if (!document.repeatID || document.status != DocumentStatus::issued) continue;
-            auto [at, added] = dates.try_emplace(*document.repeatID, document.issueDate);
-            if (added || document.issueDate > at->second) {
-                at->second = document.issueDate;
-                documents_[*document.repeatID] = document.lines;
-            }
+            auto [latest, added] = documents_.try_emplace(*document.repeatID, books.documents.element(at));
+            if (!added && document.issueDate > latest->second->issueDate) latest->second = books.documents.element(at);
         }
     }
 
     bool built_ = false;
-    // Copies, not references: recording entries may move the books' storage.
-    std::unordered_map<Uuid, std::shared_ptr<const JournalEntry>> entries_;
-    std::unordered_map<Uuid, std::vector<DocumentLine>> documents_;
+    // Shared with the books' list, so they stay valid while the run records entries.
+    std::unordered_map<Uuid, RecordList<JournalEntry>::Element> entries_;
+    std::unordered_map<Uuid, RecordList<BusinessDocument>::Element> documents_;
 };
 
 BusinessDocument makeInvoice(Workspace& books, const RecurringItem& item, const RepeatingInvoice& invoice,

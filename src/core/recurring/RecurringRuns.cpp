@@ -36,7 +36,12 @@ RecurringRecord entryRecord(const JournalEntry& entry, const RecurringItem& item
     } else if (!entry.lines.empty()) {
         amount = entry.lines.front().debit;
     }
-    return {entry.id,   {},     entry.number, entry.date, amount, entry.status == EntryStatus::draft,
+    return {entry.id,
+            {},
+            entry.number,
+            entry.date,
+            amount,
+            entry.status == EntryStatus::draft,
             entry.status == EntryStatus::void_};
 }
 
