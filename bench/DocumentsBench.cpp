@@ -1,6 +1,6 @@
 // The documents engine on large books: 100,000 journal entries and 5,000 documents (a tenth in
 // euros, a tenth with a twelve-term plan billed each term), against books a tenth that size.
-// Issuing and paying 1,000 invoices one after another must cost the same per invoice in both
+// Issuing and paying invoices one after another must cost the same per invoice in both
 // (found by id, numbered and posted through indexes, never by a walk of the journal); billing
 // a year of terms, grouping the open documents and listing the control accounts are one walk
 // over the documents each.
@@ -90,7 +90,7 @@ void BM_IssueAndPay(benchmark::State& state) {
         state.PauseTiming();
         Workspace copy = base;
         std::vector<BusinessDocument> drafts;
-        for (int i = 0; i < 1000; ++i) drafts.push_back(invoice(copy, LocalDate(2026, 1, 5), i, i % 10 == 3, false));
+        for (int i = 0; i < state.range(1); ++i) drafts.push_back(invoice(copy, LocalDate(2026, 1, 5), i, i % 10 == 3, false));
         state.ResumeTiming();
         for (const BusinessDocument& draft : drafts) {
             saveDocument(copy, draft);
@@ -100,9 +100,17 @@ void BM_IssueAndPay(benchmark::State& state) {
         }
         benchmark::DoNotOptimize(copy.entries.size());
     }
-    state.SetItemsProcessed(state.iterations() * 1000);
+    state.SetItemsProcessed(state.iterations() * state.range(1));
 }
-BENCHMARK(BM_IssueAndPay)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+// Books of 10,000 and 100,000 entries, 500 and 2,000 invoices issued and paid: the difference
+// between the two counts is the cost of 1,500 operations without the one pass each run makes
+// over the copied books.
+BENCHMARK(BM_IssueAndPay)
+    ->Args({10'000, 500})
+    ->Args({10'000, 2'000})
+    ->Args({100'000, 500})
+    ->Args({100'000, 2'000})
+    ->Unit(benchmark::kMillisecond);
 
 void BM_BillDueTermsOverAYear(benchmark::State& state) {
     const Workspace& base = books(static_cast<int>(state.range(0)));

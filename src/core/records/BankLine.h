@@ -10,17 +10,19 @@ namespace kelvo {
 
 /// One line of a bank statement as read from the statement file: where it stands in the file,
 /// its date and text, the amount (money in positive) and the running balance the statement
-/// prints after it, when the file has one.
+/// prints after it, when the file has one. Lines of one statement are told apart by their row;
+/// a line is never stored as such, the posting of an import turns it into an entry.
 struct BankLine {
-    /// The line's row in the file (0 for the first row).
+    /// The line's row in the statement's table, counted from 1 with a header row included; also
+    /// the line's identity within its statement.
     int row = 0;
     /// The booking date.
     LocalDate date;
-    /// The description.
+    /// The description cells joined by " · "; empty when there are none.
     std::string text;
-    /// The amount; money in is positive.
+    /// The signed amount: money in is positive, money out negative; never zero.
     Decimal amount;
-    /// The balance printed after the line; none when the file prints none.
+    /// The balance printed after the line, as it reads; none when the row has none that reads.
     std::optional<Decimal> balance;
 
     /// All five fields equal.

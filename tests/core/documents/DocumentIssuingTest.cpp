@@ -3,6 +3,7 @@
 #include "core/documents/DocumentError.h"
 #include "core/documents/DocumentIssuing.h"
 #include "core/documents/DocumentFigures.h"
+#include "core/documents/TermBilling.h"
 #include "support/DocumentShop.h"
 
 namespace kelvo {
@@ -105,6 +106,49 @@ TEST(DocumentIssuingTest, ZeroAndNegativeLinesStillIssueWithTheDocumentTotal) {
                                                         {"Sales Tax Payable", "2", "0", "VAT on INV-0001"}}));
 }
 
+// A foreign invoice part paid at another rate: the credit note for the rest clears the
+// receivable exactly, the few cents left going to the exchange account; without one it posts
+// as built.
+TEST(DocumentIssuingTest, CreditNoteSettlingAForeignInvoicePostsTheExchangeDifference) {
+    for (const bool withFx : {true, false}) {
+        Shop shop;
+        if (!withFx) {
+            shop.books.accounts.eraseIf(
+                [](const Account& account) { return account.name == "Foreign Exchange Gain/Loss"; });
+        }
+        const BusinessDocument invoice =
+            shop.draft({{"Work", "1", "100"}}, "2026-03-01", DocumentKind::invoice, CurrencyCode::eur(), "0.9");
+        saveDocument(shop.books, invoice);
+        issue(shop.books, invoice.id);
+        BusinessDocument paid = shop.document(invoice.id);
+        JournalEntry payment;
+        payment.id = Uuid::random();
+        payment.number = "JE-0100";
+        payment.date = day("2026-03-05");
+        payment.status = EntryStatus::posted;
+        payment.lines = {JournalLine::makeDebit(shop.account("Bank account"), dec("50"), CurrencyCode::eur(), dec("0.9"),
+                                                "INV-0001"),
+                         JournalLine::makeCredit(shop.account("Accounts Receivable"), dec("50"), CurrencyCode::eur(),
+                                                 dec("0.9"), "INV-0001")};
+        shop.books.entries.append(payment);
+        paid.payments.push_back(Payment{Uuid::random(), day("2026-03-05"), dec("50"), dec("0.9"),
+                                        shop.account("Bank account").id, payment.id});
+        shop.books.documents.replace(0, paid);
+
+        BusinessDocument note = shop.draft({{"Work", "1", "50"}}, "2026-03-06");
+        note.creditFor = invoice.id;
+        saveDocument(shop.books, note);
+        issue(shop.books, note.id);
+        const JournalEntry& entry = shop.entry(*shop.document(note.id).entryID);
+        EXPECT_EQ(entry.lines[0].reportingAmount(2), withFx ? dec("-55.55") : dec("-55.56"));
+        ASSERT_EQ(entry.lines.size(), withFx ? 3u : 2u);
+        if (withFx) {
+            EXPECT_EQ(entry.lines[2].memo, "Exchange difference on INV-0001");
+            EXPECT_EQ(entry.lines[2].credit, dec("0.01"));
+        }
+    }
+}
+
 TEST(DocumentIssuingTest, RefusalsInOrderChangeNothing) {
     Shop shop;
     BusinessDocument quote = shop.draft({{"Work", "1", "100"}});
@@ -147,6 +191,28 @@ TEST(DocumentIssuingTest, RefusalsInOrderChangeNothing) {
     EXPECT_EQ(bare.books, before);
 
     issue(shop.books, Uuid::random()); // unknown: nothing happens
+}
+
+// Books written by other means can hold a rate of zero or a plan that no longer adds up: the
+// posting is refused by the ledger, nothing is stored, nothing divides by zero.
+TEST(DocumentIssuingTest, BadDataFromTheBooksIsRefusedWithoutChange) {
+    Shop shop;
+    const BusinessDocument noRate =
+        shop.draft({{"Work", "1", "100", std::nullopt, Uuid::random()}}, "2026-03-01", DocumentKind::invoice,
+                   CurrencyCode::eur(), "0");
+    saveDocument(shop.books, noRate);
+    Workspace before = shop.books;
+    EXPECT_THROW(issue(shop.books, noRate.id), LedgerError);
+    EXPECT_EQ(shop.books, before);
+
+    BusinessDocument planned = shop.draft({{"Work", "1", "100"}});
+    planned.number = "INV-0009";
+    planned.status = DocumentStatus::issued;
+    planned.plan = PaymentPlan{PlanBilling::eachTerm, {PaymentTerm{Uuid::random(), day("2026-03-01"), dec("90")}}};
+    shop.books.documents.append(planned);
+    before = shop.books;
+    EXPECT_THROW((void)billDueTerms(shop.books, day("2026-03-31")), LedgerError);
+    EXPECT_EQ(shop.books, before);
 }
 
 TEST(DocumentIssuingTest, ClosedPeriodLeavesTheDraft) {

@@ -229,5 +229,56 @@ TEST(DetailEditTest, RenamesMemosAndRefusesAmountChanges) {
     EXPECT_EQ(refusalCase<DocumentError>(shop.books, [&] { editDetails(shop.books, early); }), DocumentError::Case::termBeforeIssue);
 }
 
+TEST(DetailEditTest, PlanTermsTakeNewDatesOnlyWhileUnbilled) {
+    Shop shop;
+    BusinessDocument draft = shop.draft({{"Old", "1", "100"}});
+    const Uuid billedID = Uuid::random();
+    const Uuid openID = Uuid::random();
+    draft.plan = PaymentPlan{PlanBilling::eachTerm,
+                             {PaymentTerm{billedID, day("2026-03-01"), dec("40")},
+                              PaymentTerm{openID, day("2026-04-01"), dec("60")}}};
+    saveDocument(shop.books, draft);
+    issue(shop.books, draft.id);
+
+    BusinessDocument edited = shop.document(draft.id);
+    edited.lines[0].description = "New";
+    edited.plan->terms[0].dueDate = day("2026-03-20");
+    edited.plan->terms[1].dueDate = day("2026-06-01");
+    edited.plan->terms[1].label = "Balance";
+    editDetails(shop.books, edited);
+    const BusinessDocument& stored = shop.document(draft.id);
+    EXPECT_EQ(stored.plan->terms[0].dueDate, day("2026-03-01"));
+    EXPECT_EQ(stored.plan->terms[1].dueDate, day("2026-06-01"));
+    EXPECT_EQ(stored.plan->terms[1].label, "Balance");
+    EXPECT_EQ(stored.dueDate, day("2026-06-01"));
+    EXPECT_EQ(shop.entry(*stored.plan->terms[0].entryID).lines[1].memo, "New");
+
+    BusinessDocument early = shop.document(draft.id);
+    early.plan->terms[1].dueDate = day("2026-02-01");
+    EXPECT_EQ(refusalCase<DocumentError>(shop.books, [&] { editDetails(shop.books, early); }),
+              DocumentError::Case::termBeforeIssue);
+    BusinessDocument reshaped = shop.document(draft.id);
+    reshaped.plan->terms[1].amount = dec("61");
+    EXPECT_EQ(refusalCase<DocumentError>(shop.books, [&] { editDetails(shop.books, reshaped); }),
+              DocumentError::Case::amountsLocked);
+}
+
+TEST(CorrectionTest, TermsAreBilledAnewAfterACorrection) {
+    Shop shop;
+    BusinessDocument draft = shop.draft({{"Work", "1", "100"}});
+    draft.plan = PaymentPlan{PlanBilling::eachTerm,
+                             {PaymentTerm{Uuid::random(), day("2026-03-01"), dec("40")},
+                              PaymentTerm{Uuid::random(), day("2026-04-01"), dec("60")}}};
+    saveDocument(shop.books, draft);
+    issue(shop.books, draft.id);
+    const Uuid oldTerm = shop.document(draft.id).postedEntryIDs().at(0);
+    correct(shop.books, shop.document(draft.id));
+    const BusinessDocument& corrected = shop.document(draft.id);
+    EXPECT_EQ(shop.entry(oldTerm).status, EntryStatus::void_);
+    ASSERT_EQ(corrected.postedEntryIDs().size(), 1u);
+    EXPECT_NE(corrected.postedEntryIDs()[0], oldTerm);
+    EXPECT_EQ(shop.entry(corrected.postedEntryIDs()[0]).status, EntryStatus::posted);
+}
+
 } // namespace
 } // namespace kelvo

@@ -1,0 +1,266 @@
+#include "core/import/StatementCell.h"
+
+#include <unicode/uchar.h>
+#include <unicode/utf8.h>
+
+#include <algorithm>
+#include <charconv>
+#include <climits>
+#include <initializer_list>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "core/base/UnicodeText.h"
+
+namespace kelvo::StatementCell {
+
+namespace {
+
+constexpr std::string_view minusSign = "\xE2\x88\x92"; // U+2212
+
+bool isNumberCharacter(UChar32 c) {
+    const auto category = static_cast<UCharCategory>(u_charType(c));
+    return category == U_DECIMAL_DIGIT_NUMBER || category == U_LETTER_NUMBER || category == U_OTHER_NUMBER;
+}
+
+void trimBlanks(std::string& text) { text = std::string(UnicodeText::trimmingBlanks(text)); }
+
+bool dropPrefix(std::string& text, std::string_view prefix) {
+    if (!text.starts_with(prefix)) return false;
+    text.erase(0, prefix.size());
+    return true;
+}
+
+bool dropMinus(std::string& text) { return dropPrefix(text, "-") || dropPrefix(text, minusSign); }
+
+// The whole number of ASCII digits, optionally after "+", that fits 64 bits; none otherwise.
+std::optional<std::int64_t> wholeNumber(std::string_view text) {
+    if (text.starts_with('+')) text.remove_prefix(1);
+    if (text.empty()) return std::nullopt;
+    for (const char c : text) {
+        if (c < '0' || c > '9') return std::nullopt;
+    }
+    std::int64_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+// The parts of `text` cut at any of `marks`, empty parts dropped.
+std::vector<std::string_view> splitAt(std::string_view text, std::string_view marks) {
+    std::vector<std::string_view> result;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i <= text.size(); ++i) {
+        if (i == text.size() || marks.find(text[i]) != std::string_view::npos) {
+            if (i > start) result.push_back(text.substr(start, i - start));
+            start = i + 1;
+        }
+    }
+    return result;
+}
+
+std::int64_t fullYear(std::int64_t year) { return year < 100 ? year + 2000 : year; }
+
+const std::unordered_map<std::string, int>& months() {
+    static const std::unordered_map<std::string, int> table = [] {
+        const std::vector<std::pair<int, std::initializer_list<const char*>>> names{
+            {1, {"jan", "january", "januari", "enero", "janvier", "januar", "janeiro", "ene", "janv", "jän"}},
+            {2, {"feb", "february", "februari", "febrero", "février", "februar", "fevereiro", "févr", "fev"}},
+            {3, {"mar", "march", "maret", "marzo", "mars", "märz", "março", "mär"}},
+            {4, {"apr", "april", "abril", "avril", "abr", "avr"}},
+            {5, {"may", "mei", "mayo", "mai", "maio"}},
+            {6, {"jun", "june", "juni", "junio", "juin", "junho"}},
+            {7, {"jul", "july", "juli", "julio", "juillet", "julho", "juil"}},
+            {8, {"aug", "august", "agustus", "agosto", "août", "ago", "agu", "aoû"}},
+            {9, {"sep", "sept", "september", "septiembre", "septembre", "setembro", "set"}},
+            {10, {"oct", "october", "oktober", "octubre", "octobre", "outubro", "okt", "out"}},
+            {11, {"nov", "november", "noviembre", "novembre", "novembro"}},
+            {12, {"dec", "december", "desember", "diciembre", "décembre", "dezember", "dezembro", "des", "dic", "déc",
+                  "dez"}},
+        };
+        std::unordered_map<std::string, int> result;
+        for (const auto& [number, list] : names) {
+            for (const char* name : list) result.emplace(name, number);
+        }
+        return result;
+    }();
+    return table;
+}
+
+} // namespace
+
+std::size_t characterCount(std::string_view text) {
+    std::size_t count = 0;
+    const auto size = static_cast<std::int32_t>(std::min<std::size_t>(text.size(), INT32_MAX));
+    for (std::int32_t i = 0; i < size;) {
+        UChar32 c = 0;
+        U8_NEXT(text.data(), i, size, c);
+        const auto category = c < 0 ? U_UNASSIGNED : static_cast<UCharCategory>(u_charType(c));
+        if (count == 0 || (category != U_NON_SPACING_MARK && category != U_COMBINING_SPACING_MARK &&
+                           category != U_ENCLOSING_MARK)) {
+            ++count;
+        }
+    }
+    return count;
+}
+
+bool startsWithNumber(std::string_view text) {
+    if (text.empty()) return false;
+    std::int32_t i = 0;
+    UChar32 c = 0;
+    U8_NEXT(text.data(), i, static_cast<std::int32_t>(std::min<std::size_t>(text.size(), 4)), c);
+    return c >= 0 && isNumberCharacter(c);
+}
+
+std::optional<int> month(std::string_view lowercaseName) {
+    const auto& table = months();
+    const auto found = table.find(std::string(lowercaseName));
+    if (found == table.end()) return std::nullopt;
+    return found->second;
+}
+
+std::optional<Decimal> amount(std::string_view cell) {
+    std::string text(UnicodeText::trimmingBlanks(cell));
+    if (text.empty()) return std::nullopt;
+    bool negative = false;
+
+    const auto endsWithLetters = [&](std::string_view letters) {
+        if (text.size() < 2) return false;
+        const std::string_view end = std::string_view(text).substr(text.size() - 2);
+        return (end[0] & ~0x20) == letters[0] && (end[1] & ~0x20) == letters[1];
+    };
+    if (endsWithLetters("CR") || endsWithLetters("DR") || endsWithLetters("DB")) {
+        negative = !endsWithLetters("CR");
+        text.resize(text.size() - 2);
+        trimBlanks(text);
+    }
+    if (text.size() >= 2 && text.front() == '(' && text.back() == ')') {
+        text = text.substr(1, text.size() - 2);
+        negative = !negative;
+    }
+    if (text.ends_with('-')) {
+        text.pop_back();
+        negative = !negative;
+    }
+    if (dropMinus(text)) negative = !negative;
+    else dropPrefix(text, "+");
+
+    // Keep number characters and the marks; drop currency signs, codes, letters and blanks.
+    std::string kept;
+    bool anyNumber = false;
+    for (std::int32_t i = 0, size = static_cast<std::int32_t>(text.size()); i < size;) {
+        const std::int32_t start = i;
+        UChar32 c = 0;
+        U8_NEXT(text.data(), i, size, c);
+        if (c == '.' || c == ',' || c == '-' || c == 0x2212 || (c >= 0 && isNumberCharacter(c))) {
+            kept.append(text, static_cast<std::size_t>(start), static_cast<std::size_t>(i - start));
+            anyNumber = anyNumber || (c != '.' && c != ',' && c != '-' && c != 0x2212);
+        }
+    }
+    if (dropMinus(kept)) negative = !negative;
+    if (!anyNumber || kept.find('-') != std::string::npos || kept.find(minusSign) != std::string::npos) {
+        return std::nullopt;
+    }
+
+    // The decimal mark: the later of the last "." and the last ",", unless exactly three
+    // characters follow it, which makes it a grouping mark except in texts like "0,125".
+    const std::size_t lastDot = kept.rfind('.');
+    const std::size_t lastComma = kept.rfind(',');
+    std::optional<char> mark;
+    if (lastDot != std::string::npos || lastComma != std::string::npos) {
+        const bool dotLater = lastComma == std::string::npos || (lastDot != std::string::npos && lastDot > lastComma);
+        const char candidate = dotLater ? '.' : ',';
+        const char other = dotLater ? ',' : '.';
+        const std::size_t at = dotLater ? lastDot : lastComma;
+        const std::size_t after = characterCount(std::string_view(kept).substr(at + 1));
+        if (after != 3) {
+            mark = candidate;
+        } else if (std::count(kept.begin(), kept.end(), candidate) == 1 && kept.find(other) == std::string::npos &&
+                   kept.starts_with('0')) {
+            mark = candidate;
+        }
+    }
+    std::string number;
+    for (const char c : kept) {
+        if (c == '.' || c == ',') {
+            if (mark && c == *mark) number += '.';
+        } else {
+            number += c;
+        }
+    }
+
+    // The longest leading part made of ASCII digits with at most one point.
+    std::size_t end = 0;
+    bool point = false;
+    bool digits = false;
+    for (; end < number.size(); ++end) {
+        const char c = number[end];
+        if (c >= '0' && c <= '9') {
+            digits = true;
+        } else if (c == '.' && !point) {
+            point = true;
+        } else {
+            break;
+        }
+    }
+    if (!digits) return std::nullopt;
+    std::string leading = number.starts_with('.') ? "0" : "";
+    leading.append(number, 0, end);
+    if (leading.ends_with('.')) leading.pop_back();
+    std::optional<Decimal> value = Decimal::parse(leading);
+    if (!value) return std::nullopt;
+    return negative ? -*value : *value;
+}
+
+std::optional<LocalDate> valid(std::int64_t year, std::int64_t month, std::int64_t day) {
+    if (year < 1900 || year > 2200 || month < 1 || month > 12 || day < 1) return std::nullopt;
+    if (day > LocalDate::daysInMonth(year, month)) return std::nullopt;
+    return LocalDate(year, month, day);
+}
+
+std::optional<LocalDate> date(std::string_view cell, DateOrder order) {
+    const std::string text = UnicodeText::lowercased(UnicodeText::trimmingBlanks(cell));
+    if (text.empty()) return std::nullopt;
+
+    const std::vector<std::string_view> heads = splitAt(text, " t");
+    const std::string_view head = heads.empty() ? std::string_view() : heads.front();
+    const std::vector<std::string_view> parts = splitAt(head, "/-.");
+
+    if (parts.size() == 3) {
+        const auto a = wholeNumber(parts[0]);
+        const auto b = wholeNumber(parts[1]);
+        const auto c = wholeNumber(parts[2]);
+        if (a && b && c) {
+            if (characterCount(parts[0]) == 4 || order == DateOrder::ymd) return valid(fullYear(*a), *b, *c);
+            if (order == DateOrder::mdy) return valid(fullYear(*c), *a, *b);
+            return valid(fullYear(*c), *b, *a);
+        }
+    }
+    if (parts.size() == 1 && characterCount(text) == 8) {
+        if (const auto n = wholeNumber(text)) return valid(*n / 10000, (*n / 100) % 100, *n % 100);
+    }
+
+    const std::vector<std::string_view> words = splitAt(text, " ,/-.");
+    if (words.size() != 3) return std::nullopt;
+    std::optional<int> monthNumber;
+    std::size_t monthWord = 0;
+    for (std::size_t i = 0; i < words.size() && !monthNumber; ++i) {
+        monthNumber = month(words[i]);
+        monthWord = i;
+    }
+    if (!monthNumber) return std::nullopt;
+    std::vector<std::pair<std::int64_t, std::string_view>> numbers;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        if (i == monthWord) continue;
+        if (const auto n = wholeNumber(words[i])) numbers.emplace_back(*n, words[i]);
+    }
+    if (numbers.size() != 2) return std::nullopt;
+    const auto [a, aText] = numbers[0];
+    const std::int64_t b = numbers[1].first;
+    if (a < 32 && characterCount(aText) != 4) return valid(fullYear(b), *monthNumber, a);
+    return valid(fullYear(a), *monthNumber, b);
+}
+
+} // namespace kelvo::StatementCell

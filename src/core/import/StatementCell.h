@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/base/Decimal.h"
+#include "core/dates/DateOrder.h"
+#include "core/dates/LocalDate.h"
+
+/// Readers of one statement cell's text: an amount as a decimal, a date as a calendar day.
+/// Pure functions of the text; they never fail, a cell that does not read gives none.
+namespace kelvo::StatementCell {
+
+/// The amount a cell writes: signs as "-", "−", "+", parentheses, a trailing minus, or a
+/// trailing "CR", "DR" or "DB"; "." or "," as decimal mark, the other as grouping (a mark with
+/// exactly three digits after it is grouping unless the text is like "0,125"); currency
+/// symbols, codes, letters and blanks dropped. None for text without digits or with a minus
+/// inside ("5-3", "2024-01-05"). Never rounded.
+[[nodiscard]] std::optional<Decimal> amount(std::string_view text);
+
+/// The date a cell writes: numeric dates in `order` (a four-digit first part always reads as
+/// year, month, day; two-digit years are 20xx), eight digits as yyyymmdd, or a month name with
+/// a day and a year in either order ("5 Jan 2024", "Jan 5, 2024"). A time after the date is
+/// ignored. None for anything else or a day outside the years 1900 to 2200.
+[[nodiscard]] std::optional<LocalDate> date(std::string_view text, DateOrder order);
+
+/// The day of `year`, `month` and `day` when it exists and lies in the years 1900 to 2200.
+[[nodiscard]] std::optional<LocalDate> valid(std::int64_t year, std::int64_t month, std::int64_t day);
+
+/// The number of characters of a text as a reader counts them: code points, a combining mark
+/// counting with the letter before it.
+[[nodiscard]] std::size_t characterCount(std::string_view text);
+
+/// Whether the text begins with a number character (any script's digits, fractions and the
+/// like).
+[[nodiscard]] bool startsWithNumber(std::string_view text);
+
+/// The month (1 to 12) of a lower-case month name or abbreviation in one of the languages the
+/// readers know ("jan", "märz", "déc"); none for any other text.
+[[nodiscard]] std::optional<int> month(std::string_view lowercaseName);
+
+} // namespace kelvo::StatementCell

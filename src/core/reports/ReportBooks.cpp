@@ -1,0 +1,55 @@
+#include "core/reports/ReportBooks.h"
+
+#include "core/books/InvestmentGuard.h"
+#include "core/dates/FiscalYear.h"
+
+namespace kelvo {
+
+std::optional<LocalDate> booksStart(const Workspace& books) {
+    if (books.profile.openingDate) return books.profile.openingDate->addingDays(1);
+    if (books.closedThrough) return books.closedThrough->addingDays(1);
+    return std::nullopt;
+}
+
+int reportFiscalStartMonth(const Workspace& books) {
+    const int month = books.tax.fiscalYearStartMonth;
+    return month >= 1 && month <= 12 ? month : 1;
+}
+
+LocalDate fiscalYearStart(const Workspace& books, LocalDate containing) {
+    return FiscalYear::start(containing, reportFiscalStartMonth(books));
+}
+
+std::pair<LocalDate, LocalDate> yearsRange(const Workspace& books, LocalDate to) {
+    return {fiscalYearStart(books, to).addingMonths(-24), to};
+}
+
+Ledger reportLedger(const Workspace& books) {
+    Ledger ledger = books.ledger();
+    ledger.setFiscalYearStartMonth(reportFiscalStartMonth(books));
+    return ledger;
+}
+
+std::vector<Account> cashAccounts(const Workspace& books) {
+    std::vector<Account> result;
+    for (const Account& account : books.accounts) {
+        if (account.isBank && account.type == AccountType::asset) result.push_back(account);
+    }
+    return result;
+}
+
+std::unordered_set<Uuid> investmentResultAccountIDs(const Workspace& books) {
+    std::unordered_set<Uuid> ids;
+    const InvestmentSettings& s = books.investmentSettings;
+    for (const auto& id : {s.incomeAccountID, s.realizedAccountID, s.unrealizedAccountID, s.taxAccountID}) {
+        if (id) ids.insert(*id);
+    }
+    return ids;
+}
+
+std::optional<InvestmentCheck> investmentCheck(const Workspace&, LocalDate) {
+    // The holdings' book value comes with the investments engine; see the declaration.
+    return std::nullopt;
+}
+
+} // namespace kelvo

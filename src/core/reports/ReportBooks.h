@@ -1,0 +1,54 @@
+#pragma once
+
+#include <optional>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+#include "core/base/Decimal.h"
+#include "core/base/Uuid.h"
+#include "core/books/Workspace.h"
+#include "core/dates/LocalDate.h"
+
+namespace kelvo {
+
+// What the report builders read of the books beyond the ledger: the first day of the books,
+// the fiscal year, the money accounts and the accounts investments book to.
+
+/// The first day of the books: the day after the business profile's opening date when set,
+/// else the day after the closed-through date when set, else none.
+[[nodiscard]] std::optional<LocalDate> booksStart(const Workspace& books);
+
+/// The books' fiscal-year start month when it is 1 to 12; January for any other number, so
+/// books made in memory with a stray month still report instead of failing.
+[[nodiscard]] int reportFiscalStartMonth(const Workspace& books);
+
+/// Day 1 of the fiscal year that contains `date`, with `reportFiscalStartMonth`.
+[[nodiscard]] LocalDate fiscalYearStart(const Workspace& books, LocalDate containing);
+
+/// The three fiscal years that end with the one containing `to`: from that year's start less
+/// 24 months through `to`.
+[[nodiscard]] std::pair<LocalDate, LocalDate> yearsRange(const Workspace& books, LocalDate to);
+
+/// The books' ledger with the fiscal start month of `reportFiscalStartMonth`.
+[[nodiscard]] Ledger reportLedger(const Workspace& books);
+
+/// The money accounts of asset type, in the books' order: the accounts `Ledger::cash` adds up.
+[[nodiscard]] std::vector<Account> cashAccounts(const Workspace& books);
+
+/// The result accounts the investment settings name (income, realized, unrealized, tax),
+/// leaving out those not set.
+[[nodiscard]] std::unordered_set<Uuid> investmentResultAccountIDs(const Workspace& books);
+
+/// The ledger balance of the investment accounts against the holdings' book value on a date.
+struct InvestmentCheck {
+    Decimal ledger;
+    Decimal holdings;
+};
+
+/// The investment check on `asOf`; none for books without holdings. The holdings' book value
+/// belongs to the investments engine: until it is part of the core, books with holdings get
+/// none as well, so the balance sheet shows no holdings check rather than a wrong one.
+[[nodiscard]] std::optional<InvestmentCheck> investmentCheck(const Workspace& books, LocalDate asOf);
+
+} // namespace kelvo

@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/import/CSVTable.h"
+#include "core/import/StatementCell.h"
+
+namespace kelvo {
+namespace {
+
+using Rows = std::vector<std::vector<std::string>>;
+
+struct TableCase {
+    const char* text;
+    Rows rows;
+};
+
+class CSVTableReadingTest : public ::testing::TestWithParam<TableCase> {};
+
+TEST_P(CSVTableReadingTest, GivesTheRows) {
+    EXPECT_EQ(CSVTable::parse(GetParam().text).rows, GetParam().rows);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CSVTableReadingTest,
+    ::testing::Values(TableCase{"a,b\r\nc,d", {{"a", "b"}, {"c", "d"}}},
+                      TableCase{"a,b\nc,d\n", {{"a", "b"}, {"c", "d"}}},
+                      TableCase{"a,b\rc,d", {{"a", "b"}, {"c", "d"}}},
+                      TableCase{"\"x, y\",z", {{"x, y", "z"}}},
+                      TableCase{"\"say \"\"hi\"\"\",z", {{"say \"hi\"", "z"}}},
+                      TableCase{"\"two\nlines\",z", {{"two\nlines", "z"}}},
+                      TableCase{"  \"q\"  ,ab\"c", {{"q", "ab\"c"}}},
+                      TableCase{"\"abc\"def,z", {{"abcdef", "z"}}},
+                      TableCase{"a,b\n\n   \n,,,\nc,d", {{"a", "b"}, {"c", "d"}}},
+                      TableCase{"a,b,", {{"a", "b", ""}}},
+                      TableCase{"\xEF\xBB\xBF" "a,b", {{"a", "b"}}},
+                      TableCase{"", {}},
+                      TableCase{"\"open,\nrest", {{"open,\nrest"}}},
+                      TableCase{"a,\xC2\xA0" "b\xC2\xA0", {{"a", "b"}}}));
+
+TEST(CSVTableSeparatorTest, ChoosesTheCandidateThatRepeatsItsCount) {
+    EXPECT_EQ(CSVTable::separator("a;b;c\nd;e;f\ng;h;i"), ';');
+    EXPECT_EQ(CSVTable::separator("\"a;b\",c\n\"d;e\",f"), ',');
+    EXPECT_EQ(CSVTable::separator("a,b;c"), ','); // a tie keeps the earlier candidate
+    EXPECT_EQ(CSVTable::separator("abc\ndef"), ',');
+    EXPECT_EQ(CSVTable::separator("a\tb\tc\nd\te\tf"), '\t');
+    EXPECT_EQ(CSVTable::separator("a|b\nc|d"), '|');
+    // The first line holds semicolons only: the decimal commas below it do not count.
+    EXPECT_EQ(CSVTable::separator("x;y;z\n1;2,5;3\n4;5,5;6,1\n7;8;9,0"), ';');
+}
+
+// A title line without any separator used to make every candidate fail to score, so a
+// semicolon file read as comma-separated and every row was cut wrong.
+TEST(CSVTableSeparatorTest, ATitleLineWithoutSeparatorDoesNotHideTheTable) {
+    const char* text = "Account statement\n\nDate;Text;Amount\n01.02.2024;Rent, March;-500,00\n02.02.2024;Pay;1,5\n";
+    EXPECT_EQ(CSVTable::separator(text), ';');
+    EXPECT_EQ(CSVTable::parse(text).rows[2], (std::vector<std::string>{"01.02.2024", "Rent, March", "-500,00"}));
+    EXPECT_EQ(CSVTable::separator("   \na;b\nc;d"), ';');
+}
+
+TEST(CSVTableTest, ColumnCountIsTheLongestRow) {
+    EXPECT_EQ(CSVTable::parse("a\nb,c,d\ne,f").columnCount(), 3u);
+    EXPECT_EQ(CSVTable().columnCount(), 0u);
+}
+
+struct AmountCase {
+    const char* text;
+    std::optional<const char*> amount;
+};
+
+class StatementAmountTest : public ::testing::TestWithParam<AmountCase> {};
+
+TEST_P(StatementAmountTest, ReadsTheCell) {
+    const auto read = StatementCell::amount(GetParam().text);
+    if (!GetParam().amount) {
+        EXPECT_EQ(read, std::nullopt) << *read;
+    } else {
+        ASSERT_TRUE(read.has_value());
+        EXPECT_EQ(*read, *Decimal::parse(*GetParam().amount));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StatementAmountTest,
+    ::testing::Values(AmountCase{"1,234.56", "1234.56"}, AmountCase{"1.234,56", "1234.56"},
+                      AmountCase{"1 234,56", "1234.56"}, AmountCase{"1,234", "1234"}, AmountCase{"1.234", "1234"},
+                      AmountCase{"0,125", "0.125"}, AmountCase{"12,5", "12.5"}, AmountCase{"1.2345", "1.2345"},
+                      AmountCase{"1,234.567", "1234567"}, AmountCase{"(45.00)", "-45"}, AmountCase{"45.00-", "-45"},
+                      AmountCase{"45.00 DR", "-45"}, AmountCase{"-45", "-45"}, AmountCase{"\xE2\x88\x92" "45", "-45"},
+                      AmountCase{"EUR -45", "-45"}, AmountCase{"$-45", "-45"}, AmountCase{"45 CR", "45"},
+                      AmountCase{"45 cr", "45"}, AmountCase{"+45", "45"}, AmountCase{"(-45)", "45"},
+                      AmountCase{"--45", "45"}, AmountCase{"11'373.94", "11373.94"},
+                      AmountCase{"-123,45 \xE2\x82\xAC", "-123.45"}, AmountCase{"05/01/2024", "5012024"},
+                      AmountCase{"", std::nullopt}, AmountCase{"-", std::nullopt}, AmountCase{"abc", std::nullopt},
+                      AmountCase{"5-3", std::nullopt}, AmountCase{"2024-01-05", std::nullopt},
+                      AmountCase{"\xD9\xA1\xD9\xA2", std::nullopt}));
+
+struct DateCase {
+    const char* text;
+    DateOrder order;
+    std::optional<const char*> date;
+};
+
+class StatementDateTest : public ::testing::TestWithParam<DateCase> {};
+
+TEST_P(StatementDateTest, ReadsTheCell) {
+    const auto read = StatementCell::date(GetParam().text, GetParam().order);
+    if (!GetParam().date) {
+        EXPECT_EQ(read, std::nullopt);
+    } else {
+        EXPECT_EQ(read, LocalDate::fromISO(*GetParam().date));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StatementDateTest,
+    ::testing::Values(
+        DateCase{"2024-01-05", DateOrder::mdy, "2024-01-05"}, DateCase{"2024/1/5", DateOrder::dmy, "2024-01-05"},
+        DateCase{"05/01/2024", DateOrder::dmy, "2024-01-05"}, DateCase{"05/01/2024", DateOrder::mdy, "2024-05-01"},
+        DateCase{"05/01/2024", DateOrder::ymd, std::nullopt}, DateCase{"5.1.24", DateOrder::dmy, "2024-01-05"},
+        DateCase{"05/01/99", DateOrder::dmy, "2099-01-05"}, DateCase{"2024-01-05T10:30:00", DateOrder::ymd, "2024-01-05"},
+        DateCase{"05/01/2024 10:30", DateOrder::dmy, "2024-01-05"}, DateCase{"20240105", DateOrder::dmy, "2024-01-05"},
+        DateCase{"20240105 10:30", DateOrder::dmy, std::nullopt}, DateCase{"5 Jan 2024", DateOrder::mdy, "2024-01-05"},
+        DateCase{"Jan 5, 2024", DateOrder::dmy, "2024-01-05"}, DateCase{"5-jan-24", DateOrder::dmy, "2024-01-05"},
+        DateCase{"5 janv. 2024", DateOrder::dmy, "2024-01-05"}, DateCase{"5 oct 2024", DateOrder::dmy, "2024-10-05"},
+        DateCase{"June 5, 2024", DateOrder::dmy, "2024-06-05"}, DateCase{"Sept 5 2024", DateOrder::dmy, "2024-09-05"},
+        DateCase{"2024 jan 5", DateOrder::dmy, "2024-01-05"}, DateCase{"5 MÄRZ 2024", DateOrder::dmy, "2024-03-05"},
+        DateCase{"Mon 5 Jan 2024", DateOrder::dmy, std::nullopt}, DateCase{"31/02/2024", DateOrder::dmy, std::nullopt},
+        DateCase{"1899-12-31", DateOrder::ymd, std::nullopt}, DateCase{"2201-01-01", DateOrder::ymd, std::nullopt},
+        DateCase{"13/13/2024", DateOrder::dmy, std::nullopt}, DateCase{"", DateOrder::ymd, std::nullopt},
+        DateCase{"99999999999999999999/1/1", DateOrder::ymd, std::nullopt}));
+
+} // namespace
+} // namespace kelvo

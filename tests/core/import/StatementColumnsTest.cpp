@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/import/StatementColumns.h"
+#include "support/Values.h"
+
+namespace kelvo {
+namespace {
+
+using R = ColumnRole;
+
+CSVTable table(const char* text) { return CSVTable::parse(text); }
+using test::dec;
+
+struct HeaderCase {
+    const char* text;
+    std::vector<ColumnRole> roles;
+};
+
+class HeaderDetectionTest : public ::testing::TestWithParam<HeaderCase> {};
+
+TEST_P(HeaderDetectionTest, HeaderWordsGiveTheRoles) {
+    const StatementMapping mapping = detect(table(GetParam().text), false);
+    EXPECT_TRUE(mapping.hasHeader);
+    EXPECT_EQ(mapping.roles, GetParam().roles);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HeaderDetectionTest,
+    ::testing::Values(
+        HeaderCase{"Date,Description,Amount,Balance\n05/01/2024,Rent,-10,90",
+                   {R::date, R::description, R::amount, R::balance}},
+        HeaderCase{"Booking Date,Details,Paid In,Paid Out\n05/01/2024,Rent,,10",
+                   {R::date, R::description, R::moneyIn, R::moneyOut}},
+        HeaderCase{"Datum;Buchungstext;Betrag\n05.01.2024;Miete;-10", {R::date, R::description, R::amount}},
+        HeaderCase{"Fecha;Concepto;Importe\n05/01/2024;Renta;-10", {R::date, R::description, R::amount}},
+        HeaderCase{"Date,Text,Amount (EUR)\n05/01/2024,Rent,-10", {R::date, R::description, R::amount}},
+        HeaderCase{"Date,Date,Memo,Amount\n05/01/2024,05/01/2024,Rent,-10",
+                   {R::date, R::ignore, R::description, R::amount}},
+        HeaderCase{"Value Date,Memo,Value\n05/01/2024,Rent,-10", {R::date, R::description, R::amount}},
+        HeaderCase{"Date,Memo,Debit Amount,Running Balance (EUR)\n05/01/2024,Rent,10,90",
+                   {R::date, R::description, R::moneyOut, R::balance}}));
+
+TEST(StatementDetectionTest, WithoutHeaderTheFallbacksFindDateAmountAndDescription) {
+    const StatementMapping mapping =
+        detect(table("05/01/2024,Coffee shop,-4.50\n06/01/2024,Book store,-12.00\n25/01/2024,Salary,1000"), false);
+    EXPECT_FALSE(mapping.hasHeader);
+    EXPECT_EQ(mapping.roles, (std::vector{R::date, R::description, R::amount}));
+    EXPECT_EQ(mapping.dateOrder, DateOrder::dmy);
+    EXPECT_EQ(mapping.signs, SignStyle::minusIsOut);
+    EXPECT_TRUE(isComplete(mapping));
+}
+
+// The fallback once took the first column whose cells yield digits, so account numbers, card
+// references and second date columns became the amount and were posted as money.
+TEST(StatementDetectionTest, TheAmountFallbackTakesOnlyOneColumnOfWholeAmounts) {
+    const StatementMapping withIBAN =
+        detect(table("05.01.2024;NL00ASNB0123456789;Rent for the office in March;-500,00\n"
+                                       "06.01.2024;NL00ASNB0123456789;Payment from a customer;1.000,00"), false);
+    EXPECT_EQ(withIBAN.roles, (std::vector{R::date, R::ignore, R::description, R::amount}));
+
+    const StatementMapping masked = detect(table("05.01.2024;*6833;Corner shop;-5,00\n06.01.2024;*6833;Salary;10,00"), false);
+    EXPECT_EQ(masked.roles[3], R::amount);
+    EXPECT_EQ(masked.roles[1], R::ignore);
+
+    const StatementMapping valueDate =
+        detect(table("05.01.2024;06.01.2024;Corner shop on Main Street;-5,00 EUR\n06.01.2024;07.01.2024;Monthly salary;10,00 EUR"), false);
+    EXPECT_EQ(valueDate.roles, (std::vector{R::date, R::ignore, R::description, R::amount}));
+
+    // Two columns of amounts (a balance beside the amount): no guess, the user decides.
+    const StatementMapping two = detect(table("05.01.2024;Shop;-5.00;95.00\n06.01.2024;Pay;10.00;105.00"), false);
+    EXPECT_FALSE(isComplete(two));
+    EXPECT_EQ(std::count(two.roles.begin(), two.roles.end(), R::amount), 0);
+}
+
+TEST(StatementDetectionTest, AnEmptyTableGivesAnIncompleteMapping) {
+    EXPECT_EQ(detect(CSVTable(), true), (StatementMapping{{}, false, DateOrder::ymd, SignStyle::minusIsOut}));
+}
+
+TEST(StatementDateOrderTest, TheFlagDecidesOnlyWhenEveryDateReadsBothWays) {
+    const std::vector<std::string> ambiguous{"05/01/2024", "06/02/2024"};
+    EXPECT_EQ(dateOrder(ambiguous, true), DateOrder::mdy);
+    EXPECT_EQ(dateOrder(ambiguous, false), DateOrder::dmy);
+    EXPECT_EQ(dateOrder(std::vector<std::string>{"05/01/2024", "25/01/2024"}, true), DateOrder::dmy);
+    EXPECT_EQ(dateOrder(std::vector<std::string>{"01/25/2024"}, false), DateOrder::mdy);
+    EXPECT_EQ(dateOrder(std::vector<std::string>{"2024-01-25"}, false), DateOrder::ymd);
+    EXPECT_EQ(dateOrder(std::vector<std::string>{"Jan 5, 2024", ""}, true), DateOrder::ymd);
+    EXPECT_EQ(dateOrder({}, true), DateOrder::ymd);
+}
+
+TEST(StatementLinesTest, RowsBecomeLinesAndUnreadableRowsAreReported) {
+    const CSVTable statement = table(
+        "Date,Memo,Note,Amount,In,Out,Balance\n"
+        "05/01/2024,Coffee,Shop,-4.50,,,95.50\n"
+        "bad date,Rent,,-10,,,\n"
+        "06/01/2024,Zero,,0,,,\n"
+        "07/01/2024,,,,,-12.00,83.50\n"
+        "08/01/2024,Both,,,20,5,\n"
+        "09/01/2024,Empty,,,,,\n");
+    StatementMapping mapping{{R::date, R::description, R::description, R::amount, R::moneyIn, R::moneyOut, R::balance},
+                             true,
+                             DateOrder::dmy,
+                             SignStyle::minusIsOut};
+    const StatementLines read = lines(mapping, statement);
+    ASSERT_EQ(read.lines.size(), 3u);
+    EXPECT_EQ(read.lines[0], (BankLine{2, LocalDate(2024, 1, 5), "Coffee \xC2\xB7 Shop", dec("-4.5"), dec("95.5")}));
+    // A minus in a money-out column still means money out.
+    EXPECT_EQ(read.lines[1], (BankLine{5, LocalDate(2024, 1, 7), "", dec("-12"), dec("83.5")}));
+    EXPECT_EQ(read.lines[2].amount, dec("15"));
+    EXPECT_EQ(read.lines[2].balance, std::nullopt);
+    EXPECT_EQ(read.skipped, (std::vector{3, 4, 7}));
+
+    mapping.signs = SignStyle::minusIsIn;
+    EXPECT_EQ(lines(mapping, statement).lines[0].amount, dec("4.5"));
+    EXPECT_EQ(lines(mapping, statement).lines[1].amount, dec("-12"));
+
+    mapping.hasHeader = false;
+    EXPECT_EQ(lines(mapping, statement).skipped.front(), 1);
+}
+
+TEST(StatementLinesTest, DateOrderFixOffersTheOrderThatReadsTheMostLines) {
+    const CSVTable statement = table("Date,Memo,Amount\n25/01/2024,A,1\n26/01/2024,B,2");
+    StatementMapping mapping{{R::date, R::description, R::amount}, true, DateOrder::mdy, SignStyle::minusIsOut};
+    EXPECT_EQ(dateOrderFix(mapping, statement), (DateOrderFix{DateOrder::dmy, 2}));
+    mapping.dateOrder = DateOrder::dmy;
+    EXPECT_EQ(dateOrderFix(mapping, statement), std::nullopt); // it reads already
+    mapping.roles = {R::date, R::ignore, R::amount};
+    mapping.dateOrder = DateOrder::mdy;
+    EXPECT_EQ(dateOrderFix(mapping, statement), std::nullopt); // incomplete
+}
+
+TEST(StatementLinesTest, SamplesSkipTheHeaderAndEmptyCells) {
+    const CSVTable statement = table("Date,Memo\n1,a\n2\n3,c\n4,d");
+    const StatementMapping mapping{{R::date, R::description}, true, DateOrder::ymd, SignStyle::minusIsOut};
+    EXPECT_EQ(samples(mapping, 1, statement, 2), (std::vector<std::string>{"a", "c"}));
+    EXPECT_EQ(samples(mapping, 5, statement, 9), std::vector<std::string>{});
+}
+
+} // namespace
+} // namespace kelvo
