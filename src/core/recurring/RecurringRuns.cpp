@@ -1,0 +1,264 @@
+#include "core/recurring/RecurringRuns.h"
+
+#include <algorithm>
+
+#include "core/books/WorkspaceEditing.h"
+#include "core/documents/DocumentPosting.h"
+#include "core/recurring/DueRecurring.h"
+
+namespace kelvo {
+
+namespace {
+
+// Adds months without passing the far date, so a window near it never overflows a year.
+LocalDate monthsLater(LocalDate day, std::int64_t months) {
+    const std::int64_t left = (std::int64_t{farDate.year()} - day.year()) * 12 + (farDate.month() - day.month());
+    return months >= left ? farDate : day.addingMonths(months);
+}
+
+const RecurringItem* findItem(const Workspace& books, const Uuid& itemID) {
+    for (const RecurringItem& item : books.recurring) {
+        if (item.id == itemID) return &item;
+    }
+    return nullptr;
+}
+
+bool madeBy(const JournalEntry& entry, const Uuid& itemID) {
+    return entry.source.kind() == EntrySource::Kind::recurring && entry.source.itemID() == itemID;
+}
+
+RecurringRecord entryRecord(const JournalEntry& entry, const RecurringItem& item) {
+    Decimal amount(0);
+    const auto line = std::find_if(entry.lines.begin(), entry.lines.end(),
+                                   [&](const JournalLine& l) { return l.accountID == item.debitAccountID; });
+    if (line != entry.lines.end()) {
+        amount = line->debit;
+    } else if (!entry.lines.empty()) {
+        amount = entry.lines.front().debit;
+    }
+    return {entry.id,
+            {},
+            entry.number,
+            entry.date,
+            amount,
+            entry.status == EntryStatus::draft,
+            entry.status == EntryStatus::void_};
+}
+
+RecurringRecord documentRecord(const BusinessDocument& document, std::span<const TaxCode> codes) {
+    return {document.id,
+            {document.kind},
+            document.number,
+            document.issueDate,
+            document.subtotal() + document.tax(codes),
+            document.status == DocumentStatus::draft,
+            document.status == DocumentStatus::voided};
+}
+
+void sortRecords(std::vector<RecurringRecord>& records) {
+    std::stable_sort(records.begin(), records.end(), [](const RecurringRecord& a, const RecurringRecord& b) {
+        if (a.date != b.date) return a.date > b.date;
+        return a.number > b.number;
+    });
+}
+
+} // namespace
+
+RecurringMadeIndex::RecurringMadeIndex(const Workspace& books) {
+    std::size_t at = 0;
+    for (const JournalEntry& entry : books.entries) {
+        if (entry.source.kind() == EntrySource::Kind::recurring) entries_[entry.source.itemID()].push_back(at);
+        ++at;
+    }
+    at = 0;
+    for (const BusinessDocument& document : books.documents) {
+        if (document.repeatID) documents_[*document.repeatID].push_back(at);
+        ++at;
+    }
+}
+
+std::span<const std::size_t> RecurringMadeIndex::entries(const Uuid& itemID) const {
+    const auto found = entries_.find(itemID);
+    return found == entries_.end() ? std::span<const std::size_t>{} : found->second;
+}
+
+std::span<const std::size_t> RecurringMadeIndex::documents(const Uuid& itemID) const {
+    const auto found = documents_.find(itemID);
+    return found == documents_.end() ? std::span<const std::size_t>{} : found->second;
+}
+
+LocalDate madeThrough(const RecurringItem& item) {
+    return item.generatedThrough ? *item.generatedThrough : dayBefore(item.start);
+}
+
+std::vector<LocalDate> upcoming(const RecurringItem& item, LocalDate from, LocalDate through,
+                                const Holidays& holidays) {
+    return occurrences(item, std::max(from, dayAfter(madeThrough(item))), through, holidays);
+}
+
+std::optional<LocalDate> nextRunAfter(const RecurringItem& item, LocalDate day) {
+    const std::int64_t window = std::min<std::int64_t>(item.every(), 11) + 1;
+    const std::vector<LocalDate> dates = upcoming(item, dayAfter(day), monthsLater(day, window * 12));
+    if (dates.empty()) return std::nullopt;
+    return dates.front();
+}
+
+std::vector<LocalDate> nextRuns(const RecurringItem& item, LocalDate after, std::int64_t count, bool ignoringPause,
+                                const Holidays& holidays) {
+    if (count <= 0) return {};
+    RecurringItem copy = item;
+    if (ignoringPause) copy.isPaused = false;
+    const std::int64_t every = std::min<std::int64_t>(item.every(), 12);
+    const std::int64_t years = std::min<std::int64_t>(std::min<std::int64_t>(count, 12) * every + 1, 12);
+    const LocalDate from = std::max(dayAfter(after), dayAfter(madeThrough(item)));
+    std::vector<LocalDate> dates = occurrences(copy, from, monthsLater(after, years * 12), holidays);
+    if (dates.size() > static_cast<std::size_t>(count)) dates.resize(static_cast<std::size_t>(count));
+    return dates;
+}
+
+std::vector<RecurringRunDate> runDates(const RecurringItem& item, LocalDate from, LocalDate through,
+                                       const Holidays& holidays) {
+    std::vector<RecurringRunDate> runs;
+    const LocalDate lower = std::max(from, item.start);
+    const LocalDate upper = item.end && *item.end < through ? *item.end : through;
+    if (upper < lower) return runs;
+    const LocalDate reach = upper >= farDate ? farDate : std::min(upper.addingDays(7), farDate);
+    forEachNominalDate(
+        item, reach,
+        [&](LocalDate nominal) {
+            const LocalDate date = shifted(item, nominal, holidays);
+            if (lower <= date && date <= upper) runs.push_back({date, nominal});
+            return true;
+        },
+        lower, holidays.size());
+    return runs;
+}
+
+bool scheduleDiffers(const RecurringItem& item, const Frequency& frequency, std::int64_t every) {
+    if (frequency != item.frequency) return true;
+    const std::int64_t given = std::holds_alternative<frequency::Quarterly>(frequency) ? 1 : every;
+    return given != item.every();
+}
+
+std::optional<std::int64_t> runNumber(const RecurringItem& item, LocalDate day, const Holidays& holidays) {
+    const std::vector<RecurringRunDate> runs = runDates(item, item.start, day, holidays);
+    for (auto run = runs.rbegin(); run != runs.rend(); ++run) {
+        if (run->date == day) return madeCount(item, run->scheduled);
+    }
+    return std::nullopt;
+}
+
+std::vector<LocalDate> dueRuns(const Workspace& books, const RecurringItem& item, LocalDate today,
+                               const Holidays& holidays) {
+    if (item.isPaused || item.dueAction == DueAction::remind) return {};
+    const LocalDate first = dayAfter(madeThrough(item));
+    if (today < first) return {};
+    std::vector<LocalDate> dates = occurrences(item, first, today, holidays);
+    if (books.closedThrough) {
+        std::erase_if(dates, [&](LocalDate date) { return date <= *books.closedThrough; });
+    }
+    return dates;
+}
+
+RecurringState recurringState(const Workspace& books, const RecurringItem& item, LocalDate today) {
+    if (item.isPaused) return RecurringState::paused;
+    if (!dueRuns(books, item, today).empty()) return RecurringState::active;
+    if (hasEnded(item, today)) return RecurringState::ended;
+    return nextRunAfter(item, today) ? RecurringState::active : RecurringState::ended;
+}
+
+bool isRecurringTransfer(const Workspace& books, const RecurringItem& item) {
+    if (item.invoice) return false;
+    const Account* debit = accountWithID(books, item.debitAccountID);
+    const Account* credit = accountWithID(books, item.creditAccountID);
+    return debit && credit && debit->isBank && credit->isBank;
+}
+
+std::vector<RecurringRecord> recurringRecords(const Workspace& books, const RecurringItem& item) {
+    std::vector<RecurringRecord> records;
+    for (const JournalEntry& entry : books.entries) {
+        if (madeBy(entry, item.id)) records.push_back(entryRecord(entry, item));
+    }
+    const std::vector<TaxCode> codes = books.taxCodes.toVector();
+    for (const BusinessDocument& document : books.documents) {
+        if (document.repeatID == item.id) records.push_back(documentRecord(document, codes));
+    }
+    sortRecords(records);
+    return records;
+}
+
+std::vector<RecurringRecord> recurringRecords(const Workspace& books, const RecurringMadeIndex& index,
+                                              const RecurringItem& item) {
+    std::vector<RecurringRecord> records;
+    for (const std::size_t at : index.entries(item.id)) records.push_back(entryRecord(books.entries[at], item));
+    const std::span<const std::size_t> documents = index.documents(item.id);
+    if (!documents.empty()) {
+        const std::vector<TaxCode> codes = books.taxCodes.toVector();
+        for (const std::size_t at : documents) records.push_back(documentRecord(books.documents[at], codes));
+    }
+    sortRecords(records);
+    return records;
+}
+
+std::int64_t recurringDraftCount(const Workspace& books, const RecurringItem& item) {
+    std::int64_t count = 0;
+    for (const JournalEntry& entry : books.entries) {
+        if (madeBy(entry, item.id) && entry.status == EntryStatus::draft) ++count;
+    }
+    for (const BusinessDocument& document : books.documents) {
+        if (document.repeatID == item.id && document.status == DocumentStatus::draft) ++count;
+    }
+    return count;
+}
+
+std::int64_t recurringDraftCount(const Workspace& books, const RecurringMadeIndex& index, const RecurringItem& item) {
+    std::int64_t count = 0;
+    for (const std::size_t at : index.entries(item.id)) count += books.entries[at].status == EntryStatus::draft;
+    for (const std::size_t at : index.documents(item.id)) count += books.documents[at].status == DocumentStatus::draft;
+    return count;
+}
+
+std::vector<DueRecurringItem> dueRecurring(const Workspace& books, LocalDate today) {
+    std::vector<DueRecurringItem> due;
+    for (const RecurringItem& item : books.recurring) {
+        std::vector<LocalDate> dates = dueRuns(books, item, today);
+        if (!dates.empty()) due.push_back({item, std::move(dates)});
+    }
+    std::stable_sort(due.begin(), due.end(), [](const DueRecurringItem& a, const DueRecurringItem& b) {
+        if (a.dates.front() != b.dates.front()) return a.dates.front() < b.dates.front();
+        return a.item.name < b.item.name;
+    });
+    return due;
+}
+
+RecurringRun createRecurringNow(Workspace& books, const Uuid& itemID, LocalDate today) {
+    const RecurringItem* item = findItem(books, itemID);
+    if (!item || item->dueAction == DueAction::remind) return {};
+    const std::vector<LocalDate> due = dueRuns(books, *item, today);
+    const std::optional<LocalDate> target = due.empty() ? nextRunAfter(*item, today) : due.front();
+    if (!target) return {};
+    return runDueRecurring(books, *target, {}, std::unordered_set<Uuid>{itemID});
+}
+
+std::optional<LocalDate> skipRecurringRun(Workspace& books, const Uuid& itemID, LocalDate today) {
+    const RecurringItem* found = findItem(books, itemID);
+    if (!found) return std::nullopt;
+    const LocalDate made = madeThrough(*found);
+    const std::vector<LocalDate> unmade = occurrences(*found, dayAfter(made), today);
+    const std::optional<LocalDate> skipped = unmade.empty() ? nextRunAfter(*found, today) : unmade.front();
+    if (!skipped) return std::nullopt;
+    RecurringItem item = *found;
+    item.generatedThrough = std::max(*skipped, made);
+    save(books, std::move(item));
+    return skipped;
+}
+
+void endRecurringNow(Workspace& books, const Uuid& itemID, LocalDate today) {
+    const RecurringItem* found = findItem(books, itemID);
+    if (!found || (found->end && *found->end <= today)) return;
+    RecurringItem item = *found;
+    item.end = today;
+    save(books, std::move(item));
+}
+
+} // namespace kelvo

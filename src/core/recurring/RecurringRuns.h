@@ -1,0 +1,147 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "core/base/EnumCases.h"
+#include "core/books/Workspace.h"
+#include "core/recurring/RecurringSchedule.h"
+
+namespace kelvo {
+
+// For one recurring item and one day: the runs due, the next runs, its state and what it has
+// made; and the three direct changes on one item (make the next run now, skip it, end today).
+// The queries are pure functions of the books and the day passed in; nothing reads the clock.
+
+/// One run: the day it happens (after the weekend shift) and the schedule date it comes from.
+struct RecurringRunDate {
+    LocalDate date;
+    LocalDate scheduled;
+    /// Whether the shift moved the run.
+    [[nodiscard]] bool moved() const noexcept { return date != scheduled; }
+    bool operator==(const RecurringRunDate&) const = default;
+};
+
+/// The state of an item on a day; never stored.
+enum class RecurringState : std::uint8_t { active, paused, ended };
+/// Names of the states.
+constexpr auto enumCases(RecurringState) {
+    return std::to_array<EnumCase<RecurringState>>(
+        {{RecurringState::active, "active"}, {RecurringState::paused, "paused"}, {RecurringState::ended, "ended"}});
+}
+
+/// One thing an item made, an entry or a document, in one shape for lists.
+struct RecurringRecord {
+    /// An entry (`document` unset) or a document of that kind.
+    struct Kind {
+        std::optional<DocumentKind> document;
+        bool operator==(const Kind&) const = default;
+    };
+    Uuid id;
+    Kind kind;
+    std::string number;
+    LocalDate date;
+    /// In the record's own currency, not converted.
+    Decimal amount;
+    bool isDraft = false;
+    bool isVoid = false;
+    bool operator==(const RecurringRecord&) const = default;
+};
+
+/// The entries and documents each recurring item made, found by item id: built in one pass over
+/// the books, so the screens' per-item questions together cost one pass. Holds positions into
+/// the books it was built from; valid while those books are not changed.
+class RecurringMadeIndex {
+public:
+    explicit RecurringMadeIndex(const Workspace& books);
+    /// Positions in `books.entries` of the entries the item made, in stored order.
+    [[nodiscard]] std::span<const std::size_t> entries(const Uuid& itemID) const;
+    /// Positions in `books.documents` of the documents the item made, in stored order.
+    [[nodiscard]] std::span<const std::size_t> documents(const Uuid& itemID) const;
+
+private:
+    std::unordered_map<Uuid, std::vector<std::size_t>> entries_;
+    std::unordered_map<Uuid, std::vector<std::size_t>> documents_;
+};
+
+/// What one making of due runs produced, in the order made.
+struct RecurringRun {
+    std::vector<JournalEntry> entries;
+    std::vector<BusinessDocument> invoices;
+};
+
+/// An item with its due runs.
+struct DueRecurringItem {
+    RecurringItem item;
+    std::vector<LocalDate> dates;
+};
+
+/// `generatedThrough`, or the day before `start` when unset.
+[[nodiscard]] LocalDate madeThrough(const RecurringItem& item);
+
+/// The item's unmade runs within `from`...`through`.
+[[nodiscard]] std::vector<LocalDate> upcoming(const RecurringItem& item, LocalDate from, LocalDate through,
+                                              const Holidays& holidays = {});
+
+/// The first unmade run after `day` within the item's search window (at most 12 years).
+[[nodiscard]] std::optional<LocalDate> nextRunAfter(const RecurringItem& item, LocalDate day);
+
+/// At most `count` unmade runs after `after`.
+[[nodiscard]] std::vector<LocalDate> nextRuns(const RecurringItem& item, LocalDate after, std::int64_t count,
+                                              bool ignoringPause, const Holidays& holidays = {});
+
+/// Every run within `from`...`through` with its schedule date, whatever was made and the pause.
+[[nodiscard]] std::vector<RecurringRunDate> runDates(const RecurringItem& item, LocalDate from, LocalDate through,
+                                                     const Holidays& holidays = {});
+
+/// Whether `frequency` every `every` units is another schedule than the item's.
+[[nodiscard]] bool scheduleDiffers(const RecurringItem& item, const Frequency& frequency, std::int64_t every);
+
+/// The ordinal (from 1) of the run falling on `day`; none when no run falls on it.
+[[nodiscard]] std::optional<std::int64_t> runNumber(const RecurringItem& item, LocalDate day,
+                                                    const Holidays& holidays = {});
+
+/// The item's runs due on `today`: unmade, after the closed-through date; none for a paused
+/// item or a reminder.
+[[nodiscard]] std::vector<LocalDate> dueRuns(const Workspace& books, const RecurringItem& item, LocalDate today,
+                                             const Holidays& holidays = {});
+
+/// The item's state on `today`.
+[[nodiscard]] RecurringState recurringState(const Workspace& books, const RecurringItem& item, LocalDate today);
+
+/// Whether the item moves money between two of the business's own money accounts.
+[[nodiscard]] bool isRecurringTransfer(const Workspace& books, const RecurringItem& item);
+
+/// What the item made, newest first (numbers compare as text).
+[[nodiscard]] std::vector<RecurringRecord> recurringRecords(const Workspace& books, const RecurringItem& item);
+/// As above, finding what the item made through `index`, built from these books.
+[[nodiscard]] std::vector<RecurringRecord> recurringRecords(const Workspace& books, const RecurringMadeIndex& index,
+                                                            const RecurringItem& item);
+
+/// How many of the item's records are drafts.
+[[nodiscard]] std::int64_t recurringDraftCount(const Workspace& books, const RecurringItem& item);
+/// As above, through `index`.
+[[nodiscard]] std::int64_t recurringDraftCount(const Workspace& books, const RecurringMadeIndex& index,
+                                               const RecurringItem& item);
+
+/// Every item with due runs on `today`, earliest first run first, then by name (code points).
+[[nodiscard]] std::vector<DueRecurringItem> dueRecurring(const Workspace& books, LocalDate today);
+
+/// Makes the item's first due run, or else its next run, now. Throws what making runs throws;
+/// callers run it on a copy of the books.
+RecurringRun createRecurringNow(Workspace& books, const Uuid& itemID, LocalDate today);
+
+/// Passes over the item's earliest unmade run (or its next run) without making it; returns its
+/// date, or none when there is no such run or item.
+std::optional<LocalDate> skipRecurringRun(Workspace& books, const Uuid& itemID, LocalDate today);
+
+/// Ends the item today unless it already ends on or before today.
+void endRecurringNow(Workspace& books, const Uuid& itemID, LocalDate today);
+
+} // namespace kelvo

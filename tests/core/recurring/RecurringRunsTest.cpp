@@ -1,0 +1,277 @@
+#include "core/recurring/RecurringRuns.h"
+
+#include <limits>
+
+#include <gtest/gtest.h>
+
+#include "core/books/WorkspaceEditing.h"
+#include "core/recurring/DueRecurring.h"
+#include "support/RecurringBooks.h"
+
+namespace kelvo {
+namespace {
+
+using test::day;
+using test::dec;
+using test::recurringItem;
+using test::Shop;
+using test::storedItem;
+
+std::vector<LocalDate> days(std::initializer_list<const char*> texts) {
+    std::vector<LocalDate> dates;
+    for (const char* text : texts) dates.push_back(day(text));
+    return dates;
+}
+
+TEST(RecurringRunsTest, PausedItemHasNoRunsButListsThemIgnoringThePause) {
+    Shop shop;
+    RecurringItem item = recurringItem(shop, "Rent", frequency::Monthly{1}, "2026-01-01");
+    item.isPaused = true;
+    item.end = day("2026-02-01"); // paused wins over ended
+    save(shop.books, item);
+    const LocalDate today = day("2026-03-10");
+    EXPECT_TRUE(dueRuns(shop.books, item, today).empty());
+    EXPECT_TRUE(upcoming(item, today, day("2027-01-01")).empty());
+    EXPECT_EQ(recurringState(shop.books, item, today), RecurringState::paused);
+    item.end.reset();
+    EXPECT_EQ(nextRuns(item, today, 2, true), days({"2026-04-01", "2026-05-01"}));
+    EXPECT_TRUE(nextRuns(item, today, 0, true).empty());
+    EXPECT_EQ(createRecurringNow(shop.books, item.id, today).entries.size(), 0u);
+}
+
+TEST(RecurringRunsTest, ReminderIsNeverDueYetItsRunCanBeSkipped) {
+    Shop shop;
+    RecurringItem item = recurringItem(shop, "Pay VAT", frequency::Monthly{5}, "2026-01-01");
+    item.dueAction = DueAction::remind;
+    save(shop.books, item);
+    const LocalDate today = day("2026-03-10");
+    EXPECT_TRUE(dueRuns(shop.books, item, today).empty());
+    const RecurringRun run = createRecurringNow(shop.books, item.id, today);
+    EXPECT_TRUE(run.entries.empty() && run.invoices.empty());
+    EXPECT_EQ(skipRecurringRun(shop.books, item.id, today), day("2026-01-05"));
+    EXPECT_EQ(storedItem(shop.books, item.id).generatedThrough, day("2026-01-05"));
+    EXPECT_TRUE(shop.books.entries.empty());
+}
+
+TEST(RecurringRunsTest, RunsInTheClosedPeriodAreNeverDueButAreSkippedFirst) {
+    Shop shop;
+    const RecurringItem item = recurringItem(shop, "Rent", frequency::Monthly{1}, "2026-01-01");
+    save(shop.books, item);
+    shop.books.closedThrough = day("2026-03-31");
+    const LocalDate today = day("2026-03-10");
+    EXPECT_TRUE(dueRuns(shop.books, item, today).empty());
+    EXPECT_TRUE(dueRecurring(shop.books, today).empty());
+    EXPECT_EQ(skipRecurringRun(shop.books, item.id, today), day("2026-01-01"));
+    EXPECT_EQ(storedItem(shop.books, item.id).generatedThrough, day("2026-01-01"));
+}
+
+TEST(RecurringRunsTest, StateFollowsTheSearchWindow) {
+    Shop shop;
+    const LocalDate today = day("2026-03-10");
+    struct Case {
+        const char* name;
+        Frequency frequency;
+        const char* start;
+        std::int64_t every;
+        RecurringState expected;
+    };
+    const Case cases[] = {
+        {"first run 23 months away", frequency::Monthly{1}, "2028-02-01", 1, RecurringState::active},
+        {"first run 25 months away", frequency::Monthly{1}, "2028-04-01", 1, RecurringState::ended},
+        {"every 15 years, next in 15", frequency::Yearly{6, 1}, "2025-06-01", 15, RecurringState::ended},
+        {"every 3 years, next in 2", frequency::Yearly{6, 1}, "2025-06-01", 3, RecurringState::active},
+    };
+    for (const Case& c : cases) {
+        RecurringItem item = recurringItem(shop, c.name, c.frequency, c.start);
+        if (c.every != 1) item.interval = c.every;
+        if (item.start < today) item.generatedThrough = today;
+        EXPECT_TRUE(dueRuns(shop.books, item, today).empty()) << c.name;
+        EXPECT_EQ(recurringState(shop.books, item, today), c.expected) << c.name;
+    }
+}
+
+TEST(RecurringRunsTest, EndNowKeepsAnEarlierEndAndTodaysRunDue) {
+    Shop shop;
+    RecurringItem item = recurringItem(shop, "Rent", frequency::Monthly{10}, "2026-01-10");
+    item.generatedThrough = day("2026-02-28");
+    save(shop.books, item);
+    const LocalDate today = day("2026-03-10");
+    endRecurringNow(shop.books, item.id, today);
+    const RecurringItem& ended = storedItem(shop.books, item.id);
+    EXPECT_EQ(ended.end, today);
+    EXPECT_EQ(dueRuns(shop.books, ended, today), days({"2026-03-10"}));
+    EXPECT_EQ(recurringState(shop.books, ended, today), RecurringState::active);
+    EXPECT_EQ(recurringState(shop.books, ended, day("2026-03-11")), RecurringState::active); // still unmade
+
+    RecurringItem old = item;
+    old.id = Uuid::random();
+    old.end = day("2026-02-01");
+    save(shop.books, old);
+    endRecurringNow(shop.books, old.id, today);
+    EXPECT_EQ(storedItem(shop.books, old.id).end, day("2026-02-01"));
+    endRecurringNow(shop.books, Uuid::random(), today); // unknown id: nothing
+}
+
+TEST(RecurringRunsTest, RunNumbersAndRunDatesCountNominalDates) {
+    Shop shop;
+    RecurringItem item = recurringItem(shop, "Rent", frequency::Monthly{1}, "2026-01-01");
+    EXPECT_EQ(runNumber(item, day("2026-03-01")), 3);
+    EXPECT_EQ(runNumber(item, day("2026-03-02")), std::nullopt);
+    EXPECT_TRUE(runDates(item, day("2025-01-01"), day("2025-12-31")).empty());
+    item.end = day("2026-06-30");
+    EXPECT_TRUE(runDates(item, day("2026-07-01"), day("2026-12-31")).empty());
+
+    // 2026-08-01 is a Saturday, pulled back to Friday 31 July inside the range.
+    item.end.reset();
+    item.shift = ShiftRule::previousBusinessDay;
+    const std::vector<RecurringRunDate> runs = runDates(item, day("2026-07-15"), day("2026-07-31"));
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_EQ(runs[0].date, day("2026-07-31"));
+    EXPECT_EQ(runs[0].scheduled, day("2026-08-01"));
+    EXPECT_TRUE(runs[0].moved());
+    EXPECT_EQ(runNumber(item, day("2026-07-31")), 8);
+}
+
+TEST(RecurringRunsTest, ScheduleDiffersByCaseValueOrStep) {
+    Shop shop;
+    RecurringItem item = recurringItem(shop, "Rent", frequency::Quarterly{1, 15}, "2026-01-01");
+    EXPECT_FALSE(scheduleDiffers(item, frequency::Quarterly{1, 15}, 5)); // quarterly compares as every 1
+    EXPECT_TRUE(scheduleDiffers(item, frequency::Quarterly{4, 15}, 1));
+    EXPECT_TRUE(scheduleDiffers(item, frequency::Monthly{15}, 1));
+    item.frequency = frequency::Monthly{15};
+    item.interval = 0;
+    EXPECT_FALSE(scheduleDiffers(item, frequency::Monthly{15}, 1));
+    EXPECT_TRUE(scheduleDiffers(item, frequency::Monthly{15}, 0)); // compared without clamping
+    EXPECT_TRUE(scheduleDiffers(item, frequency::Monthly{15}, 2));
+}
+
+TEST(RecurringRunsTest, RecordsTakeTheirAmountAndSortNewestFirstWithNumbersAsText) {
+    Shop shop;
+    const RecurringItem item = recurringItem(shop, "Rent", frequency::Monthly{1}, "2026-01-01");
+    save(shop.books, item);
+    auto made = [&](const char* number, const char* date, std::vector<JournalLine> lines, EntryStatus status) {
+        JournalEntry entry;
+        entry.id = Uuid::random();
+        entry.number = number;
+        entry.date = day(date);
+        entry.lines = std::move(lines);
+        entry.status = status;
+        entry.source = EntrySource::recurring(item.id);
+        shop.books.entries.append(entry);
+    };
+    JournalLine other;
+    other.accountID = shop.account("Cash on hand").id;
+    other.debit = dec("7");
+    JournalLine onDebit = other;
+    onDebit.accountID = item.debitAccountID;
+    onDebit.debit = dec("40");
+    made("JE-10", "2026-02-01", {other, onDebit}, EntryStatus::posted);
+    made("JE-2", "2026-02-01", {other}, EntryStatus::draft);
+    made("JE-1", "2026-01-01", {}, EntryStatus::void_);
+
+    BusinessDocument invoice = shop.draft({{"Support", "1", "50", std::nullopt, shop.vat.id}}, "2026-01-01");
+    invoice.repeatID = item.id;
+    shop.books.documents.append(invoice);
+
+    const RecurringMadeIndex index(shop.books);
+    for (const auto& records : {recurringRecords(shop.books, item), recurringRecords(shop.books, index, item)}) {
+        ASSERT_EQ(records.size(), 4u);
+        EXPECT_EQ(records[0].number, "JE-2");
+        EXPECT_EQ(records[0].amount, dec("7"));
+        EXPECT_TRUE(records[0].isDraft);
+        EXPECT_EQ(records[1].number, "JE-10");
+        EXPECT_EQ(records[1].amount, dec("40"));
+        EXPECT_EQ(records[2].number, "JE-1");
+        EXPECT_EQ(records[2].amount, dec("0"));
+        EXPECT_TRUE(records[2].isVoid);
+        EXPECT_EQ(records[3].kind.document, DocumentKind::invoice);
+        EXPECT_EQ(records[3].amount, dec("60"));
+    }
+    EXPECT_EQ(recurringDraftCount(shop.books, item), 2);
+    EXPECT_EQ(recurringDraftCount(shop.books, index, item), 2);
+}
+
+TEST(RecurringRunsTest, DueItemsOrderByFirstRunThenNameInCodePointOrder) {
+    Shop shop;
+    save(shop.books, recurringItem(shop, "alpha", frequency::Monthly{1}, "2026-03-01"));
+    save(shop.books, recurringItem(shop, "Zeta", frequency::Monthly{1}, "2026-03-01"));
+    save(shop.books, recurringItem(shop, "early", frequency::Monthly{20}, "2026-02-01"));
+    const std::vector<DueRecurringItem> due = dueRecurring(shop.books, day("2026-03-10"));
+    ASSERT_EQ(due.size(), 3u);
+    EXPECT_EQ(due[0].item.name, "early");
+    EXPECT_EQ(due[0].dates, days({"2026-02-20"}));
+    EXPECT_EQ(due[1].item.name, "Zeta");
+    EXPECT_EQ(due[2].item.name, "alpha");
+}
+
+TEST(RecurringRunsTest, TransferNeedsTwoMoneyAccountsAndNoTemplate) {
+    Shop shop;
+    RecurringItem item = recurringItem(shop, "Top up", frequency::Monthly{1}, "2026-01-01", "Cash on hand");
+    EXPECT_TRUE(isRecurringTransfer(shop.books, item));
+    item.invoice = RepeatingInvoice{};
+    EXPECT_FALSE(isRecurringTransfer(shop.books, item));
+    item.invoice.reset();
+    item.debitAccountID = Uuid::random();
+    EXPECT_FALSE(isRecurringTransfer(shop.books, item));
+}
+
+TEST(RecurringRunsTest, CreateNowMakesTheFirstDueRunOrElseTheNextOnItsOwnDate) {
+    Shop shop;
+    RecurringItem item = recurringItem(shop, "Rent", frequency::Monthly{20}, "2026-01-20");
+    item.generatedThrough = day("2026-02-28");
+    save(shop.books, item);
+    const LocalDate today = day("2026-03-10");
+    const RecurringRun future = createRecurringNow(shop.books, item.id, today);
+    ASSERT_EQ(future.entries.size(), 1u);
+    EXPECT_EQ(future.entries[0].date, day("2026-03-20"));
+    EXPECT_EQ(storedItem(shop.books, item.id).generatedThrough, day("2026-03-20"));
+    EXPECT_TRUE(createRecurringNow(shop.books, Uuid::random(), today).entries.empty());
+    EXPECT_EQ(skipRecurringRun(shop.books, Uuid::random(), today), std::nullopt);
+}
+
+} // namespace
+} // namespace kelvo
+
+namespace kelvo {
+namespace {
+
+// Stored values at the edges of what the books file can hold: huge steps and counts, dates at
+// the far date and at the largest year. Every query answers and no making of runs throws.
+TEST(RecurringRunsTest, ExtremeStoredValuesAnswerWithoutOverflow) {
+    Shop shop;
+    constexpr std::int64_t huge = std::numeric_limits<std::int64_t>::max();
+    const LocalDate today = day("2026-03-10");
+    struct Case {
+        const char* name;
+        const char* start;
+        std::optional<LocalDate> generatedThrough;
+        std::int64_t interval;
+        std::optional<std::int64_t> times;
+        RecurringState expected;
+    };
+    const Case cases[] = {
+        {"huge step and count", "2026-01-01", std::nullopt, huge, huge, RecurringState::active},
+        {"made through the far date", "2026-01-01", farDate, 1, std::nullopt, RecurringState::ended},
+        {"made through the largest year", "2026-01-01", LocalDate(LocalDate::maxYear, 12, 31), 1, std::nullopt,
+         RecurringState::ended},
+        {"starting at the far date", "9999-12-31", std::nullopt, 1, huge, RecurringState::ended},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecurringItem item = recurringItem(shop, c.name, frequency::Daily{}, c.start);
+        item.interval = c.interval;
+        item.times = c.times;
+        item.generatedThrough = c.generatedThrough;
+        Workspace books = shop.books;
+        save(books, item);
+        EXPECT_EQ(recurringState(books, item, today), c.expected);
+        EXPECT_NO_THROW((void)nextRuns(item, farDate, huge, true));
+        EXPECT_NO_THROW((void)runDates(item, day("9999-12-01"), farDate));
+        EXPECT_NO_THROW((void)skipRecurringRun(books, item.id, farDate));
+        EXPECT_NO_THROW((void)createRecurringNow(books, item.id, today));
+        EXPECT_NO_THROW((void)runDueRecurring(books, farDate, {}));
+    }
+}
+
+} // namespace
+} // namespace kelvo
