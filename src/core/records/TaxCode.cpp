@@ -21,6 +21,8 @@ std::optional<TaxCode::Kind> TaxCode::kindFromRawValue(std::string_view text) no
     return std::nullopt;
 }
 
+Money TaxCode::tax(const Money& amount) const { return Money(amount.amount * rate, amount.currency).rounded(); }
+
 } // namespace kelvo
 
 std::size_t std::hash<kelvo::TaxCode>::operator()(const kelvo::TaxCode& code) const noexcept {

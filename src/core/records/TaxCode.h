@@ -12,6 +12,7 @@
 #include "core/records/FilingSchedule.h"
 #include "core/json/JsonCodingValues.h"
 #include "core/dates/LocalDate.h"
+#include "core/money/Money.h"
 #include "core/base/Uuid.h"
 
 namespace kelvo {
@@ -46,6 +47,10 @@ struct TaxCode {
     [[nodiscard]] static std::string_view rawValue(Kind kind) noexcept;
     /// The kind for exactly one of the four raw texts (case-sensitive); nullopt otherwise.
     [[nodiscard]] static std::optional<Kind> kindFromRawValue(std::string_view text) noexcept;
+
+    /// The tax on `amount` at `rate`, in its currency, rounded to the currency's minor units
+    /// with halves away from zero (so a negative amount gives the mirrored tax).
+    [[nodiscard]] Money tax(const Money& amount) const;
 
     /// All seven fields equal (the rate by value, so 0.2 equals 0.20).
     friend bool operator==(const TaxCode&, const TaxCode&) = default;
