@@ -216,11 +216,12 @@ TEST_F(CashBasisTest, DocumentsThatDoNotQualifyAreLeftAlone) {
 }
 
 TEST_F(CashBasisTest, DocumentWithoutControlAccountStaysOnAccrual) {
-    // No receivable account by memo, choice or name: the invoice keeps its postings.
+    // No receivable account by memo, choice or name (a posting without the number counts its
+    // first line, here the income): the invoice keeps its postings.
     Books bare;
     const Account cash = bare.account(1, "Cash", AccountType::asset);
     const Account income = bare.account(2, "Income", AccountType::income);
-    const JournalEntry issue = entry(1, {line(cash, "10.00", "0"), line(income, "0", "10.00")});
+    const JournalEntry issue = entry(1, {line(income, "0", "10.00"), line(cash, "10.00", "0")});
     bare.entries.append(issue);
     BusinessDocument doc = document(1, DocumentKind::invoice, "INV-1", "10.00", income, CurrencyCode::usd(), issue.id);
     bare.documents.append(doc);
