@@ -38,9 +38,14 @@ ReconciliationStatus reconciliationStatus(const Workspace& books, const Reconcil
         finishedClearedLines(books, reconciliation.accountID, reconciliation.currency);
     const LocalDate floor = openingCutoff(books).value_or(LocalDate(1900, 1, 1));
 
+    const auto onAccount = [&](const JournalLine& line) {
+        return line.accountID == reconciliation.accountID && line.currency == reconciliation.currency;
+    };
+    // Only entries with a line on the account can give items: the others are never sorted.
     std::vector<const JournalEntry*> kept;
     for (const JournalEntry& entry : books.entries) {
-        if (entry.status == EntryStatus::posted && floor < entry.date && entry.date <= reconciliation.statementDate) {
+        if (entry.status == EntryStatus::posted && floor < entry.date && entry.date <= reconciliation.statementDate &&
+            std::any_of(entry.lines.begin(), entry.lines.end(), onAccount)) {
             kept.push_back(&entry);
         }
     }
@@ -50,17 +55,15 @@ ReconciliationStatus reconciliationStatus(const Workspace& books, const Reconcil
         return a->number < b->number;
     });
 
+    const std::unordered_set<Uuid> ticked(reconciliation.clearedLineIDs.begin(), reconciliation.clearedLineIDs.end());
     ReconciliationStatus status;
     status.beginningBalance = reconciliationStart(books, reconciliation.accountID, reconciliation.currency);
     status.statementBalance = reconciliation.statementBalance;
     for (const JournalEntry* entry : kept) {
         for (const JournalLine& line : entry->lines) {
-            if (line.accountID != reconciliation.accountID || line.currency != reconciliation.currency ||
-                finished.contains(line.id)) {
-                continue;
-            }
-            status.items.push_back(ReconciliationStatus::Item{*entry, line, (line.debit - line.credit) * sign,
-                                                              reconciliation.clearedLineIDs.contains(line.id)});
+            if (!onAccount(line) || finished.contains(line.id)) continue;
+            status.items.push_back(
+                ReconciliationStatus::Item{*entry, line, (line.debit - line.credit) * sign, ticked.contains(line.id)});
         }
     }
     return status;

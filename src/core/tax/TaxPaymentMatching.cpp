@@ -18,9 +18,14 @@ namespace kelvo {
 namespace {
 
 using PaymentsByAccount = std::unordered_map<Uuid, std::vector<UnlinkedTaxPayment>>;
+// The first stored entry of each payment id, of any status.
+using PaymentEntries = std::unordered_map<Uuid, const JournalEntry*>;
 
-// The unlinked payments into each of `accountIDs`, from one walk over the entries.
-PaymentsByAccount unlinkedPayments(const Workspace& books, const std::unordered_set<Uuid>& accountIDs) {
+// The unlinked payments into each of `accountIDs`, from one walk over the entries; with
+// `entries`, the entries of every payment, linked or not, for looking up the entries of
+// leftover credits without an index of all entries.
+PaymentsByAccount unlinkedPayments(const Workspace& books, const std::unordered_set<Uuid>& accountIDs,
+                                   PaymentEntries* entries = nullptr) {
     std::unordered_set<Uuid> linked;
     for (const TaxFiling& filing : books.taxFilings) {
         for (const Uuid& id : filing.paymentEntryIDs()) linked.insert(id);
@@ -34,9 +39,9 @@ PaymentsByAccount unlinkedPayments(const Workspace& books, const std::unordered_
     // An entry touches few accounts: its sums per tax account stay in a short list.
     std::vector<std::pair<Uuid, Decimal>> sums;
     for (const JournalEntry& entry : books.entries) {
-        if (entry.status != EntryStatus::posted || linked.contains(entry.id) || issuedDocuments.contains(entry.id)) {
-            continue;
-        }
+        const bool isLinked = linked.contains(entry.id);
+        if (isLinked && entries) entries->try_emplace(entry.id, &entry);
+        if (entry.status != EntryStatus::posted || isLinked || issuedDocuments.contains(entry.id)) continue;
         // An entry that itself collects or reclaims tax is a sale or a purchase, not a payment.
         if (std::any_of(entry.lines.begin(), entry.lines.end(),
                         [](const JournalLine& line) { return line.taxCodeID.has_value(); })) {
@@ -50,7 +55,9 @@ PaymentsByAccount unlinkedPayments(const Workspace& books, const std::unordered_
             slot->second += line.reportingAmount(scale);
         }
         for (const auto& [accountID, amount] : sums) {
-            if (amount.signum() > 0) result[accountID].push_back(UnlinkedTaxPayment{entry, amount});
+            if (amount.signum() <= 0) continue;
+            result[accountID].push_back(UnlinkedTaxPayment{entry, amount});
+            if (entries) entries->try_emplace(entry.id, &entry);
         }
     }
     for (auto& [accountID, payments] : result) {
@@ -111,8 +118,9 @@ std::optional<TaxFiling> shownFiling(const TaxFiling* stored, const std::vector<
 
 // The matching of one tax account over the baseline returns of its periods (computed with its
 // unlinked payments left out and no credits, in the order of `periods`).
-std::vector<TaxReturn> matchPayments(const Ledger& ledger, const Uuid& accountID, const std::vector<TaxPeriod>& periods,
-                                     std::vector<TaxReturn> baseline, const std::vector<UnlinkedTaxPayment>& unlinked,
+std::vector<TaxReturn> matchPayments(const PaymentEntries& entries, const Uuid& accountID,
+                                     const std::vector<TaxPeriod>& periods, std::vector<TaxReturn> baseline,
+                                     const std::vector<UnlinkedTaxPayment>& unlinked,
                                      const std::vector<const TaxFiling*>& filings) {
     if (unlinked.empty() && std::none_of(filings.begin(), filings.end(), [](const TaxFiling* f) {
             return hasEntryPayment(*f);
@@ -176,9 +184,13 @@ std::vector<TaxReturn> matchPayments(const Ledger& ledger, const Uuid& accountID
         if (left.signum() > 0) leftovers[payment.entry.id] = left;
     }
 
+    const auto findEntry = [&](const Uuid& id) -> const JournalEntry* {
+        const auto found = entries.find(id);
+        return found == entries.end() ? nullptr : found->second;
+    };
     std::vector<LocalDate> creditDates;
     for (const auto& [entryID, amount] : leftovers) {
-        if (const JournalEntry* entry = ledger.entry(entryID)) creditDates.push_back(entry->date);
+        if (const JournalEntry* entry = findEntry(entryID)) creditDates.push_back(entry->date);
     }
     std::sort(creditDates.begin(), creditDates.end());
 
@@ -191,7 +203,7 @@ std::vector<TaxReturn> matchPayments(const Ledger& ledger, const Uuid& accountID
         TaxReturn result;
         if (firstCredit != creditDates.end() && *firstCredit <= period.end) {
             result = baseline[i];
-            addPaymentCredits(result, ledger, leftovers);
+            addPaymentCredits(result, leftovers, findEntry);
         } else {
             result = baseline[baselineOf.at(period.start)];
         }
@@ -217,7 +229,8 @@ std::vector<std::vector<TaxReturn>> taxReturnsMatchingPayments(const Workspace& 
                                                                std::span<const TaxAccountPeriods> accounts) {
     std::unordered_set<Uuid> accountIDs;
     for (const TaxAccountPeriods& a : accounts) accountIDs.insert(a.taxAccount->account.id);
-    const PaymentsByAccount unlinked = unlinkedPayments(books, accountIDs);
+    PaymentEntries paymentEntries;
+    const PaymentsByAccount unlinked = unlinkedPayments(books, accountIDs, &paymentEntries);
     static const std::vector<UnlinkedTaxPayment> noPayments;
     const auto paymentsInto = [&](const Uuid& accountID) -> const std::vector<UnlinkedTaxPayment>& {
         const auto found = unlinked.find(accountID);
@@ -251,7 +264,7 @@ std::vector<std::vector<TaxReturn>> taxReturnsMatchingPayments(const Workspace& 
         const auto end = next + static_cast<std::ptrdiff_t>(a.periods.size());
         std::vector<TaxReturn> baseline(std::make_move_iterator(next), std::make_move_iterator(end));
         next = end;
-        results.push_back(matchPayments(ledger, accountID, a.periods, std::move(baseline), paymentsInto(accountID),
+        results.push_back(matchPayments(paymentEntries, accountID, a.periods, std::move(baseline), paymentsInto(accountID),
                                         filingsOf[accountID]));
     }
     return results;

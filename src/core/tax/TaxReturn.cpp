@@ -322,24 +322,13 @@ std::vector<TaxReturn> taxReturns(const Workspace& books, const Ledger& ledger,
     });
 
     for (std::size_t index = 0; index < requests.size(); ++index) {
-        if (const TaxPaymentMatch* match = requests[index].match) addPaymentCredits(results[index], ledger, match->credits);
+        if (const TaxPaymentMatch* match = requests[index].match) {
+            addPaymentCredits(results[index], match->credits, [&](const Uuid& id) { return ledger.entry(id); });
+        }
     }
     return results;
 }
 
-void addPaymentCredits(TaxReturn& taxReturn, const Ledger& ledger, const std::unordered_map<Uuid, Decimal>& credits) {
-    for (const auto& [entryID, amount] : credits) {
-        if (amount.isZero()) continue;
-        const JournalEntry* entry = ledger.entry(entryID);
-        if (!entry || entry->status != EntryStatus::posted || !contains(taxReturn.period, entry->date)) continue;
-        if (amount.signum() > 0) {
-            taxReturn.reclaimed += amount;
-        } else {
-            taxReturn.collected -= amount;
-        }
-        taxReturn.unappliedCredit += amount;
-    }
-}
 
 TaxReturn taxReturn(const Workspace& books, const Account& account, const std::vector<TaxCode>& codes,
                     const TaxPeriod& period, const TaxPaymentMatch& match) {

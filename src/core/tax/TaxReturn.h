@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/records/Account.h"
+#include "core/records/Journal.h"
 #include "core/base/Decimal.h"
 #include "core/dates/LocalDate.h"
 #include "core/records/TaxCode.h"
@@ -166,8 +167,25 @@ struct TaxReturnRequest {
 
 /// Adds to `taxReturn` each credit of a posted entry dated within its period: a positive one
 /// to `reclaimed`, a negative one to `collected` (by its size), and both to `unappliedCredit`.
-/// Credits of other entries, and of 0, add nothing.
-void addPaymentCredits(TaxReturn& taxReturn, const Ledger& ledger, const std::unordered_map<Uuid, Decimal>& credits);
+/// Credits of other entries, and of 0, add nothing. `findEntry(id)` gives the first stored
+/// entry with the id, or null.
+template <typename FindEntry>
+void addPaymentCredits(TaxReturn& taxReturn, const std::unordered_map<Uuid, Decimal>& credits, FindEntry&& findEntry) {
+    for (const auto& [entryID, amount] : credits) {
+        if (amount.isZero()) continue;
+        const JournalEntry* entry = findEntry(entryID);
+        if (!entry || entry->status != EntryStatus::posted || entry->date < taxReturn.period.start ||
+            taxReturn.period.end < entry->date) {
+            continue;
+        }
+        if (amount.signum() > 0) {
+            taxReturn.reclaimed += amount;
+        } else {
+            taxReturn.collected -= amount;
+        }
+        taxReturn.unappliedCredit += amount;
+    }
+}
 
 /// Every return of every tax account from the first day the books consider up to `today`
 /// (the period containing today included), plus the periods of stored filings and of the
