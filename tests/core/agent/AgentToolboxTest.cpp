@@ -1,15 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "core/agent/AgentToolbox.h"
-#include "support/DocumentEngineSupport.h"
+#include "support/DocumentShop.h"
 
 namespace kelvo {
 namespace {
 
-using namespace documentengine;
+using namespace test;
 
 Uuid postSale(Shop& shop, const char* amount) {
-    return documentengine::postSale(shop, {{"Bank account", amount, "0"}, {"Sales", "0", amount}});
+    return test::postSale(shop, {{"Bank account", amount, "0"}, {"Sales", "0", amount}});
 }
 
 TEST(AgentToolboxTest, SaleInvoiceToolAnswersWithTheInvoice) {

@@ -4,15 +4,15 @@
 #include <vector>
 
 #include "core/banking/ReconciliationStatement.h"
-#include "support/PeriodBooksSupport.h"
+#include "support/ServicesBooks.h"
 
 namespace kelvo {
 namespace {
 
-using namespace periodbooks;
+using namespace test;
 using Block = ReconciliationStatus::FinishBlock;
 
-struct StatusBooks : ::testing::Test {
+struct ReconciliationStatusTest : ::testing::Test {
     Workspace books = servicesBooks();
     const Account& bank = withCode(books, "1010");
     const Account& equity = withCode(books, "3000");
@@ -43,7 +43,7 @@ std::vector<std::string> numbersOf(const ReconciliationStatus& status) {
     return numbers;
 }
 
-TEST_F(StatusBooks, ItemsLieAfterTheFloorDateThroughTheStatementDate) {
+TEST_F(ReconciliationStatusTest, ItemsLieAfterTheFloorDateThroughTheStatementDate) {
     numbered("1900-01-01", "floor", "1");
     numbered("1900-01-02", "old", "2");
     numbered("2024-03-31", "on the statement date", "3");
@@ -63,7 +63,7 @@ TEST_F(StatusBooks, ItemsLieAfterTheFloorDateThroughTheStatementDate) {
     EXPECT_EQ(atOpening.beginningBalance, dec("6"));
 }
 
-TEST_F(StatusBooks, OrdersByDateThenNumberAsTextStably) {
+TEST_F(ReconciliationStatusTest, OrdersByDateThenNumberAsTextStably) {
     numbered("2024-01-02", "JE-1", "1");
     numbered("2024-01-01", "JE-9", "2");
     numbered("2024-01-01", "JE-10", "3");
@@ -73,7 +73,7 @@ TEST_F(StatusBooks, OrdersByDateThenNumberAsTextStably) {
     EXPECT_EQ(status.items[1].entry, twin) << "equal date and number keep the books' order";
 }
 
-TEST_F(StatusBooks, KeepsEveryLineOfTheAccountInTheCurrencyOnly) {
+TEST_F(ReconciliationStatusTest, KeepsEveryLineOfTheAccountInTheCurrencyOnly) {
     const JournalEntry two = add(books, "2024-01-05", {line(bank, "10"), line(bank, "-3"), line(equity, "-7")});
     add(books, "2024-01-06", {line(bank, "8", CurrencyCode::eur()), line(equity, "-8", CurrencyCode::eur())});
     const ReconciliationStatus status = reconciliationStatus(books, reconciliation("2024-01-31", "0"));
@@ -84,7 +84,7 @@ TEST_F(StatusBooks, KeepsEveryLineOfTheAccountInTheCurrencyOnly) {
     EXPECT_EQ(status.items[1].amount, dec("-3"));
 }
 
-TEST_F(StatusBooks, LinesTickedInAFinishedStatementNeverComeBack) {
+TEST_F(ReconciliationStatusTest, LinesTickedInAFinishedStatementNeverComeBack) {
     const JournalEntry january = transfer(books, "2024-01-10", bank, equity, "100");
     const JournalEntry carried = transfer(books, "2024-01-20", bank, equity, "40");
     Reconciliation finished = reconciliation("2024-01-31", "100", "2024-02-01");
@@ -112,7 +112,7 @@ TEST_F(StatusBooks, LinesTickedInAFinishedStatementNeverComeBack) {
     EXPECT_EQ(own.beginningBalance, dec("100"));
 }
 
-TEST_F(StatusBooks, CardChargesCountAsDepositsAndPaymentsAsWithdrawals) {
+TEST_F(ReconciliationStatusTest, CardChargesCountAsDepositsAndPaymentsAsWithdrawals) {
     Account card;
     card.id = Uuid::random();
     card.code = "2100";
@@ -138,7 +138,7 @@ TEST_F(StatusBooks, CardChargesCountAsDepositsAndPaymentsAsWithdrawals) {
               dec("-2"));
 }
 
-TEST(ReconciliationStatusTest, FinishRuleNeedsAnExactZeroAndATickOrTheConfirmation) {
+TEST_F(ReconciliationStatusTest, FinishRuleNeedsAnExactZeroAndATickOrTheConfirmation) {
     struct Row {
         const char* name;
         const char* difference;
@@ -169,7 +169,7 @@ TEST(ReconciliationStatusTest, FinishRuleNeedsAnExactZeroAndATickOrTheConfirmati
     }
 }
 
-TEST(ReconciliationStatusTest, TheMissingTransactionClosesTheDifference) {
+TEST_F(ReconciliationStatusTest, TheMissingTransactionClosesTheDifference) {
     for (const char* text : {"25", "-25", "0.01", "-1234.567"}) {
         for (bool isCard : {false, true}) {
             const Decimal d = dec(text);
@@ -184,7 +184,7 @@ TEST(ReconciliationStatusTest, TheMissingTransactionClosesTheDifference) {
     EXPECT_EQ(ReconciliationStatus::signedAmount(dec("5"), TransactionKind::journal, true), dec("5"));
 }
 
-TEST_F(StatusBooks, TheStatementPeriodStartsAfterTheLastEarlierStatement) {
+TEST_F(ReconciliationStatusTest, TheStatementPeriodStartsAfterTheLastEarlierStatement) {
     struct Row {
         const char* name;
         std::vector<const char*> finishedDates;
@@ -211,7 +211,7 @@ TEST_F(StatusBooks, TheStatementPeriodStartsAfterTheLastEarlierStatement) {
     }
 }
 
-TEST_F(StatusBooks, DatesAreClampedIntoTheStatementPeriod) {
+TEST_F(ReconciliationStatusTest, DatesAreClampedIntoTheStatementPeriod) {
     books.reconciliations.append(reconciliation("2024-03-31", "0", "2024-04-02"));
     const Reconciliation april = reconciliation("2024-04-30", "0");
     EXPECT_EQ(clampToStatement(books, day("2024-05-10"), april), day("2024-04-30"));

@@ -3,12 +3,12 @@
 #include "core/banking/ReconciliationStatement.h"
 #include "core/banking/Reconciling.h"
 #include "core/books/EntryEditing.h"
-#include "support/PeriodBooksSupport.h"
+#include "support/ServicesBooks.h"
 
 namespace kelvo {
 namespace {
 
-using namespace periodbooks;
+using namespace test;
 
 /// A status whose unticked items have `amounts` and whose difference is `difference`; a
 /// ticked item of `ticked` is added first when given.
@@ -46,35 +46,7 @@ std::vector<std::vector<std::string>> amounts(const std::vector<std::vector<Reco
 
 using Groups = std::vector<std::vector<std::string>>;
 
-TEST(ReconcilingTest, SuggestsWhatExplainsTheDifference) {
-    struct Row {
-        const char* name;
-        ReconciliationStatus status;
-        Groups expected;
-    };
-    const Row rows[] = {
-        {"zero difference", status("0", {"0", "5"}), {}},
-        {"four singles, first three kept", status("25", {"25", "10", "15", "25", "25", "25"}), {{"25"}, {"25"}, {"25"}}},
-        {"pairs in order", status("25", {"10", "15", "5", "20"}), {{"10", "15"}, {"5", "20"}}},
-        {"signed pair", status("25", {"40", "-15"}), {{"40", "-15"}}},
-        {"negative single", status("-12.5", {"3", "-12.50"}), {{"-12.5"}}},
-        {"ticked item never suggested", status("25", {"7"}, "25"), {}},
-        {"nothing fits", status("25", {"1", "2"}), {}},
-    };
-    for (const Row& row : rows) EXPECT_EQ(amounts(reconciliationMatches(row.status)), row.expected) << row.name;
-}
-
-TEST(ReconcilingTest, PairsAreSearchedAmongAtMostEightyItems) {
-    std::vector<const char*> eighty(78, "1");
-    eighty.push_back("10");
-    eighty.push_back("15");
-    EXPECT_EQ(amounts(reconciliationMatches(status("25", eighty))), (Groups{{"10", "15"}}));
-    std::vector<const char*> eightyOne = eighty;
-    eightyOne.push_back("2");
-    EXPECT_TRUE(reconciliationMatches(status("25", eightyOne)).empty());
-}
-
-struct ReconcilingBooks : ::testing::Test {
+struct ReconcilingTest : ::testing::Test {
     Workspace books = servicesBooks();
     const Account& bank = withCode(books, "1010");
     const Account& cash = withCode(books, "1100");
@@ -94,7 +66,35 @@ struct ReconcilingBooks : ::testing::Test {
     }
 };
 
-TEST_F(ReconcilingBooks, StartsFromTheLastFinishedStatementOrTheOpeningBalance) {
+TEST_F(ReconcilingTest, SuggestsWhatExplainsTheDifference) {
+    struct Row {
+        const char* name;
+        ReconciliationStatus status;
+        Groups expected;
+    };
+    const Row rows[] = {
+        {"zero difference", status("0", {"0", "5"}), {}},
+        {"four singles, first three kept", status("25", {"25", "10", "15", "25", "25", "25"}), {{"25"}, {"25"}, {"25"}}},
+        {"pairs in order", status("25", {"10", "15", "5", "20"}), {{"10", "15"}, {"5", "20"}}},
+        {"signed pair", status("25", {"40", "-15"}), {{"40", "-15"}}},
+        {"negative single", status("-12.5", {"3", "-12.50"}), {{"-12.5"}}},
+        {"ticked item never suggested", status("25", {"7"}, "25"), {}},
+        {"nothing fits", status("25", {"1", "2"}), {}},
+    };
+    for (const Row& row : rows) EXPECT_EQ(amounts(reconciliationMatches(row.status)), row.expected) << row.name;
+}
+
+TEST_F(ReconcilingTest, PairsAreSearchedAmongAtMostEightyItems) {
+    std::vector<const char*> eighty(78, "1");
+    eighty.push_back("10");
+    eighty.push_back("15");
+    EXPECT_EQ(amounts(reconciliationMatches(status("25", eighty))), (Groups{{"10", "15"}}));
+    std::vector<const char*> eightyOne = eighty;
+    eightyOne.push_back("2");
+    EXPECT_TRUE(reconciliationMatches(status("25", eightyOne)).empty());
+}
+
+TEST_F(ReconcilingTest, StartsFromTheLastFinishedStatementOrTheOpeningBalance) {
     transfer(books, "2024-01-01", bank, equity, "1000");
     transfer(books, "2024-01-05", bank, equity, "300");
     EXPECT_TRUE(reconciliationStart(books, bank.id, CurrencyCode::usd()).isZero()); // no cutoff
@@ -114,7 +114,7 @@ TEST_F(ReconcilingBooks, StartsFromTheLastFinishedStatementOrTheOpeningBalance) 
     EXPECT_EQ(reconciliationStart(books, bank.id, CurrencyCode::usd()), dec("2500"));
 }
 
-TEST_F(ReconcilingBooks, ReopensTheLatestFinishedWithItsTicks) {
+TEST_F(ReconcilingTest, ReopensTheLatestFinishedWithItsTicks) {
     const Reconciliation earlier = reconciliation("2024-01-31", "100", "2024-02-01");
     Reconciliation latest = reconciliation("2024-02-29", "200", "2024-03-01");
     const Uuid tickedLine = Uuid::random();
@@ -128,7 +128,7 @@ TEST_F(ReconcilingBooks, ReopensTheLatestFinishedWithItsTicks) {
     EXPECT_EQ(openReconciliation(books, bank.id, CurrencyCode::usd())->id, latest.id);
 }
 
-TEST_F(ReconcilingBooks, RefusesToReopenWhileOneIsOpenOrNoneIsFinished) {
+TEST_F(ReconcilingTest, RefusesToReopenWhileOneIsOpenOrNoneIsFinished) {
     const Workspace empty = books;
     try {
         reopenLastReconciliation(books, bank.id, CurrencyCode::usd());
@@ -159,7 +159,7 @@ TEST_F(ReconcilingBooks, RefusesToReopenWhileOneIsOpenOrNoneIsFinished) {
     EXPECT_NO_THROW(reopenLastReconciliation(books, bank.id, CurrencyCode::usd()));
 }
 
-TEST_F(ReconcilingBooks, DiscardsOnlyReconciliationsInProgress) {
+TEST_F(ReconcilingTest, DiscardsOnlyReconciliationsInProgress) {
     const Reconciliation finished = reconciliation("2024-01-31", "100", "2024-02-01");
     const Reconciliation open = reconciliation("2024-02-29", "100", std::nullopt);
     discardReconciliation(books, finished.id);
@@ -170,7 +170,7 @@ TEST_F(ReconcilingBooks, DiscardsOnlyReconciliationsInProgress) {
     EXPECT_EQ(books.reconciliations[0], finished);
 }
 
-TEST_F(ReconcilingBooks, TicksTheEntrysLinesOnTheAccountUpToTheStatementDate) {
+TEST_F(ReconcilingTest, TicksTheEntrysLinesOnTheAccountUpToTheStatementDate) {
     const Reconciliation open = reconciliation("2024-02-29", "100", std::nullopt);
     const Reconciliation finished = reconciliation("2024-01-31", "100", "2024-02-01");
     const JournalEntry onTheDay = transfer(books, "2024-02-29", bank, cash, "50"); // transfer between money accounts
@@ -208,7 +208,7 @@ void expectRefused(Workspace& books, const ReconciliationError& expected, Operat
 
 const ReconciliationError kAlreadyFinished = ReconciliationError::make(ReconciliationError::Case::alreadyFinished);
 
-TEST_F(ReconcilingBooks, SaveStoresTheRecordAsPassedButNeverOverAFinishedOne) {
+TEST_F(ReconcilingTest, SaveStoresTheRecordAsPassedButNeverOverAFinishedOne) {
     const Reconciliation first = reconciliation("2024-01-31", "100", std::nullopt);
     const Reconciliation second = reconciliation("2024-02-29", "100", std::nullopt, CurrencyCode::eur());
     Reconciliation changed = first;
@@ -232,7 +232,7 @@ TEST_F(ReconcilingBooks, SaveStoresTheRecordAsPassedButNeverOverAFinishedOne) {
     expectRefused(books, kAlreadyFinished, [&] { saveReconciliation(books, reopened); });
 }
 
-TEST_F(ReconcilingBooks, FinishRefusesWhatTheFinishRuleBlocks) {
+TEST_F(ReconcilingTest, FinishRefusesWhatTheFinishRuleBlocks) {
     const JournalEntry deposit = transfer(books, "2024-01-10", bank, equity, "100");
     Reconciliation rec = reconciliation("2024-01-31", "87.5", std::nullopt);
 
@@ -255,7 +255,7 @@ TEST_F(ReconcilingBooks, FinishRefusesWhatTheFinishRuleBlocks) {
     expectRefused(books, kAlreadyFinished, [&] { finishReconciliation(books, rec.id, day("2024-02-04"), true); });
 }
 
-TEST_F(ReconcilingBooks, AnEmptyStatementFinishesOnlyWithTheConfirmation) {
+TEST_F(ReconcilingTest, AnEmptyStatementFinishesOnlyWithTheConfirmation) {
     const Reconciliation rec = reconciliation("2024-01-31", "0", std::nullopt);
     expectRefused(books, ReconciliationError::make(ReconciliationError::Case::nothingTicked),
                   [&] { finishReconciliation(books, rec.id, day("2024-02-01"), false); });
@@ -274,7 +274,7 @@ SimpleTransaction moneyOut(const char* date, const Account& category, const char
                              std::move(currency), Decimal(1), {CategorySplit{category.id, dec(amount)}});
 }
 
-TEST_F(ReconcilingBooks, AddMissingBooksTheTransactionInsideThePeriodAndTicksIt) {
+TEST_F(ReconcilingTest, AddMissingBooksTheTransactionInsideThePeriodAndTicksIt) {
     struct Row {
         const char* name;
         const char* typed;
@@ -303,7 +303,7 @@ TEST_F(ReconcilingBooks, AddMissingBooksTheTransactionInsideThePeriodAndTicksIt)
     }
 }
 
-TEST_F(ReconcilingBooks, AddMissingTakesTheReconciliationsAccountAndCurrency) {
+TEST_F(ReconcilingTest, AddMissingTakesTheReconciliationsAccountAndCurrency) {
     Account twoCurrencies = bank;
     twoCurrencies.currencies = {CurrencyCode::usd(), CurrencyCode::eur()};
     replaceAccount(books, twoCurrencies);
@@ -317,7 +317,7 @@ TEST_F(ReconcilingBooks, AddMissingTakesTheReconciliationsAccountAndCurrency) {
     }));
 }
 
-TEST_F(ReconcilingBooks, AddMissingRefusesAndLeavesNothingBehind) {
+TEST_F(ReconcilingTest, AddMissingRefusesAndLeavesNothingBehind) {
     const Reconciliation finished = reconciliation("2024-01-31", "0", "2024-02-01");
     const Reconciliation open = reconciliation("2024-02-29", "-40", std::nullopt);
     expectRefused(books, ReconciliationError::make(ReconciliationError::Case::nothingToUndo),
@@ -339,7 +339,7 @@ TEST_F(ReconcilingBooks, AddMissingRefusesAndLeavesNothingBehind) {
     EXPECT_EQ(books, before);
 }
 
-TEST_F(ReconcilingBooks, TickOrderNeverChangesTheStoredBytes) {
+TEST_F(ReconcilingTest, TickOrderNeverChangesTheStoredBytes) {
     std::vector<JournalEntry> entries;
     for (const char* amount : {"1", "2", "3", "4", "5"}) entries.push_back(transfer(books, "2024-01-10", bank, equity, amount));
     const Reconciliation rec = reconciliation("2024-01-31", "15", std::nullopt);
@@ -349,7 +349,7 @@ TEST_F(ReconcilingBooks, TickOrderNeverChangesTheStoredBytes) {
     EXPECT_EQ(books.encoded(), reversed.encoded());
 }
 
-TEST_F(ReconcilingBooks, FinishedTicksLockTheirEntryUntilReopened) {
+TEST_F(ReconcilingTest, FinishedTicksLockTheirEntryUntilReopened) {
     const JournalEntry deposit = transfer(books, "2024-01-10", bank, equity, "100");
     Reconciliation rec = reconciliation("2024-01-31", "100", std::nullopt);
     rec.clearedLineIDs = {deposit.lines[0].id};
@@ -381,12 +381,6 @@ TEST_F(ReconcilingBooks, FinishedTicksLockTheirEntryUntilReopened) {
     reopenLastReconciliation(books, bank.id, CurrencyCode::usd());
     EXPECT_NO_THROW(editEntry(books, edited));
     EXPECT_NO_THROW(voidEntry(books, deposit.id));
-}
-
-TEST(ReconciliationErrorTest, SaysTheDifference) {
-    EXPECT_STREQ(ReconciliationError::notBalanced(dec("-12.50")).what(),
-                 "The difference is -12.5. Tick or untick entries until it\u2019s zero.");
-    EXPECT_EQ(ReconciliationError::notBalanced(dec("1.5")), ReconciliationError::notBalanced(dec("1.50")));
 }
 
 } // namespace

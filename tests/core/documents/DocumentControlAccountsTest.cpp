@@ -4,16 +4,16 @@
 #include "core/documents/DocumentError.h"
 #include "core/documents/DocumentIssuing.h"
 #include "core/documents/DocumentPosting.h"
-#include "support/DocumentEngineSupport.h"
-#include "support/EditingBooksSupport.h"
+#include "support/DocumentShop.h"
+#include "support/JournalRecords.h"
 
 namespace kelvo {
 namespace {
 
-using namespace documentengine;
+using namespace test;
 
 Account addAccount(Shop& shop, const char* code, const char* name, AccountType type, bool archived = false) {
-    Account account = testing::makeAccount(code, name, type);
+    Account account = test::makeAccount(code, name, type);
     account.isArchived = archived;
     shop.books.accounts.append(account);
     return account;

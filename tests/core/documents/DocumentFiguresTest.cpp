@@ -3,12 +3,12 @@
 #include "core/documents/DocumentError.h"
 #include "core/documents/DocumentFigures.h"
 #include "core/documents/DocumentIssuing.h"
-#include "support/DocumentEngineSupport.h"
+#include "support/DocumentShop.h"
 
 namespace kelvo {
 namespace {
 
-using namespace documentengine;
+using namespace test;
 
 TEST(DocumentFiguresTest, LineAmountsRoundPerLineInTheDocumentCurrency) {
     struct Case {

@@ -3,12 +3,12 @@
 #include "core/documents/DocumentError.h"
 #include "core/documents/DocumentIssuing.h"
 #include "core/documents/DocumentFigures.h"
-#include "support/DocumentEngineSupport.h"
+#include "support/DocumentShop.h"
 
 namespace kelvo {
 namespace {
 
-using namespace documentengine;
+using namespace test;
 
 /// A line of an entry as (account name, debit, credit, memo) for comparing whole entries.
 struct Posted {

@@ -8,12 +8,12 @@
 #include "core/documents/DocumentPayments.h"
 #include "core/documents/DocumentVoiding.h"
 #include "core/documents/QuotesAndCredits.h"
-#include "support/DocumentEngineSupport.h"
+#include "support/DocumentShop.h"
 
 namespace kelvo {
 namespace {
 
-using namespace documentengine;
+using namespace test;
 
 Uuid issuedInvoice(Shop& shop, const char* amount = "100", const char* date = "2026-03-01") {
     const BusinessDocument draft = shop.draft({{"Work", "1", amount}}, date);

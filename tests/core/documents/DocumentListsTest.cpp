@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "core/documents/DocumentLists.h"
-#include "support/DocumentEngineSupport.h"
+#include "support/DocumentShop.h"
 
 namespace kelvo {
 namespace {
 
-using namespace documentengine;
+using namespace test;
 
 /// An issued invoice numbered `number`, due `due`, of `amount`, paid `paid`.
 BusinessDocument issuedInvoice(const Shop& shop, const char* number, const char* due, const char* amount,

@@ -5,12 +5,12 @@
 #include "core/documents/DocumentIssuing.h"
 #include "core/documents/DocumentNumbering.h"
 #include "core/documents/UsualBrand.h"
-#include "support/DocumentEngineSupport.h"
+#include "support/DocumentShop.h"
 
 namespace kelvo {
 namespace {
 
-using namespace documentengine;
+using namespace test;
 
 /// Stores a document of `kind` numbered `number` (quote or credit note as asked) as it stands.
 void add(Shop& shop, const char* number, DocumentKind kind = DocumentKind::invoice, bool quote = false,

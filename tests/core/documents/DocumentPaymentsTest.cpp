@@ -4,12 +4,12 @@
 #include "core/documents/DocumentFigures.h"
 #include "core/documents/DocumentIssuing.h"
 #include "core/documents/DocumentPayments.h"
-#include "support/DocumentEngineSupport.h"
+#include "support/DocumentShop.h"
 
 namespace kelvo {
 namespace {
 
-using namespace documentengine;
+using namespace test;
 
 /// An issued invoice (or bill) of one line of `amount`, returning its id.
 Uuid issued(Shop& shop, const char* amount, DocumentKind kind = DocumentKind::invoice,

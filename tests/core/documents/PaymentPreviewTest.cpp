@@ -4,12 +4,12 @@
 
 #include "core/documents/DocumentIssuing.h"
 #include "core/documents/PaymentPreview.h"
-#include "support/DocumentEngineSupport.h"
+#include "support/DocumentShop.h"
 
 namespace kelvo {
 namespace {
 
-using namespace documentengine;
+using namespace test;
 
 Uuid issued(Shop& shop, const char* amount, CurrencyCode currency = CurrencyCode::usd(), const char* rate = "1") {
     const BusinessDocument draft = shop.draft({{"Work", "1", amount}}, "2026-03-01", DocumentKind::invoice,

@@ -4,12 +4,12 @@
 #include "core/documents/DocumentFigures.h"
 #include "core/documents/DocumentIssuing.h"
 #include "core/documents/SaleInvoice.h"
-#include "support/DocumentEngineSupport.h"
+#include "support/DocumentShop.h"
 
 namespace kelvo {
 namespace {
 
-using namespace documentengine;
+using namespace test;
 
 std::optional<SaleInvoiceError::Case> refusal(Shop& shop, const Uuid& id) {
     return refusalCase<SaleInvoiceError>(shop.books, [&] { (void)invoiceFromSale(shop.books, id, std::nullopt); });

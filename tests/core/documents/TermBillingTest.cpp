@@ -2,12 +2,12 @@
 
 #include "core/documents/DocumentIssuing.h"
 #include "core/documents/TermBilling.h"
-#include "support/DocumentEngineSupport.h"
+#include "support/DocumentShop.h"
 
 namespace kelvo {
 namespace {
 
-using namespace documentengine;
+using namespace test;
 
 TEST(TermBillingTest, SharesSplitEveryLineAndItsTax) {
     Shop shop;

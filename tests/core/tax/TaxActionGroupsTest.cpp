@@ -4,14 +4,14 @@
 #include <vector>
 
 #include "core/tax/TaxActionGroups.h"
-#include "support/TaxBooksSupport.h"
+#include "support/TaxBooks.h"
 
 namespace kelvo {
 namespace {
 
-using testing::TaxBooks;
-using testing::dec;
-using testing::day;
+using test::TaxBooks;
+using test::dec;
+using test::day;
 using Group = TaxActionGroup;
 
 /// A return of the first quarter of 2024, due 2024-04-30, with `collected` tax and `filing`.
@@ -43,7 +43,7 @@ TaxFiling filedNotPaid() {
     return f;
 }
 
-TEST(TaxActionGroupTest, FollowsAReturnThroughItsLife) {
+TEST(TaxActionGroupsTest, FollowsAReturnThroughItsLife) {
     struct Row {
         const char* name;
         TaxReturn taxReturn;
@@ -79,7 +79,7 @@ TEST(TaxActionGroupTest, FollowsAReturnThroughItsLife) {
     }
 }
 
-TEST(TaxActionGroupTest, GroupsComeInCaseOrderSortedByKeyDateThenCode) {
+TEST(TaxActionGroupsTest, GroupsComeInCaseOrderSortedByKeyDateThenCode) {
     TaxReturn overdueLater = firstQuarter("10");
     overdueLater.period.due = day("2024-04-20");
     overdueLater.account.code = "2300";
@@ -101,7 +101,7 @@ TEST(TaxActionGroupTest, GroupsComeInCaseOrderSortedByKeyDateThenCode) {
     EXPECT_EQ(groups[1].group, Group::collecting);
 }
 
-TEST(TaxSummaryFiguresTest, AddsWhatRemainsOnOpenReturns) {
+TEST(TaxActionGroupsTest, SummaryFiguresAddWhatRemainsOnOpenReturns) {
     TaxReturn overdue = firstQuarter("10");
     TaxReturn dueLater = firstQuarter("20");
     dueLater.period = TaxPeriod{day("2024-04-01"), day("2024-04-30"), day("2024-06-15")};
@@ -137,7 +137,7 @@ TEST(TaxSummaryFiguresTest, AddsWhatRemainsOnOpenReturns) {
     EXPECT_TRUE(taxHistoryYears(empty.books, today).empty());
 }
 
-TEST(TaxHistoryTest, FinishedReturnsGoByFiscalYear) {
+TEST(TaxActionGroupsTest, HistoryGroupsFinishedReturnsByFiscalYear) {
     TaxReturn march = firstQuarter("10", paid("10"));
     march.period = TaxPeriod{day("2025-03-01"), day("2025-03-31"), day("2025-04-20")};
     TaxReturn april = march;

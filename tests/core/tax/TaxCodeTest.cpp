@@ -5,13 +5,14 @@
 #include "core/books/Workspace.h"
 #include "core/records/IncomeTaxReserve.h"
 #include "core/records/TaxCode.h"
-#include "support/RecordTestSupport.h"
+#include "support/RecordCoding.h"
+#include "support/Values.h"
 
 namespace kelvo {
 namespace {
 
-using recordtest::dec;
-using recordtest::hasKey;
+using test::dec;
+using test::hasKey;
 
 TEST(TaxCodeTest, TaxIsRoundedToTheCurrencyHalvesAwayFromZero) {
     struct Row {

@@ -5,14 +5,14 @@
 
 #include "core/tax/TaxPaymentMatching.h"
 #include "core/tax/TaxReturnActions.h"
-#include "support/TaxBooksSupport.h"
+#include "support/TaxBooks.h"
 
 namespace kelvo {
 namespace {
 
-using testing::TaxBooks;
-using testing::dec;
-using testing::day;
+using test::TaxBooks;
+using test::dec;
+using test::day;
 
 const std::vector<TaxPeriod> kQuarters{
     {day("2024-01-01"), day("2024-03-31"), day("2024-04-30")},
@@ -20,7 +20,7 @@ const std::vector<TaxPeriod> kQuarters{
     {day("2024-07-01"), day("2024-09-30"), day("2024-10-31")},
 };
 
-struct MatchingBooks : ::testing::Test {
+struct TaxPaymentMatchingTest : ::testing::Test {
     TaxBooks t;
 
     [[nodiscard]] std::vector<TaxReturn> returns(const std::vector<TaxPeriod>& periods = kQuarters) const {
@@ -28,7 +28,7 @@ struct MatchingBooks : ::testing::Test {
     }
 };
 
-TEST_F(MatchingBooks, APaymentGoesToTheOldestReturnsAndTheRestIsACredit) {
+TEST_F(TaxPaymentMatchingTest, APaymentGoesToTheOldestReturnsAndTheRestIsACredit) {
     t.sale("2024-02-01", "100", "10");
     t.sale("2024-05-01", "200", "20");
     const Uuid big = t.payment("2024-07-15", "50");
@@ -51,7 +51,7 @@ TEST_F(MatchingBooks, APaymentGoesToTheOldestReturnsAndTheRestIsACredit) {
     EXPECT_EQ(r[0].collected, dec("10")) << "the payment itself stays out of the figures";
 }
 
-TEST_F(MatchingBooks, APaymentNeverGoesToAPeriodThatBeganAfterIt) {
+TEST_F(TaxPaymentMatchingTest, APaymentNeverGoesToAPeriodThatBeganAfterIt) {
     t.sale("2024-02-01", "100", "10");
     t.sale("2024-05-01", "200", "20");
     t.sale("2024-08-01", "300", "30");
@@ -64,7 +64,7 @@ TEST_F(MatchingBooks, APaymentNeverGoesToAPeriodThatBeganAfterIt) {
     EXPECT_TRUE(r[1].isPaid()) << "the filing is judged without the credit";
 }
 
-TEST_F(MatchingBooks, APaymentBeforeEveryPeriodIsACreditNoReturnShows) {
+TEST_F(TaxPaymentMatchingTest, APaymentBeforeEveryPeriodIsACreditNoReturnShows) {
     t.sale("2024-02-01", "100", "10");
     t.payment("2023-12-20", "10");
     const std::vector<TaxReturn> r = returns();
@@ -75,7 +75,7 @@ TEST_F(MatchingBooks, APaymentBeforeEveryPeriodIsACreditNoReturnShows) {
     EXPECT_EQ(r[0].remaining(), dec("10"));
 }
 
-TEST_F(MatchingBooks, OnlyPlainPostedPaymentsAreUnlinked) {
+TEST_F(TaxPaymentMatchingTest, OnlyPlainPostedPaymentsAreUnlinked) {
     const Uuid issued = t.payment("2024-02-01", "5");
     BusinessDocument document;
     document.id = Uuid::random();
@@ -100,7 +100,7 @@ TEST_F(MatchingBooks, OnlyPlainPostedPaymentsAreUnlinked) {
     EXPECT_EQ(numbers, (std::vector<std::string>{"11", "10", "9"}));
 }
 
-TEST_F(MatchingBooks, StoredPaymentsAreCappedToWhatTheirReturnOwes) {
+TEST_F(TaxPaymentMatchingTest, StoredPaymentsAreCappedToWhatTheirReturnOwes) {
     t.sale("2024-02-01", "100", "10");
     const Uuid over = t.payment("2024-04-20", "14");
     t.file(t.filing("2024-01-01", "2024-03-31", "14", "2024-04-20", over));
@@ -112,7 +112,7 @@ TEST_F(MatchingBooks, StoredPaymentsAreCappedToWhatTheirReturnOwes) {
     EXPECT_EQ(r[1].unappliedCredit, dec("4")) << "the excess is a credit of the payment's own period";
 }
 
-TEST_F(MatchingBooks, AnOutsidePaymentClosesItsPeriod) {
+TEST_F(TaxPaymentMatchingTest, AnOutsidePaymentClosesItsPeriod) {
     t.sale("2024-02-01", "100", "10");
     const Uuid inBooks = t.payment("2024-04-25", "6");
     t.payment("2024-04-26", "4"); // unlinked: Q1 takes nothing more
@@ -129,7 +129,7 @@ TEST_F(MatchingBooks, AnOutsidePaymentClosesItsPeriod) {
     EXPECT_EQ(r[1].unappliedCredit, dec("10")) << "the entry payment after it and the unlinked one";
 }
 
-TEST_F(MatchingBooks, AFilingWhosePaymentsAllWentElsewhereKeepsItsDates) {
+TEST_F(TaxPaymentMatchingTest, AFilingWhosePaymentsAllWentElsewhereKeepsItsDates) {
     const Uuid paid = t.payment("2024-04-20", "10"); // Q1 owes nothing
     TaxFiling filing = t.filing("2024-01-01", "2024-03-31", "10", "2024-04-20", paid);
     filing.filedOn = day("2024-04-21");
@@ -143,7 +143,7 @@ TEST_F(MatchingBooks, AFilingWhosePaymentsAllWentElsewhereKeepsItsDates) {
     EXPECT_EQ(shown.id, filing.id);
 }
 
-TEST_F(MatchingBooks, AReturnFiledButNotPaidTakesUnlinkedPayments) {
+TEST_F(TaxPaymentMatchingTest, AReturnFiledButNotPaidTakesUnlinkedPayments) {
     t.sale("2024-02-01", "100", "10");
     TaxFiling filing = t.filing("2024-01-01", "2024-03-31", "0", "2024-04-10", std::nullopt);
     filing.filedOn = day("2024-04-10");
@@ -158,7 +158,7 @@ TEST_F(MatchingBooks, AReturnFiledButNotPaidTakesUnlinkedPayments) {
     EXPECT_EQ(shown.matchedAutomatically, true);
 }
 
-TEST_F(MatchingBooks, AUserFilingListsItsOwnPaymentsFirst) {
+TEST_F(TaxPaymentMatchingTest, AUserFilingListsItsOwnPaymentsFirst) {
     t.sale("2024-02-01", "100", "10");
     const Uuid own = t.payment("2024-04-20", "6");
     t.file(t.filing("2024-01-01", "2024-03-31", "6", "2024-04-20", own));
@@ -172,7 +172,7 @@ TEST_F(MatchingBooks, AUserFilingListsItsOwnPaymentsFirst) {
     EXPECT_EQ(shown.matchedAutomatically, true);
 }
 
-TEST_F(MatchingBooks, WithoutPaymentsTheReturnsAreThePlainOnes) {
+TEST_F(TaxPaymentMatchingTest, WithoutPaymentsTheReturnsAreThePlainOnes) {
     t.sale("2024-02-01", "100", "10");
     TaxFiling filed = t.filing("2024-01-01", "2024-03-31", "0", "2024-04-10", std::nullopt);
     filed.notPaid = true;
@@ -184,7 +184,7 @@ TEST_F(MatchingBooks, WithoutPaymentsTheReturnsAreThePlainOnes) {
     }
 }
 
-TEST_F(MatchingBooks, ChangingAMatchPinsTheChosenEntry) {
+TEST_F(TaxPaymentMatchingTest, ChangingAMatchPinsTheChosenEntry) {
     t.sale("2024-02-01", "100", "10");
     const Uuid first = t.payment("2024-04-20", "10");
     const Uuid second = t.payment("2024-04-21", "10");
@@ -213,8 +213,7 @@ TEST_F(MatchingBooks, ChangingAMatchPinsTheChosenEntry) {
     EXPECT_EQ(t.books, userFiled);
 }
 
-TEST(TaxReturnsMatchingTest, ABankPaymentOfLastQuartersTaxSettlesIt) {
-    TaxBooks t;
+TEST_F(TaxPaymentMatchingTest, ABankPaymentOfLastQuartersTaxSettlesIt) {
     t.books.profile.openingDate = day("2023-12-31");
     t.sale("2024-02-01", "1000", "100");
     t.sale("2024-05-01", "500", "50");

@@ -4,12 +4,12 @@
 #include <vector>
 
 #include "core/tax/TaxPaymentSources.h"
-#include "support/WorkspaceBooksSupport.h"
+#include "support/WorkspaceBooks.h"
 
 namespace kelvo {
 namespace {
 
-using workspacebooks::Books;
+using test::WorkspaceBooks;
 
 std::vector<std::string> codesOf(const std::vector<Account>& accounts) {
     std::vector<std::string> codes;
@@ -18,14 +18,14 @@ std::vector<std::string> codesOf(const std::vector<Account>& accounts) {
 }
 
 /// Adds a bank account holding `currencies` to `b`.
-void bankIn(Books& b, const char* code, std::vector<CurrencyCode> currencies) {
+void bankIn(WorkspaceBooks& b, const char* code, std::vector<CurrencyCode> currencies) {
     Account account = b.account(code, "Bank", AccountType::asset, true);
     account.currencies = std::move(currencies);
     b.books.accounts.replace(b.books.accounts.size() - 1, account);
 }
 
 TEST(TaxPaymentSourcesTest, MoneyAccountsInTheReportingCurrencyAndOwnerEquity) {
-    Books b(CurrencyCode::eur());
+    WorkspaceBooks b(CurrencyCode::eur());
     b.account("1000", "Bank", AccountType::asset, true);
     bankIn(b, "1010", {CurrencyCode::usd()});
     bankIn(b, "1020", {CurrencyCode::usd(), CurrencyCode::eur()});
@@ -46,7 +46,7 @@ TEST(TaxPaymentSourcesTest, MoneyAccountsInTheReportingCurrencyAndOwnerEquity) {
 }
 
 TEST(TaxPaymentSourcesTest, PaidPersonallyFallsBackToTheFirstEquitySource) {
-    Books b;
+    WorkspaceBooks b;
     b.account("1000", "Bank", AccountType::asset, true);
     EXPECT_FALSE(taxPaidPersonallyAccount(b.books));
     b.account("3000", "Share Capital", AccountType::equity);

@@ -1,20 +1,19 @@
 #pragma once
 
 // Books held as a `Workspace` for the tests of operations on the books: a chart typed one
-// account at a time, entries typed as (account, debit, credit) lines, and tax codes.
+// account at a time, entries typed as (account, debit, credit) lines, tax codes and documents.
 
 #include <initializer_list>
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
-#include "core/records/BusinessDocument.h"
 #include "core/books/Workspace.h"
+#include "support/DocumentRecords.h"
+#include "support/JournalRecords.h"
 
-namespace kelvo::workspacebooks {
-
-inline Decimal dec(const char* text) { return *Decimal::parse(text); }
-inline LocalDate day(const char* text) { return LocalDate::fromISO(text); }
+namespace kelvo::test {
 
 /// One typed line: the account, the debit and the credit as decimal text; the books' reporting
 /// currency at rate 1 unless given.
@@ -27,9 +26,9 @@ struct Typed {
 };
 
 /// Books reporting in `reporting` with no accounts, entries or documents.
-class Books {
+class WorkspaceBooks {
 public:
-    explicit Books(CurrencyCode reporting = CurrencyCode::usd()) {
+    explicit WorkspaceBooks(CurrencyCode reporting = CurrencyCode::usd()) {
         books.id = Uuid::random();
         books.name = "Test books";
         books.reporting = reporting;
@@ -38,14 +37,8 @@ public:
     /// Adds an account and returns a copy of it.
     Account account(const char* code, const char* name, AccountType type, bool isBank = false,
                     std::optional<std::string> group = std::nullopt, bool archived = false) {
-        Account result;
-        result.id = Uuid::random();
-        result.code = code;
-        result.name = name;
-        result.type = type;
-        result.isBank = isBank;
+        Account result = makeAccount(code, name, type, isBank, archived);
         result.group = std::move(group);
-        result.isArchived = archived;
         books.accounts.append(result);
         return result;
     }
@@ -66,24 +59,15 @@ public:
     JournalEntry post(const char* date, std::initializer_list<Typed> lines,
                       EntryStatus status = EntryStatus::posted, std::optional<Uuid> contact = std::nullopt,
                       EntrySource source = EntrySource()) {
-        JournalEntry entry;
-        entry.id = Uuid::random();
-        entry.number = std::to_string(books.entries.size() + 1);
-        entry.date = day(date);
-        entry.memo = "Entry " + entry.number;
-        entry.status = status;
+        std::vector<JournalLine> journalLines;
+        for (const Typed& typed : lines) {
+            journalLines.push_back(line(typed.account, typed.debit, typed.credit,
+                                        typed.currency.value_or(books.reporting), typed.rate));
+        }
+        const std::string number = std::to_string(books.entries.size() + 1);
+        JournalEntry entry = makeEntry(date, std::move(journalLines), number, "Entry " + number, status);
         entry.contactID = contact;
         entry.source = std::move(source);
-        for (const Typed& typed : lines) {
-            JournalLine line;
-            line.id = Uuid::random();
-            line.accountID = typed.account.id;
-            line.debit = dec(typed.debit);
-            line.credit = dec(typed.credit);
-            line.currency = typed.currency.value_or(books.reporting);
-            line.rate = dec(typed.rate);
-            entry.lines.push_back(std::move(line));
-        }
         books.entries.append(entry);
         return entry;
     }
@@ -93,23 +77,12 @@ public:
     BusinessDocument document(DocumentKind kind, std::optional<Uuid> contact, const char* amount,
                               const Account& account, const char* issued = "2024-03-01", const char* due = "2024-03-31",
                               std::optional<CurrencyCode> currency = std::nullopt, const char* rate = "1") {
-        BusinessDocument result;
-        result.id = Uuid::random();
-        result.kind = kind;
-        result.number = "D" + std::to_string(books.documents.size() + 1);
+        BusinessDocument result = oneLineDocument(kind, "D" + std::to_string(books.documents.size() + 1), amount,
+                                                  account, currency.value_or(books.reporting));
         result.contactID = contact;
         result.issueDate = day(issued);
         result.dueDate = day(due);
-        result.currency = currency.value_or(books.reporting);
         result.rate = dec(rate);
-        result.status = DocumentStatus::issued;
-        DocumentLine line;
-        line.id = Uuid::random();
-        line.description = "Work";
-        line.quantity = Decimal(1);
-        line.unitPrice = dec(amount);
-        line.accountID = account.id;
-        result.lines.push_back(line);
         books.documents.append(result);
         return result;
     }
@@ -125,4 +98,4 @@ public:
     Workspace books;
 };
 
-} // namespace kelvo::workspacebooks
+} // namespace kelvo::test

@@ -14,11 +14,9 @@
 
 #include "core/books/Workspace.h"
 #include "core/platform/Clock.h"
+#include "support/Values.h"
 
-namespace kelvo::documentengine {
-
-inline Decimal dec(const char* text) { return *Decimal::parse(text); }
-inline LocalDate day(const char* text) { return LocalDate::fromISO(text); }
+namespace kelvo::test {
 
 /// Seconds since 2001-01-01 00:00 UTC at noon of `date`: the same calendar day in every time zone
 /// of the world but the farthest ones.
@@ -153,4 +151,4 @@ inline Uuid postSale(Shop& shop, const std::vector<SaleLine>& typed, std::option
     return entry.id;
 }
 
-} // namespace kelvo::documentengine
+} // namespace kelvo::test

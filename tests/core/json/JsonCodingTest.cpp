@@ -112,7 +112,7 @@ Entry minimalEntry() {
     return entry;
 }
 
-TEST(RecordCodingTest, FullRecordRoundTripsWithSortedKeys) {
+TEST(JsonCodingTest, FullRecordRoundTripsWithSortedKeys) {
     const Entry entry = fullEntry();
     const std::string text = encodeJson(entry, JsonWriteOptions{.escapeSlashes = true});
     EXPECT_EQ(text,
@@ -123,14 +123,14 @@ TEST(RecordCodingTest, FullRecordRoundTripsWithSortedKeys) {
     EXPECT_EQ(decodeJson<Entry>(text), entry);
 }
 
-TEST(RecordCodingTest, LeavesOutUnsetEmptyAndInitialFields) {
+TEST(JsonCodingTest, LeavesOutUnsetEmptyAndInitialFields) {
     const std::string text = encodeJson(minimalEntry());
     EXPECT_EQ(text, R"({"alerts":true,"id":"E2","lines":[{"amount":5,"id":"L1","rate":1}],)"
                     R"("number":"JE-2","source":{"manual":{}},"status":"draft"})");
     EXPECT_EQ(decodeJson<Entry>(text), minimalEntry());
 }
 
-TEST(RecordCodingTest, MissingOrNullKeysReadAsInitialValues) {
+TEST(JsonCodingTest, MissingOrNullKeysReadAsInitialValues) {
     const Entry entry = decodeJson<Entry>(
         R"({"id":"E2","number":"JE-2","status":"draft","source":{"manual":{}},"lines":[{"id":"L1","amount":5,"rate":1,"memo":null}],)"
         R"("alerts":null,"memo":null,"tagList":null,"unknown":[1,2,{"deep":true}]})");
@@ -138,7 +138,7 @@ TEST(RecordCodingTest, MissingOrNullKeysReadAsInitialValues) {
     EXPECT_TRUE(entry.alerts) << "a defaulted field keeps its initial value, true here";
 }
 
-TEST(RecordCodingTest, OtherKeyOrderAndWhiteSpaceReadTheSame) {
+TEST(JsonCodingTest, OtherKeyOrderAndWhiteSpaceReadTheSame) {
     const Entry entry = fullEntry();
     const std::string compact = encodeJson(entry);
     const std::string pretty = encodeJson(entry, JsonWriteOptions{.pretty = true});
@@ -153,7 +153,7 @@ TEST(RecordCodingTest, OtherKeyOrderAndWhiteSpaceReadTheSame) {
     EXPECT_EQ(encodeJson(decodeJson<Entry>(shuffled)), compact);
 }
 
-TEST(RecordCodingTest, PrettyRecordHasTheExactLayout) {
+TEST(JsonCodingTest, PrettyRecordHasTheExactLayout) {
     Line line{"L/1", 7, 2.5, std::nullopt};
     EXPECT_EQ(encodeJson(line, JsonWriteOptions{.pretty = true}),
               "{\n  \"amount\" : 7,\n  \"id\" : \"L/1\",\n  \"rate\" : 2.5\n}");
@@ -166,7 +166,7 @@ struct DecodingCase {
     const char* sentence;
 };
 
-TEST(RecordCodingTest, DecodingErrorsNameThePathAndTheProblem) {
+TEST(JsonCodingTest, DecodingErrorsNameThePathAndTheProblem) {
     const char* valid = R"("id":"E","number":"1","status":"draft","source":{"manual":{}})";
     (void)valid;
     const DecodingCase cases[] = {
@@ -221,13 +221,13 @@ TEST(RecordCodingTest, DecodingErrorsNameThePathAndTheProblem) {
     }
 }
 
-TEST(RecordCodingTest, PayloadCaseIgnoresKeysThatNameNoCase) {
+TEST(JsonCodingTest, PayloadCaseIgnoresKeysThatNameNoCase) {
     const Source source = decodeJson<Source>(R"({"manual":{},"note":"x"})");
     EXPECT_TRUE(std::holds_alternative<Manual>(source));
     EXPECT_EQ(decodeJson<Source>(R"({"recurring":{"itemID":"R1","extra":1}})"), Source(Recurring{"R1"}));
 }
 
-TEST(RecordCodingTest, IntegersReadExactlyOrNotAtAll) {
+TEST(JsonCodingTest, IntegersReadExactlyOrNotAtAll) {
     EXPECT_EQ(decodeJson<std::int64_t>("1.0"), 1);
     EXPECT_EQ(decodeJson<std::int64_t>("1e2"), 100);
     EXPECT_EQ(decodeJson<std::int64_t>("-0"), 0);
@@ -245,14 +245,14 @@ TEST(RecordCodingTest, IntegersReadExactlyOrNotAtAll) {
     EXPECT_EQ(decodeJson<std::int16_t>("-32768"), -32768);
 }
 
-TEST(RecordCodingTest, DoublesReadFromTheirText) {
+TEST(JsonCodingTest, DoublesReadFromTheirText) {
     EXPECT_EQ(decodeJson<double>("0.1"), 0.1);
     EXPECT_EQ(decodeJson<double>("1e-400"), 0.0);
     EXPECT_EQ(decodeJson<double>("725846400.123456"), 725846400.123456);
     EXPECT_EQ(encodeJson(decodeJson<double>("725846400.123456")), "725846400.123456");
 }
 
-TEST(RecordCodingTest, ValuesJsonCannotHoldFailTheEncoding) {
+TEST(JsonCodingTest, ValuesJsonCannotHoldFailTheEncoding) {
     Line line{"L", 1, std::numeric_limits<double>::infinity(), std::nullopt};
     EXPECT_THROW((void)encodeJson(line), JsonError);
     EXPECT_THROW((void)encodeJson(static_cast<Status>(17)), JsonError);
@@ -260,7 +260,7 @@ TEST(RecordCodingTest, ValuesJsonCannotHoldFailTheEncoding) {
     EXPECT_EQ(encodeJson(std::optional<std::string>()), "null");
 }
 
-TEST(RecordCodingTest, MalformedTextIsAJsonErrorNotADecodingError) {
+TEST(JsonCodingTest, MalformedTextIsAJsonErrorNotADecodingError) {
     EXPECT_THROW((void)decodeJson<Entry>("{\"id\":"), JsonError);
     EXPECT_THROW((void)decodeJson<Entry>(""), JsonError);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+// A temporary folder for tests that write files, and small helpers around it.
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -11,7 +13,7 @@
 
 #include "core/platform/FileIO.h"
 
-namespace kelvo::testing {
+namespace kelvo::test {
 
 /// A new, empty folder under the system's temporary folder, removed with everything in it
 /// when the value goes out of scope. Tests write here and never into the user's own files.
@@ -61,4 +63,4 @@ FileError fileErrorOf(FileError::Case operation, Action action) {
     return FileError(operation, "", 0);
 }
 
-} // namespace kelvo::testing
+} // namespace kelvo::test

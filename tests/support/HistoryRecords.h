@@ -5,29 +5,25 @@
 
 #include <string>
 
-#include "support/RecordTestSupport.h"
+#include "core/books/Workspace.h"
 #include "core/records/Account.h"
 #include "core/records/BusinessDocument.h"
 #include "core/records/Contact.h"
 #include "core/records/Journal.h"
-#include "core/books/Workspace.h"
+#include "support/Values.h"
 
-namespace kelvo::historytest {
-
-using recordtest::day;
-using recordtest::dec;
-using recordtest::testId;
+namespace kelvo::test {
 
 inline Contact contact(unsigned n, std::string name) {
     Contact record;
-    record.id = testId(n);
+    record.id = id(n);
     record.name = std::move(name);
     return record;
 }
 
 inline Account account(unsigned n, std::string code, std::string name) {
     Account record;
-    record.id = testId(n);
+    record.id = id(n);
     record.code = std::move(code);
     record.name = std::move(name);
     record.type = AccountType::asset;
@@ -36,7 +32,7 @@ inline Account account(unsigned n, std::string code, std::string name) {
 
 inline JournalEntry entry(unsigned n, std::string number, std::string memo, EntryStatus status) {
     JournalEntry record;
-    record.id = testId(n);
+    record.id = id(n);
     record.number = std::move(number);
     record.memo = std::move(memo);
     record.date = day("2024-03-05");
@@ -46,14 +42,14 @@ inline JournalEntry entry(unsigned n, std::string number, std::string memo, Entr
 
 inline BusinessDocument document(unsigned n, std::string number, DocumentStatus status, int payments = 0) {
     BusinessDocument record;
-    record.id = testId(n);
+    record.id = id(n);
     record.number = std::move(number);
     record.issueDate = day("2024-04-01");
     record.currency = CurrencyCode::usd();
     record.status = status;
     for (int i = 0; i < payments; ++i) {
         Payment payment;
-        payment.id = testId(900 + static_cast<unsigned>(i));
+        payment.id = id(900 + static_cast<unsigned>(i));
         payment.date = day("2024-04-10");
         payment.amount = dec("10");
         payment.rate = dec("1");
@@ -64,9 +60,9 @@ inline BusinessDocument document(unsigned n, std::string number, DocumentStatus 
 
 /// Books named "Shop" in USD holding the given contacts and nothing else.
 inline Workspace books(RecordList<Contact> contacts = {}) {
-    Workspace result(testId(1), "Shop", CurrencyCode::usd(), {}, {}, std::move(contacts), {}, {}, std::nullopt,
+    Workspace result(id(1), "Shop", CurrencyCode::usd(), {}, {}, std::move(contacts), {}, {}, std::nullopt,
                      std::nullopt);
     return result;
 }
 
-} // namespace kelvo::historytest
+} // namespace kelvo::test

@@ -1,7 +1,8 @@
 #pragma once
 
 // Small books for the tests of registers, statements and general-ledger helpers: a chart of
-// named accounts and posted entries typed as (account, debit, credit) triples in USD.
+// named accounts and posted entries typed as (account, debit, credit) triples in USD, read
+// through a `Ledger`.
 
 #include <initializer_list>
 #include <memory>
@@ -10,18 +11,10 @@
 #include <utility>
 #include <vector>
 
-#include "core/records/Account.h"
-#include "core/money/CurrencyCode.h"
-#include "core/base/Decimal.h"
-#include "core/records/Journal.h"
 #include "core/ledger/Ledger.h"
-#include "core/dates/LocalDate.h"
-#include "core/base/Uuid.h"
+#include "support/JournalRecords.h"
 
-namespace kelvo::testing {
-
-inline Decimal dec(const char* text) { return *Decimal::parse(text); }
-inline LocalDate day(const char* text) { return LocalDate::fromISO(text); }
+namespace kelvo::test {
 
 /// One typed line: the account, then the debit and the credit as decimal text.
 struct Posting {
@@ -30,42 +23,24 @@ struct Posting {
     const char* credit;
 };
 
-class TestBooks {
+class LedgerBooks {
 public:
-    explicit TestBooks(int fiscalYearStartMonth = 1) : fiscalYearStartMonth_(fiscalYearStartMonth) {}
+    explicit LedgerBooks(int fiscalYearStartMonth = 1) : fiscalYearStartMonth_(fiscalYearStartMonth) {}
 
-    /// Adds an account to the chart and returns it; the reference lives as long as the books.
+    /// Adds an account to the chart and returns it; the reference lives as long as the books
+    /// (the accounts are held one by one, so adding more moves none).
     const Account& account(const char* code, const char* name, AccountType type) {
-        Account account;
-        account.id = Uuid::random();
-        account.code = code;
-        account.name = name;
-        account.type = type;
-        accounts_.push_back(std::make_unique<Account>(std::move(account)));
+        accounts_.push_back(std::make_unique<Account>(makeAccount(code, name, type)));
         return *accounts_.back();
     }
 
     /// Adds an entry with the given lines; returns its id.
     Uuid post(const char* date, std::initializer_list<Posting> postings, const char* number = "1",
               EntryStatus status = EntryStatus::posted) {
-        JournalEntry entry;
-        entry.id = Uuid::random();
-        entry.number = number;
-        entry.date = day(date);
-        entry.memo = std::string("Entry ") + number;
-        entry.status = status;
-        for (const Posting& posting : postings) {
-            JournalLine line;
-            line.id = Uuid::random();
-            line.accountID = posting.account.id;
-            line.debit = dec(posting.debit);
-            line.credit = dec(posting.credit);
-            line.currency = CurrencyCode::usd();
-            line.rate = dec("1");
-            entry.lines.push_back(std::move(line));
-        }
-        entries_.push_back(entry);
-        return entry.id;
+        std::vector<JournalLine> lines;
+        for (const Posting& posting : postings) lines.push_back(line(posting.account, posting.debit, posting.credit));
+        entries_.push_back(makeEntry(date, std::move(lines), number, std::string("Entry ") + number, status));
+        return entries_.back().id;
     }
 
     /// A simple two-line entry: debit `debited`, credit `credited`, both by `amount`.
@@ -90,4 +65,4 @@ private:
     std::vector<JournalEntry> entries_;
 };
 
-} // namespace kelvo::testing
+} // namespace kelvo::test

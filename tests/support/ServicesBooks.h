@@ -1,7 +1,7 @@
 #pragma once
 
-// Starter books with entries and documents typed in a line, for the tests of control checks,
-// reconciliations, closing and account groups.
+// The starter services books with entries typed in a line (lines of signed amounts), for the
+// tests of control checks, reconciliations, closing and account groups.
 
 #include <stdexcept>
 #include <string>
@@ -9,11 +9,9 @@
 #include <vector>
 
 #include "core/books/StarterBooks.h"
+#include "support/JournalRecords.h"
 
-namespace kelvo::periodbooks {
-
-inline Decimal dec(const char* text) { return *Decimal::parse(text); }
-inline LocalDate day(const char* text) { return LocalDate::fromISO(text); }
+namespace kelvo::test {
 
 /// Services books in USD without tax: 1010 bank, 1100 cash, 1200 receivable, 2000 payable,
 /// 4000 sales, 7900 exchange, and the rest of the services chart.
@@ -35,31 +33,10 @@ inline void replaceAccount(Workspace& books, const Account& account) {
     throw std::logic_error("no account " + account.code);
 }
 
-/// A line of `amount` on `account`: a debit when positive, a credit when negative.
-inline JournalLine line(const Account& account, const char* amount, CurrencyCode currency = CurrencyCode::usd(),
-                        std::optional<std::string> memo = std::nullopt) {
-    JournalLine result;
-    result.id = Uuid::random();
-    result.accountID = account.id;
-    const Decimal value = dec(amount);
-    result.debit = value.isNegative() ? Decimal() : value;
-    result.credit = value.isNegative() ? -value : Decimal();
-    result.currency = std::move(currency);
-    result.rate = Decimal(1);
-    result.memo = std::move(memo);
-    return result;
-}
-
 /// An entry dated `date` with `lines`, appended to the books; returns a copy of it.
 inline JournalEntry add(Workspace& books, const char* date, std::vector<JournalLine> lines,
                         EntryStatus status = EntryStatus::posted, std::string number = "JE-1") {
-    JournalEntry entry;
-    entry.id = Uuid::random();
-    entry.number = std::move(number);
-    entry.date = day(date);
-    entry.memo = "Test";
-    entry.lines = std::move(lines);
-    entry.status = status;
+    JournalEntry entry = makeEntry(date, std::move(lines), std::move(number), "Test", status);
     books.entries.append(entry);
     return entry;
 }
@@ -71,4 +48,4 @@ inline JournalEntry transfer(Workspace& books, const char* date, const Account& 
     return add(books, date, {line(debited, amount), line(credited, negated.c_str())}, status);
 }
 
-} // namespace kelvo::periodbooks
+} // namespace kelvo::test

@@ -8,17 +8,14 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
-#include "core/base/Decimal.h"
-#include "core/records/FilingSchedule.h"
-#include "core/dates/LocalDate.h"
-#include "core/tax/TaxReturn.h"
 #include "core/books/Workspace.h"
+#include "core/records/FilingSchedule.h"
+#include "core/tax/TaxReturn.h"
+#include "support/JournalRecords.h"
 
-namespace kelvo::testing {
-
-inline Decimal dec(const char* text) { return *Decimal::parse(text); }
-inline LocalDate day(const char* text) { return LocalDate::fromISO(text); }
+namespace kelvo::test {
 
 struct TaxBooks {
     Workspace books;
@@ -40,42 +37,22 @@ struct TaxBooks {
         books.taxCodes = {salesTax, purchaseTax, exempt};
     }
 
-    static Account makeAccount(const char* code, const char* name, AccountType type) {
-        Account account;
-        account.id = Uuid::random();
-        account.code = code;
-        account.name = name;
-        account.type = type;
-        return account;
-    }
-
     static TaxCode makeCode(const char* code, TaxCode::Kind kind, const char* rate, std::optional<Uuid> account) {
         return TaxCode{Uuid::random(), code, std::string(code) + " tax", dec(rate), kind, account, std::nullopt};
     }
 
+    /// A line of `debit` and `credit` on `account`, under the tax code `code` when given.
     static JournalLine line(const Account& account, const char* debit, const char* credit,
                             const TaxCode* code = nullptr) {
-        JournalLine line;
-        line.id = Uuid::random();
-        line.accountID = account.id;
-        line.debit = dec(debit);
-        line.credit = dec(credit);
-        line.currency = CurrencyCode::usd();
-        line.rate = dec("1");
-        if (code) line.taxCodeID = code->id;
-        return line;
+        JournalLine result = test::line(account, debit, credit);
+        if (code) result.taxCodeID = code->id;
+        return result;
     }
 
     /// Appends a posted entry (or one of `status`) with the lines; returns its id.
     Uuid post(const char* date, std::vector<JournalLine> lines, EntryStatus status = EntryStatus::posted,
               std::string number = "S-1") {
-        JournalEntry entry;
-        entry.id = Uuid::random();
-        entry.number = std::move(number);
-        entry.date = day(date);
-        entry.memo = "Entry";
-        entry.status = status;
-        entry.lines = std::move(lines);
+        const JournalEntry entry = makeEntry(date, std::move(lines), std::move(number), "Entry", status);
         books.entries.append(entry);
         return entry.id;
     }
@@ -123,4 +100,4 @@ struct TaxBooks {
     }
 };
 
-} // namespace kelvo::testing
+} // namespace kelvo::test
