@@ -1,7 +1,8 @@
-// Tax returns of large books: 100,000 posted entries over five years (2020-2024), two tax
-// accounts (quarterly sales tax, monthly withholding) with three codes, half the entries sales
-// or purchases with a tax line, a tax payment every quarter and a stored filing for each.
-// Every return of the books comes from one walk over the posted lines.
+// Tax returns of large books: 10,000 or 100,000 posted entries over ten years (2015-2024), two
+// tax accounts with monthly schedules (sales tax, withholding) and three codes, half the entries
+// sales or purchases with a tax line, and a bank payment of the sales tax every month: the first
+// five years recorded on stored filings, the last five left for the automatic matching. Every
+// return of the books comes from one walk over the posted lines.
 #include <benchmark/benchmark.h>
 
 #include <random>
@@ -9,6 +10,7 @@
 
 #include "BenchBooks.h"
 #include "core/ledger/Ledger.h"
+#include "core/tax/TaxActionGroups.h"
 #include "core/tax/TaxLinesExport.h"
 #include "core/tax/TaxPaymentCandidates.h"
 #include "core/tax/TaxReturn.h"
@@ -18,7 +20,8 @@ namespace {
 
 using namespace kelvo;
 
-constexpr int kEntries = 100'000;
+constexpr int kSmall = 10'000;
+constexpr int kLarge = 100'000;
 
 Account makeAccount(const std::string& code, AccountType type) {
     Account account;
@@ -35,98 +38,102 @@ JournalLine makeLine(const Account& account, Decimal debit, Decimal credit, cons
     return line;
 }
 
-const Workspace& largeBooks() {
-    static const Workspace books = [] {
-        Workspace w;
-        w.id = Uuid::random();
-        w.name = "Large tax books";
-        w.reporting = CurrencyCode::usd();
-        w.profile.openingDate = LocalDate(2019, 12, 31);
-        const Account bank = makeAccount("1000", AccountType::asset);
-        const Account salesTaxAccount = makeAccount("2200", AccountType::liability);
-        const Account withholdingAccount = makeAccount("2210", AccountType::liability);
-        const Account sales = makeAccount("4000", AccountType::income);
-        const Account expenses = makeAccount("6000", AccountType::expense);
-        w.accounts = {bank, salesTaxAccount, withholdingAccount, sales, expenses};
-        for (int i = 0; i < 195; ++i) w.accounts.append(makeAccount(std::to_string(7000 + i), AccountType::expense));
-        TaxCode salesTax{Uuid::random(), "ST", "Sales tax", *Decimal::parse("0.1"), TaxCode::Kind::sales,
-                         salesTaxAccount.id, FilingSchedule{FilingSchedule::Every::quarterly, 31, 1}};
-        TaxCode inputTax{Uuid::random(), "IT", "Input tax", *Decimal::parse("0.1"), TaxCode::Kind::purchase,
-                         salesTaxAccount.id, std::nullopt};
-        TaxCode withholding{Uuid::random(), "WH", "Withholding", *Decimal::parse("0.05"), TaxCode::Kind::withholding,
-                            withholdingAccount.id, FilingSchedule{FilingSchedule::Every::monthly, 15, 1}};
-        TaxCode exempt{Uuid::random(), "EX", "Exempt", Decimal(), TaxCode::Kind::exempt, std::nullopt, std::nullopt};
-        w.taxCodes = {salesTax, inputTax, withholding, exempt};
+Workspace makeBooks(int entryCount) {
+    Workspace w;
+    w.id = Uuid::random();
+    w.name = "Large tax books";
+    w.reporting = CurrencyCode::usd();
+    w.profile.openingDate = LocalDate(2014, 12, 31);
+    const Account bank = makeAccount("1000", AccountType::asset);
+    const Account salesTaxAccount = makeAccount("2200", AccountType::liability);
+    const Account withholdingAccount = makeAccount("2210", AccountType::liability);
+    const Account sales = makeAccount("4000", AccountType::income);
+    const Account expenses = makeAccount("6000", AccountType::expense);
+    w.accounts = {bank, salesTaxAccount, withholdingAccount, sales, expenses};
+    for (int i = 0; i < 195; ++i) w.accounts.append(makeAccount(std::to_string(7000 + i), AccountType::expense));
+    TaxCode salesTax{Uuid::random(), "ST", "Sales tax", *Decimal::parse("0.1"), TaxCode::Kind::sales,
+                     salesTaxAccount.id, FilingSchedule{FilingSchedule::Every::monthly, 20, 1}};
+    TaxCode inputTax{Uuid::random(), "IT", "Input tax", *Decimal::parse("0.1"), TaxCode::Kind::purchase,
+                     salesTaxAccount.id, std::nullopt};
+    TaxCode withholding{Uuid::random(), "WH", "Withholding", *Decimal::parse("0.05"), TaxCode::Kind::withholding,
+                        withholdingAccount.id, FilingSchedule{FilingSchedule::Every::monthly, 15, 1}};
+    TaxCode exempt{Uuid::random(), "EX", "Exempt", Decimal(), TaxCode::Kind::exempt, std::nullopt, std::nullopt};
+    w.taxCodes = {salesTax, inputTax, withholding, exempt};
 
-        std::mt19937 random(42);
-        std::uniform_int_distribution<int> cents(100, 100'000);
-        w.entries.reserve(kEntries);
-        const LocalDate first(2020, 1, 1);
-        for (int i = 0; i < kEntries; ++i) {
-            JournalEntry entry;
-            entry.id = Uuid::random();
-            entry.number = "JE-" + std::to_string(i + 1);
-            entry.date = first.addingDays(i * 1826LL / kEntries);
-            entry.memo = "Entry";
-            entry.status = EntryStatus::posted;
-            const Decimal net = Decimal::fromParts(false, cents(random), -2);
-            const Decimal tax = (net * *Decimal::parse("0.1")).rounded(2, RoundingMode::plain);
-            switch (i % 4) {
-            case 0:
-                entry.lines = {makeLine(bank, net + tax, Decimal()), makeLine(sales, Decimal(), net, &salesTax),
-                               makeLine(salesTaxAccount, Decimal(), tax)};
-                break;
-            case 1:
-                entry.lines = {makeLine(expenses, net, Decimal(), &inputTax), makeLine(salesTaxAccount, tax, Decimal()),
-                               makeLine(bank, Decimal(), net + tax)};
-                break;
-            case 2:
-                entry.lines = {makeLine(bank, net, Decimal()), makeLine(sales, Decimal(), net, &exempt)};
-                break;
-            default:
-                entry.lines = {makeLine(w.accounts[5 + i % 195], net, Decimal(), &withholding),
-                               makeLine(withholdingAccount, Decimal(), tax), makeLine(bank, Decimal(), net - tax)};
-                break;
-            }
-            w.entries.append(std::move(entry));
+    std::mt19937 random(42);
+    std::uniform_int_distribution<int> cents(100, 100'000);
+    w.entries.reserve(static_cast<std::size_t>(entryCount));
+    const LocalDate first(2015, 1, 1);
+    for (int i = 0; i < entryCount; ++i) {
+        JournalEntry entry;
+        entry.id = Uuid::random();
+        entry.number = "JE-" + std::to_string(i + 1);
+        entry.date = first.addingDays(i * 3652LL / entryCount);
+        entry.memo = "Entry";
+        entry.status = EntryStatus::posted;
+        const Decimal net = Decimal::fromParts(false, cents(random), -2);
+        const Decimal tax = (net * *Decimal::parse("0.1")).rounded(2, RoundingMode::plain);
+        switch (i % 4) {
+        case 0:
+            entry.lines = {makeLine(bank, net + tax, Decimal()), makeLine(sales, Decimal(), net, &salesTax),
+                           makeLine(salesTaxAccount, Decimal(), tax)};
+            break;
+        case 1:
+            entry.lines = {makeLine(expenses, net, Decimal(), &inputTax), makeLine(salesTaxAccount, tax, Decimal()),
+                           makeLine(bank, Decimal(), net + tax)};
+            break;
+        case 2:
+            entry.lines = {makeLine(bank, net, Decimal()), makeLine(sales, Decimal(), net, &exempt)};
+            break;
+        default:
+            entry.lines = {makeLine(w.accounts[5 + i % 195], net, Decimal(), &withholding),
+                           makeLine(withholdingAccount, Decimal(), tax), makeLine(bank, Decimal(), net - tax)};
+            break;
         }
-        // A filing for every quarter of the sales tax account, paid by a bank entry.
-        for (LocalDate start(2020, 1, 1); start < LocalDate(2025, 1, 1); start = start.addingMonths(3)) {
-            const TaxPeriod period = salesTax.filing->period(start, 1);
-            JournalEntry payment;
-            payment.id = Uuid::random();
-            payment.number = "TP-" + start.toString();
-            payment.date = period.end.addingDays(20);
-            payment.memo = "Tax payment";
-            payment.status = EntryStatus::posted;
-            payment.lines = {makeLine(salesTaxAccount, Decimal(1000), Decimal()), makeLine(bank, Decimal(), Decimal(1000))};
-            TaxFiling filing;
-            filing.id = Uuid::random();
-            filing.accountID = salesTaxAccount.id;
-            filing.period = period;
-            filing.amount = Decimal(1000);
-            filing.paidOn = payment.date;
-            filing.entryID = payment.id;
-            w.taxFilings.append(filing);
-            w.entries.append(std::move(payment));
-        }
-        return w;
-    }();
-    return books;
+        w.entries.append(std::move(entry));
+    }
+    // A bank payment for every month of the sales tax account; a stored filing for each
+    // of the first five years.
+    for (LocalDate start(2015, 1, 1); start < LocalDate(2025, 1, 1); start = start.addingMonths(1)) {
+        const TaxPeriod period = salesTax.filing->period(start, 1);
+        JournalEntry payment;
+        payment.id = Uuid::random();
+        payment.number = "TP-" + start.toString();
+        payment.date = period.end.addingDays(20);
+        payment.memo = "Tax payment";
+        payment.status = EntryStatus::posted;
+        payment.lines = {makeLine(salesTaxAccount, Decimal(1000), Decimal()), makeLine(bank, Decimal(), Decimal(1000))};
+        TaxFiling filing;
+        filing.id = Uuid::random();
+        filing.accountID = salesTaxAccount.id;
+        filing.period = period;
+        filing.amount = Decimal(1000);
+        filing.paidOn = payment.date;
+        filing.entryID = payment.id;
+        if (start.year() < 2020) w.taxFilings.append(filing);
+        w.entries.append(std::move(payment));
+    }
+    return w;
+}
+
+const Workspace& largeBooks(int entryCount = kLarge) {
+    static const Workspace small = makeBooks(kSmall);
+    static const Workspace large = makeBooks(kLarge);
+    return entryCount == kSmall ? small : large;
 }
 
 const LocalDate kToday(2024, 12, 31);
 
-// All returns of both tax accounts (20 quarters and 60 months), one walk over the lines.
+// All returns of both tax accounts (120 months each), one walk over the lines.
 void BM_AllTaxReturns(benchmark::State& state) {
-    const Workspace& books = largeBooks();
+    const Workspace& books = largeBooks(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         const std::vector<TaxReturn> returns = taxReturns(books, kToday);
         benchmark::DoNotOptimize(returns.data());
         state.counters["returns"] = static_cast<double>(returns.size());
     }
 }
-BENCHMARK(BM_AllTaxReturns)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AllTaxReturns)->Arg(kSmall)->Arg(kLarge)->Unit(benchmark::kMillisecond);
 
 // One return alone: the same single walk, for comparison with all of them.
 void BM_OneTaxReturn(benchmark::State& state) {
@@ -139,13 +146,29 @@ void BM_OneTaxReturn(benchmark::State& state) {
 }
 BENCHMARK(BM_OneTaxReturn)->Unit(benchmark::kMillisecond);
 
-// The check of a tax account: its balance and every return of the books.
+// The check of one tax account, per return of a list the tax panel steps through: the index
+// is built once for the books and the day, each check touches only its own account.
 void BM_TaxAccountCheck(benchmark::State& state) {
-    const Workspace& books = largeBooks();
-    const TaxReturn latest = taxReturns(books, kToday).front();
-    for (auto _ : state) benchmark::DoNotOptimize(taxAccountCheck(books, latest, kToday));
+    const Workspace& books = largeBooks(static_cast<int>(state.range(0)));
+    const std::vector<TaxReturn> returns = taxReturns(books, kToday);
+    const TaxAccountChecks checks(books, returns, kToday);
+    std::size_t i = 0;
+    for (auto _ : state) benchmark::DoNotOptimize(checks.check(returns[i++ % returns.size()]));
 }
-BENCHMARK(BM_TaxAccountCheck)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TaxAccountCheck)->Arg(kSmall)->Arg(kLarge)->Unit(benchmark::kMicrosecond);
+
+// Everything the taxes page shows: the returns with payments matched, the action groups, the
+// summary figures and the history, from one computation of the returns.
+void BM_TaxesPageFigures(benchmark::State& state) {
+    const Workspace& books = largeBooks(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        const std::vector<TaxReturn> returns = taxReturns(books, kToday);
+        benchmark::DoNotOptimize(taxActionGroups(returns, kToday));
+        benchmark::DoNotOptimize(taxSummaryFigures(returns, kToday, Decimal(100)));
+        benchmark::DoNotOptimize(taxHistoryYears(returns, kToday, books.tax.fiscalYearStartMonth));
+    }
+}
+BENCHMARK(BM_TaxesPageFigures)->Arg(kSmall)->Arg(kLarge)->Unit(benchmark::kMillisecond);
 
 // Payment candidates of the latest quarter.
 void BM_TaxPaymentCandidates(benchmark::State& state) {

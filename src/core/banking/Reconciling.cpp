@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include "core/banking/ReconciliationStatement.h"
+#include "core/books/EntryEditing.h"
+#include "core/books/WorkspaceEditing.h"
+
 namespace kelvo {
 
 namespace {
@@ -14,6 +18,16 @@ constexpr std::size_t maxSuggestions = 3;
 bool isOf(const Reconciliation& r, const Uuid& accountID, const CurrencyCode& currency) {
     return r.accountID == accountID && r.currency == currency;
 }
+
+// The position of the first reconciliation with `id`; none when there is none.
+std::optional<std::size_t> positionOf(const Workspace& books, const Uuid& id) {
+    for (std::size_t i = 0; i < books.reconciliations.size(); ++i) {
+        if (books.reconciliations[i].id == id) return i;
+    }
+    return std::nullopt;
+}
+
+[[noreturn]] void refuse(ReconciliationError::Case errorCase) { throw ReconciliationError::make(errorCase); }
 
 } // namespace
 
@@ -68,6 +82,58 @@ std::vector<std::vector<ReconciliationStatus::Item>> reconciliationMatches(const
     }
     if (result.size() > maxSuggestions) result.resize(maxSuggestions);
     return result;
+}
+
+void saveReconciliation(Workspace& books, Reconciliation reconciliation) {
+    const std::optional<std::size_t> at = positionOf(books, reconciliation.id);
+    if (!at) {
+        books.reconciliations.append(std::move(reconciliation));
+        return;
+    }
+    if (books.reconciliations[*at].completedOn) refuse(ReconciliationError::Case::alreadyFinished);
+    books.reconciliations.replace(*at, std::move(reconciliation));
+}
+
+void finishReconciliation(Workspace& books, const Uuid& reconciliationID, LocalDate day, bool confirmedNoTransactions) {
+    const std::optional<std::size_t> at = positionOf(books, reconciliationID);
+    if (!at) return;
+    const Reconciliation& stored = books.reconciliations[*at];
+    if (stored.completedOn) refuse(ReconciliationError::Case::alreadyFinished);
+    const auto block = reconciliationStatus(books, stored).finishBlock(confirmedNoTransactions);
+    if (block) {
+        if (block->reason == ReconciliationStatus::FinishBlock::Reason::difference) {
+            throw ReconciliationError::notBalanced(block->difference);
+        }
+        refuse(ReconciliationError::Case::nothingTicked);
+    }
+    Reconciliation finished = stored;
+    finished.completedOn = day;
+    books.reconciliations.replace(*at, std::move(finished));
+}
+
+JournalEntry addMissingTransaction(Workspace& books, SimpleTransaction transaction, const Uuid& reconciliationID) {
+    const std::optional<std::size_t> at = positionOf(books, reconciliationID);
+    if (!at) refuse(ReconciliationError::Case::nothingToUndo);
+    const Reconciliation& reconciliation = books.reconciliations[*at];
+    if (reconciliation.completedOn) refuse(ReconciliationError::Case::alreadyFinished);
+
+    transaction.bankAccountID = reconciliation.accountID;
+    transaction.currency = reconciliation.currency;
+    transaction.date = clampToStatement(books, transaction.date, reconciliation);
+    JournalEntry entry;
+    entry.lines = transaction.lines(books.taxCodes.toVector(), books.reporting);
+    entry.id = Uuid::random();
+    entry.number = nextEntryNumber(books, transaction.date);
+    entry.date = transaction.date;
+    // The memo stays as typed: an empty memo is not replaced by the kind's default.
+    entry.memo = transaction.memo;
+    entry.status = EntryStatus::posted;
+    entry.source = EntrySource::manual();
+    entry.contactID = transaction.contactID;
+    // Recording refuses before it changes anything; ticking after it cannot fail.
+    record(books, entry);
+    tickEntry(books, entry, reconciliationID);
+    return entry;
 }
 
 void reopenLastReconciliation(Workspace& books, const Uuid& accountID, const CurrencyCode& currency) {

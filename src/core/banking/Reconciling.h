@@ -12,10 +12,10 @@
 #include "core/banking/ReconciliationStatus.h"
 #include "core/base/Uuid.h"
 #include "core/books/OpeningCutoff.h"
+#include "core/books/SimpleTransaction.h"
 #include "core/books/Workspace.h"
 
 namespace kelvo {
-
 
 /// Among the finished reconciliations of `accountID` in `currency`, the one with the latest
 /// statement date (the first in the list among equal dates); nullopt when there is none.
@@ -37,6 +37,25 @@ namespace kelvo {
 /// difference is zero. Only reads.
 [[nodiscard]] std::vector<std::vector<ReconciliationStatus::Item>> reconciliationMatches(
     const ReconciliationStatus& status);
+
+/// Stores `reconciliation` exactly as passed: in place of the first stored one with its id,
+/// else at the end. Applies no finish rule. Throws `ReconciliationError` `alreadyFinished`,
+/// changing nothing, when the stored one with that id is finished (even when identical).
+void saveReconciliation(Workspace& books, Reconciliation reconciliation);
+
+/// Finishes the first reconciliation with id `reconciliationID` on `day` when its figures allow
+/// (`ReconciliationStatus::finishBlock`), changing nothing else of it. An unknown id does
+/// nothing. Throws `ReconciliationError`, changing nothing: `alreadyFinished`; `notBalanced`
+/// with the difference; `nothingTicked`.
+void finishReconciliation(Workspace& books, const Uuid& reconciliationID, LocalDate day, bool confirmedNoTransactions);
+
+/// Books a transaction that is on the statement but missing from the books, and ticks it: the
+/// form is taken on the reconciliation's account and currency, its date clamped into the
+/// statement period, and recorded as a posted manual entry numbered for that date, keeping the
+/// memo as typed. Returns the entry. Throws, changing nothing: `ReconciliationError`
+/// `nothingToUndo` for an unknown id and `alreadyFinished`; `SimpleTransaction::BuildError`;
+/// the errors of recording an entry.
+JournalEntry addMissingTransaction(Workspace& books, SimpleTransaction transaction, const Uuid& reconciliationID);
 
 /// Takes the last finished reconciliation of `accountID` in `currency` back to in progress,
 /// keeping its date, balance and ticks. Throws `ReconciliationError` `alreadyOpen` while one of

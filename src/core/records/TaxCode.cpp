@@ -2,6 +2,12 @@
 
 #include "core/base/HashCombine.h"
 
+namespace kelvo {
+
+Money TaxCode::tax(const Money& amount) const { return Money(amount.amount * rate, amount.currency).rounded(); }
+
+} // namespace kelvo
+
 std::size_t std::hash<kelvo::TaxCode>::operator()(const kelvo::TaxCode& code) const noexcept {
     std::size_t seed = std::hash<kelvo::Uuid>{}(code.id);
     kelvo::hashCombine(seed, std::hash<std::string>{}(code.code));

@@ -12,6 +12,7 @@
 #include "core/records/FilingSchedule.h"
 #include "core/json/JsonCodingValues.h"
 #include "core/dates/LocalDate.h"
+#include "core/money/Money.h"
 #include "core/base/Uuid.h"
 
 namespace kelvo {
@@ -37,6 +38,10 @@ struct TaxCode {
     std::optional<Uuid> payableAccountID;
     /// When the code's returns are filed; none means no schedule and no due dates.
     std::optional<FilingSchedule> filing;
+
+    /// The tax on `amount` at `rate`, in its currency, rounded to the currency's minor units
+    /// with halves away from zero (so a negative amount gives the mirrored tax).
+    [[nodiscard]] Money tax(const Money& amount) const;
 
     /// All seven fields equal (the rate by value, so 0.2 equals 0.20).
     friend bool operator==(const TaxCode&, const TaxCode&) = default;

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <iterator>
 #include <map>
 #include <utility>
 
 #include "core/ledger/Ledger.h"
 #include "core/books/Workspace.h"
+#include "core/tax/TaxPaymentMatching.h"
 
 namespace kelvo {
 
@@ -293,25 +295,14 @@ std::vector<TaxReturn> taxReturns(const Workspace& books, const Ledger& ledger,
         }
     });
 
-    // Payment credits count only in the return whose period holds the payment's date.
     for (std::size_t index = 0; index < requests.size(); ++index) {
-        const TaxPaymentMatch* match = requests[index].match;
-        if (!match) continue;
-        TaxReturn& result = results[index];
-        for (const auto& [entryID, amount] : match->credits) {
-            if (amount.isZero()) continue;
-            const JournalEntry* entry = ledger.entry(entryID);
-            if (!entry || entry->status != EntryStatus::posted || !contains(result.period, entry->date)) continue;
-            if (amount.signum() > 0) {
-                result.reclaimed += amount;
-            } else {
-                result.collected -= amount;
-            }
-            result.unappliedCredit += amount;
+        if (const TaxPaymentMatch* match = requests[index].match) {
+            addPaymentCredits(results[index], match->credits, [&](const Uuid& id) { return ledger.entry(id); });
         }
     }
     return results;
 }
+
 
 TaxReturn taxReturn(const Workspace& books, const Account& account, const std::vector<TaxCode>& codes,
                     const TaxPeriod& period, const TaxPaymentMatch& match) {
@@ -321,6 +312,10 @@ TaxReturn taxReturn(const Workspace& books, const Account& account, const std::v
 }
 
 std::vector<TaxReturn> taxReturns(const Workspace& books, LocalDate today) {
+    return taxReturns(books, books.ledger(), today);
+}
+
+std::vector<TaxReturn> taxReturns(const Workspace& books, const Ledger& ledger, LocalDate today) {
     LocalDate firstDay = today.startOfMonth();
     if (books.profile.openingDate) {
         firstDay = books.profile.openingDate->addingDays(1);
@@ -331,7 +326,8 @@ std::vector<TaxReturn> taxReturns(const Workspace& books, LocalDate today) {
     const JournalEntry* opening = openingEntry(books);
 
     const std::vector<TaxAccount> accounts = taxAccounts(books);
-    std::vector<TaxReturnRequest> requests;
+    std::vector<TaxAccountPeriods> periodsOf;
+    periodsOf.reserve(accounts.size());
     for (const TaxAccount& taxAccount : accounts) {
         const auto chosen = scheduleFor(taxAccount.codes);
         const auto& schedule = chosen.first;
@@ -341,28 +337,31 @@ std::vector<TaxReturn> taxReturns(const Workspace& books, LocalDate today) {
             if (!hasDeadlines) period.due.reset();
             return period;
         };
-        const std::size_t first = requests.size();
+        TaxAccountPeriods& own = periodsOf.emplace_back(TaxAccountPeriods{&taxAccount, {}});
         std::unordered_set<LocalDate> starts;
         for (TaxPeriod period = periodContaining(firstDay); period.start <= today;
              period = periodContaining(period.end.addingDays(1))) {
             starts.insert(period.start);
-            requests.push_back(TaxReturnRequest{&taxAccount, period});
+            own.periods.push_back(period);
         }
         for (const TaxFiling& filing : books.taxFilings) {
             if (filing.accountID != taxAccount.account.id || starts.contains(filing.period.start)) continue;
             starts.insert(filing.period.start);
-            requests.push_back(TaxReturnRequest{&taxAccount, filing.period});
+            own.periods.push_back(filing.period);
         }
         if (opening && std::any_of(opening->lines.begin(), opening->lines.end(), [&](const JournalLine& line) {
                 return line.accountID == taxAccount.account.id;
             })) {
-            const bool covered = std::any_of(requests.begin() + static_cast<std::ptrdiff_t>(first), requests.end(),
-                                             [&](const TaxReturnRequest& r) { return contains(r.period, opening->date); });
-            if (!covered) requests.push_back(TaxReturnRequest{&taxAccount, periodContaining(opening->date)});
+            const bool covered = std::any_of(own.periods.begin(), own.periods.end(),
+                                             [&](const TaxPeriod& p) { return contains(p, opening->date); });
+            if (!covered) own.periods.push_back(periodContaining(opening->date));
         }
     }
 
-    std::vector<TaxReturn> results = taxReturns(books, books.ledger(), requests);
+    std::vector<TaxReturn> results;
+    for (std::vector<TaxReturn>& returns : taxReturnsMatchingPayments(books, ledger, periodsOf)) {
+        std::move(returns.begin(), returns.end(), std::back_inserter(results));
+    }
     std::stable_sort(results.begin(), results.end(), [](const TaxReturn& a, const TaxReturn& b) {
         if (a.period.start != b.period.start) return a.period.start > b.period.start;
         return a.account.code < b.account.code;
@@ -370,16 +369,47 @@ std::vector<TaxReturn> taxReturns(const Workspace& books, LocalDate today) {
     return results;
 }
 
-TaxAccountCheck taxAccountCheck(const Workspace& books, const TaxReturn& taxReturn, LocalDate today) {
-    const LocalDate day = std::min(today, taxReturn.period.end);
-    TaxAccountCheck check;
-    check.ledger = books.ledger().balance(taxReturn.account, day);
-    for (const TaxReturn& other : taxReturns(books, today)) {
-        if (other.account.id == taxReturn.account.id && other.period.start <= day) {
-            check.returns += other.stillOwed(day);
+TaxAccountChecks::TaxAccountChecks(const Workspace& books, std::span<const TaxReturn> returns, LocalDate today)
+    : today_(today) {
+    for (const TaxReturn& taxReturn : returns) {
+        AccountIndex& index = accounts_[taxReturn.account.id];
+        index.account = taxReturn.account;
+        index.returns.push_back(&taxReturn);
+    }
+    books.ledger().forEachPostedLine(std::nullopt, today, [&](const PostedLine& posted) {
+        const auto found = accounts_.find(posted.line->accountID);
+        if (found != accounts_.end()) found->second.movements.emplace_back(posted.entry->date, posted.amount);
+    });
+    for (auto& [id, account] : accounts_) {
+        std::stable_sort(account.movements.begin(), account.movements.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        Decimal running;
+        for (auto& movement : account.movements) {
+            running += movement.second;
+            movement.second = running;
         }
     }
+}
+
+TaxAccountCheck TaxAccountChecks::check(const TaxReturn& taxReturn) const {
+    const LocalDate day = std::min(today_, taxReturn.period.end);
+    TaxAccountCheck check;
+    const auto found = accounts_.find(taxReturn.account.id);
+    if (found == accounts_.end()) return check;
+    const AccountIndex& account = found->second;
+    const auto through = std::upper_bound(account.movements.begin(), account.movements.end(), day,
+                                          [](LocalDate d, const auto& movement) { return d < movement.first; });
+    const Decimal netDebit = through == account.movements.begin() ? Decimal() : std::prev(through)->second;
+    check.ledger = Ledger::naturalSign(account.account.type, netDebit);
+    for (const TaxReturn* other : account.returns) {
+        if (other->period.start <= day) check.returns += other->stillOwed(day);
+    }
     return check;
+}
+
+TaxAccountCheck taxAccountCheck(const Workspace& books, const TaxReturn& taxReturn, LocalDate today) {
+    const std::vector<TaxReturn> returns = taxReturns(books, today);
+    return TaxAccountChecks(books, returns, today).check(taxReturn);
 }
 
 } // namespace kelvo

@@ -8,10 +8,12 @@
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "core/base/EnumCases.h"
 #include "core/records/Account.h"
+#include "core/records/Journal.h"
 #include "core/base/Decimal.h"
 #include "core/dates/LocalDate.h"
 #include "core/records/TaxCode.h"
@@ -175,13 +177,66 @@ struct TaxReturnRequest {
 [[nodiscard]] std::vector<TaxReturn> taxReturns(const Workspace& books, const Ledger& ledger,
                                                 std::span<const TaxReturnRequest> requests);
 
+/// Adds to `taxReturn` each credit of a posted entry dated within its period: a positive one
+/// to `reclaimed`, a negative one to `collected` (by its size), and both to `unappliedCredit`.
+/// Credits of other entries, and of 0, add nothing. `findEntry(id)` gives the first stored
+/// entry with the id, or null.
+template <typename FindEntry>
+void addPaymentCredits(TaxReturn& taxReturn, const std::unordered_map<Uuid, Decimal>& credits, FindEntry&& findEntry) {
+    for (const auto& [entryID, amount] : credits) {
+        if (amount.isZero()) continue;
+        const JournalEntry* entry = findEntry(entryID);
+        if (!entry || entry->status != EntryStatus::posted || entry->date < taxReturn.period.start ||
+            taxReturn.period.end < entry->date) {
+            continue;
+        }
+        if (amount.signum() > 0) {
+            taxReturn.reclaimed += amount;
+        } else {
+            taxReturn.collected -= amount;
+        }
+        taxReturn.unappliedCredit += amount;
+    }
+}
+
 /// Every return of every tax account from the first day the books consider up to `today`
 /// (the period containing today included), plus the periods of stored filings and of the
-/// opening balances outside them; sorted by period start, latest first, then by account code.
+/// opening balances outside them, with the payments into each account matched to its returns
+/// (`taxReturnsMatchingPayments`); sorted by period start, latest first, then by account code.
+/// About one walk over the books, however many accounts and periods.
 [[nodiscard]] std::vector<TaxReturn> taxReturns(const Workspace& books, LocalDate today);
+/// The same on `ledger`, which must view `books`.
+[[nodiscard]] std::vector<TaxReturn> taxReturns(const Workspace& books, const Ledger& ledger, LocalDate today);
 
-/// The balance of the return's account beside the sum of what its returns still owed, on
-/// today or the return's period end when that is earlier.
+/// The checks of tax accounts against their returns on one day, for a screen that shows many:
+/// built once from the books and the returns of that day (one walk over the posted lines), a
+/// check then costs a binary search and a pass over the returns of its own account.
+///
+/// Lifetime: keeps pointers into `returns`, which must outlive it; keeps nothing of the books.
+class TaxAccountChecks {
+public:
+    /// The index of the tax accounts of `returns` (as `taxReturns(books, today)` gives them).
+    TaxAccountChecks(const Workspace& books, std::span<const TaxReturn> returns, LocalDate today);
+
+    /// The balance of the return's account beside the sum of `stillOwed(on:)` of the account's
+    /// returns starting on or before the day of the check: today, or the return's period end
+    /// when that is earlier. An account none of the indexed returns belongs to checks as 0, 0.
+    [[nodiscard]] TaxAccountCheck check(const TaxReturn& taxReturn) const;
+
+private:
+    // One tax account: its returns and its running net debit, date by date.
+    struct AccountIndex {
+        Account account;
+        std::vector<const TaxReturn*> returns;
+        // (date, net debit through that date), ascending by date.
+        std::vector<std::pair<LocalDate, Decimal>> movements;
+    };
+    LocalDate today_;
+    std::unordered_map<Uuid, AccountIndex> accounts_;
+};
+
+/// One check, building the returns and the index for it: O(books). A screen listing many
+/// returns builds one `TaxAccountChecks` instead.
 [[nodiscard]] TaxAccountCheck taxAccountCheck(const Workspace& books, const TaxReturn& taxReturn, LocalDate today);
 
 } // namespace kelvo

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "core/banking/ReconciliationStatement.h"
 #include "core/banking/Reconciling.h"
+#include "core/books/EntryEditing.h"
 #include "support/ServicesBooks.h"
 
 namespace kelvo {
@@ -187,6 +189,198 @@ TEST_F(ReconcilingTest, TicksTheEntrysLinesOnTheAccountUpToTheStatementDate) {
     const Workspace before = books;
     tickEntry(books, onTheDay, open.id); // already ticked: nothing changes, the list stays shared
     EXPECT_TRUE(books.reconciliations.sharesStorageWith(before.reconciliations));
+}
+
+/// Runs `operation`, expects it to throw `ReconciliationError` with `expected`'s case and
+/// sentence, and the books to be as they were.
+template <typename Operation>
+void expectRefused(Workspace& books, const ReconciliationError& expected, Operation&& operation) {
+    const Workspace before = books;
+    try {
+        operation();
+        ADD_FAILURE() << "no error, expected: " << expected.what();
+    } catch (const ReconciliationError& error) {
+        EXPECT_EQ(error, expected);
+        EXPECT_STREQ(error.what(), expected.what());
+    }
+    EXPECT_EQ(books, before);
+}
+
+const ReconciliationError kAlreadyFinished = ReconciliationError::make(ReconciliationError::Case::alreadyFinished);
+
+TEST_F(ReconcilingTest, SaveStoresTheRecordAsPassedButNeverOverAFinishedOne) {
+    const Reconciliation first = reconciliation("2024-01-31", "100", std::nullopt);
+    const Reconciliation second = reconciliation("2024-02-29", "100", std::nullopt, CurrencyCode::eur());
+    Reconciliation changed = first;
+    changed.statementBalance = dec("250");
+    changed.clearedLineIDs = {Uuid::random()};
+    saveReconciliation(books, changed);
+    ASSERT_EQ(books.reconciliations.size(), 2u);
+    EXPECT_EQ(books.reconciliations[0], changed) << "replaced in its place";
+    EXPECT_EQ(books.reconciliations[1], second);
+
+    Reconciliation fresh = first;
+    fresh.id = Uuid::random();
+    fresh.completedOn = day("2024-02-01"); // stored as passed: no finish rule applies
+    saveReconciliation(books, fresh);
+    ASSERT_EQ(books.reconciliations.size(), 3u);
+    EXPECT_EQ(books.reconciliations[2], fresh);
+
+    expectRefused(books, kAlreadyFinished, [&] { saveReconciliation(books, fresh); });
+    Reconciliation reopened = fresh;
+    reopened.completedOn.reset();
+    expectRefused(books, kAlreadyFinished, [&] { saveReconciliation(books, reopened); });
+}
+
+TEST_F(ReconcilingTest, FinishRefusesWhatTheFinishRuleBlocks) {
+    const JournalEntry deposit = transfer(books, "2024-01-10", bank, equity, "100");
+    Reconciliation rec = reconciliation("2024-01-31", "87.5", std::nullopt);
+
+    EXPECT_NO_THROW(finishReconciliation(books, Uuid::random(), day("2024-02-01"), true)) << "unknown id: nothing";
+    expectRefused(books, ReconciliationError::notBalanced(dec("87.5")),
+                  [&] { finishReconciliation(books, rec.id, day("2024-02-01"), true); });
+    rec.clearedLineIDs = {deposit.lines[0].id};
+    saveReconciliation(books, rec);
+    EXPECT_STREQ(ReconciliationError::notBalanced(reconciliationStatus(books, rec).difference()).what(),
+                 "The difference is -12.5. Tick or untick entries until it\u2019s zero.");
+    expectRefused(books, ReconciliationError::notBalanced(dec("-12.5")),
+                  [&] { finishReconciliation(books, rec.id, day("2024-02-01"), false); });
+
+    rec.statementBalance = dec("100.00");
+    saveReconciliation(books, rec);
+    finishReconciliation(books, rec.id, day("2024-02-03"), false);
+    Reconciliation expected = rec;
+    expected.completedOn = day("2024-02-03");
+    EXPECT_EQ(books.reconciliations.back(), expected) << "only completedOn changes";
+    expectRefused(books, kAlreadyFinished, [&] { finishReconciliation(books, rec.id, day("2024-02-04"), true); });
+}
+
+TEST_F(ReconcilingTest, AnEmptyStatementFinishesOnlyWithTheConfirmation) {
+    const Reconciliation rec = reconciliation("2024-01-31", "0", std::nullopt);
+    expectRefused(books, ReconciliationError::make(ReconciliationError::Case::nothingTicked),
+                  [&] { finishReconciliation(books, rec.id, day("2024-02-01"), false); });
+    EXPECT_STREQ(ReconciliationError::make(ReconciliationError::Case::nothingTicked).what(),
+                 "Nothing is ticked. Tick what\u2019s on the statement, or confirm the statement shows no "
+                 "transactions for this period.");
+    finishReconciliation(books, rec.id, day("2024-02-01"), true);
+    EXPECT_EQ(books.reconciliations[0].completedOn, day("2024-02-01"));
+    EXPECT_TRUE(books.reconciliations[0].clearedLineIDs.empty());
+}
+
+/// A money-out form of `amount` to `category` dated `date` in `currency`.
+SimpleTransaction moneyOut(const char* date, const Account& category, const char* amount,
+                           CurrencyCode currency = CurrencyCode::usd()) {
+    return SimpleTransaction(TransactionKind::moneyOut, day(date), "", std::nullopt, Uuid::random(),
+                             std::move(currency), Decimal(1), {CategorySplit{category.id, dec(amount)}});
+}
+
+TEST_F(ReconcilingTest, AddMissingBooksTheTransactionInsideThePeriodAndTicksIt) {
+    struct Row {
+        const char* name;
+        const char* typed;
+        std::optional<const char*> previous; // a finished statement before this one
+        const char* booked;
+    };
+    const Row rows[] = {
+        {"after the statement date", "2024-03-10", "2024-01-31", "2024-02-29"},
+        {"before the period", "2024-01-15", "2024-01-31", "2024-02-01"},
+        {"inside the period", "2024-02-10", "2024-01-31", "2024-02-10"},
+        {"no period start", "2023-06-01", std::nullopt, "2023-06-01"},
+    };
+    const Workspace pristine = books;
+    for (const Row& row : rows) {
+        books = pristine;
+        if (row.previous) reconciliation(*row.previous, "0", "2024-02-01");
+        const Reconciliation rec = reconciliation("2024-02-29", "-40", std::nullopt);
+        const JournalEntry entry = addMissingTransaction(books, moneyOut(row.typed, equity, "40"), rec.id);
+        EXPECT_EQ(entry.date, day(row.booked)) << row.name;
+        EXPECT_EQ(entry.memo, "") << "an empty memo stays empty";
+        EXPECT_EQ(entry.status, EntryStatus::posted);
+        EXPECT_EQ(books.entries.back(), entry);
+        const ReconciliationStatus status = reconciliationStatus(books, books.reconciliations.back());
+        EXPECT_EQ(status.tickedCount(), 1u) << row.name;
+        EXPECT_TRUE(status.difference().isZero()) << row.name;
+    }
+}
+
+TEST_F(ReconcilingTest, AddMissingTakesTheReconciliationsAccountAndCurrency) {
+    Account twoCurrencies = bank;
+    twoCurrencies.currencies = {CurrencyCode::usd(), CurrencyCode::eur()};
+    replaceAccount(books, twoCurrencies);
+    const Reconciliation euro = reconciliation("2024-02-29", "-40", std::nullopt, CurrencyCode::eur());
+    SimpleTransaction form = moneyOut("2024-02-10", equity, "40");
+    form.rate = dec("0.9");
+    const JournalEntry entry = addMissingTransaction(books, form, euro.id);
+    for (const JournalLine& l : entry.lines) EXPECT_EQ(l.currency, CurrencyCode::eur());
+    EXPECT_TRUE(std::any_of(entry.lines.begin(), entry.lines.end(), [&](const JournalLine& l) {
+        return l.accountID == bank.id && books.reconciliations.back().clearedLineIDs.contains(l.id);
+    }));
+}
+
+TEST_F(ReconcilingTest, AddMissingRefusesAndLeavesNothingBehind) {
+    const Reconciliation finished = reconciliation("2024-01-31", "0", "2024-02-01");
+    const Reconciliation open = reconciliation("2024-02-29", "-40", std::nullopt);
+    expectRefused(books, ReconciliationError::make(ReconciliationError::Case::nothingToUndo),
+                  [&] { (void)addMissingTransaction(books, moneyOut("2024-02-10", equity, "40"), Uuid::random()); });
+    expectRefused(books, kAlreadyFinished,
+                  [&] { (void)addMissingTransaction(books, moneyOut("2024-01-10", equity, "40"), finished.id); });
+
+    books.closedThrough = day("2024-02-15");
+    const Workspace before = books;
+    try {
+        (void)addMissingTransaction(books, moneyOut("2024-02-10", equity, "40"), open.id);
+        ADD_FAILURE() << "a date in the closed period was booked";
+    } catch (const LedgerError& error) {
+        EXPECT_EQ(error.errorCase(), LedgerError::Case::periodClosed);
+    }
+    EXPECT_EQ(books, before);
+    EXPECT_THROW((void)addMissingTransaction(books, moneyOut("2024-02-20", equity, "0"), open.id),
+                 TransactionBuildError);
+    EXPECT_EQ(books, before);
+}
+
+TEST_F(ReconcilingTest, TickOrderNeverChangesTheStoredBytes) {
+    std::vector<JournalEntry> entries;
+    for (const char* amount : {"1", "2", "3", "4", "5"}) entries.push_back(transfer(books, "2024-01-10", bank, equity, amount));
+    const Reconciliation rec = reconciliation("2024-01-31", "15", std::nullopt);
+    Workspace reversed = books;
+    for (const JournalEntry& entry : entries) tickEntry(books, entry, rec.id);
+    for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) tickEntry(reversed, *entry, rec.id);
+    EXPECT_EQ(books.encoded(), reversed.encoded());
+}
+
+TEST_F(ReconcilingTest, FinishedTicksLockTheirEntryUntilReopened) {
+    const JournalEntry deposit = transfer(books, "2024-01-10", bank, equity, "100");
+    Reconciliation rec = reconciliation("2024-01-31", "100", std::nullopt);
+    rec.clearedLineIDs = {deposit.lines[0].id};
+    saveReconciliation(books, rec);
+    finishReconciliation(books, rec.id, day("2024-02-01"), false);
+
+    const Workspace locked = books;
+    try {
+        voidEntry(books, deposit.id);
+        ADD_FAILURE() << "a reconciled entry was voided";
+    } catch (const EntryEditError& error) {
+        EXPECT_EQ(error.errorCase(), EntryEditError::Case::reconciledVoid);
+    }
+    JournalEntry edited = deposit;
+    edited.lines[0].debit = dec("90");
+    edited.lines[1].credit = dec("90");
+    try {
+        editEntry(books, edited);
+        ADD_FAILURE() << "a reconciled line was changed";
+    } catch (const EntryEditError& error) {
+        EXPECT_EQ(error.errorCase(), EntryEditError::Case::reconciled);
+    }
+    EXPECT_EQ(books, locked);
+    // Nor can ticking, saving or discarding touch the finished reconciliation.
+    tickEntry(books, transfer(books, "2024-01-20", bank, equity, "1"), rec.id);
+    discardReconciliation(books, rec.id);
+    EXPECT_EQ(books.reconciliations, locked.reconciliations);
+
+    reopenLastReconciliation(books, bank.id, CurrencyCode::usd());
+    EXPECT_NO_THROW(editEntry(books, edited));
+    EXPECT_NO_THROW(voidEntry(books, deposit.id));
 }
 
 } // namespace

@@ -1,0 +1,293 @@
+#include "core/tax/TaxPaymentMatching.h"
+
+#include <algorithm>
+#include <map>
+#include <optional>
+#include <set>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
+
+#include "core/books/Workspace.h"
+#include "core/ledger/Ledger.h"
+#include "core/tax/TaxPaymentCandidates.h"
+#include "core/tax/TaxReturnActions.h"
+
+namespace kelvo {
+
+namespace {
+
+using PaymentsByAccount = std::unordered_map<Uuid, std::vector<UnlinkedTaxPayment>>;
+// The first stored entry of each payment id, of any status.
+using PaymentEntries = std::unordered_map<Uuid, const JournalEntry*>;
+
+// The unlinked payments into each of `accountIDs`, from one walk over the entries; with
+// `entries`, the entries of every payment, linked or not, for looking up the entries of
+// leftover credits without an index of all entries.
+PaymentsByAccount unlinkedPayments(const Workspace& books, const std::unordered_set<Uuid>& accountIDs,
+                                   PaymentEntries* entries = nullptr) {
+    std::unordered_set<Uuid> linked;
+    for (const TaxFiling& filing : books.taxFilings) {
+        for (const Uuid& id : filing.paymentEntryIDs()) linked.insert(id);
+    }
+    std::unordered_set<Uuid> issuedDocuments;
+    for (const BusinessDocument& document : books.documents) {
+        if (document.entryID) issuedDocuments.insert(*document.entryID);
+    }
+    const int scale = books.reporting.minorUnits();
+    PaymentsByAccount result;
+    // An entry touches few accounts: its sums per tax account stay in a short list.
+    std::vector<std::pair<Uuid, Decimal>> sums;
+    for (const JournalEntry& entry : books.entries) {
+        const bool isLinked = linked.contains(entry.id);
+        if (isLinked && entries) entries->try_emplace(entry.id, &entry);
+        if (entry.status != EntryStatus::posted || isLinked || issuedDocuments.contains(entry.id)) continue;
+        // An entry that itself collects or reclaims tax is a sale or a purchase, not a payment.
+        if (std::any_of(entry.lines.begin(), entry.lines.end(),
+                        [](const JournalLine& line) { return line.taxCodeID.has_value(); })) {
+            continue;
+        }
+        sums.clear();
+        for (const JournalLine& line : entry.lines) {
+            if (!accountIDs.contains(line.accountID)) continue;
+            auto slot = std::find_if(sums.begin(), sums.end(), [&](const auto& s) { return s.first == line.accountID; });
+            if (slot == sums.end()) slot = sums.emplace(sums.end(), line.accountID, Decimal());
+            slot->second += line.reportingAmount(scale);
+        }
+        for (const auto& [accountID, amount] : sums) {
+            if (amount.signum() <= 0) continue;
+            result[accountID].push_back(UnlinkedTaxPayment{entry, amount});
+            if (entries) entries->try_emplace(entry.id, &entry);
+        }
+    }
+    for (auto& [accountID, payments] : result) {
+        std::stable_sort(payments.begin(), payments.end(), [](const UnlinkedTaxPayment& a, const UnlinkedTaxPayment& b) {
+            if (a.entry.date != b.entry.date) return a.entry.date < b.entry.date;
+            return a.entry.number < b.entry.number;
+        });
+    }
+    return result;
+}
+
+bool hasEntryPayment(const TaxFiling& filing) {
+    const std::vector<TaxPayment> payments = filing.payments();
+    return std::any_of(payments.begin(), payments.end(), [](const TaxPayment& p) { return p.entryID.has_value(); });
+}
+
+// The filing a return shows once `applied` (the payments applied to its period, in order) is
+// known: the stored filing rebuilt around them, or a new one when none is stored.
+std::optional<TaxFiling> shownFiling(const TaxFiling* stored, const std::vector<TaxPayment>& applied,
+                                     const Uuid& accountID, const TaxPeriod& period) {
+    if (applied.empty()) {
+        if (!stored) return std::nullopt;
+        if (!hasEntryPayment(*stored)) return *stored;
+        // Its entry payments all went elsewhere.
+        TaxFiling emptied = *stored;
+        emptied.amount = Decimal();
+        emptied.entryID.reset();
+        emptied.laterPayments.reset();
+        emptied.linked.reset();
+        return emptied;
+    }
+    TaxFiling filing;
+    if (stored) {
+        filing = *stored;
+    } else {
+        filing.id = applied.front().entryID.value_or(Uuid::random());
+        filing.accountID = accountID;
+        filing.period = period;
+        filing.linked = true;
+    }
+    filing.amount = Decimal();
+    bool matched = false;
+    for (const TaxPayment& payment : applied) {
+        filing.amount += payment.amount;
+        matched = matched || payment.matched == true;
+    }
+    filing.paidOn = applied.front().date;
+    filing.entryID = applied.front().entryID;
+    filing.laterPayments.reset();
+    if (applied.size() > 1) {
+        filing.laterPayments.emplace(applied.begin() + 1, applied.end());
+        for (TaxPayment& later : *filing.laterPayments) later.matched.reset();
+    }
+    filing.notPaid.reset();
+    filing.matchedAutomatically = matched ? std::optional<bool>(true) : std::nullopt;
+    return filing;
+}
+
+// The matching of one tax account over the baseline returns of its periods (computed with its
+// unlinked payments left out and no credits, in the order of `periods`).
+std::vector<TaxReturn> matchPayments(const PaymentEntries& entries, const Uuid& accountID,
+                                     const std::vector<TaxPeriod>& periods, std::vector<TaxReturn> baseline,
+                                     const std::vector<UnlinkedTaxPayment>& unlinked,
+                                     const std::vector<const TaxFiling*>& filings) {
+    if (unlinked.empty() && std::none_of(filings.begin(), filings.end(), [](const TaxFiling* f) {
+            return hasEntryPayment(*f);
+        })) {
+        return baseline;
+    }
+
+    std::vector<std::size_t> byStart(periods.size());
+    for (std::size_t i = 0; i < byStart.size(); ++i) byStart[i] = i;
+    std::stable_sort(byStart.begin(), byStart.end(),
+                     [&](std::size_t a, std::size_t b) { return periods[a].start < periods[b].start; });
+    std::map<LocalDate, std::size_t> baselineOf; // the first period with each start wins
+    for (std::size_t i : byStart) baselineOf.emplace(periods[i].start, i);
+
+    std::map<LocalDate, std::vector<TaxPayment>> applied;
+    std::set<LocalDate> closed;
+    std::unordered_map<Uuid, Decimal> leftovers;
+    // How much more the period starting on `start` can take, signed like what it owes.
+    const auto room = [&](LocalDate start) {
+        const auto base = baselineOf.find(start);
+        if (base == baselineOf.end() || closed.contains(start)) return Decimal();
+        const Decimal owed = baseline[base->second].computedOwed();
+        Decimal paid;
+        if (const auto found = applied.find(start); found != applied.end()) {
+            for (const TaxPayment& payment : found->second) paid += payment.amount;
+        }
+        const Decimal left = owed - paid;
+        if (owed.signum() > 0) return std::max(left, Decimal());
+        if (owed.signum() < 0) return std::min(left, Decimal());
+        return Decimal();
+    };
+
+    // Payments already recorded on filings, capped to what their return owes.
+    for (const TaxFiling* filing : filings) {
+        const LocalDate key = filing->period.start;
+        for (const TaxPayment& payment : filing->payments()) {
+            if (!payment.entryID) {
+                applied[key].push_back(payment);
+                closed.insert(key);
+                continue;
+            }
+            const Decimal space = room(key);
+            const Decimal taken = payment.amount.signum() > 0 ? std::min(payment.amount, std::max(space, Decimal()))
+                                                              : std::max(payment.amount, std::min(space, Decimal()));
+            if (!taken.isZero()) applied[key].push_back(TaxPayment{payment.entryID, taken, payment.date, std::nullopt});
+            if (taken != payment.amount) leftovers[*payment.entryID] = payment.amount - taken;
+        }
+    }
+
+    // Unlinked payments, oldest period first, never to a period that began after the payment.
+    for (const UnlinkedTaxPayment& payment : unlinked) {
+        Decimal left = payment.amount;
+        for (std::size_t i : byStart) {
+            const LocalDate start = periods[i].start;
+            if (left.signum() <= 0 || payment.entry.date < start) continue;
+            const Decimal taken = std::min(left, std::max(room(start), Decimal()));
+            if (taken.signum() <= 0) continue;
+            applied[start].push_back(TaxPayment{payment.entry.id, taken, payment.entry.date, true});
+            left -= taken;
+        }
+        if (left.signum() > 0) leftovers[payment.entry.id] = left;
+    }
+
+    const auto findEntry = [&](const Uuid& id) -> const JournalEntry* {
+        const auto found = entries.find(id);
+        return found == entries.end() ? nullptr : found->second;
+    };
+    std::vector<LocalDate> creditDates;
+    for (const auto& [entryID, amount] : leftovers) {
+        if (const JournalEntry* entry = findEntry(entryID)) creditDates.push_back(entry->date);
+    }
+    std::sort(creditDates.begin(), creditDates.end());
+
+    static const std::vector<TaxPayment> none;
+    std::vector<TaxReturn> results;
+    results.reserve(periods.size());
+    for (std::size_t i = 0; i < periods.size(); ++i) {
+        const TaxPeriod& period = periods[i];
+        const auto firstCredit = std::lower_bound(creditDates.begin(), creditDates.end(), period.start);
+        TaxReturn result;
+        if (firstCredit != creditDates.end() && *firstCredit <= period.end) {
+            result = baseline[i];
+            addPaymentCredits(result, leftovers, findEntry);
+        } else {
+            result = baseline[baselineOf.at(period.start)];
+        }
+        const auto stored = std::find_if(filings.begin(), filings.end(),
+                                         [&](const TaxFiling* f) { return f->period.start == period.start; });
+        const auto found = applied.find(period.start);
+        result.filing = shownFiling(stored == filings.end() ? nullptr : *stored,
+                                    found == applied.end() ? none : found->second, accountID, period);
+        results.push_back(std::move(result));
+    }
+    return results;
+}
+
+} // namespace
+
+std::vector<UnlinkedTaxPayment> unlinkedTaxPayments(const Workspace& books, const Account& account) {
+    PaymentsByAccount all = unlinkedPayments(books, {account.id});
+    const auto found = all.find(account.id);
+    return found == all.end() ? std::vector<UnlinkedTaxPayment>() : std::move(found->second);
+}
+
+std::vector<std::vector<TaxReturn>> taxReturnsMatchingPayments(const Workspace& books, const Ledger& ledger,
+                                                               std::span<const TaxAccountPeriods> accounts) {
+    std::unordered_set<Uuid> accountIDs;
+    for (const TaxAccountPeriods& a : accounts) accountIDs.insert(a.taxAccount->account.id);
+    PaymentEntries paymentEntries;
+    const PaymentsByAccount unlinked = unlinkedPayments(books, accountIDs, &paymentEntries);
+    static const std::vector<UnlinkedTaxPayment> noPayments;
+    const auto paymentsInto = [&](const Uuid& accountID) -> const std::vector<UnlinkedTaxPayment>& {
+        const auto found = unlinked.find(accountID);
+        return found == unlinked.end() ? noPayments : found->second;
+    };
+
+    // Baselines of every period of every account, from one walk: each account leaves its own
+    // unlinked payments out of its figures.
+    std::vector<TaxPaymentMatch> matches(accounts.size());
+    std::vector<TaxReturnRequest> requests;
+    for (std::size_t a = 0; a < accounts.size(); ++a) {
+        for (const UnlinkedTaxPayment& payment : paymentsInto(accounts[a].taxAccount->account.id)) {
+            matches[a].matched.insert(payment.entry.id);
+        }
+        const TaxPaymentMatch* match = matches[a].matched.empty() ? nullptr : &matches[a];
+        for (const TaxPeriod& period : accounts[a].periods) {
+            requests.push_back(TaxReturnRequest{accounts[a].taxAccount, period, match});
+        }
+    }
+    std::vector<TaxReturn> baselines = taxReturns(books, ledger, requests);
+
+    std::unordered_map<Uuid, std::vector<const TaxFiling*>> filingsOf;
+    for (const TaxFiling& filing : books.taxFilings) {
+        if (accountIDs.contains(filing.accountID)) filingsOf[filing.accountID].push_back(&filing);
+    }
+    std::vector<std::vector<TaxReturn>> results;
+    results.reserve(accounts.size());
+    auto next = baselines.begin();
+    for (const TaxAccountPeriods& a : accounts) {
+        const Uuid& accountID = a.taxAccount->account.id;
+        const auto end = next + static_cast<std::ptrdiff_t>(a.periods.size());
+        std::vector<TaxReturn> baseline(std::make_move_iterator(next), std::make_move_iterator(end));
+        next = end;
+        results.push_back(matchPayments(paymentEntries, accountID, a.periods, std::move(baseline), paymentsInto(accountID),
+                                        filingsOf[accountID]));
+    }
+    return results;
+}
+
+std::vector<TaxReturn> taxReturnsMatchingPayments(const Workspace& books, const Account& account,
+                                                  const std::vector<TaxCode>& codes,
+                                                  std::span<const TaxPeriod> periods) {
+    const TaxAccount taxAccount{account, codes};
+    const TaxAccountPeriods one{&taxAccount, std::vector<TaxPeriod>(periods.begin(), periods.end())};
+    return std::move(taxReturnsMatchingPayments(books, books.ledger(), std::span(&one, 1)).front());
+}
+
+TaxFiling changeTaxPaymentMatch(Workspace& books, const TaxReturn& taxReturn, const Uuid& entryID) {
+    if (!taxReturn.filing || taxReturn.filing->matchedAutomatically != true) {
+        throw TaxError(TaxError::Case::notAPayment);
+    }
+    for (const TaxPaymentCandidate& candidate : taxPaymentCandidates(books, taxReturn)) {
+        if (candidate.entry.id != entryID) continue;
+        const TaxPayment payment{candidate.entry.id, candidate.amount, candidate.entry.date, std::nullopt};
+        return add(books, payment, taxReturn, taxReturn.filing->filedOn, true);
+    }
+    throw TaxError(TaxError::Case::notAPayment);
+}
+
+} // namespace kelvo
