@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "core/books/Closing.h"
-#include "support/PeriodBooksSupport.h"
+#include "support/ServicesBooks.h"
 
 namespace kelvo {
 namespace {
 
-using namespace periodbooks;
+using namespace test;
 
 TEST(ClosingTest, ClosesFromTheOpeningDateUpToToday) {
     struct Row {

@@ -6,12 +6,12 @@
 #include "core/chart/ControlChecks.h"
 #include "core/ledger/LedgerStatements.h"
 #include "core/books/StarterBooks.h"
-#include "support/PeriodBooksSupport.h"
+#include "support/ServicesBooks.h"
 
 namespace kelvo {
 namespace {
 
-using namespace periodbooks;
+using namespace test;
 
 std::vector<std::string> codesOf(const Workspace& books) {
     std::vector<std::string> codes;

@@ -14,15 +14,15 @@
 #include "core/json/JsonError.h"
 #include "core/platform/Sha256.h"
 #include "core/books/WorkspaceFile.h"
-#include "support/FileTestSupport.h"
+#include "support/TempFolder.h"
 #include "support/FullBooks.h"
 
 namespace kelvo {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::TempFolder;
-using testing::writeText;
+using test::TempFolder;
+using test::writeText;
 
 // Moves the file's modification time without changing its content.
 void touch(const fs::path& path, std::int64_t secondsLater) {
@@ -57,7 +57,7 @@ TEST(WorkspaceFileTest, SaveCreatesFoldersKeepsPermissionsAndLoadsTheSameBooks) 
     const fs::path path = folder / "a" / "b" / "Acme.kelvo";
     WorkspaceFile file(path);
     EXPECT_FALSE(file.exists());
-    const Workspace books = fixture::fullBooks();
+    const Workspace books = test::fullBooks();
     file.save(books);
     EXPECT_TRUE(file.exists());
     EXPECT_EQ(readFile(path), books.encoded());
@@ -92,7 +92,7 @@ TEST(WorkspaceFileTest, StreamedTextIsTheEncodedTextAtAnyPieceSize) {
             ++pieces;
         }
     };
-    const Workspace books = fixture::fullBooks();
+    const Workspace books = test::fullBooks();
     const std::string expected = books.encoded();
     for (const std::size_t pieceBytes : {std::size_t{1}, std::size_t{13}, std::size_t{4096}, std::size_t{1} << 20}) {
         Collector sink;
@@ -118,7 +118,7 @@ TEST(WorkspaceFileTest, RefusedSavesLeaveNoTemporaryFile) {
     const fs::path path = folder / "Acme.kelvo";
     WorkspaceFile file(path);
     WorkspaceFile other(path);
-    const Workspace books = fixture::fullBooks();
+    const Workspace books = test::fullBooks();
     file.save(books);
     (void)other.load();
     Workspace changed = books;
@@ -167,7 +167,7 @@ TEST(WorkspaceFileTest, FailedWriteLeavesTheOldFile) {
     EXPECT_EQ(readFile(path), before);
 
     // A write the system refuses half-way (a file size limit) leaves the old file whole.
-    const Workspace large = fixture::fullBooks();
+    const Workspace large = test::fullBooks();
     rlimit old{};
     ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
     const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);

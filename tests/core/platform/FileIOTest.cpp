@@ -10,14 +10,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "support/FileTestSupport.h"
+#include "support/TempFolder.h"
 #include "core/platform/FileIO.h"
 
 namespace kelvo {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::TempFolder;
+using test::TempFolder;
 
 std::vector<std::string> namesIn(const fs::path& folder) {
     std::vector<std::string> names;
@@ -41,7 +41,7 @@ mode_t currentUmask() {
 // Runs `action`, which must throw a write error, and gives that error.
 template <typename Action>
 FileError writeErrorOf(Action action) {
-    return testing::fileErrorOf(FileError::Case::write, action);
+    return test::fileErrorOf(FileError::Case::write, action);
 }
 
 TEST(FileIOTest, WritesANewFileWithDefaultPermissions) {
@@ -218,10 +218,10 @@ TEST(FileIOTest, LongFileNamesStillGetATemporaryFile) {
 TEST(FileIOTest, ReadingAMissingFileOrAFolderFails) {
     TempFolder folder;
     constexpr auto read = FileError::Case::read;
-    const FileError missing = testing::fileErrorOf(read, [&] { (void)readFile(folder / "missing.kelvo"); });
+    const FileError missing = test::fileErrorOf(read, [&] { (void)readFile(folder / "missing.kelvo"); });
     EXPECT_TRUE(missing.isMissing());
     EXPECT_NE(std::string(missing.what()).find("missing.kelvo"), std::string::npos);
-    EXPECT_EQ(testing::fileErrorOf(read, [&] { (void)readFile(folder.path()); }).errorNumber(), EISDIR);
+    EXPECT_EQ(test::fileErrorOf(read, [&] { (void)readFile(folder.path()); }).errorNumber(), EISDIR);
 }
 
 TEST(FileIOTest, ModificationTimeKeepsNanoseconds) {
@@ -237,9 +237,9 @@ TEST(FileIOTest, ModificationTimeKeepsNanoseconds) {
 TEST(FileIOTest, DetailsOfAMissingFileFail) {
     TempFolder folder;
     constexpr auto inspect = FileError::Case::inspect;
-    EXPECT_TRUE(testing::fileErrorOf(inspect, [&] { (void)modificationTime(folder / "missing"); }).isMissing());
-    EXPECT_TRUE(testing::fileErrorOf(inspect, [&] { (void)fileSize(folder / "missing"); }).isMissing());
-    EXPECT_EQ(testing::fileErrorOf(inspect, [&] { (void)fileSize(folder.path()); }).errorNumber(), EISDIR);
+    EXPECT_TRUE(test::fileErrorOf(inspect, [&] { (void)modificationTime(folder / "missing"); }).isMissing());
+    EXPECT_TRUE(test::fileErrorOf(inspect, [&] { (void)fileSize(folder / "missing"); }).isMissing());
+    EXPECT_EQ(test::fileErrorOf(inspect, [&] { (void)fileSize(folder.path()); }).errorNumber(), EISDIR);
 }
 
 } // namespace

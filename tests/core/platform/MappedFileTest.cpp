@@ -6,7 +6,7 @@
 #include <thread>
 #include <utility>
 
-#include "support/FileTestSupport.h"
+#include "support/TempFolder.h"
 #include "core/platform/FileIO.h"
 #include "core/platform/MappedFile.h"
 
@@ -14,7 +14,7 @@ namespace kelvo {
 namespace {
 
 TEST(MappedFileTest, GivesTheBytesOfFilesOfAnySize) {
-    testing::TempFolder folder;
+    test::TempFolder folder;
     const std::string sizes[] = {"", "x", std::string(4096, 'a'), std::string(3 * 4096 + 17, '\xE2')};
     for (const std::string& bytes : sizes) {
         writeFileAtomically(folder / "f", bytes);
@@ -24,7 +24,7 @@ TEST(MappedFileTest, GivesTheBytesOfFilesOfAnySize) {
 }
 
 TEST(MappedFileTest, KeepsItsBytesWhenMovedAndWhenTheFileIsReplaced) {
-    testing::TempFolder folder;
+    test::TempFolder folder;
     writeFileAtomically(folder / "f", "old books");
     MappedFile first(folder / "f");
     writeFileAtomically(folder / "f", "new books, longer");
@@ -37,17 +37,17 @@ TEST(MappedFileTest, KeepsItsBytesWhenMovedAndWhenTheFileIsReplaced) {
 }
 
 TEST(MappedFileTest, ReadsWhatCannotBeMapped) {
-    testing::TempFolder folder;
+    test::TempFolder folder;
     ASSERT_EQ(::mkfifo((folder / "pipe").c_str(), 0600), 0);
     // A writer on the other end; the read ends when it closes.
-    std::thread writer([&] { testing::writeText(folder / "pipe", "through a pipe"); });
+    std::thread writer([&] { test::writeText(folder / "pipe", "through a pipe"); });
     const MappedFile file(folder / "pipe");
     writer.join();
     EXPECT_EQ(file.text(), "through a pipe");
 }
 
 TEST(MappedFileTest, MissingFilesAndFoldersAreReadErrors) {
-    testing::TempFolder folder;
+    test::TempFolder folder;
     for (const auto& path : {folder / "missing", folder.path()}) {
         try {
             MappedFile file(path);
