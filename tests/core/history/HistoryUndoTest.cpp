@@ -8,6 +8,7 @@
 #include "core/history/HistoryUndo.h"
 #include "core/history/RecordImage.h"
 #include "core/books/Workspace.h"
+#include "core/books/StarterBooks.h"
 
 namespace kelvo {
 namespace {
@@ -21,7 +22,7 @@ Decimal dec(const char* text) { return *Decimal::parse(text); }
 class UndoTest : public ::testing::Test {
 public:
     void SetUp() override {
-        books = Workspace::empty("Books", CurrencyCode::usd());
+        books = emptyBooks("Books", CurrencyCode::usd());
         alice = addContact("Alice");
         bob = addContact("Bob");
         entry = makeEntry("JE-1", LocalDate(2024, 3, 5));
