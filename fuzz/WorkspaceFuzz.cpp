@@ -1,5 +1,6 @@
-// libFuzzer target for the books-file reader: any bytes must either be refused with one of the
-// program's own errors or read as books that write out and read back as the same books. The
+// Fuzz target for the books-file reader, built as a libFuzzer program with clang and as a replay
+// program over the seed corpus with any compiler: any bytes must either be refused with one of
+// the program's own errors or read as books that write out and read back as the same books. The
 // fast road must never disagree with the document decoding: where it reads the bytes, the
 // document decoding reads the same books.
 #include <cstddef>

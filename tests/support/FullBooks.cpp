@@ -1,63 +1,13 @@
 #include "support/FullBooks.h"
 
-#include <cstdio>
 #include <vector>
 
-namespace kelvo::fixture {
+#include "support/ProfileRecords.h"
+#include "support/Values.h"
+
+namespace kelvo::test {
 
 namespace {
-
-Uuid id(unsigned n) {
-    char text[40];
-    std::snprintf(text, sizeof text, "5EED0000-0000-4000-8000-%012X", n);
-    return *Uuid::parse(text);
-}
-Decimal dec(const char* text) { return *Decimal::parse(text); }
-LocalDate day(const char* text) { return LocalDate::fromISO(text); }
-BinaryData png() { return BinaryData(std::vector<std::uint8_t>{0x89, 'P', 'N', 'G', 0, 0xFF}); }
-
-InvoiceStyle fullStyle() {
-    InvoiceStyle style;
-    style.logoMode = LogoMode::automatic;
-    style.showsName = false;
-    style.density = Density::compact;
-    style.details = Details::footer;
-    style.discounts = Discounts::underLine;
-    style.separators = Separators::spaceComma;
-    style.currencyDisplay = CurrencyDisplay::code;
-    style.titles = {{{"de", {{"invoice", "Rechnung"}}}}};
-    return style;
-}
-
-PaymentDetails fullDetails() {
-    return PaymentDetails{id(1), CurrencyCode::eur(), "Pay within 14 days", "Bank", "Kelvo Ltd", "123", "DE89"};
-}
-
-BusinessProfile fullProfile() {
-    BusinessProfile profile;
-    profile.logoPNG = png();
-    profile.logoSource = BinaryData(std::vector<std::uint8_t>{1, 2, 3});
-    profile.logoCrop = LogoCrop{0.1, 0.2, 0.5, 0.25, 0.05, true};
-    profile.appIconPNG = png();
-    profile.logoSymbol = "leaf";
-    profile.logoColor = "#336699";
-    profile.legalName = "Kelvo Ltd";
-    profile.address = "1 Road\nTown";
-    profile.email = "a@b.c";
-    profile.phone = "+1";
-    profile.website = "kelvo.example";
-    profile.taxID = "T1";
-    profile.registrationNumber = "R1";
-    profile.taxIDOnInvoices = false;
-    profile.openingDate = day("2026-01-01");
-    profile.paymentDetails = std::vector<PaymentDetails>{fullDetails()};
-    profile.documentLanguage = "de";
-    profile.invoiceTemplate = InvoiceTemplate::modern;
-    profile.invoiceAccent = "#000000";
-    profile.invoiceFooter = "Thanks";
-    profile.invoiceStyle = fullStyle();
-    return profile;
-}
 
 DocumentLine documentLine(unsigned n) {
     DocumentLine line;
@@ -352,4 +302,4 @@ Workspace fullBooks() {
     return books;
 }
 
-} // namespace kelvo::fixture
+} // namespace kelvo::test

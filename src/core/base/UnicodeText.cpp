@@ -1,5 +1,7 @@
 #include "core/base/UnicodeText.h"
 
+#include <algorithm>
+
 #include <unicode/locid.h>
 #include <unicode/normalizer2.h>
 #include <unicode/uchar.h>
@@ -124,6 +126,18 @@ std::string folded(std::string_view text, bool ignoreDiacritics) {
 
 bool containsFolded(std::string_view text, std::string_view part, bool ignoreDiacritics) {
     return folded(text, ignoreDiacritics).find(folded(part, ignoreDiacritics)) != std::string::npos;
+}
+
+bool equalIgnoringCase(std::string_view a, std::string_view b) {
+    const auto ascii = [](std::string_view text) {
+        return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    };
+    if (ascii(a) && ascii(b)) {
+        const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+        return a.size() == b.size() &&
+               std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return lower(x) == lower(y); });
+    }
+    return folded(a, false) == folded(b, false);
 }
 
 } // namespace kelvo::UnicodeText

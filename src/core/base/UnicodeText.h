@@ -31,6 +31,9 @@ namespace kelvo::UnicodeText {
 /// match ignoring case (and diacritics) when their folded forms are equal; one contains the
 /// other when its folded form does.
 [[nodiscard]] std::string folded(std::string_view text, bool ignoreDiacritics);
+/// Whether two texts are equal ignoring letter case (their case-folded forms are equal). Plain
+/// ASCII texts, as numbers and codes nearly always are, are compared without folding.
+[[nodiscard]] bool equalIgnoringCase(std::string_view a, std::string_view b);
 /// Whether `text` contains `part`, ignoring letter case (and diacritics with `ignoreDiacritics`).
 [[nodiscard]] bool containsFolded(std::string_view text, std::string_view part, bool ignoreDiacritics);
 } // namespace kelvo::UnicodeText

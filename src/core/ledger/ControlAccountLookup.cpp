@@ -1,6 +1,7 @@
 #include "core/ledger/ControlAccountLookup.h"
 
 #include "core/base/UnicodeText.h"
+#include "core/ledger/JournalIndex.h"
 
 namespace kelvo {
 
@@ -23,8 +24,6 @@ bool containsIgnoringCase(const std::string& name, std::string_view part) {
 } // namespace
 
 ControlAccountLookup::ControlAccountLookup(const BooksView& books) : books_(books) {
-    entries_.reserve(books.entries.size());
-    for (const JournalEntry& entry : books.entries) entries_.try_emplace(entry.id, &entry);
     accounts_.reserve(books.accounts.size());
     for (const Account& account : books.accounts) accounts_.try_emplace(account.id, &account);
 }
@@ -39,13 +38,21 @@ const Account* ControlAccountLookup::controlAccount(const BusinessDocument& docu
     const bool invoice = document.kind == DocumentKind::invoice;
     const AccountType wanted = invoice ? AccountType::asset : AccountType::liability;
     for (const Uuid& entryID : document.postedEntryIDs()) {
-        const auto entry = entries_.find(entryID);
-        if (entry == entries_.end()) continue;
-        for (const JournalLine& line : entry->second->lines) {
-            if (!memoNamesDocument(line.memo, document.number)) continue;
-            const Account* account = stored(line.accountID);
-            if (account && account->type == wanted) return account;
+        const std::optional<std::size_t> at = JournalIndex::firstPosition(books_.entries, entryID);
+        if (!at) continue;
+        const JournalEntry& entry = books_.entries[*at];
+        if (entry.lines.empty()) continue;
+        // The control line carries the document number; an entry without such a line (edited
+        // by hand) is taken to open with it.
+        const JournalLine* control = &entry.lines.front();
+        for (const JournalLine& line : entry.lines) {
+            if (memoNamesDocument(line.memo, document.number)) {
+                control = &line;
+                break;
+            }
         }
+        const Account* account = stored(control->accountID);
+        if (account && account->type == wanted) return account;
     }
     return byName(wanted, invoice ? "Receivable" : "Payable");
 }

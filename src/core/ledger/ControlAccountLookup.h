@@ -11,8 +11,9 @@ namespace kelvo {
 /// Finds the accounts that carry a document's open balance (its receivable or payable account)
 /// and the exchange gain and loss account.
 ///
-/// Made once over a `BooksView` and asked many times: it indexes the entries and accounts by
-/// id when made, so a walk over every document costs one pass over the books. It keeps a copy
+/// Made once over a `BooksView` and asked many times: it indexes the accounts by id when made
+/// and finds entries through `JournalIndex`, so a walk over every document costs one pass over
+/// the books, and a single question costs O(accounts) however large the journal. It keeps a copy
 /// of the view (references into the books) and pointers into their lists; it and the accounts
 /// it gives must not outlive the books. A
 /// missing account is a result (nullptr), not an error: the documents engine turns it into its
@@ -23,10 +24,10 @@ public:
     /// Indexes `books`' entries (of entries sharing an id, the first counts) and accounts.
     explicit ControlAccountLookup(const BooksView& books);
 
-    /// The receivable account (invoice) or payable account (bill) of `document`: the account of
-    /// the first line of the document's own postings whose memo is the document number or
-    /// begins with the number and " · ", when that account is an asset (invoice) or a liability
-    /// (bill); else the books' chosen account for the role when set, stored and not archived;
+    /// The receivable account (invoice) or payable account (bill) of `document`: for each of the
+    /// document's own postings in turn, the account of its control line (the first line whose
+    /// memo is the document number or begins with the number and " · ", else its first line)
+    /// when that account is an asset (invoice) or a liability (bill); else the books' chosen account for the role when set, stored and not archived;
     /// else the account found by `byName`. nullptr when there is none.
     [[nodiscard]] const Account* controlAccount(const BusinessDocument& document) const;
 
@@ -51,7 +52,6 @@ private:
     [[nodiscard]] const Account* stored(const std::optional<Uuid>& id) const;
 
     BooksView books_;
-    std::unordered_map<Uuid, const JournalEntry*> entries_;
     std::unordered_map<Uuid, const Account*> accounts_;
 };
 

@@ -1,5 +1,7 @@
 #include "core/ledger/ConvertedEntries.h"
 
+#include "core/ledger/JournalIndex.h"
+
 #include <algorithm>
 #include <unordered_set>
 
@@ -127,13 +129,14 @@ std::optional<JournalEntry> proposedRepair(const BooksView& books, const Journal
 
 Decimal controlBalance(const BooksView& books, const BusinessDocument& document, const Account& account) {
     const int scale = books.reporting.minorUnits();
-    const std::vector<Uuid> ids = settlementEntryIDs(books, document);
-    std::unordered_set<Uuid> wanted(ids.begin(), ids.end());
     Decimal balance;
-    // One walk over the journal; the first entry with each id counts, once.
-    for (const JournalEntry& entry : books.entries) {
-        if (wanted.empty()) break;
-        if (wanted.erase(entry.id) == 0 || entry.status != EntryStatus::posted) continue;
+    // The ids are distinct; each is looked up through the journal's index, so the cost
+    // follows the document's postings, not the size of the journal.
+    for (const Uuid& id : settlementEntryIDs(books, document)) {
+        const std::optional<std::size_t> at = JournalIndex::firstPosition(books.entries, id);
+        if (!at) continue;
+        const JournalEntry& entry = books.entries[*at];
+        if (entry.status != EntryStatus::posted) continue;
         for (const JournalLine& line : entry.lines) {
             if (line.accountID == account.id) balance += line.reportingAmount(scale);
         }

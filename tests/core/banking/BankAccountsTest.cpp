@@ -3,16 +3,16 @@
 #include <vector>
 
 #include "core/banking/BankAccounts.h"
-#include "support/WorkspaceBooksSupport.h"
+#include "support/WorkspaceBooks.h"
 
 namespace kelvo {
 namespace {
 
-using namespace workspacebooks;
+using namespace test;
 
 class BankAccountsTest : public ::testing::Test {
 protected:
-    Books b;
+    WorkspaceBooks b;
     Account bank = b.account("1000", "Bank", AccountType::asset, true, "Cash and bank");
     Account card = b.account("2100", "Visa", AccountType::liability, true);
     Account rent = b.account("6000", "Rent", AccountType::expense);
@@ -69,7 +69,7 @@ TEST_F(BankAccountsTest, AppliedKindFilesTheAccountUnderASuitableGroup) {
 
     // The same type keeps its group; nothing suitable gives the default group.
     EXPECT_EQ(applied(MoneyAccountKind::cash, bank, b.books).group, "Cash and bank");
-    const Books empty;
+    const WorkspaceBooks empty;
     Account plain = rent;
     EXPECT_EQ(applied(MoneyAccountKind::cash, plain, empty.books).group, "Cash and bank");
     EXPECT_EQ(applied(MoneyAccountKind::card, plain, empty.books).group, "Credit cards");

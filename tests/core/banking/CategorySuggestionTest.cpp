@@ -1,16 +1,16 @@
 #include <gtest/gtest.h>
 
 #include "core/banking/CategorySuggestion.h"
-#include "support/WorkspaceBooksSupport.h"
+#include "support/WorkspaceBooks.h"
 
 namespace kelvo {
 namespace {
 
-using namespace workspacebooks;
+using namespace test;
 
 class CategorySuggestionTest : public ::testing::Test {
 protected:
-    Books b;
+    WorkspaceBooks b;
     Uuid customer = Uuid::random();
     Uuid other = Uuid::random();
     Account bank = b.account("1000", "Bank", AccountType::asset, true);

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "core/banking/Reconciling.h"
-#include "support/PeriodBooksSupport.h"
+#include "support/ServicesBooks.h"
 
 namespace kelvo {
 namespace {
 
-using namespace periodbooks;
+using namespace test;
 
 /// A status whose unticked items have `amounts` and whose difference is `difference`; a
 /// ticked item of `ticked` is added first when given.
@@ -44,35 +44,7 @@ std::vector<std::vector<std::string>> amounts(const std::vector<std::vector<Reco
 
 using Groups = std::vector<std::vector<std::string>>;
 
-TEST(ReconcilingTest, SuggestsWhatExplainsTheDifference) {
-    struct Row {
-        const char* name;
-        ReconciliationStatus status;
-        Groups expected;
-    };
-    const Row rows[] = {
-        {"zero difference", status("0", {"0", "5"}), {}},
-        {"four singles, first three kept", status("25", {"25", "10", "15", "25", "25", "25"}), {{"25"}, {"25"}, {"25"}}},
-        {"pairs in order", status("25", {"10", "15", "5", "20"}), {{"10", "15"}, {"5", "20"}}},
-        {"signed pair", status("25", {"40", "-15"}), {{"40", "-15"}}},
-        {"negative single", status("-12.5", {"3", "-12.50"}), {{"-12.5"}}},
-        {"ticked item never suggested", status("25", {"7"}, "25"), {}},
-        {"nothing fits", status("25", {"1", "2"}), {}},
-    };
-    for (const Row& row : rows) EXPECT_EQ(amounts(reconciliationMatches(row.status)), row.expected) << row.name;
-}
-
-TEST(ReconcilingTest, PairsAreSearchedAmongAtMostEightyItems) {
-    std::vector<const char*> eighty(78, "1");
-    eighty.push_back("10");
-    eighty.push_back("15");
-    EXPECT_EQ(amounts(reconciliationMatches(status("25", eighty))), (Groups{{"10", "15"}}));
-    std::vector<const char*> eightyOne = eighty;
-    eightyOne.push_back("2");
-    EXPECT_TRUE(reconciliationMatches(status("25", eightyOne)).empty());
-}
-
-struct ReconcilingBooks : ::testing::Test {
+struct ReconcilingTest : ::testing::Test {
     Workspace books = servicesBooks();
     const Account& bank = withCode(books, "1010");
     const Account& cash = withCode(books, "1100");
@@ -92,7 +64,35 @@ struct ReconcilingBooks : ::testing::Test {
     }
 };
 
-TEST_F(ReconcilingBooks, StartsFromTheLastFinishedStatementOrTheOpeningBalance) {
+TEST_F(ReconcilingTest, SuggestsWhatExplainsTheDifference) {
+    struct Row {
+        const char* name;
+        ReconciliationStatus status;
+        Groups expected;
+    };
+    const Row rows[] = {
+        {"zero difference", status("0", {"0", "5"}), {}},
+        {"four singles, first three kept", status("25", {"25", "10", "15", "25", "25", "25"}), {{"25"}, {"25"}, {"25"}}},
+        {"pairs in order", status("25", {"10", "15", "5", "20"}), {{"10", "15"}, {"5", "20"}}},
+        {"signed pair", status("25", {"40", "-15"}), {{"40", "-15"}}},
+        {"negative single", status("-12.5", {"3", "-12.50"}), {{"-12.5"}}},
+        {"ticked item never suggested", status("25", {"7"}, "25"), {}},
+        {"nothing fits", status("25", {"1", "2"}), {}},
+    };
+    for (const Row& row : rows) EXPECT_EQ(amounts(reconciliationMatches(row.status)), row.expected) << row.name;
+}
+
+TEST_F(ReconcilingTest, PairsAreSearchedAmongAtMostEightyItems) {
+    std::vector<const char*> eighty(78, "1");
+    eighty.push_back("10");
+    eighty.push_back("15");
+    EXPECT_EQ(amounts(reconciliationMatches(status("25", eighty))), (Groups{{"10", "15"}}));
+    std::vector<const char*> eightyOne = eighty;
+    eightyOne.push_back("2");
+    EXPECT_TRUE(reconciliationMatches(status("25", eightyOne)).empty());
+}
+
+TEST_F(ReconcilingTest, StartsFromTheLastFinishedStatementOrTheOpeningBalance) {
     transfer(books, "2024-01-01", bank, equity, "1000");
     transfer(books, "2024-01-05", bank, equity, "300");
     EXPECT_TRUE(reconciliationStart(books, bank.id, CurrencyCode::usd()).isZero()); // no cutoff
@@ -112,7 +112,7 @@ TEST_F(ReconcilingBooks, StartsFromTheLastFinishedStatementOrTheOpeningBalance) 
     EXPECT_EQ(reconciliationStart(books, bank.id, CurrencyCode::usd()), dec("2500"));
 }
 
-TEST_F(ReconcilingBooks, ReopensTheLatestFinishedWithItsTicks) {
+TEST_F(ReconcilingTest, ReopensTheLatestFinishedWithItsTicks) {
     const Reconciliation earlier = reconciliation("2024-01-31", "100", "2024-02-01");
     Reconciliation latest = reconciliation("2024-02-29", "200", "2024-03-01");
     const Uuid tickedLine = Uuid::random();
@@ -126,7 +126,7 @@ TEST_F(ReconcilingBooks, ReopensTheLatestFinishedWithItsTicks) {
     EXPECT_EQ(openReconciliation(books, bank.id, CurrencyCode::usd())->id, latest.id);
 }
 
-TEST_F(ReconcilingBooks, RefusesToReopenWhileOneIsOpenOrNoneIsFinished) {
+TEST_F(ReconcilingTest, RefusesToReopenWhileOneIsOpenOrNoneIsFinished) {
     const Workspace empty = books;
     try {
         reopenLastReconciliation(books, bank.id, CurrencyCode::usd());
@@ -157,7 +157,7 @@ TEST_F(ReconcilingBooks, RefusesToReopenWhileOneIsOpenOrNoneIsFinished) {
     EXPECT_NO_THROW(reopenLastReconciliation(books, bank.id, CurrencyCode::usd()));
 }
 
-TEST_F(ReconcilingBooks, DiscardsOnlyReconciliationsInProgress) {
+TEST_F(ReconcilingTest, DiscardsOnlyReconciliationsInProgress) {
     const Reconciliation finished = reconciliation("2024-01-31", "100", "2024-02-01");
     const Reconciliation open = reconciliation("2024-02-29", "100", std::nullopt);
     discardReconciliation(books, finished.id);
@@ -168,7 +168,7 @@ TEST_F(ReconcilingBooks, DiscardsOnlyReconciliationsInProgress) {
     EXPECT_EQ(books.reconciliations[0], finished);
 }
 
-TEST_F(ReconcilingBooks, TicksTheEntrysLinesOnTheAccountUpToTheStatementDate) {
+TEST_F(ReconcilingTest, TicksTheEntrysLinesOnTheAccountUpToTheStatementDate) {
     const Reconciliation open = reconciliation("2024-02-29", "100", std::nullopt);
     const Reconciliation finished = reconciliation("2024-01-31", "100", "2024-02-01");
     const JournalEntry onTheDay = transfer(books, "2024-02-29", bank, cash, "50"); // transfer between money accounts
@@ -187,12 +187,6 @@ TEST_F(ReconcilingBooks, TicksTheEntrysLinesOnTheAccountUpToTheStatementDate) {
     const Workspace before = books;
     tick(books, onTheDay, open.id); // already ticked: nothing changes, the list stays shared
     EXPECT_TRUE(books.reconciliations.sharesStorageWith(before.reconciliations));
-}
-
-TEST(ReconciliationErrorTest, SaysTheDifference) {
-    EXPECT_STREQ(ReconciliationError::notBalanced(dec("-12.50")).what(),
-                 "The difference is -12.5. Tick or untick entries until it\u2019s zero.");
-    EXPECT_EQ(ReconciliationError::notBalanced(dec("1.5")), ReconciliationError::notBalanced(dec("1.50")));
 }
 
 } // namespace

@@ -11,6 +11,8 @@
 #include <unordered_set>
 #include <vector>
 
+#include "support/Values.h"
+
 namespace kelvo {
 namespace {
 
@@ -21,12 +23,7 @@ static_assert(!std::is_constructible_v<Decimal, float>);
 static_assert(!std::is_convertible_v<int, Decimal>, "integers become a Decimal only on purpose");
 static_assert(std::is_constructible_v<Decimal, std::int64_t>);
 
-/// Text that must parse; the tests are about what follows.
-Decimal dec(std::string_view text) {
-    const auto value = Decimal::parse(text);
-    EXPECT_TRUE(value.has_value()) << "does not parse: " << text;
-    return value.value_or(Decimal::nan());
-}
+using test::dec;
 
 const std::string max38 = "99999999999999999999999999999999999999";
 

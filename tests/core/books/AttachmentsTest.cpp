@@ -9,15 +9,15 @@
 #include "core/platform/FileIO.h"
 #include "core/platform/Sha256.h"
 #include "core/books/Workspace.h"
-#include "support/FileTestSupport.h"
+#include "support/TempFolder.h"
 #include "core/books/StarterBooks.h"
 
 namespace kelvo {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::TempFolder;
-using testing::writeText;
+using test::TempFolder;
+using test::writeText;
 
 // Runs `action`, which must throw an `AttachmentError`, and gives its case and file name.
 template <typename Action>
@@ -208,7 +208,7 @@ TEST_F(AttachmentsTest, OnlyRegularFilesInsideTheRealFolderCount) {
     EXPECT_EQ(folder.copy({record}, linked).size(), 1u) << "nor written to";
 }
 
-TEST(AttachmentNameTest, OnlyDigestNamesAreUsed) {
+TEST_F(AttachmentsTest, OnlyDigestNamesAreUsed) {
     const std::string digest = sha256Hex("content");
     std::string upper = digest;
     upper[0] = 'A';
@@ -255,16 +255,16 @@ TEST(AttachmentNameTest, OnlyDigestNamesAreUsed) {
     }
 }
 
-TEST(AttachmentNameTest, UnsafeNameSentenceIsPrintable) {
+TEST_F(AttachmentsTest, UnsafeNameSentenceIsPrintable) {
     const AttachmentError error = AttachmentError::unsafeName(std::string("../a\0b", 6));
     EXPECT_EQ(std::string(error.what()).find('\0'), std::string::npos);
     EXPECT_NE(std::string(error.what()).find("../a?b"), std::string::npos);
 }
 
 // Two books files side by side: the other books' stored files are copied into this folder.
-class AttachmentCopyTest : public AttachmentsTest {
+class AttachmentsCopyTest : public AttachmentsTest {
 protected:
-    AttachmentCopyTest() : otherFolder(temp / "Other.kelvo") {}
+    AttachmentsCopyTest() : otherFolder(temp / "Other.kelvo") {}
 
     Attachment stored(const std::string& content, const std::string& extension = "pdf") {
         const StoredFile file = otherFolder.store(source("s." + extension, content));
@@ -274,7 +274,7 @@ protected:
     AttachmentFolder otherFolder;
 };
 
-TEST_F(AttachmentCopyTest, CopiesMissingFilesAndSkipsTheRest) {
+TEST_F(AttachmentsCopyTest, CopiesMissingFilesAndSkipsTheRest) {
     const Attachment a = stored("a");
     const Attachment b = stored("b");
     Attachment gone = a;
@@ -292,7 +292,7 @@ TEST_F(AttachmentCopyTest, CopiesMissingFilesAndSkipsTheRest) {
     EXPECT_FALSE(fs::exists(folder.url() / gone.file));
 }
 
-TEST_F(AttachmentCopyTest, ReportsEachFailedFileAndGoesOn) {
+TEST_F(AttachmentsCopyTest, ReportsEachFailedFileAndGoesOn) {
     const Attachment first = stored("first");
     const Attachment last = stored("last");
     Attachment escaping = first;
@@ -316,7 +316,7 @@ TEST_F(AttachmentCopyTest, ReportsEachFailedFileAndGoesOn) {
     EXPECT_EQ(std::distance(fs::directory_iterator(folder.url()), fs::directory_iterator()), 2);
 }
 
-TEST_F(AttachmentCopyTest, DoesNotFollowLinksOutOfTheFolder) {
+TEST_F(AttachmentsCopyTest, DoesNotFollowLinksOutOfTheFolder) {
     writeText(temp / "secret.txt", "secret");
     fs::create_directories(otherFolder.url());
     Attachment linked = stored("x");
@@ -329,7 +329,7 @@ TEST_F(AttachmentCopyTest, DoesNotFollowLinksOutOfTheFolder) {
     EXPECT_FALSE(fs::exists(folder.url() / linked.file));
 }
 
-TEST_F(AttachmentCopyTest, AFolderThatCannotBeMadeIsReportedForEachFile) {
+TEST_F(AttachmentsCopyTest, AFolderThatCannotBeMadeIsReportedForEachFile) {
     const Attachment a = stored("a");
     const Attachment b = stored("b");
     writeText(folder.url(), "a file where the folder should be");

@@ -2,15 +2,15 @@
 
 #include "core/books/CashBasisBooks.h"
 #include "core/books/WorkspaceBooksView.h"
-#include "support/WorkspaceBooksSupport.h"
+#include "support/WorkspaceBooks.h"
 
 namespace kelvo {
 namespace {
 
-using namespace workspacebooks;
+using namespace test;
 
 TEST(CashBasisBooksTest, CashBooksDifferOnlyInEntries) {
-    Books b;
+    WorkspaceBooks b;
     const Account bank = b.account("1000", "Bank", AccountType::asset, true);
     const Account receivable = b.account("1100", "Accounts Receivable", AccountType::asset);
     const Account sales = b.account("4000", "Sales", AccountType::income);

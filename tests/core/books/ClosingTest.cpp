@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "core/books/Closing.h"
-#include "support/PeriodBooksSupport.h"
+#include "support/ServicesBooks.h"
 #include "core/ledger/Ledger.h"
 
 namespace kelvo {
 namespace {
 
-using namespace periodbooks;
+using namespace test;
 
 TEST(ClosingTest, ClosesFromTheOpeningDateUpToToday) {
     struct Row {

@@ -2,15 +2,17 @@
 
 #include <gtest/gtest.h>
 
-#include "support/EditingBooksSupport.h"
+#include "support/EditingBooks.h"
 #include "core/books/InvestmentGuard.h"
+#include "support/Values.h"
 
 namespace kelvo {
 namespace {
 
-using testing::EditingBooks;
+using test::day;
+using test::dec;
+using test::EditingBooks;
 
-LocalDate day(const char* text) { return LocalDate::fromISO(text); }
 
 template <typename E, typename F>
 E thrown(F&& f) {
@@ -79,7 +81,7 @@ TEST_F(EntryEditingTest, AnIdAlreadyRecordedIsReportedBeforeTheClosedPeriod) {
 
 TEST_F(EntryEditingTest, RecordingValidatesPostedEntriesButNotDrafts) {
     JournalEntry unbalanced = entry("JE-0001", "2025-03-01", bank, sales);
-    unbalanced.lines[1].credit = *Decimal::parse("99");
+    unbalanced.lines[1].credit = dec("99");
     const Workspace before = books;
     EXPECT_EQ(thrown<LedgerError>([&] { record(books, unbalanced); }).errorCase(), LedgerError::Case::unbalanced);
     EXPECT_EQ(books, before);
@@ -313,15 +315,15 @@ TEST_F(EntryEditingTest, EditsThatMoveAReconciledLineOrTheDateAreRefused) {
     JournalLine fee = e.lines[1];
     fee.id = Uuid::random();
     fee.accountID = fx.id;
-    fee.credit = *Decimal::parse("10");
-    e.lines[1].credit = *Decimal::parse("90");
+    fee.credit = dec("10");
+    e.lines[1].credit = dec("90");
     store(e);
     books.reconciliations.append(reconciliation(bank, "2025-03-31", {e.lines[0].id}, "2025-04-01"));
     e.lines.push_back(fee);
     books.entries.replace(0, e);
 
     const std::pair<const char*, std::function<void(JournalEntry&)>> refused[] = {
-        {"amount", [](JournalEntry& x) { x.lines[0].debit = *Decimal::parse("101"); x.lines[1].credit = *Decimal::parse("91"); }},
+        {"amount", [](JournalEntry& x) { x.lines[0].debit = dec("101"); x.lines[1].credit = dec("91"); }},
         {"account", [&](JournalEntry& x) { x.lines[0].accountID = receivable.id; }},
         {"date", [](JournalEntry& x) { x.date = LocalDate::fromISO("2025-03-02"); }},
     };
@@ -337,8 +339,8 @@ TEST_F(EntryEditingTest, EditsThatMoveAReconciledLineOrTheDateAreRefused) {
         EXPECT_EQ(books, before);
     }
     JournalEntry edited = e; // the unreconciled lines may change
-    edited.lines[1].credit = *Decimal::parse("95");
-    edited.lines[2].credit = *Decimal::parse("5");
+    edited.lines[1].credit = dec("95");
+    edited.lines[2].credit = dec("5");
     editEntry(books, edited);
     EXPECT_EQ(books.entries.back().lines[0].id, e.lines[0].id);
     EXPECT_NE(books.entries.back().lines[1].id, e.lines[1].id);
@@ -348,8 +350,8 @@ TEST_F(EntryEditingTest, AChangedLineThatKeptItsIdGetsAFreshOneAndLosesItsOpenTi
     JournalEntry e = store(entry("JE-0001", "2025-03-01", bank, sales));
     books.reconciliations.append(reconciliation(bank, "2025-03-31", {e.lines[0].id}, std::nullopt));
     JournalEntry edited = e;
-    edited.lines[0].debit = *Decimal::parse("120");
-    edited.lines[1].credit = *Decimal::parse("120");
+    edited.lines[0].debit = dec("120");
+    edited.lines[1].credit = dec("120");
     editEntry(books, edited);
     const JournalEntry& saved = books.entries.back();
     EXPECT_NE(saved.lines[0].id, e.lines[0].id);
@@ -361,7 +363,7 @@ TEST_F(EntryEditingTest, LinesIdenticalInMoneyTakeTheStoredIdsInOrder) {
     JournalEntry e = entry("JE-0001", "2025-03-01", bank, sales, "100");
     JournalLine second = e.lines[0];
     second.id = Uuid::random();
-    e.lines[1].credit = *Decimal::parse("200");
+    e.lines[1].credit = dec("200");
     e.lines.insert(e.lines.begin() + 1, second);
     store(e);
     JournalEntry edited = e;
@@ -377,11 +379,11 @@ TEST_F(EntryEditingTest, ACopiedNewLineDoesNotShareTheIdOfTheLineItCopies) {
     JournalEntry edited = e;
     JournalLine extra = edited.lines[1];
     extra.id = Uuid::random();
-    extra.credit = *Decimal::parse("40");
-    edited.lines[1].credit = *Decimal::parse("60");
+    extra.credit = dec("40");
+    edited.lines[1].credit = dec("60");
     edited.lines.push_back(extra);
     edited.lines.push_back(extra); // pasted twice: same id, same money
-    edited.lines[0].debit = *Decimal::parse("140");
+    edited.lines[0].debit = dec("140");
     editEntry(books, edited);
     const JournalEntry& saved = books.entries.back();
     std::set<Uuid> ids;

@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include "support/EditingBooksSupport.h"
+#include "support/EditingBooks.h"
 #include "core/books/EntryEditing.h"
 
 namespace kelvo {
 namespace {
 
-using testing::EditingBooks;
+using test::EditingBooks;
 
 using Done = SetupStatus::Done;
 using NotNeeded = SetupStatus::NotNeeded;

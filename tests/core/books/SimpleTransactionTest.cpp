@@ -4,17 +4,17 @@
 
 #include "core/ledger/Ledger.h"
 #include "core/books/SimpleTransaction.h"
-#include "support/WorkspaceBooksSupport.h"
+#include "support/WorkspaceBooks.h"
 
 namespace kelvo {
 namespace {
 
-using namespace workspacebooks;
+using namespace test;
 using Case = SimpleTransaction::BuildError::Case;
 
 class SimpleTransactionTest : public ::testing::Test {
 protected:
-    Books fixture;
+    WorkspaceBooks fixture;
     Account bank = fixture.account("1000", "Bank", AccountType::asset, true);
     Account savings = fixture.account("1010", "Savings", AccountType::asset, true);
     Account rent = fixture.account("6000", "Rent", AccountType::expense);
@@ -258,7 +258,7 @@ TEST_F(SimpleTransactionTest, EmptyMemoTakesTheKindsDefault) {
 }
 
 TEST_F(SimpleTransactionTest, EntriesWithoutSimpleShapeReadBackAsNone) {
-    Books& b = fixture;
+    WorkspaceBooks& b = fixture;
     const Typed eur{bank, "0", "10", CurrencyCode::eur(), "0.9"};
     JournalEntry adjusted = b.post("2024-03-01", {{rent, "10", "0"}, {bank, "0", "10"}});
     adjusted.lines[0].valueAdjustment = dec("10");
@@ -282,7 +282,7 @@ TEST_F(SimpleTransactionTest, EntriesWithoutSimpleShapeReadBackAsNone) {
 }
 
 TEST_F(SimpleTransactionTest, ShapesReadBackAsTheirSimplestForm) {
-    Books& b = fixture;
+    WorkspaceBooks& b = fixture;
     const auto toSavings = SimpleTransaction::fromEntry(b.post("2024-03-01", {{savings, "10", "0"}, {bank, "0", "10"}}), b.books);
     ASSERT_TRUE(toSavings);
     EXPECT_EQ(toSavings->kind, TransactionKind::transfer);

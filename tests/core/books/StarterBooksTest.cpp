@@ -6,13 +6,13 @@
 #include "core/chart/ControlChecks.h"
 #include "core/ledger/LedgerStatements.h"
 #include "core/books/StarterBooks.h"
-#include "support/PeriodBooksSupport.h"
+#include "support/ServicesBooks.h"
 #include "core/ledger/Ledger.h"
 
 namespace kelvo {
 namespace {
 
-using namespace periodbooks;
+using namespace test;
 
 std::vector<std::string> codesOf(const Workspace& books) {
     std::vector<std::string> codes;

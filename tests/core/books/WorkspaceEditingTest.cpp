@@ -2,15 +2,17 @@
 
 #include <gtest/gtest.h>
 
-#include "support/EditingBooksSupport.h"
+#include "support/EditingBooks.h"
 #include "core/books/EntryEditing.h"
 #include "core/books/SetupChecklist.h"
+#include "support/Values.h"
 
 namespace kelvo {
 namespace {
 
-using testing::EditingBooks;
-using testing::makeAccount;
+using test::dec;
+using test::EditingBooks;
+using test::makeAccount;
 
 template <typename F>
 EditError editError(F&& f) {
@@ -177,8 +179,8 @@ TEST_F(WorkspaceEditingTest, CurrenciesInUseStartWithTheReportingCurrency) {
     account.currencies = {CurrencyCode::usd(), CurrencyCode::eur()};
     save(books, account);
     books.rates = RateTable(CurrencyCode::eur(), {});
-    books.rates.set(ExchangeRate{CurrencyCode("GBP"), LocalDate::fromISO("2025-01-01"), *Decimal::parse("0.8")});
-    books.rates.set(ExchangeRate{CurrencyCode::usd(), LocalDate::fromISO("2025-01-01"), *Decimal::parse("1.1")});
+    books.rates.set(ExchangeRate{CurrencyCode("GBP"), LocalDate::fromISO("2025-01-01"), dec("0.8")});
+    books.rates.set(ExchangeRate{CurrencyCode::usd(), LocalDate::fromISO("2025-01-01"), dec("1.1")});
     EXPECT_EQ(currenciesInUse(books), (std::vector<CurrencyCode>{CurrencyCode::eur(), CurrencyCode::usd(), CurrencyCode("GBP")}));
 }
 
@@ -197,7 +199,7 @@ TEST_F(WorkspaceEditingTest, RecentAmountsOfAnItemAreItsNewestPostedDebits) {
         ids.push_back(e.id);
     }
     EXPECT_TRUE(recentAmounts(books, item, 0).empty());
-    EXPECT_EQ(recentAmounts(books, item, 2), (std::vector<Decimal>{*Decimal::parse("30"), *Decimal::parse("20")}));
+    EXPECT_EQ(recentAmounts(books, item, 2), (std::vector<Decimal>{dec("30"), dec("20")}));
     for (const Uuid& id : ids) voidEntry(books, id);
     EXPECT_TRUE(recentAmounts(books, item, 5).empty());
     deleteRecurring(books, item.id);

@@ -19,7 +19,7 @@
 #include "core/json/JsonError.h"
 #include "core/platform/Sha256.h"
 #include "core/books/WorkspaceFile.h"
-#include "support/FileTestSupport.h"
+#include "support/TempFolder.h"
 #include "support/FullBooks.h"
 #include "core/books/StarterBooks.h"
 
@@ -27,10 +27,10 @@ namespace kelvo {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::setModificationTimeBack;
-using testing::statusOfChild;
-using testing::TempFolder;
-using testing::writeText;
+using test::setModificationTimeBack;
+using test::statusOfChild;
+using test::TempFolder;
+using test::writeText;
 
 // Moves the file's modification time without changing its content.
 void touch(const fs::path& path, std::int64_t secondsLater) {
@@ -65,7 +65,7 @@ TEST(WorkspaceFileTest, SaveCreatesFoldersKeepsPermissionsAndLoadsTheSameBooks) 
     const fs::path path = folder / "a" / "b" / "Acme.kelvo";
     WorkspaceFile file(path);
     EXPECT_FALSE(file.exists());
-    const Workspace books = fixture::fullBooks();
+    const Workspace books = test::fullBooks();
     file.save(books);
     EXPECT_TRUE(file.exists());
     EXPECT_EQ(readFile(path), books.encoded());
@@ -100,7 +100,7 @@ TEST(WorkspaceFileTest, StreamedTextIsTheEncodedTextAtAnyPieceSize) {
             ++pieces;
         }
     };
-    const Workspace books = fixture::fullBooks();
+    const Workspace books = test::fullBooks();
     const std::string expected = books.encoded();
     for (const std::size_t pieceBytes : {std::size_t{1}, std::size_t{13}, std::size_t{4096}, std::size_t{1} << 20}) {
         Collector sink;
@@ -126,7 +126,7 @@ TEST(WorkspaceFileTest, RefusedSavesLeaveNoTemporaryFile) {
     const fs::path path = folder / "Acme.kelvo";
     WorkspaceFile file(path);
     WorkspaceFile other(path);
-    const Workspace books = fixture::fullBooks();
+    const Workspace books = test::fullBooks();
     file.save(books);
     (void)other.load();
     Workspace changed = books;
@@ -175,7 +175,7 @@ TEST(WorkspaceFileTest, FailedWriteLeavesTheOldFile) {
     EXPECT_EQ(readFile(path), before);
 
     // A write the system refuses half-way (a file size limit) leaves the old file whole.
-    const Workspace large = fixture::fullBooks();
+    const Workspace large = test::fullBooks();
     rlimit old{};
     ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
     const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
@@ -368,7 +368,7 @@ TEST(WorkspaceFileTest, GuardSeesChangesOfTheSameSizeWhoseTimeWasSetBack) {
 // Books of a few megabytes, so that reading them takes long enough for another program to
 // act in the middle.
 Workspace largeBooks(std::string name) {
-    Workspace books = fixture::fullBooks();
+    Workspace books = test::fullBooks();
     books.name = std::move(name);
     books.profile.address = std::string(8 << 20, 'x');
     return books;
@@ -508,7 +508,7 @@ TEST(WorkspaceFileTest, OnlyRegularFilesAreReadAndNothingIsLeftBehindForOtherPat
     const std::vector<fs::path> before = namesIn(folder.path());
     for (const char* name : {"Missing.kelvo", "Folder.kelvo", "Broken.kelvo", "Zero.kelvo", "Pipe.kelvo"}) {
         WorkspaceFile file(folder / name);
-        const FileError error = testing::fileErrorOf(FileError::Case::read, [&] { (void)file.load(); });
+        const FileError error = test::fileErrorOf(FileError::Case::read, [&] { (void)file.load(); });
         EXPECT_NE(std::string(error.what()).find(name), std::string::npos) << error.what();
         EXPECT_FALSE(file.lastSeen());
         EXPECT_FALSE(file.backUpIfNeeded(LocalDate(2025, 3, 4), 3)) << name;

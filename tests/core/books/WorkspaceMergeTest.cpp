@@ -7,17 +7,18 @@
 #include "core/platform/Sha256.h"
 #include "core/books/Workspace.h"
 #include "core/books/WorkspaceMerge.h"
-#include "support/FileTestSupport.h"
+#include "support/TempFolder.h"
 #include "support/FullBooks.h"
+#include "support/Values.h"
 #include "core/books/StarterBooks.h"
 
 namespace kelvo {
 namespace {
 
+using test::day;
+using test::dec;
 namespace fs = std::filesystem;
 
-Decimal dec(const char* text) { return *Decimal::parse(text); }
-LocalDate day(const char* text) { return LocalDate::fromISO(text); }
 
 // Books without any record, not even the default chart.
 Workspace blankBooks(const char* name) {
@@ -50,7 +51,7 @@ TEST(WorkspaceMergeTest, CountsAddedUnchangedAndConflictsOfEveryRecordKind) {
         SCOPED_TRACE("list " + std::to_string(index + 1));
         using List = std::remove_reference_t<decltype(std::declval<Workspace&>().*member)>;
         using Record = typename List::value_type;
-        const Record full = (fixture::fullBooks().*member)[0];
+        const Record full = (test::fullBooks().*member)[0];
         Record added = full;
         added.id = Uuid::random();
         Record kept = full;
@@ -72,8 +73,8 @@ TEST(WorkspaceMergeTest, CountsAddedUnchangedAndConflictsOfEveryRecordKind) {
 }
 
 TEST(WorkspaceMergeTest, ReportsConflictsInListOrderAcrossKinds) {
-    Workspace mine = fixture::fullBooks();
-    Workspace other = fixture::fullBooks();
+    Workspace mine = test::fullBooks();
+    Workspace other = test::fullBooks();
     std::vector<Uuid> expected;
     std::int64_t records = 0;
     forEachCountedList([&](std::size_t, auto member) {
@@ -93,9 +94,9 @@ TEST(WorkspaceMergeTest, ReportsConflictsInListOrderAcrossKinds) {
 }
 
 TEST(WorkspaceMergeTest, MergingWithItselfChangesNothing) {
-    Workspace books = fixture::fullBooks();
+    Workspace books = test::fullBooks();
     const Workspace before = books;
-    const MergeReport withCopy = merge(books, fixture::fullBooks());
+    const MergeReport withCopy = merge(books, test::fullBooks());
     EXPECT_EQ(withCopy.added, 0);
     EXPECT_TRUE(withCopy.conflicts.empty());
     EXPECT_GT(withCopy.unchanged, 17);
@@ -114,7 +115,7 @@ TEST(WorkspaceMergeTest, MergingWithItselfChangesNothing) {
 TEST(WorkspaceMergeTest, TakesNoSettingsAndNoChecksApply) {
     Workspace mine = emptyBooks("Mine", CurrencyCode::usd());
     mine.closedThrough = day("2025-12-31");
-    Workspace other = fixture::fullBooks();
+    Workspace other = test::fullBooks();
     const Workspace before = mine;
     (void)merge(mine, other);
     EXPECT_EQ(mine.name, before.name);
@@ -139,7 +140,7 @@ TEST(WorkspaceMergeTest, TakesNoSettingsAndNoChecksApply) {
 
 TEST(WorkspaceMergeTest, HistoryJoinsByIdAndIsSortedByDate) {
     const auto changeSet = [](Uuid id, double date, const char* summary) {
-        ChangeSet set = fixture::fullBooks().history[0];
+        ChangeSet set = test::fullBooks().history[0];
         set.id = id;
         set.date = date;
         set.summary.target = summary;
@@ -182,7 +183,7 @@ TEST(WorkspaceMergeTest, RatesJoinOnlyWhereNoneApplies) {
 TEST(WorkspaceMergeTest, RecordsSharingAnIdInTheOtherBooksAllJoin) {
     Workspace mine = blankBooks("Mine");
     Workspace other = mine;
-    Account a = fixture::fullBooks().accounts[0];
+    Account a = test::fullBooks().accounts[0];
     Account b = a;
     b.code = "9999";
     other.accounts = {a, b};
@@ -191,12 +192,12 @@ TEST(WorkspaceMergeTest, RecordsSharingAnIdInTheOtherBooksAllJoin) {
 }
 
 TEST(WorkspaceMergeTest, BooksFileMergeReportsAFailedAttachmentCopyAndGoesOn) {
-    testing::TempFolder temp;
+    test::TempFolder temp;
     const AttachmentFolder folder(temp / "Mine.kelvo");
     const AttachmentFolder otherFolder(temp / "Other.kelvo");
     const auto storedAttachment = [&](const std::string& content) {
         const fs::path source = temp / "source.pdf";
-        testing::writeText(source, content);
+        test::writeText(source, content);
         const StoredFile file = otherFolder.store(source);
         return Attachment{Uuid::random(), Uuid::random(), "source.pdf", file.file, file.size, 0, std::nullopt};
     };

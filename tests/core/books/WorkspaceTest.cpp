@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <regex>
 #include <set>
 #include <string>
@@ -10,14 +11,15 @@
 #include "core/json/JsonReader.h"
 #include "core/books/Workspace.h"
 #include "support/FullBooks.h"
+#include "support/Values.h"
 #include "core/books/StarterBooks.h"
 #include "core/ledger/Ledger.h"
 
 namespace kelvo {
 namespace {
 
-Decimal dec(const char* text) { return *Decimal::parse(text); }
-LocalDate day(const char* text) { return LocalDate::fromISO(text); }
+using test::day;
+using test::dec;
 
 std::vector<std::string> topLevelKeys(const std::string& text) {
     const JsonDocument document = JsonReader::parse(text);
@@ -79,7 +81,7 @@ std::string minimalDocument(const std::string& version = "1") {
 }
 
 TEST(WorkspaceTest, FullBooksRoundTripWithEveryPartAndRecordKind) {
-    const Workspace books = fixture::fullBooks();
+    const Workspace books = test::fullBooks();
     const std::string text = books.encoded();
     const Workspace read = Workspace::decode(text);
     EXPECT_TRUE(read == books);
@@ -93,12 +95,20 @@ TEST(WorkspaceTest, FullBooksRoundTripWithEveryPartAndRecordKind) {
 }
 
 TEST(WorkspaceTest, ReadsAnyLayoutKeyOrderAndLowerCaseIds) {
-    const Workspace books = fixture::fullBooks();
+    const Workspace books = test::fullBooks();
     const JsonDocument document = JsonReader::parse(books.encoded());
     std::string reordered;
     writeReversed(document.root(), reordered);
-    const std::string lowered =
-        std::regex_replace(reordered, std::regex("5EED0000-0000-4000-8000-([0-9A-F]{12})"), "5eed0000-0000-4000-8000-$1");
+    // The fixed ids of the test books end in upper-case hexadecimal digits: write them in lower case.
+    std::string lowered = reordered;
+    const std::regex fixedId("00000000-0000-0000-0000-[0-9A-F]{12}");
+    for (auto match = std::sregex_iterator(reordered.begin(), reordered.end(), fixedId); match != std::sregex_iterator();
+         ++match) {
+        for (std::size_t i = 0; i < static_cast<std::size_t>(match->length()); ++i) {
+            char& c = lowered[static_cast<std::size_t>(match->position()) + i];
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        }
+    }
     ASSERT_NE(lowered, reordered);
     const Workspace read = Workspace::decode(lowered);
     EXPECT_TRUE(read == books);
@@ -158,7 +168,7 @@ TEST(WorkspaceTest, OlderVersionReadsAndIsWrittenAsVersionOne) {
 }
 
 TEST(WorkspaceTest, BrokenDocumentsNameTheKeyPathAndTheProblem) {
-    const std::string full = fixture::fullBooks().encoded();
+    const std::string full = test::fullBooks().encoded();
     const auto replaced = [&](const std::string& from, const std::string& to) {
         std::string text = full;
         const auto at = text.find(from);
@@ -212,7 +222,7 @@ TEST(WorkspaceTest, BrokenDocumentsNameTheKeyPathAndTheProblem) {
 }
 
 TEST(WorkspaceTest, InitialInvestmentSettingsAndEmptyListsAreLeftOut) {
-    Workspace books = fixture::fullBooks();
+    Workspace books = test::fullBooks();
     books.investmentSettings.costMethod = CostMethod::fifo;
     books.investmentSettings = InvestmentSettings{};
     books.documents = {};
@@ -267,7 +277,7 @@ TEST(WorkspaceTest, LedgerOrdersAccountsByCodeAsText) {
 }
 
 TEST(WorkspaceTest, RestoreTakesEveryPartButTheHistory) {
-    Workspace mine = fixture::fullBooks();
+    Workspace mine = test::fullBooks();
     Workspace other = emptyBooks("Backup", CurrencyCode::eur());
     other.version = 0;
     const RecordList<ChangeSet> myHistory = mine.history;

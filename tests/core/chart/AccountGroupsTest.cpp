@@ -1,15 +1,35 @@
 #include <gtest/gtest.h>
 
 #include "core/chart/AccountGroups.h"
-#include "support/PeriodBooksSupport.h"
+#include "support/ServicesBooks.h"
 
 namespace kelvo {
 namespace {
 
-using namespace periodbooks;
+using namespace test;
 using Names = std::vector<std::string>;
 
-TEST(AccountGroupsTest, SuggestsGroupsForEveryTypeButEquity) {
+struct AccountGroupsTest : ::testing::Test {
+    Workspace books = servicesBooks();
+
+    void addAccount(const char* code, const char* name, AccountType type, std::optional<const char*> group,
+                    bool archived = false) {
+        Account account = makeAccount(code, name, type);
+        if (group) account.group = *group;
+        account.isArchived = archived;
+        books.accounts.append(account);
+    }
+
+    Names groupsOf(std::string_view code) {
+        Names result;
+        for (const Account& account : books.accounts) {
+            if (account.code == code) result.push_back(account.group.value_or("(none)"));
+        }
+        return result;
+    }
+};
+
+TEST_F(AccountGroupsTest, SuggestsGroupsForEveryTypeButEquity) {
     const auto asset = suggestedGroups(AccountType::asset);
     EXPECT_EQ(Names(asset.begin(), asset.end()), (Names{"Current assets", "Fixed assets", "Other assets"}));
     const auto expense = suggestedGroups(AccountType::expense);
@@ -19,7 +39,7 @@ TEST(AccountGroupsTest, SuggestsGroupsForEveryTypeButEquity) {
     EXPECT_TRUE(suggestedGroups(AccountType::equity).empty());
 }
 
-TEST(AccountGroupsTest, CleansWhiteSpace) {
+TEST_F(AccountGroupsTest, CleansWhiteSpace) {
     struct Row {
         const char* typed;
         const char* clean;
@@ -36,31 +56,7 @@ TEST(AccountGroupsTest, CleansWhiteSpace) {
     for (const Row& row : rows) EXPECT_EQ(cleanGroupName(row.typed), row.clean) << row.typed;
 }
 
-struct GroupBooks : ::testing::Test {
-    Workspace books = servicesBooks();
-
-    void addAccount(const char* code, const char* name, AccountType type, std::optional<const char*> group,
-                    bool archived = false) {
-        Account account;
-        account.id = Uuid::random();
-        account.code = code;
-        account.name = name;
-        account.type = type;
-        if (group) account.group = *group;
-        account.isArchived = archived;
-        books.accounts.append(account);
-    }
-
-    Names groupsOf(std::string_view code) {
-        Names result;
-        for (const Account& account : books.accounts) {
-            if (account.code == code) result.push_back(account.group.value_or("(none)"));
-        }
-        return result;
-    }
-};
-
-TEST_F(GroupBooks, ListsTheGroupsInUseByTheirSmallestCode) {
+TEST_F(AccountGroupsTest, ListsTheGroupsInUseByTheirSmallestCode) {
     EXPECT_EQ(accountGroups(books, AccountType::asset), (Names{"Current assets", "Fixed assets"}));
     EXPECT_EQ(accountGroups(books, AccountType::liability), (Names{"Current liabilities"}));
     for (AccountType type : {AccountType::equity, AccountType::income, AccountType::expense}) {
@@ -76,7 +72,7 @@ TEST_F(GroupBooks, ListsTheGroupsInUseByTheirSmallestCode) {
               (Names{"Current assets", "Aardvark", "Fixed assets", "current assets", "", "Old", "Odd"}));
 }
 
-TEST_F(GroupBooks, FindsAStoredGroupIgnoringCaseAccentsAndSpacing) {
+TEST_F(AccountGroupsTest, FindsAStoredGroupIgnoringCaseAccentsAndSpacing) {
     EXPECT_EQ(existingGroup(books, "  CURRENT \t ASSETS ", AccountType::asset), "Current assets");
     EXPECT_EQ(existingGroup(books, "Current liabilities", AccountType::asset), std::nullopt);
     addAccount("1600", "Café", AccountType::asset, "Équipement lourd");
@@ -85,7 +81,7 @@ TEST_F(GroupBooks, FindsAStoredGroupIgnoringCaseAccentsAndSpacing) {
     EXPECT_EQ(existingGroup(books, "Equipment", AccountType::asset), std::nullopt);
 }
 
-TEST_F(GroupBooks, RenamesMergesAndRemovesWithinOneType) {
+TEST_F(AccountGroupsTest, RenamesMergesAndRemovesWithinOneType) {
     addAccount("4500", "Other type", AccountType::income, "Current assets");
     const Workspace before = books;
     renameGroup(books, "Current assets", " \t ", AccountType::asset); // cleans to nothing

@@ -2,12 +2,12 @@
 
 #include "core/chart/ChartOfAccounts.h"
 #include "core/ledger/Ledger.h"
-#include "support/WorkspaceBooksSupport.h"
+#include "support/WorkspaceBooks.h"
 
 namespace kelvo {
 namespace {
 
-using namespace workspacebooks;
+using namespace test;
 
 class ChartOfAccountsTest : public ::testing::Test {
 protected:
@@ -31,7 +31,7 @@ protected:
         return nullptr;
     }
 
-    Books b;
+    WorkspaceBooks b;
     Account bank = b.account("1000", "Bank", AccountType::asset, true, "Cash and bank");
     Account old = b.account("1500", "Old bank", AccountType::asset, true, "Cash and bank", true);
     Account receivable = b.account("1100", "Receivable", AccountType::asset);
@@ -45,7 +45,7 @@ protected:
 };
 
 TEST_F(ChartOfAccountsTest, BooksWithoutAccountsBalanceTrivially) {
-    const Books empty;
+    const WorkspaceBooks empty;
     const ChartTree tree = chartTree(empty.books, filter(), asOf);
     EXPECT_TRUE(tree.sections.empty());
     EXPECT_EQ(tree.accountCount + tree.archivedHidden + tree.shownCount, 0);
@@ -154,7 +154,7 @@ TEST_F(ChartOfAccountsTest, FiltersRevealAndSearch) {
 }
 
 TEST_F(ChartOfAccountsTest, EquitySectionStandsForEarlierYearsAlone) {
-    Books noEquity;
+    WorkspaceBooks noEquity;
     const Account cash = noEquity.account("1000", "Cash", AccountType::asset, true);
     const Account income = noEquity.account("4000", "Sales", AccountType::income);
     noEquity.post("2023-05-01", {{cash, "80", "0"}, {income, "0", "80"}});

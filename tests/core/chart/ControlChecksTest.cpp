@@ -3,59 +3,19 @@
 #include "core/chart/ControlChecks.h"
 #include "core/books/EditError.h"
 #include "core/json/JsonCoding.h"
-#include "support/PeriodBooksSupport.h"
+#include "support/DocumentRecords.h"
+#include "support/ServicesBooks.h"
 
 namespace kelvo {
 namespace {
 
-using namespace periodbooks;
+using namespace test;
 
 Account plainAccount(AccountType type, bool isBank = false, bool isArchived = false) {
-    Account account;
-    account.id = Uuid::random();
-    account.code = "9999";
-    account.name = "Test";
-    account.type = type;
-    account.isBank = isBank;
-    account.isArchived = isArchived;
-    return account;
+    return makeAccount("9999", "Test", type, isBank, isArchived);
 }
 
-TEST(AccountRoleTest, RawTextsAndSentences) {
-    for (AccountRole role : AccountRole::allCases()) EXPECT_EQ(AccountRole::fromRawValue(role.rawValue()), role);
-    EXPECT_EQ(AccountRole::fromRawValue("onlyBank"), AccountRole::onlyBank);
-    EXPECT_EQ(AccountRole::fromRawValue("OnlyBank"), std::nullopt);
-    EXPECT_EQ(AccountRole(AccountRole::payable).purpose(), "the payables account bills post to");
-    EXPECT_EQ(AccountRole(AccountRole::onlyBank).howToChange(), "Add another bank account first.");
-    EXPECT_EQ(AccountRole(AccountRole::exchange).howToChange(),
-              "Choose another account for this job in its account form first.");
-}
-
-TEST(AccountRoleTest, AllowsOnlyTheRightKindOfAccount) {
-    struct Row {
-        const char* name;
-        AccountRole role;
-        Account account;
-        bool allowed;
-    };
-    const Row rows[] = {
-        {"asset receivable", AccountRole::receivable, plainAccount(AccountType::asset), true},
-        {"bank asset receivable", AccountRole::receivable, plainAccount(AccountType::asset, true), false},
-        {"liability receivable", AccountRole::receivable, plainAccount(AccountType::liability), false},
-        {"liability payable", AccountRole::payable, plainAccount(AccountType::liability), true},
-        {"bank liability payable", AccountRole::payable, plainAccount(AccountType::liability, true), false},
-        {"income exchange", AccountRole::exchange, plainAccount(AccountType::income), true},
-        {"bank expense exchange", AccountRole::exchange, plainAccount(AccountType::expense, true), true},
-        {"equity exchange", AccountRole::exchange, plainAccount(AccountType::equity), false},
-        {"bank asset only bank", AccountRole::onlyBank, plainAccount(AccountType::asset, true), true},
-        {"bank liability only bank", AccountRole::onlyBank, plainAccount(AccountType::liability, true), false},
-        {"archived asset receivable", AccountRole::receivable, plainAccount(AccountType::asset, false, true), false},
-        {"archived income exchange", AccountRole::exchange, plainAccount(AccountType::income, false, true), false},
-    };
-    for (const Row& row : rows) EXPECT_EQ(row.role.allows(row.account), row.allowed) << row.name;
-}
-
-TEST(ControlAccountsTest, ArchivedAccountIsNeverCandidateAndIsRefusedForEveryRole) {
+TEST(ControlChecksTest, ArchivedAccountIsNeverCandidateAndIsRefusedForEveryRole) {
     Workspace books = servicesBooks();
     Account archived = withCode(books, "6900");
     archived.isArchived = true;
@@ -75,7 +35,7 @@ TEST(ControlAccountsTest, ArchivedAccountIsNeverCandidateAndIsRefusedForEveryRol
     }
 }
 
-TEST(ControlAccountsTest, ChoosingAnAccountSetsOnlyItsRole) {
+TEST(ControlChecksTest, ChoosingAnAccountSetsOnlyItsRole) {
     Workspace books = servicesBooks();
     books.controlAccounts.reset();
     const Account& payable = withCode(books, "2300");
@@ -92,7 +52,7 @@ TEST(ControlAccountsTest, ChoosingAnAccountSetsOnlyItsRole) {
     EXPECT_EQ(books, before);
 }
 
-TEST(ControlAccountsTest, RoleFallsBackToNamesAndFindsTheOnlyBank) {
+TEST(ControlChecksTest, RoleFallsBackToNamesAndFindsTheOnlyBank) {
     Workspace books = servicesBooks();
     books.controlAccounts.reset();
     EXPECT_EQ(role(books, withCode(books, "1200").id), AccountRole::receivable); // "Accounts Receivable"
@@ -111,22 +71,11 @@ TEST(ControlAccountsTest, RoleFallsBackToNamesAndFindsTheOnlyBank) {
 /// An issued invoice of `amount` on one line to 4000, in `currency` at `rate`.
 BusinessDocument invoice(const Workspace& books, const char* number, const char* issued, const char* amount,
                          CurrencyCode currency = CurrencyCode::usd(), const char* rate = "1") {
-    BusinessDocument document;
-    document.id = Uuid::random();
-    document.kind = DocumentKind::invoice;
-    document.number = number;
+    BusinessDocument document =
+        oneLineDocument(DocumentKind::invoice, number, amount, withCode(books, "4000"), std::move(currency));
     document.issueDate = day(issued);
     document.dueDate = day(issued);
-    document.currency = std::move(currency);
     document.rate = dec(rate);
-    document.status = DocumentStatus::issued;
-    DocumentLine documentLine;
-    documentLine.id = Uuid::random();
-    documentLine.description = "Work";
-    documentLine.quantity = Decimal(1);
-    documentLine.unitPrice = dec(amount);
-    documentLine.accountID = withCode(books, "4000").id;
-    document.lines.push_back(documentLine);
     return document;
 }
 
@@ -140,7 +89,7 @@ void postInvoice(Workspace& books, BusinessDocument& document, const char* amoun
     document.entryID = posting.id;
 }
 
-TEST(ControlCheckTest, PostedInvoicesMatchTheLedger) {
+TEST(ControlChecksTest, PostedInvoicesMatchTheLedger) {
     Workspace books = servicesBooks();
     BusinessDocument first = invoice(books, "INV-0001", "2024-02-01", "100.00");
     postInvoice(books, first, "100.00");
@@ -161,7 +110,7 @@ TEST(ControlCheckTest, PostedInvoicesMatchTheLedger) {
     EXPECT_EQ(controlCheck(books, withCode(books, "6100"), day("2024-03-01")), std::nullopt);
 }
 
-TEST(ControlCheckTest, EntriesOutsideDocumentsShowAsTheDifference) {
+TEST(ControlChecksTest, EntriesOutsideDocumentsShowAsTheDifference) {
     Workspace books = servicesBooks();
     books.profile.openingDate = day("2024-01-01");
     const Account& receivable = withCode(books, "1200");
@@ -186,7 +135,7 @@ TEST(ControlCheckTest, EntriesOutsideDocumentsShowAsTheDifference) {
     EXPECT_EQ(check->unlinked[0].id, stray.id);
 }
 
-TEST(ControlCheckTest, OpenDocumentsOnTheDay) {
+TEST(ControlChecksTest, OpenDocumentsOnTheDay) {
     struct Row {
         const char* name;
         const char* currency;
@@ -216,7 +165,7 @@ TEST(ControlCheckTest, OpenDocumentsOnTheDay) {
     }
 }
 
-TEST(ControlCheckTest, BillsCheckThePayablesAccounts) {
+TEST(ControlChecksTest, BillsCheckThePayablesAccounts) {
     Workspace books = servicesBooks();
     EXPECT_FALSE(controlCheck(books, withCode(books, "2000"), day("2024-01-31"))->unlinked.size());
     const auto check = controlCheck(books, withCode(books, "2000"), day("2024-01-31"));
@@ -227,7 +176,7 @@ TEST(ControlCheckTest, BillsCheckThePayablesAccounts) {
     EXPECT_EQ(controlCheck(books, DocumentKind::bill, day("2024-01-31")), std::nullopt);
 }
 
-TEST(ControlCheckTest, KindCheckCoversEveryReceivableAccountInUse) {
+TEST(ControlChecksTest, KindCheckCoversEveryReceivableAccountInUse) {
     Workspace books = servicesBooks();
     Account second;
     second.id = Uuid::random();
@@ -267,7 +216,7 @@ TEST(ControlCheckTest, KindCheckCoversEveryReceivableAccountInUse) {
     EXPECT_EQ(one->accounts, std::vector<Account>{second});
 }
 
-TEST(ControlCheckTest, NamesAndDifference) {
+TEST(ControlChecksTest, NamesAndDifference) {
     ControlCheck check;
     check.account = plainAccount(AccountType::asset);
     check.ledger = dec("500");

@@ -1,16 +1,16 @@
 #include <gtest/gtest.h>
 
 #include "core/chart/RoleSwitchPreview.h"
-#include "support/WorkspaceBooksSupport.h"
+#include "support/WorkspaceBooks.h"
 
 namespace kelvo {
 namespace {
 
-using namespace workspacebooks;
+using namespace test;
 
 class RoleSwitchPreviewTest : public ::testing::Test {
 protected:
-    Books b;
+    WorkspaceBooks b;
     Uuid customer = Uuid::random();
     Account bank = b.account("1000", "Bank", AccountType::asset, true);
     Account receivable = b.account("1100", "Accounts Receivable", AccountType::asset);

@@ -5,11 +5,12 @@
 #include <unordered_set>
 
 #include "core/dates/DatePreset.h"
+#include "support/Values.h"
 
 namespace kelvo {
 namespace {
 
-LocalDate d(const char* text) { return LocalDate::fromISO(text); }
+using test::day;
 
 constexpr int monday = 2;
 constexpr int sunday = 1;
@@ -27,51 +28,51 @@ struct RangeCase {
 TEST(DatePresetTest, ResolvesEveryPresetAgainstTodayFiscalStartAndWeekStart) {
     using U = DatePreset::Use;
     const RangeCase cases[] = {
-        {DatePreset::today, "2024-05-15", 4, monday, U::list, DateRange{d("2024-05-15"), d("2024-05-15")}},
-        {DatePreset::thisWeek, "2024-05-15", 4, monday, U::list, DateRange{d("2024-05-13"), d("2024-05-19")}},
-        {DatePreset::thisWeek, "2024-05-15", 4, sunday, U::list, DateRange{d("2024-05-12"), d("2024-05-18")}},
-        {DatePreset::thisWeek, "2024-05-13", 4, monday, U::list, DateRange{d("2024-05-13"), d("2024-05-19")}},
-        {DatePreset::thisWeek, "2024-05-12", 4, sunday, U::list, DateRange{d("2024-05-12"), d("2024-05-18")}},
-        {DatePreset::thisWeek, "2024-05-12", 4, monday, U::list, DateRange{d("2024-05-06"), d("2024-05-12")}},
-        {DatePreset::lastWeek, "2024-05-15", 4, monday, U::list, DateRange{d("2024-05-06"), d("2024-05-12")}},
-        {DatePreset::lastWeek, "2024-05-15", 4, sunday, U::list, DateRange{d("2024-05-05"), d("2024-05-11")}},
-        {DatePreset::thisMonth, "2024-05-15", 4, monday, U::list, DateRange{d("2024-05-01"), d("2024-05-31")}},
-        {DatePreset::lastMonth, "2024-05-15", 4, monday, U::list, DateRange{d("2024-04-01"), d("2024-04-30")}},
-        {DatePreset::lastMonth, "2024-03-31", 1, monday, U::list, DateRange{d("2024-02-01"), d("2024-02-29")}},
-        {DatePreset::thisQuarter, "2024-05-15", 4, monday, U::list, DateRange{d("2024-04-01"), d("2024-06-30")}},
-        {DatePreset::lastQuarter, "2024-05-15", 4, monday, U::list, DateRange{d("2024-01-01"), d("2024-03-31")}},
-        {DatePreset::thisYear, "2024-05-15", 4, monday, U::list, DateRange{d("2024-04-01"), d("2025-03-31")}},
-        {DatePreset::lastYear, "2024-05-15", 4, monday, U::list, DateRange{d("2023-04-01"), d("2024-03-31")}},
-        {DatePreset::yearToDate, "2024-05-15", 4, monday, U::list, DateRange{d("2024-04-01"), d("2024-05-15")}},
-        {DatePreset::last12Months, "2024-05-15", 4, monday, U::list, DateRange{d("2023-05-16"), d("2024-05-15")}},
+        {DatePreset::today, "2024-05-15", 4, monday, U::list, DateRange{day("2024-05-15"), day("2024-05-15")}},
+        {DatePreset::thisWeek, "2024-05-15", 4, monday, U::list, DateRange{day("2024-05-13"), day("2024-05-19")}},
+        {DatePreset::thisWeek, "2024-05-15", 4, sunday, U::list, DateRange{day("2024-05-12"), day("2024-05-18")}},
+        {DatePreset::thisWeek, "2024-05-13", 4, monday, U::list, DateRange{day("2024-05-13"), day("2024-05-19")}},
+        {DatePreset::thisWeek, "2024-05-12", 4, sunday, U::list, DateRange{day("2024-05-12"), day("2024-05-18")}},
+        {DatePreset::thisWeek, "2024-05-12", 4, monday, U::list, DateRange{day("2024-05-06"), day("2024-05-12")}},
+        {DatePreset::lastWeek, "2024-05-15", 4, monday, U::list, DateRange{day("2024-05-06"), day("2024-05-12")}},
+        {DatePreset::lastWeek, "2024-05-15", 4, sunday, U::list, DateRange{day("2024-05-05"), day("2024-05-11")}},
+        {DatePreset::thisMonth, "2024-05-15", 4, monday, U::list, DateRange{day("2024-05-01"), day("2024-05-31")}},
+        {DatePreset::lastMonth, "2024-05-15", 4, monday, U::list, DateRange{day("2024-04-01"), day("2024-04-30")}},
+        {DatePreset::lastMonth, "2024-03-31", 1, monday, U::list, DateRange{day("2024-02-01"), day("2024-02-29")}},
+        {DatePreset::thisQuarter, "2024-05-15", 4, monday, U::list, DateRange{day("2024-04-01"), day("2024-06-30")}},
+        {DatePreset::lastQuarter, "2024-05-15", 4, monday, U::list, DateRange{day("2024-01-01"), day("2024-03-31")}},
+        {DatePreset::thisYear, "2024-05-15", 4, monday, U::list, DateRange{day("2024-04-01"), day("2025-03-31")}},
+        {DatePreset::lastYear, "2024-05-15", 4, monday, U::list, DateRange{day("2023-04-01"), day("2024-03-31")}},
+        {DatePreset::yearToDate, "2024-05-15", 4, monday, U::list, DateRange{day("2024-04-01"), day("2024-05-15")}},
+        {DatePreset::last12Months, "2024-05-15", 4, monday, U::list, DateRange{day("2023-05-16"), day("2024-05-15")}},
         {DatePreset::last12Months, "2024-05-15", 4, monday, U::periodReport,
-         DateRange{d("2023-05-01"), d("2024-04-30")}},
+         DateRange{day("2023-05-01"), day("2024-04-30")}},
         {DatePreset::allTime, "2024-05-15", 4, monday, U::list, std::nullopt},
         {DatePreset::allTime, "2024-05-15", 4, monday, U::periodReport, std::nullopt},
         // Calendar fiscal year, early January: the quarter and year before lie in the last year.
-        {DatePreset::thisQuarter, "2024-01-10", 1, monday, U::list, DateRange{d("2024-01-01"), d("2024-03-31")}},
-        {DatePreset::lastQuarter, "2024-01-10", 1, monday, U::list, DateRange{d("2023-10-01"), d("2023-12-31")}},
-        {DatePreset::lastYear, "2024-01-10", 1, monday, U::list, DateRange{d("2023-01-01"), d("2023-12-31")}},
-        {DatePreset::thisYear, "2024-01-10", 1, monday, U::list, DateRange{d("2024-01-01"), d("2024-12-31")}},
+        {DatePreset::thisQuarter, "2024-01-10", 1, monday, U::list, DateRange{day("2024-01-01"), day("2024-03-31")}},
+        {DatePreset::lastQuarter, "2024-01-10", 1, monday, U::list, DateRange{day("2023-10-01"), day("2023-12-31")}},
+        {DatePreset::lastYear, "2024-01-10", 1, monday, U::list, DateRange{day("2023-01-01"), day("2023-12-31")}},
+        {DatePreset::thisYear, "2024-01-10", 1, monday, U::list, DateRange{day("2024-01-01"), day("2024-12-31")}},
         // A fiscal year from April seen in February belongs to the year before.
-        {DatePreset::thisYear, "2024-02-10", 4, monday, U::list, DateRange{d("2023-04-01"), d("2024-03-31")}},
-        {DatePreset::thisQuarter, "2024-02-10", 4, monday, U::list, DateRange{d("2024-01-01"), d("2024-03-31")}},
+        {DatePreset::thisYear, "2024-02-10", 4, monday, U::list, DateRange{day("2023-04-01"), day("2024-03-31")}},
+        {DatePreset::thisQuarter, "2024-02-10", 4, monday, U::list, DateRange{day("2024-01-01"), day("2024-03-31")}},
         // Twelve months back from a leap day clamps to the 28th, plus one day.
-        {DatePreset::last12Months, "2024-02-29", 1, monday, U::list, DateRange{d("2023-03-01"), d("2024-02-29")}},
+        {DatePreset::last12Months, "2024-02-29", 1, monday, U::list, DateRange{day("2023-03-01"), day("2024-02-29")}},
         {DatePreset::last12Months, "2024-01-20", 1, monday, U::periodReport,
-         DateRange{d("2023-01-01"), d("2023-12-31")}},
+         DateRange{day("2023-01-01"), day("2023-12-31")}},
     };
     for (const RangeCase& c : cases) {
         SCOPED_TRACE(std::string(c.preset.rawValue()) + " on " + c.today);
-        EXPECT_EQ(c.preset.range(d(c.today), c.fiscalStartMonth, c.weekStart, c.use), c.expected);
+        EXPECT_EQ(c.preset.range(day(c.today), c.fiscalStartMonth, c.weekStart, c.use), c.expected);
     }
 }
 
 TEST(DatePresetTest, OnlyLast12MonthsDependsOnUse) {
     for (const DatePreset preset : DatePreset::allCases()) {
         if (preset == DatePreset::last12Months) continue;
-        EXPECT_EQ(preset.range(d("2024-05-15"), 4, monday, DatePreset::Use::list),
-                  preset.range(d("2024-05-15"), 4, monday, DatePreset::Use::periodReport))
+        EXPECT_EQ(preset.range(day("2024-05-15"), 4, monday, DatePreset::Use::list),
+                  preset.range(day("2024-05-15"), 4, monday, DatePreset::Use::periodReport))
             << preset.rawValue();
     }
 }
@@ -124,24 +125,24 @@ TEST(DatePresetTest, ReadsRawStoredAndNamedTexts) {
 TEST(DatePresetTest, WeekStartCountsBackToTheFirstWeekday) {
     // 2024-05-15 is a Wednesday (weekday 4).
     for (int first = 1; first <= 7; ++first) {
-        const LocalDate start = DatePreset::weekStart(d("2024-05-15"), first);
+        const LocalDate start = DatePreset::weekStart(day("2024-05-15"), first);
         EXPECT_EQ(start.weekday(), first);
-        EXPECT_LE(start, d("2024-05-15"));
-        EXPECT_GT(start, d("2024-05-08"));
+        EXPECT_LE(start, day("2024-05-15"));
+        EXPECT_GT(start, day("2024-05-08"));
     }
 }
 
 TEST(DatePresetTest, RefusesFiscalMonthAndWeekdayOutOfRange) {
-    EXPECT_THROW((void)DatePreset(DatePreset::thisYear).range(d("2024-05-15"), 13, monday, DatePreset::Use::list),
+    EXPECT_THROW((void)DatePreset(DatePreset::thisYear).range(day("2024-05-15"), 13, monday, DatePreset::Use::list),
                  DateError);
-    EXPECT_THROW((void)DatePreset(DatePreset::thisYear).range(d("2024-05-15"), 0, monday, DatePreset::Use::list),
+    EXPECT_THROW((void)DatePreset(DatePreset::thisYear).range(day("2024-05-15"), 0, monday, DatePreset::Use::list),
                  DateError);
-    EXPECT_THROW((void)DatePreset::weekStart(d("2024-05-15"), 8), DateError);
-    EXPECT_THROW((void)AsOfPreset(AsOfPreset::endOfLastYear).date(d("2024-05-15"), -1), DateError);
+    EXPECT_THROW((void)DatePreset::weekStart(day("2024-05-15"), 8), DateError);
+    EXPECT_THROW((void)AsOfPreset(AsOfPreset::endOfLastYear).date(day("2024-05-15"), -1), DateError);
 }
 
 TEST(AsOfPresetTest, ResolvesEveryDateAndMatchesTheFirst) {
-    const LocalDate t = d("2024-05-15");
+    const LocalDate t = day("2024-05-15");
     struct Case {
         AsOfPreset preset;
         const char* expected;
@@ -151,11 +152,11 @@ TEST(AsOfPresetTest, ResolvesEveryDateAndMatchesTheFirst) {
         {AsOfPreset::endOfLastQuarter, "2024-03-31"}, {AsOfPreset::endOfLastYear, "2024-03-31"},
         {AsOfPreset::endOfThisYear, "2025-03-31"},
     };
-    for (const Case& c : cases) EXPECT_EQ(c.preset.date(t, 4), d(c.expected)) << c.preset.rawValue();
-    EXPECT_EQ(AsOfPreset::matching(d("2024-03-31"), t, 4), AsOfPreset::endOfLastQuarter);
-    EXPECT_EQ(AsOfPreset::matching(d("2024-05-14"), t, 4), std::nullopt);
-    EXPECT_EQ(AsOfPreset::matching(d("2024-12-31"), t, 1), AsOfPreset::endOfThisYear);
-    EXPECT_EQ(AsOfPreset(AsOfPreset::endOfThisYear).date(d("2024-02-29"), 3), d("2024-02-29"));
+    for (const Case& c : cases) EXPECT_EQ(c.preset.date(t, 4), day(c.expected)) << c.preset.rawValue();
+    EXPECT_EQ(AsOfPreset::matching(day("2024-03-31"), t, 4), AsOfPreset::endOfLastQuarter);
+    EXPECT_EQ(AsOfPreset::matching(day("2024-05-14"), t, 4), std::nullopt);
+    EXPECT_EQ(AsOfPreset::matching(day("2024-12-31"), t, 1), AsOfPreset::endOfThisYear);
+    EXPECT_EQ(AsOfPreset(AsOfPreset::endOfThisYear).date(day("2024-02-29"), 3), day("2024-02-29"));
 }
 
 TEST(AsOfPresetTest, ReadsRawStoredAndNamedTexts) {

@@ -359,7 +359,7 @@ TEST(LocalDateTest, RefusesInstantsWithoutADate) {
 }
 
 // Points the process's local time zone at a POSIX rule for the test and restores it after.
-class LocalTimeZoneTest : public ::testing::Test {
+class LocalDateTimeZoneTest : public ::testing::Test {
 protected:
     void SetUp() override {
         if (const char* zone = std::getenv("TZ")) saved_ = zone;
@@ -381,7 +381,7 @@ private:
     std::optional<std::string> saved_;
 };
 
-TEST_F(LocalTimeZoneTest, ReadsTheDateOfAnInstantInTheLocalTimeZone) {
+TEST_F(LocalDateTimeZoneTest, ReadsTheDateOfAnInstantInTheLocalTimeZone) {
     useZone("EAST-14"); // 14 hours east of UTC
     EXPECT_EQ(LocalDate::fromInstant(0.0, DateCalendar::current), date("2001-01-01"));
     EXPECT_EQ(LocalDate::fromInstant(11 * 3600.0, DateCalendar::current), date("2001-01-02"));
@@ -391,7 +391,7 @@ TEST_F(LocalTimeZoneTest, ReadsTheDateOfAnInstantInTheLocalTimeZone) {
     EXPECT_EQ(LocalDate::fromInstant(0.0, DateCalendar::utc), date("2001-01-01"));
 }
 
-TEST_F(LocalTimeZoneTest, TodayIsTheLocalDateOfNow) {
+TEST_F(LocalDateTimeZoneTest, TodayIsTheLocalDateOfNow) {
     useZone("EAST-14");
     const LocalDate east = LocalDate::today();
     useZone("WEST+12");

@@ -5,12 +5,13 @@
 #include <unordered_set>
 
 #include "core/dates/PeriodChoice.h"
+#include "support/Values.h"
 
 namespace kelvo {
 namespace {
 
-LocalDate d(const char* text) { return LocalDate::fromISO(text); }
-DateRange r(const char* from, const char* to) { return DateRange{d(from), d(to)}; }
+using test::day;
+DateRange r(const char* from, const char* to) { return DateRange{day(from), day(to)}; }
 
 TEST(PeriodStepTest, StepsByItsOwnLength) {
     struct Case {
@@ -51,61 +52,61 @@ TEST(PeriodStepTest, StepsByItsOwnLength) {
 TEST(PeriodStepTest, RefusesStepsBeyondTheCalendar) {
     EXPECT_THROW((void)PeriodStep::step(r("2024-05-01", "2024-05-31"), INT_MIN), DateError);
     EXPECT_THROW((void)PeriodStep::step(r("0000-01-01", "0000-01-02"), -1), DateError);
-    EXPECT_FALSE(PeriodStep::canStepForward(r("2024-05-01", "2024-05-31"), d("2024-05-15")));
+    EXPECT_FALSE(PeriodStep::canStepForward(r("2024-05-01", "2024-05-31"), day("2024-05-15")));
 }
 
 TEST(PeriodStepTest, CanStepForwardOnlyWhenTheNextPeriodHasBegun) {
-    EXPECT_FALSE(PeriodStep::canStepForward(r("2024-05-01", "2024-05-31"), d("2024-05-15")));
-    EXPECT_TRUE(PeriodStep::canStepForward(r("2024-04-01", "2024-04-30"), d("2024-05-15")));
-    EXPECT_TRUE(PeriodStep::canStepForward(r("2024-04-01", "2024-04-30"), d("2024-05-01")));
-    EXPECT_FALSE(PeriodStep::canStepForward(r("2024-05-08", "2024-05-14"), d("2024-05-14")));
-    EXPECT_TRUE(PeriodStep::canStepForward(r("2024-05-08", "2024-05-14"), d("2024-05-15")));
+    EXPECT_FALSE(PeriodStep::canStepForward(r("2024-05-01", "2024-05-31"), day("2024-05-15")));
+    EXPECT_TRUE(PeriodStep::canStepForward(r("2024-04-01", "2024-04-30"), day("2024-05-15")));
+    EXPECT_TRUE(PeriodStep::canStepForward(r("2024-04-01", "2024-04-30"), day("2024-05-01")));
+    EXPECT_FALSE(PeriodStep::canStepForward(r("2024-05-08", "2024-05-14"), day("2024-05-14")));
+    EXPECT_TRUE(PeriodStep::canStepForward(r("2024-05-08", "2024-05-14"), day("2024-05-15")));
 }
 
 TEST(PeriodChoiceTest, SteppedGivesAMonthOnlyForOneWholeMonth) {
-    EXPECT_EQ(PeriodChoice::stepped(r("2024-05-01", "2024-05-31"), -1), PeriodChoice::ofMonth(d("2024-04-01")));
-    EXPECT_EQ(PeriodChoice::stepped(r("2024-12-01", "2024-12-31"), 1), PeriodChoice::ofMonth(d("2025-01-01")));
+    EXPECT_EQ(PeriodChoice::stepped(r("2024-05-01", "2024-05-31"), -1), PeriodChoice::ofMonth(day("2024-04-01")));
+    EXPECT_EQ(PeriodChoice::stepped(r("2024-12-01", "2024-12-31"), 1), PeriodChoice::ofMonth(day("2025-01-01")));
     EXPECT_EQ(PeriodChoice::stepped(r("2024-04-01", "2024-06-30"), 1),
-              PeriodChoice::custom(d("2024-07-01"), d("2024-09-30")));
+              PeriodChoice::custom(day("2024-07-01"), day("2024-09-30")));
     // Thirty days after a range that is not whole months may land on one whole month.
-    EXPECT_EQ(PeriodChoice::stepped(r("2024-03-02", "2024-03-31"), 1), PeriodChoice::ofMonth(d("2024-04-01")));
+    EXPECT_EQ(PeriodChoice::stepped(r("2024-03-02", "2024-03-31"), 1), PeriodChoice::ofMonth(day("2024-04-01")));
 }
 
 TEST(PeriodChoiceTest, ResolvesPresetsMonthsAndCustomRanges) {
-    const LocalDate t = d("2024-05-15");
+    const LocalDate t = day("2024-05-15");
     EXPECT_EQ(PeriodChoice::standard().range(t, 4, 2), r("2024-05-01", "2024-05-31"));
     EXPECT_EQ(PeriodChoice::ofPreset(DatePreset::last12Months).range(t, 4, 2), r("2023-05-16", "2024-05-15"));
     EXPECT_EQ(PeriodChoice::ofPreset(DatePreset::allTime).range(t, 4, 2), std::nullopt);
-    EXPECT_EQ(PeriodChoice::ofMonth(d("2024-02-17")).range(t, 4, 2), r("2024-02-01", "2024-02-29"));
-    EXPECT_EQ(PeriodChoice::custom(d("2024-06-10"), d("2024-06-01")).range(t, 4, 2), r("2024-06-10", "2024-06-01"));
+    EXPECT_EQ(PeriodChoice::ofMonth(day("2024-02-17")).range(t, 4, 2), r("2024-02-01", "2024-02-29"));
+    EXPECT_EQ(PeriodChoice::custom(day("2024-06-10"), day("2024-06-01")).range(t, 4, 2), r("2024-06-10", "2024-06-01"));
 }
 
 TEST(PeriodChoiceTest, AnchorOpensOnTheChosenMonthOrTodayClampedIntoTheRange) {
-    const LocalDate t = d("2024-05-15");
+    const LocalDate t = day("2024-05-15");
     struct Case {
         PeriodChoice choice;
         const char* expected;
     };
     const Case cases[] = {
-        {PeriodChoice::ofMonth(d("2024-02-17")), "2024-02-01"},
+        {PeriodChoice::ofMonth(day("2024-02-17")), "2024-02-01"},
         {PeriodChoice::ofPreset(DatePreset::lastMonth), "2024-04-01"},
         {PeriodChoice::ofPreset(DatePreset::thisYear), "2024-05-01"},
         {PeriodChoice::ofPreset(DatePreset::lastYear), "2024-03-01"},
-        {PeriodChoice::custom(d("2025-01-10"), d("2025-02-20")), "2025-01-01"},
+        {PeriodChoice::custom(day("2025-01-10"), day("2025-02-20")), "2025-01-01"},
         {PeriodChoice::ofPreset(DatePreset::allTime), "2024-05-01"},
     };
-    for (const Case& c : cases) EXPECT_EQ(c.choice.anchor(t, 4, 2), d(c.expected)) << c.expected;
+    for (const Case& c : cases) EXPECT_EQ(c.choice.anchor(t, 4, 2), day(c.expected)) << c.expected;
 }
 
 TEST(PeriodChoiceTest, EqualityAndHashingCompareKindAndPayload) {
     EXPECT_EQ(PeriodChoice::standard(), PeriodChoice::ofPreset(DatePreset::thisMonth));
     EXPECT_EQ(PeriodChoice::standard().preset(), DatePreset::thisMonth);
-    EXPECT_EQ(PeriodChoice::ofMonth(d("2024-02-01")).preset(), std::nullopt);
-    EXPECT_NE(PeriodChoice::ofMonth(d("2024-02-17")), PeriodChoice::ofMonth(d("2024-02-01")));
-    EXPECT_NE(PeriodChoice::ofMonth(d("2024-02-01")), PeriodChoice::custom(d("2024-02-01"), d("2024-02-01")));
+    EXPECT_EQ(PeriodChoice::ofMonth(day("2024-02-01")).preset(), std::nullopt);
+    EXPECT_NE(PeriodChoice::ofMonth(day("2024-02-17")), PeriodChoice::ofMonth(day("2024-02-01")));
+    EXPECT_NE(PeriodChoice::ofMonth(day("2024-02-01")), PeriodChoice::custom(day("2024-02-01"), day("2024-02-01")));
     std::unordered_set<PeriodChoice> set = {PeriodChoice::standard(), PeriodChoice::ofPreset(DatePreset::thisMonth),
-                                            PeriodChoice::ofMonth(d("2024-02-01")),
-                                            PeriodChoice::custom(d("2024-02-01"), d("2024-02-29"))};
+                                            PeriodChoice::ofMonth(day("2024-02-01")),
+                                            PeriodChoice::custom(day("2024-02-01"), day("2024-02-29"))};
     EXPECT_EQ(set.size(), 3u);
 }
 

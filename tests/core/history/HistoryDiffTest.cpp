@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "support/FullBooks.h"
-#include "support/HistoryTestSupport.h"
+#include "support/HistoryRecords.h"
 #include "core/history/HistoryDiff.h"
 #include "core/history/RecordImage.h"
 #include "core/history/TrackedCollection.h"
@@ -13,15 +13,15 @@
 namespace kelvo {
 namespace {
 
-using namespace historytest;
+using namespace test;
 
-RecordChange change(std::string collection, unsigned id, std::optional<std::string> before,
+RecordChange change(std::string collection, unsigned n, std::optional<std::string> before,
                     std::optional<std::string> after) {
-    return RecordChange{std::move(collection), testId(id).toString(), std::move(before), std::move(after)};
+    return RecordChange{std::move(collection), id(n).toString(), std::move(before), std::move(after)};
 }
 
 TEST(HistoryDiffTest, EveryTrackedListReportsAddedAndRemovedRecords) {
-    const Workspace full = fixture::fullBooks();
+    const Workspace full = test::fullBooks();
     const std::vector<RecordChange> all = changes(Workspace(), full);
     for (const TrackedCollection& collection : tracked()) {
         if (collection.name == "settings") {
@@ -83,7 +83,7 @@ TEST(HistoryDiffTest, EveryTrackedListReportsAChangedRecordWithBothImages) {
         {"trades", editFirst(&W::trades, [](InvestmentTrade& r) { r.date = r.date.addingDays(1); })},
         {"revaluations", editFirst(&W::revaluations, [](InvestmentRevaluation& r) { r.date = r.date.addingDays(1); })},
     };
-    const Workspace full = fixture::fullBooks();
+    const Workspace full = test::fullBooks();
     std::size_t lists = 0;
     for (const TrackedCollection& collection : tracked()) {
         lists += collection.name == "settings" ? 0 : 1;
@@ -104,7 +104,7 @@ TEST(HistoryDiffTest, EveryTrackedListReportsAChangedRecordWithBothImages) {
 }
 
 TEST(HistoryDiffTest, EverySettingsPartReportsOneChangeWithBothImages) {
-    const Workspace full = fixture::fullBooks();
+    const Workspace full = test::fullBooks();
     const Workspace plain;
     for (const TrackedCollection& collection : tracked()) {
         if (collection.name != "settings") {
@@ -122,7 +122,7 @@ TEST(HistoryDiffTest, EverySettingsPartReportsOneChangeWithBothImages) {
 }
 
 TEST(HistoryDiffTest, UntrackedPartsAndOrderChangeNothing) {
-    const Workspace full = fixture::fullBooks();
+    const Workspace full = test::fullBooks();
     Workspace edited = full;
     edited.pending = {};
     edited.proposals = {};
@@ -135,7 +135,7 @@ TEST(HistoryDiffTest, UntrackedPartsAndOrderChangeNothing) {
     edited.valuation = std::nullopt;
     edited.forecastSettings = ForecastSettings();
     edited.version = 7;
-    edited.id = testId(77);
+    edited.id = id(77);
     edited.reporting = CurrencyCode::eur();
     EXPECT_TRUE(changes(full, edited).empty());
     EXPECT_TRUE(changes(full, full).empty());
@@ -150,7 +150,7 @@ TEST(HistoryDiffTest, ChangedRecordsSortByIdTextWithinTheirListInTableOrder) {
     Workspace before = books({contact(1, "One")});
     before.accounts = {account(0xA1, "1000", "Cash"), account(0x1A, "1100", "Bank")};
     TaxCode vat;
-    vat.id = testId(0x01);
+    vat.id = id(0x01);
     vat.code = "V";
     before.taxCodes = {vat};
     Workspace after = before;
@@ -164,9 +164,9 @@ TEST(HistoryDiffTest, ChangedRecordsSortByIdTextWithinTheirListInTableOrder) {
     const auto found = changes(before, after);
     std::vector<std::string> order;
     for (const auto& c : found) order.push_back(c.collection + " " + c.id);
-    EXPECT_EQ(order, (std::vector<std::string>{"accounts " + testId(0x1A).toString(),
-                                               "accounts " + testId(0xA1).toString(),
-                                               "taxCodes " + testId(0x01).toString(), "settings name",
+    EXPECT_EQ(order, (std::vector<std::string>{"accounts " + id(0x1A).toString(),
+                                               "accounts " + id(0xA1).toString(),
+                                               "taxCodes " + id(0x01).toString(), "settings name",
                                                "settings closedThrough"}));
     EXPECT_EQ(found[1], change("accounts", 0xA1, recordImage(before.accounts[0]), recordImage(after.accounts[0])));
     EXPECT_EQ(found[4], (RecordChange{"settings", "closedThrough", "null", R"("2024-12-31")"}));
@@ -239,7 +239,7 @@ namespace {
 TEST(HistoryDiffTest, CostsWhatTheEditTouched) {
     RecordList<CountedRecord> from;
     for (unsigned i = 0; i < 10'000; ++i) {
-        from.append(CountedRecord{testId(i), static_cast<int>(i)});
+        from.append(CountedRecord{id(i), static_cast<int>(i)});
     }
     struct Row {
         const char* name;
@@ -248,14 +248,14 @@ TEST(HistoryDiffTest, CostsWhatTheEditTouched) {
         int encodings;
     };
     const std::vector<Row> rows = {
-        {"one replaced", [](RecordList<CountedRecord>& l) { l.replace(5000, CountedRecord{testId(5000), -1}); }, 1, 2},
+        {"one replaced", [](RecordList<CountedRecord>& l) { l.replace(5000, CountedRecord{id(5000), -1}); }, 1, 2},
         {"two far apart", [](RecordList<CountedRecord>& l) {
-             l.replace(10, CountedRecord{testId(10), -1});
-             l.replace(9000, CountedRecord{testId(9000), -1});
+             l.replace(10, CountedRecord{id(10), -1});
+             l.replace(9000, CountedRecord{id(9000), -1});
          }, 2, 4},
         {"one removed", [](RecordList<CountedRecord>& l) { l.erase(3); }, 1, 1},
-        {"one inserted", [](RecordList<CountedRecord>& l) { l.insert(7, CountedRecord{testId(20'000), 1}); }, 1, 1},
-        {"one appended", [](RecordList<CountedRecord>& l) { l.append(CountedRecord{testId(20'001), 1}); }, 1, 1},
+        {"one inserted", [](RecordList<CountedRecord>& l) { l.insert(7, CountedRecord{id(20'000), 1}); }, 1, 1},
+        {"one appended", [](RecordList<CountedRecord>& l) { l.append(CountedRecord{id(20'001), 1}); }, 1, 1},
         {"untouched copy", [](RecordList<CountedRecord>&) {}, 0, 0},
     };
     for (const Row& row : rows) {

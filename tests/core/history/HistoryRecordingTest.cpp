@@ -4,14 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "support/HistoryTestSupport.h"
+#include "support/HistoryRecords.h"
 #include "core/history/HistoryRecording.h"
 #include "core/history/RecordImage.h"
 
 namespace kelvo {
 namespace {
 
-using namespace historytest;
+using namespace test;
 
 const ChangeAuthor scribeChat = ChangeAuthor::agent("Scribe", "chat");
 const ChangeAuthor scribeMcp = ChangeAuthor::agent("Scribe", "mcp");
@@ -63,7 +63,7 @@ TEST_F(HistoryRecordingTest, NewSetHoldsTheDiffAndSummary) {
     EXPECT_EQ(set->author, scribeMcp);
     EXPECT_EQ(set->summary, (ChangeSummary{ChangeSummary::Action::added, "C", 1, "contacts"}));
     EXPECT_EQ(set->changes, (std::vector<RecordChange>{
-                                {"contacts", testId(3).toString(), std::nullopt, recordImage(contact(3, "C"))}}));
+                                {"contacts", id(3).toString(), std::nullopt, recordImage(contact(3, "C"))}}));
     EXPECT_FALSE(set->reviewed);
     EXPECT_EQ(set->prompt, "Add C");
     EXPECT_FALSE(set->undoes);
@@ -107,7 +107,7 @@ TEST_F(HistoryRecordingTest, FoldsOnlySameAuthorSameRecordsWithinFiveSeconds) {
         if (row.folds) {
             EXPECT_EQ(shop.history.back().date, t0 + row.gap);
             EXPECT_EQ(shop.history.back().changes,
-                      (std::vector<RecordChange>{{"contacts", testId(1).toString(), recordImage(original.contacts[0]),
+                      (std::vector<RecordChange>{{"contacts", id(1).toString(), recordImage(original.contacts[0]),
                                                   recordImage(contact(1, "A2"))}}));
         }
     }
@@ -144,7 +144,7 @@ TEST_F(HistoryRecordingTest, FoldKeepsOnlyRecordsStillChangedAndTheFirstSummary)
         ChangeAuthor::user(), t0 + 1, {.prompt = "ignored", .action = ChangeSummary::Action::paid});
     ASSERT_TRUE(second);
     EXPECT_EQ(second->id, first->id);
-    EXPECT_EQ(second->changes, (std::vector<RecordChange>{{"contacts", testId(2).toString(),
+    EXPECT_EQ(second->changes, (std::vector<RecordChange>{{"contacts", id(2).toString(),
                                                           recordImage(original.contacts[1]),
                                                           recordImage(contact(2, "B2"))}}));
     EXPECT_EQ(second->summary.count, 2);
@@ -166,7 +166,7 @@ TEST_F(HistoryRecordingTest, UndoSetsNeverFold) {
 
     // A set that was undone takes no fold either.
     ChangeSet last = shop.history.back();
-    last.undoneBy = testId(99);
+    last.undoneBy = id(99);
     shop.history.replace(shop.history.size() - 1, last);
     EXPECT_NE(rename(1, "A2", ChangeAuthor::user(), t0 + 3)->id, last.id);
 }
@@ -192,8 +192,8 @@ TEST_F(HistoryRecordingTest, AgentFoldMakesAReviewedSetUnreviewedAgain) {
 
 TEST_F(HistoryRecordingTest, NewSetDropsSetsOlderThanNinetyDays) {
     fillHistory(1, t0 - 90 * day - 1);
-    const ChangeSet atCutoff = ChangeSet::make(testId(50), t0 - 90 * day, ChangeAuthor::user(), {}, {});
-    const ChangeSet future = ChangeSet::make(testId(51), t0 + day, ChangeAuthor::user(), {}, {});
+    const ChangeSet atCutoff = ChangeSet::make(id(50), t0 - 90 * day, ChangeAuthor::user(), {}, {});
+    const ChangeSet future = ChangeSet::make(id(51), t0 + day, ChangeAuthor::user(), {}, {});
     shop.history.append(atCutoff);
     shop.history.append(future);
     const auto set = rename(1, "A1", ChangeAuthor::user(), t0);
@@ -219,7 +219,7 @@ TEST_F(HistoryRecordingTest, NewSetKeepsTheLatestThreeThousand) {
 TEST_F(HistoryRecordingTest, FoldNeitherPrunesNorCaps) {
     fillHistory(3000, t0 - 100 * day);
     ChangeSet last = shop.history.back();
-    last.changes = {RecordChange{"contacts", testId(1).toString(), recordImage(contact(1, "A")),
+    last.changes = {RecordChange{"contacts", id(1).toString(), recordImage(contact(1, "A")),
                                  recordImage(contact(1, "A0"))}};
     last.date = t0 - 1;
     shop.history.replace(2999, last);

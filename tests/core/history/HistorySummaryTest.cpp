@@ -3,14 +3,14 @@
 #include <string>
 #include <vector>
 
-#include "support/HistoryTestSupport.h"
+#include "support/HistoryRecords.h"
 #include "core/history/HistorySummary.h"
 #include "core/history/RecordImage.h"
 
 namespace kelvo {
 namespace {
 
-using namespace historytest;
+using namespace test;
 using Action = ChangeSummary::Action;
 
 template <typename T>

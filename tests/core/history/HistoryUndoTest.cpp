@@ -8,18 +8,19 @@
 #include "core/history/HistoryUndo.h"
 #include "core/history/RecordImage.h"
 #include "core/books/Workspace.h"
+#include "support/Values.h"
 #include "core/books/StarterBooks.h"
 
 namespace kelvo {
 namespace {
 
+using test::dec;
 constexpr double kStart = 800'000'000; // seconds since 2001; far from the retention edge
 
-Decimal dec(const char* text) { return *Decimal::parse(text); }
 
 /// Books with two contacts and one posted entry, and helpers that edit them the way the app
 /// does: copy, change, record.
-class UndoTest : public ::testing::Test {
+class HistoryUndoTest : public ::testing::Test {
 public:
     void SetUp() override {
         books = emptyBooks("Books", CurrencyCode::usd());
@@ -125,7 +126,7 @@ public:
     double now = kStart;
 };
 
-TEST_F(UndoTest, UndoesWholeSetAsNewReviewedSet) {
+TEST_F(HistoryUndoTest, UndoesWholeSetAsNewReviewedSet) {
     const ChangeSet agentSet = edit(
         [&](Workspace& b) {
             rename(b, alice, "Alice Ltd");
@@ -150,7 +151,7 @@ TEST_F(UndoTest, UndoesWholeSetAsNewReviewedSet) {
     EXPECT_TRUE(awaitingReview(books).empty());
 }
 
-TEST_F(UndoTest, UndoesManyRecordsOfOneList) {
+TEST_F(HistoryUndoTest, UndoesManyRecordsOfOneList) {
     const ChangeSet set = edit([&](Workspace& b) {
         for (const char* name : {"C1", "C2", "C3"}) {
             Contact added;
@@ -168,7 +169,7 @@ TEST_F(UndoTest, UndoesManyRecordsOfOneList) {
     EXPECT_EQ(books.contacts[1].name, "Alice");
 }
 
-TEST_F(UndoTest, RedoIsUndoOfTheUndo) {
+TEST_F(HistoryUndoTest, RedoIsUndoOfTheUndo) {
     const ChangeSet set = edit([&](Workspace& b) { rename(b, alice, "Alice Ltd"); });
     const ChangeSet undoSet = undoNow(set.id);
     EXPECT_EQ(contact(alice)->name, "Alice");
@@ -189,23 +190,23 @@ TEST_F(UndoTest, RedoIsUndoOfTheUndo) {
 struct Refusal {
     const char* name;
     /// Prepares the books after `set` was recorded, or edits the set's images.
-    void (*prepare)(UndoTest& f, ChangeSet& set);
+    void (*prepare)(HistoryUndoTest& f, ChangeSet& set);
     HistoryError expected;
     bool forceHelps;
 };
 
-TEST_F(UndoTest, WholeSetRefusalsChangeNothing) {
+TEST_F(HistoryUndoTest, WholeSetRefusalsChangeNothing) {
     // Each case starts from a set that renamed Alice and moved the entry's memo.
     const Refusal cases[] = {
-        {"already undone", [](UndoTest& f, ChangeSet& s) { f.undoNow(s.id); }, HistoryError::alreadyUndone(), false},
+        {"already undone", [](HistoryUndoTest& f, ChangeSet& s) { f.undoNow(s.id); }, HistoryError::alreadyUndone(), false},
         {"record changed since",
-         [](UndoTest& f, ChangeSet&) { f.edit([&](Workspace& b) { rename(b, f.alice, "Alicia"); }); },
+         [](HistoryUndoTest& f, ChangeSet&) { f.edit([&](Workspace& b) { rename(b, f.alice, "Alicia"); }); },
          HistoryError::changedSince(1), true},
         {"record gone since",
-         [](UndoTest& f, ChangeSet&) { f.edit([&](Workspace& b) { removeContact(b, f.alice); }); },
+         [](HistoryUndoTest& f, ChangeSet&) { f.edit([&](Workspace& b) { removeContact(b, f.alice); }); },
          HistoryError::changedSince(1), true},
         {"both records changed since",
-         [](UndoTest& f, ChangeSet&) {
+         [](HistoryUndoTest& f, ChangeSet&) {
              f.edit([&](Workspace& b) {
                  rename(b, f.alice, "Alicia");
                  JournalEntry e = b.entries[0];
@@ -215,10 +216,10 @@ TEST_F(UndoTest, WholeSetRefusalsChangeNothing) {
          },
          HistoryError::changedSince(2), true},
         {"closed period",
-         [](UndoTest& f, ChangeSet&) { f.books.closedThrough = LocalDate(2024, 3, 31); },
+         [](HistoryUndoTest& f, ChangeSet&) { f.books.closedThrough = LocalDate(2024, 3, 31); },
          HistoryError::closedPeriod(LocalDate(2024, 3, 5)), false},
         {"reconciled before closed",
-         [](UndoTest& f, ChangeSet& s) {
+         [](HistoryUndoTest& f, ChangeSet& s) {
              f.books.closedThrough = LocalDate(2024, 3, 31);
              f.reconcileFirstLine();
              // The entry's before image was a draft: undoing would unpost reconciled lines.
@@ -232,7 +233,7 @@ TEST_F(UndoTest, WholeSetRefusalsChangeNothing) {
              f.books.history.replace(f.books.history.size() - 1, s);
          },
          HistoryError::reconciled("JE-1"), false},
-        {"unknown set", [](UndoTest&, ChangeSet& s) { s.id = Uuid::random(); }, HistoryError::unreadable(), false},
+        {"unknown set", [](HistoryUndoTest&, ChangeSet& s) { s.id = Uuid::random(); }, HistoryError::unreadable(), false},
     };
     for (const Refusal& c : cases) {
         SCOPED_TRACE(c.name);
@@ -267,7 +268,7 @@ TEST_F(UndoTest, WholeSetRefusalsChangeNothing) {
     }
 }
 
-TEST_F(UndoTest, ForceWithEverythingAlreadyBackIsAlreadyUndone) {
+TEST_F(HistoryUndoTest, ForceWithEverythingAlreadyBackIsAlreadyUndone) {
     const ChangeSet set = edit([&](Workspace& b) { rename(b, alice, "Alice Ltd"); });
     edit([&](Workspace& b) { rename(b, alice, "Alice"); });
     EXPECT_EQ(undoProblem(books, set), HistoryError::changedSince(1));
@@ -281,7 +282,7 @@ TEST_F(UndoTest, ForceWithEverythingAlreadyBackIsAlreadyUndone) {
     EXPECT_EQ(books, before);
 }
 
-TEST_F(UndoTest, UnreadableImageMidwayLeavesBooksAsTheyWere) {
+TEST_F(HistoryUndoTest, UnreadableImageMidwayLeavesBooksAsTheyWere) {
     ChangeSet set = edit([&](Workspace& b) {
         rename(b, alice, "Alice Ltd");
         rename(b, bob, "Bob Ltd");
@@ -295,7 +296,7 @@ TEST_F(UndoTest, UnreadableImageMidwayLeavesBooksAsTheyWere) {
     EXPECT_EQ(books, before);
 }
 
-TEST_F(UndoTest, ReconciledEntryPassesWhenItsMatchedLinesStay) {
+TEST_F(HistoryUndoTest, ReconciledEntryPassesWhenItsMatchedLinesStay) {
     const ChangeSet amount = edit([&](Workspace& b) {
         JournalEntry e = b.entries[0];
         e.lines[0].debit = dec("120");
@@ -321,32 +322,32 @@ TEST_F(UndoTest, ReconciledEntryPassesWhenItsMatchedLinesStay) {
     EXPECT_FALSE(reconciledProblem(books, RecordChange{"contacts", alice.toString(), std::nullopt, "{}"}));
 }
 
-TEST_F(UndoTest, SingleRecordRefusals) {
+TEST_F(HistoryUndoTest, SingleRecordRefusals) {
     struct Case {
         const char* name;
-        void (*prepare)(UndoTest& f, ChangeSet& s, std::string& record);
+        void (*prepare)(HistoryUndoTest& f, ChangeSet& s, std::string& record);
         HistoryError expected;
     };
     const Case cases[] = {
-        {"set undone whole", [](UndoTest& f, ChangeSet& s, std::string&) { f.undoNow(s.id); },
+        {"set undone whole", [](HistoryUndoTest& f, ChangeSet& s, std::string&) { f.undoNow(s.id); },
          HistoryError::alreadyUndone()},
         {"record undone alone",
-         [](UndoTest& f, ChangeSet& s, std::string&) { f.undoRecordNow(f.alice, s.id); },
+         [](HistoryUndoTest& f, ChangeSet& s, std::string&) { f.undoRecordNow(f.alice, s.id); },
          HistoryError::alreadyUndone()},
         {"record of an undo set",
-         [](UndoTest& f, ChangeSet& s, std::string&) { s = f.undoNow(s.id); }, HistoryError::unreadable()},
+         [](HistoryUndoTest& f, ChangeSet& s, std::string&) { s = f.undoNow(s.id); }, HistoryError::unreadable()},
         {"record not in the set",
-         [](UndoTest&, ChangeSet&, std::string& r) { r = Uuid::random().toString(); }, HistoryError::unreadable()},
-        {"unknown set", [](UndoTest&, ChangeSet& s, std::string&) { s.id = Uuid::random(); },
+         [](HistoryUndoTest&, ChangeSet&, std::string& r) { r = Uuid::random().toString(); }, HistoryError::unreadable()},
+        {"unknown set", [](HistoryUndoTest&, ChangeSet& s, std::string&) { s.id = Uuid::random(); },
          HistoryError::unreadable()},
         {"changed since",
-         [](UndoTest& f, ChangeSet&, std::string&) { f.edit([&](Workspace& b) { rename(b, f.alice, "Ali"); }); },
+         [](HistoryUndoTest& f, ChangeSet&, std::string&) { f.edit([&](Workspace& b) { rename(b, f.alice, "Ali"); }); },
          HistoryError::changedSince(1)},
         {"gone since",
-         [](UndoTest& f, ChangeSet&, std::string&) { f.edit([&](Workspace& b) { removeContact(b, f.alice); }); },
+         [](HistoryUndoTest& f, ChangeSet&, std::string&) { f.edit([&](Workspace& b) { removeContact(b, f.alice); }); },
          HistoryError::changedSince(1)},
         {"closed period",
-         [](UndoTest& f, ChangeSet&, std::string& r) {
+         [](HistoryUndoTest& f, ChangeSet&, std::string& r) {
              f.books.closedThrough = LocalDate(2024, 12, 31);
              r = f.entry.id.toString();
          },
@@ -376,7 +377,7 @@ TEST_F(UndoTest, SingleRecordRefusals) {
     }
 }
 
-TEST_F(UndoTest, UndoingRecordsOneByOneUndoesTheSetAtTheLast) {
+TEST_F(HistoryUndoTest, UndoingRecordsOneByOneUndoesTheSetAtTheLast) {
     const ChangeSet set = edit([&](Workspace& b) {
         rename(b, alice, "Alice Ltd");
         rename(b, bob, "Bob Ltd");
@@ -414,7 +415,7 @@ TEST_F(UndoTest, UndoingRecordsOneByOneUndoesTheSetAtTheLast) {
     EXPECT_EQ(contact(alice)->name, "Alice Ltd");
 }
 
-TEST_F(UndoTest, RedoOfAnEarlierRecordUndoKeepsTheSetUndone) {
+TEST_F(HistoryUndoTest, RedoOfAnEarlierRecordUndoKeepsTheSetUndone) {
     const ChangeSet set = edit([&](Workspace& b) {
         rename(b, alice, "Alice Ltd");
         rename(b, bob, "Bob Ltd");
@@ -427,7 +428,7 @@ TEST_F(UndoTest, RedoOfAnEarlierRecordUndoKeepsTheSetUndone) {
     EXPECT_EQ(*setWithID(set.id).undoneRecords, (std::vector<std::string>{bob.toString()}));
 }
 
-TEST(HistoryUndoTest, LinkedRecordsReferToEachOther) {
+TEST_F(HistoryUndoTest, LinkedRecordsReferToEachOther) {
     const std::string invoice = "11111111-1111-1111-1111-111111111111";
     const std::string posted = "22222222-2222-2222-2222-222222222222";
     const std::string other = "33333333-3333-3333-3333-333333333333";
@@ -452,7 +453,7 @@ TEST(HistoryUndoTest, LinkedRecordsReferToEachOther) {
               HistoryError::linked());
 }
 
-TEST(HistoryUndoTest, DescribeAndRecordLabel) {
+TEST_F(HistoryUndoTest, DescribeAndRecordLabel) {
     using A = ChangeSummary::Action;
     EXPECT_EQ(describe(ChangeSummary{A::changed, "", 3, "entries"}), "changed 3 entries");
     EXPECT_EQ(describe(ChangeSummary{A::added, "Alice", 1, "contacts"}), "added Alice");
@@ -468,7 +469,7 @@ TEST(HistoryUndoTest, DescribeAndRecordLabel) {
     EXPECT_EQ(recordLabel(RecordChange{"contacts", "x", std::nullopt, "{"}), std::nullopt);
 }
 
-TEST_F(UndoTest, SettingsRecordIsNeverInAClosedPeriod) {
+TEST_F(HistoryUndoTest, SettingsRecordIsNeverInAClosedPeriod) {
     const ChangeSet set = edit([&](Workspace& b) { b.closedThrough = LocalDate(2024, 12, 31); });
     EXPECT_FALSE(undoProblem(books, set));
     EXPECT_FALSE(undoProblem(books, set, "closedThrough"));

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "support/HistoryTestSupport.h"
+#include "support/HistoryRecords.h"
 #include "core/history/RecordImage.h"
 #include "core/records/TaxCode.h"
 
 namespace kelvo {
 namespace {
 
-using namespace historytest;
+using namespace test;
 
 TEST(RecordImageTest, SameRecordAlwaysGivesSameCompactSortedText) {
     Contact first = contact(1, "Acme");
@@ -26,7 +26,7 @@ TEST(RecordImageTest, SameRecordAlwaysGivesSameCompactSortedText) {
 
 TEST(RecordImageTest, EqualDecimalsWrittenAlikeWhateverTheirScale) {
     TaxCode wide;
-    wide.id = testId(3);
+    wide.id = id(3);
     wide.code = "VAT";
     wide.rate = dec("0.150");
     TaxCode narrow = wide;

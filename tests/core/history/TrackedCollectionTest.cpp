@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "support/FullBooks.h"
-#include "support/HistoryTestSupport.h"
+#include "support/HistoryRecords.h"
 #include "core/history/HistoryError.h"
 #include "core/history/RecordImage.h"
 #include "core/history/TrackedCollection.h"
@@ -12,7 +12,7 @@
 namespace kelvo {
 namespace {
 
-using namespace historytest;
+using namespace test;
 
 const TrackedCollection& collectionNamed(const std::string& name, const std::string& key = "") {
     const TrackedCollection* found = trackedCollection(RecordChange{name, key, std::nullopt, std::nullopt});
@@ -47,24 +47,24 @@ TEST(TrackedCollectionTest, TableListsTheWatchedPartsInOrder) {
 
 TEST(TrackedCollectionTest, LabelsAndBookingDatesComeFromTheImages) {
     TaxFiling filing;
-    filing.id = testId(5);
+    filing.id = id(5);
     filing.period.start = day("2024-01-01");
     filing.period.end = day("2024-03-31");
     filing.paidOn = day("2024-04-20");
     InvestmentTrade trade;
-    trade.id = testId(6);
+    trade.id = id(6);
     trade.kind = TradeKind::opening;
     trade.date = day("2024-05-02");
     InvestmentRevaluation revaluation;
-    revaluation.id = testId(7);
+    revaluation.id = id(7);
     revaluation.date = day("2024-06-30");
     Budget budget;
-    budget.id = testId(8);
+    budget.id = id(8);
     ReportNote note;
-    note.id = testId(9);
+    note.id = id(9);
     note.kind = ReportKind::balanceSheet;
     Reconciliation reconciliation;
-    reconciliation.id = testId(10);
+    reconciliation.id = id(10);
     reconciliation.statementDate = day("2024-02-29");
     reconciliation.currency = CurrencyCode::usd();
 
@@ -125,7 +125,7 @@ TEST(TrackedCollectionTest, MalformedImagesGiveNoLabelAndNoDate) {
 TEST(TrackedCollectionTest, ListFindsRecordsByExactUpperCaseIdText) {
     Workspace shop = books({contact(0xA, "First"), contact(0xB, "Second"), contact(0xA, "Twin")});
     const TrackedCollection& contacts = collectionNamed("contacts");
-    const std::string upper = testId(0xA).toString();
+    const std::string upper = id(0xA).toString();
     std::string lower = upper;
     for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     ASSERT_NE(lower, upper);
@@ -147,7 +147,7 @@ TEST(TrackedCollectionTest, ListFindsRecordsByExactUpperCaseIdText) {
 TEST(TrackedCollectionTest, ListApplyRemovesAndPutsBackAtTheEnd) {
     Workspace shop = books({contact(1, "One"), contact(2, "Two"), contact(3, "Three")});
     const TrackedCollection& contacts = collectionNamed("contacts");
-    const std::string id = testId(1).toString();
+    const std::string id = test::id(1).toString();
     const auto image = contacts.current(shop, id);
     contacts.apply(shop, id, std::nullopt);
     ASSERT_EQ(shop.contacts.size(), 2u);
@@ -163,7 +163,7 @@ TEST(TrackedCollectionTest, UnreadableImageThrowsForListsAndIsIgnoredForValues) 
     Workspace shop = books({contact(1, "One")});
     const Workspace before = shop;
     const TrackedCollection& contacts = collectionNamed("contacts");
-    for (const std::string& id : {testId(1).toString(), testId(2).toString()}) {
+    for (const std::string& id : {id(1).toString(), id(2).toString()}) {
         try {
             contacts.apply(shop, id, std::string("{"));
             FAIL() << "expected HistoryError";
@@ -202,7 +202,7 @@ TEST(TrackedCollectionTest, BooksNameImageEscapesSlashes) {
 }
 
 TEST(TrackedCollectionTest, EveryPartOfFullBooksHasAnImageThatPutsItBack) {
-    const Workspace full = fixture::fullBooks();
+    const Workspace full = test::fullBooks();
     for (const TrackedCollection& collection : tracked()) {
         if (collection.name != "settings") {
             continue;

@@ -1,19 +1,19 @@
 #include <gtest/gtest.h>
 
-#include "support/RecordTestSupport.h"
+#include "support/Values.h"
 #include "core/investments/InvestmentOrdering.h"
 
 namespace kelvo {
 namespace {
 
-using test::date;
+using test::day;
 using test::id;
 
-InvestmentTrade trade(int n, int holding, const char* day) {
+InvestmentTrade trade(int n, int holding, const char* date) {
     InvestmentTrade t;
     t.id = id(n);
     t.holdingID = id(holding);
-    t.date = date(day);
+    t.date = day(date);
     return t;
 }
 
@@ -32,17 +32,17 @@ TEST(InvestmentOrderingTest, TradesOfAHoldingByDateKeepStoredOrderOnTies) {
 }
 
 TEST(InvestmentOrderingTest, PricesAndRevaluationsSortStablyByDate) {
-    std::vector<PricePoint> prices{{date("2024-03-05"), Decimal(12), "b"},
-                                   {date("2024-03-01"), Decimal(10), std::nullopt},
-                                   {date("2024-03-05"), Decimal(13), "c"}};
+    std::vector<PricePoint> prices{{day("2024-03-05"), Decimal(12), "b"},
+                                   {day("2024-03-01"), Decimal(10), std::nullopt},
+                                   {day("2024-03-05"), Decimal(13), "c"}};
     sortByDate(prices);
     EXPECT_EQ(prices[0].price, Decimal(10));
     EXPECT_EQ(prices[1].source, "b");
     EXPECT_EQ(prices[2].source, "c");
 
-    std::vector<InvestmentRevaluation> revaluations{{id(1), date("2024-12-31"), {}, {}},
-                                                    {id(2), date("2024-06-30"), {}, {}},
-                                                    {id(3), date("2024-06-30"), {}, {}}};
+    std::vector<InvestmentRevaluation> revaluations{{id(1), day("2024-12-31"), {}, {}},
+                                                    {id(2), day("2024-06-30"), {}, {}},
+                                                    {id(3), day("2024-06-30"), {}, {}}};
     sortByDate(revaluations);
     EXPECT_EQ(revaluations[0].id, id(2));
     EXPECT_EQ(revaluations[1].id, id(3));

@@ -10,16 +10,17 @@
 #include "core/base/Decimal.h"
 #include "core/json/JSONValue.h"
 #include "core/json/JsonError.h"
+#include "support/Values.h"
 
 namespace kelvo {
 namespace {
 
+using test::dec;
 using Kind = JSONValue::Kind;
 
 constexpr double infinity = std::numeric_limits<double>::infinity();
 const double notANumber = std::nan("");
 
-Decimal dec(const char* text) { return *Decimal::parse(text); }
 
 TEST(JSONValueTest, ParseDecidesEachKindOfValue) {
     const struct {

@@ -41,7 +41,7 @@ std::string entryWith(const std::string& memo, const std::string& extra = "") {
 }
 
 TEST(JsonFastCodingTest, ReadsEveryPartOfTheBooksAsTheDocumentDecodingDoes) {
-    const Workspace books = fixture::fullBooks();
+    const Workspace books = test::fullBooks();
     for (const bool pretty : {true, false}) {
         const std::string text = encodeJson(books, JsonWriteOptions{.pretty = pretty});
         DecodeContext context;
@@ -114,7 +114,7 @@ TEST(JsonFastCodingTest, NumbersAndCountsFollowTheDocumentDecoding) {
 }
 
 TEST(JsonFastCodingTest, BooksFromANewerVersionAreRefusedOnEitherRoad) {
-    Workspace books = fixture::fullBooks();
+    Workspace books = test::fullBooks();
     books.version = Workspace::currentVersion + 1;
     const std::string text = encodeJson(books, JsonWriteOptions{.pretty = true});
     try {

@@ -4,12 +4,12 @@
 
 #include "core/ledger/ControlAccountLookup.h"
 #include "core/json/JsonCoding.h"
-#include "support/DocumentBooksSupport.h"
+#include "support/DocumentBooks.h"
 
 namespace kelvo {
 namespace {
 
-using namespace documentbooks;
+using namespace test;
 
 /// One line as (account, debit, credit, memo), the way the tests read a converted entry.
 struct Row {
@@ -32,7 +32,7 @@ std::vector<Row> rows(const JournalEntry& entry) {
 
 class CashBasisTest : public ::testing::Test {
 protected:
-    Books books;
+    DocumentBooks books;
     Account bank = books.account(1, "Bank", AccountType::asset);
     Account receivable = books.account(2, "Accounts Receivable", AccountType::asset);
     Account payable = books.account(3, "Accounts Payable", AccountType::liability);
@@ -202,8 +202,8 @@ TEST_F(CashBasisTest, DocumentsThatDoNotQualifyAreLeftAlone) {
         {"draft", [](BusinessDocument& d) { d.status = DocumentStatus::draft; }},
         {"void", [](BusinessDocument& d) { d.status = DocumentStatus::voided; }},
         {"quote", [](BusinessDocument& d) { d.quoteStatus = QuoteStatus::accepted; }},
-        {"credit note", [](BusinessDocument& d) { d.creditFor = fixedId(0xD0, 9); }},
-        {"postings not found", [](BusinessDocument& d) { d.entryID = fixedId(0xE0, 99); }},
+        {"credit note", [](BusinessDocument& d) { d.creditFor = documentBooksId(0xD0, 9); }},
+        {"postings not found", [](BusinessDocument& d) { d.entryID = documentBooksId(0xE0, 99); }},
     };
     BusinessDocument doc = invoice(1);
     doc.payments = {payment(1, "55.00", pay(2, bank, receivable, "55.00"))};
@@ -216,11 +216,12 @@ TEST_F(CashBasisTest, DocumentsThatDoNotQualifyAreLeftAlone) {
 }
 
 TEST_F(CashBasisTest, DocumentWithoutControlAccountStaysOnAccrual) {
-    // No receivable account by memo, choice or name: the invoice keeps its postings.
-    Books bare;
+    // No receivable account by memo, choice or name (a posting without the number counts its
+    // first line, here the income): the invoice keeps its postings.
+    DocumentBooks bare;
     const Account cash = bare.account(1, "Cash", AccountType::asset);
     const Account income = bare.account(2, "Income", AccountType::income);
-    const JournalEntry issue = entry(1, {line(cash, "10.00", "0"), line(income, "0", "10.00")});
+    const JournalEntry issue = entry(1, {line(income, "0", "10.00"), line(cash, "10.00", "0")});
     bare.entries.append(issue);
     BusinessDocument doc = document(1, DocumentKind::invoice, "INV-1", "10.00", income, CurrencyCode::usd(), issue.id);
     bare.documents.append(doc);
@@ -233,39 +234,6 @@ TEST_F(CashBasisTest, BooksWithoutDocumentsGiveTheirEntries) {
     pay(1, bank, sales, "5.00");
     pay(2, supplies, bank, "3.00");
     EXPECT_TRUE(cashBasisEntries(books.view()).sharesStorageWith(books.entries));
-}
-
-TEST(ControlAccountLookupTest, FindsByMemoThenChoiceThenName) {
-    Books books;
-    const Account byName = books.account(1, "Trade receivables", AccountType::asset);
-    const Account exact = books.account(2, "accounts receivable", AccountType::asset);
-    const Account chosen = books.account(3, "Debtors", AccountType::asset);
-    const Account memoed = books.account(4, "Customer deposits", AccountType::asset);
-    const Account income = books.account(5, "Income", AccountType::income);
-    const Account fx = books.account(6, "FX differences", AccountType::income);
-    const JournalEntry issue = entry(1, {line(memoed, "10.00", "0", CurrencyCode::usd(), "1", "INV-7 \u00B7 Acme"),
-                                         line(income, "0", "10.00", CurrencyCode::usd(), "1", "INV-7")});
-    books.entries.append(issue);
-    BusinessDocument doc = document(1, DocumentKind::invoice, "INV-7", "10.00", income, CurrencyCode::usd(), issue.id);
-
-    EXPECT_EQ(controlAccount(books.view(), doc)->id, memoed.id) << "memo of the posting, asset only";
-    doc.entryID.reset();
-    EXPECT_EQ(controlAccount(books.view(), doc)->id, exact.id) << "\"Accounts \" + name before containing";
-    books.chosen.receivable = chosen.id;
-    EXPECT_EQ(controlAccount(books.view(), doc)->id, chosen.id) << "chosen account";
-    Account archived = chosen;
-    archived.isArchived = true;
-    books.accounts.replace(2, archived);
-    EXPECT_EQ(controlAccount(books.view(), doc)->id, exact.id) << "archived choice ignored";
-    EXPECT_EQ(ControlAccountLookup(books.view()).byName(AccountType::asset, "Trade")->id, byName.id);
-    doc.kind = DocumentKind::bill;
-    EXPECT_EQ(controlAccount(books.view(), doc), nullptr);
-
-    EXPECT_EQ(fxAccount(books.view())->id, fx.id);
-    books.chosen.exchange = income.id;
-    EXPECT_EQ(fxAccount(books.view())->id, income.id);
-    books.chosen.exchange = fixedId(0xAC, 99);
-    EXPECT_EQ(fxAccount(books.view())->id, fx.id) << "a choice naming no account counts as none";
 }
 
 } // namespace

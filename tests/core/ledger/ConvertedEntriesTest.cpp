@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "support/DocumentBooksSupport.h"
+#include "support/DocumentBooks.h"
 
 namespace kelvo {
 namespace {
 
-using namespace documentbooks;
+using namespace test;
 
 /// Asserts that `after` differs from `before` only in the rate of line `changed` (none: no change).
 void expectOnlyRateChanged(const JournalEntry& before, const JournalEntry& after, std::optional<std::size_t> changed) {
@@ -27,7 +27,7 @@ void expectOnlyRateChanged(const JournalEntry& before, const JournalEntry& after
 
 class ConvertedEntriesTest : public ::testing::Test {
 protected:
-    Books books;
+    DocumentBooks books;
     Account bank = books.account(1, "Bank", AccountType::asset);
     Account receivable = books.account(2, "Accounts Receivable", AccountType::asset);
     Account sales = books.account(3, "Sales", AccountType::income);
@@ -122,13 +122,13 @@ TEST_F(ConvertedEntriesTest, RepairAtOtherScales) {
 TEST_F(ConvertedEntriesTest, OutOfBalanceListsPostedEntriesOnlyAndProposesRepairs) {
     const JournalEntry balanced = entry(10, {line(bank, "10.00", "0"), line(sales, "0", "10.00")});
     JournalEntry euros = threeThirds();
-    euros.id = fixedId(0xE0, 11);
+    euros.id = documentBooksId(0xE0, 11);
     const JournalEntry dollars = entry(12, {line(bank, "10.00", "0"), line(sales, "0", "9.99")});
     JournalEntry draft = threeThirds();
-    draft.id = fixedId(0xE0, 13);
+    draft.id = documentBooksId(0xE0, 13);
     draft.status = EntryStatus::draft;
     JournalEntry voided = dollars;
-    voided.id = fixedId(0xE0, 14);
+    voided.id = documentBooksId(0xE0, 14);
     voided.status = EntryStatus::void_;
     books.entries = RecordList<JournalEntry>{balanced, euros, draft, dollars, voided};
 
@@ -147,7 +147,7 @@ TEST_F(ConvertedEntriesTest, OutOfBalanceListsPostedEntriesOnlyAndProposesRepair
 }
 
 /// A EUR invoice of 100.00 booked at 0.9 (111.11 USD on the receivable), in USD books.
-class SettlementTest : public ConvertedEntriesTest {
+class ConvertedEntriesSettlementTest : public ConvertedEntriesTest {
 protected:
     JournalEntry issue = entry(20, {line(receivable, "100.00", "0", eur, "0.9", "INV-1"),
                                     line(sales, "0", "100.00", eur, "0.9", "INV-1")});
@@ -161,7 +161,7 @@ protected:
     }
 };
 
-TEST_F(SettlementTest, ControlBalanceCountsPostingsPaymentsAndCreditNotesOnce) {
+TEST_F(ConvertedEntriesSettlementTest, ControlBalanceCountsPostingsPaymentsAndCreditNotesOnce) {
     const JournalEntry paid = entry(21, {line(bank, "40.00", "0", eur, "0.8"), line(receivable, "0", "40.00", eur, "0.9")});
     const JournalEntry draftPaid =
         entry(22, {line(bank, "5.00", "0", eur, "0.8"), line(receivable, "0", "5.00", eur, "0.9")}, EntryStatus::draft);
@@ -175,9 +175,9 @@ TEST_F(SettlementTest, ControlBalanceCountsPostingsPaymentsAndCreditNotesOnce) {
     books.documents.append(note);
 
     invoice.payments = {payment(1, "40.00", paid.id, "0.8"), payment(2, "5.00", draftPaid.id, "0.8"),
-                        payment(3, "40.00", paid.id, "0.8"), payment(4, "1.00", fixedId(0xE0, 99))};
+                        payment(3, "40.00", paid.id, "0.8"), payment(4, "1.00", documentBooksId(0xE0, 99))};
     invoice.credits = {DocumentCredit{note.id, LocalDate(), dec("10.00")},
-                       DocumentCredit{fixedId(0xD0, 77), LocalDate(), dec("1.00")}};
+                       DocumentCredit{documentBooksId(0xD0, 77), LocalDate(), dec("1.00")}};
     // 111.11 − 44.44 − 11.11; the draft, the unknown entry and the repeated payment add nothing.
     EXPECT_EQ(controlBalance(books.view(), invoice, receivable), dec("55.56"));
     EXPECT_EQ(controlBalance(books.view(), invoice, bank), dec("50.00"));
@@ -188,7 +188,7 @@ TEST_F(SettlementTest, ControlBalanceCountsPostingsPaymentsAndCreditNotesOnce) {
     EXPECT_EQ(controlBalance(books.view(), invoice, receivable), dec("111.11"));
 }
 
-TEST_F(SettlementTest, SettlesOnlyWhatExactlyClearsAnIssuedForeignDocument) {
+TEST_F(ConvertedEntriesSettlementTest, SettlesOnlyWhatExactlyClearsAnIssuedForeignDocument) {
     const JournalEntry paid = entry(21, {line(bank, "40.00", "0", eur, "0.9"), line(receivable, "0", "40.00", eur, "0.9")});
     invoice.payments = {payment(1, "40.00", paid.id)};
     struct Case {
@@ -205,7 +205,7 @@ TEST_F(SettlementTest, SettlesOnlyWhatExactlyClearsAnIssuedForeignDocument) {
     BusinessDocument voided = invoice;
     voided.status = DocumentStatus::voided;
     BusinessDocument creditNote = invoice;
-    creditNote.creditFor = fixedId(0xD0, 9);
+    creditNote.creditFor = documentBooksId(0xD0, 9);
     BusinessDocument overpaid = invoice;
     overpaid.payments = {payment(1, "120.00", paid.id)};
     const Case cases[] = {
@@ -223,7 +223,7 @@ TEST_F(SettlementTest, SettlesOnlyWhatExactlyClearsAnIssuedForeignDocument) {
     }
 }
 
-TEST_F(SettlementTest, ClearingChoosesTheControlLineRateOrGivesNothing) {
+TEST_F(ConvertedEntriesSettlementTest, ClearingChoosesTheControlLineRateOrGivesNothing) {
     const std::vector<JournalLine> lines = paymentLines("100.00", "0.95");
     const auto cleared = clearing(books.view(), dec("111.11"), 1, lines);
     ASSERT_TRUE(cleared.has_value());
@@ -257,7 +257,7 @@ TEST_F(SettlementTest, ClearingChoosesTheControlLineRateOrGivesNothing) {
     EXPECT_EQ((*fromZero)[1].reportingAmount(2), dec("-111.11"));
 }
 
-TEST_F(SettlementTest, SettlingClearsByRateElseAddsOneRoundingLine) {
+TEST_F(ConvertedEntriesSettlementTest, SettlingClearsByRateElseAddsOneRoundingLine) {
     const std::vector<JournalLine> byRate = settling(books.view(), invoice, receivable, 1, paymentLines("100.00", "0.95"));
     ASSERT_EQ(byRate.size(), 2U);
     EXPECT_EQ(byRate[1].reportingAmount(2) + dec("111.11"), Decimal());
@@ -291,11 +291,11 @@ TEST_F(SettlementTest, SettlingClearsByRateElseAddsOneRoundingLine) {
     const std::vector<JournalLine> nothingLeft = valued("-111.11");
     EXPECT_EQ(settling(books.view(), invoice, receivable, 1, nothingLeft), nothingLeft);
     // With one earlier payment two cents are still rounding.
-    invoice.payments = {payment(1, "0.00", fixedId(0xE0, 98))};
+    invoice.payments = {payment(1, "0.00", documentBooksId(0xE0, 98))};
     EXPECT_EQ(settling(books.view(), invoice, receivable, 1, valued("-111.09")).size(), 3U);
 }
 
-TEST_F(SettlementTest, SettlingNeverRoundsAroundAControlLineWithoutValue) {
+TEST_F(ConvertedEntriesSettlementTest, SettlingNeverRoundsAroundAControlLineWithoutValue) {
     // A debit control line cannot clear a debit balance, and its rate of 0 gives no value.
     std::vector<JournalLine> lines = paymentLines("100.00", "0.9");
     lines[1].debit = lines[1].credit;

@@ -3,18 +3,39 @@
 #include <string>
 #include <vector>
 
-#include "support/BooksTestSupport.h"
+#include "support/LedgerBooks.h"
 #include "core/ledger/GeneralLedger.h"
 #include "core/ledger/LedgerStatements.h"
 
 namespace kelvo {
 namespace {
 
-using testing::TestBooks;
-using testing::day;
-using testing::dec;
+using test::LedgerBooks;
+using test::day;
+using test::dec;
 
-TEST(GeneralLedgerTest, StartOfFiscalQuarter) {
+// Sales of 100 in each calendar year 2022 to 2025 (on 1 February) and rent of 30 (on
+// 1 August), with the fiscal year from April.
+class GeneralLedgerTest : public ::testing::Test {
+protected:
+    GeneralLedgerTest() : books(4) {
+        bank = &books.account("1000", "Bank", AccountType::asset);
+        capital = &books.account("3000", "Capital", AccountType::equity);
+        retained = &books.account("3100", "Retained earnings", AccountType::equity);
+        sales = &books.account("4000", "Sales", AccountType::income);
+        rent = &books.account("6000", "Rent", AccountType::expense);
+        books.transfer("2021-12-01", *bank, *capital, "1000");
+        for (const char* year : {"2022", "2023", "2024", "2025"}) {
+            books.transfer((std::string(year) + "-02-01").c_str(), *bank, *sales, "100");
+            books.transfer((std::string(year) + "-08-01").c_str(), *rent, *bank, "30");
+        }
+        books.transfer("2023-09-09", *bank, *sales, "500", "1", EntryStatus::draft);
+    }
+    LedgerBooks books;
+    const Account *bank, *capital, *retained, *sales, *rent;
+};
+
+TEST_F(GeneralLedgerTest, StartOfFiscalQuarter) {
     struct Case {
         const char* date;
         int fiscalStartMonth;
@@ -33,9 +54,9 @@ TEST(GeneralLedgerTest, StartOfFiscalQuarter) {
     EXPECT_THROW((void)startOfFiscalQuarter(day("2024-01-15"), 0), DateError);
 }
 
-TEST(GeneralLedgerTest, RetainedEarningsAccountPrefersTheNameOverTheCode) {
+TEST_F(GeneralLedgerTest, RetainedEarningsAccountPrefersTheNameOverTheCode) {
     {
-        TestBooks books;
+        LedgerBooks books;
         books.account("3100", "Owner capital", AccountType::equity);
         books.account("1000", "Retained earnings", AccountType::asset);
         const Account& prior = books.account("3200", "Retained Earnings (prior)", AccountType::equity);
@@ -44,7 +65,7 @@ TEST(GeneralLedgerTest, RetainedEarningsAccountPrefersTheNameOverTheCode) {
         EXPECT_EQ(found->id, prior.id);
     }
     {
-        TestBooks books;
+        LedgerBooks books;
         books.account("1000", "Retained earnings", AccountType::asset);
         const Account& byCode = books.account("3100", "Owner capital", AccountType::equity);
         const std::optional<Account> found = retainedEarningsAccount(books.ledger());
@@ -52,7 +73,7 @@ TEST(GeneralLedgerTest, RetainedEarningsAccountPrefersTheNameOverTheCode) {
         EXPECT_EQ(found->id, byCode.id);
     }
     {
-        TestBooks books;
+        LedgerBooks books;
         books.account("1000", "Retained earnings", AccountType::asset);
         books.account("3000", "Capital", AccountType::equity);
         books.account("31000", "Earnings retained", AccountType::equity);
@@ -60,7 +81,7 @@ TEST(GeneralLedgerTest, RetainedEarningsAccountPrefersTheNameOverTheCode) {
     }
 }
 
-TEST(GeneralLedgerTest, FiscalYearStartsAfterTheYearOfAfter) {
+TEST_F(GeneralLedgerTest, FiscalYearStartsAfterTheYearOfAfter) {
     struct Case {
         int fiscalStartMonth;
         const char* after;
@@ -78,7 +99,7 @@ TEST(GeneralLedgerTest, FiscalYearStartsAfterTheYearOfAfter) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.fiscalStartMonth << " " << c.after << ".." << c.through);
-        TestBooks books(c.fiscalStartMonth);
+        LedgerBooks books(c.fiscalStartMonth);
         std::vector<std::string> starts;
         for (const LocalDate d : fiscalYearStarts(books.ledger(), day(c.after), day(c.through))) {
             starts.push_back(d.toString());
@@ -87,28 +108,7 @@ TEST(GeneralLedgerTest, FiscalYearStartsAfterTheYearOfAfter) {
     }
 }
 
-// Sales of 100 in each calendar year 2022 to 2025 (on 1 February) and rent of 30 (on
-// 1 August), with the fiscal year from April.
-class RollForwardBooks : public ::testing::Test {
-protected:
-    RollForwardBooks() : books(4) {
-        bank = &books.account("1000", "Bank", AccountType::asset);
-        capital = &books.account("3000", "Capital", AccountType::equity);
-        retained = &books.account("3100", "Retained earnings", AccountType::equity);
-        sales = &books.account("4000", "Sales", AccountType::income);
-        rent = &books.account("6000", "Rent", AccountType::expense);
-        books.transfer("2021-12-01", *bank, *capital, "1000");
-        for (const char* year : {"2022", "2023", "2024", "2025"}) {
-            books.transfer((std::string(year) + "-02-01").c_str(), *bank, *sales, "100");
-            books.transfer((std::string(year) + "-08-01").c_str(), *rent, *bank, "30");
-        }
-        books.transfer("2023-09-09", *bank, *sales, "500", "1", EntryStatus::draft);
-    }
-    TestBooks books;
-    const Account *bank, *capital, *retained, *sales, *rent;
-};
-
-TEST_F(RollForwardBooks, RollsEarlierYearsEarningsForwardYearByYear) {
+TEST_F(GeneralLedgerTest, RollsEarlierYearsEarningsForwardYearByYear) {
     const Ledger ledger = books.ledger();
     // Fiscal years: to 2022-03-31: +100; 2022-04..2023-03: -30+100 = 70; 2023-04..2024-03: 70;
     // 2024-04..2025-03: 70; 2025-04..: -30.
@@ -130,7 +130,7 @@ TEST_F(RollForwardBooks, RollsEarlierYearsEarningsForwardYearByYear) {
     EXPECT_EQ(early, (EarlierYearsLine{dec("0"), {{day("2020-04-01"), dec("0")}}, dec("0")}));
 }
 
-TEST_F(RollForwardBooks, LedgerBalancesAddTheRollForwardToRetainedEarnings) {
+TEST_F(GeneralLedgerTest, LedgerBalancesAddTheRollForwardToRetainedEarnings) {
     const Ledger ledger = books.ledger();
     const LocalDate from = day("2023-01-15");
     const LocalDate to = day("2025-06-30");
@@ -147,8 +147,8 @@ TEST_F(RollForwardBooks, LedgerBalancesAddTheRollForwardToRetainedEarnings) {
               balances.at(capital->id).closing + balances.at(retained->id).closing + thisYear);
 }
 
-TEST(GeneralLedgerTest, LedgerBalancesWithoutRetainedEarningsAreTheRegisters) {
-    TestBooks books;
+TEST_F(GeneralLedgerTest, LedgerBalancesWithoutRetainedEarningsAreTheRegisters) {
+    LedgerBooks books;
     const Account& bank = books.account("1000", "Bank", AccountType::asset);
     const Account& sales = books.account("4000", "Sales", AccountType::income);
     books.transfer("2023-05-01", bank, sales, "40");

@@ -5,11 +5,12 @@
 #include <vector>
 
 #include "core/ledger/LedgerFilter.h"
+#include "support/Values.h"
 
 namespace kelvo {
 namespace {
 
-Decimal dec(const char* text) { return *Decimal::parse(text); }
+using test::dec;
 
 TEST(LedgerFilterTest, ReadsAmountsInCommonNotations) {
     struct Case {

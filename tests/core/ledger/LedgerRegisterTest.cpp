@@ -3,15 +3,15 @@
 #include <string>
 #include <vector>
 
-#include "support/BooksTestSupport.h"
+#include "support/LedgerBooks.h"
 #include "core/ledger/LedgerRegister.h"
 
 namespace kelvo {
 namespace {
 
-using testing::TestBooks;
-using testing::day;
-using testing::dec;
+using test::LedgerBooks;
+using test::day;
+using test::dec;
 
 // The balances after each row, as text, to compare a register in one line.
 std::vector<std::string> balances(const AccountRegister& reg) {
@@ -20,8 +20,8 @@ std::vector<std::string> balances(const AccountRegister& reg) {
     return result;
 }
 
-TEST(RegisterTest, RunsBalancesFromTheOpeningInTheNaturalSign) {
-    TestBooks books;
+TEST(LedgerRegisterTest, RunsBalancesFromTheOpeningInTheNaturalSign) {
+    LedgerBooks books;
     const Account& bank = books.account("1000", "Bank", AccountType::asset);
     const Account& loan = books.account("2000", "Loan", AccountType::liability);
     const Account& equity = books.account("3000", "Capital", AccountType::equity);
@@ -47,8 +47,8 @@ TEST(RegisterTest, RunsBalancesFromTheOpeningInTheNaturalSign) {
     EXPECT_EQ(loanFeb.rows[1].credit(), dec("50"));
 }
 
-TEST(RegisterTest, SortsByDateThenNumberAsTextThenStoredOrder) {
-    TestBooks books;
+TEST(LedgerRegisterTest, SortsByDateThenNumberAsTextThenStoredOrder) {
+    LedgerBooks books;
     const Account& bank = books.account("1000", "Bank", AccountType::asset);
     const Account& equity = books.account("3000", "Capital", AccountType::equity);
     books.transfer("2024-03-02", bank, equity, "1", "1");
@@ -61,8 +61,8 @@ TEST(RegisterTest, SortsByDateThenNumberAsTextThenStoredOrder) {
     EXPECT_EQ(debits, (std::vector<std::string>{"3", "4", "2", "1"}));
 }
 
-TEST(RegisterTest, CountsOnlyPostedEntriesAndGivesARowPerLine) {
-    TestBooks books;
+TEST(LedgerRegisterTest, CountsOnlyPostedEntriesAndGivesARowPerLine) {
+    LedgerBooks books;
     const Account& bank = books.account("1000", "Bank", AccountType::asset);
     const Account& equity = books.account("3000", "Capital", AccountType::equity);
     books.transfer("2024-03-01", bank, equity, "10", "1", EntryStatus::draft);
@@ -75,7 +75,7 @@ TEST(RegisterTest, CountsOnlyPostedEntriesAndGivesARowPerLine) {
 
 // Fiscal years from January and from April: income and expense accounts restart at each
 // fiscal-year start; balance-sheet accounts never do.
-TEST(RegisterTest, RestartsIncomeAndExpenseAtEachFiscalYearStart) {
+TEST(LedgerRegisterTest, RestartsIncomeAndExpenseAtEachFiscalYearStart) {
     struct Case {
         const char* name;
         int fiscalStartMonth;
@@ -98,7 +98,7 @@ TEST(RegisterTest, RestartsIncomeAndExpenseAtEachFiscalYearStart) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        TestBooks books(c.fiscalStartMonth);
+        LedgerBooks books(c.fiscalStartMonth);
         const Account& bank = books.account("1000", "Bank", AccountType::asset);
         const Account& rent = books.account("6000", "Rent", AccountType::expense);
         books.transfer("2024-03-20", rent, bank, "15");
@@ -119,8 +119,8 @@ TEST(RegisterTest, RestartsIncomeAndExpenseAtEachFiscalYearStart) {
     }
 }
 
-TEST(RegisterTest, IncomeWithoutLinesInTheNewYearClosesAtZero) {
-    TestBooks books;
+TEST(LedgerRegisterTest, IncomeWithoutLinesInTheNewYearClosesAtZero) {
+    LedgerBooks books;
     const Account& bank = books.account("1000", "Bank", AccountType::asset);
     const Account& sales = books.account("4000", "Sales", AccountType::income);
     const Account& rent = books.account("6000", "Rent", AccountType::expense);
@@ -138,9 +138,9 @@ TEST(RegisterTest, IncomeWithoutLinesInTheNewYearClosesAtZero) {
     EXPECT_EQ(quiet.closing, dec("80"));
 }
 
-TEST(RegisterTest, AllRegistersAtOnceEqualEachRegisterAlone) {
+TEST(LedgerRegisterTest, AllRegistersAtOnceEqualEachRegisterAlone) {
     for (const int fiscalStartMonth : {1, 4, 7}) {
-        TestBooks books(fiscalStartMonth);
+        LedgerBooks books(fiscalStartMonth);
         const Account& bank = books.account("1000", "Bank", AccountType::asset);
         const Account& card = books.account("2100", "Card", AccountType::liability);
         const Account& capital = books.account("3000", "Capital", AccountType::equity);
@@ -180,8 +180,8 @@ TEST(RegisterTest, AllRegistersAtOnceEqualEachRegisterAlone) {
     }
 }
 
-TEST(RegisterTest, RowsKeepTheirEntryAfterTheLedgerChanges) {
-    TestBooks books;
+TEST(LedgerRegisterTest, RowsKeepTheirEntryAfterTheLedgerChanges) {
+    LedgerBooks books;
     const Account& bank = books.account("1000", "Bank", AccountType::asset);
     const Account& equity = books.account("3000", "Capital", AccountType::equity);
     books.transfer("2024-03-01", bank, equity, "10", "1");

@@ -3,15 +3,15 @@
 #include <string>
 #include <vector>
 
-#include "support/BooksTestSupport.h"
+#include "support/LedgerBooks.h"
 #include "core/ledger/LedgerStatements.h"
 
 namespace kelvo {
 namespace {
 
-using testing::TestBooks;
-using testing::day;
-using testing::dec;
+using test::LedgerBooks;
+using test::day;
+using test::dec;
 
 std::vector<std::string> describe(const std::vector<TrialBalanceRow>& rows) {
     std::vector<std::string> result;
@@ -29,8 +29,8 @@ std::vector<std::string> describe(const std::vector<StatementLine>& lines) {
 
 using Rows = std::vector<std::string>;
 
-TEST(StatementsTest, TrialBalanceDropsEarlierYearsIncomeAndExpenses) {
-    TestBooks books;
+TEST(LedgerStatementsTest, TrialBalanceDropsEarlierYearsIncomeAndExpenses) {
+    LedgerBooks books;
     const Account& bank = books.account("1000", "Bank", AccountType::asset);
     const Account& sales = books.account("4000", "Sales", AccountType::income);
     books.transfer("2024-05-01", bank, sales, "100");
@@ -50,9 +50,9 @@ TEST(StatementsTest, TrialBalanceDropsEarlierYearsIncomeAndExpenses) {
 }
 
 // Books over three fiscal years, read with the fiscal year from January and from April.
-class StatementBooks : public ::testing::TestWithParam<int> {
+class LedgerStatementsTest : public ::testing::TestWithParam<int> {
 protected:
-    StatementBooks() : books(GetParam()) {
+    LedgerStatementsTest() : books(GetParam()) {
         bank = &books.account("1000", "Bank", AccountType::asset);
         card = &books.account("2100", "Card", AccountType::liability);
         capital = &books.account("3000", "Capital", AccountType::equity);
@@ -71,7 +71,7 @@ protected:
         books.transfer("2025-01-20", *bank, *sales, "70", "10");
     }
 
-    TestBooks books;
+    LedgerBooks books;
     const Account* bank;
     const Account* card;
     const Account* capital;
@@ -80,7 +80,7 @@ protected:
     const Account* wash;
 };
 
-TEST_P(StatementBooks, TrialBalanceColumnsDifferByEarlierYearsEarnings) {
+TEST_P(LedgerStatementsTest, TrialBalanceColumnsDifferByEarlierYearsEarnings) {
     const Ledger ledger = books.ledger();
     for (const char* asOf : {"2023-01-31", "2023-03-31", "2023-12-31", "2024-03-31", "2024-04-01", "2024-06-30",
                              "2024-12-31", "2025-01-01", "2025-06-30"}) {
@@ -101,7 +101,7 @@ TEST_P(StatementBooks, TrialBalanceColumnsDifferByEarlierYearsEarnings) {
     }
 }
 
-TEST_P(StatementBooks, BalanceSheetCarriesAllEarningsAndLeavesOutZeroBalances) {
+TEST_P(LedgerStatementsTest, BalanceSheetCarriesAllEarningsAndLeavesOutZeroBalances) {
     const BalanceSheet sheet = balanceSheet(books.ledger(), day("2024-12-31"));
     // Bank: 500 + 200 + 300.10 - 45.55 - 12 + 12 - 80; the card is paid off: no line.
     EXPECT_EQ(describe(sheet.assets), (Rows{"Bank 874.55"}));
@@ -113,7 +113,7 @@ TEST_P(StatementBooks, BalanceSheetCarriesAllEarningsAndLeavesOutZeroBalances) {
     EXPECT_TRUE(sheet.isBalanced());
 }
 
-TEST_P(StatementBooks, ProfitAndLossSpansFiscalYearsAsGiven) {
+TEST_P(LedgerStatementsTest, ProfitAndLossSpansFiscalYearsAsGiven) {
     const Ledger ledger = books.ledger();
     const ProfitAndLoss pnl = profitAndLoss(ledger, day("2023-11-01"), day("2024-02-29"));
     EXPECT_EQ(describe(pnl.income), (Rows{"Sales 300.1"}));
@@ -131,9 +131,9 @@ TEST_P(StatementBooks, ProfitAndLossSpansFiscalYearsAsGiven) {
     EXPECT_EQ(reserve, (IncomeTaxReserve{dec("300.10"), dec("0.2"), dec("10")}));
 }
 
-INSTANTIATE_TEST_SUITE_P(FiscalStartMonths, StatementBooks, ::testing::Values(1, 4, 7));
+INSTANTIATE_TEST_SUITE_P(FiscalStartMonths, LedgerStatementsTest, ::testing::Values(1, 4, 7));
 
-TEST(StatementsTest, EarlierYearsEarningsFollowTheFiscalStart) {
+TEST(LedgerStatementsTest, EarlierYearsEarningsFollowTheFiscalStart) {
     struct Case {
         int fiscalStartMonth;
         const char* asOf;
@@ -150,7 +150,7 @@ TEST(StatementsTest, EarlierYearsEarningsFollowTheFiscalStart) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.fiscalStartMonth << " " << c.asOf);
-        TestBooks books(c.fiscalStartMonth);
+        LedgerBooks books(c.fiscalStartMonth);
         const Account& bank = books.account("1000", "Bank", AccountType::asset);
         const Account& sales = books.account("4000", "Sales", AccountType::income);
         for (const char* date : {"2022-06-30", "2023-06-30", "2024-06-30"}) books.transfer(date, bank, sales, "10");
@@ -159,8 +159,8 @@ TEST(StatementsTest, EarlierYearsEarningsFollowTheFiscalStart) {
     }
 }
 
-TEST(StatementsTest, ExpenseRefundShowsNegativeAndListsFollowChartOrder) {
-    TestBooks books;
+TEST(LedgerStatementsTest, ExpenseRefundShowsNegativeAndListsFollowChartOrder) {
+    LedgerBooks books;
     const Account& travel = books.account("6200", "Travel", AccountType::expense);
     const Account& bank = books.account("1000", "Bank", AccountType::asset);
     const Account& fees = books.account("20", "Fees", AccountType::income);
@@ -177,8 +177,8 @@ TEST(StatementsTest, ExpenseRefundShowsNegativeAndListsFollowChartOrder) {
               (Rows{"Other 0/7", "Bank 32/0", "Fees 0/5", "Travel 0/20"})); // "100" < "1000" < "20"
 }
 
-TEST(StatementsTest, EmptyBooksGiveEmptyStatements) {
-    TestBooks books;
+TEST(LedgerStatementsTest, EmptyBooksGiveEmptyStatements) {
+    LedgerBooks books;
     books.account("1000", "Bank", AccountType::asset);
     const Ledger ledger = books.ledger();
     EXPECT_TRUE(trialBalance(ledger, day("2024-12-31")).empty());
@@ -189,8 +189,8 @@ TEST(StatementsTest, EmptyBooksGiveEmptyStatements) {
     EXPECT_EQ(profitAndLoss(ledger, day("2024-01-01"), day("2024-12-31")).netIncome(), dec("0"));
 }
 
-TEST(StatementsTest, FiscalStartMonthOutOfRangeIsRefused) {
-    TestBooks books(13);
+TEST(LedgerStatementsTest, FiscalStartMonthOutOfRangeIsRefused) {
+    LedgerBooks books(13);
     books.account("1000", "Bank", AccountType::asset);
     EXPECT_THROW((void)trialBalance(books.ledger(), day("2024-12-31")), DateError);
     EXPECT_THROW((void)earlierYearsEarnings(books.ledger(), day("2024-12-31")), DateError);

@@ -6,45 +6,25 @@
 #include <vector>
 
 #include "core/ledger/Ledger.h"
+#include "support/JournalRecords.h"
 
 namespace kelvo {
 namespace {
 
-Decimal dec(const char* text) { return Decimal::parse(text).value(); }
-LocalDate date(const char* text) { return LocalDate::fromISO(text); }
+using test::day;
+using test::dec;
 
 Account account(const char* code, AccountType type, bool isBank = false, bool isArchived = false) {
-    Account result;
-    result.id = Uuid::random();
-    result.code = code;
-    result.name = code;
-    result.type = type;
-    result.isBank = isBank;
-    result.isArchived = isArchived;
-    return result;
+    return test::makeAccount(code, code, type, isBank, isArchived);
 }
 
 JournalLine line(const Account& account, const char* debit, const char* credit, const char* rate = "1",
                  const char* currency = "USD") {
-    JournalLine result;
-    result.id = Uuid::random();
-    result.accountID = account.id;
-    result.debit = dec(debit);
-    result.credit = dec(credit);
-    result.currency = CurrencyCode(currency);
-    result.rate = dec(rate);
-    return result;
+    return test::line(account, debit, credit, CurrencyCode(currency), rate);
 }
 
-JournalEntry entry(const char* day, std::vector<JournalLine> lines, EntryStatus status = EntryStatus::posted) {
-    JournalEntry result;
-    result.id = Uuid::random();
-    result.number = "1";
-    result.date = date(day);
-    result.memo = "Test";
-    result.lines = std::move(lines);
-    result.status = status;
-    return result;
+JournalEntry entry(const char* date, std::vector<JournalLine> lines, EntryStatus status = EntryStatus::posted) {
+    return test::makeEntry(date, std::move(lines), "1", "Test", status);
 }
 
 template <typename Body>
@@ -85,14 +65,14 @@ TEST(LedgerTest, ClosedPeriodRefusesEveryStatus) {
     };
     for (const auto& c : cases) {
         Ledger ledger = books.ledger();
-        ledger.setClosedThrough(date("2024-12-31"));
+        ledger.setClosedThrough(day("2024-12-31"));
         // Unbalanced, so a posted entry that got past the closed check would fail differently.
         const JournalEntry e = entry(c.day, {line(books.bank, "10", "0"), line(books.sales, "0", c.refused ? "9" : "10")},
                                      c.status);
         const auto error = caught([&] { ledger.record(e); });
         if (c.refused) {
             ASSERT_TRUE(error) << c.day;
-            EXPECT_EQ(*error, LedgerError::periodClosed(date(c.day)));
+            EXPECT_EQ(*error, LedgerError::periodClosed(day(c.day)));
             EXPECT_TRUE(ledger.entries().empty());
         } else {
             EXPECT_FALSE(error) << c.day;
@@ -166,8 +146,8 @@ TEST(LedgerTest, CopiesOfALedgerAreIndependent) {
     EXPECT_EQ(held.size(), 1u);
     EXPECT_EQ(first.entries().size(), 2u);
     EXPECT_EQ(second.entries().size(), 2u);
-    EXPECT_EQ(first.balance(books.bank, date("2024-12-31")), dec("4"));
-    EXPECT_EQ(second.balance(books.bank, date("2024-12-31")), dec("3"));
+    EXPECT_EQ(first.balance(books.bank, day("2024-12-31")), dec("4"));
+    EXPECT_EQ(second.balance(books.bank, day("2024-12-31")), dec("3"));
 }
 
 TEST(LedgerTest, PostRecordsTheStoredDraftOrLeavesItAsItWas) {
@@ -200,9 +180,9 @@ TEST(LedgerTest, BalancesHaveTheNaturalSignOfTheType) {
     for (const auto& c : cases) {
         const Ledger ledger =
             books.ledger({entry("2024-01-01", {line(c.account, "0", "100"), line(books.vat, "100", "0")})});
-        EXPECT_EQ(ledger.netDebit(c.account.id, std::nullopt, date("2024-01-01")), dec("-100")) << c.account.code;
-        EXPECT_EQ(ledger.balance(c.account, date("2024-01-01")), dec(c.balance)) << c.account.code;
-        EXPECT_EQ(ledger.balances(date("2024-01-01")).at(c.account.id), dec(c.balance)) << c.account.code;
+        EXPECT_EQ(ledger.netDebit(c.account.id, std::nullopt, day("2024-01-01")), dec("-100")) << c.account.code;
+        EXPECT_EQ(ledger.balance(c.account, day("2024-01-01")), dec(c.balance)) << c.account.code;
+        EXPECT_EQ(ledger.balances(day("2024-01-01")).at(c.account.id), dec(c.balance)) << c.account.code;
     }
 }
 
@@ -215,7 +195,7 @@ TEST(LedgerTest, DraftsAndVoidsCountNowhere) {
         entry("2024-01-03", {line(books.bank, "9", "0"), line(books.sales, "0", "9")}, EntryStatus::void_),
         entry("2024-01-04", {zeroRate, line(books.sales, "0", "1")}, EntryStatus::draft),
     });
-    const LocalDate end = date("2024-12-31");
+    const LocalDate end = day("2024-12-31");
     EXPECT_EQ(ledger.balance(books.bank, end), dec("100"));
     EXPECT_EQ(ledger.balance(books.sales, end), dec("100"));
     EXPECT_EQ(ledger.cash(end), dec("100"));
@@ -234,10 +214,10 @@ TEST(LedgerTest, NetDebitIncludesBothEndsOfTheRange) {
         entry("2024-01-31", {line(books.bank, "100", "0"), line(books.sales, "0", "100")}),
         entry("2024-02-01", {line(books.bank, "1000", "0"), line(books.sales, "0", "1000")}),
     });
-    EXPECT_EQ(ledger.netDebit(books.bank.id, date("2024-01-01"), date("2024-01-31")), dec("110"));
-    EXPECT_EQ(ledger.netDebit(books.bank.id, std::nullopt, date("2024-01-31")), dec("111"));
-    EXPECT_EQ(ledger.netDebits(date("2024-01-01"), date("2024-01-31")).at(books.sales.id), dec("-110"));
-    EXPECT_EQ(ledger.netDebit(Uuid::random(), std::nullopt, date("2024-12-31")), Decimal());
+    EXPECT_EQ(ledger.netDebit(books.bank.id, day("2024-01-01"), day("2024-01-31")), dec("110"));
+    EXPECT_EQ(ledger.netDebit(books.bank.id, std::nullopt, day("2024-01-31")), dec("111"));
+    EXPECT_EQ(ledger.netDebits(day("2024-01-01"), day("2024-01-31")).at(books.sales.id), dec("-110"));
+    EXPECT_EQ(ledger.netDebit(Uuid::random(), std::nullopt, day("2024-12-31")), Decimal());
 }
 
 TEST(LedgerTest, ForeignLinesAreRoundedPerLineAndKeptPerCurrency) {
@@ -247,7 +227,7 @@ TEST(LedgerTest, ForeignLinesAreRoundedPerLineAndKeptPerCurrency) {
         entry("2024-01-02", {line(books.bank, "50", "0"), line(books.sales, "0", "50")}),
         entry("2024-01-03", {line(books.bank, "0.01", "0", "0.9", "EUR"), line(books.sales, "0", "0.01")}),
     });
-    const LocalDate end = date("2024-12-31");
+    const LocalDate end = day("2024-12-31");
     EXPECT_EQ(ledger.nativeBalance(books.bank, CurrencyCode::eur(), end), Money(dec("100.01"), CurrencyCode::eur()));
     EXPECT_EQ(ledger.nativeBalance(books.bank, CurrencyCode::usd(), end), Money(dec("50"), CurrencyCode::usd()));
     // 111.11 + 50 + 0.01 (0.0111 rounded), not (100.01 / 0.9) rounded plus 50.
@@ -265,12 +245,12 @@ TEST(LedgerTest, IncomeAndExpenseRestartAtTheFiscalYearStart) {
             entry("2024-04-02", {line(books.rent, "5", "0"), line(books.bank, "0", "5")}),
         },
         4);
-    const LocalDate asOf = date("2024-04-02");
+    const LocalDate asOf = day("2024-04-02");
     EXPECT_EQ(ledger.yearBalance(books.sales, asOf), dec("200"));
     EXPECT_EQ(ledger.balance(books.sales, asOf), dec("700"));
     EXPECT_EQ(ledger.yearBalance(books.rent, asOf), dec("5"));
     EXPECT_EQ(ledger.yearBalance(books.bank, asOf), dec("665"));
-    EXPECT_EQ(ledger.yearBalance(books.sales, date("2024-03-31")), dec("500"));
+    EXPECT_EQ(ledger.yearBalance(books.sales, day("2024-03-31")), dec("500"));
     const auto all = ledger.yearBalances(asOf);
     for (const Account& a : ledger.accounts()) EXPECT_EQ(all.at(a.id), ledger.yearBalance(a, asOf)) << a.code;
 }
@@ -286,9 +266,9 @@ TEST(LedgerTest, FiscalYearStartsOnDayOneOfTheStartMonth) {
         {12, "2024-11-30", "2023-12-01"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(books.ledger({}, c.startMonth).fiscalYearStart(date(c.day)), date(c.start)) << c.day;
+        EXPECT_EQ(books.ledger({}, c.startMonth).fiscalYearStart(day(c.day)), day(c.start)) << c.day;
     }
-    EXPECT_THROW((void)books.ledger({}, 13).fiscalYearStart(date("2024-01-01")), DateError);
+    EXPECT_THROW((void)books.ledger({}, 13).fiscalYearStart(day("2024-01-01")), DateError);
 }
 
 TEST(LedgerTest, CashKeepsArchivedBanksAndLeavesOutCards) {
@@ -300,8 +280,8 @@ TEST(LedgerTest, CashKeepsArchivedBanksAndLeavesOutCards) {
     });
     ledger.add(oldBank);
     ledger.record(entry("2024-01-03", {line(oldBank, "25", "0"), line(books.capital, "0", "25")}));
-    EXPECT_EQ(ledger.cash(date("2024-12-31")), dec("125"));
-    EXPECT_EQ(ledger.cash(date("2024-01-02")), dec("100"));
+    EXPECT_EQ(ledger.cash(day("2024-12-31")), dec("125"));
+    EXPECT_EQ(ledger.cash(day("2024-01-02")), dec("100"));
 }
 
 TEST(LedgerTest, AccountsSortByCodeAsTextAndStably) {
@@ -340,21 +320,21 @@ TEST(LedgerTest, TaxFiguresComeFromThePayableAccountAndIncomeLines) {
         entry("2024-01-20", {purchase, line(books.vat, "10", "0"), line(books.bank, "0", "60")}),
         entry("2024-02-05", {line(books.vat, "10", "0"), line(books.bank, "0", "10")}),
     });
-    const TaxSummary january = ledger.taxSummary(vat, date("2024-01-01"), date("2024-01-31"));
-    EXPECT_EQ(january, (TaxSummary{vat, date("2024-01-01"), date("2024-01-31"), dec("100"), dec("20"), dec("10")}));
+    const TaxSummary january = ledger.taxSummary(vat, day("2024-01-01"), day("2024-01-31"));
+    EXPECT_EQ(january, (TaxSummary{vat, day("2024-01-01"), day("2024-01-31"), dec("100"), dec("20"), dec("10")}));
     EXPECT_EQ(january.netOwed(), dec("10"));
-    EXPECT_EQ(ledger.owed(vat, date("2024-01-31")), dec("10"));
-    EXPECT_EQ(ledger.owed(vat, date("2024-02-28")), dec("0"));
+    EXPECT_EQ(ledger.owed(vat, day("2024-01-31")), dec("10"));
+    EXPECT_EQ(ledger.owed(vat, day("2024-02-28")), dec("0"));
 
     TaxCode withoutAccount = vat;
     withoutAccount.payableAccountID.reset();
-    EXPECT_EQ(ledger.owed(withoutAccount, date("2024-01-31")), Decimal());
-    const TaxSummary bare = ledger.taxSummary(withoutAccount, date("2024-01-01"), date("2024-01-31"));
+    EXPECT_EQ(ledger.owed(withoutAccount, day("2024-01-31")), Decimal());
+    const TaxSummary bare = ledger.taxSummary(withoutAccount, day("2024-01-01"), day("2024-01-31"));
     EXPECT_EQ(bare.taxableBase, dec("100"));
     EXPECT_TRUE(bare.collected.isZero() && bare.paid.isZero());
     TaxCode elsewhere = vat;
     elsewhere.payableAccountID = Uuid::random();
-    EXPECT_EQ(ledger.owed(elsewhere, date("2024-01-31")), Decimal());
+    EXPECT_EQ(ledger.owed(elsewhere, day("2024-01-31")), Decimal());
 }
 
 TEST(LedgerTest, EveryAccountsBalanceMatchesItsOwnWalk) {
@@ -364,9 +344,9 @@ TEST(LedgerTest, EveryAccountsBalanceMatchesItsOwnWalk) {
         entry("2024-02-01", {line(books.rent, "300", "0", "0.9", "EUR"), line(books.card, "0", "333.33")}),
         entry("2024-03-01", {line(books.bank, "120", "0"), line(books.sales, "0", "100"), line(books.vat, "0", "20")}),
     });
-    const auto all = ledger.balances(date("2024-12-31"));
+    const auto all = ledger.balances(day("2024-12-31"));
     EXPECT_EQ(all.size(), ledger.accounts().size());
-    for (const Account& a : ledger.accounts()) EXPECT_EQ(all.at(a.id), ledger.balance(a, date("2024-12-31"))) << a.code;
+    for (const Account& a : ledger.accounts()) EXPECT_EQ(all.at(a.id), ledger.balance(a, day("2024-12-31"))) << a.code;
 }
 
 } // namespace

@@ -4,11 +4,12 @@
 #include <string>
 
 #include "core/money/AmountInWords.h"
+#include "support/Values.h"
 
 namespace kelvo {
 namespace {
 
-Decimal number(const char* text) { return Decimal::parse(text).value(); }
+using test::dec;
 
 struct SpellCase {
     const char* amount;
@@ -20,7 +21,7 @@ struct SpellCase {
 template <std::size_t N>
 void expectSpelled(const SpellCase (&cases)[N]) {
     for (const SpellCase& c : cases) {
-        EXPECT_EQ(AmountInWords::spell(number(c.amount), CurrencyCode(c.currency), c.language), c.words)
+        EXPECT_EQ(AmountInWords::spell(dec(c.amount), CurrencyCode(c.currency), c.language), c.words)
             << c.amount << " " << c.currency << " in " << c.language;
     }
 }
@@ -211,7 +212,7 @@ TEST(AmountInWordsTest, HintsTheSizeOfLargeAmounts) {
         {"1000000", "zh", "zh_CN", "100万"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(AmountInWords::size(number(c.amount), c.language, Locale(c.locale)), c.hint)
+        EXPECT_EQ(AmountInWords::size(dec(c.amount), c.language, Locale(c.locale)), c.hint)
             << c.amount << " in " << c.language;
     }
 }

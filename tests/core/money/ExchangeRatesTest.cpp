@@ -4,12 +4,13 @@
 
 #include "core/money/ExchangeRates.h"
 #include "core/json/JsonCoding.h"
+#include "support/Values.h"
 
 namespace kelvo {
 namespace {
 
-Decimal dec(const char* text) { return Decimal::parse(text).value(); }
-LocalDate day(const char* text) { return LocalDate::parse(text).value(); }
+using test::day;
+using test::dec;
 ExchangeRate usdRate(const char* date, const char* rate) {
     return ExchangeRate{CurrencyCode::usd(), day(date), dec(rate)};
 }

@@ -8,113 +8,16 @@
 #include "core/json/JsonError.h"
 #include "core/money/Locale.h"
 #include "core/money/Money.h"
+#include "support/Values.h"
 
 namespace kelvo {
 namespace {
 
-Decimal dec(const char* text) { return Decimal::parse(text).value(); }
+using test::dec;
 Money money(const char* amount, const char* code) { return Money(dec(amount), CurrencyCode(code)); }
 
 const Locale enUS("en_US");
 const Locale deDE("de_DE");
-
-// --- CurrencyCode -----------------------------------------------------------------------------
-
-TEST(CurrencyCodeTest, EveryTextBecomesAnUpperCaseCode) {
-    EXPECT_EQ(CurrencyCode("usd"), CurrencyCode::usd());
-    EXPECT_EQ(CurrencyCode("Usd").rawValue(), "USD");
-    EXPECT_EQ(CurrencyCode("straße").rawValue(), "STRASSE");
-    EXPECT_EQ(CurrencyCode("a b").rawValue(), "A B");
-    EXPECT_EQ(CurrencyCode("").rawValue(), "");
-    EXPECT_EQ(CurrencyCode::eur().rawValue(), "EUR");
-    EXPECT_EQ(CurrencyCode::sgd().description(), "SGD");
-    EXPECT_EQ(CurrencyCode::idr().rawValue(), "IDR");
-}
-
-TEST(CurrencyCodeTest, MinorUnitsFollowTheFixedLists) {
-    const struct {
-        const char* code;
-        int minorUnits;
-    } cases[] = {
-        {"JPY", 0}, {"IDR", 0}, {"KRW", 0}, {"UYI", 0}, {"XPF", 0}, {"KWD", 3}, {"BHD", 3},
-        {"LYD", 3}, {"EUR", 2}, {"USD", 2}, {"ABC", 2}, {"", 2},    {"jpy", 0},
-    };
-    for (const auto& c : cases) EXPECT_EQ(CurrencyCode(c.code).minorUnits(), c.minorUnits) << c.code;
-}
-
-TEST(CurrencyCodeTest, AllIsSortedWithoutMetalsFundsAndTestCodes) {
-    const auto& all = CurrencyCode::all();
-    ASSERT_GT(all.size(), 100u);
-    EXPECT_TRUE(std::is_sorted(all.begin(), all.end()));
-    EXPECT_EQ(std::adjacent_find(all.begin(), all.end()), all.end());
-    for (const char* excluded : {"XAU", "XAG", "XDR", "XTS", "XXX", "CHE", "UYI", "USN", "CLF"})
-        EXPECT_FALSE(CurrencyCode(excluded).isKnown()) << excluded;
-    for (const char* known : {"USD", "EUR", "SGD", "IDR", "JPY", "KWD", "CHF", "AED"})
-        EXPECT_TRUE(CurrencyCode(known).isKnown()) << known;
-    EXPECT_FALSE(CurrencyCode("ABC").isKnown());
-}
-
-TEST(CurrencyCodeTest, CommonIsTheFixedShortList) {
-    const auto& common = CurrencyCode::common();
-    ASSERT_EQ(common.size(), 23u);
-    EXPECT_EQ(common.front(), CurrencyCode::usd());
-    EXPECT_EQ(common[1], CurrencyCode::eur());
-    EXPECT_EQ(common[5], CurrencyCode::sgd());
-    EXPECT_EQ(common.back(), CurrencyCode("NZD"));
-}
-
-TEST(CurrencyCodeTest, SymbolPrefersKnownSignsThenLocaleDataThenTheCode) {
-    EXPECT_EQ(CurrencyCode::knownSigns().size(), 62u);
-    const struct {
-        const char* code;
-        const char* symbol;
-    } cases[] = {
-        {"USD", "US$"}, {"SGD", "S$"}, {"JPY", "¥"}, {"DKK", "kr."},
-        {"KES", "KSh"}, {"CHF", "CHF"}, {"EUR", "€"}, {"XYZ", "XYZ"}, {"", ""},
-    };
-    for (const auto& c : cases) EXPECT_EQ(CurrencyCode(c.code).symbol(), c.symbol) << c.code;
-    // Not in the fixed table: the sign comes from the locale data of a region using it.
-    EXPECT_NE(CurrencyCode("GEL").symbol(), "GEL");
-}
-
-TEST(CurrencyCodeTest, NamesComeFromTheLocaleDataOrAreTheCode) {
-    EXPECT_EQ(CurrencyCode::usd().name("en"), "US Dollar");
-    EXPECT_EQ(CurrencyCode::usd().name("de_DE"), "US-Dollar");
-    EXPECT_EQ(CurrencyCode("XYZ").name("en"), "XYZ");
-    EXPECT_EQ(CurrencyCode("A B").name("en"), "A B");
-}
-
-TEST(CurrencyCodeTest, CountriesAreSortedNamesOfRegionsUsingTheCurrency) {
-    const auto euro = CurrencyCode::eur().countries("en");
-    EXPECT_TRUE(std::is_sorted(euro.begin(), euro.end()));
-    EXPECT_NE(std::find(euro.begin(), euro.end(), "Germany"), euro.end());
-    EXPECT_NE(std::find(euro.begin(), euro.end(), "France"), euro.end());
-    EXPECT_EQ(CurrencyCode::sgd().countries("en"), std::vector<std::string>{"Singapore"});
-    const auto german = CurrencyCode::eur().countries("de");
-    EXPECT_NE(std::find(german.begin(), german.end(), "Deutschland"), german.end());
-    EXPECT_TRUE(CurrencyCode("XYZ").countries("en").empty());
-}
-
-TEST(CurrencyCodeTest, SuggestsTheCurrencyATypedTextMeans) {
-    const struct {
-        const char* text;
-        const char* expected; // nullptr: no suggestion
-    } cases[] = {
-        {" S$ ", "SGD"},  {"", nullptr},  {" \t ", nullptr},       {"eur", "EUR"},
-        {"\tusd", "USD"}, {"Rp", "IDR"},  {"$", "USD"},            {"€", "EUR"},
-        {"dollar", "AUD"}, {"germany", "EUR"}, {"singapore dollar", "SGD"},
-        {"yen", "JPY"},   {"nothing like a currency", nullptr},
-    };
-    for (const auto& c : cases) {
-        const auto suggestion = CurrencyCode::suggestion(c.text, "en");
-        if (c.expected == nullptr) {
-            EXPECT_FALSE(suggestion.has_value()) << '"' << c.text << '"';
-        } else {
-            ASSERT_TRUE(suggestion.has_value()) << '"' << c.text << '"';
-            EXPECT_EQ(suggestion->rawValue(), c.expected) << '"' << c.text << '"';
-        }
-    }
-}
 
 // --- Money ------------------------------------------------------------------------------------
 
@@ -227,17 +130,6 @@ TEST(MoneyTest, ExchangeRateScaleGrowsWithLeadingZeros) {
     };
     for (const auto& c : cases) EXPECT_EQ(exchangeRateScale(dec(c.rate)), c.scale) << c.rate;
     EXPECT_EQ(exchangeRateScale(Decimal::nan()), 4);
-}
-
-TEST(LocaleTest, AnswersMarksRegionAndCurrency) {
-    EXPECT_EQ(enUS.decimalSeparator(), ".");
-    EXPECT_EQ(enUS.groupingSeparator(), ",");
-    EXPECT_EQ(deDE.decimalSeparator(), ",");
-    EXPECT_EQ(deDE.groupingSeparator(), ".");
-    EXPECT_EQ(deDE.region(), "DE");
-    EXPECT_EQ(deDE.currency(), CurrencyCode::eur());
-    EXPECT_EQ(Locale("en-US").region(), "US");
-    EXPECT_EQ(Locale("en").region(), std::nullopt);
 }
 
 // --- JSON -------------------------------------------------------------------------------------

@@ -6,10 +6,12 @@
 #include "core/base/Decimal.h"
 #include "core/money/Locale.h"
 #include "core/money/NumberInput.h"
+#include "support/Values.h"
 
 namespace kelvo {
 namespace {
 
+using test::dec;
 const Locale& american() {
     static const Locale locale("en_US");
     return locale;
@@ -23,7 +25,6 @@ const Locale& french() {
     return locale;
 }
 
-Decimal dec(const char* text) { return *Decimal::parse(text); }
 
 struct ParseCase {
     const char* name;

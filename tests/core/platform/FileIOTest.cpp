@@ -15,14 +15,14 @@
 #include <sys/xattr.h>
 #include <unistd.h>
 
-#include "support/FileTestSupport.h"
+#include "support/TempFolder.h"
 #include "core/platform/FileIO.h"
 
 namespace kelvo {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::TempFolder;
+using test::TempFolder;
 
 std::vector<std::string> namesIn(const fs::path& folder) {
     std::vector<std::string> names;
@@ -46,7 +46,7 @@ mode_t currentUmask() {
 // Runs `action`, which must throw a write error, and gives that error.
 template <typename Action>
 FileError writeErrorOf(Action action) {
-    return testing::fileErrorOf(FileError::Case::write, action);
+    return test::fileErrorOf(FileError::Case::write, action);
 }
 
 TEST(FileIOTest, WritesANewFileWithDefaultPermissions) {
@@ -223,10 +223,10 @@ TEST(FileIOTest, LongFileNamesStillGetATemporaryFile) {
 TEST(FileIOTest, ReadingAMissingFileOrAFolderFails) {
     TempFolder folder;
     constexpr auto read = FileError::Case::read;
-    const FileError missing = testing::fileErrorOf(read, [&] { (void)readFile(folder / "missing.kelvo"); });
+    const FileError missing = test::fileErrorOf(read, [&] { (void)readFile(folder / "missing.kelvo"); });
     EXPECT_TRUE(missing.isMissing());
     EXPECT_NE(std::string(missing.what()).find("missing.kelvo"), std::string::npos);
-    EXPECT_EQ(testing::fileErrorOf(read, [&] { (void)readFile(folder.path()); }).errorNumber(), EISDIR);
+    EXPECT_EQ(test::fileErrorOf(read, [&] { (void)readFile(folder.path()); }).errorNumber(), EISDIR);
 }
 
 TEST(FileIOTest, ModificationTimeKeepsNanoseconds) {
@@ -242,13 +242,13 @@ TEST(FileIOTest, ModificationTimeKeepsNanoseconds) {
 TEST(FileIOTest, DetailsOfAMissingFileFail) {
     TempFolder folder;
     constexpr auto inspect = FileError::Case::inspect;
-    EXPECT_TRUE(testing::fileErrorOf(inspect, [&] { (void)modificationTime(folder / "missing"); }).isMissing());
-    EXPECT_TRUE(testing::fileErrorOf(inspect, [&] { (void)fileSize(folder / "missing"); }).isMissing());
-    EXPECT_EQ(testing::fileErrorOf(inspect, [&] { (void)fileSize(folder.path()); }).errorNumber(), EISDIR);
+    EXPECT_TRUE(test::fileErrorOf(inspect, [&] { (void)modificationTime(folder / "missing"); }).isMissing());
+    EXPECT_TRUE(test::fileErrorOf(inspect, [&] { (void)fileSize(folder / "missing"); }).isMissing());
+    EXPECT_EQ(test::fileErrorOf(inspect, [&] { (void)fileSize(folder.path()); }).errorNumber(), EISDIR);
 }
 
-using testing::setModificationTimeBack;
-using testing::statusOfChild;
+using test::setModificationTimeBack;
+using test::statusOfChild;
 
 TEST(FileIOTest, WritePastTheFileSizeLimitFailsInsteadOfEndingTheProgram) {
     TempFolder folder;
@@ -361,7 +361,7 @@ TEST(FileIOTest, ResolvedPathsOfOneFileAreEqual) {
     EXPECT_EQ(resolvedPath(folder / "folder-link" / "Books.kelvo"), real);
     EXPECT_EQ(resolvedPath(folder / "real" / "." / "Books.kelvo"), real);
     EXPECT_EQ(resolvedPath(folder / "dangling.kelvo"), real.parent_path() / "New.kelvo");
-    EXPECT_TRUE(testing::fileErrorOf(FileError::Case::inspect, [&] { (void)resolvedPath(folder / "no" / "x"); })
+    EXPECT_TRUE(test::fileErrorOf(FileError::Case::inspect, [&] { (void)resolvedPath(folder / "no" / "x"); })
                     .isMissing());
 }
 
@@ -440,9 +440,9 @@ TEST(FileSnapshotTest, RefusesFoldersPipesAndDevicesWithoutWaiting) {
                           {"/dev/null", FileError::Reason::notRegularFile},
                           {folder.path(), FileError::Reason::system}};
     for (const Case& c : cases) {
-        const FileError error = testing::fileErrorOf(FileError::Case::read, [&] { FileSnapshot file(c.path); });
+        const FileError error = test::fileErrorOf(FileError::Case::read, [&] { FileSnapshot file(c.path); });
         EXPECT_EQ(error.reason(), c.reason) << c.path << ": " << error.what();
-        EXPECT_EQ(testing::fileErrorOf(FileError::Case::read, [&] { (void)readFile(c.path); }).reason(), c.reason);
+        EXPECT_EQ(test::fileErrorOf(FileError::Case::read, [&] { (void)readFile(c.path); }).reason(), c.reason);
     }
 }
 
@@ -454,7 +454,7 @@ TEST(FileSnapshotTest, RefusesAFileOverTheLimitBeforeReadingIt) {
     ASSERT_EQ(::truncate(huge.c_str(), std::int64_t{1} << 40), 0);
     for (const auto& read : {std::function<void()>([&] { FileSnapshot file(huge, 1 << 20); }),
                              std::function<void()>([&] { (void)readFile(huge, 1 << 20); })}) {
-        const FileError error = testing::fileErrorOf(FileError::Case::read, read);
+        const FileError error = test::fileErrorOf(FileError::Case::read, read);
         EXPECT_EQ(error.reason(), FileError::Reason::tooLarge);
         EXPECT_NE(std::string(error.what()).find("larger than"), std::string::npos) << error.what();
     }

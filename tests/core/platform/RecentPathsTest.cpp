@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "support/FileTestSupport.h"
+#include "support/TempFolder.h"
 #include "core/platform/FileIO.h"
 #include "core/platform/RecentPaths.h"
 
@@ -42,7 +42,7 @@ TEST(RecentPathsTest, KeepsTheFirstExistingFormOfEachFile) {
 }
 
 TEST(RecentPathsTest, AsksTheFileSystemByDefault) {
-    testing::TempFolder folder;
+    test::TempFolder folder;
     const std::string books = (folder / "a.kelvo").string();
     writeFileAtomically(books, "{}");
     const Paths paths = {(folder / "missing.kelvo").string(), books, (folder / "." / "a.kelvo").string()};

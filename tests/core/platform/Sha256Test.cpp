@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "support/FileTestSupport.h"
+#include "support/TempFolder.h"
 #include "core/platform/FileIO.h"
 #include "core/platform/Sha256.h"
 
@@ -38,7 +38,7 @@ TEST(Sha256Test, DigestInPiecesEqualsDigestInOne) {
 }
 
 TEST(Sha256Test, DigestsAFileLargerThanOnePiece) {
-    testing::TempFolder folder;
+    test::TempFolder folder;
     writeFileAtomically(folder / "a.bin", std::string(1'000'000, 'a'));
     writeFileAtomically(folder / "empty.bin", "");
     EXPECT_EQ(sha256HexOfFile(folder / "a.bin"), millionAsDigest);
@@ -46,10 +46,10 @@ TEST(Sha256Test, DigestsAFileLargerThanOnePiece) {
 }
 
 TEST(Sha256Test, MissingFileOrFolderIsAReadError) {
-    testing::TempFolder folder;
+    test::TempFolder folder;
     constexpr auto read = FileError::Case::read;
-    EXPECT_TRUE(testing::fileErrorOf(read, [&] { (void)sha256HexOfFile(folder / "missing.bin"); }).isMissing());
-    EXPECT_EQ(testing::fileErrorOf(read, [&] { (void)sha256HexOfFile(folder.path()); }).errorNumber(), EISDIR);
+    EXPECT_TRUE(test::fileErrorOf(read, [&] { (void)sha256HexOfFile(folder / "missing.bin"); }).isMissing());
+    EXPECT_EQ(test::fileErrorOf(read, [&] { (void)sha256HexOfFile(folder.path()); }).errorNumber(), EISDIR);
 }
 
 } // namespace

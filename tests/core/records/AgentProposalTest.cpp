@@ -2,14 +2,14 @@
 
 #include "core/records/AgentProposal.h"
 #include "core/json/DecodingError.h"
-#include "support/RecordTestSupport.h"
+#include "support/Values.h"
 
 namespace kelvo {
 namespace {
 
-using recordtest::testId;
+using test::id;
 
-using recordtest::dec;
+using test::dec;
 
 // The parts with only their required fields set.
 AgentProposal::AccountChange accountChange(std::string code) {
@@ -39,7 +39,7 @@ AgentProposal::OpeningLine openingLine(std::string accountCode, Decimal balance)
 
 AgentProposal emptyProposal() {
     AgentProposal p;
-    p.id = testId(1);
+    p.id = id(1);
     p.agent = "Scribe";
     p.created = 725846400.5;
     return p;

@@ -2,12 +2,12 @@
 
 #include "core/records/AgentSettings.h"
 #include "core/json/DecodingError.h"
-#include "support/RecordTestSupport.h"
+#include "support/Values.h"
 
 namespace kelvo {
 namespace {
 
-using recordtest::testId;
+using test::id;
 
 TEST(AgentSettingsTest, EmptySettingsWriteAllThreeKeys) {
     EXPECT_EQ(encodeJson(AgentSettings{}), R"({"apps":[],"hiddenAccountIDs":[],"permissions":{}})");
@@ -19,7 +19,7 @@ TEST(AgentSettingsTest, FullSettingsRoundTrip) {
     settings.apps = {AgentApp{"Claude", AgentAccess::readOnly, 100.5, 700.25}, AgentApp{"claude", AgentAccess::off, 1, 2}};
     settings.set(AgentPermission::off, AgentArea::documents);
     settings.permissions["future"] = AgentPermission::allow;
-    settings.hiddenAccountIDs = {testId(1), testId(2)};
+    settings.hiddenAccountIDs = {id(1), id(2)};
     const std::string text = encodeJson(settings);
     EXPECT_NE(text.find(R"("permissions":{"documents":"off","future":"allow"})"), std::string::npos) << text;
     EXPECT_NE(text.find(R"("access":"readOnly")"), std::string::npos);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "support/RecordTestSupport.h"
+#include "support/RecordCoding.h"
+#include "support/Values.h"
 #include "core/records/Budget.h"
 
 namespace kelvo {

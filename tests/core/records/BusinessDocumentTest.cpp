@@ -4,27 +4,28 @@
 
 #include "core/records/BusinessDocument.h"
 #include "core/json/DecodingError.h"
-#include "support/RecordTestSupport.h"
+#include "support/RecordCoding.h"
+#include "support/Values.h"
 
 namespace kelvo {
 namespace {
 
-using namespace recordtest;
+using namespace test;
 
 DocumentLine line(const char* quantity, const char* price, std::optional<Uuid> taxCode = std::nullopt) {
     DocumentLine result;
-    result.id = testId(100);
+    result.id = id(100);
     result.description = "Work";
     result.quantity = dec(quantity);
     result.unitPrice = dec(price);
-    result.accountID = testId(200);
+    result.accountID = id(200);
     result.taxCodeID = taxCode;
     return result;
 }
 
 BusinessDocument invoice(std::vector<DocumentLine> lines) {
     BusinessDocument document;
-    document.id = testId(1);
+    document.id = id(1);
     document.number = "INV-0007";
     document.issueDate = day("2026-03-01");
     document.dueDate = day("2026-03-31");
@@ -34,46 +35,46 @@ BusinessDocument invoice(std::vector<DocumentLine> lines) {
     return document;
 }
 
-TaxCode taxCode(unsigned id, const char* rate) {
+TaxCode taxCode(unsigned n, const char* rate) {
     TaxCode code;
-    code.id = testId(id);
+    code.id = id(n);
     code.code = "T";
     code.rate = dec(rate);
     return code;
 }
 
-PaymentTerm term(unsigned id, const char* due, const char* amount) {
-    return PaymentTerm{testId(id), day(due), dec(amount), std::nullopt, std::nullopt, std::nullopt};
+PaymentTerm term(unsigned n, const char* due, const char* amount) {
+    return PaymentTerm{id(n), day(due), dec(amount), std::nullopt, std::nullopt, std::nullopt};
 }
 
 Payment payment(const char* date, const char* amount) {
-    return Payment{testId(50), day(date), dec(amount), dec("1"), testId(60), testId(70)};
+    return Payment{id(50), day(date), dec(amount), dec("1"), id(60), id(70)};
 }
 
 BusinessDocument fullDocument() {
-    DocumentLine first = line("3", "33.335", testId(300));
+    DocumentLine first = line("3", "33.335", id(300));
     first.unit = "h";
     first.discount = LineDiscount{LineDiscountKind::amount, dec("1.50")};
     BusinessDocument document = invoice({first, line("1", "0.05")});
     document.kind = DocumentKind::bill;
-    document.contactID = testId(2);
+    document.contactID = id(2);
     document.currency = CurrencyCode::eur();
     document.rate = dec("0.912345678901234567");
     document.memo = "Thanks";
     document.payments = {payment("2026-03-05", "-20")};
-    document.entryID = testId(3);
+    document.entryID = id(3);
     document.language = "de";
-    document.brandID = testId(4);
+    document.brandID = id(4);
     document.reference = "PO 12";
-    document.creditFor = testId(5);
-    document.credits = {DocumentCredit{testId(6), day("2026-03-02"), dec("10.10")}};
+    document.creditFor = id(5);
+    document.credits = {DocumentCredit{id(6), day("2026-03-02"), dec("10.10")}};
     document.quoteStatus = QuoteStatus::declined;
-    document.convertedTo = testId(7);
-    document.repeatID = testId(8);
+    document.convertedTo = id(7);
+    document.repeatID = id(8);
     PaymentTerm billed = term(11, "2026-04-01", "40");
     billed.label = "Deposit";
     billed.billedOn = day("2026-04-01");
-    billed.entryID = testId(12);
+    billed.entryID = id(12);
     document.plan = PaymentPlan{PlanBilling::upFront, {billed, term(13, "2026-05-01", "60")}};
     return document;
 }
@@ -147,40 +148,10 @@ TEST(BusinessDocumentTest, EnumerationTexts) {
     EXPECT_EQ(documentKindTitle(DocumentKind::bill), "Bill");
 }
 
-TEST(DocumentLineTest, RoundsGrossAndDiscountsPerLine) {
-    struct Case {
-        const char* name;
-        const char* quantity;
-        const char* price;
-        std::optional<LineDiscount> discount;
-        CurrencyCode currency;
-        const char* gross;
-        const char* net;
-    };
-    const Case cases[] = {
-        {"half up", "3", "33.335", std::nullopt, CurrencyCode::usd(), "100.01", "100.01"},
-        {"half away from zero", "-3", "33.335", std::nullopt, CurrencyCode::usd(), "-100.01", "-100.01"},
-        {"no decimals", "3", "0.5", std::nullopt, CurrencyCode::idr(), "2", "2"},
-        {"percent of rounded gross", "3", "33.335", LineDiscount{LineDiscountKind::percent, dec("10")},
-         CurrencyCode::usd(), "100.01", "90.01"},
-        {"fixed never below zero", "1", "100", LineDiscount{LineDiscountKind::amount, dec("150")}, CurrencyCode::usd(),
-         "100", "0"},
-        {"fixed on a negative line", "1", "-20", LineDiscount{LineDiscountKind::amount, dec("5")}, CurrencyCode::usd(),
-         "-20", "-25"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        DocumentLine l = line(c.quantity, c.price);
-        l.discount = c.discount;
-        EXPECT_EQ(l.gross(c.currency), dec(c.gross));
-        EXPECT_EQ(l.net(c.currency), dec(c.net));
-    }
-}
-
 TEST(BusinessDocumentTest, TaxIsRoundedPerLineAndUnknownCodesAddNothing) {
     const std::vector<TaxCode> codes = {taxCode(300, "0.1"), taxCode(300, "0.5")};
-    BusinessDocument document = invoice({line("1", "0.05", testId(300)), line("1", "0.05", testId(300)),
-                                         line("1", "10", testId(999))});
+    BusinessDocument document = invoice({line("1", "0.05", id(300)), line("1", "0.05", id(300)),
+                                         line("1", "10", id(999))});
     EXPECT_EQ(document.subtotal(), dec("10.10"));
     EXPECT_EQ(document.tax(codes), dec("0.02")) << "the first code with the id counts, per-line rounding";
     EXPECT_EQ(document.total(codes), dec("10.12"));
@@ -193,23 +164,23 @@ TEST(BusinessDocumentTest, BalancesCountPaymentsCreditsAndBilledTerms) {
     EXPECT_EQ(document.balanceDue({}), dec("-20")) << "not clamped";
     document.payments.push_back(payment("2026-03-12", "-20"));
     EXPECT_EQ(document.balanceDue({}), dec("0"));
-    document.credits = {DocumentCredit{testId(9), day("2026-03-11"), dec("30")}};
+    document.credits = {DocumentCredit{id(9), day("2026-03-11"), dec("30")}};
     EXPECT_EQ(document.balanceDue({}, day("2026-03-09")), dec("100"));
     EXPECT_EQ(document.balanceDue({}, day("2026-03-10")), dec("-20")) << "a payment on the day counts";
     EXPECT_EQ(document.balanceDue({}, day("2026-03-11")), dec("-50"));
     EXPECT_EQ(document.balanceDue({}, day("2026-03-12")), dec("-30"));
 
-    document.creditFor = testId(10);
+    document.creditFor = id(10);
     EXPECT_EQ(document.balanceDue({}), dec("0"));
     EXPECT_EQ(document.balanceDue({}, day("2026-12-31")), dec("0"));
 }
 
 TEST(BusinessDocumentTest, PlanBilledEachTermBillsOnlyItsPostedTerms) {
     BusinessDocument document = invoice({line("1", "100")});
-    document.entryID = testId(20);
+    document.entryID = id(20);
     PaymentTerm first = term(21, "2026-03-01", "40");
     first.billedOn = day("2026-03-05");
-    first.entryID = testId(22);
+    first.entryID = id(22);
     document.plan = PaymentPlan{PlanBilling::eachTerm, {term(23, "2026-04-01", "60"), first}};
 
     EXPECT_TRUE(document.hasPlan());
@@ -218,7 +189,7 @@ TEST(BusinessDocumentTest, PlanBilledEachTermBillsOnlyItsPostedTerms) {
     EXPECT_EQ(document.balanceDue({}), dec("40"));
     EXPECT_EQ(document.balanceDue({}, day("2026-03-04")), dec("0")) << "billed after the day";
     EXPECT_EQ(document.balanceDue({}, day("2026-03-05")), dec("40"));
-    EXPECT_EQ(document.postedEntryIDs(), (std::vector<Uuid>{testId(20), testId(22)}));
+    EXPECT_EQ(document.postedEntryIDs(), (std::vector<Uuid>{id(20), id(22)}));
 
     document.plan->billing = PlanBilling::upFront;
     EXPECT_EQ(document.billedTotal({}), dec("100"));
@@ -228,22 +199,7 @@ TEST(BusinessDocumentTest, PlanBilledEachTermBillsOnlyItsPostedTerms) {
     document.plan->billing = PlanBilling::eachTerm;
     EXPECT_FALSE(document.hasPlan()) << "a plan without terms counts as no plan";
     EXPECT_EQ(document.billedTotal({}), dec("100"));
-    EXPECT_EQ(document.postedEntryIDs(), std::vector<Uuid>{testId(20)});
-}
-
-TEST(PaymentPlanTest, OrdersByDueDateThenIdText) {
-    const PaymentPlan plan{PlanBilling::upFront,
-                           {term(0xB, "2026-05-01", "1"), term(0xA, "2026-05-01", "2"), term(3, "2026-04-01", "3")}};
-    const auto ordered = plan.ordered();
-    ASSERT_EQ(ordered.size(), 3u);
-    EXPECT_EQ(ordered[0].id, testId(3));
-    EXPECT_EQ(ordered[1].id, testId(0xA));
-    EXPECT_EQ(ordered[2].id, testId(0xB));
-    // Ids whose texts differ by a digit against a letter: digits sort first, as in the text.
-    const PaymentPlan mixed{PlanBilling::upFront, {term(0xA0, "2026-05-01", "1"), term(0x90, "2026-05-01", "1")}};
-    EXPECT_EQ(mixed.ordered()[0].id, testId(0x90));
-    EXPECT_EQ(plan.sum(), dec("6"));
-    EXPECT_EQ(PaymentPlan{}.sum(), dec("0"));
+    EXPECT_EQ(document.postedEntryIDs(), std::vector<Uuid>{id(20)});
 }
 
 } // namespace

@@ -2,26 +2,27 @@
 
 #include "core/records/ChangeSet.h"
 #include "core/json/DecodingError.h"
-#include "support/RecordTestSupport.h"
+#include "support/RecordCoding.h"
+#include "support/Values.h"
 
 namespace kelvo {
 namespace {
 
-using recordtest::testId;
+using test::id;
 
 ChangeSet fullSet() {
     ChangeSet set;
-    set.id = testId(1);
+    set.id = id(1);
     set.date = 725846400.125;
     set.author = ChangeAuthor::agent("Scribe", "mcp");
     set.summary = ChangeSummary{ChangeSummary::Action::reopenedBooks, "JE-0004", 2, "entries"};
-    set.changes = {RecordChange{"entries", testId(2).toString(), std::nullopt, R"({"number":"JE-0004"})"},
+    set.changes = {RecordChange{"entries", id(2).toString(), std::nullopt, R"({"number":"JE-0004"})"},
                    RecordChange{"settings", "closedThrough", "\"2024-12-31\"", std::nullopt}};
     set.reviewed = false;
     set.prompt = "Reopen \"December\"";
-    set.undoneBy = testId(3);
-    set.undoes = testId(4);
-    set.undoneRecords = std::vector<std::string>{testId(2).toString()};
+    set.undoneBy = id(3);
+    set.undoes = id(4);
+    set.undoneRecords = std::vector<std::string>{id(2).toString()};
     set.undoesRecord = "closedThrough";
     return set;
 }
@@ -35,19 +36,19 @@ TEST(ChangeSetTest, FullSetRoundTripsWithImagesAsEscapedText) {
 }
 
 TEST(ChangeSetTest, UserSetWritesOnlyItsRequiredKeys) {
-    const ChangeSet set = ChangeSet::make(testId(1), 10.5, ChangeAuthor::user(),
+    const ChangeSet set = ChangeSet::make(id(1), 10.5, ChangeAuthor::user(),
                                           ChangeSummary{ChangeSummary::Action::added, "", 0, "accounts"}, {});
     EXPECT_EQ(encodeJson(set),
               R"({"author":{"kind":"user","name":""},"changes":[],"date":10.5,"id":"00000000-0000-0000-0000-000000000001",)"
               R"("reviewed":true,"summary":{"action":"added","collection":"accounts","count":0,"target":""}})");
-    recordtest::expectRoundTrip(set);
+    test::expectRoundTrip(set);
 }
 
 TEST(ChangeSetTest, MissingOptionalKeysReadAsAbsentAndReviewedIsReadAsStored) {
     const ChangeSet set = decodeJson<ChangeSet>(
         R"({"id":"00000000-0000-0000-0000-0000000000ab","date":1,"reviewed":false,"changes":[],"prompt":null,)"
         R"("author":{"kind":"user","name":"","via":null},"summary":{"action":"imported","target":"","count":3,"collection":"records"}})");
-    EXPECT_EQ(set.id, testId(0xAB)) << "ids are read in either case";
+    EXPECT_EQ(set.id, id(0xAB)) << "ids are read in either case";
     EXPECT_FALSE(set.reviewed) << "a stored flag is never derived from the author";
     EXPECT_FALSE(set.prompt || set.undoneBy || set.undoes || set.undoneRecords || set.undoesRecord);
     EXPECT_FALSE(set.author.via);
@@ -90,11 +91,11 @@ TEST(ChangeSetTest, KindFollowsTheImagesPresent) {
 
 TEST(ChangeSetTest, ReviewedDefaultsByAuthorUnlessGiven) {
     const ChangeSummary summary{ChangeSummary::Action::changed, "Rent", 1, "accounts"};
-    EXPECT_TRUE(ChangeSet::make(testId(1), 0, ChangeAuthor::user(), summary, {}).reviewed);
-    EXPECT_FALSE(ChangeSet::make(testId(1), 0, ChangeAuthor::agent("A", "chat"), summary, {}).reviewed);
-    EXPECT_TRUE(ChangeSet::make(testId(1), 0, ChangeAuthor::agent("A", "chat"), summary, {}, true).reviewed);
-    const ChangeSet undo = ChangeSet::make(testId(1), 0, ChangeAuthor::user(), summary, {}, {}, "p", testId(9));
-    EXPECT_EQ(undo.undoes, testId(9));
+    EXPECT_TRUE(ChangeSet::make(id(1), 0, ChangeAuthor::user(), summary, {}).reviewed);
+    EXPECT_FALSE(ChangeSet::make(id(1), 0, ChangeAuthor::agent("A", "chat"), summary, {}).reviewed);
+    EXPECT_TRUE(ChangeSet::make(id(1), 0, ChangeAuthor::agent("A", "chat"), summary, {}, true).reviewed);
+    const ChangeSet undo = ChangeSet::make(id(1), 0, ChangeAuthor::user(), summary, {}, {}, "p", id(9));
+    EXPECT_EQ(undo.undoes, id(9));
     EXPECT_EQ(undo.prompt, "p");
     EXPECT_FALSE(undo.isUndone());
 }
@@ -108,12 +109,12 @@ TEST(ChangeSetTest, AuthorsDifferByChannel) {
 
 TEST(ChangeSetTest, TouchesComparesUpperCaseTextExactly) {
     ChangeSet set = fullSet();
-    EXPECT_TRUE(set.touches(testId(2)));
-    EXPECT_FALSE(set.touches(testId(3)));
+    EXPECT_TRUE(set.touches(id(2)));
+    EXPECT_FALSE(set.touches(id(3)));
     set.changes = {RecordChange{"entries", "00000000-0000-0000-0000-0000000000ab", std::nullopt, "{}"}};
-    EXPECT_FALSE(set.touches(testId(0xAB)));
+    EXPECT_FALSE(set.touches(id(0xAB)));
     set.changes.clear();
-    EXPECT_FALSE(set.touches(testId(2)));
+    EXPECT_FALSE(set.touches(id(2)));
 }
 
 TEST(ChangeSetTest, EnumerationTexts) {

@@ -1,19 +1,20 @@
 #include <gtest/gtest.h>
 
-#include "support/RecordTestSupport.h"
+#include "support/RecordCoding.h"
+#include "support/Values.h"
 #include "core/records/Goal.h"
 
 namespace kelvo {
 namespace {
 
-using test::date;
+using test::day;
 using test::dec;
 using test::id;
 using test::idText;
 
 TEST(GoalTest, FullGoalRoundTripsWithArchivedKey) {
     Goal goal{id(1), "Rent under control", Goal::Kind::guardrail, GoalMetric(GoalMetric::SpendingThisMonth{id(7)}),
-              Goal::Direction::atMost, dec("1500"), date("2024-12-31"), dec("1200.5"), date("2024-01-15"), true, true};
+              Goal::Direction::atMost, dec("1500"), day("2024-12-31"), dec("1200.5"), day("2024-01-15"), true, true};
     const std::string text = test::expectRoundTrip(goal);
     EXPECT_NE(text.find(R"("archived":true)"), std::string::npos) << text;
     EXPECT_EQ(text.find("isArchived"), std::string::npos) << text;

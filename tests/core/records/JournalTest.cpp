@@ -11,12 +11,13 @@
 #include "core/records/TaxCode.h"
 #include "core/money/Locale.h"
 #include "core/records/TaxCode.h"
+#include "support/Values.h"
 
 namespace kelvo {
 namespace {
 
-Decimal dec(const char* text) { return Decimal::parse(text).value(); }
-LocalDate date(const char* text) { return LocalDate::fromISO(text); }
+using test::day;
+using test::dec;
 
 const Uuid cash = Uuid::random();
 const Uuid sales = Uuid::random();
@@ -46,7 +47,7 @@ JournalEntry entryOf(std::vector<JournalLine> lines, EntryStatus status = EntryS
     JournalEntry entry;
     entry.id = Uuid::random();
     entry.number = "1";
-    entry.date = date("2024-05-01");
+    entry.date = day("2024-05-01");
     entry.memo = "Test";
     entry.lines = std::move(lines);
     entry.status = status;
@@ -269,7 +270,7 @@ TEST(JournalTest, SourceCopiesShareThePayloadAndOutliveTheOriginal) {
 
 TEST(JournalTest, SentencesUseTheBooksCurrencyAndClosedDate) {
     const Locale enUS("en_US");
-    const std::optional<LocalDate> closed = date("2024-12-31");
+    const std::optional<LocalDate> closed = day("2024-12-31");
     const struct {
         LedgerError error;
         const char* expected;
@@ -279,19 +280,19 @@ TEST(JournalTest, SentencesUseTheBooksCurrencyAndClosedDate) {
          "Amounts can\u2019t be negative. Use the other column instead."},
         {LedgerError::lineError(LedgerError::Case::invalidRate, cash), "Exchange rates must be greater than zero."},
         {LedgerError::unbalanced(dec("1234.5"), dec("0.01")), "Debits ($1,234.50) and credits ($0.01) must be equal."},
-        {LedgerError::periodClosed(date("2024-06-30")), "The books are closed through Dec 31. Pick a later date."},
+        {LedgerError::periodClosed(day("2024-06-30")), "The books are closed through Dec 31. Pick a later date."},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(ledgerErrorSentence(c.error, CurrencyCode::usd(), closed, enUS), c.expected);
     }
-    EXPECT_EQ(ledgerErrorSentence(LedgerError::periodClosed(date("2024-06-30")), CurrencyCode::usd(), std::nullopt, enUS),
+    EXPECT_EQ(ledgerErrorSentence(LedgerError::periodClosed(day("2024-06-30")), CurrencyCode::usd(), std::nullopt, enUS),
               "The books are closed through Jun 30. Pick a later date.");
     EXPECT_STREQ(LedgerError::unbalanced(dec("2"), dec("1")).what(), "Debits (2) and credits (1) must be equal.");
 }
 
 TEST(JournalTest, ErrorsCompareCaseAndPayload) {
-    EXPECT_EQ(LedgerError::periodClosed(date("2024-01-01")), LedgerError::periodClosed(date("2024-01-01")));
-    EXPECT_NE(LedgerError::periodClosed(date("2024-01-01")), LedgerError::periodClosed(date("2024-01-02")));
+    EXPECT_EQ(LedgerError::periodClosed(day("2024-01-01")), LedgerError::periodClosed(day("2024-01-01")));
+    EXPECT_NE(LedgerError::periodClosed(day("2024-01-01")), LedgerError::periodClosed(day("2024-01-02")));
     EXPECT_NE(LedgerError::lineError(LedgerError::Case::lineIsEmpty, cash),
               LedgerError::lineError(LedgerError::Case::invalidRate, cash));
     EXPECT_EQ(LedgerError::unbalanced(dec("1.5"), dec("1")), LedgerError::unbalanced(dec("1.50"), dec("1.0")));
@@ -307,9 +308,9 @@ TEST(JournalCodingTest, EntryRoundTripsWithEveryFieldAndLeavesUnsetOnesOut) {
     JournalLine line;
     line.id = Uuid::random();
     line.accountID = Uuid::random();
-    line.debit = Decimal::parse("100.10").value();
+    line.debit = dec("100.10");
     line.currency = CurrencyCode("eur");
-    line.rate = Decimal::parse("0.9").value();
+    line.rate = dec("0.9");
     line.memo = "Hotel";
     line.contactID = Uuid::random();
     line.taxCodeID = Uuid::random();
@@ -319,7 +320,7 @@ TEST(JournalCodingTest, EntryRoundTripsWithEveryFieldAndLeavesUnsetOnesOut) {
     value.memo.reset();
     value.contactID.reset();
     value.taxCodeID.reset();
-    value.valueAdjustment = Decimal::parse("-0.01").value();
+    value.valueAdjustment = dec("-0.01");
 
     JournalEntry entry;
     entry.id = Uuid::random();
@@ -388,7 +389,7 @@ TEST(JournalCodingTest, TaxCodesRoundTripAndRefuseUnknownKinds) {
     code.id = Uuid::random();
     code.code = "VAT20";
     code.name = "Standard rate";
-    code.rate = Decimal::parse("0.20").value();
+    code.rate = dec("0.20");
     code.kind = TaxCode::Kind::withholding;
     EXPECT_EQ(decodeJson<TaxCode>(encodeJson(code, JsonWriteOptions{})), code);
     EXPECT_EQ(encodeJson(code, JsonWriteOptions{}).find("filing"), std::string::npos);

@@ -4,7 +4,7 @@
 
 #include "core/json/DecodingError.h"
 #include "core/records/NumberingSettings.h"
-#include "support/RecordTestSupport.h"
+#include "support/RecordCoding.h"
 
 namespace kelvo {
 namespace {
@@ -20,7 +20,7 @@ TEST(NumberingSettingsTest, DefaultsCodeAndRoundTrip) {
     changed.invoices = {"F", 6, 120};
     changed.yearly = true;
     changed.yearlyFrom = 2027;
-    recordtest::expectRoundTrip(changed);
+    test::expectRoundTrip(changed);
     EXPECT_THROW((void)decodeJson<NumberingSettings>(R"({"bills":{"digits":4,"next":1,"prefix":"B"},"entries":{"digits":4,"next":1,"prefix":"J"},"invoices":{"digits":4,"prefix":"I"},"yearly":false})"),
                  DecodingError);
     EXPECT_THROW((void)decodeJson<NumberingSettings>(R"({"bills":{"digits":4,"next":1,"prefix":"B"},"entries":{"digits":4,"next":1,"prefix":"J"},"invoices":{"digits":4,"next":1,"prefix":"I"}})"),

@@ -2,20 +2,21 @@
 
 #include "core/json/DecodingError.h"
 #include "core/records/PendingChange.h"
-#include "support/RecordTestSupport.h"
+#include "support/RecordCoding.h"
+#include "support/Values.h"
 
 namespace kelvo {
 namespace {
 
-using recordtest::testId;
+using test::id;
 
 PendingChange change(std::optional<std::string> reason) {
-    return PendingChange{testId(1), "Scribe", 725846400.25, "post_entry", R"({"number":"JE-0004"})",
+    return PendingChange{id(1), "Scribe", 725846400.25, "post_entry", R"({"number":"JE-0004"})",
                          "Post entry %@ dated %@", {"JE-0004", "2024-03-01"}, std::move(reason)};
 }
 
 TEST(PendingChangeTest, RoundTripsAndLeavesOutAnAbsentReason) {
-    recordtest::expectRoundTrip(change(" "));
+    test::expectRoundTrip(change(" "));
     const std::string text = encodeJson(change(std::nullopt));
     EXPECT_EQ(text, R"({"agent":"Scribe","arguments":["JE-0004","2024-03-01"],"created":725846400.25,)"
                     R"("id":"00000000-0000-0000-0000-000000000001","input":"{\"number\":\"JE-0004\"}",)"

@@ -2,17 +2,18 @@
 
 #include "core/json/DecodingError.h"
 #include "core/records/ProposalOutcome.h"
-#include "support/RecordTestSupport.h"
+#include "support/RecordCoding.h"
+#include "support/Values.h"
 
 namespace kelvo {
 namespace {
 
-using recordtest::testId;
+using test::id;
 
 TEST(ProposalOutcomeTest, RoundTripsAndLeavesOutAnAbsentNote) {
-    const ProposalOutcome noted{testId(1), "Scribe", "Set up the chart", ProposalOutcome::Result::discarded, 12.5};
-    recordtest::expectRoundTrip(noted);
-    const ProposalOutcome plain{testId(1), "Scribe", std::nullopt, ProposalOutcome::Result::applied, 3};
+    const ProposalOutcome noted{id(1), "Scribe", "Set up the chart", ProposalOutcome::Result::discarded, 12.5};
+    test::expectRoundTrip(noted);
+    const ProposalOutcome plain{id(1), "Scribe", std::nullopt, ProposalOutcome::Result::applied, 3};
     const std::string text = encodeJson(plain);
     EXPECT_EQ(text, R"({"agent":"Scribe","date":3,"id":"00000000-0000-0000-0000-000000000001","result":"applied"})");
     EXPECT_EQ(decodeJson<ProposalOutcome>(text), plain);

@@ -1,28 +1,29 @@
 #include <gtest/gtest.h>
 
-#include "support/RecordTestSupport.h"
+#include "support/RecordCoding.h"
+#include "support/Values.h"
 #include "core/records/Reconciliation.h"
 
 namespace kelvo {
 namespace {
 
-using test::date;
+using test::day;
 using test::dec;
 using test::id;
 using test::idText;
 
 Reconciliation inProgress() {
-    return Reconciliation{id(1), id(2), CurrencyCode("EUR"), date("2024-03-31"), dec("100.00"), {}, {}, {}, {}, {}};
+    return Reconciliation{id(1), id(2), CurrencyCode("EUR"), day("2024-03-31"), dec("100.00"), {}, {}, {}, {}, {}};
 }
 
 TEST(ReconciliationTest, FullRecordRoundTrips) {
     Reconciliation r = inProgress();
     r.clearedLineIDs = {id(9), id(3)};
-    r.completedOn = date("2024-04-02");
+    r.completedOn = day("2024-04-02");
     r.preparedBy = "Ledger bot";
     r.statementFile = "march.csv";
-    r.unmatched = std::vector<StatementLineNote>{{date("2024-03-05"), "Fee", dec("-2.50"), "JE-0012"},
-                                                 {date("2024-03-06"), "Refund", dec("10"), std::nullopt}};
+    r.unmatched = std::vector<StatementLineNote>{{day("2024-03-05"), "Fee", dec("-2.50"), "JE-0012"},
+                                                 {day("2024-03-06"), "Refund", dec("10"), std::nullopt}};
     const std::string text = test::expectRoundTrip(r);
     EXPECT_NE(text.find(R"("clearedLineIDs":[")" + idText(3) + R"(",")" + idText(9) + R"("])"), std::string::npos)
         << "ids are written in ascending text order: " << text;

@@ -4,28 +4,29 @@
 
 #include "core/json/DecodingError.h"
 #include "core/records/RecurringItem.h"
-#include "support/RecordTestSupport.h"
+#include "support/RecordCoding.h"
+#include "support/Values.h"
 
 namespace kelvo {
 namespace {
 
-using namespace recordtest;
+using namespace test;
 
 RecurringItem minimalItem() {
     RecurringItem item;
-    item.id = testId(1);
+    item.id = id(1);
     item.name = "Rent";
     item.frequency = frequency::Monthly{31};
     item.start = day("2026-01-31");
     item.amount = Money(dec("1200.50"), CurrencyCode::usd());
     item.rate = dec("1");
-    item.debitAccountID = testId(2);
-    item.creditAccountID = testId(3);
+    item.debitAccountID = id(2);
+    item.creditAccountID = id(3);
     return item;
 }
 
 DocumentLine documentLine() {
-    return DocumentLine{testId(9), "Hosting", dec("1"), std::nullopt, dec("10"), std::nullopt, testId(10), std::nullopt};
+    return DocumentLine{id(9), "Hosting", dec("1"), std::nullopt, dec("10"), std::nullopt, id(10), std::nullopt};
 }
 
 TEST(RecurringItemTest, FullItemRoundTrips) {
@@ -36,7 +37,7 @@ TEST(RecurringItemTest, FullItemRoundTrips) {
     item.dueAction = DueAction::record;
     item.isPaused = true;
     item.generatedThrough = day("2026-06-30");
-    item.invoice = RepeatingInvoice{DocumentKind::bill, testId(4), {documentLine()}, 30, "m", "de", "BILL-1", testId(5), "r"};
+    item.invoice = RepeatingInvoice{DocumentKind::bill, id(4), {documentLine()}, 30, "m", "de", "BILL-1", id(5), "r"};
     item.interval = 2;
     item.times = 12;
     item.amountVaries = false;
@@ -111,7 +112,7 @@ TEST(RecurringItemTest, FrequencyCodesAsOneCaseKey) {
 
 TEST(RecurringItemTest, RepeatingInvoiceStoresOnlyTheBillKind) {
     const RepeatingInvoice invoice =
-        RepeatingInvoice::make(DocumentKind::invoice, testId(4), {documentLine()}, 14, std::nullopt, std::nullopt, std::nullopt);
+        RepeatingInvoice::make(DocumentKind::invoice, id(4), {documentLine()}, 14, std::nullopt, std::nullopt, std::nullopt);
     EXPECT_EQ(invoice.kind, std::nullopt);
     EXPECT_EQ(invoice.documentKind(), DocumentKind::invoice);
     EXPECT_FALSE(hasKey(expectRoundTrip(invoice), "kind"));

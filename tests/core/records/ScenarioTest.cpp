@@ -1,12 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "support/RecordTestSupport.h"
+#include "support/RecordCoding.h"
+#include "support/Values.h"
 #include "core/records/Scenario.h"
 
 namespace kelvo {
 namespace {
 
-using test::date;
+using test::day;
 using test::dec;
 using test::id;
 using test::idText;
@@ -17,7 +18,7 @@ Adjustment minimalChange() {
     change.kind = Adjustment::Kind::addExpense;
     change.title = "Designer";
     change.value = dec("2000");
-    change.start = date("2024-06-20");
+    change.start = day("2024-06-20");
     change.isOn = true;
     return change;
 }
@@ -26,7 +27,7 @@ TEST(ScenarioTest, FullScenarioRoundTrips) {
     Adjustment full = minimalChange();
     full.kind = Adjustment::Kind::changeExpenses;
     full.value = dec("-0.2");
-    full.end = date("2024-06-10");
+    full.end = day("2024-06-10");
     full.accountID = id(3);
     full.recurringItemID = id(4);
     full.currency = CurrencyCode("JPY");

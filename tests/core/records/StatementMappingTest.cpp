@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "support/RecordTestSupport.h"
+#include "support/RecordCoding.h"
 #include "core/records/StatementMapping.h"
 
 namespace kelvo {

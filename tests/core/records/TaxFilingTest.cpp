@@ -2,20 +2,21 @@
 
 #include "core/json/DecodingError.h"
 #include "core/records/TaxFiling.h"
-#include "support/RecordTestSupport.h"
+#include "support/RecordCoding.h"
+#include "support/Values.h"
 
 namespace kelvo {
 namespace {
 
-using recordtest::testId;
+using test::id;
 
-using recordtest::dec;
-using recordtest::day;
+using test::dec;
+using test::day;
 
 TaxFiling filing(const char* amount, std::optional<Uuid> entry) {
     TaxFiling f;
-    f.id = testId(1);
-    f.accountID = testId(2);
+    f.id = id(1);
+    f.accountID = id(2);
     f.period = TaxPeriod{day("2024-01-01"), day("2024-03-31"), std::nullopt};
     f.amount = dec(amount);
     f.paidOn = day("2024-04-20");
@@ -24,15 +25,15 @@ TaxFiling filing(const char* amount, std::optional<Uuid> entry) {
 }
 
 TEST(TaxFilingTest, FullFilingRoundTrips) {
-    TaxFiling f = filing("150.25", testId(3));
+    TaxFiling f = filing("150.25", id(3));
     f.period.due = day("2024-04-30");
-    f.laterPayments = std::vector<TaxPayment>{TaxPayment{testId(4), dec("50.10"), day("2024-05-01"), true},
+    f.laterPayments = std::vector<TaxPayment>{TaxPayment{id(4), dec("50.10"), day("2024-05-01"), true},
                                               TaxPayment{std::nullopt, dec("-0.05"), day("2024-06-01"), std::nullopt}};
     f.filedOn = day("2024-04-21");
     f.notPaid = false;
     f.linked = true;
     f.matchedAutomatically = true;
-    recordtest::expectRoundTrip(f);
+    test::expectRoundTrip(f);
 }
 
 TEST(TaxFilingTest, MinimalFilingWritesExactlyItsRequiredKeys) {
@@ -65,13 +66,13 @@ TEST(TaxFilingTest, PaymentsImplyTheFirstPayment) {
     EXPECT_TRUE(filing("0", std::nullopt).paymentEntryIDs().empty());
 
     // 150 with a later payment of 50: the first payment is 100 on paidOn.
-    TaxFiling paid = filing("150", testId(3));
-    paid.laterPayments = std::vector<TaxPayment>{TaxPayment{testId(4), dec("50"), day("2024-05-01"), true}};
+    TaxFiling paid = filing("150", id(3));
+    paid.laterPayments = std::vector<TaxPayment>{TaxPayment{id(4), dec("50"), day("2024-05-01"), true}};
     const auto payments = paid.payments();
     ASSERT_EQ(payments.size(), 2u);
-    EXPECT_EQ(payments[0], (TaxPayment{testId(3), dec("100"), day("2024-04-20"), std::nullopt}));
+    EXPECT_EQ(payments[0], (TaxPayment{id(3), dec("100"), day("2024-04-20"), std::nullopt}));
     EXPECT_EQ(payments[1], paid.laterPayments->front());
-    EXPECT_EQ(paid.paymentEntryIDs(), (std::vector<Uuid>{testId(3), testId(4)}));
+    EXPECT_EQ(paid.paymentEntryIDs(), (std::vector<Uuid>{id(3), id(4)}));
 
     // Paid outside the books: listed without an entry, left out of the entry ids.
     const TaxFiling outside = filing("80", std::nullopt);
@@ -81,13 +82,13 @@ TEST(TaxFilingTest, PaymentsImplyTheFirstPayment) {
 
     // Later payments making up the whole amount: no first payment shown.
     TaxFiling whole = filing("50", std::nullopt);
-    whole.laterPayments = std::vector<TaxPayment>{TaxPayment{testId(5), dec("50"), day("2024-05-01"), std::nullopt}};
+    whole.laterPayments = std::vector<TaxPayment>{TaxPayment{id(5), dec("50"), day("2024-05-01"), std::nullopt}};
     EXPECT_EQ(whole.payments(), *whole.laterPayments);
 
     // A refund lowers the amount and is a later payment with a negative amount.
-    TaxFiling refunded = filing("70", testId(3));
+    TaxFiling refunded = filing("70", id(3));
     refunded.laterPayments =
-        std::vector<TaxPayment>{TaxPayment{testId(6), dec("-30"), day("2024-07-01"), std::nullopt}};
+        std::vector<TaxPayment>{TaxPayment{id(6), dec("-30"), day("2024-07-01"), std::nullopt}};
     EXPECT_EQ(refunded.payments()[0].amount, dec("100"));
     EXPECT_EQ(refunded.payments()[1].amount, dec("-30"));
 }

@@ -2,12 +2,13 @@
 
 #include "core/json/DecodingError.h"
 #include "core/records/TaxSettings.h"
+#include "support/Values.h"
 
 namespace kelvo {
 namespace {
 
-Decimal dec(const char* text) { return *Decimal::parse(text); }
-LocalDate day(const char* text) { return LocalDate::fromISO(text); }
+using test::day;
+using test::dec;
 
 TEST(TaxSettingsTest, FiscalYearStartsInTheStartMonth) {
     TaxSettings settings;

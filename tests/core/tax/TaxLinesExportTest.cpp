@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
-#include "support/TaxBooksSupport.h"
+#include "support/TaxBooks.h"
 #include "core/tax/TaxLinesExport.h"
 
 namespace kelvo {
 namespace {
 
-using testing::TaxBooks;
-using testing::dec;
-using testing::day;
+using test::TaxBooks;
+using test::dec;
+using test::day;
 
 const std::string kHeader =
     "Date,Entry,Description,Contact,Account,Tax code,Rate,Debit,Credit,Currency,Exchange rate,Amount (USD)\n";

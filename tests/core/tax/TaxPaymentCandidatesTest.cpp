@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
-#include "support/TaxBooksSupport.h"
+#include "support/TaxBooks.h"
 #include "core/tax/TaxPaymentCandidates.h"
 
 namespace kelvo {
 namespace {
 
-using testing::TaxBooks;
-using testing::dec;
-using testing::day;
+using test::TaxBooks;
+using test::dec;
+using test::day;
 
 std::vector<std::pair<std::string, std::string>> datesAndAmounts(const std::vector<TaxPaymentCandidate>& candidates) {
     std::vector<std::pair<std::string, std::string>> result;

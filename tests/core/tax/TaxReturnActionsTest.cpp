@@ -2,15 +2,15 @@
 
 #include <functional>
 
-#include "support/TaxBooksSupport.h"
+#include "support/TaxBooks.h"
 #include "core/tax/TaxReturnActions.h"
 
 namespace kelvo {
 namespace {
 
-using testing::TaxBooks;
-using testing::dec;
-using testing::day;
+using test::TaxBooks;
+using test::dec;
+using test::day;
 
 const char* const kQ1Start = "2024-01-01";
 const char* const kQ1End = "2024-03-31";

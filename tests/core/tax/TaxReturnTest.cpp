@@ -1,15 +1,15 @@
 #include <gtest/gtest.h>
 
-#include "support/TaxBooksSupport.h"
+#include "support/TaxBooks.h"
 #include "core/ledger/Ledger.h"
 #include "core/tax/TaxReturn.h"
 
 namespace kelvo {
 namespace {
 
-using testing::TaxBooks;
-using testing::dec;
-using testing::day;
+using test::TaxBooks;
+using test::dec;
+using test::day;
 using Status = TaxReturn::Status;
 
 TEST(TaxReturnTest, CountsSalesPurchasesAndTaxOfThePeriod) {
@@ -66,7 +66,7 @@ TEST(TaxReturnTest, CreditNotesLowerTheirOwnSideAndFilingPaymentsStayOut) {
 
 TEST(TaxReturnTest, ExemptSalesCountOnSalesReturnsOnly) {
     TaxBooks t;
-    Account other = TaxBooks::makeAccount("2210", "Input Tax", AccountType::liability);
+    Account other = test::makeAccount("2210", "Input Tax", AccountType::liability);
     TaxCode inputOnly = TaxBooks::makeCode("IO", TaxCode::Kind::purchase, "0.05", other.id);
     TaxCode zeroOwn = TaxBooks::makeCode("Z0", TaxCode::Kind::sales, "0", t.vat.id);
     t.books.accounts.append(other);
@@ -183,7 +183,7 @@ TEST(TaxReturnTest, IdIsAccountAndPeriodStart) {
 
 TEST(TaxReturnTest, TaxAccountsFollowTheChart) {
     TaxBooks t;
-    Account first = TaxBooks::makeAccount("0100", "First Tax", AccountType::liability);
+    Account first = test::makeAccount("0100", "First Tax", AccountType::liability);
     first.isArchived = true;
     t.books.accounts.insert(0, first);
     t.books.taxCodes.append(TaxBooks::makeCode("FT", TaxCode::Kind::exempt, "0", first.id));
@@ -203,7 +203,7 @@ std::vector<std::pair<std::string, std::string>> startsAndCodes(const std::vecto
     return result;
 }
 
-TEST(TaxReturnsTest, PeriodsOfEachScheduleKind) {
+TEST(TaxReturnTest, PeriodsOfEachScheduleKind) {
     struct Case {
         const char* name;
         std::optional<FilingSchedule> schedule;
@@ -235,9 +235,9 @@ TEST(TaxReturnsTest, PeriodsOfEachScheduleKind) {
     }
 }
 
-TEST(TaxReturnsTest, AddsStoredFilingAndOpeningPeriodsAndSorts) {
+TEST(TaxReturnTest, AddsStoredFilingAndOpeningPeriodsAndSorts) {
     TaxBooks t;
-    Account second = TaxBooks::makeAccount("2210", "Other Tax", AccountType::liability);
+    Account second = test::makeAccount("2210", "Other Tax", AccountType::liability);
     t.books.accounts.append(second);
     TaxCode secondCode = TaxBooks::makeCode("OT", TaxCode::Kind::sales, "0.05", second.id);
     secondCode.filing = FilingSchedule{FilingSchedule::Every::monthly, 15, 1};
@@ -264,7 +264,7 @@ TEST(TaxReturnsTest, AddsStoredFilingAndOpeningPeriodsAndSorts) {
     EXPECT_EQ(withOpening[1].collected, dec("40"));
 }
 
-TEST(TaxReturnsTest, OneWalkGivesTheSameReturnsAsOneReturnAtATime) {
+TEST(TaxReturnTest, OneWalkGivesTheSameReturnsAsOneReturnAtATime) {
     TaxBooks t(FilingSchedule{FilingSchedule::Every::monthly, 15, 1});
     t.books.closedThrough = day("2023-12-31");
     for (int month = 1; month <= 6; ++month) {
@@ -284,7 +284,7 @@ TEST(TaxReturnsTest, OneWalkGivesTheSameReturnsAsOneReturnAtATime) {
     EXPECT_EQ(all[5].collected, dec("9"));
 }
 
-TEST(TaxReturnsTest, AccountCheckComparesLedgerWithReturns) {
+TEST(TaxReturnTest, AccountCheckComparesLedgerWithReturns) {
     TaxBooks t;
     t.books.profile.openingDate = day("2023-12-31");
     t.sale("2024-02-01", "1000", "100");

@@ -1,0 +1,133 @@
+// The documents engine on large books: 100,000 journal entries and 5,000 documents (a tenth in
+// euros, a tenth with a twelve-term plan billed each term), against books a tenth that size.
+// Issuing and paying 1,000 invoices one after another must cost the same per invoice in both
+// (found by id, numbered and posted through indexes, never by a walk of the journal); billing
+// a year of terms, grouping the open documents and listing the control accounts are one walk
+// over the documents each.
+#include <benchmark/benchmark.h>
+
+#include <map>
+#include <random>
+
+#include "BenchBooks.h"
+
+#include "core/books/Workspace.h"
+#include "core/chart/ControlChecks.h"
+#include "core/documents/DocumentIssuing.h"
+#include "core/documents/DocumentLists.h"
+#include "core/documents/DocumentPayments.h"
+#include "core/documents/TermBilling.h"
+#include "core/platform/Clock.h"
+#include "core/books/StarterBooks.h"
+
+namespace {
+
+using namespace kelvo;
+
+const Account& named(const Workspace& books, std::string_view name) {
+    for (const Account& account : books.accounts) {
+        if (account.name == name) return account;
+    }
+    return books.accounts.front();
+}
+
+BusinessDocument invoice(const Workspace& books, LocalDate date, int i, bool foreign, bool plan) {
+    BusinessDocument document;
+    document.id = Uuid::random();
+    document.kind = DocumentKind::invoice;
+    document.issueDate = date;
+    document.dueDate = date.addingDays(30);
+    document.currency = foreign ? CurrencyCode::eur() : CurrencyCode::usd();
+    document.rate = foreign ? Decimal::fromParts(false, 9, -1) : Decimal(1);
+    DocumentLine line;
+    line.id = Uuid::random();
+    line.description = "Work";
+    line.quantity = Decimal(1);
+    line.unitPrice = Decimal::fromParts(false, static_cast<unsigned>(1200 + i % 977), 0);
+    line.accountID = named(books, "Sales").id;
+    document.lines.push_back(line);
+    if (plan) {
+        PaymentPlan terms{PlanBilling::eachTerm, {}};
+        const Decimal share = line.unitPrice / Decimal(12);
+        Decimal left = line.unitPrice;
+        for (int k = 0; k < 12; ++k) {
+            const Decimal amount = k == 11 ? left : share.rounded(2, RoundingMode::down);
+            left -= amount;
+            terms.terms.push_back(PaymentTerm{Uuid::random(), date.addingMonths(k), amount});
+        }
+        document.plan = terms;
+    }
+    return document;
+}
+
+/// Books of `entries` sales and `entries / 20` issued documents, built once per size.
+const Workspace& books(int entries) {
+    static std::map<int, Workspace> made;
+    if (auto found = made.find(entries); found != made.end()) return found->second;
+    const FixedClock clock(788'011'200.0); // 2025-12-21
+    std::mt19937 random(7);
+    Workspace result = emptyBooks("Bench", CurrencyCode::usd());
+    const Account bank = named(result, "Bank account");
+    const Account sales = named(result, "Sales");
+    for (int i = 0; i < entries; ++i) {
+        result.entries.append(bench::makeSale(i, LocalDate(2020, 1, 1), Decimal::fromParts(false, 1000 + i % 997, -2),
+                                              bank, sales));
+    }
+    const int documents = entries / 20;
+    for (int i = 0; i < documents; ++i) {
+        const BusinessDocument draft = invoice(result, LocalDate(2025, 1, 1).addingDays(i % 365), i, i % 10 == 3,
+                                               i % 10 == 7);
+        saveDocument(result, draft);
+        issue(result, draft.id);
+    }
+    return made.emplace(entries, std::move(result)).first->second;
+}
+
+void BM_IssueAndPay(benchmark::State& state) {
+    const Workspace& base = books(static_cast<int>(state.range(0)));
+    const FixedClock clock(788'011'200.0);
+    const Uuid bank = named(base, "Bank account").id;
+    for (auto _ : state) {
+        state.PauseTiming();
+        Workspace copy = base;
+        std::vector<BusinessDocument> drafts;
+        for (int i = 0; i < 1000; ++i) drafts.push_back(invoice(copy, LocalDate(2026, 1, 5), i, i % 10 == 3, false));
+        state.ResumeTiming();
+        for (const BusinessDocument& draft : drafts) {
+            saveDocument(copy, draft);
+            issue(copy, draft.id);
+            (void)recordPayment(copy, draft.id, LocalDate(2026, 1, 20), draft.lines[0].unitPrice,
+                                Decimal::fromParts(false, 85, -2), bank);
+        }
+        benchmark::DoNotOptimize(copy.entries.size());
+    }
+    state.SetItemsProcessed(state.iterations() * 1000);
+}
+BENCHMARK(BM_IssueAndPay)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+
+void BM_BillDueTermsOverAYear(benchmark::State& state) {
+    const Workspace& base = books(static_cast<int>(state.range(0)));
+    const FixedClock clock(788'011'200.0);
+    for (auto _ : state) {
+        Workspace copy = base;
+        benchmark::DoNotOptimize(billDueTerms(copy, LocalDate(2026, 12, 31)).size());
+    }
+}
+BENCHMARK(BM_BillDueTermsOverAYear)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+
+void BM_UnpaidDocuments(benchmark::State& state) {
+    const Workspace& base = books(static_cast<int>(state.range(0)));
+    const std::vector<BusinessDocument> documents = base.documents.toVector();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(unpaidDocuments(base, documents, LocalDate(2025, 6, 1), 7).open().size());
+    }
+}
+BENCHMARK(BM_UnpaidDocuments)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+
+void BM_ControlAccountsForInvoices(benchmark::State& state) {
+    const Workspace& base = books(static_cast<int>(state.range(0)));
+    for (auto _ : state) benchmark::DoNotOptimize(controlAccounts(base, DocumentKind::invoice).size());
+}
+BENCHMARK(BM_ControlAccountsForInvoices)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "core/base/Decimal.h"
+#include "core/base/Error.h"
+
+namespace kelvo {
+
+/// A rule of the business documents engine that refuses an operation. `what()` is the complete
+/// English sentence for the user (or, through a tool, for a language model to pass on). The
+/// operation that throws it has changed nothing, unless its own comment says otherwise.
+class DocumentError : public Error {
+public:
+    /// The refusals, in their fixed order.
+    enum class Case : std::uint8_t {
+        missingAccount,    ///< no account for a role (`text`: the account name)
+        overpayment,       ///< more than is still due (`first`: the balance)
+        creditTooLarge,    ///< more than can still be credited (`first`: what can)
+        planDoesNotAddUp,  ///< the terms miss the total (`first`: the terms, `second`: the total)
+        numberInUse,       ///< the number is taken (`text`: the number)
+        noLines,           ///< nothing to issue
+        notADraft,         ///< only drafts can be edited or issued
+        notIssued,         ///< only issued documents take payments or can be voided
+        hasPayments,       ///< payments must be removed first
+        invalidAmount,     ///< an amount or rate not above zero
+        hasCredits,        ///< credit notes must be voided first
+        notCreditable,     ///< nothing left to credit
+        noRefundDue,       ///< nothing was overpaid
+        paymentReconciled, ///< the payment is in a finished reconciliation
+        planNotAllowed,    ///< only invoices take payment plans
+        termBeforeIssue,   ///< a term due before the document date
+        notCorrectable,    ///< amounts can no longer be corrected
+        amountsLocked,     ///< a detail edit that changes an amount
+    };
+
+    /// "Add a “name” account to the chart of accounts first."
+    [[nodiscard]] static DocumentError missingAccount(std::string name);
+    /// "That’s more than the <balance> still due."
+    [[nodiscard]] static DocumentError overpayment(const Decimal& balance);
+    /// "That’s more than the <available> that can still be credited."
+    [[nodiscard]] static DocumentError creditTooLarge(const Decimal& available);
+    /// "The payments add up to <plan>, but the invoice total is <total>."
+    [[nodiscard]] static DocumentError planDoesNotAddUp(const Decimal& plan, const Decimal& total);
+    /// "<number> is already used by another document. …"
+    [[nodiscard]] static DocumentError numberInUse(std::string number);
+    /// One of the cases without payload.
+    [[nodiscard]] static DocumentError plain(Case errorCase);
+
+    /// The case.
+    [[nodiscard]] Case errorCase() const noexcept { return case_; }
+    /// The account name or number the sentence names; empty for the other cases.
+    [[nodiscard]] const std::string& text() const noexcept { return text_; }
+    /// The first amount of the sentence; 0 when it has none.
+    [[nodiscard]] const Decimal& first() const noexcept { return first_; }
+    /// The second amount (the total of `planDoesNotAddUp`); 0 otherwise.
+    [[nodiscard]] const Decimal& second() const noexcept { return second_; }
+
+    /// Same case and equal payloads.
+    friend bool operator==(const DocumentError& a, const DocumentError& b) {
+        return a.case_ == b.case_ && a.text_ == b.text_ && a.first_ == b.first_ && a.second_ == b.second_;
+    }
+
+private:
+    DocumentError(Case errorCase, std::string text, Decimal first, Decimal second, const std::string& sentence)
+        : Error(sentence), case_(errorCase), text_(std::move(text)), first_(first), second_(second) {}
+
+    Case case_;
+    std::string text_;
+    Decimal first_;
+    Decimal second_;
+};
+
+/// Writes the case and the sentence; used by test diagnostics.
+std::ostream& operator<<(std::ostream& out, const DocumentError& error);
+
+} // namespace kelvo

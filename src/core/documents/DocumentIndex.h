@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "core/base/RecordList.h"
+#include "core/records/BusinessDocument.h"
+
+namespace kelvo {
+
+/// The documents that share a number series: each document belongs to exactly one.
+enum class NumberGroup : std::uint8_t { invoices, bills, quotes, invoiceCredits, billCredits };
+
+/// The group whose numbers `document`'s number counts among: quotes of both kinds, credit notes
+/// by kind, else invoices or bills.
+[[nodiscard]] NumberGroup numberGroup(const BusinessDocument& document) noexcept;
+
+/// Look-ups into the books' documents that stay cheap over a run of edits: where a document id
+/// is first stored, and the highest number used after a prefix in a number group.
+///
+/// Each thread keeps one memo for the last document list it was asked about, holding a
+/// reference to that list's shared storage: any change made to the list outside `append` and
+/// `replace` below copies the storage first (copy on write), the memo no longer shares it and
+/// is started again, so a stale answer is impossible. `append` and `replace` release the
+/// memo's reference while they change the list (so an unshared list changes in place) and
+/// bring the memo up to date. The first look-up of an id scans; a second builds the id index
+/// once, after which look-ups are O(1); the highest number of a group and prefix is found in
+/// one walk and kept up to date by `append`, so numbering and issuing m documents one after
+/// another in books of n documents costs O(n + m).
+///
+/// Lifetime: the memo keeps the last list it saw alive until the thread asks about another or
+/// ends.
+class DocumentIndex {
+public:
+    DocumentIndex() = delete;
+
+    /// The position of the first document with id `id`; none when no document has it.
+    [[nodiscard]] static std::optional<std::size_t> firstPosition(const RecordList<BusinessDocument>& documents,
+                                                                  const Uuid& id);
+
+    /// The largest whole number following `prefix` in the numbers of the documents of `group`
+    /// (as `NumberingSettings::highest`); 0 when none does.
+    [[nodiscard]] static std::int64_t highestNumber(const RecordList<BusinessDocument>& documents, NumberGroup group,
+                                                    std::string_view prefix);
+
+    /// Appends `document`, keeping the memo of that list valid.
+    static void append(RecordList<BusinessDocument>& documents, BusinessDocument document);
+
+    /// Replaces the document at `at` by `document`, which must keep its id.
+    static void replace(RecordList<BusinessDocument>& documents, std::size_t at, BusinessDocument document);
+};
+
+} // namespace kelvo

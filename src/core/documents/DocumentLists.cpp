@@ -1,0 +1,112 @@
+#include "core/documents/DocumentLists.h"
+
+#include <algorithm>
+
+#include "core/base/UnicodeText.h"
+
+namespace kelvo {
+
+std::string DocumentListRow::id() const {
+    std::string text = document.id.toString();
+    if (term && term->term) text += "-" + std::to_string(*term->term);
+    return text;
+}
+
+std::vector<DocumentListRow> UnpaidDocuments::open() const {
+    std::vector<DocumentListRow> rows;
+    rows.reserve(overdue.size() + dueSoon.size() + later.size());
+    rows.insert(rows.end(), overdue.begin(), overdue.end());
+    rows.insert(rows.end(), dueSoon.begin(), dueSoon.end());
+    rows.insert(rows.end(), later.begin(), later.end());
+    return rows;
+}
+
+std::vector<DocumentListRow> openRows(const BusinessDocument& document, std::span<const TaxCode> codes) {
+    std::vector<DocumentListRow> rows;
+    if (document.status != DocumentStatus::issued || document.isCreditNote() || document.isQuote()) return rows;
+    const bool plan = document.hasPlan();
+    for (const Installment& item : installments(document, codes)) {
+        if (item.open.signum() <= 0) continue;
+        rows.push_back(DocumentListRow{document, plan ? std::optional<Installment>(item) : std::nullopt, item.dueDate,
+                                       item.open});
+    }
+    return rows;
+}
+
+UnpaidDocuments unpaidDocuments(const Workspace& books, std::span<const BusinessDocument> documents, LocalDate today,
+                                std::int64_t soonDays) {
+    const std::vector<TaxCode> codes = taxCodesOf(books);
+    const LocalDate soon = today.addingDays(soonDays);
+    UnpaidDocuments groups;
+    for (const BusinessDocument& document : documents) {
+        if (document.isQuote() || document.status == DocumentStatus::voided) continue;
+        if (document.status == DocumentStatus::draft) {
+            groups.drafts.push_back(DocumentListRow{document, std::nullopt, document.dueDate, document.total(codes)});
+            continue;
+        }
+        if (document.isCreditNote()) continue;
+        const Decimal balance = document.billedTotal(codes) - document.amountPaid() - document.amountCredited();
+        if (balance.isNegative()) {
+            groups.refundDue.push_back(DocumentListRow{document, std::nullopt, document.dueDate, -balance});
+            continue;
+        }
+        for (DocumentListRow& row : openRows(document, codes)) {
+            auto& group = row.dueDate < today ? groups.overdue : (row.dueDate <= soon ? groups.dueSoon : groups.later);
+            group.push_back(std::move(row));
+        }
+    }
+    for (auto* group : {&groups.refundDue, &groups.overdue, &groups.dueSoon, &groups.later, &groups.drafts}) {
+        std::stable_sort(group->begin(), group->end(), [](const DocumentListRow& a, const DocumentListRow& b) {
+            if (a.dueDate != b.dueDate) return a.dueDate < b.dueDate;
+            return a.document.number < b.document.number;
+        });
+    }
+    return groups;
+}
+
+Decimal paidRecently(const Workspace& books, std::span<const BusinessDocument> documents, LocalDate today,
+                     std::int64_t days) {
+    const LocalDate after = today.addingDays(-days);
+    const int scale = books.reporting.minorUnits();
+    Decimal sum;
+    for (const BusinessDocument& document : documents) {
+        for (const Payment& payment : document.payments) {
+            if (!(after < payment.date) || today < payment.date) continue;
+            if (document.currency == books.reporting || payment.rate.signum() <= 0) {
+                sum += payment.amount;
+            } else {
+                sum += (payment.amount / payment.rate).rounded(scale, RoundingMode::plain);
+            }
+        }
+    }
+    return sum;
+}
+
+Decimal reportingValue(const Workspace& books, const BusinessDocument& document, const Decimal& amount) {
+    if (document.currency == books.reporting || document.rate.signum() <= 0) return amount;
+    return (amount / document.rate).rounded(books.reporting.minorUnits(), RoundingMode::plain);
+}
+
+Decimal reportingTotal(const Workspace& books, std::span<const DocumentListRow> rows) {
+    Decimal sum;
+    for (const DocumentListRow& row : rows) sum += reportingValue(books, row.document, row.amount);
+    return sum;
+}
+
+bool documentMatches(const BusinessDocument& document, std::string_view search,
+                     const std::optional<std::string>& contactName) {
+    const std::string_view trimmed = UnicodeText::trimmingWhitespace(search);
+    if (trimmed.empty()) return true;
+    const std::string needle = UnicodeText::folded(trimmed, true);
+    const auto has = [&](std::string_view text) {
+        return UnicodeText::folded(text, true).find(needle) != std::string::npos;
+    };
+    if (contactName && has(*contactName)) return true;
+    if (has(document.number)) return true;
+    if (document.reference && has(*document.reference)) return true;
+    if (document.memo && has(*document.memo)) return true;
+    return std::any_of(document.lines.begin(), document.lines.end(),
+                       [&](const DocumentLine& line) { return has(line.description); });
+}
+
+} // namespace kelvo

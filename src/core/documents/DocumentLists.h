@@ -1,0 +1,73 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/books/Workspace.h"
+#include "core/documents/DocumentFigures.h"
+
+namespace kelvo {
+
+// What documents still owe, grouped for the documents screens and reports: a refund to pay
+// back, money overdue, due soon, due later, and drafts; a document with a plan is listed once
+// per open term. Computed on demand, one walk over the documents given.
+
+/// One line of a documents list: a whole document or one open term of it.
+struct DocumentListRow {
+    /// The document, as a copy.
+    BusinessDocument document;
+    /// The plan term the row stands for; none for the whole document.
+    std::optional<Installment> term;
+    /// The date by which the row is due.
+    LocalDate dueDate;
+    /// The row's amount in the document's currency.
+    Decimal amount;
+
+    /// The document id's text, followed by "-" and the term number for a term.
+    [[nodiscard]] std::string id() const;
+
+    friend bool operator==(const DocumentListRow&, const DocumentListRow&) = default;
+};
+
+/// The grouped lists, each sorted by due date, then document number as text.
+struct UnpaidDocuments {
+    std::vector<DocumentListRow> refundDue;
+    std::vector<DocumentListRow> overdue;
+    std::vector<DocumentListRow> dueSoon;
+    std::vector<DocumentListRow> later;
+    std::vector<DocumentListRow> drafts;
+
+    /// Overdue, then due soon, then later.
+    [[nodiscard]] std::vector<DocumentListRow> open() const;
+
+    friend bool operator==(const UnpaidDocuments&, const UnpaidDocuments&) = default;
+};
+
+/// The open rows of one issued invoice or bill (not a credit note or quote): one per
+/// installment with an open part; a term only for a document with a plan.
+[[nodiscard]] std::vector<DocumentListRow> openRows(const BusinessDocument& document, std::span<const TaxCode> codes);
+
+/// `documents` grouped as of `today`, with a due-soon window of `soonDays` days.
+[[nodiscard]] UnpaidDocuments unpaidDocuments(const Workspace& books, std::span<const BusinessDocument> documents,
+                                              LocalDate today, std::int64_t soonDays);
+
+/// Money received on `documents` in the `days` days up to `today` (today included), in the
+/// reporting currency; refunds lower it.
+[[nodiscard]] Decimal paidRecently(const Workspace& books, std::span<const BusinessDocument> documents, LocalDate today,
+                                   std::int64_t days);
+
+/// `amount` of `document`'s currency in the reporting currency at the document's rate, rounded;
+/// as it stands for the reporting currency or a rate not above zero.
+[[nodiscard]] Decimal reportingValue(const Workspace& books, const BusinessDocument& document, const Decimal& amount);
+
+/// The sum of the rows' reporting values, each rounded before it is added.
+[[nodiscard]] Decimal reportingTotal(const Workspace& books, std::span<const DocumentListRow> rows);
+
+/// Whether `search` (trimmed) occurs in the contact name, number, reference, memo or a line
+/// description, ignoring case and diacritics; a blank search matches every document.
+[[nodiscard]] bool documentMatches(const BusinessDocument& document, std::string_view search,
+                                   const std::optional<std::string>& contactName);
+
+} // namespace kelvo

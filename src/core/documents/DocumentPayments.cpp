@@ -1,0 +1,137 @@
+#include "core/documents/DocumentPayments.h"
+
+#include "core/books/EntryEditing.h"
+#include "core/books/WorkspaceBooksView.h"
+#include "core/documents/DocumentError.h"
+#include "core/documents/DocumentIndex.h"
+#include "core/documents/DocumentFigures.h"
+#include "core/documents/DocumentPosting.h"
+#include "core/documents/TermBilling.h"
+#include "core/ledger/ConvertedEntries.h"
+#include "core/ledger/JournalIndex.h"
+
+namespace kelvo {
+
+namespace {
+
+/// The position of an issued document that is not a credit note, and checks the amount and
+/// rate. Throws `notIssued`, then `invalidAmount`.
+std::size_t payablePosition(const Workspace& books, const Uuid& documentID, const Decimal& amount,
+                            const Decimal& rate) {
+    const std::optional<std::size_t> at = documentPosition(books, documentID);
+    if (!at || books.documents[*at].status != DocumentStatus::issued || books.documents[*at].isCreditNote()) {
+        throw DocumentError::plain(DocumentError::Case::notIssued);
+    }
+    if (amount.isNaN() || rate.isNaN() || amount.signum() <= 0 || rate.signum() <= 0) {
+        throw DocumentError::plain(DocumentError::Case::invalidAmount);
+    }
+    return *at;
+}
+
+} // namespace
+
+Payment recordPayment(Workspace& books, const Uuid& documentID, LocalDate date, const Decimal& amount,
+                      const Decimal& rate, const Uuid& bankAccountID) {
+    const std::size_t at = payablePosition(books, documentID, amount, rate);
+    const std::vector<TaxCode> codes = taxCodesOf(books);
+    {
+        const BusinessDocument& document = books.documents[at];
+        const Decimal open = document.total(codes) - document.amountPaid() - document.amountCredited();
+        if (amount > open) throw DocumentError::overpayment(open.signum() < 0 ? Decimal() : open);
+    }
+    if (books.documents[at].billsEachTerm()) {
+        LocalDate billingDay = date;
+        if (books.closedThrough) billingDay = std::max(billingDay, books.closedThrough->addingDays(1));
+        for (const PaymentTerm& term : books.documents[at].plan->ordered()) {
+            if (term.isBilled()) continue;
+            const BusinessDocument& current = books.documents[at];
+            const Decimal owed = current.billedTotal(codes) - current.amountPaid() - current.amountCredited();
+            if (owed >= amount) break;
+            billTerm(books, at, term.id, billingDay);
+        }
+    }
+    return settle(books, at, date, amount, rate, bankAccountID, false);
+}
+
+Payment recordRefund(Workspace& books, const Uuid& documentID, LocalDate date, const Decimal& amount,
+                     const Decimal& rate, const Uuid& bankAccountID) {
+    const std::size_t at = payablePosition(books, documentID, amount, rate);
+    const Decimal due = refundDue(books.documents[at], taxCodesOf(books));
+    if (due.signum() <= 0) throw DocumentError::plain(DocumentError::Case::noRefundDue);
+    if (amount > due) throw DocumentError::overpayment(due);
+    return settle(books, at, date, amount, rate, bankAccountID, true);
+}
+
+Payment settle(Workspace& books, std::size_t documentAt, LocalDate date, const Decimal& amount, const Decimal& rate,
+               const Uuid& bankAccountID, bool refund) {
+    BusinessDocument document = books.documents[documentAt];
+    const Account control = requiredControlAccount(books, document);
+    const bool moneyIn = (document.kind == DocumentKind::invoice) != refund;
+    const bool reporting = document.currency == books.reporting;
+    const Decimal paymentRate = reporting ? Decimal(1) : rate;
+    const Decimal ownRate = documentRate(books, document);
+
+    std::vector<JournalLine> lines;
+    const Side bankSide = moneyIn ? Side::debit : Side::credit;
+    appendLine(lines, bankAccountID, amount, bankSide,
+               LineDetails{document.currency, paymentRate, document.number, document.contactID, std::nullopt});
+    appendLine(lines, control.id, amount, opposite(bankSide),
+               LineDetails{document.currency, ownRate, document.number, document.contactID, std::nullopt});
+
+    const BooksView view = booksView(books);
+    if (settles(view, document, amount, refund)) lines = settling(view, document, control, 1, lines);
+    if (!reportingSum(books, lines).isZero()) {
+        appendExchangeDifference(books, lines, requiredFxAccount(books), document.number);
+    }
+
+    const bool invoice = document.kind == DocumentKind::invoice;
+    const char* prefix = refund ? (invoice ? "Refund paid \u00B7 " : "Refund received \u00B7 ")
+                                : (invoice ? "Payment received \u00B7 " : "Payment \u00B7 ");
+    JournalEntry entry = documentEntry(books, date, prefix + document.number, std::move(lines), document.contactID);
+    Payment payment{Uuid::random(), date, refund ? -amount : amount, paymentRate, bankAccountID, entry.id};
+    record(books, std::move(entry));
+
+    document.payments.push_back(payment);
+    DocumentIndex::replace(books.documents, documentAt, std::move(document));
+    return payment;
+}
+
+void removePayment(Workspace& books, const Uuid& paymentID, const Uuid& documentID) {
+    const std::optional<std::size_t> at = documentPosition(books, documentID);
+    if (!at) return;
+    BusinessDocument document = books.documents[*at];
+    const auto payment = std::find_if(document.payments.begin(), document.payments.end(),
+                                      [&](const Payment& candidate) { return candidate.id == paymentID; });
+    if (payment == document.payments.end()) return;
+    requireOpenPeriod(books, payment->date);
+
+    if (const std::optional<std::size_t> entryAt = JournalIndex::firstPosition(books.entries, payment->entryID)) {
+        const JournalEntry& entry = books.entries[*entryAt];
+        for (const Reconciliation& reconciliation : books.reconciliations) {
+            if (!reconciliation.completedOn) continue;
+            for (const JournalLine& line : entry.lines) {
+                if (reconciliation.clearedLineIDs.contains(line.id)) {
+                    throw DocumentError::plain(DocumentError::Case::paymentReconciled);
+                }
+            }
+        }
+        std::vector<Uuid> lineIDs;
+        for (const JournalLine& line : entry.lines) lineIDs.push_back(line.id);
+        markEntryVoid(books, payment->entryID);
+        for (std::size_t i = 0; i < books.reconciliations.size(); ++i) {
+            const Reconciliation& reconciliation = books.reconciliations[i];
+            if (reconciliation.completedOn || reconciliation.clearedLineIDs.empty()) continue;
+            if (std::none_of(lineIDs.begin(), lineIDs.end(),
+                             [&](const Uuid& id) { return reconciliation.clearedLineIDs.contains(id); })) {
+                continue;
+            }
+            Reconciliation changed = reconciliation;
+            for (const Uuid& id : lineIDs) changed.clearedLineIDs.erase(id);
+            books.reconciliations.replace(i, std::move(changed));
+        }
+    }
+    document.payments.erase(payment);
+    DocumentIndex::replace(books.documents, *at, std::move(document));
+}
+
+} // namespace kelvo

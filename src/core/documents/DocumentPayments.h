@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstddef>
+
+#include "core/books/Workspace.h"
+
+namespace kelvo {
+
+// Payments and refunds against issued invoices and bills. Each posts one entry between a bank
+// or cash account (at the payment's rate) and the document's control account (at the
+// document's rate), with the realised exchange difference on a line of its own. They change
+// the books they are given and may throw after billing plan terms, so callers run them on a copy.
+
+/// Records a payment of `amount` (document currency) on `date` at `rate` into `bankAccountID`;
+/// on a plan billed each term it first bills, oldest first, the terms the payment needs.
+/// Returns the stored payment. Throws `DocumentError` (`notIssued`, `invalidAmount`,
+/// `overpayment` with the open amount, `missingAccount`), `LedgerError` and the other errors
+/// of billing and recording.
+Payment recordPayment(Workspace& books, const Uuid& documentID, LocalDate date, const Decimal& amount,
+                      const Decimal& rate, const Uuid& bankAccountID);
+
+/// Records a refund of `amount` (given positive, stored negative) of what was overpaid.
+/// Throws `DocumentError` (`notIssued`, `invalidAmount`, `noRefundDue`, `overpayment` with the
+/// refund due, `missingAccount`), `LedgerError` and the other errors of recording.
+Payment recordRefund(Workspace& books, const Uuid& documentID, LocalDate date, const Decimal& amount,
+                     const Decimal& rate, const Uuid& bankAccountID);
+
+/// Posts a payment (or with `refund` a refund) of the document at `documentAt` without the
+/// checks of the two operations above, and stores it. Throws `DocumentError::missingAccount`
+/// and the errors of recording, changing nothing.
+Payment settle(Workspace& books, std::size_t documentAt, LocalDate date, const Decimal& amount, const Decimal& rate,
+               const Uuid& bankAccountID, bool refund);
+
+/// Removes the payment `paymentID` from the document `documentID`: its entry becomes void and
+/// its lines are unticked in reconciliations in progress. Unknown ids do nothing. Throws,
+/// changing nothing: `LedgerError::periodClosed` for a payment in a closed period, then
+/// `DocumentError::paymentReconciled` when a finished reconciliation ticked one of its lines.
+void removePayment(Workspace& books, const Uuid& paymentID, const Uuid& documentID);
+
+} // namespace kelvo

@@ -1,0 +1,131 @@
+#include "core/documents/PaymentPreview.h"
+
+#include <charconv>
+
+#include "core/documents/DocumentFigures.h"
+#include "core/documents/DocumentPayments.h"
+#include "core/documents/DocumentPosting.h"
+#include "core/ledger/JournalIndex.h"
+
+namespace kelvo {
+
+namespace {
+
+/// The foreign part of the preview, from a payment posted on `copy`; none when any step fails.
+std::optional<PaymentPreview::Foreign> foreignPart(Workspace& copy, const Uuid& documentID, LocalDate date,
+                                                   const Decimal& amount, const Decimal& rate, const Uuid& bank,
+                                                   bool refund) {
+    Payment payment;
+    try {
+        if (refund) {
+            const std::optional<std::size_t> at = documentPosition(copy, documentID);
+            if (!at) return std::nullopt;
+            const BusinessDocument& document = copy.documents[*at];
+            const Decimal due = refundDue(document, taxCodesOf(copy));
+            if (document.status != DocumentStatus::issued || document.isCreditNote() || due.signum() <= 0 ||
+                amount > due) {
+                return std::nullopt;
+            }
+            payment = settle(copy, *at, date, amount, rate, bank, true);
+        } else {
+            payment = recordPayment(copy, documentID, date, amount, rate, bank);
+        }
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+    const std::optional<std::size_t> entryAt = JournalIndex::firstPosition(copy.entries, payment.entryID);
+    const std::optional<std::size_t> documentAt = documentPosition(copy, documentID);
+    if (!entryAt || !documentAt) return std::nullopt;
+    std::optional<Account> control;
+    std::optional<Account> fx;
+    try {
+        control = requiredControlAccount(copy, copy.documents[*documentAt]);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+    try {
+        fx = requiredFxAccount(copy);
+    } catch (const std::exception&) {
+    }
+    const int scale = copy.reporting.minorUnits();
+    Decimal booked;
+    Decimal received;
+    Decimal exchange;
+    for (const JournalLine& line : copy.entries[*entryAt].lines) {
+        const Decimal value = line.reportingAmount(scale);
+        if (line.accountID == control->id) booked += value;
+        if (line.accountID == bank) received += value;
+        if (fx && line.accountID == fx->id) exchange -= value;
+    }
+    PaymentPreview::Foreign result{booked.magnitude(), received.magnitude(), exchange, std::nullopt};
+    if (fx) result.accountID = fx->id;
+    return result;
+}
+
+} // namespace
+
+std::optional<PaymentPreview> paymentPreview(const Workspace& books, const Uuid& documentID, LocalDate date,
+                                             const Decimal& amount, const Decimal& rate,
+                                             const std::optional<Uuid>& bankAccountID, bool refund) {
+    const std::optional<std::size_t> at = documentPosition(books, documentID);
+    if (!at) return std::nullopt;
+    const BusinessDocument& document = books.documents[*at];
+    const std::vector<TaxCode> codes = taxCodesOf(books);
+    PaymentPreview preview{refund ? refundDue(document, codes) : leftToPay(document, codes), amount, std::nullopt};
+    if (document.currency == books.reporting || amount.isNaN() || rate.isNaN() || amount.signum() <= 0 ||
+        rate.signum() <= 0) {
+        return preview;
+    }
+    std::optional<Uuid> bank = bankAccountID;
+    if (!bank) {
+        for (const Account& account : books.accounts) {
+            if (account.isBank && !account.isArchived) {
+                bank = account.id;
+                break;
+            }
+        }
+    }
+    if (!bank) return preview;
+    // The copy shares every list with the books until the trial posting changes one.
+    Workspace copy = books;
+    preview.foreign = foreignPart(copy, documentID, date, amount, rate, *bank, refund);
+    return preview;
+}
+
+std::optional<Decimal> refreshedRate(const RateTable& rates, const CurrencyCode& currency,
+                                     const std::optional<Decimal>& typed, LocalDate from, LocalDate to) {
+    if (currency == rates.reporting || from == to) return std::nullopt;
+    const std::optional<Decimal> next = rates.rate(currency, to);
+    if (!next) return std::nullopt;
+    if (!typed) return next;
+    const std::optional<Decimal> old = rates.rate(currency, from);
+    if (old && *typed == *old) {
+        if (*typed == *next) return std::nullopt;
+        return next;
+    }
+    return std::nullopt;
+}
+
+PaymentTermsInput::PaymentTermsInput(std::string_view text) {
+    const std::string_view trimmed = trimmingSpacesAndTabs(text);
+    if (trimmed.empty()) return;
+    kind_ = Kind::invalid;
+    if (!std::all_of(trimmed.begin(), trimmed.end(), [](char c) { return c >= '0' && c <= '9'; })) return;
+    std::int64_t value = 0;
+    const auto [end, error] = std::from_chars(trimmed.data(), trimmed.data() + trimmed.size(), value);
+    if (error != std::errc() || end != trimmed.data() + trimmed.size()) return;
+    kind_ = Kind::days;
+    days_ = value;
+}
+
+std::optional<std::int64_t> PaymentTermsInput::days() const noexcept {
+    if (kind_ != Kind::days) return std::nullopt;
+    return days_;
+}
+
+std::optional<std::int64_t> clampedTerms(std::optional<std::int64_t> days) {
+    if (!days) return std::nullopt;
+    return *days < 0 ? 0 : *days;
+}
+
+} // namespace kelvo
