@@ -1,0 +1,11 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt">
+<context>
+    <name>Kelvo</name>
+    <message>
+        <source>Same as this computer</source>
+        <translation>Igual a este computador</translation>
+    </message>
+</context>
+</TS>
