@@ -20,7 +20,8 @@ namespace kelvo {
 /// Process-wide state: the language in use and the tables loaded so far, each loaded once and
 /// kept for the life of the process with the translations already looked up, so the lookup of
 /// `tr` on every redraw is one hash look-up. Needs no display and no application object: the
-/// MCP server mode uses `string` and the document texts too. Safe from any thread.
+/// MCP server mode uses `string` and the document texts too. `use` belongs on the main thread
+/// (it installs translators in the application); the look-ups are safe from any thread.
 class L10n {
 public:
     L10n() = delete;

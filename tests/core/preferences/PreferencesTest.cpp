@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <filesystem>
 #include <string>
 #include <thread>
 #include <vector>
@@ -115,6 +116,16 @@ TEST(PreferencesTest, BrokenFileReadsEmptyAndIsKeptAsideAtTheNextChange) {
 }
 
 TEST(PreferencesTest, UnreadableFileIsNeverWrittenOver) {
+    {
+        const TempFolder folder;
+        const auto path = folder / "preferences.json";
+        std::filesystem::create_directory(path); // something that exists but cannot be read
+        writeText(path / "keep", "x");
+        Preferences preferences(path);
+        EXPECT_TRUE(preferences.problem());
+        EXPECT_THROW(preferences.set("accent", "blue"), FileError);
+        EXPECT_EQ(readFile(path / "keep"), "x");
+    }
     if (::geteuid() == 0) GTEST_SKIP() << "the superuser reads every file";
     const TempFolder folder;
     const auto path = folder / "preferences.json";
