@@ -22,14 +22,10 @@ Locale languageLocale(AppLanguage language) {
 
 Locale separatorsLocale(Separators separators, AppLanguage language) {
     switch (separators) {
-    case Separators::language:
-        break;
-    case Separators::commaDot:
-        return Locale("en_US");
-    case Separators::dotComma:
-        return Locale("de_DE");
-    case Separators::spaceComma:
-        return Locale("fr_FR");
+    case Separators::language: break;
+    case Separators::commaDot: return Locale("en_US");
+    case Separators::dotComma: return Locale("de_DE");
+    case Separators::spaceComma: return Locale("fr_FR");
     }
     return languageLocale(language);
 }

@@ -25,8 +25,8 @@ public:
     FormatArgument(const char* text) : kind_(Kind::text), text_(text) {}
     /// A whole number, exactly.
     template <std::integral I>
-        requires(!std::same_as<I, bool> && !std::same_as<I, char>)
-    FormatArgument(I value) : kind_(Kind::integer), number_(value) {}
+    requires(!std::same_as<I, bool> && !std::same_as<I, char>) FormatArgument(I value)
+        : kind_(Kind::integer), number_(value) {}
     /// A decimal, with its own digits.
     FormatArgument(const Decimal& value) : kind_(Kind::decimal), number_(value) {}
     FormatArgument(bool) = delete;

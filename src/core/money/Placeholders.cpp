@@ -44,7 +44,8 @@ Token readToken(std::string_view format, std::size_t at) {
     if (next(i) >= '1' && next(i) <= '9') {
         std::size_t k = i;
         std::size_t position = 0;
-        while (isDigit(next(k)) && position <= maxPosition) position = position * 10 + static_cast<std::size_t>(next(k++) - '0');
+        while (isDigit(next(k)) && position <= maxPosition)
+            position = position * 10 + static_cast<std::size_t>(next(k++) - '0');
         if (next(k) != '$' || position > maxPosition) return token; // widths and the like are text
         token.position = position - 1;
         i = k + 1;
@@ -62,8 +63,10 @@ Token readToken(std::string_view format, std::size_t at) {
         break;
     case 'l':
         token.conversion = Conversion::integer;
-        if (next(i + 1) == 'd' || next(i + 1) == 'u') end = i + 2;
-        else if (next(i + 1) == 'l' && next(i + 2) == 'd') end = i + 3;
+        if (next(i + 1) == 'd' || next(i + 1) == 'u')
+            end = i + 2;
+        else if (next(i + 1) == 'l' && next(i + 2) == 'd')
+            end = i + 3;
         break;
     case 'f':
         token.conversion = Conversion::decimal;
@@ -81,8 +84,7 @@ Token readToken(std::string_view format, std::size_t at) {
         }
         break;
     }
-    default:
-        break;
+    default: break;
     }
     if (end == 0) return Token{};
     token.kind = Token::Kind::placeholder;
@@ -92,12 +94,9 @@ Token readToken(std::string_view format, std::size_t at) {
 
 bool fits(Conversion conversion, FormatArgument::Kind kind) {
     switch (conversion) {
-    case Conversion::object:
-        return true;
-    case Conversion::integer:
-        return kind == FormatArgument::Kind::integer;
-    case Conversion::decimal:
-        return kind != FormatArgument::Kind::text;
+    case Conversion::object: return true;
+    case Conversion::integer: return kind == FormatArgument::Kind::integer;
+    case Conversion::decimal: return kind != FormatArgument::Kind::text;
     }
     return false;
 }
@@ -111,19 +110,20 @@ const number::LocalizedNumberFormatter& formatterFor(const Locale& locale, int p
     key += std::to_string(precision);
     auto found = formatters.find(key);
     if (found != formatters.end()) return found->second;
-    auto formatter = number::NumberFormatter::withLocale(locale.toIcu())
-                         .grouping(UNUM_GROUPING_OFF)
-                         .roundingMode(UNUM_ROUND_HALFUP)
-                         .precision(precision < 0 ? number::Precision::unlimited()
-                                                  : number::Precision::fixedFraction(precision));
+    auto formatter =
+        number::NumberFormatter::withLocale(locale.toIcu())
+            .grouping(UNUM_GROUPING_OFF)
+            .roundingMode(UNUM_ROUND_HALFUP)
+            .precision(precision < 0 ? number::Precision::unlimited() : number::Precision::fixedFraction(precision));
     return formatters.emplace(std::move(key), std::move(formatter)).first->second;
 }
 
 void appendNumber(std::string& out, const Decimal& value, const Locale& locale, int precision) {
     const std::string digits = value.toString();
     UErrorCode status = U_ZERO_ERROR;
-    const number::FormattedNumber formatted = formatterFor(locale, precision)
-        .formatDecimal(icu::StringPiece(digits.data(), static_cast<int32_t>(digits.size())), status);
+    const number::FormattedNumber formatted =
+        formatterFor(locale, precision)
+            .formatDecimal(icu::StringPiece(digits.data(), static_cast<int32_t>(digits.size())), status);
     const icu::UnicodeString text = formatted.toString(status);
     if (U_FAILURE(status)) {
         out += digits;
@@ -154,9 +154,7 @@ std::string fill(std::string_view format, std::span<const FormatArgument> argume
         const Token token = readToken(format, at);
         switch (token.kind) {
         case Token::Kind::literal: // a "%" that starts no placeholder stays
-        case Token::Kind::percent:
-            out += '%';
-            break;
+        case Token::Kind::percent: out += '%'; break;
         case Token::Kind::placeholder: {
             const std::size_t index = token.position ? *token.position : nextInTurn++;
             if (index < arguments.size() && fits(token.conversion, arguments[index].kind()))

@@ -49,8 +49,7 @@ void makeFolders(const std::filesystem::path& folder) {
     struct stat info {};
     if (::stat(folder.c_str(), &info) == 0) return;
     makeFolders(folder.parent_path());
-    if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)
-        throw FileError(FileError::Case::write, folder, errno);
+    if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) throw FileError(FileError::Case::write, folder, errno);
 }
 
 } // namespace
@@ -84,8 +83,8 @@ void Preferences::refresh() const {
         stamp_.reset();
         readError_ = error == ENOENT || error == ENOTDIR ? 0 : error;
         broken_ = false;
-        problem_ = readError_ == 0 ? std::nullopt
-                                   : std::optional(FileError(FileError::Case::read, path_, error).what());
+        problem_ =
+            readError_ == 0 ? std::nullopt : std::optional(FileError(FileError::Case::read, path_, error).what());
         return;
     }
     const Stamp stamp{static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino),
@@ -126,6 +125,9 @@ void Preferences::set(std::string_view key, JSONValue value) {
     const std::lock_guard guard(mutex_);
     makeFolders(path_.parent_path());
     const ExclusiveLock lock(lockPath_);
+    // Read what is on disk now, whatever its stamp: a file replaced within one tick of the file
+    // system's clock by one of the same size, on an inode used again, has the same stamp.
+    stamp_.reset();
     refresh();
     // A file that exists but could not be read may hold settings: never write over it.
     if (readError_ != 0) throw FileError(FileError::Case::write, path_, readError_);

@@ -19,7 +19,7 @@ namespace kelvo {
 /// `Preferences` on the same file) has replaced it: each question compares the file's device,
 /// inode, size and modification time to the nanosecond with those of the copy in memory. A
 /// change takes an advisory lock (`flock` on ".<name>.lock" beside the file), reads what is on
-/// disk at that moment, changes the one key and writes the whole object back atomically, so
+/// disk at that moment (always), changes the one key and writes the whole object back atomically, so
 /// two processes changing different keys never undo each other, and keys this version of the
 /// program does not know survive. Keys are kept exactly as written.
 ///

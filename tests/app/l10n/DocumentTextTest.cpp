@@ -66,7 +66,8 @@ TEST(DocumentTextTest, LanguageSeparatorsEqualMoneyInTheLatinDigitLocale) {
             const DocumentText text{language, Separators::language,
                                     isoCode ? CurrencyDisplay::code : CurrencyDisplay::symbol};
             const Money money(dec("-98765.432"), CurrencyCode("EUR"));
-            EXPECT_EQ(text.money(money.amount, money.currency), money.formatted(Locale(code + "@numbers=latn"), isoCode));
+            EXPECT_EQ(text.money(money.amount, money.currency),
+                      money.formatted(Locale(code + "@numbers=latn"), isoCode));
         }
     }
 }
@@ -89,8 +90,7 @@ TEST(DocumentTextTest, FixedSeparatorsChangeOnlyTheNumberPart) {
          "EUR", "1\u202F234\u202F567,80\u00A0€"},
         {"code display", AppLanguage::en, Separators::dotComma, CurrencyDisplay::code, "1234.5", "USD",
          "USD\u00A01.234,50"},
-        {"no decimals", AppLanguage::en, Separators::spaceComma, CurrencyDisplay::symbol, "1234", "JPY",
-         "¥1\u202F234"},
+        {"no decimals", AppLanguage::en, Separators::spaceComma, CurrencyDisplay::symbol, "1234", "JPY", "¥1\u202F234"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -32,9 +32,15 @@ TEST(AppLanguageTest, RawValuesAreTheTenCodes) {
         const char* raw;
         std::optional<AppLanguage> expected;
     } cases[] = {
-        {"system", AppLanguage::system}, {"en", AppLanguage::en},      {"zh-Hans", AppLanguage::zh},
-        {"ar", AppLanguage::ar},         {"zh", std::nullopt},         {"zh_Hans", std::nullopt},
-        {"EN", std::nullopt},            {"en-US", std::nullopt},      {"", std::nullopt},
+        {"system", AppLanguage::system},
+        {"en", AppLanguage::en},
+        {"zh-Hans", AppLanguage::zh},
+        {"ar", AppLanguage::ar},
+        {"zh", std::nullopt},
+        {"zh_Hans", std::nullopt},
+        {"EN", std::nullopt},
+        {"en-US", std::nullopt},
+        {"", std::nullopt},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.raw);

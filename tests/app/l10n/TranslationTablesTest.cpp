@@ -125,8 +125,8 @@ TEST(TranslationTablesTest, EveryTableTranslatesEveryKeyWithItsPlaceholders) {
     ASSERT_FALSE(keys.empty());
     for (std::string_view language : tableLanguages) {
         SCOPED_TRACE(std::string(language));
-        const auto table =
-            readTable(fs::path(KELVO_SOURCE_DIR) / "resources" / "translations" / ("kelvo_" + std::string(language) + ".ts"));
+        const auto table = readTable(fs::path(KELVO_SOURCE_DIR) / "resources" / "translations" /
+                                     ("kelvo_" + std::string(language) + ".ts"));
         for (const std::string& key : keys) {
             const auto found = table.find(key);
             if (found == table.end()) {

@@ -40,7 +40,10 @@ TEST(PlaceholdersTest, FillsEachConversionFromItsArgument) {
         {"positional does not move the turn", "%2$@ %@ %@", {"a", "b"}, "en_US", "b a b"},
         {"positional precision", "%1$.3f", {dec("2")}, "en_US", "2.000"},
         {"doubled percent without arguments", "%@%% of weekly limit", {"80"}, "en_US", "80% of weekly limit"},
-        {"large decimal keeps its digits", "%@", {dec("12345678901234567890.123456789")}, "en_US",
+        {"large decimal keeps its digits",
+         "%@",
+         {dec("12345678901234567890.123456789")},
+         "en_US",
          "12345678901234567890.123456789"},
     };
     for (const auto& c : cases) {
@@ -88,7 +91,8 @@ TEST(PlaceholdersTest, HostileFormatsLeaveUnusablePlaceholdersAsWritten) {
 TEST(PlaceholdersTest, ListsPlaceholdersByArgumentWhateverTheirOrder) {
     using P = Placeholders::Placeholder;
     const std::vector<P> source = Placeholders::of("%@ owes %.2f since %@ (%%)");
-    EXPECT_EQ(source, (std::vector<P>{{0, Conversion::object, 0}, {1, Conversion::decimal, 2}, {2, Conversion::object, 0}}));
+    EXPECT_EQ(source,
+              (std::vector<P>{{0, Conversion::object, 0}, {1, Conversion::decimal, 2}, {2, Conversion::object, 0}}));
     EXPECT_EQ(Placeholders::of("%3$@ : %1$@ doit %2$.2f"), source);
     EXPECT_NE(Placeholders::of("%@ owes %.0f since %@"), source);
     EXPECT_NE(Placeholders::of("%@ owes since %@"), source);

@@ -45,8 +45,9 @@ TEST(PreferencesTest, UnknownKeysAndTheirValuesSurviveAChange) {
     preferences.remove("AppleLanguages");
 
     EXPECT_EQ(JSONValue::parse(readFile(path)),
-              JSONValue::makeObject({{"Later.Key", JSONValue::makeObject({{"nested", JSONValue::makeArray({1, "two", nullptr})}})},
-                                     {"chatWidth", 420}}));
+              JSONValue::makeObject(
+                  {{"Later.Key", JSONValue::makeObject({{"nested", JSONValue::makeArray({1, "two", nullptr})}})},
+                   {"chatWidth", 420}}));
 }
 
 TEST(PreferencesTest, SeesWhatAnotherWriterChangedAndKeepsItsKeys) {
