@@ -148,6 +148,7 @@ TEST_F(L10nTest, TrFillsArgumentsCollapsesPeriodsAndUndoublesPercent) {
 }
 
 TEST_F(L10nTest, UseSwitchesQtTextsAndLayoutDirection) {
+    if (QCoreApplication::instance() == nullptr) GTEST_SKIP() << "needs a running application";
     L10n::use(AppLanguage::ar);
     EXPECT_EQ(QGuiApplication::layoutDirection(), Qt::RightToLeft);
     EXPECT_NE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
