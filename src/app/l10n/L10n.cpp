@@ -69,6 +69,9 @@ struct State {
     // Qt's own texts in the interface language, installed in the application.
     std::unique_ptr<QTranslator> qtTexts;
     QTranslator* installed = nullptr;
+    // The application and language the translators above were installed for.
+    const QCoreApplication* appliedTo = nullptr;
+    AppLanguage appliedLanguage = AppLanguage::en;
 
     // The table of `language`, loaded at its first use and kept; nullptr when it has none (a
     // language without a table is looked for again next time).
@@ -115,6 +118,10 @@ void L10n::use(AppLanguage language) {
 
     QCoreApplication* application = QCoreApplication::instance();
     if (application == nullptr) return;
+    // Installing translators tells every widget to translate itself again: only on a change.
+    if (s.appliedTo == application && s.appliedLanguage == chosen) return;
+    s.appliedTo = application;
+    s.appliedLanguage = chosen;
     if (s.installed != nullptr) QCoreApplication::removeTranslator(s.installed);
     s.installed = nullptr;
     if (s.qtTexts) QCoreApplication::removeTranslator(s.qtTexts.get());

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QGuiApplication>
 
 #include <string>
@@ -162,7 +163,23 @@ TEST_F(L10nTest, UseSwitchesQtTextsAndLayoutDirection) {
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
     EXPECT_EQ(tr(translatedKey), QStringLiteral("Sama seperti komputer ini"));
 
+    // Choosing the language in use again changes nothing, so widgets are not told to
+    // translate themselves again.
+    struct LanguageChanges : QObject {
+        int count = 0;
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::LanguageChange) ++count;
+            return false;
+        }
+    } changes;
+    QCoreApplication::instance()->installEventFilter(&changes);
+    L10n::use(AppLanguage::id);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(changes.count, 0);
     L10n::use(AppLanguage::en);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_GT(changes.count, 0);
+    QCoreApplication::instance()->removeEventFilter(&changes);
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
     EXPECT_EQ(QCoreApplication::translate(L10n::context, translatedKey), QString::fromUtf8(translatedKey));
 }
