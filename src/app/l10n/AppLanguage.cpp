@@ -18,7 +18,7 @@ std::string minimalIdentifier(const std::string& preferred) {
     char canonical[ULOC_FULLNAME_CAPACITY] = {};
     UErrorCode status = U_ZERO_ERROR;
     // Language tags ("zh-Hant-TW") and POSIX names ("pt_BR.UTF-8", "sr_RS@latin") both become
-    // ICU names; a POSIX name's character set is no part of its language.
+    // ICU names. The "-" of a character set ("UTF-8") does not make a POSIX name a tag.
     const std::string name = preferred.substr(0, preferred.find_first_of(".@"));
     if (name.find('-') != std::string::npos)
         uloc_forLanguageTag(name.c_str(), canonical, sizeof canonical, nullptr, &status);
