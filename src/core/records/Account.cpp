@@ -33,8 +33,8 @@ std::string Account::displayName() const { return code + " \u00B7 " + name; }
 
 void JsonCoding<Side>::encode(JsonWriter& writer, Side side) { writer.writeString(side.rawValue()); }
 
-Side JsonCoding<Side>::decode(JsonNode node, DecodeContext&) {
-    const std::string_view text = detail::decodeString(node);
+Side JsonCoding<Side>::decode(JsonPullReader& reader, DecodeContext&) {
+    const std::string_view text = detail::decodeString(reader);
     if (auto side = Side::fromRawValue(text)) return *side;
     detail::throwUnknownCase(text);
 }
@@ -43,8 +43,8 @@ void JsonCoding<AccountType>::encode(JsonWriter& writer, AccountType type) {
     writer.writeString(type.rawValue());
 }
 
-AccountType JsonCoding<AccountType>::decode(JsonNode node, DecodeContext&) {
-    const std::string_view text = detail::decodeString(node);
+AccountType JsonCoding<AccountType>::decode(JsonPullReader& reader, DecodeContext&) {
+    const std::string_view text = detail::decodeString(reader);
     if (auto type = AccountType::fromRawValue(text)) return *type;
     detail::throwUnknownCase(text);
 }

@@ -114,14 +114,14 @@ struct Account {
 template <>
 struct JsonCoding<Side> {
     static void encode(JsonWriter& writer, Side side);
-    static Side decode(JsonNode node, DecodeContext& context);
+    static Side decode(JsonPullReader& reader, DecodeContext& context);
 };
 
 /// A type as its raw text; any other text ("Asset" included) fails to read.
 template <>
 struct JsonCoding<AccountType> {
     static void encode(JsonWriter& writer, AccountType type);
-    static AccountType decode(JsonNode node, DecodeContext& context);
+    static AccountType decode(JsonPullReader& reader, DecodeContext& context);
 };
 
 } // namespace kelvo
