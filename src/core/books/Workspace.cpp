@@ -4,7 +4,6 @@
 
 #include "core/platform/FileIO.h"
 #include "core/json/JsonFileSink.h"
-#include "core/json/JsonReader.h"
 
 namespace kelvo {
 
@@ -51,20 +50,26 @@ const std::array<DefaultAccount, 24>& defaultChart() {
     return chart;
 }
 
-// The "version" member of a document, when it is there and an integer; anything else is left
-// to the full decoding, which reports it with its path.
-std::optional<std::int64_t> declaredVersion(JsonNode root) {
-    if (!root.isObject()) {
-        return std::nullopt;
-    }
-    const auto node = root.find("version");
-    if (!node || !node->isNumber()) {
-        return std::nullopt;
-    }
+// The "version" member of the top object, when it is there and a whole number; nothing for a
+// text that is not an object or not JSON. Only read after the books failed to read, to tell
+// books of a later version from broken ones.
+std::optional<std::int64_t> declaredVersion(std::string_view bytes) {
     try {
+        JsonPullReader reader(bytes);
+        if (reader.peek() != JsonKind::object) {
+            return std::nullopt;
+        }
+        std::optional<std::int64_t> version;
         DecodeContext context;
-        return JsonCoding<std::int64_t>::decode(*node, context);
-    } catch (const DecodingError&) {
+        reader.readObject([&](std::string_view key) {
+            if (key == "version" && reader.peek() == JsonKind::number) {
+                version = JsonCoding<std::int64_t>::decode(reader, context);
+            } else {
+                reader.skipValue();
+            }
+        });
+        return version;
+    } catch (const Error&) {
         return std::nullopt;
     }
 }
@@ -136,19 +141,19 @@ Workspace Workspace::decode(std::string_view bytes, std::optional<LocalDate> sav
     if (savedOn) {
         context.userInfo.emplace(std::string(TaxSettings::savedOnKey), savedOn->toString());
     }
-    // Files this program wrote take the fast road; anything it is unsure of is read again
-    // through the document, which gives the exact value or error.
-    if (auto books = tryDecodeJsonFast<Workspace>(bytes, context)) {
-        if (books->version > currentVersion) {
-            throw WorkspaceError::newerVersion(books->version);
+    try {
+        Workspace books = decodeJson<Workspace>(bytes, context);
+        if (books.version > currentVersion) {
+            throw WorkspaceError::newerVersion(books.version);
         }
-        return std::move(*books);
+        return books;
+    } catch (const DecodingError&) {
+        // A later version may store its parts otherwise: say so rather than name the part.
+        if (const auto version = declaredVersion(bytes); version && *version > currentVersion) {
+            throw WorkspaceError::newerVersion(*version);
+        }
+        throw;
     }
-    const JsonDocument document = JsonReader::parse(bytes);
-    if (const auto version = declaredVersion(document.root()); version && *version > currentVersion) {
-        throw WorkspaceError::newerVersion(*version);
-    }
-    return decodeJson<Workspace>(document.root(), context);
 }
 
 Workspace Workspace::read(const std::filesystem::path& path) {
@@ -182,17 +187,7 @@ void JsonCoding<Workspace>::encode(JsonWriter& writer, const Workspace& books) {
     writer.endObject();
 }
 
-Workspace JsonCoding<Workspace>::decode(JsonNode node, DecodeContext& context) {
-    static constexpr auto fields = Workspace::jsonFields();
-    Workspace books;
-    detail::decodeFields(node, &books, fields.entries.data(), fields.entries.size(), context);
-    if (const auto rates = node.find("rates"); !rates || rates->isNull()) {
-        books.rates = RateTable(books.reporting, {});
-    }
-    return books;
-}
-
-Workspace JsonFastCoding<Workspace>::decode(JsonPullReader& reader, DecodeContext& context) {
+Workspace JsonCoding<Workspace>::decode(JsonPullReader& reader, DecodeContext& context) {
     static constexpr auto fields = Workspace::jsonFields();
     static constexpr std::size_t ratesField = [] {
         for (std::size_t i = 0; i < fields.entries.size(); ++i) {
@@ -204,7 +199,7 @@ Workspace JsonFastCoding<Workspace>::decode(JsonPullReader& reader, DecodeContex
     }();
     Workspace books;
     std::uint64_t present[(fields.entries.size() + 63) / 64] = {};
-    detail::decodeFieldsFast(reader, &books, fields.entries.data(), fields.entries.size(), context, present);
+    detail::decodeFields(reader, &books, fields.entries.data(), fields.entries.size(), context, present);
     if ((present[ratesField / 64] & (std::uint64_t{1} << (ratesField % 64))) == 0) {
         books.rates = RateTable(books.reporting, {});
     }

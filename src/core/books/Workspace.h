@@ -248,12 +248,6 @@ struct Workspace {
 template <>
 struct JsonCoding<Workspace> {
     static void encode(JsonWriter& writer, const Workspace& books);
-    static Workspace decode(JsonNode node, DecodeContext& context);
-};
-
-/// The books file read the fast way, with the same rule for an absent "rates".
-template <>
-struct JsonFastCoding<Workspace> {
     static Workspace decode(JsonPullReader& reader, DecodeContext& context);
 };
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/json/JsonError.h"
-#include "core/json/JsonSyntax.h"
+#include "core/base/NumberText.h"
 
 namespace kelvo {
 
@@ -126,7 +126,7 @@ void JsonBuilder::addBool(bool value) {
 }
 
 void JsonBuilder::addNumber(std::string_view text) {
-    if (!JsonSyntax::isNumber(text)) {
+    if (!NumberText::isJsonNumber(text)) {
         throw JsonError(JsonErrorCase::invalidNumber, JsonError::npos,
                         "\"" + std::string(text) + "\" is not a JSON number");
     }
