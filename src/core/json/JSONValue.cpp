@@ -85,7 +85,7 @@ private:
         }
         if (result.ec != std::errc() || result.ptr != text.data() + text.size()) {
             throw JsonError(JsonErrorCase::invalidNumber, offsetOf(text),
-                            "the number " + std::string(text) + " is too large");
+                            "the number " + quotedValue(text) + " is too large");
         }
         return value;
     }

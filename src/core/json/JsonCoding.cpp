@@ -97,17 +97,17 @@ std::uint64_t wholeMagnitude(JsonNode node, WholeNumber& number) {
         return number.magnitude;
     case WholeResult::fraction:
         throw DecodingError(DecodingErrorCase::invalidValue,
-                            "expected a whole number, found " + std::string(node.numberText()));
+                            "expected a whole number, found " + quotedValue(node.numberText()));
     case WholeResult::tooLarge:
         break;
     }
     throw DecodingError(DecodingErrorCase::invalidValue,
-                        "the number " + std::string(node.numberText()) + " is out of range");
+                        "the number " + quotedValue(node.numberText()) + " is out of range");
 }
 
 [[noreturn]] void outOfRange(JsonNode node) {
     throw DecodingError(DecodingErrorCase::invalidValue,
-                        "the number " + std::string(node.numberText()) + " is out of range");
+                        "the number " + quotedValue(node.numberText()) + " is out of range");
 }
 
 } // namespace
@@ -255,7 +255,7 @@ std::size_t findPayloadCase(JsonNode node, const std::string_view* names, std::s
 }
 
 void throwUnknownCase(std::string_view text) {
-    throw DecodingError(DecodingErrorCase::unknownCase, "unknown case \"" + std::string(text) + "\"");
+    throw DecodingError(DecodingErrorCase::unknownCase, "unknown case \"" + quotedValue(text) + "\"");
 }
 
 } // namespace kelvo::detail

@@ -19,7 +19,7 @@ Decimal decodeDecimal(JsonNode node) {
         return *value;
     }
     throw DecodingError(DecodingErrorCase::invalidValue,
-                        "the number " + std::string(node.numberText()) + " is out of range");
+                        "the number " + quotedValue(node.numberText()) + " is out of range");
 }
 
 void encodeUuid(JsonWriter& writer, const Uuid& value) {
@@ -32,7 +32,7 @@ Uuid decodeUuid(JsonNode node) {
     if (auto value = Uuid::parse(text)) {
         return *value;
     }
-    throw DecodingError(DecodingErrorCase::invalidValue, "\"" + std::string(text) + "\" is not an id");
+    throw DecodingError(DecodingErrorCase::invalidValue, "\"" + quotedValue(text) + "\" is not an id");
 }
 
 void encodeLocalDate(JsonWriter& writer, const LocalDate& value) { writer.writeString(value.toString()); }
@@ -42,7 +42,7 @@ LocalDate decodeLocalDate(JsonNode node) {
     if (auto value = LocalDate::parse(text)) {
         return *value;
     }
-    throw DecodingError(DecodingErrorCase::invalidValue, "Invalid date " + std::string(text));
+    throw DecodingError(DecodingErrorCase::invalidValue, "Invalid date " + quotedValue(text));
 }
 
 Decimal readDecimalFast(JsonPullReader& reader) {

@@ -253,7 +253,7 @@ void JsonWriter::writeDouble(double value) {
 void JsonWriter::writeNumber(std::string_view text) {
     if (!JsonSyntax::isNumber(text)) {
         throw JsonError(JsonErrorCase::invalidNumber, JsonError::npos,
-                        "\"" + std::string(text) + "\" is not a JSON number");
+                        "\"" + quotedValue(text) + "\" is not a JSON number");
     }
     beforeValue();
     out_.append(text);

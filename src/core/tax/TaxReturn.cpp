@@ -343,7 +343,7 @@ TaxReturn taxReturn(const Workspace& books, const Account& account, const std::v
                     const TaxPeriod& period, const TaxPaymentMatch& match) {
     const TaxAccount taxAccount{account, codes};
     const TaxReturnRequest request{&taxAccount, period, &match};
-    return std::move(taxReturns(books, books.ledger(), std::span(&request, 1)).front());
+    return std::move(taxReturns(books, ledgerOf(books), std::span(&request, 1)).front());
 }
 
 std::vector<TaxReturn> taxReturns(const Workspace& books, LocalDate today) {
@@ -388,7 +388,7 @@ std::vector<TaxReturn> taxReturns(const Workspace& books, LocalDate today) {
         }
     }
 
-    std::vector<TaxReturn> results = taxReturns(books, books.ledger(), requests);
+    std::vector<TaxReturn> results = taxReturns(books, ledgerOf(books), requests);
     std::stable_sort(results.begin(), results.end(), [](const TaxReturn& a, const TaxReturn& b) {
         if (a.period.start != b.period.start) return a.period.start > b.period.start;
         return a.account.code < b.account.code;
@@ -399,7 +399,7 @@ std::vector<TaxReturn> taxReturns(const Workspace& books, LocalDate today) {
 TaxAccountCheck taxAccountCheck(const Workspace& books, const TaxReturn& taxReturn, LocalDate today) {
     const LocalDate day = std::min(today, taxReturn.period.end);
     TaxAccountCheck check;
-    check.ledger = books.ledger().balance(taxReturn.account, day);
+    check.ledger = ledgerOf(books).balance(taxReturn.account, day);
     for (const TaxReturn& other : taxReturns(books, today)) {
         if (other.account.id == taxReturn.account.id && other.period.start <= day) {
             check.returns += other.stillOwed(day);
