@@ -31,6 +31,8 @@
 #include "core/ledger/LedgerStatements.h"
 #include "core/books/Workspace.h"
 #include "core/books/WorkspaceFile.h"
+#include "core/platform/FileIO.h"
+#include "core/ledger/Ledger.h"
 
 namespace {
 
@@ -48,7 +50,7 @@ LocalDate lastEntryDate(const Workspace& books) {
 }
 
 void printTrialBalance(const Workspace& books) {
-    const Ledger ledger = books.ledger();
+    const Ledger ledger = ledgerOf(books);
     const std::vector<TrialBalanceRow> rows = trialBalance(ledger, lastEntryDate(books));
     std::string out;
     out.reserve(rows.size() * 64);
@@ -71,7 +73,7 @@ void printTrialBalance(const Workspace& books) {
 }
 
 void printNative(const Workspace& books) {
-    const Ledger ledger = books.ledger();
+    const Ledger ledger = ledgerOf(books);
     std::map<std::pair<std::string, std::string>, Decimal> sums;
     std::unordered_map<Uuid, const Account*> byID;
     for (const auto& account : books.accounts.elements()) byID.emplace(account->id, account.get());
@@ -138,6 +140,7 @@ void printStats(const std::filesystem::path& path) {
 } // namespace
 
 int main(int argc, char** argv) {
+    kelvo::ignoreFileSizeSignal();
     std::string_view mode;
     int fileArg = 1;
     if (argc == 3 && (std::string_view(argv[1]) == "--native" || std::string_view(argv[1]) == "--stats")) {

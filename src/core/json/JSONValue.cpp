@@ -40,7 +40,7 @@ JSONValue readValue(JsonPullReader& reader) {
         if (const auto number = NumberText::readDouble(text)) {
             return JSONValue(*number);
         }
-        throw JsonError(JsonErrorCase::invalidNumber, at, "the number " + std::string(text) + " is too large");
+        throw JsonError(JsonErrorCase::invalidNumber, at, "the number " + quotedValue(text) + " is too large");
     }
     case JsonKind::string:
         return JSONValue(reader.readString());

@@ -9,7 +9,7 @@ namespace kelvo::detail {
 namespace {
 
 [[noreturn]] void outOfRange(std::string_view text) {
-    throw DecodingError(DecodingErrorCase::invalidValue, "the number " + std::string(text) + " is out of range");
+    throw DecodingError(DecodingErrorCase::invalidValue, "the number " + quotedValue(text) + " is out of range");
 }
 
 /// The magnitude of a whole number read from `reader`, with its sign in `number` and its text
@@ -21,7 +21,7 @@ std::uint64_t wholeMagnitude(JsonPullReader& reader, NumberText::Whole& number, 
     case NumberText::WholeReading::ok:
         return number.magnitude;
     case NumberText::WholeReading::fraction:
-        throw DecodingError(DecodingErrorCase::invalidValue, "expected a whole number, found " + std::string(text));
+        throw DecodingError(DecodingErrorCase::invalidValue, "expected a whole number, found " + quotedValue(text));
     case NumberText::WholeReading::tooLarge:
         break;
     }
@@ -164,7 +164,7 @@ void encodeCaseName(JsonWriter& writer, std::string_view name) {
 }
 
 void throwUnknownCase(std::string_view text) {
-    throw DecodingError(DecodingErrorCase::unknownCase, "unknown case \"" + std::string(text) + "\"");
+    throw DecodingError(DecodingErrorCase::unknownCase, "unknown case \"" + quotedValue(text) + "\"");
 }
 
 DecodingError wrongCaseCount() {

@@ -16,7 +16,7 @@ Decimal decodeDecimal(JsonPullReader& reader) {
     if (auto value = Decimal::parse(text)) {
         return *value;
     }
-    throw DecodingError(DecodingErrorCase::invalidValue, "the number " + std::string(text) + " is out of range");
+    throw DecodingError(DecodingErrorCase::invalidValue, "the number " + quotedValue(text) + " is out of range");
 }
 
 void encodeUuid(JsonWriter& writer, const Uuid& value) {
@@ -29,7 +29,7 @@ Uuid decodeUuid(JsonPullReader& reader) {
     if (auto value = Uuid::parse(text)) {
         return *value;
     }
-    throw DecodingError(DecodingErrorCase::invalidValue, "\"" + std::string(text) + "\" is not an id");
+    throw DecodingError(DecodingErrorCase::invalidValue, "\"" + quotedValue(text) + "\" is not an id");
 }
 
 void encodeLocalDate(JsonWriter& writer, const LocalDate& value) { writer.writeString(value.toString()); }
@@ -39,7 +39,7 @@ LocalDate decodeLocalDate(JsonPullReader& reader) {
     if (auto value = LocalDate::parse(text)) {
         return *value;
     }
-    throw DecodingError(DecodingErrorCase::invalidValue, "Invalid date " + std::string(text));
+    throw DecodingError(DecodingErrorCase::invalidValue, "Invalid date " + quotedValue(text));
 }
 
 } // namespace kelvo::detail

@@ -252,7 +252,7 @@ void JsonWriter::writeDouble(double value) {
 void JsonWriter::writeNumber(std::string_view text) {
     if (!NumberText::isJsonNumber(text)) {
         throw JsonError(JsonErrorCase::invalidNumber, JsonError::npos,
-                        "\"" + std::string(text) + "\" is not a JSON number");
+                        "\"" + quotedValue(text) + "\" is not a JSON number");
     }
     beforeValue();
     out_.append(text);
