@@ -1,0 +1,46 @@
+#include "core/provider/AIClientRecords.h"
+
+#include <unicode/unistr.h>
+
+#include <algorithm>
+
+#include "core/base/UnicodeText.h"
+#include "core/platform/FileIO.h"
+
+namespace kelvo {
+
+std::optional<AIAttachment> AIAttachment::fromFile(const std::filesystem::path& path) {
+    AIAttachment attachment;
+    try {
+        attachment.data = readFile(path);
+    } catch (const Error&) {
+        return std::nullopt;
+    }
+    attachment.name = path.filename().string();
+    std::string extension = path.extension().string();
+    if (!extension.empty()) extension.erase(0, 1);
+    extension = UnicodeText::lowercased(extension);
+    if (extension == "png") {
+        attachment.mime = "image/png";
+    } else if (extension == "jpg" || extension == "jpeg") {
+        attachment.mime = "image/jpeg";
+    } else if (extension == "gif") {
+        attachment.mime = "image/gif";
+    } else if (extension == "webp") {
+        attachment.mime = "image/webp";
+    } else if (extension == "pdf") {
+        attachment.mime = "application/pdf";
+    } else {
+        attachment.mime = "text/plain";
+    }
+    return attachment;
+}
+
+std::string AIAttachment::textContent() const {
+    const std::size_t length = std::min<std::size_t>(data.size(), 200'000);
+    std::string text;
+    icu::UnicodeString::fromUTF8(icu::StringPiece(data.data(), static_cast<std::int32_t>(length))).toUTF8String(text);
+    return text;
+}
+
+} // namespace kelvo
