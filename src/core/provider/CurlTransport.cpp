@@ -173,7 +173,9 @@ HttpResult CurlTransport::exchange(const HttpRequest& request, const CancelToken
         // Another server would receive the key header: hand the redirect back unfollowed.
         if (!target || !sameServer(*origin, *target)) return std::move(single.result);
         current.url = target->text;
-        if (single.result.status == 303) {
+        // As browsers do: a POST answered with 301, 302 or 303 goes on as a GET without body.
+        const int status = single.result.status;
+        if (status == 303 || (current.method == "POST" && (status == 301 || status == 302))) {
             current.method = "GET";
             current.body.clear();
         }

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "core/provider/AIClient.h"
+#include "core/platform/FileIO.h"
 #include "support/ScriptedTransport.h"
+#include "support/TempFolder.h"
 
 namespace kelvo {
 namespace {
@@ -184,6 +186,25 @@ TEST(UserMessageTest, AttachmentTextIsCutAtTwoHundredThousandBytes) {
     data += "é" + std::string(100'000, 'b');
     const std::string text = file("t", "text/plain", data).textContent();
     EXPECT_EQ(text, std::string(199'999, 'a') + "\xEF\xBF\xBD");
+}
+
+TEST(AttachmentTest, TypeFollowsTheExtensionInAnyCase) {
+    test::TempFolder folder;
+    struct Case {
+        std::string name;
+        std::string mime;
+    };
+    for (const Case& c : std::vector<Case>{{"scan.JPG", "image/jpeg"}, {"a.jpeg", "image/jpeg"}, {"b.webp", "image/webp"},
+                                           {"c.Pdf", "application/pdf"}, {"notes", "text/plain"}, {"d.csv", "text/plain"}}) {
+        writeFileAtomically(folder.path() / c.name, "bytes");
+        const auto attachment = AIAttachment::fromFile(folder.path() / c.name);
+        ASSERT_TRUE(attachment) << c.name;
+        EXPECT_EQ(attachment->mime, c.mime) << c.name;
+        EXPECT_EQ(attachment->name, c.name);
+        EXPECT_EQ(attachment->data, "bytes");
+    }
+    EXPECT_FALSE(AIAttachment::fromFile(folder.path() / "missing.txt"));
+    EXPECT_FALSE(AIAttachment::fromFile(folder.path()));
 }
 
 TEST(ToolResultsTest, OneMessagePerFormatRule) {
