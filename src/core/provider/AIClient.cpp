@@ -1,12 +1,11 @@
 #include "core/provider/AIClient.h"
 
-#include <unicode/unistr.h>
-
 #include <algorithm>
 #include <array>
 #include <atomic>
 #include <cmath>
 
+#include "core/provider/ProviderJSON.h"
 #include "core/provider/ProviderURL.h"
 
 namespace kelvo {
@@ -20,20 +19,6 @@ std::string fillPlaceholder(std::string_view format, std::string_view argument) 
 }
 
 std::atomic<AIClient::Localize> installedLocalize{&fillPlaceholder};
-
-/// The first `limit` bytes as UTF-8, invalid sequences (and a character cut at the end)
-/// replaced by U+FFFD.
-std::string utf8Prefix(std::string_view data, std::size_t limit) {
-    const std::size_t length = std::min(data.size(), limit);
-    std::string text;
-    icu::UnicodeString::fromUTF8(icu::StringPiece(data.data(), static_cast<std::int32_t>(length))).toUTF8String(text);
-    return text;
-}
-
-std::optional<std::string> textAt(const JSONValue& value, std::string_view key) {
-    const JSONValue* member = value[key];
-    return member ? member->string() : std::nullopt;
-}
 
 bool isRetriedStatus(int status) {
     static constexpr std::array<int, 7> retried{408, 429, 500, 502, 503, 504, 529};
@@ -172,11 +157,11 @@ JSONValue AIClient::call(const HttpRequest& request, const CancelToken& cancel) 
 
 AIError AIClient::error(int status, const JSONValue& json, std::string_view data, std::string_view name) {
     std::optional<std::string> detail;
-    if (const JSONValue* inner = json["error"]) detail = textAt(*inner, "message");
-    if (!detail) detail = textAt(json, "error");
-    if (!detail) detail = textAt(json, "message");
-    if (!detail) detail = textAt(json, "detail");
-    if (!detail) detail = utf8Prefix(data, 300);
+    if (const JSONValue* inner = json["error"]) detail = ProviderJSON::text(*inner, "message");
+    if (!detail) detail = ProviderJSON::text(json, "error");
+    if (!detail) detail = ProviderJSON::text(json, "message");
+    if (!detail) detail = ProviderJSON::text(json, "detail");
+    if (!detail) detail = ProviderJSON::utf8Prefix(data, 300);
     const std::string who(name);
     std::string message;
     if (status == 401 || status == 403) {

@@ -123,6 +123,10 @@ public:
     [[nodiscard]] Check check(const std::vector<AIModel>& keeping, int testLimit, const CancelToken& cancel) const;
 
 private:
+    /// The request of one chat turn in the provider's format.
+    [[nodiscard]] HttpRequest chatRequest(std::string_view model, std::string_view system,
+                                          const std::vector<AITool>& tools, const std::vector<JSONValue>& messages,
+                                          std::string_view effort, int maxTokens, std::optional<double> timeout) const;
     /// The reply of a one-shot chat request read in the provider's format; throws the
     /// wrong-format error or an error carried inside the reply.
     [[nodiscard]] AIReply readReply(const JSONValue& reply) const;

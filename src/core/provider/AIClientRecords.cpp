@@ -1,11 +1,8 @@
 #include "core/provider/AIClientRecords.h"
 
-#include <unicode/unistr.h>
-
-#include <algorithm>
-
 #include "core/base/UnicodeText.h"
 #include "core/platform/FileIO.h"
+#include "core/provider/ProviderJSON.h"
 
 namespace kelvo {
 
@@ -37,10 +34,7 @@ std::optional<AIAttachment> AIAttachment::fromFile(const std::filesystem::path& 
 }
 
 std::string AIAttachment::textContent() const {
-    const std::size_t length = std::min<std::size_t>(data.size(), 200'000);
-    std::string text;
-    icu::UnicodeString::fromUTF8(icu::StringPiece(data.data(), static_cast<std::int32_t>(length))).toUTF8String(text);
-    return text;
+    return ProviderJSON::utf8Prefix(data, 200'000);
 }
 
 } // namespace kelvo

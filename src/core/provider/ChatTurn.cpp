@@ -37,19 +37,22 @@ AIReply AIClient::readReply(const JSONValue& reply) const {
     return parseOpenAI(reply);
 }
 
+HttpRequest AIClient::chatRequest(std::string_view model, std::string_view system, const std::vector<AITool>& tools,
+                                  const std::vector<JSONValue>& messages, std::string_view effort, int maxTokens,
+                                  std::optional<double> timeout) const {
+    if (provider_.apiFormat() == AIFormat::anthropic) {
+        const AnthropicBody body = anthropicBody(model, system, tools, messages, effort, maxTokens,
+                                                 provider_.kind == AIProviderKind::anthropic);
+        return request("/messages", body.body, body.headers, timeout);
+    }
+    return request("/chat/completions", openAIBody(provider_.kind, model, system, tools, messages, effort, maxTokens),
+                   {}, timeout);
+}
+
 AIReply AIClient::send(const AIModel& model, std::string_view system, const std::vector<AITool>& tools,
                        const std::vector<JSONValue>& messages, std::string_view effort, int maxTokens,
                        std::optional<double> timeout, const CancelToken& cancel) const {
-    HttpRequest built;
-    if (provider_.apiFormat() == AIFormat::anthropic) {
-        AnthropicBody body = anthropicBody(model.id, system, tools, messages, effort, maxTokens,
-                                           provider_.kind == AIProviderKind::anthropic);
-        built = request("/messages", body.body, body.headers, timeout);
-    } else {
-        built = request("/chat/completions", openAIBody(provider_.kind, model.id, system, tools, messages, effort, maxTokens),
-                        {}, timeout);
-    }
-    return readReply(call(built, cancel));
+    return readReply(call(chatRequest(model.id, system, tools, messages, effort, maxTokens, timeout), cancel));
 }
 
 JSONValue AIClient::userMessage(std::string_view text, const std::vector<AIAttachment>& files,

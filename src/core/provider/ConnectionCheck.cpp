@@ -93,15 +93,7 @@ AIConnectionCheck AIClient::check(const std::vector<AIModel>& keeping, int testL
         const auto entry = std::find_if(result.models.begin(), result.models.end(), [&](const AIModel& m) { return m.id == id; });
         if (entry == result.models.end()) continue;
         try {
-            HttpRequest built;
-            if (anthropic) {
-                AnthropicBody body = anthropicBody(id, system, tools, messages, "", maxTokens,
-                                                   provider_.kind == AIProviderKind::anthropic);
-                built = request("/messages", body.body, body.headers, 60.0);
-            } else {
-                built = request("/chat/completions", openAIBody(provider_.kind, id, system, tools, messages, "", maxTokens),
-                                {}, 60.0);
-            }
+            const HttpRequest built = chatRequest(id, system, tools, messages, "", maxTokens, 60.0);
             const AIReply reply = readReply(call(built, cancel));
             entry->tools = !reply.calls.empty();
             entry->unavailable.reset();

@@ -1,5 +1,7 @@
 #include "core/provider/ProviderJSON.h"
 
+#include <unicode/unistr.h>
+
 #include <algorithm>
 
 #include "core/base/Uuid.h"
@@ -27,6 +29,13 @@ const JSONValue::Array& array(const JSONValue& value, std::string_view key) {
 }
 
 std::string callID(std::optional<std::string> id) { return id ? std::move(*id) : Uuid::random().toString(); }
+
+std::string utf8Prefix(std::string_view data, std::size_t limit) {
+    const std::size_t length = std::min(data.size(), limit);
+    std::string text;
+    icu::UnicodeString::fromUTF8(icu::StringPiece(data.data(), static_cast<std::int32_t>(length))).toUTF8String(text);
+    return text;
+}
 
 bool isEffortLevel(std::string_view effort) noexcept {
     return effort == "low" || effort == "medium" || effort == "high";

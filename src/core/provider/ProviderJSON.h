@@ -3,6 +3,7 @@
 // Small readers shared by the two wire formats and the model listing: replies come from
 // outside, so every member may be missing or of any kind.
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -21,6 +22,9 @@ namespace kelvo::ProviderJSON {
 [[nodiscard]] const JSONValue::Array& array(const JSONValue& value, std::string_view key);
 /// The call id of a reply, or a fresh upper-case UUID text when it has none.
 [[nodiscard]] std::string callID(std::optional<std::string> id);
+/// The first `limit` bytes of `data` as UTF-8 text, every invalid sequence (a character cut at
+/// the limit too) replaced by U+FFFD.
+[[nodiscard]] std::string utf8Prefix(std::string_view data, std::size_t limit);
 /// Whether `effort` is one of the levels sent to providers ("low", "medium", "high").
 [[nodiscard]] bool isEffortLevel(std::string_view effort) noexcept;
 
