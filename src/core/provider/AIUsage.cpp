@@ -41,9 +41,17 @@ std::unique_ptr<icu::Calendar> calendarIn(std::string_view timeZone) {
     return calendar;
 }
 
+/// A calendar month as the span [start, end) of timestamps.
+struct MonthSpan {
+    double start;
+    double end;
+
+    [[nodiscard]] bool contains(double date) const noexcept { return date >= start && date < end; }
+};
+
 /// The first instant of the month of `date` and of the month after it; `date` itself where
 /// the calendar cannot say.
-std::pair<double, double> monthBounds(double date, std::string_view timeZone) {
+MonthSpan monthBounds(double date, std::string_view timeZone) {
     const auto calendar = calendarIn(timeZone);
     if (!calendar) return {date, date};
     UErrorCode status = U_ZERO_ERROR;
@@ -68,30 +76,30 @@ std::pair<double, double> monthBounds(double date, std::string_view timeZone) {
 
 } // namespace
 
-double AIUsageLog::monthStart(double date, std::string_view timeZone) { return monthBounds(date, timeZone).first; }
+double AIUsageLog::monthStart(double date, std::string_view timeZone) { return monthBounds(date, timeZone).start; }
 
 std::vector<AIUsageRecord> AIUsageLog::month(double date, std::string_view timeZone) const {
-    const auto [start, end] = monthBounds(date, timeZone);
+    const MonthSpan span = monthBounds(date, timeZone);
     std::vector<AIUsageRecord> found;
     std::copy_if(records.begin(), records.end(), std::back_inserter(found),
-                 [&](const AIUsageRecord& r) { return r.date >= start && r.date < end; });
+                 [&](const AIUsageRecord& r) { return span.contains(r.date); });
     return found;
 }
 
 double AIUsageLog::spent(std::string_view source, double date, std::string_view timeZone) const {
-    const auto [start, end] = monthBounds(date, timeZone);
+    const MonthSpan span = monthBounds(date, timeZone);
     double sum = 0;
     for (const AIUsageRecord& r : records) {
-        if (r.date >= start && r.date < end && r.source == source) sum += r.cost.value_or(0);
+        if (span.contains(r.date) && r.source == source) sum += r.cost.value_or(0);
     }
     return sum;
 }
 
 std::int64_t AIUsageLog::unpricedReplies(std::string_view source, double date, std::string_view timeZone) const {
-    const auto [start, end] = monthBounds(date, timeZone);
+    const MonthSpan span = monthBounds(date, timeZone);
     std::int64_t count = 0;
     for (const AIUsageRecord& r : records) {
-        if (r.date >= start && r.date < end && r.source == source && r.unpriced.value_or(false)) count += r.messages;
+        if (span.contains(r.date) && r.source == source && r.unpriced.value_or(false)) count += r.messages;
     }
     return count;
 }
