@@ -1,5 +1,6 @@
 #include "core/provider/AIClientRecords.h"
 
+#include "core/base/HashCombine.h"
 #include "core/base/UnicodeText.h"
 #include "core/platform/FileIO.h"
 #include "core/provider/ProviderJSON.h"
@@ -38,3 +39,11 @@ std::string AIAttachment::textContent() const {
 }
 
 } // namespace kelvo
+
+std::size_t std::hash<kelvo::AIToolCall>::operator()(const kelvo::AIToolCall& call) const noexcept {
+    std::size_t seed = std::hash<std::string>{}(call.id);
+    kelvo::hashCombine(seed, std::hash<std::string>{}(call.name));
+    kelvo::hashCombine(seed, call.arguments.hash());
+    kelvo::hashCombine(seed, call.badArguments);
+    return seed;
+}

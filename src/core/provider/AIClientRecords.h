@@ -80,3 +80,9 @@ struct AIToolResult {
 };
 
 } // namespace kelvo
+
+/// Hashes the four fields of a tool call in order (arguments structurally).
+template <>
+struct std::hash<kelvo::AIToolCall> {
+    [[nodiscard]] std::size_t operator()(const kelvo::AIToolCall& call) const noexcept;
+};

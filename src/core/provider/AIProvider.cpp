@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/base/HashCombine.h"
 #include "core/base/UnicodeText.h"
 #include "core/provider/ProviderURL.h"
 
@@ -86,3 +87,41 @@ std::optional<AIModel> AIProvider::model(std::string_view id) const {
 std::string AIProvider::displayName() const { return name.empty() ? std::string(ProviderKinds::title(kind)) : name; }
 
 } // namespace kelvo
+
+std::size_t std::hash<kelvo::AIModel>::operator()(const kelvo::AIModel& model) const noexcept {
+    using kelvo::hashCombine;
+    using kelvo::hashOptional;
+    std::size_t seed = std::hash<std::string>{}(model.id);
+    hashCombine(seed, std::hash<std::string>{}(model.title));
+    hashOptional(seed, model.note);
+    hashOptional(seed, model.input);
+    hashOptional(seed, model.output);
+    hashOptional(seed, model.cacheRead);
+    hashCombine(seed, model.recommended);
+    hashOptional(seed, model.size);
+    hashOptional(seed, model.tools);
+    hashOptional(seed, model.unavailable);
+    return seed;
+}
+
+std::size_t std::hash<kelvo::AIProvider>::operator()(const kelvo::AIProvider& provider) const noexcept {
+    using kelvo::hashCombine;
+    using kelvo::hashOptional;
+    std::size_t seed = std::hash<kelvo::Uuid>{}(provider.id);
+    hashCombine(seed, static_cast<std::size_t>(provider.kind));
+    hashCombine(seed, std::hash<std::string>{}(provider.name));
+    hashCombine(seed, std::hash<std::string>{}(provider.baseURL));
+    hashCombine(seed, provider.models.size());
+    for (const kelvo::AIModel& model : provider.models) hashCombine(seed, std::hash<kelvo::AIModel>{}(model));
+    hashOptional(seed, provider.monthlyLimit);
+    hashCombine(seed, std::hash<std::string>{}(provider.keyHint));
+    hashOptional(seed, provider.format);
+    hashOptional(seed, provider.authStyle);
+    hashOptional(seed, provider.authHeader);
+    hashCombine(seed, provider.extraHeaders.has_value());
+    if (provider.extraHeaders) {
+        for (const kelvo::AIHeader& header : *provider.extraHeaders) hashCombine(seed, std::hash<kelvo::AIHeader>{}(header));
+    }
+    hashOptional(seed, provider.query);
+    return seed;
+}

@@ -121,3 +121,15 @@ struct AIProvider {
 };
 
 } // namespace kelvo
+
+/// Hashes the ten fields of a model in order.
+template <>
+struct std::hash<kelvo::AIModel> {
+    [[nodiscard]] std::size_t operator()(const kelvo::AIModel& model) const noexcept;
+};
+
+/// Hashes the twelve fields of a provider in order.
+template <>
+struct std::hash<kelvo::AIProvider> {
+    [[nodiscard]] std::size_t operator()(const kelvo::AIProvider& provider) const noexcept;
+};

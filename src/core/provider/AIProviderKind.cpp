@@ -1,5 +1,7 @@
 #include "core/provider/AIProviderKind.h"
 
+#include "core/base/HashCombine.h"
+
 namespace kelvo {
 
 std::string_view title(AIFormat format) noexcept {
@@ -144,3 +146,9 @@ bool isAnthropic(AIProviderKind kind) noexcept { return kind == K::anthropic; }
 } // namespace ProviderKinds
 
 } // namespace kelvo
+
+std::size_t std::hash<kelvo::AIHeader>::operator()(const kelvo::AIHeader& header) const noexcept {
+    std::size_t seed = std::hash<std::string>{}(header.name);
+    kelvo::hashCombine(seed, std::hash<std::string>{}(header.value));
+    return seed;
+}

@@ -115,3 +115,9 @@ namespace ProviderKinds {
 } // namespace ProviderKinds
 
 } // namespace kelvo
+
+/// Hashes both fields of a header.
+template <>
+struct std::hash<kelvo::AIHeader> {
+    [[nodiscard]] std::size_t operator()(const kelvo::AIHeader& header) const noexcept;
+};

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <memory>
 
+#include "core/base/HashCombine.h"
+
 namespace kelvo {
 
 std::optional<double> AIUsageTokens::cost(const AIModel& model) const noexcept {
@@ -114,3 +116,27 @@ bool allows(const AIProvider& provider, const AIUsageLog& log, double now, std::
 } // namespace AILimit
 
 } // namespace kelvo
+
+std::size_t std::hash<kelvo::AIUsageTokens>::operator()(const kelvo::AIUsageTokens& tokens) const noexcept {
+    using kelvo::hashCombine;
+    std::size_t seed = std::hash<std::int64_t>{}(tokens.input);
+    hashCombine(seed, std::hash<std::int64_t>{}(tokens.output));
+    hashCombine(seed, std::hash<std::int64_t>{}(tokens.cacheRead));
+    hashCombine(seed, std::hash<std::int64_t>{}(tokens.cacheWrite));
+    kelvo::hashOptional(seed, tokens.reportedCost);
+    return seed;
+}
+
+std::size_t std::hash<kelvo::AIUsageRecord>::operator()(const kelvo::AIUsageRecord& record) const noexcept {
+    using kelvo::hashCombine;
+    using kelvo::hashOptional;
+    std::size_t seed = std::hash<double>{}(record.date);
+    hashCombine(seed, std::hash<std::string>{}(record.source));
+    hashCombine(seed, std::hash<std::string>{}(record.model));
+    hashCombine(seed, std::hash<kelvo::AIUsageTokens>{}(record.tokens));
+    hashOptional(seed, record.cost);
+    hashCombine(seed, std::hash<std::int64_t>{}(record.messages));
+    hashOptional(seed, record.chat);
+    hashOptional(seed, record.unpriced);
+    return seed;
+}

@@ -109,3 +109,15 @@ namespace AILimit {
 } // namespace AILimit
 
 } // namespace kelvo
+
+/// Hashes the five fields of token counts in order.
+template <>
+struct std::hash<kelvo::AIUsageTokens> {
+    [[nodiscard]] std::size_t operator()(const kelvo::AIUsageTokens& tokens) const noexcept;
+};
+
+/// Hashes the eight fields of a usage record in order.
+template <>
+struct std::hash<kelvo::AIUsageRecord> {
+    [[nodiscard]] std::size_t operator()(const kelvo::AIUsageRecord& record) const noexcept;
+};

@@ -117,6 +117,19 @@ TEST(AIProviderTest, CodesWithRequiredAndOptionalKeys) {
         DecodingErrorCase::unknownCase);
 }
 
+TEST(AIProviderTest, EqualProvidersHashAlikeAndFieldsCount) {
+    AIProvider provider = providerAt(AIProviderKind::openai, "https://a.test", AICatalog::defaults(AIProviderKind::openai));
+    provider.extraHeaders = std::vector<AIHeader>{{"X", "1"}};
+    AIProvider copy = provider;
+    EXPECT_EQ(std::hash<AIProvider>{}(copy), std::hash<AIProvider>{}(provider));
+    copy.models[2].unavailable = true;
+    EXPECT_NE(copy, provider);
+    EXPECT_NE(std::hash<AIProvider>{}(copy), std::hash<AIProvider>{}(provider));
+    copy = provider;
+    copy.query = "";
+    EXPECT_NE(std::hash<AIProvider>{}(copy), std::hash<AIProvider>{}(provider));
+}
+
 TEST(AIModelTest, EstimatePerMessageUsesCacheReadOrInput) {
     AIModel m = model("m", 2, 10);
     EXPECT_DOUBLE_EQ(*m.estimatePerMessage(), (2 * 24000.0 + 2 * 36000.0 + 10 * 1500.0) / 1e6);
