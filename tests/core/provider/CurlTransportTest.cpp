@@ -142,6 +142,69 @@ TEST_F(CurlFixture, CancelStopsAnExchangeInFlight) {
     EXPECT_LT(std::chrono::steady_clock::now() - started, 2500ms);
 }
 
+bool hasHeader(const FakeHttpServer::Received& request, const std::string& line) {
+    return std::find(request.headers.begin(), request.headers.end(), line) != request.headers.end();
+}
+
+TEST_F(CurlFixture, FourListingRoutesOverTheWire) {
+    struct Route {
+        AIProviderKind kind;
+        std::vector<FakeHttpServer::Reply> replies;
+        std::vector<std::string> requestLines;
+        std::string keyHeader;
+        std::vector<std::string> ids;
+    };
+    const std::vector<Route> routes{
+        {AIProviderKind::anthropic,
+         {{.body = R"({"data":[{"id":"claude-sonnet-5-5"}]})"}},
+         {"GET /v1/models?limit=100 HTTP/1.1"},
+         "x-api-key: sk-loopback-key",
+         {"claude-sonnet-5-5"}},
+        {AIProviderKind::openai,
+         {{.body = R"({"data":[{"id":"gpt-5"},{"id":"gpt-test"}]})"}},
+         {"GET /v1/models HTTP/1.1"},
+         "Authorization: Bearer sk-loopback-key",
+         {"gpt-5", "gpt-test"}},
+        {AIProviderKind::openrouter,
+         {{.body = "{}"}, {.body = R"({"data":[{"id":"a/b","supported_parameters":["tools"]}]})"}},
+         {"GET /v1/key HTTP/1.1", "GET /v1/models HTTP/1.1"},
+         "Authorization: Bearer sk-loopback-key",
+         {"a/b"}},
+        {AIProviderKind::local,
+         {{.body = R"({"object":"list","data":[{"id":"llama3:8b"}]})"}, {.body = R"({"models":[{"name":"llama3:8b","size":4920000000}]})"}},
+         {"GET /v1/models HTTP/1.1", "GET /api/tags HTTP/1.1"},
+         "",
+         {"llama3:8b"}},
+    };
+    for (const Route& route : routes) {
+        FakeHttpServer fresh;
+        for (const auto& reply : route.replies) fresh.script(reply);
+        AIProvider provider(Uuid::random(), route.kind, std::nullopt, fresh.address() + "/v1", {}, std::nullopt, "");
+        const AIClient listing(provider, route.kind == AIProviderKind::local ? "" : "sk-loopback-key",
+                               std::make_shared<CurlTransport>());
+        const auto models = listing.listModels(CancelToken());
+        std::vector<std::string> ids;
+        for (const AIModel& model : models) ids.push_back(model.id);
+        EXPECT_EQ(ids, route.ids);
+        const auto received = fresh.received();
+        ASSERT_EQ(received.size(), route.requestLines.size());
+        for (std::size_t i = 0; i < received.size(); ++i) EXPECT_EQ(received[i].requestLine, route.requestLines[i]);
+        if (!route.keyHeader.empty()) {
+            EXPECT_TRUE(hasHeader(received[0], route.keyHeader)) << route.keyHeader;
+        }
+        if (route.kind == AIProviderKind::local) {
+            EXPECT_EQ(models[0].size, "4.9 GB");
+            EXPECT_FALSE(hasHeader(received[1], "Content-Type: application/json"));
+        }
+        if (route.kind == AIProviderKind::openrouter) {
+            EXPECT_TRUE(hasHeader(received[1], "X-Title: Kelvo"));
+        }
+        if (route.kind == AIProviderKind::anthropic) {
+            EXPECT_TRUE(hasHeader(received[0], "anthropic-version: 2026-10-21"));
+        }
+    }
+}
+
 TEST_F(CurlFixture, ConnectionCheckReachesTheFakeServer) {
     server.script({.status = 200, .body = R"({"data":[{"id":"local-a"}]})"});
     server.script({.status = 200, .body = R"({"choices":[{"message":{"content":null,"tool_calls":[{"id":"1","function":{"name":"ping","arguments":"{}"}}]}}]})"});
