@@ -132,7 +132,8 @@ JSONValue AIClient::call(const HttpRequest& request, const CancelToken& cancel) 
                 sleeper_(attempt * 2.0, cancel);
                 continue;
             }
-            throw error(result.status, json, result.body, provider_.displayName());
+            const AIError failure = error(result.status, json, result.body, provider_.displayName());
+            throw AIError(withoutKey(failure.message()), failure.status());
         }
         const bool passing = result.failure == Failure::timedOut || result.failure == Failure::connectionLost;
         if (passing && attempt < 2 && request.timeout > 60) {
@@ -148,11 +149,19 @@ JSONValue AIClient::call(const HttpRequest& request, const CancelToken& cancel) 
         case Failure::unreachable:
             throw AIError(unreachableMessage(provider_), AIError::unreachable);
         case Failure::connectionLost:
-            throw AIError(result.failureText.empty() ? "The network connection was lost." : result.failureText);
+            throw AIError(withoutKey(result.failureText.empty() ? "The network connection was lost." : result.failureText));
         default:
-            throw AIError(result.failureText.empty() ? "The request failed." : result.failureText);
+            throw AIError(withoutKey(result.failureText.empty() ? "The request failed." : result.failureText));
         }
     }
+}
+
+std::string AIClient::withoutKey(std::string text) const {
+    // Shorter keys are left alone: masking every match of a two-letter "key" would garble the
+    // sentence and hide nothing.
+    if (key_.size() < 8) return text;
+    for (auto at = text.find(key_); at != std::string::npos; at = text.find(key_, at + 3)) text.replace(at, key_.size(), "•••");
+    return text;
 }
 
 AIError AIClient::error(int status, const JSONValue& json, std::string_view data, std::string_view name) {

@@ -30,7 +30,7 @@ AIReply AIClient::readReply(const JSONValue& reply) const {
     }
     // An error inside a successful status wins over any choices next to it.
     if (const JSONValue* error = reply["error"]) {
-        if (auto message = ProviderJSON::text(*error, "message")) throw AIError(*message);
+        if (auto message = ProviderJSON::text(*error, "message")) throw AIError(withoutKey(*message));
     }
     const JSONValue* choices = reply["choices"];
     if (choices == nullptr || choices->array() == nullptr) throw AIError(wrongFormatSentence, AIError::wrongFormat);

@@ -153,7 +153,8 @@ std::string fileSizeText(double bytes) {
     }
     double value = bytes / 1000;
     std::size_t unit = 0;
-    while (value >= 999.95 && unit + 1 < units.size()) {
+    // Move up a unit where the rounded figure would read 1000 (at no decimals for KB, one above).
+    while (unit + 1 < units.size() && value >= (unit == 0 ? 999.5 : 999.95)) {
         value /= 1000;
         ++unit;
     }

@@ -242,6 +242,22 @@ TEST_F(AIClientCallTest, TransportFailuresByKindAndTimeout) {
     EXPECT_TRUE(waits.empty());
 }
 
+TEST_F(AIClientCallTest, AKeyQuotedBackByTheProviderIsMasked) {
+    const std::string key = "sk-live-0123456789";
+    const AIClient keyed = test::scriptedClient(acme, key, transport, &waits);
+    transport->reply("/models", 400, R"({"error":{"message":"Incorrect API key provided: sk-live-0123456789."}})");
+    transport->fail("/models", HttpResult::Failure::other, "failed for sk-live-0123456789");
+    for (int i = 0; i < 2; ++i) {
+        try {
+            (void)keyed.call(keyed.request("/models", std::nullopt, {}, 300.0), cancel);
+            ADD_FAILURE();
+        } catch (const AIError& error) {
+            EXPECT_EQ(error.message().find(key), std::string::npos) << error.message();
+            EXPECT_NE(error.message().find("•••"), std::string::npos);
+        }
+    }
+}
+
 TEST_F(AIClientCallTest, CancellingDuringAWaitStopsTheRetries) {
     transport->reply("/models", 503, "");
     transport->reply("/models", 200, "{}");
