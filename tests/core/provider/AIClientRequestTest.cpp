@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "support/ScriptedTransport.h"
 
 namespace kelvo {
@@ -263,6 +266,20 @@ TEST_F(AIClientCallTest, CancellingDuringAWaitStopsTheRetries) {
     transport->reply("/models", 200, "{}");
     AIClient cancelling(acme, "k", transport, [](double, const CancelToken& token) { token.cancel(); });
     EXPECT_THROW((void)cancelling.call(get(300), cancel), CancelledError);
+    EXPECT_EQ(transport->sent.size(), 1u);
+}
+
+TEST_F(AIClientCallTest, TheRealWaitEndsAtOnceWhenCancelled) {
+    transport->reply("/models", 503, "");
+    const AIClient waiting(acme, "k", transport); // the default sleeper waits on the token
+    std::thread canceller([token = cancel] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        token.cancel();
+    });
+    const auto started = std::chrono::steady_clock::now();
+    EXPECT_THROW((void)waiting.call(get(300), cancel), CancelledError);
+    canceller.join();
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(1500));
     EXPECT_EQ(transport->sent.size(), 1u);
 }
 
