@@ -57,7 +57,7 @@ std::string AIClient::base() const {
 
 std::optional<std::string> AIClient::url(std::string_view path) const {
     std::string address = base() + std::string(path);
-    std::string_view query = trimmedSpacesAndTabs(provider_.query.value_or(""));
+    std::string_view query = provider_.query ? trimmedSpacesAndTabs(*provider_.query) : std::string_view();
     while (!query.empty() && (query.front() == '?' || query.front() == '&')) query.remove_prefix(1);
     while (!query.empty() && (query.back() == '?' || query.back() == '&')) query.remove_suffix(1);
     if (!query.empty()) {
