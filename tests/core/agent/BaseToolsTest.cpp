@@ -1,0 +1,185 @@
+#include <gtest/gtest.h>
+
+#include "core/documents/DocumentIssuing.h"
+#include "core/help/HelpLibrary.h"
+#include "AgentBooks.h"
+
+namespace kelvo {
+namespace {
+
+using namespace test;
+
+ToolOutcome perform(AgentShop& shop, std::string_view name, const JSONValue& input,
+                    AgentPermission permission = AgentPermission::allow) {
+    return AgentToolbox::perform(name, input, shop.books, shop.today, "Claude Code", permission);
+}
+
+TEST(LedgerReadingToolsTest, ListAccountsSkipsArchivedAndReadsTypesExactly) {
+    AgentShop shop;
+    Account archived = shop.account("Software");
+    archived.isArchived = true;
+    for (std::size_t at = 0; at < shop.books.accounts.size(); ++at) {
+        if (shop.books.accounts[at].id == archived.id) shop.books.accounts.replace(at, archived);
+    }
+    const JSONValue all = perform(shop, "list_accounts", JSONValue::makeObject({{"type", "Asset"}})).result;
+    const JSONValue assets = perform(shop, "list_accounts", JSONValue::makeObject({{"type", "asset"}})).result;
+    EXPECT_EQ(all.array()->size() + 1, shop.books.accounts.size());
+    EXPECT_LT(assets.array()->size(), all.array()->size());
+    for (const JSONValue& row : *all.array()) EXPECT_NE(row["name"]->string(), "Software");
+    for (const JSONValue& row : *assets.array()) {
+        EXPECT_EQ(row["type"]->string(), "asset");
+        if (row["name"]->string() == "Bank account") {
+            EXPECT_EQ(row["balance"]->string(), "100");
+            EXPECT_EQ(row["is_bank"]->flag(), true);
+        }
+    }
+}
+
+TEST(LedgerReadingToolsTest, AccountLedgerDefaultsToThisMonthAndHidesPrivateAccounts) {
+    AgentShop shop;
+    const std::string bank = shop.code("Bank account");
+    const JSONValue ledger = perform(shop, "get_account_ledger", JSONValue::makeObject({{"account_code", bank}})).result;
+    EXPECT_EQ(ledger["from"]->string(), "2026-03-01");
+    EXPECT_EQ(ledger["to"]->string(), "2026-03-31");
+    ASSERT_EQ(ledger["rows"]->array()->size(), 1u);
+    EXPECT_EQ((*ledger["rows"]->array())[0]["number"]->string(), "JE-1051");
+    EXPECT_EQ(ledger["closing_balance"]->string(), "100");
+
+    const JSONValue oneDay =
+        perform(shop, "get_account_ledger", JSONValue::makeObject({{"account_code", bank}, {"from", "2026-04-02"}})).result;
+    EXPECT_EQ(oneDay["to"]->string(), "2026-04-02");
+
+    shop.books.agentSettings.hiddenAccountIDs.push_back(shop.account("Bank account").id);
+    const JSONValue hidden = perform(shop, "get_account_ledger", JSONValue::makeObject({{"account_code", bank}})).result;
+    EXPECT_EQ(hidden["rows"], nullptr);
+    EXPECT_EQ(hidden["total_debits"]->string(), "100");
+    EXPECT_EQ(hidden["note"]->string(), "The user keeps this account's details private: only totals are shared.");
+}
+
+TEST(LedgerReadingToolsTest, StatementsAndTheirRefusals) {
+    AgentShop shop;
+    const JSONValue pnl = perform(shop, "get_profit_and_loss", JSONValue::makeObject({{"to", "2026-02-10"}})).result;
+    EXPECT_EQ(pnl["from"]->string(), "2026-02-01");
+    const JSONValue march = perform(shop, "get_profit_and_loss", JSONValue::makeObject({})).result;
+    EXPECT_EQ(march["net_income"]->string(), "100");
+    EXPECT_EQ(march["currency"]->string(), "USD");
+    EXPECT_THROW((void)perform(shop, "get_profit_and_loss", JSONValue::makeObject({{"period", "All time"}})), ToolError);
+    EXPECT_THROW((void)perform(shop, "get_profit_and_loss",
+                               JSONValue::makeObject({{"from", "2026-03-05"}, {"to", "2026-03-01"}})),
+                 ToolError);
+    const JSONValue sheet = perform(shop, "get_balance_sheet", JSONValue::makeObject({})).result;
+    EXPECT_EQ(sheet["balanced"]->flag(), true);
+    EXPECT_EQ(sheet["total_assets"]->string(), "100");
+    EXPECT_EQ(sheet["current_year_earnings"]->string(), "100");
+}
+
+TEST(LedgerReadingToolsTest, ContactsIncludeArchivedOnes) {
+    AgentShop shop;
+    Contact gone(Uuid::random(), "Gone", Contact::Kind::vendor, std::nullopt, CurrencyCode::eur());
+    gone.isArchived = true;
+    shop.books.contacts.append(gone);
+    const JSONValue contacts = perform(shop, "list_contacts", JSONValue()).result;
+    ASSERT_EQ(contacts.array()->size(), 2u);
+    EXPECT_TRUE((*contacts.array())[0]["currency"]->isNull());
+    EXPECT_EQ((*contacts.array())[1]["kind"]->string(), "vendor");
+    EXPECT_EQ((*contacts.array())[1]["currency"]->string(), "EUR");
+}
+
+TEST(DispatchTest, HooksAndHelp) {
+    AgentShop shop;
+    EXPECT_THROW((void)perform(shop, "export_pdf", JSONValue::makeObject({{"kind", "invoice"}})), ToolError);
+    AgentToolbox::setPDFExporter([](const JSONValue&, const Workspace&, LocalDate) {
+        return JSONValue::makeObject({{"path", "/tmp/x.pdf"}});
+    });
+    EXPECT_EQ(perform(shop, "export_pdf", JSONValue()).result["path"]->string(), "/tmp/x.pdf");
+    AgentToolbox::setPDFExporter(nullptr);
+
+    EXPECT_FALSE(AgentToolbox::booksURL());
+    {
+        const AgentToolbox::BooksURLBinding binding("/books/a.kelvo");
+        EXPECT_EQ(AgentToolbox::booksURL(), std::filesystem::path("/books/a.kelvo"));
+    }
+    EXPECT_FALSE(AgentToolbox::booksURL());
+
+    const JSONValue list = perform(shop, "get_help", JSONValue::makeObject({{"language", "en"}})).result;
+    ASSERT_NE(list.array(), nullptr);
+    EXPECT_EQ(list.array()->size(), HelpLibrary::shared().topics().size());
+    const JSONValue page = perform(shop, "get_help", JSONValue::makeObject({{"topic", "for-agents"}})).result;
+    EXPECT_EQ(page["id"]->string(), "for-agents");
+    try {
+        (void)perform(shop, "get_help", JSONValue::makeObject({{"topic", "zzqqxx"}}));
+        ADD_FAILURE();
+    } catch (const ToolError& error) {
+        EXPECT_EQ(error.message(), "No help topic zzqqxx. Call get_help with no topic for the list.");
+    }
+}
+
+TEST(BaseWritingToolsTest, NeedApprovalWithoutAllow) {
+    AgentShop shop;
+    const Workspace before = shop.books;
+    const ToolOutcome asked = perform(shop, "post_entry", JSONValue::makeObject({{"number", "JE-1050"}}),
+                                      AgentPermission::ask);
+    EXPECT_EQ(statusOf(asked), "needs_approval");
+    EXPECT_FALSE(asked.changed);
+    EXPECT_EQ(asked.result["message"]->string(),
+              "The user asked to approve this kind of change themselves. Tell them what to do in Kelvo instead.");
+    EXPECT_EQ(shop.books, before);
+}
+
+TEST(BaseWritingToolsTest, SaveContactUpdatesByNameIgnoringCase) {
+    AgentShop shop;
+    const JSONValue input = JSONValue::makeObject({{"name", " ACME "},
+                                                   {"phone", ""},
+                                                   {"email", ""},
+                                                   {"currency", " eur "},
+                                                   {"payment_terms_days", "14"},
+                                                   {"kind", "nonsense"}});
+    const ToolOutcome saved = perform(shop, "save_contact", input);
+    EXPECT_EQ(saved.result["name"]->string(), "Acme");
+    ASSERT_EQ(shop.books.contacts.size(), 1u);
+    const Contact& acme = shop.books.contacts[0];
+    EXPECT_EQ(acme.email, "");
+    EXPECT_EQ(acme.currency, CurrencyCode::eur());
+    EXPECT_EQ(acme.paymentTermsDays, 14);
+    EXPECT_EQ(acme.kind, Contact::Kind::customer);
+
+    (void)perform(shop, "save_contact", JSONValue::makeObject({{"name", "Newco"}, {"kind", "vendor"}}));
+    EXPECT_EQ(shop.books.contacts[1].kind, Contact::Kind::vendor);
+    EXPECT_THROW((void)perform(shop, "save_contact", JSONValue::makeObject({{"name", " \t"}})), ToolError);
+}
+
+TEST(BaseWritingToolsTest, PostVoidRecategorizeIssueAndPay) {
+    AgentShop shop;
+    EXPECT_EQ(statusOf(perform(shop, "post_entry", JSONValue::makeObject({{"number", "je-1050"}}))), "posted");
+    const ToolOutcome moved = perform(
+        shop, "recategorize_entry",
+        JSONValue::makeObject({{"number", "JE-1050"}, {"from_account_code", shop.code("Sales")},
+                               {"to_account_code", shop.code("Software")}}));
+    EXPECT_EQ(moved.result["to"]->string(), shop.account("Software").displayName());
+    try {
+        (void)perform(shop, "recategorize_entry",
+                      JSONValue::makeObject({{"number", "JE-1050"}, {"from_account_code", shop.code("Sales")},
+                                             {"to_account_code", shop.code("Software")}}));
+        ADD_FAILURE();
+    } catch (const ToolError& error) {
+        EXPECT_EQ(error.message(), "JE-1050 has no lines on " + shop.account("Sales").displayName() + ".");
+    }
+    EXPECT_EQ(statusOf(perform(shop, "void_entry", JSONValue::makeObject({{"number", "JE-1051"}}))), "void");
+
+    const BusinessDocument draft = shop.draft({{"Design", "2", "30"}}, "2026-03-06");
+    saveDocument(shop.books, draft);
+    const ToolOutcome issued = perform(shop, "issue_document", JSONValue::makeObject({{"number", draft.id.toString()}}));
+    EXPECT_EQ(issued.result["number"]->string(), "INV-0001");
+    EXPECT_EQ(issued.result["id"]->string(), draft.id.toString());
+
+    EXPECT_THROW((void)perform(shop, "record_payment",
+                               JSONValue::makeObject({{"number", "INV-0001"}, {"bank_account_code", shop.code("Sales")}})),
+                 ToolError);
+    const ToolOutcome paid = perform(
+        shop, "record_payment",
+        JSONValue::makeObject({{"number", "inv-0001"}, {"bank_account_code", shop.code("Bank account")}, {"rate", "7"}}));
+    EXPECT_EQ(paid.result["amount"]->string(), "60");
+}
+
+} // namespace
+} // namespace kelvo
