@@ -1,29 +1,12 @@
 #include <algorithm>
 
 #include "core/agent/AgentToolbox.h"
+#include "core/agent/PresetNames.h"
 #include "core/base/UnicodeText.h"
 #include "core/documents/DocumentFigures.h"
 
 namespace kelvo {
 
-namespace {
-
-std::string joined(std::span<const std::string_view> names) {
-    std::string text;
-    for (const std::string_view name : names) {
-        if (!text.empty()) text += ", ";
-        text += name;
-    }
-    return text;
-}
-
-std::string asOfNames() {
-    std::vector<std::string_view> names;
-    for (const AsOfPreset& preset : AsOfPreset::allCases()) names.push_back(preset.rawValue());
-    return joined(names);
-}
-
-} // namespace
 
 std::optional<std::string> AgentToolbox::string(const JSONValue* value) {
     if (value == nullptr) return std::nullopt;
@@ -46,11 +29,7 @@ AgentToolbox::period(const JSONValue& input, const Workspace& books, LocalDate t
         if (from || to) throw ToolError("Pass either period or from/to, not both");
         const std::optional<DatePreset> preset = DatePreset::fromName(*text);
         if (!preset) {
-            const std::span<const DatePreset> offered =
-                use == DatePreset::Use::list ? DatePreset::lists() : DatePreset::periodReports();
-            std::vector<std::string_view> names;
-            for (const DatePreset& each : offered) names.push_back(each.rawValue());
-            throw ToolError("Unknown period " + *text + ". Use one of: " + joined(names) +
+            throw ToolError("Unknown period " + *text + ". Use one of: " + joinedNames(presetNames(use)) +
                             "; or from and to as YYYY-MM-DD.");
         }
         if (const std::optional<DateRange> range =
@@ -83,7 +62,7 @@ LocalDate AgentToolbox::asOf(const JSONValue* value, const Workspace& books, Loc
         return preset->date(today, books.tax.fiscalYearStartMonth);
     }
     if (const std::optional<LocalDate> day = LocalDate::parse(trimmed)) return *day;
-    throw ToolError("as_of must be YYYY-MM-DD or one of: " + asOfNames() + ", got " + trimmed);
+    throw ToolError("as_of must be YYYY-MM-DD or one of: " + joinedNames(asOfPresetNames()) + ", got " + trimmed);
 }
 
 ReportBasis AgentToolbox::basis(const JSONValue* value) {

@@ -1,30 +1,8 @@
-#include <span>
-
 #include "core/agent/AgentToolbox.h"
+#include "core/agent/PresetNames.h"
 
 namespace kelvo {
 
-namespace {
-
-/// The preset names of a list, joined by ", ".
-std::string joinedNames(std::span<const std::string_view> names) {
-    std::string joined;
-    for (const std::string_view name : names) {
-        if (!joined.empty()) joined += ", ";
-        joined += name;
-    }
-    return joined;
-}
-
-std::vector<std::string_view> presetNames(DatePreset::Use use) {
-    const std::span<const DatePreset> presets =
-        use == DatePreset::Use::list ? DatePreset::lists() : DatePreset::periodReports();
-    std::vector<std::string_view> names;
-    for (const DatePreset& preset : presets) names.push_back(preset.rawValue());
-    return names;
-}
-
-} // namespace
 
 JSONValue AgentToolbox::text(std::string_view description) {
     return JSONValue::makeObject({{"type", "string"}, {"description", JSONValue(description)}});
@@ -73,16 +51,14 @@ const JSONValue& AgentToolbox::basisSpec() {
 
 const JSONValue& AgentToolbox::asOfSpec() {
     static const JSONValue spec = [] {
-        std::vector<std::string_view> names;
-        for (const AsOfPreset& preset : AsOfPreset::allCases()) names.push_back(preset.rawValue());
-        return text("Date as YYYY-MM-DD, or a preset: " + joinedNames(names) +
+        return text("Date as YYYY-MM-DD, or a preset: " + joinedNames(asOfPresetNames()) +
                     " (years follow the fiscal year). Default: today.");
     }();
     return spec;
 }
 
 JSONValue AgentToolbox::periodSpec(DatePreset::Use use) {
-    const std::vector<std::string_view> names = presetNames(use);
+    const std::vector<std::string> names = presetNames(use);
     std::string description =
         "A preset instead of from/to, as the app names them: years and quarters follow the fiscal year "
         "(fiscal_year_start_month in get_overview), \"This \u2026\" is the whole period, ";

@@ -130,7 +130,9 @@ TEST(PermissionGateTest, AFailedCallChangesNothing) {
     EXPECT_ANY_THROW((void)AgentToolbox::perform("issue_document", JSONValue::makeObject({{"number", later.id.toString()}}),
                                                  bare, shop.today, "A", AgentPermission::allow));
     for (const BusinessDocument& document : bare.documents) {
-        if (document.id == later.id) EXPECT_EQ(document.status, DocumentStatus::issued);
+        if (document.id == later.id) {
+            EXPECT_EQ(document.status, DocumentStatus::issued);
+        }
     }
 }
 
