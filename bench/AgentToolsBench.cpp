@@ -112,3 +112,12 @@ void BM_GatedPostEntryAsk(benchmark::State& state) { gatedPost(state, AgentPermi
 BENCHMARK(BM_GatedPostEntryAsk)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+namespace {
+
+void BM_SearchEntriesByText(benchmark::State& state) {
+    readingTool(state, "search_entries", JSONValue::makeObject({{"text", "sale"}, {"status", "posted"}}));
+}
+BENCHMARK(BM_SearchEntriesByText)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,6 +1,7 @@
 
 #include "core/agent/AgentToolbox.h"
 #include "core/agent/BaseWritingTools.h"
+#include "core/agent/EntrySearch.h"
 #include "core/agent/LedgerReadingTools.h"
 
 namespace kelvo {
@@ -53,6 +54,7 @@ std::optional<ToolOutcome> runBaseFamily(const ToolCall& call) {
         if (!exporter) throw ToolError("PDFs can only be made when the Kelvo app runs this server (Kelvo --mcp).");
         return ToolOutcome{exporter(call.input, call.books, call.today)};
     }
+    if (call.name == "search_entries") return searchEntries(call);
     if (std::optional<ToolOutcome> outcome = runLedgerReadingTool(call)) return outcome;
     if (isBaseWritingTool(call.name)) {
         if (call.permission != AgentPermission::allow) {

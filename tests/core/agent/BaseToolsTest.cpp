@@ -183,3 +183,94 @@ TEST(BaseWritingToolsTest, PostVoidRecategorizeIssueAndPay) {
 
 } // namespace
 } // namespace kelvo
+
+namespace kelvo {
+namespace {
+
+using namespace test;
+
+std::vector<std::string> numbersOf(const JSONValue& answer) {
+    std::vector<std::string> numbers;
+    for (const JSONValue& entry : *answer.array()) numbers.push_back(entry["number"]->string().value_or(""));
+    return numbers;
+}
+
+struct SearchShop : AgentShop {
+    SearchShop() {
+        for (int i = 0; i < 120; ++i) {
+            JournalEntry made = entry("JE-" + std::string(i < 10 ? "000" : i < 100 ? "00" : "0") + std::to_string(i),
+                                      EntryStatus::posted);
+            made.date = day("2026-01-01");
+            made.memo = "Filler";
+            books.entries.append(made);
+        }
+    }
+    JSONValue search(const JSONValue& input) {
+        return AgentToolbox::perform("search_entries", input, books, today, "A", AgentPermission::ask).result;
+    }
+};
+
+TEST(EntrySearchTest, LimitsAndOrder) {
+    SearchShop shop;
+    const JSONValue newest = shop.search(JSONValue::makeObject({}));
+    ASSERT_EQ(newest.array()->size(), 25u);
+    const std::vector<std::string> first = numbersOf(newest);
+    EXPECT_EQ((std::vector<std::string>(first.begin(), first.begin() + 4)),
+              (std::vector<std::string>{"JE-1051", "JE-1050", "JE-0119", "JE-0118"}));
+    EXPECT_EQ(shop.search(JSONValue::makeObject({{"limit", 500}})).array()->size(), 100u);
+    EXPECT_EQ(shop.search(JSONValue::makeObject({{"limit", "10"}})).array()->size(), 10u);
+    EXPECT_TRUE(shop.search(JSONValue::makeObject({{"limit", 0}})).array()->empty());
+    EXPECT_TRUE(shop.search(JSONValue::makeObject({{"limit", -3}})).array()->empty());
+    const std::vector<std::string> numbers = numbersOf(shop.search(JSONValue::makeObject({{"limit", 100}})));
+    EXPECT_LT(std::find(numbers.begin(), numbers.end(), "JE-0100"), std::find(numbers.begin(), numbers.end(), "JE-0099"));
+}
+
+TEST(EntrySearchTest, Filters) {
+    SearchShop shop;
+    JournalEntry voided = shop.entry("JE-2000", EntryStatus::void_);
+    voided.memo = "Refund";
+    voided.contactID = shop.customer.id;
+    shop.books.entries.append(voided);
+    EXPECT_EQ(numbersOf(shop.search(JSONValue::makeObject({{"status", "void"}}))), std::vector<std::string>{"JE-2000"});
+    EXPECT_TRUE(shop.search(JSONValue::makeObject({{"status", "Posted"}})).array()->empty());
+    EXPECT_EQ(numbersOf(shop.search(JSONValue::makeObject({{"text", "ACM"}}))), std::vector<std::string>{"JE-2000"})
+        << "found through the contact's name";
+    EXPECT_EQ(numbersOf(shop.search(JSONValue::makeObject({{"text", "consult"}}))),
+              (std::vector<std::string>{"JE-1051", "JE-1050"}));
+    EXPECT_TRUE(shop.search(JSONValue::makeObject({{"text", ""}})).array()->empty());
+    const JSONValue found = shop.search(JSONValue::makeObject({{"text", "refund"}}));
+    EXPECT_EQ((*found.array())[0]["contact"]->string(), "Acme");
+    EXPECT_EQ((*found.array())[0]["lines"]->text(),
+              JSONValue::makeArray({JSONValue::makeObject({{"account", shop.account("Bank account").displayName()},
+                                                           {"debit", "100"}, {"credit", "0"}, {"original", nullptr}}),
+                                    JSONValue::makeObject({{"account", shop.account("Sales").displayName()},
+                                                           {"debit", "0"}, {"credit", "100"}, {"original", nullptr}})})
+                  .text());
+    EXPECT_EQ(shop.search(JSONValue::makeObject({{"from", "2026-03-01"}, {"status", "posted"}})).array()->size(), 1u);
+    EXPECT_THROW((void)shop.search(JSONValue::makeObject({{"account_code", true}})), ToolError);
+
+    shop.books.agentSettings.hiddenAccountIDs.push_back(shop.account("Sales").id);
+    EXPECT_TRUE(shop.search(JSONValue::makeObject({{"text", "refund"}})).array()->empty());
+}
+
+TEST(EntrySearchTest, ForeignLinesAndMissingAccounts) {
+    AgentShop shop;
+    JournalEntry foreign = shop.entry("JE-3000", EntryStatus::posted);
+    foreign.date = day("2026-03-09");
+    foreign.lines[0].currency = CurrencyCode::eur();
+    foreign.lines[0].debit = dec("92.00");
+    foreign.lines[0].rate = dec("0.92");
+    foreign.lines[1].accountID = Uuid::random();
+    shop.books.entries.append(foreign);
+    const JSONValue answer =
+        AgentToolbox::perform("search_entries", JSONValue::makeObject({{"limit", 1}}), shop.books, shop.today, "A",
+                              AgentPermission::allow)
+            .result;
+    const JSONValue& lines = *(*answer.array())[0]["lines"];
+    EXPECT_EQ((*lines.array())[0]["original"]->string(), "92 EUR @ 0.92");
+    EXPECT_EQ((*lines.array())[0]["debit"]->string(), "100");
+    EXPECT_EQ((*lines.array())[1]["account"]->string(), "?");
+}
+
+} // namespace
+} // namespace kelvo
