@@ -16,18 +16,6 @@ using T = AgentToolbox;
 constexpr std::int64_t defaultLimit = 25;
 constexpr std::int64_t largestLimit = 100;
 
-std::string_view statusName(EntryStatus status) {
-    switch (status) {
-    case EntryStatus::draft:
-        return "draft";
-    case EntryStatus::posted:
-        return "posted";
-    case EntryStatus::void_:
-        return "void";
-    }
-    return "";
-}
-
 JSONValue lineJSON(const JournalLine& line, const std::unordered_map<Uuid, std::string>& accountNames,
                    const CurrencyCode& reporting) {
     const auto account = accountNames.find(line.accountID);
@@ -72,7 +60,7 @@ ToolOutcome searchEntries(const ToolCall& call) {
 
     std::vector<const JournalEntry*> kept;
     for (const JournalEntry& entry : books.entries) {
-        if (status != "all" && statusName(entry.status) != status) continue;
+        if (status != "all" && enumName(entry.status) != status) continue;
         if (hasFrom && entry.date < from) continue;
         if (hasTo && entry.date > to) continue;
         if (accountID && std::none_of(entry.lines.begin(), entry.lines.end(),
@@ -123,7 +111,7 @@ ToolOutcome searchEntries(const ToolCall& call) {
         answer.push_back(JSONValue::makeObject({{"number", JSONValue(entry->number)},
                                                 {"date", JSONValue(entry->date.toString())},
                                                 {"memo", JSONValue(entry->memo)},
-                                                {"status", JSONValue(statusName(entry->status))},
+                                                {"status", JSONValue(enumName(entry->status))},
                                                 {"contact", std::move(contact)},
                                                 {"lines", JSONValue(std::move(lines))}}));
     }
