@@ -108,6 +108,11 @@ public:
     /// An invoice or bill by id or by number ignoring case, the text trimmed of spaces and tabs.
     [[nodiscard]] static const BusinessDocument& document(const std::optional<std::string>& text,
                                                           const Workspace& books);
+    /// The journal lines of a "lines" argument, in order: at least two, each on an account of the
+    /// books, in the line's currency (the reporting one unless given) at the rate given or
+    /// stored for `rateDate`. Amounts are not checked here; recording the entry checks them.
+    [[nodiscard]] static std::vector<JournalLine> journalLines(const JSONValue* value, const Workspace& books,
+                                                               LocalDate rateDate);
     /// The brand a value names; none for no text, an empty one or the books' own name.
     [[nodiscard]] static std::optional<Uuid> brandID(const JSONValue* value, const Workspace& books);
 

@@ -1,6 +1,7 @@
 
 #include "core/agent/AgentToolbox.h"
 #include "core/agent/BaseWritingTools.h"
+#include "core/agent/DraftEntryTool.h"
 #include "core/agent/EntrySearch.h"
 #include "core/agent/LedgerReadingTools.h"
 
@@ -55,6 +56,7 @@ std::optional<ToolOutcome> runBaseFamily(const ToolCall& call) {
         return ToolOutcome{exporter(call.input, call.books, call.today)};
     }
     if (call.name == "search_entries") return searchEntries(call);
+    if (call.name == "draft_journal_entry") return draftEntry(call);
     if (std::optional<ToolOutcome> outcome = runLedgerReadingTool(call)) return outcome;
     if (isBaseWritingTool(call.name)) {
         if (call.permission != AgentPermission::allow) {

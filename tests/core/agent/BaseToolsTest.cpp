@@ -274,3 +274,81 @@ TEST(EntrySearchTest, ForeignLinesAndMissingAccounts) {
 
 } // namespace
 } // namespace kelvo
+
+namespace kelvo {
+namespace {
+
+using namespace test;
+
+JSONValue journalLine(const std::string& code, std::initializer_list<JSONValue::Member> more) {
+    JSONValue::Object members{{"account_code", JSONValue(code)}};
+    for (const auto& [key, value] : more) members.insert_or_assign(key, value);
+    return JSONValue(std::move(members));
+}
+
+TEST(DraftEntryTest, DraftsUnlessPostingIsAllowed) {
+    AgentShop shop;
+    const JSONValue lines = JSONValue::makeArray({journalLine(shop.code("Bank account"), {{"debit", "1,000"}}),
+                                                  journalLine(shop.code("Sales"), {{"credit", 1000}, {"currency", "usd"}})});
+    const JSONValue input = JSONValue::makeObject({{"lines", lines}, {"post", true}, {"contact_name", " acme "}});
+    const ToolOutcome asked = AgentToolbox::perform("draft_journal_entry", input, shop.books, shop.today, "Claude",
+                                                    AgentPermission::ask);
+    EXPECT_EQ(statusOf(asked), "draft");
+    EXPECT_EQ(asked.result["total"]->string(), "1000");
+    EXPECT_EQ(asked.result["message"]->string(),
+              "Saved as a draft. The user must review and post it in the app before it counts.");
+    const JournalEntry& draft = shop.books.entries.back();
+    EXPECT_EQ(draft.status, EntryStatus::draft);
+    EXPECT_EQ(draft.memo, "Drafted by Claude");
+    EXPECT_EQ(draft.contactID, shop.customer.id);
+    EXPECT_EQ(draft.lines[1].rate, dec("1"));
+
+    const ToolOutcome allowed = AgentToolbox::perform("draft_journal_entry", input, shop.books, shop.today, "Claude",
+                                                      AgentPermission::allow);
+    EXPECT_EQ(statusOf(allowed), "posted");
+    EXPECT_EQ(allowed.result["message"]->string(),
+              "Posted. It is marked as made by Claude and the user can undo it in Activity.");
+    const ToolOutcome stringPost = AgentToolbox::perform(
+        "draft_journal_entry", JSONValue::makeObject({{"lines", lines}, {"post", "true"}, {"memo", ""}}), shop.books,
+        shop.today, "Claude", AgentPermission::allow);
+    EXPECT_EQ(statusOf(stringPost), "draft");
+    EXPECT_EQ(shop.books.entries.back().memo, "");
+}
+
+TEST(DraftEntryTest, Refusals) {
+    AgentShop shop;
+    const std::string bank = shop.code("Bank account");
+    const std::string sales = shop.code("Sales");
+    struct Case {
+        const char* name;
+        JSONValue input;
+        std::string refusal;
+    };
+    const std::vector<Case> cases{
+        {"one line", JSONValue::makeObject({{"lines", JSONValue::makeArray({journalLine(bank, {})})}}),
+         "An entry needs at least two lines."},
+        {"no lines", JSONValue::makeObject({}), "An entry needs at least two lines."},
+        {"no rate", JSONValue::makeObject({{"lines", JSONValue::makeArray({journalLine(bank, {{"debit", "5"}, {"currency", "eur"}, {"rate", true}}),
+                                                                           journalLine(sales, {{"credit", "5"}})})}}),
+         "No EUR rate is entered. Pass rate or ask the user for one."},
+        {"unbalanced", JSONValue::makeObject({{"lines", JSONValue::makeArray({journalLine(bank, {{"debit", "5"}}),
+                                                                              journalLine(sales, {{"credit", "4"}})})}}),
+         "Debits (5) and credits (4) must be equal."},
+        {"closed", JSONValue::makeObject({{"date", "2026-01-31"},
+                                          {"lines", JSONValue::makeArray({journalLine(bank, {{"debit", "5"}}),
+                                                                          journalLine(sales, {{"credit", "5"}})})}}),
+         "2026-01-31 is in a closed period; pick a later date."},
+    };
+    shop.books.closedThrough = day("2026-01-31");
+    const Workspace before = shop.books;
+    for (const Case& each : cases) EXPECT_EQ(shop.refusal("draft_journal_entry", each.input, AgentPermission::allow), each.refusal) << each.name;
+    const std::string empty = shop.refusal(
+        "draft_journal_entry",
+        JSONValue::makeObject({{"lines", JSONValue::makeArray({journalLine(bank, {{"debit", "x"}}), journalLine(sales, {})})}}),
+        AgentPermission::allow);
+    EXPECT_TRUE(empty.starts_with("The entry isn't valid: lineIsEmpty(lineID: ")) << empty;
+    EXPECT_EQ(shop.books, before);
+}
+
+} // namespace
+} // namespace kelvo

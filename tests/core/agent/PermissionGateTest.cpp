@@ -274,6 +274,12 @@ TEST(PermissionGateTest, UnderAskNoChangingToolChangesTheBooksUnapproved) {
         {"save_contact", JSONValue::makeObject({{"name", "Beta"}})},
         {"record_payment", JSONValue::makeObject({{"number", shop.document(owed.id).number}, {"bank_account_code", bank}})},
         {"invoice_from_sale", JSONValue::makeObject({{"entry_number", "JE-1051"}, {"contact_name", "Acme"}})},
+        {"draft_journal_entry",
+         JSONValue::makeObject({{"memo", "Fix"},
+                                {"post", true},
+                                {"lines", JSONValue::makeArray({JSONValue::makeObject({{"account_code", bank}, {"debit", "5"}}),
+                                                                JSONValue::makeObject({{"account_code", sales},
+                                                                                       {"credit", "5"}})})}})},
     };
     for (const ToolSpec& spec : AgentToolbox::specs()) {
         if (!AgentToolbox::changesBooks(spec.name)) continue;
@@ -292,7 +298,15 @@ TEST(PermissionGateTest, UnderAskNoChangingToolChangesTheBooksUnapproved) {
 
         Workspace asked = shop.books;
         const ToolOutcome waiting = AgentToolbox::run(spec.name, call->second, asked, shop.today, "A", AgentPermission::ask);
-        EXPECT_EQ(statusOf(waiting), "waiting_for_approval") << spec.name;
+        if (spec.name == "draft_journal_entry") {
+            // The drafting tool leaves a draft the user posts, and nothing else.
+            EXPECT_EQ(statusOf(waiting), "draft");
+            ASSERT_EQ(asked.entries.size(), shop.books.entries.size() + 1);
+            EXPECT_EQ(asked.entries.back().status, EntryStatus::draft);
+            asked.entries.erase(asked.entries.size() - 1);
+        } else {
+            EXPECT_EQ(statusOf(waiting), "waiting_for_approval") << spec.name;
+        }
         asked.pending = shop.books.pending;
         EXPECT_EQ(asked, shop.books) << spec.name << " changed the books under ask";
     }
