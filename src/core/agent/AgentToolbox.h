@@ -113,6 +113,8 @@ public:
     /// stored for `rateDate`. Amounts are not checked here; recording the entry checks them.
     [[nodiscard]] static std::vector<JournalLine> journalLines(const JSONValue* value, const Workspace& books,
                                                                LocalDate rateDate);
+    /// The first contact whose name equals `name` ignoring case; none when no contact has it.
+    [[nodiscard]] static const Contact* contactNamed(std::string_view name, const Workspace& books);
     /// The brand a value names; none for no text, an empty one or the books' own name.
     [[nodiscard]] static std::optional<Uuid> brandID(const JSONValue* value, const Workspace& books);
 

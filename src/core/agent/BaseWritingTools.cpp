@@ -4,7 +4,6 @@
 #include <array>
 
 #include "core/agent/AgentToolbox.h"
-#include "core/base/UnicodeText.h"
 #include "core/books/EntryEditError.h"
 #include "core/books/EntryEditing.h"
 #include "core/books/WorkspaceEditing.h"
@@ -148,12 +147,7 @@ ToolOutcome saveContact(const ToolCall& call) {
     }();
 
     Contact contact(Uuid::random(), name, kind.value_or(Contact::Kind::customer));
-    for (const Contact& candidate : call.books.contacts) {
-        if (UnicodeText::equalIgnoringCase(candidate.name, name)) {
-            contact = candidate;
-            break;
-        }
-    }
+    if (const Contact* stored = T::contactNamed(name, call.books)) contact = *stored;
     const JSONValue& input = call.input;
     if (kind) contact.kind = *kind;
     if (const std::optional<std::string> email = T::string(input["email"])) contact.email = *email;

@@ -3,7 +3,6 @@
 #include <unordered_set>
 
 #include "core/agent/AgentToolbox.h"
-#include "core/base/UnicodeText.h"
 #include "core/books/EntryEditing.h"
 #include "core/books/WorkspaceEditing.h"
 #include "core/documents/DocumentFigures.h"
@@ -78,14 +77,8 @@ ToolOutcome draftEntry(const ToolCall& call) {
     std::optional<Uuid> contactID;
     if (const std::optional<std::string> name = AgentToolbox::string(input["contact_name"])) {
         const std::string_view trimmed = trimmingSpacesAndTabs(*name);
-        if (!trimmed.empty()) {
-            for (const Contact& contact : books.contacts) {
-                if (UnicodeText::equalIgnoringCase(contact.name, trimmed)) {
-                    contactID = contact.id;
-                    break;
-                }
-            }
-        }
+        const Contact* contact = trimmed.empty() ? nullptr : AgentToolbox::contactNamed(trimmed, books);
+        if (contact != nullptr) contactID = contact->id;
     }
     JournalEntry entry;
     entry.id = Uuid::random();

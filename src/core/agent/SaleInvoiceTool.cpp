@@ -42,16 +42,12 @@ std::optional<ToolOutcome> AgentToolbox::runSaleInvoice(std::string_view name, c
         if (const std::optional<std::string> text = value->string()) {
             const std::string_view trimmed = trimmingSpacesAndTabs(*text);
             if (!trimmed.empty()) {
-                for (const Contact& contact : books.contacts) {
-                    if (UnicodeText::equalIgnoringCase(contact.name, trimmed)) {
-                        contactID = contact.id;
-                        break;
-                    }
-                }
-                if (!contactID) {
+                const Contact* contact = contactNamed(trimmed, books);
+                if (contact == nullptr) {
                     throw ToolError("No contact called " + std::string(trimmed) +
                                     ". Save it first with save_contact, or use list_contacts.");
                 }
+                contactID = contact->id;
             }
         }
     }

@@ -121,6 +121,13 @@ const BusinessDocument& AgentToolbox::document(const std::optional<std::string>&
     throw ToolError("No invoice or bill " + trimmed + " \u2014 use list_documents (drafts are found by their id).");
 }
 
+const Contact* AgentToolbox::contactNamed(std::string_view name, const Workspace& books) {
+    for (const Contact& contact : books.contacts) {
+        if (UnicodeText::equalIgnoringCase(contact.name, name)) return &contact;
+    }
+    return nullptr;
+}
+
 std::optional<Uuid> AgentToolbox::brandID(const JSONValue* value, const Workspace& books) {
     const std::optional<std::string> text = string(value);
     if (!text) return std::nullopt;
