@@ -121,3 +121,12 @@ void BM_SearchEntriesByText(benchmark::State& state) {
 BENCHMARK(BM_SearchEntriesByText)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+namespace {
+
+void BM_ListAllInvoices(benchmark::State& state) {
+    readingTool(state, "list_documents", JSONValue::makeObject({{"kind", "invoice"}, {"filter", "all"}}));
+}
+BENCHMARK(BM_ListAllInvoices)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+
+} // namespace

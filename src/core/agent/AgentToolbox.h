@@ -7,6 +7,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -113,6 +114,9 @@ public:
     /// stored for `rateDate`. Amounts are not checked here; recording the entry checks them.
     [[nodiscard]] static std::vector<JournalLine> journalLines(const JSONValue* value, const Workspace& books,
                                                                LocalDate rateDate);
+    /// A document's payment plan as the tools show it: null without a plan or terms, else its
+    /// billing, what is left to pay and one object per installment.
+    [[nodiscard]] static JSONValue planJSON(const BusinessDocument& document, std::span<const TaxCode> codes);
     /// The first contact whose name equals `name` ignoring case; none when no contact has it.
     [[nodiscard]] static const Contact* contactNamed(std::string_view name, const Workspace& books);
     /// The brand a value names; none for no text, an empty one or the books' own name.

@@ -1,6 +1,7 @@
 
 #include "core/agent/AgentToolbox.h"
 #include "core/agent/BaseWritingTools.h"
+#include "core/agent/DocumentListTool.h"
 #include "core/agent/DraftEntryTool.h"
 #include "core/agent/EntrySearch.h"
 #include "core/agent/LedgerReadingTools.h"
@@ -57,6 +58,7 @@ std::optional<ToolOutcome> runBaseFamily(const ToolCall& call) {
     }
     if (call.name == "search_entries") return searchEntries(call);
     if (call.name == "draft_journal_entry") return draftEntry(call);
+    if (call.name == "list_documents") return listDocuments(call);
     if (std::optional<ToolOutcome> outcome = runLedgerReadingTool(call)) return outcome;
     if (isBaseWritingTool(call.name)) {
         if (call.permission != AgentPermission::allow) {

@@ -352,3 +352,58 @@ TEST(DraftEntryTest, Refusals) {
 
 } // namespace
 } // namespace kelvo
+
+namespace kelvo {
+namespace {
+
+using namespace test;
+
+TEST(DocumentListTest, FiltersStatusesAndRows) {
+    AgentShop shop;
+    const auto list = [&](std::initializer_list<JSONValue::Member> input) {
+        return AgentToolbox::perform("list_documents", JSONValue::makeObject(input), shop.books, shop.today, "A",
+                                     AgentPermission::allow)
+            .result;
+    };
+    EXPECT_TRUE(list({{"kind", "invoice"}}).array()->empty());
+    EXPECT_THROW((void)list({{"kind", "Invoice"}}), ToolError);
+
+    const BusinessDocument draft = shop.draft({{"Design", "1", "10"}}, "2026-03-08");
+    saveDocument(shop.books, draft);
+    BusinessDocument foreign = shop.draft({{"Design", "1", "200"}}, "2026-01-05", DocumentKind::invoice,
+                                          CurrencyCode::eur(), "2");
+    saveDocument(shop.books, foreign);
+    issue(shop.books, foreign.id);
+    BusinessDocument quote = shop.draft({{"Design", "1", "5"}}, "2026-01-01");
+    quote.quoteStatus = QuoteStatus::open;
+    quote.dueDate = day("2026-02-01");
+    saveDocument(shop.books, quote);
+
+    const JSONValue unpaid = list({{"kind", "invoice"}});
+    ASSERT_EQ(unpaid.array()->size(), 1u);
+    const JSONValue& row = (*unpaid.array())[0];
+    EXPECT_EQ(row["status"]->string(), "overdue");
+    EXPECT_EQ(row["balance_due"]->string(), "200");
+    EXPECT_EQ(row["balance_due_reporting"]->string(), "100");
+    EXPECT_EQ(row["contact"]->string(), "Acme");
+    EXPECT_EQ(row["brand"]->string(), "Shop");
+    EXPECT_EQ(row["next_due"]->operator[]("amount")->string(), "200");
+    EXPECT_TRUE(row["next_due"]->operator[]("term")->isNull());
+    EXPECT_TRUE(row["payment_plan"]->isNull());
+    EXPECT_EQ(row.object()->size(), 19u);
+
+    const JSONValue drafts = list({{"kind", "invoice"}, {"filter", "draft"}});
+    ASSERT_EQ(drafts.array()->size(), 1u);
+    EXPECT_TRUE((*drafts.array())[0]["number"]->isNull());
+    EXPECT_EQ((*drafts.array())[0]["id"]->string(), draft.id.toString());
+    const JSONValue quotes = list({{"kind", "invoice"}, {"filter", "quotes"}});
+    EXPECT_EQ((*quotes.array())[0]["status"]->string(), "quote_expired");
+    const JSONValue all = list({{"kind", "invoice"}, {"filter", "everything"}});
+    ASSERT_EQ(all.array()->size(), 3u);
+    EXPECT_EQ((*all.array())[0]["due_date"]->string(), "2026-02-01") << "by due date";
+    EXPECT_THROW((void)list({{"kind", "invoice"}, {"brand", "Nobody"}}), ToolError);
+    EXPECT_EQ(list({{"kind", "invoice"}, {"brand", "shop"}, {"filter", "all"}}).array()->size(), 3u);
+}
+
+} // namespace
+} // namespace kelvo
