@@ -9,6 +9,7 @@
 
 #include "BenchBooks.h"
 
+#include "core/books/StarterBooks.h"
 #include "core/agent/AgentToolbox.h"
 #include "core/books/Workspace.h"
 #include "core/documents/DocumentIssuing.h"
@@ -30,7 +31,7 @@ const Workspace& books(int entries) {
     static std::map<int, Workspace> made;
     if (auto found = made.find(entries); found != made.end()) return found->second;
     const FixedClock clock(788'011'200.0); // 2025-12-21
-    Workspace result = Workspace::empty("Bench", CurrencyCode::usd());
+    Workspace result = emptyBooks("Bench", CurrencyCode::usd());
     const Account bank = named(result, "Bank account");
     const Account sales = named(result, "Sales");
     for (int i = 0; i < entries; ++i) {

@@ -69,7 +69,7 @@ ToolOutcome help(const ToolCall& call) {
 ToolOutcome listAccounts(const ToolCall& call) {
     const std::optional<std::string> typeText = T::string(call.input["type"]);
     const std::optional<AccountType> type = typeText ? enumFromName<AccountType>(*typeText) : std::nullopt;
-    const Ledger ledger = call.books.ledger();
+    const Ledger ledger = ledgerOf(call.books);
     // One walk over the posted lines gives every account's balance.
     const std::unordered_map<Uuid, Decimal> balances = ledger.yearBalances(call.today);
     JSONValue::Array rows;
@@ -92,7 +92,7 @@ ToolOutcome listAccounts(const ToolCall& call) {
 ToolOutcome accountLedger(const ToolCall& call) {
     const Account& account = T::account(call.input["account_code"], call.books);
     const DateRange range = completedPeriod(call, DatePreset::Use::list);
-    const AccountRegister reg = registerOf(call.books.ledger(), account, range.from, range.to);
+    const AccountRegister reg = registerOf(ledgerOf(call.books), account, range.from, range.to);
     JSONValue::Object answer{{"account", JSONValue(account.displayName())},
                              {"from", day(range.from)},
                              {"to", day(range.to)},
@@ -129,7 +129,7 @@ ToolOutcome profitAndLossTool(const ToolCall& call) {
     const DateRange range = completedPeriod(call, DatePreset::Use::periodReport);
     const ReportBasis basis = T::basis(call.input["basis"]);
     const Workspace chosen = books(call.books, basis);
-    const ProfitAndLoss statement = profitAndLoss(chosen.ledger(), range.from, range.to);
+    const ProfitAndLoss statement = profitAndLoss(ledgerOf(chosen), range.from, range.to);
     return ToolOutcome{JSONValue::makeObject({{"from", day(range.from)},
                                               {"to", day(range.to)},
                                               {"currency", JSONValue(call.books.reporting.rawValue())},
@@ -144,7 +144,7 @@ ToolOutcome balanceSheetTool(const ToolCall& call) {
     const LocalDate asOf = T::asOf(call.input["as_of"], call.books, call.today);
     const ReportBasis basis = T::basis(call.input["basis"]);
     const Workspace chosen = books(call.books, basis);
-    const Ledger ledger = chosen.ledger();
+    const Ledger ledger = ledgerOf(chosen);
     const BalanceSheet sheet = balanceSheet(ledger, asOf);
     const Decimal earlier = earlierYearsEarnings(ledger, asOf);
     return ToolOutcome{JSONValue::makeObject(

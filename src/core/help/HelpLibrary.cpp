@@ -8,7 +8,7 @@
 #include <unicode/unistr.h>
 
 #include "core/base/UnicodeText.h"
-#include "core/json/JsonSyntax.h"
+#include "core/json/Utf8.h"
 
 namespace kelvo {
 
@@ -24,7 +24,7 @@ std::vector<HelpTopic> load(const ResourceTree& tree, std::string_view folder) {
     std::vector<HelpTopic> topics;
     for (const ResourceFile& file : files) {
         if (!file.path.ends_with(".md")) continue;
-        if (JsonSyntax::firstInvalidUtf8(file.bytes) != std::string_view::npos) continue;
+        if (Utf8::firstInvalid(file.bytes) != std::string_view::npos) continue;
         if (std::optional<HelpTopic> topic = HelpTopic::parse(file.bytes)) topics.push_back(std::move(*topic));
     }
     return topics;
