@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include "core/base/IcuText.h"
+#include "core/money/IcuLocale.h"
 #include "core/money/Locale.h"
 #include "core/money/Money.h"
 
@@ -37,7 +39,7 @@ std::string grouped(const Decimal& value, int scale, const Locale& locale) {
     std::string key = locale.identifier() + '|' + std::to_string(scale);
     auto found = formatters.find(key);
     if (found == formatters.end()) {
-        auto formatter = number::NumberFormatter::withLocale(locale.toIcu())
+        auto formatter = number::NumberFormatter::withLocale(toIcu(locale))
                              .precision(number::Precision::fixedFraction(std::clamp(scale, 0, Decimal::maxDigits)))
                              .roundingMode(UNUM_ROUND_HALFUP);
         found = formatters.emplace(std::move(key), std::move(formatter)).first;
@@ -47,10 +49,7 @@ std::string grouped(const Decimal& value, int scale, const Locale& locale) {
     const number::FormattedNumber formatted =
         found->second.formatDecimal(icu::StringPiece(digits.data(), static_cast<int32_t>(digits.size())), status);
     const icu::UnicodeString text = formatted.toString(status);
-    if (U_FAILURE(status)) return digits;
-    std::string out;
-    text.toUTF8String(out);
-    return out;
+    return U_FAILURE(status) ? digits : toUtf8(text);
 }
 
 // Every occurrence of `from` in `text` replaced by `to`, left to right.

@@ -1,4 +1,6 @@
 #include "core/money/NumberInput.h"
+#include "core/base/IcuText.h"
+#include "core/money/IcuLocale.h"
 
 #include <algorithm>
 #include <cmath>
@@ -179,7 +181,7 @@ std::string grouped(std::string_view text, int decimals, const Locale& locale, b
 std::string exact(const Decimal& value, const Locale& locale, int minimumFractionDigits) {
     using namespace icu::number;
     UErrorCode status = U_ZERO_ERROR;
-    icu::Locale icuLocale = locale.toIcu();
+    icu::Locale icuLocale = toIcu(locale);
     // ASCII digits whatever the locale's own numbering system, so the text reads back.
     icuLocale.setKeywordValue("numbers", "latn", status);
     status = U_ZERO_ERROR;
@@ -196,9 +198,7 @@ std::string exact(const Decimal& value, const Locale& locale, int minimumFractio
     // Right-to-left locales put invisible direction marks around the minus; an editable field
     // needs none, and `parse` accepts only visible characters.
     for (const UChar mark : {u'\u061C', u'\u200E', u'\u200F'}) text.findAndReplace(icu::UnicodeString(mark), "");
-    std::string result;
-    text.toUTF8String(result);
-    return result;
+    return toUtf8(text);
 }
 
 std::string exactAmount(const Decimal& amount, int decimals, const Locale& locale) {

@@ -6,6 +6,9 @@
 #include <optional>
 #include <unordered_map>
 
+#include "core/base/IcuText.h"
+#include "core/money/IcuLocale.h"
+
 namespace kelvo::Placeholders {
 namespace {
 
@@ -111,7 +114,7 @@ const number::LocalizedNumberFormatter& formatterFor(const Locale& locale, int p
     auto found = formatters.find(key);
     if (found != formatters.end()) return found->second;
     auto formatter =
-        number::NumberFormatter::withLocale(locale.toIcu())
+        number::NumberFormatter::withLocale(toIcu(locale))
             .grouping(UNUM_GROUPING_OFF)
             .roundingMode(UNUM_ROUND_HALFUP)
             .precision(precision < 0 ? number::Precision::unlimited() : number::Precision::fixedFraction(precision));
@@ -125,11 +128,7 @@ void appendNumber(std::string& out, const Decimal& value, const Locale& locale, 
         formatterFor(locale, precision)
             .formatDecimal(icu::StringPiece(digits.data(), static_cast<int32_t>(digits.size())), status);
     const icu::UnicodeString text = formatted.toString(status);
-    if (U_FAILURE(status)) {
-        out += digits;
-        return;
-    }
-    text.toUTF8String(out);
+    out += U_FAILURE(status) ? digits : toUtf8(text);
 }
 
 void appendArgument(std::string& out, const Token& token, const FormatArgument& argument, const Locale& locale) {
