@@ -7,5 +7,13 @@
         <source>Same as this computer</source>
         <translation>Wie auf diesem Computer</translation>
     </message>
+    <message>
+        <source>Nothing is answering at %@. Check the address.</source>
+        <translation>Unter %@ antwortet nichts. Prüfen Sie die Adresse.</translation>
+    </message>
+    <message>
+        <source>Nothing is answering at %@. Start Ollama or LM Studio first.</source>
+        <translation>Unter %@ antwortet nichts. Starten Sie zuerst Ollama oder LM Studio.</translation>
+    </message>
 </context>
 </TS>

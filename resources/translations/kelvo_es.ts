@@ -7,5 +7,13 @@
         <source>Same as this computer</source>
         <translation>Igual que este ordenador</translation>
     </message>
+    <message>
+        <source>Nothing is answering at %@. Check the address.</source>
+        <translation>Nada responde en %@. Comprueba la dirección.</translation>
+    </message>
+    <message>
+        <source>Nothing is answering at %@. Start Ollama or LM Studio first.</source>
+        <translation>Nada responde en %@. Inicia primero Ollama o LM Studio.</translation>
+    </message>
 </context>
 </TS>

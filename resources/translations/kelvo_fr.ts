@@ -7,5 +7,13 @@
         <source>Same as this computer</source>
         <translation>Comme sur cet ordinateur</translation>
     </message>
+    <message>
+        <source>Nothing is answering at %@. Check the address.</source>
+        <translation>Rien ne répond à %@. Vérifiez l’adresse.</translation>
+    </message>
+    <message>
+        <source>Nothing is answering at %@. Start Ollama or LM Studio first.</source>
+        <translation>Rien ne répond à %@. Démarrez d’abord Ollama ou LM Studio.</translation>
+    </message>
 </context>
 </TS>

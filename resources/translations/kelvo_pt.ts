@@ -7,5 +7,13 @@
         <source>Same as this computer</source>
         <translation>Igual a este computador</translation>
     </message>
+    <message>
+        <source>Nothing is answering at %@. Check the address.</source>
+        <translation>Nada está respondendo em %@. Verifique o endereço.</translation>
+    </message>
+    <message>
+        <source>Nothing is answering at %@. Start Ollama or LM Studio first.</source>
+        <translation>Nada está respondendo em %@. Inicie primeiro o Ollama ou o LM Studio.</translation>
+    </message>
 </context>
 </TS>

@@ -19,8 +19,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The calls whose first argument, written as one string literal, is a translation key.
-constexpr std::array<std::string_view, 3> keyCalls = {"tr(", "L10n::string(", "L10n::text("};
+// The calls whose first argument, written as one string literal, is a translation key: `tr`,
+// `L10n::string`, `L10n::text`, and the provider client's `localize`, which the app points at
+// `tr`.
+constexpr std::array<std::string_view, 4> keyCalls = {"tr(", "L10n::string(", "L10n::text(", "localize("};
 // The languages with a table: every offered language but English.
 constexpr std::array<std::string_view, 8> tableLanguages = {"ar", "de", "es", "fr", "id", "ja", "pt", "zh_Hans"};
 
@@ -113,9 +115,9 @@ std::map<std::string, Entry> readTable(const fs::path& path) {
 TEST(TranslationTablesTest, KeyExtractionReadsLiteralFirstArguments) {
     std::set<std::string> keys;
     collectKeys(R"(tr("A"); kelvo::tr( "B \"q\"", x); L10n::string("C", lang); L10n::text(
-        "D"); str("no"); L10n::tr(name); attr("no"); tr(variable, "no"))",
+        "D"); str("no"); L10n::tr(name); attr("no"); tr(variable, "no"); localize("E %@", host))",
                 keys);
-    EXPECT_EQ(keys, (std::set<std::string>{"A", "B \"q\"", "C", "D"}));
+    EXPECT_EQ(keys, (std::set<std::string>{"A", "B \"q\"", "C", "D", "E %@"}));
 }
 
 // Each table holds every key of the sources, translated and finished, with the same
