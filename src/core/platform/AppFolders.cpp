@@ -15,8 +15,8 @@ namespace {
 // "$HOME", or the password database's home folder when HOME is unset or not absolute.
 std::filesystem::path homeFolder() {
     if (const char* home = std::getenv("HOME"); home != nullptr && home[0] == '/') return home;
-    if (const passwd* entry = ::getpwuid(::getuid()); entry != nullptr && entry->pw_dir != nullptr &&
-                                                       entry->pw_dir[0] == '/')
+    if (const passwd* entry = ::getpwuid(::getuid());
+        entry != nullptr && entry->pw_dir != nullptr && entry->pw_dir[0] == '/')
         return entry->pw_dir;
     throw FileError(FileError::Case::inspect, "~", ENOENT);
 }
@@ -25,8 +25,8 @@ std::filesystem::path homeFolder() {
 // the home folder; with the program's folder name appended.
 std::filesystem::path programFolder(const char* variable, std::string_view fallback) {
     const char* base = std::getenv(variable);
-    std::filesystem::path root = base != nullptr && base[0] == '/' ? std::filesystem::path(base)
-                                                                    : homeFolder() / fallback;
+    std::filesystem::path root =
+        base != nullptr && base[0] == '/' ? std::filesystem::path(base) : homeFolder() / fallback;
     return root / "Kelvo";
 }
 

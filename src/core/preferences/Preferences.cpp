@@ -17,6 +17,9 @@
 namespace kelvo {
 namespace {
 
+// A preferences file larger than this is not read (and so never written over).
+constexpr std::uint64_t maxFileSize = std::uint64_t{16} << 20;
+
 // An exclusive advisory lock (flock) on the file at `path`, created when missing, held for the
 // life of the value. Every writer of the preferences takes it around its read and write.
 class ExclusiveLock {
@@ -49,8 +52,7 @@ void makeFolders(const std::filesystem::path& folder) {
     struct stat info {};
     if (::stat(folder.c_str(), &info) == 0) return;
     makeFolders(folder.parent_path());
-    if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)
-        throw FileError(FileError::Case::write, folder, errno);
+    if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) throw FileError(FileError::Case::write, folder, errno);
 }
 
 } // namespace
@@ -77,38 +79,33 @@ std::optional<std::string> Preferences::problem() const {
 }
 
 void Preferences::refresh() const {
-    struct stat info {};
-    if (::stat(path_.c_str(), &info) != 0) {
-        const int error = errno;
-        values_.clear();
-        stamp_.reset();
-        readError_ = error == ENOENT || error == ENOTDIR ? 0 : error;
-        broken_ = false;
-        problem_ = readError_ == 0 ? std::nullopt
-                                   : std::optional(FileError(FileError::Case::read, path_, error).what());
-        return;
-    }
-    const Stamp stamp{static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino),
-                      static_cast<std::uint64_t>(info.st_size), static_cast<std::int64_t>(info.st_mtim.tv_sec),
-                      static_cast<std::int64_t>(info.st_mtim.tv_nsec)};
-    if (stamp_ == stamp) return;
-    // A file replaced between the look above and the read below has a newer stamp than the
-    // one kept here, so the next question reads it again.
-    stamp_ = stamp;
-    values_.clear();
-    readError_ = 0;
-    broken_ = false;
-    problem_.reset();
-    std::string text;
+    FileStatus status;
     try {
-        text = readFile(path_);
+        status = fileStatus(path_);
     } catch (const FileError& e) {
-        readError_ = e.errorNumber() != 0 ? e.errorNumber() : EIO;
-        problem_ = e.what();
+        forget(e.isMissing() ? std::nullopt : std::optional(e));
+        stamp_.reset();
         return;
     }
+    if (stamp_ == status) return;
+    forget(std::nullopt);
+    std::optional<FileSnapshot> snapshot;
     try {
-        JSONValue read = JSONValue::parse(text);
+        snapshot.emplace(path_, maxFileSize);
+    } catch (const FileError& e) {
+        // Replaced or removed since its status was taken: the next question looks again.
+        if (e.isMissing()) {
+            stamp_.reset();
+            return;
+        }
+        stamp_ = status;
+        forget(e);
+        return;
+    }
+    // The status of the very copy read, so a replacement during the read is read next time.
+    stamp_ = snapshot->status();
+    try {
+        JSONValue read = JSONValue::parse(snapshot->text());
         if (const JSONValue::Object* members = read.object()) {
             values_ = *members;
             return;
@@ -122,13 +119,23 @@ void Preferences::refresh() const {
                ".broken\" at the next change.";
 }
 
+void Preferences::forget(std::optional<FileError> failure) const {
+    values_.clear();
+    broken_ = false;
+    problem_ = failure ? std::optional<std::string>(failure->what()) : std::nullopt;
+    readFailure_ = std::move(failure);
+}
+
 void Preferences::set(std::string_view key, JSONValue value) {
     const std::lock_guard guard(mutex_);
     makeFolders(path_.parent_path());
     const ExclusiveLock lock(lockPath_);
+    // Read what is on disk now, whatever its stamp: a file replaced within one tick of the file
+    // system's clock by one of the same size, on an inode used again, has the same stamp.
+    stamp_.reset();
     refresh();
     // A file that exists but could not be read may hold settings: never write over it.
-    if (readError_ != 0) throw FileError(FileError::Case::write, path_, readError_);
+    if (readFailure_) throw *readFailure_;
 
     JSONValue::Object next = values_;
     if (value.isNull()) {

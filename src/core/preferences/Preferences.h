@@ -8,6 +8,8 @@
 #include <string_view>
 
 #include "core/json/JSONValue.h"
+#include "core/platform/FileError.h"
+#include "core/platform/FileIO.h"
 
 namespace kelvo {
 
@@ -19,7 +21,7 @@ namespace kelvo {
 /// `Preferences` on the same file) has replaced it: each question compares the file's device,
 /// inode, size and modification time to the nanosecond with those of the copy in memory. A
 /// change takes an advisory lock (`flock` on ".<name>.lock" beside the file), reads what is on
-/// disk at that moment, changes the one key and writes the whole object back atomically, so
+/// disk at that moment (always), changes the one key and writes the whole object back atomically, so
 /// two processes changing different keys never undo each other, and keys this version of the
 /// program does not know survive. Keys are kept exactly as written.
 ///
@@ -46,7 +48,8 @@ public:
 
     /// Stores `value` under `key` (a null value removes the key). Writes nothing when the file
     /// already holds exactly that. Throws `FileError` of case `write` when the file cannot be
-    /// written; the file and the values read from it stay as they were.
+    /// written, and the reading error when an existing file cannot be read (it is never
+    /// written over); the file and the values read from it stay as they were.
     void set(std::string_view key, JSONValue value);
 
     /// Removes `key`; writes nothing when the file does not hold it. Throws as `set` does.
@@ -57,28 +60,21 @@ public:
     [[nodiscard]] std::optional<std::string> problem() const;
 
 private:
-    // Which file was read and when it last changed; a different value means another copy.
-    struct Stamp {
-        std::uint64_t device = 0;
-        std::uint64_t inode = 0;
-        std::uint64_t size = 0;
-        std::int64_t seconds = 0;
-        std::int64_t nanoseconds = 0;
-        friend bool operator==(const Stamp&, const Stamp&) = default;
-    };
-
-    // Reads the file again when its stamp differs from the one read last. Needs `mutex_`.
+    // Reads the file again when its status differs from the one read last. Needs `mutex_`.
     void refresh() const;
+    // Empties the copy in memory, remembering why the file could not be read (none: it is
+    // missing or about to be read). Needs `mutex_`.
+    void forget(std::optional<FileError> failure) const;
 
     std::filesystem::path path_;
     std::filesystem::path lockPath_;
     mutable std::mutex mutex_;
     // The copy in memory and the stamp of the file it came from (none: no file).
     mutable JSONValue::Object values_;
-    mutable std::optional<Stamp> stamp_;
-    // The system error of the last read of an existing file (0: none), whether the file read
-    // is not a JSON object, and the sentence `problem` gives for either.
-    mutable int readError_ = 0;
+    mutable std::optional<FileStatus> stamp_;
+    // Why an existing file could not be read, whether the file read is not a JSON object, and
+    // the sentence `problem` gives for either.
+    mutable std::optional<FileError> readFailure_;
     mutable bool broken_ = false;
     mutable std::optional<std::string> problem_;
 };

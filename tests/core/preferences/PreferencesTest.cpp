@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <filesystem>
 #include <string>
 #include <thread>
 #include <vector>
@@ -44,8 +45,9 @@ TEST(PreferencesTest, UnknownKeysAndTheirValuesSurviveAChange) {
     preferences.remove("AppleLanguages");
 
     EXPECT_EQ(JSONValue::parse(readFile(path)),
-              JSONValue::makeObject({{"Later.Key", JSONValue::makeObject({{"nested", JSONValue::makeArray({1, "two", nullptr})}})},
-                                     {"chatWidth", 420}}));
+              JSONValue::makeObject(
+                  {{"Later.Key", JSONValue::makeObject({{"nested", JSONValue::makeArray({1, "two", nullptr})}})},
+                   {"chatWidth", 420}}));
 }
 
 TEST(PreferencesTest, SeesWhatAnotherWriterChangedAndKeepsItsKeys) {
@@ -115,6 +117,16 @@ TEST(PreferencesTest, BrokenFileReadsEmptyAndIsKeptAsideAtTheNextChange) {
 }
 
 TEST(PreferencesTest, UnreadableFileIsNeverWrittenOver) {
+    {
+        const TempFolder folder;
+        const auto path = folder / "preferences.json";
+        std::filesystem::create_directory(path); // something that exists but cannot be read
+        writeText(path / "keep", "x");
+        Preferences preferences(path);
+        EXPECT_TRUE(preferences.problem());
+        EXPECT_THROW(preferences.set("accent", "blue"), FileError);
+        EXPECT_EQ(readFile(path / "keep"), "x");
+    }
     if (::geteuid() == 0) GTEST_SKIP() << "the superuser reads every file";
     const TempFolder folder;
     const auto path = folder / "preferences.json";

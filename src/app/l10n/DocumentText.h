@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+
+#include "app/l10n/AppLanguage.h"
+#include "core/base/Decimal.h"
+#include "core/money/CurrencyCode.h"
+#include "core/records/InvoiceStyle.h"
+
+namespace kelvo {
+
+/// Numbers and money as one printed document (an invoice, a statement) writes them: in the
+/// document's own language, always with Latin digits, and with the grouping and decimal marks
+/// its style chose. Needs no display. A plain value; its texts use ICU formatters kept per
+/// thread.
+struct DocumentText {
+    /// The document's print language (a concrete language; `system` is read as its resolution).
+    AppLanguage language = AppLanguage::en;
+    /// The marks of numbers: the language's own, or one of the three fixed styles.
+    Separators separators = Separators::language;
+    /// Money with its currency's sign or its letter code.
+    CurrencyDisplay currencyDisplay = CurrencyDisplay::symbol;
+
+    /// `value` with exactly `scale` decimals (rounded half away from zero), grouped, in the
+    /// marks of `separators`: the language's own with Latin digits, "1,234.50" (`commaDot`),
+    /// "1.234,50" (`dotComma`) or "1 234,50" (`spaceComma`).
+    [[nodiscard]] std::string number(const Decimal& value, int scale) const;
+
+    /// `amount` in `currency` with the currency's minor units, as the language writes money
+    /// (its sign, minus and currency placement, Latin digits); with fixed separators only the
+    /// digits' grouping and decimal marks change to that style's.
+    [[nodiscard]] std::string money(const Decimal& amount, const CurrencyCode& currency) const;
+};
+
+} // namespace kelvo

@@ -1,0 +1,188 @@
+#include "app/l10n/L10n.h"
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <unordered_map>
+#include <vector>
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+#include "core/base/BidiText.h"
+#include "core/base/SentenceEnd.h"
+#include "core/money/Locale.h"
+#include "core/money/Placeholders.h"
+
+namespace kelvo {
+namespace {
+
+// Hashes `std::string` keys so that a `std::string_view` finds them without a copy.
+struct KeyHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view key) const noexcept { return std::hash<std::string_view>{}(key); }
+};
+
+// One language's translation table, with the answers it has given so far. Agent-written keys
+// (pending change summaries) also pass through here, so the answers kept are bounded.
+class Table {
+public:
+    static constexpr std::size_t maxRemembered = 1 << 14;
+
+    /// The table built into the program for `language`, or nullptr when it has none (English).
+    static std::unique_ptr<Table> load(AppLanguage language) {
+        std::string code(enumName(language));
+        std::replace(code.begin(), code.end(), '-', '_');
+        auto table = std::make_unique<Table>();
+        if (!table->translator.load(QStringLiteral(":/translations/kelvo_%1.qm").arg(QString::fromStdString(code))))
+            return nullptr;
+        return table;
+    }
+
+    /// The translation of `key`; none when the table has none.
+    const std::optional<std::string>& translate(std::string_view key) {
+        if (auto found = answers_.find(key); found != answers_.end()) return found->second;
+        if (answers_.size() >= maxRemembered) answers_.clear();
+        const std::string source(key);
+        const QString translated = translator.translate(L10n::context, source.c_str());
+        std::optional<std::string> answer;
+        if (!translated.isEmpty()) answer = translated.toStdString();
+        return answers_.emplace(source, std::move(answer)).first->second;
+    }
+
+    QTranslator translator;
+
+private:
+    std::unordered_map<std::string, std::optional<std::string>, KeyHash, std::equal_to<>> answers_;
+};
+
+// The process-wide state; every member is guarded by `mutex`.
+struct State {
+    std::mutex mutex;
+    AppLanguage language = AppLanguage::en;
+    Table* current = nullptr;
+    std::map<AppLanguage, std::unique_ptr<Table>> tables;
+    // Qt's own texts in the interface language, installed in the application.
+    std::unique_ptr<QTranslator> qtTexts;
+    QTranslator* installed = nullptr;
+    // The application and language the translators above were installed for.
+    const QCoreApplication* appliedTo = nullptr;
+    AppLanguage appliedLanguage = AppLanguage::en;
+
+    // The table of `language`, loaded at its first use and kept; nullptr when it has none (a
+    // language without a table is looked for again next time).
+    Table* tableFor(AppLanguage language) {
+        if (auto found = tables.find(language); found != tables.end()) return found->second.get();
+        std::unique_ptr<Table> loaded = Table::load(language);
+        Table* table = loaded.get();
+        if (loaded) tables.emplace(language, std::move(loaded));
+        return table;
+    }
+};
+
+State& state() {
+    static State shared;
+    return shared;
+}
+
+// The locale numbers in interface texts are written in: the number style's, "en_US" until the
+// region preferences can choose another.
+const Locale& argumentLocale() {
+    static const Locale locale("en_US");
+    return locale;
+}
+
+// Whether a text of `key` gets a right-to-left base direction.
+bool takesRightToLeft(AppLanguage language, const std::optional<std::string>& translation, std::string_view key) {
+    return isRightToLeft(language) && translation && *translation != key;
+}
+
+} // namespace
+
+AppLanguage L10n::language() {
+    State& s = state();
+    const std::lock_guard guard(s.mutex);
+    return s.language;
+}
+
+void L10n::use(AppLanguage language) {
+    const AppLanguage chosen = resolved(language);
+    State& s = state();
+    const std::lock_guard guard(s.mutex);
+    s.language = chosen;
+    s.current = s.tableFor(chosen);
+
+    QCoreApplication* application = QCoreApplication::instance();
+    if (application == nullptr) return;
+    // Installing translators tells every widget to translate itself again: only on a change.
+    if (s.appliedTo == application && s.appliedLanguage == chosen) return;
+    s.appliedTo = application;
+    s.appliedLanguage = chosen;
+    if (s.installed != nullptr) QCoreApplication::removeTranslator(s.installed);
+    s.installed = nullptr;
+    if (s.qtTexts) QCoreApplication::removeTranslator(s.qtTexts.get());
+    s.qtTexts.reset();
+    if (chosen != AppLanguage::en) {
+        auto qtTexts = std::make_unique<QTranslator>();
+        if (qtTexts->load(QLocale(QString::fromUtf8(enumName(chosen))), QStringLiteral("qtbase"), QStringLiteral("_"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+            QCoreApplication::installTranslator(qtTexts.get());
+            s.qtTexts = std::move(qtTexts);
+        }
+    }
+    if (s.current != nullptr) {
+        QCoreApplication::installTranslator(&s.current->translator);
+        s.installed = &s.current->translator;
+    }
+    if (qobject_cast<QGuiApplication*>(application) != nullptr)
+        QGuiApplication::setLayoutDirection(isRightToLeft(chosen) ? Qt::RightToLeft : Qt::LeftToRight);
+}
+
+std::string L10n::string(std::string_view key, AppLanguage language) {
+    const AppLanguage chosen = resolved(language);
+    State& s = state();
+    const std::lock_guard guard(s.mutex);
+    Table* table = chosen == s.language ? s.current : s.tableFor(chosen);
+    if (table == nullptr) return std::string(key);
+    const std::optional<std::string>& translation = table->translate(key);
+    return translation ? *translation : std::string(key);
+}
+
+std::optional<std::string> L10n::translation(std::string_view key) {
+    State& s = state();
+    const std::lock_guard guard(s.mutex);
+    if (s.current == nullptr) return std::nullopt;
+    return s.current->translate(key);
+}
+
+std::string L10n::baseDirection(std::string_view text, std::string_view key) {
+    State& s = state();
+    const std::lock_guard guard(s.mutex);
+    if (s.current != nullptr && takesRightToLeft(s.language, s.current->translate(key), key))
+        return BidiText::withBaseDirection(text, true);
+    return std::string(text);
+}
+
+std::string L10n::text(std::string_view key, std::span<const FormatArgument> arguments) {
+    std::optional<std::string> translation;
+    AppLanguage language = AppLanguage::en;
+    {
+        State& s = state();
+        const std::lock_guard guard(s.mutex);
+        language = s.language;
+        if (s.current != nullptr) translation = s.current->translate(key);
+    }
+    std::string text = Placeholders::fill(translation ? *translation : key, arguments, argumentLocale());
+    std::vector<std::string> inserted;
+    for (const FormatArgument& argument : arguments)
+        if (argument.kind() == FormatArgument::Kind::text) inserted.push_back(argument.text());
+    if (!inserted.empty()) text = collapsingRepeatedPeriod(text, inserted);
+    if (takesRightToLeft(language, translation, key)) return BidiText::withBaseDirection(text, true);
+    return text;
+}
+
+} // namespace kelvo

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "app/l10n/AppLanguage.h"
+#include "core/money/FormatArgument.h"
+
+namespace kelvo {
+
+/// The interface language and its translations.
+///
+/// Every interface text is written in the sources as its English wording, which is also its
+/// key in the translation tables: one Qt translation file per language besides English, built
+/// into the program, all keys in the one context `L10n::context`. A key a table lacks, and
+/// every key in English, shows as written.
+///
+/// Process-wide state: the language in use and the tables loaded so far, each loaded once and
+/// kept for the life of the process with the translations already looked up, so the lookup of
+/// `tr` on every redraw is one hash look-up. Needs no display and no application object: the
+/// MCP server mode uses `string` and the document texts too. `use` belongs on the main thread
+/// (it installs translators in the application); the look-ups are safe from any thread.
+class L10n {
+public:
+    L10n() = delete;
+
+    /// The context of every key in the translation tables.
+    static constexpr const char* context = "Kelvo";
+
+    /// The interface language in use: always a concrete language, `en` until `use` is called.
+    [[nodiscard]] static AppLanguage language();
+
+    /// Switches the interface language to what `language` resolves to, at once: the table of
+    /// `tr`, Qt's own texts of standard dialogs and buttons (the "qtbase" translations of this
+    /// computer's Qt, where it has them) and, with a graphical application running, its layout
+    /// direction (right to left for Arabic, else left to right). Widgets get the usual
+    /// language-change event.
+    static void use(AppLanguage language);
+
+    /// `key` in `language` (resolved), without arguments and without direction marks: for texts
+    /// printed in a document's or the books' own language. The key itself where that language
+    /// has no table or the table no translation.
+    [[nodiscard]] static std::string string(std::string_view key, AppLanguage language);
+
+    /// The translation of `key` in the table of the interface language; none when the table
+    /// has none or the interface is English.
+    [[nodiscard]] static std::optional<std::string> translation(std::string_view key);
+
+    /// `text` (shown for `key`) with a right-to-left base direction when the interface is
+    /// Arabic and `key` has a translation of its own that differs from it; else unchanged, so an
+    /// English fallback inside an Arabic interface keeps its left-to-right direction.
+    [[nodiscard]] static std::string baseDirection(std::string_view text, std::string_view key);
+
+    /// The interface text of `key` with `arguments` filled in: the translation (or the key),
+    /// its placeholders filled by `Placeholders::fill` under the number style's locale, a
+    /// doubled period after an inserted text that ends in one collapsed, then `baseDirection`.
+    /// Every key passes the formatter, so "%%" always shows as one percent sign. `tr` is this
+    /// as a `QString`; this form serves callers with a key known only at run time.
+    [[nodiscard]] static std::string text(std::string_view key, std::span<const FormatArgument> arguments = {});
+};
+
+} // namespace kelvo

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include <QString>
+
+#include "app/l10n/L10n.h"
+
+namespace kelvo {
+
+namespace detail {
+inline FormatArgument trArgument(const QString& text) { return FormatArgument(text.toStdString()); }
+inline const FormatArgument& trArgument(const FormatArgument& argument) { return argument; }
+template <typename T>
+FormatArgument trArgument(const T& value) {
+    return FormatArgument(value);
+}
+} // namespace detail
+
+/// The interface text of the English source text `key` in the interface language, with the
+/// arguments (texts, `QString`s, integers, `Decimal`s) filled into its placeholders: see
+/// `L10n::text`. Inside a `QObject` class write `kelvo::tr`, as `QObject::tr` (which knows
+/// nothing of these tables) would hide it.
+template <typename... Arguments>
+[[nodiscard]] QString tr(std::string_view key, const Arguments&... arguments) {
+    if constexpr (sizeof...(Arguments) == 0) {
+        return QString::fromStdString(L10n::text(key));
+    } else {
+        const std::array<FormatArgument, sizeof...(Arguments)> filled{detail::trArgument(arguments)...};
+        return QString::fromStdString(L10n::text(key, filled));
+    }
+}
+
+} // namespace kelvo

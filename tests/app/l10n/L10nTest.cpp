@@ -1,0 +1,188 @@
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QGuiApplication>
+
+#include <string>
+#include <vector>
+
+#include "app/l10n/AppLanguage.h"
+#include "app/l10n/L10n.h"
+#include "app/l10n/Tr.h"
+#include "core/base/BidiText.h"
+#include "support/Values.h"
+
+namespace kelvo {
+namespace {
+
+using test::dec;
+
+constexpr const char* translatedKey = "Same as this computer";
+constexpr const char* untranslatedKey = "A text no table translates";
+
+// Every test starts and ends with the English interface.
+class L10nTest : public ::testing::Test {
+protected:
+    void SetUp() override { L10n::use(AppLanguage::en); }
+    void TearDown() override { L10n::use(AppLanguage::en); }
+};
+
+TEST(AppLanguageTest, RawValuesAreTheTenCodes) {
+    const struct {
+        const char* raw;
+        std::optional<AppLanguage> expected;
+    } cases[] = {
+        {"system", AppLanguage::system},
+        {"en", AppLanguage::en},
+        {"zh-Hans", AppLanguage::zh},
+        {"ar", AppLanguage::ar},
+        {"zh", std::nullopt},
+        {"zh_Hans", std::nullopt},
+        {"EN", std::nullopt},
+        {"en-US", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.raw);
+        EXPECT_EQ(enumFromName<AppLanguage>(c.raw), c.expected);
+    }
+    EXPECT_EQ(enumCases(AppLanguage{}).size(), 10u);
+    EXPECT_EQ(enumName(AppLanguage::zh), "zh-Hans");
+}
+
+TEST(AppLanguageTest, SystemResolvesFromThePreferredLanguagesInOrder) {
+    const struct {
+        const char* name;
+        std::vector<std::string> preferred;
+        AppLanguage expected;
+    } cases[] = {
+        {"Dutch then Austrian German", {"nl-NL", "de-AT"}, AppLanguage::de},
+        {"Traditional Chinese (Taiwan)", {"zh-TW"}, AppLanguage::zh},
+        {"Traditional Chinese with script", {"zh-Hant-TW"}, AppLanguage::zh},
+        {"Simplified Chinese (China)", {"zh-Hans-CN"}, AppLanguage::zh},
+        {"Brazilian Portuguese", {"pt-BR"}, AppLanguage::pt},
+        {"POSIX locale name", {"pt_BR.UTF-8"}, AppLanguage::pt},
+        {"American English", {"en-US"}, AppLanguage::en},
+        {"Egyptian Arabic", {"ar-EG"}, AppLanguage::ar},
+        {"Indonesian", {"id-ID"}, AppLanguage::id},
+        {"none offered", {"sv-SE", "ko-KR"}, AppLanguage::en},
+        {"empty list", {}, AppLanguage::en},
+        {"a longer language code is not its prefix", {"arn-CL", "fr-CA"}, AppLanguage::fr},
+        {"Northern Frisian is not French", {"frr", "ja-JP"}, AppLanguage::ja},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(resolvedFromPreferred(c.preferred), c.expected);
+    }
+    EXPECT_EQ(resolved(AppLanguage::fr), AppLanguage::fr);
+    EXPECT_NE(resolved(AppLanguage::system), AppLanguage::system);
+}
+
+TEST_F(L10nTest, EnglishShowsKeysAndSystemNameIsTranslated) {
+    EXPECT_EQ(L10n::language(), AppLanguage::en);
+    EXPECT_FALSE(L10n::translation(translatedKey));
+    EXPECT_EQ(tr(translatedKey), QString::fromUtf8(translatedKey));
+    EXPECT_EQ(nativeName(AppLanguage::system), "Same as this computer");
+    EXPECT_EQ(nativeName(AppLanguage::ja), "日本語");
+
+    L10n::use(AppLanguage::de);
+    EXPECT_EQ(L10n::language(), AppLanguage::de);
+    EXPECT_EQ(nativeName(AppLanguage::system), "Wie auf diesem Computer");
+}
+
+// The right-to-left base direction comes from the core's `BidiText`: a mark in front of a text
+// whose first letter is not Arabic (an inserted name, a code), nothing where Arabic letters
+// already set the direction.
+TEST_F(L10nTest, ArabicDirectionOnlyForTranslatedKeys) {
+    L10n::use(AppLanguage::ar);
+    EXPECT_EQ(tr(translatedKey).toStdString(), BidiText::withBaseDirection("مثل هذا الكمبيوتر", true));
+    EXPECT_TRUE(L10n::baseDirection("Acme", translatedKey).starts_with(BidiText::rightToLeftMark));
+
+    EXPECT_EQ(tr(untranslatedKey).toStdString(), untranslatedKey);
+    EXPECT_EQ(L10n::baseDirection("Acme", untranslatedKey), "Acme");
+
+    L10n::use(AppLanguage::fr);
+    EXPECT_EQ(L10n::baseDirection("Acme", translatedKey), "Acme");
+}
+
+TEST_F(L10nTest, StringInALanguageUsesItsTableWithoutMarks) {
+    L10n::use(AppLanguage::ar);
+    const struct {
+        AppLanguage language;
+        const char* expected;
+    } cases[] = {
+        {AppLanguage::de, "Wie auf diesem Computer"},
+        {AppLanguage::zh, "与此电脑相同"},
+        {AppLanguage::ar, "مثل هذا الكمبيوتر"},
+        {AppLanguage::en, translatedKey},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(enumName(c.language));
+        EXPECT_EQ(L10n::string(translatedKey, c.language), c.expected);
+        EXPECT_EQ(L10n::string(untranslatedKey, c.language), untranslatedKey);
+    }
+    EXPECT_EQ(L10n::language(), AppLanguage::ar); // asking in other languages switches nothing
+}
+
+TEST_F(L10nTest, TrFillsArgumentsCollapsesPeriodsAndUndoublesPercent) {
+    const struct {
+        const char* name;
+        QString actual;
+        const char* expected;
+    } cases[] = {
+        {"inserted name ends the sentence", tr("Invoice sent to %@.", "Acme Inc."), "Invoice sent to Acme Inc."},
+        {"QString argument", tr("Invoice sent to %@.", QStringLiteral("Acme Inc.")), "Invoice sent to Acme Inc."},
+        {"period inside the sentence stays", tr("%@ paid.", "Dr."), "Dr. paid."},
+        {"numbers are not words", tr("%d.", 3), "3."},
+        {"doubled percent with argument", tr("%@%% of weekly limit", "80"), "80% of weekly limit"},
+        {"doubled percent without arguments", tr("100%% done"), "100% done"},
+        {"decimal argument", tr("Rate %.2f%%", dec("12.5")), "Rate 12.50%"},
+        {"stored format cannot reach missing arguments", tr("%@ %n %s %d"), "%@ %n %s %d"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.actual.toStdString(), c.expected);
+    }
+    std::vector<FormatArgument> runtime{"Ann"};
+    EXPECT_EQ(L10n::text("%@ approved %@", runtime), "Ann approved %@");
+}
+
+TEST_F(L10nTest, UseSwitchesQtTextsAndLayoutDirection) {
+    if (QCoreApplication::instance() == nullptr) GTEST_SKIP() << "needs a running application";
+    L10n::use(AppLanguage::ar);
+    EXPECT_EQ(QGuiApplication::layoutDirection(), Qt::RightToLeft);
+    EXPECT_NE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
+    EXPECT_EQ(QCoreApplication::translate(L10n::context, translatedKey), QStringLiteral("مثل هذا الكمبيوتر"));
+
+    L10n::use(AppLanguage::de);
+    EXPECT_EQ(QGuiApplication::layoutDirection(), Qt::LeftToRight);
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Abbrechen"));
+
+    L10n::use(AppLanguage::id); // Qt has no Indonesian texts: its own stay English
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
+    EXPECT_EQ(tr(translatedKey), QStringLiteral("Sama seperti komputer ini"));
+
+    // Choosing the language in use again changes nothing, so widgets are not told to
+    // translate themselves again.
+    struct LanguageChanges : QObject {
+        int count = 0;
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::LanguageChange) ++count;
+            return false;
+        }
+    } changes;
+    QCoreApplication::instance()->installEventFilter(&changes);
+    L10n::use(AppLanguage::id);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(changes.count, 0);
+    L10n::use(AppLanguage::en);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_GT(changes.count, 0);
+    QCoreApplication::instance()->removeEventFilter(&changes);
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
+    EXPECT_EQ(QCoreApplication::translate(L10n::context, translatedKey), QString::fromUtf8(translatedKey));
+}
+
+} // namespace
+} // namespace kelvo
