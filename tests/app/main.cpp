@@ -2,6 +2,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "app/views/kit/StyleSheet.h"
+
 // App tests need one QApplication for the whole process; they run offscreen, with HOME and the
 // XDG folders in a temporary folder so no test touches the user's own files or settings.
 int main(int argc, char** argv) {
@@ -14,6 +16,7 @@ int main(int argc, char** argv) {
     qputenv("XDG_CACHE_HOME", (home.path() + QStringLiteral("/cache")).toUtf8());
     qunsetenv("DBUS_SESSION_BUS_ADDRESS");
     QApplication app(argc, argv);
+    kelvo::StyleSheet::install(); // widgets are grabbed over the theme's own background
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
