@@ -11,6 +11,7 @@
 #include <unicode/uchar.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -154,6 +155,31 @@ void setReportingCurrency(const CurrencyCode& currency) {
 void setLanguage(std::string code) {
     std::unique_lock lock(shared().mutex);
     shared().state.language = std::move(code);
+}
+
+Locale numberStyleLocale(int style) {
+    switch (style) {
+    case 1: return Locale("en_US");
+    case 2: return Locale("de_DE");
+    case 3: return Locale("fr_FR");
+    case 4: return Locale("de_CH");
+    default: break;
+    }
+    // LC_ALL wins over LC_NUMERIC, which wins over LANG, as the C library reads them.
+    for (const char* variable : {"LC_ALL", "LC_NUMERIC", "LANG"}) {
+        const char* value = std::getenv(variable);
+        if (value == nullptr || *value == '\0') continue;
+        std::string name(value);
+        name = name.substr(0, name.find_first_of(".@")); // "de_DE.UTF-8@euro" -> "de_DE"
+        if (name == "C" || name == "POSIX" || name.empty()) break;
+        return Locale(name);
+    }
+    return Locale("en_US");
+}
+
+void applyNumberStyle(int style) {
+    const bool fixed = style >= 1 && style <= 4;
+    setNumberLocale(numberStyleLocale(style), fixed);
 }
 
 bool isRightToLeft(std::string_view language) noexcept {

@@ -49,6 +49,14 @@ void setReportingCurrency(const CurrencyCode& currency);
 /// Sets the concrete interface language whose code dates, ranges and times follow.
 void setLanguage(std::string code);
 
+/// The number locale of a number style of the settings: 1 "en_US", 2 "de_DE", 3 "fr_FR",
+/// 4 "de_CH"; 0 (automatic, and any other value) the locale of the process's LC_NUMERIC
+/// setting, "en_US" when that names none.
+[[nodiscard]] Locale numberStyleLocale(int style);
+
+/// Sets the number locale from a number style: fixed for every style but the automatic one.
+void applyNumberStyle(int style);
+
 /// True when `language` (a language code) lays text out right to left (Arabic).
 [[nodiscard]] bool isRightToLeft(std::string_view language) noexcept;
 

@@ -130,6 +130,27 @@ TEST_F(FormatTest, RelativeTimesNameNearDays) {
     EXPECT_EQ(Format::relative(1000 * day + 3 * day, 1000 * day), "in 3 days");
 }
 
+TEST_F(FormatTest, NumberStylesPickTheirLocale) {
+    const struct {
+        int style;
+        const char* expected;
+        bool fixed;
+    } cases[] = {{1, "en_US", true}, {2, "de_DE", true}, {3, "fr_FR", true}, {4, "de_CH", true}};
+    for (const auto& c : cases) {
+        Format::applyNumberStyle(c.style);
+        EXPECT_EQ(Format::state().locale.identifier(), c.expected);
+        EXPECT_EQ(Format::state().fixedNumberStyle, c.fixed);
+    }
+    setenv("LC_NUMERIC", "fr_CH.UTF-8", 1);
+    unsetenv("LC_ALL");
+    EXPECT_EQ(Format::numberStyleLocale(0).identifier(), "fr_CH");
+    Format::applyNumberStyle(0);
+    EXPECT_FALSE(Format::state().fixedNumberStyle);
+    setenv("LC_NUMERIC", "C", 1);
+    EXPECT_EQ(Format::numberStyleLocale(0).identifier(), "en_US");
+    unsetenv("LC_NUMERIC");
+}
+
 TEST_F(FormatTest, TheDateFormatterCacheIsSafeFromManyThreads) {
     std::vector<std::thread> threads;
     std::vector<std::string> results(8);
