@@ -143,5 +143,34 @@ TEST_F(OverlayTest, SheetsFitTheWindowAndScrollWhenTheFormIsTooTall) {
     layer->closeSheet(sheet);
 }
 
+TEST_F(OverlayTest, AScrollingPartGivesUpItsScrollingWhenTheWholeMiddleScrolls) {
+    SheetScaffold::setSnapshotWindowHeight(1000);
+    auto* form = new QWidget;
+    auto* column = new QVBoxLayout(form);
+    auto* lines = new QWidget;
+    lines->setMinimumHeight(600);
+    auto* part = new SheetScrollingPart(200, lines);
+    column->addWidget(part);
+    auto* filler = new QWidget;
+    filler->setMinimumHeight(100);
+    column->addWidget(filler);
+    auto* sheet = new SheetScaffold(form, new StyledButton);
+    sheet->setProps({QStringLiteral("Lines")});
+    layer->openSheet(sheet);
+    QApplication::processEvents();
+    EXPECT_FALSE(sheet->scrollsWhole());
+    EXPECT_TRUE(part->scrollsItself());
+    EXPECT_EQ(part->minimumHeight(), 200);
+
+    filler->setMinimumHeight(1200); // now the form cannot fit
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_TRUE(sheet->scrollsWhole());
+    EXPECT_FALSE(part->scrollsItself());
+    EXPECT_EQ(part->minimumHeight(), 600);
+    SheetScaffold::setSnapshotWindowHeight(std::nullopt);
+    layer->closeSheet(sheet);
+}
+
 } // namespace
 } // namespace kelvo

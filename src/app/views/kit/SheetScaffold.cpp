@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QMainWindow>
 #include <QPainter>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include "app/views/kit/Painting.h"
@@ -106,8 +107,10 @@ void SheetScaffold::fit() {
     const double titleHeight = titleBlock_->sizeHint().height();
     const double footerHeight = footer_->sizeHint().height();
     const double middleHeight = middle_->sizeHint().height();
+    const bool before = scrollsWhole_;
     scrollsWhole_ = KitLayout::sheetScrollsWhole(scrollsWhole_, props_.scrolls, titleHeight, middleHeight, footerHeight,
                                                  windowHeight());
+    if (before != scrollsWhole_) Q_EMIT scrollsWholeChanged(scrollsWhole_);
     const bool scrolling = props_.scrolls || scrollsWhole_;
     const bool snapshot = Theme::isSnapshot();
     scroll_->setVerticalScrollBarPolicy(scrolling && !snapshot ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
@@ -118,9 +121,22 @@ void SheetScaffold::fit() {
     updateGeometry();
 }
 
+void SheetScaffold::reveal(QWidget* target) {
+    if (!target || target == revealed_) return;
+    revealed_ = target;
+    const QPoint bottom = target->mapTo(middle_, QPoint(0, target->height()));
+    scroll_->verticalScrollBar()->setValue(std::max(0, bottom.y() - scroll_->viewport()->height()));
+}
+
 QSize SheetScaffold::sizeHint() const {
     const double natural = titleBlock_->sizeHint().height() + middle_->sizeHint().height() + footer_->sizeHint().height();
     return QSize(qRound(props_.width), std::clamp(qRound(natural), minimumHeight(), maximumHeight()));
+}
+
+bool SheetScaffold::eventFilter(QObject* watched, QEvent* event) {
+    // The form sits inside the scroll area: its size changes reach the scaffold only here.
+    if (watched == middle_ && event->type() == QEvent::LayoutRequest) fit();
+    return QWidget::eventFilter(watched, event);
 }
 
 bool SheetScaffold::event(QEvent* event) {
@@ -132,6 +148,57 @@ void SheetScaffold::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     Painting::roundedBox(painter, QRectF(rect()), 10, Theme::color(ColorRole::bgElevated), Theme::color(ColorRole::border), 1);
     Painting::hairline(painter, QRectF(footer_->geometry()), Painting::LineEdge::top, ColorRole::border, layoutDirection());
+}
+
+} // namespace kelvo
+
+namespace kelvo {
+
+SheetScrollingPart::SheetScrollingPart(double minRoom, QWidget* content, QWidget* parent)
+    : QScrollArea(parent), minRoom_(minRoom) {
+    setFrameShape(QFrame::NoFrame);
+    setWidgetResizable(true);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setWidget(content);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+}
+
+namespace {
+
+// The height the part's content needs.
+int contentHeight(const QWidget* content) {
+    return std::max({content->sizeHint().height(), content->minimumSizeHint().height(), content->minimumHeight()});
+}
+
+} // namespace
+
+void SheetScrollingPart::follow(bool wholeScrolls) {
+    wholeScrolls_ = wholeScrolls;
+    setVerticalScrollBarPolicy(wholeScrolls || Theme::isSnapshot() ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
+    const int content = contentHeight(widget());
+    // Inside a middle that scrolls as a whole the entire content shows.
+    setMinimumHeight(wholeScrolls ? content : std::min(qRound(minRoom_), content));
+    setMaximumHeight(content);
+    updateGeometry();
+}
+
+QSize SheetScrollingPart::sizeHint() const { return QSize(QScrollArea::sizeHint().width(), contentHeight(widget())); }
+
+QSize SheetScrollingPart::minimumSizeHint() const {
+    const int content = contentHeight(widget());
+    return QSize(0, wholeScrolls_ ? content : std::min(qRound(minRoom_), content));
+}
+
+bool SheetScrollingPart::event(QEvent* event) {
+    if (event->type() == QEvent::ParentChange || event->type() == QEvent::Show) {
+        QObject::disconnect(connection_);
+        SheetScaffold* sheet = nullptr;
+        for (QWidget* w = parentWidget(); w && !sheet; w = w->parentWidget()) sheet = qobject_cast<SheetScaffold*>(w);
+        if (sheet) connection_ = connect(sheet, &SheetScaffold::scrollsWholeChanged, this, [this](bool whole) { follow(whole); });
+        follow(sheet && sheet->scrollsWhole());
+    }
+    if (event->type() == QEvent::LayoutRequest) follow(wholeScrolls_);
+    return QScrollArea::event(event);
 }
 
 } // namespace kelvo

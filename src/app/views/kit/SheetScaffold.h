@@ -35,11 +35,19 @@ public:
 
     /// True while the whole middle scrolls because it did not fit.
     [[nodiscard]] bool scrollsWhole() const { return scrollsWhole_; }
+    /// Scrolls `target` (a widget of the form) into sight, its bottom at the bottom of the
+    /// visible part; asking again for the same widget does nothing.
+    void reveal(QWidget* target);
     [[nodiscard]] QSize sizeHint() const override;
+
+Q_SIGNALS:
+    /// The middle started or stopped scrolling as a whole.
+    void scrollsWholeChanged(bool scrollsWhole);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void fit();
@@ -51,6 +59,29 @@ private:
     QWidget* middle_;
     QScrollArea* scroll_;
     QWidget* footer_;
+    QPointer<QWidget> revealed_;
+};
+
+/// A part of a sheet's form that scrolls by itself (a list of lines) while the rest stays:
+/// as tall as its content when small, never below `minRoom` when larger. It gives up its own
+/// scrolling while the sheet's whole middle scrolls.
+class SheetScrollingPart : public QScrollArea {
+    Q_OBJECT
+public:
+    SheetScrollingPart(double minRoom, QWidget* content, QWidget* parent = nullptr);
+    [[nodiscard]] QSize sizeHint() const override;
+    [[nodiscard]] QSize minimumSizeHint() const override;
+    /// True while it scrolls by itself.
+    [[nodiscard]] bool scrollsItself() const { return !wholeScrolls_; }
+
+protected:
+    bool event(QEvent* event) override;
+
+private:
+    void follow(bool wholeScrolls);
+    double minRoom_;
+    bool wholeScrolls_ = false;
+    QMetaObject::Connection connection_;
 };
 
 } // namespace kelvo
