@@ -47,10 +47,17 @@ void PopoverSurface::setArrowOffset(double offset) {
 void PopoverSurface::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF body = contentsRect();
+    // The body leaves room for the arrow on the side facing the anchor.
+    const double a = arrowSize;
+    QRectF body = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    switch (edge_) {
+    case Edge::bottom: body.setTop(body.top() + a); break;
+    case Edge::top: body.setBottom(body.bottom() - a); break;
+    case Edge::trailing: body.setLeft(body.left() + a); break;
+    case Edge::leading: body.setRight(body.right() - a); break;
+    }
     QPainterPath path;
     path.addRoundedRect(body, 8, 8);
-    const double a = arrowSize;
     QPolygonF arrow;
     switch (edge_) {
     case Edge::bottom: // the popover lies below its anchor: the arrow points up

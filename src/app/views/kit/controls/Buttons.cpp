@@ -103,6 +103,7 @@ KitButton::KitButton(QWidget* parent) : QAbstractButton(parent), feedback_(this)
 StyledButton::StyledButton(QWidget* parent) : KitButton(parent) {
     setFont(Theme::uiMedium());
     setFixedHeight(28);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 
 void StyledButton::setProps(const Props& props) {
@@ -139,6 +140,7 @@ void StyledButton::paintEvent(QPaintEvent*) {
 HeaderButton::HeaderButton(Kind kind, QWidget* parent) : KitButton(parent), kind_(kind) {
     setFont(Theme::uiMedium());
     setFixedHeight(28);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     refreshTexts();
 }
 
