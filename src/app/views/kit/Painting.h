@@ -1,12 +1,21 @@
 #pragma once
 
+#include <QFontMetricsF>
 #include <QPainter>
+
+#include <cmath>
 #include <QWidget>
 
 #include "app/views/kit/Theme.h"
 
 /// Small painting helpers shared by the kit's controls.
 namespace kelvo::Painting {
+
+/// The whole pixels text needs in `font`: the exact advance rounded up, so a size hint made from
+/// it never makes the same text elide when drawn.
+inline int textWidth(const QFont& font, const QString& text) {
+    return static_cast<int>(std::ceil(QFontMetricsF(font).horizontalAdvance(text))) + 1;
+}
 
 /// Repaints `widget` whenever the theme changes.
 inline void followTheme(QWidget* widget) {

@@ -25,9 +25,8 @@ public:
     bool selected = false;
 
     QSize sizeHint() const override {
-        const QFontMetrics metrics(font());
-        int width = metrics.horizontalAdvance(title) + 20;
-        if (count) width += 5 + metrics.horizontalAdvance(QString::number(*count));
+        int width = Painting::textWidth(font(), title) + 20;
+        if (count) width += 5 + Painting::textWidth(font(), QString::number(*count));
         return QSize(width, 26);
     }
 
@@ -37,10 +36,9 @@ protected:
         if (selected)
             Painting::roundedBox(painter, QRectF(rect()), 6, Theme::color(ColorRole::bgHover),
                                  Theme::color(ColorRole::borderStrong), 1);
-        const QFontMetrics metrics(font());
         QRect text = rect().adjusted(10, 0, -10, 0);
         painter.setPen(Theme::color(selected ? ColorRole::textPrimary : ColorRole::textSecondary));
-        const int titleWidth = metrics.horizontalAdvance(title);
+        const int titleWidth = Painting::textWidth(font(), title);
         const bool rtl = layoutDirection() == Qt::RightToLeft;
         painter.drawText(text, Qt::AlignVCenter | (rtl ? Qt::AlignRight : Qt::AlignLeft), title);
         if (count) {
@@ -117,7 +115,7 @@ void StyledButton::setProps(const Props& props) {
     update();
 }
 
-QSize StyledButton::sizeHint() const { return QSize(QFontMetrics(font()).horizontalAdvance(text()) + 24, 28); }
+QSize StyledButton::sizeHint() const { return QSize(Painting::textWidth(font(), text()) + 24, 28); }
 
 ColorRole StyledButton::fillRole() const {
     return props_.destructive ? ColorRole::negative : props_.primary ? ColorRole::accent : ColorRole::bgElevated;
@@ -176,7 +174,7 @@ QSize HeaderButton::sizeHint() const {
     int width = only ? 16 : 24 - (kind_ == Kind::secondary ? 4 : 0);
     if (props_.symbol) width += qRound(Icons::pixelsForPoints(11));
     if (props_.symbol && !only) width += 6;
-    if (!only) width += fontMetrics().horizontalAdvance(text());
+    if (!only) width += Painting::textWidth(font(), text());
     return QSize(width, 28);
 }
 

@@ -61,7 +61,7 @@ protected:
         area.adjust(0, 0, -(check + 8), 0);
         if (suggestion_.tag) {
             painter.setFont(Theme::system(10));
-            const int tagWidth = painter.fontMetrics().horizontalAdvance(*suggestion_.tag) + 12;
+            const int tagWidth = Painting::textWidth(painter.font(), *suggestion_.tag) + 12;
             const QRect tag(area.right() - tagWidth, (height() - 18) / 2, tagWidth, 18);
             Painting::roundedBox(painter, QRectF(tag), 4, Theme::color(ColorRole::bgActive), QColor(), 0);
             painter.setPen(Theme::color(ColorRole::textSecondary));

@@ -105,7 +105,7 @@ void SizeHint::setText(const std::string& text) {
 }
 
 QSize SizeHint::sizeHint() const {
-    return QSize(QFontMetrics(font()).horizontalAdvance(shown_) + 12, 18);
+    return QSize(Painting::textWidth(font(), shown_) + 12, 18);
 }
 
 void SizeHint::paintEvent(QPaintEvent*) {

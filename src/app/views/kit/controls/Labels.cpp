@@ -34,7 +34,7 @@ void Badge::setProps(const Props& props) {
 }
 
 QSize Badge::sizeHint() const {
-    int width = 14 + fontMetrics().horizontalAdvance(shown_);
+    int width = 14 + Painting::textWidth(font(), shown_);
     if (props_.symbol) width += qRound(Icons::pixelsForPoints(9)) + 4;
     return QSize(width, 20);
 }
@@ -67,7 +67,7 @@ void KeyCap::setKeys(const QString& keys) {
     update();
 }
 
-QSize KeyCap::sizeHint() const { return QSize(fontMetrics().horizontalAdvance(keys_) + 10, 18); }
+QSize KeyCap::sizeHint() const { return QSize(Painting::textWidth(font(), keys_) + 10, 18); }
 
 void KeyCap::paintEvent(QPaintEvent*) {
     QPainter painter(this);

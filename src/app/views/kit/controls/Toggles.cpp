@@ -21,7 +21,7 @@ public:
     }
     bool selected = false;
     bool fits = false;
-    QSize sizeHint() const override { return QSize(fontMetrics().horizontalAdvance(text()) + (fits ? 12 : 0), 24); }
+    QSize sizeHint() const override { return QSize(Painting::textWidth(font(), text()) + (fits ? 12 : 0), 24); }
     QSize minimumSizeHint() const override { return fits ? sizeHint() : QSize(0, 24); }
 
 protected:
@@ -118,7 +118,7 @@ QRect Toggle::markRect() const {
 
 QSize Toggle::sizeHint() const {
     const int mark = style_ == Style::checkbox ? 14 : 28;
-    return QSize(mark + 8 + fontMetrics().horizontalAdvance(text()), std::max(18, fontMetrics().height()));
+    return QSize(mark + 8 + Painting::textWidth(font(), text()), std::max(18, fontMetrics().height()));
 }
 
 void Toggle::paintEvent(QPaintEvent*) {
