@@ -137,6 +137,19 @@ TEST(ButtonCallbacksTest, AControlDeletedByItsOwnCallbackIsSafe) {
     EXPECT_TRUE(tabsGuard.isNull());
 }
 
+TEST(TappableRowTest, IsAButtonCheckedOnlyWhenSelectedAndAClickDoesNotSelectIt) {
+    TappableRow row;
+    row.resize(200, 40);
+    int taps = 0;
+    row.onClick = [&taps] { ++taps; };
+    EXPECT_FALSE(row.isChecked());
+    QTest::mouseClick(&row, Qt::LeftButton);
+    EXPECT_EQ(taps, 1);
+    EXPECT_FALSE(row.isChecked()); // the screen decides; a click alone changes nothing
+    row.setSelected(true);
+    EXPECT_TRUE(row.isChecked());
+}
+
 TEST(ASegmentedTest, TheSelectedSegmentIsFilledAndPicksLeaveThroughTheCallback) {
     for (Appearance appearance : test::appearances) {
         ASegmented segmented;
@@ -184,6 +197,7 @@ TEST(ToggleTest, CheckboxAndSwitchDrawTheirStatesAndTheLabelToggles) {
             toggle.onToggle = [&wished](bool value) { wished = value; };
             QTest::mouseClick(&toggle, Qt::LeftButton, {}, QPoint(toggle.width() - 4, toggle.height() / 2));
             EXPECT_EQ(wished, !on);
+            EXPECT_EQ(toggle.isChecked(), on); // unchanged until the screen sets new props
         }
     }
     Theme::setReducesMotion(false);

@@ -98,6 +98,12 @@ KitButton::KitButton(QWidget* parent) : QAbstractButton(parent), feedback_(this)
     });
 }
 
+TappableRow::TappableRow(QWidget* parent) : KitButton(parent) { setCheckable(true); }
+
+void TappableRow::setSelected(bool selected) {
+    if (isChecked() != selected) setChecked(selected);
+}
+
 StyledButton::StyledButton(QWidget* parent) : KitButton(parent) {
     setFont(Theme::uiMedium());
     setFixedHeight(28);

@@ -44,6 +44,22 @@ protected:
     PressFeedback feedback_;
 };
 
+/// A row or tab that takes a single click: a button to accessibility, checked when it stands
+/// for the selected item. It draws nothing itself; its content and selection look are the
+/// caller's.
+class TappableRow : public KitButton {
+    Q_OBJECT
+public:
+    explicit TappableRow(QWidget* parent = nullptr);
+    /// Whether accessibility reports the row as the selected one.
+    void setSelected(bool selected);
+
+protected:
+    void paintEvent(QPaintEvent*) override {}
+    /// A click never selects the row by itself: the screen does, through `setSelected`.
+    void nextCheckState() override {}
+};
+
 /// The text button of sheets: plain, primary (accent fill) or destructive (negative fill, wins).
 class StyledButton : public KitButton {
     Q_OBJECT

@@ -191,8 +191,10 @@ void MoneyField::focusChanged(bool focused) {
 void MoneyField::placeHint() {
     if (!hint_ || !window()) return;
     hint_->adjustSize();
-    const QPoint bottomRight = mapTo(window(), QPoint(width(), height()));
-    hint_->move(bottomRight.x() - hint_->width(), bottomRight.y() - 18 + 21);
+    // The pill hangs from the bottom trailing corner, its top 3 below the field.
+    const QPoint bottom = mapTo(window(), QPoint(layoutDirection() == Qt::RightToLeft ? 0 : width(), height()));
+    const int x = layoutDirection() == Qt::RightToLeft ? bottom.x() : bottom.x() - hint_->width();
+    hint_->move(x, bottom.y() - 18 + 21);
 }
 
 void MoneyField::showEvent(QShowEvent* event) {
