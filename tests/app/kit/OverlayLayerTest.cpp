@@ -80,7 +80,8 @@ TEST_F(OverlayTest, PopoversNestAndCloseFromTheTop) {
     QTest::mouseClick(outer->content(), Qt::LeftButton);
     EXPECT_EQ(layer->popovers(), std::vector<PopoverSurface*>{outer});
     layer->openPopover(outer->content(), Edge::trailing, [] { return popoverContent("inner"); });
-    QApplication::sendEvent(&window, new QEvent(QEvent::WindowDeactivate));
+    QEvent deactivate(QEvent::WindowDeactivate);
+    QApplication::sendEvent(&window, &deactivate);
     EXPECT_TRUE(layer->popovers().empty());
 }
 
@@ -117,11 +118,14 @@ TEST_F(OverlayTest, ASheetWithAPopoverOpenIsCapturedByAGrabInBothAppearances) {
         const QColor outside = image.pixelColor(5, 5);
         EXPECT_LT(outside.lightness(), bare.lightness());
 
-        // The window beneath takes no clicks while the sheet is up.
+        // A click on the scrim closes the popover and keeps the sheet; the window beneath takes
+        // no clicks while the sheet is up.
         int clicks = 0;
         anchor->onClick = [&clicks] { ++clicks; };
-        layer->dismissPopovers();
-        QTest::mouseClick(&window, Qt::LeftButton, {}, anchor->geometry().center());
+        QTest::mouseClick(layer, Qt::LeftButton, {}, QPoint(5, 5));
+        EXPECT_TRUE(layer->popovers().empty());
+        EXPECT_EQ(layer->sheet(), sheet);
+        QTest::mouseClick(layer, Qt::LeftButton, {}, anchor->geometry().center());
         EXPECT_EQ(clicks, 0);
         layer->closeSheet(sheet);
         QApplication::processEvents();

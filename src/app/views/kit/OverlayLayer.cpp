@@ -238,8 +238,6 @@ bool OverlayLayer::eventFilter(QObject* watched, QEvent* event) {
     if (!target || target->window() != window) return false;
     switch (event->type()) {
     case QEvent::MouseButtonPress: {
-        if (target == this) return true; // the scrim under a sheet takes clicks
-        if (open_.empty()) return false;
         const QPoint global = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
         std::size_t keep = open_.size();
         while (keep > 0) {
@@ -247,9 +245,11 @@ bool OverlayLayer::eventFilter(QObject* watched, QEvent* event) {
             if (surface && surface->rect().contains(surface->mapFromGlobal(global))) break;
             --keep;
         }
-        if (keep == open_.size()) return false;
-        closeFrom(keep, true);
-        return true; // the click that closes a popover does nothing else
+        if (keep < open_.size()) {
+            closeFrom(keep, true);
+            return true; // the click that closes a popover does nothing else
+        }
+        return target == this; // the scrim under a sheet takes clicks meant for the window
     }
     case QEvent::KeyPress: {
         const auto* key = static_cast<QKeyEvent*>(event);
