@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "app/views/kit/Icons.h"
+#include "app/views/kit/OverlayLayer.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/Text.h"
 #include "app/views/kit/ViewContext.h"
@@ -11,31 +12,6 @@
 namespace kelvo {
 
 namespace {
-
-// A plain symbol button of the header, its frame the hit area.
-class SymbolButton : public KitButton {
-public:
-    SymbolButton(QString symbol, int side, double points, Icons::Weight weight, QWidget* parent)
-        : KitButton(parent), symbol_(std::move(symbol)), points_(points), weight_(weight) {
-        setFixedSize(side, side);
-    }
-    ColorRole role = ColorRole::textSecondary;
-    bool filled = false;
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        if (filled) Painting::roundedBox(painter, QRectF(rect()), 6, Theme::color(ColorRole::bgActive), QColor(), 0);
-        const int side = qRound(Icons::pixelsForPoints(points_));
-        painter.drawPixmap(QPoint((width() - side) / 2, (height() - side) / 2),
-                           Icons::pixmap(symbol_, side, weight_, role, layoutDirection(), devicePixelRatioF()));
-    }
-
-private:
-    QString symbol_;
-    double points_;
-    Icons::Weight weight_;
-};
 
 QHBoxLayout* slot(QHBoxLayout* parent) {
     auto* layout = new QHBoxLayout;
@@ -140,19 +116,19 @@ void ScreenHeader::setAttentionBell(QWidget* bell) { bellSlot_->addWidget(bell);
 void ScreenHeader::refresh() {
     const bool rail = context_.sidebarRail();
     layout_->setContentsMargins(rail ? 32 : 10, 0, 12, 0);
-    auto* sidebar = static_cast<SymbolButton*>(sidebar_);
-    sidebar->role = rail ? ColorRole::textPrimary : ColorRole::textTertiary;
-    sidebar->filled = rail;
+    SymbolButton* sidebar = sidebar_;
+    sidebar->setRole(rail ? ColorRole::textPrimary : ColorRole::textTertiary);
+    sidebar->setFilled(rail);
     iconHelp(sidebar, trKit(rail ? "Show sidebar" : "Hide sidebar"));
     sidebar->update();
 
-    auto* back = static_cast<SymbolButton*>(back_);
+    SymbolButton* back = back_;
     back->setEnabled(props_.canGoBack);
-    back->role = props_.canGoBack ? ColorRole::textSecondary : ColorRole::textDisabled;
+    back->setRole(props_.canGoBack ? ColorRole::textSecondary : ColorRole::textDisabled);
     iconHelp(back, trKit("Back"));
-    auto* forward = static_cast<SymbolButton*>(forward_);
+    SymbolButton* forward = forward_;
     forward->setEnabled(props_.canGoForward);
-    forward->role = props_.canGoForward ? ColorRole::textSecondary : ColorRole::textDisabled;
+    forward->setRole(props_.canGoForward ? ColorRole::textSecondary : ColorRole::textDisabled);
     iconHelp(forward, trKit("Forward"));
     back->update();
     forward->update();
@@ -165,7 +141,6 @@ void ScreenHeader::refresh() {
     palette.setColor(QPalette::WindowText, Theme::color(ColorRole::textPrimary));
     title_->setPalette(palette);
 
-    static_cast<SymbolButton*>(chat_)->role = ColorRole::textSecondary;
     chat_->setVisible(!props_.isChatOpen);
 
     const bool compact = KitLayout::headerCompact(context_.contentWidth());
@@ -174,6 +149,27 @@ void ScreenHeader::refresh() {
         if (trailing_) setHeaderCompact(trailing_, compact);
     }
     update();
+}
+
+HelpButton::HelpButton(QWidget* parent)
+    : SymbolButton(QStringLiteral("questionmark.circle"), 22, 13, Icons::Weight::regular, parent) {
+    setObjectName(QStringLiteral("help"));
+    setRole(ColorRole::textTertiary);
+    iconHelp(this, trKit("Help for this screen"));
+}
+
+AttentionBell::AttentionBell(QWidget* parent) : SymbolButton(QStringLiteral("bell"), 28, 13, Icons::Weight::regular, parent) {
+    setObjectName(QStringLiteral("attentionBell"));
+    onClick = [this] {
+        if (!list) return;
+        OverlayLayer::of(this)->openPopover(this, Edge::bottom, list);
+    };
+    setCount(0);
+}
+
+void AttentionBell::setCount(int count) {
+    count_ = count;
+    iconHelp(this, count > 0 ? trKit("Needs you: %1").arg(count) : trKit("Nothing needs you"));
 }
 
 void ScreenHeader::paintEvent(QPaintEvent*) {

@@ -13,6 +13,29 @@ namespace kelvo {
 
 class ViewContext;
 
+/// The help button the header places after the title: opens the help of the current screen
+/// through `onClick`, which the help library wires.
+class HelpButton : public SymbolButton {
+    Q_OBJECT
+public:
+    explicit HelpButton(QWidget* parent = nullptr);
+};
+
+/// The bell of the window corner: its tooltip counts the things that need the user, and a
+/// click opens their list (built fresh by `list`) in a popover.
+class AttentionBell : public SymbolButton {
+    Q_OBJECT
+public:
+    explicit AttentionBell(QWidget* parent = nullptr);
+    /// How many things need the user.
+    void setCount(int count);
+    /// Builds the list shown in the popover.
+    std::function<QWidget*()> list;
+
+private:
+    int count_ = 0;
+};
+
 /// The 48-pixel bar at the top of every screen: sidebar toggle, back and forward, the title
 /// with its help button, the screen's own controls, then the corner: a separator, the
 /// attention bell and the button that opens the AI panel. What it shows comes from `Props`;
@@ -56,9 +79,9 @@ private:
     Props props_;
     bool compact_ = false;
     QHBoxLayout* layout_;
-    QAbstractButton* sidebar_;
-    QAbstractButton* back_;
-    QAbstractButton* forward_;
+    SymbolButton* sidebar_;
+    SymbolButton* back_;
+    SymbolButton* forward_;
     QLabel* title_;
     QHBoxLayout* helpSlot_;
     QHBoxLayout* trailingSlot_;

@@ -98,6 +98,31 @@ KitButton::KitButton(QWidget* parent) : QAbstractButton(parent), feedback_(this)
     });
 }
 
+SymbolButton::SymbolButton(QString symbol, int side, double points, Icons::Weight weight, QWidget* parent)
+    : KitButton(parent), symbol_(std::move(symbol)), points_(points), weight_(weight) {
+    setFixedSize(side, side);
+}
+
+void SymbolButton::setRole(ColorRole role) {
+    if (role == role_) return;
+    role_ = role;
+    update();
+}
+
+void SymbolButton::setFilled(bool filled) {
+    if (filled == filled_) return;
+    filled_ = filled;
+    update();
+}
+
+void SymbolButton::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    if (filled_) Painting::roundedBox(painter, QRectF(rect()), 6, Theme::color(ColorRole::bgActive), QColor(), 0);
+    const int side = qRound(Icons::pixelsForPoints(points_));
+    painter.drawPixmap(QPoint((width() - side) / 2, (height() - side) / 2),
+                       Icons::pixmap(symbol_, side, weight_, role_, layoutDirection(), devicePixelRatioF()));
+}
+
 TappableRow::TappableRow(QWidget* parent) : KitButton(parent) { setCheckable(true); }
 
 void TappableRow::setSelected(bool selected) {

@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "app/views/kit/Icons.h"
 #include "app/views/kit/model/Colors.h"
 
 namespace kelvo {
@@ -42,6 +43,26 @@ public:
 
 protected:
     PressFeedback feedback_;
+};
+
+/// A plain symbol button, its whole frame the hit area: the symbol in a role's colour, on an
+/// optional `bgActive` fill.
+class SymbolButton : public KitButton {
+    Q_OBJECT
+public:
+    SymbolButton(QString symbol, int side, double points, Icons::Weight weight, QWidget* parent = nullptr);
+    void setRole(ColorRole role);
+    void setFilled(bool filled);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString symbol_;
+    double points_;
+    Icons::Weight weight_;
+    ColorRole role_ = ColorRole::textSecondary;
+    bool filled_ = false;
 };
 
 /// A row or tab that takes a single click: a button to accessibility, checked when it stands
