@@ -87,6 +87,29 @@ TEST(TableHeaderTest, WideTrailingColumnsTakeTheAmountWidth) {
     EXPECT_EQ(header.columnWidth(1), 120);
 }
 
+TEST(FormPartsTest, FormRowStacksLabelContentAndHintAndEmptyStateStaysNarrow) {
+    auto* content = new QLabel(QStringLiteral("field"));
+    FormRow row(QStringLiteral("Due date"), content, QStringLiteral("Leave empty for no due date"));
+    row.resize(300, 200);
+    row.show();
+    QApplication::processEvents();
+    const auto labels = row.findChildren<QLabel*>();
+    ASSERT_EQ(labels.size(), 3);
+    EXPECT_EQ(labels[0]->text(), QStringLiteral("Due date"));
+    EXPECT_EQ(labels[0]->textFormat(), Qt::PlainText);
+    EXPECT_LT(labels[0]->geometry().bottom(), content->geometry().top());
+    EXPECT_EQ(content->geometry().top() - labels[0]->geometry().bottom() - 1, 6);
+
+    EmptyState empty(QStringLiteral("tray"), QStringLiteral("No invoices yet"), QStringLiteral("Invoices you send show here."));
+    empty.resize(900, 600);
+    empty.show();
+    QApplication::processEvents();
+    for (QLabel* label : empty.findChildren<QLabel*>()) {
+        EXPECT_LE(label->width(), 360);
+        EXPECT_NEAR(label->geometry().center().x() + label->parentWidget()->x(), 450, 2);
+    }
+}
+
 TEST(ScrollAreaTest, SnapshotRunsShowNoScrollBarsAndStartAtTheTop) {
     ViewContext context;
     ScrollArea scroll(context, ScrollArea::Axis::vertical);
