@@ -137,6 +137,19 @@ TEST(ButtonCallbacksTest, AControlDeletedByItsOwnCallbackIsSafe) {
     EXPECT_TRUE(tabsGuard.isNull());
 }
 
+TEST(ButtonCallbacksTest, NewItemsSetFromAPickReplaceTheTabsSafely) {
+    Tabs tabs;
+    tabs.setProps({{QStringLiteral("A"), QStringLiteral("B")}, QStringLiteral("A"), {}, {}});
+    tabs.onSelect = [&tabs](const QString& item) {
+        tabs.setProps({{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")}, item, {}, {}});
+    };
+    tabs.adjustSize();
+    QTest::mouseClick(tabs.tab(QStringLiteral("B")), Qt::LeftButton);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_NE(tabs.tab(QStringLiteral("C")), nullptr);
+    EXPECT_EQ(tabs.findChildren<QAbstractButton*>().size(), 3);
+}
+
 TEST(TappableRowTest, IsAButtonCheckedOnlyWhenSelectedAndAClickDoesNotSelectIt) {
     TappableRow row;
     row.resize(200, 40);

@@ -249,7 +249,11 @@ void Tabs::setProps(const Props& props) {
     if (props == props_ && !tabs_.empty()) return;
     auto* layout = static_cast<QHBoxLayout*>(this->layout());
     if (props.items != props_.items || tabs_.empty()) {
-        for (QAbstractButton* tab : tabs_) delete tab;
+        // Old tabs go later: the click that asked for new props may come from one of them.
+        for (QAbstractButton* tab : tabs_) {
+            tab->hide();
+            tab->deleteLater();
+        }
         tabs_.clear();
         for (const QString& item : props.items) {
             auto* tab = new TabButton(this);

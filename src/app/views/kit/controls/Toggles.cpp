@@ -47,7 +47,11 @@ ASegmented::ASegmented(QWidget* parent) : QWidget(parent) {
 void ASegmented::setProps(const Props& props) {
     if (props == props_ && !segments_.empty()) return;
     if (props.labels.size() != segments_.size()) {
-        for (QAbstractButton* segment : segments_) delete segment;
+        // Old segments go later: the click that asked for new props may come from one of them.
+        for (QAbstractButton* segment : segments_) {
+            segment->hide();
+            segment->deleteLater();
+        }
         segments_.clear();
         for (std::size_t i = 0; i < props.labels.size(); ++i) {
             auto* segment = new Segment(this);
