@@ -18,6 +18,7 @@
 #include <shared_mutex>
 
 #include "core/base/BidiText.h"
+#include "core/money/IcuLocale.h"
 #include "core/money/Money.h"
 
 namespace kelvo::Format {
@@ -65,7 +66,7 @@ std::optional<std::string> formatDecimal(const number::LocalizedNumberFormatter&
 }
 
 number::LocalizedNumberFormatter fixedNumber(const Locale& locale, int scale, UNumberGroupingStrategy grouping) {
-    return number::NumberFormatter::withLocale(locale.toIcu())
+    return number::NumberFormatter::withLocale(toIcu(locale))
         .precision(number::Precision::fixedFraction(std::max(0, scale)))
         .roundingMode(UNUM_ROUND_HALFUP)
         .grouping(grouping);
@@ -305,7 +306,7 @@ std::string csv(const Decimal& value, int scale) {
 
 std::string percent(const Decimal& fraction) {
     const State now = state();
-    const auto formatter = number::NumberFormatter::withLocale(now.locale.toIcu())
+    const auto formatter = number::NumberFormatter::withLocale(toIcu(now.locale))
                                .unit(icu::MeasureUnit::getPercent())
                                .scale(number::Scale::powerOfTen(2))
                                .precision(number::Precision::integer())
@@ -316,7 +317,7 @@ std::string percent(const Decimal& fraction) {
 std::string exchangeRate(const Decimal& rate) {
     const State now = state();
     const int decimals = exchangeRateScale(rate);
-    auto formatter = number::NumberFormatter::withLocale(now.locale.toIcu()).roundingMode(UNUM_ROUND_HALFEVEN);
+    auto formatter = number::NumberFormatter::withLocale(toIcu(now.locale)).roundingMode(UNUM_ROUND_HALFEVEN);
     const bool belowOne = rate < Decimal(1);
     const auto precise = belowOne ? formatter.precision(number::Precision::minMaxFraction(0, decimals))
                                   : formatter.precision(number::Precision::fixedFraction(decimals));

@@ -1,4 +1,6 @@
 #include "core/money/Money.h"
+#include "core/base/IcuText.h"
+#include "core/money/IcuLocale.h"
 
 #include <unicode/currunit.h>
 #include <unicode/numberformatter.h>
@@ -42,12 +44,6 @@ std::vector<Character> characters(std::string_view text) {
 
 bool isDigit(UChar32 c) { return c >= 0 && u_isdigit(c); }
 
-std::string toUtf8(const icu::UnicodeString& text) {
-    std::string out;
-    text.toUTF8String(out);
-    return out;
-}
-
 icu::StringPiece piece(const std::string& text) {
     return icu::StringPiece(text.data(), static_cast<int32_t>(text.size()));
 }
@@ -64,9 +60,6 @@ std::optional<std::string> formatDecimal(const number::LocalizedNumberFormatter&
     return toUtf8(text);
 }
 
-// The currency text of `amount` with exactly the currency's minor units, in the standard
-// presentation (the locale's sign) or with the letter code. Codes ICU cannot take (not three
-// invariant characters) are laid out as the "XXX" code and put in its place afterwards.
 // A ready currency formatter and whether it lays out the "XXX" stand-in code.
 struct CurrencyFormatter {
     number::LocalizedNumberFormatter formatter;
@@ -85,7 +78,7 @@ std::shared_ptr<const CurrencyFormatter> currencyFormatter(const CurrencyCode& c
         std::shared_lock lock(mutex);
         if (auto found = cache.find(key); found != cache.end()) return found->second;
     }
-    auto formatter = number::NumberFormatter::withLocale(locale.toIcu())
+    auto formatter = number::NumberFormatter::withLocale(toIcu(locale))
                          .precision(number::Precision::fixedFraction(currency.minorUnits()))
                          .roundingMode(UNUM_ROUND_HALFUP);
     auto made = std::make_shared<CurrencyFormatter>(CurrencyFormatter{formatter, false});
@@ -215,12 +208,12 @@ std::string compactFormatted(const Decimal& value, const Locale& locale,
     const Decimal thousand(1000);
     std::optional<std::string> text;
     if (whole < thousand) {
-        const auto formatter = number::NumberFormatter::withLocale(locale.toIcu())
+        const auto formatter = number::NumberFormatter::withLocale(toIcu(locale))
                                    .precision(number::Precision::integer())
                                    .roundingMode(UNUM_ROUND_HALFUP);
         text = formatDecimal(formatter, whole);
     } else {
-        const auto formatter = number::NumberFormatter::withLocale(locale.toIcu())
+        const auto formatter = number::NumberFormatter::withLocale(toIcu(locale))
                                    .notation(number::Notation::compactShort())
                                    .precision(number::Precision::minMaxFraction(0, 1))
                                    .roundingMode(UNUM_ROUND_HALFUP);
