@@ -18,6 +18,7 @@
 #include <shared_mutex>
 
 #include "core/base/BidiText.h"
+#include "core/base/IcuText.h"
 #include "core/money/IcuLocale.h"
 #include "core/money/Money.h"
 
@@ -36,12 +37,6 @@ struct Shared {
 Shared& shared() {
     static Shared instance;
     return instance;
-}
-
-std::string toUtf8(const icu::UnicodeString& text) {
-    std::string out;
-    text.toUTF8String(out);
-    return out;
 }
 
 icu::Locale icuLocaleOf(std::string_view languageCode) {

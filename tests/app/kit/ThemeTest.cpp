@@ -8,6 +8,7 @@
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/controls/Buttons.h"
 #include "core/money/Format.h"
+#include "core/preferences/Preferences.h"
 
 namespace kelvo {
 namespace {
@@ -35,6 +36,15 @@ TEST(ThemeTest, OneNotificationPerRealChangeOfAppearanceOrAccent) {
     // The application palette follows the theme.
     EXPECT_EQ(QApplication::palette().color(QPalette::Window), Theme::color(ColorRole::bgApp));
     Theme::setAccent(AccentColor::blue);
+}
+
+TEST(ThemeTest, TheStoredAccentIsReadFromThePreferences) {
+    // The tests' HOME and XDG folders are temporary: this writes no real preferences.
+    EXPECT_EQ(storedAccentText(), std::nullopt);
+    Preferences::standard().set("accent", JSONValue("teal"));
+    EXPECT_EQ(storedAccentText(), "teal");
+    EXPECT_EQ(accentFromStored(*storedAccentText()), AccentColor::cyan);
+    Preferences::standard().remove("accent");
 }
 
 TEST(ThemeTest, FontsComeFromTheInstalledFamiliesAtPixelSizes) {

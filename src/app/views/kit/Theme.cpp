@@ -11,7 +11,9 @@
 
 #include <cmath>
 
+#include "core/base/Error.h"
 #include "core/money/Format.h"
+#include "core/preferences/Preferences.h"
 
 namespace kelvo {
 
@@ -204,6 +206,12 @@ int duration(int milliseconds) { return Theme::reducesMotion() ? 0 : millisecond
 
 } // namespace Motion
 
-std::optional<std::string> storedAccentText() { return std::nullopt; }
+std::optional<std::string> storedAccentText() {
+    try {
+        return Preferences::standard().value("accent").string();
+    } catch (const Error&) {
+        return std::nullopt; // no home folder: nothing is stored, the default accent holds
+    }
+}
 
 } // namespace kelvo

@@ -90,8 +90,8 @@ inline constexpr int successMs = 600;
 [[nodiscard]] int duration(int milliseconds);
 } // namespace Motion
 
-/// Where the kit reads the user's stored accent text; replaced once the preferences store is
-/// in the build. Until then no accent is stored and blue is used.
+/// The accent text stored under "accent" in the user's preferences (none when there is none or
+/// no preferences can be found); read once, when the accent is first drawn.
 [[nodiscard]] std::optional<std::string> storedAccentText();
 
 } // namespace kelvo
