@@ -1,6 +1,7 @@
 #include <QApplication>
 
 #include "app/views/MainWindow.h"
+#include "app/views/kit/StyleSheet.h"
 #include "core/platform/FileIO.h"
 
 int main(int argc, char* argv[]) {
@@ -9,6 +10,8 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kelvo"));
     QApplication::setOrganizationName(QStringLiteral("Kelvo"));
+
+    kelvo::StyleSheet::install();
 
     kelvo::MainWindow window;
     window.show();

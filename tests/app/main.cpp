@@ -1,11 +1,22 @@
 #include <QApplication>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-// App tests need one QApplication for the whole process; they run offscreen.
+#include "app/views/kit/StyleSheet.h"
+
+// App tests need one QApplication for the whole process; they run offscreen, with HOME and the
+// XDG folders in a temporary folder so no test touches the user's own files or settings.
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen")
                                                                      : qgetenv("QT_QPA_PLATFORM"));
+    QTemporaryDir home;
+    qputenv("HOME", home.path().toUtf8());
+    qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/config")).toUtf8());
+    qputenv("XDG_DATA_HOME", (home.path() + QStringLiteral("/data")).toUtf8());
+    qputenv("XDG_CACHE_HOME", (home.path() + QStringLiteral("/cache")).toUtf8());
+    qunsetenv("DBUS_SESSION_BUS_ADDRESS");
     QApplication app(argc, argv);
+    kelvo::StyleSheet::install(); // widgets are grabbed over the theme's own background
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

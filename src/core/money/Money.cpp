@@ -7,6 +7,10 @@
 #include <unicode/uchar.h>
 #include <unicode/utf8.h>
 
+#include <map>
+#include <memory>
+#include <mutex>
+#include <shared_mutex>
 #include <vector>
 
 #include "core/base/HashCombine.h"
@@ -56,29 +60,54 @@ std::optional<std::string> formatDecimal(const number::LocalizedNumberFormatter&
     return toUtf8(text);
 }
 
+// A ready currency formatter and whether it lays out the "XXX" stand-in code.
+struct CurrencyFormatter {
+    number::LocalizedNumberFormatter formatter;
+    bool standIn = false;
+};
+
+// Currency formatters are made once per locale, currency and presentation and shared: lists
+// write thousands of amounts, and ICU's formatters are immutable and safe from any thread.
+std::shared_ptr<const CurrencyFormatter> currencyFormatter(const CurrencyCode& currency, const Locale& locale,
+                                                           bool isoCode) {
+    static std::shared_mutex mutex;
+    static std::map<std::string, std::shared_ptr<const CurrencyFormatter>, std::less<>> cache;
+    std::string key = locale.identifier();
+    key.append(1, ' ').append(currency.rawValue()).append(isoCode ? " code" : " sign");
+    {
+        std::shared_lock lock(mutex);
+        if (auto found = cache.find(key); found != cache.end()) return found->second;
+    }
+    auto formatter = number::NumberFormatter::withLocale(toIcu(locale))
+                         .precision(number::Precision::fixedFraction(currency.minorUnits()))
+                         .roundingMode(UNUM_ROUND_HALFUP);
+    auto made = std::make_shared<CurrencyFormatter>(CurrencyFormatter{formatter, false});
+    if (!currency.rawValue().empty()) {
+        UErrorCode status = U_ZERO_ERROR;
+        icu::CurrencyUnit unit(piece(currency.rawValue()), status);
+        made->standIn = U_FAILURE(status);
+        if (made->standIn) {
+            status = U_ZERO_ERROR;
+            unit = icu::CurrencyUnit(u"XXX", status);
+        }
+        made->formatter = formatter.unit(unit).unitWidth(isoCode || made->standIn ? UNUM_UNIT_WIDTH_ISO_CODE
+                                                                                   : UNUM_UNIT_WIDTH_SHORT);
+    }
+    std::unique_lock lock(mutex);
+    return cache.try_emplace(std::move(key), std::move(made)).first->second;
+}
+
 // The currency text of `amount` with exactly the currency's minor units, in the standard
 // presentation (the locale's sign) or with the letter code. Codes ICU cannot take (not three
 // invariant characters) are laid out as the "XXX" code and put in its place afterwards.
 std::string currencyText(const Decimal& amount, const CurrencyCode& currency, const Locale& locale,
                          bool isoCode) {
-    auto formatter = number::NumberFormatter::withLocale(toIcu(locale))
-                         .precision(number::Precision::fixedFraction(currency.minorUnits()))
-                         .roundingMode(UNUM_ROUND_HALFUP);
+    const auto made = currencyFormatter(currency, locale, isoCode);
     if (currency.rawValue().empty()) // no code to show: the bare number
-        return formatDecimal(formatter, amount).value_or(amount.toString());
-    UErrorCode status = U_ZERO_ERROR;
-    icu::CurrencyUnit unit(piece(currency.rawValue()), status);
-    const bool standIn = U_FAILURE(status);
-    if (standIn) {
-        status = U_ZERO_ERROR;
-        unit = icu::CurrencyUnit(u"XXX", status);
-    }
-    std::optional<std::string> text = formatDecimal(
-        formatter.unit(unit).unitWidth(isoCode || standIn ? UNUM_UNIT_WIDTH_ISO_CODE
-                                                           : UNUM_UNIT_WIDTH_SHORT),
-        amount);
+        return formatDecimal(made->formatter, amount).value_or(amount.toString());
+    std::optional<std::string> text = formatDecimal(made->formatter, amount);
     if (!text) return currency.rawValue() + " " + amount.toString();
-    if (standIn) {
+    if (made->standIn) {
         if (const auto at = text->find("XXX"); at != std::string::npos)
             text->replace(at, 3, currency.rawValue());
     }

@@ -1,0 +1,275 @@
+#include "app/views/kit/OverlayLayer.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+#include "app/views/kit/Theme.h"
+
+namespace kelvo {
+
+namespace {
+
+constexpr int margin = 6; // popovers keep this far from the window's edges
+
+Edge physical(Edge edge, Qt::LayoutDirection direction) {
+    if (direction == Qt::LeftToRight) return edge;
+    if (edge == Edge::leading) return Edge::trailing;
+    if (edge == Edge::trailing) return Edge::leading;
+    return edge;
+}
+
+} // namespace
+
+PopoverSurface::PopoverSurface(QWidget* content, Edge edge, QWidget* parent)
+    : QWidget(parent), content_(content), edge_(edge) {
+    setObjectName(QStringLiteral("popover"));
+    auto* layout = new QVBoxLayout(this);
+    const int a = arrowSize;
+    layout->setContentsMargins(edge == Edge::trailing ? a : 0, edge == Edge::bottom ? a : 0,
+                               edge == Edge::leading ? a : 0, edge == Edge::top ? a : 0);
+    layout->setSpacing(0);
+    content->setParent(this);
+    layout->addWidget(content);
+    connect(&ThemeNotifier::instance(), &ThemeNotifier::changed, this, qOverload<>(&QWidget::update));
+}
+
+void PopoverSurface::setArrowOffset(double offset) {
+    arrowOffset_ = offset;
+    update();
+}
+
+void PopoverSurface::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    // The body leaves room for the arrow on the side facing the anchor.
+    const double a = arrowSize;
+    QRectF body = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    switch (edge_) {
+    case Edge::bottom: body.setTop(body.top() + a); break;
+    case Edge::top: body.setBottom(body.bottom() - a); break;
+    case Edge::trailing: body.setLeft(body.left() + a); break;
+    case Edge::leading: body.setRight(body.right() - a); break;
+    }
+    QPainterPath path;
+    path.addRoundedRect(body, 8, 8);
+    QPolygonF arrow;
+    switch (edge_) {
+    case Edge::bottom: // the popover lies below its anchor: the arrow points up
+        arrow << QPointF(arrowOffset_ - a, body.top() + 0.5) << QPointF(arrowOffset_, 0) << QPointF(arrowOffset_ + a, body.top() + 0.5);
+        break;
+    case Edge::top:
+        arrow << QPointF(arrowOffset_ - a, body.bottom() - 0.5) << QPointF(arrowOffset_, height())
+              << QPointF(arrowOffset_ + a, body.bottom() - 0.5);
+        break;
+    case Edge::trailing:
+        arrow << QPointF(body.left() + 0.5, arrowOffset_ - a) << QPointF(0, arrowOffset_) << QPointF(body.left() + 0.5, arrowOffset_ + a);
+        break;
+    case Edge::leading:
+        arrow << QPointF(body.right() - 0.5, arrowOffset_ - a) << QPointF(width(), arrowOffset_)
+              << QPointF(body.right() - 0.5, arrowOffset_ + a);
+        break;
+    }
+    QPainterPath arrowPath;
+    arrowPath.addPolygon(arrow);
+    path = path.united(arrowPath);
+    painter.setPen(QPen(Theme::color(ColorRole::border), 1));
+    painter.setBrush(Theme::color(ColorRole::bgElevated));
+    painter.drawPath(path);
+}
+
+OverlayLayer::OverlayLayer(QWidget* window) : QWidget(window) {
+    setObjectName(QStringLiteral("overlayLayer"));
+    setAttribute(Qt::WA_NoSystemBackground);
+    setGeometry(window->rect());
+    hide();
+    window->installEventFilter(this);
+    qApp->installEventFilter(this);
+}
+
+OverlayLayer* OverlayLayer::of(QWidget* widget) {
+    QWidget* window = widget->window();
+    if (auto* existing = window->findChild<OverlayLayer*>(QStringLiteral("overlayLayer"), Qt::FindDirectChildrenOnly))
+        return existing;
+    return new OverlayLayer(window);
+}
+
+PopoverSurface* OverlayLayer::openPopover(QWidget* anchor, Edge edge, const std::function<QWidget*()>& factory,
+                                          std::function<void()> closed) {
+    auto* surface = new PopoverSurface(factory(), physical(edge, anchor->layoutDirection()), this);
+    open_.push_back({surface, anchor, std::move(closed)});
+    surface->adjustSize();
+    place(open_.back());
+    surface->show();
+    relayout();
+    surface->content()->setFocus(Qt::PopupFocusReason);
+    return surface;
+}
+
+void OverlayLayer::place(const Open& open) {
+    PopoverSurface* surface = open.surface;
+    if (!surface || !open.anchor) return;
+    const QRect anchor(open.anchor->mapTo(parentWidget(), QPoint(0, 0)), open.anchor->size());
+    const QSize size = surface->sizeHint().boundedTo(this->size() - QSize(2 * margin, 2 * margin));
+    const auto clampX = [&](int x) { return std::clamp(x, margin, std::max(margin, width() - margin - size.width())); };
+    const auto clampY = [&](int y) { return std::clamp(y, margin, std::max(margin, height() - margin - size.height())); };
+    QPoint topLeft;
+    double arrow = 0;
+    switch (surface->edge()) {
+    case Edge::bottom:
+    case Edge::top: {
+        const bool below = surface->edge() == Edge::bottom;
+        topLeft = QPoint(clampX(anchor.center().x() - size.width() / 2),
+                         below ? anchor.bottom() + 1 : anchor.top() - size.height());
+        topLeft.setY(clampY(topLeft.y()));
+        arrow = anchor.center().x() - topLeft.x();
+        arrow = std::clamp(arrow, 12.0, size.width() - 12.0);
+        break;
+    }
+    case Edge::trailing:
+    case Edge::leading: {
+        const bool right = surface->edge() == Edge::trailing;
+        topLeft = QPoint(right ? anchor.right() + 1 : anchor.left() - size.width(),
+                         clampY(anchor.center().y() - size.height() / 2));
+        topLeft.setX(clampX(topLeft.x()));
+        arrow = std::clamp(double(anchor.center().y() - topLeft.y()), 12.0, size.height() - 12.0);
+        break;
+    }
+    }
+    surface->setGeometry(QRect(topLeft, size));
+    surface->setArrowOffset(arrow);
+}
+
+void OverlayLayer::closePopover(QWidget* popover) {
+    for (std::size_t i = 0; i < open_.size(); ++i)
+        if (open_[i].surface == popover) return closeFrom(i, false);
+}
+
+void OverlayLayer::dismissPopovers() {
+    if (!open_.empty()) closeFrom(0, true);
+}
+
+std::vector<PopoverSurface*> OverlayLayer::popovers() const {
+    std::vector<PopoverSurface*> result;
+    for (const Open& open : open_)
+        if (open.surface) result.push_back(open.surface);
+    return result;
+}
+
+void OverlayLayer::closeFrom(std::size_t index, bool dismissal) {
+    // Close the newest first; callbacks run after the list is settled, since one may open or
+    // close other popovers or delete its own control.
+    std::vector<Open> closing(open_.begin() + static_cast<std::ptrdiff_t>(index), open_.end());
+    open_.erase(open_.begin() + static_cast<std::ptrdiff_t>(index), open_.end());
+    std::reverse(closing.begin(), closing.end());
+    for (Open& open : closing) {
+        if (open.surface) {
+            open.surface->hide();
+            open.surface->deleteLater();
+        }
+    }
+    relayout();
+    if (dismissal)
+        for (Open& open : closing)
+            if (open.closed) open.closed();
+}
+
+void OverlayLayer::openSheet(QWidget* sheet) {
+    if (sheet_) closeSheet(sheet_);
+    sheet_ = sheet;
+    sheet->setParent(this);
+    sheet->show();
+    relayout();
+    sheet->setFocus(Qt::OtherFocusReason);
+}
+
+void OverlayLayer::closeSheet(QWidget* sheet) {
+    if (sheet_ != sheet || !sheet) return;
+    dismissPopovers();
+    sheet->hide();
+    sheet->deleteLater();
+    sheet_ = nullptr;
+    relayout();
+}
+
+void OverlayLayer::relayout() {
+    setGeometry(parentWidget()->rect());
+    if (sheet_) {
+        const QSize hint = sheet_->sizeHint().boundedTo(size());
+        sheet_->setGeometry(QRect(QPoint((width() - hint.width()) / 2, (height() - hint.height()) / 2), hint));
+    }
+    for (const Open& open : open_) place(open);
+    QRegion region;
+    if (sheet_) region = QRegion(rect());
+    for (const Open& open : open_)
+        if (open.surface) region += open.surface->geometry();
+    const bool shown = !region.isEmpty();
+    if (shown) {
+        setMask(region);
+        raise();
+        show();
+    } else {
+        clearMask();
+        hide();
+    }
+    update();
+}
+
+bool OverlayLayer::ownsWidget(const QWidget* widget) const {
+    for (const QWidget* w = widget; w; w = w->parentWidget())
+        if (w == this) return true;
+    return false;
+}
+
+bool OverlayLayer::eventFilter(QObject* watched, QEvent* event) {
+    QWidget* window = parentWidget();
+    if (watched == window) {
+        if (event->type() == QEvent::Resize) relayout();
+        if (event->type() == QEvent::WindowDeactivate) dismissPopovers();
+        return false;
+    }
+    if (open_.empty() && !sheet_) return false;
+    auto* target = qobject_cast<QWidget*>(watched);
+    if (!target || target->window() != window) return false;
+    switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+        const QPoint global = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
+        std::size_t keep = open_.size();
+        while (keep > 0) {
+            PopoverSurface* surface = open_[keep - 1].surface;
+            if (surface && surface->rect().contains(surface->mapFromGlobal(global))) break;
+            --keep;
+        }
+        if (keep < open_.size()) {
+            closeFrom(keep, true);
+            return true; // the click that closes a popover does nothing else
+        }
+        return target == this; // the scrim under a sheet takes clicks meant for the window
+    }
+    case QEvent::KeyPress: {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Escape && !open_.empty()) {
+            closeFrom(open_.size() - 1, true);
+            return true;
+        }
+        // Keys do not reach the window beneath a sheet.
+        return sheet_ && !ownsWidget(target);
+    }
+    default: return false;
+    }
+}
+
+void OverlayLayer::paintEvent(QPaintEvent*) {
+    if (!sheet_) return;
+    QPainter painter(this);
+    QColor scrim(Qt::black);
+    scrim.setAlphaF(Theme::appearance() == Appearance::dark ? 0.45f : 0.2f);
+    painter.fillRect(rect(), scrim);
+}
+
+} // namespace kelvo

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+#include <vector>
+
+namespace kelvo {
+
+/// The side of the anchor a popover opens on; its arrow points back at the anchor.
+enum class Edge { top, bottom, leading, trailing };
+
+/// The popover's painted body: the elevated background with an arrow toward the anchor, around
+/// the content the opener built. Owned by the overlay layer.
+class PopoverSurface : public QWidget {
+    Q_OBJECT
+public:
+    PopoverSurface(QWidget* content, Edge edge, QWidget* parent);
+    /// The content the opener built.
+    [[nodiscard]] QWidget* content() const { return content_; }
+    /// Where the arrow's tip points, in the surface's coordinates along its arrow side.
+    void setArrowOffset(double offset);
+    [[nodiscard]] Edge edge() const { return edge_; }
+    static constexpr int arrowSize = 7;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QWidget* content_;
+    Edge edge_;
+    double arrowOffset_ = 0;
+};
+
+/// Popovers and sheets of one top-level window, drawn inside it (so a grab of the window shows
+/// them). A popover closes on a click outside it, on Esc and when the window loses focus, and
+/// nothing else happens then; the click that closes it goes nowhere else. Popovers nest: a
+/// popover opened from another's content closes before it. A sheet is modal over the window:
+/// clicks and keys outside it are held back. One layer per window, a child of it, made on
+/// first use.
+class OverlayLayer : public QWidget {
+    Q_OBJECT
+public:
+    /// The layer of `widget`'s top-level window.
+    [[nodiscard]] static OverlayLayer* of(QWidget* widget);
+
+    /// Opens a popover on `edge` of `anchor` with content fresh from `factory`; `closed` runs
+    /// when it closes by a dismissal (not when the opener closes it). Returns the surface.
+    PopoverSurface* openPopover(QWidget* anchor, Edge edge, const std::function<QWidget*()>& factory,
+                                std::function<void()> closed = {});
+    /// Closes `popover` and every popover opened after it, without calling their `closed`.
+    void closePopover(QWidget* popover);
+    /// Closes every popover as a dismissal.
+    void dismissPopovers();
+    /// The open popovers, the first opened first.
+    [[nodiscard]] std::vector<PopoverSurface*> popovers() const;
+
+    /// Shows `sheet` modally over the window, centred; the layer owns it until `closeSheet`.
+    void openSheet(QWidget* sheet);
+    /// Closes the sheet (and any popover over it) and deletes it later.
+    void closeSheet(QWidget* sheet);
+    /// The sheet shown, if any.
+    [[nodiscard]] QWidget* sheet() const { return sheet_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    explicit OverlayLayer(QWidget* window);
+    struct Open {
+        QPointer<PopoverSurface> surface;
+        QPointer<QWidget> anchor;
+        std::function<void()> closed;
+    };
+    void closeFrom(std::size_t index, bool dismissal);
+    void place(const Open& open);
+    void relayout();
+    [[nodiscard]] bool ownsWidget(const QWidget* widget) const;
+
+    std::vector<Open> open_;
+    QPointer<QWidget> sheet_;
+};
+
+} // namespace kelvo

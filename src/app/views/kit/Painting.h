@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QFontMetricsF>
+#include <QPainter>
+
+#include <cmath>
+#include <QWidget>
+
+#include "app/views/kit/Theme.h"
+
+/// Small painting helpers shared by the kit's controls.
+namespace kelvo::Painting {
+
+/// The whole pixels text needs in `font`: the exact advance rounded up, so a size hint made from
+/// it never makes the same text elide when drawn.
+inline int textWidth(const QFont& font, const QString& text) {
+    return static_cast<int>(std::ceil(QFontMetricsF(font).horizontalAdvance(text))) + 1;
+}
+
+/// Repaints `widget` whenever the theme changes.
+inline void followTheme(QWidget* widget) {
+    QObject::connect(&ThemeNotifier::instance(), &ThemeNotifier::changed, widget, qOverload<>(&QWidget::update));
+}
+
+/// Fills a rounded rectangle and strokes its outline centred on the edge (width 0: no stroke).
+inline void roundedBox(QPainter& painter, const QRectF& rect, double radius, const QColor& fill, const QColor& stroke,
+                       double strokeWidth) {
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(strokeWidth > 0 ? QPen(stroke, strokeWidth) : Qt::NoPen);
+    painter.setBrush(fill.alpha() > 0 ? QBrush(fill) : Qt::NoBrush);
+    const double inset = strokeWidth > 0 ? strokeWidth / 2 : 0;
+    painter.drawRoundedRect(rect.adjusted(inset, inset, -inset, -inset), radius, radius);
+}
+
+/// A one-pixel line along one edge of `rect`, over its content; leading and trailing follow the
+/// layout direction.
+enum class LineEdge { top, bottom, leading, trailing };
+inline void hairline(QPainter& painter, const QRectF& rect, LineEdge edge, ColorRole role, Qt::LayoutDirection direction) {
+    const QColor color = Theme::color(role);
+    const bool left = (edge == LineEdge::leading) == (direction == Qt::LeftToRight);
+    switch (edge) {
+    case LineEdge::top: painter.fillRect(QRectF(rect.left(), rect.top(), rect.width(), 1), color); break;
+    case LineEdge::bottom: painter.fillRect(QRectF(rect.left(), rect.top() + rect.height() - 1, rect.width(), 1), color); break;
+    case LineEdge::leading:
+    case LineEdge::trailing:
+        painter.fillRect(QRectF(left ? rect.left() : rect.left() + rect.width() - 1, rect.top(), 1, rect.height()), color);
+        break;
+    }
+}
+
+/// The selected-row look: `accentSubtle` behind and a 2-pixel `accentMark` bar at the leading edge.
+inline void selectedRow(QPainter& painter, const QRectF& rect, bool selected, Qt::LayoutDirection direction) {
+    if (!selected) return;
+    painter.fillRect(rect, Theme::color(ColorRole::accentSubtle));
+    const double x = direction == Qt::LeftToRight ? rect.left() : rect.right() - 2;
+    painter.fillRect(QRectF(x, rect.top(), 2, rect.height()), Theme::color(ColorRole::accentMark));
+}
+
+} // namespace kelvo::Painting

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QVBoxLayout>
+#include <QWidget>
+
+#include "app/views/kit/ViewContext.h"
+
+namespace kelvo {
+
+class ScreenHeader;
+
+/// Base of every screen: it holds the window's `ViewContext`, runs `refresh()` at most once per
+/// event-loop turn however many changes asked for it, calls `onAppear` and `onLeave`, and
+/// lays out the header, an optional summary and the body.
+class ScreenBase : public QWidget {
+    Q_OBJECT
+public:
+    ScreenBase(ViewContext& context, QWidget* parent = nullptr);
+
+    /// Asks for one `refresh()` in the next turn of the event loop.
+    void requestRefresh();
+    [[nodiscard]] ViewContext& context() const { return context_; }
+    [[nodiscard]] ScreenHeader* header() const { return header_; }
+
+protected:
+    /// Rebuilds props from the store; called once per turn after changes.
+    virtual void refresh() {}
+    /// The screen came into sight.
+    virtual void onAppear() {}
+    /// The screen went out of sight.
+    virtual void onLeave() {}
+    /// Places the summary under the header and the body below it.
+    void setSummary(QWidget* summary);
+    void setBody(QWidget* body);
+
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    ViewContext& context_;
+    ScreenHeader* header_;
+    QVBoxLayout* layout_;
+    bool refreshQueued_ = false;
+};
+
+} // namespace kelvo

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+
+#include "app/views/kit/controls/Buttons.h"
+
+namespace kelvo {
+
+class ViewContext;
+
+/// The help button the header places after the title: opens the help of the current screen
+/// through `onClick`, which the help library wires.
+class HelpButton : public SymbolButton {
+    Q_OBJECT
+public:
+    explicit HelpButton(QWidget* parent = nullptr);
+};
+
+/// The bell of the window corner: its tooltip counts the things that need the user, and a
+/// click opens their list (built fresh by `list`) in a popover.
+class AttentionBell : public SymbolButton {
+    Q_OBJECT
+public:
+    explicit AttentionBell(QWidget* parent = nullptr);
+    /// How many things need the user.
+    void setCount(int count);
+    /// Builds the list shown in the popover.
+    std::function<QWidget*()> list;
+
+private:
+    int count_ = 0;
+};
+
+/// The 48-pixel bar at the top of every screen: sidebar toggle, back and forward, the title
+/// with its help button, the screen's own controls, then the corner: a separator, the
+/// attention bell and the button that opens the AI panel. What it shows comes from `Props`;
+/// what a click does leaves through the callbacks, which the app's store wires.
+class ScreenHeader : public QWidget {
+    Q_OBJECT
+public:
+    struct Props {
+        QString title; ///< English key, translated
+        bool showsTitle = true;
+        bool canGoBack = false;
+        bool canGoForward = false;
+        bool isChatOpen = false;
+        friend bool operator==(const Props&, const Props&) = default;
+    };
+    ScreenHeader(ViewContext& context, QWidget* parent = nullptr);
+    void setProps(const Props& props);
+
+    /// The screen's own controls, laid between the title and the corner; buttons in it turn
+    /// compact on narrow screens.
+    void setTrailing(QWidget* trailing);
+    /// The help button, placed after the title.
+    void setHelpButton(QWidget* help);
+    /// The attention bell, placed in the corner.
+    void setAttentionBell(QWidget* bell);
+
+    std::function<void(bool autoRail)> onToggleSidebar;
+    std::function<void()> onBack;
+    std::function<void()> onForward;
+    std::function<void()> onOpenChat;
+
+    /// True while the trailing controls are compact.
+    [[nodiscard]] bool isCompact() const { return compact_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void refresh();
+    ViewContext& context_;
+    Props props_;
+    bool compact_ = false;
+    QHBoxLayout* layout_;
+    SymbolButton* sidebar_;
+    SymbolButton* back_;
+    SymbolButton* forward_;
+    QLabel* title_;
+    QHBoxLayout* helpSlot_;
+    QHBoxLayout* trailingSlot_;
+    QHBoxLayout* bellSlot_;
+    QAbstractButton* chat_;
+    QPointer<QWidget> trailing_;
+};
+
+} // namespace kelvo

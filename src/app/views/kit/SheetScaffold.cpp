@@ -1,0 +1,204 @@
+#include "app/views/kit/SheetScaffold.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QMainWindow>
+#include <QPainter>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+#include "app/views/kit/Painting.h"
+#include "app/views/kit/Text.h"
+
+namespace kelvo {
+
+namespace {
+
+std::optional<double>& snapshotHeight() {
+    static std::optional<double> height;
+    return height;
+}
+
+} // namespace
+
+SheetScaffold::SheetScaffold(QWidget* content, QWidget* footer, QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("sheet"));
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    titleBlock_ = new QWidget(this);
+    titleBlock_->setObjectName(QStringLiteral("sheetTitle"));
+    auto* titleLayout = new QVBoxLayout(titleBlock_);
+    titleLayout->setContentsMargins(20, 20, 20, 20);
+    titleLayout->setSpacing(4);
+    title_ = new QLabel(titleBlock_);
+    title_->setTextFormat(Qt::PlainText);
+    title_->setFont(Theme::system(18, QFont::DemiBold));
+    subtitle_ = new QLabel(titleBlock_);
+    subtitle_->setTextFormat(Qt::PlainText);
+    subtitle_->setFont(Theme::uiSmall());
+    titleLayout->addWidget(title_);
+    titleLayout->addWidget(subtitle_);
+    column->addWidget(titleBlock_);
+
+    middle_ = new QWidget;
+    middle_->setObjectName(QStringLiteral("sheetMiddle"));
+    auto* middleLayout = new QVBoxLayout(middle_);
+    middleLayout->setContentsMargins(20, 0, 20, 16);
+    middleLayout->setSpacing(16);
+    middleLayout->addWidget(content);
+    middleLayout->addStretch(1);
+    scroll_ = new QScrollArea(this);
+    scroll_->setWidgetResizable(true);
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll_->setWidget(middle_);
+    column->addWidget(scroll_, 1);
+
+    footer_ = new QWidget(this);
+    footer_->setObjectName(QStringLiteral("sheetFooter"));
+    auto* footerLayout = new QHBoxLayout(footer_);
+    footerLayout->setContentsMargins(20, 14, 20, 14);
+    footerLayout->setSpacing(8);
+    footerLayout->addWidget(footer);
+    column->addWidget(footer_);
+
+    Painting::followTheme(this);
+    const auto colourLabels = [this] {
+        for (QLabel* label : {title_, subtitle_}) {
+            QPalette p = label->palette();
+            p.setColor(QPalette::WindowText, Theme::color(label == title_ ? ColorRole::textPrimary : ColorRole::textSecondary));
+            label->setPalette(p);
+        }
+    };
+    connect(&ThemeNotifier::instance(), &ThemeNotifier::changed, this, colourLabels);
+    colourLabels();
+    middle_->installEventFilter(this);
+    setProps(props_);
+}
+
+void SheetScaffold::setProps(const Props& props) {
+    props_ = props;
+    title_->setText(trKit(props.title.toStdString()));
+    subtitle_->setVisible(props.subtitle.has_value());
+    if (props.subtitle) subtitle_->setText(trKit(props.subtitle->toStdString()));
+    setFixedWidth(qRound(props.width));
+    fit();
+}
+
+std::optional<double> SheetScaffold::windowHeight() {
+    if (snapshotHeight()) return snapshotHeight();
+    QWidget* main = nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (qobject_cast<QMainWindow*>(window) && window->isVisible()) {
+            main = window;
+            break;
+        }
+    if (!main) return std::nullopt;
+    const QWidget* content = static_cast<QMainWindow*>(main)->centralWidget();
+    return content ? content->height() : main->height();
+}
+
+void SheetScaffold::setSnapshotWindowHeight(std::optional<double> height) { snapshotHeight() = height; }
+
+void SheetScaffold::fit() {
+    const double titleHeight = titleBlock_->sizeHint().height();
+    const double footerHeight = footer_->sizeHint().height();
+    const double middleHeight = middle_->sizeHint().height();
+    const bool before = scrollsWhole_;
+    scrollsWhole_ = KitLayout::sheetScrollsWhole(scrollsWhole_, props_.scrolls, titleHeight, middleHeight, footerHeight,
+                                                 windowHeight());
+    if (before != scrollsWhole_) Q_EMIT scrollsWholeChanged(scrollsWhole_);
+    const bool scrolling = props_.scrolls || scrollsWhole_;
+    const bool snapshot = Theme::isSnapshot();
+    scroll_->setVerticalScrollBarPolicy(scrolling && !snapshot ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    const KitLayout::SheetBounds bounds = KitLayout::sheetBounds({props_.tall, props_.height, props_.scrolls}, scrollsWhole_,
+                                                                 windowHeight());
+    setMinimumHeight(qRound(bounds.minimum));
+    setMaximumHeight(qRound(bounds.maximum));
+    updateGeometry();
+}
+
+void SheetScaffold::reveal(QWidget* target) {
+    if (!target || target == revealed_) return;
+    revealed_ = target;
+    const QPoint bottom = target->mapTo(middle_, QPoint(0, target->height()));
+    scroll_->verticalScrollBar()->setValue(std::max(0, bottom.y() - scroll_->viewport()->height()));
+}
+
+QSize SheetScaffold::sizeHint() const {
+    const double natural = titleBlock_->sizeHint().height() + middle_->sizeHint().height() + footer_->sizeHint().height();
+    return QSize(qRound(props_.width), std::clamp(qRound(natural), minimumHeight(), maximumHeight()));
+}
+
+bool SheetScaffold::eventFilter(QObject* watched, QEvent* event) {
+    // The form sits inside the scroll area: its size changes reach the scaffold only here.
+    if (watched == middle_ && event->type() == QEvent::LayoutRequest) fit();
+    return QWidget::eventFilter(watched, event);
+}
+
+bool SheetScaffold::event(QEvent* event) {
+    if (event->type() == QEvent::LayoutRequest) fit();
+    return QWidget::event(event);
+}
+
+void SheetScaffold::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    Painting::roundedBox(painter, QRectF(rect()), 10, Theme::color(ColorRole::bgElevated), Theme::color(ColorRole::border), 1);
+    Painting::hairline(painter, QRectF(footer_->geometry()), Painting::LineEdge::top, ColorRole::border, layoutDirection());
+}
+
+} // namespace kelvo
+
+namespace kelvo {
+
+SheetScrollingPart::SheetScrollingPart(double minRoom, QWidget* content, QWidget* parent)
+    : QScrollArea(parent), minRoom_(minRoom) {
+    setFrameShape(QFrame::NoFrame);
+    setWidgetResizable(true);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setWidget(content);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+}
+
+namespace {
+
+// The height the part's content needs.
+int contentHeight(const QWidget* content) {
+    return std::max({content->sizeHint().height(), content->minimumSizeHint().height(), content->minimumHeight()});
+}
+
+} // namespace
+
+void SheetScrollingPart::follow(bool wholeScrolls) {
+    wholeScrolls_ = wholeScrolls;
+    setVerticalScrollBarPolicy(wholeScrolls || Theme::isSnapshot() ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
+    const int content = contentHeight(widget());
+    // Inside a middle that scrolls as a whole the entire content shows.
+    setMinimumHeight(wholeScrolls ? content : std::min(qRound(minRoom_), content));
+    setMaximumHeight(content);
+    updateGeometry();
+}
+
+QSize SheetScrollingPart::sizeHint() const { return QSize(QScrollArea::sizeHint().width(), contentHeight(widget())); }
+
+QSize SheetScrollingPart::minimumSizeHint() const {
+    const int content = contentHeight(widget());
+    return QSize(0, wholeScrolls_ ? content : std::min(qRound(minRoom_), content));
+}
+
+bool SheetScrollingPart::event(QEvent* event) {
+    if (event->type() == QEvent::ParentChange || event->type() == QEvent::Show) {
+        QObject::disconnect(connection_);
+        SheetScaffold* sheet = nullptr;
+        for (QWidget* w = parentWidget(); w && !sheet; w = w->parentWidget()) sheet = qobject_cast<SheetScaffold*>(w);
+        if (sheet) connection_ = connect(sheet, &SheetScaffold::scrollsWholeChanged, this, [this](bool whole) { follow(whole); });
+        follow(sheet && sheet->scrollsWhole());
+    }
+    if (event->type() == QEvent::LayoutRequest) follow(wholeScrolls_);
+    return QScrollArea::event(event);
+}
+
+} // namespace kelvo

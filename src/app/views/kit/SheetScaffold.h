@@ -1,0 +1,87 @@
+#pragma once
+
+#include <QLabel>
+#include <QPointer>
+#include <QScrollArea>
+#include <QWidget>
+
+#include <optional>
+
+#include "app/views/kit/model/Layout.h"
+
+namespace kelvo {
+
+/// The frame of every editor sheet: the title block, the form, and the button row, sized to
+/// the main window. A form that does not fit scrolls while the title and buttons stay.
+class SheetScaffold : public QWidget {
+    Q_OBJECT
+public:
+    struct Props {
+        QString title;                  ///< English key, translated
+        std::optional<QString> subtitle; ///< English key, translated
+        double width = 520;
+        bool tall = false;
+        std::optional<double> height;
+        bool scrolls = false;
+        friend bool operator==(const Props&, const Props&) = default;
+    };
+    SheetScaffold(QWidget* content, QWidget* footer, QWidget* parent = nullptr);
+    void setProps(const Props& props);
+
+    /// The content height of the main window sheets fit into (none without one); a fixed
+    /// height when set (snapshot runs set 1500).
+    [[nodiscard]] static std::optional<double> windowHeight();
+    static void setSnapshotWindowHeight(std::optional<double> height);
+
+    /// True while the whole middle scrolls because it did not fit.
+    [[nodiscard]] bool scrollsWhole() const { return scrollsWhole_; }
+    /// Scrolls `target` (a widget of the form) into sight, its bottom at the bottom of the
+    /// visible part; asking again for the same widget does nothing.
+    void reveal(QWidget* target);
+    [[nodiscard]] QSize sizeHint() const override;
+
+Q_SIGNALS:
+    /// The middle started or stopped scrolling as a whole.
+    void scrollsWholeChanged(bool scrollsWhole);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void fit();
+    Props props_;
+    bool scrollsWhole_ = false;
+    QLabel* title_;
+    QLabel* subtitle_;
+    QWidget* titleBlock_;
+    QWidget* middle_;
+    QScrollArea* scroll_;
+    QWidget* footer_;
+    QPointer<QWidget> revealed_;
+};
+
+/// A part of a sheet's form that scrolls by itself (a list of lines) while the rest stays:
+/// as tall as its content when small, never below `minRoom` when larger. It gives up its own
+/// scrolling while the sheet's whole middle scrolls.
+class SheetScrollingPart : public QScrollArea {
+    Q_OBJECT
+public:
+    SheetScrollingPart(double minRoom, QWidget* content, QWidget* parent = nullptr);
+    [[nodiscard]] QSize sizeHint() const override;
+    [[nodiscard]] QSize minimumSizeHint() const override;
+    /// True while it scrolls by itself.
+    [[nodiscard]] bool scrollsItself() const { return !wholeScrolls_; }
+
+protected:
+    bool event(QEvent* event) override;
+
+private:
+    void follow(bool wholeScrolls);
+    double minRoom_;
+    bool wholeScrolls_ = false;
+    QMetaObject::Connection connection_;
+};
+
+} // namespace kelvo

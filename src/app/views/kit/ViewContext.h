@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QObject>
+
+namespace kelvo {
+
+/// Where the views of one window stand: the values the window shell, the snapshot renderer and
+/// the screen header hand down. One per main window, owned by it; screens keep a reference.
+/// Setting a value to what it holds emits nothing.
+class ViewContext : public QObject {
+    Q_OBJECT
+public:
+    explicit ViewContext(QObject* parent = nullptr) : QObject(parent) {}
+
+    /// True in snapshot runs: scroll areas become clipped stacks, nothing animates.
+    [[nodiscard]] bool isSnapshot() const { return isSnapshot_; }
+    /// Width of the screen area beside the sidebar.
+    [[nodiscard]] double contentWidth() const { return contentWidth_; }
+    /// True while the sidebar is folded to a rail.
+    [[nodiscard]] bool sidebarRail() const { return sidebarRail_; }
+    /// True when that rail was forced by a narrow window.
+    [[nodiscard]] bool sidebarAutoRail() const { return sidebarAutoRail_; }
+    /// Extra width of amount columns: 48 for books whose reporting currency has no decimals.
+    [[nodiscard]] double amountExtra() const { return amountExtra_; }
+
+    void setSnapshot(bool value) { assign(isSnapshot_, value); }
+    void setContentWidth(double value) { assign(contentWidth_, value); }
+    void setSidebarRail(bool value) { assign(sidebarRail_, value); }
+    void setSidebarAutoRail(bool value) { assign(sidebarAutoRail_, value); }
+    void setAmountExtra(double value) { assign(amountExtra_, value); }
+
+Q_SIGNALS:
+    /// One of the values changed.
+    void changed();
+
+private:
+    template <typename T>
+    void assign(T& field, T value) {
+        if (field == value) return;
+        field = value;
+        Q_EMIT changed();
+    }
+
+    bool isSnapshot_ = false;
+    double contentWidth_ = 1200;
+    bool sidebarRail_ = false;
+    bool sidebarAutoRail_ = false;
+    double amountExtra_ = 0;
+};
+
+} // namespace kelvo

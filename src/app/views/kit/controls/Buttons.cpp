@@ -1,0 +1,290 @@
+#include "app/views/kit/controls/Buttons.h"
+
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QPointer>
+
+#include "app/views/kit/Icons.h"
+#include "app/views/kit/Painting.h"
+#include "app/views/kit/Text.h"
+
+namespace kelvo {
+
+namespace {
+
+// One tab of `Tabs`.
+class TabButton : public QAbstractButton {
+public:
+    TabButton(QWidget* parent) : QAbstractButton(parent) {
+        setFont(Theme::system(12, QFont::Medium));
+        setCheckable(false);
+        Painting::followTheme(this);
+    }
+    QString title;
+    std::optional<int> count;
+    bool selected = false;
+
+    QSize sizeHint() const override {
+        int width = Painting::textWidth(font(), title) + 20;
+        if (count) width += 5 + Painting::textWidth(font(), QString::number(*count));
+        return QSize(width, 26);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        if (selected)
+            Painting::roundedBox(painter, QRectF(rect()), 6, Theme::color(ColorRole::bgHover),
+                                 Theme::color(ColorRole::borderStrong), 1);
+        QRect text = rect().adjusted(10, 0, -10, 0);
+        painter.setPen(Theme::color(selected ? ColorRole::textPrimary : ColorRole::textSecondary));
+        const int titleWidth = Painting::textWidth(font(), title);
+        const bool rtl = layoutDirection() == Qt::RightToLeft;
+        painter.drawText(text, Qt::AlignVCenter | (rtl ? Qt::AlignRight : Qt::AlignLeft), title);
+        if (count) {
+            painter.setPen(Theme::color(ColorRole::textTertiary));
+            const QRect countRect = rtl ? text.adjusted(0, 0, -(titleWidth + 5), 0) : text.adjusted(titleWidth + 5, 0, 0, 0);
+            painter.drawText(countRect, Qt::AlignVCenter | (rtl ? Qt::AlignRight : Qt::AlignLeft), QString::number(*count));
+        }
+    }
+};
+
+} // namespace
+
+PressFeedback::PressFeedback(QAbstractButton* button) : QObject(button), button_(button) {
+    animation_.setEasingCurve(Motion::press());
+    animation_.setStartValue(0.0);
+    animation_.setEndValue(1.0);
+    connect(&animation_, &QVariantAnimation::valueChanged, this, [this](const QVariant& v) {
+        progress_ = v.toDouble();
+        button_->update();
+    });
+    connect(button, &QAbstractButton::pressed, this, [this] { setPressed(true); });
+    connect(button, &QAbstractButton::released, this, [this] { setPressed(false); });
+}
+
+void PressFeedback::setPressed(bool pressed) {
+    const double target = pressed && button_->isEnabled() ? 1.0 : 0.0;
+    animation_.stop();
+    const int ms = Motion::duration(Motion::pressMs);
+    if (ms == 0) {
+        progress_ = target;
+        button_->update();
+        return;
+    }
+    animation_.setStartValue(progress_);
+    animation_.setEndValue(target);
+    animation_.setDuration(ms);
+    animation_.start();
+}
+
+double PressFeedback::scale() const { return Theme::reducesMotion() ? 1.0 : 1.0 - 0.03 * progress_; }
+double PressFeedback::opacity() const { return Theme::reducesMotion() ? 1.0 - 0.15 * progress_ : 1.0; }
+
+void PressFeedback::apply(QPainter& painter) const {
+    const QPointF centre = QRectF(button_->rect()).center();
+    painter.translate(centre);
+    painter.scale(scale(), scale());
+    painter.translate(-centre);
+    painter.setOpacity(painter.opacity() * opacity());
+}
+
+KitButton::KitButton(QWidget* parent) : QAbstractButton(parent), feedback_(this) {
+    setFocusPolicy(Qt::TabFocus);
+    setCursor(Qt::ArrowCursor);
+    Painting::followTheme(this);
+    connect(this, &QAbstractButton::clicked, this, [this] {
+        if (onClick) onClick(); // may delete this button: nothing follows
+    });
+}
+
+SymbolButton::SymbolButton(QString symbol, int side, double points, Icons::Weight weight, QWidget* parent)
+    : KitButton(parent), symbol_(std::move(symbol)), points_(points), weight_(weight) {
+    setFixedSize(side, side);
+}
+
+void SymbolButton::setRole(ColorRole role) {
+    if (role == role_) return;
+    role_ = role;
+    update();
+}
+
+void SymbolButton::setFilled(bool filled) {
+    if (filled == filled_) return;
+    filled_ = filled;
+    update();
+}
+
+void SymbolButton::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    if (filled_) Painting::roundedBox(painter, QRectF(rect()), 6, Theme::color(ColorRole::bgActive), QColor(), 0);
+    const int side = qRound(Icons::pixelsForPoints(points_));
+    painter.drawPixmap(QPoint((width() - side) / 2, (height() - side) / 2),
+                       Icons::pixmap(symbol_, side, weight_, role_, layoutDirection(), devicePixelRatioF()));
+}
+
+TappableRow::TappableRow(QWidget* parent) : KitButton(parent) { setCheckable(true); }
+
+void TappableRow::setSelected(bool selected) {
+    if (isChecked() != selected) setChecked(selected);
+}
+
+StyledButton::StyledButton(QWidget* parent) : KitButton(parent) {
+    setFont(Theme::uiMedium());
+    setFixedHeight(28);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+}
+
+void StyledButton::setProps(const Props& props) {
+    if (props == props_ && !text().isEmpty()) return;
+    props_ = props;
+    const QString title = trKit(props.title.toStdString());
+    setText(title);
+    setAccessibleName(title);
+    setEnabled(props.enabled);
+    updateGeometry();
+    update();
+}
+
+QSize StyledButton::sizeHint() const { return QSize(Painting::textWidth(font(), text()) + 24, 28); }
+
+ColorRole StyledButton::fillRole() const {
+    return props_.destructive ? ColorRole::negative : props_.primary ? ColorRole::accent : ColorRole::bgElevated;
+}
+
+ColorRole StyledButton::textRole() const {
+    return props_.destructive ? ColorRole::white : props_.primary ? ColorRole::onAccent : ColorRole::textSecondary;
+}
+
+void StyledButton::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    if (!isEnabled()) painter.setOpacity(0.45);
+    if (isEnabled()) feedback_.apply(painter);
+    const bool plain = !props_.destructive && !props_.primary;
+    Painting::roundedBox(painter, QRectF(rect()), 6, Theme::color(fillRole()), Theme::color(ColorRole::border), plain ? 1 : 0);
+    painter.setPen(Theme::color(textRole()));
+    painter.drawText(rect().adjusted(12, 0, -12, 0), Qt::AlignCenter, fontMetrics().elidedText(text(), Qt::ElideRight, width() - 24));
+}
+
+HeaderButton::HeaderButton(Kind kind, QWidget* parent) : KitButton(parent), kind_(kind) {
+    setFont(Theme::uiMedium());
+    setFixedHeight(28);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    refreshTexts();
+}
+
+void HeaderButton::setProps(const Props& props) {
+    if (props == props_) return;
+    props_ = props;
+    setEnabled(props.enabled);
+    refreshTexts();
+}
+
+void HeaderButton::setHeaderCompact(bool compact) {
+    if (compact == headerCompact_) return;
+    headerCompact_ = compact;
+    refreshTexts();
+}
+
+bool HeaderButton::iconOnly() const {
+    const bool compact = headerCompact_ || (kind_ == Kind::secondary && props_.compact);
+    return compact && props_.symbol.has_value();
+}
+
+void HeaderButton::refreshTexts() {
+    const QString title = trKit(props_.title.toStdString());
+    setText(title);
+    setAccessibleName(title);
+    setToolTip(iconOnly() ? title : QString());
+    updateGeometry();
+    update();
+}
+
+QSize HeaderButton::sizeHint() const {
+    const bool only = iconOnly();
+    int width = only ? 16 : 24 - (kind_ == Kind::secondary ? 4 : 0);
+    if (props_.symbol) width += qRound(Icons::pixelsForPoints(11));
+    if (props_.symbol && !only) width += 6;
+    if (!only) width += Painting::textWidth(font(), text());
+    return QSize(width, 28);
+}
+
+void HeaderButton::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const bool primary = kind_ == Kind::primary;
+    if (primary && !isEnabled()) painter.setOpacity(0.4);
+    feedback_.apply(painter);
+    if (primary)
+        Painting::roundedBox(painter, QRectF(rect()), 6, Theme::color(props_.fill), QColor(), 0);
+    else
+        Painting::roundedBox(painter, QRectF(rect()), 6, Theme::color(ColorRole::bgElevated), Theme::color(ColorRole::border), 1);
+    const ColorRole foreground = primary ? props_.foreground : ColorRole::textSecondary;
+    const bool only = iconOnly();
+    const int padding = only ? 8 : (primary ? 12 : 10);
+    const bool rtl = layoutDirection() == Qt::RightToLeft;
+    int x = padding;
+    const int iconSide = qRound(Icons::pixelsForPoints(11));
+    if (props_.symbol) {
+        const QPixmap icon = Icons::pixmap(*props_.symbol, iconSide, primary ? Icons::Weight::semibold : Icons::Weight::regular,
+                                           foreground, layoutDirection(), devicePixelRatioF());
+        const int left = rtl ? width() - x - iconSide : x;
+        painter.drawPixmap(QPoint(left, (height() - iconSide) / 2), icon);
+        x += iconSide + 6;
+    }
+    if (!only) {
+        painter.setPen(Theme::color(foreground));
+        const QRect textRect = rtl ? QRect(padding, 0, width() - x - padding, height()) : QRect(x, 0, width() - x - padding, height());
+        painter.drawText(textRect, Qt::AlignVCenter | (rtl ? Qt::AlignRight : Qt::AlignLeft),
+                         fontMetrics().elidedText(text(), Qt::ElideRight, textRect.width()));
+    }
+}
+
+Tabs::Tabs(QWidget* parent) : QWidget(parent) {
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
+}
+
+void Tabs::setProps(const Props& props) {
+    if (props == props_ && !tabs_.empty()) return;
+    auto* layout = static_cast<QHBoxLayout*>(this->layout());
+    if (props.items != props_.items || tabs_.empty()) {
+        // Old tabs go later: the click that asked for new props may come from one of them.
+        for (QAbstractButton* tab : tabs_) {
+            tab->hide();
+            tab->deleteLater();
+        }
+        tabs_.clear();
+        for (const QString& item : props.items) {
+            auto* tab = new TabButton(this);
+            tab->setObjectName(QStringLiteral("tab:") + item);
+            connect(tab, &QAbstractButton::clicked, this, [this, item] {
+                if (onSelect) onSelect(item); // may delete the strip
+            });
+            layout->addWidget(tab);
+            tabs_.push_back(tab);
+        }
+    }
+    props_ = props;
+    for (std::size_t i = 0; i < tabs_.size(); ++i) {
+        auto* tab = static_cast<TabButton*>(tabs_[i]);
+        const QString& item = props.items[i];
+        const auto label = props.labels.find(item);
+        tab->title = label != props.labels.end() ? label->second : trKit(item.toStdString());
+        const auto count = props.counts.find(item);
+        tab->count = count != props.counts.end() ? std::optional<int>(count->second) : std::nullopt;
+        tab->selected = item == props.selection;
+        tab->setText(tab->title);
+        tab->setAccessibleName(tab->title);
+        tab->updateGeometry();
+        tab->update();
+    }
+}
+
+QAbstractButton* Tabs::tab(const QString& item) const {
+    for (std::size_t i = 0; i < tabs_.size(); ++i)
+        if (props_.items[i] == item) return tabs_[i];
+    return nullptr;
+}
+
+} // namespace kelvo

@@ -1,0 +1,163 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QVariantAnimation>
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <vector>
+
+#include "app/views/kit/Icons.h"
+#include "app/views/kit/model/Colors.h"
+
+namespace kelvo {
+
+/// The pressed look shared by the kit's buttons: shrinks to 0.97 while pressed, or fades to
+/// 0.85 where motion is reduced, along the press curve.
+class PressFeedback : public QObject {
+    Q_OBJECT
+public:
+    explicit PressFeedback(QAbstractButton* button);
+    /// The scale to paint at now.
+    [[nodiscard]] double scale() const;
+    /// The opacity to paint at now.
+    [[nodiscard]] double opacity() const;
+    /// Applies both to `painter` around the button's centre.
+    void apply(class QPainter& painter) const;
+
+private:
+    void setPressed(bool pressed);
+    QAbstractButton* button_;
+    QVariantAnimation animation_;
+    double progress_ = 0;
+};
+
+/// Base of the kit's painted buttons: a QAbstractButton (so it is a button to accessibility)
+/// whose clicks leave through `onClick`. The callback may delete the button.
+class KitButton : public QAbstractButton {
+    Q_OBJECT
+public:
+    explicit KitButton(QWidget* parent = nullptr);
+    std::function<void()> onClick;
+
+protected:
+    PressFeedback feedback_;
+};
+
+/// A plain symbol button, its whole frame the hit area: the symbol in a role's colour, on an
+/// optional `bgActive` fill.
+class SymbolButton : public KitButton {
+    Q_OBJECT
+public:
+    SymbolButton(QString symbol, int side, double points, Icons::Weight weight, QWidget* parent = nullptr);
+    void setRole(ColorRole role);
+    void setFilled(bool filled);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString symbol_;
+    double points_;
+    Icons::Weight weight_;
+    ColorRole role_ = ColorRole::textSecondary;
+    bool filled_ = false;
+};
+
+/// A row or tab that takes a single click: a button to accessibility, checked when it stands
+/// for the selected item. It draws nothing itself; its content and selection look are the
+/// caller's.
+class TappableRow : public KitButton {
+    Q_OBJECT
+public:
+    explicit TappableRow(QWidget* parent = nullptr);
+    /// Whether accessibility reports the row as the selected one.
+    void setSelected(bool selected);
+
+protected:
+    void paintEvent(QPaintEvent*) override {}
+    /// A click never selects the row by itself: the screen does, through `setSelected`.
+    void nextCheckState() override {}
+};
+
+/// The text button of sheets: plain, primary (accent fill) or destructive (negative fill, wins).
+class StyledButton : public KitButton {
+    Q_OBJECT
+public:
+    struct Props {
+        QString title; ///< English key, translated
+        bool primary = false;
+        bool destructive = false;
+        bool enabled = true;
+        friend bool operator==(const Props&, const Props&) = default;
+    };
+    explicit StyledButton(QWidget* parent = nullptr);
+    void setProps(const Props& props);
+    [[nodiscard]] QSize sizeHint() const override;
+    [[nodiscard]] ColorRole fillRole() const;
+    [[nodiscard]] ColorRole textRole() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    Props props_;
+};
+
+/// The filled button of headers and empty states (`PrimaryButton`) or the outlined one
+/// (`SecondaryButton`); both turn icon-only in a compact header when they have a symbol.
+class HeaderButton : public KitButton {
+    Q_OBJECT
+public:
+    enum class Kind { primary, secondary };
+    struct Props {
+        QString title; ///< English key, translated
+        std::optional<QString> symbol;
+        ColorRole fill = ColorRole::accent;        ///< primary only
+        ColorRole foreground = ColorRole::onAccent; ///< primary only
+        bool compact = false;                       ///< secondary only: icon-only with a symbol
+        bool enabled = true;
+        friend bool operator==(const Props&, const Props&) = default;
+    };
+    HeaderButton(Kind kind, QWidget* parent = nullptr);
+    void setProps(const Props& props);
+    /// Set by the screen header: icon-only where a symbol is given.
+    void setHeaderCompact(bool compact);
+    [[nodiscard]] bool iconOnly() const;
+    [[nodiscard]] QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void refreshTexts();
+    Kind kind_;
+    Props props_;
+    bool headerCompact_ = false;
+};
+
+/// The tab strip of list screens: one tab per item, the item being both identity and English
+/// key of its title; picks leave through `onSelect`.
+class Tabs : public QWidget {
+    Q_OBJECT
+public:
+    struct Props {
+        std::vector<QString> items;
+        QString selection;
+        std::map<QString, int> counts;
+        std::map<QString, QString> labels;
+        friend bool operator==(const Props&, const Props&) = default;
+    };
+    explicit Tabs(QWidget* parent = nullptr);
+    void setProps(const Props& props);
+    std::function<void(const QString&)> onSelect;
+    /// The tab button of `item` (tests, accessibility).
+    [[nodiscard]] QAbstractButton* tab(const QString& item) const;
+
+private:
+    Props props_;
+    std::vector<QAbstractButton*> tabs_;
+};
+
+} // namespace kelvo

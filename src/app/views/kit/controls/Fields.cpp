@@ -1,0 +1,215 @@
+#include "app/views/kit/controls/Fields.h"
+
+#include <QEvent>
+#include <QFocusEvent>
+#include <QPainter>
+
+#include "app/views/kit/Painting.h"
+#include "app/views/kit/Text.h"
+#include "app/views/kit/model/MoneyText.h"
+#include "core/money/AmountInWords.h"
+#include "core/money/Format.h"
+#include "core/money/NumberInput.h"
+
+namespace kelvo {
+
+FieldChrome::FieldChrome(QWidget* parent) : QWidget(parent), layout_(new QHBoxLayout(this)) {
+    layout_->setContentsMargins(10, 6, 10, 6);
+    layout_->setSpacing(8);
+    setMinimumHeight(30);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    setFont(Theme::ui());
+    Painting::followTheme(this);
+}
+
+void FieldChrome::setProps(const Props& props) {
+    if (props == props_) return;
+    props_ = props;
+    update();
+}
+
+void FieldChrome::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const bool focused = props_.focused;
+    Painting::roundedBox(painter, QRectF(rect()), 6,
+                         Theme::color(props_.disabled ? ColorRole::bgApp : ColorRole::bgSurface),
+                         Theme::color(focused ? ColorRole::accentMark : ColorRole::border), focused ? 1.5 : 1);
+}
+
+void FieldChrome::mousePressEvent(QMouseEvent* event) {
+    // A click on the padding reaches the content.
+    if (QWidget* first = layout_->count() > 0 ? layout_->itemAt(0)->widget() : nullptr) first->setFocus(Qt::MouseFocusReason);
+    QWidget::mousePressEvent(event);
+}
+
+TextField::TextField(QWidget* parent) : FieldChrome(parent), editor_(new QLineEdit(this)) {
+    editor_->setObjectName(QStringLiteral("editor"));
+    editor_->setFrame(false);
+    editor_->setAttribute(Qt::WA_MacShowFocusRect, false);
+    editor_->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; border: none; padding: 0; }"));
+    editor_->installEventFilter(this);
+    contentLayout()->addWidget(editor_);
+    connect(editor_, &QLineEdit::textEdited, this, [this](const QString& text) {
+        if (onEdited) onEdited(text);
+    });
+    connect(&ThemeNotifier::instance(), &ThemeNotifier::changed, this, [this] { setProps(textProps_); });
+    TextField::setProps(textProps_);
+}
+
+void TextField::setProps(const Props& props) {
+    const bool first = editor_->placeholderText().isEmpty() && props.placeholder.isEmpty();
+    textProps_ = props;
+    if (editor_->text() != props.text) editor_->setText(props.text);
+    const QString placeholder = props.placeholder.isEmpty() ? QString() : trKit(props.placeholder.toStdString());
+    if (editor_->placeholderText() != placeholder) editor_->setPlaceholderText(placeholder);
+    if (editor_->alignment() != props.alignment) editor_->setAlignment(props.alignment);
+    editor_->setEnabled(props.enabled);
+    QPalette palette = editor_->palette();
+    palette.setColor(QPalette::Text, Theme::color(props.enabled ? ColorRole::textPrimary : ColorRole::textDisabled));
+    palette.setColor(QPalette::PlaceholderText, Theme::color(ColorRole::textTertiary));
+    editor_->setPalette(palette);
+    (void)first;
+    FieldChrome::setProps({FieldChrome::props().focused, !props.enabled});
+}
+
+bool TextField::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == editor_ && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
+        const bool focused = event->type() == QEvent::FocusIn;
+        FieldChrome::setProps({focused, FieldChrome::props().disabled});
+        focusChanged(focused);
+    }
+    return FieldChrome::eventFilter(watched, event);
+}
+
+void TextField::focusChanged(bool) {}
+
+SizeHint::SizeHint(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("sizeHint"));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFont(Theme::system(11, QFont::Medium));
+    Painting::followTheme(this);
+    hide();
+}
+
+void SizeHint::setText(const std::string& text) {
+    const Format::State format = Format::state();
+    QString shown;
+    if (const auto value = NumberInput::parse(text, format.locale)) {
+        if (auto words = AmountInWords::size(*value, format.language, format.locale)) shown = QString::fromStdString(*words);
+    }
+    if (shown == shown_) return;
+    shown_ = shown;
+    setVisible(!shown_.isEmpty());
+    adjustSize();
+    update();
+}
+
+QSize SizeHint::sizeHint() const {
+    return QSize(Painting::textWidth(font(), shown_) + 12, 18);
+}
+
+void SizeHint::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    Painting::roundedBox(painter, QRectF(rect()), 4, Theme::color(ColorRole::bgElevated), Theme::color(ColorRole::border), 1);
+    painter.setPen(Theme::color(ColorRole::textSecondary));
+    painter.drawText(rect(), Qt::AlignCenter, shown_);
+}
+
+MoneyField::MoneyField(QWidget* parent) : TextField(parent) {
+    onEdited = [this](const QString& text) { edited(text); };
+    setProps(props_);
+}
+
+void MoneyField::setProps(const Props& props) {
+    const bool currencyChanged = props.currency != props_.currency;
+    props_ = props;
+    const Format::State format = Format::state();
+    TextField::setProps({QString::fromStdString(props.text),
+                         QString(),
+                         props.enabled,
+                         props.alignment});
+    editor_->setPlaceholderText(props.placeholder ? *props.placeholder
+                                                  : QString::fromStdString(MoneyText::zeroPlaceholder(props.currency, format.locale)));
+    const QFont font = Theme::amount(props.size);
+    if (editor_->font() != font) editor_->setFont(font);
+    if (currencyChanged) regroup();
+}
+
+void MoneyField::edited(const QString& proposed) {
+    const QPointer<MoneyField> alive(this);
+    const std::u16string before = editor_->text().toStdU16String();
+    const int caret = editor_->cursorPosition();
+    const std::string text = MoneyText::update(props_.text, proposed.toStdString(), props_.currency,
+                                               props_.allowsNegative, props_.extraDecimals, Format::state().locale);
+    const QString shown = QString::fromStdString(text);
+    if (shown != proposed) {
+        editor_->setText(shown);
+        editor_->setCursorPosition(MoneyText::caretKeepingDistanceFromEnd(before, caret, shown.toStdU16String()));
+    }
+    commit(text);
+    if (alive && hint_) {
+        hint_->setText(props_.text);
+        placeHint();
+    }
+}
+
+void MoneyField::regroup() {
+    const std::string text = MoneyText::regrouped(props_.text, props_.currency, props_.allowsNegative,
+                                                  props_.extraDecimals, Format::state().locale);
+    if (text == props_.text) return;
+    const QString shown = QString::fromStdString(text);
+    const int caret = MoneyText::caretKeepingDistanceFromEnd(editor_->text().toStdU16String(), editor_->cursorPosition(),
+                                                             shown.toStdU16String());
+    editor_->setText(shown);
+    editor_->setCursorPosition(caret);
+    commit(text);
+}
+
+void MoneyField::commit(const std::string& text) {
+    if (text == props_.text) return;
+    props_.text = text;
+    // The callback may delete this field: nothing of it is touched afterwards.
+    if (onChange) onChange(text);
+}
+
+void MoneyField::focusChanged(bool focused) {
+    const QPointer<MoneyField> alive(this);
+    if (!focused) regroup();
+    if (!alive) return;
+    if (!hint_ && window()) hint_ = new SizeHint(window());
+    if (!hint_) return;
+    if (focused) {
+        hint_->setText(props_.text);
+        placeHint();
+        hint_->raise();
+    } else {
+        hint_->hide();
+        hint_->setText({});
+    }
+}
+
+void MoneyField::placeHint() {
+    if (!hint_ || !window()) return;
+    hint_->adjustSize();
+    // The pill hangs from the bottom trailing corner, its top 3 below the field.
+    const QPoint bottom = mapTo(window(), QPoint(layoutDirection() == Qt::RightToLeft ? 0 : width(), height()));
+    const int x = layoutDirection() == Qt::RightToLeft ? bottom.x() : bottom.x() - hint_->width();
+    hint_->move(x, bottom.y() - 18 + 21);
+}
+
+void MoneyField::showEvent(QShowEvent* event) {
+    TextField::showEvent(event);
+    regroup();
+}
+
+void MoneyField::moveEvent(QMoveEvent* event) {
+    TextField::moveEvent(event);
+    placeHint();
+}
+
+void MoneyField::resizeEvent(QResizeEvent* event) {
+    TextField::resizeEvent(event);
+    placeHint();
+}
+
+} // namespace kelvo

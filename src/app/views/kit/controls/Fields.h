@@ -1,0 +1,125 @@
+#pragma once
+
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "core/money/CurrencyCode.h"
+
+namespace kelvo {
+
+/// The one frame of every single-line form control: at least 30 high, corners of 6, the
+/// surface fill and a 1-pixel border that becomes the accent mark at 1.5 while focused.
+/// Content goes into `contentLayout()`.
+class FieldChrome : public QWidget {
+    Q_OBJECT
+public:
+    struct Props {
+        bool focused = false;
+        bool disabled = false;
+        friend bool operator==(const Props&, const Props&) = default;
+    };
+    explicit FieldChrome(QWidget* parent = nullptr);
+    void setProps(const Props& props);
+    [[nodiscard]] const Props& props() const { return props_; }
+    [[nodiscard]] QHBoxLayout* contentLayout() const { return layout_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    Props props_;
+    QHBoxLayout* layout_;
+};
+
+/// A single-line text field in the field frame: the inner editor draws no frame or background
+/// of its own, and the frame's border follows the editor's focus. The caller owns the text.
+class TextField : public FieldChrome {
+    Q_OBJECT
+public:
+    struct Props {
+        QString text;
+        QString placeholder; ///< English key, translated
+        bool enabled = true;
+        Qt::Alignment alignment = Qt::AlignLeading;
+        friend bool operator==(const Props&, const Props&) = default;
+    };
+    explicit TextField(QWidget* parent = nullptr);
+    void setProps(const Props& props);
+    /// Runs with the text the user typed.
+    std::function<void(const QString&)> onEdited;
+    [[nodiscard]] QLineEdit* editor() const { return editor_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    /// The editor gained (true) or lost focus.
+    virtual void focusChanged(bool focused);
+    QLineEdit* editor_;
+    Props textProps_;
+};
+
+/// The pill under a focused money field that spells the size of a large amount ("2.5
+/// million"); empty below a million. Clicks go through it.
+class SizeHint : public QWidget {
+    Q_OBJECT
+public:
+    explicit SizeHint(QWidget* parent = nullptr);
+    /// Shows the size of `text` read as an amount, or hides.
+    void setText(const std::string& text);
+    [[nodiscard]] QString shownText() const { return shown_; }
+    [[nodiscard]] QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString shown_;
+};
+
+/// The amount field: regroups the amount as it is typed (only when the edit touched the end
+/// of the number or its marks), and on leaving, on a change of currency and when shown,
+/// keeping the caret's distance from the end; the caller owns the text.
+class MoneyField : public TextField {
+    Q_OBJECT
+public:
+    struct Props {
+        std::string text;
+        CurrencyCode currency = CurrencyCode::usd();
+        std::optional<QString> placeholder; ///< none: zero with the currency's decimals
+        bool allowsNegative = false;
+        int extraDecimals = 0;
+        double size = 12;
+        Qt::Alignment alignment = Qt::AlignTrailing;
+        bool enabled = true;
+        friend bool operator==(const Props&, const Props&) = default;
+    };
+    explicit MoneyField(QWidget* parent = nullptr);
+    ~MoneyField() override { delete hint_.data(); }
+    void setProps(const Props& props);
+    [[nodiscard]] const Props& moneyProps() const { return props_; }
+    /// Runs with the field's new text after every edit and regrouping.
+    std::function<void(const std::string&)> onChange;
+    [[nodiscard]] SizeHint* sizeHintPill() const { return hint_; }
+
+protected:
+    void focusChanged(bool focused) override;
+    void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void edited(const QString& proposed);
+    void regroup();
+    void commit(const std::string& text);
+    void placeHint();
+    Props props_;
+    QPointer<SizeHint> hint_;
+};
+
+} // namespace kelvo

@@ -1,0 +1,124 @@
+#include "app/views/kit/controls/Labels.h"
+
+#include <QFile>
+#include <QPainter>
+
+#include "app/views/kit/Icons.h"
+#include "app/views/kit/Painting.h"
+#include "app/views/kit/Text.h"
+
+namespace kelvo {
+
+namespace {
+
+// The bundled icon image, loaded once; none when the program carries no such resource.
+const QImage& appIconImage() {
+    static const QImage image(QStringLiteral(":/brand/kelvo-app-icon.png"));
+    return image;
+}
+
+} // namespace
+
+Badge::Badge(QWidget* parent) : QWidget(parent) {
+    setFont(Theme::caption());
+    setFixedHeight(20);
+    Painting::followTheme(this);
+}
+
+void Badge::setProps(const Props& props) {
+    if (props == props_ && !shown_.isEmpty()) return;
+    props_ = props;
+    shown_ = trKit(props.text.toStdString());
+    updateGeometry();
+    update();
+}
+
+QSize Badge::sizeHint() const {
+    int width = 14 + Painting::textWidth(font(), shown_);
+    if (props_.symbol) width += qRound(Icons::pixelsForPoints(9)) + 4;
+    return QSize(width, 20);
+}
+
+void Badge::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    Painting::roundedBox(painter, QRectF(rect()), height() / 2.0, Theme::color(props_.background), QColor(), 0);
+    int x = 7;
+    if (props_.symbol) {
+        const int side = qRound(Icons::pixelsForPoints(9));
+        painter.drawPixmap(QPoint(x, (height() - side) / 2), Icons::pixmap(*props_.symbol, side, Icons::Weight::bold,
+                                                                           props_.foreground, layoutDirection(),
+                                                                           devicePixelRatioF()));
+        x += side + 4;
+    }
+    painter.setPen(Theme::color(props_.foreground));
+    painter.drawText(rect().adjusted(x, 0, -7, 0), Qt::AlignVCenter | Qt::AlignLeft, shown_);
+}
+
+KeyCap::KeyCap(QWidget* parent) : QWidget(parent) {
+    setFont(Theme::system(10, QFont::Medium));
+    setFixedHeight(18);
+    Painting::followTheme(this);
+}
+
+void KeyCap::setKeys(const QString& keys) {
+    if (keys == keys_) return;
+    keys_ = keys;
+    updateGeometry();
+    update();
+}
+
+QSize KeyCap::sizeHint() const { return QSize(Painting::textWidth(font(), keys_) + 10, 18); }
+
+void KeyCap::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    Painting::roundedBox(painter, QRectF(rect()), 4, QColor(Qt::transparent), Theme::color(ColorRole::border), 1);
+    painter.setPen(Theme::color(ColorRole::textTertiary));
+    painter.drawText(rect(), Qt::AlignCenter, keys_);
+}
+
+InitialAvatar::InitialAvatar(QWidget* parent) : QWidget(parent) {
+    Painting::followTheme(this);
+    setProps(props_);
+}
+
+void InitialAvatar::setProps(const Props& props) {
+    props_ = props;
+    setFixedSize(qRound(props.size), qRound(props.size));
+    update();
+}
+
+QString InitialAvatar::initial(const QString& name) {
+    if (name.isEmpty()) return QStringLiteral("?");
+    const int length = name.at(0).isHighSurrogate() && name.size() > 1 ? 2 : 1;
+    return name.left(length).toUpper();
+}
+
+QSize InitialAvatar::sizeHint() const { return QSize(qRound(props_.size), qRound(props_.size)); }
+
+void InitialAvatar::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    Painting::roundedBox(painter, QRectF(rect()), 4, Theme::color(ColorRole::bgActive), QColor(), 0);
+    painter.setFont(Theme::system(props_.size * 0.48, QFont::DemiBold));
+    painter.setPen(Theme::color(props_.color));
+    painter.drawText(rect(), Qt::AlignCenter, initial(props_.name));
+}
+
+KelvoAppIcon::KelvoAppIcon(double size, QWidget* parent) : QWidget(parent), size_(size) {
+    setFixedSize(qRound(size), qRound(size));
+    setAccessibleName(trKit("Kelvo"));
+    Painting::followTheme(this);
+}
+
+QSize KelvoAppIcon::sizeHint() const { return QSize(qRound(size_), qRound(size_)); }
+
+void KelvoAppIcon::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    if (!appIconImage().isNull()) {
+        painter.drawImage(rect(), appIconImage());
+        return;
+    }
+    Painting::roundedBox(painter, QRectF(rect()), size_ * 0.22, Theme::color(ColorRole::accent), QColor(), 0);
+}
+
+} // namespace kelvo

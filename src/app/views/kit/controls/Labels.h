@@ -1,0 +1,87 @@
+#pragma once
+
+#include <QWidget>
+
+#include <optional>
+
+#include "app/views/kit/model/Colors.h"
+
+namespace kelvo {
+
+/// A small coloured pill: an optional symbol and a translated text.
+class Badge : public QWidget {
+    Q_OBJECT
+public:
+    struct Props {
+        QString text; ///< English key, translated
+        ColorRole foreground = ColorRole::textSecondary;
+        ColorRole background = ColorRole::bgActive;
+        std::optional<QString> symbol;
+        friend bool operator==(const Props&, const Props&) = default;
+    };
+    explicit Badge(QWidget* parent = nullptr);
+    void setProps(const Props& props);
+    [[nodiscard]] QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    Props props_;
+    QString shown_;
+};
+
+/// A keyboard shortcut in one outlined cap, shown as given ("Ctrl+Shift+N").
+class KeyCap : public QWidget {
+    Q_OBJECT
+public:
+    explicit KeyCap(QWidget* parent = nullptr);
+    void setKeys(const QString& keys);
+    [[nodiscard]] QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString keys_;
+};
+
+/// A square tile with the upper-case first character of a name ("?" for an empty name).
+class InitialAvatar : public QWidget {
+    Q_OBJECT
+public:
+    struct Props {
+        QString name;
+        double size = 32;
+        ColorRole color = ColorRole::textSecondary;
+        friend bool operator==(const Props&, const Props&) = default;
+    };
+    explicit InitialAvatar(QWidget* parent = nullptr);
+    void setProps(const Props& props);
+    /// The letter shown for `name`.
+    [[nodiscard]] static QString initial(const QString& name);
+    [[nodiscard]] QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    Props props_;
+};
+
+/// The program's icon at any size: the bundled image, or an accent square with corners of
+/// 22 % of its side where there is none.
+class KelvoAppIcon : public QWidget {
+    Q_OBJECT
+public:
+    explicit KelvoAppIcon(double size, QWidget* parent = nullptr);
+    [[nodiscard]] QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    double size_;
+};
+
+} // namespace kelvo

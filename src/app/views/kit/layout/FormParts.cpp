@@ -1,0 +1,111 @@
+#include "app/views/kit/layout/FormParts.h"
+
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QVBoxLayout>
+
+#include "app/views/kit/Icons.h"
+#include "app/views/kit/Painting.h"
+#include "app/views/kit/Text.h"
+#include "app/views/kit/model/Layout.h"
+
+namespace kelvo {
+
+namespace {
+
+// A plain-text label whose colour follows a role.
+QLabel* roleLabel(const QString& text, const QFont& font, ColorRole role, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setFont(font);
+    const auto colour = [label, role] {
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::WindowText, Theme::color(role));
+        label->setPalette(palette);
+    };
+    QObject::connect(&ThemeNotifier::instance(), &ThemeNotifier::changed, label, colour);
+    colour();
+    return label;
+}
+
+} // namespace
+
+FormRow::FormRow(const QString& label, QWidget* content, const std::optional<QString>& hint, QWidget* parent)
+    : QWidget(parent) {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(6);
+    label_ = roleLabel(trKit(label.toStdString()), Theme::uiMedium(), ColorRole::textSecondary, this);
+    layout->addWidget(label_);
+    layout->addWidget(content);
+    if (hint) {
+        hint_ = roleLabel(trKit(hint->toStdString()), Theme::uiSmall(), ColorRole::textTertiary, this);
+        hint_->setWordWrap(true);
+        layout->addWidget(hint_);
+    }
+}
+
+EmptyState::EmptyState(const QString& symbol, const QString& title, const std::optional<QString>& message, QWidget* parent)
+    : QWidget(parent) {
+    auto* outer = new QVBoxLayout(this);
+    auto* column = new QWidget(this);
+    column->setMaximumWidth(360);
+    auto* layout = new QVBoxLayout(column);
+    layout->setSpacing(8);
+    auto* image = new QLabel(column);
+    image->setObjectName(QStringLiteral("symbol"));
+    const auto paintSymbol = [image, symbol] {
+        image->setPixmap(Icons::pixmap(symbol, Icons::pixelsForPoints(26), Icons::Weight::regular, ColorRole::textTertiary,
+                                       image->layoutDirection(), image->devicePixelRatioF()));
+    };
+    connect(&ThemeNotifier::instance(), &ThemeNotifier::changed, image, paintSymbol);
+    paintSymbol();
+    layout->addWidget(image, 0, Qt::AlignHCenter);
+    layout->addWidget(roleLabel(trKit(title.toStdString()), Theme::uiMedium(), ColorRole::textPrimary, column), 0,
+                      Qt::AlignHCenter);
+    if (message) {
+        QLabel* text = roleLabel(trKit(message->toStdString()), Theme::uiSmall(), ColorRole::textTertiary, column);
+        text->setWordWrap(true);
+        text->setAlignment(Qt::AlignHCenter);
+        layout->addWidget(text);
+    }
+    outer->addStretch(1);
+    outer->addWidget(column, 0, Qt::AlignHCenter);
+    outer->addStretch(1);
+}
+
+TableHeader::TableHeader(ViewContext& context, std::vector<Column> columns, QWidget* parent)
+    : QWidget(parent), context_(context), columns_(std::move(columns)) {
+    setFixedHeight(32);
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(24, 0, 24, 0);
+    layout->setSpacing(12);
+    for (const Column& column : columns_) {
+        QLabel* label = roleLabel(trKit(column.title.toStdString()), Theme::caption(), ColorRole::textTertiary, this);
+        label->setAlignment(column.alignment | Qt::AlignVCenter);
+        layout->addWidget(label, column.width ? 0 : 1);
+        labels_.push_back(label);
+    }
+    connect(&context_, &ViewContext::changed, this, [this] { relayout(); });
+    Painting::followTheme(this);
+    relayout();
+}
+
+std::optional<double> TableHeader::columnWidth(std::size_t index) const {
+    const Column& column = columns_.at(index);
+    if (!column.width) return std::nullopt;
+    const bool amount = *column.width >= 100 && (column.alignment & Qt::AlignTrailing);
+    return amount ? KitLayout::amountColumnWidth(*column.width, context_.amountExtra()) : *column.width;
+}
+
+void TableHeader::relayout() {
+    for (std::size_t i = 0; i < labels_.size(); ++i)
+        if (const auto width = columnWidth(i)) labels_[i]->setFixedWidth(qRound(*width));
+}
+
+void TableHeader::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    Painting::hairline(painter, QRectF(rect()), Painting::LineEdge::bottom, ColorRole::borderSubtle, layoutDirection());
+}
+
+} // namespace kelvo

@@ -1,0 +1,27 @@
+#include "app/views/kit/layout/Scroll.h"
+
+#include <QScrollBar>
+
+namespace kelvo {
+
+ScrollArea::ScrollArea(ViewContext& context, Axis axis, bool showsIndicators, QWidget* parent)
+    : QScrollArea(parent), context_(context), axis_(axis), showsIndicators_(showsIndicators) {
+    setFrameShape(QFrame::NoFrame);
+    setWidgetResizable(true);
+    connect(&context_, &ViewContext::changed, this, [this] { follow(); });
+    follow();
+}
+
+void ScrollArea::follow() {
+    const bool snapshot = context_.isSnapshot();
+    const bool vertical = axis_ == Axis::vertical;
+    const Qt::ScrollBarPolicy shown = snapshot || !showsIndicators_ ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded;
+    setVerticalScrollBarPolicy(vertical ? shown : Qt::ScrollBarAlwaysOff);
+    setHorizontalScrollBarPolicy(vertical ? Qt::ScrollBarAlwaysOff : shown);
+    if (snapshot) {
+        verticalScrollBar()->setValue(0);
+        horizontalScrollBar()->setValue(layoutDirection() == Qt::RightToLeft ? horizontalScrollBar()->maximum() : 0);
+    }
+}
+
+} // namespace kelvo

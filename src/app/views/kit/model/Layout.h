@@ -1,0 +1,68 @@
+#pragma once
+
+#include <optional>
+
+/// The measuring rules of the kit's frames, as pure functions of sizes in logical pixels.
+namespace kelvo::KitLayout {
+
+/// The content height the snapshot renderer fits sheets into.
+inline constexpr double snapshotWindowHeight = 1500;
+
+/// The three heights a sheet is sized by, from the window's content height (none: no window).
+struct SheetHeights {
+    double tall;      ///< height of a tall sheet
+    double normalCap; ///< largest height of a sheet that scrolls
+    double wholeCap;  ///< largest height of any sheet
+};
+[[nodiscard]] SheetHeights sheetHeights(std::optional<double> windowHeight) noexcept;
+
+/// What a sheet asks of its size.
+struct SheetRequest {
+    bool tall = false;
+    std::optional<double> height;
+    bool scrolls = false;
+};
+
+/// The least and largest height of a sheet; `scrollsWhole` is the fit check's current answer.
+/// A tall sheet that does not scroll as such gets the tall height capped by the whole cap, so
+/// its minimum never exceeds its maximum on a short window.
+struct SheetBounds {
+    double minimum;
+    double maximum;
+};
+[[nodiscard]] SheetBounds sheetBounds(const SheetRequest& request, bool scrollsWhole,
+                                      std::optional<double> windowHeight) noexcept;
+
+/// The fit check: whether the middle of a non-scrolling sheet must scroll as a whole, with half
+/// a pixel of slack on either side so it does not flip back and forth. Heights of 0 or less are
+/// not measured yet and leave the answer as it is.
+[[nodiscard]] bool sheetScrollsWhole(bool scrollsWhole, bool scrolls, double titleHeight, double middleHeight,
+                                     double footerHeight, std::optional<double> windowHeight) noexcept;
+
+/// True when a detail panel docks beside the list rather than floating over it.
+[[nodiscard]] constexpr bool detailDocks(double contentWidth, double panelWidth, double minListWidth) noexcept {
+    return contentWidth >= panelWidth + minListWidth;
+}
+
+/// The width of a floating detail panel: it leaves at least 48 of the list in sight.
+[[nodiscard]] constexpr double floatingPanelWidth(double contentWidth, double panelWidth) noexcept {
+    return contentWidth - 48 < panelWidth ? contentWidth - 48 : panelWidth;
+}
+
+/// The width of an amount column: the base width plus the extra for currencies without minor
+/// units, in full from 110 up and in proportion below.
+[[nodiscard]] constexpr double amountColumnWidth(double width, double extra) noexcept {
+    const double share = width / 110 < 1 ? width / 110 : 1;
+    return width + share * extra;
+}
+
+/// True when the header's trailing controls turn icon-only.
+[[nodiscard]] constexpr bool headerCompact(double contentWidth) noexcept { return contentWidth < 780; }
+
+/// The slider's value for a pointer at `x` across a control `width` wide over [lower, upper].
+[[nodiscard]] double sliderValue(double x, double width, double lower, double upper) noexcept;
+
+/// Where the slider's knob starts for `value`: its offset from the leading end.
+[[nodiscard]] double sliderKnobOffset(double value, double width, double lower, double upper) noexcept;
+
+} // namespace kelvo::KitLayout

@@ -1,0 +1,341 @@
+#include "core/money/Format.h"
+
+#include <unicode/calendar.h>
+#include <unicode/dtitvfmt.h>
+#include <unicode/dtptngen.h>
+#include <unicode/gregocal.h>
+#include <unicode/numberformatter.h>
+#include <unicode/reldatefmt.h>
+#include <unicode/smpdtfmt.h>
+#include <unicode/timezone.h>
+#include <unicode/uchar.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <shared_mutex>
+
+#include "core/base/BidiText.h"
+#include "core/base/IcuText.h"
+#include "core/money/IcuLocale.h"
+#include "core/money/Money.h"
+
+namespace kelvo::Format {
+
+namespace {
+
+namespace number = icu::number;
+
+// The process-wide state; a reader takes a copy under the shared lock.
+struct Shared {
+    std::shared_mutex mutex;
+    State state;
+};
+
+Shared& shared() {
+    static Shared instance;
+    return instance;
+}
+
+icu::Locale icuLocaleOf(std::string_view languageCode) {
+    UErrorCode status = U_ZERO_ERROR;
+    icu::Locale locale =
+        icu::Locale::forLanguageTag(icu::StringPiece(languageCode.data(), static_cast<int32_t>(languageCode.size())), status);
+    if (U_FAILURE(status) || locale.isBogus()) return icu::Locale::getEnglish();
+    return locale;
+}
+
+// Formats the decimal's own digits; nullopt when ICU refuses.
+std::optional<std::string> formatDecimal(const number::LocalizedNumberFormatter& formatter, const Decimal& value) {
+    if (value.isNaN()) return std::nullopt;
+    UErrorCode status = U_ZERO_ERROR;
+    const std::string digits = value.toString();
+    number::FormattedNumber result =
+        formatter.formatDecimal(icu::StringPiece(digits.data(), static_cast<int32_t>(digits.size())), status);
+    if (U_FAILURE(status)) return std::nullopt;
+    icu::UnicodeString text = result.toString(status);
+    if (U_FAILURE(status)) return std::nullopt;
+    return toUtf8(text);
+}
+
+number::LocalizedNumberFormatter fixedNumber(const Locale& locale, int scale, UNumberGroupingStrategy grouping) {
+    return number::NumberFormatter::withLocale(toIcu(locale))
+        .precision(number::Precision::fixedFraction(std::max(0, scale)))
+        .roundingMode(UNUM_ROUND_HALFUP)
+        .grouping(grouping);
+}
+
+// Midnight UTC of the date, in ICU's milliseconds since 1970.
+UDate utcMidnight(LocalDate date) {
+    return static_cast<UDate>(date.daysSinceUnixEpoch()) * U_MILLIS_PER_DAY;
+}
+
+icu::GregorianCalendar* utcGregorian(const icu::Locale& locale, UErrorCode& status) {
+    return new icu::GregorianCalendar(icu::TimeZone::getGMT()->clone(), locale, status);
+}
+
+// The date formatters of `formatted`, one per language and template, made once and shared.
+// ICU's formatting methods are const and safe to call from several threads on one object.
+class DateFormatterCache {
+public:
+    std::shared_ptr<const icu::SimpleDateFormat> get(std::string_view language, std::string_view dateTemplate) {
+        std::string key;
+        key.reserve(language.size() + 1 + dateTemplate.size());
+        key.append(language).append(" ").append(dateTemplate);
+        {
+            std::shared_lock lock(mutex_);
+            if (auto found = formatters_.find(key); found != formatters_.end()) return found->second;
+        }
+        auto made = make(language, dateTemplate);
+        std::unique_lock lock(mutex_);
+        auto [position, inserted] = formatters_.try_emplace(std::move(key), std::move(made));
+        return position->second;
+    }
+
+private:
+    static std::shared_ptr<const icu::SimpleDateFormat> make(std::string_view language, std::string_view dateTemplate) {
+        UErrorCode status = U_ZERO_ERROR;
+        const icu::Locale locale = icuLocaleOf(language);
+        std::unique_ptr<icu::DateTimePatternGenerator> generator(
+            icu::DateTimePatternGenerator::createInstance(locale, status));
+        icu::UnicodeString pattern = icu::UnicodeString::fromUTF8(
+            icu::StringPiece(dateTemplate.data(), static_cast<int32_t>(dateTemplate.size())));
+        if (U_SUCCESS(status)) {
+            icu::UnicodeString best = generator->getBestPattern(pattern, status);
+            if (U_SUCCESS(status)) pattern = best;
+        }
+        status = U_ZERO_ERROR;
+        auto formatter = std::make_shared<icu::SimpleDateFormat>(pattern, locale, status);
+        if (U_FAILURE(status)) {
+            status = U_ZERO_ERROR;
+            formatter = std::make_shared<icu::SimpleDateFormat>(icu::UnicodeString(u"yyyy-MM-dd"), locale, status);
+        }
+        formatter->adoptCalendar(utcGregorian(locale, status));
+        return formatter;
+    }
+
+    std::shared_mutex mutex_;
+    std::map<std::string, std::shared_ptr<const icu::SimpleDateFormat>, std::less<>> formatters_;
+};
+
+DateFormatterCache& dateFormatters() {
+    static DateFormatterCache cache;
+    return cache;
+}
+
+std::string signWith(std::string_view sign, const std::string& text, std::string_view language) {
+    return BidiText::signedNumber(sign, text, isRightToLeft(language));
+}
+
+} // namespace
+
+State state() {
+    std::shared_lock lock(shared().mutex);
+    return shared().state;
+}
+
+void setNumberLocale(const Locale& locale, bool fixedNumberStyle) {
+    std::unique_lock lock(shared().mutex);
+    shared().state.locale = locale;
+    shared().state.fixedNumberStyle = fixedNumberStyle;
+}
+
+void setReportingCurrency(const CurrencyCode& currency) {
+    std::unique_lock lock(shared().mutex);
+    shared().state.reportingCurrency = currency;
+    shared().state.reportingScale = currency.minorUnits();
+}
+
+void setLanguage(std::string code) {
+    std::unique_lock lock(shared().mutex);
+    shared().state.language = std::move(code);
+}
+
+Locale numberStyleLocale(int style) {
+    switch (style) {
+    case 1: return Locale("en_US");
+    case 2: return Locale("de_DE");
+    case 3: return Locale("fr_FR");
+    case 4: return Locale("de_CH");
+    default: break;
+    }
+    // LC_ALL wins over LC_NUMERIC, which wins over LANG, as the C library reads them.
+    for (const char* variable : {"LC_ALL", "LC_NUMERIC", "LANG"}) {
+        const char* value = std::getenv(variable);
+        if (value == nullptr || *value == '\0') continue;
+        std::string name(value);
+        name = name.substr(0, name.find_first_of(".@")); // "de_DE.UTF-8@euro" -> "de_DE"
+        if (name == "C" || name == "POSIX" || name.empty()) break;
+        return Locale(name);
+    }
+    return Locale("en_US");
+}
+
+void applyNumberStyle(int style) {
+    const bool fixed = style >= 1 && style <= 4;
+    setNumberLocale(numberStyleLocale(style), fixed);
+}
+
+bool isRightToLeft(std::string_view language) noexcept {
+    return language == "ar" || language.starts_with("ar-") || language.starts_with("ar_");
+}
+
+std::string money(const Decimal& amount, const CurrencyCode& currency, bool showPlus) {
+    const State now = state();
+    const std::string text = Money(amount.magnitude(), currency).formatted(now.locale, false);
+    std::string_view sign;
+    if (amount.isNegative())
+        sign = minusSign;
+    else if (showPlus && amount.signum() > 0)
+        sign = "+";
+    return signWith(sign, text, now.language);
+}
+
+std::string formatted(LocalDate date, std::string_view dateTemplate, bool standalone, std::string_view language) {
+    const auto formatter = dateFormatters().get(language, dateTemplate);
+    icu::UnicodeString text;
+    formatter->format(utcMidnight(date), text);
+    if (standalone && text.length() > 0) {
+        const UChar32 first = text.char32At(0);
+        const int32_t length = U16_LENGTH(first);
+        icu::UnicodeString head(text, 0, length);
+        head.toUpper(icuLocaleOf(language));
+        text.replace(0, length, head);
+    }
+    return toUtf8(text);
+}
+
+std::string range(LocalDate from, LocalDate to, RangeStyle style) {
+    const State now = state();
+    const icu::Locale locale = icuLocaleOf(now.language);
+    const char16_t* skeleton = u"yMMMd";
+    switch (style) {
+    case RangeStyle::shortStyle: skeleton = u"yMd"; break;
+    case RangeStyle::medium: skeleton = u"yMMMd"; break;
+    case RangeStyle::longStyle: skeleton = u"yMMMMd"; break;
+    case RangeStyle::full: skeleton = u"yMMMMEEEEd"; break;
+    }
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::DateIntervalFormat> formatter(
+        icu::DateIntervalFormat::createInstance(icu::UnicodeString(skeleton), locale, status));
+    if (U_FAILURE(status)) return from.toString() + " \u2013 " + to.toString();
+    formatter->adoptTimeZone(icu::TimeZone::getGMT()->clone());
+    icu::DateInterval interval(utcMidnight(from), utcMidnight(to));
+    icu::UnicodeString text;
+    icu::FieldPosition position;
+    formatter->format(&interval, text, position, status);
+    if (U_FAILURE(status)) return from.toString() + " \u2013 " + to.toString();
+    return toUtf8(text);
+}
+
+std::string accounting(const Decimal& value, int scale) {
+    const State now = state();
+    const std::string text = formatDecimal(fixedNumber(now.locale, scale, UNUM_GROUPING_AUTO), value.magnitude())
+                                 .value_or(value.magnitude().toString());
+    return value.isNegative() ? "(" + text + ")" : text;
+}
+
+std::string compact(const Decimal& amount, const std::optional<CurrencyCode>& currency, bool showPlus) {
+    const State now = state();
+    // With a fixed number style the words follow the interface language and the marks the style.
+    const Locale words = now.fixedNumberStyle ? Locale(icuLocaleOf(now.language).getName()) : now.locale;
+    const std::optional<Locale> marks = now.fixedNumberStyle ? std::optional<Locale>(now.locale) : std::nullopt;
+    const std::string text = currency ? Money(amount.magnitude(), *currency).compactFormatted(words, marks)
+                                      : compactFormatted(amount.magnitude(), words, marks);
+    std::string_view sign;
+    const Decimal half = Decimal(5) / Decimal(10);
+    if (amount.magnitude() >= half) {
+        if (amount.isNegative())
+            sign = minusSign;
+        else if (showPlus)
+            sign = "+";
+    }
+    return signWith(sign, text, now.language);
+}
+
+std::string relative(double date, double reference) {
+    const State now = state();
+    UErrorCode status = U_ZERO_ERROR;
+    icu::RelativeDateTimeFormatter formatter(icuLocaleOf(now.language), nullptr, UDAT_STYLE_LONG,
+                                             UDISPCTX_CAPITALIZATION_NONE, status);
+    if (U_FAILURE(status)) return {};
+    const double seconds = date - reference;
+    const double size = std::fabs(seconds);
+    struct Step {
+        double limit;
+        double unitSeconds;
+        URelativeDateTimeUnit unit;
+    };
+    // The largest unit the distance fills at least once, counted whole toward zero.
+    static constexpr Step steps[] = {
+        {60, 1, UDAT_REL_UNIT_SECOND},           {3600, 60, UDAT_REL_UNIT_MINUTE},
+        {86400, 3600, UDAT_REL_UNIT_HOUR},       {7 * 86400, 86400, UDAT_REL_UNIT_DAY},
+        {30 * 86400, 7 * 86400, UDAT_REL_UNIT_WEEK}, {365 * 86400, 30 * 86400, UDAT_REL_UNIT_MONTH},
+    };
+    double count = std::trunc(seconds / (365 * 86400.0));
+    URelativeDateTimeUnit unit = UDAT_REL_UNIT_YEAR;
+    for (const Step& step : steps) {
+        if (size < step.limit) {
+            count = std::trunc(seconds / step.unitSeconds);
+            unit = step.unit;
+            break;
+        }
+    }
+    icu::UnicodeString text;
+    formatter.format(count == 0 ? 0.0 : count, unit, text, status);
+    if (U_FAILURE(status)) return {};
+    return toUtf8(text);
+}
+
+std::string plain(const Decimal& value, int scale) {
+    const State now = state();
+    return formatDecimal(fixedNumber(now.locale, scale, UNUM_GROUPING_OFF), value).value_or(value.toString());
+}
+
+std::string csv(const Decimal& value, int scale) {
+    return formatDecimal(fixedNumber(Locale("en_US_POSIX"), scale, UNUM_GROUPING_OFF), value)
+        .value_or(value.toString());
+}
+
+std::string percent(const Decimal& fraction) {
+    const State now = state();
+    const auto formatter = number::NumberFormatter::withLocale(toIcu(now.locale))
+                               .unit(icu::MeasureUnit::getPercent())
+                               .scale(number::Scale::powerOfTen(2))
+                               .precision(number::Precision::integer())
+                               .roundingMode(UNUM_ROUND_HALFEVEN);
+    return formatDecimal(formatter, fraction).value_or(std::string());
+}
+
+std::string exchangeRate(const Decimal& rate) {
+    const State now = state();
+    const int decimals = exchangeRateScale(rate);
+    auto formatter = number::NumberFormatter::withLocale(toIcu(now.locale)).roundingMode(UNUM_ROUND_HALFEVEN);
+    const bool belowOne = rate < Decimal(1);
+    const auto precise = belowOne ? formatter.precision(number::Precision::minMaxFraction(0, decimals))
+                                  : formatter.precision(number::Precision::fixedFraction(decimals));
+    return formatDecimal(precise, rate).value_or(rate.toString());
+}
+
+std::string time(int hour) {
+    const State now = state();
+    const icu::Locale locale = icuLocaleOf(now.language);
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::DateTimePatternGenerator> generator(icu::DateTimePatternGenerator::createInstance(locale, status));
+    std::unique_ptr<icu::Calendar> calendar(new icu::GregorianCalendar(icu::TimeZone::createDefault(), locale, status));
+    if (U_FAILURE(status)) return std::to_string(hour) + ":00";
+    const icu::UnicodeString pattern = generator->getBestPattern(u"jmm", status);
+    icu::SimpleDateFormat formatter(pattern, locale, status);
+    calendar->clear();
+    calendar->set(2026, UCAL_JANUARY, 1, hour, 0, 0);
+    const UDate instant = calendar->getTime(status);
+    if (U_FAILURE(status)) return std::to_string(hour) + ":00";
+    formatter.adoptCalendar(calendar.release());
+    icu::UnicodeString text;
+    formatter.format(instant, text);
+    return toUtf8(text);
+}
+
+} // namespace kelvo::Format

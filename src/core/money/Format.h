@@ -1,0 +1,104 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/base/Decimal.h"
+#include "core/dates/LocalDate.h"
+#include "core/money/CurrencyCode.h"
+#include "core/money/Locale.h"
+
+/// Every text of an amount, number, date, range, percentage and rate that screens, engines and
+/// printed pages show. Numbers follow the number locale of the settings; dates, ranges,
+/// relative times and times of day follow the interface language.
+///
+/// The state (number locale, reporting currency, interface language) is process-wide and may
+/// be read and written from any thread; the date formatters of `formatted` are made once per
+/// language and template and shared. Amounts reach ICU as decimal text, never as a double.
+/// Calendar dates are formatted as midnight UTC in the Gregorian calendar, so a date never
+/// moves with the computer's time zone. Negative amounts carry U+2212, never the hyphen-minus.
+namespace kelvo::Format {
+
+/// The minus sign U+2212 in UTF-8.
+inline constexpr std::string_view minusSign = "\xE2\x88\x92";
+
+/// The style of a date range: how much of each date is written.
+enum class RangeStyle { shortStyle, medium, longStyle, full };
+
+/// A copy of the process-wide state.
+struct State {
+    /// The locale of every number and money text ("en_US", "de_DE", ...).
+    Locale locale{"en_US"};
+    /// True when the user chose one of the fixed number styles rather than the automatic one.
+    bool fixedNumberStyle = false;
+    /// The reporting currency of the open books.
+    CurrencyCode reportingCurrency = CurrencyCode::usd();
+    /// The reporting currency's minor units.
+    int reportingScale = 2;
+    /// The code of the interface language in use ("en", "de", "zh-Hans", "ar"); never "system".
+    std::string language = "en";
+};
+
+/// The current state.
+[[nodiscard]] State state();
+/// Sets the number locale and whether it is one of the fixed styles (the region preference).
+void setNumberLocale(const Locale& locale, bool fixedNumberStyle);
+/// Sets the reporting currency and, with it, its minor units as the reporting scale.
+void setReportingCurrency(const CurrencyCode& currency);
+/// Sets the concrete interface language whose code dates, ranges and times follow.
+void setLanguage(std::string code);
+
+/// The number locale of a number style of the settings: 1 "en_US", 2 "de_DE", 3 "fr_FR",
+/// 4 "de_CH"; 0 (automatic, and any other value) the locale of the process's LC_NUMERIC
+/// setting, "en_US" when that names none.
+[[nodiscard]] Locale numberStyleLocale(int style);
+
+/// Sets the number locale from a number style: fixed for every style but the automatic one.
+void applyNumberStyle(int style);
+
+/// True when `language` (a language code) lays text out right to left (Arabic).
+[[nodiscard]] bool isRightToLeft(std::string_view language) noexcept;
+
+/// The amount as currency text with the currency's decimals: "−$1,234.50"; "+" in front of a
+/// positive amount when `showPlus`; zero unsigned. A negative amount too small to show keeps
+/// its minus ("−$0.00"). In an Arabic interface the sign and digits are isolated together.
+[[nodiscard]] std::string money(const Decimal& amount, const CurrencyCode& currency, bool showPlus = false);
+
+/// The date with a date-format template ("yMMMd", "LLLL", ...) laid out as the language orders
+/// it; `standalone` upper-cases the first letter ("janvier" becomes "Janvier").
+[[nodiscard]] std::string formatted(LocalDate date, std::string_view dateTemplate, bool standalone,
+                                    std::string_view language);
+
+/// The range from `from` to `to` in the interface language, shared parts written once.
+[[nodiscard]] std::string range(LocalDate from, LocalDate to, RangeStyle style = RangeStyle::medium);
+
+/// The number with exactly `scale` decimals and grouping; negatives in parentheses.
+[[nodiscard]] std::string accounting(const Decimal& value, int scale);
+
+/// The short text of an amount ("$1.5K", "950"), with the currency's sign when given.
+[[nodiscard]] std::string compact(const Decimal& amount, const std::optional<CurrencyCode>& currency,
+                                  bool showPlus = false);
+
+/// The time `date` relative to `reference` ("yesterday", "in 3 days") in the interface
+/// language; both are seconds since 2001-01-01 00:00 UTC.
+[[nodiscard]] std::string relative(double date, double reference);
+
+/// Editable number text: `scale` decimals, no grouping, the locale's own minus.
+[[nodiscard]] std::string plain(const Decimal& value, int scale);
+
+/// Number text for CSV files: point, hyphen-minus, `scale` decimals, no grouping.
+[[nodiscard]] std::string csv(const Decimal& value, int scale);
+
+/// The fraction as whole percent in the number locale (0.256 gives "26%").
+[[nodiscard]] std::string percent(const Decimal& fraction);
+
+/// The rate with as many decimals as it needs: below 1 up to `exchangeRateScale`, trailing
+/// zeros dropped; from 1 exactly that many.
+[[nodiscard]] std::string exchangeRate(const Decimal& rate);
+
+/// The time of day at the full hour in the interface language ("9:00 AM", "09:00"), in the
+/// computer's time zone.
+[[nodiscard]] std::string time(int hour);
+
+} // namespace kelvo::Format

@@ -1,0 +1,220 @@
+#include <QApplication>
+#include <QPointer>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "KitTestSupport.h"
+#include "app/views/kit/controls/Buttons.h"
+#include "app/views/kit/controls/Toggles.h"
+
+namespace kelvo {
+namespace {
+
+using test::over;
+using test::pixelIs;
+
+TEST(StyledButtonTest, VariantsFillAndBorderInBothAppearances) {
+    for (Appearance appearance : test::appearances) {
+        const struct {
+            bool primary;
+            bool destructive;
+            ColorRole fill;
+        } cases[] = {
+            {false, false, ColorRole::bgElevated},
+            {true, false, ColorRole::accent},
+            {false, true, ColorRole::negative},
+            {true, true, ColorRole::negative}, // destructive wins
+        };
+        for (const auto& c : cases) {
+            StyledButton button;
+            button.setProps({QStringLiteral("Save"), c.primary, c.destructive, true});
+            button.resize(button.sizeHint());
+            EXPECT_EQ(button.height(), 28);
+            const QImage image = test::grabIn(&button, appearance);
+            EXPECT_TRUE(pixelIs(image, QPoint(4, 14), Theme::color(c.fill))) << c.primary << c.destructive;
+            if (!c.primary && !c.destructive) {
+                EXPECT_TRUE(pixelIs(image, QPoint(20, 0), Theme::color(ColorRole::border), 40));
+            }
+        }
+    }
+}
+
+TEST(StyledButtonTest, ADisabledButtonIsDrawnAtReducedOpacity) {
+    StyledButton button;
+    button.setProps({QStringLiteral("Save"), true, false, false});
+    button.resize(button.sizeHint());
+    const QImage image = test::grabIn(&button, Appearance::light);
+    EXPECT_FALSE(button.isEnabled());
+    EXPECT_FALSE(pixelIs(image, QPoint(4, 14), Theme::color(ColorRole::accent), 20));
+}
+
+TEST(HeaderButtonTest, ACompactHeaderLeavesOnlyTheIconWhereThereIsOne) {
+    HeaderButton withSymbol(HeaderButton::Kind::primary);
+    withSymbol.setProps({QStringLiteral("New invoice"), QStringLiteral("plus")});
+    HeaderButton withoutSymbol(HeaderButton::Kind::primary);
+    withoutSymbol.setProps({QStringLiteral("New invoice")});
+    const int wide = withSymbol.sizeHint().width();
+    withSymbol.setHeaderCompact(true);
+    withoutSymbol.setHeaderCompact(true);
+    EXPECT_TRUE(withSymbol.iconOnly());
+    EXPECT_LT(withSymbol.sizeHint().width(), wide);
+    EXPECT_EQ(withSymbol.sizeHint().width(), 16 + 13);
+    EXPECT_EQ(withSymbol.toolTip(), QStringLiteral("New invoice"));
+    EXPECT_EQ(withSymbol.accessibleName(), QStringLiteral("New invoice"));
+    EXPECT_FALSE(withoutSymbol.iconOnly());
+    EXPECT_TRUE(withoutSymbol.toolTip().isEmpty());
+
+    HeaderButton secondary(HeaderButton::Kind::secondary);
+    secondary.setProps({QStringLiteral("Export"), std::nullopt, ColorRole::accent, ColorRole::onAccent, true});
+    EXPECT_FALSE(secondary.iconOnly()); // compact without a symbol keeps its title
+}
+
+TEST(HeaderButtonTest, PrimaryAndSecondaryFillsInBothAppearances) {
+    for (Appearance appearance : test::appearances) {
+        HeaderButton primary(HeaderButton::Kind::primary);
+        primary.setProps({QStringLiteral("New"), QStringLiteral("plus")});
+        primary.resize(primary.sizeHint());
+        const QImage primaryImage = test::grabIn(&primary, appearance);
+        EXPECT_TRUE(pixelIs(primaryImage, QPoint(3, 14), Theme::color(ColorRole::accent)));
+        HeaderButton secondary(HeaderButton::Kind::secondary);
+        secondary.setProps({QStringLiteral("Export")});
+        secondary.resize(secondary.sizeHint());
+        const QImage secondaryImage = test::grabIn(&secondary, appearance);
+        EXPECT_TRUE(pixelIs(secondaryImage, QPoint(3, 14), Theme::color(ColorRole::bgElevated)));
+    }
+}
+
+TEST(TabsTest, SelectionCountsAndPicks) {
+    for (Appearance appearance : test::appearances) {
+        Tabs tabs;
+        tabs.setProps({{QStringLiteral("All"), QStringLiteral("Open"), QStringLiteral("Paid")},
+                       QStringLiteral("Open"),
+                       {{QStringLiteral("Open"), 0}},
+                       {{QStringLiteral("Paid"), QStringLiteral("Settled")}}});
+        tabs.adjustSize();
+        tabs.show();
+        QApplication::processEvents();
+        QAbstractButton* open = tabs.tab(QStringLiteral("Open"));
+        ASSERT_NE(open, nullptr);
+        EXPECT_EQ(open->height(), 26);
+        EXPECT_EQ(tabs.tab(QStringLiteral("Paid"))->text(), QStringLiteral("Settled"));
+        const QImage image = test::grabIn(&tabs, appearance);
+        EXPECT_TRUE(pixelIs(image, open->geometry().topLeft() + QPoint(3, 13), Theme::color(ColorRole::bgHover)));
+
+        QString picked;
+        tabs.onSelect = [&picked](const QString& item) { picked = item; };
+        QTest::mouseClick(tabs.tab(QStringLiteral("All")), Qt::LeftButton);
+        EXPECT_EQ(picked, QStringLiteral("All"));
+    }
+}
+
+TEST(TabsTest, ASelectionMatchingNoItemSelectsNoTab) {
+    Tabs tabs;
+    tabs.setProps({{QStringLiteral("All"), QStringLiteral("Open")}, QStringLiteral("Closed"), {}, {}});
+    tabs.adjustSize();
+    const QImage image = test::grabIn(&tabs, Appearance::light);
+    for (const char* item : {"All", "Open"})
+        EXPECT_FALSE(pixelIs(image, tabs.tab(QString::fromLatin1(item))->geometry().topLeft() + QPoint(3, 13),
+                             Theme::color(ColorRole::bgHover), 2));
+}
+
+TEST(ButtonCallbacksTest, AControlDeletedByItsOwnCallbackIsSafe) {
+    auto* button = new StyledButton;
+    button->setProps({QStringLiteral("Delete")});
+    button->resize(80, 28);
+    QPointer<StyledButton> guard(button);
+    button->onClick = [button] { delete button; };
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_TRUE(guard.isNull());
+
+    auto* tabs = new Tabs;
+    tabs->setProps({{QStringLiteral("A"), QStringLiteral("B")}, QStringLiteral("A"), {}, {}});
+    tabs->adjustSize();
+    QPointer<Tabs> tabsGuard(tabs);
+    tabs->onSelect = [tabs](const QString&) { delete tabs; };
+    QTest::mouseClick(tabs->tab(QStringLiteral("B")), Qt::LeftButton);
+    EXPECT_TRUE(tabsGuard.isNull());
+}
+
+TEST(ButtonCallbacksTest, NewItemsSetFromAPickReplaceTheTabsSafely) {
+    Tabs tabs;
+    tabs.setProps({{QStringLiteral("A"), QStringLiteral("B")}, QStringLiteral("A"), {}, {}});
+    tabs.onSelect = [&tabs](const QString& item) {
+        tabs.setProps({{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")}, item, {}, {}});
+    };
+    tabs.adjustSize();
+    QTest::mouseClick(tabs.tab(QStringLiteral("B")), Qt::LeftButton);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_NE(tabs.tab(QStringLiteral("C")), nullptr);
+    EXPECT_EQ(tabs.findChildren<QAbstractButton*>().size(), 3);
+}
+
+TEST(TappableRowTest, IsAButtonCheckedOnlyWhenSelectedAndAClickDoesNotSelectIt) {
+    TappableRow row;
+    row.resize(200, 40);
+    int taps = 0;
+    row.onClick = [&taps] { ++taps; };
+    EXPECT_FALSE(row.isChecked());
+    QTest::mouseClick(&row, Qt::LeftButton);
+    EXPECT_EQ(taps, 1);
+    EXPECT_FALSE(row.isChecked()); // the screen decides; a click alone changes nothing
+    row.setSelected(true);
+    EXPECT_TRUE(row.isChecked());
+}
+
+TEST(ASegmentedTest, TheSelectedSegmentIsFilledAndPicksLeaveThroughTheCallback) {
+    for (Appearance appearance : test::appearances) {
+        ASegmented segmented;
+        segmented.setProps({{QStringLiteral("Cash"), QStringLiteral("Accrual")}, 1, false});
+        segmented.resize(240, 30);
+        segmented.show();
+        QApplication::processEvents();
+        EXPECT_EQ(segmented.segment(0)->height(), 24);
+        const QImage image = test::grabIn(&segmented, appearance);
+        const QRect selected = segmented.segment(1)->geometry();
+        const QRect other = segmented.segment(0)->geometry();
+        EXPECT_TRUE(pixelIs(image, selected.topLeft() + QPoint(3, 12), Theme::color(ColorRole::bgActive)));
+        EXPECT_TRUE(pixelIs(image, other.topLeft() + QPoint(3, 12), Theme::color(ColorRole::bgSurface)));
+
+        std::optional<std::size_t> picked;
+        segmented.onPick = [&picked](std::size_t index) { picked = index; };
+        QTest::mouseClick(segmented.segment(0), Qt::LeftButton);
+        EXPECT_EQ(picked, 0u);
+    }
+}
+
+TEST(ToggleTest, CheckboxAndSwitchDrawTheirStatesAndTheLabelToggles) {
+    Theme::setReducesMotion(true);
+    for (Appearance appearance : test::appearances) {
+        for (bool on : {false, true}) {
+            Toggle box(Toggle::Style::checkbox);
+            box.setProps({QStringLiteral("Include drafts"), on});
+            box.resize(box.sizeHint());
+            const QImage boxImage = test::grabIn(&box, appearance);
+            const QRect mark = box.markRect();
+            EXPECT_TRUE(pixelIs(boxImage, mark.topLeft() + QPoint(2, 7),
+                                Theme::color(on ? ColorRole::accentMark : ColorRole::bgSurface)))
+                << on;
+
+            Toggle toggle(Toggle::Style::switchStyle);
+            toggle.setProps({QStringLiteral("Reminders"), on});
+            toggle.resize(toggle.sizeHint());
+            const QImage switchImage = test::grabIn(&toggle, appearance);
+            const QRect track = toggle.markRect();
+            // The side the knob has left shows the track's colour.
+            const QPoint bare = on ? track.topLeft() + QPoint(3, 8) : track.topRight() + QPoint(-3, 8);
+            EXPECT_TRUE(pixelIs(switchImage, bare, Theme::color(on ? ColorRole::accent : ColorRole::bgActive))) << on;
+
+            std::optional<bool> wished;
+            toggle.onToggle = [&wished](bool value) { wished = value; };
+            QTest::mouseClick(&toggle, Qt::LeftButton, {}, QPoint(toggle.width() - 4, toggle.height() / 2));
+            EXPECT_EQ(wished, !on);
+            EXPECT_EQ(toggle.isChecked(), on); // unchanged until the screen sets new props
+        }
+    }
+    Theme::setReducesMotion(false);
+}
+
+} // namespace
+} // namespace kelvo

@@ -1,0 +1,140 @@
+#include <QApplication>
+#include <QFocusEvent>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+#include "KitTestSupport.h"
+#include "app/views/kit/controls/Fields.h"
+#include "core/money/Format.h"
+
+namespace kelvo {
+namespace {
+
+using test::over;
+using test::pixelIs;
+
+void focus(QWidget* editor, bool in) {
+    QFocusEvent event(in ? QEvent::FocusIn : QEvent::FocusOut, Qt::OtherFocusReason);
+    QApplication::sendEvent(editor, &event);
+}
+
+TEST(FieldChromeTest, LooksFollowFocusAndDisabledInBothAppearances) {
+    for (Appearance appearance : test::appearances) {
+        const struct {
+            bool focused;
+            bool disabled;
+            ColorRole fill;
+            ColorRole border;
+        } cases[] = {
+            {false, false, ColorRole::bgSurface, ColorRole::border},
+            {true, false, ColorRole::bgSurface, ColorRole::accentMark},
+            {false, true, ColorRole::bgApp, ColorRole::border},
+            {true, true, ColorRole::bgApp, ColorRole::accentMark},
+        };
+        for (const auto& c : cases) {
+            FieldChrome field;
+            field.resize(200, 30);
+            field.setProps({c.focused, c.disabled});
+            const QImage image = test::grabIn(&field, appearance);
+            EXPECT_TRUE(pixelIs(image, QPoint(100, 15), Theme::color(c.fill))) << c.focused << c.disabled;
+            // The border's middle row: at 1.5 wide the accent covers the first pixel fully.
+            EXPECT_TRUE(pixelIs(image, QPoint(100, 0), Theme::color(c.border), c.focused ? 6 : 40)) << c.focused << c.disabled;
+        }
+    }
+}
+
+TEST(FieldChromeTest, KeepsItsMinimumHeightAndTakesTheRowsWidth) {
+    QWidget row;
+    auto* layout = new QVBoxLayout(&row);
+    auto* field = new TextField;
+    layout->addWidget(field);
+    row.resize(340, 100);
+    row.show();
+    QApplication::processEvents();
+    EXPECT_GE(field->height(), 30);
+    EXPECT_EQ(field->width(), 340 - layout->contentsMargins().left() - layout->contentsMargins().right());
+}
+
+TEST(TextFieldTest, TheBorderFollowsTheEditorsFocus) {
+    TextField field;
+    field.resize(200, 30);
+    focus(field.editor(), true);
+    EXPECT_TRUE(field.props().focused);
+    focus(field.editor(), false);
+    EXPECT_FALSE(field.props().focused);
+}
+
+class MoneyFieldTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Format::setNumberLocale(Locale("en_US"), false);
+        Format::setLanguage("en");
+        window.resize(400, 200);
+        field = new MoneyField(&window);
+        field->setGeometry(20, 20, 200, 30);
+        field->onChange = [this](const std::string& text) {
+            changes.push_back(text);
+            MoneyField::Props props = field->moneyProps();
+            props.text = text;
+            field->setProps(props);
+        };
+        window.show();
+        QApplication::processEvents();
+    }
+    QWidget window;
+    MoneyField* field = nullptr;
+    std::vector<std::string> changes;
+};
+
+TEST_F(MoneyFieldTest, RegroupsAsTheUserTypesAndOnLeaving) {
+    QTest::keyClicks(field->editor(), QStringLiteral("1234.5"));
+    EXPECT_EQ(field->editor()->text(), QStringLiteral("1,234.5"));
+    EXPECT_EQ(changes.back(), "1,234.5");
+    EXPECT_EQ(field->editor()->cursorPosition(), 7);
+
+    // A digit typed in the middle stays as typed until the field is left.
+    field->editor()->setCursorPosition(1);
+    QTest::keyClicks(field->editor(), QStringLiteral("9"));
+    EXPECT_EQ(field->editor()->text(), QStringLiteral("19,234.5"));
+    QTest::keyClicks(field->editor(), QStringLiteral("9"));
+    EXPECT_EQ(field->editor()->text(), QStringLiteral("199,234.5"));
+    field->editor()->setText(QStringLiteral("1,99234.5")); // as if pasted
+    focus(field->editor(), false);
+    EXPECT_EQ(changes.back(), "199,234.5");
+}
+
+TEST_F(MoneyFieldTest, ACurrencyChangeRegroupsAndThePlaceholderShowsZero) {
+    EXPECT_EQ(field->editor()->placeholderText(), QStringLiteral("0.00"));
+    MoneyField::Props props = field->moneyProps();
+    props.text = "12.50";
+    field->setProps(props);
+    props.currency = CurrencyCode("JPY");
+    field->setProps(props);
+    EXPECT_EQ(field->editor()->text(), QStringLiteral("12"));
+    EXPECT_EQ(changes.back(), "12");
+    EXPECT_EQ(field->editor()->placeholderText(), QStringLiteral("0"));
+}
+
+TEST_F(MoneyFieldTest, TheSizeHintHangsUnderTheFocusedFieldForLargeAmounts) {
+    focus(field->editor(), true);
+    QTest::keyClicks(field->editor(), QStringLiteral("2500000"));
+    SizeHint* hint = field->sizeHintPill();
+    ASSERT_NE(hint, nullptr);
+    EXPECT_TRUE(hint->isVisible());
+    EXPECT_EQ(hint->shownText(), QStringLiteral("2.5 million"));
+    EXPECT_TRUE(hint->testAttribute(Qt::WA_TransparentForMouseEvents));
+    EXPECT_EQ(hint->geometry().right(), field->geometry().right());
+    EXPECT_EQ(hint->geometry().top(), field->geometry().bottom() + 1 + 3);
+    EXPECT_EQ(hint->height(), 18);
+
+    field->editor()->clear();
+    QTest::keyClicks(field->editor(), QStringLiteral("999999"));
+    EXPECT_FALSE(hint->isVisible());
+    focus(field->editor(), false);
+    EXPECT_FALSE(hint->isVisible());
+}
+
+} // namespace
+} // namespace kelvo

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include "app/views/kit/Theme.h"
+
+namespace kelvo::test {
+
+/// Paints `widget` offscreen in `appearance` and gives the picture at one pixel per point.
+inline QImage grabIn(QWidget* widget, Appearance appearance) {
+    Theme::setAppearanceSetting(appearance == Appearance::dark ? AppearanceSetting::dark : AppearanceSetting::light);
+    return widget->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+/// The role's colour laid over `background` (both resolved now), as a pixel shows it.
+inline QColor over(ColorRole role, ColorRole background) {
+    const QColor top = Theme::color(role);
+    const QColor base = Theme::color(background);
+    const double a = top.alphaF();
+    QColor mixed;
+    mixed.setRgbF(static_cast<float>(top.redF() * a + base.redF() * (1 - a)),
+                  static_cast<float>(top.greenF() * a + base.greenF() * (1 - a)),
+                  static_cast<float>(top.blueF() * a + base.blueF() * (1 - a)));
+    return mixed;
+}
+
+/// True when the pixel is within `tolerance` of `expected` on each channel.
+inline ::testing::AssertionResult pixelIs(const QImage& image, QPoint at, const QColor& expected, int tolerance = 6) {
+    const QColor actual = image.pixelColor(at);
+    if (std::abs(actual.red() - expected.red()) <= tolerance && std::abs(actual.green() - expected.green()) <= tolerance &&
+        std::abs(actual.blue() - expected.blue()) <= tolerance)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "pixel (" << at.x() << ", " << at.y() << ") is "
+                                         << actual.name().toStdString() << ", expected " << expected.name().toStdString();
+}
+
+/// Both appearances, for tables of grabs.
+inline constexpr Appearance appearances[] = {Appearance::dark, Appearance::light};
+
+} // namespace kelvo::test

@@ -1,0 +1,111 @@
+#include <QApplication>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "KitTestSupport.h"
+#include "app/views/kit/controls/ComboField.h"
+#include "app/views/kit/controls/Labels.h"
+#include "app/views/kit/OverlayLayer.h"
+
+namespace kelvo {
+namespace {
+
+using test::pixelIs;
+
+TEST(InitialAvatarTest, ShowsTheCapitalOfTheFirstCharacter) {
+    EXPECT_EQ(InitialAvatar::initial(QStringLiteral("\u00E9tienne")), QStringLiteral("\u00C9"));
+    EXPECT_EQ(InitialAvatar::initial(QString()), QStringLiteral("?"));
+    EXPECT_EQ(InitialAvatar::initial(QStringLiteral(" ann")), QStringLiteral(" "));
+    EXPECT_EQ(InitialAvatar::initial(QStringLiteral("\u00DFa")), QStringLiteral("SS")); // may become two letters
+}
+
+TEST(LabelsTest, AvatarBadgeAndAppIconInBothAppearances) {
+    for (Appearance appearance : test::appearances) {
+        InitialAvatar avatar;
+        avatar.setProps({QStringLiteral("Ann"), 32});
+        EXPECT_EQ(avatar.size(), QSize(32, 32));
+        const QImage avatarImage = test::grabIn(&avatar, appearance);
+        EXPECT_TRUE(pixelIs(avatarImage, QPoint(3, 16), Theme::color(ColorRole::bgActive)));
+
+        Badge badge;
+        badge.setProps({QStringLiteral("Paid"), ColorRole::positive, ColorRole::positiveSubtle, QStringLiteral("checkmark")});
+        badge.resize(badge.sizeHint());
+        EXPECT_EQ(badge.height(), 20);
+        const QImage badgeImage = test::grabIn(&badge, appearance);
+        EXPECT_TRUE(pixelIs(badgeImage, QPoint(4, 10),
+                            test::over(ColorRole::positiveSubtle, ColorRole::bgApp)));
+
+        KelvoAppIcon icon(64);
+        const QImage iconImage = test::grabIn(&icon, appearance);
+        EXPECT_TRUE(pixelIs(iconImage, QPoint(32, 32), Theme::color(ColorRole::accent)));
+        EXPECT_FALSE(pixelIs(iconImage, QPoint(1, 1), Theme::color(ColorRole::accent))); // rounded corner
+        EXPECT_EQ(icon.accessibleName(), QStringLiteral("Kelvo"));
+    }
+}
+
+class ComboFieldTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        window.resize(500, 400);
+        combo = new AComboField(&window);
+        combo->setGeometry(20, 20, 240, 30);
+        combo->setProps({QString(), QStringLiteral("Invoice"),
+                         {{QStringLiteral("Invoice")}, {QStringLiteral("Tax invoice"), QStringLiteral("Shows the tax"), QStringLiteral("VAT")}}});
+        combo->onChange = [this](const QString& text) { changes.push_back(text); };
+        window.show();
+        QApplication::processEvents();
+    }
+    QWidget window;
+    AComboField* combo = nullptr;
+    std::vector<QString> changes;
+};
+
+TEST_F(ComboFieldTest, AnEmptyTextMeansThePlaceholderAndPickingItLeavesTheTextEmpty) {
+    EXPECT_TRUE(combo->isCurrent({QStringLiteral("Invoice")}));
+    QTest::mouseClick(combo->chevron(), Qt::LeftButton);
+    ASSERT_TRUE(combo->isOpen());
+    auto* rows = OverlayLayer::of(combo)->popovers().front()->content();
+    const auto buttons = rows->findChildren<QAbstractButton*>();
+    ASSERT_EQ(buttons.size(), 2);
+    QTest::mouseClick(buttons[1], Qt::LeftButton);
+    EXPECT_EQ(changes.back(), QStringLiteral("Tax invoice"));
+    EXPECT_FALSE(combo->isOpen());
+
+    QTest::mouseClick(combo->chevron(), Qt::LeftButton);
+    rows = OverlayLayer::of(combo)->popovers().front()->content();
+    QTest::mouseClick(rows->findChildren<QAbstractButton*>()[0], Qt::LeftButton);
+    EXPECT_EQ(changes.back(), QString());
+}
+
+TEST_F(ComboFieldTest, TheChevronTogglesTheListAndTypingNeverOpensIt) {
+    QTest::keyClicks(combo->editor(), QStringLiteral("Bill"));
+    EXPECT_FALSE(combo->isOpen());
+    EXPECT_EQ(changes.back(), QStringLiteral("Bill"));
+    QTest::mouseClick(combo->chevron(), Qt::LeftButton);
+    EXPECT_TRUE(combo->isOpen());
+    // The list holds every suggestion and the footer, whatever was typed.
+    QWidget* list = OverlayLayer::of(combo)->popovers().front()->content();
+    EXPECT_EQ(list->findChildren<QAbstractButton*>().size(), 2);
+    EXPECT_EQ(list->width(), 240);
+    // The chevron is outside the list: the click closes the list and reaches nothing else.
+    QTest::mouseClick(combo->chevron(), Qt::LeftButton);
+    EXPECT_FALSE(combo->isOpen());
+}
+
+TEST(ASliderTest, ClicksMapOntoTheRange) {
+    ASlider slider;
+    slider.resize(216, 18);
+    slider.setProps({0.5, 0, 1});
+    double value = -1;
+    slider.onChange = [&value](double v) { value = v; };
+    QTest::mouseClick(&slider, Qt::LeftButton, {}, QPoint(4, 9));
+    EXPECT_DOUBLE_EQ(value, 0);
+    QTest::mouseClick(&slider, Qt::LeftButton, {}, QPoint(215, 9));
+    EXPECT_DOUBLE_EQ(value, 1);
+    QTest::mouseClick(&slider, Qt::LeftButton, {}, QPoint(108, 9));
+    EXPECT_DOUBLE_EQ(value, 0.5);
+}
+
+} // namespace
+} // namespace kelvo

@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "core/money/Format.h"
+#include "support/Values.h"
+
+namespace kelvo {
+namespace {
+
+using test::dec;
+
+// Each test starts from the initial state and leaves it so: the state is process-wide.
+class FormatTest : public ::testing::Test {
+protected:
+    void SetUp() override { reset(); }
+    void TearDown() override { reset(); }
+    static void reset() {
+        Format::setNumberLocale(Locale("en_US"), false);
+        Format::setReportingCurrency(CurrencyCode::usd());
+        Format::setLanguage("en");
+    }
+};
+
+const std::string minus = "\xE2\x88\x92";
+const std::string lri = "\xE2\x81\xA6";
+const std::string pdi = "\xE2\x81\xA9";
+
+TEST_F(FormatTest, MoneyWritesTheMinusSignAndPlusOnlyWhenAsked) {
+    const struct {
+        const char* amount;
+        bool showPlus;
+        std::string expected;
+    } cases[] = {
+        {"-1234.5", false, minus + "$1,234.50"},
+        {"1234.5", true, "+$1,234.50"},
+        {"1234.5", false, "$1,234.50"},
+        {"0", false, "$0.00"},
+        {"0", true, "$0.00"},
+        {"-0.001", false, minus + "$0.00"}, // too small to show, still negative
+    };
+    for (const auto& c : cases) {
+        const std::string text = Format::money(dec(c.amount), CurrencyCode::usd(), c.showPlus);
+        EXPECT_EQ(text, c.expected) << c.amount;
+        EXPECT_EQ(text.find('-'), std::string::npos) << "no hyphen-minus in " << text;
+    }
+}
+
+TEST_F(FormatTest, MoneyInArabicIsolatesOnlyTheSignAndDigits) {
+    Format::setLanguage("ar");
+    EXPECT_EQ(Format::money(dec("-1234.5"), CurrencyCode::usd()), "$" + lri + minus + "1,234.50" + pdi);
+    EXPECT_EQ(Format::money(dec("1234.5"), CurrencyCode::usd()), "$1,234.50");
+}
+
+TEST_F(FormatTest, CompactRoundsToWholeUnitsAndSignsOnlyVisibleAmounts) {
+    EXPECT_EQ(Format::compact(dec("-0.3"), std::nullopt, true), "0");
+    EXPECT_EQ(Format::compact(dec("1500"), CurrencyCode::usd(), true), "+$1.5K");
+    EXPECT_EQ(Format::compact(dec("999.6"), std::nullopt, false), "1K");
+    EXPECT_EQ(Format::compact(dec("950"), std::nullopt, false), "950");
+    EXPECT_EQ(Format::compact(dec("-2500000"), std::nullopt, false), minus + "2.5M");
+}
+
+TEST_F(FormatTest, CompactWithAFixedStyleTakesWordsFromTheLanguageAndMarksFromTheStyle) {
+    Format::setNumberLocale(Locale("de_DE"), true);
+    EXPECT_EQ(Format::compact(dec("1500"), std::nullopt, false), "1,5K");
+}
+
+TEST_F(FormatTest, NumberTextsFollowTheirOwnRules) {
+    EXPECT_EQ(Format::accounting(dec("-1500"), 2), "(1,500.00)");
+    EXPECT_EQ(Format::accounting(dec("0"), 0), "0");
+    EXPECT_EQ(Format::plain(dec("1234.5"), 2), "1234.50");
+    EXPECT_EQ(Format::csv(dec("-1234.5"), 2), "-1234.50");
+    EXPECT_EQ(Format::percent(dec("0.256")), "26%");
+    EXPECT_EQ(Format::exchangeRate(dec("0.0123")), "0.0123");
+    EXPECT_EQ(Format::exchangeRate(dec("0.012345678")), "0.01235");
+    EXPECT_EQ(Format::exchangeRate(dec("1.5")), "1.5000");
+    EXPECT_EQ(Format::exchangeRate(dec("150")), "150");
+    EXPECT_EQ(Format::exchangeRate(dec("1500")), "1,500");
+
+    Format::setNumberLocale(Locale("de_DE"), true);
+    EXPECT_EQ(Format::plain(dec("1234.5"), 2), "1234,50");
+    EXPECT_EQ(Format::csv(dec("1234.5"), 2), "1234.50");
+    EXPECT_EQ(Format::accounting(dec("-1500"), 2), "(1.500,00)");
+}
+
+TEST_F(FormatTest, AmountsKeepEveryDigitBeyondADouble) {
+    // 17 significant digits: a double would lose the last cent.
+    EXPECT_EQ(Format::money(dec("123456789012345.67"), CurrencyCode::usd()), "$123,456,789,012,345.67");
+    EXPECT_EQ(Format::plain(dec("9007199254740993.01"), 2), "9007199254740993.01");
+}
+
+TEST_F(FormatTest, DatesUseTheLanguagesTemplatesAndStandaloneCapitalises) {
+    const LocalDate date(2026, 1, 5);
+    EXPECT_EQ(Format::formatted(date, "yMMMd", false, "en"), "Jan 5, 2026");
+    EXPECT_EQ(Format::formatted(date, "LLLL", true, "fr"), "Janvier");
+    EXPECT_EQ(Format::formatted(date, "MMMd", false, "fr"), "5 janv.");
+    EXPECT_EQ(Format::formatted(date, "yMMMd", false, "de"), "5. Jan. 2026");
+    EXPECT_EQ(Format::formatted(date, "yMMMM", true, "en"), "January 2026");
+}
+
+TEST_F(FormatTest, ADateIsNotMovedByTheTimeZone) {
+    const char* zones[] = {"Pacific/Kiritimati", "Pacific/Pago_Pago", "America/Los_Angeles"};
+    for (const char* zone : zones) {
+        setenv("TZ", zone, 1);
+        EXPECT_EQ(Format::formatted(LocalDate(2025, 12, 31), "yMMMd", false, "en"), "Dec 31, 2025") << zone;
+        EXPECT_EQ(Format::range(LocalDate(2025, 12, 1), LocalDate(2025, 12, 31)), "Dec 1\u2009\u2013\u200931, 2025") << zone;
+    }
+    unsetenv("TZ");
+}
+
+TEST_F(FormatTest, RangesCollapseSharedParts) {
+    EXPECT_EQ(Format::range(LocalDate(2026, 1, 1), LocalDate(2026, 3, 31)), "Jan 1\u2009\u2013\u2009Mar 31, 2026");
+    EXPECT_EQ(Format::range(LocalDate(2025, 12, 1), LocalDate(2026, 1, 31)), "Dec 1, 2025\u2009\u2013\u2009Jan 31, 2026");
+}
+
+TEST_F(FormatTest, TimeOfDayFollowsTheLanguagesClock) {
+    const std::string english = Format::time(9);
+    EXPECT_NE(english.find("9:00"), std::string::npos) << english;
+    EXPECT_NE(english.find("AM"), std::string::npos) << english;
+    Format::setLanguage("de");
+    EXPECT_EQ(Format::time(9), "09:00");
+}
+
+TEST_F(FormatTest, RelativeTimesNameNearDays) {
+    const double day = 86400;
+    EXPECT_EQ(Format::relative(1000 * day - day, 1000 * day), "yesterday");
+    EXPECT_EQ(Format::relative(1000 * day + 3 * day, 1000 * day), "in 3 days");
+}
+
+TEST_F(FormatTest, NumberStylesPickTheirLocale) {
+    const struct {
+        int style;
+        const char* expected;
+        bool fixed;
+    } cases[] = {{1, "en_US", true}, {2, "de_DE", true}, {3, "fr_FR", true}, {4, "de_CH", true}};
+    for (const auto& c : cases) {
+        Format::applyNumberStyle(c.style);
+        EXPECT_EQ(Format::state().locale.identifier(), c.expected);
+        EXPECT_EQ(Format::state().fixedNumberStyle, c.fixed);
+    }
+    setenv("LC_NUMERIC", "fr_CH.UTF-8", 1);
+    unsetenv("LC_ALL");
+    EXPECT_EQ(Format::numberStyleLocale(0).identifier(), "fr_CH");
+    Format::applyNumberStyle(0);
+    EXPECT_FALSE(Format::state().fixedNumberStyle);
+    setenv("LC_NUMERIC", "C", 1);
+    EXPECT_EQ(Format::numberStyleLocale(0).identifier(), "en_US");
+    unsetenv("LC_NUMERIC");
+}
+
+TEST_F(FormatTest, TheDateFormatterCacheIsSafeFromManyThreads) {
+    std::vector<std::thread> threads;
+    std::vector<std::string> results(8);
+    for (int t = 0; t < 8; ++t) {
+        threads.emplace_back([t, &results] {
+            const char* languages[] = {"en", "de", "fr", "ja"};
+            for (int i = 0; i < 200; ++i)
+                results[static_cast<std::size_t>(t)] =
+                    Format::formatted(LocalDate(2026, 1 + i % 12, 1), "yMMMd", false, languages[(t + i) % 4]);
+        });
+    }
+    for (auto& thread : threads) thread.join();
+    for (const auto& text : results) EXPECT_FALSE(text.empty());
+}
+
+} // namespace
+} // namespace kelvo
