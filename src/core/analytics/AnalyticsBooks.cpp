@@ -1,0 +1,180 @@
+#include "core/analytics/AnalyticsBooks.h"
+
+#include <algorithm>
+
+#include "core/documents/DocumentFigures.h"
+#include "core/reports/ReportBooks.h"
+
+namespace kelvo {
+
+LocalDate monthStart(LocalDate date, std::int64_t months) {
+    return months == 0 ? date.startOfMonth() : date.startOfMonth().addingMonths(months);
+}
+
+AnalyticsBooks::AnalyticsBooks(const Workspace& books, InvestmentHooks investments)
+    : books_(books), ledger_(reportLedger(books)), taxCodes_(taxCodesOf(books)),
+      investments_(std::move(investments)), booksStart_(kelvo::booksStart(books)),
+      resultIDs_(investmentResultAccountIDs(books)) {
+    for (const Account& a : books.accounts) {
+        if (a.isBank && a.type == AccountType::asset) cashIDs_.insert(a.id);
+        if (a.type == AccountType::income && !resultIDs_.contains(a.id)) incomeIDs_.insert(a.id);
+    }
+    for (const InvestmentTrade& t : books.trades) {
+        if (t.entryID) investmentEntryIDs_.insert(*t.entryID);
+    }
+    for (const InvestmentRevaluation& r : books.revaluations) {
+        if (r.entryID) investmentEntryIDs_.insert(*r.entryID);
+    }
+    for (const Contact& c : books.contacts) contacts_.try_emplace(c.id, &c);
+    for (const RecurringItem& item : books.recurring) items_.try_emplace(item.id, &item);
+    for (const BusinessDocument& d : books.documents) {
+        if (d.repeatID && d.entryID) recurringRevenueIDs_.insert(*d.entryID);
+        if (d.repeatID && d.status == DocumentStatus::issued) madeDocuments_[*d.repeatID].push_back(&d);
+    }
+    std::unordered_set<Uuid> expenseIDs;
+    for (const Account& a : books.accounts) {
+        if (a.type == AccountType::expense && !resultIDs_.contains(a.id)) expenseIDs.insert(a.id);
+    }
+    const int scale = ledger_.scale();
+    std::size_t order = 0;
+    for (const JournalEntry& e : books.entries) {
+        const std::size_t place = order++;
+        const bool fromItem = e.source.kind() == EntrySource::Kind::recurring;
+        if (fromItem) recurringRevenueIDs_.insert(e.id);
+        if (e.status != EntryStatus::posted) continue;
+        if (fromItem) madeEntries_[e.source.itemID()].push_back(&e);
+        EntryFacts f;
+        f.entry = &e;
+        f.order = place;
+        f.date = e.date;
+        for (const JournalLine& l : e.lines) {
+            if (!incomeIDs_.contains(l.accountID) && !expenseIDs.contains(l.accountID) &&
+                !cashIDs_.contains(l.accountID)) {
+                continue;
+            }
+            const Decimal value = l.reportingAmount(scale);
+            if (incomeIDs_.contains(l.accountID)) f.revenue -= value;
+            if (expenseIDs.contains(l.accountID)) f.costs += value;
+            if (cashIDs_.contains(l.accountID)) f.cash += value;
+        }
+        facts_.push_back(std::move(f));
+    }
+    // Entry and document ids are only known once every record is read.
+    for (EntryFacts& f : facts_) {
+        f.investment = investmentEntryIDs_.contains(f.entry->id);
+        f.recurringRevenue = recurringRevenueIDs_.contains(f.entry->id);
+    }
+    std::stable_sort(facts_.begin(), facts_.end(),
+                     [](const EntryFacts& a, const EntryFacts& b) { return a.date < b.date; });
+    cashThrough_.reserve(facts_.size());
+    Decimal running;
+    for (const EntryFacts& f : facts_) {
+        running += f.cash;
+        cashThrough_.push_back(running);
+    }
+}
+
+std::optional<LocalDate> AnalyticsBooks::analyticsStart() const {
+    if (booksStart_) return booksStart_;
+    if (facts_.empty()) return std::nullopt;
+    return facts_.front().date;
+}
+
+const Contact* AnalyticsBooks::contact(const Uuid& id) const {
+    const auto found = contacts_.find(id);
+    return found == contacts_.end() ? nullptr : found->second;
+}
+
+const RecurringItem* AnalyticsBooks::recurringItem(const Uuid& id) const {
+    const auto found = items_.find(id);
+    return found == items_.end() ? nullptr : found->second;
+}
+
+std::span<const EntryFacts> AnalyticsBooks::posted(LocalDate from, LocalDate to) const {
+    if (to < from) return {};
+    const auto first = std::lower_bound(facts_.begin(), facts_.end(), from,
+                                        [](const EntryFacts& f, LocalDate d) { return f.date < d; });
+    const auto last = std::upper_bound(first, facts_.end(), to,
+                                       [](LocalDate d, const EntryFacts& f) { return d < f.date; });
+    return {first, last};
+}
+
+Decimal AnalyticsBooks::cashOn(LocalDate asOf) const {
+    const auto last = std::upper_bound(facts_.begin(), facts_.end(), asOf,
+                                       [](LocalDate d, const EntryFacts& f) { return d < f.date; });
+    if (last == facts_.begin()) return Decimal();
+    return cashThrough_[static_cast<std::size_t>(last - facts_.begin()) - 1];
+}
+
+Decimal AnalyticsBooks::cashEffect(const JournalEntry& entry) const {
+    Decimal total;
+    for (const JournalLine& l : entry.lines) {
+        if (cashIDs_.contains(l.accountID)) total += l.reportingAmount(scale());
+    }
+    return total;
+}
+
+std::vector<Decimal> AnalyticsBooks::recentAmounts(const RecurringItem& item, std::size_t count) const {
+    std::vector<Decimal> amounts;
+    if (count == 0) return amounts;
+    if (!item.invoice) {
+        const auto found = madeEntries_.find(item.id);
+        if (found == madeEntries_.end()) return amounts;
+        std::vector<const JournalEntry*> made = found->second;
+        std::stable_sort(made.begin(), made.end(), [](const auto* a, const auto* b) { return a->date > b->date; });
+        if (made.size() > count) made.resize(count);
+        for (const JournalEntry* entry : made) {
+            const auto line = std::find_if(entry->lines.begin(), entry->lines.end(),
+                                           [&](const JournalLine& l) { return l.accountID == item.debitAccountID; });
+            if (line != entry->lines.end()) amounts.push_back(line->debit);
+        }
+        return amounts;
+    }
+    const auto found = madeDocuments_.find(item.id);
+    if (found == madeDocuments_.end()) return amounts;
+    std::vector<const BusinessDocument*> made = found->second;
+    std::stable_sort(made.begin(), made.end(),
+                     [](const auto* a, const auto* b) { return a->issueDate > b->issueDate; });
+    if (made.size() > count) made.resize(count);
+    for (const BusinessDocument* document : made) amounts.push_back(document->subtotal() + document->tax(taxCodes_));
+    return amounts;
+}
+
+Decimal AnalyticsBooks::expectedAmount(const RecurringItem& item) const {
+    Decimal amount = item.amount.amount;
+    if (item.varies()) {
+        const std::vector<Decimal> recent = recentAmounts(item, 3);
+        if (!recent.empty()) {
+            Decimal sum;
+            for (const Decimal& a : recent) sum += a;
+            amount = sum / Decimal(static_cast<std::int64_t>(recent.size()));
+        }
+    }
+    if (item.amount.currency != books_.reporting && item.rate > Decimal()) amount = amount / item.rate;
+    return amount;
+}
+
+Decimal AnalyticsBooks::monthlyAmount(const RecurringItem& item) const {
+    Decimal amount = expectedAmount(item);
+    struct Scale {
+        Decimal operator()(const frequency::Weekly&) const { return a * Decimal(52) / Decimal(12); }
+        Decimal operator()(const frequency::Monthly&) const { return a; }
+        Decimal operator()(const frequency::Quarterly&) const { return a / Decimal(3); }
+        Decimal operator()(const frequency::Yearly&) const { return a / Decimal(12); }
+        Decimal operator()(const frequency::Daily&) const { return a * Decimal(365) / Decimal(12); }
+        Decimal a;
+    };
+    amount = std::visit(Scale{amount}, item.frequency);
+    if (item.every() > 1) amount = amount / Decimal(item.every());
+    return roundedTo(amount, 2);
+}
+
+bool AnalyticsBooks::isIncoming(const RecurringItem& item) const {
+    if (const Account* credit = account(item.creditAccountID); credit && credit->type == AccountType::income) {
+        return true;
+    }
+    const Account* debit = account(item.debitAccountID);
+    return debit != nullptr && debit->isBank && debit->type == AccountType::asset;
+}
+
+} // namespace kelvo
