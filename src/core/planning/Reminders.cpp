@@ -59,6 +59,23 @@ void remindAll(std::vector<Reminder>& out, const Window& window, const Subject& 
     }
 }
 
+// The first `count` runs from `from` through `through`, asked for over growing ranges so that a
+// far look-ahead does not list every run up to it.
+std::vector<LocalDate> firstRuns(const RecurringItem& item, LocalDate from, LocalDate through, std::size_t count) {
+    std::int64_t span = 64;
+    while (true) {
+        const std::int64_t last = from.daysSinceUnixEpoch() + span;
+        const bool whole = last >= through.daysSinceUnixEpoch();
+        std::vector<LocalDate> runs =
+            occurrences(item, from, whole ? through : LocalDate::fromDaysSinceUnixEpoch(last));
+        if (runs.size() >= count || whole) {
+            if (runs.size() > count) runs.resize(count);
+            return runs;
+        }
+        span *= 8;
+    }
+}
+
 std::string contactName(const AnalyticsBooks& books, const BusinessDocument& d) {
     const Contact* contact = d.contactID ? books.contact(*d.contactID) : nullptr;
     return contact ? contact->name : d.number;
@@ -127,8 +144,7 @@ void recurringRuns(const AnalyticsBooks& books, const ReminderSettings& settings
         } else {
             continue;
         }
-        std::vector<LocalDate> runs = occurrences(item, window.today(), through);
-        if (runs.size() > 3) runs.resize(3);
+        std::vector<LocalDate> runs = firstRuns(item, window.today(), through, 3);
         for (const LocalDate& run : runs) {
             remindAll(out, window,
                       {kind, "repeat." + item.id.toString() + "." + run.toString(), run, item.name, std::nullopt,
