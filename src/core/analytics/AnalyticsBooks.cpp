@@ -27,13 +27,19 @@ AnalyticsBooks::AnalyticsBooks(const Workspace& books, InvestmentHooks investmen
     }
     for (const Contact& c : books.contacts) contacts_.try_emplace(c.id, &c);
     for (const RecurringItem& item : books.recurring) items_.try_emplace(item.id, &item);
+    documentTotals_.reserve(books.documents.size());
     for (const BusinessDocument& d : books.documents) {
+        documentTotals_.emplace(&d, d.subtotal() + d.tax(taxCodes_));
         if (d.repeatID && d.entryID) recurringRevenueIDs_.insert(*d.entryID);
         if (d.repeatID && d.status == DocumentStatus::issued) madeDocuments_[*d.repeatID].push_back(&d);
     }
     std::unordered_set<Uuid> expenseIDs;
+    std::unordered_set<Uuid> worthIDs;
     for (const Account& a : books.accounts) {
         if (a.type == AccountType::expense && !resultIDs_.contains(a.id)) expenseIDs.insert(a.id);
+        if (a.type == AccountType::equity || a.type == AccountType::income || a.type == AccountType::expense) {
+            worthIDs.insert(a.id);
+        }
     }
     const int scale = ledger_.scale();
     std::size_t order = 0;
@@ -48,11 +54,9 @@ AnalyticsBooks::AnalyticsBooks(const Workspace& books, InvestmentHooks investmen
         f.order = place;
         f.date = e.date;
         for (const JournalLine& l : e.lines) {
-            if (!incomeIDs_.contains(l.accountID) && !expenseIDs.contains(l.accountID) &&
-                !cashIDs_.contains(l.accountID)) {
-                continue;
-            }
+            if (!worthIDs.contains(l.accountID) && !cashIDs_.contains(l.accountID)) continue;
             const Decimal value = l.reportingAmount(scale);
+            if (worthIDs.contains(l.accountID)) f.worth -= value;
             if (incomeIDs_.contains(l.accountID)) f.revenue -= value;
             if (expenseIDs.contains(l.accountID)) f.costs += value;
             if (cashIDs_.contains(l.accountID)) f.cash += value;
@@ -67,10 +71,14 @@ AnalyticsBooks::AnalyticsBooks(const Workspace& books, InvestmentHooks investmen
     std::stable_sort(facts_.begin(), facts_.end(),
                      [](const EntryFacts& a, const EntryFacts& b) { return a.date < b.date; });
     cashThrough_.reserve(facts_.size());
-    Decimal running;
+    worthThrough_.reserve(facts_.size());
+    Decimal cash;
+    Decimal worth;
     for (const EntryFacts& f : facts_) {
-        running += f.cash;
-        cashThrough_.push_back(running);
+        cash += f.cash;
+        worth += f.worth;
+        cashThrough_.push_back(cash);
+        worthThrough_.push_back(worth);
     }
 }
 
@@ -99,11 +107,20 @@ std::span<const EntryFacts> AnalyticsBooks::posted(LocalDate from, LocalDate to)
     return {first, last};
 }
 
-Decimal AnalyticsBooks::cashOn(LocalDate asOf) const {
+std::size_t AnalyticsBooks::countThrough(LocalDate asOf) const {
     const auto last = std::upper_bound(facts_.begin(), facts_.end(), asOf,
                                        [](LocalDate d, const EntryFacts& f) { return d < f.date; });
-    if (last == facts_.begin()) return Decimal();
-    return cashThrough_[static_cast<std::size_t>(last - facts_.begin()) - 1];
+    return static_cast<std::size_t>(last - facts_.begin());
+}
+
+Decimal AnalyticsBooks::cashOn(LocalDate asOf) const {
+    const std::size_t count = countThrough(asOf);
+    return count == 0 ? Decimal() : cashThrough_[count - 1];
+}
+
+Decimal AnalyticsBooks::netWorthOn(LocalDate asOf) const {
+    const std::size_t count = countThrough(asOf);
+    return count == 0 ? Decimal() : worthThrough_[count - 1];
 }
 
 Decimal AnalyticsBooks::cashEffect(const JournalEntry& entry) const {
@@ -112,6 +129,17 @@ Decimal AnalyticsBooks::cashEffect(const JournalEntry& entry) const {
         if (cashIDs_.contains(l.accountID)) total += l.reportingAmount(scale());
     }
     return total;
+}
+
+Decimal AnalyticsBooks::documentTotal(const BusinessDocument& document) const {
+    const auto found = documentTotals_.find(&document);
+    // A document from elsewhere than these books is worked out on each call.
+    return found != documentTotals_.end() ? found->second : document.subtotal() + document.tax(taxCodes_);
+}
+
+Decimal AnalyticsBooks::documentBalance(const BusinessDocument& document) const {
+    if (document.isCreditNote()) return Decimal();
+    return documentTotal(document) - document.amountPaid() - document.amountCredited();
 }
 
 std::vector<Decimal> AnalyticsBooks::recentAmounts(const RecurringItem& item, std::size_t count) const {
@@ -136,7 +164,7 @@ std::vector<Decimal> AnalyticsBooks::recentAmounts(const RecurringItem& item, st
     std::stable_sort(made.begin(), made.end(),
                      [](const auto* a, const auto* b) { return a->issueDate > b->issueDate; });
     if (made.size() > count) made.resize(count);
-    for (const BusinessDocument* document : made) amounts.push_back(document->subtotal() + document->tax(taxCodes_));
+    for (const BusinessDocument* document : made) amounts.push_back(documentTotal(*document));
     return amounts;
 }
 

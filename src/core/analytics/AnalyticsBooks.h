@@ -24,6 +24,7 @@ struct EntryFacts {
     Decimal revenue;            ///< credit less debit on the business income accounts
     Decimal costs;              ///< debit less credit on the expense accounts, investment results left out
     Decimal cash;               ///< the entry's cash effect (debit positive)
+    Decimal worth;              ///< credit less debit on the equity, income and expense accounts
     bool investment = false;    ///< made by an investment trade or revaluation
     bool recurringRevenue = false;
 };
@@ -66,8 +67,15 @@ public:
     [[nodiscard]] std::span<const EntryFacts> posted() const noexcept { return facts_; }
     /// The balance of the cash accounts at the end of `asOf`, every posted entry counted.
     [[nodiscard]] Decimal cashOn(LocalDate asOf) const;
+    /// Equity at the end of `asOf`: the equity accounts' credit balances plus all earnings to date.
+    [[nodiscard]] Decimal netWorthOn(LocalDate asOf) const;
     /// The sum of the reporting values of the entry's lines on the cash accounts.
     [[nodiscard]] Decimal cashEffect(const JournalEntry& entry) const;
+
+    /// Subtotal plus tax of one of the books' documents, worked out once.
+    [[nodiscard]] Decimal documentTotal(const BusinessDocument& document) const;
+    /// What is left to pay on a document: its total less payments and credits; 0 for a credit note.
+    [[nodiscard]] Decimal documentBalance(const BusinessDocument& document) const;
 
     /// At most `count` amounts an item posted, newest first (see `recentAmounts`).
     [[nodiscard]] std::vector<Decimal> recentAmounts(const RecurringItem& item, std::size_t count) const;
@@ -79,6 +87,9 @@ public:
     [[nodiscard]] bool isIncoming(const RecurringItem& item) const;
 
 private:
+    /// How many of `facts_` are dated on or before `asOf`.
+    [[nodiscard]] std::size_t countThrough(LocalDate asOf) const;
+
     const Workspace& books_;
     Ledger ledger_;
     std::vector<TaxCode> taxCodes_;
@@ -91,8 +102,10 @@ private:
     std::unordered_set<Uuid> recurringRevenueIDs_;
     std::unordered_map<Uuid, const Contact*> contacts_;
     std::unordered_map<Uuid, const RecurringItem*> items_;
+    std::unordered_map<const BusinessDocument*, Decimal> documentTotals_;
     std::vector<EntryFacts> facts_;
-    std::vector<Decimal> cashThrough_;  ///< cash after each of `facts_`
+    std::vector<Decimal> cashThrough_;   ///< cash after each of `facts_`
+    std::vector<Decimal> worthThrough_;  ///< equity after each of `facts_`
     std::unordered_map<Uuid, std::vector<const JournalEntry*>> madeEntries_;      ///< books order
     std::unordered_map<Uuid, std::vector<const BusinessDocument*>> madeDocuments_; ///< books order
 };

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/documents/DocumentFigures.h"
 
 namespace kelvo {
 
@@ -53,7 +52,11 @@ std::optional<Decimal> averageDaysToPay(const AnalyticsBooks& books, LocalDate t
     std::int64_t days = 0;
     std::int64_t count = 0;
     for (const BusinessDocument& d : books.books().documents) {
-        if (d.kind != DocumentKind::invoice || d.payments.empty() || !isPaid(d, books.taxCodes())) continue;
+        // Paid as `isPaid` decides: issued, and nothing left to pay (a credit note never has).
+        if (d.kind != DocumentKind::invoice || d.payments.empty() || d.status != DocumentStatus::issued ||
+            books.documentBalance(d) > Decimal()) {
+            continue;
+        }
         LocalDate last = d.payments.front().date;
         for (const Payment& p : d.payments) last = std::max(last, p.date);
         if (last < cutoff) continue;

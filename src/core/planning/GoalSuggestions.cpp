@@ -67,7 +67,7 @@ std::vector<Goal> goalSuggestions(const AnalyticsBooks& books, LocalDate today) 
     const auto& documents = books.books().documents;
     const bool anyOpen = std::any_of(documents.begin(), documents.end(), [&](const BusinessDocument& d) {
         return d.kind == DocumentKind::invoice && d.status == DocumentStatus::issued && !d.isCreditNote() &&
-               d.subtotal() + d.tax(books.taxCodes()) - d.amountPaid() - d.amountCredited() > Decimal();
+               books.documentBalance(d) > Decimal();
     });
     if (anyOpen && !isUsed(overdue)) {
         suggestions.push_back(proposed(Goal::Kind::guardrail, overdue, Goal::Direction::atMost,

@@ -5,7 +5,6 @@
 #include "core/analytics/Margins.h"
 #include "core/analytics/RecurringRevenue.h"
 #include "core/documents/DocumentFigures.h"
-#include "core/ledger/LedgerStatements.h"
 #include "core/planning/MonthFigures.h"
 
 namespace kelvo {
@@ -16,16 +15,19 @@ Decimal overdueShare(const AnalyticsBooks& books, LocalDate today) {
     Decimal overdue;
     for (const BusinessDocument& d : books.books().documents) {
         if (d.kind != DocumentKind::invoice || d.status != DocumentStatus::issued || d.isCreditNote()) continue;
-        if (d.subtotal() + d.tax(codes) - d.amountPaid() - d.amountCredited() <= Decimal()) continue;
+        const Decimal open = books.documentBalance(d);
+        if (open <= Decimal()) continue;
         Decimal receivable = d.billedTotal(codes) - d.amountPaid() - d.amountCredited();
         if (d.currency != books.books().reporting && d.rate > Decimal()) receivable = receivable / d.rate;
         total += receivable;
         if (d.isQuote()) continue;
-        Decimal late;
-        for (const Installment& i : installments(d, codes)) {
-            if (i.open > Decimal() && i.dueDate < today) late += i.open;
+        bool late = false;
+        if (!d.hasPlan()) {
+            late = d.dueDate < today;  // one installment of the whole open amount
+        } else {
+            for (const Installment& i : installments(d, codes)) late = late || (i.open > Decimal() && i.dueDate < today);
         }
-        if (late > Decimal()) overdue += receivable;
+        if (late) overdue += receivable;
     }
     if (total <= Decimal()) return Decimal();
     return roundedTo(overdue / total, 4);
@@ -40,12 +42,7 @@ Decimal goalValue(const AnalyticsBooks& books, const GoalMetric& metric, LocalDa
     };
     switch (metric.kind()) {
     case GoalMetricKind::cash: return books.cashOn(today);
-    case GoalMetricKind::netWorth: {
-        const BalanceSheet sheet = balanceSheet(books.ledger(), today);
-        Decimal total = sheet.currentEarnings;
-        for (const StatementLine& line : sheet.equity) total += line.amount;
-        return total;
-    }
+    case GoalMetricKind::netWorth: return books.netWorthOn(today);
     case GoalMetricKind::monthlyRecurringRevenue: return monthlyRecurringRevenue(books, today, today);
     case GoalMetricKind::revenueThisMonth: return monthToDate(false);
     case GoalMetricKind::netIncomeThisMonth: return monthToDate(true);
