@@ -60,6 +60,16 @@ TEST(CurrencyPositionsTest, WorkedExampleBooksOneBalancedRevaluation) {
     EXPECT_FALSE(bookRevaluation(b.books, day("2025-01-31")));
 }
 
+TEST(CurrencyPositionsTest, RevaluationIsNumberedForTheClocksDayAndDatedTheBookingDay) {
+    Example b;
+    b.books.numbering.yearly = true;
+    const FixedClock clock(test::noonOf(day("2026-01-03")));
+    const std::optional<JournalEntry> entry = bookRevaluation(b.books, day("2025-12-31"));
+    ASSERT_TRUE(entry);
+    EXPECT_EQ(entry->date, day("2025-12-31"));
+    EXPECT_EQ(entry->number, "JE-2026-0001");
+}
+
 TEST(CurrencyPositionsTest, RefusalsLeaveTheBooksUnchanged) {
     {
         Example b;
