@@ -33,15 +33,21 @@ AnalyticsBooks::AnalyticsBooks(const Workspace& books, InvestmentHooks investmen
         if (d.repeatID && d.entryID) recurringRevenueIDs_.insert(*d.entryID);
         if (d.repeatID && d.status == DocumentStatus::issued) madeDocuments_[*d.repeatID].push_back(&d);
     }
-    std::unordered_set<Uuid> expenseIDs;
-    std::unordered_set<Uuid> worthIDs;
+    // What each account adds to an entry's facts, found with one look-up per line.
+    enum Role : std::uint8_t { incomeRole = 1, expenseRole = 2, cashRole = 4, worthRole = 8 };
+    std::unordered_map<Uuid, std::uint8_t> roles;
     for (const Account& a : books.accounts) {
-        if (a.type == AccountType::expense && !resultIDs_.contains(a.id)) expenseIDs.insert(a.id);
+        std::uint8_t role = 0;
+        if (incomeIDs_.contains(a.id)) role |= incomeRole;
+        if (a.type == AccountType::expense && !resultIDs_.contains(a.id)) role |= expenseRole;
+        if (cashIDs_.contains(a.id)) role |= cashRole;
         if (a.type == AccountType::equity || a.type == AccountType::income || a.type == AccountType::expense) {
-            worthIDs.insert(a.id);
+            role |= worthRole;
         }
+        if (role != 0) roles.try_emplace(a.id, role);
     }
     const int scale = ledger_.scale();
+    facts_.reserve(books.entries.size());
     std::size_t order = 0;
     for (const JournalEntry& e : books.entries) {
         const std::size_t place = order++;
@@ -54,12 +60,13 @@ AnalyticsBooks::AnalyticsBooks(const Workspace& books, InvestmentHooks investmen
         f.order = place;
         f.date = e.date;
         for (const JournalLine& l : e.lines) {
-            if (!worthIDs.contains(l.accountID) && !cashIDs_.contains(l.accountID)) continue;
+            const auto found = roles.find(l.accountID);
+            if (found == roles.end()) continue;
             const Decimal value = l.reportingAmount(scale);
-            if (worthIDs.contains(l.accountID)) f.worth -= value;
-            if (incomeIDs_.contains(l.accountID)) f.revenue -= value;
-            if (expenseIDs.contains(l.accountID)) f.costs += value;
-            if (cashIDs_.contains(l.accountID)) f.cash += value;
+            if (found->second & incomeRole) f.revenue -= value;
+            if (found->second & expenseRole) f.costs += value;
+            if (found->second & cashRole) f.cash += value;
+            if (found->second & worthRole) f.worth -= value;
         }
         facts_.push_back(std::move(f));
     }
@@ -68,8 +75,8 @@ AnalyticsBooks::AnalyticsBooks(const Workspace& books, InvestmentHooks investmen
         f.investment = investmentEntryIDs_.contains(f.entry->id);
         f.recurringRevenue = recurringRevenueIDs_.contains(f.entry->id);
     }
-    std::stable_sort(facts_.begin(), facts_.end(),
-                     [](const EntryFacts& a, const EntryFacts& b) { return a.date < b.date; });
+    const auto byDate = [](const EntryFacts& a, const EntryFacts& b) { return a.date < b.date; };
+    if (!std::is_sorted(facts_.begin(), facts_.end(), byDate)) std::stable_sort(facts_.begin(), facts_.end(), byDate);
     cashThrough_.reserve(facts_.size());
     worthThrough_.reserve(facts_.size());
     Decimal cash;

@@ -38,6 +38,8 @@ struct EntryFacts {
 class AnalyticsBooks {
 public:
     explicit AnalyticsBooks(const Workspace& books, InvestmentHooks investments = {});
+    /// The index points into the books, so books that are about to go away cannot be indexed.
+    explicit AnalyticsBooks(Workspace&& books, InvestmentHooks investments = {}) = delete;
 
     [[nodiscard]] const Workspace& books() const noexcept { return books_; }
     [[nodiscard]] const Ledger& ledger() const noexcept { return ledger_; }

@@ -27,7 +27,7 @@ void addDocument(const AnalyticsBooks& books, const BusinessDocument& d, LocalDa
                  Working& w) {
     const std::span<const TaxCode> codes = books.taxCodes();
     const bool bill = d.kind == DocumentKind::bill;
-    const Decimal total = d.subtotal() + d.tax(codes);
+    const Decimal total = books.documentTotal(d);
     const Decimal balance = d.isCreditNote() ? Decimal() : total - d.amountPaid() - d.amountCredited();
     ContactSummary& s = w.summary;
     if (balance > Decimal()) {

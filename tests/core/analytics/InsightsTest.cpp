@@ -198,7 +198,8 @@ TEST(MarginsTest, CostOfRevenueMarginSpendingAndDaysToPay) {
     invoice("2024-01-01", {{"2025-01-30", "100"}});
     invoice("2025-01-01", {{"2025-01-31", "100"}});
     EXPECT_EQ(averageDaysToPay(AnalyticsBooks(paid.books), day("2025-07-31")), dec("27"));  // (30 + 21 + 30) ÷ 3
-    EXPECT_FALSE(averageDaysToPay(AnalyticsBooks(test::PlanningBooks().books), day("2025-07-31")));
+    const test::PlanningBooks none;
+    EXPECT_FALSE(averageDaysToPay(AnalyticsBooks(none.books), day("2025-07-31")));
 }
 
 } // namespace
