@@ -9,6 +9,7 @@
 #include "core/base/Uuid.h"
 #include "core/books/Workspace.h"
 #include "core/dates/LocalDate.h"
+#include "core/ledger/Ledger.h"
 
 namespace kelvo {
 
