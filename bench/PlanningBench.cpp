@@ -11,6 +11,7 @@
 #include "core/analytics/IncomeDrivers.h"
 #include "core/analytics/ProfitPeriods.h"
 #include "core/analytics/RevenueSources.h"
+#include "core/books/StarterBooks.h"
 #include "core/books/Workspace.h"
 #include "core/planning/Budgets.h"
 #include "core/planning/GoalDetail.h"
@@ -36,7 +37,7 @@ Decimal cents(int n) { return Decimal::fromParts(false, static_cast<unsigned>(n)
 
 const Workspace& largeBooks() {
     static const Workspace books = [] {
-        Workspace w = Workspace::empty("Bench", CurrencyCode::usd());
+        Workspace w = emptyBooks("Bench", CurrencyCode::usd());
         for (int i = 0; i < 1000; ++i) {
             w.contacts.append(Contact(Uuid::random(), "Contact " + std::to_string(i),
                                       i % 3 == 0 ? Contact::Kind::vendor : Contact::Kind::customer));
