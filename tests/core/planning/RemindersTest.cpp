@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include "core/planning/Reminders.h"
+#include "support/PlanningBooks.h"
+
+namespace kelvo {
+namespace {
+
+using test::day;
+using test::dec;
+
+std::vector<std::string> ids(const std::vector<Reminder>& list) {
+    std::vector<std::string> result;
+    for (const Reminder& r : list) result.push_back(r.id);
+    return result;
+}
+
+TEST(RemindersTest, NoSettingsNoReminders) {
+    test::PlanningBooks b;
+    b.books.documents.append(b.document(DocumentKind::invoice, "100", "2025-03-01", "2025-03-15"));
+    EXPECT_TRUE(reminders(AnalyticsBooks(b.books), ReminderSettings{}, day("2025-03-10"), 60).empty());
+}
+
+TEST(RemindersTest, InvoiceLeadDaysAndTheOverdueDay) {
+    test::PlanningBooks b;
+    const Uuid acme = b.contact("Acme");
+    const BusinessDocument invoice = b.document(DocumentKind::invoice, "100", "2025-03-01", "2025-03-15", acme);
+    b.books.documents.append(invoice);
+    ReminderSettings settings;
+    settings.invoices = std::set<std::int64_t>{3, 1, 0, -1};
+    const AnalyticsBooks books(b.books);
+    const auto list = reminders(books, settings, day("2025-03-10"), 60);
+    const std::string base = invoice.id.toString() + ".0.";
+    EXPECT_EQ(ids(list), (std::vector<std::string>{"due." + base + "3", "due." + base + "1", "due." + base + "0",
+                                                   "overdue." + base + "-1"}));
+    EXPECT_EQ(list[0].day, day("2025-03-12"));
+    EXPECT_EQ(list[3].day, day("2025-03-16"));
+    EXPECT_EQ(list[3].kind, Reminder::Kind::invoiceOverdue);
+    EXPECT_EQ(list[0].name, "Acme");
+    EXPECT_EQ(list[0].amount, Money(dec("100"), CurrencyCode::usd()));
+    EXPECT_EQ(ids(reminders(books, settings, day("2025-03-16"), 60)),
+              std::vector<std::string>{"overdue." + base + "-1"});
+    EXPECT_TRUE(reminders(books, settings, day("2025-03-17"), 60).empty());
+}
+
+TEST(RemindersTest, TaxDeadlineFoundThroughTheLookAhead) {
+    test::PlanningBooks b;
+    TaxCode vat;
+    vat.id = Uuid::random();
+    vat.code = "VAT";
+    vat.name = "Sales tax";
+    vat.payableAccountID = b.account("Sales Tax Payable").id;
+    vat.filing = FilingSchedule{FilingSchedule::Every::yearly, 6, 5};
+    b.books.taxCodes.append(vat);
+    ReminderSettings settings;
+    settings.tax = std::set<std::int64_t>{7, 1};
+    const auto list = reminders(AnalyticsBooks(b.books), settings, day("2025-03-02"), 60);  // due 6 May: 65 days
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_EQ(list[0].id, "tax." + vat.id.toString() + ".2025-05-06.7");
+    EXPECT_EQ(list[0].day, day("2025-04-29"));
+    EXPECT_FALSE(list[0].amount);
+    EXPECT_EQ(list[0].number, "VAT");
+}
+
+TEST(RemindersTest, RecurringRunsAtMostThreeAndOnlyThoseThatAsk) {
+    test::PlanningBooks b;
+    RecurringItem draft = b.item("Draft", "100", "2025-01-05");
+    RecurringItem recorded = b.item("Recorded", "100", "2025-01-05");
+    recorded.dueAction = DueAction::record;
+    RecurringItem paused = b.item("Paused", "100", "2025-01-05");
+    paused.isPaused = true;
+    for (const RecurringItem& i : {draft, recorded, paused}) b.books.recurring.append(i);
+    ReminderSettings settings;
+    settings.recurring = std::set<std::int64_t>{0};
+    const auto list = reminders(AnalyticsBooks(b.books), settings, day("2025-03-01"), 365);
+    ASSERT_EQ(list.size(), 3u);
+    EXPECT_EQ(list[0].id, "repeat." + draft.id.toString() + ".2025-03-05.0");
+    EXPECT_EQ(list[0].kind, Reminder::Kind::recurringDraft);
+    EXPECT_EQ(list[2].due, day("2025-05-05"));
+}
+
+TEST(RemindersTest, InvestmentEventsFoldIncomeIntoMaturityAndPricesGoStale) {
+    test::PlanningBooks b;
+    const Uuid bond = Uuid::random();
+    const Uuid other = Uuid::random();
+    InvestmentHooks hooks;
+    hooks.cashEvents = [&](LocalDate, LocalDate) {
+        using K = ExpectedInvestmentCash::Kind;
+        return std::vector<ExpectedInvestmentCash>{{bond, "Bond", K::income, day("2025-03-20"), dec("25")},
+                                                   {bond, "Bond", K::maturity, day("2025-03-20"), dec("1000")},
+                                                   {other, "Note", K::income, day("2025-03-20"), dec("5")}};
+    };
+    hooks.pricedHoldings = [&](LocalDate) {
+        return std::vector<PricedHolding>{{bond, "Shares", day("2025-02-07")}, {other, "Fund", day("2025-02-06")}};
+    };
+    ReminderSettings settings;
+    settings.investments = std::set<std::int64_t>{0};
+    const auto list = reminders(AnalyticsBooks(b.books, hooks), settings, day("2025-03-10"), 60);
+    ASSERT_EQ(list.size(), 3u);
+    EXPECT_EQ(list[0].id, "price." + bond.toString() + ".2025-02-07");
+    const Reminder& maturity = list[1].kind == Reminder::Kind::maturity ? list[1] : list[2];
+    const Reminder& income = list[1].kind == Reminder::Kind::maturity ? list[2] : list[1];
+    EXPECT_EQ(maturity.id, "inv." + bond.toString() + ".m.2025-03-20.0");
+    EXPECT_EQ(maturity.amount, Money(dec("1025"), CurrencyCode::usd()));
+    EXPECT_EQ(income.id, "inv." + other.toString() + ".i.2025-03-20.0");
+}
+
+TEST(RemindersTest, MonthCloseDayIsClampedAndSkipsClosedMonths) {
+    test::PlanningBooks b;
+    ReminderSettings settings;
+    settings.closeDay = 31;
+    auto list = reminders(AnalyticsBooks(b.books), settings, day("2025-02-01"), 60);
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(list[0].day, day("2025-02-28"));
+    EXPECT_EQ(list[0].id, "close.2025-02-01");
+    EXPECT_EQ(list[0].due, day("2025-01-31"));
+    settings.closeDay = -3;
+    EXPECT_EQ(reminders(AnalyticsBooks(b.books), settings, day("2025-02-01"), 60)[0].day, day("2025-02-01"));
+    settings.closeDay = 5;
+    b.books.closedThrough = day("2025-02-28");
+    EXPECT_TRUE(reminders(AnalyticsBooks(b.books), settings, day("2025-02-10"), 60).empty());
+}
+
+TEST(RemindersTest, HugeLeadDaysAndHorizonsStayWithinTheCalendar) {
+    test::PlanningBooks b;
+    b.books.documents.append(b.document(DocumentKind::bill, "100", "2025-03-01", "2025-03-15"));
+    TaxCode vat;
+    vat.id = Uuid::random();
+    vat.filing = FilingSchedule{FilingSchedule::Every::monthly, 6, 1};
+    b.books.taxCodes.append(vat);
+    b.books.recurring.append(b.item("Draft", "100", "2025-01-05"));
+    ReminderSettings settings;
+    const std::set<std::int64_t> huge{0, 5'000'000, -5'000'000};
+    settings.bills = huge;
+    settings.recurring = huge;
+    settings.closeDay = 1'000'000;
+    const auto list = reminders(AnalyticsBooks(b.books), settings, day("2025-03-10"), 10);
+    ASSERT_EQ(list.size(), 1u);  // the bill on its due date; the next run and the close days lie past the window
+    EXPECT_EQ(list[0].kind, Reminder::Kind::bill);
+    EXPECT_FALSE(reminders(AnalyticsBooks(b.books), settings, day("2025-03-10"), 4'000'000'000).empty());
+    settings.tax = huge;
+    EXPECT_NO_THROW((void)reminders(AnalyticsBooks(b.books), settings, day("2025-03-10"), -5));
+}
+
+} // namespace
+} // namespace kelvo
