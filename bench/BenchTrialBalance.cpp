@@ -27,11 +27,12 @@
 #include <string_view>
 #include <utility>
 
-#include "core/json/JsonPullReader.h"
-#include "core/json/JsonReader.h"
+#include "core/json/Utf8.h"
 #include "core/ledger/LedgerStatements.h"
 #include "core/books/Workspace.h"
 #include "core/books/WorkspaceFile.h"
+#include "core/platform/FileIO.h"
+#include "core/ledger/Ledger.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ LocalDate lastEntryDate(const Workspace& books) {
 }
 
 void printTrialBalance(const Workspace& books) {
-    const Ledger ledger = books.ledger();
+    const Ledger ledger = ledgerOf(books);
     const std::vector<TrialBalanceRow> rows = trialBalance(ledger, lastEntryDate(books));
     std::string out;
     out.reserve(rows.size() * 64);
@@ -72,7 +73,7 @@ void printTrialBalance(const Workspace& books) {
 }
 
 void printNative(const Workspace& books) {
-    const Ledger ledger = books.ledger();
+    const Ledger ledger = ledgerOf(books);
     std::map<std::pair<std::string, std::string>, Decimal> sums;
     std::unordered_map<Uuid, const Account*> byID;
     for (const auto& account : books.accounts.elements()) byID.emplace(account->id, account.get());
@@ -120,10 +121,14 @@ void printStats(const std::filesystem::path& path) {
     std::filesystem::remove(copy, ignored);
     std::filesystem::remove(target.lockPath(), ignored);
 
-    // Books this program wrote are read by the pull reader; simdjson (its kernel chosen at run
-    // time for this processor) checks UTF-8 and reads whatever the pull reader leaves to it.
-    std::printf("kernel\tpull reader %s, simdjson %s\n", std::string(JsonPullReader::scanKernel()).c_str(),
-                std::string(JsonReader::activeKernel()).c_str());
+    // The books are read by the pull reader, which scans with SSE2 (every x86-64 processor has
+    // it) and checks the text's UTF-8 once on the fastest kernel this processor offers.
+#if defined(__SSE2__)
+    const char* scan = "sse2";
+#else
+    const char* scan = "swar";
+#endif
+    std::printf("kernel\tpull reader %s, UTF-8 check %s\n", scan, std::string(Utf8::kernel()).c_str());
     std::printf("entries\t%zu\n", entries);
     std::printf("file_bytes\t%ju\n", static_cast<std::uintmax_t>(std::filesystem::file_size(path)));
     std::printf("load_seconds\t%.3f\n", loadSeconds);
@@ -135,6 +140,7 @@ void printStats(const std::filesystem::path& path) {
 } // namespace
 
 int main(int argc, char** argv) {
+    kelvo::ignoreFileSizeSignal();
     std::string_view mode;
     int fileArg = 1;
     if (argc == 3 && (std::string_view(argv[1]) == "--native" || std::string_view(argv[1]) == "--stats")) {

@@ -18,6 +18,7 @@
 #include "core/documents/DocumentPayments.h"
 #include "core/documents/TermBilling.h"
 #include "core/platform/Clock.h"
+#include "core/books/StarterBooks.h"
 
 namespace {
 
@@ -65,7 +66,7 @@ const Workspace& books(int entries) {
     if (auto found = made.find(entries); found != made.end()) return found->second;
     const FixedClock clock(788'011'200.0); // 2025-12-21
     std::mt19937 random(7);
-    Workspace result = Workspace::empty("Bench", CurrencyCode::usd());
+    Workspace result = emptyBooks("Bench", CurrencyCode::usd());
     const Account bank = named(result, "Bank account");
     const Account sales = named(result, "Sales");
     for (int i = 0; i < entries; ++i) {

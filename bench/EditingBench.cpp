@@ -15,6 +15,7 @@
 #include "core/books/EntryEditing.h"
 #include "core/books/Workspace.h"
 #include "core/books/WorkspaceEditing.h"
+#include "core/books/StarterBooks.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ JournalEntry makeEntry(std::mt19937& random, const RecordList<Account>& accounts
 
 Workspace buildBooks(int entryCount) {
     std::mt19937 random(7);
-    Workspace books = Workspace::empty("Large books", CurrencyCode::usd());
+    Workspace books = emptyBooks("Large books", CurrencyCode::usd());
     const RecordList<Account> accounts = bench::makeChart(kAccounts);
     books.accounts = accounts;
     RecordList<JournalEntry> entries;

@@ -18,6 +18,7 @@
 
 #include "BenchBooks.h"
 
+#include "core/books/StarterBooks.h"
 #include "core/books/AccountRole.h"
 #include "core/books/EntryEditing.h"
 #include "core/books/Workspace.h"
@@ -37,7 +38,7 @@ constexpr int kChangeSets = 3'000;
 
 Workspace buildBooks(int entryCount) {
     std::mt19937 random(11);
-    Workspace books = Workspace::empty("Large books", CurrencyCode::usd());
+    Workspace books = emptyBooks("Large books", CurrencyCode::usd());
     books.accounts = bench::makeChart(kAccounts);
     books.entries = bench::makeSales(entryCount, books.accounts, random);
 

@@ -12,6 +12,7 @@
 #include "core/history/HistoryRecording.h"
 #include "core/history/HistoryUndo.h"
 #include "core/books/Workspace.h"
+#include "core/books/StarterBooks.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ constexpr double kNow = kLastSetDate + 60;
 
 Workspace buildLargeBooks() {
     std::mt19937 random(42);
-    Workspace books = Workspace::empty("Large books", CurrencyCode::usd());
+    Workspace books = emptyBooks("Large books", CurrencyCode::usd());
     RecordList<Account> accounts;
     for (int i = 0; i < kAccounts; ++i) {
         Account account;

@@ -28,6 +28,7 @@
 #include "core/books/EntryEditing.h"
 #include "core/books/Workspace.h"
 #include "core/books/WorkspaceFile.h"
+#include "core/platform/FileIO.h"
 
 namespace {
 
@@ -252,6 +253,7 @@ int run(int entries, const std::filesystem::path& out, std::uint64_t seed) {
 } // namespace
 
 int main(int argc, char** argv) {
+    kelvo::ignoreFileSizeSignal();
     if (argc < 3 || argc > 4) {
         std::cerr << "Usage: kelvo-make-books N OUT [SEED]\n";
         return 2;

@@ -11,6 +11,7 @@
 #include "BenchBooks.h"
 #include "core/books/Workspace.h"
 #include "core/books/WorkspaceMerge.h"
+#include "core/books/StarterBooks.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ struct BooksPair {
 
 BooksPair buildPair(int entries) {
     std::mt19937 random(7);
-    BooksPair pair{Workspace::empty("Mine", CurrencyCode::usd()), Workspace::empty("Other", CurrencyCode::usd())};
+    BooksPair pair{emptyBooks("Mine", CurrencyCode::usd()), emptyBooks("Other", CurrencyCode::usd())};
     pair.other.accounts = pair.mine.accounts;
     RecordList<JournalEntry> mine;
     RecordList<JournalEntry> other;

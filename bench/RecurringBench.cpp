@@ -9,6 +9,7 @@
 
 #include "BenchBooks.h"
 
+#include "core/books/StarterBooks.h"
 #include "core/books/Workspace.h"
 #include "core/books/WorkspaceEditing.h"
 #include "core/platform/Clock.h"
@@ -45,7 +46,7 @@ const Workspace& unrunBooks(int entries) {
     static std::map<int, Workspace> made;
     if (auto found = made.find(entries); found != made.end()) return found->second;
     const FixedClock clock(today);
-    Workspace books = Workspace::empty("Bench", CurrencyCode::usd());
+    Workspace books = emptyBooks("Bench", CurrencyCode::usd());
     const Account bank = named(books, "Bank account");
     const Account sales = named(books, "Sales");
     for (int i = 0; i < entries; ++i) {

@@ -11,6 +11,7 @@
 #include "BenchBooks.h"
 #include "core/books/Workspace.h"
 #include "core/books/WorkspaceFile.h"
+#include "core/books/StarterBooks.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ Decimal cents(std::mt19937& random) {
 
 Workspace buildLargeBooks() {
     std::mt19937 random(42);
-    Workspace books = Workspace::empty("Large books", CurrencyCode::usd());
+    Workspace books = emptyBooks("Large books", CurrencyCode::usd());
     const RecordList<Account> accounts = bench::makeChart(kAccounts);
     books.accounts = accounts;
     std::uniform_int_distribution<int> pickAccount(0, kAccounts - 1);

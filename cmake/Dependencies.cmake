@@ -7,6 +7,8 @@ find_package(OpenSSL REQUIRED COMPONENTS Crypto)
 pkg_check_modules(LIBZIP REQUIRED IMPORTED_TARGET libzip)
 find_package(EXPAT REQUIRED)
 find_package(Threads REQUIRED)
+# HTTP for the language-model provider client.
+pkg_check_modules(LIBCURL REQUIRED IMPORTED_TARGET libcurl)
 find_package(Qt6 REQUIRED COMPONENTS Core Gui Widgets)
 
 # The allocator of the programs (not of the libraries or the sanitizer builds): jemalloc, set up

@@ -1,8 +1,6 @@
 // Fuzz target for the books-file reader, built as a libFuzzer program with clang and as a replay
 // program over the seed corpus with any compiler: any bytes must either be refused with one of
-// the program's own errors or read as books that write out and read back as the same books. The
-// fast road must never disagree with the document decoding: where it reads the bytes, the
-// document decoding reads the same books.
+// the program's own errors or read as books that write out and read back as the same books.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -15,17 +13,6 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    kelvo::DecodeContext context;
-    const auto fast = kelvo::tryDecodeJsonFast<kelvo::Workspace>(bytes, context);
-    if (fast) {
-        try {
-            if (!(kelvo::decodeJson<kelvo::Workspace>(bytes) == *fast)) {
-                std::abort();
-            }
-        } catch (const kelvo::Error&) {
-            std::abort(); // read by the fast road, refused by the document decoding
-        }
-    }
     kelvo::Workspace books;
     try {
         books = kelvo::Workspace::decode(bytes, kelvo::LocalDate(2024, 2, 10));

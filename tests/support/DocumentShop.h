@@ -14,6 +14,7 @@
 
 #include "core/books/Workspace.h"
 #include "core/platform/Clock.h"
+#include "core/books/StarterBooks.h"
 #include "support/Values.h"
 
 namespace kelvo::test {
@@ -35,7 +36,7 @@ struct Item {
 };
 
 struct Shop {
-    Workspace books = Workspace::empty("Shop", CurrencyCode::usd());
+    Workspace books = emptyBooks("Shop", CurrencyCode::usd());
     TaxCode vat;
     Contact customer{Uuid::random(), "Acme", Contact::Kind::customer};
     FixedClock clock;

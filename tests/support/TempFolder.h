@@ -11,6 +11,11 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "core/platform/FileIO.h"
 
 namespace kelvo::test {
@@ -61,6 +66,33 @@ FileError fileErrorOf(FileError::Case operation, Action action) {
     }
     ADD_FAILURE() << "no FileError thrown";
     return FileError(operation, "", 0);
+}
+
+/// Runs `child` (which gives an exit code) in a forked process of its own and gives the
+/// process's status as `waitpid` reports it; an exception in the child exits with 3. For
+/// tests whose fault only shows across processes: locks, signals, killed writers.
+template <typename Child>
+int statusOfChild(Child child) {
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        int code = 3;
+        try {
+            code = child();
+        } catch (...) {
+        }
+        ::_exit(code);
+    }
+    int status = 0;
+    EXPECT_EQ(::waitpid(pid, &status, 0), pid);
+    return status;
+}
+
+/// Sets the modification time of `path` (not following a link) `seconds` before its own.
+inline void setModificationTimeBack(const std::filesystem::path& path, std::int64_t seconds) {
+    struct stat info {};
+    ASSERT_EQ(::lstat(path.c_str(), &info), 0);
+    const timespec times[2] = {{info.st_mtim.tv_sec - seconds, 0}, {info.st_mtim.tv_sec - seconds, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, AT_SYMLINK_NOFOLLOW), 0);
 }
 
 } // namespace kelvo::test

@@ -5,6 +5,7 @@
 #include "core/chart/AccountGroups.h"
 #include "core/base/UnicodeText.h"
 #include "core/books/Workspace.h"
+#include "core/ledger/Ledger.h"
 
 namespace kelvo {
 
@@ -181,7 +182,7 @@ std::optional<StatementBalanceCheck> statementBalanceCheck(const Workspace& book
     }
     if (closing == nullptr) return std::nullopt;
     const CurrencyCode& currency = account->currencies.empty() ? books.reporting : account->currencies.front();
-    const Money inBooks = books.ledger().nativeBalance(*account, currency, closing->date);
+    const Money inBooks = ledgerOf(books).nativeBalance(*account, currency, closing->date);
     return StatementBalanceCheck{closing->date, *closing->balance, inBooks.amount};
 }
 

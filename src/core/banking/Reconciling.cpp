@@ -1,4 +1,5 @@
 #include "core/banking/Reconciling.h"
+#include "core/ledger/Ledger.h"
 
 #include <algorithm>
 
@@ -54,7 +55,7 @@ Decimal reconciliationStart(const Workspace& books, const Uuid& accountID, const
     if (const auto last = lastFinishedReconciliation(books, accountID, currency)) return last->statementBalance;
     const auto cutoff = openingCutoff(books);
     if (!cutoff) return Decimal();
-    const Ledger ledger = books.ledger();
+    const Ledger ledger = ledgerOf(books);
     const Account* account = ledger.account(accountID);
     if (!account) return Decimal();
     return ledger.nativeBalance(*account, currency, *cutoff).amount;

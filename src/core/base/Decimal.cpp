@@ -1,5 +1,7 @@
 #include "core/base/Decimal.h"
 
+#include "core/base/NumberText.h"
+
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -275,12 +277,8 @@ Decimal Decimal::fromDouble(double value) {
     if (!std::isfinite(value)) {
         return nan();
     }
-    char buffer[64];
-    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
-    if (error != std::errc{}) {
-        return nan();
-    }
-    return parse(std::string_view(buffer, static_cast<std::size_t>(end - buffer))).value_or(nan());
+    // The shortest text that reads back as the same double, not the exact binary expansion.
+    return parse(NumberText::shortest(value)).value_or(nan());
 }
 
 std::optional<Decimal> Decimal::parse(std::string_view text) {

@@ -26,6 +26,9 @@ public:
         unsafeName,
         /// A stored file's content does not have the digest its name gives, so it was not copied.
         damaged,
+        /// The attachments folder is a symbolic link (or not a folder), so nothing is read from
+        /// or written through it.
+        notAFolder,
     };
 
     /// Reading the source `fileName` failed.
@@ -40,6 +43,8 @@ public:
     [[nodiscard]] static AttachmentError unsafeName(std::string fileName);
     /// The stored file `fileName` does not hold the content its name gives.
     [[nodiscard]] static AttachmentError damaged(std::string fileName);
+    /// The attachments folder `folderName` is a link or not a folder.
+    [[nodiscard]] static AttachmentError notAFolder(std::string folderName);
 
     /// What went wrong.
     [[nodiscard]] Case errorCase() const noexcept { return case_; }

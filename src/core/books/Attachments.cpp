@@ -4,6 +4,9 @@
 #include <system_error>
 #include <unordered_set>
 
+#include <sys/stat.h>
+
+#include "core/json/Utf8.h"
 #include "core/platform/FileIO.h"
 #include "core/platform/Sha256.h"
 #include "core/base/UnicodeText.h"
@@ -25,39 +28,46 @@ std::string printable(std::string name) {
 
 std::string lastComponent(const std::filesystem::path& path) { return path.filename().string(); }
 
-// The text after the last dot of the file name, without the dot; empty for "name", "name."
-// and ".hidden".
+// `text` with every byte that does not begin a well-formed UTF-8 sequence replaced by
+// `replacement`.
+std::string withValidUtf8(std::string_view text, std::string_view replacement) {
+    std::string valid;
+    for (std::size_t bad; (bad = Utf8::firstInvalid(text)) != std::string_view::npos;) {
+        valid.append(text.substr(0, bad)).append(replacement);
+        text.remove_prefix(bad + 1);
+    }
+    return valid.append(text);
+}
+
+// The text after the last dot of the file name, without the dot, keeping only its well-formed
+// characters; empty for "name", "name." and ".hidden".
 std::string pathExtension(const std::filesystem::path& path) {
     const std::string extension = path.filename().extension().string();
-    return extension.empty() ? extension : extension.substr(1);
+    return extension.empty() ? extension : withValidUtf8(std::string_view(extension).substr(1), "");
 }
 
-// Whether anything (a file, a folder, a dangling link) is at `path`; links are not followed,
-// so a link counts as present and is never written through.
-bool isPresent(const std::filesystem::path& path) {
-    std::error_code error;
-    return std::filesystem::symlink_status(path, error).type() != std::filesystem::file_type::not_found &&
-           !error;
+// Whether a regular file (not a link, folder or anything else) is at `path`.
+bool isRegularFile(const std::filesystem::path& path) {
+    struct stat info {};
+    return ::lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
-void makeFolder(const std::filesystem::path& folder) {
-    std::error_code error;
-    std::filesystem::create_directories(folder, error);
-    if (error) throw FileError(FileError::Case::write, folder, error.value());
+// The content of the regular file at `path`, at most `AttachmentFolder::sizeLimit` bytes;
+// `name` is the file the errors name.
+std::string readLimited(const std::filesystem::path& path, const std::string& name) {
+    try {
+        return readFile(path, static_cast<std::uint64_t>(AttachmentFolder::sizeLimit));
+    } catch (const FileError& error) {
+        if (error.reason() == FileError::Reason::tooLarge) throw AttachmentError::tooLarge(name);
+        throw AttachmentError::unreadable(name);
+    }
 }
 
 // The content of a stored file at `path` named `file`, checked to be a regular file (no link,
 // no folder) within the size limit and to have the digest its name gives.
 std::string readStoredFile(const std::filesystem::path& path, const std::string& file) {
-    std::error_code error;
-    if (std::filesystem::symlink_status(path, error).type() != std::filesystem::file_type::regular) {
-        throw AttachmentError::unreadable(file);
-    }
-    if (fileSize(path) > static_cast<std::uint64_t>(AttachmentFolder::sizeLimit)) {
-        throw AttachmentError::tooLarge(file);
-    }
-    std::string bytes = readFile(path);
-    if (bytes.size() > static_cast<std::size_t>(AttachmentFolder::sizeLimit)) throw AttachmentError::tooLarge(file);
+    if (!isRegularFile(path)) throw AttachmentError::unreadable(file);
+    std::string bytes = readLimited(path, file);
     if (sha256Hex(bytes) != std::string_view(file).substr(0, digestLength)) throw AttachmentError::damaged(file);
     return bytes;
 }
@@ -92,6 +102,13 @@ AttachmentError AttachmentError::unsafeName(std::string fileName) {
     return AttachmentError(Case::unsafeName, sentence, std::move(fileName));
 }
 
+AttachmentError AttachmentError::notAFolder(std::string folderName) {
+    const std::string sentence = "\u201C" + printable(folderName) +
+                                 "\u201D beside the books is a link or a file, not a folder, so no attachment is read "
+                                 "from it or stored in it.";
+    return AttachmentError(Case::notAFolder, sentence, std::move(folderName));
+}
+
 AttachmentError AttachmentError::damaged(std::string fileName) {
     const std::string sentence =
         "The stored attachment " + printable(fileName) + " does not hold the content its name gives, so it was not copied.";
@@ -113,41 +130,69 @@ bool isDigestName(std::string_view name) noexcept {
 }
 
 AttachmentFolder::AttachmentFolder(const std::filesystem::path& booksFile)
-    : url_(booksFile.parent_path() / (booksFile.stem().string() + " Attachments")) {}
+    : booksFile_(booksFile),
+      url_(booksFile.parent_path() / fittedFileName(booksFile.stem().string(), " Attachments")) {}
 
 std::filesystem::path AttachmentFolder::url(const Attachment& attachment) const {
     if (!isDigestName(attachment.file)) throw AttachmentError::unsafeName(attachment.file);
     return url_ / attachment.file;
 }
 
-bool AttachmentFolder::exists(const Attachment& attachment) const {
+// Whether the folder is there as a real folder; throws `notAFolder` for a link or anything
+// else standing in its place.
+bool AttachmentFolder::hasRealFolder() const {
+    struct stat info {};
+    if (::lstat(url_.c_str(), &info) != 0) return false;
+    if (!S_ISDIR(info.st_mode)) throw AttachmentError::notAFolder(lastComponent(url_));
+    return true;
+}
+
+void AttachmentFolder::makeFolder() const {
+    if (hasRealFolder()) return;
     std::error_code error;
-    return std::filesystem::is_regular_file(url(attachment), error);
+    std::filesystem::create_directories(url_, error);
+    if (error) throw FileError(FileError::Case::write, url_, error.value());
+}
+
+// Writes `bytes` as the stored file `file`, replacing whatever stood there (a link is replaced,
+// never followed), with the books file's permission bits.
+void AttachmentFolder::write(const std::string& file, std::string_view bytes) const {
+    makeFolder();
+    AtomicWriteOptions options{.followLinks = false, .newFileMode = std::nullopt};
+    try {
+        options.newFileMode = fileStatus(booksFile_).mode;
+    } catch (const FileError&) {
+        // Books not saved yet: the usual permissions.
+    }
+    writeFileAtomically(url_ / file, bytes, options);
+}
+
+bool AttachmentFolder::exists(const Attachment& attachment) const {
+    const std::filesystem::path path = url(attachment);
+    try {
+        return hasRealFolder() && isRegularFile(path);
+    } catch (const AttachmentError&) {
+        return false;
+    }
 }
 
 StoredFile AttachmentFolder::store(const std::filesystem::path& source) const {
     const std::string sourceName = lastComponent(source);
-    std::string bytes;
-    try {
-        // The size first, so that a huge file is refused without being read.
-        if (fileSize(source) > static_cast<std::uint64_t>(sizeLimit)) throw AttachmentError::tooLarge(sourceName);
-        bytes = readFile(source);
-    } catch (const FileError&) {
-        throw AttachmentError::unreadable(sourceName);
-    }
-    if (bytes.size() > static_cast<std::size_t>(sizeLimit)) throw AttachmentError::tooLarge(sourceName);
-
+    const std::string bytes = readLimited(source, sourceName);
     const std::string extension = UnicodeText::lowercased(pathExtension(source));
     StoredFile stored{sha256Hex(bytes), static_cast<std::int64_t>(bytes.size())};
     if (!extension.empty()) stored.file += "." + extension;
     // An extension such as "p\df" would make a name that the books could not use later.
     if (!isDigestName(stored.file)) throw AttachmentError::unsafeName(stored.file);
 
+    // What already stands under the name is kept only when it is the stored file it claims to be.
     const std::filesystem::path target = url_ / stored.file;
-    if (!isPresent(target)) {
-        makeFolder(url_);
-        writeFileAtomically(target, bytes);
+    try {
+        if (hasRealFolder() && isRegularFile(target) && readStoredFile(target, stored.file) == bytes) return stored;
+    } catch (const AttachmentError& error) {
+        if (error.errorCase() == AttachmentError::Case::notAFolder) throw;
     }
+    write(stored.file, bytes);
     return stored;
 }
 
@@ -161,10 +206,10 @@ std::vector<AttachmentCopyFailure> AttachmentFolder::copy(const RecordList<Attac
         try {
             const std::filesystem::path from = url(attachment);
             const std::filesystem::path to = target.url(attachment);
-            if (!isPresent(from) || isPresent(to)) continue;
-            const std::string bytes = readStoredFile(from, attachment.file);
-            makeFolder(target.url_);
-            writeFileAtomically(to, bytes);
+            if (!hasRealFolder()) continue;
+            struct stat info {};
+            if (::lstat(from.c_str(), &info) != 0 || (target.hasRealFolder() && isRegularFile(to))) continue;
+            target.write(attachment.file, readStoredFile(from, attachment.file));
         } catch (const Error& error) {
             failures.push_back({attachment.id, attachment.file, error.what()});
         }
@@ -183,7 +228,7 @@ Attachment attach(Workspace& books, const std::filesystem::path& source, Uuid re
     for (const Attachment& existing : books.attachments) {
         if (existing.recordID == recordID && existing.file == stored.file) return existing;
     }
-    Attachment attachment{Uuid::random(), recordID, lastComponent(source), std::move(stored.file),
+    Attachment attachment{Uuid::random(), recordID, withValidUtf8(lastComponent(source), "\uFFFD"), std::move(stored.file),
                           stored.size, now, std::move(by)};
     books.attachments.append(attachment);
     return attachment;

@@ -53,13 +53,20 @@ struct AttachmentCopyFailure {
 /// Stored files are named by the SHA-256 digest of their content, so one content is stored once
 /// however often it is attached, and a stored file never changes once written (each is written
 /// atomically: a reader sees no file or the whole file, never a torn one).
+///
+/// One rule holds for every operation: only regular files directly inside the folder count, and
+/// only when the folder is a real folder. A symbolic link, in the folder or as the folder, is
+/// never read or written through; a stored file whose content does not match its name is
+/// replaced when the content is stored again. Stored files take the permission bits of the
+/// books file, so the attachments of private books stay private.
 class AttachmentFolder {
 public:
     /// The largest file that is stored, in bytes (a file of exactly this size is accepted).
     static constexpr std::int64_t sizeLimit = 50'000'000;
 
     /// The attachments folder of the books file at `booksFile`: its folder joined with its
-    /// name without the extension followed by " Attachments".
+    /// name without the extension followed by " Attachments" (shortened with a digest when the
+    /// name would be too long for the file system).
     explicit AttachmentFolder(const std::filesystem::path& booksFile);
 
     /// The folder.
@@ -69,14 +76,15 @@ public:
     /// `AttachmentError::unsafeName` when its `file` is not a digest name.
     [[nodiscard]] std::filesystem::path url(const Attachment& attachment) const;
 
-    /// Whether the attachment's stored file is present. Throws `AttachmentError::unsafeName`
-    /// when its `file` is not a digest name.
+    /// Whether the attachment's stored file is present as a regular file in the real folder.
+    /// Throws `AttachmentError::unsafeName` when its `file` is not a digest name.
     [[nodiscard]] bool exists(const Attachment& attachment) const;
 
-    /// Copies the file at `source` into the folder under its digest name and gives that name
-    /// and the size. Throws `AttachmentError::unreadable` or `tooLarge` (naming the source's last
-    /// path component), and `FileError` when the folder cannot be made or the file not written.
-    /// A file already stored under the name is left untouched.
+    /// Copies the regular file at `source` into the folder under its digest name and gives that
+    /// name and the size. Throws `AttachmentError::unreadable` (also for a folder, pipe or
+    /// device, which is never read) or `tooLarge` (naming the source's last path component),
+    /// `notAFolder`, and `FileError` when the folder cannot be made or the file not written. A
+    /// file already stored under the name with that content is left untouched.
     StoredFile store(const std::filesystem::path& source) const;
 
     /// Copies the stored files of `attachments` from this folder into `target`, which is made
@@ -88,6 +96,11 @@ public:
                                                           const AttachmentFolder& target) const;
 
 private:
+    [[nodiscard]] bool hasRealFolder() const;
+    void makeFolder() const;
+    void write(const std::string& file, std::string_view bytes) const;
+
+    std::filesystem::path booksFile_;
     std::filesystem::path url_;
 };
 
@@ -95,7 +108,9 @@ private:
 /// `folder` and gives the attachment that now stands for it. Attaching the same content to the
 /// same record again gives the attachment made first and adds none. Throws
 /// `AttachmentError::noRecord` (before anything is written) and the errors of
-/// `AttachmentFolder::store`; on failure the books are unchanged. `now` is the time recorded as
+/// `AttachmentFolder::store`; on failure the books are unchanged. The attachment's `name` is the
+/// source's file name made valid UTF-8 (each ill-formed byte becomes U+FFFD), so no name from the
+/// disk can make the books unsavable. `now` is the time recorded as
 /// `added`, in seconds since 2001-01-01 00:00 UTC; `by` names who attaches it.
 Attachment attach(Workspace& books, const std::filesystem::path& source, Uuid recordID,
                   const AttachmentFolder& folder, std::optional<std::string> by, double now);

@@ -77,6 +77,48 @@ std::span<const std::string_view> ownCodes(ChartTemplate chartTemplate) {
     return {};
 }
 
+// The chart of `emptyBooks`.
+constexpr std::array<StarterAccount, 24> emptyBooksChart{{
+    {"1010", "Bank account", AccountType::asset, "Current assets", true},
+    {"1100", "Cash on hand", AccountType::asset, "Current assets", true},
+    {"1200", "Accounts Receivable", AccountType::asset, "Current assets", false},
+    {"1400", "Prepaid Expenses", AccountType::asset, "Current assets", false},
+    {"1500", "Equipment", AccountType::asset, "Fixed assets", false},
+    {"1510", "Accumulated Depreciation", AccountType::asset, "Fixed assets", false},
+    {"2000", "Accounts Payable", AccountType::liability, "", false},
+    {"2100", "Sales Tax Payable", AccountType::liability, "", false},
+    {"2200", "Credit Card", AccountType::liability, "", true},
+    {"2300", "Accrued Expenses", AccountType::liability, "", false},
+    {"3000", "Owner\u2019s Equity", AccountType::equity, "", false},
+    {"3100", "Retained Earnings", AccountType::equity, "", false},
+    {"4000", "Sales", AccountType::income, "", false},
+    {"4100", "Other Income", AccountType::income, "", false},
+    {"5000", "Cost of Sales", AccountType::expense, "", false},
+    {"6000", "Payroll", AccountType::expense, "", false},
+    {"6100", "Software", AccountType::expense, "", false},
+    {"6200", "Rent & Office", AccountType::expense, "", false},
+    {"6300", "Marketing", AccountType::expense, "", false},
+    {"6400", "Travel", AccountType::expense, "", false},
+    {"6500", "Professional Fees", AccountType::expense, "", false},
+    {"6600", "Depreciation", AccountType::expense, "", false},
+    {"6900", "Other Expenses", AccountType::expense, "", false},
+    {"7900", "Foreign Exchange Gain/Loss", AccountType::income, "", false},
+    }};
+
+// The account `source` describes, with a fresh id; a money account holds `reporting`.
+Account accountFrom(const StarterAccount& source, std::string name, std::optional<std::string> group,
+                    const CurrencyCode& reporting) {
+    Account account;
+    account.id = Uuid::random();
+    account.code = std::string(source.code);
+    account.name = std::move(name);
+    account.type = source.type;
+    account.group = std::move(group);
+    account.isBank = source.isBank;
+    if (source.isBank) account.currencies = {reporting};
+    return account;
+}
+
 const StarterAccount& row(std::string_view code) {
     return *std::find_if(starterChart.begin(), starterChart.end(), [&](const StarterAccount& r) { return r.code == code; });
 }
@@ -122,6 +164,17 @@ std::optional<Uuid> idWithCode(const std::vector<Account>& accounts, std::string
 
 } // namespace
 
+Workspace emptyBooks(std::string name, CurrencyCode reporting) {
+    RecordList<Account> chart;
+    chart.reserve(emptyBooksChart.size());
+    for (const StarterAccount& row : emptyBooksChart) {
+        chart.append(accountFrom(row, std::string(row.name),
+                                 row.group.empty() ? std::nullopt : std::optional(std::string(row.group)), reporting));
+    }
+    return Workspace(Uuid::random(), std::move(name), std::move(reporting), std::move(chart), {}, {}, {}, {},
+                     std::nullopt, std::nullopt);
+}
+
 Workspace starter(std::string name, CurrencyCode reporting, ChartTemplate chartTemplate, TaxStyle tax,
                   Decimal taxRate, const StoredNames& names) {
     const auto stored = [&](std::string_view text) { return names ? names(text) : std::string(text); };
@@ -136,15 +189,8 @@ Workspace starter(std::string name, CurrencyCode reporting, ChartTemplate chartT
     accounts.reserve(codes.size());
     for (std::string_view code : codes) {
         const StarterAccount& source = row(code);
-        Account account;
-        account.id = Uuid::random();
-        account.code = std::string(code);
-        account.name = stored(sourceName(source, chartTemplate, tax));
-        account.type = source.type;
-        if (!source.group.empty()) account.group = stored(source.group);
-        account.isBank = source.isBank;
-        if (source.isBank) account.currencies = {reporting};
-        accounts.push_back(std::move(account));
+        accounts.push_back(accountFrom(source, stored(sourceName(source, chartTemplate, tax)),
+                                       source.group.empty() ? std::nullopt : std::optional(stored(source.group)), reporting));
     }
 
     std::vector<TaxCode> taxCodes;

@@ -11,6 +11,10 @@
 
 namespace kelvo {
 
+/// New books with a fresh id, the default chart of twenty-four accounts (the three money
+/// accounts in `reporting` only) and every other part at its initial value.
+[[nodiscard]] Workspace emptyBooks(std::string name, CurrencyCode reporting);
+
 /// Maps an English source text the books store (account, group and tax code names) to the text
 /// to store, for books kept in another language. Must give the same result for the same text.
 using StoredNames = std::function<std::string(std::string_view)>;

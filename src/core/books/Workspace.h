@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
 #include <map>
 #include <optional>
 #include <string>
@@ -21,7 +20,6 @@
 #include "core/records/ControlAccounts.h"
 #include "core/money/CurrencyCode.h"
 #include "core/money/ExchangeRates.h"
-#include "core/platform/FileIO.h"
 #include "core/records/ForecastSettings.h"
 #include "core/records/Goal.h"
 #include "core/records/Holding.h"
@@ -30,7 +28,6 @@
 #include "core/records/InvestmentSettings.h"
 #include "core/records/InvestmentTrade.h"
 #include "core/records/Journal.h"
-#include "core/ledger/Ledger.h"
 #include "core/dates/LocalDate.h"
 #include "core/records/NumberingSettings.h"
 #include "core/records/PendingChange.h"
@@ -150,7 +147,7 @@ struct Workspace {
     RecordList<SetupNote> setupNotes;
 
     /// Books with a nil id, no name and no currency: the starting point of decoding. Real books
-    /// come from the other constructor, `empty` or the books file.
+    /// come from the other constructor, `emptyBooks` or the books file.
     Workspace() = default;
 
     /// Books with the given parts, version 1 and every other part at its initial value. Without
@@ -158,15 +155,6 @@ struct Workspace {
     Workspace(Uuid id, std::string name, CurrencyCode reporting, RecordList<Account> accounts,
               RecordList<JournalEntry> entries, RecordList<Contact> contacts, RecordList<TaxCode> taxCodes,
               RecordList<RecurringItem> recurring, std::optional<RateTable> rates, std::optional<LocalDate> closedThrough);
-
-    /// New books with a fresh id, the default chart of twenty-four accounts (the three money
-    /// accounts in `reporting` only) and every other part at its initial value.
-    [[nodiscard]] static Workspace empty(std::string name, CurrencyCode reporting);
-
-    /// A view of the books as a ledger: accounts, entries, reporting currency, closed-through
-    /// date and fiscal-year start month. Built anew on each call and sharing the books' lists;
-    /// take one and reuse it when many balances are needed.
-    [[nodiscard]] Ledger ledger() const;
 
     /// Makes these books equal to `other` in every part except `history`, which stays.
     void restore(const Workspace& other);
@@ -185,20 +173,6 @@ struct Workspace {
     /// (a document of a version above `currentVersion`, checked before the rest is read, so a
     /// newer file is reported as such even when its parts no longer read as this version's).
     [[nodiscard]] static Workspace decode(std::string_view bytes, std::optional<LocalDate> savedOn = std::nullopt);
-
-    /// The books in the file at `path`, its modification day (in the user's calendar) taken as
-    /// the saved day. Throws `FileError` and the errors of `decode`. Takes no lock and no
-    /// guard: `WorkspaceFile` does that for the books a program keeps open.
-    [[nodiscard]] static Workspace read(const std::filesystem::path& path);
-
-    /// The day, in the user's calendar, of a file's modification time: the saved day `read`
-    /// hands to `decode`.
-    [[nodiscard]] static LocalDate savedDay(const FileTime& modified);
-
-    /// Writes `encoded()` to `path` atomically (old or new content, never a mix; permission
-    /// bits kept), streaming it through a temporary file. Does not create folders. Throws
-    /// `FileError` and `JsonError`; on failure the file is left as it was.
-    void write(const std::filesystem::path& path) const;
 
     /// Every part equal (lists that share storage are not compared record by record).
     friend bool operator==(const Workspace&, const Workspace&) = default;
@@ -248,12 +222,6 @@ struct Workspace {
 template <>
 struct JsonCoding<Workspace> {
     static void encode(JsonWriter& writer, const Workspace& books);
-    static Workspace decode(JsonNode node, DecodeContext& context);
-};
-
-/// The books file read the fast way, with the same rule for an absent "rates".
-template <>
-struct JsonFastCoding<Workspace> {
     static Workspace decode(JsonPullReader& reader, DecodeContext& context);
 };
 

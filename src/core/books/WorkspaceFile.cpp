@@ -11,7 +11,6 @@
 #include <unistd.h>
 
 #include "core/json/JsonFileSink.h"
-#include "core/platform/MappedFile.h"
 #include "core/platform/Sha256.h"
 
 namespace kelvo {
@@ -30,7 +29,7 @@ public:
     // made and `required` is false (a read from a read-only folder), proceeds without a lock.
     BooksLock(const fs::path& lockPath, const fs::path& booksPath, Kind kind, std::chrono::milliseconds timeout,
               bool required) {
-        fd_ = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+        fd_ = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
         if (fd_ < 0) {
             if (required) {
                 throw FileError(FileError::Case::write, lockPath, errno);
@@ -68,53 +67,83 @@ private:
     int fd_ = -1;
 };
 
-// The state of the file now, or none when nothing is there. The digest is computed only when
-// `known` does not already settle the question by time and size.
-std::optional<BooksFileState> currentState(const fs::path& path) {
-    BooksFileState state;
+constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+constexpr double referenceDateInUnixSeconds = 978307200.0; // 2001-01-01 00:00 UTC
+
+// The books file that `path` names, for reading: links followed, and a read error (before any
+// lock file is made) when nothing is there or it is not a regular file.
+fs::path existingBooksFile(const fs::path& path) {
+    constexpr auto read = FileError::Case::read;
     try {
-        state.modified = modificationTime(path);
-        state.size = fileSize(path);
+        fs::path file = resolvedPath(path);
+        if (!fileStatus(file).regular) {
+            throw FileError(read, path, FileError::Reason::notRegularFile);
+        }
+        return file;
+    } catch (const FileError& error) {
+        if (error.operation() == read) {
+            throw;
+        }
+        throw FileError(read, path, error.errorNumber());
+    }
+}
+
+// The text of a books file: a leading byte order mark, which says nothing in UTF-8 and which
+// JSON readers may skip, is left out.
+std::string_view booksText(const FileSnapshot& snapshot) {
+    std::string_view bytes = snapshot.text();
+    if (bytes.starts_with(byteOrderMark)) {
+        bytes.remove_prefix(byteOrderMark.size());
+    }
+    return bytes;
+}
+
+fs::path lockPathFor(const fs::path& file) {
+    return file.parent_path() / fittedFileName("." + file.filename().string(), ".lock");
+}
+
+// The status of the file now, or none when nothing is there.
+std::optional<FileStatus> currentStatus(const fs::path& file) {
+    try {
+        return fileStatus(file);
     } catch (const FileError& error) {
         if (error.isMissing()) {
             return std::nullopt;
         }
         throw;
     }
-    return state;
 }
 
-// Whether the file at `path`, whose time and size are `now`, still holds what `seen` describes.
-bool sameAsSeen(const fs::path& path, const BooksFileState& now, const BooksFileState& seen) {
-    if (now.size != seen.size) {
-        return false;
-    }
-    if (now.modified == seen.modified) {
-        return true;
-    }
-    // Touched but perhaps not changed: the content decides.
-    return sha256HexOfFile(path) == seen.sha256;
-}
+constexpr std::string_view backupDateExample = " 0000-00-00.kelvo";
 
-bool isBackupName(const std::string& fileName, const std::string& booksName) {
-    // "<name> YYYY-MM-DD.kelvo"
-    const std::string suffix = "." + std::string(WorkspaceFile::fileExtension);
-    const std::size_t expected = booksName.size() + 1 + 10 + suffix.size();
-    if (fileName.size() != expected || fileName.compare(0, booksName.size(), booksName) != 0 ||
-        fileName[booksName.size()] != ' ' || fileName.compare(expected - suffix.size(), suffix.size(), suffix) != 0) {
-        return false;
+// The date a backup's file name holds, when `fileName` is `<prefix>YYYY-MM-DD.kelvo` with a
+// real date.
+std::optional<LocalDate> backupDate(std::string_view fileName, std::string_view prefix) {
+    const std::size_t dateLength = 10;
+    const std::string_view suffix = backupDateExample.substr(1 + dateLength);
+    if (fileName.size() != prefix.size() + dateLength + suffix.size() || !fileName.starts_with(prefix) ||
+        !fileName.ends_with(suffix)) {
+        return std::nullopt;
     }
-    const std::string_view date(fileName.data() + booksName.size() + 1, 10);
-    for (std::size_t i = 0; i < date.size(); ++i) {
+    const std::string_view text = fileName.substr(prefix.size(), dateLength);
+    for (std::size_t i = 0; i < text.size(); ++i) {
         const bool dash = i == 4 || i == 7;
-        if (dash ? date[i] != '-' : (date[i] < '0' || date[i] > '9')) {
-            return false;
+        if (dash ? text[i] != '-' : (text[i] < '0' || text[i] > '9')) {
+            return std::nullopt;
         }
     }
-    return true;
+    const auto date = LocalDate::parse(text);
+    if (!date || date->year() < 1) {
+        return std::nullopt;
+    }
+    return date;
 }
 
 } // namespace
+
+bool BooksFileState::provesUnchanged(const FileStatus& now) const noexcept {
+    return now == file && FileTime{file.changed.seconds + settledSeconds, file.changed.nanoseconds} <= seenAt;
+}
 
 bool WorkspaceFile::exists() const {
     std::error_code error;
@@ -124,36 +153,66 @@ bool WorkspaceFile::exists() const {
 std::string WorkspaceFile::name() const { return path_.stem().string(); }
 
 fs::path WorkspaceFile::lockPath() const {
-    return path_.parent_path() / ("." + path_.filename().string() + ".lock");
+    try {
+        return lockPathFor(resolvedPath(path_));
+    } catch (const FileError&) {
+        return lockPathFor(path_);
+    }
 }
 
 Workspace WorkspaceFile::load() {
-    const BooksLock lock(lockPath(), path_, BooksLock::Kind::shared, lockTimeout_, false);
-    const MappedFile file(path_);
-    const std::string_view bytes = file.text();
-    BooksFileState state;
-    state.modified = modificationTime(path_);
-    state.size = bytes.size();
+    const fs::path file = existingBooksFile(path_);
+    const BooksLock lock(lockPathFor(file), path_, BooksLock::Kind::shared, lockTimeout_, false);
+    removeAbandonedTemporaryFiles(file);
+    const FileSnapshot snapshot(file, sizeLimit);
+    const std::string_view bytes = booksText(snapshot);
+    BooksFileState state{snapshot.status(), {}, snapshot.readAt()};
     // The digest is taken on a second thread while the books are read; the future waits for it
     // on every way out, so the bytes outlive the hashing.
     // Where no thread can be started, the hash is taken here after the reading.
     std::future<std::string> digest;
     try {
-        digest = std::async(std::launch::async, [bytes] { return sha256Hex(bytes); });
+        digest = std::async(std::launch::async, [&snapshot] { return sha256Hex(snapshot.text()); });
     } catch (const std::system_error&) {
     }
-    Workspace books = Workspace::decode(bytes, Workspace::savedDay(state.modified));
-    state.sha256 = digest.valid() ? digest.get() : sha256Hex(bytes);
+    Workspace books = Workspace::decode(bytes, booksSavedDay(state.file.modified));
+    state.sha256 = digest.valid() ? digest.get() : sha256Hex(snapshot.text());
     lastSeen_ = std::move(state);
     return books;
 }
 
+// Whether the file still holds what was last seen here, reading its content only when its
+// status cannot prove it; a content found unchanged is recorded as seen now.
+bool WorkspaceFile::stillAsSeen(const fs::path& file) const {
+    const auto now = currentStatus(file);
+    if (!now || !lastSeen_) {
+        return !now && !lastSeen_;
+    }
+    if (lastSeen_->provesUnchanged(*now)) {
+        return true;
+    }
+    if (now->size != lastSeen_->file.size || !now->regular) {
+        return false;
+    }
+    const FileTime readAt = systemTimeNow();
+    if (sha256HexOfFile(file) != lastSeen_->sha256 || currentStatus(file) != now) {
+        return false;
+    }
+    lastSeen_ = BooksFileState{*now, lastSeen_->sha256, readAt};
+    return true;
+}
+
 bool WorkspaceFile::changedOnDisk() const {
-    const auto now = currentState(path_);
-    if (!now) {
+    fs::path file;
+    try {
+        file = resolvedPath(path_);
+    } catch (const FileError& error) {
+        if (!error.isMissing()) {
+            throw;
+        }
         return lastSeen_.has_value();
     }
-    return !lastSeen_ || !sameAsSeen(path_, *now, *lastSeen_);
+    return !stillAsSeen(file);
 }
 
 void WorkspaceFile::save(const Workspace& books, SaveMode mode) {
@@ -165,65 +224,91 @@ void WorkspaceFile::save(const Workspace& books, SaveMode mode) {
             throw FileError(FileError::Case::write, folder, error.value());
         }
     }
+    fs::path file;
+    try {
+        file = resolvedPath(path_);
+    } catch (const FileError& error) {
+        throw FileError(FileError::Case::write, path_, error.errorNumber());
+    }
     // The new text goes to a temporary file, flushed to disk, before the lock: the other
     // program waits only for the check and the rename. A failure anywhere drops the
-    // temporary file with `file`.
-    AtomicFileWriter file(path_);
-    JsonFileSink sink(file);
+    // temporary file with `writer`.
+    AtomicFileWriter writer(file);
+    JsonFileSink sink(writer);
     books.encode(sink);
     const WrittenText written = sink.finish();
-    file.sync();
+    writer.sync();
 
-    const BooksLock lock(lockPath(), path_, BooksLock::Kind::exclusive, lockTimeout_, true);
-    if (mode == SaveMode::guarded) {
-        // A file that is gone holds nothing to lose; one never seen here, or changed since, does.
-        if (const auto now = currentState(path_); now && (!lastSeen_ || !sameAsSeen(path_, *now, *lastSeen_))) {
-            throw WorkspaceError::changedOnDisk(path_);
-        }
+    const BooksLock lock(lockPathFor(file), path_, BooksLock::Kind::exclusive, lockTimeout_, true);
+    removeAbandonedTemporaryFiles(file);
+    // A file that is gone holds nothing to lose; one never seen here, or changed since, does.
+    if (mode == SaveMode::guarded && currentStatus(file) && !stillAsSeen(file)) {
+        throw WorkspaceError::changedOnDisk(path_);
     }
-    file.commit();
-    BooksFileState state;
-    state.modified = modificationTime(path_);
-    state.size = written.size;
-    state.sha256 = written.sha256;
-    lastSeen_ = std::move(state);
+    const FileTime before = systemTimeNow();
+    writer.commit();
+    lastSeen_ = BooksFileState{*writer.committed(), written.sha256, before};
 }
 
-fs::path WorkspaceFile::backupDirectory() const { return path_.parent_path() / (name() + " Backups"); }
+fs::path WorkspaceFile::backupDirectory() const {
+    return path_.parent_path() / fittedFileName(name(), " Backups");
+}
 
 fs::path WorkspaceFile::backupPath(LocalDate day) const {
-    return backupDirectory() / (name() + " " + day.toString() + "." + std::string(fileExtension));
+    return backupDirectory() / fittedFileName(name(), " " + day.toString() + "." + std::string(fileExtension));
 }
 
-std::vector<fs::path> WorkspaceFile::backups() const {
-    std::vector<fs::path> found;
-    const std::string booksName = name();
+std::vector<std::pair<LocalDate, fs::path>> WorkspaceFile::datedBackups() const {
+    std::string prefix = fittedFileName(name(), backupDateExample);
+    prefix.resize(prefix.size() - backupDateExample.size() + 1);
+    std::vector<std::pair<LocalDate, fs::path>> found;
     std::error_code error;
     fs::directory_iterator it(backupDirectory(), error);
-    if (error) {
-        return found;
-    }
-    for (const fs::directory_iterator end; it != end; it.increment(error)) {
-        if (error) {
-            break;
+    for (const fs::directory_iterator end; !error && it != end; it.increment(error)) {
+        std::error_code typeError;
+        if (it->symlink_status(typeError).type() != fs::file_type::regular) {
+            continue;
         }
-        const std::string fileName = it->path().filename().string();
-        if (isBackupName(fileName, booksName)) {
-            found.push_back(it->path());
+        if (const auto date = backupDate(it->path().filename().string(), prefix)) {
+            found.emplace_back(*date, it->path());
         }
     }
-    std::stable_sort(found.begin(), found.end(),
-                     [](const fs::path& a, const fs::path& b) { return a.filename().string() < b.filename().string(); });
+    std::sort(found.begin(), found.end());
     return found;
 }
 
+std::vector<fs::path> WorkspaceFile::backups() const {
+    std::vector<fs::path> paths;
+    for (auto& [date, path] : datedBackups()) {
+        paths.push_back(std::move(path));
+    }
+    return paths;
+}
+
+void WorkspaceFile::pruneBackups(LocalDate today, std::size_t keep) const {
+    auto all = datedBackups();
+    // A name dated after today is no backup this program made; it is neither counted nor removed.
+    std::erase_if(all, [&](const auto& backup) { return today < backup.first; });
+    for (std::size_t i = 0; i + keep < all.size(); ++i) {
+        std::error_code error;
+        fs::remove(all[i].second, error); // a removal that fails is skipped
+    }
+}
+
 std::optional<fs::path> WorkspaceFile::backUpIfNeeded(LocalDate today, std::size_t keep) {
-    if (!exists()) {
+    if (keep == 0) {
+        pruneBackups(today, 0);
+        return std::nullopt;
+    }
+    fs::path file;
+    try {
+        file = existingBooksFile(path_);
+    } catch (const FileError&) {
         return std::nullopt;
     }
     const fs::path backup = backupPath(today);
     std::error_code error;
-    if (fs::exists(fs::symlink_status(backup, error))) {
+    if (fs::is_regular_file(fs::symlink_status(backup, error))) {
         return std::nullopt;
     }
     fs::create_directories(backupDirectory(), error);
@@ -232,16 +317,32 @@ std::optional<fs::path> WorkspaceFile::backUpIfNeeded(LocalDate today, std::size
     }
     {
         // A copy of the file as saved, taken under the lock so no save is half-way through.
-        const BooksLock lock(lockPath(), path_, BooksLock::Kind::shared, lockTimeout_, false);
-        writeFileAtomically(backup, readFile(path_));
+        const BooksLock lock(lockPathFor(file), path_, BooksLock::Kind::shared, lockTimeout_, false);
+        const FileSnapshot snapshot(file, sizeLimit);
+        writeFileAtomically(backup, snapshot.text(),
+                            AtomicWriteOptions{.followLinks = false, .newFileMode = snapshot.status().mode});
     }
-    const auto all = backups();
-    if (all.size() > keep) {
-        for (std::size_t i = 0; i < all.size() - keep; ++i) {
-            fs::remove(all[i], error); // a removal that fails is skipped
-        }
-    }
+    pruneBackups(today, keep);
     return backup;
+}
+
+LocalDate booksSavedDay(const FileTime& modified) {
+    return LocalDate::fromInstant(static_cast<double>(modified.seconds) - referenceDateInUnixSeconds +
+                                      static_cast<double>(modified.nanoseconds) / 1e9,
+                                  DateCalendar::current);
+}
+
+Workspace readBooksFile(const fs::path& path) {
+    const FileSnapshot snapshot(path, WorkspaceFile::sizeLimit);
+    return Workspace::decode(booksText(snapshot), booksSavedDay(snapshot.status().modified));
+}
+
+void writeBooksFile(const Workspace& books, const fs::path& path) {
+    AtomicFileWriter file(path);
+    JsonFileSink sink(file);
+    books.encode(sink);
+    (void)sink.finish();
+    file.commit();
 }
 
 } // namespace kelvo

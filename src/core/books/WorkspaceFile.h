@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/platform/FileIO.h"
@@ -17,14 +18,29 @@ namespace kelvo {
 /// What a `WorkspaceFile` last read from or wrote to its file: enough to tell whether another
 /// program has written the file since.
 struct BooksFileState {
-    /// The file's modification time, to the nanosecond.
-    FileTime modified;
-    /// The file's size in bytes.
-    std::uint64_t size = 0;
+    /// The file as the system described it when it was read or written: which file, its size
+    /// and times.
+    FileStatus file;
     /// SHA-256 of the content, lower-case hexadecimal.
     std::string sha256;
+    /// The wall-clock time from which the file was known to hold that content.
+    FileTime seenAt;
 
-    bool operator==(const BooksFileState&) const = default;
+    /// How far a file's change time must lie before `seenAt` for the status alone to prove the
+    /// content unchanged: more than the coarsest clock tick of the file systems books live on
+    /// (two seconds), so a change within the same tick as the last one cannot pass unseen.
+    static constexpr std::int64_t settledSeconds = 3;
+
+    /// Whether the status `now` proves, without reading the file, that it still holds this
+    /// content: the same file (device and inode), size, permissions, modification and change
+    /// times, with the change settled before the content was seen. When not, only the content
+    /// can tell.
+    [[nodiscard]] bool provesUnchanged(const FileStatus& now) const noexcept;
+
+    /// The same file status and content (when each was seen does not count).
+    friend bool operator==(const BooksFileState& a, const BooksFileState& b) {
+        return a.file == b.file && a.sha256 == b.sha256;
+    }
 };
 
 /// One books file on disk (`<folder>/<name>.kelvo`) and the daily backups beside it, in
@@ -35,10 +51,17 @@ struct BooksFileState {
 /// - every write is atomic (a temporary file renamed over the old one), so a reader sees the
 ///   old or the new document, never a mix;
 /// - reads and writes hold an advisory lock (`flock` on the file `.<name>.kelvo.lock` beside the
-///   books), so a save and a load, or two saves, never interleave;
+///   real file, after following symbolic links, so two paths to one file take one lock), so a
+///   save and a load, or two saves, never interleave;
 /// - the object remembers what it last read or wrote (`lastSeen`); `save` refuses with
 ///   `WorkspaceError::changedOnDisk` when the file on disk is no longer that (unless the caller
-///   asks to overwrite), so changes another program saved are never clobbered.
+///   asks to overwrite), so changes another program saved are never clobbered. The file's
+///   identity, size and times settle the question only when they prove it unchanged (see
+///   `BooksFileState::provesUnchanged`); otherwise its content is compared.
+///
+/// Temporary files that saves killed half-way left beside the books are removed by the next
+/// load or save. Names too long for the lock, backup or temporary names are shortened with a
+/// digest (`fittedFileName`), so any books name the file system accepts can be saved.
 ///
 /// Not thread-safe: one object belongs to one thread at a time.
 class WorkspaceFile {
@@ -66,10 +89,16 @@ public:
     /// The file's last path component without its extension ("Acme" for Acme.kelvo).
     [[nodiscard]] std::string name() const;
 
-    /// The books in the file, read as `Workspace::read` reads them (the modification day is the
-    /// saved day), under the lock. On success the file's state becomes `lastSeen`. Throws
-    /// `FileError`, `JsonError`, `DecodingError`, `WorkspaceError` (newerVersion, busy); a
-    /// refused file is left untouched.
+    /// The largest books file that is read, in bytes.
+    static constexpr std::uint64_t sizeLimit = std::uint64_t{4} << 30;
+
+    /// The books in the file, read as `readBooksFile` reads them (the modification day is the
+    /// saved day), under the lock. On success the file's state as read (from the descriptor
+    /// read, never the path again) becomes `lastSeen`. A leading UTF-8 byte order mark is
+    /// skipped. Throws `FileError` (also for a folder, pipe or device, a file over `sizeLimit`
+    /// and a file changed while it was read; no lock file is left for a path that names no
+    /// file), `JsonError`, `DecodingError`, `WorkspaceError` (newerVersion, busy); a refused
+    /// file is left untouched.
     [[nodiscard]] Workspace load();
 
     /// Writes `books` (version 1) atomically, creating the folder and its parents when missing
@@ -85,6 +114,8 @@ public:
 
     /// Whether the file on disk differs from what was last read or written here (a missing file
     /// differs only when something was seen). Throws `FileError` when it cannot be inspected.
+    /// When the content had to be compared and matched, the state seen is brought up to date,
+    /// so the next question is answered from the status alone.
     [[nodiscard]] bool changedOnDisk() const;
 
     /// What was last read or written here; none before the first load or save.
@@ -93,27 +124,49 @@ public:
     /// How long `load` and `save` wait for another program's lock before `WorkspaceError::busy`.
     void setLockTimeout(std::chrono::milliseconds timeout) noexcept { lockTimeout_ = timeout; }
 
-    /// The advisory lock file beside the books: `<folder>/.<file name>.lock`.
+    /// The advisory lock file beside the real books file (symbolic links followed):
+    /// `<folder>/.<file name>.lock`, the name shortened by `fittedFileName` when too long.
     [[nodiscard]] std::filesystem::path lockPath() const;
 
     /// `<folder>/<name> Backups`.
     [[nodiscard]] std::filesystem::path backupDirectory() const;
     /// The path of the backup of `day`: `<name> YYYY-MM-DD.kelvo` in the backups folder.
     [[nodiscard]] std::filesystem::path backupPath(LocalDate day) const;
-    /// The backups of this books file (files named `<name> YYYY-MM-DD.kelvo`; other files in the
-    /// folder are not backups), oldest first. Empty when the folder is missing or unreadable.
+    /// The backups of this books file: regular files (no links, no folders) named `<name>
+    /// YYYY-MM-DD.kelvo` with a real date; other entries of the folder are not backups. Oldest
+    /// date first. Empty when the folder is missing or unreadable.
     [[nodiscard]] std::vector<std::filesystem::path> backups() const;
     /// Copies the file as saved on disk to today's backup, unless there is no file or today's
-    /// copy exists; then removes the oldest backups so that `keep` remain (only backups, and a
-    /// removal that fails is skipped). Gives the copy's path, or none when no copy was made.
-    /// The copy is written atomically. Throws `FileError` when the folder or the copy cannot be
-    /// made (nothing is pruned then).
+    /// copy exists; then removes the oldest backups so that `keep` remain (only backups dated no
+    /// later than `today`, and a removal that fails is skipped). The copy gets the books file's
+    /// permission bits and is written atomically. Gives the copy's path, or none when no copy
+    /// was made or kept (`keep` 0 removes every backup and makes none). Throws `FileError` when
+    /// the folder or the copy cannot be made (nothing is pruned then).
     std::optional<std::filesystem::path> backUpIfNeeded(LocalDate today, std::size_t keep);
 
 private:
+    [[nodiscard]] bool stillAsSeen(const std::filesystem::path& file) const;
+    [[nodiscard]] std::vector<std::pair<LocalDate, std::filesystem::path>> datedBackups() const;
+    void pruneBackups(LocalDate today, std::size_t keep) const;
+
     std::filesystem::path path_;
-    std::optional<BooksFileState> lastSeen_;
+    // Mutable so that `changedOnDisk` can record a content it compared and found unchanged.
+    mutable std::optional<BooksFileState> lastSeen_;
     std::chrono::milliseconds lockTimeout_{10000};
 };
+
+/// The day, in the user's calendar, of a books file's modification time: the saved day that
+/// dates an older file's income tax paid "this year".
+[[nodiscard]] LocalDate booksSavedDay(const FileTime& modified);
+
+/// The books in the file at `path`, its modification day taken as the saved day. Throws
+/// `FileError` and the errors of `Workspace::decode`. Takes no lock and no guard:
+/// `WorkspaceFile` does that for the books a program keeps open.
+[[nodiscard]] Workspace readBooksFile(const std::filesystem::path& path);
+
+/// Writes `books` to `path` atomically (old or new content, never a mix; permission bits kept),
+/// streaming it through a temporary file. Does not create folders. Throws `FileError` and
+/// `JsonError`; on failure the file is left as it was.
+void writeBooksFile(const Workspace& books, const std::filesystem::path& path);
 
 } // namespace kelvo

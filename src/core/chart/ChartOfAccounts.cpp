@@ -118,7 +118,7 @@ int ChartTree::shownGroups() const {
 
 ChartBalances chartBalances(const Workspace& books, LocalDate asOf, const Ledger* ledger) {
     std::optional<Ledger> built;
-    if (ledger == nullptr) ledger = &built.emplace(books.ledger());
+    if (ledger == nullptr) ledger = &built.emplace(ledgerOf(books));
     const std::unordered_map<Uuid, Decimal> year = ledger->yearBalances(asOf);
     ChartBalances result;
     result.reserve(books.accounts.size());
@@ -129,7 +129,7 @@ ChartBalances chartBalances(const Workspace& books, LocalDate asOf, const Ledger
 ChartSummary chartSummary(const Workspace& books, LocalDate asOf, const Ledger* ledger,
                           const ChartBalances* balances) {
     std::optional<Ledger> built;
-    if (ledger == nullptr) ledger = &built.emplace(books.ledger());
+    if (ledger == nullptr) ledger = &built.emplace(ledgerOf(books));
     std::optional<ChartBalances> computed;
     if (balances == nullptr) balances = &computed.emplace(chartBalances(books, asOf, ledger));
     Decimal sums[accountTypes.size()];
@@ -145,7 +145,7 @@ ChartSummary chartSummary(const Workspace& books, LocalDate asOf, const Ledger* 
 }
 
 ChartTree chartTree(const Workspace& books, const ChartFilter& filter, LocalDate asOf) {
-    const Ledger ledger = books.ledger();
+    const Ledger ledger = ledgerOf(books);
     const ChartBalances balances = chartBalances(books, asOf, &ledger);
     ChartTree tree;
     tree.summary = chartSummary(books, asOf, &ledger, &balances);

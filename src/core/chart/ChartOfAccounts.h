@@ -10,6 +10,7 @@
 #include "core/base/Decimal.h"
 #include "core/dates/LocalDate.h"
 #include "core/base/Uuid.h"
+#include "core/ledger/Ledger.h"
 
 namespace kelvo {
 
@@ -149,7 +150,7 @@ using ChartBalances = std::unordered_map<Uuid, Decimal>;
 
 /// The chart balance of every account of `books` on `asOf` (`Ledger::yearBalance`: all time for
 /// the balance-sheet types, the fiscal year to the date for income and expense), from one walk
-/// over the entries of `ledger`, or of `books.ledger()` built for the call when none is given.
+/// over the entries of `ledger`, or of `ledgerOf(books)` built for the call when none is given.
 [[nodiscard]] ChartBalances chartBalances(const Workspace& books, LocalDate asOf, const Ledger* ledger = nullptr);
 
 /// The summary of the whole chart on `asOf`. `ledger` and `balances` are taken when given (the

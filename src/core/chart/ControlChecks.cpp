@@ -6,6 +6,7 @@
 #include "core/ledger/ControlAccountLookup.h"
 #include "core/books/EditError.h"
 #include "core/books/OpeningCutoff.h"
+#include "core/ledger/Ledger.h"
 
 namespace kelvo {
 
@@ -74,7 +75,7 @@ ControlCheck check(const Workspace& books, const ControlAccountLookup& lookup, D
         if (onAccounts) unlinked.push_back(entry);
     }
 
-    const auto netDebits = books.ledger().netDebits(std::nullopt, asOf);
+    const auto netDebits = ledgerOf(books).netDebits(std::nullopt, asOf);
     Decimal ledger;
     for (const Account& account : accounts) {
         const auto found = netDebits.find(account.id);

@@ -5,6 +5,7 @@
 #include "core/ledger/ControlAccountLookup.h"
 #include "core/books/Workspace.h"
 #include "core/books/WorkspaceBooksView.h"
+#include "core/ledger/Ledger.h"
 
 namespace kelvo {
 
@@ -18,7 +19,7 @@ std::optional<RoleSwitchPreview> roleSwitchPreview(const Workspace& books, Accou
         }
     }
     if (target == nullptr) return std::nullopt;
-    const Ledger ledger = books.ledger();
+    const Ledger ledger = ledgerOf(books);
     RoleSwitchPreview preview{role, from, *target, ledger.yearBalance(from, asOf), ledger.yearBalance(*target, asOf),
                               0, Decimal()};
     if (role != AccountRole::receivable && role != AccountRole::payable) return preview;

@@ -1,4 +1,6 @@
 #include "core/investments/InvestmentOrdering.h"
+#include "core/base/IcuText.h"
+#include "core/money/IcuLocale.h"
 
 #include <algorithm>
 #include <memory>
@@ -34,9 +36,7 @@ std::string composed(const std::string& text) {
     if (U_FAILURE(status)) {
         return text;
     }
-    std::string out;
-    normal.toUTF8String(out);
-    return out;
+    return toUtf8(normal);
 }
 
 namespace {
@@ -95,7 +95,7 @@ std::vector<std::string> holdingNames(const std::vector<Holding>& holdings, Hold
     }
 
     UErrorCode status = U_ZERO_ERROR;
-    std::unique_ptr<icu::Collator> collator(icu::Collator::createInstance(locale.toIcu(), status));
+    std::unique_ptr<icu::Collator> collator(icu::Collator::createInstance(toIcu(locale), status));
     if (U_FAILURE(status) || collator == nullptr) {
         return names; // Without collation data the names stay in code point order.
     }

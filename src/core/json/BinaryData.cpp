@@ -9,8 +9,8 @@ void JsonCoding<BinaryData>::encode(JsonWriter& writer, const BinaryData& value)
     writer.writeString(base64Encoded(value.span()));
 }
 
-BinaryData JsonCoding<BinaryData>::decode(JsonNode node, DecodeContext&) {
-    const std::string_view text = detail::decodeString(node);
+BinaryData JsonCoding<BinaryData>::decode(JsonPullReader& reader, DecodeContext&) {
+    const std::string_view text = detail::decodeString(reader);
     try {
         return BinaryData(base64Decoded(text));
     } catch (const Base64Error& error) {

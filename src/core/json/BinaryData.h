@@ -41,7 +41,7 @@ private:
 template <>
 struct JsonCoding<BinaryData> {
     static void encode(JsonWriter& writer, const BinaryData& value);
-    static BinaryData decode(JsonNode node, DecodeContext& context);
+    static BinaryData decode(JsonPullReader& reader, DecodeContext& context);
 };
 
 } // namespace kelvo

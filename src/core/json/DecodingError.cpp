@@ -54,8 +54,19 @@ void DecodingError::prependIndex(std::size_t index) {
     compose();
 }
 
+void DecodingError::setOffset(std::size_t offset) {
+    if (offset_ == npos && offset != npos) {
+        offset_ = offset;
+        compose();
+    }
+}
+
 void DecodingError::compose() {
-    message_ = "Cannot read " + (path_.empty() ? std::string("the value") : path_) + ": " + problem_ + ".";
+    message_ = "Cannot read " + (path_.empty() ? std::string("the value") : path_);
+    if (offset_ != npos) {
+        message_ += " (byte " + std::to_string(offset_) + ")";
+    }
+    message_ += ": " + problem_ + ".";
 }
 
 } // namespace kelvo

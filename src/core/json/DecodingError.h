@@ -19,12 +19,15 @@ enum class DecodingErrorCase {
 };
 
 /// A JSON value that does not read as the type asked for. The sentence names where in the
-/// document the fault is, as a key path such as `entries[12].lines[0].debit`, and what is wrong.
+/// text the fault is, as a key path such as `entries[12].lines[0].debit` and the byte offset of
+/// the value, and what is wrong.
 ///
 /// The path is assembled while the error travels out of the nested decoders: each level
 /// prepends its key or index, so decoding pays nothing for paths until something fails.
 class DecodingError : public Error {
 public:
+    static constexpr std::size_t npos = static_cast<std::size_t>(-1);
+
     /// An error of `errorCase` at the innermost value, described by `problem` ("expected a
     /// number, found a string").
     DecodingError(DecodingErrorCase errorCase, std::string problem);
@@ -33,15 +36,20 @@ public:
     [[nodiscard]] DecodingErrorCase errorCase() const noexcept { return case_; }
     /// Where the fault is, as a key path from the top value ("" for the top value itself).
     [[nodiscard]] const std::string& path() const noexcept { return path_; }
+    /// The byte offset (from 0) of the value at fault in the text read, or `npos`.
+    [[nodiscard]] std::size_t offset() const noexcept { return offset_; }
     /// What is wrong, without the place.
     [[nodiscard]] const std::string& problem() const noexcept { return problem_; }
-    /// The whole sentence: "Cannot read entries[3].id: expected a string, found a number."
+    /// The whole sentence: "Cannot read entries[3].id (byte 812): expected a string, found a
+    /// number."
     [[nodiscard]] const char* what() const noexcept override { return message_.c_str(); }
 
     /// Puts an object key in front of the path (decoders call this on the way out).
     void prependKey(std::string_view key);
     /// Puts an array index in front of the path.
     void prependIndex(std::size_t index);
+    /// Sets the byte offset of the value at fault, unless an inner level set it already.
+    void setOffset(std::size_t offset);
 
 private:
     void compose();
@@ -49,6 +57,7 @@ private:
     DecodingErrorCase case_;
     std::string problem_;
     std::string path_;
+    std::size_t offset_ = npos;
     std::string message_;
 };
 

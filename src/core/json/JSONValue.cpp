@@ -8,8 +8,10 @@
 
 #include "core/base/HashCombine.h"
 #include "core/json/JsonError.h"
-#include "core/json/JsonReader.h"
+#include "core/json/JsonPullReader.h"
 #include "core/json/JsonWriter.h"
+#include "core/base/NumberText.h"
+#include "core/json/Utf8.h"
 
 namespace kelvo {
 
@@ -21,114 +23,43 @@ constexpr double integerWritingLimit = 1e15;
 // 2^63: whole doubles in [-2^63, 2^63) convert to int64 without overflow.
 constexpr double int64Limit = 9223372036854775808.0;
 
-/// The shortest digits that read back as `value`, written plain for magnitudes from 1e-4 to
-/// below 1e16 ("0.0001", "123456789012.5") and with an exponent outside ("1e-05", "1e+16").
-/// `value` must be finite.
-std::string shortestText(double value) {
-    char buffer[64];
-    const double magnitude = std::fabs(value);
-    const bool plain = magnitude == 0 || (magnitude >= 1e-4 && magnitude < 1e16);
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value,
-                                      plain ? std::chars_format::fixed : std::chars_format::scientific);
-    return std::string(buffer, result.ptr);
-}
-
 bool isWhole(double value) { return std::isfinite(value) && value == std::trunc(value); }
 
-/// Turns a document into values. Remembers where the text lies in memory so that a number a
-/// double cannot hold is reported at its byte offset like every other reading error.
-class NodeConverter {
-public:
-    NodeConverter(std::uintptr_t textBegin, std::size_t textLength)
-        : textBegin_(textBegin), textLength_(textLength) {}
-
-    [[nodiscard]] JSONValue convert(JsonNode node) const {
-        switch (node.kind()) {
-        case JsonKind::null:
-            return JSONValue();
-        case JsonKind::boolean:
-            return JSONValue(node.boolValue());
-        case JsonKind::number:
-            return JSONValue(readNumber(node.numberText()));
-        case JsonKind::string:
-            return JSONValue(node.stringValue());
-        case JsonKind::array: {
-            JSONValue::Array elements;
-            elements.reserve(node.size());
-            for (JsonNode element : node) elements.push_back(convert(element));
-            return JSONValue(std::move(elements));
-        }
-        case JsonKind::object: {
-            JSONValue::Object members;
-            // A key given twice keeps its last value, as lookups in the document do.
-            for (JsonNode value : node) members.insert_or_assign(std::string(value.ownKey()), convert(value));
-            return JSONValue(std::move(members));
-        }
-        }
+/// Reads one value and everything in it from `reader`. A number a double cannot hold is
+/// refused at its byte offset like every other reading error.
+JSONValue readValue(JsonPullReader& reader) {
+    switch (reader.peek()) {
+    case JsonKind::null:
+        (void)reader.skipNull();
         return JSONValue();
-    }
-
-private:
-    /// Reads a JSON number's text as a double. Values too small for a double read as zero (of
-    /// the number's sign), as JSON readers do; values too large cannot be held and are refused.
-    [[nodiscard]] double readNumber(std::string_view text) const {
-        double value = 0;
-        const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-        if (result.ec == std::errc::result_out_of_range) {
-            const auto exponentAt = text.find_first_of("eE");
-            const bool negativeExponent =
-                exponentAt != std::string_view::npos && exponentAt + 1 < text.size() && text[exponentAt + 1] == '-';
-            const std::string_view integerPart = text.substr(text.front() == '-' ? 1 : 0, 1);
-            if (negativeExponent || (exponentAt == std::string_view::npos && integerPart == "0")) {
-                return text.front() == '-' ? -0.0 : 0.0;
-            }
+    case JsonKind::boolean:
+        return JSONValue(reader.readBool());
+    case JsonKind::number: {
+        const std::size_t at = reader.offset();
+        const std::string_view text = reader.readNumber();
+        if (const auto number = NumberText::readDouble(text)) {
+            return JSONValue(*number);
         }
-        if (result.ec != std::errc() || result.ptr != text.data() + text.size()) {
-            throw JsonError(JsonErrorCase::invalidNumber, offsetOf(text),
-                            "the number " + std::string(text) + " is too large");
-        }
-        return value;
+        throw JsonError(JsonErrorCase::invalidNumber, at, "the number " + quotedValue(text) + " is too large");
     }
-
-    /// The byte offset of a number's text, which lies in the document's copy of the text.
-    [[nodiscard]] std::size_t offsetOf(std::string_view numberText) const {
-        const auto at = reinterpret_cast<std::uintptr_t>(numberText.data());
-        return at >= textBegin_ && at - textBegin_ < textLength_ ? at - textBegin_ : JsonError::npos;
+    case JsonKind::string:
+        return JSONValue(reader.readString());
+    case JsonKind::array: {
+        JSONValue::Array elements;
+        reader.readArray([&](std::size_t) { elements.push_back(readValue(reader)); });
+        return JSONValue(std::move(elements));
     }
-
-    std::uintptr_t textBegin_;
-    std::size_t textLength_;
-};
-
-/// Replaces every byte sequence that is not UTF-8 by U+FFFD, so a string built from foreign
-/// bytes still writes as JSON instead of spoiling the whole value.
-std::string repairedUtf8(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        std::size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
-        bool valid = length != 0 && i + length <= text.size();
-        std::uint32_t codePoint = length == 1 ? lead : length == 2 ? lead & 0x1F : length == 3 ? lead & 0x0F : lead & 0x07;
-        for (std::size_t k = 1; valid && k < length; ++k) {
-            const auto next = static_cast<unsigned char>(text[i + k]);
-            valid = (next & 0xC0) == 0x80;
-            codePoint = (codePoint << 6) | (next & 0x3F);
-        }
-        // Overlong forms, surrogates and values beyond U+10FFFF are not UTF-8 either.
-        valid = valid && !(length == 2 && codePoint < 0x80) && !(length == 3 && codePoint < 0x800) &&
-                !(length == 4 && (codePoint < 0x10000 || codePoint > 0x10FFFF)) &&
-                !(codePoint >= 0xD800 && codePoint <= 0xDFFF);
-        if (valid) {
-            out.append(text.substr(i, length));
-            i += length;
-        } else {
-            out.append("\xEF\xBF\xBD");
-            ++i;
-        }
+    case JsonKind::object: {
+        JSONValue::Object members;
+        // A key given twice keeps its last value, as records read it.
+        reader.readObject([&](std::string_view key) {
+            std::string name(key); // the key's view lives only until the next string is read
+            members.insert_or_assign(std::move(name), readValue(reader));
+        });
+        return JSONValue(std::move(members));
     }
-    return out;
+    }
+    return JSONValue();
 }
 
 /// Reads `text` as an optional "+" or "-" and ASCII digits only, within int64.
@@ -165,7 +96,7 @@ void JSONValue::writeTo(JsonWriter& writer, bool repairStrings) const {
     }
     case Kind::string: {
         const std::string& text = std::get<std::string>(payload_);
-        writer.writeString(repairStrings ? repairedUtf8(text) : text);
+        writer.writeString(repairStrings ? Utf8::repaired(text) : text);
         return;
     }
     case Kind::array:
@@ -185,7 +116,7 @@ void JSONValue::writeTo(JsonWriter& writer, bool repairStrings) const {
         } else {
             // Repaired keys may sort differently or coincide; the later one wins, as in parsing.
             std::map<std::string, const JSONValue*> repaired;
-            for (const auto& [key, member] : members) repaired.insert_or_assign(repairedUtf8(key), &member);
+            for (const auto& [key, member] : members) repaired.insert_or_assign(Utf8::repaired(key), &member);
             for (const auto& [key, member] : repaired) {
                 writer.writeKey(key);
                 member->writeTo(writer, repairStrings);
@@ -208,14 +139,10 @@ JSONValue JSONValue::makeObject(std::initializer_list<Member> members) {
 }
 
 JSONValue JSONValue::parse(std::string_view text) {
-    // The document takes this buffer over without copying (it already holds the padding), so
-    // the numbers' texts point into it and their offsets can be told.
-    std::string buffer;
-    buffer.reserve(text.size() + JsonReader::padding);
-    buffer.assign(text);
-    const NodeConverter converter(reinterpret_cast<std::uintptr_t>(buffer.data()), text.size());
-    const JsonDocument document = JsonReader::parseOwned(std::move(buffer));
-    return converter.convert(document.root());
+    JsonPullReader reader(text);
+    JSONValue value = readValue(reader);
+    reader.finish();
+    return value;
 }
 
 JSONValue JSONValue::money(const Decimal& amount) {
@@ -260,7 +187,7 @@ std::optional<std::string> JSONValue::string() const {
         if (isWhole(*number) && std::fabs(*number) < int64Limit) {
             return std::to_string(static_cast<std::int64_t>(*number));
         }
-        return shortestText(*number);
+        return NumberText::shortest(*number);
     }
     return std::nullopt;
 }

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/json/JsonError.h"
-#include "core/json/JsonSyntax.h"
+#include "core/base/NumberText.h"
 
 namespace kelvo {
 
@@ -126,9 +126,9 @@ void JsonBuilder::addBool(bool value) {
 }
 
 void JsonBuilder::addNumber(std::string_view text) {
-    if (!JsonSyntax::isNumber(text)) {
+    if (!NumberText::isJsonNumber(text)) {
         throw JsonError(JsonErrorCase::invalidNumber, JsonError::npos,
-                        "\"" + std::string(text) + "\" is not a JSON number");
+                        "\"" + quotedValue(text) + "\" is not a JSON number");
     }
     const std::uint32_t offset = own(text);
     textAt(JsonKind::number, offset, static_cast<std::uint32_t>(text.size()), true);

@@ -16,9 +16,7 @@
 #include "core/json/DecodingError.h"
 #include "core/base/EnumCases.h"
 #include "core/json/JsonFields.h"
-#include "core/json/JsonNode.h"
 #include "core/json/JsonPullReader.h"
-#include "core/json/JsonReader.h"
 #include "core/json/JsonWriter.h"
 
 namespace kelvo {
@@ -34,7 +32,10 @@ struct DecodeContext {
 /// own with:
 ///
 ///     static void encode(JsonWriter& writer, const T& value);
-///     static T decode(JsonNode node, DecodeContext& context);   // throws DecodingError
+///     static T decode(JsonPullReader& reader, DecodeContext& context);   // throws DecodingError
+///
+/// A decoder reads exactly one value from the reader (or throws). Errors name the path of the
+/// value and its byte offset: decoders of containers add their key or index on the way out.
 ///
 /// Provided here: bool, integers, double, std::string, std::optional, std::vector,
 /// std::map<std::string, T>, enumerations with named cases (`NamedEnum`, coded as the case
@@ -57,71 +58,92 @@ concept JsonCaseRecord = requires {
 
 namespace detail {
 
-/// A wrong-kind error: "expected a number, found a string".
-[[nodiscard]] DecodingError wrongType(std::string_view expected, JsonNode found);
-[[nodiscard]] bool decodeBool(JsonNode node);
-[[nodiscard]] std::int64_t decodeSigned(JsonNode node, std::int64_t min, std::int64_t max);
-[[nodiscard]] std::uint64_t decodeUnsigned(JsonNode node, std::uint64_t max);
-[[nodiscard]] double decodeDouble(JsonNode node);
-[[nodiscard]] std::string_view decodeString(JsonNode node);
-/// Checks `node` is an array; decoders then walk its elements.
-void expectArray(JsonNode node);
-/// Checks `node` is an object.
-void expectObject(JsonNode node);
+[[nodiscard]] bool decodeBool(JsonPullReader& reader);
+[[nodiscard]] std::int64_t decodeSigned(JsonPullReader& reader, std::int64_t min, std::int64_t max);
+[[nodiscard]] std::uint64_t decodeUnsigned(JsonPullReader& reader, std::uint64_t max);
+[[nodiscard]] double decodeDouble(JsonPullReader& reader);
+[[nodiscard]] std::string_view decodeString(JsonPullReader& reader);
 /// Writes the fields of a record (not the braces) in their list's key order.
 void encodeFields(JsonWriter& writer, const void* record, const JsonFieldEntry* fields, std::size_t count);
 /// Reads the fields of a record from an object into `record`, which holds its initial values.
-void decodeFields(JsonNode node, void* record, const JsonFieldEntry* fields, std::size_t count,
-                  DecodeContext& context);
+/// Unknown keys are skipped; a key given twice keeps the value given last; null leaves a
+/// defaulted field at its initial value. `present`, when given, gets a bit per field (`count`
+/// bits, 64 a word) set for each field read with a value.
+void decodeFields(JsonPullReader& reader, void* record, const JsonFieldEntry* fields, std::size_t count,
+                  DecodeContext& context, std::uint64_t* present = nullptr);
 /// Writes the text of an enumeration case; throws `JsonError` when the value has no name.
 void encodeCaseName(JsonWriter& writer, std::string_view name);
-/// The case of a payload enumeration: the index in `names` of the one key of `node` that names a
-/// case. Throws `DecodingError` (`caseCount`) unless exactly one key does.
-[[nodiscard]] std::size_t findPayloadCase(JsonNode node, const std::string_view* names, std::size_t count);
 [[noreturn]] void throwUnknownCase(std::string_view text);
-/// Reads the fields of a record from the pull reader into `record`, which holds its initial
-/// values; misses (`JsonFastPathMiss`) on anything the document decoding might read otherwise:
-/// a repeated key, a missing required key, a null for a required field. `present`, when given,
-/// gets a bit per field (`count` bits, 64 a word) set for each field read with a value.
-void decodeFieldsFast(JsonPullReader& reader, void* record, const JsonFieldEntry* fields, std::size_t count,
-                      DecodeContext& context, std::uint64_t* present = nullptr);
-/// A whole number written as plain digits, within [min, max]; misses otherwise.
-[[nodiscard]] std::int64_t readSignedFast(JsonPullReader& reader, std::int64_t min, std::int64_t max);
-[[nodiscard]] std::uint64_t readUnsignedFast(JsonPullReader& reader, std::uint64_t max);
+/// The error of a payload enumeration whose object does not name exactly one case.
+[[nodiscard]] DecodingError wrongCaseCount();
+/// The index of `key` in `names`, or `count`.
+[[nodiscard]] std::size_t caseIndex(std::string_view key, const std::string_view* names, std::size_t count) noexcept;
 
+/// Runs `function` to read the element at `index` of an array, adding the index (and the
+/// element's byte offset, `at`) to an error's path.
 template <typename T, typename Function>
-T decodeElement(std::size_t index, Function&& function) {
+T decodeElement(std::size_t index, std::size_t at, Function&& function) {
     try {
         return function();
     } catch (DecodingError& error) {
+        error.setOffset(at);
         error.prependIndex(index);
         throw;
     }
 }
 
+/// Runs `function` to read the value of member `key` (which starts at byte `at`), adding the
+/// key to an error's path.
 template <typename T, typename Function>
-T decodeMemberValue(std::string_view key, Function&& function) {
+T decodeMemberValue(std::string_view key, std::size_t at, Function&& function) {
     try {
         return function();
     } catch (DecodingError& error) {
+        error.setOffset(at);
         error.prependKey(key);
         throw;
     }
+}
+
+/// Reads an enumeration with payload, `{"caseName": payload}`: skips keys that name no case
+/// (`names`, `count` of them) and calls `decodeCase(index)` to read the payload of the one that
+/// does, giving its result; refuses (`caseCount`) an object that names no case or more than one.
+template <typename Value, typename DecodeCase>
+Value decodeOneCase(JsonPullReader& reader, const std::string_view* names, std::size_t count,
+                    DecodeCase&& decodeCase) {
+    std::optional<Value> found;
+    const std::size_t objectAt = reader.offset();
+    reader.readObject([&](std::string_view key) {
+        const std::size_t index = caseIndex(key, names, count);
+        if (index == count) {
+            reader.skipValue();
+            return;
+        }
+        if (found) {
+            throw wrongCaseCount();
+        }
+        const std::size_t at = reader.offset();
+        found.emplace(decodeMemberValue<Value>(names[index], at, [&] { return decodeCase(index); }));
+    });
+    if (!found) {
+        DecodingError error = wrongCaseCount();
+        error.setOffset(objectAt);
+        throw error;
+    }
+    return std::move(*found);
 }
 
 } // namespace detail
 
 template <>
 struct JsonCoding<bool> {
-    using StandardCoding = void;
     static void encode(JsonWriter& writer, bool value) { writer.writeBool(value); }
-    static bool decode(JsonNode node, DecodeContext&) { return detail::decodeBool(node); }
+    static bool decode(JsonPullReader& reader, DecodeContext&) { return detail::decodeBool(reader); }
 };
 
 template <std::integral T>
     requires(!std::same_as<T, bool>)
 struct JsonCoding<T> {
-    using StandardCoding = void;
     static void encode(JsonWriter& writer, T value) {
         if constexpr (std::is_signed_v<T>) {
             writer.writeInt(value);
@@ -129,12 +151,12 @@ struct JsonCoding<T> {
             writer.writeUInt(value);
         }
     }
-    static T decode(JsonNode node, DecodeContext&) {
+    static T decode(JsonPullReader& reader, DecodeContext&) {
         if constexpr (std::is_signed_v<T>) {
-            return static_cast<T>(detail::decodeSigned(node, std::numeric_limits<T>::min(),
+            return static_cast<T>(detail::decodeSigned(reader, std::numeric_limits<T>::min(),
                                                        std::numeric_limits<T>::max()));
         } else {
-            return static_cast<T>(detail::decodeUnsigned(node, std::numeric_limits<T>::max()));
+            return static_cast<T>(detail::decodeUnsigned(reader, std::numeric_limits<T>::max()));
         }
     }
 };
@@ -142,21 +164,19 @@ struct JsonCoding<T> {
 template <>
 struct JsonCoding<double> {
     static void encode(JsonWriter& writer, double value) { writer.writeDouble(value); }
-    static double decode(JsonNode node, DecodeContext&) { return detail::decodeDouble(node); }
+    static double decode(JsonPullReader& reader, DecodeContext&) { return detail::decodeDouble(reader); }
 };
 
 template <>
 struct JsonCoding<std::string> {
-    using StandardCoding = void;
     static void encode(JsonWriter& writer, const std::string& value) { writer.writeString(value); }
-    static std::string decode(JsonNode node, DecodeContext&) {
-        return std::string(detail::decodeString(node));
+    static std::string decode(JsonPullReader& reader, DecodeContext&) {
+        return std::string(detail::decodeString(reader));
     }
 };
 
 template <typename T>
 struct JsonCoding<std::optional<T>> {
-    using StandardCoding = void;
     static void encode(JsonWriter& writer, const std::optional<T>& value) {
         if (value) {
             JsonCoding<T>::encode(writer, *value);
@@ -164,17 +184,37 @@ struct JsonCoding<std::optional<T>> {
             writer.writeNull();
         }
     }
-    static std::optional<T> decode(JsonNode node, DecodeContext& context) {
-        if (node.isNull()) {
+    static std::optional<T> decode(JsonPullReader& reader, DecodeContext& context) {
+        if (reader.skipNull()) {
             return std::nullopt;
         }
-        return JsonCoding<T>::decode(node, context);
+        return JsonCoding<T>::decode(reader, context);
     }
 };
 
+/// Whether values of type `T` can be read in place (`JsonCoding<T>::decodeInto`), as records
+/// can; lists use it to spare a move of each element.
+template <typename T>
+concept JsonInPlace = requires(JsonPullReader& reader, T& value, DecodeContext& context) {
+    JsonCoding<T>::decodeInto(reader, value, context);
+};
+
+/// Reads the elements of an array with `add(index, at)` for each, `at` being the element's byte
+/// offset; an error gets the element's index in its path.
+template <typename Add>
+void decodeJsonArray(JsonPullReader& reader, Add&& add) {
+    reader.readArray([&](std::size_t index) {
+        const std::size_t at = reader.offset();
+        detail::decodeElement<void>(index, at, [&] { add(); });
+    });
+}
+
 template <typename T>
 struct JsonCoding<std::vector<T>> {
-    using StandardCoding = void;
+    /// The elements are gathered in a buffer kept per thread, so the vector is allocated once at
+    /// its exact size (books hold hundreds of thousands of small ones, such as entries' lines).
+    static constexpr std::size_t kKeptSpare = 256;
+
     static void encode(JsonWriter& writer, const std::vector<T>& values) {
         writer.beginArray();
         for (const auto& value : values) {
@@ -182,13 +222,21 @@ struct JsonCoding<std::vector<T>> {
         }
         writer.endArray();
     }
-    static std::vector<T> decode(JsonNode node, DecodeContext& context) {
-        detail::expectArray(node);
-        std::vector<T> values;
-        values.reserve(node.size());
-        std::size_t index = 0;
-        for (JsonNode element : node) {
-            values.push_back(detail::decodeElement<T>(index++, [&] { return JsonCoding<T>::decode(element, context); }));
+    static std::vector<T> decode(JsonPullReader& reader, DecodeContext& context) {
+        thread_local std::vector<T> spare;
+        std::vector<T> gathered = std::move(spare); // a nested vector of T finds it empty
+        gathered.clear();
+        decodeJsonArray(reader, [&] {
+            if constexpr (JsonInPlace<T>) {
+                JsonCoding<T>::decodeInto(reader, gathered.emplace_back(), context);
+            } else {
+                gathered.push_back(JsonCoding<T>::decode(reader, context));
+            }
+        });
+        std::vector<T> values(std::make_move_iterator(gathered.begin()), std::make_move_iterator(gathered.end()));
+        gathered.clear();
+        if (gathered.capacity() <= kKeptSpare) {
+            spare = std::move(gathered); // a large one is let go rather than held for the thread's life
         }
         return values;
     }
@@ -205,25 +253,23 @@ struct JsonCoding<std::map<std::string, T>> {
         writer.endObject();
     }
     /// A key given twice keeps the value given last.
-    static std::map<std::string, T> decode(JsonNode node, DecodeContext& context) {
-        detail::expectObject(node);
+    static std::map<std::string, T> decode(JsonPullReader& reader, DecodeContext& context) {
         std::map<std::string, T> values;
-        for (JsonNode child : node) {
-            const std::string_view key = child.ownKey();
-            values.insert_or_assign(std::string(key), detail::decodeMemberValue<T>(key, [&] {
-                                        return JsonCoding<T>::decode(child, context);
-                                    }));
-        }
+        reader.readObject([&](std::string_view keyText) {
+            std::string key(keyText); // the key's view lives only until the next string is read
+            const std::size_t at = reader.offset();
+            T value = detail::decodeMemberValue<T>(key, at, [&] { return JsonCoding<T>::decode(reader, context); });
+            values.insert_or_assign(std::move(key), std::move(value));
+        });
         return values;
     }
 };
 
 template <NamedEnum E>
 struct JsonCoding<E> {
-    using StandardCoding = void;
     static void encode(JsonWriter& writer, E value) { detail::encodeCaseName(writer, enumName(value)); }
-    static E decode(JsonNode node, DecodeContext&) {
-        const std::string_view text = detail::decodeString(node);
+    static E decode(JsonPullReader& reader, DecodeContext&) {
+        const std::string_view text = detail::decodeString(reader);
         if (auto value = enumFromName<E>(text)) {
             return *value;
         }
@@ -231,8 +277,8 @@ struct JsonCoding<E> {
     }
 };
 
-/// An enumeration with payload: `{"caseName": payload}`. Reading counts the keys that name a case
-/// (other keys are ignored) and needs exactly one.
+/// An enumeration with payload: `{"caseName": payload}`. Reading skips keys that name no case
+/// and needs exactly one that does.
 template <JsonCaseRecord... Cases>
 struct JsonCoding<std::variant<Cases...>> {
     using Variant = std::variant<Cases...>;
@@ -250,175 +296,57 @@ struct JsonCoding<std::variant<Cases...>> {
         writer.endObject();
     }
 
-    static Variant decode(JsonNode node, DecodeContext& context) {
-        const std::size_t index = detail::findPayloadCase(node, names, sizeof...(Cases));
-        return decodeCase(node, index, context, std::index_sequence_for<Cases...>{});
+    static Variant decode(JsonPullReader& reader, DecodeContext& context) {
+        return decodeCases(reader, context, std::index_sequence_for<Cases...>{});
     }
 
 private:
     template <std::size_t I>
-    static Variant decodeAlternative(JsonNode payload, DecodeContext& context) {
+    static Variant decodeAlternative(JsonPullReader& reader, DecodeContext& context) {
         using Case = std::variant_alternative_t<I, Variant>;
-        return Variant(std::in_place_index<I>, JsonCoding<Case>::decode(payload, context));
+        return Variant(std::in_place_index<I>, JsonCoding<Case>::decode(reader, context));
     }
 
     template <std::size_t... I>
-    static Variant decodeCase(JsonNode node, std::size_t index, DecodeContext& context,
-                              std::index_sequence<I...>) {
-        using Decoder = Variant (*)(JsonNode, DecodeContext&);
+    static Variant decodeCases(JsonPullReader& reader, DecodeContext& context, std::index_sequence<I...>) {
+        using Decoder = Variant (*)(JsonPullReader&, DecodeContext&);
         static constexpr Decoder decoders[] = {&decodeAlternative<I>...};
-        const std::string_view key = names[index];
-        const JsonNode payload = *node.find(key);
-        return detail::decodeMemberValue<Variant>(key, [&] { return decoders[index](payload, context); });
+        return detail::decodeOneCase<Variant>(reader, names, sizeof...(Cases),
+                                              [&](std::size_t index) { return decoders[index](reader, context); });
     }
 };
 
+/// A record, coded by its field list. The members are defined below, out of the class, so that
+/// a record's header can declare `extern template struct JsonCoding<Record>;` and its source
+/// compile the coding once (`template struct JsonCoding<Record>;`).
 template <JsonRecord T>
 struct JsonCoding<T> {
-    using StandardCoding = void;
-    static constexpr auto fields = T::jsonFields();
-
-    static void encode(JsonWriter& writer, const T& value) {
-        writer.beginObject();
-        detail::encodeFields(writer, &value, fields.entries.data(), fields.entries.size());
-        writer.endObject();
-    }
-    static T decode(JsonNode node, DecodeContext& context) {
-        T value{};
-        detail::decodeFields(node, &value, fields.entries.data(), fields.entries.size(), context);
-        return value;
-    }
-};
-
-/// How values of type `T` are read from a `JsonPullReader`, the fast road for large files (see
-/// `tryDecodeJsonFast`). Specialised for the types the books file holds in bulk; any other type
-/// takes its value's text and reads it through its `JsonCoding`, which gives the same value.
-/// A fast decoder never reports an error itself: when the value is not what it expects, it
-/// misses (`JsonPullReader::miss()`) and the whole text is read the thorough way instead.
-/// Whether `T` is coded by one of the general codings above (not by a coding of its own, which
-/// the fast decoders below would bypass).
-template <typename T>
-concept StandardJsonCoding = requires { typename JsonCoding<T>::StandardCoding; };
-
-template <typename T>
-struct JsonFastCoding {
-    static T decode(JsonPullReader& reader, DecodeContext& context) {
-        const JsonDocument document = JsonReader::parse(reader.skipValue());
-        return JsonCoding<T>::decode(document.root(), context);
-    }
-};
-
-/// Whether values of type `T` can be read in place (`JsonFastCoding<T>::decodeInto`), as
-/// records can; lists use it to spare a move of each element.
-template <typename T>
-concept JsonFastInPlace = requires(JsonPullReader& reader, T& value, DecodeContext& context) {
-    JsonFastCoding<T>::decodeInto(reader, value, context);
-};
-
-template <>
-struct JsonFastCoding<bool> {
-    static bool decode(JsonPullReader& reader, DecodeContext&) { return reader.readBool(); }
-};
-
-template <std::integral T>
-    requires(!std::same_as<T, bool>) && StandardJsonCoding<T>
-struct JsonFastCoding<T> {
-    static T decode(JsonPullReader& reader, DecodeContext&) {
-        if constexpr (std::is_signed_v<T>) {
-            return static_cast<T>(
-                detail::readSignedFast(reader, std::numeric_limits<T>::min(), std::numeric_limits<T>::max()));
-        } else {
-            return static_cast<T>(detail::readUnsignedFast(reader, std::numeric_limits<T>::max()));
-        }
-    }
-};
-
-template <>
-struct JsonFastCoding<std::string> {
-    static std::string decode(JsonPullReader& reader, DecodeContext&) { return std::string(reader.readString()); }
-};
-
-template <typename T>
-    requires StandardJsonCoding<std::optional<T>>
-struct JsonFastCoding<std::optional<T>> {
-    static std::optional<T> decode(JsonPullReader& reader, DecodeContext& context) {
-        if (reader.skipNull()) {
-            return std::nullopt;
-        }
-        return JsonFastCoding<T>::decode(reader, context);
-    }
-};
-
-template <typename T>
-    requires StandardJsonCoding<std::vector<T>>
-struct JsonFastCoding<std::vector<T>> {
-    /// The elements are gathered in a buffer kept per thread, so the vector is allocated once at
-    /// its exact size (books hold hundreds of thousands of small ones, such as entries' lines).
-    static constexpr std::size_t kKeptSpare = 256;
-
-    static std::vector<T> decode(JsonPullReader& reader, DecodeContext& context) {
-        thread_local std::vector<T> spare;
-        std::vector<T> gathered = std::move(spare); // a nested vector of T finds it empty
-        gathered.clear();
-        reader.readArray([&] {
-            if constexpr (JsonFastInPlace<T>) {
-                JsonFastCoding<T>::decodeInto(reader, gathered.emplace_back(), context);
-            } else {
-                gathered.push_back(JsonFastCoding<T>::decode(reader, context));
-            }
-        });
-        std::vector<T> values(std::make_move_iterator(gathered.begin()), std::make_move_iterator(gathered.end()));
-        gathered.clear();
-        if (gathered.capacity() <= kKeptSpare) {
-            spare = std::move(gathered); // a large one is let go rather than held for the thread's life
-        }
-        return values;
-    }
-};
-
-template <NamedEnum E>
-    requires StandardJsonCoding<E>
-struct JsonFastCoding<E> {
-    static E decode(JsonPullReader& reader, DecodeContext&) {
-        if (auto value = enumFromName<E>(reader.readString())) {
-            return *value;
-        }
-        JsonPullReader::miss();
-    }
+    static void encode(JsonWriter& writer, const T& value);
+    static T decode(JsonPullReader& reader, DecodeContext& context);
+    /// Fills `value`, which holds a default-constructed record, in place (lists of records use
+    /// it to spare a move of each record).
+    static void decodeInto(JsonPullReader& reader, T& value, DecodeContext& context);
 };
 
 template <JsonRecord T>
-    requires StandardJsonCoding<T>
-struct JsonFastCoding<T> {
+void JsonCoding<T>::encode(JsonWriter& writer, const T& value) {
     static constexpr auto fields = T::jsonFields();
+    writer.beginObject();
+    detail::encodeFields(writer, &value, fields.entries.data(), fields.entries.size());
+    writer.endObject();
+}
 
-    static T decode(JsonPullReader& reader, DecodeContext& context) {
-        T value{};
-        decodeInto(reader, value, context);
-        return value;
-    }
-    /// Fills `value`, which holds a default-constructed record, in place (lists of records use
-    /// it to spare a move of each record).
-    static void decodeInto(JsonPullReader& reader, T& value, DecodeContext& context) {
-        detail::decodeFieldsFast(reader, &value, fields.entries.data(), fields.entries.size(), context);
-    }
-};
+template <JsonRecord T>
+T JsonCoding<T>::decode(JsonPullReader& reader, DecodeContext& context) {
+    T value{};
+    decodeInto(reader, value, context);
+    return value;
+}
 
-/// The value of type `T` in JSON `text` read the fast way, or nothing when the fast road cannot
-/// be sure of it (then `decodeJson` gives the value or the exact error). Meant for large texts
-/// this program wrote: no document is built, records are filled straight from the text.
-template <typename T>
-[[nodiscard]] std::optional<T> tryDecodeJsonFast(std::string_view text, DecodeContext& context) {
-    try {
-        JsonPullReader reader(text);
-        std::optional<T> value(JsonFastCoding<T>::decode(reader, context));
-        reader.finish();
-        return value;
-    } catch (const JsonFastPathMiss&) {
-        return std::nullopt;
-    } catch (const Error&) {
-        return std::nullopt; // a value read the thorough way failed: that way reports it
-    }
+template <JsonRecord T>
+void JsonCoding<T>::decodeInto(JsonPullReader& reader, T& value, DecodeContext& context) {
+    static constexpr auto fields = T::jsonFields();
+    detail::decodeFields(reader, &value, fields.entries.data(), fields.entries.size(), context);
 }
 
 /// `value` as JSON text (compact unless `options` say otherwise); throws `JsonError` for values
@@ -436,19 +364,27 @@ template <typename T>
     return text;
 }
 
-/// The value of type `T` in `node`; throws `DecodingError`.
+/// The value of type `T` in JSON `text`, read straight from the text (no document is built);
+/// throws `JsonError` for malformed text and `DecodingError` for a value that is not a `T`,
+/// both with the byte offset of the fault. `context` is handed to the nested decoders.
 template <typename T>
-[[nodiscard]] T decodeJson(JsonNode node, DecodeContext& context) {
-    return JsonCoding<T>::decode(node, context);
+[[nodiscard]] T decodeJson(std::string_view text, DecodeContext& context) {
+    JsonPullReader reader(text);
+    try {
+        T value = JsonCoding<T>::decode(reader, context);
+        reader.finish();
+        return value;
+    } catch (DecodingError& error) {
+        error.setOffset(0);
+        throw;
+    }
 }
 
-/// The value of type `T` in JSON `text`; throws `JsonError` for malformed text and
-/// `DecodingError` for a value that is not a `T`.
+/// The value of type `T` in JSON `text`, with no context.
 template <typename T>
 [[nodiscard]] T decodeJson(std::string_view text) {
-    const JsonDocument document = JsonReader::parse(text);
     DecodeContext context;
-    return JsonCoding<T>::decode(document.root(), context);
+    return decodeJson<T>(text, context);
 }
 
 } // namespace kelvo

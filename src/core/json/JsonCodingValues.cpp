@@ -11,15 +11,12 @@ void encodeDecimal(JsonWriter& writer, const Decimal& value) {
     writer.writeNumber(value.toString());
 }
 
-Decimal decodeDecimal(JsonNode node) {
-    if (!node.isNumber()) {
-        throw wrongType("a number", node);
-    }
-    if (auto value = Decimal::parse(node.numberText())) {
+Decimal decodeDecimal(JsonPullReader& reader) {
+    const std::string_view text = reader.readNumber();
+    if (auto value = Decimal::parse(text)) {
         return *value;
     }
-    throw DecodingError(DecodingErrorCase::invalidValue,
-                        "the number " + std::string(node.numberText()) + " is out of range");
+    throw DecodingError(DecodingErrorCase::invalidValue, "the number " + quotedValue(text) + " is out of range");
 }
 
 void encodeUuid(JsonWriter& writer, const Uuid& value) {
@@ -27,43 +24,22 @@ void encodeUuid(JsonWriter& writer, const Uuid& value) {
     writer.writeString(std::string_view(text.data(), text.size()));
 }
 
-Uuid decodeUuid(JsonNode node) {
-    const std::string_view text = decodeString(node);
+Uuid decodeUuid(JsonPullReader& reader) {
+    const std::string_view text = decodeString(reader);
     if (auto value = Uuid::parse(text)) {
         return *value;
     }
-    throw DecodingError(DecodingErrorCase::invalidValue, "\"" + std::string(text) + "\" is not an id");
+    throw DecodingError(DecodingErrorCase::invalidValue, "\"" + quotedValue(text) + "\" is not an id");
 }
 
 void encodeLocalDate(JsonWriter& writer, const LocalDate& value) { writer.writeString(value.toString()); }
 
-LocalDate decodeLocalDate(JsonNode node) {
-    const std::string_view text = decodeString(node);
+LocalDate decodeLocalDate(JsonPullReader& reader) {
+    const std::string_view text = decodeString(reader);
     if (auto value = LocalDate::parse(text)) {
         return *value;
     }
-    throw DecodingError(DecodingErrorCase::invalidValue, "Invalid date " + std::string(text));
-}
-
-Decimal readDecimalFast(JsonPullReader& reader) {
-    if (auto value = Decimal::parse(reader.readNumber())) {
-        return *value;
-    }
-    JsonPullReader::miss();
-}
-
-Uuid readUuidFast(JsonPullReader& reader) {
-    if (auto value = Uuid::parse(reader.readString())) {
-        return *value;
-    }
-    JsonPullReader::miss();
-}
-
-LocalDate readLocalDateFast(JsonPullReader& reader) {
-    if (auto value = LocalDate::parse(reader.readString())) {
-        return *value;
-    }
-    JsonPullReader::miss();
+    throw DecodingError(DecodingErrorCase::invalidValue, "Invalid date " + quotedValue(text));
 }
 
 } // namespace kelvo::detail

@@ -9,14 +9,11 @@ namespace kelvo {
 
 namespace detail {
 void encodeDecimal(JsonWriter& writer, const Decimal& value);
-[[nodiscard]] Decimal decodeDecimal(JsonNode node);
+[[nodiscard]] Decimal decodeDecimal(JsonPullReader& reader);
 void encodeUuid(JsonWriter& writer, const Uuid& value);
-[[nodiscard]] Uuid decodeUuid(JsonNode node);
+[[nodiscard]] Uuid decodeUuid(JsonPullReader& reader);
 void encodeLocalDate(JsonWriter& writer, const LocalDate& value);
-[[nodiscard]] LocalDate decodeLocalDate(JsonNode node);
-[[nodiscard]] Decimal readDecimalFast(JsonPullReader& reader);
-[[nodiscard]] Uuid readUuidFast(JsonPullReader& reader);
-[[nodiscard]] LocalDate readLocalDateFast(JsonPullReader& reader);
+[[nodiscard]] LocalDate decodeLocalDate(JsonPullReader& reader);
 } // namespace detail
 
 /// A decimal is a JSON number with its exact digits (12.50 is written 12.5: the value, not the
@@ -25,14 +22,14 @@ void encodeLocalDate(JsonWriter& writer, const LocalDate& value);
 template <>
 struct JsonCoding<Decimal> {
     static void encode(JsonWriter& writer, const Decimal& value) { detail::encodeDecimal(writer, value); }
-    static Decimal decode(JsonNode node, DecodeContext&) { return detail::decodeDecimal(node); }
+    static Decimal decode(JsonPullReader& reader, DecodeContext&) { return detail::decodeDecimal(reader); }
 };
 
 /// An id is its 36-character text in upper case; either case is read.
 template <>
 struct JsonCoding<Uuid> {
     static void encode(JsonWriter& writer, const Uuid& value) { detail::encodeUuid(writer, value); }
-    static Uuid decode(JsonNode node, DecodeContext&) { return detail::decodeUuid(node); }
+    static Uuid decode(JsonPullReader& reader, DecodeContext&) { return detail::decodeUuid(reader); }
 };
 
 /// A date is its "YYYY-MM-DD" text, read with `LocalDate::parse`; text that is no real date
@@ -40,22 +37,7 @@ struct JsonCoding<Uuid> {
 template <>
 struct JsonCoding<LocalDate> {
     static void encode(JsonWriter& writer, const LocalDate& value) { detail::encodeLocalDate(writer, value); }
-    static LocalDate decode(JsonNode node, DecodeContext&) { return detail::decodeLocalDate(node); }
-};
-
-template <>
-struct JsonFastCoding<Decimal> {
-    static Decimal decode(JsonPullReader& reader, DecodeContext&) { return detail::readDecimalFast(reader); }
-};
-
-template <>
-struct JsonFastCoding<Uuid> {
-    static Uuid decode(JsonPullReader& reader, DecodeContext&) { return detail::readUuidFast(reader); }
-};
-
-template <>
-struct JsonFastCoding<LocalDate> {
-    static LocalDate decode(JsonPullReader& reader, DecodeContext&) { return detail::readLocalDateFast(reader); }
+    static LocalDate decode(JsonPullReader& reader, DecodeContext&) { return detail::decodeLocalDate(reader); }
 };
 
 } // namespace kelvo

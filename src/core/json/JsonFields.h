@@ -1,12 +1,12 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <cstddef>
 #include <optional>
 #include <string_view>
 #include <type_traits>
 
-#include "core/json/JsonNode.h"
 
 namespace kelvo {
 
@@ -15,8 +15,6 @@ class JsonPullReader;
 struct DecodeContext;
 template <typename T>
 struct JsonCoding;
-template <typename T>
-struct JsonFastCoding;
 
 /// When a field that has a value is left out of the JSON object. An unset `std::optional`
 /// field is always left out (never written as null).
@@ -37,10 +35,8 @@ struct JsonFieldEntry {
     bool (*omitted)(const void* record);
     /// Writes the field's value (the key is written by the caller).
     void (*encode)(JsonWriter& writer, const void* record);
-    /// Reads the field's value from `node` into the record.
-    void (*decode)(JsonNode node, void* record, DecodeContext& context);
-    /// Reads the field's value from the pull reader into the record (the fast road).
-    void (*decodeFast)(JsonPullReader& reader, void* record, DecodeContext& context);
+    /// Reads the field's value from the reader into the record.
+    void (*decode)(JsonPullReader& reader, void* record, DecodeContext& context);
 };
 
 template <typename T>
@@ -70,13 +66,8 @@ template <typename Value>
 }
 
 template <typename Value>
-[[gnu::noinline]] void decodeValue(JsonNode node, Value& value, DecodeContext& context) {
-    value = JsonCoding<Value>::decode(node, context);
-}
-
-template <typename Value>
-[[gnu::noinline]] void decodeValueFast(JsonPullReader& reader, Value& value, DecodeContext& context) {
-    value = JsonFastCoding<Value>::decode(reader, context);
+[[gnu::noinline]] void decodeValue(JsonPullReader& reader, Value& value, DecodeContext& context) {
+    value = JsonCoding<Value>::decode(reader, context);
 }
 
 template <auto Member>
@@ -85,13 +76,8 @@ void encodeMember(JsonWriter& writer, const void* record) {
 }
 
 template <auto Member>
-void decodeMember(JsonNode node, void* record, DecodeContext& context) {
-    decodeValue<ValueOf<Member>>(node, static_cast<RecordOf<Member>*>(record)->*Member, context);
-}
-
-template <auto Member>
-void decodeMemberFast(JsonPullReader& reader, void* record, DecodeContext& context) {
-    decodeValueFast<ValueOf<Member>>(reader, static_cast<RecordOf<Member>*>(record)->*Member, context);
+void decodeMember(JsonPullReader& reader, void* record, DecodeContext& context) {
+    decodeValue<ValueOf<Member>>(reader, static_cast<RecordOf<Member>*>(record)->*Member, context);
 }
 
 template <auto Member, JsonOmit Rule>
@@ -136,8 +122,8 @@ struct JsonField {
 template <auto Member, JsonOmit Rule = JsonOmit::never>
 [[nodiscard]] constexpr JsonField<detail::RecordOf<Member>> jsonRequired(std::string_view key) {
     return {detail::JsonFieldEntry{key, true, detail::omittedFunction<Member, Rule>(),
-                                   &detail::encodeMember<Member>, &detail::decodeMember<Member>,
-                                   &detail::decodeMemberFast<Member>}};
+                                   &detail::encodeMember<Member>,
+                                   &detail::decodeMember<Member>}};
 }
 
 /// A field that keeps the value it has in a default-constructed record when its key is absent
@@ -145,8 +131,8 @@ template <auto Member, JsonOmit Rule = JsonOmit::never>
 template <auto Member, JsonOmit Rule = JsonOmit::never>
 [[nodiscard]] constexpr JsonField<detail::RecordOf<Member>> jsonDefaulted(std::string_view key) {
     return {detail::JsonFieldEntry{key, false, detail::omittedFunction<Member, Rule>(),
-                                   &detail::encodeMember<Member>, &detail::decodeMember<Member>,
-                                   &detail::decodeMemberFast<Member>}};
+                                   &detail::encodeMember<Member>,
+                                   &detail::decodeMember<Member>}};
 }
 
 /// The fields of a record, sorted by key when the list is made (at compile time, as the list

@@ -39,7 +39,7 @@ struct JsonSlot {
 /// Everything a document owns. It lives on the heap so that moving a `JsonDocument` leaves the
 /// nodes that point here valid.
 struct JsonStorage {
-    std::string input;                ///< The text read, with zero padding after `inputLength`.
+    std::string input;                ///< The text read (`inputLength` bytes).
     std::size_t inputLength = 0;      ///< The length of the text itself.
     std::string owned;                ///< Unescaped strings and keys, and texts of built values.
     std::vector<JsonSlot> slots;      ///< Every value; the root is `slots[root]`.

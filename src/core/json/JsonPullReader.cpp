@@ -1,21 +1,23 @@
 #include "core/json/JsonPullReader.h"
 
 #include <cstring>
+#include <limits>
+#include <string>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
 
-#include <simdjson.h>
-
-#include "core/json/JsonSyntax.h"
+#include "core/json/DecodingError.h"
+#include "core/json/JsonError.h"
+#include "core/base/NumberText.h"
+#include "core/json/Utf8.h"
 
 namespace kelvo {
 
 namespace {
 
-/// Deeper nesting is left to the document reader, which reports it.
-constexpr std::uint32_t kMaxDepth = 512;
+constexpr bool isSpace(char c) noexcept { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; }
 
 int hexValue(char c) noexcept {
     if (c >= '0' && c <= '9') return c - '0';
@@ -49,12 +51,10 @@ constexpr bool isStringStop(char c) noexcept {
     return c == '"' || c == '\\' || static_cast<unsigned char>(c) < 0x20;
 }
 
-/// The first byte from `p` on that ends a string's plain run, or `end`; `nonAscii` tells
-/// whether the run holds bytes above 0x7F (which then need their UTF-8 checked).
-const char* findStringStop(const char* p, const char* end, bool& nonAscii) noexcept {
-    std::uint64_t high = 0;
+/// The first byte from `p` on that ends a string's plain run, or `end`.
+const char* findStringStop(const char* p, const char* end) noexcept {
 #if defined(__SSE2__)
-    // Sixteen bytes at a time where the instructions are there (every x86-64 processor).
+    // Sixteen bytes at a time (every x86-64 processor has the instructions).
     const __m128i quote = _mm_set1_epi8('"');
     const __m128i backslash = _mm_set1_epi8('\\');
     const __m128i lastControl = _mm_set1_epi8(0x1F);
@@ -63,39 +63,23 @@ const char* findStringStop(const char* p, const char* end, bool& nonAscii) noexc
         const __m128i stops = _mm_or_si128(
             _mm_or_si128(_mm_cmpeq_epi8(bytes, quote), _mm_cmpeq_epi8(bytes, backslash)),
             _mm_cmpeq_epi8(_mm_max_epu8(bytes, lastControl), lastControl));
-        const auto stopBits = static_cast<unsigned>(_mm_movemask_epi8(stops));
-        const auto highBits = static_cast<unsigned>(_mm_movemask_epi8(bytes));
-        if (stopBits != 0) {
-            const int before = __builtin_ctz(stopBits);
-            nonAscii = high != 0 || (highBits & ((1U << before) - 1)) != 0;
-            return p + before;
+        if (const auto stopBits = static_cast<unsigned>(_mm_movemask_epi8(stops)); stopBits != 0) {
+            return p + __builtin_ctz(stopBits);
         }
-        high |= highBits;
         p += 16;
     }
 #endif
     while (end - p >= 8) {
-        const std::uint64_t word = load8(p);
-        if (const std::uint64_t stops = stringStops(word); stops != 0) {
-            const int before = __builtin_ctzll(stops) / 8;
-            high |= word & kHighBits & ((std::uint64_t{1} << (before * 8)) - 1);
-            nonAscii = high != 0;
-            return p + before;
+        if (const std::uint64_t stops = stringStops(load8(p)); stops != 0) {
+            return p + __builtin_ctzll(stops) / 8;
         }
-        high |= word & kHighBits;
         p += 8;
     }
     while (p < end && !isStringStop(*p)) {
-        high |= static_cast<unsigned char>(*p) & 0x80U;
         ++p;
     }
-    nonAscii = high != 0;
     return p;
 }
-
-/// Whether `text` is well-formed UTF-8 (bytes above 0x7F only ever occur inside strings, so
-/// checking those is checking the whole text).
-bool isUtf8(std::string_view text) noexcept { return simdjson::validate_utf8(text.data(), text.size()); }
 
 bool isNumberByte(char c) noexcept {
     return (c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.' || c == 'e' || c == 'E';
@@ -119,9 +103,41 @@ void appendUtf8(std::string& out, std::uint32_t code) {
     }
 }
 
+std::string_view kindName(JsonKind kind) {
+    switch (kind) {
+    case JsonKind::null:
+        return "null";
+    case JsonKind::boolean:
+        return "a boolean";
+    case JsonKind::number:
+        return "a number";
+    case JsonKind::string:
+        return "a string";
+    case JsonKind::array:
+        return "an array";
+    case JsonKind::object:
+        return "an object";
+    }
+    return "a value";
+}
+
 } // namespace
 
-JsonPullReader::JsonPullReader(std::string_view text) : p_(text.data()), end_(text.data() + text.size()) {}
+JsonPullReader::JsonPullReader(std::string_view text, std::uint32_t maxDepth)
+    : begin_(text.data()), p_(text.data()), end_(text.data() + text.size()), maxDepth_(maxDepth) {
+    if (text.size() > std::numeric_limits<std::uint32_t>::max()) {
+        throw JsonError(JsonErrorCase::tooLarge, 0, "it is larger than 4 GiB");
+    }
+    // Bytes above 0x7F may stand only inside strings, so checking the whole text once is
+    // checking every string.
+    if (const std::size_t bad = Utf8::firstInvalid(text); bad != std::string_view::npos) {
+        throw JsonError(JsonErrorCase::invalidUtf8, bad, "the bytes are not UTF-8");
+    }
+    skipSpace();
+    if (p_ == end_) {
+        throw JsonError(JsonErrorCase::empty, 0, "");
+    }
+}
 
 void JsonPullReader::skipSpaceRun() noexcept {
     // Pretty text is mostly runs of a line break and indentation: a block at a time tells how
@@ -153,23 +169,36 @@ void JsonPullReader::skipSpaceRun() noexcept {
                 ++p_;
             }
         }
-        if (p_ == end_ || !JsonSyntax::isSpace(*p_)) {
+        if (p_ == end_ || !isSpace(*p_)) {
             return;
         }
         ++p_;
     }
 }
 
+void JsonPullReader::failAt(const char* what) const {
+    const auto at = static_cast<std::size_t>(p_ - begin_);
+    if (p_ == end_) {
+        throw JsonError(JsonErrorCase::truncated, at, "the text ends before the value is complete");
+    }
+    const char c = *p_;
+    if (static_cast<unsigned char>(c) >= 0x20 && static_cast<unsigned char>(c) < 0x7F) {
+        throw JsonError(JsonErrorCase::syntax, at, std::string("unexpected character '") + c + "'");
+    }
+    throw JsonError(JsonErrorCase::syntax, at, what);
+}
+
 void JsonPullReader::enter() {
-    if (++depth_ > kMaxDepth) {
-        miss();
+    if (++depth_ > maxDepth_) {
+        throw JsonError(JsonErrorCase::tooDeep, static_cast<std::size_t>(p_ - 1 - begin_),
+                        "arrays and objects are nested deeper than " + std::to_string(maxDepth_) + " levels");
     }
 }
 
 JsonKind JsonPullReader::peek() {
     skipSpace();
     if (p_ == end_) {
-        miss();
+        failAt("expected a value");
     }
     switch (*p_) {
     case '{':
@@ -187,111 +216,131 @@ JsonKind JsonPullReader::peek() {
         if (*p_ == '-' || (*p_ >= '0' && *p_ <= '9')) {
             return JsonKind::number;
         }
-        miss();
+        failAt("expected a value");
     }
 }
 
-std::string_view JsonPullReader::readLiteral(std::string_view word) {
-    if (static_cast<std::size_t>(end_ - p_) < word.size() || std::memcmp(p_, word.data(), word.size()) != 0) {
-        miss();
+void JsonPullReader::expectKind(JsonKind kind, std::string_view expected) {
+    const JsonKind found = peek();
+    if (found == kind) {
+        if (kind == JsonKind::object || kind == JsonKind::array) {
+            ++p_;
+        }
+        return;
     }
-    const std::string_view text(p_, word.size());
+    // A misspelt literal is a syntax fault, not a value of another kind.
+    if (found == JsonKind::boolean || found == JsonKind::null) {
+        const char* start = p_;
+        skipValue();
+        p_ = start;
+    }
+    DecodingError error(DecodingErrorCase::wrongType,
+                        "expected " + std::string(expected.empty() ? kindName(kind) : expected) +
+                            ", found " + std::string(kindName(found)));
+    error.setOffset(static_cast<std::size_t>(p_ - begin_));
+    throw error;
+}
+
+void JsonPullReader::readLiteral(std::string_view word) {
+    if (static_cast<std::size_t>(end_ - p_) < word.size() || std::memcmp(p_, word.data(), word.size()) != 0) {
+        throw JsonError(JsonErrorCase::syntax, static_cast<std::size_t>(p_ - begin_), "expected true, false or null");
+    }
     p_ += word.size();
-    return text;
 }
 
 bool JsonPullReader::skipNull() {
     if (peek() != JsonKind::null) {
         return false;
     }
-    (void)readLiteral("null");
+    readLiteral("null");
     return true;
 }
 
 bool JsonPullReader::readBool() {
-    if (peek() != JsonKind::boolean) {
-        miss();
-    }
+    expectKind(JsonKind::boolean);
     if (*p_ == 't') {
-        (void)readLiteral("true");
+        readLiteral("true");
         return true;
     }
-    (void)readLiteral("false");
+    readLiteral("false");
     return false;
 }
 
 std::string_view JsonPullReader::readNumber() {
-    if (peek() != JsonKind::number) {
-        miss();
-    }
+    expectKind(JsonKind::number);
     const char* start = p_;
     while (p_ < end_ && isNumberByte(*p_)) {
         ++p_;
     }
     const std::string_view text(start, static_cast<std::size_t>(p_ - start));
-    if (!JsonSyntax::isNumber(text)) {
-        miss();
+    if (!NumberText::isJsonNumber(text)) {
+        throw JsonError(JsonErrorCase::invalidNumber, static_cast<std::size_t>(start - begin_),
+                        "a number is not written as JSON requires");
     }
     return text;
 }
 
 std::string_view JsonPullReader::readString() {
-    if (peek() != JsonKind::string) {
-        miss();
-    }
+    expectKind(JsonKind::string);
+    return readText();
+}
+
+std::string_view JsonPullReader::readText() {
     const char* start = ++p_;
-    bool nonAscii = false;
-    const char* stop = findStringStop(start, end_, nonAscii);
-    if (stop == end_ || static_cast<unsigned char>(*stop) < 0x20) {
-        miss();
+    const char* stop = findStringStop(start, end_);
+    if (stop == end_) {
+        throw JsonError(JsonErrorCase::invalidString, static_cast<std::size_t>(start - 1 - begin_),
+                        "a string is not closed");
     }
     if (*stop == '\\') {
         return unescape(start);
     }
-    const std::string_view text(start, static_cast<std::size_t>(stop - start));
-    if (nonAscii && !isUtf8(text)) {
-        miss();
+    if (*stop != '"') {
+        throw JsonError(JsonErrorCase::invalidString, static_cast<std::size_t>(stop - begin_),
+                        "a string holds a control character that must be escaped");
     }
     p_ = stop + 1;
-    return text;
+    return std::string_view(start, static_cast<std::size_t>(stop - start));
 }
 
-// The slow half of `readString`: copies the text into the scratch buffer, resolving escapes.
-// Only the plainly valid ones are taken: a NUL or a surrogate that is not part of a proper pair
-// goes to the document reader, which has the last word on them.
+// The slow half of `readText`: copies the text into the scratch buffer, resolving escapes.
 std::string_view JsonPullReader::unescape(const char* start) {
+    const auto quoteAt = static_cast<std::size_t>(start - 1 - begin_);
+    const auto refuse = [&](const char* what) {
+        throw JsonError(JsonErrorCase::invalidString, quoteAt, what);
+    };
     scratch_.clear();
     const char* q = start;
     auto readHex4 = [&]() -> std::uint32_t {
-        if (end_ - q < 4) miss();
         std::uint32_t value = 0;
         for (int i = 0; i < 4; ++i) {
-            const int digit = hexValue(q[i]);
-            if (digit < 0) miss();
+            const int digit = q + i < end_ ? hexValue(q[i]) : -1;
+            if (digit < 0) {
+                refuse("a string holds an invalid escape");
+            }
             value = value * 16 + static_cast<std::uint32_t>(digit);
         }
         q += 4;
         return value;
     };
     while (q < end_) {
+        const char* run = q;
+        q = findStringStop(q, end_);
+        scratch_.append(run, static_cast<std::size_t>(q - run));
+        if (q == end_) {
+            break;
+        }
         const char c = *q++;
         if (c == '"') {
-            // Escapes give well-formed characters; the bytes copied as they stood need checking.
-            if (!isUtf8(scratch_)) {
-                miss();
-            }
             p_ = q;
             return scratch_;
         }
-        if (static_cast<unsigned char>(c) < 0x20) {
-            miss();
-        }
         if (c != '\\') {
-            scratch_.push_back(c);
-            continue;
+            throw JsonError(JsonErrorCase::invalidString, static_cast<std::size_t>(q - 1 - begin_),
+                            "a string holds a control character that must be escaped");
         }
         if (q == end_) {
-            miss();
+            break;
         }
         switch (*q++) {
         case '"': scratch_.push_back('"'); break;
@@ -304,17 +353,17 @@ std::string_view JsonPullReader::unescape(const char* start) {
         case 't': scratch_.push_back('\t'); break;
         case 'u': {
             std::uint32_t code = readHex4();
-            if (code == 0 || (code >= 0xDC00 && code <= 0xDFFF)) {
-                miss();
+            if (code >= 0xDC00 && code <= 0xDFFF) {
+                refuse("a string holds a lone surrogate escape");
             }
             if (code >= 0xD800 && code <= 0xDBFF) {
                 if (end_ - q < 2 || q[0] != '\\' || q[1] != 'u') {
-                    miss();
+                    refuse("a string holds a lone surrogate escape");
                 }
                 q += 2;
                 const std::uint32_t low = readHex4();
                 if (low < 0xDC00 || low > 0xDFFF) {
-                    miss();
+                    refuse("a string holds a lone surrogate escape");
                 }
                 code = 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00);
             }
@@ -322,66 +371,51 @@ std::string_view JsonPullReader::unescape(const char* start) {
             break;
         }
         default:
-            miss();
+            refuse("a string holds an invalid escape");
         }
     }
-    miss();
+    refuse("a string is not closed");
+    __builtin_unreachable();
 }
 
 std::string_view JsonPullReader::readKey() {
-    // Keys this program writes never need escapes; any other key goes the thorough way.
-    if (peek() != JsonKind::string) {
-        miss();
+    skipSpace();
+    if (p_ == end_ || *p_ != '"') {
+        failAt("expected a key");
     }
-    const char* start = ++p_;
-    bool nonAscii = false;
-    const char* q = findStringStop(start, end_, nonAscii);
-    if (q == end_ || *q != '"' || (nonAscii && !isUtf8(std::string_view(start, static_cast<std::size_t>(q - start))))) {
-        miss();
-    }
-    p_ = q + 1;
-    expect(':');
-    return std::string_view(start, static_cast<std::size_t>(q - start));
+    const std::string_view key = readText();
+    expect(':', "expected ':'");
+    return key;
 }
 
-std::string_view JsonPullReader::skipValue() {
-    skipSpace();
-    const char* start = p_;
+void JsonPullReader::skipValue() {
     switch (peek()) {
     case JsonKind::object:
         readObject([&](std::string_view) { skipValue(); });
         break;
     case JsonKind::array:
-        readArray([&] { skipValue(); });
+        readArray([&](std::size_t) { skipValue(); });
         break;
     case JsonKind::string:
-        (void)readString();
+        (void)readText();
         break;
     case JsonKind::number:
         (void)readNumber();
         break;
     case JsonKind::boolean:
-        (void)readBool();
+        readLiteral(*p_ == 't' ? "true" : "false");
         break;
     case JsonKind::null:
-        (void)readLiteral("null");
+        readLiteral("null");
         break;
     }
-    return std::string_view(start, static_cast<std::size_t>(p_ - start));
-}
-
-std::string_view JsonPullReader::scanKernel() noexcept {
-#if defined(__SSE2__)
-    return "sse2";
-#else
-    return "swar";
-#endif
 }
 
 void JsonPullReader::finish() {
     skipSpace();
     if (p_ != end_) {
-        miss();
+        throw JsonError(JsonErrorCase::trailingContent, static_cast<std::size_t>(p_ - begin_),
+                        "more text follows the value");
     }
 }
 

@@ -10,26 +10,24 @@
 
 namespace kelvo {
 
-/// Thrown by `JsonPullReader` and the fast decoders when the text leaves the plain shape this
-/// program writes (an escape it does not handle, a repeated or unknown key, a value of an
-/// unexpected kind, anything malformed). It carries nothing: the caller then reads the text
-/// again the thorough way (`JsonReader` and the document decoders), which accepts or refuses
-/// it with the exact error.
-struct JsonFastPathMiss {};
-
-/// A forward-only reader of JSON text that decoders pull values from directly, without first
-/// building a document: the fast road for reading large files this program wrote itself.
+/// The one reader of JSON text: decoders pull values from it directly, and `JsonReader` builds
+/// documents with it. It reads forward only, builds nothing of its own, and refuses every text
+/// that is not JSON: malformed text with a `JsonError` naming the byte offset, a value of
+/// another kind than the caller asks for with a `DecodingError` (`wrongType`).
 ///
-/// It refuses (throws `JsonFastPathMiss`) rather than judges: whatever it accepts is well-formed
-/// JSON that the document reader reads to the same values, and everything else is left to that
-/// reader. Strings without escapes are views into the text; the text must outlive the reader
-/// and every view it gave.
+/// The whole text's UTF-8 is checked once when the reader is made (on the processor's fastest
+/// kernel), so strings are not checked again one by one. Strings without escapes are views into
+/// the text; the text must outlive the reader and every view it gave.
 class JsonPullReader {
 public:
-    /// A reader over `text` (UTF-8 is checked in the strings as they are read).
-    explicit JsonPullReader(std::string_view text);
+    /// Arrays and objects nested deeper than this are refused (`JsonErrorCase::tooDeep`).
+    static constexpr std::uint32_t defaultMaxDepth = 512;
 
-    /// The kind of the next value, judged by its first byte (white space skipped).
+    /// A reader over `text`; throws `JsonError` when the text is empty or not UTF-8.
+    explicit JsonPullReader(std::string_view text, std::uint32_t maxDepth = defaultMaxDepth);
+
+    /// The kind of the next value, judged by its first byte (white space skipped); throws
+    /// `JsonError` when no value can start there.
     [[nodiscard]] JsonKind peek();
     /// Consumes a null when one comes next.
     [[nodiscard]] bool skipNull();
@@ -38,10 +36,10 @@ public:
     /// Reads a number and gives its exact text.
     [[nodiscard]] std::string_view readNumber();
     /// Reads a string and gives its unescaped text: a view into the input, or into the reader's
-    /// own buffer (valid until the next string is read) when the text had escapes.
+    /// own buffer (valid until the next string or key is read) when the text had escapes.
     [[nodiscard]] std::string_view readString();
-    /// Skips the next value, whatever it is, checking it as it goes, and gives its raw text.
-    std::string_view skipValue();
+    /// Skips the next value, whatever it is, checking it as it goes.
+    void skipValue();
 
     /// Reads an object, calling `member(key)` for each member; the call must read (or skip)
     /// exactly the member's value. Keys are views valid during the call.
@@ -54,13 +52,13 @@ public:
     /// must read the key (`readKey` or `readKnownKey`) and then read or skip the value.
     template <typename Member>
     void readMembers(Member&& member) {
-        expect('{');
+        expectKind(JsonKind::object);
         enter();
         if (!consumeIf('}')) {
             do {
                 member();
             } while (consumeIf(','));
-            expect('}');
+            expect('}', "expected ',' or '}'");
         }
         --depth_;
     }
@@ -82,23 +80,24 @@ public:
             const std::string_view key = keyAt(i);
             if (key.size() < left && p_[1 + key.size()] == '"' && std::memcmp(p_ + 1, key.data(), key.size()) == 0) {
                 p_ += key.size() + 2;
-                expect(':');
+                expect(':', "expected ':'");
                 return i;
             }
         }
         return count;
     }
 
-    /// Reads an array, calling `element()` for each element, which must read (or skip) it.
+    /// Reads an array, calling `element(index)` for each element, which must read (or skip) it.
     template <typename Element>
     void readArray(Element&& element) {
-        expect('[');
+        expectKind(JsonKind::array);
         enter();
         if (!consumeIf(']')) {
+            std::size_t index = 0;
             do {
-                element();
+                element(index++);
             } while (consumeIf(','));
-            expect(']');
+            expect(']', "expected ',' or ']'");
         }
         --depth_;
     }
@@ -106,12 +105,16 @@ public:
     /// Checks that nothing but white space follows the value read.
     void finish();
 
-    /// How the reader scans text on this build ("sse2": sixteen bytes at a time, "swar": eight),
-    /// for benchmark output.
-    [[nodiscard]] static std::string_view scanKernel() noexcept;
+    /// The byte offset of the next value (white space skipped), for error reports.
+    [[nodiscard]] std::size_t offset() noexcept {
+        skipSpace();
+        return static_cast<std::size_t>(p_ - begin_);
+    }
 
-    /// Gives up on the fast road.
-    [[noreturn]] static void miss() { throw JsonFastPathMiss{}; }
+    /// Throws `DecodingError` (`wrongType`, "expected a string, found a number") unless the next
+    /// value is of kind `kind`; `expected` names what was expected when that is narrower than
+    /// the kind ("a whole number"). An array or object is entered (its bracket consumed).
+    void expectKind(JsonKind kind, std::string_view expected = {});
 
 private:
     // The small steps every value takes are inline; the loops behind them are not.
@@ -126,10 +129,10 @@ private:
         skipSpaceRun();
     }
     void skipSpaceRun() noexcept;
-    void expect(char c) {
+    void expect(char c, const char* what) {
         skipSpace();
         if (p_ == end_ || *p_ != c) {
-            miss();
+            failAt(what);
         }
         ++p_;
     }
@@ -142,12 +145,17 @@ private:
         return false;
     }
     void enter();
-    std::string_view readLiteral(std::string_view word);
+    void readLiteral(std::string_view word);
+    std::string_view readText();
     std::string_view unescape(const char* start);
+    /// A syntax error at the current place ("truncated" at the end of the text).
+    [[noreturn]] void failAt(const char* what) const;
 
+    const char* begin_;
     const char* p_;
     const char* end_;
     std::uint32_t depth_ = 0;
+    std::uint32_t maxDepth_;
     std::string scratch_;
 };
 

@@ -15,7 +15,10 @@ struct JsonReadOptions {
     std::uint32_t maxDepth = 512;
 };
 
-/// Reads JSON text into a `JsonDocument`.
+/// Reads JSON text into a `JsonDocument`, for callers that need random access to a value of
+/// unknown shape; records are decoded straight from the text instead (`decodeJson`). The text is
+/// read by `JsonPullReader`, the one reader, so a document accepts and refuses exactly what the
+/// record decoders do.
 ///
 /// Any JSON value may stand at the top. Numbers keep their exact text; strings that hold no
 /// escape stay views into the document's copy of the text, the others are unescaped into the
@@ -24,18 +27,10 @@ struct JsonReadOptions {
 /// refused with a `JsonError` that gives the byte offset of the fault.
 class JsonReader {
 public:
-    /// Bytes of zero padding the reader needs after the text; callers that read a file into a
-    /// string can reserve `size + padding` to spare `parseOwned` a reallocation.
-    static constexpr std::size_t padding = 64;
-
     /// Reads `text`, which is copied into the document.
     [[nodiscard]] static JsonDocument parse(std::string_view text, const JsonReadOptions& options = {});
-    /// Reads `text`, taking it over as the document's copy (no copy when its capacity already
-    /// holds the padding).
+    /// Reads `text`, taking it over as the document's copy.
     [[nodiscard]] static JsonDocument parseOwned(std::string&& text, const JsonReadOptions& options = {});
-    /// The name of the simdjson kernel that indexes the text, chosen at run time for this
-    /// processor ("icelake", "haswell", "westmere", "fallback"...), for benchmark output.
-    [[nodiscard]] static std::string_view activeKernel();
 };
 
 } // namespace kelvo

@@ -9,7 +9,8 @@
 #include <stdexcept>
 
 #include "core/json/JsonError.h"
-#include "core/json/JsonSyntax.h"
+#include "core/base/NumberText.h"
+#include "core/json/Utf8.h"
 
 namespace kelvo {
 namespace {
@@ -245,15 +246,13 @@ void JsonWriter::writeDouble(double value) {
                         "a number is infinite or not a number");
     }
     beforeValue();
-    char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    out_.append(buffer, result.ptr);
+    out_.append(NumberText::shortest(value));
 }
 
 void JsonWriter::writeNumber(std::string_view text) {
-    if (!JsonSyntax::isNumber(text)) {
+    if (!NumberText::isJsonNumber(text)) {
         throw JsonError(JsonErrorCase::invalidNumber, JsonError::npos,
-                        "\"" + std::string(text) + "\" is not a JSON number");
+                        "\"" + quotedValue(text) + "\" is not a JSON number");
     }
     beforeValue();
     out_.append(text);
@@ -313,7 +312,7 @@ void JsonWriter::appendEscaped(std::string_view text) {
     }
     out_.append(data + runStart, n - runStart);
     if ((seen & kHighBits) != 0) {
-        const std::size_t bad = JsonSyntax::firstInvalidUtf8(text);
+        const std::size_t bad = Utf8::firstInvalid(text);
         if (bad != std::string_view::npos) {
             throw JsonError(JsonErrorCase::invalidUtf8, JsonError::npos,
                             "a string holds bytes that are not UTF-8 (at its byte " +

@@ -20,29 +20,15 @@ struct JsonCoding<RecordList<T>> {
         }
         writer.endArray();
     }
-    static RecordList<T> decode(JsonNode node, DecodeContext& context) {
-        detail::expectArray(node);
-        RecordList<T> values;
-        values.reserve(node.size());
-        std::size_t index = 0;
-        for (JsonNode element : node) {
-            values.append(detail::decodeElement<T>(index++, [&] { return JsonCoding<T>::decode(element, context); }));
-        }
-        return values;
-    }
-};
-
-template <typename T>
-struct JsonFastCoding<RecordList<T>> {
     static RecordList<T> decode(JsonPullReader& reader, DecodeContext& context) {
         std::vector<typename RecordList<T>::Element> elements;
-        reader.readArray([&] {
-            if constexpr (JsonFastInPlace<T>) {
+        decodeJsonArray(reader, [&] {
+            if constexpr (JsonInPlace<T>) {
                 auto record = std::make_shared<T>();
-                JsonFastCoding<T>::decodeInto(reader, *record, context);
+                JsonCoding<T>::decodeInto(reader, *record, context);
                 elements.push_back(std::move(record));
             } else {
-                elements.push_back(std::make_shared<const T>(JsonFastCoding<T>::decode(reader, context)));
+                elements.push_back(std::make_shared<const T>(JsonCoding<T>::decode(reader, context)));
             }
         });
         return RecordList<T>::fromElements(std::move(elements));

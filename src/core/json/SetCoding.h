@@ -19,13 +19,9 @@ struct JsonCoding<std::set<T, Compare>> {
         }
         writer.endArray();
     }
-    static std::set<T, Compare> decode(JsonNode node, DecodeContext& context) {
-        detail::expectArray(node);
+    static std::set<T, Compare> decode(JsonPullReader& reader, DecodeContext& context) {
         std::set<T, Compare> values;
-        std::size_t index = 0;
-        for (JsonNode element : node) {
-            values.insert(detail::decodeElement<T>(index++, [&] { return JsonCoding<T>::decode(element, context); }));
-        }
+        decodeJsonArray(reader, [&] { values.insert(JsonCoding<T>::decode(reader, context)); });
         return values;
     }
 };

@@ -25,19 +25,20 @@ struct JsonCoding<std::map<Uuid, T>> {
         }
         writer.endObject();
     }
-    static std::map<Uuid, T> decode(JsonNode node, DecodeContext& context) {
-        detail::expectObject(node);
+    static std::map<Uuid, T> decode(JsonPullReader& reader, DecodeContext& context) {
         std::map<Uuid, T> values;
-        for (JsonNode child : node) {
-            const std::string_view key = child.ownKey();
-            const std::optional<Uuid> id = Uuid::parse(key);
+        reader.readObject([&](std::string_view keyText) {
+            const std::optional<Uuid> id = Uuid::parse(keyText);
             if (!id) {
-                continue;
+                reader.skipValue();
+                return;
             }
-            values.insert_or_assign(*id, detail::decodeMemberValue<T>(key, [&] {
-                                        return JsonCoding<T>::decode(child, context);
-                                    }));
-        }
+            const auto key = id->toChars(); // the key's view lives only until the next string is read
+            const std::size_t at = reader.offset();
+            T value = detail::decodeMemberValue<T>(std::string_view(key.data(), key.size()), at,
+                                                   [&] { return JsonCoding<T>::decode(reader, context); });
+            values.insert_or_assign(*id, std::move(value));
+        });
         return values;
     }
 };

@@ -221,4 +221,13 @@ private:
     int scansWithoutIndex_ = 0;
 };
 
+/// The ledger view of a books value: its accounts, entries, reporting currency, closed-through
+/// date and fiscal-year start month (`tax.fiscalYearStartMonth`), sharing the books' lists.
+/// Built anew on each call; take one and reuse it when many balances are needed. (A template,
+/// as the books record lives in a layer above the ledger.)
+template <typename Books>
+[[nodiscard]] Ledger ledgerOf(const Books& books) {
+    return Ledger(books.accounts, books.entries, books.reporting, books.closedThrough, books.tax.fiscalYearStartMonth);
+}
+
 } // namespace kelvo

@@ -1,4 +1,6 @@
 #include "core/money/AmountInWords.h"
+#include "core/base/IcuText.h"
+#include "core/money/IcuLocale.h"
 
 #include <unicode/currunit.h>
 #include <unicode/fmtable.h>
@@ -25,12 +27,6 @@ bool writesWithoutBlanks(std::string_view language) {
 }
 
 Decimal powerOfTen(int exponent) { return Decimal::fromParts(false, 1, exponent); }
-
-std::string toUtf8(const icu::UnicodeString& text) {
-    std::string result;
-    text.toUTF8String(result);
-    return result;
-}
 
 // The spell-out words of a whole, non-negative number. ICU spells an int64 from its rules;
 // a larger whole number goes to ICU as its exact digits, which ICU writes as grouped digits
@@ -160,7 +156,7 @@ std::string truncatedNumberText(const Decimal& value, const Locale& locale) {
     const Decimal shown = value.rounded(2, RoundingMode::down);
     const std::string digits = shown.toString();
     UErrorCode status = U_ZERO_ERROR;
-    const icu::UnicodeString text = icu::number::NumberFormatter::withLocale(locale.toIcu())
+    const icu::UnicodeString text = icu::number::NumberFormatter::withLocale(toIcu(locale))
                                         .precision(icu::number::Precision::minMaxFraction(0, 2))
                                         .roundingMode(UNUM_ROUND_DOWN)
                                         .formatDecimal(digits, status)
@@ -173,7 +169,7 @@ std::string truncatedNumberText(const Decimal& value, const Locale& locale) {
 std::string spell(const Decimal& amount, const CurrencyCode& currency, std::string_view language) {
     if (amount.isNaN()) return {};
     const Locale locale{std::string(language)};
-    const icu::Locale icuLocale = locale.toIcu();
+    const icu::Locale icuLocale = toIcu(locale);
 
     // Round to the currency's own minor units first, so a carry (0.999 USD) lands in the whole
     // part instead of reading "100/100", and a JPY amount is never given hundredths.
@@ -234,7 +230,7 @@ std::optional<std::string> size(const Decimal& amount, std::string_view language
 std::string currencyName(const CurrencyCode& currency, const Locale& locale, std::string_view language,
                          const Decimal& amount) {
     if (currency.rawValue() == "IDR" && language == "id") return "rupiah";
-    const icu::UnicodeString name = nameAfterDigits(currency, locale.toIcu(), amount);
+    const icu::UnicodeString name = nameAfterDigits(currency, toIcu(locale), amount);
     if (!name.isEmpty()) return midSentence(toUtf8(name), language);
     return currency.name(locale.identifier());
 }

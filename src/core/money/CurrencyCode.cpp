@@ -1,4 +1,5 @@
 #include "core/money/CurrencyCode.h"
+#include "core/base/IcuText.h"
 
 #include "core/json/JsonCoding.h"
 
@@ -69,12 +70,6 @@ bool contains(const std::array<std::string_view, N>& list, std::string_view code
 bool isAsciiOnly(std::string_view text) {
     return std::all_of(text.begin(), text.end(),
                        [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-}
-
-std::string toUtf8(const icu::UnicodeString& text) {
-    std::string out;
-    text.toUTF8String(out);
-    return out;
 }
 
 enum class Case { lower, upper };
@@ -369,10 +364,6 @@ std::span<const std::pair<std::string_view, std::string_view>> CurrencyCode::kno
 
 void JsonCoding<CurrencyCode>::encode(JsonWriter& writer, const CurrencyCode& code) {
     writer.writeString(code.rawValue());
-}
-
-CurrencyCode JsonCoding<CurrencyCode>::decode(JsonNode node, DecodeContext&) {
-    return CurrencyCode(detail::decodeString(node));
 }
 
 } // namespace kelvo

@@ -109,11 +109,6 @@ private:
 template <>
 struct JsonCoding<CurrencyCode> {
     static void encode(JsonWriter& writer, const CurrencyCode& code);
-    static CurrencyCode decode(JsonNode node, DecodeContext& context);
-};
-
-template <>
-struct JsonFastCoding<CurrencyCode> {
     static CurrencyCode decode(JsonPullReader& reader, DecodeContext&) { return CurrencyCode(reader.readString()); }
 };
 

@@ -65,10 +65,10 @@ void JsonCoding<RateTable>::encode(JsonWriter& writer, const RateTable& table) {
     writer.endObject();
 }
 
-RateTable JsonCoding<RateTable>::decode(JsonNode node, DecodeContext& context) {
+RateTable JsonCoding<RateTable>::decode(JsonPullReader& reader, DecodeContext& context) {
     static constexpr auto fields = RateTable::jsonFields();
     RateTable table;
-    detail::decodeFields(node, &table, fields.entries.data(), fields.entries.size(), context);
+    detail::decodeFields(reader, &table, fields.entries.data(), fields.entries.size(), context);
     std::stable_sort(table.rates_.begin(), table.rates_.end(), earlierDate);
     return table;
 }

@@ -97,7 +97,7 @@ private:
 template <>
 struct JsonCoding<RateTable> {
     static void encode(JsonWriter& writer, const RateTable& table);
-    static RateTable decode(JsonNode node, DecodeContext& context);
+    static RateTable decode(JsonPullReader& reader, DecodeContext& context);
 };
 
 } // namespace kelvo

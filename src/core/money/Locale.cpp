@@ -1,5 +1,7 @@
 #include "core/money/Locale.h"
 
+#include "core/money/IcuLocale.h"
+
 #include <unicode/dcfmtsym.h>
 #include <unicode/ucurr.h>
 
@@ -12,7 +14,7 @@ namespace {
 std::string symbolOf(const Locale& locale, icu::DecimalFormatSymbols::ENumberFormatSymbol which,
                      const char* fallback) {
     UErrorCode status = U_ZERO_ERROR;
-    icu::DecimalFormatSymbols symbols(locale.toIcu(), status);
+    icu::DecimalFormatSymbols symbols(toIcu(locale), status);
     if (U_FAILURE(status)) return fallback;
     std::string text;
     symbols.getConstSymbol(which).toUTF8String(text);
@@ -34,7 +36,7 @@ std::string Locale::groupingSeparator() const {
 }
 
 std::optional<std::string> Locale::region() const {
-    const icu::Locale locale = toIcu();
+    const icu::Locale locale = toIcu(*this);
     const std::string country = locale.getCountry();
     if (country.empty()) return std::nullopt;
     return country;
@@ -43,7 +45,7 @@ std::optional<std::string> Locale::region() const {
 std::optional<CurrencyCode> Locale::currency() const {
     UErrorCode status = U_ZERO_ERROR;
     UChar buffer[8] = {};
-    const icu::Locale locale = toIcu();
+    const icu::Locale locale = toIcu(*this);
     const int32_t length = ucurr_forLocale(locale.getName(), buffer, 8, &status);
     if (U_FAILURE(status) || length <= 0) return std::nullopt;
     std::string code;
@@ -51,8 +53,8 @@ std::optional<CurrencyCode> Locale::currency() const {
     return CurrencyCode(code);
 }
 
-icu::Locale Locale::toIcu() const {
-    return icu::Locale::createCanonical(identifier_.c_str());
+icu::Locale toIcu(const Locale& locale) {
+    return icu::Locale::createCanonical(locale.identifier().c_str());
 }
 
 } // namespace kelvo

@@ -4,8 +4,6 @@
 #include <string>
 #include <string_view>
 
-#include <unicode/locid.h>
-
 #include "core/money/CurrencyCode.h"
 
 namespace kelvo {
@@ -36,9 +34,6 @@ public:
 
     /// The currency in use in the locale's region, or nullopt when there is none.
     [[nodiscard]] std::optional<CurrencyCode> currency() const;
-
-    /// The ICU locale, for code that formats through ICU directly.
-    [[nodiscard]] icu::Locale toIcu() const;
 
     friend bool operator==(const Locale&, const Locale&) = default;
 

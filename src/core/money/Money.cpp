@@ -1,4 +1,6 @@
 #include "core/money/Money.h"
+#include "core/base/IcuText.h"
+#include "core/money/IcuLocale.h"
 
 #include <unicode/currunit.h>
 #include <unicode/numberformatter.h>
@@ -38,12 +40,6 @@ std::vector<Character> characters(std::string_view text) {
 
 bool isDigit(UChar32 c) { return c >= 0 && u_isdigit(c); }
 
-std::string toUtf8(const icu::UnicodeString& text) {
-    std::string out;
-    text.toUTF8String(out);
-    return out;
-}
-
 icu::StringPiece piece(const std::string& text) {
     return icu::StringPiece(text.data(), static_cast<int32_t>(text.size()));
 }
@@ -65,7 +61,7 @@ std::optional<std::string> formatDecimal(const number::LocalizedNumberFormatter&
 // invariant characters) are laid out as the "XXX" code and put in its place afterwards.
 std::string currencyText(const Decimal& amount, const CurrencyCode& currency, const Locale& locale,
                          bool isoCode) {
-    auto formatter = number::NumberFormatter::withLocale(locale.toIcu())
+    auto formatter = number::NumberFormatter::withLocale(toIcu(locale))
                          .precision(number::Precision::fixedFraction(currency.minorUnits()))
                          .roundingMode(UNUM_ROUND_HALFUP);
     if (currency.rawValue().empty()) // no code to show: the bare number
@@ -183,12 +179,12 @@ std::string compactFormatted(const Decimal& value, const Locale& locale,
     const Decimal thousand(1000);
     std::optional<std::string> text;
     if (whole < thousand) {
-        const auto formatter = number::NumberFormatter::withLocale(locale.toIcu())
+        const auto formatter = number::NumberFormatter::withLocale(toIcu(locale))
                                    .precision(number::Precision::integer())
                                    .roundingMode(UNUM_ROUND_HALFUP);
         text = formatDecimal(formatter, whole);
     } else {
-        const auto formatter = number::NumberFormatter::withLocale(locale.toIcu())
+        const auto formatter = number::NumberFormatter::withLocale(toIcu(locale))
                                    .notation(number::Notation::compactShort())
                                    .precision(number::Precision::minMaxFraction(0, 1))
                                    .roundingMode(UNUM_ROUND_HALFUP);

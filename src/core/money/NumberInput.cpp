@@ -1,4 +1,5 @@
 #include "core/money/NumberInput.h"
+#include "core/money/IcuLocale.h"
 
 #include <algorithm>
 #include <cmath>
@@ -179,7 +180,7 @@ std::string grouped(std::string_view text, int decimals, const Locale& locale, b
 std::string exact(const Decimal& value, const Locale& locale, int minimumFractionDigits) {
     using namespace icu::number;
     UErrorCode status = U_ZERO_ERROR;
-    icu::Locale icuLocale = locale.toIcu();
+    icu::Locale icuLocale = toIcu(locale);
     // ASCII digits whatever the locale's own numbering system, so the text reads back.
     icuLocale.setKeywordValue("numbers", "latn", status);
     status = U_ZERO_ERROR;

@@ -17,8 +17,18 @@ public:
         inspect, ///< reading a file's size or modification time
     };
 
+    /// Why the operation failed, when it is not a reason the system gave.
+    enum class Reason {
+        system,           ///< the system refused; `errorNumber` says why
+        notRegularFile,   ///< the path names a pipe, a device or a socket, which is never read
+        tooLarge,         ///< the file is over the size the caller accepts
+        changedWhileRead, ///< another program changed or shortened the file during the read
+    };
+
     /// An error of `operation` on `path` with the system error number `errorNumber`.
     FileError(Case operation, std::filesystem::path path, int errorNumber);
+    /// An error of `operation` on `path` for a `reason` of this program's own.
+    FileError(Case operation, std::filesystem::path path, Reason reason);
 
     /// The operation that failed.
     [[nodiscard]] Case operation() const noexcept { return case_; }
@@ -26,6 +36,8 @@ public:
     [[nodiscard]] const std::filesystem::path& path() const noexcept { return path_; }
     /// The system error number (errno) that gave the reason.
     [[nodiscard]] int errorNumber() const noexcept { return errorNumber_; }
+    /// Why the operation failed.
+    [[nodiscard]] Reason reason() const noexcept { return reason_; }
     /// Whether the reason is that the file (or one of its folders) does not exist.
     [[nodiscard]] bool isMissing() const noexcept;
 
@@ -33,6 +45,7 @@ private:
     Case case_;
     std::filesystem::path path_;
     int errorNumber_;
+    Reason reason_ = Reason::system;
 };
 
 } // namespace kelvo

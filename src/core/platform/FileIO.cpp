@@ -1,17 +1,24 @@
 #include "core/platform/FileIO.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <ctime>
 #include <stdexcept>
 #include <system_error>
 #include <utility>
 #include <vector>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include "core/base/Uuid.h"
+#include "core/platform/Sha256.h"
 
 namespace kelvo {
 namespace {
@@ -26,6 +33,41 @@ std::string sentenceFor(FileError::Case operation, const fs::path& path, int err
     case FileError::Case::inspect: action = "Could not read the details of the file \""; break;
     }
     return action + path.string() + "\": " + std::generic_category().message(errorNumber) + ".";
+}
+
+std::string sentenceFor(FileError::Case operation, const fs::path& path, FileError::Reason reason) {
+    const std::string start = sentenceFor(operation, path, 0);
+    const std::string head = start.substr(0, start.rfind("\": ") + 3);
+    switch (reason) {
+    case FileError::Reason::notRegularFile:
+        return head + "it is a folder, a pipe or a device, not a file, so it was not read.";
+    case FileError::Reason::tooLarge: return head + "it is larger than this program can read.";
+    case FileError::Reason::changedWhileRead:
+        return head + "another program changed it while it was being read. Try again.";
+    case FileError::Reason::system: break;
+    }
+    return start;
+}
+
+// The errno that best stands for a reason of our own, for callers that only look at the number.
+int errorNumberFor(FileError::Reason reason) {
+    switch (reason) {
+    case FileError::Reason::notRegularFile: return EINVAL;
+    case FileError::Reason::tooLarge: return EFBIG;
+    case FileError::Reason::changedWhileRead: return EAGAIN;
+    case FileError::Reason::system: break;
+    }
+    return 0;
+}
+
+FileTime timeOf(const timespec& time) {
+    return FileTime{static_cast<std::int64_t>(time.tv_sec), static_cast<std::int64_t>(time.tv_nsec)};
+}
+
+FileStatus statusOf(const struct stat& info) {
+    return FileStatus{static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino),
+                      static_cast<std::uint64_t>(info.st_size), timeOf(info.st_mtim), timeOf(info.st_ctim),
+                      static_cast<std::uint32_t>(info.st_mode & 07777), S_ISREG(info.st_mode)};
 }
 
 [[noreturn]] void fail(FileError::Case operation, const fs::path& path, int errorNumber) {
@@ -99,28 +141,48 @@ fs::path followLinks(fs::path path, int& errorNumber) {
     return path;
 }
 
-// A name for the temporary file beside `target`: hidden, recognisably tied to the target,
-// random enough to be unique, and short enough for the file system's name limit (255 bytes).
-fs::path temporaryNameFor(const fs::path& target) {
-    std::string base = target.filename().string();
-    constexpr std::size_t maxBase = 200;
-    if (base.size() > maxBase) {
-        std::size_t cut = maxBase;
-        // Cut at the start of a UTF-8 character so the name stays readable.
-        while (cut > 0 && (static_cast<unsigned char>(base[cut]) & 0xC0) == 0x80) --cut;
-        base.resize(cut);
-    }
-    const auto id = Uuid::random().toChars();
-    return target.parent_path() / ("." + base + ".tmp-" + std::string(id.data(), 8) + std::string(id.data() + 24, 12));
+constexpr std::size_t maxNameBytes = 255;
+
+// `text` cut to at most `bytes`, at the start of a UTF-8 character so it stays readable.
+std::string_view cutAtCharacter(std::string_view text, std::size_t bytes) {
+    if (text.size() <= bytes) return text;
+    std::size_t cut = bytes;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+    return text.substr(0, cut);
 }
 
-// Creates a new, empty temporary file beside `target` (never an existing one) and returns its
-// descriptor, with its name in `temporary`; or -1 with errno set.
+// Temporary names are "<prefix><20 random hex digits>", the prefix tied to the target's name.
+constexpr std::size_t temporaryIdLength = 20;
+
+std::string temporaryPrefixFor(const fs::path& target) {
+    std::string name =
+        fittedFileName("." + target.filename().string(), ".tmp-" + std::string(temporaryIdLength, '0'));
+    name.resize(name.size() - temporaryIdLength);
+    return name;
+}
+
+bool isTemporaryName(std::string_view name, std::string_view prefix) {
+    return name.size() == prefix.size() + temporaryIdLength && name.substr(0, prefix.size()) == prefix &&
+           std::all_of(name.begin() + static_cast<std::ptrdiff_t>(prefix.size()), name.end(),
+                       [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; });
+}
+
+// Creates a new, empty temporary file beside `target` (never an existing one), locked for the
+// writer's life, and returns its descriptor, with its name in `temporary`; or -1 with errno set.
 int createTemporaryBeside(const fs::path& target, fs::path& temporary) {
+    const std::string prefix = temporaryPrefixFor(target);
     for (int attempt = 0; attempt < 16; ++attempt) {
-        temporary = temporaryNameFor(target);
+        const auto id = Uuid::random().toChars();
+        temporary = target.parent_path() / (prefix + std::string(id.data(), 8) + std::string(id.data() + 24, 12));
         const int fd = openRetrying(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-        if (fd >= 0 || errno != EEXIST) return fd;
+        if (fd < 0) {
+            if (errno == EEXIST) continue;
+            return fd;
+        }
+        // Locked at once; a cleaner that got in first (it only takes files some seconds old,
+        // so this is next to impossible) makes us try another name.
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return fd;
+        (void)::close(fd);
     }
     errno = EEXIST;
     return -1;
@@ -139,21 +201,52 @@ int syncFolder(const fs::path& folder) {
     return fd.close();
 }
 
-// Gives the temporary file the owner, group and permission bits of `existing`. Returns 0 or
-// errno.
-int copyOwnership(int fd, const struct stat& existing) {
+constexpr const char* accessControlList = "system.posix_acl_access";
+
+// Copies the extended attributes of the file at `from` (its access control list among them) to
+// the open file `fd`, as `cp -a` does. One that cannot be set (a security label this process
+// may not give) is skipped, except the access control list: without it the group bits would
+// grant what the list withheld. Returns 0 or errno.
+int copyExtendedAttributes(const fs::path& from, int fd) {
+    std::vector<char> names(1024);
+    ssize_t length;
+    while ((length = ::listxattr(from.c_str(), names.data(), names.size())) < 0 && errno == ERANGE)
+        names.resize(names.size() * 4);
+    if (length < 0) return (errno == ENOTSUP || errno == ENODATA) ? 0 : errno;
+    std::vector<char> value(4096);
+    for (const char* name = names.data(); name < names.data() + length; name += std::strlen(name) + 1) {
+        ssize_t size;
+        while ((size = ::getxattr(from.c_str(), name, value.data(), value.size())) < 0 && errno == ERANGE)
+            value.resize(value.size() * 4);
+        const bool isList = std::strcmp(name, accessControlList) == 0;
+        if (size < 0) {
+            if (isList) return errno;
+            continue;
+        }
+        if (::fsetxattr(fd, name, value.data(), static_cast<std::size_t>(size), 0) != 0 && isList) return errno;
+    }
+    return 0;
+}
+
+// Gives the temporary file the owner, group, permission bits and extended attributes of the
+// file `existing` at `from`. Returns 0 or errno.
+int copyOwnership(int fd, const struct stat& existing, const fs::path& from) {
     // Ownership first: changing the owner may clear set-id bits that fchmod then restores.
     if (existing.st_uid != ::geteuid() || existing.st_gid != ::getegid())
         (void)::fchown(fd, existing.st_uid, existing.st_gid); // best effort
-    return ::fchmod(fd, existing.st_mode & 07777) != 0 ? errno : 0;
+    if (::fchmod(fd, existing.st_mode & 07777) != 0) return errno;
+    // The list last: setting it also sets the group bits to its mask, as they were.
+    return copyExtendedAttributes(from, fd);
 }
 
-// The target's details now, or none when it does not exist; a folder gives EISDIR.
-bool statTarget(const fs::path& target, struct stat& info, int& errorNumber) {
-    if (::stat(target.c_str(), &info) != 0) {
+// The target's details now, or none when it does not exist (or, when links are not followed,
+// is a link, which is then replaced); a folder gives EISDIR.
+bool statTarget(const fs::path& target, bool followLinks, struct stat& info, int& errorNumber) {
+    if ((followLinks ? ::stat(target.c_str(), &info) : ::lstat(target.c_str(), &info)) != 0) {
         if (errno != ENOENT) errorNumber = errno;
         return false;
     }
+    if (S_ISLNK(info.st_mode)) return false;
     if (S_ISDIR(info.st_mode)) errorNumber = EISDIR;
     return true;
 }
@@ -164,36 +257,74 @@ FileError::FileError(Case operation, std::filesystem::path path, int errorNumber
     : Error(sentenceFor(operation, path, errorNumber)), case_(operation), path_(std::move(path)),
       errorNumber_(errorNumber) {}
 
+FileError::FileError(Case operation, std::filesystem::path path, Reason reason)
+    : Error(sentenceFor(operation, path, reason)), case_(operation), path_(std::move(path)),
+      errorNumber_(errorNumberFor(reason)), reason_(reason) {}
+
 bool FileError::isMissing() const noexcept {
-    return errorNumber_ == ENOENT;
+    return reason_ == Reason::system && errorNumber_ == ENOENT;
 }
 
-AtomicFileWriter::AtomicFileWriter(const std::filesystem::path& path) : path_(path) {
+FileStatus fileStatus(const std::filesystem::path& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) fail(FileError::Case::inspect, path, errno);
+    return statusOf(info);
+}
+
+FileTime systemTimeNow() {
+    timespec now{};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    return timeOf(now);
+}
+
+std::string fittedFileName(std::string_view name, std::string_view suffix) {
+    if (name.size() + suffix.size() <= maxNameBytes) return std::string(name).append(suffix);
+    constexpr std::size_t digestLength = 16;
+    const std::string digest = sha256Hex(name).substr(0, digestLength);
+    const std::size_t room = maxNameBytes - std::min(maxNameBytes, suffix.size() + 1 + digestLength);
+    return std::string(cutAtCharacter(name, room)).append("~").append(digest).append(suffix);
+}
+
+std::filesystem::path resolvedPath(const std::filesystem::path& path) {
+    int error = 0;
+    const fs::path target = followLinks(fs::absolute(path), error);
+    if (error != 0) fail(FileError::Case::inspect, path, error);
+    std::error_code failure;
+    const fs::path folder = fs::canonical(folderOf(target), failure);
+    if (failure) fail(FileError::Case::inspect, path, failure.value());
+    return folder / target.filename();
+}
+
+AtomicFileWriter::AtomicFileWriter(const std::filesystem::path& path, AtomicWriteOptions options)
+    : path_(path), followLinks_(options.followLinks) {
     constexpr auto write = FileError::Case::write;
     // A path without a file name would put the temporary file in some other folder.
     if (path.empty()) fail(write, path, ENOENT);
     if (!path.has_filename()) fail(write, path, EISDIR);
     int error = 0;
-    target_ = followLinks(path, error);
+    target_ = followLinks_ ? followLinks(path, error) : path;
     if (error != 0) fail(write, path, error);
 
     struct stat existing {};
-    const bool exists = statTarget(target_, existing, error);
+    const bool exists = statTarget(target_, followLinks_, existing, error);
     if (error != 0) fail(write, path, error);
     fd_ = createTemporaryBeside(target_, temporary_);
     if (fd_ < 0) fail(write, path, errno);
     // The old file's permissions from the start: the content of a private file is never
     // readable by others through its temporary copy.
     if (exists) {
-        if ((error = copyOwnership(fd_, existing)) != 0) {
-            (void)::close(std::exchange(fd_, -1));
-            (void)::unlink(temporary_.c_str());
-            fail(write, path, error);
-        }
+        error = copyOwnership(fd_, existing, target_);
         hasOwnership_ = true;
         mode_ = existing.st_mode & 07777;
         uid_ = existing.st_uid;
         gid_ = existing.st_gid;
+    } else if (options.newFileMode && ::fchmod(fd_, *options.newFileMode & 07777) != 0) {
+        error = errno;
+    }
+    if (error != 0) {
+        (void)::close(std::exchange(fd_, -1));
+        (void)::unlink(temporary_.c_str());
+        fail(write, path, error);
     }
 }
 
@@ -228,11 +359,11 @@ void AtomicFileWriter::applyOwnership() {
     // The file may have been changed, made or removed since the writer started.
     struct stat now {};
     int error = 0;
-    const bool exists = statTarget(target_, now, error);
+    const bool exists = statTarget(target_, followLinks_, now, error);
     if (error != 0) fail(FileError::Case::write, path_, error);
     if (!exists || (hasOwnership_ && mode_ == (now.st_mode & 07777) && uid_ == now.st_uid && gid_ == now.st_gid))
         return;
-    if ((error = copyOwnership(fd_, now)) != 0) fail(FileError::Case::write, path_, error);
+    if ((error = copyOwnership(fd_, now, target_)) != 0) fail(FileError::Case::write, path_, error);
     synced_ = false;
 }
 
@@ -241,29 +372,72 @@ void AtomicFileWriter::commit() {
     constexpr auto write = FileError::Case::write;
     applyOwnership();
     if (!synced_) sync();
+    // A second descriptor outlives the checked close, to read the new file's status after the
+    // rename (which changes its change time) from the file itself.
+    Descriptor written(::fcntl(fd_, F_DUPFD_CLOEXEC, 0));
     const int result = ::close(std::exchange(fd_, -1));
     if (result != 0 && errno != EINTR) fail(write, path_, errno);
+    if (!written.isOpen()) fail(write, path_, errno);
     if (::rename(temporary_.c_str(), target_.c_str()) != 0) fail(write, path_, errno);
-    committed_ = true;
+    struct stat info {};
+    if (::fstat(written.get(), &info) != 0) info = {};
+    committed_ = statusOf(info);
     // The new content is in place; a folder that cannot be flushed is still reported, as the
     // rename might not survive a crash.
     if (const int error = syncFolder(folderOf(target_))) fail(write, path_, error);
 }
 
-void writeFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
-    AtomicFileWriter file(path);
+void writeFileAtomically(const std::filesystem::path& path, std::string_view bytes, AtomicWriteOptions options) {
+    AtomicFileWriter file(path, options);
     file.append(bytes);
     file.commit();
 }
 
+void removeAbandonedTemporaryFiles(const std::filesystem::path& target) noexcept {
+    try {
+        const std::string prefix = temporaryPrefixFor(target);
+        const fs::path folder = folderOf(target);
+        Descriptor folderFd(openRetrying(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        if (!folderFd.isOpen()) return;
+        // A writer locks its file right after making it; one this young may not have yet.
+        constexpr std::int64_t minimumAgeSeconds = 10;
+        const FileTime now = systemTimeNow();
+        std::error_code error;
+        for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+            const std::string name = it->path().filename().string();
+            if (!isTemporaryName(name, prefix)) continue;
+            Descriptor file(::openat(folderFd.get(), name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+            struct stat info {};
+            if (!file.isOpen() || ::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode) ||
+                info.st_mtim.tv_sec + minimumAgeSeconds > now.seconds || ::flock(file.get(), LOCK_EX | LOCK_NB) != 0)
+                continue;
+            // Unlinked while locked here, so no writer can be mid-way in it.
+            struct stat current {};
+            if (::fstatat(folderFd.get(), name.c_str(), &current, AT_SYMLINK_NOFOLLOW) == 0 &&
+                current.st_ino == info.st_ino && current.st_dev == info.st_dev)
+                (void)::unlinkat(folderFd.get(), name.c_str(), 0);
+        }
+    } catch (...) {
+        // A folder that cannot be listed keeps its leftovers for a later call.
+    }
+}
+
+void ignoreFileSizeSignal() noexcept {
+    (void)std::signal(SIGXFSZ, SIG_IGN);
+}
+
 namespace {
 
-// Opens `path` for reading and refuses folders up front, whose reads fail only later.
-Descriptor openForReading(const fs::path& path, struct stat& info) {
-    Descriptor fd(openRetrying(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (!fd.isOpen()) fail(FileError::Case::read, path, errno);
-    if (::fstat(fd.get(), &info) != 0) fail(FileError::Case::read, path, errno);
-    if (S_ISDIR(info.st_mode)) fail(FileError::Case::read, path, EISDIR);
+// Opens the regular file at `path` for reading without waiting (a pipe opened for reading
+// would wait for a writer), refusing anything else and a file over `sizeLimit`.
+Descriptor openRegularFile(const fs::path& path, struct stat& info, std::uint64_t sizeLimit) {
+    constexpr auto read = FileError::Case::read;
+    Descriptor fd(openRetrying(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+    if (!fd.isOpen()) fail(read, path, errno);
+    if (::fstat(fd.get(), &info) != 0) fail(read, path, errno);
+    if (S_ISDIR(info.st_mode)) fail(read, path, EISDIR);
+    if (!S_ISREG(info.st_mode)) throw FileError(read, path, FileError::Reason::notRegularFile);
+    if (static_cast<std::uint64_t>(info.st_size) > sizeLimit) throw FileError(read, path, FileError::Reason::tooLarge);
     return fd;
 }
 
@@ -276,36 +450,63 @@ std::size_t readSome(const Descriptor& fd, char* into, std::size_t size, const f
     }
 }
 
-} // namespace
+// Whether a file's content stayed as it was between `before` and `after`. A change time that
+// moved with the link count is the file being replaced or removed by name (a save renaming a
+// new file over it), which leaves the content read here whole.
+bool unchangedWhileRead(const struct stat& before, const struct stat& after) {
+    FileStatus was = statusOf(before);
+    const FileStatus is = statusOf(after);
+    if (after.st_nlink < before.st_nlink) was.changed = is.changed;
+    return was == is;
+}
 
-std::string readFile(const std::filesystem::path& path) {
-    struct stat info {};
-    const Descriptor fd = openForReading(path, info);
-    // The size is only a hint: the file may grow while it is read, or report no size at all.
-    std::string content(info.st_size > 0 ? static_cast<std::size_t>(info.st_size) + 1 : 4096, '\0');
+// Fills `into` with exactly `size` bytes of `fd` and checks that the file ends there and that
+// its status is still `before`: a file that shrank, grew or was rewritten during the read is
+// refused rather than given back torn.
+void readExactly(const Descriptor& fd, char* into, std::size_t size, const struct stat& before, const fs::path& path) {
     std::size_t length = 0;
-    for (;;) {
-        if (length == content.size()) content.resize(content.size() * 2);
-        const std::size_t got = readSome(fd, content.data() + length, content.size() - length, path);
+    while (length < size) {
+        const std::size_t got = readSome(fd, into + length, size - length, path);
         if (got == 0) break;
         length += got;
     }
-    content.resize(length);
+    char probe = 0;
+    struct stat after {};
+    if (length != size || readSome(fd, &probe, 1, path) != 0 || ::fstat(fd.get(), &after) != 0 ||
+        !unchangedWhileRead(before, after))
+        throw FileError(FileError::Case::read, path, FileError::Reason::changedWhileRead);
+}
+
+} // namespace
+
+FileSnapshot::FileSnapshot(const std::filesystem::path& path, std::uint64_t sizeLimit) {
+    readAt_ = systemTimeNow();
+    struct stat info {};
+    const Descriptor fd = openRegularFile(path, info, sizeLimit);
+    size_ = static_cast<std::size_t>(info.st_size);
+    bytes_ = std::make_unique_for_overwrite<char[]>(std::max<std::size_t>(size_, 1));
+    readExactly(fd, bytes_.get(), size_, info, path);
+    status_ = statusOf(info);
+}
+
+std::string readFile(const std::filesystem::path& path, std::uint64_t sizeLimit) {
+    struct stat info {};
+    const Descriptor fd = openRegularFile(path, info, sizeLimit);
+    std::string content(static_cast<std::size_t>(info.st_size), '\0');
+    readExactly(fd, content.data(), content.size(), info, path);
     return content;
 }
 
 void readFileInChunks(const std::filesystem::path& path, const std::function<void(std::string_view)>& consume) {
     struct stat info {};
-    const Descriptor fd = openForReading(path, info);
+    const Descriptor fd = openRegularFile(path, info, noSizeLimit);
     std::vector<char> buffer(std::size_t{1} << 16);
     while (const std::size_t got = readSome(fd, buffer.data(), buffer.size(), path))
         consume(std::string_view(buffer.data(), got));
 }
 
 FileTime modificationTime(const std::filesystem::path& path) {
-    struct stat info {};
-    if (::stat(path.c_str(), &info) != 0) fail(FileError::Case::inspect, path, errno);
-    return FileTime{static_cast<std::int64_t>(info.st_mtim.tv_sec), static_cast<std::int64_t>(info.st_mtim.tv_nsec)};
+    return fileStatus(path).modified;
 }
 
 std::uint64_t fileSize(const std::filesystem::path& path) {

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -24,13 +26,65 @@ struct FileTime {
     friend constexpr std::strong_ordering operator<=>(const FileTime&, const FileTime&) noexcept = default;
 };
 
+/// What the system says of one file at one moment: which file it is (device and inode), its
+/// size, and when its content (modified) and its details (changed: content, name, owner,
+/// permissions) last changed. The change time cannot be set back by any program, so a file
+/// whose every value is the same was not replaced, and was not changed unless the change fell
+/// within the same tick of the file system's clock.
+struct FileStatus {
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    std::uint64_t size = 0;
+    FileTime modified;
+    FileTime changed;
+    /// The permission bits (07777).
+    std::uint32_t mode = 0;
+    /// Whether it is a regular file (not a folder, pipe, device or socket).
+    bool regular = false;
+
+    friend bool operator==(const FileStatus&, const FileStatus&) = default;
+};
+
+/// The status of the file at `path` (symbolic links followed). Throws `FileError` of case
+/// `inspect`.
+[[nodiscard]] FileStatus fileStatus(const std::filesystem::path& path);
+
+/// The time now by the system's wall clock, as the file system stamps files with it. (Not the
+/// core's `Clock`: this is compared with file times, which tests cannot set.)
+[[nodiscard]] FileTime systemTimeNow();
+
+/// `name` followed by `suffix`, with `name` shortened when the whole would be over the 255
+/// bytes a file name may have: then `name` is cut (at a character boundary) and ends with "~"
+/// and 16 hexadecimal digits of its digest, so different long names give different results and
+/// the same name always the same.
+[[nodiscard]] std::string fittedFileName(std::string_view name, std::string_view suffix);
+
+/// The path that `path` finally names: every symbolic link followed (at its end too) and the
+/// folders made absolute, so two paths to one file give the same result. A file that does not
+/// exist yet keeps its last name in the real folder. Throws `FileError` of case `inspect` when
+/// the folder does not exist or a link cannot be followed.
+[[nodiscard]] std::filesystem::path resolvedPath(const std::filesystem::path& path);
+
+/// How an `AtomicFileWriter` treats the path it replaces.
+struct AtomicWriteOptions {
+    /// Follow a symbolic link at the path and replace the file it points to (keeping the link);
+    /// when false, a link at the path is itself replaced by the new file.
+    bool followLinks = true;
+    /// The permission bits of a file that does not exist yet; none: 0644 less the umask. An
+    /// existing file always keeps its own.
+    std::optional<std::uint32_t> newFileMode;
+};
+
 /// A replacement of one file's content, written in pieces, that every reader sees either not
 /// at all or whole, also after a crash or power cut.
 ///
 /// The constructor creates a new temporary file beside the file `path` finally names (through
-/// symbolic links, which are kept); `append` writes to it; `commit` flushes it to disk, gives it
-/// the permission bits (and, where this process may, owner and group) the file has at that
-/// moment, renames it over the file and flushes the folder. A new file gets 0644 less the umask.
+/// symbolic links, which are kept, unless the options say otherwise); `append` writes to it;
+/// `commit` flushes it to disk, gives it the permission bits, access control list and extended
+/// attributes (and, where this process may, owner and group) the file has at that moment,
+/// renames it over the file and flushes the folder. A new file gets 0644 less the umask, or the
+/// options' mode. The temporary file is locked (`flock`) while its writer lives, which is how
+/// `removeAbandonedTemporaryFiles` tells a killed writer's file from a live one.
 /// Until `commit` the file is untouched, and a writer dropped without a successful `commit`
 /// removes its temporary file. The slow part (writing and flushing the content) can so happen
 /// before the caller takes a lock, and only `commit` inside it. Every failure throws a
@@ -39,7 +93,7 @@ class AtomicFileWriter {
 public:
     /// Starts replacing the file at `path`; throws when it is a folder or no temporary file
     /// can be made beside it.
-    explicit AtomicFileWriter(const std::filesystem::path& path);
+    explicit AtomicFileWriter(const std::filesystem::path& path, AtomicWriteOptions options = {});
     AtomicFileWriter(const AtomicFileWriter&) = delete;
     AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
     /// Removes the temporary file unless `commit` succeeded.
@@ -55,18 +109,23 @@ public:
     void commit();
     /// The number of bytes appended.
     [[nodiscard]] std::uint64_t size() const noexcept { return size_; }
+    /// The status of the new file right after `commit` put it in place, taken from the file
+    /// written (not from the path, which another program may already have replaced); none
+    /// before a successful `commit`.
+    [[nodiscard]] const std::optional<FileStatus>& committed() const noexcept { return committed_; }
 
 private:
     void applyOwnership();
 
     std::filesystem::path path_;
+    bool followLinks_ = true;
     std::filesystem::path target_;
     std::filesystem::path temporary_;
     int fd_ = -1;
     std::uint64_t size_ = 0;
     std::uint64_t startedUpTo_ = 0; // bytes whose disk writes have been started
     bool synced_ = false;
-    bool committed_ = false;
+    std::optional<FileStatus> committed_;
     // The owner and permission bits given to the temporary file so far (none: the defaults).
     bool hasOwnership_ = false;
     std::uint32_t mode_ = 0;
@@ -83,16 +142,55 @@ private:
 /// created with 0644 less the umask. When `path` is a symbolic link the file it points to is
 /// replaced and the link is kept. On failure the temporary file is removed, the old file is
 /// left untouched, and a `FileError` of case `write` is thrown.
-void writeFileAtomically(const std::filesystem::path& path, std::string_view bytes);
+void writeFileAtomically(const std::filesystem::path& path, std::string_view bytes, AtomicWriteOptions options = {});
 
-/// The whole content of the file at `path`. Throws `FileError` of case `read` when the file
-/// is missing, is a folder or cannot be read.
-[[nodiscard]] std::string readFile(const std::filesystem::path& path);
+/// Removes the temporary files that `AtomicFileWriter`s of `target` left when their process
+/// was killed: files beside `target` named as its temporary files, no longer locked by a
+/// writer and not modified for a few seconds (a writer locks its file right after making it).
+/// Never fails: what cannot be removed stays for a later call.
+void removeAbandonedTemporaryFiles(const std::filesystem::path& target) noexcept;
 
-/// Reads the file at `path` from start to end and hands each piece read (at most 64 KiB) to
-/// `consume`, so a large file is never held in memory whole. Throws `FileError` of case
-/// `read` when the file is missing, is a folder or cannot be read; whatever `consume` throws
-/// passes through.
+/// Makes a write past the process's file-size limit (`ulimit -f`) fail with "File too large",
+/// which the writers report and recover from, instead of the system ending the process with
+/// SIGXFSZ half-way through a save. Every program calls it once at start.
+void ignoreFileSizeSignal() noexcept;
+
+/// No file-size limit.
+inline constexpr std::uint64_t noSizeLimit = UINT64_MAX;
+
+/// The whole content of the regular file at `path`, with the file's status as read, taken from
+/// the one descriptor that was read. The bytes are a private copy: a file shortened or
+/// rewritten by another program afterwards cannot take them away (as it can a mapping's).
+/// Throws `FileError` of case `read` when the file is missing, a folder, a pipe or a device
+/// (never opened in a way that waits), over `sizeLimit` bytes (checked before reading and while
+/// reading), or changed while it was read (its status after the read differs from before).
+class FileSnapshot {
+public:
+    explicit FileSnapshot(const std::filesystem::path& path, std::uint64_t sizeLimit = noSizeLimit);
+
+    /// The file's bytes.
+    [[nodiscard]] std::string_view text() const noexcept { return {bytes_.get(), size_}; }
+    /// The file's status while it was read.
+    [[nodiscard]] const FileStatus& status() const noexcept { return status_; }
+    /// The wall-clock time just before the read began: the content was the file's at least from
+    /// this moment to the end of the read.
+    [[nodiscard]] const FileTime& readAt() const noexcept { return readAt_; }
+
+private:
+    std::unique_ptr<char[]> bytes_;
+    std::size_t size_ = 0;
+    FileStatus status_;
+    FileTime readAt_;
+};
+
+/// The whole content of the regular file at `path`. Throws `FileError` of case `read` as
+/// `FileSnapshot` does.
+[[nodiscard]] std::string readFile(const std::filesystem::path& path, std::uint64_t sizeLimit = noSizeLimit);
+
+/// Reads the regular file at `path` from start to end and hands each piece read (at most 64
+/// KiB) to `consume`, so a large file is never held in memory whole. Throws `FileError` of
+/// case `read` when the file is missing, is not a regular file or cannot be read; whatever
+/// `consume` throws passes through.
 void readFileInChunks(const std::filesystem::path& path, const std::function<void(std::string_view)>& consume);
 
 /// The modification time of the file at `path`. Throws `FileError` of case `inspect`.

@@ -134,9 +134,9 @@ struct JsonCoding<GoalMetric> {
     static void encode(JsonWriter& writer, const GoalMetric& metric) {
         JsonCoding<GoalMetric::Value>::encode(writer, metric.value);
     }
-    static GoalMetric decode(JsonNode node, DecodeContext& context) {
+    static GoalMetric decode(JsonPullReader& reader, DecodeContext& context) {
         GoalMetric metric;
-        metric.value = JsonCoding<GoalMetric::Value>::decode(node, context);
+        metric.value = JsonCoding<GoalMetric::Value>::decode(reader, context);
         return metric;
     }
 };

@@ -1,4 +1,6 @@
 #include "core/records/Journal.h"
+#include "core/base/IcuText.h"
+#include "core/money/IcuLocale.h"
 
 #include <atomic>
 #include <memory>
@@ -224,7 +226,7 @@ std::string replacingPlaceholders(std::string_view pattern, std::string_view fir
 // The date written by an ICU skeleton ("MMMd") in `locale`, read in UTC so it never shifts.
 std::string formattedDate(LocalDate date, const char* skeleton, const Locale& locale) {
     UErrorCode status = U_ZERO_ERROR;
-    const icu::Locale icuLocale = locale.toIcu();
+    const icu::Locale icuLocale = toIcu(locale);
     std::unique_ptr<icu::DateTimePatternGenerator> generator(
         icu::DateTimePatternGenerator::createInstance(icuLocale, status));
     if (U_FAILURE(status)) return date.toString();
@@ -236,9 +238,7 @@ std::string formattedDate(LocalDate date, const char* skeleton, const Locale& lo
     const UDate instant = static_cast<UDate>(date.daysSinceUnixEpoch()) * 86400000.0;
     icu::UnicodeString text;
     format.format(instant, text);
-    std::string result;
-    text.toUTF8String(result);
-    return result;
+    return toUtf8(text);
 }
 
 // The sentence `what()` gives without the open books: plain totals and the refused date.
@@ -368,47 +368,24 @@ void JsonCoding<EntrySource>::encode(JsonWriter& writer, const EntrySource& sour
     writer.endObject();
 }
 
-EntrySource JsonCoding<EntrySource>::decode(JsonNode node, DecodeContext& context) {
-    const std::size_t index = detail::findPayloadCase(node, sourceCaseNames, std::size(sourceCaseNames));
-    const std::string_view key = sourceCaseNames[index];
-    const JsonNode payload = *node.find(key);
-    return detail::decodeMemberValue<EntrySource>(key, [&]() -> EntrySource {
-        switch (index) {
-        case 0:
-            detail::expectObject(payload);
-            return EntrySource::manual();
-        case 1:
-            return EntrySource::recurring(JsonCoding<RecurringPayload>::decode(payload, context).itemID);
-        case 2:
-            return EntrySource::agent(JsonCoding<AgentPayload>::decode(payload, context).name);
-        default:
-            return EntrySource::imported(JsonCoding<ImportedPayload>::decode(payload, context).file);
-        }
-    });
-}
-
-// The common manual source, `{"manual": {}}`, is read in place; the others are rare enough to
-// take their text through the document decoder.
-EntrySource JsonFastCoding<EntrySource>::decode(JsonPullReader& reader, DecodeContext& context) {
-    const std::string_view text = reader.skipValue();
-    try {
-        JsonPullReader source(text);
-        std::size_t keys = 0;
-        bool manual = false;
-        source.readObject([&](std::string_view key) {
-            ++keys;
-            manual = key == "manual";
-            source.readObject([](std::string_view) { JsonPullReader::miss(); });
+EntrySource JsonCoding<EntrySource>::decode(JsonPullReader& reader, DecodeContext& context) {
+    return detail::decodeOneCase<EntrySource>(
+        reader, sourceCaseNames, std::size(sourceCaseNames), [&](std::size_t index) -> EntrySource {
+            switch (index) {
+            case 0:
+                if (reader.peek() != JsonKind::object) {
+                    reader.expectKind(JsonKind::object); // refuses the other kinds
+                }
+                reader.skipValue();
+                return EntrySource::manual();
+            case 1:
+                return EntrySource::recurring(JsonCoding<RecurringPayload>::decode(reader, context).itemID);
+            case 2:
+                return EntrySource::agent(JsonCoding<AgentPayload>::decode(reader, context).name);
+            default:
+                return EntrySource::imported(JsonCoding<ImportedPayload>::decode(reader, context).file);
+            }
         });
-        source.finish();
-        if (keys == 1 && manual) {
-            return EntrySource::manual();
-        }
-    } catch (const JsonFastPathMiss&) {
-        // not the plain manual form: read below
-    }
-    const JsonDocument document = JsonReader::parse(text);
-    return JsonCoding<EntrySource>::decode(document.root(), context);
 }
 
 } // namespace kelvo

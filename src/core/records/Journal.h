@@ -102,11 +102,6 @@ constexpr auto enumCases(EntryStatus) {
 template <>
 struct JsonCoding<EntrySource> {
     static void encode(JsonWriter& writer, const EntrySource& source);
-    static EntrySource decode(JsonNode node, DecodeContext& context);
-};
-
-template <>
-struct JsonFastCoding<EntrySource> {
     static EntrySource decode(JsonPullReader& reader, DecodeContext& context);
 };
 

@@ -40,17 +40,13 @@ void JsonCoding<SetupStepSet>::encode(JsonWriter& writer, const SetupStepSet& st
     writer.endArray();
 }
 
-SetupStepSet JsonCoding<SetupStepSet>::decode(JsonNode node, DecodeContext&) {
-    detail::expectArray(node);
+SetupStepSet JsonCoding<SetupStepSet>::decode(JsonPullReader& reader, DecodeContext&) {
     SetupStepSet steps;
-    std::size_t index = 0;
-    for (JsonNode element : node) {
-        const std::string_view name =
-            detail::decodeElement<std::string_view>(index++, [&] { return detail::decodeString(element); });
-        if (const auto step = enumFromName<SetupStep>(name)) {
+    decodeJsonArray(reader, [&] {
+        if (const auto step = enumFromName<SetupStep>(detail::decodeString(reader))) {
             steps.insert(*step);
         }
-    }
+    });
     return steps;
 }
 
@@ -68,17 +64,16 @@ void JsonCoding<SetupAuthors>::encode(JsonWriter& writer, const SetupAuthors& au
     writer.endObject();
 }
 
-SetupAuthors JsonCoding<SetupAuthors>::decode(JsonNode node, DecodeContext&) {
-    detail::expectObject(node);
+SetupAuthors JsonCoding<SetupAuthors>::decode(JsonPullReader& reader, DecodeContext&) {
     SetupAuthors authors;
-    for (JsonNode child : node) {
-        const std::string_view key = child.ownKey();
-        const std::string_view author =
-            detail::decodeMemberValue<std::string_view>(key, [&] { return detail::decodeString(child); });
+    reader.readObject([&](std::string_view keyText) {
+        const std::string key(keyText); // the key's view lives only until the next string is read
+        const std::string_view author = detail::decodeMemberValue<std::string_view>(
+            key, reader.offset(), [&] { return detail::decodeString(reader); });
         if (const auto step = enumFromName<SetupStep>(key)) {
             authors.insert_or_assign(*step, std::string(author));
         }
-    }
+    });
     return authors;
 }
 

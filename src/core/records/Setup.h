@@ -86,7 +86,7 @@ using SetupStepSet = std::set<SetupStep>;
 template <>
 struct JsonCoding<SetupStepSet> {
     static void encode(JsonWriter& writer, const SetupStepSet& steps);
-    static SetupStepSet decode(JsonNode node, DecodeContext& context);
+    static SetupStepSet decode(JsonPullReader& reader, DecodeContext& context);
 };
 
 /// Who decided each step, keyed by the step; an object from stored step name to author text in
@@ -96,7 +96,7 @@ using SetupAuthors = std::map<SetupStep, std::string>;
 template <>
 struct JsonCoding<SetupAuthors> {
     static void encode(JsonWriter& writer, const SetupAuthors& authors);
-    static SetupAuthors decode(JsonNode node, DecodeContext& context);
+    static SetupAuthors decode(JsonPullReader& reader, DecodeContext& context);
 };
 
 /// The state of the setup checklist kept in the books.

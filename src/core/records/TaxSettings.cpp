@@ -44,27 +44,44 @@ void JsonCoding<TaxSettings>::encode(JsonWriter& writer, const TaxSettings& sett
     writer.endObject();
 }
 
-TaxSettings JsonCoding<TaxSettings>::decode(JsonNode node, DecodeContext& context) {
-    static constexpr auto fields = TaxSettings::jsonFields();
+namespace {
+
+/// The settings as stored, older files included: "paidThisYear" is read but never written.
+struct StoredTaxSettings {
+    Decimal incomeTaxRate;
+    std::optional<std::map<std::string, Decimal>> paidByYear;
+    int fiscalYearStartMonth = 1;
+    std::optional<Decimal> paidThisYear;
+
+    static constexpr auto jsonFields() {
+        using T = StoredTaxSettings;
+        return jsonFieldList(jsonRequired<&T::incomeTaxRate>("incomeTaxRate"),
+                             jsonDefaulted<&T::paidByYear>("paidByYear"),
+                             jsonDefaulted<&T::fiscalYearStartMonth>("fiscalYearStartMonth"),
+                             jsonDefaulted<&T::paidThisYear>("paidThisYear"));
+    }
+};
+
+} // namespace
+
+TaxSettings JsonCoding<TaxSettings>::decode(JsonPullReader& reader, DecodeContext& context) {
+    const std::size_t at = reader.offset();
+    const auto stored = JsonCoding<StoredTaxSettings>::decode(reader, context);
     TaxSettings settings;
-    detail::decodeFields(node, &settings, fields.entries.data(), fields.entries.size(), context);
+    settings.incomeTaxRate = stored.incomeTaxRate;
+    settings.fiscalYearStartMonth = stored.fiscalYearStartMonth;
     if (settings.fiscalYearStartMonth < 1 || settings.fiscalYearStartMonth > 12) {
         DecodingError error(DecodingErrorCase::invalidValue, "expected a month from 1 to 12, found " +
                                                                  std::to_string(settings.fiscalYearStartMonth));
+        error.setOffset(at);
         error.prependKey("fiscalYearStartMonth");
         throw error;
     }
-    const auto paidByYear = node.find("paidByYear");
-    if (paidByYear && !paidByYear->isNull()) {
+    if (stored.paidByYear) {
+        settings.paidByYear = *stored.paidByYear;
         return settings;
     }
-    const auto paidThisYear = node.find("paidThisYear");
-    if (!paidThisYear || paidThisYear->isNull()) {
-        return settings;
-    }
-    const Decimal amount = detail::decodeMemberValue<Decimal>(
-        "paidThisYear", [&] { return JsonCoding<Decimal>::decode(*paidThisYear, context); });
-    if (amount.isZero()) {
+    if (!stored.paidThisYear || stored.paidThisYear->isZero()) {
         return settings;
     }
     LocalDate anchor = LocalDate::today();
@@ -73,7 +90,7 @@ TaxSettings JsonCoding<TaxSettings>::decode(JsonNode node, DecodeContext& contex
             anchor = *day;
         }
     }
-    settings.setPaid(amount, settings.fiscalYearStart(anchor));
+    settings.setPaid(*stored.paidThisYear, settings.fiscalYearStart(anchor));
     return settings;
 }
 

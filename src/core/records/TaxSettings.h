@@ -71,7 +71,7 @@ struct TaxSettings {
 template <>
 struct JsonCoding<TaxSettings> {
     static void encode(JsonWriter& writer, const TaxSettings& settings);
-    static TaxSettings decode(JsonNode node, DecodeContext& context);
+    static TaxSettings decode(JsonPullReader& reader, DecodeContext& context);
 };
 
 } // namespace kelvo

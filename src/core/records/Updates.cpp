@@ -106,10 +106,10 @@ void JsonCoding<UpdateFeed>::encode(JsonWriter& writer, const UpdateFeed& feed) 
     writer.endObject();
 }
 
-UpdateFeed JsonCoding<UpdateFeed>::decode(JsonNode node, DecodeContext& context) {
+UpdateFeed JsonCoding<UpdateFeed>::decode(JsonPullReader& reader, DecodeContext& context) {
     static constexpr auto fields = UpdateFeed::jsonFields();
     UpdateFeed feed;
-    detail::decodeFields(node, &feed, fields.entries.data(), fields.entries.size(), context);
+    detail::decodeFields(reader, &feed, fields.entries.data(), fields.entries.size(), context);
     if (!UpdateFeed::isWebAddress(feed.url)) {
         DecodingError error(DecodingErrorCase::invalidValue, "expected an http or https address");
         error.prependKey("url");

@@ -56,7 +56,7 @@ struct UpdateFeed {
 template <>
 struct JsonCoding<UpdateFeed> {
     static void encode(JsonWriter& writer, const UpdateFeed& feed);
-    static UpdateFeed decode(JsonNode node, DecodeContext& context);
+    static UpdateFeed decode(JsonPullReader& reader, DecodeContext& context);
 };
 
 } // namespace kelvo

@@ -24,7 +24,7 @@ std::pair<LocalDate, LocalDate> yearsRange(const Workspace& books, LocalDate to)
 }
 
 Ledger reportLedger(const Workspace& books) {
-    Ledger ledger = books.ledger();
+    Ledger ledger = ledgerOf(books);
     ledger.setFiscalYearStartMonth(reportFiscalStartMonth(books));
     return ledger;
 }

@@ -11,6 +11,7 @@
 #include "core/dates/LocalDate.h"
 #include "core/investments/HoldingPositions.h"
 #include "core/investments/InvestmentAccounts.h"
+#include "core/ledger/Ledger.h"
 
 namespace kelvo {
 

@@ -275,7 +275,7 @@ std::vector<TaxReturn> taxReturnsMatchingPayments(const Workspace& books, const 
                                                   std::span<const TaxPeriod> periods) {
     const TaxAccount taxAccount{account, codes};
     const TaxAccountPeriods one{&taxAccount, std::vector<TaxPeriod>(periods.begin(), periods.end())};
-    return std::move(taxReturnsMatchingPayments(books, books.ledger(), std::span(&one, 1)).front());
+    return std::move(taxReturnsMatchingPayments(books, ledgerOf(books), std::span(&one, 1)).front());
 }
 
 TaxFiling changeTaxPaymentMatch(Workspace& books, const TaxReturn& taxReturn, const Uuid& entryID) {

@@ -29,7 +29,7 @@ bool namedLikeBooksEquity(const Account& account) {
 } // namespace
 
 std::vector<Account> taxPaymentSources(const Workspace& books) {
-    const std::optional<Account> retained = retainedEarningsAccount(books.ledger());
+    const std::optional<Account> retained = retainedEarningsAccount(ledgerOf(books));
     std::vector<Account> sources;
     for (const Account& account : books.accounts) {
         if (account.isArchived) continue;

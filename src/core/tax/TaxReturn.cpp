@@ -308,11 +308,11 @@ TaxReturn taxReturn(const Workspace& books, const Account& account, const std::v
                     const TaxPeriod& period, const TaxPaymentMatch& match) {
     const TaxAccount taxAccount{account, codes};
     const TaxReturnRequest request{&taxAccount, period, &match};
-    return std::move(taxReturns(books, books.ledger(), std::span(&request, 1)).front());
+    return std::move(taxReturns(books, ledgerOf(books), std::span(&request, 1)).front());
 }
 
 std::vector<TaxReturn> taxReturns(const Workspace& books, LocalDate today) {
-    return taxReturns(books, books.ledger(), today);
+    return taxReturns(books, ledgerOf(books), today);
 }
 
 std::vector<TaxReturn> taxReturns(const Workspace& books, const Ledger& ledger, LocalDate today) {
@@ -376,7 +376,7 @@ TaxAccountChecks::TaxAccountChecks(const Workspace& books, std::span<const TaxRe
         index.account = taxReturn.account;
         index.returns.push_back(&taxReturn);
     }
-    books.ledger().forEachPostedLine(std::nullopt, today, [&](const PostedLine& posted) {
+    ledgerOf(books).forEachPostedLine(std::nullopt, today, [&](const PostedLine& posted) {
         const auto found = accounts_.find(posted.line->accountID);
         if (found != accounts_.end()) found->second.movements.emplace_back(posted.entry->date, posted.amount);
     });

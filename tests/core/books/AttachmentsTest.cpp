@@ -3,12 +3,14 @@
 #include <string>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "core/books/Attachments.h"
 #include "core/platform/FileIO.h"
 #include "core/platform/Sha256.h"
 #include "core/books/Workspace.h"
 #include "support/TempFolder.h"
+#include "core/books/StarterBooks.h"
 
 namespace kelvo {
 namespace {
@@ -53,7 +55,7 @@ protected:
 
     TempFolder temp;
     AttachmentFolder folder;
-    Workspace books = Workspace::empty("Shop", CurrencyCode::usd());
+    Workspace books = emptyBooks("Shop", CurrencyCode::usd());
     Uuid entryID;
     Uuid documentID;
 };
@@ -129,6 +131,81 @@ TEST_F(AttachmentsTest, AcceptsFiftyMillionBytesAndNoMore) {
     const AttachmentError error = attachmentErrorOf([&] { (void)folder.store(over); });
     EXPECT_EQ(error, AttachmentError::tooLarge("Big Scan.pdf"));
     EXPECT_STREQ(error.what(), "Big Scan.pdf is over 50 MB. Attach a smaller copy.");
+}
+
+TEST_F(AttachmentsTest, NamesThatAreNotUtf8AreStoredValidAndTheBooksStaySavable) {
+    const Attachment scan = attach(books, source("scan.p\xE9" "f", "scan"), entryID, folder, std::nullopt, 1);
+    EXPECT_EQ(scan.name, "scan.p\uFFFDf");
+    EXPECT_EQ(scan.file, sha256Hex("scan") + ".pf") << "the extension keeps its valid characters";
+    const Attachment odd = attach(books, source("\xFF\xC3.PDF", "odd"), entryID, folder, std::nullopt, 2);
+    EXPECT_EQ(odd.name, "\uFFFD\uFFFD.PDF");
+    EXPECT_NO_THROW((void)books.encoded());
+}
+
+TEST_F(AttachmentsTest, SourcesThatAreNotRegularFilesAreRefusedWithoutWaiting) {
+    ASSERT_EQ(::mkfifo((temp / "pipe.pdf").c_str(), 0600), 0);
+    fs::create_directory(temp / "folder.pdf");
+    for (const fs::path& path : {temp / "pipe.pdf", fs::path("/dev/zero"), temp / "folder.pdf"}) {
+        EXPECT_EQ(attachmentErrorOf([&] { (void)folder.store(path); }).errorCase(), AttachmentError::Case::unreadable)
+            << path;
+    }
+    EXPECT_FALSE(fs::exists(folder.url()));
+}
+
+mode_t permissionBits(const fs::path& path) {
+    struct stat info {};
+    EXPECT_EQ(::lstat(path.c_str(), &info), 0) << path;
+    return info.st_mode & 07777;
+}
+
+TEST_F(AttachmentsTest, StoredFilesTakeTheBooksFilesPermissions) {
+    writeText(temp / "Shop.kelvo", "books");
+    ASSERT_EQ(::chmod((temp / "Shop.kelvo").c_str(), 0600), 0);
+    const Attachment receipt = attach(books, source("receipt.pdf", "receipt"), entryID, folder, std::nullopt, 1);
+    EXPECT_EQ(permissionBits(folder.url(receipt)), 0600u);
+
+    writeText(temp / "Other.kelvo", "other books");
+    ASSERT_EQ(::chmod((temp / "Other.kelvo").c_str(), 0640), 0);
+    const AttachmentFolder other(temp / "Other.kelvo");
+    EXPECT_TRUE(folder.copy(books.attachments, other).empty());
+    EXPECT_EQ(permissionBits(other.url(receipt)), 0640u);
+}
+
+TEST_F(AttachmentsTest, OnlyRegularFilesInsideTheRealFolderCount) {
+    writeText(temp / "elsewhere.pdf", "planted");
+    const fs::path receiptSource = source("receipt.pdf", "receipt");
+    const std::string stored = sha256Hex("receipt") + ".pdf";
+    Attachment receipt;
+    receipt.file = stored;
+
+    // A link planted under the digest name: not a stored file, and replaced, not written through.
+    fs::create_directories(folder.url());
+    fs::create_symlink(temp / "elsewhere.pdf", folder.url() / stored);
+    EXPECT_FALSE(folder.exists(receipt));
+    EXPECT_EQ(folder.store(receiptSource).file, stored);
+    EXPECT_FALSE(fs::is_symlink(folder.url() / stored));
+    EXPECT_EQ(readFile(folder.url() / stored), "receipt");
+    EXPECT_EQ(readFile(temp / "elsewhere.pdf"), "planted");
+    EXPECT_TRUE(folder.exists(receipt));
+
+    // A regular file under the name whose content is not the one it names is replaced.
+    writeText(folder.url() / stored, "tampered");
+    (void)folder.store(receiptSource);
+    EXPECT_EQ(readFile(folder.url() / stored), "receipt");
+
+    // An attachments folder that is itself a link is neither written through nor read.
+    fs::create_directory(temp / "outside");
+    fs::create_directory_symlink(temp / "outside", temp / "Linked Attachments");
+    const AttachmentFolder linked(temp / "Linked.kelvo");
+    EXPECT_EQ(attachmentErrorOf([&] { (void)linked.store(receiptSource); }).errorCase(),
+              AttachmentError::Case::notAFolder);
+    EXPECT_TRUE(fs::is_empty(temp / "outside"));
+    writeText(temp / "outside" / stored, "receipt");
+    EXPECT_FALSE(linked.exists(receipt));
+    Attachment record = receipt;
+    record.id = Uuid::random();
+    EXPECT_EQ(linked.copy({record}, folder).size(), 1u);
+    EXPECT_EQ(folder.copy({record}, linked).size(), 1u) << "nor written to";
 }
 
 TEST_F(AttachmentsTest, OnlyDigestNamesAreUsed) {

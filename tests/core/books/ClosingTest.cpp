@@ -2,6 +2,7 @@
 
 #include "core/books/Closing.h"
 #include "support/ServicesBooks.h"
+#include "core/ledger/Ledger.h"
 
 namespace kelvo {
 namespace {
@@ -75,7 +76,7 @@ TEST(ClosingTest, ListsTheDraftsItWouldStrandThenTheLedgerRefusesTheClosedPeriod
     closeBooks(books, day("2024-03-31"), day("2024-06-30"));
     EXPECT_EQ(draftsOnOrBefore(books, day("2024-03-31")), drafts); // closing posts nothing
 
-    Ledger ledger = books.ledger();
+    Ledger ledger = ledgerOf(books);
     JournalEntry posted = onTheDay;
     posted.status = EntryStatus::posted;
     try {

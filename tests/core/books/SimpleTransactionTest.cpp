@@ -50,7 +50,7 @@ protected:
 
     // Posts the entry in a ledger of the books: throws the posting refusal, if any.
     void post(const JournalEntry& entry) const {
-        Ledger ledger = fixture.books.ledger();
+        Ledger ledger = ledgerOf(fixture.books);
         ledger.record(entry);
     }
 };

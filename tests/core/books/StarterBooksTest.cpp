@@ -7,6 +7,7 @@
 #include "core/ledger/LedgerStatements.h"
 #include "core/books/StarterBooks.h"
 #include "support/ServicesBooks.h"
+#include "core/ledger/Ledger.h"
 
 namespace kelvo {
 namespace {
@@ -90,7 +91,7 @@ TEST(StarterBooksTest, EveryTemplateAndTaxStyleGivesSoundBooks) {
                 EXPECT_EQ(withCode(books, "2100").type, AccountType::liability) << label;
             }
 
-            Ledger ledger = books.ledger();
+            Ledger ledger = ledgerOf(books);
             JournalEntry opening;
             opening.id = Uuid::random();
             opening.number = "JE-0001";

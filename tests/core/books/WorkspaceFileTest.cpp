@@ -1,26 +1,34 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <csignal>
 #include <fstream>
+#include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include "core/base/Error.h"
 #include "core/json/JsonError.h"
 #include "core/platform/Sha256.h"
 #include "core/books/WorkspaceFile.h"
 #include "support/TempFolder.h"
 #include "support/FullBooks.h"
+#include "core/books/StarterBooks.h"
 
 namespace kelvo {
 namespace {
 
 namespace fs = std::filesystem;
+using test::setModificationTimeBack;
+using test::statusOfChild;
 using test::TempFolder;
 using test::writeText;
 
@@ -101,15 +109,15 @@ TEST(WorkspaceFileTest, StreamedTextIsTheEncodedTextAtAnyPieceSize) {
         EXPECT_EQ(sink.pieces > 1, pieceBytes < expected.size()) << pieceBytes;
     }
 
-    // A save and `Workspace::write` give those bytes and remember their size and digest.
+    // A save and `writeBooksFile` give those bytes and remember their size and digest.
     TempFolder folder;
     WorkspaceFile file(folder / "Acme.kelvo");
     file.save(books);
     EXPECT_EQ(readFile(file.path()), expected);
     ASSERT_TRUE(file.lastSeen());
-    EXPECT_EQ(file.lastSeen()->size, expected.size());
+    EXPECT_EQ(file.lastSeen()->file.size, expected.size());
     EXPECT_EQ(file.lastSeen()->sha256, sha256Hex(expected));
-    books.write(folder / "Copy.kelvo");
+    writeBooksFile(books, folder / "Copy.kelvo");
     EXPECT_EQ(readFile(folder / "Copy.kelvo"), expected);
 }
 
@@ -146,7 +154,7 @@ TEST(WorkspaceFileTest, NewerVersionIsRefusedAndTheFileLeftAlone) {
     WorkspaceFile file(path);
     EXPECT_EQ(workspaceErrorOf([&] { (void)file.load(); }), WorkspaceError::Case::newerVersion);
     EXPECT_FALSE(file.lastSeen());
-    EXPECT_EQ(workspaceErrorOf([&] { file.save(Workspace::empty("A", CurrencyCode::eur())); }),
+    EXPECT_EQ(workspaceErrorOf([&] { file.save(emptyBooks("A", CurrencyCode::eur())); }),
               WorkspaceError::Case::changedOnDisk)
         << "a file never read here is not saved over";
     EXPECT_EQ(readFile(path), newer);
@@ -156,7 +164,7 @@ TEST(WorkspaceFileTest, FailedWriteLeavesTheOldFile) {
     TempFolder folder;
     const fs::path path = folder / "Acme.kelvo";
     WorkspaceFile file(path);
-    const Workspace small = Workspace::empty("A", CurrencyCode::eur());
+    const Workspace small = emptyBooks("A", CurrencyCode::eur());
     file.save(small);
     const std::string before = readFile(path);
 
@@ -189,7 +197,7 @@ TEST(WorkspaceFileTest, RefusesToSaveOverChangesMadeByAnotherProgram) {
     const fs::path path = folder / "Acme.kelvo";
     WorkspaceFile app(path);
     WorkspaceFile server(path);
-    Workspace books = Workspace::empty("Acme", CurrencyCode::eur());
+    Workspace books = emptyBooks("Acme", CurrencyCode::eur());
     app.save(books);
     Workspace serverBooks = server.load();
 
@@ -211,7 +219,7 @@ TEST(WorkspaceFileTest, ATouchWithoutChangeOrADeletedFileDoesNotBlockSaving) {
     TempFolder folder;
     const fs::path path = folder / "Acme.kelvo";
     WorkspaceFile file(path);
-    const Workspace books = Workspace::empty("Acme", CurrencyCode::eur());
+    const Workspace books = emptyBooks("Acme", CurrencyCode::eur());
     file.save(books);
     touch(path, 5);
     EXPECT_FALSE(file.changedOnDisk()) << "same content, only a new time";
@@ -227,7 +235,7 @@ TEST(WorkspaceFileTest, WaitsForAnotherHolderOfTheLockThenGivesUp) {
     TempFolder folder;
     const fs::path path = folder / "Acme.kelvo";
     WorkspaceFile file(path);
-    const Workspace books = Workspace::empty("Acme", CurrencyCode::eur());
+    const Workspace books = emptyBooks("Acme", CurrencyCode::eur());
     file.save(books);
     const std::string before = readFile(path);
 
@@ -255,7 +263,7 @@ TEST(WorkspaceFileTest, BackupsAreDailyAndPruningLeavesOtherFilesAlone) {
     EXPECT_FALSE(fs::exists(file.backupDirectory()));
     EXPECT_TRUE(file.backups().empty());
 
-    Workspace books = Workspace::empty("Acme", CurrencyCode::eur());
+    Workspace books = emptyBooks("Acme", CurrencyCode::eur());
     file.save(books);
     fs::create_directories(file.backupDirectory());
     const LocalDate first(2025, 1, 1);
@@ -285,6 +293,356 @@ TEST(WorkspaceFileTest, BackupsAreDailyAndPruningLeavesOtherFilesAlone) {
     file.save(books);
     EXPECT_FALSE(file.backUpIfNeeded(today, 30)) << "one copy a day, the first one kept";
     EXPECT_EQ(WorkspaceFile(*made).load().name, "Acme");
+}
+
+TEST(BooksFileStateTest, StatusProvesSamenessOnlyOnceTheLastChangeHasSettled) {
+    const FileStatus status{.device = 1, .inode = 2, .size = 300, .modified = {1000, 5}, .changed = {1000, 7},
+                            .mode = 0600, .regular = true};
+    const BooksFileState seen{status, "digest", FileTime{1010, 0}};
+    const auto with = [&](auto change) {
+        FileStatus now = status;
+        change(now);
+        return now;
+    };
+    struct Case {
+        const char* what;
+        FileStatus now;
+        FileTime seenAt;
+        bool proves;
+    };
+    const Case cases[] = {
+        {"nothing changed, long settled", status, {1010, 0}, true},
+        {"settled exactly", status, {1003, 7}, true},
+        {"changed within the last ticks before it was seen", status, {1003, 6}, false},
+        {"seen in the same second as the change", status, {1000, 900'000'000}, false},
+        {"another file (replaced by a rename)", with([](FileStatus& s) { s.inode = 3; }), {1010, 0}, false},
+        {"another device", with([](FileStatus& s) { s.device = 9; }), {1010, 0}, false},
+        {"another size", with([](FileStatus& s) { s.size = 301; }), {1010, 0}, false},
+        {"time set back but changed since (touch -r)", with([](FileStatus& s) { s.changed = {1500, 0}; }), {1010, 0}, false},
+        {"another modification time", with([](FileStatus& s) { s.modified = {1000, 6}; }), {1010, 0}, false},
+        {"other permissions", with([](FileStatus& s) { s.mode = 0644; }), {1010, 0}, false},
+    };
+    for (const Case& c : cases) {
+        BooksFileState state = seen;
+        state.seenAt = c.seenAt;
+        EXPECT_EQ(state.provesUnchanged(c.now), c.proves) << c.what;
+    }
+}
+
+// Rewrites the file in place with `content` (same file, new bytes) and sets its modification
+// time back to `modified`, as `touch -r`, `cp -p` and `rsync -t` do.
+void rewriteInPlaceKeepingTheTime(const fs::path& path, const std::string& content, FileTime modified) {
+    writeText(path, content);
+    const timespec times[2] = {{static_cast<time_t>(modified.seconds), static_cast<long>(modified.nanoseconds)},
+                               {static_cast<time_t>(modified.seconds), static_cast<long>(modified.nanoseconds)}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+}
+
+TEST(WorkspaceFileTest, GuardSeesChangesOfTheSameSizeWhoseTimeWasSetBack) {
+    for (const bool byRename : {false, true}) {
+        TempFolder folder;
+        const fs::path path = folder / "Acme.kelvo";
+        WorkspaceFile app(path);
+        app.save(emptyBooks("Version A", CurrencyCode::eur()));
+        const FileTime modified = modificationTime(path);
+        std::string changed = readFile(path);
+        changed.replace(changed.find("Version A"), 9, "Version B");
+        if (byRename) {
+            writeText(folder / "copy", changed);
+            rewriteInPlaceKeepingTheTime(folder / "copy", changed, modified);
+            fs::rename(folder / "copy", path);
+        } else {
+            rewriteInPlaceKeepingTheTime(path, changed, modified);
+        }
+        ASSERT_EQ(fileSize(path), app.lastSeen()->file.size);
+        ASSERT_EQ(modificationTime(path), app.lastSeen()->file.modified);
+
+        EXPECT_TRUE(app.changedOnDisk()) << "by rename: " << byRename;
+        EXPECT_EQ(workspaceErrorOf([&] { app.save(emptyBooks("Version C", CurrencyCode::eur())); }),
+                  WorkspaceError::Case::changedOnDisk)
+            << "by rename: " << byRename;
+        EXPECT_EQ(readFile(path), changed);
+    }
+}
+
+// Books of a few megabytes, so that reading them takes long enough for another program to
+// act in the middle.
+Workspace largeBooks(std::string name) {
+    Workspace books = test::fullBooks();
+    books.name = std::move(name);
+    books.profile.address = std::string(8 << 20, 'x');
+    return books;
+}
+
+TEST(WorkspaceFileTest, StateSeenIsTheFileThatWasReadEvenWhenAnotherIsRenamedInMeanwhile) {
+    TempFolder folder;
+    const fs::path path = folder / "Acme.kelvo";
+    writeBooksFile(largeBooks("Version A"), folder / "A");
+    writeBooksFile(largeBooks("Version B"), folder / "B");
+    ASSERT_EQ(fileSize(folder / "A"), fileSize(folder / "B"));
+    std::mt19937 random(14);
+    for (int trial = 0; trial < 12; ++trial) {
+        fs::copy_file(folder / "A", path, fs::copy_options::overwrite_existing);
+        // B gets A's modification time, so that only identity and change time tell them apart.
+        fs::copy_file(folder / "B", folder / "next", fs::copy_options::overwrite_existing);
+        rewriteInPlaceKeepingTheTime(folder / "next", readFile(folder / "B"), modificationTime(path));
+        WorkspaceFile file(path);
+        const auto delay = std::chrono::microseconds(random() % 20'000);
+        std::thread other([&] {
+            std::this_thread::sleep_for(delay);
+            fs::rename(folder / "next", path);
+        });
+        Workspace loaded;
+        try {
+            loaded = file.load();
+        } catch (const std::exception& error) {
+            ADD_FAILURE() << error.what();
+        }
+        other.join();
+        ASSERT_TRUE(file.lastSeen());
+        EXPECT_EQ(file.lastSeen()->sha256, sha256Hex(readFile(loaded.name == "Version A" ? folder / "A" : folder / "B")));
+        // Books read before B came must not be saved over B.
+        Workspace edited = loaded;
+        edited.setupNotes = {};
+        if (loaded.name == "Version A") {
+            EXPECT_EQ(workspaceErrorOf([&] { file.save(edited); }), WorkspaceError::Case::changedOnDisk) << trial;
+        } else {
+            EXPECT_NO_THROW(file.save(edited)) << trial;
+        }
+    }
+}
+
+// The counter kept in the books' name ("Counter 17").
+int counterOf(const Workspace& books) { return std::stoi(books.name.substr(books.name.find(' ') + 1)); }
+
+// Adds one to the counter `times` times through `path`, as an editor would: load, change,
+// save; a save refused because the file changed (or is busy) starts over from a fresh load.
+void countUp(const fs::path& path, int times) {
+    WorkspaceFile file(path);
+    for (int done = 0; done < times;) {
+        try {
+            Workspace books = file.load();
+            books.name = "Counter " + std::to_string(counterOf(books) + 1);
+            file.save(books);
+            ++done;
+        } catch (const WorkspaceError&) {
+        }
+    }
+}
+
+TEST(WorkspaceFileTest, TwoWritersThroughTwoPathsToOneFileLoseNoUpdate) {
+    TempFolder folder;
+    fs::create_directory(folder / "real");
+    const fs::path real = folder / "real" / "Counter.kelvo";
+    const fs::path link = folder / "Counter.kelvo";
+    WorkspaceFile(real).save(emptyBooks("Counter 0", CurrencyCode::eur()));
+    fs::create_symlink(real, link);
+    EXPECT_EQ(WorkspaceFile(link).lockPath(), WorkspaceFile(real).lockPath()) << "one file, one lock";
+
+    constexpr int times = 150;
+    std::vector<pid_t> writers;
+    for (const fs::path& path : {real, link}) {
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            try {
+                countUp(path, times);
+                ::_exit(0);
+            } catch (...) {
+                ::_exit(1);
+            }
+        }
+        writers.push_back(pid);
+    }
+    for (const pid_t pid : writers) {
+        int status = 0;
+        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    EXPECT_EQ(counterOf(WorkspaceFile(real).load()), 2 * times) << "updates lost";
+    EXPECT_TRUE(fs::is_symlink(link));
+}
+
+TEST(WorkspaceFileTest, LoadingWhileAnotherProgramRewritesTheFileInPlaceNeverCrashes) {
+    TempFolder folder;
+    const fs::path path = folder / "Acme.kelvo";
+    const std::string full = largeBooks("Acme").encoded();
+    writeText(path, full);
+    // Another program writes the file as `cat books > Acme.kelvo` does: shortened to nothing,
+    // then written again, over and over.
+    const pid_t writer = ::fork();
+    if (writer == 0) {
+        for (;;) {
+            const int fd = ::open(path.c_str(), O_WRONLY | O_TRUNC);
+            if (fd < 0) ::_exit(1);
+            for (std::size_t at = 0; at < full.size(); at += 1 << 20) {
+                if (::write(fd, full.data() + at, std::min<std::size_t>(1 << 20, full.size() - at)) < 0) ::_exit(1);
+            }
+            ::close(fd);
+        }
+    }
+    int loaded = 0;
+    int refused = 0;
+    for (int trial = 0; trial < 40; ++trial) {
+        WorkspaceFile file(path);
+        try {
+            EXPECT_EQ(file.load().name, "Acme");
+            ++loaded;
+        } catch (const FileError& error) {
+            EXPECT_EQ(error.reason(), FileError::Reason::changedWhileRead) << error.what();
+            ++refused;
+        } catch (const Error&) {
+            ++refused; // caught empty or half-written between two reads: bad input, not a crash
+        }
+    }
+    ::kill(writer, SIGKILL);
+    ::waitpid(writer, nullptr, 0);
+    EXPECT_EQ(loaded + refused, 40);
+}
+
+TEST(WorkspaceFileTest, OnlyRegularFilesAreReadAndNothingIsLeftBehindForOtherPaths) {
+    TempFolder folder;
+    fs::create_directory(folder / "Folder.kelvo");
+    fs::create_symlink(folder / "nowhere.kelvo", folder / "Broken.kelvo");
+    fs::create_symlink("/dev/zero", folder / "Zero.kelvo");
+    ASSERT_EQ(::mkfifo((folder / "Pipe.kelvo").c_str(), 0600), 0);
+    const std::vector<fs::path> before = namesIn(folder.path());
+    for (const char* name : {"Missing.kelvo", "Folder.kelvo", "Broken.kelvo", "Zero.kelvo", "Pipe.kelvo"}) {
+        WorkspaceFile file(folder / name);
+        const FileError error = test::fileErrorOf(FileError::Case::read, [&] { (void)file.load(); });
+        EXPECT_NE(std::string(error.what()).find(name), std::string::npos) << error.what();
+        EXPECT_FALSE(file.lastSeen());
+        EXPECT_FALSE(file.backUpIfNeeded(LocalDate(2025, 3, 4), 3)) << name;
+    }
+    EXPECT_EQ(namesIn(folder.path()), before) << "no lock file, no backups folder";
+}
+
+TEST(WorkspaceFileTest, TheNextLoadOrSaveRemovesWhatKilledSavesLeft) {
+    for (const bool bySave : {false, true}) {
+        TempFolder folder;
+        const fs::path path = folder / "Acme.kelvo";
+        WorkspaceFile file(path);
+        const Workspace books = emptyBooks("Acme", CurrencyCode::eur());
+        file.save(books);
+        const int status = statusOfChild([&] {
+            AtomicFileWriter killed(path);
+            killed.append("a save cut short");
+            ::raise(SIGKILL);
+            return 0;
+        });
+        ASSERT_TRUE(WIFSIGNALED(status));
+        ASSERT_EQ(namesIn(folder.path()).size(), 3u);
+        for (const auto& name : namesIn(folder.path())) {
+            setModificationTimeBack(folder / name, 60);
+        }
+        if (bySave) {
+            file.save(books);
+        } else {
+            (void)file.load();
+        }
+        EXPECT_EQ(namesIn(folder.path()), (std::vector<fs::path>{".Acme.kelvo.lock", "Acme.kelvo"})) << bySave;
+    }
+}
+
+mode_t permissionBits(const fs::path& path) {
+    struct stat info {};
+    EXPECT_EQ(::lstat(path.c_str(), &info), 0) << path;
+    return info.st_mode & 07777;
+}
+
+TEST(WorkspaceFileTest, BackupsOfPrivateBooksArePrivate) {
+    for (const mode_t mode : {mode_t{0600}, mode_t{0640}}) {
+        TempFolder folder;
+        WorkspaceFile file(folder / "Acme.kelvo");
+        file.save(emptyBooks("Acme", CurrencyCode::eur()));
+        ASSERT_EQ(::chmod(file.path().c_str(), mode), 0);
+        const auto backup = file.backUpIfNeeded(LocalDate(2025, 3, 4), 3);
+        ASSERT_TRUE(backup);
+        EXPECT_EQ(permissionBits(*backup), mode);
+    }
+}
+
+TEST(WorkspaceFileTest, PruningCountsOnlyRegularFilesNamedWithARealDateUpToToday) {
+    TempFolder folder;
+    WorkspaceFile file(folder / "Acme.kelvo");
+    file.save(emptyBooks("Acme", CurrencyCode::eur()));
+    fs::create_directories(file.backupDirectory());
+    const fs::path backups = file.backupDirectory();
+    for (const char* name : {"Acme 0000-00-00.kelvo", "Acme 1999-99-99.kelvo", "Acme 2025-02-30.kelvo",
+                             "Acme 9999-12-31.kelvo", "Acme 2024-1-01.kelvo"}) {
+        writeText(backups / name, "not a backup");
+    }
+    fs::create_directory(backups / "Acme 2024-06-01.kelvo");
+    writeText(folder / "precious.txt", "kept");
+    fs::create_symlink(folder / "precious.txt", backups / "Acme 2024-06-02.kelvo");
+    for (const char* day : {"2025-03-01", "2025-01-15", "2025-02-01"}) {
+        writeText(backups / ("Acme " + std::string(day) + ".kelvo"), "backup");
+    }
+
+    const LocalDate today(2025, 3, 4);
+    EXPECT_EQ(file.backups(), (std::vector<fs::path>{backups / "Acme 2025-01-15.kelvo", backups / "Acme 2025-02-01.kelvo",
+                                                     backups / "Acme 2025-03-01.kelvo", backups / "Acme 9999-12-31.kelvo"}))
+        << "by date, real dates only, no folder, no link";
+    EXPECT_EQ(file.backUpIfNeeded(today, 3), file.backupPath(today));
+    EXPECT_EQ(file.backups(), (std::vector<fs::path>{backups / "Acme 2025-02-01.kelvo", backups / "Acme 2025-03-01.kelvo",
+                                                     file.backupPath(today), backups / "Acme 9999-12-31.kelvo"}));
+    EXPECT_EQ(readFile(folder / "precious.txt"), "kept");
+    EXPECT_TRUE(fs::is_directory(backups / "Acme 2024-06-01.kelvo"));
+    EXPECT_TRUE(fs::exists(backups / "Acme 1999-99-99.kelvo"));
+
+    EXPECT_FALSE(file.backUpIfNeeded(today.addingDays(1), 0)) << "nothing kept, so no path to give";
+    EXPECT_EQ(file.backups(), std::vector<fs::path>{backups / "Acme 9999-12-31.kelvo"});
+}
+
+TEST(WorkspaceFileTest, BooksWithTheLongestNamesCanBeSavedAndBackedUp) {
+    for (const std::size_t nameBytes : {std::size_t{245}, std::size_t{250}, std::size_t{255}}) {
+        TempFolder folder;
+        std::string stem;
+        while (stem.size() + 2 <= nameBytes - 6) stem += "\xC3\xA9";
+        stem.append(nameBytes - 6 - stem.size(), 'a');
+        const fs::path path = folder / (stem + ".kelvo");
+        ASSERT_EQ(path.filename().string().size(), nameBytes);
+        WorkspaceFile file(path);
+        const Workspace books = emptyBooks("Long", CurrencyCode::eur());
+        file.save(books);
+        file.save(books);
+        EXPECT_TRUE(file.load() == books);
+        const auto backup = file.backUpIfNeeded(LocalDate(2025, 3, 4), 3);
+        ASSERT_TRUE(backup) << nameBytes;
+        EXPECT_EQ(readFile(*backup), readFile(path));
+        EXPECT_EQ(file.backups(), std::vector<fs::path>{*backup});
+        EXPECT_LE(file.lockPath().filename().string().size(), 255u);
+    }
+}
+
+TEST(WorkspaceFileTest, AByteOrderMarkAtTheStartIsSkipped) {
+    TempFolder folder;
+    const fs::path path = folder / "Acme.kelvo";
+    const Workspace books = emptyBooks("Acme", CurrencyCode::eur());
+    const std::string marked = "\xEF\xBB\xBF" + books.encoded();
+    writeText(path, marked);
+    WorkspaceFile file(path);
+    EXPECT_TRUE(file.load() == books);
+    EXPECT_EQ(file.lastSeen()->sha256, sha256Hex(marked)) << "the state is of the whole file";
+    EXPECT_FALSE(file.changedOnDisk());
+    EXPECT_TRUE(readBooksFile(path) == books);
+    file.save(books);
+    EXPECT_EQ(readFile(path), books.encoded()) << "written without the mark";
+}
+
+TEST(WorkspaceFileTest, ARefusalQuotesAHugeValueShortly) {
+    TempFolder folder;
+    const fs::path path = folder / "Acme.kelvo";
+    std::string text = emptyBooks("Acme", CurrencyCode::eur()).encoded();
+    const std::size_t version = text.find("\"version\" : 1");
+    ASSERT_NE(version, std::string::npos) << text.substr(0, 200);
+    text.insert(version + 13, std::string(10'000'000, '0'));
+    writeText(path, text);
+    try {
+        (void)WorkspaceFile(path).load();
+        FAIL() << "a ten-million-digit version was read";
+    } catch (const Error& error) {
+        EXPECT_LT(std::string(error.what()).size(), 300u) << std::string(error.what()).substr(0, 300);
+    }
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "support/TempFolder.h"
 #include "support/FullBooks.h"
 #include "support/Values.h"
+#include "core/books/StarterBooks.h"
 
 namespace kelvo {
 namespace {
@@ -21,7 +22,7 @@ namespace fs = std::filesystem;
 
 // Books without any record, not even the default chart.
 Workspace blankBooks(const char* name) {
-    Workspace books = Workspace::empty(name, CurrencyCode::usd());
+    Workspace books = emptyBooks(name, CurrencyCode::usd());
     books.accounts = {};
     return books;
 }
@@ -105,14 +106,14 @@ TEST(WorkspaceMergeTest, MergingWithItselfChangesNothing) {
 
     Workspace empty = blankBooks("Empty");
     const Workspace emptyBefore = empty;
-    EXPECT_EQ(merge(empty, Workspace::empty("Other", CurrencyCode::eur())).added, 24) << "the default chart";
+    EXPECT_EQ(merge(empty, emptyBooks("Other", CurrencyCode::eur())).added, 24) << "the default chart";
     Workspace none = emptyBefore;
     EXPECT_EQ(merge(none, emptyBefore), MergeReport{});
     EXPECT_EQ(none, emptyBefore);
 }
 
 TEST(WorkspaceMergeTest, TakesNoSettingsAndNoChecksApply) {
-    Workspace mine = Workspace::empty("Mine", CurrencyCode::usd());
+    Workspace mine = emptyBooks("Mine", CurrencyCode::usd());
     mine.closedThrough = day("2025-12-31");
     Workspace other = test::fullBooks();
     const Workspace before = mine;
@@ -162,7 +163,7 @@ TEST(WorkspaceMergeTest, HistoryJoinsByIdAndIsSortedByDate) {
 
 TEST(WorkspaceMergeTest, RatesJoinOnlyWhereNoneApplies) {
     const CurrencyCode chf("CHF");
-    Workspace mine = Workspace::empty("Mine", CurrencyCode::usd());
+    Workspace mine = emptyBooks("Mine", CurrencyCode::usd());
     mine.rates = RateTable(CurrencyCode::usd(), {ExchangeRate{CurrencyCode::eur(), day("2026-01-01"), dec("0.9")},
                                                  ExchangeRate{CurrencyCode("GBP"), day("2026-03-01"), dec("0")}});
     Workspace other = mine;
@@ -206,7 +207,7 @@ TEST(WorkspaceMergeTest, BooksFileMergeReportsAFailedAttachmentCopyAndGoesOn) {
     fs::create_directory(otherFolder.url() / broken.file);
     const Attachment last = storedAttachment("last");
 
-    Workspace mine = Workspace::empty("Mine", CurrencyCode::usd());
+    Workspace mine = emptyBooks("Mine", CurrencyCode::usd());
     Workspace other = mine;
     other.attachments = {first, broken, last};
     const MergeReport report = mergeBooksFile(mine, folder, other, otherFolder);

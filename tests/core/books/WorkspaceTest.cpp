@@ -12,6 +12,8 @@
 #include "core/books/Workspace.h"
 #include "support/FullBooks.h"
 #include "support/Values.h"
+#include "core/books/StarterBooks.h"
+#include "core/ledger/Ledger.h"
 
 namespace kelvo {
 namespace {
@@ -114,7 +116,7 @@ TEST(WorkspaceTest, ReadsAnyLayoutKeyOrderAndLowerCaseIds) {
 }
 
 TEST(WorkspaceTest, NewBooksWriteExactlyTheSixteenAlwaysWrittenKeys) {
-    const std::string text = Workspace::empty("Shop", CurrencyCode::eur()).encoded();
+    const std::string text = emptyBooks("Shop", CurrencyCode::eur()).encoded();
     EXPECT_EQ(topLevelKeys(text),
               (std::vector<std::string>{"accounts", "agentSettingsData", "contacts", "entries", "forecastSettingsData",
                                         "id", "name", "numberingData", "profileData", "rates", "recurring",
@@ -256,7 +258,7 @@ TEST(WorkspaceTest, OlderTaxPaidThisYearLandsInTheYearOfTheSavedDay) {
 }
 
 TEST(WorkspaceTest, LedgerOrdersAccountsByCodeAsText) {
-    Workspace books = Workspace::empty("Shop", CurrencyCode::usd());
+    Workspace books = emptyBooks("Shop", CurrencyCode::usd());
     books.accounts = {};
     for (const char* code : {"20", "100", "1000", "100"}) {
         Account account;
@@ -265,7 +267,7 @@ TEST(WorkspaceTest, LedgerOrdersAccountsByCodeAsText) {
         account.name = std::string("Account ") + code;
         books.accounts.append(account);
     }
-    const Ledger ledger = books.ledger();
+    const Ledger ledger = ledgerOf(books);
     std::vector<Uuid> order;
     for (const Account& account : ledger.accounts()) {
         order.push_back(account.id);
@@ -276,7 +278,7 @@ TEST(WorkspaceTest, LedgerOrdersAccountsByCodeAsText) {
 
 TEST(WorkspaceTest, RestoreTakesEveryPartButTheHistory) {
     Workspace mine = test::fullBooks();
-    Workspace other = Workspace::empty("Backup", CurrencyCode::eur());
+    Workspace other = emptyBooks("Backup", CurrencyCode::eur());
     other.version = 0;
     const RecordList<ChangeSet> myHistory = mine.history;
     mine.restore(other);
@@ -287,8 +289,8 @@ TEST(WorkspaceTest, RestoreTakesEveryPartButTheHistory) {
 }
 
 TEST(WorkspaceTest, EmptyBooksHaveTheDefaultChart) {
-    const Workspace a = Workspace::empty("Shop", CurrencyCode::eur());
-    const Workspace b = Workspace::empty("Shop", CurrencyCode::eur());
+    const Workspace a = emptyBooks("Shop", CurrencyCode::eur());
+    const Workspace b = emptyBooks("Shop", CurrencyCode::eur());
     EXPECT_NE(a.id, b.id);
     ASSERT_EQ(a.accounts.size(), 24u);
     std::set<Uuid> ids;
@@ -315,7 +317,7 @@ TEST(WorkspaceTest, EmptyBooksHaveTheDefaultChart) {
     EXPECT_EQ(a.rates, RateTable(CurrencyCode::eur(), {}));
     EXPECT_FALSE(a.controlAccounts);
     EXPECT_TRUE(a.entries.empty() && a.contacts.empty() && a.taxCodes.empty() && a.recurring.empty());
-    const Ledger ledger = a.ledger();
+    const Ledger ledger = ledgerOf(a);
     for (std::size_t i = 0; i < a.accounts.size(); ++i) {
         EXPECT_EQ(ledger.accounts()[i].id, a.accounts[i].id) << "the chart is already in code order";
     }

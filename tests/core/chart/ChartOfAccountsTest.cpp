@@ -62,7 +62,7 @@ TEST_F(ChartOfAccountsTest, SummaryCarriesEarlierYearsInEquityAndBalances) {
     EXPECT_EQ(summary.incomeLessExpenses, dec("200"));
     EXPECT_TRUE(summary.isBalanced());
 
-    const Ledger ledger = b.books.ledger();
+    const Ledger ledger = ledgerOf(b.books);
     const ChartBalances balances = chartBalances(b.books, asOf, &ledger);
     EXPECT_EQ(balances.size(), b.books.accounts.size());
     EXPECT_EQ(balances.at(sales.id), dec("200")); // this fiscal year only

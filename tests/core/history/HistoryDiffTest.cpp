@@ -245,7 +245,10 @@ struct JsonCoding<CountedRecord> {
         ++CountedRecord::encodings;
         writer.writeInt(record.value);
     }
-    static CountedRecord decode(JsonNode, DecodeContext&) { return {}; }
+    static CountedRecord decode(JsonPullReader& reader, DecodeContext&) {
+        reader.skipValue();
+        return {};
+    }
 };
 
 namespace {

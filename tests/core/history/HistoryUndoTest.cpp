@@ -9,6 +9,7 @@
 #include "core/history/RecordImage.h"
 #include "core/books/Workspace.h"
 #include "support/Values.h"
+#include "core/books/StarterBooks.h"
 
 namespace kelvo {
 namespace {
@@ -22,7 +23,7 @@ constexpr double kStart = 800'000'000; // seconds since 2001; far from the reten
 class HistoryUndoTest : public ::testing::Test {
 public:
     void SetUp() override {
-        books = Workspace::empty("Books", CurrencyCode::usd());
+        books = emptyBooks("Books", CurrencyCode::usd());
         alice = addContact("Alice");
         bob = addContact("Bob");
         entry = makeEntry("JE-1", LocalDate(2024, 3, 5));

@@ -239,6 +239,10 @@ TEST(JSONValueTest, DecimalAccessorReadsNumbersFromTheirShortestTextAndDropsComm
         {0.1, "0.1"},
         {2.675, "2.675"},
         {12, "12"},
+        // Large doubles give their shortest digits, not the binary expansion (…683968).
+        {1.2345678901234568e20, "123456789012345680000"},
+        {1e22, "10000000000000000000000"},
+        {9007199254740993.0, "9007199254740992"},
         {"abc", nullptr},
         {"1.2.3", nullptr},
         {"", nullptr},

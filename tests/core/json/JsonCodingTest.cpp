@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
+#include <string_view>
 
 #include "core/json/JsonCoding.h"
 #include "core/json/JsonError.h"
@@ -216,7 +218,11 @@ TEST(JsonCodingTest, DecodingErrorsNameThePathAndTheProblem) {
             ADD_FAILURE() << "decoded without error";
         } catch (const DecodingError& error) {
             EXPECT_EQ(error.errorCase(), c.expectedCase);
-            EXPECT_STREQ(error.what(), c.sentence);
+            // The sentence names the byte where the value at fault starts.
+            std::string sentence = c.sentence;
+            sentence.insert(sentence.find(": "), " (byte " + std::to_string(error.offset()) + ")");
+            EXPECT_LT(error.offset(), std::string_view(c.text).size());
+            EXPECT_EQ(error.what(), sentence);
         }
     }
 }

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <string_view>
+
 #include "core/json/JsonCodingValues.h"
 #include "core/json/JsonError.h"
 
@@ -54,7 +57,11 @@ TEST(JsonCodingValuesTest, BadValuesNameTheirField) {
             (void)decodeJson<Posting>(c.text);
             ADD_FAILURE() << c.text;
         } catch (const DecodingError& error) {
-            EXPECT_STREQ(error.what(), c.sentence);
+            // The sentence names the byte where the value at fault starts.
+            std::string sentence = c.sentence;
+            sentence.insert(sentence.find(": "), " (byte " + std::to_string(error.offset()) + ")");
+            EXPECT_LT(error.offset(), std::string_view(c.text).size());
+            EXPECT_EQ(error.what(), sentence);
         }
     }
 }

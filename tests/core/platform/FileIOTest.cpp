@@ -1,13 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <functional>
+#include <cstring>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include "support/TempFolder.h"
@@ -240,6 +245,221 @@ TEST(FileIOTest, DetailsOfAMissingFileFail) {
     EXPECT_TRUE(test::fileErrorOf(inspect, [&] { (void)modificationTime(folder / "missing"); }).isMissing());
     EXPECT_TRUE(test::fileErrorOf(inspect, [&] { (void)fileSize(folder / "missing"); }).isMissing());
     EXPECT_EQ(test::fileErrorOf(inspect, [&] { (void)fileSize(folder.path()); }).errorNumber(), EISDIR);
+}
+
+using test::setModificationTimeBack;
+using test::statusOfChild;
+
+TEST(FileIOTest, WritePastTheFileSizeLimitFailsInsteadOfEndingTheProgram) {
+    TempFolder folder;
+    const fs::path books = folder / "Books.kelvo";
+    writeFileAtomically(books, "old");
+    const int status = statusOfChild([&] {
+        ignoreFileSizeSignal();
+        rlimit small{};
+        ::getrlimit(RLIMIT_FSIZE, &small);
+        small.rlim_cur = 1024;
+        ::setrlimit(RLIMIT_FSIZE, &small);
+        try {
+            writeFileAtomically(books, std::string(4096, 'x'));
+        } catch (const FileError& error) {
+            return std::string(error.what()).find("File too large") != std::string::npos ? 0 : 1;
+        }
+        return 2;
+    });
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(readFile(books), "old");
+    EXPECT_EQ(namesIn(folder.path()), std::vector<std::string>{"Books.kelvo"});
+}
+
+TEST(FileIOTest, ReplacesALinkItselfWhenLinksAreNotFollowedAndGivesNewFilesTheModeAsked) {
+    TempFolder folder;
+    writeFileAtomically(folder / "elsewhere", "not to be touched");
+    fs::create_symlink(folder / "elsewhere", folder / "stored");
+    writeFileAtomically(folder / "stored", "stored", AtomicWriteOptions{.followLinks = false, .newFileMode = 0600});
+    EXPECT_FALSE(fs::is_symlink(folder / "stored"));
+    EXPECT_EQ(readFile(folder / "stored"), "stored");
+    EXPECT_EQ(permissionBits(folder / "stored"), 0600u);
+    EXPECT_EQ(readFile(folder / "elsewhere"), "not to be touched");
+}
+
+TEST(FileIOTest, KeepsExtendedAttributesAndTheAccessControlList) {
+    TempFolder folder;
+    const fs::path books = folder / "Books.kelvo";
+    writeFileAtomically(books, "old");
+    ASSERT_EQ(::chmod(books.c_str(), 0640), 0);
+    const std::string note = "kept";
+    if (::setxattr(books.c_str(), "user.kelvo.note", note.data(), note.size(), 0) != 0)
+        GTEST_SKIP() << "no extended attributes here: " << std::strerror(errno);
+    // An access list granting nothing to the owning group, with a mask of read: the group bits
+    // show the mask (r), so a copy without the list would let the group read.
+    struct Entry {
+        std::uint16_t tag, perm;
+        std::uint32_t id;
+    };
+    const std::uint32_t version = 2;
+    const Entry entries[] = {{0x01, 6, UINT32_MAX}, {0x02, 4, 12345}, {0x04, 0, UINT32_MAX},
+                             {0x10, 4, UINT32_MAX}, {0x20, 0, UINT32_MAX}};
+    std::string list(reinterpret_cast<const char*>(&version), sizeof version);
+    list.append(reinterpret_cast<const char*>(entries), sizeof entries);
+    const bool hasList = ::setxattr(books.c_str(), "system.posix_acl_access", list.data(), list.size(), 0) == 0;
+
+    writeFileAtomically(books, "new");
+    char value[256] = {};
+    const ssize_t got = ::getxattr(books.c_str(), "user.kelvo.note", value, sizeof value);
+    EXPECT_EQ(std::string(value, got > 0 ? static_cast<std::size_t>(got) : 0), note);
+    if (hasList) {
+        std::string copied(list.size() + 64, '\0');
+        const ssize_t size = ::getxattr(books.c_str(), "system.posix_acl_access", copied.data(), copied.size());
+        ASSERT_GT(size, 0);
+        copied.resize(static_cast<std::size_t>(size));
+        EXPECT_EQ(copied, list);
+        EXPECT_EQ(permissionBits(books), 0640u);
+    }
+}
+
+TEST(FileIOTest, FittedFileNamesStayWithinTheNameLimit) {
+    const std::string longName(300, 'a');
+    std::string longAccented;
+    while (longAccented.size() < 300) longAccented += "\xC3\xA9";
+    struct Case {
+        std::string name;
+        std::string suffix;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"Acme", ".lock", true},
+        {std::string(250, 'a'), ".lock", true},
+        {std::string(251, 'a'), ".lock", false},
+        {longName, " 2025-01-01.kelvo", false},
+        {longAccented, " Backups", false},
+    };
+    for (const Case& c : cases) {
+        const std::string fitted = fittedFileName(c.name, c.suffix);
+        EXPECT_LE(fitted.size(), 255u) << c.name.size();
+        EXPECT_TRUE(fitted.ends_with(c.suffix));
+        EXPECT_EQ(fitted == c.name + c.suffix, c.kept) << c.name.size();
+        EXPECT_EQ(fitted, fittedFileName(c.name, c.suffix)) << "the same name always gives the same result";
+        // Cut at a character boundary: no character's lead byte left without its rest.
+        if (!c.kept) {
+            EXPECT_NE(static_cast<unsigned char>(fitted[fitted.find('~') - 1]) & 0xC0, 0xC0u);
+        }
+    }
+    EXPECT_NE(fittedFileName(longName + "x", ".lock"), fittedFileName(longName + "y", ".lock"));
+}
+
+TEST(FileIOTest, ResolvedPathsOfOneFileAreEqual) {
+    TempFolder folder;
+    fs::create_directory(folder / "real");
+    writeFileAtomically(folder / "real" / "Books.kelvo", "x");
+    fs::create_symlink("real/Books.kelvo", folder / "link.kelvo");
+    fs::create_symlink("real", folder / "folder-link");
+    fs::create_symlink("real/New.kelvo", folder / "dangling.kelvo");
+    const fs::path real = fs::canonical(folder / "real" / "Books.kelvo");
+    EXPECT_EQ(resolvedPath(folder / "link.kelvo"), real);
+    EXPECT_EQ(resolvedPath(folder / "folder-link" / "Books.kelvo"), real);
+    EXPECT_EQ(resolvedPath(folder / "real" / "." / "Books.kelvo"), real);
+    EXPECT_EQ(resolvedPath(folder / "dangling.kelvo"), real.parent_path() / "New.kelvo");
+    EXPECT_TRUE(test::fileErrorOf(FileError::Case::inspect, [&] { (void)resolvedPath(folder / "no" / "x"); })
+                    .isMissing());
+}
+
+TEST(FileIOTest, RemovesOnlyTheTemporaryFilesOfKilledWriters) {
+    TempFolder folder;
+    const fs::path books = folder / "Books.kelvo";
+    writeFileAtomically(books, "books");
+    // A writer killed before its commit leaves its temporary file.
+    const int status = statusOfChild([&] {
+        AtomicFileWriter abandoned(books);
+        abandoned.append("half of a save");
+        ::_exit(0);
+        return 0;
+    });
+    ASSERT_TRUE(WIFEXITED(status));
+    std::vector<std::string> leftovers = namesIn(folder.path());
+    ASSERT_EQ(leftovers.size(), 2u);
+    const std::string killed = leftovers[0] == "Books.kelvo" ? leftovers[1] : leftovers[0];
+
+    removeAbandonedTemporaryFiles(books);
+    EXPECT_EQ(namesIn(folder.path()).size(), 2u) << "a young file may belong to a writer that has not locked it yet";
+
+    setModificationTimeBack(folder / killed, 60);
+    AtomicFileWriter live(books);
+    live.append("a save in progress");
+    for (const auto& name : namesIn(folder.path()))
+        if (name != "Books.kelvo") setModificationTimeBack(folder / name, 60);
+    writeFileAtomically(folder / ".Other.kelvo.tmp-0123456789abcdef0123", "another file's");
+    setModificationTimeBack(folder / ".Other.kelvo.tmp-0123456789abcdef0123", 60);
+
+    removeAbandonedTemporaryFiles(books);
+    const std::vector<std::string> after = namesIn(folder.path());
+    EXPECT_EQ(after.size(), 3u);
+    EXPECT_EQ(std::count(after.begin(), after.end(), killed), 0);
+    live.commit();
+    EXPECT_EQ(readFile(books), "a save in progress");
+}
+
+TEST(FileSnapshotTest, GivesTheBytesAndStatusOfFilesOfAnySize) {
+    TempFolder folder;
+    const std::string sizes[] = {"", "x", std::string(4096, 'a'), std::string(3 * 4096 + 17, '\xE2')};
+    for (const std::string& bytes : sizes) {
+        writeFileAtomically(folder / "f", bytes);
+        const FileSnapshot file(folder / "f");
+        EXPECT_EQ(file.text(), bytes);
+        EXPECT_EQ(file.status(), fileStatus(folder / "f"));
+        EXPECT_TRUE(file.status().regular);
+    }
+}
+
+TEST(FileSnapshotTest, KeepsItsBytesWhenTheFileIsShortenedOrReplaced) {
+    TempFolder folder;
+    const std::string content(5 * 4096 + 3, 'k');
+    writeFileAtomically(folder / "f", content);
+    const FileSnapshot read(folder / "f");
+    const FileStatus before = fileStatus(folder / "f");
+    // Shortened in place by another program (`cat > f`): a mapping's pages would be gone.
+    ASSERT_EQ(::truncate((folder / "f").c_str(), 0), 0);
+    EXPECT_EQ(read.text(), content);
+    writeFileAtomically(folder / "f", "replaced");
+    EXPECT_EQ(read.text(), content);
+    EXPECT_EQ(read.status().inode, before.inode) << "the status is the file that was read";
+    FileSnapshot moved = FileSnapshot(folder / "f");
+    EXPECT_EQ(moved.text(), "replaced");
+}
+
+TEST(FileSnapshotTest, RefusesFoldersPipesAndDevicesWithoutWaiting) {
+    TempFolder folder;
+    ASSERT_EQ(::mkfifo((folder / "pipe").c_str(), 0600), 0);
+    struct Case {
+        fs::path path;
+        FileError::Reason reason;
+    };
+    const Case cases[] = {{folder / "pipe", FileError::Reason::notRegularFile},
+                          {"/dev/zero", FileError::Reason::notRegularFile},
+                          {"/dev/null", FileError::Reason::notRegularFile},
+                          {folder.path(), FileError::Reason::system}};
+    for (const Case& c : cases) {
+        const FileError error = test::fileErrorOf(FileError::Case::read, [&] { FileSnapshot file(c.path); });
+        EXPECT_EQ(error.reason(), c.reason) << c.path << ": " << error.what();
+        EXPECT_EQ(test::fileErrorOf(FileError::Case::read, [&] { (void)readFile(c.path); }).reason(), c.reason);
+    }
+}
+
+TEST(FileSnapshotTest, RefusesAFileOverTheLimitBeforeReadingIt) {
+    TempFolder folder;
+    const fs::path huge = folder / "huge";
+    writeFileAtomically(huge, "");
+    // Sparse: a terabyte the disk does not hold, which only a read would find out.
+    ASSERT_EQ(::truncate(huge.c_str(), std::int64_t{1} << 40), 0);
+    for (const auto& read : {std::function<void()>([&] { FileSnapshot file(huge, 1 << 20); }),
+                             std::function<void()>([&] { (void)readFile(huge, 1 << 20); })}) {
+        const FileError error = test::fileErrorOf(FileError::Case::read, read);
+        EXPECT_EQ(error.reason(), FileError::Reason::tooLarge);
+        EXPECT_NE(std::string(error.what()).find("larger than"), std::string::npos) << error.what();
+    }
+    writeFileAtomically(folder / "small", std::string(1 << 20, 's'));
+    EXPECT_EQ(FileSnapshot(folder / "small", 1 << 20).text().size(), std::size_t{1} << 20) << "the limit itself is allowed";
 }
 
 } // namespace

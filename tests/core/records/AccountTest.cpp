@@ -126,7 +126,7 @@ TEST(AccountCodingTest, ReadsLenientlyOnlyWhereAllowed) {
                                   R"("isBank":false,"currencies":[],"isArchived":false})");
         ADD_FAILURE() << "a bad id was read";
     } catch (const DecodingError& error) {
-        EXPECT_STREQ(error.what(), "Cannot read id: \"not-an-id\" is not an id.");
+        EXPECT_STREQ(error.what(), "Cannot read id (byte 6): \"not-an-id\" is not an id.");
     }
 }
 

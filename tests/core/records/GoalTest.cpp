@@ -58,7 +58,7 @@ TEST(GoalTest, MetricNeedsExactlyOneCaseKey) {
     try {
         (void)decodeJson<GoalMetric>("{}");
     } catch (const DecodingError& error) {
-        EXPECT_STREQ(error.what(), "Cannot read the value: Invalid number of keys found, expected one.");
+        EXPECT_STREQ(error.what(), "Cannot read the value (byte 0): Invalid number of keys found, expected one.");
     }
     EXPECT_EQ(decodeJson<GoalMetric>(R"({"grossMargin":{},"note":1})").kind(), GoalMetricKind::grossMargin);
 }

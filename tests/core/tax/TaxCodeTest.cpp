@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/books/StarterBooks.h"
 #include "core/books/Workspace.h"
 #include "core/records/IncomeTaxReserve.h"
 #include "core/records/TaxCode.h"
@@ -36,7 +37,7 @@ TEST(TaxCodeTest, TaxIsRoundedToTheCurrencyHalvesAwayFromZero) {
 }
 
 TEST(TaxCodeTest, BooksWithAnUnreadableCodeCannotBeRead) {
-    Workspace books = Workspace::empty("Tax", CurrencyCode::usd());
+    Workspace books = emptyBooks("Tax", CurrencyCode::usd());
     TaxCode code;
     code.id = Uuid::random();
     code.code = "ST";

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace kelvo {
+
+/// UTF-8 checks, one set of rules for the reader, the writer and `JSONValue`: overlong forms,
+/// surrogates and code points above U+10FFFF are malformed.
+namespace Utf8 {
+
+/// Whether all of `text` is well-formed UTF-8. Runs on the fastest kernel this processor
+/// offers (chosen once, at run time; see `kernel()`).
+[[nodiscard]] bool isValid(std::string_view text) noexcept;
+
+/// The offset of the first byte of `text` that does not begin a well-formed UTF-8 sequence,
+/// or `std::string_view::npos` when all of `text` is UTF-8.
+[[nodiscard]] std::size_t firstInvalid(std::string_view text) noexcept;
+
+/// `text` with every byte that does not begin a well-formed sequence replaced by U+FFFD.
+[[nodiscard]] std::string repaired(std::string_view text);
+
+/// The name of the kernel `isValid` runs on ("icelake", "haswell", "westmere", "fallback").
+[[nodiscard]] std::string_view kernel() noexcept;
+
+} // namespace Utf8
+} // namespace kelvo

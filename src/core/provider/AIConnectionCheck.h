@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/provider/AIProvider.h"
+
+namespace kelvo {
+
+/// The result of checking a provider's configuration: a verdict, the listed models merged with
+/// the ones the user keeps (with the test results written in), and whether listing worked.
+struct AIConnectionCheck {
+    /// The verdict. `notFound` carries the address tried and `failed` the failure sentence; the
+    /// other cases carry no text.
+    struct Outcome {
+        enum class Case : std::uint8_t { notFound, failed, ok, refused, wrongFormat, timeout };
+
+        Case verdict = Case::ok;
+        std::string text;
+
+        [[nodiscard]] static Outcome notFound(std::string address) { return {Case::notFound, std::move(address)}; }
+        [[nodiscard]] static Outcome failed(std::string sentence) { return {Case::failed, std::move(sentence)}; }
+        [[nodiscard]] static Outcome of(Case verdict) { return {verdict, {}}; }
+
+        bool operator==(const Outcome&) const = default;
+    };
+
+    Outcome outcome;
+    std::vector<AIModel> models;
+    /// The model listing succeeded.
+    bool listed = false;
+
+    bool operator==(const AIConnectionCheck&) const = default;
+};
+
+} // namespace kelvo

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "core/base/Error.h"
+
+namespace kelvo {
+
+/// A provider failure: a complete sentence for the user, with the HTTP status of the failed
+/// exchange or one of the negative pseudo-statuses below. The connection check sorts failures
+/// by status.
+class AIError : public Error {
+public:
+    /// No answer within the request's timeout.
+    static constexpr int timedOut = -1;
+    /// The reply was not in the wire format the client expected.
+    static constexpr int wrongFormat = -2;
+    /// The provider's address does not make a valid URL.
+    static constexpr int badAddress = -3;
+    /// Nothing answers at the provider's address.
+    static constexpr int unreachable = -4;
+
+    explicit AIError(const std::string& message, std::optional<int> status = std::nullopt)
+        : Error(message), status_(status) {}
+
+    [[nodiscard]] std::string message() const { return what(); }
+    [[nodiscard]] std::optional<int> status() const noexcept { return status_; }
+
+private:
+    std::optional<int> status_;
+};
+
+} // namespace kelvo
