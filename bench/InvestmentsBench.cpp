@@ -8,6 +8,7 @@
 #include "BenchBooks.h"
 
 #include "core/books/EntryEditing.h"
+#include "core/books/StarterBooks.h"
 #include "core/books/Workspace.h"
 #include "core/investments/HoldingPositions.h"
 #include "core/investments/Holdings.h"
@@ -71,7 +72,7 @@ void addTrade(Workspace& books, const Holding& holding, const Account& bank, Tra
 
 const Workspace& largeBooks() {
     static const Workspace made = [] {
-        Workspace books = Workspace::empty("Bench", CurrencyCode::usd());
+        Workspace books = emptyBooks("Bench", CurrencyCode::usd());
         const Account bank = named(books, "Bank account");
         const Account sales = named(books, "Sales");
         std::vector<Holding> holdings;

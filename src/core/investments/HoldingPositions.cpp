@@ -4,6 +4,7 @@
 #include "core/investments/HoldingFacts.h"
 #include "core/investments/Holdings.h"
 #include "core/investments/InvestmentAccounts.h"
+#include "core/ledger/Ledger.h"
 
 namespace kelvo {
 namespace {
@@ -104,7 +105,7 @@ std::optional<InvestmentCheck> investmentCheck(const Workspace& books, LocalDate
     if (books.holdings.empty()) return std::nullopt;
     InvestmentCheck check;
     const std::unordered_set<Uuid> managed = investmentAccountIDs(books);
-    const std::unordered_map<Uuid, Decimal> netDebits = books.ledger().netDebits(std::nullopt, asOf);
+    const std::unordered_map<Uuid, Decimal> netDebits = ledgerOf(books).netDebits(std::nullopt, asOf);
     for (const Account& account : books.accounts) {
         const auto net = netDebits.find(account.id);
         if (managed.contains(account.id) && net != netDebits.end()) {

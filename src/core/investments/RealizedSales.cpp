@@ -6,6 +6,7 @@
 #include "core/investments/HoldingReplay.h"
 #include "core/investments/InvestmentAccounts.h"
 #include "core/investments/InvestmentOrdering.h"
+#include "core/ledger/Ledger.h"
 
 namespace kelvo {
 
@@ -59,7 +60,7 @@ std::vector<RealizedSale> realizedSales(const Workspace& books, LocalDate from, 
 }
 
 ProfitAndLoss businessResults(const Workspace& books, LocalDate from, LocalDate to) {
-    ProfitAndLoss result = profitAndLoss(books.ledger(), from, to);
+    ProfitAndLoss result = profitAndLoss(ledgerOf(books), from, to);
     const std::unordered_set<Uuid> results = investmentResultAccountIDs(books);
     if (results.empty()) return result;
     const auto isResult = [&](const StatementLine& line) { return results.contains(line.account.id); };
