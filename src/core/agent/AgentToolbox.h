@@ -1,41 +1,201 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
+#include <set>
+#include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/agent/AgentTool.h"
+#include "core/agent/ToolFamily.h"
+#include "core/base/EnumCases.h"
 #include "core/books/Workspace.h"
+#include "core/dates/DatePreset.h"
+#include "core/ledger/CashBasis.h"
 
 namespace kelvo {
 
-/// What the agent tools share: argument schemas, look-ups of the books by what a model
-/// types, and the runners of the tools built so far. A namespace without instances; the tool
-/// tables are built once, on first use.
+/// The one door of every agent to the books: the tool table, the dispatcher, the permission
+/// gate, and the argument readers and schemas that every tool family shares. A namespace
+/// without instances; the tables are built once, on first use, thread-safely, and never change.
 class AgentToolbox {
 public:
     AgentToolbox() = delete;
 
-    /// The schema of a text argument: "type" "string" and `description`.
-    [[nodiscard]] static JSONValue text(std::string_view description);
-    /// The schema of an object argument with `properties` and the `required` names.
-    [[nodiscard]] static JSONValue object(const std::map<std::string, JSONValue>& properties,
-                                          const std::vector<std::string>& required);
+    // MARK: The table
 
-    /// The first entry (any status, stored order) whose number equals `number` ignoring case.
-    /// Throws `ToolError` "No entry <number> — use search_entries to find its number."
-    [[nodiscard]] static const JournalEntry& entry(const std::optional<std::string>& number, const Workspace& books);
+    /// Which tools an outside agent sees.
+    enum class ToolSet : std::uint8_t { all, essential };
 
+    /// Every tool, in table order, the changing ones with the optional "reason" argument.
+    [[nodiscard]] static const std::vector<ToolSpec>& specs();
+    /// The whole table for `all`; the specs named in `essential()`, in table order, otherwise.
+    [[nodiscard]] static std::vector<ToolSpec> specs(ToolSet set);
+    /// The spec with the optional "reason" argument added when the tool is queueable or
+    /// "propose_setup" and its schema has a properties object.
+    [[nodiscard]] static ToolSpec withReason(ToolSpec spec);
+    /// The 35 tools of the essential set, in their fixed order.
+    [[nodiscard]] static const std::vector<std::string>& essential();
+    /// The 32 changing tools whose calls wait for the user's approval under `ask`.
+    [[nodiscard]] static const std::vector<std::string>& queueable();
+    /// Whether `name` is in `queueable()`.
+    [[nodiscard]] static bool isQueueable(std::string_view name);
+    /// The tool families in table order. A later family plugs in by adding itself here.
+    [[nodiscard]] static const std::vector<ToolFamily>& families();
+    /// The 23 base tools.
+    [[nodiscard]] static const std::vector<ToolSpec>& baseSpecs();
     /// The tool that turns a sale recorded as money in into a paid invoice.
     [[nodiscard]] static const std::vector<ToolSpec>& saleInvoiceSpecs();
 
-    /// Runs "invoice_from_sale" (none for any other name). Without `allow` permission nothing
-    /// changes and the answer asks for the user's approval. Throws `ToolError` for the model;
-    /// `books` changes only on success.
+    // MARK: Schemas
+
+    /// {"type": "string", "description": description}.
+    [[nodiscard]] static JSONValue text(std::string_view description);
+    /// {"type": "object", "properties": properties, "required": required}; "required" is always there.
+    [[nodiscard]] static JSONValue object(const std::map<std::string, JSONValue>& properties,
+                                          const std::vector<std::string>& required);
+    /// {"type": "string", "enum": cases}.
+    [[nodiscard]] static JSONValue enumeration(const std::vector<std::string>& cases);
+    /// {"type": "integer", "description": description}.
+    [[nodiscard]] static JSONValue integer(std::string_view description);
+    /// {"type": "boolean", "description": description}.
+    [[nodiscard]] static JSONValue flag(std::string_view description);
+    /// {"type": "array", "items": items}.
+    [[nodiscard]] static JSONValue list(JSONValue items);
+    /// A date argument.
+    [[nodiscard]] static const JSONValue& dateSpec();
+    /// An amount argument: decimal text.
+    [[nodiscard]] static const JSONValue& amountSpec();
+    /// The accounting basis argument.
+    [[nodiscard]] static const JSONValue& basisSpec();
+    /// An as-of argument: a date or an as-of preset.
+    [[nodiscard]] static const JSONValue& asOfSpec();
+    /// A period preset argument for the presets of `use`.
+    [[nodiscard]] static JSONValue periodSpec(DatePreset::Use use);
+    /// The "payment_plan" argument of invoices.
+    [[nodiscard]] static const JSONValue& paymentPlanSchema();
+
+    // MARK: Argument readers (each throws `ToolError` with its fixed sentence)
+
+    /// The text of an argument: a string, or a number's text; none for anything else.
+    [[nodiscard]] static std::optional<std::string> string(const JSONValue* value);
+    /// A date "YYYY-MM-DD"; none for no text or an empty one.
+    [[nodiscard]] static std::optional<LocalDate> date(const JSONValue* value);
+    /// "from", "to" and "period" of `input`: none when none was given, else the pair sent or
+    /// the preset's range. Neither orders nor completes the pair.
+    [[nodiscard]] static std::optional<std::pair<std::optional<LocalDate>, std::optional<LocalDate>>>
+    period(const JSONValue& input, const Workspace& books, LocalDate today, DatePreset::Use use);
+    /// An as-of day: a date, an as-of preset, or today.
+    [[nodiscard]] static LocalDate asOf(const JSONValue* value, const Workspace& books, LocalDate today);
+    /// "accrual" (also when absent) or "cash", exactly.
+    [[nodiscard]] static ReportBasis basis(const JSONValue* value);
+    /// The first account of the chart whose code equals the text exactly; archived ones count.
+    [[nodiscard]] static const Account& account(const JSONValue* value, const Workspace& books);
+    /// A currency as every tool stores it: spaces and tabs trimmed, upper case; none when that
+    /// leaves nothing. Unknown codes are refused earlier, by the gate's currency check.
+    [[nodiscard]] static std::optional<CurrencyCode> currency(const JSONValue* value);
+    /// The text `currency` reads, before it becomes a code.
+    [[nodiscard]] static std::optional<std::string> currencyText(const JSONValue* value);
+    /// The first entry (any status, stored order) whose number equals `number` ignoring case.
+    /// Throws "No entry <number> — use search_entries to find its number."
+    [[nodiscard]] static const JournalEntry& entry(const std::optional<std::string>& number, const Workspace& books);
+    /// An invoice or bill by id or by number ignoring case, the text trimmed of spaces and tabs.
+    [[nodiscard]] static const BusinessDocument& document(const std::optional<std::string>& text,
+                                                          const Workspace& books);
+    /// The journal lines of a "lines" argument, in order: at least two, each on an account of the
+    /// books, in the line's currency (the reporting one unless given) at the rate given or
+    /// stored for `rateDate`. Amounts are not checked here; recording the entry checks them.
+    [[nodiscard]] static std::vector<JournalLine> journalLines(const JSONValue* value, const Workspace& books,
+                                                               LocalDate rateDate);
+    /// A document's payment plan as the tools show it: null without a plan or terms, else its
+    /// billing, what is left to pay and one object per installment.
+    [[nodiscard]] static JSONValue planJSON(const BusinessDocument& document, std::span<const TaxCode> codes);
+    /// The first contact whose name equals `name` ignoring case; none when no contact has it.
+    [[nodiscard]] static const Contact* contactNamed(std::string_view name, const Workspace& books);
+    /// The brand a value names; none for no text, an empty one or the books' own name.
+    [[nodiscard]] static std::optional<Uuid> brandID(const JSONValue* value, const Workspace& books);
+
+    // MARK: Hooks installed by the hosting process
+
+    /// Makes the PDF of an "export_pdf" call: arguments, books, today. Set once at start-up,
+    /// before the first call; empty in processes that cannot make PDFs.
+    using PDFExporter = std::function<JSONValue(const JSONValue&, const Workspace&, LocalDate)>;
+    static void setPDFExporter(PDFExporter exporter);
+    /// The first day of the week, 1 (Sunday) to 7 (Saturday); Monday unless replaced. Set once
+    /// at start-up, before the first call; read at each use.
+    static void setWeekStart(std::function<int()> weekStart);
+    /// The week start the hook gives now.
+    [[nodiscard]] static int weekStart();
+
+    /// The location of the books file of the call running on this thread; none outside a call.
+    [[nodiscard]] static const std::optional<std::filesystem::path>& booksURL();
+    /// Binds `booksURL()` on this thread for the lifetime of the object, then restores what was
+    /// bound before. A call's binding is never seen by another thread's call.
+    class BooksURLBinding {
+    public:
+        explicit BooksURLBinding(std::filesystem::path url);
+        ~BooksURLBinding();
+        BooksURLBinding(const BooksURLBinding&) = delete;
+        BooksURLBinding& operator=(const BooksURLBinding&) = delete;
+
+    private:
+        std::optional<std::filesystem::path> previous_;
+    };
+
+    // MARK: Dispatch and the gate
+
+    /// Runs one tool on `books` in place, without any queueing: the reading tools answer, the
+    /// changing tools change the books (the base writing tools only under `allow`). Throws
+    /// `ToolError` "Unknown tool <name>" for a name no family owns. A failed call may leave
+    /// `books` part-changed: callers that keep the books go through `run`.
+    [[nodiscard]] static ToolOutcome perform(std::string_view name, const JSONValue& input, Workspace& books,
+                                             LocalDate today, std::string_view agent, AgentPermission permission);
+
+    /// The gate every agent call passes. Refuses under `off` before anything runs; checks the
+    /// currencies; runs the tool on a copy of the books and puts the copy in place only when the
+    /// call returns, so a failed call changes nothing; under `ask` turns a queueable change into
+    /// a pending change after a dry run with full permission.
+    [[nodiscard]] static ToolOutcome run(std::string_view name, const JSONValue& input, Workspace& books,
+                                         LocalDate today, std::string_view agent, AgentPermission permission);
+
+    /// Throws `ToolError` when any "currency", "reporting_currency" or "currencies" value in the
+    /// argument tree is not a known currency code.
+    static void checkCurrencies(const JSONValue& input);
+
+    /// The area whose permission governs the tool; `read` for every reading tool and any name
+    /// no table lists.
+    [[nodiscard]] static AgentArea area(std::string_view name);
+    /// Whether the tool can change the books: every tool outside `read`, and "update_setup",
+    /// which sits in `read` but records the setup answers. Read-only callers refuse these.
+    [[nodiscard]] static bool changesBooks(std::string_view name);
+
+    /// The English summary (a fixed text with "%@" placeholders) and its values for a pending
+    /// call. Pure, never throws.
+    [[nodiscard]] static std::pair<std::string, std::vector<std::string>>
+    describe(std::string_view name, const JSONValue& input, const Workspace& books);
+
+    // MARK: Families of this area
+
+    /// Runs "invoice_from_sale" (none for any other name). Without `allow` nothing changes and
+    /// the answer asks for the user's approval.
     [[nodiscard]] static std::optional<ToolOutcome> runSaleInvoice(std::string_view name, const JSONValue& input,
                                                                   Workspace& books, AgentPermission permission);
+
+    /// The answer of a changing tool that the user approves themselves, with `message`.
+    [[nodiscard]] static ToolOutcome needsApproval(std::string_view message);
 };
+
+/// "all" and "essential".
+constexpr auto enumCases(AgentToolbox::ToolSet) {
+    return std::to_array<EnumCase<AgentToolbox::ToolSet>>(
+        {{AgentToolbox::ToolSet::all, "all"}, {AgentToolbox::ToolSet::essential, "essential"}});
+}
 
 } // namespace kelvo

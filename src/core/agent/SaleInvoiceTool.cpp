@@ -7,32 +7,6 @@
 
 namespace kelvo {
 
-JSONValue AgentToolbox::text(std::string_view description) {
-    return JSONValue::makeObject({{"type", JSONValue(std::string("string"))},
-                                  {"description", JSONValue(std::string(description))}});
-}
-
-JSONValue AgentToolbox::object(const std::map<std::string, JSONValue>& properties,
-                               const std::vector<std::string>& required) {
-    JSONValue::Object props(properties.begin(), properties.end());
-    JSONValue::Array names;
-    for (const std::string& name : required) names.emplace_back(name);
-    JSONValue::Object schema;
-    schema.emplace("type", JSONValue(std::string("object")));
-    schema.emplace("properties", JSONValue(std::move(props)));
-    schema.emplace("required", JSONValue(std::move(names)));
-    return JSONValue(std::move(schema));
-}
-
-const JournalEntry& AgentToolbox::entry(const std::optional<std::string>& number, const Workspace& books) {
-    if (number) {
-        for (const JournalEntry& candidate : books.entries) {
-            if (UnicodeText::equalIgnoringCase(candidate.number, *number)) return candidate;
-        }
-    }
-    throw ToolError("No entry " + number.value_or("") + " \u2014 use search_entries to find its number.");
-}
-
 const std::vector<ToolSpec>& AgentToolbox::saleInvoiceSpecs() {
     static const std::vector<ToolSpec> specs{ToolSpec{
         "invoice_from_sale",
@@ -53,13 +27,8 @@ std::optional<ToolOutcome> AgentToolbox::runSaleInvoice(std::string_view name, c
                                                         Workspace& books, AgentPermission permission) {
     if (name != "invoice_from_sale") return std::nullopt;
     if (permission != AgentPermission::allow) {
-        return ToolOutcome{
-            JSONValue::makeObject(
-                {{"status", JSONValue(std::string("needs_approval"))},
-                 {"message", JSONValue(std::string("The user approves this kind of change themselves. Tell them what "
-                                                   "to do in Kelvo, or ask them to allow it in Settings \u2192 AI "
-                                                   "agents."))}}),
-            false};
+        return needsApproval("The user approves this kind of change themselves. Tell them what to do in Kelvo, or "
+                             "ask them to allow it in Settings \u2192 AI agents.");
     }
     std::optional<std::string> number;
     if (const JSONValue* value = input["entry_number"]) number = value->string();
@@ -73,16 +42,12 @@ std::optional<ToolOutcome> AgentToolbox::runSaleInvoice(std::string_view name, c
         if (const std::optional<std::string> text = value->string()) {
             const std::string_view trimmed = trimmingSpacesAndTabs(*text);
             if (!trimmed.empty()) {
-                for (const Contact& contact : books.contacts) {
-                    if (UnicodeText::equalIgnoringCase(contact.name, trimmed)) {
-                        contactID = contact.id;
-                        break;
-                    }
-                }
-                if (!contactID) {
+                const Contact* contact = contactNamed(trimmed, books);
+                if (contact == nullptr) {
                     throw ToolError("No contact called " + std::string(trimmed) +
                                     ". Save it first with save_contact, or use list_contacts.");
                 }
+                contactID = contact->id;
             }
         }
     }

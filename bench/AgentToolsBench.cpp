@@ -1,0 +1,133 @@
+// The agent tools on large books: 100,000 journal entries and 5,000 issued invoices, against
+// books a tenth that size. The reading tools take every balance from one walk over the posted
+// lines; a gated post of one draft copies the books copy-on-write (twice under ask, for the dry
+// run) and must not cost a walk of the journal per call.
+#include <benchmark/benchmark.h>
+
+#include <map>
+#include <random>
+
+#include "BenchBooks.h"
+
+#include "core/books/StarterBooks.h"
+#include "core/agent/AgentToolbox.h"
+#include "core/books/Workspace.h"
+#include "core/documents/DocumentIssuing.h"
+#include "core/platform/Clock.h"
+
+namespace {
+
+using namespace kelvo;
+
+const Account& named(const Workspace& books, std::string_view name) {
+    for (const Account& account : books.accounts) {
+        if (account.name == name) return account;
+    }
+    return books.accounts.front();
+}
+
+/// Books of `entries` sales, `entries / 20` issued invoices and one draft "JE-DRAFT", built once.
+const Workspace& books(int entries) {
+    static std::map<int, Workspace> made;
+    if (auto found = made.find(entries); found != made.end()) return found->second;
+    const FixedClock clock(788'011'200.0); // 2025-12-21
+    Workspace result = emptyBooks("Bench", CurrencyCode::usd());
+    const Account bank = named(result, "Bank account");
+    const Account sales = named(result, "Sales");
+    for (int i = 0; i < entries; ++i) {
+        result.entries.append(bench::makeSale(i, LocalDate(2020, 1, 1), Decimal::fromParts(false, 1000 + i % 997, -2),
+                                              bank, sales));
+    }
+    for (int i = 0; i < entries / 20; ++i) {
+        BusinessDocument document;
+        document.id = Uuid::random();
+        document.kind = DocumentKind::invoice;
+        document.issueDate = LocalDate(2025, 1, 1).addingDays(i % 365);
+        document.dueDate = document.issueDate.addingDays(30);
+        document.currency = CurrencyCode::usd();
+        document.rate = Decimal(1);
+        DocumentLine line;
+        line.id = Uuid::random();
+        line.description = "Work";
+        line.quantity = Decimal(1);
+        line.unitPrice = Decimal::fromParts(false, static_cast<unsigned>(1200 + i % 977), 0);
+        line.accountID = sales.id;
+        document.lines.push_back(line);
+        saveDocument(result, document);
+        issue(result, document.id);
+    }
+    JournalEntry draft = bench::makeSale(entries, LocalDate(2025, 12, 1), Decimal(50), bank, sales);
+    draft.number = "JE-DRAFT";
+    draft.status = EntryStatus::draft;
+    result.entries.append(draft);
+    return made.emplace(entries, std::move(result)).first->second;
+}
+
+const LocalDate today(2025, 12, 21);
+
+void readingTool(benchmark::State& state, const char* name, const JSONValue& input) {
+    const Workspace& base = books(static_cast<int>(state.range(0)));
+    Workspace working = base;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(
+            AgentToolbox::run(name, input, working, today, "Bench", AgentPermission::allow).result.kind());
+    }
+}
+
+void BM_ListAccounts(benchmark::State& state) { readingTool(state, "list_accounts", JSONValue::makeObject({})); }
+BENCHMARK(BM_ListAccounts)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+
+void BM_AccountLedgerThisYear(benchmark::State& state) {
+    const Workspace& base = books(static_cast<int>(state.range(0)));
+    readingTool(state, "get_account_ledger",
+                JSONValue::makeObject({{"account_code", named(base, "Bank account").code}, {"period", "This year"}}));
+}
+BENCHMARK(BM_AccountLedgerThisYear)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+
+void BM_ProfitAndLossLast12Months(benchmark::State& state) {
+    readingTool(state, "get_profit_and_loss", JSONValue::makeObject({{"period", "Last 12 months"}}));
+}
+BENCHMARK(BM_ProfitAndLossLast12Months)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+
+void BM_BalanceSheetCashBasis(benchmark::State& state) {
+    readingTool(state, "get_balance_sheet", JSONValue::makeObject({{"basis", "cash"}}));
+}
+BENCHMARK(BM_BalanceSheetCashBasis)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+
+void gatedPost(benchmark::State& state, AgentPermission permission) {
+    const Workspace& base = books(static_cast<int>(state.range(0)));
+    const JSONValue input = JSONValue::makeObject({{"number", "JE-DRAFT"}});
+    const FixedClock clock(788'011'200.0);
+    for (auto _ : state) {
+        state.PauseTiming();
+        Workspace working = base;
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(AgentToolbox::run("post_entry", input, working, today, "Bench", permission).changed);
+    }
+}
+
+void BM_GatedPostEntryAllow(benchmark::State& state) { gatedPost(state, AgentPermission::allow); }
+BENCHMARK(BM_GatedPostEntryAllow)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+
+void BM_GatedPostEntryAsk(benchmark::State& state) { gatedPost(state, AgentPermission::ask); }
+BENCHMARK(BM_GatedPostEntryAsk)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+namespace {
+
+void BM_SearchEntriesByText(benchmark::State& state) {
+    readingTool(state, "search_entries", JSONValue::makeObject({{"text", "sale"}, {"status", "posted"}}));
+}
+BENCHMARK(BM_SearchEntriesByText)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+namespace {
+
+void BM_ListAllInvoices(benchmark::State& state) {
+    readingTool(state, "list_documents", JSONValue::makeObject({{"kind", "invoice"}, {"filter", "all"}}));
+}
+BENCHMARK(BM_ListAllInvoices)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+
+} // namespace

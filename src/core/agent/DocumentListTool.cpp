@@ -1,0 +1,186 @@
+#include "core/agent/DocumentListTool.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+#include "core/agent/AgentToolbox.h"
+#include "core/books/Attachments.h"
+#include "core/documents/DocumentFigures.h"
+
+namespace kelvo {
+
+namespace {
+
+using T = AgentToolbox;
+
+Decimal sumOf(const auto& records) {
+    Decimal sum;
+    for (const auto& record : records) sum += record.amount;
+    return sum;
+}
+
+/// What the document still owes of its full total (subtotal plus tax), before any plan.
+Decimal openTotal(const BusinessDocument& document, std::span<const TaxCode> codes) {
+    return document.subtotal() + document.tax(codes) - sumOf(document.payments) - sumOf(document.credits);
+}
+
+bool kept(const BusinessDocument& document, std::string_view filter, LocalDate today, std::span<const TaxCode> codes) {
+    const bool issued = document.status == DocumentStatus::issued;
+    if (filter == "unpaid") return issued && !document.isCreditNote() && openTotal(document, codes) > Decimal();
+    if (filter == "overdue") {
+        return issued && !isPaid(document, codes) && overdueAmount(document, today, codes) > Decimal();
+    }
+    if (filter == "draft") return document.status == DocumentStatus::draft && !document.quoteStatus;
+    if (filter == "paid") return isPaid(document, codes);
+    if (filter == "quotes") return document.quoteStatus.has_value();
+    if (filter == "credit_notes") return document.isCreditNote();
+    if (filter == "refund_due") return refundDue(document, codes) > Decimal();
+    return true;
+}
+
+std::string statusWord(const BusinessDocument& document, LocalDate today, std::span<const TaxCode> codes) {
+    if (document.quoteStatus) {
+        if (isExpired(document, today)) return "quote_expired";
+        return "quote_" + std::string(enumName(*document.quoteStatus));
+    }
+    if (document.isCreditNote()) {
+        switch (document.status) {
+        case DocumentStatus::draft:
+            return "draft";
+        case DocumentStatus::issued:
+            return "credit_note";
+        case DocumentStatus::voided:
+            return "void";
+        }
+    }
+    if (refundDue(document, codes) > Decimal()) return "refund_due";
+    if (isPaid(document, codes)) return "paid";
+    if (document.status == DocumentStatus::draft) return "draft";
+    if (document.status == DocumentStatus::voided) return "void";
+    if (overdueAmount(document, today, codes) > Decimal()) return "overdue";
+    return "issued";
+}
+
+JSONValue day(LocalDate date) { return JSONValue(date.toString()); }
+
+} // namespace
+
+JSONValue AgentToolbox::planJSON(const BusinessDocument& document, std::span<const TaxCode> codes) {
+    if (!document.plan || document.plan->terms.empty()) return JSONValue();
+    JSONValue::Array terms;
+    for (const Installment& installment : installments(document, codes, std::nullopt)) {
+        terms.push_back(JSONValue::makeObject({{"term", installment.term.value_or(1)},
+                                               {"due_date", day(installment.dueDate)},
+                                               {"amount", JSONValue::money(installment.amount)},
+                                               {"unpaid", JSONValue::money(installment.open)},
+                                               {"billed", installment.billed}}));
+    }
+    const Decimal left = document.isCreditNote() ? Decimal() : openTotal(document, codes);
+    return JSONValue::makeObject(
+        {{"billing", document.plan->billing == PlanBilling::eachTerm ? "each_term" : "up_front"},
+         {"left_to_pay", JSONValue::money(left)},
+         {"terms", JSONValue(std::move(terms))}});
+}
+
+ToolOutcome listDocuments(const ToolCall& call) {
+    const Workspace& books = call.books;
+    const std::optional<std::string> kindText = T::string(call.input["kind"]);
+    if (!kindText || (*kindText != "invoice" && *kindText != "bill")) throw ToolError("kind must be invoice or bill");
+    const DocumentKind kind = *kindText == "invoice" ? DocumentKind::invoice : DocumentKind::bill;
+    const std::string filter = T::string(call.input["filter"]).value_or("unpaid");
+    const bool byBrand = call.input["brand"] != nullptr;
+    const std::optional<Uuid> brand = byBrand ? T::brandID(call.input["brand"], books) : std::nullopt;
+    const std::vector<TaxCode> codes = taxCodesOf(books);
+
+    std::vector<const BusinessDocument*> chosen;
+    for (const BusinessDocument& document : books.documents) {
+        if (document.kind != kind || (byBrand && document.brandID != brand)) continue;
+        if (kept(document, filter, call.today, codes)) chosen.push_back(&document);
+    }
+    std::stable_sort(chosen.begin(), chosen.end(),
+                     [](const BusinessDocument* a, const BusinessDocument* b) { return a->dueDate < b->dueDate; });
+
+    // Indexes built once per call, so each row costs only its own document.
+    std::unordered_map<Uuid, const std::string*> contactNames;
+    for (const Contact& contact : books.contacts) contactNames.try_emplace(contact.id, &contact.name);
+    std::unordered_map<Uuid, const std::string*> documentNumbers;
+    for (const BusinessDocument& document : books.documents) documentNumbers.try_emplace(document.id, &document.number);
+    std::unordered_map<Uuid, const std::string*> brandNames;
+    for (const Brand& each : books.brands) brandNames.try_emplace(each.id, &each.name);
+    std::unordered_map<Uuid, std::vector<const Attachment*>> attachments;
+    for (const Attachment& attachment : books.attachments) attachments[attachment.recordID].push_back(&attachment);
+    const std::optional<AttachmentFolder> folder =
+        T::booksURL() ? std::optional<AttachmentFolder>(AttachmentFolder(*T::booksURL())) : std::nullopt;
+
+    JSONValue::Array rows;
+    rows.reserve(chosen.size());
+    for (const BusinessDocument* document : chosen) {
+        const Decimal balance = document->isCreditNote() ? Decimal()
+                                                         : document->billedTotal(codes) - sumOf(document->payments) -
+                                                               sumOf(document->credits);
+        Decimal reporting = balance;
+        if (document->currency != books.reporting && document->rate > Decimal()) {
+            reporting = (balance / document->rate).rounded(2, RoundingMode::plain);
+        }
+        JSONValue::Array payments;
+        for (const Payment& payment : document->payments) {
+            payments.push_back(JSONValue::makeObject({{"date", day(payment.date)}, {"amount", JSONValue::money(payment.amount)}}));
+        }
+        JSONValue next;
+        if (const std::optional<Installment> due = nextInstallment(*document, codes)) {
+            JSONValue term;
+            if (due->term) term = JSONValue(std::to_string(*due->term) + " of " + std::to_string(due->count));
+            next = JSONValue::makeObject(
+                {{"date", day(due->dueDate)}, {"amount", JSONValue::money(due->open)}, {"term", std::move(term)}});
+        }
+        JSONValue creditFor;
+        if (document->creditFor) {
+            if (const auto found = documentNumbers.find(*document->creditFor); found != documentNumbers.end()) {
+                creditFor = JSONValue(*found->second);
+            }
+        }
+        JSONValue brandName;
+        if (kind == DocumentKind::invoice) {
+            const auto found = document->brandID ? brandNames.find(*document->brandID) : brandNames.end();
+            brandName = JSONValue(found != brandNames.end() ? *found->second : books.name);
+        }
+        JSONValue::Array files;
+        if (const auto found = attachments.find(document->id); found != attachments.end()) {
+            for (const Attachment* attachment : found->second) {
+                JSONValue path;
+                if (folder) {
+                    try {
+                        path = JSONValue(folder->url(*attachment).string());
+                    } catch (const std::exception&) {
+                        // A stored name that is not a digest gives no path rather than one outside the folder.
+                    }
+                }
+                files.push_back(JSONValue::makeObject({{"name", JSONValue(attachment->name)}, {"path", std::move(path)}}));
+            }
+        }
+        const auto contact = document->contactID ? contactNames.find(*document->contactID) : contactNames.end();
+        rows.push_back(JSONValue::makeObject(
+            {{"number", document->number.empty() ? JSONValue() : JSONValue(document->number)},
+             {"id", JSONValue(document->id.toString())},
+             {"contact", JSONValue(contact != contactNames.end() ? *contact->second : std::string())},
+             {"status", JSONValue(statusWord(*document, call.today, codes))},
+             {"issue_date", day(document->issueDate)},
+             {"due_date", day(document->dueDate)},
+             {"currency", JSONValue(document->currency.rawValue())},
+             {"total", JSONValue::money(document->subtotal() + document->tax(codes))},
+             {"balance_due", JSONValue::money(balance)},
+             {"balance_due_reporting", JSONValue::money(reporting)},
+             {"credit_note_for", std::move(creditFor)},
+             {"credited", JSONValue::money(sumOf(document->credits))},
+             {"refund_due", JSONValue::money(refundDue(*document, codes))},
+             {"payments", JSONValue(std::move(payments))},
+             {"next_due", std::move(next)},
+             {"payment_plan", T::planJSON(*document, codes)},
+             {"brand", std::move(brandName)},
+             {"reference", document->reference ? JSONValue(*document->reference) : JSONValue()},
+             {"attachments", JSONValue(std::move(files))}}));
+    }
+    return ToolOutcome{JSONValue(std::move(rows))};
+}
+
+} // namespace kelvo

@@ -1,0 +1,187 @@
+#include "core/agent/LedgerReadingTools.h"
+
+#include <algorithm>
+
+#include "core/agent/AgentToolbox.h"
+#include "core/books/CashBasisBooks.h"
+#include "core/help/HelpLibrary.h"
+#include "core/ledger/LedgerRegister.h"
+#include "core/ledger/LedgerStatements.h"
+
+namespace kelvo {
+
+namespace {
+
+using T = AgentToolbox;
+
+JSONValue day(LocalDate date) { return JSONValue(date.toString()); }
+
+JSONValue statementLines(const std::vector<StatementLine>& lines) {
+    JSONValue::Array rows;
+    rows.reserve(lines.size());
+    for (const StatementLine& line : lines) {
+        rows.push_back(JSONValue::makeObject(
+            {{"account", JSONValue(line.account.displayName())}, {"amount", JSONValue::money(line.amount)}}));
+    }
+    return JSONValue(std::move(rows));
+}
+
+/// The period of a ledger or statement call, completed as the app opens it: this calendar month
+/// when none was given, the first of to's month (or today's) without from, the later of from and
+/// today without to. Refuses a range that runs backwards.
+DateRange completedPeriod(const ToolCall& call, DatePreset::Use use) {
+    const auto period = T::period(call.input, call.books, call.today, use);
+    DateRange range{call.today.startOfMonth(), call.today.endOfMonth()};
+    if (period) {
+        const auto& [from, to] = *period;
+        range.from = from ? *from : to ? to->startOfMonth() : call.today.startOfMonth();
+        range.to = to ? *to : std::max(range.from, call.today);
+    }
+    if (range.to < range.from) throw ToolError("from must be on or before to");
+    return range;
+}
+
+ToolOutcome help(const ToolCall& call) {
+    const HelpLibrary& library = HelpLibrary::shared();
+    // "en" and an empty text mean the untranslated pages.
+    const std::string language = T::string(call.input["language"]).value_or("");
+    const std::optional<std::string_view> lang =
+        language.empty() || language == "en" ? std::nullopt : std::optional<std::string_view>(language);
+
+    const std::optional<std::string> topic = T::string(call.input["topic"]);
+    if (topic && !topic->empty()) {
+        std::optional<HelpTopic> found = library.topic(*topic, lang);
+        if (!found) {
+            std::vector<HelpTopic> matches = library.search(*topic, lang);
+            if (!matches.empty()) found = std::move(matches.front());
+        }
+        if (!found) throw ToolError("No help topic " + *topic + ". Call get_help with no topic for the list.");
+        return ToolOutcome{JSONValue::makeObject({{"id", JSONValue(found->id)}, {"page", JSONValue(found->markdown())}})};
+    }
+    JSONValue::Array list;
+    for (const HelpTopic& each : library.topics(lang)) {
+        list.push_back(JSONValue::makeObject(
+            {{"id", JSONValue(each.id)}, {"title", JSONValue(each.title)}, {"summary", JSONValue(each.summary)}}));
+    }
+    return ToolOutcome{JSONValue(std::move(list))};
+}
+
+ToolOutcome listAccounts(const ToolCall& call) {
+    const std::optional<std::string> typeText = T::string(call.input["type"]);
+    const std::optional<AccountType> type = typeText ? enumFromName<AccountType>(*typeText) : std::nullopt;
+    const Ledger ledger = ledgerOf(call.books);
+    // One walk over the posted lines gives every account's balance.
+    const std::unordered_map<Uuid, Decimal> balances = ledger.yearBalances(call.today);
+    JSONValue::Array rows;
+    for (const Account& account : call.books.accounts) {
+        if (account.isArchived || (type && account.type != *type)) continue;
+        JSONValue::Array currencies;
+        for (const CurrencyCode& code : account.currencies) currencies.emplace_back(code.rawValue());
+        const auto balance = balances.find(account.id);
+        rows.push_back(JSONValue::makeObject(
+            {{"code", JSONValue(account.code)},
+             {"name", JSONValue(account.name)},
+             {"type", JSONValue(enumName(account.type))},
+             {"balance", JSONValue::money(balance == balances.end() ? Decimal() : balance->second)},
+             {"is_bank", account.isBank},
+             {"currencies", JSONValue(std::move(currencies))}}));
+    }
+    return ToolOutcome{JSONValue(std::move(rows))};
+}
+
+ToolOutcome accountLedger(const ToolCall& call) {
+    const Account& account = T::account(call.input["account_code"], call.books);
+    const DateRange range = completedPeriod(call, DatePreset::Use::list);
+    const AccountRegister reg = registerOf(ledgerOf(call.books), account, range.from, range.to);
+    JSONValue::Object answer{{"account", JSONValue(account.displayName())},
+                             {"from", day(range.from)},
+                             {"to", day(range.to)},
+                             {"opening_balance", JSONValue::money(reg.opening)},
+                             {"closing_balance", JSONValue::money(reg.closing)}};
+    const std::vector<Uuid>& hidden = call.books.agentSettings.hiddenAccountIDs;
+    if (std::find(hidden.begin(), hidden.end(), account.id) != hidden.end()) {
+        Decimal debits;
+        Decimal credits;
+        for (const RegisterRow& row : reg.rows) {
+            debits = debits + row.debit();
+            credits = credits + row.credit();
+        }
+        answer.emplace("total_debits", JSONValue::money(debits));
+        answer.emplace("total_credits", JSONValue::money(credits));
+        answer.emplace("note", "The user keeps this account's details private: only totals are shared.");
+        return ToolOutcome{JSONValue(std::move(answer))};
+    }
+    JSONValue::Array rows;
+    rows.reserve(reg.rows.size());
+    for (const RegisterRow& row : reg.rows) {
+        rows.push_back(JSONValue::makeObject({{"date", day(row.entry().date)},
+                                              {"number", JSONValue(row.entry().number)},
+                                              {"memo", JSONValue(row.entry().memo)},
+                                              {"debit", JSONValue::money(row.debit())},
+                                              {"credit", JSONValue::money(row.credit())},
+                                              {"balance", JSONValue::money(row.balance())}}));
+    }
+    answer.emplace("rows", JSONValue(std::move(rows)));
+    return ToolOutcome{JSONValue(std::move(answer))};
+}
+
+ToolOutcome profitAndLossTool(const ToolCall& call) {
+    const DateRange range = completedPeriod(call, DatePreset::Use::periodReport);
+    const ReportBasis basis = T::basis(call.input["basis"]);
+    const Workspace chosen = books(call.books, basis);
+    const ProfitAndLoss statement = profitAndLoss(ledgerOf(chosen), range.from, range.to);
+    return ToolOutcome{JSONValue::makeObject({{"from", day(range.from)},
+                                              {"to", day(range.to)},
+                                              {"currency", JSONValue(call.books.reporting.rawValue())},
+                                              {"income", statementLines(statement.income)},
+                                              {"expenses", statementLines(statement.expenses)},
+                                              {"total_income", JSONValue::money(statement.totalIncome())},
+                                              {"total_expenses", JSONValue::money(statement.totalExpenses())},
+                                              {"net_income", JSONValue::money(statement.netIncome())}})};
+}
+
+ToolOutcome balanceSheetTool(const ToolCall& call) {
+    const LocalDate asOf = T::asOf(call.input["as_of"], call.books, call.today);
+    const ReportBasis basis = T::basis(call.input["basis"]);
+    const Workspace chosen = books(call.books, basis);
+    const Ledger ledger = ledgerOf(chosen);
+    const BalanceSheet sheet = balanceSheet(ledger, asOf);
+    const Decimal earlier = earlierYearsEarnings(ledger, asOf);
+    return ToolOutcome{JSONValue::makeObject(
+        {{"as_of", day(asOf)},
+         {"assets", statementLines(sheet.assets)},
+         {"liabilities", statementLines(sheet.liabilities)},
+         {"equity", statementLines(sheet.equity)},
+         {"earlier_years_earnings", JSONValue::money(earlier)},
+         {"current_year_earnings", JSONValue::money(sheet.currentEarnings - earlier)},
+         {"total_assets", JSONValue::money(sheet.totalAssets())},
+         {"total_liabilities", JSONValue::money(sheet.totalLiabilities())},
+         {"total_equity", JSONValue::money(sheet.totalEquity())},
+         {"balanced", sheet.isBalanced()}})};
+}
+
+ToolOutcome listContacts(const ToolCall& call) {
+    JSONValue::Array rows;
+    for (const Contact& contact : call.books.contacts) {
+        rows.push_back(JSONValue::makeObject(
+            {{"name", JSONValue(contact.name)},
+             {"kind", JSONValue(enumName(contact.kind))},
+             {"currency", contact.currency ? JSONValue(contact.currency->rawValue()) : JSONValue()}}));
+    }
+    return ToolOutcome{JSONValue(std::move(rows))};
+}
+
+} // namespace
+
+std::optional<ToolOutcome> runLedgerReadingTool(const ToolCall& call) {
+    const std::string_view name = call.name;
+    if (name == "get_help") return help(call);
+    if (name == "list_accounts") return listAccounts(call);
+    if (name == "get_account_ledger") return accountLedger(call);
+    if (name == "get_profit_and_loss") return profitAndLossTool(call);
+    if (name == "get_balance_sheet") return balanceSheetTool(call);
+    if (name == "list_contacts") return listContacts(call);
+    return std::nullopt;
+}
+
+} // namespace kelvo

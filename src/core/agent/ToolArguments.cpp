@@ -1,0 +1,144 @@
+#include <algorithm>
+
+#include "core/agent/AgentToolbox.h"
+#include "core/agent/PresetNames.h"
+#include "core/base/UnicodeText.h"
+#include "core/documents/DocumentFigures.h"
+
+namespace kelvo {
+
+
+std::optional<std::string> AgentToolbox::string(const JSONValue* value) {
+    if (value == nullptr) return std::nullopt;
+    return value->string();
+}
+
+std::optional<LocalDate> AgentToolbox::date(const JSONValue* value) {
+    const std::optional<std::string> text = string(value);
+    if (!text || text->empty()) return std::nullopt;
+    if (const std::optional<LocalDate> day = LocalDate::parse(*text)) return day;
+    throw ToolError("Dates must be YYYY-MM-DD, got " + *text);
+}
+
+std::optional<std::pair<std::optional<LocalDate>, std::optional<LocalDate>>>
+AgentToolbox::period(const JSONValue& input, const Workspace& books, LocalDate today, DatePreset::Use use) {
+    const std::optional<LocalDate> from = date(input["from"]);
+    const std::optional<LocalDate> to = date(input["to"]);
+    const std::optional<std::string> text = string(input["period"]);
+    if (text && !UnicodeText::trimmingWhitespace(*text).empty()) {
+        if (from || to) throw ToolError("Pass either period or from/to, not both");
+        const std::optional<DatePreset> preset = DatePreset::fromName(*text);
+        if (!preset) {
+            throw ToolError("Unknown period " + *text + ". Use one of: " + joinedNames(presetNames(use)) +
+                            "; or from and to as YYYY-MM-DD.");
+        }
+        if (const std::optional<DateRange> range =
+                preset->range(today, books.tax.fiscalYearStartMonth, weekStart(), use)) {
+            return std::pair{std::optional(range->from), std::optional(range->to)};
+        }
+        if (use == DatePreset::Use::periodReport) {
+            throw ToolError("All time isn't a report period. Pass from and to, or another period.");
+        }
+        // All time on a list: the span of the posted entries, stretched to include today.
+        LocalDate first = today;
+        LocalDate last = today;
+        for (const JournalEntry& entry : books.entries) {
+            if (entry.status != EntryStatus::posted) continue;
+            first = std::min(first, entry.date);
+            last = std::max(last, entry.date);
+        }
+        return std::pair{std::optional(first), std::optional(last)};
+    }
+    if (!from && !to) return std::nullopt;
+    return std::pair{from, to};
+}
+
+LocalDate AgentToolbox::asOf(const JSONValue* value, const Workspace& books, LocalDate today) {
+    const std::optional<std::string> text = string(value);
+    if (!text) return today;
+    const std::string trimmed(UnicodeText::trimmingWhitespace(*text));
+    if (trimmed.empty()) return today;
+    if (const std::optional<AsOfPreset> preset = AsOfPreset::fromName(trimmed)) {
+        return preset->date(today, books.tax.fiscalYearStartMonth);
+    }
+    if (const std::optional<LocalDate> day = LocalDate::parse(trimmed)) return *day;
+    throw ToolError("as_of must be YYYY-MM-DD or one of: " + joinedNames(asOfPresetNames()) + ", got " + trimmed);
+}
+
+ReportBasis AgentToolbox::basis(const JSONValue* value) {
+    const std::optional<std::string> text = string(value);
+    if (!text || *text == "accrual") return ReportBasis::accrual;
+    if (*text == "cash") return ReportBasis::cash;
+    throw ToolError("basis must be accrual or cash");
+}
+
+const Account& AgentToolbox::account(const JSONValue* value, const Workspace& books) {
+    const std::optional<std::string> code = string(value);
+    if (!code) throw ToolError("account_code is required");
+    for (const Account& candidate : books.accounts) {
+        if (candidate.code == *code) return candidate;
+    }
+    throw ToolError("No account with code " + *code + ". Call list_accounts to see valid codes.");
+}
+
+std::optional<std::string> AgentToolbox::currencyText(const JSONValue* value) {
+    const std::optional<std::string> text = string(value);
+    if (!text) return std::nullopt;
+    std::string code(trimmingSpacesAndTabs(*text));
+    if (code.empty()) return std::nullopt;
+    std::transform(code.begin(), code.end(), code.begin(),
+                   [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; });
+    return code;
+}
+
+std::optional<CurrencyCode> AgentToolbox::currency(const JSONValue* value) {
+    const std::optional<std::string> code = currencyText(value);
+    if (!code) return std::nullopt;
+    return CurrencyCode(*code);
+}
+
+const JournalEntry& AgentToolbox::entry(const std::optional<std::string>& number, const Workspace& books) {
+    if (number) {
+        for (const JournalEntry& candidate : books.entries) {
+            if (UnicodeText::equalIgnoringCase(candidate.number, *number)) return candidate;
+        }
+    }
+    throw ToolError("No entry " + number.value_or("") + " \u2014 use search_entries to find its number.");
+}
+
+const BusinessDocument& AgentToolbox::document(const std::optional<std::string>& text, const Workspace& books) {
+    const std::string trimmed(trimmingSpacesAndTabs(text.value_or("")));
+    if (const std::optional<Uuid> id = Uuid::parse(trimmed)) {
+        for (const BusinessDocument& candidate : books.documents) {
+            if (candidate.id == *id) return candidate;
+        }
+    }
+    if (!trimmed.empty()) {
+        for (const BusinessDocument& candidate : books.documents) {
+            if (UnicodeText::equalIgnoringCase(candidate.number, trimmed)) return candidate;
+        }
+    }
+    throw ToolError("No invoice or bill " + trimmed + " \u2014 use list_documents (drafts are found by their id).");
+}
+
+const Contact* AgentToolbox::contactNamed(std::string_view name, const Workspace& books) {
+    for (const Contact& contact : books.contacts) {
+        if (UnicodeText::equalIgnoringCase(contact.name, name)) return &contact;
+    }
+    return nullptr;
+}
+
+std::optional<Uuid> AgentToolbox::brandID(const JSONValue* value, const Workspace& books) {
+    const std::optional<std::string> text = string(value);
+    if (!text) return std::nullopt;
+    const std::string trimmed(trimmingSpacesAndTabs(*text));
+    if (trimmed.empty() || UnicodeText::equalIgnoringCase(trimmed, books.name)) return std::nullopt;
+    std::string names = books.name;
+    for (const Brand& brand : books.brands) {
+        if (UnicodeText::equalIgnoringCase(brand.name, trimmed)) return brand.id;
+        names += ", " + brand.name;
+    }
+    throw ToolError("No brand called " + trimmed + ". Brands: " + names + ".");
+}
+
+} // namespace kelvo

@@ -1,0 +1,82 @@
+
+#include "core/agent/AgentToolbox.h"
+#include "core/agent/BaseWritingTools.h"
+#include "core/agent/DocumentListTool.h"
+#include "core/agent/DraftEntryTool.h"
+#include "core/agent/EntrySearch.h"
+#include "core/agent/LedgerReadingTools.h"
+
+namespace kelvo {
+
+namespace {
+
+// The hooks are set once by the hosting process before the first call and only read after.
+AgentToolbox::PDFExporter& pdfExporterHook() {
+    static AgentToolbox::PDFExporter exporter;
+    return exporter;
+}
+
+std::function<int()>& weekStartHook() {
+    static std::function<int()> hook = [] { return 2; };
+    return hook;
+}
+
+// Bound per call on the calling thread, so concurrent calls on different books each see their own.
+thread_local std::optional<std::filesystem::path> boundBooksURL;
+
+} // namespace
+
+void AgentToolbox::setPDFExporter(PDFExporter exporter) { pdfExporterHook() = std::move(exporter); }
+
+void AgentToolbox::setWeekStart(std::function<int()> weekStart) { weekStartHook() = std::move(weekStart); }
+
+int AgentToolbox::weekStart() {
+    const std::function<int()>& hook = weekStartHook();
+    return hook ? hook() : 2;
+}
+
+const std::optional<std::filesystem::path>& AgentToolbox::booksURL() { return boundBooksURL; }
+
+AgentToolbox::BooksURLBinding::BooksURLBinding(std::filesystem::path url) : previous_(std::move(boundBooksURL)) {
+    boundBooksURL = std::move(url);
+}
+
+AgentToolbox::BooksURLBinding::~BooksURLBinding() { boundBooksURL = std::move(previous_); }
+
+ToolOutcome AgentToolbox::needsApproval(std::string_view message) {
+    return ToolOutcome{JSONValue::makeObject({{"status", "needs_approval"}, {"message", JSONValue(message)}}), false};
+}
+
+/// The base family: the reading tools answered here, "export_pdf" through its hook and the six
+/// base writing tools. The base tools whose handlers live elsewhere join this list as they are
+/// built; until then their names are unknown to the dispatcher and run nothing.
+std::optional<ToolOutcome> runBaseFamily(const ToolCall& call) {
+    if (call.name == "export_pdf") {
+        const AgentToolbox::PDFExporter& exporter = pdfExporterHook();
+        if (!exporter) throw ToolError("PDFs can only be made when the Kelvo app runs this server (Kelvo --mcp).");
+        return ToolOutcome{exporter(call.input, call.books, call.today)};
+    }
+    if (call.name == "search_entries") return searchEntries(call);
+    if (call.name == "draft_journal_entry") return draftEntry(call);
+    if (call.name == "list_documents") return listDocuments(call);
+    if (std::optional<ToolOutcome> outcome = runLedgerReadingTool(call)) return outcome;
+    if (isBaseWritingTool(call.name)) {
+        if (call.permission != AgentPermission::allow) {
+            return AgentToolbox::needsApproval(
+                "The user asked to approve this kind of change themselves. Tell them what to do in Kelvo instead.");
+        }
+        return writeBaseTool(call);
+    }
+    return std::nullopt;
+}
+
+ToolOutcome AgentToolbox::perform(std::string_view name, const JSONValue& input, Workspace& books, LocalDate today,
+                                  std::string_view agent, AgentPermission permission) {
+    const ToolCall call{name, input, books, today, agent, permission};
+    for (const ToolFamily& family : families()) {
+        if (std::optional<ToolOutcome> outcome = family.run(call)) return std::move(*outcome);
+    }
+    throw ToolError("Unknown tool " + std::string(name));
+}
+
+} // namespace kelvo

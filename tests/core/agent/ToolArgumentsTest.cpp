@@ -1,0 +1,195 @@
+#include <gtest/gtest.h>
+
+#include "AgentBooks.h"
+
+namespace kelvo {
+namespace {
+
+using namespace test;
+
+std::string refusalOf(const std::function<void()>& read) {
+    try {
+        read();
+    } catch (const ToolError& error) {
+        return error.message();
+    }
+    return "";
+}
+
+TEST(ToolArgumentsTest, Periods) {
+    AgentShop shop;
+    const LocalDate today = day("2026-03-10");
+    using Range = std::pair<std::optional<LocalDate>, std::optional<LocalDate>>;
+    struct Case {
+        const char* name;
+        JSONValue input;
+        DatePreset::Use use;
+        std::optional<Range> range;
+        const char* refusal = "";
+    };
+    const auto list = DatePreset::Use::list;
+    const auto report = DatePreset::Use::periodReport;
+    const std::vector<Case> cases{
+        {"nothing", JSONValue::makeObject({}), list, std::nullopt},
+        {"blank period is none", JSONValue::makeObject({{"period", "   "}, {"from", "2025-03-01"}}), list,
+         Range{day("2025-03-01"), std::nullopt}},
+        {"alias", JSONValue::makeObject({{"period", "month to date"}}), list, Range{day("2026-03-01"), day("2026-03-31")}},
+        {"capitals", JSONValue::makeObject({{"period", "THIS QUARTER"}}), list,
+         Range{day("2026-01-01"), day("2026-03-31")}},
+        {"year to date on a list", JSONValue::makeObject({{"period", "Year to date"}}), list,
+         Range{day("2026-01-01"), day("2026-03-10")}},
+        {"both", JSONValue::makeObject({{"period", "This month"}, {"to", "2026-03-03"}}), list, std::nullopt,
+         "Pass either period or from/to, not both"},
+        {"unknown", JSONValue::makeObject({{"period", "Next year "}}), report, std::nullopt,
+         "Unknown period Next year . Use one of: This month, Last month, This quarter, Last quarter, This year, Year "
+         "to date, Last year, Last 12 months; or from and to as YYYY-MM-DD."},
+        {"all time report", JSONValue::makeObject({{"period", "All time"}}), report, std::nullopt,
+         "All time isn't a report period. Pass from and to, or another period."},
+        {"all time list", JSONValue::makeObject({{"period", "All time"}}), list,
+         Range{day("2026-03-05"), day("2026-03-10")}},
+        {"month 13", JSONValue::makeObject({{"from", "2026-13-01"}}), list, std::nullopt,
+         "Dates must be YYYY-MM-DD, got 2026-13-01"},
+    };
+    for (const Case& each : cases) {
+        std::optional<Range> range;
+        EXPECT_EQ(refusalOf([&] { range = AgentToolbox::period(each.input, shop.books, today, each.use); }),
+                  each.refusal)
+            << each.name;
+        EXPECT_EQ(range, each.range) << each.name;
+    }
+}
+
+TEST(ToolArgumentsTest, AllTimeOnAListSpansThePostedEntriesAndToday) {
+    AgentShop shop;
+    JournalEntry late = shop.entry("JE-1060", EntryStatus::posted);
+    late.date = day("2026-05-01");
+    shop.books.entries.append(late);
+    JournalEntry early = shop.entry("JE-1040", EntryStatus::draft);
+    early.date = day("2025-01-01");
+    shop.books.entries.append(early);
+    const auto range =
+        AgentToolbox::period(JSONValue::makeObject({{"period", "All time"}}), shop.books, day("2026-03-10"),
+                             DatePreset::Use::list);
+    EXPECT_EQ(range, (std::pair{std::optional(day("2026-03-05")), std::optional(day("2026-05-01"))}));
+}
+
+TEST(ToolArgumentsTest, AsOfBasisAccountAndCurrency) {
+    AgentShop shop;
+    const LocalDate today = day("2026-03-10");
+    const JSONValue lastYear("end of last FISCAL year");
+    EXPECT_EQ(AgentToolbox::asOf(&lastYear, shop.books, today), day("2025-12-31"));
+    const JSONValue todayText("today");
+    EXPECT_EQ(AgentToolbox::asOf(&todayText, shop.books, today), today);
+    EXPECT_EQ(AgentToolbox::asOf(nullptr, shop.books, today), today);
+    const JSONValue digits(20260101);
+    EXPECT_EQ(refusalOf([&] { (void)AgentToolbox::asOf(&digits, shop.books, today); }),
+              "as_of must be YYYY-MM-DD or one of: Today, End of last month, End of last quarter, End of last year, "
+              "End of this year, got 20260101");
+
+    EXPECT_EQ(AgentToolbox::basis(nullptr), ReportBasis::accrual);
+    const JSONValue cash("cash");
+    EXPECT_EQ(AgentToolbox::basis(&cash), ReportBasis::cash);
+    const JSONValue capital("Cash");
+    EXPECT_EQ(refusalOf([&] { (void)AgentToolbox::basis(&capital); }), "basis must be accrual or cash");
+
+    const Account& bank = shop.account("Bank account");
+    const JSONValue number(std::stoll(bank.code));
+    EXPECT_EQ(AgentToolbox::account(&number, shop.books).id, bank.id);
+    const JSONValue empty("");
+    EXPECT_EQ(refusalOf([&] { (void)AgentToolbox::account(&empty, shop.books); }),
+              "No account with code . Call list_accounts to see valid codes.");
+    EXPECT_EQ(refusalOf([&] { (void)AgentToolbox::account(nullptr, shop.books); }), "account_code is required");
+
+    for (const auto& [written, stored] : std::vector<std::pair<JSONValue, std::optional<std::string>>>{
+             {JSONValue(" eur\t"), "EUR"}, {JSONValue(""), std::nullopt}, {JSONValue(" \t"), std::nullopt},
+             {JSONValue(true), std::nullopt}}) {
+        const std::optional<CurrencyCode> code = AgentToolbox::currency(&written);
+        EXPECT_EQ(code ? std::optional(code->rawValue()) : std::nullopt, stored) << written.text();
+    }
+}
+
+TEST(ToolArgumentsTest, Lookups) {
+    AgentShop shop;
+    EXPECT_EQ(AgentToolbox::entry("je-1050", shop.books).number, "JE-1050");
+    EXPECT_EQ(refusalOf([&] { (void)AgentToolbox::entry("JE-1050 ", shop.books); }),
+              "No entry JE-1050  \u2014 use search_entries to find its number.");
+    const BusinessDocument draft = shop.draft({{"Design", "1", "10"}});
+    shop.books.documents.append(draft);
+    EXPECT_EQ(AgentToolbox::document(" " + draft.id.toString() + "\t", shop.books).id, draft.id);
+    EXPECT_EQ(refusalOf([&] { (void)AgentToolbox::document(" INV-9 ", shop.books); }),
+              "No invoice or bill INV-9 \u2014 use list_documents (drafts are found by their id).");
+
+    Brand brand;
+    brand.id = Uuid::random();
+    brand.name = "Studio";
+    shop.books.brands.append(brand);
+    const JSONValue own("shop");
+    EXPECT_EQ(AgentToolbox::brandID(&own, shop.books), std::nullopt);
+    const JSONValue studio(" STUDIO ");
+    EXPECT_EQ(AgentToolbox::brandID(&studio, shop.books), brand.id);
+    const JSONValue seven(7);
+    EXPECT_EQ(refusalOf([&] { (void)AgentToolbox::brandID(&seven, shop.books); }),
+              "No brand called 7. Brands: Shop, Studio.");
+}
+
+TEST(ChangeDescriptionsTest, Phrasings) {
+    AgentShop shop;
+    const Account& software = shop.account("Software");
+    Brand brand;
+    brand.id = Uuid::random();
+    brand.name = "Studio";
+    shop.books.brands.append(brand);
+    using Args = std::vector<std::string>;
+    struct Case {
+        const char* tool;
+        JSONValue input;
+        const char* summary;
+        Args arguments;
+    };
+    const std::vector<Case> cases{
+        {"recategorize_entry",
+         JSONValue::makeObject({{"number", "JE-1"}, {"from_account_code", std::stoll(software.code)},
+                                {"to_account_code", "9999"}}),
+         "Move %@ from %@ to %@", {"JE-1", software.displayName(), "9999"}},
+        {"record_payment", JSONValue::makeObject({{"number", "INV-1"}, {"amount", "1,250.50"}}),
+         "Record a payment of %@ on %@", {"1250.5", "INV-1"}},
+        {"record_payment", JSONValue::makeObject({{"number", "INV-1"}}), "Record the payment of %@ in full", {"INV-1"}},
+        {"set_exchange_rate", JSONValue::makeObject({{"currency", "eur"}, {"units_per_reporting", 0.9}}),
+         "Set the %@ rate to %@ per %@ on %@", {"EUR", "0.9", "USD", "today"}},
+        {"record_trade", JSONValue::makeObject({{"holding", "ACME"}, {"amount", "12"}}), "Record income of %@ from %@",
+         {"12", "ACME"}},
+        {"record_trade", JSONValue::makeObject({{"kind", "buy"}, {"holding", "ACME"}, {"quantity", 3}}),
+         "Buy %@ %@ at %@", {"3", "ACME", ""}},
+        {"rename_account_group", JSONValue::makeObject({{"name", "Old"}, {"new_name", "   "}}),
+         "Remove the name \u201c%@\u201d", {"Old"}},
+        {"rename_holding_name", JSONValue::makeObject({{"name", "Old"}, {"new_name", " New \t name "}}),
+         "Rename \u201c%@\u201d to \u201c%@\u201d", {"Old", "New name"}},
+        {"save_brand", JSONValue::makeObject({{"name", "studio"}}), "Change the brand \u201c%@\u201d", {"studio"}},
+        {"save_brand", JSONValue::makeObject({{"name", "Other"}}), "Add the brand \u201c%@\u201d", {"Other"}},
+        {"set_prices", JSONValue::makeObject({{"prices", JSONValue::makeArray({1, 2, 3, 4, 5})}}),
+         "Set prices for %@ holdings", {"5"}},
+        {"import_trades", JSONValue::makeObject({{"file", "/home/me/trades.csv/"}}), "Import trades from %@",
+         {"trades.csv"}},
+        {"import_trades", JSONValue::makeObject({}), "Import trades from %@", {"a CSV"}},
+        {"revalue_holdings", JSONValue::makeObject({}), "Revalue investments at today\u2019s prices", {}},
+        {"save_goal", JSONValue::makeObject({{"name", "Cash"}, {"remove", "true"}}), "Save the goal \u201c%@\u201d",
+         {"Cash"}},
+        {"file_tax_return", JSONValue::makeObject({{"payment", "Entry"}}),
+         "Mark the %@ return from %@ filed with nothing to pay", {"", ""}},
+        {"update_quote", JSONValue::makeObject({{"number", "Q-1"}, {"status", "accepted"}}),
+         "Turn quote %@ into an invoice", {"Q-1"}},
+        {"post_entry", JSONValue("not an object"), "Post %@", {""}},
+        {"list_accounts", JSONValue::makeObject({}), "list_accounts", {}},
+    };
+    for (const Case& each : cases) {
+        const auto [summary, arguments] = AgentToolbox::describe(each.tool, each.input, shop.books);
+        EXPECT_EQ(summary, each.summary) << each.tool << " " << each.input.text();
+        EXPECT_EQ(arguments, each.arguments) << each.tool << " " << each.input.text();
+    }
+    for (const std::string& name : AgentToolbox::queueable()) {
+        EXPECT_NE(AgentToolbox::describe(name, JSONValue(), shop.books).first, name) << name << " has a phrasing";
+    }
+}
+
+} // namespace
+} // namespace kelvo

@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include "core/help/BrandAssets.h"
+#include "core/help/HelpLibrary.h"
+
+namespace kelvo {
+namespace {
+
+std::vector<std::string> idsOf(const std::vector<HelpTopic>& topics) {
+    std::vector<std::string> ids;
+    for (const HelpTopic& topic : topics) ids.push_back(topic.id);
+    return ids;
+}
+
+TEST(HelpTopicTest, ParsesTheHeaderAndBody) {
+    const auto topic = HelpTopic::parse(
+        "---\n id : banking \ntitle: \"Banks: how\"\ntitle: Banks: how\nsummary:  Money accounts \n"
+        "screens: banking, ,reconciliation,\nnot a key\n---\n\nFirst\n---\nSecond\n\n");
+    ASSERT_TRUE(topic);
+    EXPECT_EQ(topic->id, "banking");
+    EXPECT_EQ(topic->title, "Banks: how") << "the second title wins, colons stay in the value";
+    EXPECT_EQ(topic->summary, "Money accounts");
+    EXPECT_EQ(topic->screens, (std::vector<std::string>{"banking", "reconciliation"}));
+    EXPECT_TRUE(topic->related.empty());
+    EXPECT_EQ(topic->body, "First\n---\nSecond");
+    EXPECT_EQ(topic->markdown(), "# Banks: how\n\nMoney accounts\n\nFirst\n---\nSecond");
+
+    const auto quoted = HelpTopic::parse("---\nid: q\ntitle: \"Quoted\"\nrelated: [a], b\n---\n");
+    ASSERT_TRUE(quoted) << "a page may end right after its header";
+    EXPECT_EQ(quoted->title, "\"Quoted\"");
+    EXPECT_EQ(quoted->related, (std::vector<std::string>{"[a]", "b"}));
+    EXPECT_EQ(quoted->body, "");
+    EXPECT_EQ(quoted->markdown(), "# \"Quoted\"\n\n\n\n");
+}
+
+TEST(HelpTopicTest, RejectsTextsThatAreNoPage) {
+    for (const char* text : {"---\nid: a\ntitle: A\n---", "---\r\nid: a\r\ntitle: A\r\n---\r\nBody",
+                             "id: a\ntitle: A\n---\nBody", "---\ntitle: A\n---\nBody", "---\nid: a\n---\nBody",
+                             "---\n---\n"}) {
+        EXPECT_FALSE(HelpTopic::parse(text)) << text;
+    }
+    const auto emptyID = HelpTopic::parse("---\nid:\ntitle: A\n---\nBody");
+    ASSERT_TRUE(emptyID);
+    EXPECT_EQ(emptyID->id, "");
+}
+
+std::string page(const std::string& id, const std::string& title, const std::string& body,
+                 const std::string& screens = "") {
+    return "---\nid: " + id + "\ntitle: " + title + "\nsummary: About " + id + "\nscreens: " + screens + "\n---\n" +
+           body + "\n";
+}
+
+struct Fixture {
+    std::vector<std::string> texts{
+        page("invoice", "Invoice", "Bills and `secret` words.", "invoices"),
+        page("reconcile", "Reconciling", "Match the invoices. Invoices again."),
+        page("many", "Many", [] {
+            std::string body;
+            for (int i = 0; i < 50; ++i) body += "taxes ";
+            return body;
+        }()),
+        page("tie-a", "Alpha", "equal words"),
+        page("tie-b", "Beta", "equal words"),
+        page("reconcile", "Reconciling (de)", "Abgleich"), // de translation
+        page("orphan", "Orphan", "no untranslated page"),  // de translation of nothing
+        page("ignored", "Ignored", "capital extension"),
+        page("deep", "Deep", "too deep"),
+        "\xff\xfe not utf8",
+    };
+    std::vector<ResourceFile> files{
+        {"Help/b-invoice.md", texts[0]},   {"Help/c-reconcile.md", texts[1]}, {"Help/d-many.md", texts[2]},
+        {"Help/e-tie-a.md", texts[3]},     {"Help/f-tie-b.md", texts[4]},     {"Help/de/x.md", texts[5]},
+        {"Help/de/y.md", texts[6]},        {"Help/g.MD", texts[7]},           {"Help/de/sub/z.md", texts[8]},
+        {"Help/a-broken.md", texts[9]},    {"Other/h.md", texts[3]},
+    };
+    ResourceTree tree{files};
+    HelpLibrary library{tree};
+};
+
+TEST(HelpLibraryTest, ReadsPagesInFileNameOrderAndTranslations) {
+    const Fixture f;
+    EXPECT_EQ(idsOf(f.library.topics()), (std::vector<std::string>{"invoice", "reconcile", "many", "tie-a", "tie-b"}));
+    const std::vector<HelpTopic> german = f.library.topics("de");
+    EXPECT_EQ(idsOf(german), idsOf(f.library.topics())) << "a translation of nothing is never listed";
+    EXPECT_EQ(german[1].title, "Reconciling (de)");
+    EXPECT_EQ(f.library.topics("xx"), f.library.topics());
+    EXPECT_EQ(f.library.topic("reconcile", "de")->body, "Abgleich");
+    EXPECT_FALSE(f.library.topic("orphan", "de"));
+    EXPECT_FALSE(f.library.topic("../de/y", std::nullopt));
+    EXPECT_EQ(f.library.topicForScreen("invoices")->id, "invoice");
+    EXPECT_FALSE(f.library.topicForScreen("nothing"));
+}
+
+TEST(HelpLibraryTest, Search) {
+    const Fixture f;
+    EXPECT_EQ(idsOf(f.library.search("INVOICES")), (std::vector<std::string>{"invoice", "reconcile"}))
+        << "the stem finds the singular title first";
+    EXPECT_TRUE(f.library.search("secret").empty()) << "words in code spans never match";
+    EXPECT_EQ(idsOf(f.library.search("invoice match")), (std::vector<std::string>{"reconcile"}));
+    EXPECT_EQ(idsOf(f.library.search("equal")), (std::vector<std::string>{"tie-a", "tie-b"}));
+    EXPECT_EQ(idsOf(f.library.search("  ")), idsOf(f.library.topics()));
+    EXPECT_EQ(idsOf(f.library.search("taxes")), (std::vector<std::string>{"many"}));
+
+    const std::vector<HelpTopic> german = f.library.search("invoices", "de");
+    EXPECT_EQ(idsOf(german), (std::vector<std::string>{"invoice", "reconcile"}));
+    EXPECT_EQ(german[1].title, "Reconciling (de)") << "found through the untranslated text, shown translated";
+}
+
+TEST(HelpLibraryTest, Stems) {
+    for (const auto& [term, stem] : std::vector<std::pair<std::string, std::string>>{
+             {"invoices", "invoic"}, {"invoice", "invoic"}, {"taxes", "taxe"}, {"closing", "clos"},
+             {"booked", "book"}, {"tax", "tax"}, {"cafés", "café"}, {"añoes", "añoe"}}) {
+        EXPECT_EQ(HelpLibrary::stem(term), stem) << term;
+    }
+}
+
+TEST(HelpLibraryTest, EmbeddedPagesAndImagesAreThere) {
+    const HelpLibrary& library = HelpLibrary::shared();
+    for (const char* id : {"for-agents", "getting-started", "accounting-basics", "chart-of-accounts", "bank-import",
+                           "troubleshooting", "glossary", "ai-agents"}) {
+        EXPECT_TRUE(library.topic(id)) << id;
+    }
+    for (const std::optional<std::string_view>& image : {BrandAssets::coin(), BrandAssets::appIcon()}) {
+        ASSERT_TRUE(image);
+        EXPECT_TRUE(image->starts_with("\x89PNG\r\n\x1a\n"));
+    }
+}
+
+} // namespace
+} // namespace kelvo
