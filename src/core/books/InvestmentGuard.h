@@ -1,11 +1,6 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-
-#include "core/base/Error.h"
 #include "core/records/Journal.h"
-#include "core/base/Uuid.h"
 #include "core/books/InvestmentError.h"
 
 namespace kelvo {
@@ -13,10 +8,15 @@ namespace kelvo {
 struct Workspace;
 
 /// Keeps ordinary entries off the accounts holdings book to. Does nothing when the books have
-/// no holdings, when `entry` is not posted or when investments own it; otherwise throws
-/// `InvestmentError::managedAccount` for the first line on such an account, unless that
-/// account is missing from the chart. Costs O(lines × holdings) for an ordinary entry; the
-/// trades and revaluations are read only for an entry on such an account.
+/// no holdings, when `entry` is not posted or when a trade or revaluation names it (the
+/// investments engine's own entries); otherwise throws `InvestmentError::managedAccount` for the
+/// first line on such an account, unless that account is missing from the chart.
+///
+/// Costs O(lines) per ordinary entry over a run of entries: the accounts of the holdings are
+/// indexed once per state of the holdings (a memo per thread, like `JournalIndex`, holding the
+/// list it indexed so that a changed list is never read stale). Only an entry on such an
+/// account asks who owns it: the first question about a state of the trades scans them newest
+/// first, a second one indexes them, so a run of re-posts costs O(1) each.
 void checkNotInvestmentAccounts(const Workspace& books, const JournalEntry& entry);
 
 } // namespace kelvo

@@ -13,9 +13,7 @@
 #include <unicode/unistr.h>
 
 namespace kelvo {
-namespace {
 
-/// The name of `kind` that `holding` carries, if any.
 const std::string* nameOf(const Holding& holding, HoldingNameKind kind) {
     if (kind == HoldingNameKind::heldAt) {
         return holding.heldAt.empty() ? nullptr : &holding.heldAt;
@@ -23,7 +21,6 @@ const std::string* nameOf(const Holding& holding, HoldingNameKind kind) {
     return holding.group ? &*holding.group : nullptr;
 }
 
-/// `text` in canonical composed form (NFC); the text itself when ICU cannot normalise it.
 std::string composed(const std::string& text) {
     UErrorCode status = U_ZERO_ERROR;
     const icu::Normalizer2* nfc = icu::Normalizer2::getNFCInstance(status);
@@ -41,6 +38,8 @@ std::string composed(const std::string& text) {
     }
     return toUtf8(normal);
 }
+
+namespace {
 
 /// The names of `kind` in use, one per canonical spelling (the spelling met first), with how
 /// many holdings carry each.

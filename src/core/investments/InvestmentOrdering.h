@@ -18,6 +18,14 @@ namespace kelvo {
 // The orders the investments engine keeps its lists in. Every sort is stable: records whose
 // keys tie keep the order they had.
 
+/// The name of `kind` that `holding` carries: its place when not empty, its group when present;
+/// none otherwise. Points into `holding`.
+[[nodiscard]] const std::string* nameOf(const Holding& holding, HoldingNameKind kind);
+
+/// `text` in canonical composed form (NFC), so that equivalent spellings compare equal as plain
+/// text; the text itself when it cannot be normalised.
+[[nodiscard]] std::string composed(const std::string& text);
+
 /// Sorts a holding's prices by date, oldest first.
 void sortByDate(std::vector<PricePoint>& prices);
 

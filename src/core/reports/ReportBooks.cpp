@@ -1,6 +1,5 @@
 #include "core/reports/ReportBooks.h"
 
-#include "core/books/InvestmentGuard.h"
 #include "core/dates/FiscalYear.h"
 
 namespace kelvo {
@@ -36,20 +35,6 @@ std::vector<Account> cashAccounts(const Workspace& books) {
         if (account.isBank && account.type == AccountType::asset) result.push_back(account);
     }
     return result;
-}
-
-std::unordered_set<Uuid> investmentResultAccountIDs(const Workspace& books) {
-    std::unordered_set<Uuid> ids;
-    const InvestmentSettings& s = books.investmentSettings;
-    for (const auto& id : {s.incomeAccountID, s.realizedAccountID, s.unrealizedAccountID, s.taxAccountID}) {
-        if (id) ids.insert(*id);
-    }
-    return ids;
-}
-
-std::optional<InvestmentCheck> investmentCheck(const Workspace&, LocalDate) {
-    // The holdings' book value comes with the investments engine; see the declaration.
-    return std::nullopt;
 }
 
 } // namespace kelvo

@@ -9,6 +9,8 @@
 #include "core/base/Uuid.h"
 #include "core/books/Workspace.h"
 #include "core/dates/LocalDate.h"
+#include "core/investments/HoldingPositions.h"
+#include "core/investments/InvestmentAccounts.h"
 #include "core/ledger/Ledger.h"
 
 namespace kelvo {
@@ -37,19 +39,7 @@ namespace kelvo {
 /// The money accounts of asset type, in the books' order: the accounts `Ledger::cash` adds up.
 [[nodiscard]] std::vector<Account> cashAccounts(const Workspace& books);
 
-/// The result accounts the investment settings name (income, realized, unrealized, tax),
-/// leaving out those not set.
-[[nodiscard]] std::unordered_set<Uuid> investmentResultAccountIDs(const Workspace& books);
-
-/// The ledger balance of the investment accounts against the holdings' book value on a date.
-struct InvestmentCheck {
-    Decimal ledger;
-    Decimal holdings;
-};
-
-/// The investment check on `asOf`; none for books without holdings. The holdings' book value
-/// belongs to the investments engine: until it is part of the core, books with holdings get
-/// none as well, so the balance sheet shows no holdings check rather than a wrong one.
-[[nodiscard]] std::optional<InvestmentCheck> investmentCheck(const Workspace& books, LocalDate asOf);
+// The investment result accounts (`investmentResultAccountIDs`) and the check of the
+// investment accounts against the holdings (`investmentCheck`) come from the investments engine.
 
 } // namespace kelvo

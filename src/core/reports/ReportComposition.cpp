@@ -6,6 +6,7 @@
 #include "core/reports/CashFlowReport.h"
 #include "core/reports/PeriodColumns.h"
 #include "core/reports/ProfitAndLossReport.h"
+#include "core/reports/RealizedGainsReport.h"
 #include "core/reports/TrialBalanceReport.h"
 
 namespace kelvo {
@@ -29,7 +30,7 @@ std::optional<Report> buildReport(const Workspace& books, const ReportRequest& r
     case ReportKind::trialBalance: return trialBalanceReport(books, r.to);
     case ReportKind::receivablesAging: return agingReport(books, DocumentKind::invoice, r.to, r.aging);
     case ReportKind::payablesAging: return agingReport(books, DocumentKind::bill, r.to, r.aging);
-    case ReportKind::realizedGains: return std::nullopt;
+    case ReportKind::realizedGains: return realizedGainsReport(books, r.from, r.to);
     }
     return std::nullopt;
 }

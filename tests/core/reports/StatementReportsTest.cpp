@@ -258,7 +258,7 @@ TEST_F(StatementReportsTest, EveryCallerComposesReportsTheSameWay) {
     request.kind = ReportKind::payablesAging;
     EXPECT_EQ(buildReport(b.books, request)->kind, ReportKind::payablesAging);
     request.kind = ReportKind::realizedGains;
-    EXPECT_FALSE(buildReport(b.books, request));
+    EXPECT_EQ(buildReport(b.books, request)->kind, ReportKind::realizedGains);
 }
 
 TEST_F(StatementReportsTest, AStrayFiscalMonthReportsAsJanuary) {

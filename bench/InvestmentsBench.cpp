@@ -1,0 +1,201 @@
+// The investments engine on large books: 100,000 entries, 500 holdings and 50,000 trades, one
+// holding with 2,000 sales after its first purchase. Positions, the summary, a revaluation, a
+// year's realized gains, the investments check each replay every holding once over its own
+// trades (an index built once per call); changing the early purchase replays that holding once
+// while booking its 2,000 sales again; ordinary entries pay nothing for the trades.
+#include <benchmark/benchmark.h>
+
+#include "BenchBooks.h"
+
+#include "core/books/EntryEditing.h"
+#include "core/books/StarterBooks.h"
+#include "core/books/Workspace.h"
+#include "core/investments/HoldingPositions.h"
+#include "core/investments/Holdings.h"
+#include "core/investments/Revaluation.h"
+#include "core/investments/TradeRecording.h"
+#include "core/reports/RealizedGainsReport.h"
+
+namespace {
+
+using namespace kelvo;
+
+constexpr int holdingCount = 500;
+constexpr int tradeCount = 50'000;
+constexpr int longSales = 2'000;
+const LocalDate start(2020, 1, 2);
+const LocalDate yearEnd(2025, 12, 31);
+
+const Account& named(const Workspace& books, std::string_view name) {
+    for (const Account& account : books.accounts) {
+        if (account.name == name) return account;
+    }
+    return books.accounts.front();
+}
+
+Decimal cents(std::int64_t n) { return Decimal::fromParts(false, static_cast<unsigned __int128>(n), -2); }
+
+// A trade with a plain two-line entry between its holding's account and the bank; the entries'
+// figures do not matter to the costs measured.
+void addTrade(Workspace& books, const Holding& holding, const Account& bank, TradeKind kind, LocalDate date,
+              std::int64_t quantity, std::int64_t priceCents) {
+    InvestmentTrade trade;
+    trade.id = Uuid::random();
+    trade.holdingID = holding.id;
+    trade.kind = kind;
+    trade.date = date;
+    trade.quantity = Decimal(quantity);
+    trade.price = cents(priceCents);
+    trade.cashAccountID = bank.id;
+    trade.costMethod = CostMethod::average;
+    const Decimal amount = cents(quantity * priceCents);
+    JournalEntry entry;
+    entry.id = Uuid::random();
+    entry.number = "INV-" + std::to_string(books.trades.size() + 1);
+    entry.date = date;
+    entry.memo = "Trade";
+    entry.status = EntryStatus::posted;
+    JournalLine holdingLine;
+    holdingLine.id = Uuid::random();
+    holdingLine.accountID = holding.accountID;
+    holdingLine.currency = books.reporting;
+    JournalLine bankLine = holdingLine;
+    bankLine.id = Uuid::random();
+    bankLine.accountID = bank.id;
+    (kind == TradeKind::buy ? holdingLine.debit : holdingLine.credit) = amount;
+    (kind == TradeKind::buy ? bankLine.credit : bankLine.debit) = amount;
+    entry.lines = {holdingLine, bankLine};
+    trade.entryID = entry.id;
+    books.trades.append(trade);
+    books.entries.append(entry);
+}
+
+const Workspace& largeBooks() {
+    static const Workspace made = [] {
+        Workspace books = emptyBooks("Bench", CurrencyCode::usd());
+        const Account bank = named(books, "Bank account");
+        const Account sales = named(books, "Sales");
+        std::vector<Holding> holdings;
+        for (int i = 0; i < holdingCount; ++i) {
+            Holding holding;
+            holding.id = Uuid::random();
+            holding.name = "Holding " + std::to_string(i);
+            holding.type = InvestmentType::stocks;
+            holding.currency = books.reporting;
+            holding.prices = {{LocalDate(2025, 12, 1), cents(1500 + i), std::nullopt}};
+            save(books, holding);
+            holdings.push_back(books.holdings.back());
+        }
+        // The long holding: one early purchase and 2,000 sales after it.
+        addTrade(books, holdings[0], bank, TradeKind::buy, start, 1'000'000, 1000);
+        for (int i = 0; i < longSales; ++i) {
+            addTrade(books, holdings[0], bank, TradeKind::sell, start.addingDays(30 + i), 10, 1200);
+        }
+        // The others: purchases of 100 and sales of 50 in turn, spread over six years.
+        const int rest = tradeCount - longSales - 1;
+        for (int i = 0; i < rest; ++i) {
+            const Holding& holding = holdings[1 + static_cast<std::size_t>(i % (holdingCount - 1))];
+            const int round = i / (holdingCount - 1);
+            const bool buy = round % 2 == 0;
+            addTrade(books, holding, bank, buy ? TradeKind::buy : TradeKind::sell, start.addingDays(round * 22),
+                     buy ? 100 : 50, 1000 + round);
+        }
+        for (int i = static_cast<int>(books.entries.size()); i < 100'000; ++i) {
+            books.entries.append(bench::makeSale(i, LocalDate(2020, 1, 1), cents(1000 + i % 997), bank, sales));
+        }
+        return books;
+    }();
+    return made;
+}
+
+void BM_PositionsAndSummary(benchmark::State& state) {
+    const Workspace& books = largeBooks();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(positions(books, yearEnd, std::nullopt, false).size());
+        benchmark::DoNotOptimize(investmentSummary(books, yearEnd).value);
+    }
+}
+BENCHMARK(BM_PositionsAndSummary)->Unit(benchmark::kMillisecond);
+
+void BM_Revaluation(benchmark::State& state) {
+    const Workspace& base = largeBooks();
+    for (auto _ : state) {
+        state.PauseTiming();
+        Workspace copy = base;
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(revalueHoldings(copy, yearEnd, EntrySource::manual()));
+    }
+}
+BENCHMARK(BM_Revaluation)->Unit(benchmark::kMillisecond);
+
+void BM_RealizedGainsReportOfAYear(benchmark::State& state) {
+    const Workspace& books = largeBooks();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(realizedGainsReport(books, LocalDate(2024, 1, 1), LocalDate(2024, 12, 31)).rows.size());
+    }
+}
+BENCHMARK(BM_RealizedGainsReportOfAYear)->Unit(benchmark::kMillisecond);
+
+void BM_InvestmentCheck(benchmark::State& state) {
+    const Workspace& books = largeBooks();
+    for (auto _ : state) benchmark::DoNotOptimize(investmentCheck(books, yearEnd));
+}
+BENCHMARK(BM_InvestmentCheck)->Unit(benchmark::kMillisecond);
+
+void BM_EarlyTradeChangedUnderLaterSales(benchmark::State& state) {
+    const Workspace& base = largeBooks();
+    InvestmentTrade changed;
+    for (const InvestmentTrade& trade : base.trades) {
+        if (trade.holdingID == base.holdings[0].id && trade.kind == TradeKind::buy) changed = trade;
+    }
+    changed.price = cents(1100);
+    for (auto _ : state) {
+        state.PauseTiming();
+        Workspace copy = base;
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(record(copy, changed, EntrySource::manual()));
+    }
+    state.counters["salesPostedAgain"] = longSales;
+}
+BENCHMARK(BM_EarlyTradeChangedUnderLaterSales)->Unit(benchmark::kMillisecond);
+
+void BM_TwoThousandTradesRecorded(benchmark::State& state) {
+    const Workspace& base = largeBooks();
+    const Account& bank = named(base, "Bank account");
+    for (auto _ : state) {
+        state.PauseTiming();
+        Workspace copy = base;
+        state.ResumeTiming();
+        for (int i = 0; i < 2'000; ++i) {
+            InvestmentTrade trade;
+            trade.id = Uuid::random();
+            trade.holdingID = base.holdings[static_cast<std::size_t>(1 + i % (holdingCount - 1))].id;
+            trade.kind = TradeKind::buy;
+            trade.date = yearEnd;
+            trade.quantity = Decimal(5);
+            trade.price = cents(1234);
+            trade.cashAccountID = bank.id;
+            benchmark::DoNotOptimize(record(copy, trade, EntrySource::imported("trades.csv")));
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * 2'000);
+}
+BENCHMARK(BM_TwoThousandTradesRecorded)->Unit(benchmark::kMillisecond);
+
+void BM_OrdinaryEntriesRecorded(benchmark::State& state) {
+    const Workspace& base = largeBooks();
+    const Account& bank = named(base, "Bank account");
+    const Account& sales = named(base, "Sales");
+    for (auto _ : state) {
+        state.PauseTiming();
+        Workspace copy = base;
+        state.ResumeTiming();
+        for (int i = 0; i < 10'000; ++i) {
+            record(copy, bench::makeSale(100'000 + i, LocalDate(2026, 1, 1), cents(100 + i), bank, sales));
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * 10'000);
+}
+BENCHMARK(BM_OrdinaryEntriesRecorded)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,122 @@
+#include "core/investments/HoldingPositions.h"
+
+#include "core/dates/FiscalYear.h"
+#include "core/investments/HoldingFacts.h"
+#include "core/investments/Holdings.h"
+#include "core/investments/InvestmentAccounts.h"
+#include "core/ledger/Ledger.h"
+
+namespace kelvo {
+namespace {
+
+std::optional<Decimal> percentOf(const Decimal& value, const Decimal& cost) {
+    if (!(cost > Decimal(0))) return std::nullopt;
+    return ((value - cost) / cost * Decimal(100)).rounded(1, RoundingMode::plain);
+}
+
+} // namespace
+
+std::optional<Decimal> HoldingPosition::unrealizedPercent() const { return percentOf(value, cost); }
+
+std::optional<Decimal> HoldingPosition::averageCost() const {
+    if (!isOpen()) return std::nullopt;
+    return costNative / quantity;
+}
+
+std::optional<Decimal> InvestmentSummary::unrealizedPercent() const { return percentOf(value, cost); }
+
+HoldingPosition position(const Workspace& books, const Holding& holding, const HoldingHistory& history, LocalDate asOf,
+                         std::optional<LocalDate> from) {
+    HoldingPosition result;
+    result.holding = holding;
+    const Holding& h = result.holding;
+    const HoldingLedger ledger = replay(ReplayTerms::of(books, h), history, asOf, std::nullopt, from);
+    result.quantity = ledger.quantity;
+    result.costNative = ledger.costNative;
+    result.cost = ledger.cost;
+    result.revaluation = ledger.revaluation;
+    result.realized = ledger.realized;
+    result.income = ledger.income;
+    const PricePoint* price = priceOn(h, asOf);
+    if (price) result.price = *price;
+    result.valuation = valuationOf(books, h);
+    result.value = costAtRate(books, h, ledger.costNative, asOf).value_or(ledger.cost);
+    const bool deposit = h.type == InvestmentType::deposits;
+    if (price && !deposit) {
+        // A missing rate, or one not above zero (never a divisor), counts as 1.
+        Decimal rate(1);
+        if (h.currency != books.reporting) {
+            const std::optional<Decimal> stored = books.rates.rate(h.currency, asOf);
+            if (stored && *stored > Decimal(0)) rate = *stored;
+        }
+        result.value = (ledger.quantity * unitValue(h, price->price) / rate)
+                           .rounded(books.reporting.minorUnits(), RoundingMode::plain);
+    }
+    result.isStale = !deposit && result.isOpen() && (!price || asOf.daysSince(price->date) > 30);
+    return result;
+}
+
+HoldingPosition position(const Workspace& books, const Holding& holding, LocalDate asOf, std::optional<LocalDate> from) {
+    const Holding* stored = kelvo::holding(books, holding.id);
+    const Holding& h = stored ? *stored : holding;
+    return position(books, h, holdingHistory(books, h.id), asOf, from);
+}
+
+std::vector<HoldingPosition> positions(const Workspace& books, LocalDate asOf, std::optional<LocalDate> from,
+                                       bool includeClosed) {
+    const InvestmentIndex index(books);
+    std::vector<HoldingPosition> result;
+    for (const Holding& holding : books.holdings) {
+        if (holding.isArchived) continue;
+        HoldingPosition p = position(books, holding, index.history(holding.id), asOf, from);
+        if (includeClosed || p.isOpen()) result.push_back(std::move(p));
+    }
+    return result;
+}
+
+Decimal investmentsValue(const Workspace& books, LocalDate asOf) {
+    Decimal total;
+    for (const HoldingPosition& p : positions(books, asOf, std::nullopt, false)) total += p.value;
+    return total;
+}
+
+InvestmentSummary investmentSummary(const Workspace& books, LocalDate asOf, const std::optional<Uuid>& accountID) {
+    const int month = books.tax.fiscalYearStartMonth;
+    const LocalDate start = FiscalYear::start(asOf, month >= 1 && month <= 12 ? month : 1);
+    InvestmentSummary summary;
+    for (const HoldingPosition& p : positions(books, asOf, start, true)) {
+        if (accountID && p.holding.accountID != *accountID) continue;
+        summary.realized += p.realized;
+        summary.income += p.income;
+        if (!p.isOpen()) continue;
+        summary.value += p.value;
+        summary.cost += p.cost;
+        summary.booked += p.booked();
+        ++summary.openCount;
+        if (p.isStale && p.valuation == InvestmentValuation::market) ++summary.staleCount;
+        if (p.price && (!summary.latestPriceDate || *summary.latestPriceDate < p.price->date)) {
+            summary.latestPriceDate = p.price->date;
+        }
+    }
+    return summary;
+}
+
+std::optional<InvestmentCheck> investmentCheck(const Workspace& books, LocalDate asOf) {
+    if (books.holdings.empty()) return std::nullopt;
+    InvestmentCheck check;
+    const std::unordered_set<Uuid> managed = investmentAccountIDs(books);
+    const std::unordered_map<Uuid, Decimal> netDebits = ledgerOf(books).netDebits(std::nullopt, asOf);
+    for (const Account& account : books.accounts) {
+        const auto net = netDebits.find(account.id);
+        if (managed.contains(account.id) && net != netDebits.end()) {
+            check.ledger += Ledger::naturalSign(account.type, net->second);
+        }
+    }
+    const InvestmentIndex index(books);
+    for (const Holding& holding : books.holdings) {
+        check.holdings += position(books, holding, index.history(holding.id), asOf, std::nullopt).booked();
+    }
+    return check;
+}
+
+} // namespace kelvo

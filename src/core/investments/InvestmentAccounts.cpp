@@ -1,0 +1,133 @@
+#include "core/investments/InvestmentAccounts.h"
+
+#include <charconv>
+#include <optional>
+
+#include "core/base/UnicodeText.h"
+#include "core/books/WorkspaceEditing.h"
+#include "core/chart/AccountGroups.h"
+
+namespace kelvo {
+namespace {
+
+struct ResultTerms {
+    std::optional<Uuid> InvestmentSettings::*field;
+    std::string_view code;
+    std::string_view name;
+    AccountType type;
+    std::string_view group;
+};
+
+ResultTerms termsOf(InvestmentResult which) {
+    using S = InvestmentSettings;
+    switch (which) {
+    case InvestmentResult::income:
+        return {&S::incomeAccountID, "4800", "Investment income", AccountType::income, "Other income"};
+    case InvestmentResult::realized:
+        return {&S::realizedAccountID, "7100", "Realized gains and losses", AccountType::income, "Other income"};
+    case InvestmentResult::unrealized:
+        return {&S::unrealizedAccountID, "7200", "Unrealized gains and losses", AccountType::income, "Other income"};
+    case InvestmentResult::tax:
+        return {&S::taxAccountID, "7150", "Tax withheld on investment income", AccountType::expense,
+                "Other expenses"};
+    }
+    return {};
+}
+
+const Account* byID(const Workspace& books, const Uuid& id) {
+    for (const Account& account : books.accounts) {
+        if (account.id == id) return &account;
+    }
+    return nullptr;
+}
+
+const Account* byCode(const Workspace& books, std::string_view code, AccountType type) {
+    for (const Account& account : books.accounts) {
+        if (account.code == code && account.type == type && !account.isArchived) return &account;
+    }
+    return nullptr;
+}
+
+/// A new account of the chart with the first free code from `code`, filed under the group of
+/// `type` matching `group` (in its stored spelling) or under `group` itself.
+Account makeAccount(Workspace& books, std::string_view code, std::string_view name, AccountType type,
+                    std::optional<std::string_view> group) {
+    Account account;
+    account.id = Uuid::random();
+    account.code = freeCode(books, code);
+    account.name = std::string(name);
+    account.type = type;
+    if (group) {
+        const std::string cleaned = cleanGroupName(*group);
+        account.group = existingGroup(books, cleaned, type).value_or(cleaned);
+    }
+    // The code is free, so saving cannot meet a duplicate code.
+    save(books, account);
+    return account;
+}
+
+} // namespace
+
+std::unordered_set<Uuid> investmentAccountIDs(const Workspace& books) {
+    std::unordered_set<Uuid> ids;
+    for (const Holding& holding : books.holdings) ids.insert(holding.accountID);
+    return ids;
+}
+
+std::unordered_set<Uuid> investmentResultAccountIDs(const Workspace& books) {
+    std::unordered_set<Uuid> ids;
+    for (const InvestmentResult which : {InvestmentResult::income, InvestmentResult::realized,
+                                         InvestmentResult::unrealized, InvestmentResult::tax}) {
+        if (const auto& id = books.investmentSettings.*termsOf(which).field) ids.insert(*id);
+    }
+    return ids;
+}
+
+Account investmentAccount(Workspace& books, InvestmentType type) {
+    const InvestmentTypeProperties& facts = properties(type);
+    if (const Account* found = byCode(books, facts.accountCode, AccountType::asset)) return *found;
+    return makeAccount(books, facts.accountCode, facts.accountName, AccountType::asset, "Investments");
+}
+
+Account resultAccount(Workspace& books, InvestmentResult which) {
+    const ResultTerms terms = termsOf(which);
+    std::optional<Uuid>& stored = books.investmentSettings.*terms.field;
+    if (stored) {
+        if (const Account* found = byID(books, *stored)) return *found;
+    }
+    const Account* found = byCode(books, terms.code, terms.type);
+    const Account account = found ? *found : makeAccount(books, terms.code, terms.name, terms.type, terms.group);
+    books.investmentSettings.*terms.field = account.id;
+    return account;
+}
+
+std::string freeCode(const Workspace& books, std::string_view preferred) {
+    std::string_view digits = preferred;
+    if (!digits.empty() && (digits.front() == '+' || digits.front() == '-')) digits.remove_prefix(1);
+    std::int64_t number = 1690;
+    const bool allDigits = !digits.empty() && digits.find_first_not_of("0123456789") == std::string_view::npos;
+    if (allDigits) {
+        std::int64_t parsed = 0;
+        const auto [end, error] = std::from_chars(preferred.data() + (preferred.front() == '+' ? 1 : 0),
+                                                  preferred.data() + preferred.size(), parsed);
+        if (error == std::errc() && end == preferred.data() + preferred.size()) number = parsed;
+    }
+    std::unordered_set<std::string> used;
+    for (const Account& account : books.accounts) used.insert(account.code);
+    while (used.contains(std::to_string(number))) ++number;
+    return std::to_string(number);
+}
+
+Account balancingAccount(Workspace& books) {
+    constexpr std::string_view name = "Opening balance equity";
+    for (const Account& account : books.accounts) {
+        if (account.type != AccountType::equity || account.isArchived) continue;
+        if (account.code == "3900" || account.name == name ||
+            UnicodeText::containsFolded(account.name, "opening balance", false)) {
+            return account;
+        }
+    }
+    return makeAccount(books, "3900", name, AccountType::equity, std::nullopt);
+}
+
+} // namespace kelvo

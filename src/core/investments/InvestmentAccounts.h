@@ -1,0 +1,52 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <unordered_set>
+
+#include "core/base/Uuid.h"
+#include "core/books/Workspace.h"
+#include "core/records/Account.h"
+#include "core/records/InvestmentType.h"
+
+namespace kelvo {
+
+// The accounts investments post to: one asset account per investment type that holdings book
+// to, four result accounts remembered in the investment settings, and the opening-balance
+// equity account that openings balance against. Each is found in the chart or made there on
+// demand; once made they are ordinary accounts of the chart.
+
+/// The four result accounts of the investment settings.
+enum class InvestmentResult : std::uint8_t {
+    income,     ///< "Investment income" (4800): income received, fees paid.
+    realized,   ///< "Realized gains and losses" (7100): the gain or loss of a sale.
+    unrealized, ///< "Unrealized gains and losses" (7200): revaluations and their reversal.
+    tax,        ///< "Tax withheld on investment income" (7150, an expense account).
+};
+
+/// The ids of the accounts holdings book to (archived holdings included).
+[[nodiscard]] std::unordered_set<Uuid> investmentAccountIDs(const Workspace& books);
+
+/// The ids of the result accounts the settings name; empty when none is set.
+[[nodiscard]] std::unordered_set<Uuid> investmentResultAccountIDs(const Workspace& books);
+
+/// The asset account holdings of `type` book to: the first non-archived asset account with the
+/// type's code, else a new one with the first free code from it, the type's account name, under
+/// the asset group matching "Investments" (or that name), the chart then sorted by code.
+[[nodiscard]] Account investmentAccount(Workspace& books, InvestmentType type);
+
+/// The result account `which`: the one the settings name while the chart has it; else the first
+/// non-archived account of its type with its preferred code; else a new one made like an
+/// investment account. Its id is stored in the settings.
+[[nodiscard]] Account resultAccount(Workspace& books, InvestmentResult which);
+
+/// The first code, counting up from `preferred` read as a whole number (1690 when it is not
+/// one), that no account of the chart carries, archived ones included.
+[[nodiscard]] std::string freeCode(const Workspace& books, std::string_view preferred);
+
+/// The books' opening-balance equity account: the first non-archived equity account coded
+/// "3900", or whose name contains "opening balance" in any letter case, or is "Opening balance
+/// equity"; else a new equity account of that name with the first free code from 3900.
+[[nodiscard]] Account balancingAccount(Workspace& books);
+
+} // namespace kelvo

@@ -1,0 +1,248 @@
+#include "core/investments/TradePosting.h"
+
+#include "core/base/UnicodeText.h"
+#include "core/books/EntryEditing.h"
+#include "core/books/InvestmentError.h"
+#include "core/books/WorkspaceEditing.h"
+#include "core/investments/HoldingFacts.h"
+#include "core/investments/HoldingReplay.h"
+#include "core/investments/InvestmentAccounts.h"
+#include "core/ledger/ConvertedEntries.h"
+#include "core/ledger/JournalIndex.h"
+#include "core/books/WorkspaceBooksView.h"
+
+namespace kelvo {
+namespace {
+
+const Account* accountWithID(const Workspace& books, const std::optional<Uuid>& id) {
+    if (!id) return nullptr;
+    for (const Account& account : books.accounts) {
+        if (account.id == *id) return &account;
+    }
+    return nullptr;
+}
+
+/// The lines and memo of one trade's entry, built against the books.
+class EntryLines {
+public:
+    EntryLines(Workspace& books, const InvestmentTrade& trade, const Holding& holding)
+        : books_(books), trade_(trade), holding_(holding), scale_(books.reporting.minorUnits()),
+          nativeScale_(holding.currency.minorUnits()) {
+        const Account* account = accountWithID(books, holding.accountID);
+        investmentID_ = account ? account->id : investmentAccount(books, holding.type).id;
+        if (const Account* cash = accountWithID(books, trade.cashAccountID)) cashID_ = cash->id;
+    }
+
+    [[nodiscard]] Decimal native(const Decimal& amount) const {
+        return amount.rounded(nativeScale_, RoundingMode::plain);
+    }
+    [[nodiscard]] Decimal price() const {
+        return unitPrice(trade_, properties(holding_.type).pricedInPercent);
+    }
+    [[nodiscard]] const Uuid& cash() const {
+        if (!cashID_) throw InvestmentError::noCashAccount();
+        return *cashID_;
+    }
+    [[nodiscard]] bool hasCash() const { return cashID_.has_value(); }
+    [[nodiscard]] const Uuid& investment() const { return investmentID_; }
+    [[nodiscard]] Uuid result(InvestmentResult which) { return resultAccount(books_, which).id; }
+    [[nodiscard]] Uuid balancing() { return balancingAccount(books_).id; }
+    [[nodiscard]] std::string quantityText() const {
+        return trade_.quantity.toString() + " " + unitLabel(holding_) + " \u00B7 " + holding_.name;
+    }
+
+    /// Adds a line in the holding's currency at the trade's rate; a negative amount goes to the
+    /// other side.
+    JournalLine& held(const Uuid& account, const Decimal& debit) { return add(account, debit, holding_.currency, trade_.rate); }
+    /// Adds a line in the reporting currency at rate 1.
+    JournalLine& reporting(const Uuid& account, const Decimal& debit) { return add(account, debit, books_.reporting, Decimal(1)); }
+    /// Adds a line carrying only `value` in the reporting currency.
+    JournalLine& value(const Uuid& account, const Decimal& adjustment, std::string memo) {
+        JournalLine& line = add(account, Decimal(0), holding_.currency, Decimal(1));
+        line.memo = std::move(memo);
+        line.valueAdjustment = adjustment;
+        return line;
+    }
+    [[nodiscard]] Decimal reportingAmount(const JournalLine& line) const { return line.reportingAmount(scale_); }
+    [[nodiscard]] int scale() const { return scale_; }
+
+    std::vector<JournalLine> lines;
+
+private:
+    JournalLine& add(const Uuid& account, const Decimal& debit, const CurrencyCode& currency, const Decimal& rate) {
+        JournalLine line;
+        line.id = Uuid::random();
+        line.accountID = account;
+        if (debit.isNegative()) {
+            line.credit = -debit;
+        } else {
+            line.debit = debit;
+        }
+        line.currency = currency;
+        line.rate = rate;
+        lines.push_back(std::move(line));
+        return lines.back();
+    }
+
+    Workspace& books_;
+    const InvestmentTrade& trade_;
+    const Holding& holding_;
+    int scale_;
+    int nativeScale_;
+    Uuid investmentID_;
+    std::optional<Uuid> cashID_;
+};
+
+std::string_view incomeLabel(const InvestmentTrade& trade, const Holding& holding) {
+    const auto& kinds = properties(holding.type).incomeKinds;
+    const std::optional<InvestmentIncomeKind> kind =
+        trade.incomeKind ? trade.incomeKind
+                         : (kinds.empty() ? std::nullopt : std::optional<InvestmentIncomeKind>(kinds.front()));
+    return incomeKindTitle(kind.value_or(InvestmentIncomeKind::other));
+}
+
+SaleCost replaySale(const Workspace& books, const InvestmentTrade& trade, const Holding& holding) {
+    HoldingLedger ledger = replay(books, holding, trade.date, trade.id);
+    const Decimal held = ledger.quantity;
+    const CostMethod method = trade.costMethod.value_or(books.investmentSettings.costMethod);
+    return {held, ledger.remove(trade.quantity, method, books.reporting.minorUnits())};
+}
+
+JournalEntry book(Workspace& books, const InvestmentTrade& trade, const Holding& holding,
+                  const std::optional<EntryIdentity>& kept, const std::optional<EntrySource>& source,
+                  const std::optional<SaleCost>& sale, bool removeKept);
+
+} // namespace
+
+JournalEntry postTrade(Workspace& books, const InvestmentTrade& trade, const Holding& holding,
+                       const std::optional<Uuid>& replacing, const std::optional<EntrySource>& source,
+                       const std::optional<SaleCost>& sale) {
+    std::optional<EntryIdentity> kept;
+    if (replacing) {
+        if (const auto at = JournalIndex::firstPosition(books.entries, *replacing)) {
+            const JournalEntry& stored = books.entries[*at];
+            kept = EntryIdentity{stored.id, stored.number, stored.source};
+        }
+    }
+    // The lines are built before the old entry goes: a refusal leaves the books as they were.
+    return book(books, trade, holding, kept, source, sale, true);
+}
+
+JournalEntry postTradeAs(Workspace& books, const InvestmentTrade& trade, const Holding& holding,
+                         const std::optional<EntryIdentity>& kept, const std::optional<EntrySource>& source,
+                         const std::optional<SaleCost>& sale) {
+    return book(books, trade, holding, kept, source, sale, false);
+}
+
+namespace {
+
+JournalEntry book(Workspace& books, const InvestmentTrade& trade, const Holding& holding,
+                  const std::optional<EntryIdentity>& kept, const std::optional<EntrySource>& source,
+                  const std::optional<SaleCost>& sale, bool removeKept) {
+    EntryLines e(books, trade, holding);
+    std::string memo;
+    bool income = false;
+    switch (trade.kind) {
+    case TradeKind::buy: {
+        const Uuid& cash = e.cash();
+        const Decimal amount = e.native(trade.quantity * e.price() + trade.fees);
+        e.held(e.investment(), amount);
+        e.held(cash, -amount);
+        memo = "Bought " + e.quantityText();
+        break;
+    }
+    case TradeKind::sell: {
+        const Uuid cash = e.cash();
+        const SaleCost cost = sale ? *sale : replaySale(books, trade, holding);
+        if (cost.heldBefore < trade.quantity) throw InvestmentError::sellingMoreThanHeld(cost.heldBefore);
+        const Decimal proceeds = e.native(trade.quantity * e.price() - trade.fees);
+        Decimal proceedsReporting;
+        if (!proceeds.isZero()) proceedsReporting = e.reportingAmount(e.held(cash, proceeds));
+        const Decimal gain = proceedsReporting - cost.taken.cost;
+        if (!cost.taken.cost.isZero()) e.reporting(e.investment(), -cost.taken.cost);
+        if (!cost.taken.revaluation.isZero()) {
+            e.value(e.investment(), -cost.taken.revaluation, "Revaluation of what was sold");
+            e.reporting(e.result(InvestmentResult::unrealized), cost.taken.revaluation);
+        }
+        if (!gain.isZero()) e.reporting(e.result(InvestmentResult::realized), -gain);
+        memo = "Sold " + e.quantityText();
+        break;
+    }
+    case TradeKind::income: {
+        const Decimal amount = e.native(trade.amount);
+        const Decimal tax = e.native(trade.taxWithheld);
+        const Uuid receiving = trade.reinvested || !e.hasCash() ? e.investment() : e.cash();
+        e.held(receiving, amount - tax);
+        if (tax > Decimal(0)) e.held(e.result(InvestmentResult::tax), tax);
+        e.held(e.result(InvestmentResult::income), -amount);
+        income = true;
+        memo = std::string(incomeLabel(trade, holding)) + (trade.reinvested ? " reinvested \u00B7 " : " \u00B7 ") +
+               holding.name;
+        break;
+    }
+    case TradeKind::fee: {
+        const Uuid cash = e.cash();
+        const Decimal fee = e.native(trade.amount);
+        e.held(e.result(InvestmentResult::income), fee);
+        e.held(cash, -fee);
+        memo = "Fee \u00B7 " + holding.name;
+        break;
+    }
+    case TradeKind::opening: {
+        const Decimal amount = e.native(trade.quantity * e.price());
+        Decimal converted;
+        if (amount > Decimal(0)) converted = e.reportingAmount(e.held(e.investment(), amount));
+        const Decimal difference = trade.openingValue.value_or(converted) - converted;
+        if (!difference.isZero()) e.value(e.investment(), difference, "Market value at the start");
+        e.reporting(e.balancing(), -(converted + difference));
+        memo = "Already held at the start: " + e.quantityText();
+        break;
+    }
+    case TradeKind::split: break; // splits post nothing; recording never asks
+    }
+
+    if (trade.memo) {
+        const std::string_view own = UnicodeText::trimmingBlanks(*trade.memo);
+        if (!own.empty()) memo += " \u00B7 " + std::string(own);
+    }
+    JournalEntry entry;
+    entry.id = kept ? kept->id : Uuid::random();
+    entry.number = kept ? kept->number : nextEntryNumber(books, trade.date);
+    entry.date = trade.date;
+    entry.memo = std::move(memo);
+    entry.lines = std::move(e.lines);
+    entry.status = EntryStatus::posted;
+    entry.source = kept ? kept->source : source.value_or(EntrySource::manual());
+    // The rounding helper keeps its anchor fixed and tries the largest other line first: kept on
+    // the receiving line, the difference lands on the income line, the largest of the three.
+    if (income) entry = balancedForRounding(booksView(books), entry, entry.lines.front().id);
+    if (kept && removeKept) {
+        const Uuid id = entry.id;
+        books.entries.eraseIf([&](const JournalEntry& stored) { return stored.id == id; });
+    }
+    // A trade taken from the books that names the entry already (a re-post) needs no search.
+    for (std::size_t i = 0; trade.entryID != entry.id && i < books.trades.size(); ++i) {
+        if (books.trades[i].id != trade.id) continue;
+        if (books.trades[i].entryID != entry.id) {
+            InvestmentTrade named = books.trades[i];
+            named.entryID = entry.id;
+            books.trades.replace(i, std::move(named));
+        }
+        break;
+    }
+    // Units already held on the day the books start may be entered once that day is closed.
+    const std::optional<LocalDate> closed = books.closedThrough;
+    const bool reopen = trade.kind == TradeKind::opening && closed && trade.date <= *closed;
+    if (reopen) books.closedThrough = trade.date.addingDays(-1);
+    try {
+        record(books, entry);
+    } catch (...) {
+        books.closedThrough = closed;
+        throw;
+    }
+    books.closedThrough = closed;
+    return entry;
+}
+
+} // namespace
+} // namespace kelvo

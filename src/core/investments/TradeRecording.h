@@ -1,0 +1,60 @@
+#pragma once
+
+#include <optional>
+
+#include "core/base/Decimal.h"
+#include "core/base/Uuid.h"
+#include "core/books/Workspace.h"
+#include "core/records/InvestmentTrade.h"
+#include "core/records/Journal.h"
+
+namespace kelvo {
+
+/// Checks `trade`, stores it (in place of the stored trade with its id, else last) and books its
+/// entry with `source` for a new entry, then books again the holding's later sales so their
+/// cost follows. Returns the entry; none for a split, which posts nothing.
+///
+/// Stored as given except: the rate is 1 when not above zero or in the reporting currency; a
+/// sale without a cost method takes the books' one; openings and splits lose their cash
+/// account; a split names no entry (the entry of a trade it replaces is removed, as deleting
+/// that trade would). When an edit moves a trade, the sales are booked again from the earlier
+/// of its two dates (in both holdings when it changes holding), so no sale keeps a cost worked
+/// out with the trade at its old place.
+///
+/// Throws `InvestmentError` (unknown holding; a closed period for the trade or the stored trade
+/// it replaces; missing quantity, price, amount, cash account or split ratio; a sale, or a later
+/// sale, of more than is held) or what booking an entry throws. Works on a copy: after a refusal
+/// the books are exactly as they were.
+std::optional<JournalEntry> record(Workspace& books, InvestmentTrade trade, const EntrySource& source);
+
+/// Removes the trade with `tradeID` and its entry, then books the holding's later sales again.
+/// An unknown id does nothing. Throws `InvestmentError::closedPeriod`, or the refusal of a
+/// later sale (selling more than is then held); the books are then unchanged.
+void deleteTrade(Workspace& books, const Uuid& tradeID);
+
+/// Refuses a trade dated in the closed period with `InvestmentError::closedPeriod`, except an
+/// opening dated on the books' opening date while the books are closed through that very day.
+void checkOpen(const Workspace& books, const InvestmentTrade& trade);
+
+/// Books again, in replay order, every sale of the holding `holdingID` dated on or after
+/// `after` except `except`, each keeping its entry's id, number and source. Replays the holding
+/// once, each sale taking its cost in turn. An unknown holding does nothing. The first failure
+/// is thrown (the books are then partly changed: callers work on a copy).
+void repostLaterSales(Workspace& books, const Uuid& holdingID, LocalDate after, const std::optional<Uuid>& except);
+
+/// What a sale would give: proceeds (of the whole quantity, converted unrounded and rounded
+/// once), the cost of what is held up to its quantity, the gain, and the quantity held before it.
+struct SalePreview {
+    Decimal proceeds;
+    Decimal cost;
+    Decimal gain;
+    Decimal held;
+
+    bool operator==(const SalePreview&) const = default;
+};
+
+/// The preview of `sale` (saved or not; a saved sale is left out of its own replay); none when
+/// its holding is not in the books.
+[[nodiscard]] std::optional<SalePreview> previewSale(const Workspace& books, const InvestmentTrade& sale);
+
+} // namespace kelvo

@@ -1,0 +1,187 @@
+#include <gtest/gtest.h>
+
+#include "core/books/InvestmentError.h"
+#include "core/investments/InvestmentAccounts.h"
+#include "core/investments/Revaluation.h"
+#include "core/investments/TradePosting.h"
+#include "support/InvestmentBooks.h"
+
+namespace kelvo {
+namespace {
+
+using test::day;
+using test::dec;
+
+/// A line as (account code, debit, credit, currency, value adjustment or "-", memo or "-").
+struct LineText {
+    std::string code;
+    std::string debit;
+    std::string credit;
+    std::string currency;
+    std::string adjustment = "-";
+    std::string memo = "-";
+    bool operator==(const LineText&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const LineText& l) {
+    return out << l.code << " " << l.debit << "/" << l.credit << " " << l.currency << " " << l.adjustment << " "
+               << l.memo;
+}
+
+class TradeEntriesTest : public ::testing::Test, public test::InvestmentBooks {
+protected:
+    std::vector<LineText> lines(const JournalEntry& entry) const {
+        std::vector<LineText> out;
+        for (const JournalLine& l : entry.lines) {
+            std::string code;
+            for (const Account& a : books.accounts) {
+                if (a.id == l.accountID) code = a.code;
+            }
+            out.push_back({code, l.debit.toString(), l.credit.toString(), l.currency.rawValue(),
+                           l.valueAdjustment ? l.valueAdjustment->toString() : "-", l.memo.value_or("-")});
+        }
+        return out;
+    }
+
+    Holding stock = holding("Acme", InvestmentType::stocks, std::nullopt, "ACM");
+};
+
+TEST_F(TradeEntriesTest, ABuyMovesItsCostFromTheBankToTheHoldingsAccount) {
+    InvestmentTrade buy = trade(TradeKind::buy, stock, "2025-01-02", "10", "5.005");
+    buy.fees = dec("1");
+    buy.memo = "  first lot\t";
+    const JournalEntry entry = *record(books, buy, EntrySource::agent("Ledger bot"));
+    EXPECT_EQ(entry.memo, "Bought 10 shares \u00B7 Acme \u00B7 first lot");
+    EXPECT_EQ(lines(entry), (std::vector<LineText>{{"1610", "51.05", "0", "USD"}, {"1000", "0", "51.05", "USD"}}));
+    EXPECT_EQ(entry.source, EntrySource::agent("Ledger bot"));
+    EXPECT_EQ(stored(buy.id).entryID, entry.id);
+}
+
+TEST_F(TradeEntriesTest, ASaleBooksCostGainAndTheReversalOfItsRevaluation) {
+    put(TradeKind::buy, stock, "2025-01-02", "10", "100");
+    setPrice(books, dec("103"), stock.id, day("2025-02-01"));
+    ASSERT_TRUE(revalueHoldings(books, day("2025-02-01"), EntrySource::manual()));
+    const InvestmentTrade sale = put(TradeKind::sell, stock, "2025-03-01", "10", "105");
+    EXPECT_EQ(entryOf(sale.id).memo, "Sold 10 shares \u00B7 Acme");
+    EXPECT_EQ(lines(entryOf(sale.id)),
+              (std::vector<LineText>{{"1000", "1050", "0", "USD"},
+                                     {"1610", "0", "1000", "USD"},
+                                     {"1610", "0", "0", "USD", "-30", "Revaluation of what was sold"},
+                                     {"7200", "30", "0", "USD"},
+                                     {"7100", "0", "50", "USD"}}));
+}
+
+TEST_F(TradeEntriesTest, ASaleWithoutProceedsOrGainLeavesThoseLinesOut) {
+    put(TradeKind::buy, stock, "2025-01-02", "10", "1");
+    InvestmentTrade worthless = trade(TradeKind::sell, stock, "2025-03-01", "5", "0.001");
+    worthless.fees = dec("0.004");
+    put(worthless);
+    EXPECT_EQ(lines(entryOf(worthless.id)), (std::vector<LineText>{{"1610", "0", "5", "USD"}, {"7100", "5", "0", "USD"}}));
+    const InvestmentTrade even = put(TradeKind::sell, stock, "2025-03-02", "5", "1");
+    EXPECT_EQ(lines(entryOf(even.id)), (std::vector<LineText>{{"1000", "5", "0", "USD"}, {"1610", "0", "5", "USD"}}));
+}
+
+TEST_F(TradeEntriesTest, ForeignIncomeWithTaxTakesTheRoundingOnTheIncomeLine) {
+    const Holding fund = holding("Euro fund", InvestmentType::funds, CurrencyCode::eur());
+    InvestmentTrade income = trade(TradeKind::income, fund, "2025-04-01");
+    income.amount = dec("100.00");
+    income.taxWithheld = dec("15.00");
+    income.rate = dec("0.9");
+    const JournalEntry entry = *record(books, income, EntrySource::manual());
+    EXPECT_EQ(entry.memo, "Dividend \u00B7 Euro fund");
+    EXPECT_EQ(lines(entry), (std::vector<LineText>{{"1000", "85", "0", "EUR"},
+                                                   {"7150", "15", "0", "EUR"},
+                                                   {"4800", "0", "100", "EUR"}}));
+
+    // 98 and 2 at 3 convert to 32.67 and 0.67, 100 to 33.33: the income line reads 33.34.
+    income.id = Uuid::random();
+    income.taxWithheld = dec("2");
+    income.rate = dec("3");
+    const JournalEntry rounded = *record(books, income, EntrySource::manual());
+    EXPECT_EQ(rounded.lines[0].rate, dec("3"));
+    EXPECT_EQ(rounded.lines[1].rate, dec("3"));
+    EXPECT_EQ(rounded.lines[2].reportingAmount(2), dec("-33.34"));
+    EXPECT_EQ(rounded.lines[2].credit, dec("100"));
+}
+
+TEST_F(TradeEntriesTest, IncomeIsLabelledByItsKindOrTheTypesFirst) {
+    const struct {
+        InvestmentType type;
+        std::optional<InvestmentIncomeKind> kind;
+        bool reinvested;
+        const char* memo;
+    } cases[] = {
+        {InvestmentType::bonds, std::nullopt, false, "Coupon \u00B7 H"},
+        {InvestmentType::realEstate, std::nullopt, false, "Rent \u00B7 H"},
+        {InvestmentType::metals, std::nullopt, false, "Other income \u00B7 H"},
+        {InvestmentType::crypto, InvestmentIncomeKind::staking, true, "Staking reward reinvested \u00B7 H"},
+    };
+    for (const auto& c : cases) {
+        const Holding h = holding("H", c.type);
+        InvestmentTrade income = trade(TradeKind::income, h, "2025-04-01");
+        income.amount = dec("10");
+        income.incomeKind = c.kind;
+        income.reinvested = c.reinvested;
+        EXPECT_EQ(record(books, income, EntrySource::manual())->memo, c.memo);
+    }
+}
+
+TEST_F(TradeEntriesTest, AFeeIsChargedToInvestmentIncome) {
+    InvestmentTrade fee = trade(TradeKind::fee, stock, "2025-04-01");
+    fee.amount = dec("4.50");
+    const JournalEntry entry = *record(books, fee, EntrySource::manual());
+    EXPECT_EQ(entry.memo, "Fee \u00B7 Acme");
+    EXPECT_EQ(lines(entry), (std::vector<LineText>{{"4800", "4.5", "0", "USD"}, {"1000", "0", "4.5", "USD"}}));
+}
+
+TEST_F(TradeEntriesTest, OpeningsBalanceAgainstOpeningEquityAtTheirValueAtTheStart) {
+    InvestmentTrade atCost = trade(TradeKind::opening, stock, "2025-01-01", "100", "1");
+    atCost.openingValue = dec("100");
+    EXPECT_EQ(lines(*record(books, atCost, EntrySource::manual())),
+              (std::vector<LineText>{{"1610", "100", "0", "USD"}, {"3900", "0", "100", "USD"}}));
+    EXPECT_EQ(accountCoded("3900").name, "Opening balance equity");
+
+    InvestmentTrade higher = trade(TradeKind::opening, stock, "2025-01-01", "100", "1");
+    higher.openingValue = dec("130");
+    const JournalEntry entry = *record(books, higher, EntrySource::manual());
+    EXPECT_EQ(entry.memo, "Already held at the start: 100 shares \u00B7 Acme");
+    EXPECT_EQ(lines(entry), (std::vector<LineText>{{"1610", "100", "0", "USD"},
+                                                   {"1610", "0", "0", "USD", "30", "Market value at the start"},
+                                                   {"3900", "0", "130", "USD"}}));
+    EXPECT_EQ(books.accounts.size(), 3u); // bank, stocks and one equity account, found again the second time
+
+    const Workspace before = books;
+    EXPECT_THROW((void)record(books, trade(TradeKind::opening, stock, "2025-01-01", "1", "0"), EntrySource::manual()),
+                 LedgerError);
+    EXPECT_EQ(books, before);
+}
+
+TEST_F(TradeEntriesTest, PostingAgainKeepsTheEntrysIdNumberAndSource) {
+    const InvestmentTrade buy = put(TradeKind::buy, stock, "2025-01-02", "10", "5");
+    const JournalEntry first = entryOf(buy.id);
+    const JournalEntry again = postTrade(books, buy, stock, first.id, EntrySource::agent("Other"));
+    EXPECT_EQ(again.id, first.id);
+    EXPECT_EQ(again.number, first.number);
+    EXPECT_EQ(again.source, first.source);
+    EXPECT_EQ(books.entries.size(), 1u);
+    const JournalEntry fresh = postTrade(books, buy, stock, Uuid::random(), EntrySource::agent("Other"));
+    EXPECT_NE(fresh.id, first.id);
+    EXPECT_NE(fresh.number, first.number);
+    EXPECT_EQ(fresh.source, EntrySource::agent("Other"));
+}
+
+TEST_F(TradeEntriesTest, ResultAccountsAreFoundByCodeAndMadeAgainWhenGone) {
+    const Account realized = account("7100", "Gains", AccountType::income);
+    EXPECT_EQ(resultAccount(books, InvestmentResult::realized).id, realized.id);
+    EXPECT_EQ(books.investmentSettings.realizedAccountID, realized.id);
+    books.accounts.eraseIf([&](const Account& a) { return a.id == realized.id; });
+    const Account made = resultAccount(books, InvestmentResult::realized);
+    EXPECT_NE(made.id, realized.id);
+    EXPECT_EQ(made.code, "7100");
+    EXPECT_EQ(made.name, "Realized gains and losses");
+    EXPECT_EQ(made.group, "Other income");
+    EXPECT_EQ(books.investmentSettings.realizedAccountID, made.id);
+}
+
+} // namespace
+} // namespace kelvo
