@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "core/documents/DocumentIssuing.h"
+#include "core/documents/DocumentPayments.h"
 #include "AgentBooks.h"
 
 namespace kelvo {
@@ -105,6 +107,122 @@ TEST(TaxSummaryToolTest, FiscalYearsAndLosses) {
         EXPECT_EQ(text(answer, "income_tax_still_to_set_aside"), "0");
         EXPECT_EQ(text(answer, "total_to_set_aside"), "0");
     }
+}
+
+RecurringItem monthly(const AgentShop& shop, std::string name, std::int64_t dayOfMonth, const char* start,
+                      const char* debit, const char* credit) {
+    RecurringItem item;
+    item.id = Uuid::random();
+    item.name = std::move(name);
+    item.frequency = frequency::Monthly{dayOfMonth};
+    item.start = day(start);
+    item.amount = Money(dec("1500"), CurrencyCode::usd());
+    item.rate = dec("1");
+    item.debitAccountID = shop.account(debit).id;
+    item.creditAccountID = shop.account(credit).id;
+    item.dueAction = DueAction::remind;
+    return item;
+}
+
+/// "type name date" of each row, for comparing whole answers at a glance.
+std::vector<std::string> rowsOf(const JSONValue& answer) {
+    std::vector<std::string> rows;
+    for (const JSONValue& row : *answer.array()) {
+        rows.push_back(text(row, "type") + " " + text(row, "name") + " " + text(row, "date"));
+    }
+    return rows;
+}
+
+TEST(UpcomingToolTest, EveryKindOfRowSortedByDate) {
+    AgentShop shop;
+    EXPECT_TRUE(perform(shop, "list_upcoming").array()->empty());
+
+    RecurringItem rent = monthly(shop, "Rent", 1, "2026-01-01", "Rent & Office", "Bank account");
+    rent.generatedThrough = day("2026-03-01");
+    shop.books.recurring.append(rent);
+    // Never generated and started long ago: listed from tomorrow, not from its start.
+    shop.books.recurring.append(monthly(shop, "Retainer", 15, "2025-01-15", "Accounts Receivable", "Sales"));
+
+    BusinessDocument planned = shop.draft({{"Build", "1", "300"}}, "2026-03-01");
+    planned.plan = PaymentPlan{PlanBilling::upFront, {}};
+    for (const char* due : {"2026-03-01", "2026-04-01", "2026-05-01"}) {
+        planned.plan->terms.push_back(PaymentTerm{Uuid::random(), day(due), dec("100"), std::nullopt, std::nullopt,
+                                                  std::nullopt});
+    }
+    saveDocument(shop.books, planned);
+    issue(shop.books, planned.id);
+    (void)recordPayment(shop.books, planned.id, day("2026-03-02"), dec("100"), dec("1"),
+                        shop.account("Bank account").id);
+    const BusinessDocument late = shop.draft({{"Old work", "1", "12.5"}}, "2026-01-05");
+    saveDocument(shop.books, late);
+    issue(shop.books, late.id);
+    const BusinessDocument paid = shop.draft({{"Paid work", "1", "10"}}, "2026-03-01");
+    saveDocument(shop.books, paid);
+    issue(shop.books, paid.id);
+    (void)recordPayment(shop.books, paid.id, day("2026-03-02"), dec("10"), dec("1"), shop.account("Bank account").id);
+    saveDocument(shop.books, shop.draft({{"Draft work", "1", "10"}}, "2026-03-01"));
+
+    for (const auto& [number, status] : {std::pair{"Q-0001", QuoteStatus::open}, {"Q-0002", QuoteStatus::accepted}}) {
+        BusinessDocument quote = shop.draft({{"Offer", "1", "50", std::nullopt, shop.vat.id}}, "2026-03-01");
+        quote.number = number;
+        quote.quoteStatus = status;
+        quote.dueDate = shop.today;
+        saveDocument(shop.books, quote);
+    }
+
+    TaxCode filed = shop.vat;
+    filed.filing = FilingSchedule{FilingSchedule::Every::monthly, 20, 1};
+    shop.books.taxCodes.clear();
+    shop.books.taxCodes.append(filed);
+
+    const JSONValue answer = perform(shop, "list_upcoming", JSONValue::makeObject({{"days", "60"}}));
+    const std::string number = shop.document(planned.id).number;
+    const std::string lateNumber = shop.document(late.id).number;
+    EXPECT_EQ(rowsOf(answer), (std::vector<std::string>{
+                                  "invoice " + lateNumber + " 2026-02-04",
+                                  "quote_expires Q-0001 2026-03-10",
+                                  "recurring Retainer 2026-03-15",
+                                  "tax_deadline Sales tax 2026-03-20",
+                                  "recurring Rent 2026-04-01",
+                                  "invoice " + number + " \u00b7 2/3 2026-04-01",
+                                  "recurring Retainer 2026-04-15",
+                                  "tax_deadline Sales tax 2026-04-20",
+                                  "recurring Rent 2026-05-01",
+                                  "invoice " + number + " \u00b7 3/3 2026-05-01",
+                              }));
+    const JSONValue::Array& rows = *answer.array();
+    EXPECT_TRUE(*rows[0]["overdue"]->flag());
+    EXPECT_EQ(text(rows[0], "amount"), "12.5 USD");
+    EXPECT_EQ(text(rows[0], "direction"), "in");
+    EXPECT_EQ(text(rows[1], "customer"), "Acme");
+    EXPECT_EQ(text(rows[1], "amount"), "60 USD");
+    EXPECT_EQ(text(rows[2], "direction"), "in");
+    EXPECT_EQ(text(rows[2], "when_due"), "remind");
+    EXPECT_EQ(text(rows[4], "direction"), "out");
+    EXPECT_EQ(text(rows[4], "amount"), "1500 USD");
+    EXPECT_FALSE(*rows[5]["overdue"]->flag());
+    EXPECT_EQ(text(rows[5], "amount"), "100 USD");
+    EXPECT_TRUE(rows[3]["owed_so_far"]->isNull());
+    EXPECT_EQ(rows[3].object()->size(), 5u);
+
+    (void)postSale(shop, {{"Bank account", "120", "0"}, {"Sales", "0", "100", shop.vat.id},
+                          {"Sales Tax Payable", "0", "20"}});
+    EXPECT_EQ(text((*perform(shop, "list_upcoming", JSONValue::makeObject({{"days", 60}})).array())[3], "owed_so_far"),
+              "20 USD");
+}
+
+TEST(UpcomingToolTest, WindowIsClampedToOneThrough366Days) {
+    AgentShop shop;
+    shop.books.recurring.append(monthly(shop, "Licence", 11, "2026-01-11", "Software", "Bank account"));
+    RecurringItem tomorrow = monthly(shop, "Tomorrow", 11, "2026-01-11", "Software", "Bank account");
+    shop.books.recurring.append(tomorrow);
+    const auto count = [&](JSONValue days) {
+        return perform(shop, "list_upcoming", JSONValue::makeObject({{"days", std::move(days)}})).array()->size();
+    };
+    for (JSONValue days : {JSONValue(0), JSONValue(-5), JSONValue(1), JSONValue("1")}) EXPECT_EQ(count(days), 2u);
+    EXPECT_EQ(count(JSONValue(1000)), count(JSONValue(366)));
+    EXPECT_EQ(count(JSONValue(366)), 26u) << "the 11th of each month through 2027-03-11";
+    EXPECT_EQ(count(JSONValue("soon")), count(JSONValue(14)));
 }
 
 } // namespace
