@@ -82,6 +82,16 @@ JSONValue AgentToolbox::planJSON(const BusinessDocument& document, std::span<con
          {"terms", JSONValue(std::move(terms))}});
 }
 
+Decimal billedBalance(const BusinessDocument& document, std::span<const TaxCode> codes) {
+    if (document.isCreditNote()) return Decimal();
+    return document.billedTotal(codes) - document.amountPaid() - document.amountCredited();
+}
+
+Decimal inReportingCurrency(const Decimal& amount, const BusinessDocument& document, const CurrencyCode& reporting) {
+    if (document.currency == reporting || document.rate <= Decimal()) return amount;
+    return (amount / document.rate).rounded(2, RoundingMode::plain);
+}
+
 ToolOutcome listDocuments(const ToolCall& call) {
     const Workspace& books = call.books;
     const std::optional<std::string> kindText = T::string(call.input["kind"]);
@@ -115,13 +125,8 @@ ToolOutcome listDocuments(const ToolCall& call) {
     JSONValue::Array rows;
     rows.reserve(chosen.size());
     for (const BusinessDocument* document : chosen) {
-        const Decimal balance = document->isCreditNote() ? Decimal()
-                                                         : document->billedTotal(codes) - sumOf(document->payments) -
-                                                               sumOf(document->credits);
-        Decimal reporting = balance;
-        if (document->currency != books.reporting && document->rate > Decimal()) {
-            reporting = (balance / document->rate).rounded(2, RoundingMode::plain);
-        }
+        const Decimal balance = billedBalance(*document, codes);
+        const Decimal reporting = inReportingCurrency(balance, *document, books.reporting);
         JSONValue::Array payments;
         for (const Payment& payment : document->payments) {
             payments.push_back(JSONValue::makeObject({{"date", day(payment.date)}, {"amount", JSONValue::money(payment.amount)}}));

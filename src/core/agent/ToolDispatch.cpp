@@ -6,6 +6,7 @@
 #include "core/agent/DraftEntryTool.h"
 #include "core/agent/EntrySearch.h"
 #include "core/agent/LedgerReadingTools.h"
+#include "core/agent/OverviewTool.h"
 #include "core/agent/TaxSummaryTool.h"
 #include "core/agent/UpcomingTool.h"
 
@@ -63,6 +64,7 @@ std::optional<ToolOutcome> runBaseFamily(const ToolCall& call) {
     if (call.name == "draft_journal_entry") return draftEntry(call);
     if (call.name == "list_documents") return listDocuments(call);
     if (call.name == "draft_document") return draftDocument(call);
+    if (call.name == "get_overview") return overview(call);
     if (call.name == "get_tax_summary") return taxSummary(call);
     if (call.name == "list_upcoming") return listUpcoming(call);
     if (std::optional<ToolOutcome> outcome = runLedgerReadingTool(call)) return outcome;

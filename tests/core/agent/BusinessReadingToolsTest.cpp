@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/books/SetupChecklist.h"
 #include "core/documents/DocumentIssuing.h"
 #include "core/documents/DocumentPayments.h"
 #include "AgentBooks.h"
@@ -107,6 +108,88 @@ TEST(TaxSummaryToolTest, FiscalYearsAndLosses) {
         EXPECT_EQ(text(answer, "income_tax_still_to_set_aside"), "0");
         EXPECT_EQ(text(answer, "total_to_set_aside"), "0");
     }
+}
+
+TEST(OverviewToolTest, EmptyBooksAnswerZerosAndTheSetupLeft) {
+    AgentShop shop;
+    shop.books.entries.clear();
+    const JSONValue answer = perform(shop, "get_overview", JSONValue::makeObject({{"ignored", true}}));
+    EXPECT_EQ(answer.object()->size(), 16u);
+    EXPECT_EQ(text(answer, "business"), "Shop");
+    EXPECT_EQ(text(answer, "as_of"), "2026-03-10");
+    EXPECT_EQ(text(answer, "reporting_currency"), "USD");
+    EXPECT_EQ(answer["fiscal_year_start_month"]->integer(), 1);
+    EXPECT_EQ(text(answer, "receivables_outstanding"), "0");
+    EXPECT_EQ(answer["overdue_invoices"]->text(), "{\"count\":0,\"numbers\":[],\"total\":\"0\"}");
+    EXPECT_EQ(answer["bills_due_next_7_days"]->text(), "{\"count\":0,\"total\":\"0\"}");
+    EXPECT_TRUE(answer["company_value"]->isNull());
+    EXPECT_EQ(answer["brands"]->text(), "[\"Shop\"]");
+    EXPECT_EQ(answer["drafts_waiting_for_approval"]->integer(), 0);
+    EXPECT_EQ(text(answer, "setup"),
+              "not finished: business_details, bank_accounts, starting_point, recurring left. Call get_setup.");
+    for (const SetupStep step : {SetupStep::profile, SetupStep::bankAccounts, SetupStep::openingBalances}) {
+        markDone(shop.books, step);
+    }
+    EXPECT_EQ(text(perform(shop, "get_overview"), "setup"), "not finished: recurring left. Call get_setup.");
+    markNotNeeded(shop.books, SetupStep::recurring);
+    EXPECT_EQ(text(perform(shop, "get_overview"), "setup"), "complete") << "the chart of accounts is optional";
+}
+
+TEST(OverviewToolTest, CashResultsAndDocumentSums) {
+    AgentShop shop; // JE-1051 posted 100 of sales into the bank this month; JE-1050 is a draft.
+    JournalEntry february = shop.entry("JE-1040", EntryStatus::posted);
+    february.date = day("2026-02-20");
+    shop.books.entries.append(february);
+    Brand studio;
+    studio.id = Uuid::random();
+    studio.name = "Studio";
+    shop.books.brands.append(studio);
+
+    // Open invoices: overdue in euros at rate 4, one due later, one on a plan billed per term
+    // with nothing billed yet; and documents that never count.
+    BusinessDocument foreign = shop.draft({{"Work", "1", "1000"}}, "2026-01-05", DocumentKind::invoice,
+                                          CurrencyCode::eur(), "4");
+    saveDocument(shop.books, foreign);
+    issue(shop.books, foreign.id);
+    BusinessDocument dueToday = shop.draft({{"Work", "1", "60"}}, "2026-02-08");
+    saveDocument(shop.books, dueToday);
+    issue(shop.books, dueToday.id);
+    BusinessDocument planned = shop.draft({{"Build", "1", "300"}}, "2026-03-10");
+    planned.plan = PaymentPlan{PlanBilling::eachTerm,
+                               {PaymentTerm{Uuid::random(), day("2026-04-01"), dec("300"), std::nullopt, std::nullopt,
+                                            std::nullopt}}};
+    saveDocument(shop.books, planned);
+    issue(shop.books, planned.id);
+    saveDocument(shop.books, shop.draft({{"Draft", "1", "5"}}));
+    BusinessDocument quote = shop.draft({{"Offer", "1", "5"}});
+    quote.quoteStatus = QuoteStatus::open;
+    saveDocument(shop.books, quote);
+
+    // Bills: one due in exactly seven days, one in eight, one unpaid since last month.
+    for (const auto& [issued, amount] : {std::pair{"2026-02-15", "7"}, {"2026-02-16", "8"}, {"2026-01-01", "20"}}) {
+        BusinessDocument bill = shop.draft({{"Paper", "1", amount}}, issued, DocumentKind::bill);
+        bill.number = std::string("B-") + amount;
+        saveDocument(shop.books, bill);
+        issue(shop.books, bill.id);
+    }
+
+    const JSONValue answer = perform(shop, "get_overview");
+    EXPECT_EQ(text(answer, "cash"), "200");
+    EXPECT_EQ(text(answer, "cash_change_this_month"), "100");
+    EXPECT_EQ(text(answer, "revenue_this_month"), "100");
+    EXPECT_EQ(text(answer, "net_income_this_month"), "100");
+    EXPECT_EQ(text(answer, "receivables_outstanding"), "310") << "250 of the euro invoice and 60, nothing of the plan";
+    EXPECT_EQ((*answer["overdue_invoices"])["count"]->integer(), 1);
+    EXPECT_EQ(text(*answer["overdue_invoices"], "total"), "250");
+    EXPECT_EQ((*answer["overdue_invoices"])["numbers"]->text(), "[\"" + shop.document(foreign.id).number + "\"]");
+    EXPECT_EQ((*answer["bills_due_next_7_days"])["count"]->integer(), 2);
+    EXPECT_EQ(text(*answer["bills_due_next_7_days"], "total"), "27");
+    EXPECT_EQ(answer["drafts_waiting_for_approval"]->integer(), 2);
+    EXPECT_EQ(answer["brands"]->text(), "[\"Shop\",\"Studio\"]");
+
+    // The next day the invoice due today is overdue as well.
+    shop.today = day("2026-03-11");
+    EXPECT_EQ((*perform(shop, "get_overview")["overdue_invoices"])["count"]->integer(), 2);
 }
 
 RecurringItem monthly(const AgentShop& shop, std::string name, std::int64_t dayOfMonth, const char* start,
