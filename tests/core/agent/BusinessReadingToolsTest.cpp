@@ -21,6 +21,37 @@ std::string text(const JSONValue& value, std::string_view key) {
     return member != nullptr ? member->string().value_or("?") : "absent";
 }
 
+TEST(ToolArgumentShapesTest, EveryToolRefusesOddArgumentsWithASentence) {
+    // Any JSON the model sends either runs or is refused with an error of the books; nothing
+    // else escapes and nothing crashes.
+    AgentShop shop;
+    const JSONValue odd = JSONValue::makeArray({1, "x"});
+    std::vector<JSONValue> inputs{JSONValue(), JSONValue(5), JSONValue("x"), odd, JSONValue::makeObject({})};
+    JSONValue::Object everyKey;
+    for (const char* key : {"kind", "lines", "payment_plan", "days", "contact_name", "issue", "currency", "rate",
+                            "brand", "due_date", "issue_date", "memo", "reference", "number", "period", "from", "to",
+                            "as_of", "basis", "account_code", "text", "limit", "status", "filter", "topic", "name"}) {
+        everyKey.insert_or_assign(key, odd);
+    }
+    inputs.emplace_back(everyKey);
+    inputs.push_back(JSONValue::makeObject(
+        {{"kind", "invoice"},
+         {"lines", JSONValue::makeArray({JSONValue(), JSONValue::makeObject({{"account_code", 4000}})})},
+         {"payment_plan", JSONValue::makeObject({{"terms", JSONValue::makeArray({odd})}})}}));
+    for (const ToolSpec& spec : AgentToolbox::specs()) {
+        for (const JSONValue& input : inputs) {
+            Workspace books = shop.books;
+            try {
+                (void)AgentToolbox::run(spec.name, input, books, shop.today, "A", AgentPermission::allow);
+            } catch (const Error&) {
+                // A refusal with its sentence.
+            } catch (const std::exception& error) {
+                ADD_FAILURE() << spec.name << " " << input.text() << ": " << error.what();
+            }
+        }
+    }
+}
+
 TEST(TaxSummaryToolTest, OwedCollectedAndTheIncomeTaxReserve) {
     AgentShop shop;
     // JE-1051 already made 100 of sales this month; this one adds 100 more with 20 of tax.
