@@ -56,6 +56,24 @@ const Workspace& books(int entries) {
         saveDocument(result, document);
         issue(result, document.id);
     }
+    // A monthly rent and a tax filed monthly, so the upcoming list has runs and deadlines too.
+    RecurringItem rent;
+    rent.id = Uuid::random();
+    rent.name = "Rent";
+    rent.start = LocalDate(2024, 1, 1);
+    rent.amount = Money(Decimal(900), CurrencyCode::usd());
+    rent.rate = Decimal(1);
+    rent.debitAccountID = named(result, "Rent & Office").id;
+    rent.creditAccountID = bank.id;
+    result.recurring.append(rent);
+    TaxCode tax;
+    tax.id = Uuid::random();
+    tax.code = "VAT";
+    tax.name = "Sales tax";
+    tax.rate = Decimal::fromParts(false, 2, -1);
+    tax.payableAccountID = named(result, "Sales Tax Payable").id;
+    tax.filing = FilingSchedule{FilingSchedule::Every::monthly, 20, 1};
+    result.taxCodes.append(tax);
     JournalEntry draft = bench::makeSale(entries, LocalDate(2025, 12, 1), Decimal(50), bank, sales);
     draft.number = "JE-DRAFT";
     draft.status = EntryStatus::draft;
@@ -129,5 +147,17 @@ void BM_ListAllInvoices(benchmark::State& state) {
     readingTool(state, "list_documents", JSONValue::makeObject({{"kind", "invoice"}, {"filter", "all"}}));
 }
 BENCHMARK(BM_ListAllInvoices)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+namespace {
+
+void BM_Overview(benchmark::State& state) { readingTool(state, "get_overview", JSONValue::makeObject({})); }
+BENCHMARK(BM_Overview)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+
+void BM_ListUpcomingYear(benchmark::State& state) {
+    readingTool(state, "list_upcoming", JSONValue::makeObject({{"days", 366}}));
+}
+BENCHMARK(BM_ListUpcomingYear)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 
 } // namespace

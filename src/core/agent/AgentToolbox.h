@@ -114,6 +114,18 @@ public:
     /// stored for `rateDate`. Amounts are not checked here; recording the entry checks them.
     [[nodiscard]] static std::vector<JournalLine> journalLines(const JSONValue* value, const Workspace& books,
                                                                LocalDate rateDate);
+    /// The document lines of a "lines" argument, in order: at least one, each on an account of
+    /// the books with a unit price; a tax code that matches none is left off without an error.
+    [[nodiscard]] static std::vector<DocumentLine> documentLines(const JSONValue* value, const Workspace& books);
+    /// The most terms a payment plan read from a call may have, whether counted or listed.
+    static constexpr std::size_t maximumPlanTerms = 120;
+    /// The refusal of a plan with more terms than `maximumPlanTerms`.
+    [[nodiscard]] static std::string tooManyTermsMessage();
+    /// The plan of a "payment_plan" argument for `document` (its total, currency and issue
+    /// date): none for no value or null, the exact terms when "terms" is an array, else
+    /// "count" equal terms. Not checked against the document: `validatePlan` does that.
+    [[nodiscard]] static std::optional<PaymentPlan> paymentPlan(const JSONValue* value, const BusinessDocument& document,
+                                                                const Workspace& books);
     /// A document's payment plan as the tools show it: null without a plan or terms, else its
     /// billing, what is left to pay and one object per installment.
     [[nodiscard]] static JSONValue planJSON(const BusinessDocument& document, std::span<const TaxCode> codes);

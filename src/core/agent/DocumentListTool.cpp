@@ -13,20 +13,9 @@ namespace {
 
 using T = AgentToolbox;
 
-Decimal sumOf(const auto& records) {
-    Decimal sum;
-    for (const auto& record : records) sum += record.amount;
-    return sum;
-}
-
-/// What the document still owes of its full total (subtotal plus tax), before any plan.
-Decimal openTotal(const BusinessDocument& document, std::span<const TaxCode> codes) {
-    return document.subtotal() + document.tax(codes) - sumOf(document.payments) - sumOf(document.credits);
-}
-
 bool kept(const BusinessDocument& document, std::string_view filter, LocalDate today, std::span<const TaxCode> codes) {
     const bool issued = document.status == DocumentStatus::issued;
-    if (filter == "unpaid") return issued && !document.isCreditNote() && openTotal(document, codes) > Decimal();
+    if (filter == "unpaid") return issued && !document.isCreditNote() && leftToPay(document, codes) > Decimal();
     if (filter == "overdue") {
         return issued && !isPaid(document, codes) && overdueAmount(document, today, codes) > Decimal();
     }
@@ -75,11 +64,21 @@ JSONValue AgentToolbox::planJSON(const BusinessDocument& document, std::span<con
                                                {"unpaid", JSONValue::money(installment.open)},
                                                {"billed", installment.billed}}));
     }
-    const Decimal left = document.isCreditNote() ? Decimal() : openTotal(document, codes);
+    const Decimal left = leftToPay(document, codes);
     return JSONValue::makeObject(
         {{"billing", document.plan->billing == PlanBilling::eachTerm ? "each_term" : "up_front"},
          {"left_to_pay", JSONValue::money(left)},
          {"terms", JSONValue(std::move(terms))}});
+}
+
+Decimal billedBalance(const BusinessDocument& document, std::span<const TaxCode> codes) {
+    if (document.isCreditNote()) return Decimal();
+    return document.billedTotal(codes) - document.amountPaid() - document.amountCredited();
+}
+
+Decimal inReportingCurrency(const Decimal& amount, const BusinessDocument& document, const CurrencyCode& reporting) {
+    if (document.currency == reporting || document.rate <= Decimal()) return amount;
+    return (amount / document.rate).rounded(2, RoundingMode::plain);
 }
 
 ToolOutcome listDocuments(const ToolCall& call) {
@@ -115,13 +114,8 @@ ToolOutcome listDocuments(const ToolCall& call) {
     JSONValue::Array rows;
     rows.reserve(chosen.size());
     for (const BusinessDocument* document : chosen) {
-        const Decimal balance = document->isCreditNote() ? Decimal()
-                                                         : document->billedTotal(codes) - sumOf(document->payments) -
-                                                               sumOf(document->credits);
-        Decimal reporting = balance;
-        if (document->currency != books.reporting && document->rate > Decimal()) {
-            reporting = (balance / document->rate).rounded(2, RoundingMode::plain);
-        }
+        const Decimal balance = billedBalance(*document, codes);
+        const Decimal reporting = inReportingCurrency(balance, *document, books.reporting);
         JSONValue::Array payments;
         for (const Payment& payment : document->payments) {
             payments.push_back(JSONValue::makeObject({{"date", day(payment.date)}, {"amount", JSONValue::money(payment.amount)}}));
@@ -171,7 +165,7 @@ ToolOutcome listDocuments(const ToolCall& call) {
              {"balance_due", JSONValue::money(balance)},
              {"balance_due_reporting", JSONValue::money(reporting)},
              {"credit_note_for", std::move(creditFor)},
-             {"credited", JSONValue::money(sumOf(document->credits))},
+             {"credited", JSONValue::money(document->amountCredited())},
              {"refund_due", JSONValue::money(refundDue(*document, codes))},
              {"payments", JSONValue(std::move(payments))},
              {"next_due", std::move(next)},

@@ -9,4 +9,13 @@ namespace kelvo {
 /// Contacts, documents and attachments are indexed once per call.
 [[nodiscard]] ToolOutcome listDocuments(const ToolCall& call);
 
+/// What is still owed of what has been billed: the billed total less payments and credits (so
+/// a plan billed each term counts only its billed terms); 0 for a credit note.
+[[nodiscard]] Decimal billedBalance(const BusinessDocument& document, std::span<const TaxCode> codes);
+
+/// `amount`, in `document`'s currency, in `reporting`: divided by the document's rate and
+/// rounded to cents, unless the document is in `reporting` or has no rate above 0.
+[[nodiscard]] Decimal inReportingCurrency(const Decimal& amount, const BusinessDocument& document,
+                                          const CurrencyCode& reporting);
+
 } // namespace kelvo

@@ -2,9 +2,13 @@
 #include "core/agent/AgentToolbox.h"
 #include "core/agent/BaseWritingTools.h"
 #include "core/agent/DocumentListTool.h"
+#include "core/agent/DraftDocumentTool.h"
 #include "core/agent/DraftEntryTool.h"
 #include "core/agent/EntrySearch.h"
 #include "core/agent/LedgerReadingTools.h"
+#include "core/agent/OverviewTool.h"
+#include "core/agent/TaxSummaryTool.h"
+#include "core/agent/UpcomingTool.h"
 
 namespace kelvo {
 
@@ -59,6 +63,10 @@ std::optional<ToolOutcome> runBaseFamily(const ToolCall& call) {
     if (call.name == "search_entries") return searchEntries(call);
     if (call.name == "draft_journal_entry") return draftEntry(call);
     if (call.name == "list_documents") return listDocuments(call);
+    if (call.name == "draft_document") return draftDocument(call);
+    if (call.name == "get_overview") return overview(call);
+    if (call.name == "get_tax_summary") return taxSummary(call);
+    if (call.name == "list_upcoming") return listUpcoming(call);
     if (std::optional<ToolOutcome> outcome = runLedgerReadingTool(call)) return outcome;
     if (isBaseWritingTool(call.name)) {
         if (call.permission != AgentPermission::allow) {

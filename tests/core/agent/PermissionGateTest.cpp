@@ -274,6 +274,11 @@ TEST(PermissionGateTest, UnderAskNoChangingToolChangesTheBooksUnapproved) {
         {"save_contact", JSONValue::makeObject({{"name", "Beta"}})},
         {"record_payment", JSONValue::makeObject({{"number", shop.document(owed.id).number}, {"bank_account_code", bank}})},
         {"invoice_from_sale", JSONValue::makeObject({{"entry_number", "JE-1051"}, {"contact_name", "Acme"}})},
+        {"draft_document", JSONValue::makeObject({{"kind", "invoice"},
+                                                  {"contact_name", "Acme"},
+                                                  {"issue", true},
+                                                  {"lines", JSONValue::makeArray({JSONValue::makeObject(
+                                                                {{"account_code", sales}, {"unit_price", "5"}})})}})},
         {"draft_journal_entry",
          JSONValue::makeObject({{"memo", "Fix"},
                                 {"post", true},
@@ -304,6 +309,12 @@ TEST(PermissionGateTest, UnderAskNoChangingToolChangesTheBooksUnapproved) {
             ASSERT_EQ(asked.entries.size(), shop.books.entries.size() + 1);
             EXPECT_EQ(asked.entries.back().status, EntryStatus::draft);
             asked.entries.erase(asked.entries.size() - 1);
+        } else if (spec.name == "draft_document") {
+            // The document is saved as a draft for the user to issue, and nothing else.
+            EXPECT_EQ(statusOf(waiting), "draft");
+            ASSERT_EQ(asked.documents.size(), shop.books.documents.size() + 1);
+            EXPECT_EQ(asked.documents.back().status, DocumentStatus::draft);
+            asked.documents.erase(asked.documents.size() - 1);
         } else {
             EXPECT_EQ(statusOf(waiting), "waiting_for_approval") << spec.name;
         }

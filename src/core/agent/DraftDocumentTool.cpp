@@ -1,0 +1,248 @@
+#include "core/agent/DraftDocumentTool.h"
+
+#include "core/agent/AgentToolbox.h"
+#include "core/base/UnicodeText.h"
+#include "core/books/WorkspaceEditing.h"
+#include "core/documents/DocumentFigures.h"
+#include "core/documents/DocumentIssuing.h"
+#include "core/documents/DocumentNumbering.h"
+#include "core/documents/TermBilling.h"
+#include "core/documents/UsualBrand.h"
+
+namespace kelvo {
+
+namespace {
+
+using T = AgentToolbox;
+
+std::optional<Decimal> decimalOf(const JSONValue* value) {
+    return value != nullptr ? value->decimal() : std::nullopt;
+}
+
+/// The line's discount: a percentage when one above 0 is given, else an amount off when one
+/// above 0 is given; 0 or nothing readable means none.
+std::optional<LineDiscount> discountOf(const JSONValue& element) {
+    const std::optional<Decimal> percent = decimalOf(element["discount_percent"]);
+    if (percent && !percent->isZero()) {
+        if (*percent <= Decimal() || *percent > Decimal(100)) {
+            throw ToolError("discount_percent must be between 0 and 100");
+        }
+        return LineDiscount{LineDiscount::Kind::percent, *percent};
+    }
+    const std::optional<Decimal> amount = decimalOf(element["discount_amount"]);
+    if (!amount || amount->isZero()) return std::nullopt;
+    if (*amount <= Decimal()) throw ToolError("discount_amount must be positive");
+    return LineDiscount{LineDiscount::Kind::amount, *amount};
+}
+
+const TaxCode* taxCodeNamed(const JSONValue* value, const Workspace& books) {
+    const std::optional<std::string> text = T::string(value);
+    if (!text) return nullptr;
+    for (const TaxCode& code : books.taxCodes) {
+        if (UnicodeText::equalIgnoringCase(code.code, *text)) return &code;
+    }
+    return nullptr;
+}
+
+std::vector<PaymentTerm> exactTerms(const JSONValue::Array& elements) {
+    if (elements.size() > AgentToolbox::maximumPlanTerms) throw ToolError(AgentToolbox::tooManyTermsMessage());
+    std::vector<PaymentTerm> terms;
+    terms.reserve(elements.size());
+    for (const JSONValue& element : elements) {
+        const std::optional<LocalDate> due = T::date(element["due_date"]);
+        const std::optional<Decimal> amount = decimalOf(element["amount"]);
+        if (!due || !amount) throw ToolError("Each term needs due_date and amount.");
+        PaymentTerm term;
+        term.id = Uuid::random();
+        term.dueDate = *due;
+        term.amount = *amount;
+        term.label = T::string(element["label"]);
+        terms.push_back(std::move(term));
+    }
+    return terms;
+}
+
+/// The kind a "kind" argument names, and whether it is a quote.
+std::pair<DocumentKind, bool> kindOf(const JSONValue* value) {
+    const std::optional<std::string> text = T::string(value);
+    if (text == "quote") return {DocumentKind::invoice, true};
+    if (text == "invoice") return {DocumentKind::invoice, false};
+    if (text == "bill") return {DocumentKind::bill, false};
+    throw ToolError("kind must be invoice, bill or quote");
+}
+
+} // namespace
+
+std::string AgentToolbox::tooManyTermsMessage() {
+    return "A payment plan can have at most " + std::to_string(maximumPlanTerms) + " terms.";
+}
+
+std::vector<DocumentLine> AgentToolbox::documentLines(const JSONValue* value, const Workspace& books) {
+    const JSONValue::Array* elements = value != nullptr ? value->array() : nullptr;
+    if (elements == nullptr || elements->empty()) throw ToolError("Add at least one line.");
+    std::vector<DocumentLine> lines;
+    lines.reserve(elements->size());
+    for (const JSONValue& element : *elements) {
+        const Account& account = AgentToolbox::account(element["account_code"], books);
+        const std::optional<Decimal> price = decimalOf(element["unit_price"]);
+        if (!price) throw ToolError("unit_price is required");
+        const TaxCode* code = taxCodeNamed(element["tax_code"], books);
+        std::optional<LineDiscount> discount = discountOf(element);
+        std::optional<std::string> unit;
+        if (const std::optional<std::string> text = string(element["unit"])) {
+            const std::string_view trimmed = trimmingSpacesAndTabs(*text);
+            if (!trimmed.empty()) unit = std::string(trimmed);
+        }
+        DocumentLine line;
+        line.id = Uuid::random();
+        line.description = string(element["description"]).value_or("");
+        line.quantity = decimalOf(element["quantity"]).value_or(Decimal(1));
+        line.unit = std::move(unit);
+        line.unitPrice = *price;
+        line.discount = std::move(discount);
+        line.accountID = account.id;
+        if (code != nullptr) line.taxCodeID = code->id;
+        lines.push_back(std::move(line));
+    }
+    return lines;
+}
+
+std::optional<PaymentPlan> AgentToolbox::paymentPlan(const JSONValue* value, const BusinessDocument& document,
+                                                     const Workspace& books) {
+    if (value == nullptr || value->isNull()) return std::nullopt;
+    const PlanBilling billing =
+        string((*value)["billing"]) == "up_front" ? PlanBilling::upFront : PlanBilling::eachTerm;
+    if (const JSONValue* terms = (*value)["terms"]; terms != nullptr && terms->array() != nullptr) {
+        return PaymentPlan{billing, exactTerms(*terms->array())};
+    }
+    const JSONValue* countValue = (*value)["count"];
+    const std::optional<std::int64_t> count = countValue != nullptr ? countValue->integer() : std::nullopt;
+    if (!count || *count < 1) throw ToolError("payment_plan needs count (with every and first_due) or terms.");
+    // A fixed ceiling keeps a mistyped or hostile count from building millions of terms.
+    if (static_cast<std::uint64_t>(*count) > maximumPlanTerms) throw ToolError(tooManyTermsMessage());
+    std::string every = string((*value)["every"]).value_or("");
+    if (every == "two_weeks") every = "twoWeeks";
+    const PlanInterval interval = enumFromName<PlanInterval>(every).value_or(PlanInterval::month);
+    const std::vector<TaxCode> codes = taxCodesOf(books);
+    const Decimal total = document.subtotal() + document.tax(codes);
+    const LocalDate first = date((*value)["first_due"]).value_or(document.issueDate);
+    return evenPlan(total, *count, first, interval, document.currency, billing);
+}
+
+ToolOutcome draftDocument(const ToolCall& call) {
+    const JSONValue& input = call.input;
+    Workspace& books = call.books;
+    const auto [kind, isQuote] = kindOf(input["kind"]);
+    const JSONValue* issueValue = input["issue"];
+    const bool issuing = issueValue != nullptr && issueValue->flag() == true &&
+                         call.permission == AgentPermission::allow && !isQuote;
+    std::vector<DocumentLine> lines = T::documentLines(input["lines"], books);
+
+    std::optional<Uuid> contactID;
+    if (const std::optional<std::string> given = T::string(input["contact_name"])) {
+        const std::string name(trimmingSpacesAndTabs(*given));
+        if (!name.empty()) {
+            if (const Contact* stored = T::contactNamed(name, books)) {
+                contactID = stored->id;
+            } else {
+                Contact made(Uuid::random(), name, kind == DocumentKind::bill ? Contact::Kind::vendor
+                                                                             : Contact::Kind::customer);
+                contactID = made.id;
+                save(books, std::move(made));
+            }
+        }
+    }
+    const LocalDate issueDate = T::date(input["issue_date"]).value_or(call.today);
+    const Contact* contact = nullptr;
+    if (contactID) {
+        for (const Contact& candidate : books.contacts) {
+            if (candidate.id == *contactID) contact = &candidate;
+        }
+    }
+
+    CurrencyCode currency = books.reporting;
+    if (const std::optional<CurrencyCode> given = T::currency(input["currency"])) {
+        currency = *given;
+    } else if (contact != nullptr && contact->currency) {
+        currency = *contact->currency;
+    }
+    Decimal rate(1);
+    if (currency != books.reporting) {
+        std::optional<Decimal> given = decimalOf(input["rate"]);
+        if (!given) given = books.rates.rate(currency, issueDate);
+        if (!given || *given <= Decimal()) {
+            throw ToolError("No " + currency.rawValue() + " rate is entered. Pass rate or ask the user for one.");
+        }
+        rate = *given;
+    }
+
+    std::optional<Uuid> brand;
+    std::string number;
+    if (kind == DocumentKind::invoice) {
+        brand = input["brand"] != nullptr ? T::brandID(input["brand"], books) : usualBrand(books, contactID);
+        if (isQuote) number = nextQuoteNumber(books, issueDate).value_or("");
+    } else {
+        number = nextDocumentNumber(books, DocumentKind::bill, std::nullopt, issueDate).value_or("");
+    }
+    LocalDate dueDate = issueDate.addingDays(contact != nullptr ? contact->paymentTermsDays.value_or(30) : 30);
+    if (const std::optional<LocalDate> given = T::date(input["due_date"])) dueDate = *given;
+
+    BusinessDocument document;
+    document.id = Uuid::random();
+    document.kind = kind;
+    document.number = number;
+    document.contactID = contactID;
+    document.issueDate = issueDate;
+    document.dueDate = dueDate;
+    document.currency = currency;
+    document.rate = rate;
+    document.lines = std::move(lines);
+    document.memo = T::string(input["memo"]);
+    document.status = DocumentStatus::draft;
+    document.brandID = brand;
+    if (isQuote) document.quoteStatus = QuoteStatus::open;
+    if (const std::optional<std::string> reference = T::string(input["reference"]); reference && !reference->empty()) {
+        document.reference = *reference;
+    }
+    document.plan = T::paymentPlan(input["payment_plan"], document, books);
+
+    validatePlan(books, document);
+    const std::vector<TaxCode> codes = taxCodesOf(books);
+    const JSONValue total = JSONValue::money(document.subtotal() + document.tax(codes));
+    saveDocument(books, document);
+    if (isQuote) {
+        return ToolOutcome{JSONValue::makeObject(
+                               {{"status", "quote"},
+                                {"number", JSONValue(number)},
+                                {"total", total},
+                                {"valid_until", JSONValue(dueDate.toString())},
+                                {"message", "Saved as an open quote. Export it with export_pdf (kind quote); when the "
+                                            "customer accepts, call update_quote."}}),
+                           true};
+    }
+    if (issuing) {
+        issue(books, document.id);
+        (void)billDueTerms(books, call.today);
+    }
+    for (const BusinessDocument& stored : books.documents) {
+        if (stored.id == document.id) number = stored.number;
+    }
+    std::string message;
+    if (issuing) {
+        message = "Issued and posted. The user can undo it in Activity.";
+    } else if (!number.empty()) {
+        message = "Saved as a draft. The user must review and issue it in the app.";
+    } else {
+        message = "Saved as a draft. It gets its number when it's issued; refer to it by its id until then. The user "
+                  "must review and issue it in the app.";
+    }
+    return ToolOutcome{JSONValue::makeObject({{"status", issuing ? "issued" : "draft"},
+                                              {"number", number.empty() ? JSONValue() : JSONValue(number)},
+                                              {"id", JSONValue(document.id.toString())},
+                                              {"total", total},
+                                              {"currency", JSONValue(currency.rawValue())},
+                                              {"message", JSONValue(message)}}),
+                       true};
+}
+
+} // namespace kelvo
