@@ -13,47 +13,9 @@
 #include "core/platform/AppFolders.h"
 #include "core/platform/FileError.h"
 #include "core/platform/FileIO.h"
+#include "core/platform/FileLock.h"
 
 namespace kelvo {
-namespace {
-
-// An exclusive advisory lock (flock) on the file at `path`, created when missing, held for the
-// life of the value. Every writer of the preferences takes it around its read and write.
-class ExclusiveLock {
-public:
-    explicit ExclusiveLock(const std::filesystem::path& path)
-        : fd_(::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600)) {
-        if (fd_ < 0) throw FileError(FileError::Case::write, path, errno);
-        while (::flock(fd_, LOCK_EX) != 0) {
-            if (errno == EINTR) continue;
-            const int error = errno;
-            ::close(fd_);
-            throw FileError(FileError::Case::write, path, error);
-        }
-    }
-    ExclusiveLock(const ExclusiveLock&) = delete;
-    ExclusiveLock& operator=(const ExclusiveLock&) = delete;
-    ~ExclusiveLock() {
-        ::flock(fd_, LOCK_UN);
-        ::close(fd_);
-    }
-
-private:
-    int fd_;
-};
-
-// Makes `folder` and its missing parents with mode 0700, as the XDG rules ask of the folders
-// a program creates for its own files.
-void makeFolders(const std::filesystem::path& folder) {
-    if (folder.empty()) return;
-    struct stat info {};
-    if (::stat(folder.c_str(), &info) == 0) return;
-    makeFolders(folder.parent_path());
-    if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)
-        throw FileError(FileError::Case::write, folder, errno);
-}
-
-} // namespace
 
 Preferences::Preferences(std::filesystem::path path)
     : path_(std::move(path)), lockPath_(path_.parent_path() / ("." + path_.filename().string() + ".lock")) {}
@@ -124,8 +86,8 @@ void Preferences::refresh() const {
 
 void Preferences::set(std::string_view key, JSONValue value) {
     const std::lock_guard guard(mutex_);
-    makeFolders(path_.parent_path());
-    const ExclusiveLock lock(lockPath_);
+    makePrivateFolders(path_.parent_path());
+    const FileLock lock(lockPath_);
     refresh();
     // A file that exists but could not be read may hold settings: never write over it.
     if (readError_ != 0) throw FileError(FileError::Case::write, path_, readError_);
