@@ -109,7 +109,8 @@ std::optional<std::string> AgentWorkspaces::booksName(const std::filesystem::pat
 std::vector<WorkspaceRef> AgentWorkspaces::list() {
     const std::string open = RecentPaths::standardized(currentURL().string());
     std::vector<std::string> paths{open};
-    if (const JSONValue::Array* recent = preferences_.value("recentWorkspaces").array()) {
+    const JSONValue recentValue = preferences_.value("recentWorkspaces");
+    if (const JSONValue::Array* recent = recentValue.array()) {
         for (const JSONValue& item : *recent) {
             if (auto path = item.string(); path && item.kind() == JSONValue::Kind::string) {
                 paths.push_back(RecentPaths::standardized(*path));
@@ -290,7 +291,8 @@ std::filesystem::path AgentWorkspaces::create(const AgentWorkspaceRequest& reque
     }
 
     std::vector<JSONValue> recent;
-    if (const JSONValue::Array* stored = preferences_.value("recentWorkspaces").array()) {
+    const JSONValue storedValue = preferences_.value("recentWorkspaces");
+    if (const JSONValue::Array* stored = storedValue.array()) {
         for (const JSONValue& item : *stored) {
             if (item.string() != file.string()) recent.push_back(item);
         }
