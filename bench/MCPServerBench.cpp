@@ -30,13 +30,26 @@ const Account& named(const Workspace& books, std::string_view name) {
 
 constexpr double now = 788'011'200.0; // 2025-12-21
 
+/// A temporary folder removed with everything in it when the program ends.
+struct BenchFolder {
+    std::filesystem::path path;
+    BenchFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "kelvo-mcp-bench-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) == nullptr) std::abort();
+        path = pattern;
+    }
+    ~BenchFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+    }
+};
+
 /// The books file, written once per run in a temporary folder: 100,000 posted sales, the
 /// benchmark's agent already noted (so reading calls save nothing).
 const std::filesystem::path& booksFile() {
+    static const BenchFolder folder;
     static const std::filesystem::path path = [] {
-        std::string pattern = (std::filesystem::temp_directory_path() / "kelvo-mcp-bench-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) std::abort();
-        const std::filesystem::path file = std::filesystem::path(pattern) / "Bench.kelvo";
+        const std::filesystem::path file = folder.path / "Bench.kelvo";
         Workspace books = emptyBooks("Bench", CurrencyCode::usd());
         const Account bank = named(books, "Bank account");
         const Account sales = named(books, "Sales");
@@ -46,7 +59,6 @@ const std::filesystem::path& booksFile() {
         }
         books.agentSettings.apps = {AgentApp{"Bench", AgentAccess::full, now, now}};
         WorkspaceFile(file).save(books);
-        std::atexit([] { std::filesystem::remove_all(booksFile().parent_path()); });
         return file;
     }();
     return path;
