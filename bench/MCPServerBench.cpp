@@ -21,12 +21,7 @@ namespace {
 
 using namespace kelvo;
 
-const Account& named(const Workspace& books, std::string_view name) {
-    for (const Account& account : books.accounts) {
-        if (account.name == name) return account;
-    }
-    return books.accounts.front();
-}
+using bench::named;
 
 constexpr double now = 788'011'200.0; // 2025-12-21
 
