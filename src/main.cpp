@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/AgentNoticeBus.h"
 #include "app/views/MainWindow.h"
 #include "core/mcp/MCPMode.h"
 #include "core/platform/FileIO.h"
@@ -14,7 +15,7 @@ int main(int argc, char* argv[]) {
     // "--mcp" anywhere makes this process a headless MCP server: no display, no QApplication.
     const std::vector<std::string> arguments(argv, argv + argc);
     if (std::find(arguments.begin(), arguments.end(), "--mcp") != arguments.end()) {
-        return kelvo::MCPMode::run(arguments, KELVO_VERSION, {});
+        return kelvo::MCPMode::run(arguments, KELVO_VERSION, kelvo::sessionBusNotices());
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kelvo"));
