@@ -128,19 +128,15 @@ std::optional<std::string> AgentConnections::check(const std::string& name, cons
                                                    const std::function<std::set<std::string>()>& seenBefore) {
     if (!requireApproval()) return std::nullopt;
     const std::vector<AgentConnection> known = decided();
-    const ConnectionDecision decision = decide(name, program.key, known, {});
-    if (decision == ConnectionDecision::allow || decision == ConnectionDecision::deny) {
-        return refusal(decision, name);
-    }
-    const ConnectionDecision final = decision == ConnectionDecision::ask &&
-                                             std::none_of(known.begin(), known.end(),
-                                                          [&](const AgentConnection& e) { return e.name == name; })
-                                         ? decide(name, program.key, known, seenBefore())
-                                         : decision;
-    const AgentConnection record{name, program.key, program.path, std::nullopt, final != ConnectionDecision::deny,
+    // The books are read for the names they know only when the rule gets that far.
+    const bool nameKnown =
+        std::any_of(known.begin(), known.end(), [&](const AgentConnection& entry) { return entry.name == name; });
+    const ConnectionDecision decision = decide(name, program.key, known, nameKnown ? std::set<std::string>() : seenBefore());
+    if (decision == ConnectionDecision::allow || decision == ConnectionDecision::deny) return refusal(decision, name);
+    const AgentConnection record{name, program.key, program.path, std::nullopt, decision != ConnectionDecision::deny,
                                  Clock::now()};
     try {
-        if (final == ConnectionDecision::ask) {
+        if (decision == ConnectionDecision::ask) {
             // Under the lock, so a request written by another server at the same moment stays.
             pending_.update([&](std::vector<AgentConnection>& list) {
                 const std::string id = record.id();
@@ -149,16 +145,16 @@ std::optional<std::string> AgentConnections::check(const std::string& name, cons
                 }
             });
             if (notices_) notices_(AgentNotice{"com.kelvo.agent.connectionRequest", std::nullopt, {}});
-        } else if (final == ConnectionDecision::trust) {
+        } else if (decision == ConnectionDecision::trust) {
             std::vector<AgentConnection> list{record};
             list.insert(list.end(), known.begin(), known.end());
             setDecided(list);
         }
     } catch (const Error& error) {
         // The user cannot be asked: say why instead of claiming they are being asked.
-        if (final == ConnectionDecision::ask) return std::string(error.what());
+        if (decision == ConnectionDecision::ask) return std::string(error.what());
     }
-    return refusal(final, name);
+    return refusal(decision, name);
 }
 
 void AgentConnections::decide(const AgentConnection& connection, bool allowed) {

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "McpBooks.h"
 #include "core/books/WorkspaceFile.h"
+#include "core/mcp/MCPMode.h"
 #include "core/platform/FileIO.h"
 
 namespace kelvo::test {
@@ -250,6 +252,71 @@ TEST(MCPServerTest, NotesAnAgentAtMostEveryTenMinutes) {
     EXPECT_TRUE(MCPServer::noteAgent(books, "a", 1601));
     ASSERT_EQ(books.agentSettings.apps.size(), 2U);
     EXPECT_EQ(books.agentSettings.apps[0], (AgentApp{"A", AgentAccess::full, 1000, 1601}));
+}
+
+} // namespace
+} // namespace kelvo::test
+
+namespace kelvo::test {
+namespace {
+
+TEST(ChatModeTest, ReadsTheModeFromTheCommandLineAndCapsPermissions) {
+    using Args = std::vector<std::string>;
+    const std::vector<std::pair<Args, std::optional<ChatMode>>> lines = {
+        {{"--mcp"}, std::nullopt},
+        {{"--mcp", "--mode", "AUTO"}, ChatMode::autoMode},
+        {{"--mode", "approve", "--mode", "auto"}, ChatMode::approve},
+        {{"--mode", "anything"}, ChatMode::ask},
+        {{"--mcp", "--mode"}, ChatMode::ask},
+    };
+    for (const auto& [arguments, mode] : lines) EXPECT_EQ(chatModeFrom(arguments), mode) << arguments.back();
+    for (const ChatMode mode : {ChatMode::ask, ChatMode::approve, ChatMode::autoMode}) {
+        EXPECT_EQ(chatModeFrom(chatModeArguments(mode)), mode);
+    }
+
+    struct Cap {
+        ChatMode mode;
+        AgentPermission permission;
+        AgentArea area;
+        std::optional<AgentPermission> capped;
+    };
+    const std::vector<Cap> caps = {
+        {ChatMode::ask, AgentPermission::allow, AgentArea::documents, std::nullopt},
+        {ChatMode::ask, AgentPermission::ask, AgentArea::documents, std::nullopt},
+        {ChatMode::ask, AgentPermission::allow, AgentArea::read, AgentPermission::allow},
+        {ChatMode::ask, AgentPermission::off, AgentArea::documents, AgentPermission::off},
+        {ChatMode::approve, AgentPermission::allow, AgentArea::journal, AgentPermission::ask},
+        {ChatMode::approve, AgentPermission::ask, AgentArea::journal, AgentPermission::ask},
+        {ChatMode::autoMode, AgentPermission::allow, AgentArea::journal, AgentPermission::allow},
+    };
+    for (const Cap& c : caps) EXPECT_EQ(capPermission(c.mode, c.permission, c.area), c.capped);
+}
+
+TEST(ChatModeTest, ApproveModeQueuesWhatTheBooksAllow) {
+    McpFixture fixture;
+    fixture.server.mode = ChatMode::approve;
+    const JSONValue answer = fixture.call("draft_journal_entry", postedSale);
+    ASSERT_FALSE(McpFixture::isError(answer)) << McpFixture::text(answer);
+    const Workspace books = fixture.onDisk();
+    EXPECT_TRUE(books.entries.empty() || books.entries[0].status != EntryStatus::posted);
+}
+
+} // namespace
+} // namespace kelvo::test
+
+namespace kelvo::test {
+namespace {
+
+TEST(MCPModeTest, TakesTheFirstFileExpandingATilde) {
+    const char* home = std::getenv("HOME");
+    ASSERT_NE(home, nullptr);
+    using Args = std::vector<std::string>;
+    EXPECT_EQ(MCPMode::fixedFile(Args{"--mcp"}), std::nullopt);
+    EXPECT_EQ(MCPMode::fixedFile(Args{"--mcp", "--file"}), std::nullopt);
+    EXPECT_EQ(MCPMode::fixedFile(Args{"--file", "/a.kelvo", "--file", "/b.kelvo"}), std::filesystem::path("/a.kelvo"));
+    EXPECT_EQ(MCPMode::fixedFile(Args{"--file", "~/Books/a.kelvo"}),
+              std::filesystem::path(std::string(home) + "/Books/a.kelvo"));
+    EXPECT_EQ(MCPMode::fixedFile(Args{"--file", "a.kelvo"}), std::filesystem::current_path() / "a.kelvo");
 }
 
 } // namespace
