@@ -92,6 +92,8 @@ CreatePolicy AgentWorkspaces::createPolicy() const {
 
 std::optional<std::string> AgentWorkspaces::booksName(const std::filesystem::path& path) {
     try {
+        // Books this server works on are kept decoded; after its own save they need no reading.
+        if (auto kept = files_.find(path); kept != files_.end()) return kept->second->load().name;
         const FileStatus status = fileStatus(path);
         if (auto found = names_.find(path); found != names_.end() && found->second.first == status) {
             return found->second.second;

@@ -111,7 +111,8 @@ public:
     /// is left; cut so that `base + suffix` fits a file name.
     [[nodiscard]] static std::string safeFileName(std::string_view name, std::size_t suffixBytes);
 
-    /// The books' name stored in the file at `path`, read once per state of the file.
+    /// The books' name stored in the file at `path`, read once per state of the file (from the
+    /// decoded books when this server works on them).
     [[nodiscard]] std::optional<std::string> booksName(const std::filesystem::path& path);
 
 private:
