@@ -19,12 +19,7 @@ namespace {
 
 using namespace kelvo;
 
-const Account& named(const Workspace& books, std::string_view name) {
-    for (const Account& account : books.accounts) {
-        if (account.name == name) return account;
-    }
-    return books.accounts.front();
-}
+using bench::named;
 
 /// Books of `entries` sales, `entries / 20` issued invoices and one draft "JE-DRAFT", built once.
 const Workspace& books(int entries) {

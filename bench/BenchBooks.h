@@ -12,8 +12,17 @@
 #include "core/dates/LocalDate.h"
 #include "core/base/RecordList.h"
 #include "core/base/Uuid.h"
+#include "core/books/Workspace.h"
 
 namespace kelvo::bench {
+
+/// The account of `books` named `name`; the first account when none is.
+inline const Account& named(const Workspace& books, std::string_view name) {
+    for (const Account& account : books.accounts) {
+        if (account.name == name) return account;
+    }
+    return books.accounts.front();
+}
 
 /// A US-dollar journal line on `account` with a fresh id.
 inline JournalLine makeLine(const Account& account, Decimal debit, Decimal credit) {

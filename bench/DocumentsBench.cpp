@@ -24,12 +24,7 @@ namespace {
 
 using namespace kelvo;
 
-const Account& named(const Workspace& books, std::string_view name) {
-    for (const Account& account : books.accounts) {
-        if (account.name == name) return account;
-    }
-    return books.accounts.front();
-}
+using bench::named;
 
 BusinessDocument invoice(const Workspace& books, LocalDate date, int i, bool foreign, bool plan) {
     BusinessDocument document;

@@ -13,47 +13,13 @@
 #include "core/platform/AppFolders.h"
 #include "core/platform/FileError.h"
 #include "core/platform/FileIO.h"
+#include "core/platform/FileLock.h"
 
 namespace kelvo {
 namespace {
 
 // A preferences file larger than this is not read (and so never written over).
 constexpr std::uint64_t maxFileSize = std::uint64_t{16} << 20;
-
-// An exclusive advisory lock (flock) on the file at `path`, created when missing, held for the
-// life of the value. Every writer of the preferences takes it around its read and write.
-class ExclusiveLock {
-public:
-    explicit ExclusiveLock(const std::filesystem::path& path)
-        : fd_(::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600)) {
-        if (fd_ < 0) throw FileError(FileError::Case::write, path, errno);
-        while (::flock(fd_, LOCK_EX) != 0) {
-            if (errno == EINTR) continue;
-            const int error = errno;
-            ::close(fd_);
-            throw FileError(FileError::Case::write, path, error);
-        }
-    }
-    ExclusiveLock(const ExclusiveLock&) = delete;
-    ExclusiveLock& operator=(const ExclusiveLock&) = delete;
-    ~ExclusiveLock() {
-        ::flock(fd_, LOCK_UN);
-        ::close(fd_);
-    }
-
-private:
-    int fd_;
-};
-
-// Makes `folder` and its missing parents with mode 0700, as the XDG rules ask of the folders
-// a program creates for its own files.
-void makeFolders(const std::filesystem::path& folder) {
-    if (folder.empty()) return;
-    struct stat info {};
-    if (::stat(folder.c_str(), &info) == 0) return;
-    makeFolders(folder.parent_path());
-    if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) throw FileError(FileError::Case::write, folder, errno);
-}
 
 } // namespace
 
@@ -128,8 +94,8 @@ void Preferences::forget(std::optional<FileError> failure) const {
 
 void Preferences::set(std::string_view key, JSONValue value) {
     const std::lock_guard guard(mutex_);
-    makeFolders(path_.parent_path());
-    const ExclusiveLock lock(lockPath_);
+    makePrivateFolders(path_.parent_path());
+    const FileLock lock(lockPath_);
     // Read what is on disk now, whatever its stamp: a file replaced within one tick of the file
     // system's clock by one of the same size, on an inode used again, has the same stamp.
     stamp_.reset();

@@ -1,0 +1,121 @@
+// The MCP server on books of 100,000 entries in a file: a reading call with the books decoded
+// afresh (cold) and from the books kept while the file is unchanged (warm), and a posting call
+// that records its change in the history and saves the file. Warm must cost a small fraction of
+// cold: decoding the file dominates a cold call.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "BenchBooks.h"
+
+#include "core/books/StarterBooks.h"
+#include "core/books/WorkspaceFile.h"
+#include "core/mcp/CachedBooksFile.h"
+#include "core/mcp/MCPServer.h"
+#include "core/platform/Clock.h"
+
+namespace {
+
+using namespace kelvo;
+
+using bench::named;
+
+constexpr double now = 788'011'200.0; // 2025-12-21
+
+/// A temporary folder removed with everything in it when the program ends.
+struct BenchFolder {
+    std::filesystem::path path;
+    BenchFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "kelvo-mcp-bench-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) == nullptr) std::abort();
+        path = pattern;
+    }
+    ~BenchFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+    }
+};
+
+/// The books file, written once per run in a temporary folder: 100,000 posted sales, the
+/// benchmark's agent already noted (so reading calls save nothing).
+const std::filesystem::path& booksFile() {
+    static const BenchFolder folder;
+    static const std::filesystem::path path = [] {
+        const std::filesystem::path file = folder.path / "Bench.kelvo";
+        Workspace books = emptyBooks("Bench", CurrencyCode::usd());
+        const Account bank = named(books, "Bank account");
+        const Account sales = named(books, "Sales");
+        for (int i = 0; i < 100'000; ++i) {
+            books.entries.append(bench::makeSale(i, LocalDate(2020, 1, 1),
+                                                 Decimal::fromParts(false, 1000 + i % 997, -2), bank, sales));
+        }
+        books.agentSettings.apps = {AgentApp{"Bench", AgentAccess::full, now, now}};
+        WorkspaceFile(file).save(books);
+        return file;
+    }();
+    return path;
+}
+
+/// A server of the books file that reaches it through `file`, whose client is "Bench".
+MCPServer serverOn(std::shared_ptr<CachedBooksFile>& file) {
+    const std::filesystem::path path = booksFile();
+    MCPServer server(
+        [&file, path](const std::optional<std::string>&) {
+            return WorkspaceTarget{"Bench", [&file] { return file->load(); },
+                                   [&file](const Workspace& books) { file->save(books); }, path};
+        },
+        [] { return std::vector<WorkspaceRef>(); }, {}, [](const Workspace&) { return LocalDate(2025, 12, 21); },
+        std::nullopt);
+    (void)server.reply(R"({"id":0,"method":"initialize","params":{"clientInfo":{"name":"Bench"}}})");
+    return server;
+}
+
+const std::string balanceSheet =
+    R"({"jsonrpc":"2.0","id":1,"method":"tools/call","params":{"name":"get_balance_sheet","arguments":{}}})";
+
+void BM_BalanceSheetCold(benchmark::State& state) {
+    const FixedClock clock(now);
+    std::shared_ptr<CachedBooksFile> file;
+    MCPServer server = serverOn(file);
+    for (auto _ : state) {
+        state.PauseTiming();
+        file = std::make_shared<CachedBooksFile>(booksFile());
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(server.reply(balanceSheet));
+    }
+}
+BENCHMARK(BM_BalanceSheetCold)->Unit(benchmark::kMillisecond);
+
+void BM_BalanceSheetWarm(benchmark::State& state) {
+    const FixedClock clock(now);
+    auto file = std::make_shared<CachedBooksFile>(booksFile());
+    (void)file->load();
+    MCPServer server = serverOn(file);
+    for (auto _ : state) benchmark::DoNotOptimize(server.reply(balanceSheet));
+    if (!file->lastLoadWasCached()) state.SkipWithError("the warm call decoded the books again");
+}
+BENCHMARK(BM_BalanceSheetWarm)->Unit(benchmark::kMillisecond);
+
+void BM_PostEntryWithHistoryAndSave(benchmark::State& state) {
+    const FixedClock clock(now);
+    auto file = std::make_shared<CachedBooksFile>(booksFile());
+    (void)file->load();
+    MCPServer server = serverOn(file);
+    const std::string post =
+        R"({"jsonrpc":"2.0","id":2,"method":"tools/call","params":{"name":"draft_journal_entry","arguments":)"
+        R"({"date":"2025-12-01","memo":"Bench","post":true,"lines":[{"account_code":"1010","debit":"12.50"},)"
+        R"({"account_code":"4000","credit":"12.50"}]}}})";
+    for (auto _ : state) {
+        const auto reply = server.reply(post);
+        if (!reply || reply->find(R"("isError":false)") == std::string::npos) {
+            state.SkipWithError("the posting call failed");
+            break;
+        }
+    }
+}
+BENCHMARK(BM_PostEntryWithHistoryAndSave)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+} // namespace

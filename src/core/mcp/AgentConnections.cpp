@@ -1,0 +1,197 @@
+#include "core/mcp/AgentConnections.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+#include "core/base/Error.h"
+#include "core/platform/Clock.h"
+
+namespace kelvo {
+namespace {
+
+// Shells and launchers that stand between an agent program and this server.
+constexpr std::string_view wrappers[] = {"sh", "zsh", "bash", "dash", "fish", "env", "login",
+                                         "npx", "npx-cli.js", "uv", "uvx"};
+
+bool isWrapper(std::string_view name) {
+    return std::find(std::begin(wrappers), std::end(wrappers), name) != std::end(wrappers);
+}
+
+// An interpreter whose program is the script it runs.
+bool isInterpreter(std::string_view name) {
+    return name == "node" || name == "nodejs" || name.starts_with("python");
+}
+
+std::optional<std::filesystem::path> link(const std::filesystem::path& path) {
+    std::error_code error;
+    std::string target = std::filesystem::read_symlink(path, error).string();
+    if (error || target.empty()) return std::nullopt;
+    // The system marks an executable replaced since it started; the name is still its own.
+    constexpr std::string_view deleted = " (deleted)";
+    if (target.ends_with(deleted)) target.resize(target.size() - deleted.size());
+    return std::filesystem::path(target);
+}
+
+// The parent process id of `pid`, from the fourth field of its stat line (after the
+// command name in parentheses, which may itself hold parentheses and blanks).
+std::optional<int> parentOf(int pid, const std::filesystem::path& procRoot) {
+    std::ifstream file(procRoot / std::to_string(pid) / "stat");
+    std::string line;
+    if (!std::getline(file, line)) return std::nullopt;
+    const std::size_t close = line.rfind(')');
+    if (close == std::string::npos) return std::nullopt;
+    std::istringstream rest(line.substr(close + 1));
+    std::string state;
+    int parent = 0;
+    if (!(rest >> state >> parent)) return std::nullopt;
+    return parent;
+}
+
+// What process `pid` runs: its executable, or for an interpreter the script named first on its
+// command line (relative to its working folder).
+std::optional<std::filesystem::path> programOf(int pid, const std::filesystem::path& procRoot) {
+    const std::filesystem::path folder = procRoot / std::to_string(pid);
+    std::optional<std::filesystem::path> exe = link(folder / "exe");
+    if (!exe) return std::nullopt;
+    if (!isInterpreter(exe->filename().string())) return exe;
+    std::ifstream file(folder / "cmdline", std::ios::binary);
+    std::vector<std::string> arguments;
+    for (std::string argument; std::getline(file, argument, '\0');) arguments.push_back(argument);
+    for (std::size_t i = 1; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        if (argument.empty() || argument[0] == '-') continue;
+        std::filesystem::path script(argument);
+        if (script.is_relative()) {
+            if (auto cwd = link(folder / "cwd")) script = *cwd / script;
+        }
+        return script.lexically_normal();
+    }
+    return exe;
+}
+
+} // namespace
+
+AgentConnections::AgentConnections(Preferences& preferences, std::filesystem::path dataFolder, AgentNotices notices)
+    : preferences_(preferences), pending_(dataFolder / "agent-connections-pending.json"), notices_(std::move(notices)) {}
+
+ConnectionDecision AgentConnections::decide(const std::string& name, const std::string& program,
+                                            const std::vector<AgentConnection>& known,
+                                            const std::set<std::string>& seenBefore) {
+    for (const AgentConnection& entry : known) {
+        if (entry.name == name && entry.program == program) {
+            return entry.allowed ? ConnectionDecision::allow : ConnectionDecision::deny;
+        }
+    }
+    if (std::any_of(known.begin(), known.end(), [&](const AgentConnection& entry) { return entry.name == name; })) {
+        return ConnectionDecision::ask;
+    }
+    return seenBefore.contains(name) ? ConnectionDecision::trust : ConnectionDecision::ask;
+}
+
+std::optional<std::string> AgentConnections::refusal(ConnectionDecision decision, const std::string& name) {
+    switch (decision) {
+    case ConnectionDecision::deny:
+        return name + " isn't allowed to connect to Kelvo on this computer. The user can allow it in Kelvo \u2192 "
+                      "Settings \u2192 Privacy & security.";
+    case ConnectionDecision::ask:
+        return "Kelvo is asking the user to allow " + name + " to connect. Tell them to click Allow in Kelvo, then "
+                                                             "try again.";
+    case ConnectionDecision::allow:
+    case ConnectionDecision::trust:
+        break;
+    }
+    return std::nullopt;
+}
+
+bool AgentConnections::requireApproval() const {
+    return preferences_.value("agentRequireApproval").flag().value_or(true);
+}
+
+std::vector<AgentConnection> AgentConnections::decided() const {
+    const JSONValue value = preferences_.value("agentConnections");
+    if (value.array() == nullptr) return {};
+    try {
+        return decodeJson<std::vector<AgentConnection>>(value.text());
+    } catch (const Error&) {
+        return {};
+    }
+}
+
+void AgentConnections::setDecided(const std::vector<AgentConnection>& list) {
+    preferences_.set("agentConnections", JSONValue::parse(encodeJson(list)));
+}
+
+std::optional<std::string> AgentConnections::check(const std::string& name, const AgentProgram& program,
+                                                   const std::function<std::set<std::string>()>& seenBefore) {
+    if (!requireApproval()) return std::nullopt;
+    const std::vector<AgentConnection> known = decided();
+    // The books are read for the names they know only when the rule gets that far.
+    const bool nameKnown =
+        std::any_of(known.begin(), known.end(), [&](const AgentConnection& entry) { return entry.name == name; });
+    const ConnectionDecision decision = decide(name, program.key, known, nameKnown ? std::set<std::string>() : seenBefore());
+    if (decision == ConnectionDecision::allow || decision == ConnectionDecision::deny) return refusal(decision, name);
+    const AgentConnection record{name, program.key, program.path, std::nullopt, decision != ConnectionDecision::deny,
+                                 Clock::now()};
+    try {
+        if (decision == ConnectionDecision::ask) {
+            // Under the lock, so a request written by another server at the same moment stays.
+            pending_.update([&](std::vector<AgentConnection>& list) {
+                const std::string id = record.id();
+                if (std::none_of(list.begin(), list.end(), [&](const AgentConnection& e) { return e.id() == id; })) {
+                    list.insert(list.begin(), record);
+                }
+            });
+            if (notices_) notices_(AgentNotice{"com.kelvo.agent.connectionRequest", std::nullopt, {}});
+        } else if (decision == ConnectionDecision::trust) {
+            std::vector<AgentConnection> list{record};
+            list.insert(list.end(), known.begin(), known.end());
+            setDecided(list);
+        }
+    } catch (const Error& error) {
+        // The user cannot be asked: say why instead of claiming they are being asked.
+        if (decision == ConnectionDecision::ask) return std::string(error.what());
+    }
+    return refusal(decision, name);
+}
+
+void AgentConnections::decide(const AgentConnection& connection, bool allowed) {
+    AgentConnection answered = connection;
+    answered.allowed = allowed;
+    answered.decided = Clock::now();
+    const std::string id = connection.id();
+    std::vector<AgentConnection> list{answered};
+    for (AgentConnection& entry : decided()) {
+        if (entry.id() != id) list.push_back(std::move(entry));
+    }
+    setDecided(list);
+    pending_.update([&](std::vector<AgentConnection>& waiting) {
+        std::erase_if(waiting, [&](const AgentConnection& entry) { return entry.id() == id; });
+    });
+}
+
+void AgentConnections::forget(const AgentConnection& connection) {
+    std::vector<AgentConnection> list = decided();
+    std::erase_if(list, [&](const AgentConnection& entry) { return entry.id() == connection.id(); });
+    setDecided(list);
+}
+
+AgentProgram AgentConnections::identify(int parentPid, const std::filesystem::path& procRoot) {
+    int current = parentPid;
+    std::optional<std::filesystem::path> path = programOf(current, procRoot);
+    if (!path) return AgentProgram{"unknown", "unknown"};
+    for (int step = 0; step < 4 && isWrapper(path->filename().string()); ++step) {
+        const std::optional<int> parent = parentOf(current, procRoot);
+        if (!parent || *parent <= 1) break;
+        std::optional<std::filesystem::path> parentPath = programOf(*parent, procRoot);
+        if (!parentPath) break;
+        current = *parent;
+        path = std::move(parentPath);
+    }
+    std::string key = path->filename().string();
+    return AgentProgram{key.empty() ? "unknown" : key, path->string()};
+}
+
+} // namespace kelvo

@@ -1,0 +1,107 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/base/EnumCases.h"
+#include "core/json/JsonFields.h"
+#include "core/mcp/AgentNotices.h"
+#include "core/mcp/SharedListFile.h"
+#include "core/preferences/Preferences.h"
+
+namespace kelvo {
+
+/// What the user decided (or is asked) about one outside agent program: the MCP client's name
+/// and the program that started the server. Its identity is `name` + "|" + `program`.
+struct AgentConnection {
+    /// The MCP client's display name.
+    std::string name;
+    /// The program key: the executable's file name (no code signatures on this system).
+    std::string program;
+    /// The program's executable; "unknown" when it could not be read.
+    std::string path;
+    /// Who signed the program; always none here, kept for files written elsewhere.
+    std::optional<std::string> signer;
+    /// The decision.
+    bool allowed = false;
+    /// When the record was made or decided (seconds since 2001-01-01 00:00 UTC).
+    double decided = 0;
+
+    [[nodiscard]] std::string id() const { return name + "|" + program; }
+
+    bool operator==(const AgentConnection&) const = default;
+
+    static constexpr auto jsonFields() {
+        using C = AgentConnection;
+        return jsonFieldList(jsonRequired<&C::name>("name"), jsonRequired<&C::program>("program"),
+                             jsonRequired<&C::path>("path"), jsonDefaulted<&C::signer>("signer"),
+                             jsonRequired<&C::allowed>("allowed"), jsonRequired<&C::decided>("decided"));
+    }
+};
+
+/// The answer of the connection rule.
+enum class ConnectionDecision : std::uint8_t { allow, deny, ask, trust };
+
+/// The program that started this MCP server, as the connection check knows it.
+struct AgentProgram {
+    /// The executable's file name; "unknown" without a readable path.
+    std::string key;
+    /// The executable's path, or the script a node or python interpreter runs; "unknown".
+    std::string path;
+
+    bool operator==(const AgentProgram&) const = default;
+};
+
+/// The connection check of outside agent programs: identification of the program through
+/// /proc, the decisions kept in the shared preferences ("agentConnections",
+/// "agentRequireApproval"), and the requests waiting for the user in
+/// "agent-connections-pending.json" of the data folder, changed only under its lock.
+class AgentConnections {
+public:
+    AgentConnections(Preferences& preferences, std::filesystem::path dataFolder, AgentNotices notices);
+
+    /// The rule: the first decision for this name and program answers; a name decided under
+    /// another program is asked again; a name the served books already know is trusted; else ask.
+    [[nodiscard]] static ConnectionDecision decide(const std::string& name, const std::string& program,
+                                                   const std::vector<AgentConnection>& known,
+                                                   const std::set<std::string>& seenBefore);
+    /// The refusal text of `deny` and `ask`; none for the others.
+    [[nodiscard]] static std::optional<std::string> refusal(ConnectionDecision decision, const std::string& name);
+
+    /// Whether approval is required ("agentRequireApproval"; true unless it is false).
+    [[nodiscard]] bool requireApproval() const;
+    /// The decided connections, newest first; empty when unreadable.
+    [[nodiscard]] std::vector<AgentConnection> decided() const;
+    /// Stores the decided connections. Throws `FileError`.
+    void setDecided(const std::vector<AgentConnection>& list);
+    /// The requests waiting for the user, newest first.
+    [[nodiscard]] SharedListFile<AgentConnection>& pending() noexcept { return pending_; }
+
+    /// The gate before a tool call of client `name` from `program`: none lets it go ahead, a text
+    /// refuses it. `seenBefore` is asked only when the rule needs it.
+    [[nodiscard]] std::optional<std::string> check(const std::string& name, const AgentProgram& program,
+                                                   const std::function<std::set<std::string>()>& seenBefore);
+
+    /// The user's answer: the record goes first in the decided list and leaves the pending file.
+    void decide(const AgentConnection& connection, bool allowed);
+    /// Forgets a decision, so the program is asked again.
+    void forget(const AgentConnection& connection);
+
+    /// The program that started the process `pid`'s parent chain, read from `procRoot`
+    /// ("/proc"): the parent's executable, stepping over up to four shells and launchers (sh,
+    /// bash, env, npx, uv, ...); for a node or python interpreter, the script it runs.
+    [[nodiscard]] static AgentProgram identify(int parentPid, const std::filesystem::path& procRoot = "/proc");
+
+private:
+    Preferences& preferences_;
+    SharedListFile<AgentConnection> pending_;
+    AgentNotices notices_;
+};
+
+} // namespace kelvo

@@ -1,0 +1,308 @@
+#include "core/mcp/AgentWorkspaces.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+
+#include "core/base/UnicodeText.h"
+#include "core/books/StarterBooks.h"
+#include "core/books/WorkspaceFile.h"
+#include "core/json/JsonReader.h"
+#include "core/platform/AppFolders.h"
+#include "core/platform/FileError.h"
+#include "core/platform/RecentPaths.h"
+
+namespace kelvo {
+namespace {
+
+constexpr std::string_view settingsPlace = "Kelvo \u2192 Settings \u2192 AI agents";
+
+std::optional<std::string> stringMember(const JSONValue& arguments, std::string_view key) {
+    const JSONValue* value = arguments[key];
+    if (value == nullptr || value->kind() != JSONValue::Kind::string) return std::nullopt;
+    return value->string();
+}
+
+std::string upperASCII(std::string text) {
+    for (char& c : text) {
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    }
+    return text;
+}
+
+std::filesystem::path expandTilde(const std::string& path) {
+    if (path == "~" || path.starts_with("~/")) {
+        if (const char* home = std::getenv("HOME"); home != nullptr && *home == '/') {
+            return std::filesystem::path(home) / path.substr(path.size() > 1 ? 2 : 1);
+        }
+    }
+    return path;
+}
+
+bool exists(const std::filesystem::path& path) {
+    std::error_code ignored;
+    return std::filesystem::is_regular_file(path, ignored);
+}
+
+// The languages books can be made in; any other code means the program's own, English.
+constexpr std::string_view languages[] = {"en", "id", "es", "fr", "de", "pt", "ja", "zh-Hans", "ar"};
+
+} // namespace
+
+AgentFolders AgentFolders::standard() {
+    std::filesystem::path documents;
+    if (const char* set = std::getenv("XDG_DOCUMENTS_DIR"); set != nullptr && *set == '/') {
+        documents = set;
+    } else if (const char* home = std::getenv("HOME"); home != nullptr && *home == '/') {
+        documents = std::filesystem::path(home) / "Documents";
+    } else {
+        throw FileError(FileError::Case::inspect, "~/Documents", ENOENT);
+    }
+    return AgentFolders{AppFolders::data(), documents};
+}
+
+AgentWorkspaces::AgentWorkspaces(Preferences& preferences, AgentFolders folders, AgentNotices notices)
+    : preferences_(preferences), folders_(std::move(folders)), notices_(std::move(notices)),
+      requests_(folders_.data / "agent-requests.json") {}
+
+// MARK: Preferences
+
+std::filesystem::path AgentWorkspaces::currentURL() const {
+    if (auto path = preferences_.value("lastWorkspacePath").string(); path && !path->empty()) return *path;
+    return folders_.data / ("Kelvo Sample." + std::string(WorkspaceFile::fileExtension));
+}
+
+bool AgentWorkspaces::reachAll() const { return preferences_.value("agentReachAllWorkspaces").flag().value_or(true); }
+
+AgentToolbox::ToolSet AgentWorkspaces::toolSet() const {
+    return preferences_.value("agentToolSet").string() == "essential" ? AgentToolbox::ToolSet::essential
+                                                                      : AgentToolbox::ToolSet::all;
+}
+
+CreatePolicy AgentWorkspaces::createPolicy() const {
+    const JSONValue value = preferences_.value("agentCreateWorkspaces");
+    if (value.kind() != JSONValue::Kind::string) return CreatePolicy::ask;
+    return enumFromName<CreatePolicy>(*value.string()).value_or(CreatePolicy::ask);
+}
+
+// MARK: Listing and resolving
+
+std::optional<std::string> AgentWorkspaces::booksName(const std::filesystem::path& path) {
+    try {
+        // Books this server works on are kept decoded; after its own save they need no reading.
+        if (auto kept = files_.find(path); kept != files_.end()) return kept->second->load().name;
+        const FileStatus status = fileStatus(path);
+        if (auto found = names_.find(path); found != names_.end() && found->second.first == status) {
+            return found->second.second;
+        }
+        const JsonDocument document = JsonReader::parseOwned(readFile(path, WorkspaceFile::sizeLimit));
+        const auto name = document.root().find("name");
+        if (!name || !name->isString()) return std::nullopt;
+        names_[path] = {status, std::string(name->stringValue())};
+        return std::string(name->stringValue());
+    } catch (const Error&) {
+        return std::nullopt;
+    }
+}
+
+std::vector<WorkspaceRef> AgentWorkspaces::list() {
+    const std::string open = RecentPaths::standardized(currentURL().string());
+    std::vector<std::string> paths{open};
+    const JSONValue recentValue = preferences_.value("recentWorkspaces");
+    if (const JSONValue::Array* recent = recentValue.array()) {
+        for (const JSONValue& item : *recent) {
+            if (auto path = item.string(); path && item.kind() == JSONValue::Kind::string) {
+                paths.push_back(RecentPaths::standardized(*path));
+            }
+        }
+    }
+    std::vector<WorkspaceRef> refs;
+    for (const std::string& path : RecentPaths::existing(paths, [](const std::string& p) { return exists(p); })) {
+        std::string name = booksName(path).value_or(std::filesystem::path(path).stem().string());
+        refs.push_back(WorkspaceRef{std::move(name), path, path == open});
+    }
+    return refs;
+}
+
+std::shared_ptr<CachedBooksFile> AgentWorkspaces::cached(const std::filesystem::path& path) {
+    std::shared_ptr<CachedBooksFile>& file = files_[path];
+    if (!file) file = std::make_shared<CachedBooksFile>(path);
+    return file;
+}
+
+WorkspaceTarget AgentWorkspaces::resolve(const std::optional<std::string>& name) {
+    const std::vector<WorkspaceRef> refs = list();
+    const WorkspaceRef* found = nullptr;
+    if (!name) {
+        if (refs.empty()) throw ToolError("No workspace is open in Kelvo.");
+        found = &refs.front();
+    } else {
+        const auto pass = [&](auto&& matches) -> const WorkspaceRef* {
+            const auto at = std::find_if(refs.begin(), refs.end(), matches);
+            return at == refs.end() ? nullptr : &*at;
+        };
+        found = pass([&](const WorkspaceRef& ref) { return UnicodeText::equalIgnoringCase(ref.name, *name); });
+        if (found == nullptr) {
+            found = pass([&](const WorkspaceRef& ref) {
+                return UnicodeText::equalIgnoringCase(std::filesystem::path(ref.path).stem().string(), *name);
+            });
+        }
+        if (found == nullptr) {
+            const std::string expanded = expandTilde(*name).string();
+            found = pass([&](const WorkspaceRef& ref) { return ref.path == expanded; });
+        }
+        if (found == nullptr) {
+            std::string names;
+            for (const WorkspaceRef& ref : refs) names += (names.empty() ? "" : ", ") + ref.name;
+            throw ToolError("No workspace named \u201C" + *name + "\u201D. Call list_workspaces for the names: " + names +
+                            ".");
+        }
+        if (!found->isOpen && !reachAll()) {
+            throw ToolError("Only the workspace open in Kelvo (" + refs.front().name +
+                            ") is shared with agents. The user can change this in " + std::string(settingsPlace) + ".");
+        }
+    }
+    std::shared_ptr<CachedBooksFile> file = cached(found->path);
+    return WorkspaceTarget{found->name, [file] { return file->load(); },
+                           [file](const Workspace& books) { file->save(books); }, std::filesystem::path(found->path)};
+}
+
+// MARK: Creating books
+
+JSONValue AgentWorkspaces::handle(const JSONValue& arguments, const std::string& agent) {
+    AgentWorkspaceRequest request;
+    request.id = Uuid::random();
+    request.agent = agent;
+    request.name = std::string(UnicodeText::trimmingBlanks(stringMember(arguments, "name").value_or("")));
+    if (request.name.empty()) throw ToolError("name is required");
+    request.currency = upperASCII(stringMember(arguments, "currency").value_or("USD"));
+    if (request.currency.size() != 3 ||
+        !std::all_of(request.currency.begin(), request.currency.end(), [](char c) { return c >= 'A' && c <= 'Z'; })) {
+        throw ToolError("currency must be a 3-letter code, e.g. USD");
+    }
+    request.chartTemplate = stringMember(arguments, "chart").value_or("services");
+    if (!enumFromName<ChartTemplate>(request.chartTemplate)) {
+        throw ToolError("chart must be services, products, freelancer or minimal");
+    }
+    request.tax = stringMember(arguments, "tax").value_or("none");
+    if (!enumFromName<TaxStyle>(request.tax)) throw ToolError("tax must be none, salesTax or vat");
+    request.taxRate = "0";
+    if (const JSONValue* rate = arguments["tax_rate"]) {
+        if (rate->kind() == JSONValue::Kind::string) {
+            request.taxRate = *rate->string();
+        } else if (rate->kind() == JSONValue::Kind::number) {
+            // A number that is not finite or does not fit 64 bits counts as no rate.
+            if (auto whole = rate->integer()) request.taxRate = std::to_string(*whole);
+        }
+    }
+    request.language = stringMember(arguments, "language").value_or("en");
+
+    switch (createPolicy()) {
+    case CreatePolicy::off:
+        throw ToolError("Creating workspaces is turned off. The user can allow it in " + std::string(settingsPlace) +
+                        ".");
+    case CreatePolicy::ask:
+        // A request that cannot be written is refused with the file's error: the agent must
+        // not tell the user they are being asked when they are not.
+        requests_.update([&](std::vector<AgentWorkspaceRequest>& list) { list.push_back(request); });
+        if (notices_) notices_(AgentNotice{"com.kelvo.agent.workspaceRequest", std::nullopt, {}});
+        return JSONValue::makeObject(
+            {{"status", "needs_approval"},
+             {"message", "Kelvo is asking the user to create \u201C" + request.name +
+                             "\u201D. If they agree it appears in list_workspaces."}});
+    case CreatePolicy::allow:
+        break;
+    }
+    const std::filesystem::path file = create(request);
+    if (notices_) {
+        notices_(AgentNotice{"com.kelvo.agent.workspaceCreated", file.string(), {{"agent", agent}, {"name", request.name}}});
+    }
+    return JSONValue::makeObject({{"status", "created"},
+                                  {"name", request.name},
+                                  {"file", file.string()},
+                                  {"next", "Pass this name as `workspace` to other tools to work in the new books."}});
+}
+
+std::string AgentWorkspaces::safeFileName(std::string_view name, std::size_t suffixBytes) {
+    std::string safe;
+    safe.reserve(name.size());
+    for (const char c : name) {
+        const auto byte = static_cast<unsigned char>(c);
+        const bool replaced = std::string_view("/:\\?%*|\"<>").find(c) != std::string_view::npos || byte < 0x20 ||
+                              byte == 0x7F;
+        safe.push_back(replaced ? '-' : c);
+    }
+    std::string result(UnicodeText::trimmingWhitespace(safe));
+    if (result.empty()) result = "Books";
+    // Cut at a character boundary so that the name with its suffix fits 255 bytes.
+    constexpr std::size_t nameMax = 255;
+    if (result.size() + suffixBytes > nameMax) {
+        std::size_t cut = nameMax > suffixBytes ? nameMax - suffixBytes : 0;
+        while (cut > 0 && (static_cast<unsigned char>(result[cut]) & 0xC0) == 0x80) --cut;
+        result.resize(cut);
+        result = std::string(UnicodeText::trimmingWhitespace(result));
+        if (result.empty()) result = "Books";
+    }
+    return result;
+}
+
+std::filesystem::path AgentWorkspaces::create(const AgentWorkspaceRequest& request) {
+    const std::filesystem::path folder = folders_.documents / "Kelvo";
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error) throw FileError(FileError::Case::write, folder, error.value());
+    const std::filesystem::path realFolder = std::filesystem::canonical(folder, error);
+    if (error) throw FileError(FileError::Case::inspect, folder, error.value());
+
+    // Room for " 999999" and the extension; the file is created exclusively, so a file made
+    // by someone else after a name was found free is never replaced.
+    const std::string extension = "." + std::string(WorkspaceFile::fileExtension);
+    const std::string base = safeFileName(request.name, extension.size() + 7);
+    std::filesystem::path file;
+    for (int number = 1; number < 1'000'000; ++number) {
+        const std::string candidate = base + (number == 1 ? "" : " " + std::to_string(number)) + extension;
+        const std::filesystem::path path = realFolder / candidate;
+        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd >= 0) {
+            ::close(fd);
+            file = path;
+            break;
+        }
+        if (errno != EEXIST) throw FileError(FileError::Case::write, path, errno);
+    }
+    if (file.empty() || file.parent_path() != realFolder) throw FileError(FileError::Case::write, folder, EEXIST);
+
+    const bool ownLanguage = request.language == "en" || request.language == "system" ||
+                             std::find(std::begin(languages), std::end(languages), request.language) ==
+                                 std::end(languages);
+    const Decimal rate = JSONValue(request.taxRate).decimal().value_or(Decimal()) / Decimal(100);
+    Workspace books = starter(request.name,
+                              CurrencyCode(request.currency),
+                              enumFromName<ChartTemplate>(request.chartTemplate).value_or(ChartTemplate::services),
+                              enumFromName<TaxStyle>(request.tax).value_or(TaxStyle::none), rate);
+    if (!ownLanguage) books.profile.documentLanguage = request.language;
+    try {
+        // The empty file was made here a moment ago and is replaced whole.
+        WorkspaceFile(file).save(books, WorkspaceFile::SaveMode::overwrite);
+    } catch (...) {
+        std::filesystem::remove(file, error);
+        throw;
+    }
+
+    std::vector<JSONValue> recent;
+    const JSONValue storedValue = preferences_.value("recentWorkspaces");
+    if (const JSONValue::Array* stored = storedValue.array()) {
+        for (const JSONValue& item : *stored) {
+            if (item.string() != file.string()) recent.push_back(item);
+        }
+    }
+    recent.insert(recent.begin() + (recent.empty() ? 0 : 1), JSONValue(file.string()));
+    if (recent.size() > 9) recent.resize(9);
+    preferences_.set("recentWorkspaces", JSONValue(std::move(recent)));
+    return file;
+}
+
+} // namespace kelvo

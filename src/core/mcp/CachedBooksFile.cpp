@@ -1,0 +1,35 @@
+#include "core/mcp/CachedBooksFile.h"
+
+#include "core/base/Error.h"
+
+namespace kelvo {
+
+bool CachedBooksFile::sameFile(const FileStatus& a, const FileStatus& b) noexcept {
+    return a.device == b.device && a.inode == b.inode && a.size == b.size && a.modified == b.modified &&
+           a.changed == b.changed;
+}
+
+Workspace CachedBooksFile::load() {
+    lastLoadWasCached_ = false;
+    if (books_ && file_.lastSeen()) {
+        try {
+            if (sameFile(fileStatus(file_.path()), file_.lastSeen()->file)) {
+                lastLoadWasCached_ = true;
+                return *books_;
+            }
+        } catch (const Error&) {
+            // The file is gone or cannot be inspected: the load below says why.
+        }
+    }
+    books_.reset();
+    Workspace books = file_.load();
+    books_ = books;
+    return books;
+}
+
+void CachedBooksFile::save(const Workspace& books) {
+    file_.save(books);
+    books_ = books;
+}
+
+} // namespace kelvo

@@ -1,0 +1,123 @@
+#include "core/mcp/MCPMode.h"
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <algorithm>
+#include <memory>
+#include <set>
+#include <unistd.h>
+
+#include "core/base/Error.h"
+#include "core/mcp/AgentConnections.h"
+#include "core/mcp/AgentWorkspaces.h"
+#include "core/mcp/CachedBooksFile.h"
+#include "core/mcp/ChatKeys.h"
+#include "core/mcp/ChatMode.h"
+#include "core/mcp/MCPServer.h"
+#include "core/platform/AppFolders.h"
+#include "core/preferences/Preferences.h"
+
+namespace kelvo::MCPMode {
+namespace {
+
+void say(const std::string& line) {
+    const std::string text = line + "\n";
+    std::fwrite(text.data(), 1, text.size(), stderr);
+    std::fflush(stderr);
+}
+
+bool has(std::span<const std::string> arguments, std::string_view flag) {
+    return std::find(arguments.begin(), arguments.end(), flag) != arguments.end();
+}
+
+std::set<std::string> appNames(const Workspace& books) {
+    std::set<std::string> names;
+    for (const AgentApp& app : books.agentSettings.apps) names.insert(app.name);
+    return names;
+}
+
+} // namespace
+
+std::optional<std::filesystem::path> fixedFile(std::span<const std::string> arguments) {
+    const auto flag = std::find(arguments.begin(), arguments.end(), "--file");
+    if (flag == arguments.end() || flag + 1 == arguments.end()) return std::nullopt;
+    std::string path = *(flag + 1);
+    if (path == "~" || path.starts_with("~/")) {
+        if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
+            path = std::string(home) + path.substr(1);
+        }
+    }
+    std::error_code error;
+    std::filesystem::path absolute = std::filesystem::absolute(path, error);
+    return error ? std::filesystem::path(path) : absolute;
+}
+
+int run(std::span<const std::string> arguments, std::string_view version, AgentNotices notices) {
+    // A client that closes its end ends the server quietly instead of by a signal.
+    std::signal(SIGPIPE, SIG_IGN);
+    try {
+        bool chat = has(arguments, "--chat");
+        if (chat) {
+            const char* key = std::getenv("KELVO_CHAT_KEY");
+            if (key == nullptr || !ChatKeys(ChatKeys::standardFolder()).verify(key)) {
+                chat = false;
+                say("Kelvo MCP server · --chat without a valid chat key: connections are checked");
+            }
+        }
+        std::optional<std::string> via = chat ? std::optional<std::string>("chat") : std::nullopt;
+        Preferences& preferences = Preferences::standard();
+        const AgentFolders folders = AgentFolders::standard();
+        auto workspaces = std::make_shared<AgentWorkspaces>(preferences, folders, notices);
+        const auto today = [](const Workspace&) { return LocalDate::today(); };
+
+        std::optional<MCPServer> server;
+        std::function<std::set<std::string>()> seenBefore;
+        if (const std::optional<std::filesystem::path> file = fixedFile(arguments)) {
+            auto books = std::make_shared<CachedBooksFile>(*file);
+            server.emplace(MCPServer::forFile([books] { return books->load(); },
+                                              [books](const Workspace& w) { books->save(w); }, *file, today, via));
+            seenBefore = [books] {
+                try {
+                    return appNames(books->load());
+                } catch (const std::exception&) {
+                    return std::set<std::string>();
+                }
+            };
+            say("Kelvo MCP server · " + file->string());
+        } else {
+            server.emplace([workspaces](const std::optional<std::string>& name) { return workspaces->resolve(name); },
+                           [workspaces] { return workspaces->list(); },
+                           [workspaces](const JSONValue& arguments, const std::string& agent) {
+                               return workspaces->handle(arguments, agent);
+                           },
+                           today, via);
+            seenBefore = [workspaces] {
+                try {
+                    return appNames(workspaces->resolve(std::nullopt).load());
+                } catch (const std::exception&) {
+                    return std::set<std::string>();
+                }
+            };
+            say("Kelvo MCP server · follows the workspace open in Kelvo");
+        }
+        server->toolSet = [workspaces] { return workspaces->toolSet(); };
+        server->mode = chatModeFrom(arguments);
+        if (!chat) {
+            auto connections = std::make_shared<AgentConnections>(preferences, folders.data, notices);
+            auto program = std::make_shared<std::optional<AgentProgram>>();
+            server->gate = [connections, program, seenBefore](const std::string& name) {
+                if (!*program) *program = AgentConnections::identify(static_cast<int>(::getppid()));
+                return connections->check(name, **program, seenBefore);
+            };
+        }
+        server->serverVersion = version.empty() ? "1.0.0" : std::string(version);
+        server->serve(STDIN_FILENO, STDOUT_FILENO);
+        return 0;
+    } catch (const std::exception& error) {
+        say(std::string("Kelvo MCP server could not start: ") + error.what());
+        return 1;
+    }
+}
+
+} // namespace kelvo::MCPMode

@@ -1,0 +1,420 @@
+#include "core/mcp/MCPServer.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <exception>
+#include <utility>
+
+#include "core/books/WorkspaceError.h"
+#include "core/history/HistoryRecording.h"
+#include "core/json/JsonError.h"
+#include "core/json/JsonReader.h"
+#include "core/base/UnicodeText.h"
+#include "core/platform/Clock.h"
+
+namespace kelvo {
+namespace {
+
+constexpr std::string_view versionsEchoed[] = {"2024-11-05", "2025-03-26", "2025-06-18"};
+
+// The message of a failure as agents read it.
+std::string describe(const std::exception& error) { return error.what(); }
+
+JSONValue textItem(std::string text) { return JSONValue::makeObject({{"type", "text"}, {"text", std::move(text)}}); }
+
+JSONValue refusal(std::string message) {
+    return JSONValue::makeObject({{"content", JSONValue::makeArray({textItem(std::move(message))})}, {"isError", true}});
+}
+
+JSONValue ownAnswer(const JSONValue& result) {
+    return JSONValue::makeObject({{"content", JSONValue::makeArray({textItem(result.data(true))})}, {"isError", false}});
+}
+
+JSONValue rpcError(int code, std::string message) {
+    return JSONValue::makeObject({{"code", code}, {"message", std::move(message)}});
+}
+
+// Writes all of `bytes`; false when the output is closed or broken.
+bool writeAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+JSONValue listWorkspacesEntry() {
+    return JSONValue::makeObject(
+        {{"name", "list_workspaces"},
+         {"description", "Every workspace (set of books) you can reach, and which one is open in Kelvo. Pass a name "
+                         "as `workspace` to any other tool to work in those books."},
+         {"inputSchema", JSONValue::makeObject({{"type", "object"}, {"properties", JSONValue(JSONValue::Object{})}})},
+         {"title", "List workspaces"},
+         {"annotations", JSONValue::makeObject(
+                             {{"title", "List workspaces"}, {"readOnlyHint", true}, {"openWorldHint", false}})}});
+}
+
+JSONValue createWorkspaceEntry() {
+    const auto text = [](const char* description) {
+        return JSONValue::makeObject({{"type", "string"}, {"description", description}});
+    };
+    return JSONValue::makeObject(
+        {{"name", "create_workspace"},
+         {"description", "Create a new, separate set of books (e.g. for a side project) and add it to the user's "
+                         "workspace list. Depending on the user's settings it's created at once or the user is "
+                         "asked first. You can never delete a workspace."},
+         {"inputSchema",
+          JSONValue::makeObject(
+              {{"type", "object"},
+               {"required", JSONValue::makeArray({"name"})},
+               {"properties",
+                JSONValue::makeObject(
+                    {{"name", text("Business or project name")},
+                     {"currency", text("Reporting currency as an ISO 4217 code (any of about 160), e.g. USD, EUR, "
+                                       "IDR. Default USD")},
+                     {"chart", text("Starter chart: services, products, freelancer or minimal. Default services")},
+                     {"tax", text("none, salesTax or vat. Default none")},
+                     {"tax_rate", text("Percent, e.g. 11, when tax isn't none")},
+                     {"language", text("Language for account names and invoices: en, id, es, fr, de, pt, ja, "
+                                       "zh-Hans, ar")}})}})},
+         {"title", "Create workspace"},
+         {"annotations", JSONValue::makeObject({{"title", "Create workspace"},
+                                                {"readOnlyHint", false},
+                                                {"destructiveHint", false},
+                                                {"openWorldHint", false}})}});
+}
+
+} // namespace
+
+MCPServer::MCPServer(Resolve resolve, List list, Create create, Today today, std::optional<std::string> via)
+    : resolve_(std::move(resolve)), list_(std::move(list)), create_(std::move(create)), today_(std::move(today)),
+      via_(std::move(via)) {}
+
+MCPServer MCPServer::forFile(std::function<Workspace()> load, std::function<void(const Workspace&)> save,
+                             std::optional<std::filesystem::path> url, Today today, std::optional<std::string> via) {
+    std::string name = "These books";
+    try {
+        name = load().name;
+    } catch (const std::exception&) {
+        // Unreadable books keep the neutral name; each call reports the failure itself.
+    }
+    Resolve resolve = [name, load, save, url](const std::optional<std::string>& wanted) {
+        if (wanted && !UnicodeText::equalIgnoringCase(*wanted, name)) {
+            throw ToolError("This connection only reaches \u201C" + name + "\u201D.");
+        }
+        return WorkspaceTarget{name, load, save, url};
+    };
+    List list = [name] { return std::vector<WorkspaceRef>{WorkspaceRef{name, "", true}}; };
+    return MCPServer(std::move(resolve), std::move(list), Create(), std::move(today), std::move(via));
+}
+
+// MARK: Framing
+
+void MCPServer::serve(int inputFd, int outputFd) {
+    std::string pending;
+    char buffer[65536];
+    bool ended = false;
+    while (!ended) {
+        const ssize_t count = ::read(inputFd, buffer, sizeof buffer);
+        if (count < 0 && errno == EINTR) continue;
+        if (count <= 0) {
+            ended = true;
+            if (pending.empty()) break;
+            pending.push_back('\n'); // the last line, unterminated
+        } else {
+            pending.append(buffer, static_cast<std::size_t>(count));
+        }
+        std::size_t start = 0;
+        for (std::size_t end = pending.find('\n'); end != std::string::npos; end = pending.find('\n', start)) {
+            std::string_view line(pending.data() + start, end - start);
+            if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+            start = end + 1;
+            if (auto answer = reply(line)) {
+                answer->push_back('\n');
+                if (!writeAll(outputFd, *answer)) return;
+            }
+        }
+        pending.erase(0, start);
+    }
+}
+
+std::optional<std::string> MCPServer::reply(std::string_view line) {
+    if (UnicodeText::trimmingBlanks(line).empty()) return std::nullopt;
+    std::string idText;
+    JSONValue message;
+    try {
+        const JsonDocument document = JsonReader::parse(line);
+        message = JSONValue::parse(line);
+        if (const auto id = document.root().find("id"); id && id->isNumber()) idText = std::string(id->numberText());
+    } catch (const JsonError&) {
+        return R"({"error":{"code":-32700,"message":"Parse error"},"id":null,"jsonrpc":"2.0"})";
+    }
+    const JSONValue* id = message["id"];
+    if (id == nullptr || id->isNull()) return std::nullopt;
+    if (idText.empty()) idText = id->text();
+    const std::optional<Answer> answer = dispatch(message);
+    if (!answer) return std::nullopt;
+    // Keys in sorted order, as every reply of the server is written.
+    if (answer->isError) return R"({"error":)" + answer->value.text() + R"(,"id":)" + idText + R"(,"jsonrpc":"2.0"})";
+    return R"({"id":)" + idText + R"(,"jsonrpc":"2.0","result":)" + answer->value.text() + "}";
+}
+
+std::optional<JSONValue> MCPServer::handle(const JSONValue& message) {
+    const JSONValue* id = message["id"];
+    if (id == nullptr || id->isNull()) return std::nullopt;
+    const std::optional<Answer> answer = dispatch(message);
+    if (!answer) return std::nullopt;
+    return JSONValue::makeObject(
+        {{"jsonrpc", "2.0"}, {"id", *id}, {answer->isError ? "error" : "result", answer->value}});
+}
+
+// MARK: Dispatch
+
+std::optional<MCPServer::Answer> MCPServer::dispatch(const JSONValue& message) {
+    const JSONValue* id = message["id"];
+    if (id == nullptr || id->isNull()) return std::nullopt;
+    const JSONValue* methodValue = message["method"];
+    const std::string method =
+        methodValue != nullptr && methodValue->kind() == JSONValue::Kind::string ? *methodValue->string() : "";
+    static const JSONValue emptyObject{JSONValue::Object{}};
+    const JSONValue* paramsValue = message["params"];
+    const JSONValue& params = paramsValue != nullptr ? *paramsValue : emptyObject;
+    if (method == "initialize") return Answer{initialize(params)};
+    if (method == "ping") return Answer{emptyObject};
+    if (method == "tools/list") return Answer{toolsList()};
+    if (method == "tools/call") return toolsCall(params);
+    return Answer{rpcError(-32601, "Method not found: " + method), true};
+}
+
+JSONValue MCPServer::initialize(const JSONValue& params) {
+    if (const JSONValue* info = params["clientInfo"]) {
+        if (const JSONValue* name = (*info)["name"]; name != nullptr && name->kind() == JSONValue::Kind::string) {
+            clientName_ = displayName(*name->string());
+        }
+    }
+    // Versions this server speaks are echoed; any other is answered with the newest, which
+    // the client then accepts or refuses.
+    std::string version(protocolVersion);
+    if (const JSONValue* asked = params["protocolVersion"]; asked != nullptr && asked->kind() == JSONValue::Kind::string) {
+        const std::string text = *asked->string();
+        if (std::find(std::begin(versionsEchoed), std::end(versionsEchoed), text) != std::end(versionsEchoed)) {
+            version = text;
+        }
+    }
+    return JSONValue::makeObject(
+        {{"protocolVersion", version},
+         {"capabilities", JSONValue::makeObject({{"tools", JSONValue::makeObject({{"listChanged", false}})}})},
+         {"serverInfo", JSONValue::makeObject({{"name", "kelvo"}, {"version", serverVersion}})},
+         {"instructions", instructions()}});
+}
+
+JSONValue MCPServer::toolsList() const {
+    JSONValue::Array tools{listWorkspacesEntry()};
+    if (create_ && modeAllows("create_workspace")) tools.push_back(createWorkspaceEntry());
+    for (const ToolSpec& spec : AgentToolbox::specs(toolSet())) {
+        if (!modeAllows(spec.name)) continue;
+        tools.push_back(JSONValue::makeObject({{"name", spec.name},
+                                               {"description", spec.description},
+                                               {"inputSchema", withWorkspaceArgument(spec.schema)},
+                                               {"title", toolTitle(spec.name)},
+                                               {"annotations", toolAnnotations(spec.name)}}));
+    }
+    return JSONValue::makeObject({{"tools", JSONValue(std::move(tools))}});
+}
+
+// MARK: Tool calls
+
+MCPServer::Answer MCPServer::toolsCall(const JSONValue& params) {
+    const JSONValue* nameValue = params["name"];
+    if (nameValue == nullptr || nameValue->kind() != JSONValue::Kind::string) {
+        return Answer{rpcError(-32602, "Missing tool name"), true};
+    }
+    const std::string name = *nameValue->string();
+    if (std::optional<std::string> refused = gate(clientName_)) return Answer{refusal(std::move(*refused))};
+    if (name == "list_workspaces") {
+        JSONValue::Array refs;
+        for (const WorkspaceRef& ref : list_()) {
+            refs.push_back(
+                JSONValue::makeObject({{"name", ref.name}, {"file", ref.path}, {"open_in_kelvo", ref.isOpen}}));
+        }
+        return Answer{ownAnswer(JSONValue(std::move(refs)))};
+    }
+    static const JSONValue emptyObject{JSONValue::Object{}};
+    const JSONValue* arguments = params["arguments"];
+    if (name == "create_workspace" && create_) {
+        if (!modeAllows("create_workspace")) return Answer{refusal(std::string(askOnlyRefusal))};
+        const JSONValue& input = arguments != nullptr ? *arguments : emptyObject;
+        try {
+            AgentToolbox::checkCurrencies(input);
+            return Answer{ownAnswer(create_(input, clientName_))};
+        } catch (const std::exception& error) {
+            return Answer{refusal(describe(error))};
+        }
+    }
+    return Answer{runToolboxTool(name, arguments)};
+}
+
+JSONValue MCPServer::runToolboxTool(const std::string& name, const JSONValue* arguments) {
+    JSONValue input = arguments != nullptr ? *arguments : JSONValue(JSONValue::Object{});
+    std::optional<std::string> workspace;
+    if (const JSONValue* member = input["workspace"]; member != nullptr && member->kind() == JSONValue::Kind::string) {
+        const std::string text = *member->string();
+        if (std::string_view trimmed = UnicodeText::trimmingBlanks(text); !trimmed.empty()) workspace = std::string(trimmed);
+    }
+    if (const JSONValue::Object* members = input.object(); members != nullptr && members->contains("workspace")) {
+        JSONValue::Object rest = *members;
+        rest.erase("workspace");
+        input = JSONValue(std::move(rest));
+    }
+
+    WorkspaceTarget target;
+    try {
+        target = resolve_(workspace);
+    } catch (const std::exception& error) {
+        return refusal(describe(error));
+    }
+    // Another program may save the books between this call's load and its save. The guarded
+    // save then refuses, and the call runs again on the books as they now are, so both
+    // changes survive; after the last attempt nothing is saved.
+    for (int attempt = 0; attempt < std::max(saveAttempts, 1); ++attempt) {
+        Workspace books;
+        try {
+            books = target.load();
+        } catch (const std::exception& error) {
+            return refusal(describe(error));
+        }
+        const Workspace before = books;
+        ToolOutcome outcome;
+        bool noted = false;
+        try {
+            noted = noteAgent(books, clientName_, Clock::now());
+            const AgentArea area = AgentToolbox::area(name);
+            AgentPermission permission = books.agentSettings.permission(area, clientName_);
+            if (permission == AgentPermission::off) {
+                throw ToolError(clientName_ +
+                                (area == AgentArea::read
+                                     ? " is turned off for these books. The user can turn it on in Kelvo \u2192 "
+                                       "Settings \u2192 AI agents."
+                                     : " isn't allowed to change this part of the books. The user can allow it in "
+                                       "Kelvo \u2192 Settings \u2192 AI agents."));
+            }
+            if (mode) {
+                const std::optional<AgentPermission> capped = capPermission(*mode, permission, area);
+                if (!capped) throw ToolError(std::string(askOnlyRefusal));
+                permission = *capped;
+            }
+            std::optional<AgentToolbox::BooksURLBinding> binding;
+            if (target.url) binding.emplace(*target.url);
+            const LocalDate today = today_(books);
+            outcome = AgentToolbox::run(name, input, books, today, clientName_, permission);
+        } catch (const std::exception& error) {
+            return refusal(describe(error));
+        }
+        if (outcome.changed) {
+            recordChange(books, before, ChangeAuthor::agent(clientName_, via_), Clock::now());
+        }
+        if (outcome.changed || noted) {
+            try {
+                target.save(books);
+            } catch (const WorkspaceError& error) {
+                if (error.errorCase() == WorkspaceError::Case::changedOnDisk) continue;
+                return refusal(describe(error));
+            } catch (const std::exception& error) {
+                return refusal(describe(error));
+            }
+        }
+        return JSONValue::makeObject({{"content", JSONValue::makeArray({textItem(outcome.result.data(true)),
+                                                                        textItem("Books: " + target.name)})},
+                                      {"isError", false}});
+    }
+    return refusal("Another program kept changing \u201C" + target.name +
+                   "\u201D while this call ran, so nothing was saved. Try the call again.");
+}
+
+// MARK: Helpers
+
+std::string MCPServer::displayName(std::string_view name) {
+    constexpr std::string_view chatPrefix = "kelvo-chat:";
+    if (name.starts_with(chatPrefix)) return std::string(name.substr(chatPrefix.size()));
+    std::string lower(name);
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c); });
+    const auto has = [&lower](std::string_view part) { return lower.find(part) != std::string::npos; };
+    if (has("claude-code") || has("claude code")) return "Claude Code";
+    if (has("claude")) return "Claude";
+    if (has("codex")) return "Codex";
+    if (has("chatgpt") || has("openai")) return "ChatGPT";
+    return std::string(name);
+}
+
+JSONValue MCPServer::withWorkspaceArgument(JSONValue schema) {
+    const JSONValue::Object* members = schema.object();
+    if (members == nullptr) return schema;
+    const JSONValue* properties = schema["properties"];
+    if (properties == nullptr || properties->object() == nullptr) return schema;
+    JSONValue::Object widened = *properties->object();
+    widened["workspace"] = JSONValue::makeObject(
+        {{"type", "string"},
+         {"description", "Optional: the workspace (books) by name from list_workspaces. Default: the one open in Kelvo."}});
+    JSONValue::Object result = *members;
+    result["properties"] = JSONValue(std::move(widened));
+    return JSONValue(std::move(result));
+}
+
+bool MCPServer::modeAllows(std::string_view tool) const {
+    if (mode != ChatMode::ask) return true;
+    if (tool == "create_workspace") return false;
+    return AgentToolbox::area(tool) == AgentArea::read;
+}
+
+bool MCPServer::noteAgent(Workspace& books, std::string_view name, double now) {
+    std::vector<AgentApp>& apps = books.agentSettings.apps;
+    const auto found = std::find_if(apps.begin(), apps.end(), [&](const AgentApp& app) { return app.name == name; });
+    if (found == apps.end()) {
+        apps.push_back(AgentApp{std::string(name), AgentAccess::full, now, now});
+        return true;
+    }
+    if (now - found->lastSeen <= 600) return false;
+    found->lastSeen = now;
+    return true;
+}
+
+const std::string& MCPServer::instructions() {
+    // Joined by single spaces.
+    static const std::string text =
+        "Accounting books for one business, stored on the user's computer. "
+        "Use the tools for every number; never guess figures. "
+        "Amounts are in the reporting currency unless a currency is given. "
+        "What you may change depends on the user's settings: allowed changes are recorded straight away, marked as yours, and the user can undo them; otherwise you create drafts for them to approve. "
+        "Say clearly which happened. "
+        "Closed periods can't be changed. "
+        "Kelvo never moves money: payments are records only. "
+        "Tax figures are estimates, not advice. "
+        "One connection reaches every workspace in the user's list: tools use the one open in Kelvo unless you pass `workspace` (see list_workspaces), and every answer says which books it used. "
+        "A sale or cost that is already paid is recorded directly with record_transactions (money in or out on a bank or cash account against an income or expense account), with no invoice, bill or receivable. "
+        "Use draft_document only when the user asks for an invoice or bill, or the money is owed and paid later; if you can't tell, record it directly and offer the invoice afterwards. "
+        "New books have a setup checklist: call get_setup first. "
+        "It lists what's left and the files the user handed over (read them with your own tools); ask only what they don't answer, send it all in one propose_setup, and tick or mark the rest with update_setup, posting short progress lines as you go. "
+        "To set up books from a balance sheet or old accounts, send it all in one propose_setup; for many transactions use record_transactions, and for a bank statement CSV, import_statement. "
+        "For a contract paid in parts, give draft_document a payment_plan: each_term bills every term on its own date (work done over time), up_front bills it all at once (goods). list_documents shows each term and what's next; export_pdf with `term` makes the payment request for one term. "
+        "A business can sell under several brands (get_overview lists them); pass `brand` to draft_document for an invoice under one, and `reference` for the customer's PO number. "
+        "Each brand has its own numbers and design; list_brands, save_brand and delete_brand manage them (delete only works on brands without invoices). "
+        "Invoice lines take a unit and a discount (percent or amount). "
+        "Investments (shares, funds, bonds, deposits, gold, crypto, property) are holdings: list_holdings, save_holding, record_trade for buys, sales, income and fees, set_prices with prices you looked up yourself (Kelvo never goes online), and revalue_holdings at month end. "
+        "Investment income and gains sit below operating profit. "
+        "Names the user groups by (held_at and group on holdings, account groups) are matched to ones already in use; rename or remove them with rename_holding_name and rename_account_group, where a name in use merges the two. "
+        "Repeat an invoice or a supplier's bill with save_recurring and invoice_from or bill_from: every N days, weeks, months or years (`interval`), optionally `times` before it stops; costs from suppliers are best as repeating bills so they show in what's owed. list_upcoming shows everything with a date, including tax deadlines and quotes about to expire; the user gets reminders on this computer for these on the days they choose. get_business_metrics has all-time revenue, revenue and profit over the last 12 months, and growth; growth is null until the books cover the period, so never estimate it. "
+        "Start a session with list_activity to see what changed and what the user undid; reconcile with reconcile_account and let the user finish unless they allow you to. "
+        "A new app is allowed once by the user: if a call says Kelvo is asking them, tell them to click Allow in Kelvo, then try again. "
+        "A draft invoice has no number until issue_document gives it one: until then refer to it by its id. export_pdf takes `password` to lock the PDF; the user sends the password separately. "
+        "Call get_help with topic \"for-agents\" for the full guide, or with no topic for every help page.";
+    return text;
+}
+
+} // namespace kelvo

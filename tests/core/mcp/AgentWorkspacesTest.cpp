@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <string>
+#include <vector>
+
+#include "McpBooks.h"
+#include "core/agent/AgentTool.h"
+#include "core/mcp/AgentWorkspaces.h"
+#include "core/platform/FileError.h"
+
+namespace kelvo::test {
+namespace {
+
+struct WorkspacesFixture {
+    TempFolder folder;
+    Preferences preferences{folder / "config" / "preferences.json"};
+    std::vector<AgentNotice> notices;
+    AgentWorkspaces workspaces{preferences, AgentFolders{folder / "data", folder / "Documents"},
+                               [this](const AgentNotice& notice) { notices.push_back(notice); }};
+
+    std::string books(const std::string& file, const std::string& name) {
+        const std::filesystem::path path = folder / file;
+        WorkspaceFile(path).save(emptyBooks(name, CurrencyCode::usd()));
+        return path.string();
+    }
+    std::string refusal(const JSONValue& arguments) {
+        try {
+            (void)workspaces.handle(arguments, "Claude");
+        } catch (const ToolError& error) {
+            return error.message();
+        }
+        return "";
+    }
+};
+
+TEST(AgentWorkspacesTest, ListsTheOpenAndRecentBooksOnceAndResolvesByNameFileOrPath) {
+    WorkspacesFixture f;
+    const std::string shop = f.books("Shop.kelvo", "My Shop");
+    const std::string side = f.books("my side.kelvo", "Side Project");
+    f.preferences.set("lastWorkspacePath", (f.folder / "Missing.kelvo").string());
+    f.preferences.set("recentWorkspaces", JSONValue::makeArray({shop, side, shop, (f.folder / "gone.kelvo").string()}));
+    EXPECT_EQ(f.workspaces.list(),
+              (std::vector<WorkspaceRef>{{"My Shop", shop, false}, {"Side Project", side, false}}));
+    EXPECT_EQ(f.workspaces.resolve(std::nullopt).name, "My Shop");
+
+    f.preferences.set("lastWorkspacePath", shop);
+    const std::vector<std::pair<std::string, std::string>> found = {
+        {"my shop", "My Shop"}, {"MY SIDE", "Side Project"}, {side, "Side Project"}};
+    for (const auto& [asked, name] : found) EXPECT_EQ(f.workspaces.resolve(asked).name, name) << asked;
+    EXPECT_EQ(f.workspaces.resolve("my shop").load().name, "My Shop");
+
+    try {
+        (void)f.workspaces.resolve("Nope");
+        ADD_FAILURE();
+    } catch (const ToolError& error) {
+        EXPECT_EQ(error.message(),
+                  "No workspace named \u201CNope\u201D. Call list_workspaces for the names: My Shop, Side Project.");
+    }
+    f.preferences.set("agentReachAllWorkspaces", false);
+    EXPECT_EQ(f.workspaces.resolve("My Shop").name, "My Shop");
+    try {
+        (void)f.workspaces.resolve("Side Project");
+        ADD_FAILURE();
+    } catch (const ToolError& error) {
+        EXPECT_EQ(error.message(), "Only the workspace open in Kelvo (My Shop) is shared with agents. The user can "
+                                   "change this in Kelvo \u2192 Settings \u2192 AI agents.");
+    }
+}
+
+TEST(AgentWorkspacesTest, RefusesBadCreateArgumentsInOrder) {
+    WorkspacesFixture f;
+    const std::vector<std::pair<const char*, std::string>> cases = {
+        {R"({"name":"  ","currency":"x"})", "name is required"},
+        {R"({"name":"A","currency":"EU1"})", "currency must be a 3-letter code, e.g. USD"},
+        {R"({"name":"A","currency":"EURO"})", "currency must be a 3-letter code, e.g. USD"},
+        {R"({"name":"A","chart":"Services"})", "chart must be services, products, freelancer or minimal"},
+        {R"({"name":"A","tax":"VAT"})", "tax must be none, salesTax or vat"},
+    };
+    for (const auto& [arguments, message] : cases) EXPECT_EQ(f.refusal(JSONValue::parse(arguments)), message);
+    f.preferences.set("agentCreateWorkspaces", "off");
+    EXPECT_EQ(f.refusal(JSONValue::parse(R"({"name":"A"})")),
+              "Creating workspaces is turned off. The user can allow it in Kelvo \u2192 Settings \u2192 AI agents.");
+}
+
+TEST(AgentWorkspacesTest, QueuesRequestsUnderAskAndRefusesWhenTheyCannotBeWritten) {
+    WorkspacesFixture f;
+    const std::vector<std::pair<const char*, std::string>> rates = {
+        {R"({"name":"A","tax_rate":11})", "11"},       {R"({"name":"A","tax_rate":11.9})", "11"},
+        {R"({"name":"A","tax_rate":"11.5"})", "11.5"}, {R"({"name":"A"})", "0"},
+        {R"({"name":"A","tax_rate":1e300})", "0"},
+    };
+    for (const auto& [arguments, rate] : rates) {
+        const JSONValue answer = f.workspaces.handle(JSONValue::parse(arguments), "Claude");
+        EXPECT_EQ(answer["status"]->string(), "needs_approval");
+        EXPECT_EQ(f.workspaces.requests().read().back().taxRate, rate) << arguments;
+    }
+    const std::vector<AgentWorkspaceRequest> queued = f.workspaces.requests().read();
+    ASSERT_EQ(queued.size(), rates.size());
+    EXPECT_EQ(queued[0].agent, "Claude");
+    EXPECT_EQ(queued[0].currency, "USD");
+    EXPECT_EQ(f.notices.size(), rates.size());
+
+    if (::geteuid() != 0) { // root writes anywhere
+        ::chmod((f.folder / "data").c_str(), 0500);
+        EXPECT_THROW((void)f.workspaces.handle(JSONValue::parse(R"({"name":"B"})"), "Claude"), FileError);
+        ::chmod((f.folder / "data").c_str(), 0700);
+    }
+    f.workspaces.requests().update([](std::vector<AgentWorkspaceRequest>& list) { list.erase(list.begin()); });
+    EXPECT_EQ(f.workspaces.requests().read().size(), rates.size() - 1);
+}
+
+TEST(AgentWorkspacesTest, CreatesBooksUnderSafeFreeNamesInsideTheKelvoFolder) {
+    WorkspacesFixture f;
+    f.preferences.set("agentCreateWorkspaces", "allow");
+    f.preferences.set("recentWorkspaces", JSONValue::makeArray({"/open.kelvo"}));
+    const std::filesystem::path kelvo = std::filesystem::canonical(f.folder.path()) / "Documents" / "Kelvo";
+    const auto created = [&](const std::string& arguments) {
+        const JSONValue answer = f.workspaces.handle(JSONValue::parse(arguments), "Claude");
+        EXPECT_EQ(answer["status"]->string(), "created");
+        return std::filesystem::path(*answer["file"]->string());
+    };
+    EXPECT_EQ(created(R"({"name":"A/B","currency":"eur"})"), kelvo / "A-B.kelvo");
+    EXPECT_EQ(created(R"({"name":"A/B"})"), kelvo / "A-B 2.kelvo");
+    EXPECT_EQ(created(R"({"name":"x\u0000y\n..\/z"})"), kelvo / "x-y-..-z.kelvo");
+    EXPECT_EQ(created(R"({"name":"?*"})"), kelvo / "--.kelvo");
+    const std::filesystem::path longName = created(R"({"name":")" + std::string(300, 'w') + R"("})");
+    EXPECT_LE(longName.filename().string().size(), 255U);
+    EXPECT_EQ(longName.parent_path(), kelvo);
+
+    const Workspace euro = readBooksFile(kelvo / "A-B.kelvo");
+    EXPECT_EQ(euro.name, "A/B");
+    EXPECT_EQ(euro.reporting, CurrencyCode::eur());
+    const Workspace french = readBooksFile(created(R"({"name":"Fr","language":"fr"})"));
+    EXPECT_EQ(french.profile.documentLanguage, "fr");
+    EXPECT_EQ(readBooksFile(kelvo / "A-B 2.kelvo").profile.documentLanguage, std::nullopt);
+
+    const JSONValue::Array recent = *f.preferences.value("recentWorkspaces").array();
+    ASSERT_EQ(recent.size(), 7U);
+    EXPECT_EQ(recent[0].string(), "/open.kelvo");
+    EXPECT_EQ(recent[1].string(), (kelvo / "Fr.kelvo").string());
+    ASSERT_FALSE(f.notices.empty());
+    EXPECT_EQ(f.notices.back().name, "com.kelvo.agent.workspaceCreated");
+    EXPECT_EQ(f.notices.back().info.at("name"), "Fr");
+}
+
+} // namespace
+} // namespace kelvo::test

@@ -1,0 +1,144 @@
+// Runs the real executable as "kelvo --mcp" over pipes, as an agent program does.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+#include "core/books/StarterBooks.h"
+#include "core/books/WorkspaceFile.h"
+#include "core/json/JSONValue.h"
+#include "core/mcp/ChatKeys.h"
+#include "support/TempFolder.h"
+
+namespace kelvo::test {
+namespace {
+
+struct ProcessRun {
+    int status = -1;
+    std::vector<std::string> lines;
+};
+
+struct ProcessFixture {
+    TempFolder home;
+    std::filesystem::path books = home / "Shop.kelvo";
+
+    ProcessFixture() { WorkspaceFile(books).save(emptyBooks("Shop", CurrencyCode::usd())); }
+
+    /// Runs kelvo with `arguments`, writes `input` and closes it; with `readOutput` false the
+    /// output pipe is closed before anything is read. The user's folders all lie in `home`.
+    ProcessRun run(std::vector<std::string> arguments, const std::string& input, const std::string& chatKey = "",
+            bool readOutput = true) {
+        arguments.insert(arguments.begin(), KELVO_EXECUTABLE);
+        std::vector<std::string> environment = {"HOME=" + home.path().string(),
+                                                "XDG_CONFIG_HOME=" + (home / "config").string(),
+                                                "XDG_DATA_HOME=" + (home / "data").string(),
+                                                "XDG_RUNTIME_DIR=" + (home / "run").string()};
+        if (!chatKey.empty()) environment.push_back("KELVO_CHAT_KEY=" + chatKey);
+        std::vector<char*> argv, envp;
+        for (std::string& a : arguments) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        for (std::string& e : environment) envp.push_back(e.data());
+        envp.push_back(nullptr);
+
+        int in[2], out[2];
+        if (::pipe2(in, O_CLOEXEC) != 0 || ::pipe2(out, O_CLOEXEC) != 0) return {};
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, in[0], 0);
+        posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+        pid_t pid = 0;
+        const int spawned = ::posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
+        posix_spawn_file_actions_destroy(&actions);
+        ::close(in[0]);
+        ::close(out[1]);
+        if (!readOutput) ::close(out[0]);
+        ProcessRun result;
+        if (spawned != 0) return result;
+        // The test's own writes must not die of a closed pipe either.
+        const auto previous = ::signal(SIGPIPE, SIG_IGN);
+        for (std::size_t at = 0; at < input.size();) {
+            const ssize_t written = ::write(in[1], input.data() + at, input.size() - at);
+            if (written <= 0) break;
+            at += static_cast<std::size_t>(written);
+        }
+        ::close(in[1]);
+        std::string output;
+        if (readOutput) {
+            char buffer[4096];
+            for (ssize_t n; (n = ::read(out[0], buffer, sizeof buffer)) > 0;) output.append(buffer, static_cast<std::size_t>(n));
+            ::close(out[0]);
+        }
+        ::waitpid(pid, &result.status, 0);
+        ::signal(SIGPIPE, previous);
+        for (std::size_t start = 0, end; (end = output.find('\n', start)) != std::string::npos; start = end + 1) {
+            result.lines.push_back(output.substr(start, end - start));
+        }
+        return result;
+    }
+};
+
+const std::string initialize =
+    R"({"jsonrpc":"2.0","id":1,"method":"initialize","params":{"protocolVersion":"2025-06-18","clientInfo":{"name":"Probe"}}})"
+    "\n";
+const std::string listAccounts =
+    R"({"jsonrpc":"2.0","id":2,"method":"tools/call","params":{"name":"list_accounts","arguments":{}}})" "\n";
+
+bool refused(const std::string& line) {
+    return JSONValue::parse(line)["result"]->operator[]("isError")->flag().value_or(false);
+}
+
+TEST(MCPProcessTest, AnswersOverPipesWithRepliesOnlyAndEndsWithTheInput) {
+    ProcessFixture f;
+    const ProcessRun run = f.run({"--mcp", "--file", f.books.string()},
+                          initialize + "\n  \nabc\r\n" + R"({"jsonrpc":"2.0","id":"p","method":"ping"})" + "\r\n" +
+                              R"({"jsonrpc":"2.0","method":"notifications/initialized"})" + "\n" +
+                              R"({"jsonrpc":"2.0","id":9007199254740993,"method":"ping"})");
+    ASSERT_TRUE(WIFEXITED(run.status));
+    EXPECT_EQ(WEXITSTATUS(run.status), 0);
+    ASSERT_EQ(run.lines.size(), 4U);
+    EXPECT_EQ(JSONValue::parse(run.lines[0])["result"]->operator[]("protocolVersion")->string(), "2025-06-18");
+    EXPECT_EQ(run.lines[1], R"({"error":{"code":-32700,"message":"Parse error"},"id":null,"jsonrpc":"2.0"})");
+    EXPECT_EQ(run.lines[2], R"({"id":"p","jsonrpc":"2.0","result":{}})");
+    EXPECT_EQ(run.lines[3], R"({"id":9007199254740993,"jsonrpc":"2.0","result":{}})");
+}
+
+TEST(MCPProcessTest, AClosedOutputEndsTheServerQuietly) {
+    ProcessFixture f;
+    std::string many;
+    for (int i = 0; i < 2000; ++i) many += initialize;
+    const ProcessRun run = f.run({"--mcp", "--file", f.books.string()}, many, "", false);
+    ASSERT_TRUE(WIFEXITED(run.status));
+    EXPECT_EQ(WEXITSTATUS(run.status), 0);
+}
+
+TEST(MCPProcessTest, SkipsTheConnectionCheckOnlyWithAChatKeyTheAppIssued) {
+    ProcessFixture f;
+    ChatKeys keys(f.home / "run" / "Kelvo" / "chat-keys");
+    const std::string secret = keys.issue();
+    struct Case {
+        const char* name;
+        std::vector<std::string> arguments;
+        std::string key;
+        bool refused;
+    };
+    const std::vector<Case> cases = {
+        {"outside agent", {"--mcp", "--file", f.books.string()}, "", true},
+        {"--chat without a key", {"--mcp", "--chat", "--file", f.books.string()}, "", true},
+        {"--chat with a wrong key", {"--mcp", "--chat", "--file", f.books.string()}, std::string(64, 'a'), true},
+        {"--chat with the app's key", {"--mcp", "--chat", "--file", f.books.string()}, secret, false},
+    };
+    for (const Case& c : cases) {
+        const ProcessRun run = f.run(c.arguments, initialize + listAccounts, c.key);
+        ASSERT_EQ(run.lines.size(), 2U) << c.name;
+        EXPECT_EQ(refused(run.lines[1]), c.refused) << c.name << ": " << run.lines[1];
+    }
+}
+
+} // namespace
+} // namespace kelvo::test

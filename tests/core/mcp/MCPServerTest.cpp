@@ -1,0 +1,323 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "McpBooks.h"
+#include "core/books/WorkspaceFile.h"
+#include "core/mcp/MCPMode.h"
+#include "core/platform/FileIO.h"
+
+namespace kelvo::test {
+namespace {
+
+struct FramingCase {
+    const char* name;
+    std::string line;
+    std::optional<std::string> reply;
+};
+
+TEST(MCPServerTest, FramesEveryLineAndEchoesIdsExactly) {
+    McpFixture fixture;
+    const std::vector<FramingCase> cases = {
+        {"empty", "", std::nullopt},
+        {"blanks and tabs", " \t  ", std::nullopt},
+        {"no-break space only", "\u00A0", std::nullopt},
+        {"not JSON", "abc", R"({"error":{"code":-32700,"message":"Parse error"},"id":null,"jsonrpc":"2.0"})"},
+        {"truncated", R"({"id":1,)", R"({"error":{"code":-32700,"message":"Parse error"},"id":null,"jsonrpc":"2.0"})"},
+        {"null id", R"({"jsonrpc":"2.0","id":null,"method":"ping"})", std::nullopt},
+        {"no id", R"({"jsonrpc":"2.0","method":"initialize","params":{"clientInfo":{"name":"Other"}}})", std::nullopt},
+        {"array", R"([{"id":1,"method":"ping"}])", std::nullopt},
+        {"number id beyond 2^53", R"({"jsonrpc":"2.0","id":9007199254740993,"method":"ping"})",
+         R"({"id":9007199254740993,"jsonrpc":"2.0","result":{}})"},
+        {"text id", R"({"jsonrpc":"2.0","id":"a\"b","method":"ping"})", R"({"id":"a\"b","jsonrpc":"2.0","result":{}})"},
+        {"fraction id", R"({"jsonrpc":"2.0","id":1.50,"method":"ping"})", R"({"id":1.50,"jsonrpc":"2.0","result":{}})"},
+        {"unknown method", R"({"jsonrpc":"2.0","id":3,"method":"resources/list"})",
+         R"({"error":{"code":-32601,"message":"Method not found: resources/list"},"id":3,"jsonrpc":"2.0"})"},
+        {"no method", R"({"jsonrpc":"2.0","id":4})",
+         R"({"error":{"code":-32601,"message":"Method not found: "},"id":4,"jsonrpc":"2.0"})"},
+        {"call without name", R"({"jsonrpc":"2.0","id":5,"method":"tools/call","params":{"name":7}})",
+         R"({"error":{"code":-32602,"message":"Missing tool name"},"id":5,"jsonrpc":"2.0"})"},
+    };
+    for (const FramingCase& c : cases) {
+        EXPECT_EQ(fixture.server.reply(c.line), c.reply) << c.name;
+    }
+    // The message without an id changed nothing.
+    EXPECT_EQ(fixture.server.clientName(), "Tester");
+}
+
+TEST(MCPServerTest, AnswersKnownVersionsAndTheNewestOtherwise) {
+    McpFixture fixture;
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {R"("protocolVersion":"2024-11-05",)", "2024-11-05"},
+        {R"("protocolVersion":"2025-03-26",)", "2025-03-26"},
+        {R"("protocolVersion":"2025-06-18",)", "2025-06-18"},
+        {R"("protocolVersion":"2099-01-01",)", "2025-06-18"},
+        {R"("protocolVersion":7,)", "2025-06-18"},
+        {"", "2025-06-18"},
+    };
+    for (const auto& [member, expected] : cases) {
+        const auto line = fixture.server.reply(R"({"jsonrpc":"2.0","id":1,"method":"initialize","params":{)" + member +
+                                               R"("clientInfo":{"name":"x"}}})");
+        ASSERT_TRUE(line);
+        const JSONValue result = *JSONValue::parse(*line)["result"];
+        EXPECT_EQ(result["protocolVersion"]->string(), expected) << member;
+        EXPECT_EQ((*result["serverInfo"])["name"]->string(), "kelvo");
+        EXPECT_EQ(result["instructions"]->string()->size(), MCPServer::instructions().size());
+    }
+}
+
+TEST(MCPServerTest, NamesClientsForDisplay) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"kelvo-chat:Claude", "Claude"}, {"claude-code", "Claude Code"}, {"Claude Code CLI", "Claude Code"},
+        {"claude-ai", "Claude"},         {"codex-mcp-client", "Codex"}, {"OpenAI agents", "ChatGPT"},
+        {"Cursor", "Cursor"},
+    };
+    for (const auto& [sent, shown] : cases) EXPECT_EQ(MCPServer::displayName(sent), shown) << sent;
+}
+
+TEST(MCPServerTest, ListsToolsWithWorkspaceArgumentAndAskModeShowsOnlyReading) {
+    McpFixture fixture;
+    const auto listed = [&fixture] {
+        const JSONValue result = *JSONValue::parse(*fixture.server.reply(R"({"id":1,"method":"tools/list"})"))["result"];
+        return *result["tools"]->array();
+    };
+    const JSONValue::Array all = listed();
+    ASSERT_EQ(all.size(), AgentToolbox::specs().size() + 1);
+    EXPECT_EQ(all[0]["name"]->string(), "list_workspaces");
+    for (const JSONValue& tool : all) {
+        EXPECT_NE(tool["name"]->string(), "create_workspace") << "a fixed-file server creates no books";
+    }
+    const JSONValue& second = all[1];
+    EXPECT_TRUE((*second["inputSchema"])["properties"]->object()->contains("workspace"));
+    EXPECT_EQ(second["title"]->string(), toolTitle(*second["name"]->string()));
+
+    fixture.server.mode = ChatMode::ask;
+    for (const JSONValue& tool : listed()) {
+        const std::string name = *tool["name"]->string();
+        EXPECT_TRUE(name == "list_workspaces" || AgentToolbox::area(name) == AgentArea::read) << name;
+    }
+    EXPECT_EQ(toolAnnotations("void_entry"),
+              JSONValue::makeObject({{"title", "Void entry"}, {"readOnlyHint", false}, {"destructiveHint", true},
+                                     {"openWorldHint", false}}));
+    EXPECT_EQ(toolAnnotations("list_accounts"),
+              JSONValue::makeObject({{"title", "List accounts"}, {"readOnlyHint", true}, {"openWorldHint", false}}));
+}
+
+TEST(MCPServerTest, ToolCallsPassTheChecksInOrder) {
+    McpFixture fixture;
+    // The gate comes first, for the server's own tools too.
+    fixture.server.gate = [](const std::string& name) { return std::optional<std::string>("no " + name); };
+    JSONValue refused = fixture.call("list_workspaces");
+    EXPECT_TRUE(McpFixture::isError(refused));
+    EXPECT_EQ(McpFixture::text(refused), "no Tester");
+    fixture.server.gate = [](const std::string&) { return std::optional<std::string>(); };
+
+    const JSONValue listed = fixture.call("list_workspaces");
+    EXPECT_EQ(JSONValue::parse(McpFixture::text(listed)),
+              JSONValue::makeArray({JSONValue::makeObject({{"name", "Shop"}, {"file", ""}, {"open_in_kelvo", true}})}));
+    EXPECT_EQ(listed["content"]->array()->size(), 1U);
+
+    // Other books than the fixed file are refused; blanks or a number mean the default books.
+    EXPECT_EQ(McpFixture::text(fixture.call("list_accounts", R"({"workspace":"Other"})")),
+              "This connection only reaches \u201CShop\u201D.");
+    for (const char* arguments : {R"({"workspace":"  "})", R"({"workspace":12})", R"({"workspace":"shop"})"}) {
+        const JSONValue answer = fixture.call("list_accounts", arguments);
+        EXPECT_FALSE(McpFixture::isError(answer)) << arguments;
+        EXPECT_EQ((*answer["content"]->array())[1]["text"]->string(), "Books: Shop");
+    }
+
+    // Access switched off in the books: reading and changing tools get their own sentences.
+    Workspace books = fixture.onDisk();
+    books.agentSettings.apps = {AgentApp{"Tester", AgentAccess::off, 0, 0}};
+    WorkspaceFile(fixture.path).save(books, WorkspaceFile::SaveMode::overwrite);
+    EXPECT_EQ(McpFixture::text(fixture.call("list_accounts")),
+              "Tester is turned off for these books. The user can turn it on in Kelvo \u2192 Settings \u2192 AI agents.");
+    EXPECT_EQ(McpFixture::text(fixture.call("draft_journal_entry", postedSale)),
+              "Tester isn't allowed to change this part of the books. The user can allow it in Kelvo \u2192 Settings "
+              "\u2192 AI agents.");
+    books.agentSettings.apps.clear();
+    WorkspaceFile(fixture.path).save(books, WorkspaceFile::SaveMode::overwrite);
+
+    // Ask only: reading runs, changing is refused.
+    fixture.server.mode = ChatMode::ask;
+    EXPECT_FALSE(McpFixture::isError(fixture.call("list_accounts")));
+    EXPECT_EQ(McpFixture::text(fixture.call("draft_journal_entry", postedSale)), askOnlyRefusal);
+    EXPECT_TRUE(fixture.onDisk().entries.empty());
+}
+
+TEST(MCPServerTest, ReadingNotesTheAgentOnceAndChangingRecordsHistory) {
+    McpFixture fixture;
+    EXPECT_FALSE(McpFixture::isError(fixture.call("list_accounts")));
+    Workspace books = fixture.onDisk();
+    ASSERT_EQ(books.agentSettings.apps.size(), 1U);
+    EXPECT_EQ(books.agentSettings.apps[0].name, "Tester");
+    EXPECT_TRUE(books.history.empty());
+
+    const JSONValue posted = fixture.call("draft_journal_entry", postedSale);
+    ASSERT_FALSE(McpFixture::isError(posted)) << McpFixture::text(posted);
+    books = fixture.onDisk();
+    ASSERT_EQ(books.entries.size(), 1U);
+    EXPECT_EQ(books.entries[0].status, EntryStatus::posted);
+    ASSERT_EQ(books.history.size(), 1U);
+    EXPECT_EQ(books.history[0].author, ChangeAuthor::agent("Tester", std::nullopt));
+
+    // A failing tool leaves the file as it was.
+    const FileStatus before = fileStatus(fixture.path);
+    const JSONValue failed = fixture.call("draft_journal_entry", R"({"memo":"x","lines":[]})");
+    EXPECT_TRUE(McpFixture::isError(failed));
+    EXPECT_EQ(fileStatus(fixture.path), before);
+    EXPECT_TRUE(McpFixture::isError(fixture.call("no_such_tool")));
+}
+
+TEST(MCPServerTest, AWriteByAnotherProgramBetweenLoadAndSaveIsKept) {
+    McpFixture fixture;
+    (void)fixture.call("list_accounts"); // notes the agent, so the next call starts from the cache
+    int loads = 0;
+    const auto file = fixture.file;
+    const std::filesystem::path path = fixture.path;
+    MCPServer server = MCPServer::forFile(
+        [&loads, file, path] {
+            Workspace books = file->load();
+            if (++loads == 2) {
+                // Another program renames the books after the call read them (the first load
+                // is the server's own, for the books' name).
+                WorkspaceFile other(path);
+                Workspace theirs = other.load();
+                theirs.name = "Renamed elsewhere";
+                other.save(theirs);
+            }
+            return books;
+        },
+        [file](const Workspace& w) { file->save(w); }, path, [](const Workspace&) { return LocalDate(2026, 3, 10); },
+        std::nullopt);
+    (void)server.reply(R"({"id":0,"method":"initialize","params":{"clientInfo":{"name":"Tester"}}})");
+    const auto line = server.reply(R"({"id":1,"method":"tools/call","params":{"name":"draft_journal_entry","arguments":)" +
+                                   postedSale + "}}");
+    const JSONValue result = *JSONValue::parse(*line)["result"];
+    ASSERT_FALSE(McpFixture::isError(result)) << McpFixture::text(result);
+    EXPECT_EQ(loads, 3);
+    const Workspace books = fixture.onDisk();
+    EXPECT_EQ(books.name, "Renamed elsewhere");
+    EXPECT_EQ(books.entries.size(), 1U);
+}
+
+TEST(MCPServerTest, GivesUpWithoutSavingWhenTheFileKeepsChanging) {
+    McpFixture fixture;
+    const std::filesystem::path path = fixture.path;
+    const auto file = fixture.file;
+    MCPServer server = MCPServer::forFile(
+        [file, path] {
+            Workspace books = file->load();
+            WorkspaceFile other(path);
+            Workspace theirs = other.load();
+            theirs.name += "+";
+            other.save(theirs);
+            return books;
+        },
+        [file](const Workspace& w) { file->save(w); }, path, [](const Workspace&) { return LocalDate(2026, 3, 10); },
+        std::nullopt);
+    const auto line = server.reply(R"({"id":1,"method":"tools/call","params":{"name":"draft_journal_entry","arguments":)" +
+                                   postedSale + "}}");
+    const JSONValue result = *JSONValue::parse(*line)["result"];
+    EXPECT_TRUE(McpFixture::isError(result));
+    EXPECT_NE(McpFixture::text(result).find("nothing was saved"), std::string::npos);
+    EXPECT_TRUE(fixture.onDisk().entries.empty());
+}
+
+TEST(MCPServerTest, CachedBooksAreReusedOnlyWhileTheFileIsUnchanged) {
+    McpFixture fixture;
+    CachedBooksFile file(fixture.path);
+    (void)file.load();
+    EXPECT_FALSE(file.lastLoadWasCached());
+    Workspace copy = file.load();
+    EXPECT_TRUE(file.lastLoadWasCached());
+    copy.name = "Changed in memory only";
+    EXPECT_EQ(file.load().name, "Shop");
+
+    WorkspaceFile other(fixture.path);
+    Workspace theirs = other.load();
+    theirs.name = "Theirs";
+    other.save(theirs);
+    EXPECT_EQ(file.load().name, "Theirs");
+    EXPECT_FALSE(file.lastLoadWasCached());
+}
+
+TEST(MCPServerTest, NotesAnAgentAtMostEveryTenMinutes) {
+    Workspace books = emptyBooks("Shop", CurrencyCode::usd());
+    EXPECT_TRUE(MCPServer::noteAgent(books, "A", 1000));
+    EXPECT_FALSE(MCPServer::noteAgent(books, "A", 1600));
+    EXPECT_TRUE(MCPServer::noteAgent(books, "A", 1601));
+    EXPECT_TRUE(MCPServer::noteAgent(books, "a", 1601));
+    ASSERT_EQ(books.agentSettings.apps.size(), 2U);
+    EXPECT_EQ(books.agentSettings.apps[0], (AgentApp{"A", AgentAccess::full, 1000, 1601}));
+}
+
+} // namespace
+} // namespace kelvo::test
+
+namespace kelvo::test {
+namespace {
+
+TEST(ChatModeTest, ReadsTheModeFromTheCommandLineAndCapsPermissions) {
+    using Args = std::vector<std::string>;
+    const std::vector<std::pair<Args, std::optional<ChatMode>>> lines = {
+        {{"--mcp"}, std::nullopt},
+        {{"--mcp", "--mode", "AUTO"}, ChatMode::autoMode},
+        {{"--mode", "approve", "--mode", "auto"}, ChatMode::approve},
+        {{"--mode", "anything"}, ChatMode::ask},
+        {{"--mcp", "--mode"}, ChatMode::ask},
+    };
+    for (const auto& [arguments, mode] : lines) EXPECT_EQ(chatModeFrom(arguments), mode) << arguments.back();
+    for (const ChatMode mode : {ChatMode::ask, ChatMode::approve, ChatMode::autoMode}) {
+        EXPECT_EQ(chatModeFrom(chatModeArguments(mode)), mode);
+    }
+
+    struct Cap {
+        ChatMode mode;
+        AgentPermission permission;
+        AgentArea area;
+        std::optional<AgentPermission> capped;
+    };
+    const std::vector<Cap> caps = {
+        {ChatMode::ask, AgentPermission::allow, AgentArea::documents, std::nullopt},
+        {ChatMode::ask, AgentPermission::ask, AgentArea::documents, std::nullopt},
+        {ChatMode::ask, AgentPermission::allow, AgentArea::read, AgentPermission::allow},
+        {ChatMode::ask, AgentPermission::off, AgentArea::documents, AgentPermission::off},
+        {ChatMode::approve, AgentPermission::allow, AgentArea::journal, AgentPermission::ask},
+        {ChatMode::approve, AgentPermission::ask, AgentArea::journal, AgentPermission::ask},
+        {ChatMode::autoMode, AgentPermission::allow, AgentArea::journal, AgentPermission::allow},
+    };
+    for (const Cap& c : caps) EXPECT_EQ(capPermission(c.mode, c.permission, c.area), c.capped);
+}
+
+TEST(ChatModeTest, ApproveModeQueuesWhatTheBooksAllow) {
+    McpFixture fixture;
+    fixture.server.mode = ChatMode::approve;
+    const JSONValue answer = fixture.call("draft_journal_entry", postedSale);
+    ASSERT_FALSE(McpFixture::isError(answer)) << McpFixture::text(answer);
+    const Workspace books = fixture.onDisk();
+    EXPECT_TRUE(books.entries.empty() || books.entries[0].status != EntryStatus::posted);
+}
+
+} // namespace
+} // namespace kelvo::test
+
+namespace kelvo::test {
+namespace {
+
+TEST(MCPModeTest, TakesTheFirstFileExpandingATilde) {
+    const char* home = std::getenv("HOME");
+    ASSERT_NE(home, nullptr);
+    using Args = std::vector<std::string>;
+    EXPECT_EQ(MCPMode::fixedFile(Args{"--mcp"}), std::nullopt);
+    EXPECT_EQ(MCPMode::fixedFile(Args{"--mcp", "--file"}), std::nullopt);
+    EXPECT_EQ(MCPMode::fixedFile(Args{"--file", "/a.kelvo", "--file", "/b.kelvo"}), std::filesystem::path("/a.kelvo"));
+    EXPECT_EQ(MCPMode::fixedFile(Args{"--file", "~/Books/a.kelvo"}),
+              std::filesystem::path(std::string(home) + "/Books/a.kelvo"));
+    EXPECT_EQ(MCPMode::fixedFile(Args{"--file", "a.kelvo"}), std::filesystem::current_path() / "a.kelvo");
+}
+
+} // namespace
+} // namespace kelvo::test
