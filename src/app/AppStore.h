@@ -1,0 +1,303 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QTimer>
+
+#include "core/base/Uuid.h"
+#include "core/books/Workspace.h"
+#include "core/books/WorkspaceFile.h"
+#include "core/dates/LocalDate.h"
+#include "core/dates/PeriodChoice.h"
+#include "core/json/JSONValue.h"
+#include "core/records/ChangeSet.h"
+
+class QUndoGroup;
+class QUndoStack;
+
+namespace kelvo {
+
+class Preferences;
+class ChangeCommand;
+
+/// Where the books stand against their file.
+struct SaveStatus {
+    enum class Kind : std::uint8_t { failed, saved, saving, notSaved };
+    Kind kind = Kind::notSaved;
+    /// Why the last save failed (`failed` only).
+    QString reason;
+
+    [[nodiscard]] static SaveStatus failed(QString reason) { return {Kind::failed, std::move(reason)}; }
+    [[nodiscard]] static SaveStatus saved() { return {Kind::saved, {}}; }
+    [[nodiscard]] static SaveStatus saving() { return {Kind::saving, {}}; }
+    [[nodiscard]] static SaveStatus notSaved() { return {Kind::notSaved, {}}; }
+    [[nodiscard]] bool isFailed() const noexcept { return kind == Kind::failed; }
+    friend bool operator==(const SaveStatus&, const SaveStatus&) = default;
+};
+
+/// A short message at the foot of the window, with an optional way back.
+struct Toast {
+    Uuid id = Uuid::random();
+    QString symbol;
+    /// Already in the interface language.
+    QString text;
+    std::optional<QString> actionTitle;
+    /// Runs on the main thread when the user presses the action; holds the store weakly.
+    std::function<void()> action;
+};
+
+/// A refused step: a short title and a complete sentence.
+struct AlertMessage {
+    Uuid id = Uuid::random();
+    QString title;
+    QString message;
+};
+
+/// A question asked before a step.
+struct Confirmation {
+    struct Secondary {
+        QString title;
+        std::function<void()> action;
+    };
+    Uuid id = Uuid::random();
+    QString title;
+    QString message;
+    QString button;
+    bool destructive = false;
+    std::function<void()> action;
+    std::optional<Secondary> secondary;
+};
+
+/// The interface's colour scheme.
+enum class Appearance : std::uint8_t { system, dark, light };
+
+/// The bank reconciliation the entry editor ticks new entries in.
+struct ReconcilingContext {
+    Uuid id;
+    LocalDate statementDate;
+    friend bool operator==(const ReconcilingContext&, const ReconcilingContext&) = default;
+};
+
+/// What the store reaches in the parts of the app built elsewhere (the interface language, the
+/// region's number style, reminder notifications, the activity log's titles, the view kit's
+/// formats). Every hook may be left empty: the store then does without it.
+struct AppStoreHooks {
+    /// Switches the interface language to the given code ("system", "en", "fr" ...).
+    std::function<void(const std::string&)> useLanguage;
+    /// Applies the stored number and date style after the language.
+    std::function<void()> applyRegion;
+    /// Replaces the pending reminder notifications with those of the saved books.
+    std::function<void(const Workspace&)> reschedule;
+    /// The activity log's one-line title of a change set; without it, the history's description.
+    std::function<QString(const ChangeSet&)> changeTitle;
+    /// Tells the formats the books' reporting currency and its decimal places.
+    std::function<void(const CurrencyCode&, int)> reportingCurrency;
+    /// Sets the accent colour in use.
+    std::function<void(const std::string&)> accent;
+    /// The fixed "today" of the sample books, none for other books.
+    std::function<std::optional<LocalDate>(const Workspace&)> pinnedToday;
+    /// Whether the books are the demo sample books.
+    std::function<bool(const Workspace&)> isSample;
+};
+
+/// How a store is made: where its preferences live, whether this is a snapshot run, and its hooks.
+struct AppStoreOptions {
+    /// The preferences read and written; none: `Preferences::standard()`. Must outlive the store.
+    Preferences* preferences = nullptr;
+    bool snapshotRun = false;
+    /// The language a snapshot run asks for, overriding the stored one.
+    std::optional<std::string> snapshotLanguage;
+    AppStoreHooks hooks;
+};
+
+/// The application state of the window app: the open books and their file, what the window
+/// shows, the user's interface preferences, and the one road by which edits reach the books:
+/// `perform` and `update` run an edit on a copy, record it in the change history, publish it,
+/// save it 0.4 s later through the file's guarded save and give it one undo step.
+///
+/// Main thread only. Every observed field has its own signal, emitted only when the value really
+/// changes; the step that follows an assignment (writing a preference) runs on every assignment.
+/// Timers and callbacks that outlive the moment hold the store through `QPointer`.
+///
+/// Undo steps live in a `QUndoGroup` with one `QUndoStack` per books file (books kept only in
+/// memory get one by their id): the active stack is always that of the open books, so Undo never
+/// offers a step of other books, and coming back to books brings their steps back.
+class AppStore : public QObject {
+    Q_OBJECT
+public:
+    AppStore(Workspace workspace, std::optional<WorkspaceFile> file, AppStoreOptions options = {},
+             QObject* parent = nullptr);
+    ~AppStore() override;
+
+    // Books and time.
+    [[nodiscard]] const Workspace& workspace() const noexcept { return workspace_; }
+    [[nodiscard]] const std::optional<WorkspaceFile>& file() const noexcept { return file_; }
+    [[nodiscard]] const SaveStatus& saveStatus() const noexcept { return saveStatus_; }
+    [[nodiscard]] LocalDate today() const noexcept { return today_; }
+    void setToday(LocalDate day);
+    /// True for books without a file, else for the demo sample books.
+    [[nodiscard]] bool isSampleBooks() const;
+    /// The contact with that id, none for no id or an unknown one.
+    [[nodiscard]] const Contact* contact(const std::optional<Uuid>& id) const;
+
+    // State that screens hand to each other.
+    [[nodiscard]] const std::optional<Uuid>& selectedEntryID() const noexcept { return selectedEntryID_; }
+    void setSelectedEntryID(std::optional<Uuid> id);
+    [[nodiscard]] const std::optional<ReconcilingContext>& reconciling() const noexcept { return reconciling_; }
+    void setReconciling(std::optional<ReconcilingContext> context);
+    [[nodiscard]] const PeriodChoice& ledgerPeriod() const noexcept { return ledgerPeriod_; }
+    void setLedgerPeriod(PeriodChoice period);
+
+    // Window, panels and messages.
+    [[nodiscard]] bool isLaunching() const noexcept { return isLaunching_; }
+    void setLaunching(bool launching);
+    [[nodiscard]] bool isSidebarCollapsed() const noexcept { return isSidebarCollapsed_; }
+    [[nodiscard]] double chatPanelWidth() const noexcept { return chatPanelWidth_; }
+    void setChatPanelWidth(double width);
+    [[nodiscard]] const std::set<std::string>& collapsedSections() const noexcept { return collapsedSections_; }
+    void setCollapsedSections(std::set<std::string> sections);
+    [[nodiscard]] const std::optional<AlertMessage>& alert() const noexcept { return alert_; }
+    void setAlert(std::optional<AlertMessage> alert);
+    [[nodiscard]] const std::optional<Toast>& toast() const noexcept { return toast_; }
+    void setToast(std::optional<Toast> toast);
+    [[nodiscard]] const std::optional<Confirmation>& confirmation() const noexcept { return confirmation_; }
+    void setConfirmation(std::optional<Confirmation> confirmation);
+
+    // Preferences and display.
+    [[nodiscard]] Appearance appearance() const noexcept { return appearance_; }
+    void setAppearance(Appearance appearance);
+    [[nodiscard]] const std::string& accent() const noexcept { return accent_; }
+    void setAccent(std::string accent);
+    [[nodiscard]] const std::string& language() const noexcept { return language_; }
+    void setLanguage(std::string language);
+    [[nodiscard]] int formatVersion() const noexcept { return formatVersion_; }
+    void setFormatVersion(int version);
+    [[nodiscard]] const std::vector<std::string>& recentPaths() const noexcept { return recentPaths_; }
+    void setRecentPaths(std::vector<std::string> paths);
+
+    // Edit path.
+    using Body = std::function<void(Workspace&)>;
+    /// Runs `body` through `update`; on an error sets `alert` titled `title` and gives false.
+    bool perform(const QString& title, const Body& body);
+    /// The one mutation of the books: runs `body` on a copy, records the change as the user's,
+    /// publishes the copy, schedules the save and registers one undo step. Rethrows the body's
+    /// error with nothing changed.
+    void update(const Body& body);
+    /// The user's sentence for an error an edit threw.
+    [[nodiscard]] QString describe(const std::exception& error) const;
+    /// Declines the pending agent changes with these ids, in order; records no change set.
+    void declinePending(const std::vector<Uuid>& ids);
+
+    // Saving and undo.
+    /// Saves 0.4 s after the last call (books with a file only).
+    void scheduleSave();
+    /// Saves at once through the guarded save; merges what another program wrote meanwhile.
+    /// Gives whether the books are now safely on disk (true also for books without a file).
+    bool saveNow();
+    /// Gives the change set an undo step in the open books' stack (none for the set that got
+    /// the last one, so folded edits share one step).
+    void registerUndo(const ChangeSet& set);
+    /// Undoes the change set as a new change by the user; false, with an alert, when refused.
+    bool undoChange(const Uuid& setID, bool force);
+    /// Undoes one record of a change set as a new change by the user.
+    void undoRecord(const std::string& recordID, const Uuid& setID, const QString& name);
+    /// The group whose active stack the Edit menu's Undo and Redo follow. Owned by the store.
+    [[nodiscard]] QUndoGroup* undoGroup() const noexcept { return undoGroup_; }
+    /// The title of a change set as the activity log gives it.
+    [[nodiscard]] QString changeTitle(const ChangeSet& set) const;
+
+    /// Saves the books being left, then takes `workspace` and `file` as the open books: their
+    /// own undo stack becomes the active one. False, with nothing switched, when the save failed.
+    bool switchTo(Workspace workspace, std::optional<WorkspaceFile> file);
+
+    /// The key of a history for the caches: count, last id, last set's undoneBy.
+    [[nodiscard]] static std::string historyKey(const RecordList<ChangeSet>& history);
+    /// The chat width stored under "chatWidth": 400 when missing or not above 0, else clamped.
+    [[nodiscard]] static double storedChatWidth(const Preferences& preferences, bool snapshotRun);
+
+Q_SIGNALS:
+    void workspaceChanged();
+    void fileChanged();
+    void saveStatusChanged();
+    void todayChanged();
+    void selectedEntryIDChanged();
+    void reconcilingChanged();
+    void ledgerPeriodChanged();
+    void isLaunchingChanged();
+    void isSidebarCollapsedChanged();
+    void chatPanelWidthChanged();
+    void collapsedSectionsChanged();
+    void alertChanged();
+    void toastChanged();
+    void confirmationChanged();
+    void appearanceChanged();
+    void accentChanged();
+    void languageChanged();
+    void formatVersionChanged();
+    void recentPathsChanged();
+
+private:
+    friend class ChangeCommand;
+
+    void setWorkspace(Workspace workspace);
+    void setSaveStatus(SaveStatus status);
+    void failSave(const QString& reason, bool wasFailed);
+    void noteConflicts(const std::vector<RecordChange>& conflicts);
+    void activateStack();
+    void runUndoStep(ChangeCommand& command);
+    // The toast after an undo, whose "Redo" undoes the undo set `undoSetID`.
+    void showRedoToast(const QString& text, const Uuid& undoSetID);
+    [[nodiscard]] std::string stackKey() const;
+    void writePreference(std::string_view key, JSONValue value, bool skipInSnapshot);
+    [[nodiscard]] static double now();
+
+    Workspace workspace_;
+    std::optional<WorkspaceFile> file_;
+    /// The books as last read from or written to the file: the base of a merge. A copy that
+    /// shares every list with the books it was taken from.
+    Workspace base_;
+    SaveStatus saveStatus_;
+    LocalDate today_;
+
+    std::optional<Uuid> selectedEntryID_;
+    std::optional<ReconcilingContext> reconciling_;
+    PeriodChoice ledgerPeriod_ = PeriodChoice::ofPreset(DatePreset::thisMonth);
+
+    bool isLaunching_ = true;
+    bool isSidebarCollapsed_ = false;
+    double chatPanelWidth_ = 400;
+    std::set<std::string> collapsedSections_;
+    std::optional<AlertMessage> alert_;
+    std::optional<Toast> toast_;
+    std::optional<Confirmation> confirmation_;
+
+    Appearance appearance_ = Appearance::dark;
+    std::string accent_ = "blue";
+    std::string language_ = "system";
+    int formatVersion_ = 0;
+    std::vector<std::string> recentPaths_;
+
+    Preferences* preferences_;
+    bool snapshotRun_;
+    AppStoreHooks hooks_;
+
+    QTimer saveTimer_;
+    QUndoGroup* undoGroup_;
+    /// One stack per books file (or books id for books in memory), owned by the group.
+    std::map<std::string, QUndoStack*> stacks_;
+    std::optional<Uuid> lastRegisteredUndo_;
+    /// The undo step now running, which `registerUndo` re-points instead of pushing a new one.
+    ChangeCommand* runningCommand_ = nullptr;
+};
+
+} // namespace kelvo
