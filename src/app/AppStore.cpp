@@ -449,9 +449,16 @@ bool AppStore::saveNow() {
     const bool wasFailed = saveStatus_.isFailed();
     for (int attempt = 0; attempt < saveAttempts; ++attempt) {
         try {
-            if (file_->lastSeen() && !file_->exists()) {
+            const bool seen = file_->lastSeen().has_value();
+            if (seen && !file_->exists()) {
                 // The file was removed: there is no one's change to keep, so write it afresh.
                 file_->save(workspace_, WorkspaceFile::SaveMode::overwrite);
+            } else if (seen && file_->changedOnDisk()) {
+                // Asking first spares encoding the books for a save the guard would refuse.
+                if (!mergeFromDisk(wasFailed)) {
+                    return false;
+                }
+                continue;
             } else {
                 file_->save(workspace_);
             }
@@ -470,23 +477,31 @@ bool AppStore::saveNow() {
             failSave(describe(error), wasFailed);
             return false;
         }
-        // Another program wrote the file since this store last read or wrote it: read what it
-        // wrote and merge, never writing over a change not seen. A file that no longer reads
-        // (broken, or of a newer version) is left alone and the edits stay in memory.
-        Workspace onDisk;
-        try {
-            onDisk = file_->load();
-        } catch (const std::exception& error) {
-            failSave(describe(error), wasFailed);
+        // The file changed between the question and the write.
+        if (!mergeFromDisk(wasFailed)) {
             return false;
         }
-        BooksMergeResult merged = mergeBooks(base_, workspace_, onDisk);
-        base_ = std::move(onDisk);
-        setWorkspace(std::move(merged.books));
-        noteConflicts(merged.conflicts);
     }
     failSave(tr("Another program keeps changing the books file. Try again in a moment."), wasFailed);
     return false;
+}
+
+bool AppStore::mergeFromDisk(bool wasFailed) {
+    // Another program wrote the file since this store last read or wrote it: read what it
+    // wrote and merge, never writing over a change not seen. A file that no longer reads
+    // (broken, or of a newer version) is left alone and the edits stay in memory.
+    Workspace onDisk;
+    try {
+        onDisk = file_->load();
+    } catch (const std::exception& error) {
+        failSave(describe(error), wasFailed);
+        return false;
+    }
+    BooksMergeResult merged = mergeBooks(base_, workspace_, onDisk);
+    base_ = std::move(onDisk);
+    setWorkspace(std::move(merged.books));
+    noteConflicts(merged.conflicts);
+    return true;
 }
 
 void AppStore::failSave(const QString& reason, bool wasFailed) {

@@ -252,6 +252,9 @@ private:
     void setWorkspace(Workspace workspace);
     void setSaveStatus(SaveStatus status);
     void failSave(const QString& reason, bool wasFailed);
+    // Reads the books another program wrote and merges them into these; false (status failed)
+    // when the file no longer reads.
+    [[nodiscard]] bool mergeFromDisk(bool wasFailed);
     void noteConflicts(const std::vector<RecordChange>& conflicts);
     void activateStack();
     void runUndoStep(ChangeCommand& command);
