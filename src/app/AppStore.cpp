@@ -8,6 +8,7 @@
 #include <QUndoStack>
 
 #include "app/BooksMerge.h"
+#include "app/ShellWindow.h"
 #include "core/agent/PendingChanges.h"
 #include "core/books/EntryEditError.h"
 #include "core/books/WorkspaceError.h"
@@ -356,6 +357,114 @@ std::string AppStore::historyKey(const RecordList<ChangeSet>& history) {
 }
 
 double AppStore::now() { return Clock::now(); }
+
+// MARK: - Window shell and chat room
+
+void AppStore::setSidebarCollapsed(bool collapsed) {
+    assign(*this, isSidebarCollapsed_, collapsed, &AppStore::isSidebarCollapsedChanged);
+}
+
+void AppStore::setPageRoom(std::optional<PageRoom> room) {
+    const bool changed = !(room == pageRoom_);
+    assign(*this, pageRoom_, room, &AppStore::pageRoomChanged);
+    if (changed) {
+        assign(*this, keepsSidebarOpen_, false, &AppStore::keepsSidebarOpenChanged);
+    }
+}
+
+ShellLayout AppStore::shellLayout(double windowWidth) const {
+    return kelvo::shellLayout(windowWidth,
+                              ShellState{pageRoom_, isSidebarCollapsed_, keepsSidebarOpen_, isChatOpen_, chatPanelWidth_});
+}
+
+void AppStore::toggleSidebar(bool autoRail) {
+    if (autoRail) {
+        assign(*this, keepsSidebarOpen_, true, &AppStore::keepsSidebarOpenChanged);
+        return;
+    }
+    setSidebarCollapsed(!isSidebarCollapsed_);
+    writePreference("sidebarCollapsed", JSONValue(isSidebarCollapsed_), false);
+    if (chatRoom_) {
+        // The user's own choice now stands; closing the chat must not undo it.
+        chatRoom_->foldedSidebar = false;
+    }
+}
+
+void AppStore::toggleSection(const std::string& title) {
+    std::set<std::string> sections = collapsedSections_;
+    if (!sections.erase(title)) {
+        sections.insert(title);
+    }
+    setCollapsedSections(std::move(sections));
+}
+
+void AppStore::setChatOpen(bool open) {
+    if (open == isChatOpen_) {
+        return;
+    }
+    isChatOpen_ = open;
+    Q_EMIT isChatOpenChanged();
+    if (open) {
+        makeRoomForChat();
+    } else {
+        giveBackChatRoom();
+    }
+}
+
+void AppStore::makeRoomForChat() {
+    if (!shellWindow_) {
+        return;
+    }
+    ChatRoom room;
+    QRect frame = shellWindow_->frame();
+    if (!shellWindow_->isFullScreen()) {
+        const double sidebar = isSidebarCollapsed_ ? shell::rail : shell::fullSidebar;
+        const std::optional<QRect> area = shellWindow_->screenArea();
+        if (frame.width() - sidebar - shell::pageBesideChat < chatPanelWidth_ && area) {
+            const double lacking = sidebar + shell::pageBesideChat + chatPanelWidth_ - frame.width();
+            const int grow = static_cast<int>(std::min<double>(area->width() - frame.width(), lacking));
+            if (grow > 0) {
+                QRect wider = frame;
+                wider.setWidth(frame.width() + grow);
+                if (shellWindow_->placesWindow() && wider.right() > area->right()) {
+                    wider.moveLeft(std::max(area->left(), area->right() + 1 - wider.width()));
+                }
+                shellWindow_->setFrame(wider);
+                room.before = frame;
+                room.after = wider;
+                frame = wider;
+            }
+        }
+    }
+    // Fold the sidebar when only the rail leaves room for the least chat beside the page.
+    const double width = frame.width();
+    if (!isSidebarCollapsed_ && width - shell::fullSidebar - shell::pageBesideChat < shell::leastChat &&
+        width - shell::rail - shell::pageBesideChat >= shell::leastChat) {
+        setSidebarCollapsed(true);
+        room.foldedSidebar = true;
+    }
+    chatRoom_ = room;
+}
+
+void AppStore::giveBackChatRoom() {
+    if (!chatRoom_) {
+        return;
+    }
+    const ChatRoom room = *chatRoom_;
+    chatRoom_.reset();
+    if (room.foldedSidebar) {
+        setSidebarCollapsed(preferences_->value("sidebarCollapsed").flag().value_or(false));
+    }
+    if (room.before && room.after && shellWindow_) {
+        // A window the user moved or resized meanwhile keeps its frame. Where the program
+        // cannot place windows only the size can tell.
+        const QRect now = shellWindow_->frame();
+        const bool untouched = shellWindow_->placesWindow() ? now == *room.after : now.size() == room.after->size();
+        if (untouched) {
+            shellWindow_->setFrame(*room.before);
+        }
+    }
+}
 
 // MARK: - Edit path
 

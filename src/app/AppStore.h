@@ -11,6 +11,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QRect>
 #include <QString>
 #include <QTimer>
 
@@ -21,6 +22,7 @@
 #include "core/dates/PeriodChoice.h"
 #include "core/json/JSONValue.h"
 #include "core/records/ChangeSet.h"
+#include "app/ShellLayout.h"
 
 class QUndoGroup;
 class QUndoStack;
@@ -29,6 +31,7 @@ namespace kelvo {
 
 class Preferences;
 class ChangeCommand;
+class ShellWindow;
 
 /// Where the books stand against their file.
 struct SaveStatus {
@@ -162,6 +165,23 @@ public:
     [[nodiscard]] bool isLaunching() const noexcept { return isLaunching_; }
     void setLaunching(bool launching);
     [[nodiscard]] bool isSidebarCollapsed() const noexcept { return isSidebarCollapsed_; }
+    [[nodiscard]] bool keepsSidebarOpen() const noexcept { return keepsSidebarOpen_; }
+    [[nodiscard]] const std::optional<PageRoom>& pageRoom() const noexcept { return pageRoom_; }
+    /// A different room lets the automatic rail come back (`keepsSidebarOpen` false).
+    void setPageRoom(std::optional<PageRoom> room);
+    [[nodiscard]] bool isChatOpen() const noexcept { return isChatOpen_; }
+    /// Opening the chat makes room for it in the window; closing it gives that room back.
+    void setChatOpen(bool open);
+    /// The main window the chat room resizes; none until the window shell hands it over. Not
+    /// owned; the shell clears it before the window goes.
+    void setShellWindow(ShellWindow* window) noexcept { shellWindow_ = window; }
+    /// The split of a window `windowWidth` points wide.
+    [[nodiscard]] ShellLayout shellLayout(double windowWidth) const;
+    /// Folds or unfolds the sidebar; with `autoRail`, only keeps the full sidebar against the
+    /// automatic rail until the page's room next changes.
+    void toggleSidebar(bool autoRail);
+    /// Folds or unfolds one sidebar section.
+    void toggleSection(const std::string& title);
     [[nodiscard]] double chatPanelWidth() const noexcept { return chatPanelWidth_; }
     void setChatPanelWidth(double width);
     [[nodiscard]] const std::set<std::string>& collapsedSections() const noexcept { return collapsedSections_; }
@@ -235,6 +255,9 @@ Q_SIGNALS:
     void ledgerPeriodChanged();
     void isLaunchingChanged();
     void isSidebarCollapsedChanged();
+    void keepsSidebarOpenChanged();
+    void pageRoomChanged();
+    void isChatOpenChanged();
     void chatPanelWidthChanged();
     void collapsedSectionsChanged();
     void alertChanged();
@@ -257,6 +280,9 @@ private:
     [[nodiscard]] bool mergeFromDisk(bool wasFailed);
     void noteConflicts(const std::vector<RecordChange>& conflicts);
     void activateStack();
+    void setSidebarCollapsed(bool collapsed);
+    void makeRoomForChat();
+    void giveBackChatRoom();
     void runUndoStep(ChangeCommand& command);
     // The toast after an undo, whose "Redo" undoes the undo set `undoSetID`.
     void showRedoToast(const QString& text, const Uuid& undoSetID);
@@ -278,6 +304,17 @@ private:
 
     bool isLaunching_ = true;
     bool isSidebarCollapsed_ = false;
+    bool keepsSidebarOpen_ = false;
+    std::optional<PageRoom> pageRoom_;
+    bool isChatOpen_ = false;
+    /// What opening the chat changed, so closing it can undo just that.
+    struct ChatRoom {
+        std::optional<QRect> before;
+        std::optional<QRect> after;
+        bool foldedSidebar = false;
+    };
+    std::optional<ChatRoom> chatRoom_;
+    ShellWindow* shellWindow_ = nullptr;
     double chatPanelWidth_ = 400;
     std::set<std::string> collapsedSections_;
     std::optional<AlertMessage> alert_;
