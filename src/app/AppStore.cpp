@@ -249,7 +249,11 @@ void AppStore::setCollapsedSections(std::set<std::string> sections) {
     }
 }
 
-// Alerts, toasts and confirmations are not comparable: every assignment tells the readers.
+// Sheets, alerts, toasts and confirmations are not comparable: every assignment tells the readers.
+void AppStore::setSheet(std::optional<EditorSheet> sheet) {
+    sheet_ = std::move(sheet);
+    Q_EMIT sheetChanged();
+}
 void AppStore::setAlert(std::optional<AlertMessage> alert) {
     alert_ = std::move(alert);
     Q_EMIT alertChanged();

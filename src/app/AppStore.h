@@ -22,6 +22,7 @@
 #include "core/dates/PeriodChoice.h"
 #include "core/json/JSONValue.h"
 #include "core/records/ChangeSet.h"
+#include "app/EditorSheet.h"
 #include "app/ShellLayout.h"
 
 class QUndoGroup;
@@ -186,6 +187,9 @@ public:
     void setChatPanelWidth(double width);
     [[nodiscard]] const std::set<std::string>& collapsedSections() const noexcept { return collapsedSections_; }
     void setCollapsedSections(std::set<std::string> sections);
+    /// The open editor sheet; assigning another case replaces it, none closes it.
+    [[nodiscard]] const std::optional<EditorSheet>& sheet() const noexcept { return sheet_; }
+    void setSheet(std::optional<EditorSheet> sheet);
     [[nodiscard]] const std::optional<AlertMessage>& alert() const noexcept { return alert_; }
     void setAlert(std::optional<AlertMessage> alert);
     [[nodiscard]] const std::optional<Toast>& toast() const noexcept { return toast_; }
@@ -260,6 +264,7 @@ Q_SIGNALS:
     void isChatOpenChanged();
     void chatPanelWidthChanged();
     void collapsedSectionsChanged();
+    void sheetChanged();
     void alertChanged();
     void toastChanged();
     void confirmationChanged();
@@ -317,6 +322,7 @@ private:
     ShellWindow* shellWindow_ = nullptr;
     double chatPanelWidth_ = 400;
     std::set<std::string> collapsedSections_;
+    std::optional<EditorSheet> sheet_;
     std::optional<AlertMessage> alert_;
     std::optional<Toast> toast_;
     std::optional<Confirmation> confirmation_;
