@@ -362,6 +362,70 @@ std::string AppStore::historyKey(const RecordList<ChangeSet>& history) {
 
 double AppStore::now() { return Clock::now(); }
 
+// MARK: - Navigation
+
+namespace {
+constexpr std::size_t backStackLimit = 50;
+}
+
+void AppStore::setScreen(Screen screen) {
+    const Screen old = screen_;
+    assign(*this, screen_, screen, &AppStore::screenChanged);
+    if (screen != Screen::investments) {
+        setInvestmentsAccountID(std::nullopt);
+    }
+    if (screen == old || isMovingThroughHistory_) {
+        return;
+    }
+    backStack_.push_back(old);
+    if (backStack_.size() > backStackLimit) {
+        backStack_.erase(backStack_.begin());
+    }
+    Q_EMIT backStackChanged();
+    if (!forwardStack_.empty()) {
+        forwardStack_.clear();
+        Q_EMIT forwardStackChanged();
+    }
+}
+
+void AppStore::showWithoutHistory(Screen screen) {
+    isMovingThroughHistory_ = true;
+    setScreen(screen);
+    isMovingThroughHistory_ = false;
+}
+
+void AppStore::goBack() {
+    if (backStack_.empty()) {
+        return;
+    }
+    const Screen target = backStack_.back();
+    backStack_.pop_back();
+    Q_EMIT backStackChanged();
+    forwardStack_.push_back(screen_);
+    Q_EMIT forwardStackChanged();
+    showWithoutHistory(target);
+}
+
+void AppStore::goForward() {
+    if (forwardStack_.empty()) {
+        return;
+    }
+    const Screen target = forwardStack_.back();
+    forwardStack_.pop_back();
+    Q_EMIT forwardStackChanged();
+    backStack_.push_back(screen_);
+    Q_EMIT backStackChanged();
+    showWithoutHistory(target);
+}
+
+void AppStore::setInvestmentsAccountID(std::optional<Uuid> id) {
+    assign(*this, investmentsAccountID_, id, &AppStore::investmentsAccountIDChanged);
+}
+
+void AppStore::setTransactionsMonth(std::optional<LocalDate> month) {
+    assign(*this, transactionsMonth_, month, &AppStore::transactionsMonthChanged);
+}
+
 // MARK: - Window shell and chat room
 
 void AppStore::setSidebarCollapsed(bool collapsed) {
@@ -746,6 +810,14 @@ bool AppStore::switchTo(Workspace workspace, std::optional<WorkspaceFile> file) 
     setWorkspace(std::move(workspace));
     setSaveStatus(file_ ? SaveStatus::saved() : SaveStatus::notSaved());
     activateStack();
+    // Other books start on their overview with no way back into the books left.
+    showWithoutHistory(Screen::overview);
+    backStack_.clear();
+    forwardStack_.clear();
+    Q_EMIT backStackChanged();
+    Q_EMIT forwardStackChanged();
+    setReconciling(std::nullopt);
+    setSelectedEntryID(lastPostedEntry(workspace_));
     return true;
 }
 

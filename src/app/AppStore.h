@@ -23,6 +23,7 @@
 #include "core/json/JSONValue.h"
 #include "core/records/ChangeSet.h"
 #include "app/EditorSheet.h"
+#include "app/Screen.h"
 #include "app/ShellLayout.h"
 
 class QUndoGroup;
@@ -154,6 +155,20 @@ public:
     /// The contact with that id, none for no id or an unknown one.
     [[nodiscard]] const Contact* contact(const std::optional<Uuid>& id) const;
 
+    // Screens and navigation.
+    [[nodiscard]] Screen screen() const noexcept { return screen_; }
+    /// Shows `screen`, remembering the one left on the back stack (at most 50) and emptying the
+    /// forward stack; showing the screen already shown remembers nothing.
+    void setScreen(Screen screen);
+    [[nodiscard]] const std::vector<Screen>& backStack() const noexcept { return backStack_; }
+    [[nodiscard]] const std::vector<Screen>& forwardStack() const noexcept { return forwardStack_; }
+    void goBack();
+    void goForward();
+    [[nodiscard]] const std::optional<Uuid>& investmentsAccountID() const noexcept { return investmentsAccountID_; }
+    void setInvestmentsAccountID(std::optional<Uuid> id);
+    [[nodiscard]] const std::optional<LocalDate>& transactionsMonth() const noexcept { return transactionsMonth_; }
+    void setTransactionsMonth(std::optional<LocalDate> month);
+
     // State that screens hand to each other.
     [[nodiscard]] const std::optional<Uuid>& selectedEntryID() const noexcept { return selectedEntryID_; }
     void setSelectedEntryID(std::optional<Uuid> id);
@@ -254,6 +269,11 @@ Q_SIGNALS:
     void fileChanged();
     void saveStatusChanged();
     void todayChanged();
+    void screenChanged();
+    void backStackChanged();
+    void forwardStackChanged();
+    void investmentsAccountIDChanged();
+    void transactionsMonthChanged();
     void selectedEntryIDChanged();
     void reconcilingChanged();
     void ledgerPeriodChanged();
@@ -285,6 +305,7 @@ private:
     [[nodiscard]] bool mergeFromDisk(bool wasFailed);
     void noteConflicts(const std::vector<RecordChange>& conflicts);
     void activateStack();
+    void showWithoutHistory(Screen screen);
     void setSidebarCollapsed(bool collapsed);
     void makeRoomForChat();
     void giveBackChatRoom();
@@ -303,6 +324,13 @@ private:
     SaveStatus saveStatus_;
     LocalDate today_;
 
+    Screen screen_ = Screen::transactions;
+    std::vector<Screen> backStack_;
+    std::vector<Screen> forwardStack_;
+    /// True only while going back or forward assigns the screen, which then remembers nothing.
+    bool isMovingThroughHistory_ = false;
+    std::optional<Uuid> investmentsAccountID_;
+    std::optional<LocalDate> transactionsMonth_;
     std::optional<Uuid> selectedEntryID_;
     std::optional<ReconcilingContext> reconciling_;
     PeriodChoice ledgerPeriod_ = PeriodChoice::ofPreset(DatePreset::thisMonth);
