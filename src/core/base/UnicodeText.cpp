@@ -1,4 +1,5 @@
 #include "core/base/UnicodeText.h"
+#include "core/base/IcuText.h"
 
 #include <algorithm>
 
@@ -119,9 +120,7 @@ std::string folded(std::string_view text, bool ignoreDiacritics) {
             i += U16_LENGTH(c);
         }
     }
-    std::string result;
-    source.foldCase().toUTF8String(result);
-    return result;
+    return toUtf8(source.foldCase());
 }
 
 bool containsFolded(std::string_view text, std::string_view part, bool ignoreDiacritics) {

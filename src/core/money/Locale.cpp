@@ -1,4 +1,5 @@
 #include "core/money/Locale.h"
+#include "core/base/IcuText.h"
 
 #include "core/money/IcuLocale.h"
 
@@ -16,8 +17,7 @@ std::string symbolOf(const Locale& locale, icu::DecimalFormatSymbols::ENumberFor
     UErrorCode status = U_ZERO_ERROR;
     icu::DecimalFormatSymbols symbols(toIcu(locale), status);
     if (U_FAILURE(status)) return fallback;
-    std::string text;
-    symbols.getConstSymbol(which).toUTF8String(text);
+    const std::string text = toUtf8(symbols.getConstSymbol(which));
     return text.empty() ? std::string(fallback) : text;
 }
 

@@ -1,4 +1,5 @@
 #include "core/money/NumberInput.h"
+#include "core/base/IcuText.h"
 #include "core/money/IcuLocale.h"
 
 #include <algorithm>
@@ -197,9 +198,7 @@ std::string exact(const Decimal& value, const Locale& locale, int minimumFractio
     // Right-to-left locales put invisible direction marks around the minus; an editable field
     // needs none, and `parse` accepts only visible characters.
     for (const UChar mark : {u'\u061C', u'\u200E', u'\u200F'}) text.findAndReplace(icu::UnicodeString(mark), "");
-    std::string result;
-    text.toUTF8String(result);
-    return result;
+    return toUtf8(text);
 }
 
 std::string exactAmount(const Decimal& amount, int decimals, const Locale& locale) {

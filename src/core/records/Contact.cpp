@@ -1,4 +1,5 @@
 #include "core/records/Contact.h"
+#include "core/base/IcuText.h"
 #include "core/base/UnicodeText.h"
 
 #include <array>
@@ -60,9 +61,7 @@ bool Contact::matches(std::string_view query) const {
     if (trimmed.isEmpty()) {
         return true;
     }
-    std::string trimmedText;
-    trimmed.toUTF8String(trimmedText);
-    const icu::UnicodeString needle = searchForm(trimmedText);
+    const icu::UnicodeString needle = searchForm(toUtf8(trimmed));
     const std::array<const std::optional<std::string>*, 5> optionalFields{&email, &phone, &address, &taxID,
                                                                           &contactPerson};
     if (searchForm(name).indexOf(needle) >= 0) {

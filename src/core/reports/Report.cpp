@@ -1,4 +1,5 @@
 #include "core/reports/Report.h"
+#include "core/base/IcuText.h"
 
 #include <algorithm>
 
@@ -10,9 +11,7 @@ namespace kelvo {
 namespace {
 
 std::string upperCased(const std::string& text) {
-    std::string result;
-    icu::UnicodeString::fromUTF8(text).toUpper(icu::Locale::getRoot()).toUTF8String(result);
-    return result;
+    return toUtf8(icu::UnicodeString::fromUTF8(text).toUpper(icu::Locale::getRoot()));
 }
 
 bool isTotalStyle(ReportRowStyle style) {

@@ -10,6 +10,7 @@
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
 
+#include "core/base/IcuText.h"
 #include "core/base/UnicodeText.h"
 #include "core/base/Uuid.h"
 #include "core/json/JSONValue.h"
@@ -51,12 +52,6 @@ std::vector<std::string> points(const JSONValue& reply, std::string_view key) {
         }
         if (!text.empty()) result.push_back(std::move(text));
     }
-    return result;
-}
-
-std::string utf8(const icu::UnicodeString& text) {
-    std::string result;
-    text.toUTF8String(result);
     return result;
 }
 
@@ -204,7 +199,7 @@ std::vector<std::string> unknownFigures(std::string_view written, const std::uno
             if (next == '%' || next == 0x066A) continue;
             if (next == ' ' && end + 1 < text.length() && text.charAt(end + 1) == '%') continue;
         }
-        const std::string match = trimmed(utf8(text.tempSubStringBetween(start, end)));
+        const std::string match = trimmed(toUtf8(text.tempSubStringBetween(start, end)));
         const std::size_t first = match.find_first_not_of("()- ");
         if (first == std::string::npos) continue;
         const std::string shown = match.substr(first, match.find_last_not_of("()- ") - first + 1);

@@ -1,4 +1,5 @@
 #include "core/reports/TextOrder.h"
+#include "core/base/IcuText.h"
 
 #include <unicode/normalizer2.h>
 #include <unicode/unistr.h>
@@ -15,9 +16,7 @@ std::string normalizedText(std::string_view text) {
     status = U_ZERO_ERROR;
     const icu::UnicodeString composed = nfc->normalize(source, status);
     if (U_FAILURE(status)) return std::string(text);
-    std::string result;
-    composed.toUTF8String(result);
-    return result;
+    return toUtf8(composed);
 }
 
 bool textBefore(std::string_view a, std::string_view b) { return normalizedText(a) < normalizedText(b); }
