@@ -231,6 +231,40 @@ void AppStore::setReconciling(std::optional<ReconcilingContext> context) {
 void AppStore::setLedgerPeriod(PeriodChoice period) {
     assign(*this, ledgerPeriod_, period, &AppStore::ledgerPeriodChanged);
 }
+void AppStore::setPlannerTab(std::optional<std::string> value) { assign(*this, plannerTab_, std::move(value), &AppStore::plannerTabChanged); }
+void AppStore::setHelpTopicID(std::optional<std::string> value) { assign(*this, helpTopicID_, std::move(value), &AppStore::helpTopicIDChanged); }
+void AppStore::setLedgerAccountID(std::optional<Uuid> value) { assign(*this, ledgerAccountID_, std::move(value), &AppStore::ledgerAccountIDChanged); }
+void AppStore::setLedgerMonth(std::optional<LocalDate> value) { assign(*this, ledgerMonth_, std::move(value), &AppStore::ledgerMonthChanged); }
+void AppStore::setLedgerFocusEntryID(std::optional<Uuid> value) { assign(*this, ledgerFocusEntryID_, std::move(value), &AppStore::ledgerFocusEntryIDChanged); }
+void AppStore::setLedgerRange(std::optional<DateRange> value) { assign(*this, ledgerRange_, std::move(value), &AppStore::ledgerRangeChanged); }
+void AppStore::setLedgerQuery(std::string value) { assign(*this, ledgerQuery_, std::move(value), &AppStore::ledgerQueryChanged); }
+void AppStore::setLedgerEntryID(std::optional<Uuid> value) { assign(*this, ledgerEntryID_, std::move(value), &AppStore::ledgerEntryIDChanged); }
+void AppStore::setLedgerTopRowID(std::optional<std::string> value) { assign(*this, ledgerTopRowID_, std::move(value), &AppStore::ledgerTopRowIDChanged); }
+void AppStore::setTransactionsAccountID(std::optional<Uuid> value) { assign(*this, transactionsAccountID_, std::move(value), &AppStore::transactionsAccountIDChanged); }
+void AppStore::setTransactionsOrigin(std::optional<std::string> value) { assign(*this, transactionsOrigin_, std::move(value), &AppStore::transactionsOriginChanged); }
+void AppStore::setTransactionsRange(std::optional<DateRange> value) { assign(*this, transactionsRange_, std::move(value), &AppStore::transactionsRangeChanged); }
+void AppStore::setFocusDocumentID(std::optional<Uuid> value) { assign(*this, focusDocumentID_, std::move(value), &AppStore::focusDocumentIDChanged); }
+void AppStore::setFocusRecurringID(std::optional<Uuid> value) { assign(*this, focusRecurringID_, std::move(value), &AppStore::focusRecurringIDChanged); }
+void AppStore::setFocusRecordID(std::optional<Uuid> value) { assign(*this, focusRecordID_, std::move(value), &AppStore::focusRecordIDChanged); }
+void AppStore::setRecurringKindFilter(std::optional<std::string> value) { assign(*this, recurringKindFilter_, std::move(value), &AppStore::recurringKindFilterChanged); }
+void AppStore::setLastTransactionKind(TransactionKind value) { assign(*this, lastTransactionKind_, std::move(value), &AppStore::lastTransactionKindChanged); }
+void AppStore::setLastBankAccountID(std::optional<Uuid> value) { assign(*this, lastBankAccountID_, std::move(value), &AppStore::lastBankAccountIDChanged); }
+void AppStore::setNewEntryDate(std::optional<LocalDate> value) { assign(*this, newEntryDate_, std::move(value), &AppStore::newEntryDateChanged); }
+void AppStore::setCloseOffer(std::optional<LocalDate> value) { assign(*this, closeOffer_, std::move(value), &AppStore::closeOfferChanged); }
+void AppStore::setAnalysisOpen(bool value) { assign(*this, isAnalysisOpen_, std::move(value), &AppStore::isAnalysisOpenChanged); }
+void AppStore::setInvoiceDesignBrand(std::optional<Uuid> value) { assign(*this, invoiceDesignBrand_, std::move(value), &AppStore::invoiceDesignBrandChanged); }
+void AppStore::setBrandToEdit(std::optional<Uuid> value) { assign(*this, brandToEdit_, std::move(value), &AppStore::brandToEditChanged); }
+void AppStore::setActivityTab(std::optional<std::string> value) { assign(*this, activityTab_, std::move(value), &AppStore::activityTabChanged); }
+void AppStore::setActivityFocusID(std::optional<Uuid> value) { assign(*this, activityFocusID_, std::move(value), &AppStore::activityFocusIDChanged); }
+void AppStore::setSetupStartedAt(std::optional<double> value) { assign(*this, setupStartedAt_, std::move(value), &AppStore::setupStartedAtChanged); }
+void AppStore::setSetupUsesChat(bool value) { assign(*this, setupUsesChat_, std::move(value), &AppStore::setupUsesChatChanged); }
+void AppStore::setSetupChoosingAgent(bool value) { assign(*this, setupChoosingAgent_, std::move(value), &AppStore::setupChoosingAgentChanged); }
+void AppStore::setSetupReadyPending(bool value) { assign(*this, setupReadyPending_, std::move(value), &AppStore::setupReadyPendingChanged); }
+void AppStore::setCreatingWorkspace(bool value) { assign(*this, isCreatingWorkspace_, std::move(value), &AppStore::isCreatingWorkspaceChanged); }
+void AppStore::setWelcomeOpen(bool value) { assign(*this, isWelcomeOpen_, std::move(value), &AppStore::isWelcomeOpenChanged); }
+void AppStore::setCommandMenuOpen(bool value) { assign(*this, isCommandMenuOpen_, std::move(value), &AppStore::isCommandMenuOpenChanged); }
+void AppStore::setAttentionOpen(bool value) { assign(*this, isAttentionOpen_, std::move(value), &AppStore::isAttentionOpenChanged); }
+void AppStore::setSwitcherOpen(bool value) { assign(*this, isSwitcherOpen_, std::move(value), &AppStore::isSwitcherOpenChanged); }
 void AppStore::setLaunching(bool launching) { assign(*this, isLaunching_, launching, &AppStore::isLaunchingChanged); }
 
 void AppStore::setChatPanelWidth(double width) {

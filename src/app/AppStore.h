@@ -18,7 +18,9 @@
 #include "core/base/Uuid.h"
 #include "core/books/Workspace.h"
 #include "core/books/WorkspaceFile.h"
+#include "core/dates/DateRange.h"
 #include "core/dates/LocalDate.h"
+#include "core/books/SimpleTransaction.h"
 #include "core/dates/PeriodChoice.h"
 #include "core/json/JSONValue.h"
 #include "core/records/ChangeSet.h"
@@ -177,6 +179,109 @@ public:
     [[nodiscard]] const PeriodChoice& ledgerPeriod() const noexcept { return ledgerPeriod_; }
     void setLedgerPeriod(PeriodChoice period);
 
+    /// The planner's tab.
+    [[nodiscard]] const std::optional<std::string>& plannerTab() const noexcept { return plannerTab_; }
+    void setPlannerTab(std::optional<std::string> value);
+    /// The help topic shown.
+    [[nodiscard]] const std::optional<std::string>& helpTopicID() const noexcept { return helpTopicID_; }
+    void setHelpTopicID(std::optional<std::string> value);
+    /// The account the general ledger shows.
+    [[nodiscard]] const std::optional<Uuid>& ledgerAccountID() const noexcept { return ledgerAccountID_; }
+    void setLedgerAccountID(std::optional<Uuid> value);
+    /// The month the general ledger shows.
+    [[nodiscard]] const std::optional<LocalDate>& ledgerMonth() const noexcept { return ledgerMonth_; }
+    void setLedgerMonth(std::optional<LocalDate> value);
+    /// An entry the general ledger brings into view; taken by it.
+    [[nodiscard]] const std::optional<Uuid>& ledgerFocusEntryID() const noexcept { return ledgerFocusEntryID_; }
+    void setLedgerFocusEntryID(std::optional<Uuid> value);
+    /// The general ledger's date filter.
+    [[nodiscard]] const std::optional<DateRange>& ledgerRange() const noexcept { return ledgerRange_; }
+    void setLedgerRange(std::optional<DateRange> value);
+    /// The general ledger's search text.
+    [[nodiscard]] const std::string& ledgerQuery() const noexcept { return ledgerQuery_; }
+    void setLedgerQuery(std::string value);
+    /// The entry selected in the general ledger.
+    [[nodiscard]] const std::optional<Uuid>& ledgerEntryID() const noexcept { return ledgerEntryID_; }
+    void setLedgerEntryID(std::optional<Uuid> value);
+    /// The general ledger's top row, to reopen at the same place.
+    [[nodiscard]] const std::optional<std::string>& ledgerTopRowID() const noexcept { return ledgerTopRowID_; }
+    void setLedgerTopRowID(std::optional<std::string> value);
+    /// The money account the transactions screen filters by; taken by it.
+    [[nodiscard]] const std::optional<Uuid>& transactionsAccountID() const noexcept { return transactionsAccountID_; }
+    void setTransactionsAccountID(std::optional<Uuid> value);
+    /// Where a filtered transactions list came from; taken by it.
+    [[nodiscard]] const std::optional<std::string>& transactionsOrigin() const noexcept { return transactionsOrigin_; }
+    void setTransactionsOrigin(std::optional<std::string> value);
+    /// A date filter for the transactions screen; taken by it.
+    [[nodiscard]] const std::optional<DateRange>& transactionsRange() const noexcept { return transactionsRange_; }
+    void setTransactionsRange(std::optional<DateRange> value);
+    /// The invoice or bill to select when its screen opens.
+    [[nodiscard]] const std::optional<Uuid>& focusDocumentID() const noexcept { return focusDocumentID_; }
+    void setFocusDocumentID(std::optional<Uuid> value);
+    /// The recurring item to select when its screen opens.
+    [[nodiscard]] const std::optional<Uuid>& focusRecurringID() const noexcept { return focusRecurringID_; }
+    void setFocusRecurringID(std::optional<Uuid> value);
+    /// A record to bring into view on the screen being opened.
+    [[nodiscard]] const std::optional<Uuid>& focusRecordID() const noexcept { return focusRecordID_; }
+    void setFocusRecordID(std::optional<Uuid> value);
+    /// The recurring screen's kind filter.
+    [[nodiscard]] const std::optional<std::string>& recurringKindFilter() const noexcept { return recurringKindFilter_; }
+    void setRecurringKindFilter(std::optional<std::string> value);
+    /// The kind of the last new entry, the entry editor's default.
+    [[nodiscard]] const TransactionKind& lastTransactionKind() const noexcept { return lastTransactionKind_; }
+    void setLastTransactionKind(TransactionKind value);
+    /// The bank account last used in the entry editor.
+    [[nodiscard]] const std::optional<Uuid>& lastBankAccountID() const noexcept { return lastBankAccountID_; }
+    void setLastBankAccountID(std::optional<Uuid> value);
+    /// The date offered for the next new entry.
+    [[nodiscard]] const std::optional<LocalDate>& newEntryDate() const noexcept { return newEntryDate_; }
+    void setNewEntryDate(std::optional<LocalDate> value);
+    /// A date through which the window offers to close the books.
+    [[nodiscard]] const std::optional<LocalDate>& closeOffer() const noexcept { return closeOffer_; }
+    void setCloseOffer(std::optional<LocalDate> value);
+    /// The report screen's analysis panel is open.
+    [[nodiscard]] const bool& isAnalysisOpen() const noexcept { return isAnalysisOpen_; }
+    void setAnalysisOpen(bool value);
+    /// The brand whose invoice design the settings edit.
+    [[nodiscard]] const std::optional<Uuid>& invoiceDesignBrand() const noexcept { return invoiceDesignBrand_; }
+    void setInvoiceDesignBrand(std::optional<Uuid> value);
+    /// The brand opened for editing.
+    [[nodiscard]] const std::optional<Uuid>& brandToEdit() const noexcept { return brandToEdit_; }
+    void setBrandToEdit(std::optional<Uuid> value);
+    /// The activity log's tab.
+    [[nodiscard]] const std::optional<std::string>& activityTab() const noexcept { return activityTab_; }
+    void setActivityTab(std::optional<std::string> value);
+    /// The change set the activity log selects; taken by it.
+    [[nodiscard]] const std::optional<Uuid>& activityFocusID() const noexcept { return activityFocusID_; }
+    void setActivityFocusID(std::optional<Uuid> value);
+    /// When the guided setup started (seconds since 2001-01-01 UTC).
+    [[nodiscard]] const std::optional<double>& setupStartedAt() const noexcept { return setupStartedAt_; }
+    void setSetupStartedAt(std::optional<double> value);
+    /// The guided setup runs through the chat panel.
+    [[nodiscard]] const bool& setupUsesChat() const noexcept { return setupUsesChat_; }
+    void setSetupUsesChat(bool value);
+    /// The guided setup shows the choice of agent program.
+    [[nodiscard]] const bool& setupChoosingAgent() const noexcept { return setupChoosingAgent_; }
+    void setSetupChoosingAgent(bool value);
+    /// The guided setup's ready step waits to be shown.
+    [[nodiscard]] const bool& setupReadyPending() const noexcept { return setupReadyPending_; }
+    void setSetupReadyPending(bool value);
+    /// The new-books sheet is open.
+    [[nodiscard]] const bool& isCreatingWorkspace() const noexcept { return isCreatingWorkspace_; }
+    void setCreatingWorkspace(bool value);
+    /// The welcome window is open.
+    [[nodiscard]] const bool& isWelcomeOpen() const noexcept { return isWelcomeOpen_; }
+    void setWelcomeOpen(bool value);
+    /// The command palette is open.
+    [[nodiscard]] const bool& isCommandMenuOpen() const noexcept { return isCommandMenuOpen_; }
+    void setCommandMenuOpen(bool value);
+    /// The attention list is open.
+    [[nodiscard]] const bool& isAttentionOpen() const noexcept { return isAttentionOpen_; }
+    void setAttentionOpen(bool value);
+    /// The books switcher is open.
+    [[nodiscard]] const bool& isSwitcherOpen() const noexcept { return isSwitcherOpen_; }
+    void setSwitcherOpen(bool value);
+
     // Window, panels and messages.
     [[nodiscard]] bool isLaunching() const noexcept { return isLaunching_; }
     void setLaunching(bool launching);
@@ -275,6 +380,40 @@ Q_SIGNALS:
     void investmentsAccountIDChanged();
     void transactionsMonthChanged();
     void selectedEntryIDChanged();
+    void plannerTabChanged();
+    void helpTopicIDChanged();
+    void ledgerAccountIDChanged();
+    void ledgerMonthChanged();
+    void ledgerFocusEntryIDChanged();
+    void ledgerRangeChanged();
+    void ledgerQueryChanged();
+    void ledgerEntryIDChanged();
+    void ledgerTopRowIDChanged();
+    void transactionsAccountIDChanged();
+    void transactionsOriginChanged();
+    void transactionsRangeChanged();
+    void focusDocumentIDChanged();
+    void focusRecurringIDChanged();
+    void focusRecordIDChanged();
+    void recurringKindFilterChanged();
+    void lastTransactionKindChanged();
+    void lastBankAccountIDChanged();
+    void newEntryDateChanged();
+    void closeOfferChanged();
+    void isAnalysisOpenChanged();
+    void invoiceDesignBrandChanged();
+    void brandToEditChanged();
+    void activityTabChanged();
+    void activityFocusIDChanged();
+    void setupStartedAtChanged();
+    void setupUsesChatChanged();
+    void setupChoosingAgentChanged();
+    void setupReadyPendingChanged();
+    void isCreatingWorkspaceChanged();
+    void isWelcomeOpenChanged();
+    void isCommandMenuOpenChanged();
+    void isAttentionOpenChanged();
+    void isSwitcherOpenChanged();
     void reconcilingChanged();
     void ledgerPeriodChanged();
     void isLaunchingChanged();
@@ -332,6 +471,40 @@ private:
     std::optional<Uuid> investmentsAccountID_;
     std::optional<LocalDate> transactionsMonth_;
     std::optional<Uuid> selectedEntryID_;
+    std::optional<std::string> plannerTab_;
+    std::optional<std::string> helpTopicID_;
+    std::optional<Uuid> ledgerAccountID_;
+    std::optional<LocalDate> ledgerMonth_;
+    std::optional<Uuid> ledgerFocusEntryID_;
+    std::optional<DateRange> ledgerRange_;
+    std::string ledgerQuery_;
+    std::optional<Uuid> ledgerEntryID_;
+    std::optional<std::string> ledgerTopRowID_;
+    std::optional<Uuid> transactionsAccountID_;
+    std::optional<std::string> transactionsOrigin_;
+    std::optional<DateRange> transactionsRange_;
+    std::optional<Uuid> focusDocumentID_;
+    std::optional<Uuid> focusRecurringID_;
+    std::optional<Uuid> focusRecordID_;
+    std::optional<std::string> recurringKindFilter_;
+    TransactionKind lastTransactionKind_ = TransactionKind::moneyOut;
+    std::optional<Uuid> lastBankAccountID_;
+    std::optional<LocalDate> newEntryDate_;
+    std::optional<LocalDate> closeOffer_;
+    bool isAnalysisOpen_ = false;
+    std::optional<Uuid> invoiceDesignBrand_;
+    std::optional<Uuid> brandToEdit_;
+    std::optional<std::string> activityTab_;
+    std::optional<Uuid> activityFocusID_;
+    std::optional<double> setupStartedAt_;
+    bool setupUsesChat_ = false;
+    bool setupChoosingAgent_ = false;
+    bool setupReadyPending_ = false;
+    bool isCreatingWorkspace_ = false;
+    bool isWelcomeOpen_ = false;
+    bool isCommandMenuOpen_ = false;
+    bool isAttentionOpen_ = false;
+    bool isSwitcherOpen_ = false;
     std::optional<ReconcilingContext> reconciling_;
     PeriodChoice ledgerPeriod_ = PeriodChoice::ofPreset(DatePreset::thisMonth);
 

@@ -144,6 +144,24 @@ TEST(AppStoreStateTest, AssignmentsWriteEveryTimeButSignalOnlyOnChange) {
     EXPECT_EQ((*sections)[0].string(), "ai");
 }
 
+TEST(AppStoreStateTest, OptionalFieldsSignalOnlyWhenTheValueChanges) {
+    StoreFixture fixture;
+    auto store = fixture.memoryStore(fixture.shop.books);
+    QSignalSpy spy(store.get(), &AppStore::ledgerMonthChanged);
+    store->setLedgerMonth(std::nullopt); // absent to absent
+    store->setLedgerMonth(LocalDate(2026, 3, 1));
+    store->setLedgerMonth(LocalDate(2026, 3, 1));
+    store->setLedgerMonth(LocalDate(2026, 4, 1));
+    store->setLedgerMonth(std::nullopt);
+    EXPECT_EQ(spy.count(), 3);
+
+    // Messages are not compared: every assignment tells the readers.
+    QSignalSpy toasts(store.get(), &AppStore::toastChanged);
+    store->setToast(std::nullopt);
+    store->setToast(std::nullopt);
+    EXPECT_EQ(toasts.count(), 2);
+}
+
 TEST(AppStoreStateTest, SnapshotRunChangesTheAccentWithoutWritingIt) {
     StoreFixture fixture;
     std::string accentInUse;
