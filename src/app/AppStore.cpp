@@ -380,6 +380,34 @@ const Contact* AppStore::contact(const std::optional<Uuid>& id) const {
     return nullptr;
 }
 
+const ChangeSet* AppStore::agentMark(const Uuid& recordID) const {
+    std::string key = historyKey(workspace_.history);
+    if (!marks_ || key != markKey_) {
+        marks_ = std::make_shared<const LastChangeIndex>(workspace_);
+        markKey_ = std::move(key);
+    }
+    return marks_->agentMark(recordID);
+}
+
+bool AppStore::wasEdited(const Uuid& entryID) const {
+    std::string key = historyKey(workspace_.history);
+    if (key != editedKey_) {
+        edited_.clear();
+        for (const ChangeSet& set : workspace_.history) {
+            if (set.isUndone()) {
+                continue;
+            }
+            for (const RecordChange& change : set.changes) {
+                if (change.collection == "entries" && change.kind() == RecordChange::Kind::changed) {
+                    edited_.insert(change.id);
+                }
+            }
+        }
+        editedKey_ = std::move(key);
+    }
+    return edited_.contains(entryID.toString());
+}
+
 std::string AppStore::historyKey(const RecordList<ChangeSet>& history) {
     std::string key = std::to_string(history.size()) + "-";
     if (!history.empty()) {

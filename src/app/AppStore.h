@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <unordered_set>
 #include <string>
 #include <variant>
 #include <vector>
@@ -24,6 +25,7 @@
 #include "core/dates/PeriodChoice.h"
 #include "core/json/JSONValue.h"
 #include "core/records/ChangeSet.h"
+#include "core/history/AgentReview.h"
 #include "app/EditorSheet.h"
 #include "app/Screen.h"
 #include "app/ShellLayout.h"
@@ -154,6 +156,11 @@ public:
     void setToday(LocalDate day);
     /// True for books without a file, else for the demo sample books.
     [[nodiscard]] bool isSampleBooks() const;
+    /// The change set of an agent that last touched the record, none when the last change in
+    /// force was the user's. Answered from an index of the history built once per history.
+    [[nodiscard]] const ChangeSet* agentMark(const Uuid& recordID) const;
+    /// Whether a change in force edited the journal entry after it was first recorded.
+    [[nodiscard]] bool wasEdited(const Uuid& entryID) const;
     /// The contact with that id, none for no id or an unknown one.
     [[nodiscard]] const Contact* contact(const std::optional<Uuid>& id) const;
 
@@ -533,6 +540,13 @@ private:
     std::string language_ = "system";
     int formatVersion_ = 0;
     std::vector<std::string> recentPaths_;
+
+    // Results computed from the history, with the `historyKey` they were computed from; a
+    // reader whose history has another key computes them afresh.
+    mutable std::string markKey_;
+    mutable std::shared_ptr<const LastChangeIndex> marks_;
+    mutable std::string editedKey_;
+    mutable std::unordered_set<std::string> edited_;
 
     Preferences* preferences_;
     bool snapshotRun_;

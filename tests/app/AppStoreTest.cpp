@@ -195,6 +195,32 @@ TEST(AppStoreStateTest, InitialValuesFollowTheBooks) {
     EXPECT_EQ(empty->selectedEntryID(), std::nullopt);
 }
 
+TEST(AppStoreStateTest, AgentMarksAndEditedEntriesFollowTheHistory) {
+    StoreFixture fixture;
+    EditingBooks& shop = fixture.shop;
+    const JournalEntry entry = shop.store(EditingBooks::entry("1", "2026-01-01", shop.bank, shop.sales));
+    const Contact acme = makeContact("Acme");
+    shop.books.contacts.append(acme);
+    const Workspace before = shop.books;
+    renameContact(shop.books, acme.id, "Acme (agent)");
+    ASSERT_TRUE(recordChange(shop.books, before, ChangeAuthor::agent("Helper", "mcp"), monday));
+    auto store = fixture.memoryStore(shop.books);
+    ASSERT_NE(store->agentMark(acme.id), nullptr);
+    EXPECT_EQ(store->agentMark(acme.id)->author.name, "Helper");
+    EXPECT_FALSE(store->wasEdited(entry.id));
+    {
+        FixedClock clock(monday + 100);
+        store->update([&](Workspace& books) {
+            renameContact(books, acme.id, "Acme");
+            JournalEntry edited = books.entries[0];
+            edited.memo = "Edited";
+            books.entries.replace(0, edited);
+        });
+    }
+    EXPECT_EQ(store->agentMark(acme.id), nullptr); // the user's change is now the last
+    EXPECT_TRUE(store->wasEdited(entry.id));
+}
+
 // MARK: - Edit path
 
 TEST(AppStoreEditTest, AFailedBodyChangesNothingAndRaisesTheAlert) {
