@@ -423,6 +423,33 @@ TEST(AppStoreUndoTest, ARefusedUndoAlertsAndDropsTheStep) {
     EXPECT_EQ(store->contact(acme.id)->name, "Acme");
 }
 
+TEST(AppStoreUndoTest, AStepRefusedThroughTheEditMenuLeavesTheStack) {
+    StoreFixture fixture;
+    auto store = fixture.fileStore();
+    EditingBooks& shop = fixture.shop;
+    store->update([&](Workspace& books) {
+        books.entries.append(EditingBooks::entry("1", "2026-01-05", shop.bank, shop.sales));
+    });
+    // An agent closes January meanwhile; the save brings its change in.
+    WorkspaceFile agentFile(fixture.booksPath);
+    Workspace agentBooks = agentFile.load();
+    const Workspace agentBefore = agentBooks;
+    agentBooks.closedThrough = LocalDate(2026, 1, 31);
+    ASSERT_TRUE(recordChange(agentBooks, agentBefore, ChangeAuthor::agent("Helper", "mcp"), monday));
+    agentFile.save(agentBooks);
+    ASSERT_TRUE(store->saveNow());
+    EXPECT_EQ(store->workspace().closedThrough, LocalDate(2026, 1, 31));
+    EXPECT_EQ(store->workspace().entries.size(), 1u);
+
+    QUndoStack* stack = store->undoGroup()->activeStack();
+    ASSERT_EQ(stack->count(), 1);
+    store->undoGroup()->undo(); // the entry lies in a closed period now
+    ASSERT_TRUE(store->alert());
+    EXPECT_EQ(store->alert()->title, "Couldn’t undo");
+    EXPECT_EQ(stack->count(), 0);
+    EXPECT_EQ(store->workspace().entries.size(), 1u);
+}
+
 TEST(AppStoreUndoTest, EachBooksKeepTheirOwnStepsAcrossASwitch) {
     StoreFixture fixture;
     auto store = fixture.fileStore();
