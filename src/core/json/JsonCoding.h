@@ -316,11 +316,13 @@ private:
     }
 };
 
-/// A record, coded by its field list. The members are defined below, out of the class, so that
-/// a record's header can declare `extern template struct JsonCoding<Record>;` and its source
-/// compile the coding once (`template struct JsonCoding<Record>;`).
-template <JsonRecord T>
-struct JsonCoding<T> {
+/// A record, coded by its field list. A plain class template (not the constrained
+/// specialization below) so that a record's header can declare
+/// `extern template struct RecordCoding<Record>;` and its source compile the coding once
+/// (`template struct RecordCoding<Record>;`): every other file then calls it instead of
+/// instantiating the whole field list again.
+template <typename T>
+struct RecordCoding {
     static void encode(JsonWriter& writer, const T& value);
     static T decode(JsonPullReader& reader, DecodeContext& context);
     /// Fills `value`, which holds a default-constructed record, in place (lists of records use
@@ -329,22 +331,25 @@ struct JsonCoding<T> {
 };
 
 template <JsonRecord T>
-void JsonCoding<T>::encode(JsonWriter& writer, const T& value) {
+struct JsonCoding<T> : RecordCoding<T> {};
+
+template <typename T>
+void RecordCoding<T>::encode(JsonWriter& writer, const T& value) {
     static constexpr auto fields = T::jsonFields();
     writer.beginObject();
     detail::encodeFields(writer, &value, fields.entries.data(), fields.entries.size());
     writer.endObject();
 }
 
-template <JsonRecord T>
-T JsonCoding<T>::decode(JsonPullReader& reader, DecodeContext& context) {
+template <typename T>
+T RecordCoding<T>::decode(JsonPullReader& reader, DecodeContext& context) {
     T value{};
     decodeInto(reader, value, context);
     return value;
 }
 
-template <JsonRecord T>
-void JsonCoding<T>::decodeInto(JsonPullReader& reader, T& value, DecodeContext& context) {
+template <typename T>
+void RecordCoding<T>::decodeInto(JsonPullReader& reader, T& value, DecodeContext& context) {
     static constexpr auto fields = T::jsonFields();
     detail::decodeFields(reader, &value, fields.entries.data(), fields.entries.size(), context);
 }

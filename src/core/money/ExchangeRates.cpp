@@ -73,6 +73,8 @@ RateTable JsonCoding<RateTable>::decode(JsonPullReader& reader, DecodeContext& c
     return table;
 }
 
+template struct RecordCoding<ExchangeRate>;
+
 } // namespace kelvo
 
 std::size_t std::hash<kelvo::ExchangeRate>::operator()(const kelvo::ExchangeRate& rate) const noexcept {

@@ -100,6 +100,9 @@ struct JsonCoding<RateTable> {
     static RateTable decode(JsonPullReader& reader, DecodeContext& context);
 };
 
+// Each record's coding is compiled once, in its own source.
+extern template struct RecordCoding<ExchangeRate>;
+
 } // namespace kelvo
 
 /// Hashes the code, the year, month and day, and the rate, in that order.

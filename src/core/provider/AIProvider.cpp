@@ -86,6 +86,9 @@ std::optional<AIModel> AIProvider::model(std::string_view id) const {
 
 std::string AIProvider::displayName() const { return name.empty() ? std::string(ProviderKinds::title(kind)) : name; }
 
+template struct RecordCoding<AIModel>;
+template struct RecordCoding<AIProvider>;
+
 } // namespace kelvo
 
 std::size_t std::hash<kelvo::AIModel>::operator()(const kelvo::AIModel& model) const noexcept {

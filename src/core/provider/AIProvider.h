@@ -120,6 +120,10 @@ struct AIProvider {
     }
 };
 
+// Each record's coding is compiled once, in its own source.
+extern template struct RecordCoding<AIModel>;
+extern template struct RecordCoding<AIProvider>;
+
 } // namespace kelvo
 
 /// Hashes the ten fields of a model in order.

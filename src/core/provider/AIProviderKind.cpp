@@ -145,6 +145,8 @@ bool isAnthropic(AIProviderKind kind) noexcept { return kind == K::anthropic; }
 
 } // namespace ProviderKinds
 
+template struct RecordCoding<AIHeader>;
+
 } // namespace kelvo
 
 std::size_t std::hash<kelvo::AIHeader>::operator()(const kelvo::AIHeader& header) const noexcept {

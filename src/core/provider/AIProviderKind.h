@@ -114,6 +114,9 @@ namespace ProviderKinds {
 
 } // namespace ProviderKinds
 
+// Each record's coding is compiled once, in its own source.
+extern template struct RecordCoding<AIHeader>;
+
 } // namespace kelvo
 
 /// Hashes both fields of a header.

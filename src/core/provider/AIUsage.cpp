@@ -115,6 +115,10 @@ bool allows(const AIProvider& provider, const AIUsageLog& log, double now, std::
 
 } // namespace AILimit
 
+template struct RecordCoding<AIUsageTokens>;
+template struct RecordCoding<AIUsageRecord>;
+template struct RecordCoding<AIUsageLog>;
+
 } // namespace kelvo
 
 std::size_t std::hash<kelvo::AIUsageTokens>::operator()(const kelvo::AIUsageTokens& tokens) const noexcept {

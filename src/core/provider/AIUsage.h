@@ -108,6 +108,11 @@ namespace AILimit {
 
 } // namespace AILimit
 
+// Each record's coding is compiled once, in its own source.
+extern template struct RecordCoding<AIUsageTokens>;
+extern template struct RecordCoding<AIUsageRecord>;
+extern template struct RecordCoding<AIUsageLog>;
+
 } // namespace kelvo
 
 /// Hashes the five fields of token counts in order.

@@ -7,6 +7,8 @@ namespace kelvo {
 
 std::string Account::displayName() const { return code + " \u00B7 " + name; }
 
+template struct RecordCoding<Account>;
+
 } // namespace kelvo
 
 std::size_t std::hash<kelvo::Account>::operator()(const kelvo::Account& account) const noexcept {

@@ -85,6 +85,9 @@ struct Account {
     }
 };
 
+// Each record's coding is compiled once, in its own source.
+extern template struct RecordCoding<Account>;
+
 } // namespace kelvo
 
 /// Hashes the eight fields of an account in order.

@@ -241,4 +241,7 @@ struct AgentProposal {
     }
 };
 
+// Each record's coding is compiled once, in its own source.
+extern template struct RecordCoding<AgentProposal>;
+
 } // namespace kelvo

@@ -22,4 +22,7 @@ void AgentSettings::set(AgentPermission permission, AgentArea area) {
     permissions.insert_or_assign(std::string(enumName(area)), permission);
 }
 
+template struct RecordCoding<AgentApp>;
+template struct RecordCoding<AgentSettings>;
+
 } // namespace kelvo

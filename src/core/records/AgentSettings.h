@@ -129,4 +129,8 @@ struct AgentSettings {
     }
 };
 
+// Each record's coding is compiled once, in its own source.
+extern template struct RecordCoding<AgentApp>;
+extern template struct RecordCoding<AgentSettings>;
+
 } // namespace kelvo

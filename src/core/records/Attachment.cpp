@@ -30,4 +30,6 @@ bool Attachment::isImage() const {
 
 bool Attachment::isPDF() const { return lowerExtension(name) == "pdf"; }
 
+template struct RecordCoding<Attachment>;
+
 } // namespace kelvo

@@ -47,4 +47,7 @@ struct Attachment {
     }
 };
 
+// Each record's coding is compiled once, in its own source.
+extern template struct RecordCoding<Attachment>;
+
 } // namespace kelvo

@@ -73,4 +73,7 @@ struct Brand {
     }
 };
 
+// Each record's coding is compiled once, in its own source.
+extern template struct RecordCoding<Brand>;
+
 } // namespace kelvo

@@ -117,4 +117,8 @@ Decimal BusinessDocument::balanceDue(std::span<const TaxCode> codes, LocalDate d
     return balance;
 }
 
+template struct RecordCoding<Payment>;
+template struct RecordCoding<DocumentCredit>;
+template struct RecordCoding<BusinessDocument>;
+
 } // namespace kelvo

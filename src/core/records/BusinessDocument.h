@@ -213,4 +213,9 @@ struct BusinessDocument {
     }
 };
 
+// Each record's coding is compiled once, in its own source.
+extern template struct RecordCoding<Payment>;
+extern template struct RecordCoding<DocumentCredit>;
+extern template struct RecordCoding<BusinessDocument>;
+
 } // namespace kelvo

@@ -129,4 +129,8 @@ struct BusinessProfile {
     }
 };
 
+// Each record's coding is compiled once, in its own source.
+extern template struct RecordCoding<PaymentDetails>;
+extern template struct RecordCoding<BusinessProfile>;
+
 } // namespace kelvo

@@ -27,4 +27,9 @@ bool ChangeSet::touches(const Uuid& recordID) const {
     return std::any_of(changes.begin(), changes.end(), [&](const RecordChange& change) { return change.id == text; });
 }
 
+template struct RecordCoding<ChangeAuthor>;
+template struct RecordCoding<RecordChange>;
+template struct RecordCoding<ChangeSummary>;
+template struct RecordCoding<ChangeSet>;
+
 } // namespace kelvo

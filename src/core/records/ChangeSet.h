@@ -202,4 +202,10 @@ struct ChangeSet {
     }
 };
 
+// Each record's coding is compiled once, in its own source.
+extern template struct RecordCoding<ChangeAuthor>;
+extern template struct RecordCoding<RecordChange>;
+extern template struct RecordCoding<ChangeSummary>;
+extern template struct RecordCoding<ChangeSet>;
+
 } // namespace kelvo

@@ -93,4 +93,6 @@ bool Contact::matches(std::string_view query) const {
     return false;
 }
 
+template struct RecordCoding<Contact>;
+
 } // namespace kelvo

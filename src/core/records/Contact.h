@@ -81,4 +81,7 @@ constexpr auto enumCases(Contact::Kind) {
         {{Contact::Kind::customer, "customer"}, {Contact::Kind::vendor, "vendor"}, {Contact::Kind::both, "both"}});
 }
 
+// Each record's coding is compiled once, in its own source.
+extern template struct RecordCoding<Contact>;
+
 } // namespace kelvo

@@ -28,4 +28,7 @@ struct ControlAccounts {
     }
 };
 
+// Each record's coding is compiled once, in its own source.
+extern template struct RecordCoding<ControlAccounts>;
+
 } // namespace kelvo

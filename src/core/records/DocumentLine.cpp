@@ -32,4 +32,7 @@ Decimal DocumentLine::net(const CurrencyCode& currency) const {
     return gross(currency) - discountAmount(currency);
 }
 
+template struct RecordCoding<LineDiscount>;
+template struct RecordCoding<DocumentLine>;
+
 } // namespace kelvo

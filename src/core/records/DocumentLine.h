@@ -89,4 +89,8 @@ struct DocumentLine {
 /// of document money.
 [[nodiscard]] Decimal roundedToMinorUnits(const Decimal& value, const CurrencyCode& currency);
 
+// Each record's coding is compiled once, in its own source.
+extern template struct RecordCoding<LineDiscount>;
+extern template struct RecordCoding<DocumentLine>;
+
 } // namespace kelvo

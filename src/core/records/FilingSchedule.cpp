@@ -34,6 +34,8 @@ TaxPeriod FilingSchedule::period(LocalDate date, int fiscalStartMonth) const {
     return TaxPeriod{start, end, due};
 }
 
+template struct RecordCoding<FilingSchedule>;
+
 } // namespace kelvo
 
 std::size_t std::hash<kelvo::FilingSchedule>::operator()(const kelvo::FilingSchedule& schedule) const noexcept {

@@ -57,6 +57,9 @@ constexpr auto enumCases(FilingSchedule::Every) {
                                                            {FilingSchedule::Every::yearly, "yearly"}});
 }
 
+// Each record's coding is compiled once, in its own source.
+extern template struct RecordCoding<FilingSchedule>;
+
 } // namespace kelvo
 
 /// Hashes `every` by its raw text, then `day` and `month`.

@@ -37,4 +37,7 @@ struct ImportRule {
     }
 };
 
+// Each record's coding is compiled once, in its own source.
+extern template struct RecordCoding<ImportRule>;
+
 } // namespace kelvo

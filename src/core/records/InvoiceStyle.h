@@ -156,4 +156,8 @@ struct LogoCrop {
     }
 };
 
+// Each record's coding is compiled once, in its own source.
+extern template struct RecordCoding<InvoiceStyle>;
+extern template struct RecordCoding<LogoCrop>;
+
 } // namespace kelvo

@@ -388,6 +388,9 @@ EntrySource JsonCoding<EntrySource>::decode(JsonPullReader& reader, DecodeContex
         });
 }
 
+template struct RecordCoding<JournalLine>;
+template struct RecordCoding<JournalEntry>;
+
 } // namespace kelvo
 
 // MARK: Hashing

@@ -238,6 +238,10 @@ std::ostream& operator<<(std::ostream& out, const LedgerError& error);
 [[nodiscard]] std::string ledgerErrorSentence(const LedgerError& error, const CurrencyCode& reporting,
                                               std::optional<LocalDate> closedThrough, const Locale& locale);
 
+// Each record's coding is compiled once, in its own source.
+extern template struct RecordCoding<JournalLine>;
+extern template struct RecordCoding<JournalEntry>;
+
 } // namespace kelvo
 
 /// Hashes the case's position, then the payload.

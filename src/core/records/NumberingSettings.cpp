@@ -104,4 +104,6 @@ std::optional<std::string> NumberingSettings::last(const Series& series, bool ye
     return settings.last(series, year, used);
 }
 
+template struct RecordCoding<NumberingSettings>;
+
 } // namespace kelvo

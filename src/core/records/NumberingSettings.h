@@ -104,4 +104,7 @@ struct NumberingSettings {
     }
 };
 
+// Each record's coding is compiled once, in its own source.
+extern template struct RecordCoding<NumberingSettings>;
+
 } // namespace kelvo

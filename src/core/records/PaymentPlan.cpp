@@ -25,4 +25,7 @@ Decimal PaymentPlan::sum() const {
     return total;
 }
 
+template struct RecordCoding<PaymentTerm>;
+template struct RecordCoding<PaymentPlan>;
+
 } // namespace kelvo

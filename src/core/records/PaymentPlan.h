@@ -91,4 +91,8 @@ struct PaymentPlan {
     }
 };
 
+// Each record's coding is compiled once, in its own source.
+extern template struct RecordCoding<PaymentTerm>;
+extern template struct RecordCoding<PaymentPlan>;
+
 } // namespace kelvo

@@ -44,4 +44,7 @@ struct PendingChange {
     }
 };
 
+// Each record's coding is compiled once, in its own source.
+extern template struct RecordCoding<PendingChange>;
+
 } // namespace kelvo

@@ -45,4 +45,7 @@ constexpr auto enumCases(ProposalOutcome::Result) {
         {{ProposalOutcome::Result::applied, "applied"}, {ProposalOutcome::Result::discarded, "discarded"}});
 }
 
+// Each record's coding is compiled once, in its own source.
+extern template struct RecordCoding<ProposalOutcome>;
+
 } // namespace kelvo

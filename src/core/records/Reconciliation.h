@@ -83,4 +83,8 @@ struct Reconciliation {
     }
 };
 
+// Each record's coding is compiled once, in its own source.
+extern template struct RecordCoding<StatementLineNote>;
+extern template struct RecordCoding<Reconciliation>;
+
 } // namespace kelvo

@@ -18,4 +18,12 @@ RepeatingInvoice RepeatingInvoice::make(std::optional<DocumentKind> kind, std::o
     return result;
 }
 
+template struct RecordCoding<frequency::Weekly>;
+template struct RecordCoding<frequency::Monthly>;
+template struct RecordCoding<frequency::Quarterly>;
+template struct RecordCoding<frequency::Yearly>;
+template struct RecordCoding<frequency::Daily>;
+template struct RecordCoding<RepeatingInvoice>;
+template struct RecordCoding<RecurringItem>;
+
 } // namespace kelvo

@@ -213,4 +213,13 @@ struct RecurringItem {
     }
 };
 
+// Each record's coding is compiled once, in its own source.
+extern template struct RecordCoding<frequency::Weekly>;
+extern template struct RecordCoding<frequency::Monthly>;
+extern template struct RecordCoding<frequency::Quarterly>;
+extern template struct RecordCoding<frequency::Yearly>;
+extern template struct RecordCoding<frequency::Daily>;
+extern template struct RecordCoding<RepeatingInvoice>;
+extern template struct RecordCoding<RecurringItem>;
+
 } // namespace kelvo

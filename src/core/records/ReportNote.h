@@ -53,4 +53,7 @@ struct ReportNote {
     }
 };
 
+// Each record's coding is compiled once, in its own source.
+extern template struct RecordCoding<ReportNote>;
+
 } // namespace kelvo

@@ -77,4 +77,7 @@ SetupAuthors JsonCoding<SetupAuthors>::decode(JsonPullReader& reader, DecodeCont
     return authors;
 }
 
+template struct RecordCoding<SetupProgress>;
+template struct RecordCoding<SetupNote>;
+
 } // namespace kelvo

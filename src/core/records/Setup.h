@@ -153,4 +153,8 @@ struct SetupNote {
     }
 };
 
+// Each record's coding is compiled once, in its own source.
+extern template struct RecordCoding<SetupProgress>;
+extern template struct RecordCoding<SetupNote>;
+
 } // namespace kelvo

@@ -69,4 +69,7 @@ struct StatementMapping {
     }
 };
 
+// Each record's coding is compiled once, in its own source.
+extern template struct RecordCoding<StatementMapping>;
+
 } // namespace kelvo

@@ -6,6 +6,8 @@ namespace kelvo {
 
 Money TaxCode::tax(const Money& amount) const { return Money(amount.amount * rate, amount.currency).rounded(); }
 
+template struct RecordCoding<TaxCode>;
+
 } // namespace kelvo
 
 std::size_t std::hash<kelvo::TaxCode>::operator()(const kelvo::TaxCode& code) const noexcept {

@@ -89,6 +89,9 @@ struct TaxSummary {
     friend bool operator==(const TaxSummary&, const TaxSummary&) = default;
 };
 
+// Each record's coding is compiled once, in its own source.
+extern template struct RecordCoding<TaxCode>;
+
 } // namespace kelvo
 
 /// Hashes the seven fields of a tax code in order, the kind by its raw text.

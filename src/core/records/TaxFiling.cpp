@@ -26,4 +26,8 @@ std::vector<Uuid> TaxFiling::paymentEntryIDs() const {
     return ids;
 }
 
+template struct RecordCoding<TaxPeriod>;
+template struct RecordCoding<TaxPayment>;
+template struct RecordCoding<TaxFiling>;
+
 } // namespace kelvo

@@ -95,4 +95,9 @@ struct TaxFiling {
     }
 };
 
+// Each record's coding is compiled once, in its own source.
+extern template struct RecordCoding<TaxPeriod>;
+extern template struct RecordCoding<TaxPayment>;
+extern template struct RecordCoding<TaxFiling>;
+
 } // namespace kelvo

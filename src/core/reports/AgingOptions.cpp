@@ -101,4 +101,6 @@ int statementAgingBucket(std::int64_t daysLate) {
     return 4;
 }
 
+template struct RecordCoding<AgingOptions>;
+
 } // namespace kelvo

@@ -97,4 +97,7 @@ constexpr auto enumCases(AgingOptions::Length) {
 /// 60, 3 up to 90, 4 beyond.
 [[nodiscard]] int statementAgingBucket(std::int64_t daysLate);
 
+// Each record's coding is compiled once, in its own source.
+extern template struct RecordCoding<AgingOptions>;
+
 } // namespace kelvo

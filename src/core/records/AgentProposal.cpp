@@ -1,0 +1,7 @@
+#include "core/records/AgentProposal.h"
+
+namespace kelvo {
+
+template struct RecordCoding<AgentProposal>;
+
+} // namespace kelvo

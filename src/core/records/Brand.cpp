@@ -1,0 +1,7 @@
+#include "core/records/Brand.h"
+
+namespace kelvo {
+
+template struct RecordCoding<Brand>;
+
+} // namespace kelvo

@@ -1,0 +1,8 @@
+#include "core/records/BusinessProfile.h"
+
+namespace kelvo {
+
+template struct RecordCoding<PaymentDetails>;
+template struct RecordCoding<BusinessProfile>;
+
+} // namespace kelvo

@@ -1,0 +1,7 @@
+#include "core/records/ControlAccounts.h"
+
+namespace kelvo {
+
+template struct RecordCoding<ControlAccounts>;
+
+} // namespace kelvo

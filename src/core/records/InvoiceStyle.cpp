@@ -1,0 +1,8 @@
+#include "core/records/InvoiceStyle.h"
+
+namespace kelvo {
+
+template struct RecordCoding<InvoiceStyle>;
+template struct RecordCoding<LogoCrop>;
+
+} // namespace kelvo

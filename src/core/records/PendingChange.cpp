@@ -1,0 +1,7 @@
+#include "core/records/PendingChange.h"
+
+namespace kelvo {
+
+template struct RecordCoding<PendingChange>;
+
+} // namespace kelvo

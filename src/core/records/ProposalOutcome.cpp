@@ -1,0 +1,7 @@
+#include "core/records/ProposalOutcome.h"
+
+namespace kelvo {
+
+template struct RecordCoding<ProposalOutcome>;
+
+} // namespace kelvo

@@ -1,0 +1,7 @@
+#include "core/records/ReportNote.h"
+
+namespace kelvo {
+
+template struct RecordCoding<ReportNote>;
+
+} // namespace kelvo

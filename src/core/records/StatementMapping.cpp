@@ -1,0 +1,7 @@
+#include "core/records/StatementMapping.h"
+
+namespace kelvo {
+
+template struct RecordCoding<StatementMapping>;
+
+} // namespace kelvo
