@@ -15,5 +15,81 @@
         <source>Nothing is answering at %@. Start Ollama or LM Studio first.</source>
         <translation>لا شيء يستجيب على %@. شغّل Ollama أو LM Studio أولًا.</translation>
     </message>
+    <message>
+        <source>%1 is matched to a finished bank reconciliation. Reopen that reconciliation first.</source>
+        <translation>%1 مطابَق في تسوية بنكية منتهية. أعد فتح تلك التسوية أولًا.</translation>
+    </message>
+    <message>
+        <source>A line can have a debit or a credit, not both.</source>
+        <translation>يمكن أن يحمل السطر مبلغًا مدينًا أو دائنًا، لا كليهما.</translation>
+    </message>
+    <message>
+        <source>Amounts can’t be negative. Use the other column instead.</source>
+        <translation>لا يمكن أن تكون المبالغ سالبة. استخدم العمود الآخر بدلًا من ذلك.</translation>
+    </message>
+    <message>
+        <source>An agent changed %1 while you were editing. Your version was kept; the agent’s change is in the activity log.</source>
+        <translation>غيّر وكيل %1 أثناء تحريرك. احتُفظ بنسختك؛ وتغيير الوكيل موجود في سجل النشاط.</translation>
+    </message>
+    <message>
+        <source>An entry needs at least two lines.</source>
+        <translation>يحتاج القيد إلى سطرين على الأقل.</translation>
+    </message>
+    <message>
+        <source>Another program keeps changing the books file. Try again in a moment.</source>
+        <translation>برنامج آخر يواصل تغيير ملف الدفاتر. حاول مرة أخرى بعد قليل.</translation>
+    </message>
+    <message>
+        <source>Changed in two places</source>
+        <translation>تغيّر في موضعين</translation>
+    </message>
+    <message>
+        <source>Choose a bank or card account to import into.</source>
+        <translation>اختر حسابًا بنكيًا أو حساب بطاقة للاستيراد إليه.</translation>
+    </message>
+    <message>
+        <source>Couldn’t undo</source>
+        <translation>تعذّر التراجع</translation>
+    </message>
+    <message>
+        <source>Debits (%1) and credits (%2) must be equal.</source>
+        <translation>يجب أن يتساوى المدين (%1) والدائن (%2).</translation>
+    </message>
+    <message>
+        <source>Every line needs a debit or a credit amount.</source>
+        <translation>يحتاج كل سطر إلى مبلغ مدين أو دائن.</translation>
+    </message>
+    <message>
+        <source>Exchange rates must be greater than zero.</source>
+        <translation>يجب أن تكون أسعار الصرف أكبر من صفر.</translation>
+    </message>
+    <message>
+        <source>Pick an account for every line.</source>
+        <translation>اختر حسابًا لكل سطر.</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>إعادة</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>إعادة المحاولة</translation>
+    </message>
+    <message>
+        <source>Save failed · %1</source>
+        <translation>فشل الحفظ · %1</translation>
+    </message>
+    <message>
+        <source>The books are closed through %1. Pick a later date.</source>
+        <translation>الدفاتر مقفلة حتى %1. اختر تاريخًا لاحقًا.</translation>
+    </message>
+    <message>
+        <source>There’s no %1 rate for %2. Add one in Settings → Currencies, then import again.</source>
+        <translation>لا يوجد سعر %1 لـ %2. أضف سعرًا في الإعدادات ← العملات، ثم استورد مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>Undid “%1”</source>
+        <translation>تم التراجع عن “%1”</translation>
+    </message>
 </context>
 </TS>

@@ -15,5 +15,81 @@
         <source>Nothing is answering at %@. Start Ollama or LM Studio first.</source>
         <translation>Unter %@ antwortet nichts. Starten Sie zuerst Ollama oder LM Studio.</translation>
     </message>
+    <message>
+        <source>%1 is matched to a finished bank reconciliation. Reopen that reconciliation first.</source>
+        <translation>%1 gehört zu einem abgeschlossenen Bankabgleich. Öffnen Sie diesen Abgleich zuerst wieder.</translation>
+    </message>
+    <message>
+        <source>A line can have a debit or a credit, not both.</source>
+        <translation>Eine Zeile kann eine Soll- oder eine Habenbuchung haben, nicht beides.</translation>
+    </message>
+    <message>
+        <source>Amounts can’t be negative. Use the other column instead.</source>
+        <translation>Beträge können nicht negativ sein. Verwenden Sie stattdessen die andere Spalte.</translation>
+    </message>
+    <message>
+        <source>An agent changed %1 while you were editing. Your version was kept; the agent’s change is in the activity log.</source>
+        <translation>Ein Agent hat %1 geändert, während Sie bearbeitet haben. Ihre Fassung wurde behalten; die Änderung des Agenten steht im Aktivitätsprotokoll.</translation>
+    </message>
+    <message>
+        <source>An entry needs at least two lines.</source>
+        <translation>Eine Buchung braucht mindestens zwei Zeilen.</translation>
+    </message>
+    <message>
+        <source>Another program keeps changing the books file. Try again in a moment.</source>
+        <translation>Ein anderes Programm ändert die Buchhaltungsdatei ständig. Versuchen Sie es gleich noch einmal.</translation>
+    </message>
+    <message>
+        <source>Changed in two places</source>
+        <translation>An zwei Stellen geändert</translation>
+    </message>
+    <message>
+        <source>Choose a bank or card account to import into.</source>
+        <translation>Wählen Sie ein Bank- oder Kartenkonto für den Import.</translation>
+    </message>
+    <message>
+        <source>Couldn’t undo</source>
+        <translation>Rückgängig machen fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Debits (%1) and credits (%2) must be equal.</source>
+        <translation>Soll (%1) und Haben (%2) müssen gleich sein.</translation>
+    </message>
+    <message>
+        <source>Every line needs a debit or a credit amount.</source>
+        <translation>Jede Zeile braucht einen Soll- oder Habenbetrag.</translation>
+    </message>
+    <message>
+        <source>Exchange rates must be greater than zero.</source>
+        <translation>Wechselkurse müssen größer als null sein.</translation>
+    </message>
+    <message>
+        <source>Pick an account for every line.</source>
+        <translation>Wählen Sie für jede Zeile ein Konto.</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Erneut versuchen</translation>
+    </message>
+    <message>
+        <source>Save failed · %1</source>
+        <translation>Sichern fehlgeschlagen · %1</translation>
+    </message>
+    <message>
+        <source>The books are closed through %1. Pick a later date.</source>
+        <translation>Die Bücher sind bis %1 abgeschlossen. Wählen Sie ein späteres Datum.</translation>
+    </message>
+    <message>
+        <source>There’s no %1 rate for %2. Add one in Settings → Currencies, then import again.</source>
+        <translation>Es gibt keinen %1-Kurs für %2. Fügen Sie einen unter Einstellungen → Währungen hinzu und importieren Sie dann erneut.</translation>
+    </message>
+    <message>
+        <source>Undid “%1”</source>
+        <translation>„%1“ rückgängig gemacht</translation>
+    </message>
 </context>
 </TS>

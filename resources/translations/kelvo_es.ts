@@ -15,5 +15,81 @@
         <source>Nothing is answering at %@. Start Ollama or LM Studio first.</source>
         <translation>Nada responde en %@. Inicia primero Ollama o LM Studio.</translation>
     </message>
+    <message>
+        <source>%1 is matched to a finished bank reconciliation. Reopen that reconciliation first.</source>
+        <translation>%1 está casado con una conciliación bancaria terminada. Reabra primero esa conciliación.</translation>
+    </message>
+    <message>
+        <source>A line can have a debit or a credit, not both.</source>
+        <translation>Una línea puede tener un débito o un crédito, no ambos.</translation>
+    </message>
+    <message>
+        <source>Amounts can’t be negative. Use the other column instead.</source>
+        <translation>Los importes no pueden ser negativos. Use la otra columna.</translation>
+    </message>
+    <message>
+        <source>An agent changed %1 while you were editing. Your version was kept; the agent’s change is in the activity log.</source>
+        <translation>Un agente cambió %1 mientras usted editaba. Se conservó su versión; el cambio del agente está en el registro de actividad.</translation>
+    </message>
+    <message>
+        <source>An entry needs at least two lines.</source>
+        <translation>Un asiento necesita al menos dos líneas.</translation>
+    </message>
+    <message>
+        <source>Another program keeps changing the books file. Try again in a moment.</source>
+        <translation>Otro programa sigue cambiando el archivo de los libros. Inténtelo de nuevo en un momento.</translation>
+    </message>
+    <message>
+        <source>Changed in two places</source>
+        <translation>Cambiado en dos sitios</translation>
+    </message>
+    <message>
+        <source>Choose a bank or card account to import into.</source>
+        <translation>Elija una cuenta bancaria o de tarjeta a la que importar.</translation>
+    </message>
+    <message>
+        <source>Couldn’t undo</source>
+        <translation>No se pudo deshacer</translation>
+    </message>
+    <message>
+        <source>Debits (%1) and credits (%2) must be equal.</source>
+        <translation>Los débitos (%1) y los créditos (%2) deben ser iguales.</translation>
+    </message>
+    <message>
+        <source>Every line needs a debit or a credit amount.</source>
+        <translation>Cada línea necesita un importe al débito o al crédito.</translation>
+    </message>
+    <message>
+        <source>Exchange rates must be greater than zero.</source>
+        <translation>Los tipos de cambio deben ser mayores que cero.</translation>
+    </message>
+    <message>
+        <source>Pick an account for every line.</source>
+        <translation>Elija una cuenta para cada línea.</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rehacer</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Reintentar</translation>
+    </message>
+    <message>
+        <source>Save failed · %1</source>
+        <translation>Error al guardar · %1</translation>
+    </message>
+    <message>
+        <source>The books are closed through %1. Pick a later date.</source>
+        <translation>Los libros están cerrados hasta el %1. Elija una fecha posterior.</translation>
+    </message>
+    <message>
+        <source>There’s no %1 rate for %2. Add one in Settings → Currencies, then import again.</source>
+        <translation>No hay tipo %1 para %2. Añada uno en Ajustes → Monedas y vuelva a importar.</translation>
+    </message>
+    <message>
+        <source>Undid “%1”</source>
+        <translation>Se deshizo «%1»</translation>
+    </message>
 </context>
 </TS>

@@ -15,5 +15,81 @@
         <source>Nothing is answering at %@. Start Ollama or LM Studio first.</source>
         <translation>Rien ne répond à %@. Démarrez d’abord Ollama ou LM Studio.</translation>
     </message>
+    <message>
+        <source>%1 is matched to a finished bank reconciliation. Reopen that reconciliation first.</source>
+        <translation>%1 est rapproché dans un rapprochement bancaire terminé. Rouvrez d’abord ce rapprochement.</translation>
+    </message>
+    <message>
+        <source>A line can have a debit or a credit, not both.</source>
+        <translation>Une ligne peut avoir un débit ou un crédit, pas les deux.</translation>
+    </message>
+    <message>
+        <source>Amounts can’t be negative. Use the other column instead.</source>
+        <translation>Les montants ne peuvent pas être négatifs. Utilisez plutôt l’autre colonne.</translation>
+    </message>
+    <message>
+        <source>An agent changed %1 while you were editing. Your version was kept; the agent’s change is in the activity log.</source>
+        <translation>Un agent a modifié %1 pendant votre saisie. Votre version a été conservée ; la modification de l’agent figure dans le journal d’activité.</translation>
+    </message>
+    <message>
+        <source>An entry needs at least two lines.</source>
+        <translation>Une écriture doit comporter au moins deux lignes.</translation>
+    </message>
+    <message>
+        <source>Another program keeps changing the books file. Try again in a moment.</source>
+        <translation>Un autre programme modifie sans cesse le fichier comptable. Réessayez dans un instant.</translation>
+    </message>
+    <message>
+        <source>Changed in two places</source>
+        <translation>Modifié à deux endroits</translation>
+    </message>
+    <message>
+        <source>Choose a bank or card account to import into.</source>
+        <translation>Choisissez un compte bancaire ou de carte où importer.</translation>
+    </message>
+    <message>
+        <source>Couldn’t undo</source>
+        <translation>Impossible d’annuler</translation>
+    </message>
+    <message>
+        <source>Debits (%1) and credits (%2) must be equal.</source>
+        <translation>Les débits (%1) et les crédits (%2) doivent être égaux.</translation>
+    </message>
+    <message>
+        <source>Every line needs a debit or a credit amount.</source>
+        <translation>Chaque ligne doit avoir un montant au débit ou au crédit.</translation>
+    </message>
+    <message>
+        <source>Exchange rates must be greater than zero.</source>
+        <translation>Les taux de change doivent être supérieurs à zéro.</translation>
+    </message>
+    <message>
+        <source>Pick an account for every line.</source>
+        <translation>Choisissez un compte pour chaque ligne.</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rétablir</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Réessayer</translation>
+    </message>
+    <message>
+        <source>Save failed · %1</source>
+        <translation>Échec de l’enregistrement · %1</translation>
+    </message>
+    <message>
+        <source>The books are closed through %1. Pick a later date.</source>
+        <translation>Les comptes sont clôturés jusqu’au %1. Choisissez une date ultérieure.</translation>
+    </message>
+    <message>
+        <source>There’s no %1 rate for %2. Add one in Settings → Currencies, then import again.</source>
+        <translation>Il n’y a pas de taux %1 pour %2. Ajoutez-en un dans Réglages → Devises, puis importez à nouveau.</translation>
+    </message>
+    <message>
+        <source>Undid “%1”</source>
+        <translation>« %1 » annulé</translation>
+    </message>
 </context>
 </TS>

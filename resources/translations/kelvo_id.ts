@@ -15,5 +15,81 @@
         <source>Nothing is answering at %@. Start Ollama or LM Studio first.</source>
         <translation>Tidak ada yang menjawab di %@. Jalankan Ollama atau LM Studio terlebih dahulu.</translation>
     </message>
+    <message>
+        <source>%1 is matched to a finished bank reconciliation. Reopen that reconciliation first.</source>
+        <translation>%1 dicocokkan dengan rekonsiliasi bank yang sudah selesai. Buka kembali rekonsiliasi itu terlebih dahulu.</translation>
+    </message>
+    <message>
+        <source>A line can have a debit or a credit, not both.</source>
+        <translation>Satu baris dapat berisi debit atau kredit, tidak keduanya.</translation>
+    </message>
+    <message>
+        <source>Amounts can’t be negative. Use the other column instead.</source>
+        <translation>Jumlah tidak boleh negatif. Gunakan kolom yang lain.</translation>
+    </message>
+    <message>
+        <source>An agent changed %1 while you were editing. Your version was kept; the agent’s change is in the activity log.</source>
+        <translation>Sebuah agen mengubah %1 saat Anda sedang menyunting. Versi Anda dipertahankan; perubahan agen ada di log aktivitas.</translation>
+    </message>
+    <message>
+        <source>An entry needs at least two lines.</source>
+        <translation>Sebuah entri memerlukan setidaknya dua baris.</translation>
+    </message>
+    <message>
+        <source>Another program keeps changing the books file. Try again in a moment.</source>
+        <translation>Program lain terus mengubah berkas pembukuan. Coba lagi sebentar lagi.</translation>
+    </message>
+    <message>
+        <source>Changed in two places</source>
+        <translation>Diubah di dua tempat</translation>
+    </message>
+    <message>
+        <source>Choose a bank or card account to import into.</source>
+        <translation>Pilih rekening bank atau kartu tujuan impor.</translation>
+    </message>
+    <message>
+        <source>Couldn’t undo</source>
+        <translation>Tidak dapat membatalkan</translation>
+    </message>
+    <message>
+        <source>Debits (%1) and credits (%2) must be equal.</source>
+        <translation>Debit (%1) dan kredit (%2) harus sama.</translation>
+    </message>
+    <message>
+        <source>Every line needs a debit or a credit amount.</source>
+        <translation>Setiap baris memerlukan jumlah debit atau kredit.</translation>
+    </message>
+    <message>
+        <source>Exchange rates must be greater than zero.</source>
+        <translation>Kurs harus lebih besar dari nol.</translation>
+    </message>
+    <message>
+        <source>Pick an account for every line.</source>
+        <translation>Pilih akun untuk setiap baris.</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Ulangi</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Coba lagi</translation>
+    </message>
+    <message>
+        <source>Save failed · %1</source>
+        <translation>Gagal menyimpan · %1</translation>
+    </message>
+    <message>
+        <source>The books are closed through %1. Pick a later date.</source>
+        <translation>Pembukuan ditutup sampai %1. Pilih tanggal yang lebih akhir.</translation>
+    </message>
+    <message>
+        <source>There’s no %1 rate for %2. Add one in Settings → Currencies, then import again.</source>
+        <translation>Tidak ada kurs %1 untuk %2. Tambahkan di Pengaturan → Mata uang, lalu impor lagi.</translation>
+    </message>
+    <message>
+        <source>Undid “%1”</source>
+        <translation>“%1” dibatalkan</translation>
+    </message>
 </context>
 </TS>

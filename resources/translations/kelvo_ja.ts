@@ -15,5 +15,81 @@
         <source>Nothing is answering at %@. Start Ollama or LM Studio first.</source>
         <translation>%@ から応答がありません。先に Ollama または LM Studio を起動してください。</translation>
     </message>
+    <message>
+        <source>%1 is matched to a finished bank reconciliation. Reopen that reconciliation first.</source>
+        <translation>%1 は完了した銀行照合に含まれています。先にその照合を再び開いてください。</translation>
+    </message>
+    <message>
+        <source>A line can have a debit or a credit, not both.</source>
+        <translation>1 行には借方か貸方のどちらかしか入力できません。</translation>
+    </message>
+    <message>
+        <source>Amounts can’t be negative. Use the other column instead.</source>
+        <translation>金額を負の値にすることはできません。もう一方の列を使ってください。</translation>
+    </message>
+    <message>
+        <source>An agent changed %1 while you were editing. Your version was kept; the agent’s change is in the activity log.</source>
+        <translation>編集中にエージェントが %1 を変更しました。あなたの版を残しました。エージェントの変更はアクティビティログにあります。</translation>
+    </message>
+    <message>
+        <source>An entry needs at least two lines.</source>
+        <translation>仕訳には 2 行以上が必要です。</translation>
+    </message>
+    <message>
+        <source>Another program keeps changing the books file. Try again in a moment.</source>
+        <translation>別のプログラムが帳簿ファイルを変更し続けています。少ししてからもう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Changed in two places</source>
+        <translation>2 か所で変更</translation>
+    </message>
+    <message>
+        <source>Choose a bank or card account to import into.</source>
+        <translation>インポート先の銀行口座またはカード口座を選んでください。</translation>
+    </message>
+    <message>
+        <source>Couldn’t undo</source>
+        <translation>取り消せませんでした</translation>
+    </message>
+    <message>
+        <source>Debits (%1) and credits (%2) must be equal.</source>
+        <translation>借方 (%1) と貸方 (%2) は等しくなければなりません。</translation>
+    </message>
+    <message>
+        <source>Every line needs a debit or a credit amount.</source>
+        <translation>各行に借方または貸方の金額が必要です。</translation>
+    </message>
+    <message>
+        <source>Exchange rates must be greater than zero.</source>
+        <translation>為替レートは 0 より大きくなければなりません。</translation>
+    </message>
+    <message>
+        <source>Pick an account for every line.</source>
+        <translation>各行の勘定科目を選んでください。</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>やり直す</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>再試行</translation>
+    </message>
+    <message>
+        <source>Save failed · %1</source>
+        <translation>保存に失敗しました · %1</translation>
+    </message>
+    <message>
+        <source>The books are closed through %1. Pick a later date.</source>
+        <translation>帳簿は %1 まで締められています。それより後の日付を選んでください。</translation>
+    </message>
+    <message>
+        <source>There’s no %1 rate for %2. Add one in Settings → Currencies, then import again.</source>
+        <translation>%2 の %1 レートがありません。設定 → 通貨で追加してから、もう一度インポートしてください。</translation>
+    </message>
+    <message>
+        <source>Undid “%1”</source>
+        <translation>「%1」を取り消しました</translation>
+    </message>
 </context>
 </TS>

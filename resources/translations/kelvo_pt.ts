@@ -15,5 +15,81 @@
         <source>Nothing is answering at %@. Start Ollama or LM Studio first.</source>
         <translation>Nada está respondendo em %@. Inicie primeiro o Ollama ou o LM Studio.</translation>
     </message>
+    <message>
+        <source>%1 is matched to a finished bank reconciliation. Reopen that reconciliation first.</source>
+        <translation>%1 está associado a uma reconciliação bancária concluída. Reabra primeiro essa reconciliação.</translation>
+    </message>
+    <message>
+        <source>A line can have a debit or a credit, not both.</source>
+        <translation>Uma linha pode ter um débito ou um crédito, não ambos.</translation>
+    </message>
+    <message>
+        <source>Amounts can’t be negative. Use the other column instead.</source>
+        <translation>Os valores não podem ser negativos. Use a outra coluna.</translation>
+    </message>
+    <message>
+        <source>An agent changed %1 while you were editing. Your version was kept; the agent’s change is in the activity log.</source>
+        <translation>Um agente alterou %1 enquanto você editava. A sua versão foi mantida; a alteração do agente está no registo de atividade.</translation>
+    </message>
+    <message>
+        <source>An entry needs at least two lines.</source>
+        <translation>Um lançamento precisa de pelo menos duas linhas.</translation>
+    </message>
+    <message>
+        <source>Another program keeps changing the books file. Try again in a moment.</source>
+        <translation>Outro programa continua a alterar o ficheiro dos livros. Tente novamente daqui a pouco.</translation>
+    </message>
+    <message>
+        <source>Changed in two places</source>
+        <translation>Alterado em dois lugares</translation>
+    </message>
+    <message>
+        <source>Choose a bank or card account to import into.</source>
+        <translation>Escolha uma conta bancária ou de cartão para onde importar.</translation>
+    </message>
+    <message>
+        <source>Couldn’t undo</source>
+        <translation>Não foi possível desfazer</translation>
+    </message>
+    <message>
+        <source>Debits (%1) and credits (%2) must be equal.</source>
+        <translation>Os débitos (%1) e os créditos (%2) têm de ser iguais.</translation>
+    </message>
+    <message>
+        <source>Every line needs a debit or a credit amount.</source>
+        <translation>Cada linha precisa de um valor a débito ou a crédito.</translation>
+    </message>
+    <message>
+        <source>Exchange rates must be greater than zero.</source>
+        <translation>As taxas de câmbio têm de ser maiores que zero.</translation>
+    </message>
+    <message>
+        <source>Pick an account for every line.</source>
+        <translation>Escolha uma conta para cada linha.</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Refazer</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Tentar novamente</translation>
+    </message>
+    <message>
+        <source>Save failed · %1</source>
+        <translation>Falha ao guardar · %1</translation>
+    </message>
+    <message>
+        <source>The books are closed through %1. Pick a later date.</source>
+        <translation>Os livros estão fechados até %1. Escolha uma data posterior.</translation>
+    </message>
+    <message>
+        <source>There’s no %1 rate for %2. Add one in Settings → Currencies, then import again.</source>
+        <translation>Não existe taxa %1 para %2. Adicione uma em Definições → Moedas e importe novamente.</translation>
+    </message>
+    <message>
+        <source>Undid “%1”</source>
+        <translation>“%1” desfeito</translation>
+    </message>
 </context>
 </TS>

@@ -15,5 +15,81 @@
         <source>Nothing is answering at %@. Start Ollama or LM Studio first.</source>
         <translation>%@ 没有响应。请先启动 Ollama 或 LM Studio。</translation>
     </message>
+    <message>
+        <source>%1 is matched to a finished bank reconciliation. Reopen that reconciliation first.</source>
+        <translation>%1 已与一项已完成的银行对账匹配。请先重新打开该对账。</translation>
+    </message>
+    <message>
+        <source>A line can have a debit or a credit, not both.</source>
+        <translation>一行只能有借方或贷方，不能同时都有。</translation>
+    </message>
+    <message>
+        <source>Amounts can’t be negative. Use the other column instead.</source>
+        <translation>金额不能为负数。请改用另一列。</translation>
+    </message>
+    <message>
+        <source>An agent changed %1 while you were editing. Your version was kept; the agent’s change is in the activity log.</source>
+        <translation>在您编辑时，一个代理更改了 %1。已保留您的版本；代理的更改在活动日志中。</translation>
+    </message>
+    <message>
+        <source>An entry needs at least two lines.</source>
+        <translation>一笔分录至少需要两行。</translation>
+    </message>
+    <message>
+        <source>Another program keeps changing the books file. Try again in a moment.</source>
+        <translation>另一个程序一直在更改账簿文件。请稍后再试。</translation>
+    </message>
+    <message>
+        <source>Changed in two places</source>
+        <translation>在两处被更改</translation>
+    </message>
+    <message>
+        <source>Choose a bank or card account to import into.</source>
+        <translation>请选择要导入到的银行或卡账户。</translation>
+    </message>
+    <message>
+        <source>Couldn’t undo</source>
+        <translation>无法撤销</translation>
+    </message>
+    <message>
+        <source>Debits (%1) and credits (%2) must be equal.</source>
+        <translation>借方 (%1) 与贷方 (%2) 必须相等。</translation>
+    </message>
+    <message>
+        <source>Every line needs a debit or a credit amount.</source>
+        <translation>每一行都需要借方或贷方金额。</translation>
+    </message>
+    <message>
+        <source>Exchange rates must be greater than zero.</source>
+        <translation>汇率必须大于零。</translation>
+    </message>
+    <message>
+        <source>Pick an account for every line.</source>
+        <translation>请为每一行选择一个账户。</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>重做</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>重试</translation>
+    </message>
+    <message>
+        <source>Save failed · %1</source>
+        <translation>保存失败 · %1</translation>
+    </message>
+    <message>
+        <source>The books are closed through %1. Pick a later date.</source>
+        <translation>账簿已结账至 %1。请选择更晚的日期。</translation>
+    </message>
+    <message>
+        <source>There’s no %1 rate for %2. Add one in Settings → Currencies, then import again.</source>
+        <translation>没有 %2 的 %1 汇率。请在设置 → 货币中添加，然后重新导入。</translation>
+    </message>
+    <message>
+        <source>Undid “%1”</source>
+        <translation>已撤销“%1”</translation>
+    </message>
 </context>
 </TS>

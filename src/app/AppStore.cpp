@@ -1,5 +1,7 @@
 #include "app/AppStore.h"
 
+#include "app/l10n/Tr.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -85,24 +87,24 @@ std::string stringOr(const JSONValue& value, std::string fallback) {
     return text ? *text : std::move(fallback);
 }
 
-Appearance appearanceFrom(const JSONValue& value) {
+AppearanceSetting appearanceFrom(const JSONValue& value) {
     const std::string text = stringOr(value, "");
     if (text == "system") {
-        return Appearance::system;
+        return AppearanceSetting::system;
     }
     if (text == "light") {
-        return Appearance::light;
+        return AppearanceSetting::light;
     }
-    return Appearance::dark;
+    return AppearanceSetting::dark;
 }
 
-const char* appearanceText(Appearance appearance) {
+const char* appearanceText(AppearanceSetting appearance) {
     switch (appearance) {
-    case Appearance::system:
+    case AppearanceSetting::system:
         return "system";
-    case Appearance::light:
+    case AppearanceSetting::light:
         return "light";
-    case Appearance::dark:
+    case AppearanceSetting::dark:
         break;
     }
     return "dark";
@@ -301,7 +303,7 @@ void AppStore::setConfirmation(std::optional<Confirmation> confirmation) {
     Q_EMIT confirmationChanged();
 }
 
-void AppStore::setAppearance(Appearance appearance) {
+void AppStore::setAppearance(AppearanceSetting appearance) {
     assign(*this, appearance_, appearance, &AppStore::appearanceChanged);
     writePreference("appearance", JSONValue(appearanceText(appearance_)), false);
 }
@@ -615,7 +617,7 @@ bool AppStore::perform(const QString& title, const Body& body) {
         update(body);
         return true;
     } catch (const std::exception& error) {
-        setAlert(AlertMessage{Uuid::random(), tr(title.toUtf8().constData()), describe(error)});
+        setAlert(AlertMessage{Uuid::random(), kelvo::tr(title.toStdString()), describe(error)});
         return false;
     }
 }
@@ -623,38 +625,38 @@ bool AppStore::perform(const QString& title, const Body& body) {
 QString AppStore::describe(const std::exception& error) const {
     if (const auto* e = dynamic_cast<const ImportError*>(&error)) {
         if (e->errorCase() == ImportError::Case::noRate) {
-            return tr("There’s no %1 rate for %2. Add one in Settings → Currencies, then import again.")
+            return kelvo::tr("There’s no %1 rate for %2. Add one in Settings → Currencies, then import again.")
                 .arg(text(e->currency().rawValue()), text(e->date().toString()));
         }
-        return tr("Choose a bank or card account to import into.");
+        return kelvo::tr("Choose a bank or card account to import into.");
     }
     if (const auto* e = dynamic_cast<const HistoryError*>(&error); e && e->errorCase() == HistoryError::Case::reconciled) {
-        return tr("%1 is matched to a finished bank reconciliation. Reopen that reconciliation first.")
+        return kelvo::tr("%1 is matched to a finished bank reconciliation. Reopen that reconciliation first.")
             .arg(text(e->entryNumber()));
     }
     if (const auto* e = dynamic_cast<const LedgerError*>(&error)) {
         switch (e->errorCase()) {
         case LedgerError::Case::lineIsEmpty:
-            return tr("Every line needs a debit or a credit amount.");
+            return kelvo::tr("Every line needs a debit or a credit amount.");
         case LedgerError::Case::lineHasBothSides:
-            return tr("A line can have a debit or a credit, not both.");
+            return kelvo::tr("A line can have a debit or a credit, not both.");
         case LedgerError::Case::negativeAmount:
-            return tr("Amounts can’t be negative. Use the other column instead.");
+            return kelvo::tr("Amounts can’t be negative. Use the other column instead.");
         case LedgerError::Case::invalidRate:
-            return tr("Exchange rates must be greater than zero.");
+            return kelvo::tr("Exchange rates must be greater than zero.");
         case LedgerError::Case::unknownAccount:
-            return tr("Pick an account for every line.");
+            return kelvo::tr("Pick an account for every line.");
         case LedgerError::Case::unbalanced: {
             const Locale locale = Locale::current();
-            return tr("Debits (%1) and credits (%2) must be equal.")
+            return kelvo::tr("Debits (%1) and credits (%2) must be equal.")
                 .arg(text(Money(e->debits(), workspace_.reporting).formatted(locale)),
                      text(Money(e->credits(), workspace_.reporting).formatted(locale)));
         }
         case LedgerError::Case::periodClosed:
-            return tr("The books are closed through %1. Pick a later date.")
+            return kelvo::tr("The books are closed through %1. Pick a later date.")
                 .arg(e->date() ? text(e->date()->toString()) : QString());
         case LedgerError::Case::tooFewLines:
-            return tr("An entry needs at least two lines.");
+            return kelvo::tr("An entry needs at least two lines.");
         }
     }
     // Every other error of the books, an entry edit's too, carries its own complete sentence.
@@ -721,7 +723,7 @@ bool AppStore::saveNow() {
             return false;
         }
     }
-    failSave(tr("Another program keeps changing the books file. Try again in a moment."), wasFailed);
+    failSave(kelvo::tr("Another program keeps changing the books file. Try again in a moment."), wasFailed);
     return false;
 }
 
@@ -750,8 +752,8 @@ void AppStore::failSave(const QString& reason, bool wasFailed) {
     }
     Toast toast;
     toast.symbol = QStringLiteral("exclamationmark.triangle");
-    toast.text = tr("Save failed · %1").arg(reason);
-    toast.actionTitle = tr("Retry");
+    toast.text = kelvo::tr("Save failed · %1").arg(reason);
+    toast.actionTitle = kelvo::tr("Retry");
     toast.action = [self = QPointer<AppStore>(this)] {
         if (self) {
             self->saveNow();
@@ -769,9 +771,8 @@ void AppStore::noteConflicts(const std::vector<RecordChange>& conflicts) {
         names << text(recordLabel(change).value_or(change.id));
     }
     setAlert(AlertMessage{
-        Uuid::random(), tr("Changed in two places"),
-        tr("An agent changed %1 while you were editing. Your version was kept; the agent’s change is in the "
-           "activity log.")
+        Uuid::random(), kelvo::tr("Changed in two places"),
+        kelvo::tr("An agent changed %1 while you were editing. Your version was kept; the agent’s change is in the activity log.")
             .arg(names.join(QStringLiteral(", ")))});
 }
 
@@ -829,7 +830,7 @@ bool AppStore::undoChange(const Uuid& setID, bool force) {
         showRedoToast(changeTitle(set), set.id);
         return true;
     } catch (const std::exception& error) {
-        setAlert(AlertMessage{Uuid::random(), tr("Couldn’t undo"), describe(error)});
+        setAlert(AlertMessage{Uuid::random(), kelvo::tr("Couldn’t undo"), describe(error)});
         return false;
     }
 }
@@ -838,7 +839,7 @@ void AppStore::showRedoToast(const QString& text, const Uuid& undoSetID) {
     Toast toast;
     toast.symbol = QStringLiteral("arrow.uturn.backward");
     toast.text = text;
-    toast.actionTitle = tr("Redo");
+    toast.actionTitle = kelvo::tr("Redo");
     toast.action = [self = QPointer<AppStore>(this), undoSetID] {
         if (self) {
             self->undoChange(undoSetID, false);
@@ -854,9 +855,9 @@ void AppStore::undoRecord(const std::string& recordID, const Uuid& setID, const 
         setWorkspace(std::move(copy));
         scheduleSave();
         registerUndo(set);
-        showRedoToast(tr("Undid “%1”").arg(name), set.id);
+        showRedoToast(kelvo::tr("Undid “%1”").arg(name), set.id);
     } catch (const std::exception& error) {
-        setAlert(AlertMessage{Uuid::random(), tr("Couldn’t undo"), describe(error)});
+        setAlert(AlertMessage{Uuid::random(), kelvo::tr("Couldn’t undo"), describe(error)});
     }
 }
 

@@ -16,6 +16,7 @@
 #include <QString>
 #include <QTimer>
 
+#include "app/AppearanceSetting.h"
 #include "core/base/Uuid.h"
 #include "core/books/Workspace.h"
 #include "core/books/WorkspaceFile.h"
@@ -86,9 +87,6 @@ struct Confirmation {
     std::function<void()> action;
     std::optional<Secondary> secondary;
 };
-
-/// The interface's colour scheme.
-enum class Appearance : std::uint8_t { system, dark, light };
 
 /// The bank reconciliation the entry editor ticks new entries in.
 struct ReconcilingContext {
@@ -325,8 +323,8 @@ public:
     void setConfirmation(std::optional<Confirmation> confirmation);
 
     // Preferences and display.
-    [[nodiscard]] Appearance appearance() const noexcept { return appearance_; }
-    void setAppearance(Appearance appearance);
+    [[nodiscard]] AppearanceSetting appearance() const noexcept { return appearance_; }
+    void setAppearance(AppearanceSetting appearance);
     [[nodiscard]] const std::string& accent() const noexcept { return accent_; }
     void setAccent(std::string accent);
     [[nodiscard]] const std::string& language() const noexcept { return language_; }
@@ -535,7 +533,7 @@ private:
     std::optional<Toast> toast_;
     std::optional<Confirmation> confirmation_;
 
-    Appearance appearance_ = Appearance::dark;
+    AppearanceSetting appearance_ = AppearanceSetting::dark;
     std::string accent_ = "blue";
     std::string language_ = "system";
     int formatVersion_ = 0;

@@ -96,17 +96,17 @@ TEST(AppStoreStateTest, PreferencesReadAsTheKeysSay) {
         JSONValue appearance;
         JSONValue chatWidth;
         bool snapshot;
-        Appearance wantAppearance;
+        AppearanceSetting wantAppearance;
         double wantWidth;
     };
     const std::vector<Row> rows{
-        {"missing", JSONValue(), JSONValue(), false, Appearance::dark, 400},
-        {"capitalised dark", JSONValue("Dark"), JSONValue(0), false, Appearance::dark, 400},
-        {"light, narrow", JSONValue("light"), JSONValue(200), false, Appearance::light, 340},
-        {"system, inside", JSONValue("system"), JSONValue(500), false, Appearance::system, 500},
-        {"wide", JSONValue("dark"), JSONValue(900), false, Appearance::dark, 640},
-        {"negative", JSONValue("dark"), JSONValue(-5), false, Appearance::dark, 400},
-        {"snapshot ignores the width", JSONValue("light"), JSONValue(500), true, Appearance::light, 400},
+        {"missing", JSONValue(), JSONValue(), false, AppearanceSetting::dark, 400},
+        {"capitalised dark", JSONValue("Dark"), JSONValue(0), false, AppearanceSetting::dark, 400},
+        {"light, narrow", JSONValue("light"), JSONValue(200), false, AppearanceSetting::light, 340},
+        {"system, inside", JSONValue("system"), JSONValue(500), false, AppearanceSetting::system, 500},
+        {"wide", JSONValue("dark"), JSONValue(900), false, AppearanceSetting::dark, 640},
+        {"negative", JSONValue("dark"), JSONValue(-5), false, AppearanceSetting::dark, 400},
+        {"snapshot ignores the width", JSONValue("light"), JSONValue(500), true, AppearanceSetting::light, 400},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -128,7 +128,7 @@ TEST(AppStoreStateTest, AssignmentsWriteEveryTimeButSignalOnlyOnChange) {
 
     QSignalSpy appearanceSpy(&store, &AppStore::appearanceChanged);
     fixture.preferences.remove("appearance");
-    store.setAppearance(Appearance::dark); // the value it already has
+    store.setAppearance(AppearanceSetting::dark); // the value it already has
     EXPECT_EQ(appearanceSpy.count(), 0);
     EXPECT_EQ(fixture.preferences.value("appearance").string(), "dark");
 

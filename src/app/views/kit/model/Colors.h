@@ -5,20 +5,13 @@
 #include <optional>
 #include <string_view>
 
+#include "app/AppearanceSetting.h"
 #include "core/base/EnumCases.h"
 
 namespace kelvo {
 
 /// Dark or light: the look every colour is resolved against.
 enum class Appearance : std::uint8_t { light, dark };
-
-/// The user's appearance setting: follow the desktop, or always light or dark.
-enum class AppearanceSetting : std::uint8_t { system, light, dark };
-
-constexpr auto enumCases(AppearanceSetting) {
-    return std::to_array<EnumCase<AppearanceSetting>>(
-        {{AppearanceSetting::system, "system"}, {AppearanceSetting::light, "light"}, {AppearanceSetting::dark, "dark"}});
-}
 
 /// The user's accent colour, one of ten; blue by default.
 enum class AccentColor : std::uint8_t { graphite, brown, orange, yellow, lime, green, cyan, blue, purple, pink };
