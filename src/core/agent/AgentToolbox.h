@@ -36,9 +36,9 @@ public:
 
     /// Every tool, in table order, the changing ones with the optional "reason" argument.
     [[nodiscard]] static const std::vector<ToolSpec>& specs();
-    /// The whole table for `all`; the specs named in `essential()`, in table order, otherwise.
+    /// The whole table for `all`; otherwise the tools named in `essential()`, in table order.
     [[nodiscard]] static std::vector<ToolSpec> specs(ToolSet set);
-    /// The spec with the optional "reason" argument added when the tool is queueable or
+    /// The tool's description with the optional "reason" argument added when it is queueable or
     /// "propose_setup" and its schema has a properties object.
     [[nodiscard]] static ToolSpec withReason(ToolSpec spec);
     /// The 35 tools of the essential set, in their fixed order.

@@ -28,11 +28,12 @@ struct ToolCall {
     AgentPermission permission;
 };
 
-/// A group of agent tools: its specs in table order and the runner of its calls. The toolbox joins the families into the one tool table and tries them in
-/// turn for a call (`AgentToolbox::families()`); a family that is not built yet is simply not in
-/// that list. Plain function pointers: families are stateless and built once.
+/// A group of agent tools: their descriptions in table order and the runner of their calls. The
+/// toolbox joins the families into the one tool table and tries them in turn for a call
+/// (`AgentToolbox::families()`); a family that is not built yet is simply not in that list.
+/// Plain function pointers: families are stateless and built once.
 struct ToolFamily {
-    /// The family's specs, in the order the table shows them.
+    /// The family's tool descriptions, in the order the table shows them.
     const std::vector<ToolSpec>& (*specs)();
     /// Runs the call when its name is one of the family's tools; none otherwise. Throws
     /// `ToolError` (or a books error) for the model.

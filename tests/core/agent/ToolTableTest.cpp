@@ -18,7 +18,7 @@ const ToolSpec& specNamed(std::string_view name) {
     for (const ToolSpec& spec : AgentToolbox::specs()) {
         if (spec.name == name) return spec;
     }
-    throw std::runtime_error("no spec " + std::string(name));
+    throw std::runtime_error("no tool named " + std::string(name));
 }
 
 // Every tool of the full table, in its order, once all families are in.

@@ -90,7 +90,7 @@ TEST_P(RealStatementsTest, ReadsEveryLineWithItsDateAmountAndSign) {
     EXPECT_EQ(result.skipped, expected.skipped);
 }
 
-// Detected complete: the Part's own detection reads these right. Incomplete ones carry the
+// Detected complete: header detection alone reads these right. Incomplete ones carry the
 // mapping a user sets in the columns step; their preamble and header rows come back skipped.
 // BancoPosta's "SALDO INIZIALE" and "SALDO FINALE" rows and Sparda's summary-table balance
 // (row 5) read as money in under these rules: pinned here.
