@@ -5,23 +5,13 @@
 #include "core/agent/DocumentListTool.h"
 #include "core/books/SetupChecklist.h"
 #include "core/documents/DocumentFigures.h"
+#include "core/investments/RealizedSales.h"
 #include "core/ledger/LedgerStatements.h"
 #include "core/reports/ReportBooks.h"
 
 namespace kelvo {
 
 namespace {
-
-/// Income and expenses of the business itself from `from` through `to`: the investment result
-/// accounts are left out.
-ProfitAndLoss businessResults(const Workspace& books, const Ledger& ledger, LocalDate from, LocalDate to) {
-    ProfitAndLoss result = profitAndLoss(ledger, from, to);
-    const std::unordered_set<Uuid> results = investmentResultAccountIDs(books);
-    const auto isResult = [&](const StatementLine& line) { return results.contains(line.account.id); };
-    std::erase_if(result.income, isResult);
-    std::erase_if(result.expenses, isResult);
-    return result;
-}
 
 Decimal total(const std::vector<StatementLine>& lines) {
     Decimal sum;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include "core/analytics/TaxDeadlines.h"
 #include "core/documents/DocumentFigures.h"
 #include "core/ledger/Ledger.h"
 #include "core/recurring/RecurringSchedule.h"
@@ -30,24 +31,6 @@ bool isIncoming(const RecurringItem& item, const std::unordered_map<Uuid, const 
     }
     const auto debit = accounts.find(item.debitAccountID);
     return debit != accounts.end() && debit->second->isBank && debit->second->type == AccountType::asset;
-}
-
-/// The filing deadlines of `schedule` from `from` through `through`, in date order. A deadline
-/// falls at most about a year after its period ends, so the walk starts with the period that
-/// contains the day 400 days before `from` and stops at the first deadline past `through`.
-std::vector<LocalDate> deadlines(const FilingSchedule& schedule, int fiscalStartMonth, LocalDate from,
-                                 LocalDate through) {
-    std::vector<LocalDate> dates;
-    LocalDate cursor = from.addingDays(-400);
-    while (cursor <= through) {
-        const TaxPeriod period = schedule.period(cursor, fiscalStartMonth);
-        if (period.due) {
-            if (*period.due > through) break;
-            if (*period.due >= from) dates.push_back(*period.due);
-        }
-        cursor = period.end.addingDays(1);
-    }
-    return dates;
 }
 
 } // namespace
@@ -114,7 +97,7 @@ ToolOutcome listUpcoming(const ToolCall& call) {
     std::optional<Ledger> ledger;
     for (const TaxCode& code : books.taxCodes) {
         if (!code.filing) continue;
-        const std::vector<LocalDate> dates = deadlines(*code.filing, books.tax.fiscalYearStartMonth, today, end);
+        const std::vector<LocalDate> dates = deadlines(*code.filing, today, end);
         if (dates.empty()) continue;
         if (!ledger) ledger.emplace(ledgerOf(books));
         const Decimal owed = ledger->owed(code, today);

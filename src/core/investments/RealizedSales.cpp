@@ -60,7 +60,11 @@ std::vector<RealizedSale> realizedSales(const Workspace& books, LocalDate from, 
 }
 
 ProfitAndLoss businessResults(const Workspace& books, LocalDate from, LocalDate to) {
-    ProfitAndLoss result = profitAndLoss(ledgerOf(books), from, to);
+    return businessResults(books, ledgerOf(books), from, to);
+}
+
+ProfitAndLoss businessResults(const Workspace& books, const Ledger& ledger, LocalDate from, LocalDate to) {
+    ProfitAndLoss result = profitAndLoss(ledger, from, to);
     const std::unordered_set<Uuid> results = investmentResultAccountIDs(books);
     if (results.empty()) return result;
     const auto isResult = [&](const StatementLine& line) { return results.contains(line.account.id); };
