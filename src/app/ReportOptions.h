@@ -1,27 +1,17 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <optional>
 
-#include "core/base/EnumCases.h"
 #include "core/dates/DatePreset.h"
 #include "core/dates/LocalDate.h"
 #include "core/ledger/CashBasis.h"
 #include "core/records/BusinessDocument.h"
 #include "core/reports/AgingOptions.h"
 #include "core/reports/Report.h"
+#include "core/reports/ReportScale.h"
 
 namespace kelvo {
-
-/// How a report scales its figures. The raw value is the menu text, also its stored form.
-enum class AmountScale : std::uint8_t { full, thousands, millions };
-
-constexpr auto enumCases(AmountScale) {
-    return std::to_array<EnumCase<AmountScale>>({{AmountScale::full, "Full amounts"},
-                                                 {AmountScale::thousands, "In thousands"},
-                                                 {AmountScale::millions, "In millions"}});
-}
 
 /// The settings of one report screen: the period or as-of date it covers, its columns, what it
 /// is compared with, the side of an aging report, scale, basis and display toggles. Kept by
@@ -41,7 +31,7 @@ struct ReportOptions {
     ReportComparison comparison = ReportComparison::none;
     /// Which side an aging report shows: invoices (receivables) or bills (payables).
     DocumentKind aging = DocumentKind::invoice;
-    AmountScale amounts = AmountScale::full;
+    ReportScale amounts = ReportScale::full;
     ReportBasis basis = ReportBasis::accrual;
     bool showsEmpty = false;
     bool showsCodes = true;
