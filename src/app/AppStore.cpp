@@ -14,7 +14,7 @@
 #include "app/ReportAnalyst.h"
 #include "app/Updater.h"
 #include "app/ShellWindow.h"
-#include "core/agent/PendingChanges.h"
+#include "core/toolbox/PendingChanges.h"
 #include "core/books/EntryEditError.h"
 #include "core/books/WorkspaceError.h"
 #include "core/documents/TermBilling.h"
