@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/AppLaunch.h"
+#include "app/Updater.h"
 #include "core/platform/FileIO.h"
 #include "core/preferences/Preferences.h"
 #include "support/EditingBooks.h"
@@ -169,6 +170,27 @@ TEST(AppLaunchTest, TheOlderDemoFileIsDeletedAndThePreferencesNamingItRedirected
     f.preferences.set("recentWorkspaces", JSONValue::makeArray({"/a.kelvo", "/a.kelvo"}));
     AppLaunch::retireOldSample(f.preferences, f.support);
     EXPECT_EQ(f.recent(), (std::vector<std::string>{"/a.kelvo", "/a.kelvo"}));
+}
+
+TEST(AppLaunchTest, ANewerReleaseIsOfferedInAToastThatOpensAbout) {
+    LaunchFixture f;
+    LaunchSetting setting = f.setting();
+    setting.store.makeUpdater = [](Preferences& preferences, bool snapshotRun, QObject* parent) {
+        Updater::Config config{Updater::feedURL(QStringLiteral("https://updates.example.com/feed.json")), "1.0.0"};
+        return new Updater(preferences, config, snapshotRun,
+                           [](const QUrl&, std::function<void(std::optional<Updater::Response>)> done) {
+                               done(Updater::Response{200, R"({"version": "1.2", "url": "https://example.com/get"})"});
+                           },
+                           parent);
+    };
+    const auto store = AppLaunch::launch(std::move(setting));
+    ASSERT_TRUE(store->toast());
+    EXPECT_EQ(store->toast()->symbol, QStringLiteral("arrow.down.circle"));
+    EXPECT_EQ(store->toast()->text, QStringLiteral("Kelvo 1.2 is available"));
+    EXPECT_EQ(store->toast()->actionTitle, QStringLiteral("See what’s new"));
+    store->toast()->action();
+    EXPECT_EQ(store->screen(), Screen::settings);
+    EXPECT_EQ(store->settingsSection(), SettingsSection::about);
 }
 
 TEST(AppLaunchTest, AFirstLaunchIsOneWithoutBooksOpenedOrWelcomeFinished) {

@@ -6,9 +6,13 @@
 #include "app/BooksLanguage.h"
 #include "app/ReportAnalyst.h"
 #include "app/l10n/L10n.h"
+#include "app/Updater.h"
+#include "core/documents/DocumentIssuing.h"
+#include "core/platform/Clock.h"
 #include "core/preferences/Preferences.h"
 #include "core/provider/AIClient.h"
 #include "core/records/PendingChange.h"
+#include "support/DocumentShop.h"
 #include "support/TempFolder.h"
 
 namespace kelvo {
@@ -20,8 +24,7 @@ struct ServicesFixture {
     TempFolder folder;
     Preferences preferences{folder / "preferences.json"};
 
-    std::unique_ptr<AppStore> store(Workspace books = {}) {
-        AppStoreOptions options;
+    std::unique_ptr<AppStore> store(Workspace books = {}, AppStoreOptions options = {}) {
         options.preferences = &preferences;
         return std::make_unique<AppStore>(std::move(books), std::nullopt, options);
     }
@@ -127,6 +130,33 @@ TEST(StoreServicesTest, InstalledHooksPutCoreTextsThroughTheTables) {
     EXPECT_EQ(BooksLanguage::localizedName("Sales", books), L10n::string("Sales", AppLanguage::fr));
     books.profile.documentLanguage = "tlh";
     EXPECT_EQ(BooksLanguage::localizedName("Sales", books), L10n::string("Sales", L10n::language()));
+}
+
+TEST(StoreServicesTest, DueTermsAreBilledAsOneUndoableEditAndAnnounced) {
+    test::Shop shop("2026-04-05");
+    BusinessDocument draft = shop.draft({{"Work", "1", "100"}}, "2026-02-01");
+    draft.number = "INV-0002";
+    draft.plan = PaymentPlan{PlanBilling::eachTerm,
+                             {PaymentTerm{Uuid::random(), test::day("2026-03-10"), test::dec("40")},
+                              PaymentTerm{Uuid::random(), test::day("2026-12-10"), test::dec("60")}}};
+    saveDocument(shop.books, draft);
+    issue(shop.books, draft.id);
+
+    ServicesFixture f;
+    const auto store = f.store(shop.books);
+    const std::size_t sets = store->workspace().history.size();
+    store->billDueTerms();
+    EXPECT_EQ(store->workspace().history.size(), sets + 1);
+    ASSERT_TRUE(store->toast());
+    EXPECT_EQ(store->toast()->text, QStringLiteral("Billed INV-0002 1/2 on its date"));
+    store->toast()->action();
+    EXPECT_EQ(store->screen(), Screen::invoices);
+
+    // Nothing more is due by the store's today: no edit, no toast.
+    store->setToast(std::nullopt);
+    store->billDueTerms();
+    EXPECT_EQ(store->workspace().history.size(), sets + 1);
+    EXPECT_FALSE(store->toast());
 }
 
 } // namespace
