@@ -31,11 +31,6 @@ void useLanguage(const std::string& code) {
     Format::setLanguage(std::string(enumName(L10n::language())));
 }
 
-// The language stored in the preferences, for a process that makes no store.
-void useStoredLanguage() {
-    useLanguage(Preferences::standard().value("language").string().value_or("system"));
-}
-
 // Asked when the books could not be saved as the program ends: true quits all the same.
 bool quitWithoutSaving(const AppStore& store) {
     const QMessageBox::StandardButton answer =
@@ -52,7 +47,8 @@ int main(int argc, char* argv[]) {
     // "--mcp" anywhere makes this process a headless MCP server: no display, no QApplication.
     const std::vector<std::string> arguments(argv, argv + argc);
     if (std::find(arguments.begin(), arguments.end(), "--mcp") != arguments.end()) {
-        useStoredLanguage();
+        // The server keeps English as its interface language; names in the books follow the
+        // books' own language through the hooks.
         BooksLanguage::install();
         return kelvo::MCPMode::run(arguments, KELVO_VERSION, kelvo::sessionBusNotices());
     }

@@ -101,6 +101,7 @@ std::unique_ptr<AppStore> AppLaunch::makeStore(const LaunchSetting& setting) {
     Preferences& preferences = *setting.preferences;
     AppStoreOptions options = setting.store;
     options.preferences = &preferences;
+    if (!options.hooks.isSample) options.hooks.isSample = setting.samples.isSample;
     retireOldSample(preferences, setting.supportFolder);
 
     const std::filesystem::path sample = sampleURL(setting.supportFolder);
