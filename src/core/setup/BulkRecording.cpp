@@ -8,6 +8,7 @@
 #include "core/books/TransactionBuildError.h"
 #include "core/books/Workspace.h"
 #include "core/books/WorkspaceEditing.h"
+#include "core/base/HashCombine.h"
 #include "core/base/UnicodeText.h"
 #include "core/documents/DocumentPosting.h"
 #include "core/records/LedgerError.h"
@@ -48,17 +49,34 @@ std::string_view buildCaseName(TransactionBuildError::Case errorCase) {
     return "noAmount";
 }
 
+/// The days the items of a call are dated on, widened by `margin` days each way: only entries
+/// on these days can be repeats, so the indexes below skip every other entry cheaply.
+std::unordered_set<std::int64_t> daysOf(const JSONValue::Array& items, int margin) {
+    std::unordered_set<std::int64_t> days;
+    for (const JSONValue& item : items) {
+        const JSONValue* value = item["date"];
+        const std::optional<std::string> written = value != nullptr ? value->string() : std::nullopt;
+        const std::optional<LocalDate> date = written ? LocalDate::parse(*written) : std::nullopt;
+        if (!date) continue;
+        for (int offset = -margin; offset <= margin; ++offset) days.insert(date->daysSinceUnixEpoch() + offset);
+    }
+    return days;
+}
+
 /// The statement import's duplicate rule for one bank account, indexed once per call: a line
 /// repeats the first entry on the account, in books order and not yet taken, dated within 3
 /// days with the same net amount on it. Posted entries of the books count, and every entry
 /// this call records, so a repeat inside the call is caught too.
 class BankDuplicates {
 public:
-    /// `books` hold the books' own entries before `firstOfCall` and the call's after it.
-    BankDuplicates(const Workspace& books, const Uuid& bankAccountID, std::size_t firstOfCall)
+    /// `books` hold the books' own entries before `firstOfCall` and the call's after it; only
+    /// entries on `days` are indexed.
+    BankDuplicates(const Workspace& books, const Uuid& bankAccountID, std::size_t firstOfCall,
+                   const std::unordered_set<std::int64_t>& days)
         : bankAccountID_(bankAccountID) {
         for (std::size_t place = 0; place < books.entries.size(); ++place) {
             const JournalEntry& entry = books.entries[place];
+            if (!days.contains(entry.date.daysSinceUnixEpoch())) continue;
             if (place >= firstOfCall || entry.status == EntryStatus::posted) add(entry, place);
         }
     }
@@ -127,6 +145,8 @@ ToolOutcome recordTransactions(const JSONValue& input, Workspace& books, std::st
     Workspace working = books;
     const CurrencyCode reporting = books.reporting;
     std::unordered_map<Uuid, BankDuplicates> duplicates;
+    // A repeat lies within 3 days of its line.
+    const std::unordered_set<std::int64_t> days = skip ? daysOf(*transactions, 3) : std::unordered_set<std::int64_t>{};
     JSONValue::Array numbers;
     JSONValue::Array skipped;
 
@@ -146,7 +166,7 @@ ToolOutcome recordTransactions(const JSONValue& input, Workspace& books, std::st
 
         if (skip) {
             auto index = duplicates.find(bank.id);
-            if (index == duplicates.end()) index = duplicates.emplace(bank.id, BankDuplicates(working, bank.id, books.entries.size())).first;
+            if (index == duplicates.end()) index = duplicates.emplace(bank.id, BankDuplicates(working, bank.id, books.entries.size(), days)).first;
             if (const std::optional<std::size_t> repeated = index->second.match(*amount, *date)) {
                 skipped.push_back(skippedItem(n, label(working.entries[*repeated])));
                 continue;
@@ -273,24 +293,28 @@ ToolOutcome recordJournalEntries(const JSONValue& input, Workspace& books, std::
 
     // Entries by date, memo and total debits, each key's first entry in stored order: built
     // once per call, so a duplicate costs a look-up, not a walk of the journal.
+    // The memo is viewed in the stored entry, which lives as long as the working books.
     struct Key {
-        LocalDate date;
-        std::string memo;
+        std::int64_t day;
+        std::string_view memo;
         Decimal total;
         bool operator==(const Key&) const = default;
     };
     struct KeyHash {
         std::size_t operator()(const Key& key) const noexcept {
-            return std::hash<std::string>()(key.memo) ^ (key.total.hashValue() * 31) ^
-                   (std::hash<std::string>()(key.date.toString()) << 1);
+            std::size_t seed = std::hash<std::int64_t>()(key.day);
+            hashCombine(seed, std::hash<std::string_view>()(key.memo));
+            hashCombine(seed, key.total.hashValue());
+            return seed;
         }
     };
     std::unordered_map<Key, std::size_t, KeyHash> seen;
     if (skip) {
+        const std::unordered_set<std::int64_t> days = daysOf(*entries, 0);
         for (std::size_t i = 0; i < working.entries.size(); ++i) {
             const JournalEntry& entry = working.entries[i];
-            if (entry.status == EntryStatus::void_) continue;
-            seen.try_emplace(Key{entry.date, entry.memo, entry.totalDebits(2)}, i);
+            if (entry.status == EntryStatus::void_ || !days.contains(entry.date.daysSinceUnixEpoch())) continue;
+            seen.try_emplace(Key{entry.date.daysSinceUnixEpoch(), entry.memo, entry.totalDebits(2)}, i);
         }
     }
 
@@ -327,8 +351,8 @@ ToolOutcome recordJournalEntries(const JSONValue& input, Workspace& books, std::
         if (limit && *date <= *limit) {
             throw fail(date->toString() + " is on or before the opening balances (" + limit->toString() + ").");
         }
-        Key key{*date, entry.memo, entry.totalDebits(2)};
         if (skip) {
+            const Key key{date->daysSinceUnixEpoch(), entry.memo, entry.totalDebits(2)};
             if (const auto found = seen.find(key); found != seen.end()) {
                 skipped.push_back(skippedItem(n, label(working.entries[found->second])));
                 continue;
@@ -341,7 +365,11 @@ ToolOutcome recordJournalEntries(const JSONValue& input, Workspace& books, std::
             if (error.errorCase() != LedgerError::Case::periodClosed) throw;
             throw fail(closedMessage(error, *date));
         }
-        if (skip) seen.try_emplace(std::move(key), working.entries.size() - 1);
+        if (skip) {
+            const JournalEntry& stored = working.entries.back();
+            seen.try_emplace(Key{date->daysSinceUnixEpoch(), stored.memo, stored.totalDebits(2)},
+                             working.entries.size() - 1);
+        }
         numbers.push_back(JSONValue(entry.number));
     }
 

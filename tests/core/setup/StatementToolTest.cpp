@@ -6,6 +6,7 @@
 
 #include "core/import/Spreadsheet.h"
 #include "core/setup/SetupTools.h"
+#include "support/SharedTestData.h"
 #include "support/AgentBooks.h"
 #include "support/TempFolder.h"
 
@@ -14,13 +15,7 @@ namespace {
 
 using test::statusOf;
 
-std::optional<std::filesystem::path> statements() {
-    const char* root = std::getenv("KELVO_TESTDATA");
-    if (root == nullptr) return std::nullopt;
-    std::filesystem::path folder = std::filesystem::path(root) / "statements";
-    if (!std::filesystem::is_directory(folder)) return std::nullopt;
-    return folder;
-}
+std::optional<std::filesystem::path> statements() { return test::sharedStatements(); }
 
 /// Points HOME at a folder for the lifetime of the object.
 class HomeAt {
