@@ -146,7 +146,8 @@ ToolOutcome recordTransactions(const JSONValue& input, Workspace& books, std::st
     const CurrencyCode reporting = books.reporting;
     std::unordered_map<Uuid, BankDuplicates> duplicates;
     // A repeat lies within 3 days of its line.
-    const std::unordered_set<std::int64_t> days = skip ? daysOf(*transactions, 3) : std::unordered_set<std::int64_t>{};
+    const std::unordered_set<std::int64_t> days =
+        skip ? daysOf(*transactions, 3) : std::unordered_set<std::int64_t>{};
     JSONValue::Array numbers;
     JSONValue::Array skipped;
 
@@ -166,7 +167,9 @@ ToolOutcome recordTransactions(const JSONValue& input, Workspace& books, std::st
 
         if (skip) {
             auto index = duplicates.find(bank.id);
-            if (index == duplicates.end()) index = duplicates.emplace(bank.id, BankDuplicates(working, bank.id, books.entries.size(), days)).first;
+            if (index == duplicates.end()) {
+                index = duplicates.emplace(bank.id, BankDuplicates(working, bank.id, books.entries.size(), days)).first;
+            }
             if (const std::optional<std::size_t> repeated = index->second.match(*amount, *date)) {
                 skipped.push_back(skippedItem(n, label(working.entries[*repeated])));
                 continue;

@@ -35,7 +35,8 @@ std::vector<ProposalPreview::Row<Item>> rowsOf(const RecordList<Item>& after, co
     std::vector<ProposalPreview::Row<Item>> rows;
     for (const Item& item : after) {
         if (!named(item)) continue;
-        const auto old = std::find_if(before.begin(), before.end(), [&](const Item& each) { return each.id == item.id; });
+        const auto old =
+            std::find_if(before.begin(), before.end(), [&](const Item& each) { return each.id == item.id; });
         Status status = Status::changed;
         if (old == before.end()) {
             status = Status::new_;
@@ -156,7 +157,9 @@ ProposalPreview preview(const Workspace& books, const AgentProposal& proposal) {
         if (settings->fiscalYearStartMonth) {
             result.settings.emplace_back("Fiscal year starts", std::to_string(*settings->fiscalYearStartMonth));
         }
-        if (settings->incomeTaxRate) result.settings.emplace_back("Income tax rate", percentText(*settings->incomeTaxRate));
+        if (settings->incomeTaxRate) {
+            result.settings.emplace_back("Income tax rate", percentText(*settings->incomeTaxRate));
+        }
     }
     if (hasOpening && after.profile.openingDate && books.profile.openingDate != after.profile.openingDate) {
         result.settings.emplace_back("Opening balances are dated", after.profile.openingDate->toString());

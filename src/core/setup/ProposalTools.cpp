@@ -294,11 +294,10 @@ ToolOutcome renameAccountGroup(const JSONValue& input, Workspace& books, AgentPe
     const std::string newName = cleanGroupName(text(input["new_name"]).value_or(""));
     if (newName.empty()) {
         removeGroup(books, group, *type);
-        return ToolOutcome{JSONValue::makeObject({{"status", "removed"},
-                                                  {"name", JSONValue(group)},
-                                                  {"message", JSONValue(accounts +
-                                                                        " no longer have a name here; nothing else "
-                                                                        "changed. The user can undo it in Activity.")}}),
+        const std::string message =
+            accounts + " no longer have a name here; nothing else changed. The user can undo it in Activity.";
+        return ToolOutcome{JSONValue::makeObject(
+                               {{"status", "removed"}, {"name", JSONValue(group)}, {"message", JSONValue(message)}}),
                            true};
     }
     const auto other = std::find_if(groups.begin(), groups.end(), [&](const std::string& each) {

@@ -23,7 +23,8 @@ JSONValue accountObject() {
         {{"code", T::text("Account code. An existing code changes that account; a new code adds one")},
          {"new_code", T::text("Give an existing account a new code")},
          {"name", T::text("Name, in the books' language. Required for new accounts")},
-         {"type", described(choice({"asset", "liability", "equity", "income", "expense"}), "Required for new accounts")},
+         {"type",
+          described(choice({"asset", "liability", "equity", "income", "expense"}), "Required for new accounts")},
          {"group", T::text("Optional group shown in the chart, e.g. Current assets")},
          {"is_bank", T::flag("Bank, cash, card or wallet account")},
          {"currencies", described(T::list(JSONValue::makeObject({{"type", "string"}})),
@@ -88,7 +89,8 @@ JSONValue proposeSetupSchema() {
          {"units_per_reporting",
           T::text("Units of the currency per 1 reporting unit, e.g. 16400 for IDR when reporting in USD")}},
         {"currency", "date", "units_per_reporting"});
-    return T::object({{"note", T::text("Where this came from, shown to the user, e.g. 'Balance sheet 31 Oct 2026.xlsx'")},
+    return T::object({{"note", T::text("Where this came from, shown to the user, e.g. 'Balance sheet 31 Oct "
+                                       "2026.xlsx'")},
                       {"accounts", T::list(accountObject())},
                       {"opening_balances", openingBalances},
                       {"contacts", T::list(contact)},

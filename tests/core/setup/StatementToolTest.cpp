@@ -149,7 +149,10 @@ TEST_F(StatementToolTest, SharedStatementFilesReadThroughTheImportReaders) {
     EXPECT_EQ(statusOf(latin), "preview");
     EXPECT_EQ(text(row(latin, 0)["date"]), "2017-03-15");
     EXPECT_EQ(text(row(latin, 0)["amount"]), "-11");
-    EXPECT_NE(latin.result.text().find("Empf\u00E4ngername"), std::string::npos) << "accented letters intact";
+    const auto latinTable = SetupTools::statementSource(
+        input("\"file\": \"" + (*folder / "at-oberbank-latin1.csv").string() + "\""), "Scribe");
+    ASSERT_TRUE(latinTable);
+    EXPECT_EQ(latinTable->first.rows[0][3], "W\u00E4hrung") << "accented letters intact";
 
     const std::filesystem::path workbook = *folder / "se-handelsbanken-preamble.xlsx";
     EXPECT_EQ(sourceRefusal(input("\"file\": \"" + workbook.string() + "\", \"sheet\": \"March\"")),
