@@ -285,6 +285,19 @@ TEST(PermissionGateTest, UnderAskNoChangingToolChangesTheBooksUnapproved) {
                                 {"lines", JSONValue::makeArray({JSONValue::makeObject({{"account_code", bank}, {"debit", "5"}}),
                                                                 JSONValue::makeObject({{"account_code", sales},
                                                                                        {"credit", "5"}})})}})},
+        {"propose_setup", JSONValue::parse(R"({"profile": {"email": "owner@shop.test"}})")},
+        {"save_account", JSONValue::parse(R"({"code": "1020", "name": "Savings", "type": "asset"})")},
+        {"rename_account_group", JSONValue::parse(R"({"type": "asset", "name": "Current assets", "new_name": "Now"})")},
+        {"record_transactions",
+         JSONValue::parse(R"({"post": true, "transactions": [{"date": "2026-03-08", "amount": "-4", "bank_account_code": ")" +
+                          bank + R"(", "account_code": ")" + sales + R"("}]})")},
+        {"record_journal_entries",
+         JSONValue::parse(R"({"post": true, "entries": [{"date": "2026-03-08", "memo": "Fix", "lines": [{"account_code": ")" +
+                          bank + R"(", "debit": "5"}, {"account_code": ")" + sales + R"(", "credit": "5"}]}]})")},
+        {"import_statement",
+         JSONValue::parse(R"({"post": true, "commit": true, "bank_account_code": ")" + bank +
+                          R"(", "csv": "Date,Description,Amount\n2026-03-08,Coffee,-4\n", "categories": [{"row": 2, "account_code": ")" +
+                          sales + R"("}]})")},
     };
     for (const ToolSpec& spec : AgentToolbox::specs()) {
         if (!AgentToolbox::changesBooks(spec.name)) continue;
@@ -303,7 +316,20 @@ TEST(PermissionGateTest, UnderAskNoChangingToolChangesTheBooksUnapproved) {
 
         Workspace asked = shop.books;
         const ToolOutcome waiting = AgentToolbox::run(spec.name, call->second, asked, shop.today, "A", AgentPermission::ask);
-        if (spec.name == "draft_journal_entry") {
+        if (spec.name == "propose_setup" || spec.name == "save_account") {
+            // The proposal waits in the books for the user's review, and nothing else changes.
+            EXPECT_EQ(statusOf(waiting), "needs_approval");
+            ASSERT_EQ(asked.proposals.size(), shop.books.proposals.size() + 1);
+            asked.proposals = shop.books.proposals;
+        } else if (spec.name == "record_transactions" || spec.name == "record_journal_entries" ||
+                   spec.name == "import_statement") {
+            // Bulk recording under ask leaves drafts the user posts (and remembers the columns).
+            EXPECT_EQ(statusOf(waiting), "draft") << spec.name;
+            ASSERT_EQ(asked.entries.size(), shop.books.entries.size() + 1);
+            EXPECT_EQ(asked.entries.back().status, EntryStatus::draft);
+            asked.entries.erase(asked.entries.size() - 1);
+            asked.statementMappings = shop.books.statementMappings;
+        } else if (spec.name == "draft_journal_entry") {
             // The drafting tool leaves a draft the user posts, and nothing else.
             EXPECT_EQ(statusOf(waiting), "draft");
             ASSERT_EQ(asked.entries.size(), shop.books.entries.size() + 1);
