@@ -2,6 +2,7 @@
 
 #include "core/agent/AgentFamilies.h"
 #include "core/agent/AgentToolbox.h"
+#include "core/worktools/WorkToolFamily.h"
 
 namespace kelvo {
 
@@ -10,6 +11,7 @@ const std::vector<ToolFamily>& AgentToolbox::families() {
     // built later adds its line at its place; the dispatcher tries them in this order.
     static const std::vector<ToolFamily> families{
         baseToolFamily(),
+        workToolFamily(),
         saleInvoiceToolFamily(),
     };
     return families;
