@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+
 #include "core/books/EntryEditing.h"
 #include "support/WorkToolBooks.h"
 
@@ -133,6 +136,54 @@ TEST(ReconciliationToolsTest, StateOfEveryBankAccountAndCurrency) {
     EXPECT_EQ((*one.array())[0]["in_progress"], nullptr);
     EXPECT_EQ((*(*one.array())[0]["uncleared"]->array())[0].text(),
               "{\"amount\":\"50\",\"date\":\"2026-03-01\",\"memo\":\"Consulting\",\"number\":\"JE-1\"}");
+}
+
+} // namespace
+} // namespace kelvo
+
+namespace kelvo {
+namespace {
+
+using namespace test;
+
+/// A real statement from the shared test data; none when the folder is absent.
+std::optional<std::string> realStatement(const char* name) {
+    const char* root = std::getenv("KELVO_TESTDATA");
+    if (root == nullptr) return std::nullopt;
+    const std::filesystem::path file = std::filesystem::path(root) / "statements" / name;
+    if (!std::filesystem::is_regular_file(file)) return std::nullopt;
+    return file.string();
+}
+
+TEST(ReconciliationToolsTest, ReadsRealStatementFiles) {
+    const std::optional<std::string> csv = realStatement("uk-lloyds-debit-credit.csv");
+    const std::optional<std::string> workbook = realStatement("se-handelsbanken-preamble.xlsx");
+    if (!csv || !workbook) GTEST_SKIP() << "no shared test data";
+
+    WorkShop shop;
+    shop.books.entries.clear();
+    const ToolOutcome read = shop.run(
+        "reconcile_account", args(R"({"bank_account_code":"1010","file":")" + *csv + R"("})"), AgentPermission::allow);
+    EXPECT_EQ(read.result["statement_date"]->string(), "2024-01-15");
+    EXPECT_EQ(read.result["statement_lines_without_an_entry"]->array()->size(), 12u);
+    EXPECT_EQ(shop.books.reconciliations[0].statementFile, "uk-lloyds-debit-credit.csv");
+
+    // The workbook reads only with the mapping the user set for the account.
+    WorkShop other;
+    other.books.entries.clear();
+    const std::string input = R"({"bank_account_code":"1010","statement_balance":"0","file":")" + *workbook + R"("})";
+    EXPECT_EQ(other.refusal("reconcile_account", args(input), AgentPermission::allow),
+              "Couldn't find the date, description and amount columns in the statement.");
+    other.books.statementMappings[other.account("Bank account").id] = StatementMapping{
+        {ColumnRole::date, ColumnRole::ignore, ColumnRole::description, ColumnRole::amount, ColumnRole::balance}, true,
+        DateOrder::ymd, SignStyle::minusIsOut};
+    const ToolOutcome sheet = other.run("reconcile_account", args(input), AgentPermission::allow);
+    EXPECT_EQ(sheet.result["statement_lines_without_an_entry"]->array()->size(), 2u);
+    EXPECT_EQ(other.books.reconciliations[0].statementFile->rfind("se-handelsbanken-preamble.xlsx \u00B7 ", 0), 0u);
+    EXPECT_EQ(other.refusal("reconcile_account",
+                            args(R"({"bank_account_code":"1010","sheet":"Nope","file":")" + *workbook + R"("})"),
+                            AgentPermission::allow),
+              "There\u2019s no sheet named \u201CNope\u201D in the workbook.");
 }
 
 } // namespace
