@@ -3,6 +3,7 @@
 #include "core/agent/AgentFamilies.h"
 #include "core/agent/AgentToolbox.h"
 #include "core/setup/SetupFamily.h"
+#include "core/worktools/WorkToolFamily.h"
 
 namespace kelvo {
 
@@ -12,6 +13,7 @@ const std::vector<ToolFamily>& AgentToolbox::families() {
     static const std::vector<ToolFamily> families{
         baseToolFamily(),
         setupToolFamily(),
+        workToolFamily(),
         saleInvoiceToolFamily(),
     };
     return families;

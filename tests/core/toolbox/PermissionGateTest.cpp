@@ -2,6 +2,7 @@
 
 #include "core/toolbox/PendingChanges.h"
 #include "core/documents/DocumentIssuing.h"
+#include "core/worktools/WorkToolFamily.h"
 #include "support/AgentBooks.h"
 
 namespace kelvo {
@@ -302,6 +303,12 @@ TEST(PermissionGateTest, UnderAskNoChangingToolChangesTheBooksUnapproved) {
     for (const ToolSpec& spec : AgentToolbox::specs()) {
         if (!AgentToolbox::changesBooks(spec.name)) continue;
         const auto call = calls.find(spec.name);
+        const auto& work = workToolFamily().specs();
+        if (call == calls.end() && std::any_of(work.begin(), work.end(), [&](const ToolSpec& each) {
+                return each.name == spec.name;
+            })) {
+            continue; // the work tools have their own table test under ask and allow
+        }
         if (call == calls.end()) {
             // A tool of the table whose handler is not built yet runs nothing at all.
             const Workspace before = shop.books;
