@@ -2,6 +2,8 @@
 
 #include "core/agent/AgentFamilies.h"
 #include "core/agent/AgentToolbox.h"
+#include "core/worktools/InvestmentTools.h"
+#include "core/worktools/SetupFlowTools.h"
 
 namespace kelvo {
 
@@ -10,7 +12,9 @@ const std::vector<ToolFamily>& AgentToolbox::families() {
     // built later adds its line at its place; the dispatcher tries them in this order.
     static const std::vector<ToolFamily> families{
         baseToolFamily(),
+        setupFlowToolFamily(),
         saleInvoiceToolFamily(),
+        investmentToolFamily(),
     };
     return families;
 }
