@@ -2,6 +2,7 @@
 
 #include "core/agent/AgentFamilies.h"
 #include "core/agent/AgentToolbox.h"
+#include "core/worktools/BrandTools.h"
 #include "core/worktools/InvestmentTools.h"
 #include "core/worktools/SetupFlowTools.h"
 
@@ -14,6 +15,7 @@ const std::vector<ToolFamily>& AgentToolbox::families() {
         baseToolFamily(),
         setupFlowToolFamily(),
         saleInvoiceToolFamily(),
+        brandToolFamily(),
         investmentToolFamily(),
     };
     return families;
