@@ -4,7 +4,6 @@
 #include "core/base/UnicodeText.h"
 #include "core/books/InvestmentError.h"
 #include "core/chart/AccountGroups.h"
-#include "core/documents/DocumentPosting.h"
 #include "core/investments/HoldingFacts.h"
 #include "core/investments/Holdings.h"
 #include "core/investments/InvestmentOrdering.h"
@@ -54,11 +53,6 @@ std::string typeList() {
         list += (list.empty() ? "" : ", ") + std::string(toolSpelling(entry.value));
     }
     return list;
-}
-
-std::string accountText(const Workspace& books, const Uuid& accountID) {
-    const Account* account = accountWithID(books, accountID);
-    return account == nullptr ? std::string() : account->code + " \u00b7 " + account->name;
 }
 
 } // namespace

@@ -105,11 +105,6 @@ const std::vector<ToolSpec>& investmentSpecs() {
     return specs;
 }
 
-std::string accountText(const Workspace& books, const Uuid& accountID) {
-    const Account* account = accountWithID(books, accountID);
-    return account == nullptr ? std::string() : account->code + " \u00b7 " + account->name;
-}
-
 JSONValue optionalMoney(const std::optional<Decimal>& value) {
     return value ? JSONValue::money(*value) : JSONValue();
 }
@@ -168,6 +163,11 @@ std::optional<ToolOutcome> runInvestments(const ToolCall& call) {
 
 std::string_view toolSpelling(InvestmentType type) {
     return type == InvestmentType::realEstate ? "real_estate" : enumName(type);
+}
+
+std::string accountText(const Workspace& books, const Uuid& accountID) {
+    const Account* account = accountWithID(books, accountID);
+    return account == nullptr ? std::string() : account->code + " \u00b7 " + account->name;
 }
 
 const Holding& findHolding(const JSONValue* value, const Workspace& books) {

@@ -26,6 +26,10 @@ namespace kelvo {
 /// The answer of "list_holdings" on `asOf`, closed holdings too when `closed`.
 [[nodiscard]] JSONValue holdingList(const Workspace& books, LocalDate asOf, bool closed);
 
+/// An account as the tools show it: its code, " · " and its name; empty when no account of the
+/// books has the id.
+[[nodiscard]] std::string accountText(const Workspace& books, const Uuid& accountID);
+
 /// An investment type as agents write it ("real_estate" for real estate).
 [[nodiscard]] std::string_view toolSpelling(InvestmentType type);
 
