@@ -3,17 +3,13 @@
 #include "core/worktools/BrandBook.h"
 #include "core/worktools/BrandTools.h"
 #include "support/AgentBooks.h"
+#include "support/ToolAnswers.h"
 
 namespace kelvo {
 namespace {
 
 using test::AgentShop;
 using test::statusOf;
-
-std::string field(const JSONValue& value, std::string_view key) {
-    const JSONValue* member = value[key];
-    return member == nullptr ? "absent" : member->isNull() ? "null" : member->string().value_or("?");
-}
 
 struct BrandShop : AgentShop {
     ToolOutcome save(const char* input) { return run("save_brand", JSONValue::parse(input), AgentPermission::allow); }
@@ -34,8 +30,8 @@ TEST(BrandToolsTest, NewBrandTakesTrimmedNamePrefixAndTheProfilesDesign) {
     const ToolOutcome outcome = shop.save(R"({"name": "  Fit Studio  "})");
     EXPECT_TRUE(outcome.changed);
     EXPECT_EQ(statusOf(outcome), "added");
-    EXPECT_EQ(field(outcome.result, "name"), "Fit Studio");
-    EXPECT_EQ(field(outcome.result, "next_invoice_number").substr(0, 4), "FIT-");
+    EXPECT_EQ(test::answerField(outcome.result, "name"), "Fit Studio");
+    EXPECT_EQ(test::answerField(outcome.result, "next_invoice_number").substr(0, 4), "FIT-");
     EXPECT_EQ(outcome.result.object()->size(), 4u);
     const Brand& fit = shop.brand("Fit Studio");
     EXPECT_EQ(fit.prefix, "FIT-");
@@ -62,16 +58,16 @@ TEST(BrandToolsTest, ChangingABrand) {
     EXPECT_EQ(shop.brand("Fit").paymentDetails->front().currency, CurrencyCode::idr());
     JSONValue list = brandList(shop.books, shop.today);
     const JSONValue& bank = list.array()->at(1)["bank_details"]->array()->front();
-    EXPECT_EQ(field(bank, "bank"), "BCA");
-    EXPECT_EQ(field(bank, "account_name"), "null");
-    EXPECT_EQ(field(bank, "note"), "null");
+    EXPECT_EQ(test::answerField(bank, "bank"), "BCA");
+    EXPECT_EQ(test::answerField(bank, "account_name"), "null");
+    EXPECT_EQ(test::answerField(bank, "note"), "null");
 
     (void)shop.save(R"({"name": "fit", "bank_details": []})");
     list = brandList(shop.books, shop.today);
-    EXPECT_EQ(field(list.array()->at(1), "bank_details"), "same_as_main");
+    EXPECT_EQ(test::answerField(list.array()->at(1), "bank_details"), "same_as_main");
 
     outcome = shop.save(R"({"name": "fit", "new_name": "Fit Club", "invoice_prefix": "FC-"})");
-    EXPECT_EQ(field(outcome.result, "name"), "Fit Club");
+    EXPECT_EQ(test::answerField(outcome.result, "name"), "Fit Club");
     EXPECT_EQ(shop.brand("Fit Club").prefix, "FC-");
 }
 
@@ -116,21 +112,21 @@ TEST(BrandToolsTest, InvoiceOptionsAndTitles) {
     EXPECT_FALSE(shop.brand("Fit").style.has_value()) << "no setting left: no style";
     const JSONValue style = styleJSON(shop.brand("Fit").style);
     EXPECT_EQ(style.object()->size(), 8u);
-    EXPECT_EQ(field(style, "spacing"), "comfortable");
-    EXPECT_EQ(field(style, "logo_on_invoice"), "auto");
-    EXPECT_EQ(field(style, "show_name"), "null");
+    EXPECT_EQ(test::answerField(style, "spacing"), "comfortable");
+    EXPECT_EQ(test::answerField(style, "logo_on_invoice"), "auto");
+    EXPECT_EQ(test::answerField(style, "show_name"), "null");
     EXPECT_TRUE(style["titles"]->object()->empty());
 
     InvoiceStyle credit;
     setTitle(credit, Title::creditNote, "en", std::string(" Credit "));
-    EXPECT_EQ(field(*styleJSON(credit)["titles"]->operator[]("en"), "credit_note"), "Credit");
+    EXPECT_EQ(test::answerField(*styleJSON(credit)["titles"]->operator[]("en"), "credit_note"), "Credit");
 }
 
 TEST(BrandToolsTest, TheMainBrandChangesOnlyItsLook) {
     BrandShop shop;
     ToolOutcome outcome = shop.save(R"({"name": "shop", "discounts": "under_line", "reason": "tidy"})");
     EXPECT_EQ(statusOf(outcome), "changed");
-    EXPECT_EQ(field(*outcome.result["invoice_style"], "discounts"), "under_line");
+    EXPECT_EQ(test::answerField(*outcome.result["invoice_style"], "discounts"), "under_line");
     EXPECT_EQ(shop.books.profile.invoiceStyle->discounts, Discounts::underLine);
 
     const std::string mainSentence =
@@ -145,9 +141,9 @@ TEST(BrandToolsTest, TheMainBrandChangesOnlyItsLook) {
     (void)shop.save(R"({"name": "Shop", "color": "#00ff00", "footer": "Thanks", "design": "bold"})");
     const JSONValue main = brandList(shop.books, shop.today).array()->front();
     EXPECT_EQ(main.object()->size(), 16u);
-    EXPECT_EQ(field(main, "color"), "#00FF00");
-    EXPECT_EQ(field(main, "footer"), "Thanks");
-    EXPECT_EQ(field(main, "design"), "bold");
+    EXPECT_EQ(test::answerField(main, "color"), "#00FF00");
+    EXPECT_EQ(test::answerField(main, "footer"), "Thanks");
+    EXPECT_EQ(test::answerField(main, "design"), "bold");
     EXPECT_EQ(main["main"]->flag(), true);
 }
 
@@ -195,7 +191,7 @@ TEST(BrandToolsTest, DeletingABrand) {
 
     const ToolOutcome outcome = shop.run("delete_brand", JSONValue::parse(R"({"name": " fit "})"), AgentPermission::allow);
     EXPECT_EQ(statusOf(outcome), "deleted");
-    EXPECT_EQ(field(outcome.result, "name"), "Fit");
+    EXPECT_EQ(test::answerField(outcome.result, "name"), "Fit");
     EXPECT_EQ(shop.books.brands.size(), 1u);
 }
 

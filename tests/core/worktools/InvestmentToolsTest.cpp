@@ -2,6 +2,7 @@
 
 #include "core/worktools/InvestmentTools.h"
 #include "support/AgentBooks.h"
+#include "support/ToolAnswers.h"
 
 namespace kelvo {
 namespace {
@@ -10,11 +11,6 @@ using test::AgentShop;
 using test::day;
 using test::dec;
 using test::statusOf;
-
-std::string field(const JSONValue& value, std::string_view key) {
-    const JSONValue* member = value[key];
-    return member == nullptr ? "absent" : member->isNull() ? "null" : member->string().value_or("?");
-}
 
 /// The shop with an Apple holding (symbol AAPL) and the helpers that run the investment tools
 /// under `allow`.
@@ -44,10 +40,10 @@ TEST(InvestmentToolsTest, EmptyBooksListZeroTotals) {
     AgentShop shop;
     const ToolOutcome outcome = shop.run("list_holdings", JSONValue::makeObject({}), AgentPermission::ask);
     EXPECT_FALSE(outcome.changed);
-    EXPECT_EQ(field(outcome.result, "value"), "0");
-    EXPECT_EQ(field(outcome.result, "cost"), "0");
-    EXPECT_EQ(field(outcome.result, "cost_method"), "average");
-    EXPECT_EQ(field(outcome.result, "as_of"), "2026-03-10");
+    EXPECT_EQ(test::answerField(outcome.result, "value"), "0");
+    EXPECT_EQ(test::answerField(outcome.result, "cost"), "0");
+    EXPECT_EQ(test::answerField(outcome.result, "cost_method"), "average");
+    EXPECT_EQ(test::answerField(outcome.result, "as_of"), "2026-03-10");
     EXPECT_TRUE(outcome.result["holdings"]->array()->empty());
 }
 
@@ -55,21 +51,21 @@ TEST(InvestmentToolsTest, HoldingsListShowsPositionsAndLeavesClosedOnesOut) {
     Portfolio shop;
     const ToolOutcome bought = shop.buy("0.125", "84");
     EXPECT_EQ(statusOf(bought), "posted");
-    EXPECT_EQ(field(bought.result, "quantity_held"), "0.13");
-    EXPECT_EQ(field(bought.result, "holding"), "Apple \u00b7 AAPL");
+    EXPECT_EQ(test::answerField(bought.result, "quantity_held"), "0.13");
+    EXPECT_EQ(test::answerField(bought.result, "holding"), "Apple \u00b7 AAPL");
 
     JSONValue list = holdingList(shop.books, shop.today, false);
     const JSONValue& row = shop.holdingRow(list, "Apple");
     EXPECT_EQ(row.object()->size(), 21u);
-    EXPECT_EQ(field(row, "quantity"), "0.13");
-    EXPECT_EQ(field(row, "cost"), "10.5");
-    EXPECT_EQ(field(row, "average_cost"), "84");
-    EXPECT_EQ(field(row, "type"), "stocks");
-    EXPECT_EQ(field(row, "symbol"), "AAPL");
-    EXPECT_EQ(field(row, "last_price"), "null");
-    EXPECT_EQ(field(row, "price_date"), "null");
+    EXPECT_EQ(test::answerField(row, "quantity"), "0.13");
+    EXPECT_EQ(test::answerField(row, "cost"), "10.5");
+    EXPECT_EQ(test::answerField(row, "average_cost"), "84");
+    EXPECT_EQ(test::answerField(row, "type"), "stocks");
+    EXPECT_EQ(test::answerField(row, "symbol"), "AAPL");
+    EXPECT_EQ(test::answerField(row, "last_price"), "null");
+    EXPECT_EQ(test::answerField(row, "price_date"), "null");
     EXPECT_EQ(row["price_is_stale"]->flag(), true);
-    EXPECT_EQ(field(row, "account").substr(0, 4), "1610");
+    EXPECT_EQ(test::answerField(row, "account").substr(0, 4), "1610");
 
     (void)shop.allow("record_trade", JSONValue::makeObject({{"holding", "aapl"},
                                                            {"kind", "sell"},
@@ -78,9 +74,9 @@ TEST(InvestmentToolsTest, HoldingsListShowsPositionsAndLeavesClosedOnesOut) {
                                                            {"date", "2026-03-05"}}));
     EXPECT_TRUE(holdingList(shop.books, shop.today, false)["holdings"]->array()->empty());
     list = holdingList(shop.books, shop.today, true);
-    EXPECT_EQ(field(shop.holdingRow(list, "Apple"), "quantity"), "0");
-    EXPECT_EQ(field(shop.holdingRow(list, "Apple"), "average_cost"), "null");
-    EXPECT_EQ(field(shop.holdingRow(list, "Apple"), "realized_this_year"), "0.75");
+    EXPECT_EQ(test::answerField(shop.holdingRow(list, "Apple"), "quantity"), "0");
+    EXPECT_EQ(test::answerField(shop.holdingRow(list, "Apple"), "average_cost"), "null");
+    EXPECT_EQ(test::answerField(shop.holdingRow(list, "Apple"), "realized_this_year"), "0.75");
     // include_closed counts only as the JSON value true.
     const ToolOutcome asText = shop.run("list_holdings", JSONValue::makeObject({{"include_closed", "true"}}),
                                         AgentPermission::allow);
@@ -96,7 +92,7 @@ TEST(InvestmentToolsTest, FiscalYearStartBoundsThisYearsGains) {
     (void)shop.allow("record_trade", JSONValue::makeObject({{"holding", "Apple"}, {"kind", "sell"}, {"quantity", "1"},
                                                            {"price", "120"}, {"date", "2023-05-20"}}));
     const JSONValue list = holdingList(shop.books, day("2024-02-10"), false);
-    EXPECT_EQ(field(list, "realized_this_year"), "20");
+    EXPECT_EQ(test::answerField(list, "realized_this_year"), "20");
 }
 
 TEST(InvestmentToolsTest, FindingAHolding) {
@@ -203,13 +199,13 @@ TEST(InvestmentToolsTest, SplitsOpeningsAndSales) {
 
     outcome = shop.allow("record_trade", JSONValue::parse(R"({"holding": "Apple", "kind": "split", "split_ratio": 2, "date": "2026-01-02"})"));
     EXPECT_EQ(statusOf(outcome), "recorded");
-    EXPECT_EQ(field(outcome.result, "number"), "absent");
-    EXPECT_EQ(field(outcome.result, "quantity_held"), "20");
+    EXPECT_EQ(test::answerField(outcome.result, "number"), "absent");
+    EXPECT_EQ(test::answerField(outcome.result, "quantity_held"), "20");
 
     outcome = shop.allow("record_trade", JSONValue::parse(R"({"holding": "Apple", "kind": "sell", "quantity": 4, "price": 20, "date": "2026-02-01"})"));
-    EXPECT_EQ(field(outcome.result, "realized_gain"), "-20");
-    EXPECT_EQ(field(outcome.result, "quantity_held"), "16");
-    EXPECT_EQ(field(outcome.result, "message"), "Posted and marked as made by Claude Code. The user can undo it in Activity.");
+    EXPECT_EQ(test::answerField(outcome.result, "realized_gain"), "-20");
+    EXPECT_EQ(test::answerField(outcome.result, "quantity_held"), "16");
+    EXPECT_EQ(test::answerField(outcome.result, "message"), "Posted and marked as made by Claude Code. The user can undo it in Activity.");
     EXPECT_EQ(shop.books.entries.back().source, EntrySource::agent("Claude Code"));
 }
 
@@ -217,7 +213,7 @@ TEST(InvestmentToolsTest, SavingHoldings) {
     Portfolio shop;
     ToolOutcome outcome = shop.allow("save_holding", JSONValue::makeObject({{"name", "  apple "}, {"unit", "shares"}}));
     EXPECT_EQ(statusOf(outcome), "changed");
-    EXPECT_EQ(field(outcome.result, "name"), "Apple");
+    EXPECT_EQ(test::answerField(outcome.result, "name"), "Apple");
     const Holding& apple = shop.books.holdings.front();
     EXPECT_EQ(apple.symbol, "AAPL");
     EXPECT_EQ(apple.unit, "shares");
@@ -263,13 +259,13 @@ TEST(InvestmentToolsTest, RenamingHeldAtAndGroups) {
 
     ToolOutcome outcome = shop.allow("rename_holding_name", JSONValue::parse(R"({"kind": "group", "name": "treasury", "new_name": "Reserve"})"));
     EXPECT_EQ(statusOf(outcome), "renamed");
-    EXPECT_EQ(field(outcome.result, "name"), "Reserve");
-    EXPECT_EQ(field(outcome.result, "message"), "2 holdings renamed.");
+    EXPECT_EQ(test::answerField(outcome.result, "name"), "Reserve");
+    EXPECT_EQ(test::answerField(outcome.result, "message"), "2 holdings renamed.");
     EXPECT_EQ(shop.books.holdings.back().group, "Reserve");
 
     outcome = shop.allow("rename_holding_name", JSONValue::parse(R"({"kind": "held_at", "name": "vault", "new_name": "ibkr"})"));
     EXPECT_EQ(statusOf(outcome), "merged");
-    EXPECT_EQ(field(outcome.result, "message"), "1 holding joined IBKR, which was already in use.");
+    EXPECT_EQ(test::answerField(outcome.result, "message"), "1 holding joined IBKR, which was already in use.");
     EXPECT_EQ(shop.books.holdings.back().heldAt, "IBKR");
 
     outcome = shop.allow("rename_holding_name", JSONValue::parse(R"({"kind": "group", "name": "Reserve", "new_name": "   "})"));
@@ -287,8 +283,8 @@ TEST(InvestmentToolsTest, PricesAreSetTogetherOrNotAtAll) {
     (void)shop.allow("save_holding", JSONValue::parse(R"({"name": "Gold", "type": "metals"})"));
     ToolOutcome outcome = shop.allow("set_prices", JSONValue::parse(R"({"date": "2026-03-01", "prices": [{"holding": "AAPL", "price": "1,234.50"}]})"));
     EXPECT_EQ(statusOf(outcome), "set");
-    EXPECT_EQ(field(outcome.result["prices"]->array()->front(), "price"), "1234.5");
-    EXPECT_EQ(field(outcome.result["prices"]->array()->front(), "holding"), "Apple \u00b7 AAPL");
+    EXPECT_EQ(test::answerField(outcome.result["prices"]->array()->front(), "price"), "1234.5");
+    EXPECT_EQ(test::answerField(outcome.result["prices"]->array()->front(), "holding"), "Apple \u00b7 AAPL");
     EXPECT_EQ(shop.books.holdings.front().prices.back().price, dec("1234.50"));
     EXPECT_EQ(shop.books.holdings.front().prices.back().source, "Claude Code");
 
@@ -310,8 +306,8 @@ TEST(InvestmentToolsTest, RevaluingHoldings) {
     (void)shop.allow("set_prices", JSONValue::parse(R"({"date": "2026-03-31", "prices": [{"holding": "Apple", "price": "112.5"}]})"));
     outcome = shop.allow("revalue_holdings", JSONValue::parse(R"({"date": "2026-03-31"})"));
     EXPECT_EQ(statusOf(outcome), "posted");
-    EXPECT_EQ(field(outcome.result, "change"), "125");
-    EXPECT_FALSE(field(outcome.result, "number").empty());
+    EXPECT_EQ(test::answerField(outcome.result, "change"), "125");
+    EXPECT_FALSE(test::answerField(outcome.result, "number").empty());
 }
 
 TEST(InvestmentToolsTest, ChangingToolsWaitForApprovalUnderAsk) {

@@ -3,6 +3,7 @@
 #include "core/books/SetupChecklist.h"
 #include "core/worktools/SetupFlowTools.h"
 #include "support/AgentBooks.h"
+#include "support/ToolAnswers.h"
 
 namespace kelvo {
 namespace {
@@ -15,11 +16,6 @@ const JSONValue& stepOf(const ToolOutcome& outcome, std::string_view name) {
         if (step["step"]->string() == name) return step;
     }
     throw std::runtime_error("no step " + std::string(name));
-}
-
-std::string field(const JSONValue& value, std::string_view key) {
-    const JSONValue* member = value[key];
-    return member == nullptr || member->isNull() ? "null" : member->string().value_or("?");
 }
 
 struct SetupBooks : AgentShop {
@@ -40,10 +36,10 @@ TEST(SetupFlowToolsTest, NewBooksListEveryStepWithItsHint) {
     EXPECT_TRUE(outcome.result["starting_point"]->isNull());
     EXPECT_TRUE(outcome.result["books_start"]->isNull());
     ASSERT_EQ(outcome.result["steps"]->array()->size(), 6u);
-    EXPECT_EQ(field(stepOf(outcome, "tax_codes"), "status"), "to_do");
-    EXPECT_EQ(field(stepOf(outcome, "tax_codes"), "hint"),
+    EXPECT_EQ(test::answerField(stepOf(outcome, "tax_codes"), "status"), "to_do");
+    EXPECT_EQ(test::answerField(stepOf(outcome, "tax_codes"), "hint"),
               "Propose the tax codes the business charges or withholds, or update_setup not_needed if it has none.");
-    EXPECT_EQ(field(stepOf(outcome, "starting_point"), "hint"),
+    EXPECT_EQ(test::answerField(stepOf(outcome, "starting_point"), "hint"),
               "Opening balances from a balance sheet (propose_setup opening_balances), from_zero for a new "
               "business, or full_history if you record every transaction since the start.");
     EXPECT_EQ(stepOf(outcome, "chart_of_accounts")["optional"]->flag(), true);
@@ -55,9 +51,9 @@ TEST(SetupFlowToolsTest, StartingPointFromZeroMarksTheStepDoneByTheAgent) {
     const Workspace before = shop.books;
     const ToolOutcome outcome = shop.update(JSONValue::makeObject({{"starting_point", "from_zero"}}));
     EXPECT_TRUE(outcome.changed);
-    EXPECT_EQ(field(outcome.result, "starting_point"), "from_zero");
-    EXPECT_EQ(field(stepOf(outcome, "starting_point"), "status"), "done");
-    EXPECT_EQ(field(stepOf(outcome, "starting_point"), "by"), "Claude Code");
+    EXPECT_EQ(test::answerField(outcome.result, "starting_point"), "from_zero");
+    EXPECT_EQ(test::answerField(stepOf(outcome, "starting_point"), "status"), "done");
+    EXPECT_EQ(test::answerField(stepOf(outcome, "starting_point"), "by"), "Claude Code");
     // Only the setup progress changed: no account or entry.
     EXPECT_EQ(shop.books.accounts, before.accounts);
     EXPECT_EQ(shop.books.entries, before.entries);
@@ -67,22 +63,22 @@ TEST(SetupFlowToolsTest, StepStatuses) {
     SetupBooks shop;
     ToolOutcome outcome =
         shop.update(JSONValue::makeObject({{"step", "tax_codes"}, {"status", "not_needed"}}));
-    EXPECT_EQ(field(stepOf(outcome, "tax_codes"), "status"), "not_needed");
-    EXPECT_EQ(field(stepOf(outcome, "tax_codes"), "by"), "Claude Code");
+    EXPECT_EQ(test::answerField(stepOf(outcome, "tax_codes"), "status"), "not_needed");
+    EXPECT_EQ(test::answerField(stepOf(outcome, "tax_codes"), "by"), "Claude Code");
 
     outcome = shop.update(JSONValue::makeObject({{"step", "profile"}, {"status", "done"}}));
-    EXPECT_EQ(field(stepOf(outcome, "business_details"), "status"), "done");
+    EXPECT_EQ(test::answerField(stepOf(outcome, "business_details"), "status"), "done");
 
     outcome = shop.update(JSONValue::makeObject({{"step", "profile"}, {"status", "to_do"}}));
-    EXPECT_EQ(field(stepOf(outcome, "business_details"), "status"), "to_do");
+    EXPECT_EQ(test::answerField(stepOf(outcome, "business_details"), "status"), "to_do");
 
     // The step given together with a starting point: "done" passes once the point is set.
     outcome = shop.update(
         JSONValue::makeObject({{"step", "starting_point"}, {"status", "done"}, {"starting_point", "full_history"}}));
-    EXPECT_EQ(field(stepOf(outcome, "starting_point"), "status"), "done");
+    EXPECT_EQ(test::answerField(stepOf(outcome, "starting_point"), "status"), "done");
     // A starting point with a step and no status does nothing more for the step.
     outcome = shop.update(JSONValue::makeObject({{"step", "recurring"}, {"starting_point", "from_zero"}}));
-    EXPECT_EQ(field(stepOf(outcome, "recurring"), "status"), "to_do");
+    EXPECT_EQ(test::answerField(stepOf(outcome, "recurring"), "status"), "to_do");
 }
 
 TEST(SetupFlowToolsTest, Refusals) {
@@ -110,7 +106,7 @@ TEST(SetupFlowToolsTest, Refusals) {
     }
     // Without "done" an opening-balances starting point is set all the same.
     const ToolOutcome outcome = shop.update(JSONValue::makeObject({{"starting_point", "opening_balances"}}));
-    EXPECT_EQ(field(outcome.result, "starting_point"), "opening_balances");
+    EXPECT_EQ(test::answerField(outcome.result, "starting_point"), "opening_balances");
 }
 
 TEST(SetupFlowToolsTest, ProgressLinesAreNotesOfTheAgentKeptToTheLastTwenty) {
@@ -152,7 +148,7 @@ TEST(SetupFlowToolsTest, BooksStartIsTheProfilesOpeningDate) {
     shop.books.profile.openingDate = test::day("2026-01-01");
     shop.books.setup.files = {"/home/me/bank.csv"};
     const JSONValue state = setupState(shop.books);
-    EXPECT_EQ(field(state, "books_start"), "2026-01-01");
+    EXPECT_EQ(test::answerField(state, "books_start"), "2026-01-01");
     ASSERT_EQ(state["files"]->array()->size(), 1u);
     EXPECT_EQ(state["files"]->array()->front().string(), "/home/me/bank.csv");
 }
