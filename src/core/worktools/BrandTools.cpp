@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <unordered_set>
 
 #include "core/agent/AgentToolbox.h"
 #include "core/base/UnicodeText.h"
@@ -147,14 +148,13 @@ JSONValue nextInvoiceNumber(const Workspace& books, const std::optional<Uuid>& b
 
 JSONValue mainBrandJSON(const Workspace& books, LocalDate today) {
     const BusinessProfile& profile = books.profile;
+    // An id that names no stored brand counts as the business's own.
+    std::unordered_set<Uuid> brandIDs;
+    for (const Brand& brand : books.brands) brandIDs.insert(brand.id);
     std::int64_t invoices = 0;
     for (const BusinessDocument& document : books.documents) {
         if (document.kind != DocumentKind::invoice || document.isQuote()) continue;
-        if (!document.brandID || !std::any_of(books.brands.begin(), books.brands.end(), [&](const Brand& brand) {
-                return brand.id == *document.brandID;
-            })) {
-            ++invoices;
-        }
+        if (!document.brandID || !brandIDs.contains(*document.brandID)) ++invoices;
     }
     return JSONValue(JSONValue::Object{
         {"name", JSONValue(books.name)},

@@ -138,6 +138,10 @@ TEST(BrandToolsTest, TheMainBrandChangesOnlyItsLook) {
         EXPECT_EQ(shop.refused("save_brand", input), mainSentence) << input;
         EXPECT_EQ(shop.books, before);
     }
+    // The main look writes field by field; a later refusal leaves none of it behind.
+    EXPECT_EQ(shop.refused("save_brand", R"({"name": "Shop", "design": "bold", "footer": "New", "spacing": "tight"})"),
+              "spacing must be one of comfortable, compact");
+    EXPECT_EQ(shop.books, before);
     (void)shop.save(R"({"name": "Shop", "color": "#00ff00", "footer": "Thanks", "design": "bold"})");
     const JSONValue main = brandList(shop.books, shop.today).array()->front();
     EXPECT_EQ(main.object()->size(), 16u);

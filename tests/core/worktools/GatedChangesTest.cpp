@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "core/worktools/BrandTools.h"
+#include "core/worktools/InvestmentTools.h"
+#include "core/worktools/SetupFlowTools.h"
 #include "support/AgentBooks.h"
 
 namespace kelvo {
@@ -70,6 +73,28 @@ TEST(GatedChangesTest, OffRefusesAndReadingToolsNeverChange) {
         EXPECT_FALSE(shop.run(tool, JSONValue::makeObject({}), AgentPermission::ask).changed) << tool;
     }
     EXPECT_EQ(shop.books, before);
+}
+
+TEST(GatedChangesTest, FamiliesAnswerOnlyTheirOwnNames) {
+    Stocked shop;
+    const JSONValue nothing = JSONValue::makeObject({});
+    for (const ToolFamily& family : {investmentToolFamily(), brandToolFamily(), setupFlowToolFamily()}) {
+        for (const char* foreign : {"post_entry", "list_activity", "import_statement"}) {
+            ToolCall call{foreign, nothing, shop.books, shop.today, "Claude Code", AgentPermission::off};
+            EXPECT_FALSE(family.run(call).has_value()) << foreign;
+        }
+    }
+    // Without allow a changing tool answers before it reads anything, even arguments it would refuse.
+    const JSONValue bad = JSONValue::parse(R"({"holding": 5, "kind": "steal", "prices": "none"})");
+    for (const char* tool : {"save_holding", "record_trade", "set_prices", "revalue_holdings", "rename_holding_name"}) {
+        for (const AgentPermission permission : {AgentPermission::ask, AgentPermission::off}) {
+            ToolCall call{tool, bad, shop.books, shop.today, "Claude Code", permission};
+            const std::optional<ToolOutcome> outcome = investmentToolFamily().run(call);
+            ASSERT_TRUE(outcome.has_value()) << tool;
+            EXPECT_EQ(statusOf(*outcome), "needs_approval") << tool;
+            EXPECT_FALSE(outcome->changed);
+        }
+    }
 }
 
 TEST(GatedChangesTest, AreasOfTheTools) {
