@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "core/agent/AgentToolbox.h"
@@ -146,16 +147,26 @@ JSONValue nextInvoiceNumber(const Workspace& books, const std::optional<Uuid>& b
     return number ? JSONValue(*number) : JSONValue();
 }
 
-JSONValue mainBrandJSON(const Workspace& books, LocalDate today) {
-    const BusinessProfile& profile = books.profile;
-    // An id that names no stored brand counts as the business's own.
+/// The invoices of each brand in one walk of the documents: per brand id its documents that
+/// are not quotes, and under no id the business's own invoices (an id that names no stored
+/// brand counts as the business's).
+std::unordered_map<std::optional<Uuid>, std::int64_t> invoiceCounts(const Workspace& books) {
     std::unordered_set<Uuid> brandIDs;
     for (const Brand& brand : books.brands) brandIDs.insert(brand.id);
-    std::int64_t invoices = 0;
+    std::unordered_map<std::optional<Uuid>, std::int64_t> counts;
     for (const BusinessDocument& document : books.documents) {
-        if (document.kind != DocumentKind::invoice || document.isQuote()) continue;
-        if (!document.brandID || !brandIDs.contains(*document.brandID)) ++invoices;
+        if (document.isQuote()) continue;
+        if (document.brandID && brandIDs.contains(*document.brandID)) {
+            ++counts[document.brandID];
+        } else if (document.kind == DocumentKind::invoice) {
+            ++counts[std::nullopt];
+        }
     }
+    return counts;
+}
+
+JSONValue mainBrandJSON(const Workspace& books, LocalDate today, std::int64_t invoices) {
+    const BusinessProfile& profile = books.profile;
     return JSONValue(JSONValue::Object{
         {"name", JSONValue(books.name)},
         {"main", JSONValue(true)},
@@ -175,11 +186,7 @@ JSONValue mainBrandJSON(const Workspace& books, LocalDate today) {
         {"invoices", JSONValue(invoices)}});
 }
 
-JSONValue brandJSON(const Workspace& books, const Brand& brand, LocalDate today) {
-    std::int64_t invoices = 0;
-    for (const BusinessDocument& document : books.documents) {
-        if (document.brandID == brand.id && !document.isQuote()) ++invoices;
-    }
+JSONValue brandJSON(const Workspace& books, const Brand& brand, LocalDate today, std::int64_t invoices) {
     return JSONValue(JSONValue::Object{
         {"name", JSONValue(brand.name)},
         {"main", JSONValue(false)},
@@ -486,8 +493,13 @@ JSONValue styleJSON(const std::optional<InvoiceStyle>& given) {
 }
 
 JSONValue brandList(const Workspace& books, LocalDate today) {
-    JSONValue::Array list{mainBrandJSON(books, today)};
-    for (const Brand& brand : books.brands) list.push_back(brandJSON(books, brand, today));
+    const auto counts = invoiceCounts(books);
+    const auto count = [&counts](const std::optional<Uuid>& brand) {
+        const auto found = counts.find(brand);
+        return found == counts.end() ? std::int64_t{0} : found->second;
+    };
+    JSONValue::Array list{mainBrandJSON(books, today, count(std::nullopt))};
+    for (const Brand& brand : books.brands) list.push_back(brandJSON(books, brand, today, count(brand.id)));
     return JSONValue(std::move(list));
 }
 
