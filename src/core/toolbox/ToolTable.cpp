@@ -3,6 +3,9 @@
 #include "core/agent/AgentFamilies.h"
 #include "core/agent/AgentToolbox.h"
 #include "core/setup/SetupFamily.h"
+#include "core/worktools/BrandTools.h"
+#include "core/worktools/InvestmentTools.h"
+#include "core/worktools/SetupFlowTools.h"
 #include "core/worktools/WorkToolFamily.h"
 
 namespace kelvo {
@@ -13,8 +16,11 @@ const std::vector<ToolFamily>& AgentToolbox::families() {
     static const std::vector<ToolFamily> families{
         baseToolFamily(),
         setupToolFamily(),
+        setupFlowToolFamily(),
         workToolFamily(),
         saleInvoiceToolFamily(),
+        brandToolFamily(),
+        investmentToolFamily(),
     };
     return families;
 }

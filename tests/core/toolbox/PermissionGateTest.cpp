@@ -265,7 +265,24 @@ TEST(PermissionGateTest, UnderAskNoChangingToolChangesTheBooksUnapproved) {
     issue(shop.books, owed.id);
     const std::string bank = shop.code("Bank account");
     const std::string sales = shop.code("Sales");
+    // A brand and a held, priced holding in a group, for the brand and investment tools.
+    for (const char* made : {R"({"tool": "save_brand", "input": {"name": "Fit"}})",
+                             R"({"tool": "save_holding", "input": {"name": "Apple", "type": "stocks", "group": "Treasury"}})",
+                             R"({"tool": "record_trade", "input": {"holding": "Apple", "kind": "buy", "quantity": 2, "price": 10, "date": "2026-03-01"}})",
+                             R"({"tool": "set_prices", "input": {"date": "2026-03-01", "prices": [{"holding": "Apple", "price": 15}]}})"}) {
+        const JSONValue step = JSONValue::parse(made);
+        (void)AgentToolbox::run(*step["tool"]->string(), *step["input"], shop.books, shop.today, "A",
+                                AgentPermission::allow);
+    }
     const std::map<std::string, JSONValue> calls{
+        {"save_holding", JSONValue::parse(R"({"name": "Gold", "type": "metals"})")},
+        {"record_trade", JSONValue::parse(R"({"holding": "Apple", "kind": "buy", "quantity": 1, "price": 11})")},
+        {"set_prices", JSONValue::parse(R"({"prices": [{"holding": "Apple", "price": 12}]})")},
+        {"revalue_holdings", JSONValue::parse(R"({"date": "2026-03-02"})")},
+        {"rename_holding_name", JSONValue::parse(R"({"kind": "group", "name": "Treasury", "new_name": "Reserve"})")},
+        {"save_brand", JSONValue::parse(R"({"name": "Gym"})")},
+        {"delete_brand", JSONValue::parse(R"({"name": "Fit"})")},
+        {"update_setup", JSONValue::parse(R"({"progress": "Read your files"})")},
         {"post_entry", postJE1050},
         {"void_entry", JSONValue::makeObject({{"number", "JE-1051"}})},
         {"recategorize_entry", JSONValue::makeObject({{"number", "JE-1051"},
@@ -348,6 +365,11 @@ TEST(PermissionGateTest, UnderAskNoChangingToolChangesTheBooksUnapproved) {
             ASSERT_EQ(asked.documents.size(), shop.books.documents.size() + 1);
             EXPECT_EQ(asked.documents.back().status, DocumentStatus::draft);
             asked.documents.erase(asked.documents.size() - 1);
+        } else if (spec.name == "update_setup") {
+            // The setup answers are recorded at once, and nothing else.
+            EXPECT_TRUE(waiting.changed);
+            EXPECT_EQ(asked.setupNotes.size(), shop.books.setupNotes.size() + 1);
+            asked.setupNotes = shop.books.setupNotes;
         } else {
             EXPECT_EQ(statusOf(waiting), "waiting_for_approval") << spec.name;
         }
