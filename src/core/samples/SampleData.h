@@ -1,0 +1,36 @@
+#pragma once
+
+#include <iosfwd>
+
+#include "core/base/Uuid.h"
+#include "core/books/Workspace.h"
+#include "core/dates/LocalDate.h"
+#include "core/samples/SampleLog.h"
+
+namespace kelvo {
+
+/// The sample books, built in memory through the books' own operations: never read from a
+/// file, never dependent on the real date. A type without instances.
+class SampleData {
+public:
+    SampleData() = delete;
+
+    /// The fixed today of the sample books: 2026-12-31.
+    [[nodiscard]] static LocalDate demoToday();
+
+    /// The fixed id of the stress books, A7020250-0000-4000-8000-000000009999.
+    [[nodiscard]] static const Uuid& stressID();
+    /// The first day of the month in which the stress books hold their voided entries.
+    [[nodiscard]] static LocalDate stressVoidedMonth();
+
+    /// The worst-case stress books, built anew on every call (about 3,100 entries, 34
+    /// documents). Never throws: every operation the books refuse is reported to `log` and
+    /// building goes on. Apart from the ids of the records made, every build is the same.
+    [[nodiscard]] static Workspace stress(SampleLog& log);
+    /// The same, with the refusals written to standard output.
+    [[nodiscard]] static Workspace stress();
+    /// An empty log for the stress books: its lines begin "Stress sample: ".
+    [[nodiscard]] static SampleLog stressLog(std::ostream* echo = nullptr);
+};
+
+} // namespace kelvo
