@@ -5,7 +5,10 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "core/samples/SampleData.h"
+#include "core/samples/SecondCompany.h"
 
 namespace kelvo::test {
 
@@ -26,7 +29,32 @@ const BuiltStress& builtStress() {
     return built;
 }
 
+// The log every shared sample but the stress books reports to; lives as long as the process.
+SampleLog& sharedLog() {
+    static SampleLog log("Sample: ");
+    return log;
+}
+
+template <Workspace (*Build)(SampleLog&)>
+const Workspace& builtOnce() {
+    static const Workspace books = Build(sharedLog());
+    return books;
+}
+
 } // namespace
+
+Workspace secondCompanySample() { return builtOnce<&SecondCompany::books>(); }
+Workspace secondCompanyWithHistorySample() { return builtOnce<&SecondCompany::withHistory>(); }
+Workspace secondCompanyWithInvestmentsSample() { return builtOnce<&SecondCompany::withInvestments>(); }
+Workspace secondCompanyDemoSample() { return builtOnce<&SecondCompany::demo>(); }
+
+const std::vector<SampleRefusal>& sampleRefusals() {
+    (void)builtOnce<&SecondCompany::books>();
+    (void)builtOnce<&SecondCompany::withHistory>();
+    (void)builtOnce<&SecondCompany::withInvestments>();
+    (void)builtOnce<&SecondCompany::demo>();
+    return sharedLog().refusals();
+}
 
 Workspace stressSample() { return builtStress().books; }
 
@@ -87,6 +115,16 @@ std::string withoutIds(const Workspace& books) {
         }
     }
     return result;
+}
+
+void expectSameWithoutIds(const Workspace& first, const Workspace& second) {
+    const std::string a = withoutIds(first);
+    const std::string b = withoutIds(second);
+    const auto [at, _] = std::mismatch(a.begin(), a.end(), b.begin(), b.end());
+    const auto offset = static_cast<std::size_t>(at - a.begin());
+    const auto from = offset < 300 ? 0 : offset - 300;
+    EXPECT_TRUE(a == b) << "first difference at byte " << offset << ":\n"
+                        << a.substr(from, 600) << "\n----\n" << b.substr(from, 600);
 }
 
 } // namespace kelvo::test

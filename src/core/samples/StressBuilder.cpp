@@ -1,7 +1,6 @@
 #include "core/samples/StressBuilder.h"
 
 #include <array>
-#include <cassert>
 
 #include "core/books/EntryEditing.h"
 #include "core/books/WorkspaceEditing.h"
@@ -21,19 +20,6 @@ constexpr std::array<int, 24> idrPerUSD{16250, 16350, 16450, 16800, 16400, 16300
                                         16400, 16350, 16300, 16250, 16400, 16250, 16300, 16350};
 constexpr std::array<int, 24> jpyPerUSD{157, 152, 149, 143, 144, 145, 147, 148, 147, 150, 154, 156,
                                         155, 152, 150, 148, 146, 147, 149, 151, 150, 152, 154, 153};
-
-Account account(std::string code, std::string name, AccountType type, std::optional<std::string> group,
-                std::vector<CurrencyCode> bankCurrencies = {}) {
-    Account made;
-    made.id = Uuid::random();
-    made.code = std::move(code);
-    made.name = std::move(name);
-    made.type = type;
-    made.group = std::move(group);
-    made.isBank = !bankCurrencies.empty();
-    made.currencies = std::move(bankCurrencies);
-    return made;
-}
 
 struct ContactText {
     std::string_view name;
@@ -59,41 +45,7 @@ Contact contact(const ContactText& text) {
     return made;
 }
 
-TaxCode taxCode(std::string code, std::string name, std::string_view rate, TaxCode::Kind kind,
-                const Account* payable, std::optional<FilingSchedule> filing) {
-    TaxCode made;
-    made.id = Uuid::random();
-    made.code = std::move(code);
-    made.name = std::move(name);
-    made.rate = stressDecimal(rate);
-    made.kind = kind;
-    if (payable != nullptr) {
-        made.payableAccountID = payable->id;
-    }
-    made.filing = filing;
-    return made;
-}
-
 } // namespace
-
-JournalEntry stressEntry(std::string number, LocalDate date, std::string memo, std::vector<JournalLine> lines,
-                         std::optional<Uuid> contact, EntryStatus status) {
-    JournalEntry entry;
-    entry.id = Uuid::random();
-    entry.number = std::move(number);
-    entry.date = date;
-    entry.memo = std::move(memo);
-    entry.lines = std::move(lines);
-    entry.status = status;
-    entry.contactID = contact;
-    return entry;
-}
-
-Decimal stressDecimal(std::string_view text) {
-    const auto value = Decimal::parse(text);
-    assert(value.has_value());
-    return *value;
-}
 
 StressBuilder::StressBuilder(SampleLog& log) : log_(log) {
     using T = AccountType;
@@ -101,68 +53,68 @@ StressBuilder::StressBuilder(SampleLog& log) : log_(log) {
     const auto usd = CurrencyCode::usd();
     const auto jpy = CurrencyCode("JPY");
     const std::string cash = "Cash and bank";
-    mandiri = account("1010", "Bank Sentosa Giro Rupiah · Rekening Operasional Utama Kantor Pusat Jakarta Selatan",
+    mandiri = sampleAccount("1010", "Bank Sentosa Giro Rupiah · Rekening Operasional Utama Kantor Pusat Jakarta Selatan",
                       T::asset, "Kas dan bank · Cash and bank accounts held with Indonesian banks", {idr});
-    wise = account("1020", "Kirana Bisnis · Multi-currency account for the Singapore, Tokyo and Jakarta teams", T::asset,
+    wise = sampleAccount("1020", "Kirana Bisnis · Multi-currency account for the Singapore, Tokyo and Jakarta teams", T::asset,
                    cash, {idr, usd, jpy});
-    reserve = account("1030", "Bank Sentosa Raya Tabungan Cadangan · Dana Darurat Operasional (not used yet)", T::asset,
+    reserve = sampleAccount("1030", "Bank Sentosa Raya Tabungan Cadangan · Dana Darurat Operasional (not used yet)", T::asset,
                       cash, {idr});
-    receivable = account("1200", "Accounts Receivable · Piutang Usaha dari Pelanggan Dalam dan Luar Negeri", T::asset,
+    receivable = sampleAccount("1200", "Accounts Receivable · Piutang Usaha dari Pelanggan Dalam dan Luar Negeri", T::asset,
                          "Current assets");
-    equipment = account("1500", "Computer and Studio Equipment · Peralatan Komputer dan Studio Produksi Kreatif",
+    equipment = sampleAccount("1500", "Computer and Studio Equipment · Peralatan Komputer dan Studio Produksi Kreatif",
                         T::asset, "Fixed assets");
-    accumDepreciation = account("1510", "Accumulated Depreciation · Akumulasi Penyusutan Peralatan Komputer dan Studio",
+    accumDepreciation = sampleAccount("1510", "Accumulated Depreciation · Akumulasi Penyusutan Peralatan Komputer dan Studio",
                                 T::asset, "Fixed assets");
-    payable = account("2000", "Accounts Payable · Utang Usaha kepada Pemasok dan Kontraktor", T::liability,
+    payable = sampleAccount("2000", "Accounts Payable · Utang Usaha kepada Pemasok dan Kontraktor", T::liability,
                       "Current liabilities");
-    salesTax = account("2100", "VAT Payable · Pajak Pertambahan Nilai Keluaran yang Masih Harus Disetor", T::liability,
+    salesTax = sampleAccount("2100", "VAT Payable · Pajak Pertambahan Nilai Keluaran yang Masih Harus Disetor", T::liability,
                        "Taxes");
-    withholding = account("2150", "Withholding Tax Payable · PPh Pasal 21 dan 23 yang Masih Harus Disetor",
+    withholding = sampleAccount("2150", "Withholding Tax Payable · PPh Pasal 21 dan 23 yang Masih Harus Disetor",
                           T::liability, "Taxes");
-    card = account("2200",
+    card = sampleAccount("2200",
                    "Corporate Credit Card · Sentosa Prima Korporat Plus untuk Tim Keuangan dan Operasional",
                    T::liability, "Current liabilities", {idr});
-    commonStock = account("3000", "Common Stock · Modal Disetor Saham Biasa PT Kelvo Studio Kreatif Nusantara",
+    commonStock = sampleAccount("3000", "Common Stock · Modal Disetor Saham Biasa PT Kelvo Studio Kreatif Nusantara",
                           T::equity, std::nullopt);
-    retained = account("3100", "Retained Earnings · Laba Ditahan", T::equity, std::nullopt);
-    services = account("4000", "Design Services · Pendapatan Jasa Desain dan Pengembangan Produk Digital", T::income,
+    retained = sampleAccount("3100", "Retained Earnings · Laba Ditahan", T::equity, std::nullopt);
+    services = sampleAccount("4000", "Design Services · Pendapatan Jasa Desain dan Pengembangan Produk Digital", T::income,
                        "Revenue");
-    templates = account("4100", "Templates & UI Kits · Penjualan Templat dan Kit Antarmuka Digital", T::income,
+    templates = sampleAccount("4100", "Templates & UI Kits · Penjualan Templat dan Kit Antarmuka Digital", T::income,
                         "Revenue");
-    prints = account("4200", "Prints & Merchandise", T::income, "Revenue");
-    workshops = account("4300", "Workshops · Pelatihan dan Lokakarya Desain untuk Perusahaan Mitra", T::income,
+    prints = sampleAccount("4200", "Prints & Merchandise", T::income, "Revenue");
+    workshops = sampleAccount("4300", "Workshops · Pelatihan dan Lokakarya Desain untuk Perusahaan Mitra", T::income,
                         "Revenue");
-    hosting = account("5000", "Hosting and Cloud Infrastructure · Biaya Server, Penyimpanan dan Jaringan",
+    hosting = sampleAccount("5000", "Hosting and Cloud Infrastructure · Biaya Server, Penyimpanan dan Jaringan",
                       T::expense, "Cost of revenue");
-    contractors = account("5100", "Contractors · Jasa Kontraktor dan Tenaga Lepas", T::expense, "Cost of revenue");
-    payroll = account("6000", "Payroll · Gaji dan Tunjangan Karyawan", T::expense, "People");
-    software = account("6100", "Software and Subscriptions · Langganan Perangkat Lunak dan Lisensi Tim", T::expense,
+    contractors = sampleAccount("5100", "Contractors · Jasa Kontraktor dan Tenaga Lepas", T::expense, "Cost of revenue");
+    payroll = sampleAccount("6000", "Payroll · Gaji dan Tunjangan Karyawan", T::expense, "People");
+    software = sampleAccount("6100", "Software and Subscriptions · Langganan Perangkat Lunak dan Lisensi Tim", T::expense,
                        "Operations");
-    utilities = account("6200", "Rent & Utilities · Sewa Kantor, Listrik, Air dan Internet", T::expense,
+    utilities = sampleAccount("6200", "Rent & Utilities · Sewa Kantor, Listrik, Air dan Internet", T::expense,
                         "Operations");
-    marketing = account("6300", "Marketing · Pemasaran dan Iklan", T::expense, "Growth");
-    travel = account("6400", "Travel · Perjalanan Dinas dan Akomodasi", T::expense, "Growth");
-    legal = account("6500", "Legal & Professional · Jasa Hukum, Notaris dan Konsultan", T::expense, "Operations");
-    depreciation = account("6600", "Depreciation · Beban Penyusutan", T::expense, "Operations");
-    insurance = account("6650", "Insurance · Asuransi Properti, Peralatan dan Tanggung Jawab Profesional",
+    marketing = sampleAccount("6300", "Marketing · Pemasaran dan Iklan", T::expense, "Growth");
+    travel = sampleAccount("6400", "Travel · Perjalanan Dinas dan Akomodasi", T::expense, "Growth");
+    legal = sampleAccount("6500", "Legal & Professional · Jasa Hukum, Notaris dan Konsultan", T::expense, "Operations");
+    depreciation = sampleAccount("6600", "Depreciation · Beban Penyusutan", T::expense, "Operations");
+    insurance = sampleAccount("6650", "Insurance · Asuransi Properti, Peralatan dan Tanggung Jawab Profesional",
                         T::expense, "Operations");
-    training = account("6700", "Training · Pelatihan dan Pengembangan Karyawan", T::expense, "People");
-    supplies = account("6710", "Office Supplies · Perlengkapan dan Alat Tulis Kantor", T::expense, "Operations");
-    telecom = account("6720", "Telecom · Telepon dan Data Seluler", T::expense, "Operations");
-    meals = account("6730", "Meals · Konsumsi Rapat dan Jamuan Klien", T::expense, "Growth");
-    repairs = account("6740", "Repairs · Perbaikan dan Pemeliharaan", T::expense, "Operations");
-    licences = account("6750", "Licences & Fees · Izin Usaha dan Biaya Pemerintah", T::expense, "Operations");
-    donations = account("6760", "Donations · Sumbangan dan Kegiatan Sosial", T::expense, "Growth");
-    bankFees = account("6800", "Bank Fees · Biaya Administrasi Bank", T::expense, "Operations");
-    exchange = account("7900", "Exchange Gains and Losses · Laba dan Rugi Selisih Kurs", T::income, "Other income");
+    training = sampleAccount("6700", "Training · Pelatihan dan Pengembangan Karyawan", T::expense, "People");
+    supplies = sampleAccount("6710", "Office Supplies · Perlengkapan dan Alat Tulis Kantor", T::expense, "Operations");
+    telecom = sampleAccount("6720", "Telecom · Telepon dan Data Seluler", T::expense, "Operations");
+    meals = sampleAccount("6730", "Meals · Konsumsi Rapat dan Jamuan Klien", T::expense, "Growth");
+    repairs = sampleAccount("6740", "Repairs · Perbaikan dan Pemeliharaan", T::expense, "Operations");
+    licences = sampleAccount("6750", "Licences & Fees · Izin Usaha dan Biaya Pemerintah", T::expense, "Operations");
+    donations = sampleAccount("6760", "Donations · Sumbangan dan Kegiatan Sosial", T::expense, "Growth");
+    bankFees = sampleAccount("6800", "Bank Fees · Biaya Administrasi Bank", T::expense, "Operations");
+    exchange = sampleAccount("7900", "Exchange Gains and Losses · Laba dan Rugi Selisih Kurs", T::income, "Other income");
 
     random.state = 20261231;
 
-    vat = taxCode("PPN", "Pajak Pertambahan Nilai · VAT 11% on domestic sales of services and goods", "0.11",
-                  TaxCode::Kind::sales, &salesTax, FilingSchedule{FilingSchedule::Every::yearly, 31, 1});
-    pph = taxCode("PPH23", "PPh Pasal 23 · Withholding on services paid to local vendors", "0.02",
-                  TaxCode::Kind::withholding, &withholding, FilingSchedule{FilingSchedule::Every::quarterly, 15, 4});
-    exempt = taxCode("EXEMPT", "Jasa tidak kena pajak · Services (not taxed)", "0", TaxCode::Kind::exempt, nullptr,
+    vat = sampleTaxCode("PPN", "Pajak Pertambahan Nilai · VAT 11% on domestic sales of services and goods", "0.11",
+                  TaxCode::Kind::sales, salesTax.id, FilingSchedule{FilingSchedule::Every::yearly, 31, 1});
+    pph = sampleTaxCode("PPH23", "PPh Pasal 23 · Withholding on services paid to local vendors", "0.02",
+                  TaxCode::Kind::withholding, withholding.id, FilingSchedule{FilingSchedule::Every::quarterly, 15, 4});
+    exempt = sampleTaxCode("EXEMPT", "Jasa tidak kena pajak · Services (not taxed)", "0", TaxCode::Kind::exempt, std::nullopt,
                      std::nullopt);
 
     using K = Contact::Kind;

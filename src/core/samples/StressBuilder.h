@@ -8,6 +8,7 @@
 #include "core/base/Decimal.h"
 #include "core/books/Workspace.h"
 #include "core/samples/SampleLog.h"
+#include "core/samples/SampleRecords.h"
 #include "core/samples/SeededRandom.h"
 
 namespace kelvo {
@@ -62,15 +63,7 @@ struct StressBuilder {
     /// reported (the current stage, `action` and the error's sentence) and the books stay.
     template <typename Edit>
     bool attempt(std::string_view action, Edit&& edit) {
-        Workspace copy = w;
-        try {
-            edit(copy);
-        } catch (const std::exception& error) {
-            log_.refused(stage_, std::string(action), error.what());
-            return false;
-        }
-        w = std::move(copy);
-        return true;
+        return attemptOn(w, log_, stage_, action, std::forward<Edit>(edit));
     }
 
     /// A draft document to `contact` with the builder's defaults: due after the contact's
@@ -105,13 +98,5 @@ struct StressStage {
 private:
     StressBuilder& builder_;
 };
-
-/// An entry with a fresh id and source manual.
-[[nodiscard]] JournalEntry stressEntry(std::string number, LocalDate date, std::string memo,
-                                       std::vector<JournalLine> lines, std::optional<Uuid> contact = std::nullopt,
-                                       EntryStatus status = EntryStatus::posted);
-
-/// The decimal of constant text ("0.11"); the texts given are always decimals.
-[[nodiscard]] Decimal stressDecimal(std::string_view text);
 
 } // namespace kelvo

@@ -76,7 +76,7 @@ void StressBuilder::planning() {
     w.budgets = RecordList<Budget>{Budget{Uuid::random(), payroll.id, Decimal(480'000'000), true},
                                    Budget{Uuid::random(), software.id, Decimal(18'000'000), true}};
     TaxSettings tax;
-    tax.incomeTaxRate = stressDecimal("0.22");
+    tax.incomeTaxRate = sampleDecimal("0.22");
     tax.paidByYear = {{"2026-01-01", Decimal(2'400'000'000LL)}};
     tax.fiscalYearStartMonth = 1;
     w.tax = std::move(tax);

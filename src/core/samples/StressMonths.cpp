@@ -55,7 +55,7 @@ void StressBuilder::months() {
     const auto jpy = CurrencyCode("JPY");
     const Decimal one(1);
     const auto book = [&](LocalDate date, std::string memo, std::vector<JournalLine> lines) {
-        auto entry = stressEntry(nextEntryNumber(w, date), date, memo, std::move(lines));
+        auto entry = sampleEntry(nextEntryNumber(w, date), date, memo, std::move(lines));
         recordEntry(std::move(entry), memo);
     };
     for (int year = 2025; year <= 2026; ++year) {
@@ -187,7 +187,7 @@ void StressBuilder::bulk(int year, int month) {
         }
         char numberText[24];
         std::snprintf(numberText, sizeof numberText, "JE-%04d", ++number);
-        made.push_back(stressEntry(numberText, date, std::string(row.memo),
+        made.push_back(sampleEntry(numberText, date, std::string(row.memo),
                                    {JournalLine::makeDebit(debit, value, currency, rate),
                                     JournalLine::makeCredit(credit, value, currency, rate)},
                                    contact));

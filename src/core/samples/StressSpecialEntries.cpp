@@ -45,14 +45,14 @@ void StressBuilder::specialEntries() {
     }
     collective.push_back(JournalLine::makeCredit(
         mandiri, paid, idrCode, one, "Satu pembayaran kolektif dari rekening operasional untuk empat belas pos biaya"));
-    book(stressEntry("", day(2026, 11, 20),
+    book(sampleEntry("", day(2026, 11, 20),
                      "Pembayaran kolektif bulan November · empat belas pos biaya dalam satu transfer bank, dengan "
                      "rincian per baris",
                      std::move(collective), vendors[1].id));
 
     // A yen deposit with a dollar wire fee: two foreign currencies in one entry.
     const LocalDate depositDay = day(2026, 10, 22);
-    book(stressEntry(
+    book(sampleEntry(
         "", depositDay,
         "Kōgyō printing deposit · 銀座プリントワークス 前払金 · paid from the yen balance with a dollar wire fee",
         {JournalLine::makeDebit(contractors, Decimal(4'850'000), jpy, rateOn(jpy, depositDay),
@@ -63,12 +63,12 @@ void StressBuilder::specialEntries() {
         vendors[6].id));
 
     const Decimal reclass(1'240'000'000);
-    book(stressEntry("", day(2026, 12, 15), "Reclass · hosting costs to software",
+    book(sampleEntry("", day(2026, 12, 15), "Reclass · hosting costs to software",
                      {JournalLine::makeDebit(software, reclass, idrCode, one),
                       JournalLine::makeCredit(hosting, reclass, idrCode, one)}));
 
     const Decimal yearDepreciation(6'933'333'333LL);
-    auto agentDraft = stressEntry("", LocalDate(2026, 12, 30), "Draft · penyusutan 2026",
+    auto agentDraft = sampleEntry("", LocalDate(2026, 12, 30), "Draft · penyusutan 2026",
                                   {JournalLine::makeDebit(depreciation, yearDepreciation, idrCode, one),
                                    JournalLine::makeCredit(accumDepreciation, yearDepreciation, idrCode, one)},
                                   std::nullopt, EntryStatus::draft);
@@ -76,7 +76,7 @@ void StressBuilder::specialEntries() {
     book(std::move(agentDraft));
 
     const Decimal received(120'000'000);
-    book(stressEntry("", LocalDate(2026, 12, 29), "Draft · pembayaran dari pelanggan untuk faktur terbuka",
+    book(sampleEntry("", LocalDate(2026, 12, 29), "Draft · pembayaran dari pelanggan untuk faktur terbuka",
                      {JournalLine::makeDebit(mandiri, received, idrCode, one),
                       JournalLine::makeCredit(services, received, idrCode, one)},
                      customers[1].id, EntryStatus::draft));
@@ -90,7 +90,7 @@ void StressBuilder::specialEntries() {
     int n = 0;
     for (const auto& [memo, amount, toLone] : voided) {
         ++n;
-        auto entry = stressEntry("", day(2026, 3, 4 * n + 10), std::string(memo),
+        auto entry = sampleEntry("", day(2026, 3, 4 * n + 10), std::string(memo),
                                  {JournalLine::makeDebit(software, Decimal(amount), idrCode, one),
                                   JournalLine::makeCredit(mandiri, Decimal(amount), idrCode, one)},
                                  toLone ? std::optional<Uuid>(lone.id) : std::nullopt);

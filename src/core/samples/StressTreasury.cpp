@@ -15,7 +15,7 @@ void StressBuilder::opening() {
     const LocalDate date(2024, 12, 31);
     const auto idrCode = CurrencyCode::idr();
     const Decimal one(1);
-    auto entry = stressEntry(nextEntryNumber(w, date), date, "Opening balances", {});
+    auto entry = sampleEntry(nextEntryNumber(w, date), date, "Opening balances", {});
     entry.lines = {
         JournalLine::makeDebit(mandiri, Decimal(840'000'000'000LL), idrCode, one),
         JournalLine::makeDebit(wise, Decimal(120'000'000'000LL), idrCode, one),
@@ -53,7 +53,7 @@ void StressBuilder::treasury() {
     };
     auto bond = holdingOf("Obligasi Negara Republik Indonesia Seri FR0098 · Kupon 7,125% Jatuh Tempo 2038",
                           InvestmentType::bonds, std::nullopt, std::nullopt, "Sekuritas Mandala Jaya", idrCode);
-    bond.rate = stressDecimal("7.125");
+    bond.rate = sampleDecimal("7.125");
     bond.maturity = LocalDate(2038, 6, 15);
     bond.paymentEveryMonths = 6;
     const auto share = holdingOf("Bank Rakyat Sinar Tbk. (BRSI)", InvestmentType::stocks, "BRSI", std::nullopt,
@@ -76,7 +76,7 @@ void StressBuilder::treasury() {
         const Account* paidFrom;
     };
     const std::array<Purchase, 5> purchases{{
-        {&bond, day(2025, 2, 10), Decimal(5'000'000'000LL), stressDecimal("98.40"), &mandiri},
+        {&bond, day(2025, 2, 10), Decimal(5'000'000'000LL), sampleDecimal("98.40"), &mandiri},
         {&share, day(2025, 3, 12), Decimal(400'000), Decimal(9450), &mandiri},
         {&fund, day(2025, 6, 11), Decimal(1800), Decimal(566), &wise},
         {&gold, day(2025, 9, 10), Decimal(5000), Decimal(1'980'000), &mandiri},
@@ -101,7 +101,7 @@ void StressBuilder::treasury() {
         Decimal step;
     };
     const std::array<Series, 4> series{{
-        {&bond, stressDecimal("98.40"), stressDecimal("0.07")},
+        {&bond, sampleDecimal("98.40"), sampleDecimal("0.07")},
         {&share, Decimal(9450), Decimal(35)},
         {&fund, Decimal(566), Decimal(6)},
         {&gold, Decimal(1'980'000), Decimal(14'000)},

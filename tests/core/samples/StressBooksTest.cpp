@@ -9,14 +9,11 @@
 
 #include "core/books/EntryEditing.h"
 #include "core/books/WorkspaceEditing.h"
-#include "core/books/WorkspaceFile.h"
 #include "core/documents/DocumentFigures.h"
 #include "core/ledger/Ledger.h"
-#include "core/ledger/LedgerStatements.h"
 #include "core/samples/SampleData.h"
 #include "core/samples/StressBuilder.h"
 #include "support/SampleBooks.h"
-#include "support/TempFolder.h"
 #include "support/Values.h"
 
 namespace kelvo {
@@ -152,12 +149,6 @@ TEST(StressBuilderTest, ConvertsToWholeRupiahAtTheBooksRate) {
     EXPECT_EQ(builder.idr(dec("1000"), CurrencyCode("JPY"), date("2025-04-10")), dec("117483"));
     EXPECT_EQ(builder.idr(dec("1234.5"), CurrencyCode::idr(), date("2025-04-10")), dec("1235"));
     EXPECT_EQ(builder.idr(dec("100"), CurrencyCode::usd(), date("2024-12-30")), dec("100"));
-}
-
-TEST(StressBooksTest, BuildReportsNothing) {
-    for (const auto& refusal : test::stressSampleRefusals()) {
-        ADD_FAILURE() << refusal.stage << ": " << refusal.action << " failed: " << refusal.sentence;
-    }
 }
 
 TEST(StressBooksTest, OpeningEntryBalancesTheBanksAndEquity) {
@@ -340,7 +331,7 @@ TEST(StressBooksTest, FinishReconcilesClosesAndPlans) {
 
     const Account& software = accountWithCode(w, "6100");
     const auto entryOn = [&](const char* day) {
-        return stressEntry(nextEntryNumber(w, date(day)), date(day), "Check",
+        return sampleEntry(nextEntryNumber(w, date(day)), date(day), "Check",
                            {JournalLine::makeDebit(software, dec("1"), CurrencyCode::idr(), dec("1")),
                             JournalLine::makeCredit(bank, dec("1"), CurrencyCode::idr(), dec("1"))});
     };
@@ -348,43 +339,10 @@ TEST(StressBooksTest, FinishReconcilesClosesAndPlans) {
     EXPECT_NO_THROW(record(w, entryOn("2026-11-01")));
 }
 
-TEST(StressBooksTest, PassesTheLedgerAndRoundTrips) {
-    const Workspace w = test::stressSample();
-    std::unordered_set<Uuid> accounts;
-    for (const auto& account : w.accounts) accounts.insert(account.id);
-    for (const auto& entry : w.entries) {
-        if (entry.status == EntryStatus::posted) {
-            EXPECT_NO_THROW(entry.validate(accounts, w.reporting.minorUnits())) << entry.number << " " << entry.memo;
-        }
-    }
-    const Ledger ledger = ledgerOf(w);
-    for (const auto day : {date("2025-12-31"), date("2026-12-31")}) {
-        Decimal debits, credits;
-        for (const auto& row : trialBalance(ledger, day)) {
-            debits += row.debit;
-            credits += row.credit;
-        }
-        EXPECT_EQ(debits - credits, earlierYearsEarnings(ledger, day)) << day.toString();
-    }
-    EXPECT_EQ(Workspace::decode(w.encoded()), w);
-
-    test::TempFolder folder;
-    WorkspaceFile file(folder.path() / "Stress.kelvo");
-    file.save(w);
-    EXPECT_EQ(WorkspaceFile(file.path()).load(), w);
-}
-
 TEST(StressBooksTest, TwoBuildsDifferOnlyInIds) {
     auto log = SampleData::stressLog();
     const Workspace second = SampleData::stress(log);
-    const std::string a = test::withoutIds(second);
-    const std::string b = test::withoutIds(test::stressSample());
-    // Compared by hand: a failure shows the first difference, not a diff of megabytes.
-    const auto [at, _] = std::mismatch(a.begin(), a.end(), b.begin(), b.end());
-    const auto offset = static_cast<std::size_t>(at - a.begin());
-    EXPECT_TRUE(a == b) << "first difference at byte " << offset << ":\n"
-                        << a.substr(offset < 300 ? 0 : offset - 300, 600) << "\n----\n"
-                        << b.substr(offset < 300 ? 0 : offset - 300, 600);
+    test::expectSameWithoutIds(second, test::stressSample());
 }
 
 } // namespace
