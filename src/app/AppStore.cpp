@@ -11,7 +11,7 @@
 
 #include "app/BooksMerge.h"
 #include "app/ShellWindow.h"
-#include "core/agent/PendingChanges.h"
+#include "core/toolbox/PendingChanges.h"
 #include "core/books/EntryEditError.h"
 #include "core/books/WorkspaceError.h"
 #include "core/history/HistoryError.h"
