@@ -8,6 +8,20 @@ namespace kelvo {
 
 LocalDate SampleData::demoToday() { return LocalDate(2026, 12, 31); }
 
+const Uuid& SampleData::demoID() {
+    static const Uuid id = *Uuid::parse("A7020250-0000-4000-8000-000000002026");
+    return id;
+}
+
+bool SampleData::isSample(const Workspace& books) { return books.id == demoID(); }
+
+std::optional<LocalDate> SampleData::pinnedToday(const Workspace& books) {
+    if (books.id == demoID() || books.id == stressID()) {
+        return demoToday();
+    }
+    return std::nullopt;
+}
+
 const Uuid& SampleData::stressID() {
     static const Uuid id = *Uuid::parse("A7020250-0000-4000-8000-000000009999");
     return id;

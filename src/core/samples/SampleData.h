@@ -18,6 +18,17 @@ public:
     /// The fixed today of the sample books: 2026-12-31.
     [[nodiscard]] static LocalDate demoToday();
 
+    /// The fixed id of the demo books, A7020250-0000-4000-8000-000000002026.
+    [[nodiscard]] static const Uuid& demoID();
+    /// The version of the demo books' content; a stored sample built by a lower version is
+    /// built again.
+    static constexpr int demoVersion = 3;
+    /// Whether `books` are the demo books: their id is the demo id, whatever they hold.
+    [[nodiscard]] static bool isSample(const Workspace& books);
+    /// The day that counts as today in `books`: the demo's today for the demo and stress
+    /// books, none for any other books (the caller then uses the real date).
+    [[nodiscard]] static std::optional<LocalDate> pinnedToday(const Workspace& books);
+
     /// The fixed id of the stress books, A7020250-0000-4000-8000-000000009999.
     [[nodiscard]] static const Uuid& stressID();
     /// The first day of the month in which the stress books hold their voided entries.
