@@ -117,7 +117,7 @@ const std::array<Decimal, 24>& StudioBuilder::idrRates() {
     return rates;
 }
 
-StudioBuilder::StudioBuilder() : acmeItemID(Uuid::random()) {
+StudioBuilder::StudioBuilder(SampleLog& log) : acmeItemID(Uuid::random()), log_(&log) {
     const auto usd = CurrencyCode::usd();
     const auto idr = CurrencyCode::idr();
     const auto sgd = CurrencyCode::sgd();

@@ -4,6 +4,8 @@
 #include <optional>
 
 #include "core/books/Workspace.h"
+#include "core/samples/SampleLog.h"
+#include "core/samples/SampleRecords.h"
 
 namespace kelvo {
 
@@ -35,12 +37,30 @@ struct StudioBuilder {
     std::optional<Uuid> kestrelCampaign, northgateDeck, orbitInvoice;
     Brand labs;
 
-    StudioBuilder();
+    /// The skeleton; the stages report what the books refuse to `log`, which must outlive the
+    /// builder.
+    explicit StudioBuilder(SampleLog& log);
+
+    /// The opening position on 2024-12-31: the balance sheet as one entry, the profile's
+    /// opening date, three treasury holdings with their opening positions and two years of
+    /// month-end prices, and the quarterly Acme retainer.
+    void opening();
+
+    /// Runs `edit` on a copy of the books, keeping it only when it succeeds; a refusal is
+    /// reported under the current stage.
+    template <typename Edit>
+    bool attempt(std::string_view action, Edit&& edit) {
+        return attemptOn(w, *log_, stage_, action, std::forward<Edit>(edit));
+    }
 
     /// The first day of each month from January 2025 to December 2026.
     [[nodiscard]] static const std::array<LocalDate, 24>& monthStarts();
     /// Rupiah per dollar from each of those days.
     [[nodiscard]] static const std::array<Decimal, 24>& idrRates();
+
+private:
+    SampleLog* log_;
+    std::string_view stage_ = "skeleton";
 };
 
 } // namespace kelvo
