@@ -36,6 +36,21 @@ TaxCode sampleTaxCode(std::string code, std::string name, std::string_view rate,
     return made;
 }
 
+Holding sampleHolding(std::string name, InvestmentType type, std::optional<std::string> symbol,
+                      std::optional<std::string> unit, std::string heldAt, CurrencyCode currency, std::string group) {
+    Holding holding;
+    holding.id = Uuid::random();
+    holding.name = std::move(name);
+    holding.type = type;
+    holding.symbol = std::move(symbol);
+    holding.unit = std::move(unit);
+    holding.heldAt = std::move(heldAt);
+    holding.currency = std::move(currency);
+    holding.accountID = Uuid::random();
+    holding.group = std::move(group);
+    return holding;
+}
+
 JournalEntry sampleEntry(std::string number, LocalDate date, std::string memo, std::vector<JournalLine> lines,
                          std::optional<Uuid> contact, EntryStatus status) {
     JournalEntry entry;

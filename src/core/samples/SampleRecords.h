@@ -23,6 +23,12 @@ namespace kelvo {
 [[nodiscard]] TaxCode sampleTaxCode(std::string code, std::string name, std::string_view rate, TaxCode::Kind kind,
                                     std::optional<Uuid> payable, std::optional<FilingSchedule> filing);
 
+/// A holding in `currency` filed under `group`, with a fresh id as its account id, so that
+/// saving it books it to the investment account of its type.
+[[nodiscard]] Holding sampleHolding(std::string name, InvestmentType type, std::optional<std::string> symbol,
+                                    std::optional<std::string> unit, std::string heldAt, CurrencyCode currency,
+                                    std::string group);
+
 /// An entry with source manual.
 [[nodiscard]] JournalEntry sampleEntry(std::string number, LocalDate date, std::string memo,
                                        std::vector<JournalLine> lines, std::optional<Uuid> contact = std::nullopt,

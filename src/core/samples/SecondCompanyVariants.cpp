@@ -185,16 +185,8 @@ Workspace SecondCompany::withInvestments(SampleLog& log) {
         attemptOn(w, log, stage, "trade", [&](Workspace& books) { (void)record(books, made, EntrySource::manual()); });
     };
     for (const auto& made : holdings) {
-        Holding holding;
-        holding.id = Uuid::random();
-        holding.name = made.name;
-        holding.type = made.type;
-        holding.symbol = made.symbol;
-        holding.unit = made.unit;
-        holding.heldAt = made.heldAt;
-        holding.currency = usd;
-        holding.accountID = Uuid::random();
-        holding.group = "Company treasury";
+        Holding holding =
+            sampleHolding(made.name, made.type, made.symbol, made.unit, made.heldAt, usd, "Company treasury");
         if (made.rate) holding.rate = sampleDecimal(*made.rate);
         holding.maturity = made.maturity;
         holding.paymentEveryMonths = made.every;

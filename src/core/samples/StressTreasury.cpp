@@ -37,19 +37,11 @@ void StressBuilder::opening() {
 void StressBuilder::treasury() {
     const StressStage stage(*this, "treasury");
     const auto idrCode = CurrencyCode::idr();
-    const auto holdingOf = [](std::string name, InvestmentType type, std::optional<std::string> symbol,
-                              std::optional<std::string> unit, std::string heldAt, CurrencyCode currency) {
-        Holding holding;
-        holding.id = Uuid::random();
-        holding.name = std::move(name);
-        holding.type = type;
-        holding.symbol = std::move(symbol);
-        holding.unit = std::move(unit);
-        holding.heldAt = std::move(heldAt);
-        holding.currency = std::move(currency);
-        holding.accountID = Uuid::random();
-        holding.group = "Kas perusahaan · Company treasury";
-        return holding;
+    const std::string treasuryGroup = "Kas perusahaan · Company treasury";
+    const auto holdingOf = [&](std::string name, InvestmentType type, std::optional<std::string> symbol,
+                               std::optional<std::string> unit, std::string heldAt, CurrencyCode currency) {
+        return sampleHolding(std::move(name), type, std::move(symbol), std::move(unit), std::move(heldAt),
+                             std::move(currency), treasuryGroup);
     };
     auto bond = holdingOf("Obligasi Negara Republik Indonesia Seri FR0098 · Kupon 7,125% Jatuh Tempo 2038",
                           InvestmentType::bonds, std::nullopt, std::nullopt, "Sekuritas Mandala Jaya", idrCode);

@@ -54,16 +54,8 @@ void StudioBuilder::opening() {
     std::array<Uuid, 3> holdings{};
     for (std::size_t i = 0; i < treasury.size(); ++i) {
         const auto& made = treasury[i];
-        Holding holding;
-        holding.id = Uuid::random();
-        holding.name = made.name;
-        holding.type = made.type;
-        holding.symbol = made.symbol;
-        holding.unit = made.unit;
-        holding.heldAt = made.heldAt;
-        holding.currency = usd;
-        holding.accountID = Uuid::random();
-        holding.group = "Company treasury";
+        Holding holding =
+            sampleHolding(made.name, made.type, made.symbol, made.unit, made.heldAt, usd, "Company treasury");
         holding.notes = made.notes;
         save(w, holding);
         holdings[i] = holding.id;
