@@ -7,13 +7,14 @@ namespace {
 
 using OptionListModel::Row;
 
-// Fixed advances: every character 6.5 pixels, whatever its size.
+// Fixed advances: every byte the same width, whatever the size.
 class FixedMeasurer final : public TextMeasurer {
 public:
     explicit FixedMeasurer(double advance) : advance_(advance) {}
     [[nodiscard]] double width(std::string_view text, double) const override {
         return advance_ * static_cast<double>(text.size());
     }
+    [[nodiscard]] double amountWidth(std::string_view text, double pixels) const override { return width(text, pixels); }
 
 private:
     double advance_;

@@ -14,6 +14,10 @@ public:
         const QString string = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
         return QFontMetricsF(Theme::system(pixels)).horizontalAdvance(string);
     }
+    [[nodiscard]] double amountWidth(std::string_view text, double pixels) const override {
+        const QString string = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+        return QFontMetricsF(Theme::amount(pixels, QFont::Medium)).horizontalAdvance(string);
+    }
 };
 
 } // namespace

@@ -26,9 +26,10 @@ public:
     [[nodiscard]] QSize sizeHint() const override;
     /// The width of a badge showing `shown` (the translated text); 20 high.
     [[nodiscard]] static int widthFor(const Props& props, const QString& shown);
-    /// Paints a badge showing `shown` into `rect` (the painter's font is set here).
+    /// Paints a badge showing `shown` into `rect` (the painter's font is set here), its
+    /// background at `backgroundOpacity` of the role's own.
     static void paint(QPainter& painter, const QRect& rect, const Props& props, const QString& shown,
-                      Qt::LayoutDirection direction, double devicePixelRatio);
+                      Qt::LayoutDirection direction, double devicePixelRatio, double backgroundOpacity = 1);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -11,6 +11,8 @@ public:
     virtual ~TextMeasurer() = default;
     /// The advance of `text` (UTF-8) on one line in the interface font at `pixels`, regular weight.
     [[nodiscard]] virtual double width(std::string_view text, double pixels) const = 0;
+    /// The advance of `text` in the font of amounts at `pixels`, medium weight.
+    [[nodiscard]] virtual double amountWidth(std::string_view text, double pixels) const = 0;
 };
 
 } // namespace kelvo
