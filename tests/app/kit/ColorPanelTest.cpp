@@ -1,6 +1,13 @@
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+
 #include <gtest/gtest.h>
 
+#include "KitTestSupport.h"
+#include "app/views/kit/controls/ColorPanel.h"
 #include "app/views/kit/model/ColorPanel.h"
+#include "core/preferences/Preferences.h"
 
 namespace kelvo {
 namespace {
@@ -61,6 +68,56 @@ TEST(ColorPanelModelTest, RecentColoursPutTheClosedColourFirstKeepSixAndCompareE
     EXPECT_EQ(remember(std::string("#abcdef"), "#ABCDEF"), "#abcdef,#ABCDEF");
     EXPECT_EQ(recent("#111111,,#222222,"), (std::vector<std::string>{"#111111", "#222222"}));
     EXPECT_TRUE(recent("").empty());
+}
+
+TEST(ColorPanelTest, TypingDraggingAndClosingWriteTheColourAndTheRecentList) {
+    Preferences::standard().remove(recentKey);
+    QWidget window;
+    window.resize(500, 500);
+    auto* swatch = new CustomColorSwatch(&window);
+    swatch->move(20, 20);
+    std::vector<std::optional<std::string>> changes;
+    swatch->onChange = [&changes](const std::optional<std::string>& hex) { changes.push_back(hex); };
+    swatch->setProps({std::string("#808080"), true});
+    window.show();
+    QApplication::processEvents();
+
+    QTest::mouseClick(swatch, Qt::LeftButton);
+    ASSERT_TRUE(swatch->isOpen());
+    auto* panel = swatch->popover()->findChild<ColorPanel*>();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->field()->text(), QStringLiteral("#808080"));
+    EXPECT_EQ(panel->hsb().saturation, 0);
+    EXPECT_FALSE(panel->eyedropper()->isVisible()); // no desktop portal here
+
+    for (Appearance appearance : test::appearances) {
+        const QImage image = test::grabIn(&window, appearance);
+        const QRect area(panel->area()->mapTo(&window, QPoint(0, 0)), panel->area()->size());
+        EXPECT_EQ(area.width(), 236);
+        EXPECT_EQ(area.height(), 150);
+        EXPECT_TRUE(test::pixelIs(image, QPoint(area.left() + 4, area.top() + 2), QColor(Qt::white), 10));
+        EXPECT_TRUE(test::pixelIs(image, QPoint(area.right() - 10, area.bottom() - 1), QColor(Qt::black), 12));
+        EXPECT_TRUE(test::pixelIs(image, QPoint(panel->mapTo(&window, QPoint(4, 4))), Theme::color(ColorRole::bgElevated)));
+    }
+
+    panel->field()->setText(QStringLiteral(" abc123 "));
+    QTest::keyClick(panel->field(), Qt::Key_Return);
+    EXPECT_EQ(changes.back(), "#ABC123");
+    panel->field()->setText(QStringLiteral("#abc"));
+    QTest::keyClick(panel->field(), Qt::Key_Return);
+    EXPECT_EQ(panel->field()->text(), QStringLiteral("#ABC123"));
+    EXPECT_EQ(changes.size(), 1u);
+
+    // A click on the area picks at once; its top leading corner is white.
+    QTest::mouseClick(panel->area(), Qt::LeftButton, {}, QPoint(200, 20));
+    EXPECT_EQ(changes.size(), 2u);
+    panel->pointAt(true, QPointF(-5, -5));
+    EXPECT_EQ(changes.back(), "#FFFFFF");
+    QTest::keyClick(panel->field(), Qt::Key_Escape);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(swatch->isOpen());
+    EXPECT_EQ(Preferences::standard().value(recentKey).string(), "#FFFFFF");
+    Preferences::standard().remove(recentKey);
 }
 
 } // namespace
