@@ -137,6 +137,7 @@ void ADropdown::setProps(Props props) {
         list_->setItems(props_.items);
         if (QWidget* scroll = list_->parentWidget() ? list_->parentWidget()->parentWidget() : nullptr)
             scroll->setFixedHeight(std::min(listMaxHeight, list_->sizeHint().height()));
+        OverlayLayer::of(this)->refit();
     }
 }
 

@@ -95,7 +95,7 @@ QWidget* buildOptionList(const ASelect::Props& props, const std::function<void(c
     scroll->setWidget(view);
     const auto fit = [scroll, view, panel] {
         scroll->setFixedHeight(std::min(listMaxHeight, view->sizeHint().height()));
-        if (QWidget* surface = panel->parentWidget()) surface->resize(surface->sizeHint());
+        if (panel->parentWidget()) OverlayLayer::of(panel)->refit();
     };
     if (OptionListModel::showsSearch(props.options.size())) {
         auto* search = new SearchBar(panel);
