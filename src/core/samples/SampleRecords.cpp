@@ -64,4 +64,29 @@ JournalEntry sampleEntry(std::string number, LocalDate date, std::string memo, s
     return entry;
 }
 
+LocalDate sampleWorkingDay(int year, int month, int dayOfMonth) {
+    const LocalDate date(year, month, dayOfMonth);
+    switch (date.weekday()) {
+    case 7: return date.addingDays(-1);
+    case 1: return date.addingDays(-2);
+    default: return date;
+    }
+}
+
+std::set<Uuid> sampleBankLines(const Workspace& books, const Uuid& accountID, const CurrencyCode& currency,
+                               LocalDate from, LocalDate through) {
+    std::set<Uuid> ticked;
+    for (const auto& entry : books.entries) {
+        if (entry.status != EntryStatus::posted || entry.date < from || entry.date > through) {
+            continue;
+        }
+        for (const auto& line : entry.lines) {
+            if (line.accountID == accountID && line.currency == currency) {
+                ticked.insert(line.id);
+            }
+        }
+    }
+    return ticked;
+}
+
 } // namespace kelvo

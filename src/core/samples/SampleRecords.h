@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,6 +34,15 @@ namespace kelvo {
 [[nodiscard]] JournalEntry sampleEntry(std::string number, LocalDate date, std::string memo,
                                        std::vector<JournalLine> lines, std::optional<Uuid> contact = std::nullopt,
                                        EntryStatus status = EntryStatus::posted);
+
+/// The weekend rule of the sample stories: a Saturday moves back one day and a Sunday two,
+/// both to the Friday before; any other day stays.
+[[nodiscard]] LocalDate sampleWorkingDay(int year, int month, int dayOfMonth);
+
+/// The ids of the lines on `accountID` in `currency` of the posted entries dated `from` to
+/// `through`, both included: what a reconciliation of that account over those days ticks.
+[[nodiscard]] std::set<Uuid> sampleBankLines(const Workspace& books, const Uuid& accountID,
+                                             const CurrencyCode& currency, LocalDate from, LocalDate through);
 
 /// Runs `edit` on a copy of `books` and keeps the copy when it succeeds; a refusal is reported
 /// to `log` (`stage`, `action` and the error's sentence) and the books stay as they were. The

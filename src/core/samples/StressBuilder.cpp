@@ -241,14 +241,7 @@ void StressBuilder::payTax(const Account& account, LocalDate start, LocalDate da
     }
 }
 
-LocalDate StressBuilder::day(int year, int month, int dayOfMonth) {
-    const LocalDate date(year, month, dayOfMonth);
-    switch (date.weekday()) {
-    case 7: return date.addingDays(-1);
-    case 1: return date.addingDays(-2);
-    default: return date;
-    }
-}
+LocalDate StressBuilder::day(int year, int month, int dayOfMonth) { return sampleWorkingDay(year, month, dayOfMonth); }
 
 bool StressBuilder::recordEntry(JournalEntry entry, std::string_view action) {
     return attempt(action, [&](Workspace& books) { record(books, std::move(entry)); });

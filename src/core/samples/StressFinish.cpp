@@ -83,19 +83,7 @@ void StressBuilder::planning() {
 }
 
 std::set<Uuid> StressBuilder::bankLines(LocalDate from, LocalDate to) const {
-    std::set<Uuid> ticked;
-    const auto rupiah = CurrencyCode::idr();
-    for (const auto& entry : w.entries) {
-        if (entry.status != EntryStatus::posted || entry.date < from || entry.date > to) {
-            continue;
-        }
-        for (const auto& line : entry.lines) {
-            if (line.accountID == mandiri.id && line.currency == rupiah) {
-                ticked.insert(line.id);
-            }
-        }
-    }
-    return ticked;
+    return sampleBankLines(w, mandiri.id, CurrencyCode::idr(), from, to);
 }
 
 void StressBuilder::finish() {

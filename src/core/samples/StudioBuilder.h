@@ -2,6 +2,8 @@
 
 #include <array>
 #include <optional>
+#include <set>
+#include <string>
 
 #include "core/books/Workspace.h"
 #include "core/samples/SampleLog.h"
@@ -45,6 +47,40 @@ struct StudioBuilder {
     /// opening date, three treasury holdings with their opening positions and two years of
     /// month-end prices, and the quarterly Acme retainer.
     void opening();
+
+    // The posting steps the yearly stages tell their months with. Each records through the
+    // books' own operations; a refusal is reported under the current stage and dropped.
+
+    /// The weekend rule: a Saturday or Sunday moves to the Friday before.
+    [[nodiscard]] static LocalDate day(int year, int month, int dayOfMonth);
+    /// A Stripe payout into Mercury, credited to `income` (Templates & UI Kits when none).
+    void stripe(LocalDate date, const Decimal& amount, const Account* income = nullptr);
+    /// The payroll of both teams for `month` of `year`, due on `dueDay` (paid the Friday before
+    /// when that falls on a weekend).
+    void payroll(int year, int month, int dueDay);
+    /// Dollars sent from Mercury to Wise, arriving as rupiah at the day's rate.
+    void topUp(LocalDate date, const Decimal& usd);
+    /// A card purchase on Amex charged to `account`.
+    void card(LocalDate date, std::string memo, const Decimal& amount, const Account& account, const Contact& vendor);
+    /// Pays the Amex balance owed on `date` from Mercury; nothing when nothing is owed.
+    void payCard(LocalDate date);
+    /// Pays the return of `account` whose period starts on `periodStart` from Mercury and
+    /// records the payment on its filing; nothing when it is paid or owes nothing.
+    void payTax(const Account& account, LocalDate periodStart, LocalDate date);
+
+    /// Pays the document with id `documentID`: what is open when `amount` is none, into
+    /// `into` (Mercury for a dollar document, Wise for any other when none).
+    void pay(const Uuid& documentID, LocalDate date, const std::optional<Decimal>& amount = std::nullopt,
+             const Account* into = nullptr);
+    /// Runs every recurring item due through `through`; the first document the run made.
+    std::optional<Uuid> runRetainer(LocalDate through);
+    /// Records `trade` with a manual source.
+    void trade(InvestmentTrade trade);
+    /// A finished reconciliation of Mercury in dollars from the day after the last one up to
+    /// `statementDate`, ticking every posted dollar line in those days.
+    void reconcile(LocalDate statementDate, LocalDate finishedOn);
+    /// The Mercury dollar lines of the posted entries dated `from` to `through`.
+    [[nodiscard]] std::set<Uuid> mercuryLines(LocalDate from, LocalDate through) const;
 
     /// Runs `edit` on a copy of the books, keeping it only when it succeeds; a refusal is
     /// reported under the current stage.

@@ -1,9 +1,11 @@
-// The demo books' identity and the skeleton their stages start from.
+// The demo books' identity, the skeleton their stages start from and the steps they post with.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
+#include "core/banking/Reconciling.h"
+#include "core/books/Closing.h"
 #include "core/samples/SampleData.h"
 #include "core/samples/StudioBuilder.h"
 #include "support/SampleBooks.h"
@@ -107,6 +109,172 @@ TEST(StudioBuilderTest, OpeningPositionBalancesAndHoldsTheTreasury) {
     ASSERT_TRUE(retainer.invoice.has_value());
     EXPECT_EQ(retainer.invoice->reference, "PO 3318-2025");
     EXPECT_EQ(retainer.generatedThrough, test::day("2024-12-31"));
+}
+
+// The posting steps: entries, payments, recurring runs and reconciliations.
+
+/// A builder past its opening stage, with the refusals it reports collected in `log`.
+struct OpenedStudio {
+    SampleLog log{"Sample: "};
+    StudioBuilder builder{log};
+    OpenedStudio() { builder.opening(); }
+
+    [[nodiscard]] const JournalEntry& last() const { return builder.w.entries.back(); }
+    [[nodiscard]] std::size_t refused() const { return log.refusals().size(); }
+};
+
+TEST(StudioStepsTest, WeekendsMoveToTheFridayBefore) {
+    const struct {
+        int month, dayOfMonth;
+        const char* expected;
+    } cases[] = {{5, 25, "2025-05-23"}, {10, 25, "2025-10-24"}, {1, 24, "2025-01-24"}, {1, 27, "2025-01-27"}};
+    for (const auto& one : cases) {
+        EXPECT_EQ(StudioBuilder::day(2025, one.month, one.dayOfMonth), test::day(one.expected)) << one.expected;
+    }
+}
+
+TEST(StudioStepsTest, PayrollWithholdsFromTheUsTeamAndPaysJakartaInRupiah) {
+    OpenedStudio studio;
+    const struct {
+        int year;
+        const char *date, *memo, *gross, *net, *withheld, *rupiah, *rate;
+    } cases[] = {
+        {2025, "2025-01-24", "Payroll · Jan 2025", "9000", "8550", "450", "48000000", "16250"},
+        {2026, "2026-01-23", "Payroll · Jan 2026", "9500", "9025", "475", "64000000", "16800"},
+    };
+    for (const auto& one : cases) {
+        studio.builder.payroll(one.year, 1, 25);
+        const JournalEntry& entry = studio.last();
+        EXPECT_EQ(entry.date, test::day(one.date));
+        EXPECT_EQ(entry.memo, one.memo);
+        EXPECT_EQ(entry.source, EntrySource::recurring(studio.builder.usPayroll.id));
+        ASSERT_EQ(entry.lines.size(), 5u);
+        EXPECT_EQ(entry.lines[0].debit, test::dec(one.gross));
+        EXPECT_EQ(entry.lines[0].taxCodeID, studio.builder.wht.id);
+        EXPECT_EQ(entry.lines[1].credit, test::dec(one.net));
+        EXPECT_EQ(entry.lines[1].memo, "US team · net pay");
+        EXPECT_EQ(entry.lines[2].credit, test::dec(one.withheld));
+        EXPECT_EQ(entry.lines[2].memo, "Withheld 5%");
+        EXPECT_EQ(entry.lines[3].debit, test::dec(one.rupiah));
+        EXPECT_EQ(entry.lines[3].rate, test::dec(one.rate));
+        EXPECT_EQ(entry.lines[4].accountID, studio.builder.a.wise.id);
+        EXPECT_EQ(entry.lines[4].currency, CurrencyCode::idr());
+    }
+    EXPECT_EQ(studio.refused(), 0u);
+}
+
+TEST(StudioStepsTest, TopUpStripeAndCardPostBalancedEntries) {
+    OpenedStudio studio;
+    StudioBuilder& b = studio.builder;
+    b.topUp(test::day("2025-03-10"), Decimal(3'000));
+    EXPECT_EQ(studio.last().memo, "Top up Wise · rupiah for payroll");
+    EXPECT_EQ(studio.last().lines[0].debit, test::dec("49350000"));
+    EXPECT_EQ(studio.last().lines[0].rate, test::dec("16450"));
+    EXPECT_EQ(studio.last().lines[1].credit, test::dec("3000"));
+    EXPECT_EQ(studio.last().source, EntrySource::manual());
+
+    b.stripe(test::day("2025-03-05"), Decimal(2'780));
+    EXPECT_EQ(studio.last().source, EntrySource::recurring(b.stripeItem.id));
+    EXPECT_EQ(studio.last().lines[1].accountID, b.a.templates.id);
+    EXPECT_EQ(studio.last().lines[1].taxCodeID, b.exempt.id);
+    b.stripe(test::day("2025-03-06"), Decimal(500), &b.a.workshops);
+    EXPECT_EQ(studio.last().lines[1].accountID, b.a.workshops.id);
+
+    b.card(test::day("2025-03-12"), "Figma · team plan", Decimal(135), b.a.software, b.figma);
+    EXPECT_EQ(studio.last().contactID, b.figma.id);
+    EXPECT_EQ(studio.last().lines[0].accountID, b.a.software.id);
+    EXPECT_EQ(studio.last().lines[1].accountID, b.a.amex.id);
+    EXPECT_EQ(studio.refused(), 0u);
+}
+
+TEST(StudioStepsTest, CardIsPaidOnceWhatIsOwedIsSettled) {
+    OpenedStudio studio;
+    StudioBuilder& b = studio.builder;
+    b.card(test::day("2025-01-14"), "Figma · team plan", Decimal(135), b.a.software, b.figma);
+    const std::size_t before = b.w.entries.size();
+    b.payCard(test::day("2025-01-28"));
+    b.payCard(test::day("2025-01-28"));
+    ASSERT_EQ(b.w.entries.size(), before + 1);
+    EXPECT_EQ(studio.last().memo, "Amex payment");
+    // The opening balance owed on the card and the purchase.
+    EXPECT_EQ(studio.last().lines[0].debit, test::dec("775"));
+    EXPECT_EQ(studio.refused(), 0u);
+}
+
+TEST(StudioStepsTest, WithholdingReturnIsPaidOnceAndRecordedOnItsFiling) {
+    OpenedStudio studio;
+    StudioBuilder& b = studio.builder;
+    for (int month = 1; month <= 3; ++month) b.payroll(2025, month, 25);
+    const std::size_t before = b.w.entries.size();
+    b.payTax(b.a.withholding, test::day("2025-02-01"), test::day("2025-04-15"));
+    EXPECT_EQ(b.w.entries.size(), before);
+
+    b.payTax(b.a.withholding, test::day("2025-01-01"), test::day("2025-04-15"));
+    ASSERT_EQ(b.w.entries.size(), before + 1);
+    EXPECT_EQ(studio.last().memo, "WHT-5 return · 1/2025–3/2025");
+    EXPECT_EQ(studio.last().lines[0].debit, test::dec("1350"));
+    ASSERT_EQ(b.w.taxFilings.size(), 1u);
+    EXPECT_EQ(b.w.taxFilings[0].amount, test::dec("1350"));
+    EXPECT_EQ(b.w.taxFilings[0].entryID, studio.last().id);
+
+    b.payTax(b.a.withholding, test::day("2025-01-01"), test::day("2025-04-16"));
+    EXPECT_EQ(b.w.entries.size(), before + 1);
+    EXPECT_EQ(studio.refused(), 0u);
+}
+
+TEST(StudioStepsTest, RetainerInvoiceIsPaidWhatIsLeftIntoMercury) {
+    OpenedStudio studio;
+    StudioBuilder& b = studio.builder;
+    EXPECT_FALSE(b.runRetainer(test::day("2025-02-02")).has_value());
+    const auto invoice = b.runRetainer(test::day("2025-02-03"));
+    ASSERT_TRUE(invoice.has_value());
+    b.pay(*invoice, test::day("2025-02-20"), Decimal(5'000));
+    b.pay(*invoice, test::day("2025-03-20"));
+    EXPECT_EQ(studio.last().date, test::day("2025-03-20"));
+    const auto mercury = std::find_if(studio.last().lines.begin(), studio.last().lines.end(),
+                                      [&](const JournalLine& line) { return line.accountID == b.a.mercury.id; });
+    ASSERT_NE(mercury, studio.last().lines.end());
+    EXPECT_EQ(mercury->debit, test::dec("16000"));
+    EXPECT_EQ(mercury->rate, test::dec("1"));
+
+    // Nothing is left, so a further payment is refused and reported.
+    const std::size_t before = b.w.entries.size();
+    b.pay(*invoice, test::day("2025-03-21"));
+    EXPECT_EQ(b.w.entries.size(), before);
+    EXPECT_EQ(studio.refused(), 1u);
+}
+
+TEST(StudioStepsTest, ReconciliationsTickEachDollarLineOnceAndFinish) {
+    OpenedStudio studio;
+    StudioBuilder& b = studio.builder;
+    b.stripe(test::day("2025-01-06"), Decimal(2'780));
+    b.payroll(2025, 1, 25);
+    b.reconcile(test::day("2025-01-31"), test::day("2025-02-03"));
+    b.stripe(test::day("2025-02-05"), Decimal(2'900));
+    b.reconcile(test::day("2025-02-28"), test::day("2025-03-04"));
+    EXPECT_EQ(studio.refused(), 0u);
+
+    ASSERT_EQ(b.w.reconciliations.size(), 2u);
+    const Reconciliation& first = b.w.reconciliations[0];
+    const Reconciliation& second = b.w.reconciliations[1];
+    EXPECT_EQ(first.completedOn, test::day("2025-02-03"));
+    EXPECT_EQ(first.clearedLineIDs.size(), 2u);
+    EXPECT_EQ(first.statementBalance, test::dec("58230"));
+    EXPECT_EQ(second.clearedLineIDs.size(), 1u);
+    EXPECT_EQ(second.statementBalance, test::dec("61130"));
+    EXPECT_EQ(lastFinishedReconciliation(b.w, b.a.mercury.id, CurrencyCode::usd())->id, second.id);
+}
+
+TEST(StudioStepsTest, StepsInAClosedPeriodLeaveTheBooksAsTheyWere) {
+    OpenedStudio studio;
+    StudioBuilder& b = studio.builder;
+    closeBooks(b.w, test::day("2025-06-30"), test::day("2025-07-10"));
+    const Workspace before = b.w;
+    b.stripe(test::day("2025-03-05"), Decimal(2'780));
+    b.payroll(2025, 3, 25);
+    b.topUp(test::day("2025-03-10"), Decimal(3'000));
+    EXPECT_EQ(b.w, before);
+    EXPECT_EQ(studio.refused(), 3u);
 }
 
 } // namespace
