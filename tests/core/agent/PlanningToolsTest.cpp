@@ -11,10 +11,10 @@ using namespace test;
 /// Books that began on 2023-01-05 with 1,000 of equity, seen on 2025-06-15: sales of 300 and
 /// 100 in the twelve months before the last twelve, 400 in the last twelve, 80 of rent in May
 /// and a sale of 50 dated later this month.
-struct Business : PlanningBooks {
+struct GrowingBusiness : PlanningBooks {
     LocalDate today = day("2025-06-15");
 
-    Business() {
+    GrowingBusiness() {
         post("2023-01-05", {{"Bank", "1000"}, {"Equity", "-1000"}});
         sale("2023-09-01", "300");
         sale("2024-06-10", "100");
@@ -41,14 +41,14 @@ struct Business : PlanningBooks {
     }
 };
 
-std::string text(const JSONValue& value, std::string_view key) {
+std::string memberText(const JSONValue& value, std::string_view key) {
     const JSONValue* member = value[key];
     if (member == nullptr) return "absent";
     return member->isNull() ? "null" : member->string().value_or("?");
 }
 
 TEST(BusinessMetricsToolTest, FiguresGrowthAndHistory) {
-    Business shop;
+    GrowingBusiness shop;
     const JSONValue answer = shop.call("get_business_metrics");
     ASSERT_NE(answer.object(), nullptr);
     EXPECT_EQ(answer.object()->size(), 19U);
@@ -66,19 +66,19 @@ TEST(BusinessMetricsToolTest, FiguresGrowthAndHistory) {
              // June's 50, dated after today, against last June's 100.
              {"revenue_growth_vs_same_month_last_year", "-50%"},
          }) {
-        EXPECT_EQ(text(answer, key), expected) << key;
+        EXPECT_EQ(memberText(answer, key), expected) << key;
     }
     const JSONValue::Array* history = answer["history"]->array();
     ASSERT_NE(history, nullptr);
     ASSERT_EQ(history->size(), 6U);
-    EXPECT_EQ(text(history->front(), "month"), "2025-01");
+    EXPECT_EQ(memberText(history->front(), "month"), "2025-01");
     const JSONValue& may = (*history)[4];
-    EXPECT_EQ(text(may, "month"), "2025-05");
-    EXPECT_EQ(text(may, "costs"), "80");
-    EXPECT_EQ(text(may, "net_income"), "-80");
-    EXPECT_EQ(text(may, "net_cash_flow"), "-80");
-    EXPECT_EQ(text(may, "ending_cash"), "1720");
-    EXPECT_EQ(text(history->back(), "month"), "2025-06");
+    EXPECT_EQ(memberText(may, "month"), "2025-05");
+    EXPECT_EQ(memberText(may, "costs"), "80");
+    EXPECT_EQ(memberText(may, "net_income"), "-80");
+    EXPECT_EQ(memberText(may, "net_cash_flow"), "-80");
+    EXPECT_EQ(memberText(may, "ending_cash"), "1720");
+    EXPECT_EQ(memberText(history->back(), "month"), "2025-06");
     EXPECT_EQ((*history)[2]["revenue"]->string(), "400");
 }
 
@@ -92,25 +92,25 @@ TEST(BusinessMetricsToolTest, RecurringRevenueRunwayAndYoungBooks) {
     JSONValue answer = AgentToolbox::run("get_business_metrics", JSONValue::makeObject({}), young.books, today, "A",
                                          AgentPermission::allow)
                            .result;
-    EXPECT_EQ(text(answer, "revenue_growth_vs_prior_12_months"), "null");
-    EXPECT_EQ(text(answer, "revenue_growth_vs_same_month_last_year"), "null");
-    EXPECT_EQ(text(answer, "mrr"), "25.5");
-    EXPECT_EQ(text(answer, "arr"), "306");
+    EXPECT_EQ(memberText(answer, "revenue_growth_vs_prior_12_months"), "null");
+    EXPECT_EQ(memberText(answer, "revenue_growth_vs_same_month_last_year"), "null");
+    EXPECT_EQ(memberText(answer, "mrr"), "25.5");
+    EXPECT_EQ(memberText(answer, "arr"), "306");
     // Cash has only come in: nothing runs down.
-    EXPECT_EQ(text(answer, "runway_months"), "null");
-    EXPECT_EQ(text(answer, "runway_note"), "Cash-flow positive on average, so cash isn't running down.");
+    EXPECT_EQ(memberText(answer, "runway_months"), "null");
+    EXPECT_EQ(memberText(answer, "runway_note"), "Cash-flow positive on average, so cash isn't running down.");
 
     // Rent well above what comes in: cash runs down, and the runway is a number of months.
     for (const char* month : {"2025-04-02", "2025-05-02", "2025-06-02"}) young.cost(month, "Rent", "100");
     answer = AgentToolbox::run("get_business_metrics", JSONValue::makeObject({}), young.books, today, "A",
                                AgentPermission::allow)
                  .result;
-    EXPECT_NE(text(answer, "runway_months"), "null");
-    EXPECT_EQ(text(answer, "runway_note"), "Months until cash runs out at the average net burn.");
+    EXPECT_NE(memberText(answer, "runway_months"), "null");
+    EXPECT_EQ(memberText(answer, "runway_note"), "Months until cash runs out at the average net burn.");
 }
 
 TEST(ForecastToolTest, MonthsAreClampedAndOddValuesFallBack) {
-    Business shop;
+    GrowingBusiness shop;
     const struct {
         JSONValue months;
         std::size_t expected;
@@ -129,7 +129,7 @@ TEST(ForecastToolTest, MonthsAreClampedAndOddValuesFallBack) {
 }
 
 TEST(ForecastToolTest, BaselineAndASavedScenarioFoundInAnyCase) {
-    Business shop;
+    GrowingBusiness shop;
     Scenario lean{Uuid::random(), "Lean", {}};
     Scenario hire{Uuid::random(), "Hire Designer", {}};
     Adjustment salary;
@@ -144,9 +144,9 @@ TEST(ForecastToolTest, BaselineAndASavedScenarioFoundInAnyCase) {
     shop.books.scenarios.append(hire);
 
     const JSONValue baseline = shop.call("get_forecast", JSONValue::makeObject({{"months", 3}, {"scenario", true}}));
-    EXPECT_EQ(text(baseline, "scenario"), "null");
+    EXPECT_EQ(memberText(baseline, "scenario"), "null");
     EXPECT_EQ(baseline["baseline_outcome"], nullptr);
-    EXPECT_EQ(text(baseline, "starting_cash"), "1720");
+    EXPECT_EQ(memberText(baseline, "starting_cash"), "1720");
     EXPECT_EQ(baseline["saved_scenarios"]->text(), R"(["Lean","Hire Designer"])");
     EXPECT_EQ(baseline["months"]->array()->front()["month"]->string(), "2025-07");
     EXPECT_EQ(baseline["months"]->array()->front().object()->size(), 11U);
@@ -154,12 +154,12 @@ TEST(ForecastToolTest, BaselineAndASavedScenarioFoundInAnyCase) {
 
     const JSONValue hired =
         shop.call("get_forecast", JSONValue::makeObject({{"months", 3}, {"scenario", "hire designer"}}));
-    EXPECT_EQ(text(hired, "scenario"), "Hire Designer");
+    EXPECT_EQ(memberText(hired, "scenario"), "Hire Designer");
     EXPECT_EQ(*hired["baseline_outcome"], *baseline["outcome"]);
     const Decimal baselineEnd = *baseline["outcome"]->operator[]("ending_cash")->decimal();
     EXPECT_EQ(*hired["outcome"]->operator[]("ending_cash")->decimal(), baselineEnd - dec("900"));
-    EXPECT_EQ(text(*hired["outcome"], "months_losing_cash"), "3");
-    EXPECT_EQ(text(*hired["outcome"], "lowest_month"), "2025-09");
+    EXPECT_EQ(memberText(*hired["outcome"], "months_losing_cash"), "3");
+    EXPECT_EQ(memberText(*hired["outcome"], "lowest_month"), "2025-09");
     EXPECT_EQ(*hired["months"]->array()->front()["net"]->decimal(),
               *baseline["months"]->array()->front()["net"]->decimal() - dec("300"));
 
@@ -167,7 +167,7 @@ TEST(ForecastToolTest, BaselineAndASavedScenarioFoundInAnyCase) {
               "No scenario named Expand. Saved scenarios: Lean, Hire Designer.");
     EXPECT_EQ(shop.refusal("get_forecast", JSONValue::makeObject({{"scenario", 7}})),
               "No scenario named 7. Saved scenarios: Lean, Hire Designer.");
-    EXPECT_EQ(text(shop.call("get_forecast", JSONValue::makeObject({{"scenario", ""}})), "scenario"), "null");
+    EXPECT_EQ(memberText(shop.call("get_forecast", JSONValue::makeObject({{"scenario", ""}})), "scenario"), "null");
 
     shop.books.scenarios = {};
     EXPECT_EQ(shop.refusal("get_forecast", JSONValue::makeObject({{"scenario", "Lean"}})),
@@ -175,7 +175,7 @@ TEST(ForecastToolTest, BaselineAndASavedScenarioFoundInAnyCase) {
 }
 
 TEST(GoalsAndBudgetsToolTest, ActiveGoalsAndThisMonthsBudgets) {
-    Business shop;
+    GrowingBusiness shop;
     shop.cost("2025-06-03", "Rent", "80");
     shop.cost("2025-06-04", "Software", "15");
     Goal cash;
@@ -201,21 +201,21 @@ TEST(GoalsAndBudgetsToolTest, ActiveGoalsAndThisMonthsBudgets) {
     shop.books.budgets.append(Budget{Uuid::random(), shop.account("Software").id, dec("10")});
 
     const JSONValue answer = shop.call("get_goals_and_budgets");
-    EXPECT_EQ(text(answer, "as_of"), "2025-06-15");
+    EXPECT_EQ(memberText(answer, "as_of"), "2025-06-15");
     const JSONValue::Array& goals = *answer["goals"]->array();
     ASSERT_EQ(goals.size(), 2U);
     EXPECT_EQ(goals[0].text(),
               R"({"current":"1625","deadline":null,"direction":"at least","kind":"guardrail","metric":"Cash",)"
               R"("name":"Cash cushion","progress":"1","status":"healthy","target":"1000.5"})");
-    EXPECT_EQ(text(goals[1], "metric"), "Revenue this month");
-    EXPECT_EQ(text(goals[1], "direction"), "at most");
-    EXPECT_EQ(text(goals[1], "deadline"), "2025-12-31");
+    EXPECT_EQ(memberText(goals[1], "metric"), "Revenue this month");
+    EXPECT_EQ(memberText(goals[1], "direction"), "at most");
+    EXPECT_EQ(memberText(goals[1], "deadline"), "2025-12-31");
 
     const JSONValue::Array& budgets = *answer["budgets_this_month"]->array();
     ASSERT_EQ(budgets.size(), 2U);
     EXPECT_EQ(budgets[0].text(), R"({"account":"6000 · Rent","monthly_budget":"80","over_budget":false,)"
                                  R"("remaining":"0","spent_this_month":"80"})");
-    EXPECT_EQ(text(budgets[1], "remaining"), "-5");
+    EXPECT_EQ(memberText(budgets[1], "remaining"), "-5");
     EXPECT_EQ(budgets[1]["over_budget"]->flag(), true);
 
     PlanningBooks empty;
