@@ -1,14 +1,45 @@
 #include <QApplication>
+#include <QMessageBox>
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
 #include "app/AgentNoticeBus.h"
+#include "app/AppLaunch.h"
+#include "app/BooksLanguage.h"
+#include "app/SaveOnQuit.h"
+#include "app/l10n/L10n.h"
+#include "app/l10n/Tr.h"
 #include "app/views/MainWindow.h"
 #include "app/views/kit/StyleSheet.h"
+#include "app/views/kit/Theme.h"
+#include "app/views/kit/model/Colors.h"
 #include "core/mcp/MCPMode.h"
+#include "core/money/Format.h"
+#include "core/platform/AppFolders.h"
 #include "core/platform/FileIO.h"
+#include "core/preferences/Preferences.h"
+
+namespace {
+
+using namespace kelvo;
+
+// Switches the interface language and the language dates and times are written in.
+void useLanguage(const std::string& code) {
+    L10n::use(enumFromName<AppLanguage>(code).value_or(AppLanguage::system));
+    Format::setLanguage(std::string(enumName(L10n::language())));
+}
+
+// Asked when the books could not be saved as the program ends: true quits all the same.
+bool quitWithoutSaving(const AppStore& store) {
+    const QMessageBox::StandardButton answer =
+        QMessageBox::warning(nullptr, tr("Quit without saving?"), store.saveStatus().reason,
+                             QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Cancel);
+    return answer == QMessageBox::Discard;
+}
+
+} // namespace
 
 int main(int argc, char* argv[]) {
     // A save past the file-size limit then fails with a sentence instead of ending the program.
@@ -16,15 +47,28 @@ int main(int argc, char* argv[]) {
     // "--mcp" anywhere makes this process a headless MCP server: no display, no QApplication.
     const std::vector<std::string> arguments(argv, argv + argc);
     if (std::find(arguments.begin(), arguments.end(), "--mcp") != arguments.end()) {
+        // The server keeps English as its interface language; names in the books follow the
+        // books' own language through the hooks.
+        BooksLanguage::install();
         return kelvo::MCPMode::run(arguments, KELVO_VERSION, kelvo::sessionBusNotices());
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kelvo"));
     QApplication::setOrganizationName(QStringLiteral("Kelvo"));
 
-    kelvo::StyleSheet::install();
+    StyleSheet::install();
 
-    kelvo::MainWindow window;
+    LaunchSetting setting;
+    setting.preferences = &Preferences::standard();
+    setting.supportFolder = AppFolders::data();
+    AppStoreHooks& hooks = setting.store.hooks;
+    hooks.useLanguage = &useLanguage;
+    hooks.reportingCurrency = [](const CurrencyCode& currency, int) { Format::setReportingCurrency(currency); };
+    hooks.accent = [](const std::string& accent) { Theme::setAccent(accentFromStored(accent)); };
+    const std::unique_ptr<AppStore> store = AppLaunch::launch(std::move(setting));
+    const SaveOnQuit saveOnQuit(*store, [&store] { return quitWithoutSaving(*store); });
+
+    MainWindow window;
     window.show();
     return QApplication::exec();
 }

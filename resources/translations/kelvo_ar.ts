@@ -91,5 +91,57 @@
         <source>Undid “%1”</source>
         <translation>تم التراجع عن “%1”</translation>
     </message>
+    <message>
+        <source>Backup failed</source>
+        <translation>فشل النسخ الاحتياطي</translation>
+    </message>
+    <message>
+        <source>Billed %@ on its date</source>
+        <translation>تمت فوترة %@ في موعده</translation>
+    </message>
+    <message>
+        <source>Billed %ld payment plan terms on their dates</source>
+        <translation>تمت فوترة %ld من أقساط خطة الدفع في مواعيدها</translation>
+    </message>
+    <message>
+        <source>Couldn’t open “%@”</source>
+        <translation>تعذّر فتح “%@”</translation>
+    </message>
+    <message>
+        <source>Couldn’t reach the update server. Check your connection and try again.</source>
+        <translation>تعذّر الوصول إلى خادم التحديثات. تحقّق من اتصالك وحاول مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>Kelvo %@ is available</source>
+        <translation>يتوفر Kelvo %@</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>فتح</translation>
+    </message>
+    <message>
+        <source>Quit without saving?</source>
+        <translation>هل تريد الإنهاء دون حفظ؟</translation>
+    </message>
+    <message>
+        <source>See what’s new</source>
+        <translation>اطّلع على الجديد</translation>
+    </message>
+    <message>
+        <source>The file was left untouched. Showing the sample books, which won’t be saved.</source>
+        <translation>لم يُمسّ الملف. تُعرض الدفاتر التجريبية، ولن تُحفظ.</translation>
+    </message>
+    <message>
+        <source>turn on the lock for Kelvo</source>
+        <translation>تشغيل قفل Kelvo</translation>
+    </message>
+    <message>
+        <source>unlock your books</source>
+        <translation>فتح قفل دفاترك</translation>
+    </message>
+    <message>
+        <source>Couldn’t bill the payment plan terms</source>
+        <translation>تعذّرت فوترة أقساط خطة الدفع</translation>
+    </message>
 </context>
 </TS>

@@ -91,5 +91,57 @@
         <source>Undid “%1”</source>
         <translation>„%1“ rückgängig gemacht</translation>
     </message>
+    <message>
+        <source>Backup failed</source>
+        <translation>Sicherung fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Billed %@ on its date</source>
+        <translation>%@ zum Fälligkeitsdatum abgerechnet</translation>
+    </message>
+    <message>
+        <source>Billed %ld payment plan terms on their dates</source>
+        <translation>%ld Raten des Zahlungsplans zum Fälligkeitsdatum abgerechnet</translation>
+    </message>
+    <message>
+        <source>Couldn’t open “%@”</source>
+        <translation>„%@“ konnte nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>Couldn’t reach the update server. Check your connection and try again.</source>
+        <translation>Der Update-Server ist nicht erreichbar. Prüfen Sie Ihre Verbindung und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Kelvo %@ is available</source>
+        <translation>Kelvo %@ ist verfügbar</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Quit without saving?</source>
+        <translation>Ohne Sichern beenden?</translation>
+    </message>
+    <message>
+        <source>See what’s new</source>
+        <translation>Neuerungen ansehen</translation>
+    </message>
+    <message>
+        <source>The file was left untouched. Showing the sample books, which won’t be saved.</source>
+        <translation>Die Datei bleibt unverändert. Angezeigt wird die Beispielbuchhaltung, die nicht gesichert wird.</translation>
+    </message>
+    <message>
+        <source>turn on the lock for Kelvo</source>
+        <translation>die Sperre für Kelvo einschalten</translation>
+    </message>
+    <message>
+        <source>unlock your books</source>
+        <translation>Ihre Buchhaltung entsperren</translation>
+    </message>
+    <message>
+        <source>Couldn’t bill the payment plan terms</source>
+        <translation>Die Raten des Zahlungsplans konnten nicht abgerechnet werden</translation>
+    </message>
 </context>
 </TS>

@@ -91,5 +91,57 @@
         <source>Undid “%1”</source>
         <translation>Se deshizo «%1»</translation>
     </message>
+    <message>
+        <source>Backup failed</source>
+        <translation>La copia de seguridad falló</translation>
+    </message>
+    <message>
+        <source>Billed %@ on its date</source>
+        <translation>%@ facturado en su fecha</translation>
+    </message>
+    <message>
+        <source>Billed %ld payment plan terms on their dates</source>
+        <translation>%ld plazos del plan de pagos facturados en su fecha</translation>
+    </message>
+    <message>
+        <source>Couldn’t open “%@”</source>
+        <translation>No se pudo abrir “%@”</translation>
+    </message>
+    <message>
+        <source>Couldn’t reach the update server. Check your connection and try again.</source>
+        <translation>No se pudo contactar con el servidor de actualizaciones. Comprueba tu conexión e inténtalo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Kelvo %@ is available</source>
+        <translation>Kelvo %@ está disponible</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Quit without saving?</source>
+        <translation>¿Salir sin guardar?</translation>
+    </message>
+    <message>
+        <source>See what’s new</source>
+        <translation>Ver novedades</translation>
+    </message>
+    <message>
+        <source>The file was left untouched. Showing the sample books, which won’t be saved.</source>
+        <translation>El archivo no se ha tocado. Se muestran los libros de ejemplo, que no se guardarán.</translation>
+    </message>
+    <message>
+        <source>turn on the lock for Kelvo</source>
+        <translation>activar el bloqueo de Kelvo</translation>
+    </message>
+    <message>
+        <source>unlock your books</source>
+        <translation>desbloquear tus libros</translation>
+    </message>
+    <message>
+        <source>Couldn’t bill the payment plan terms</source>
+        <translation>No se pudieron facturar los plazos del plan de pagos</translation>
+    </message>
 </context>
 </TS>

@@ -91,5 +91,57 @@
         <source>Undid “%1”</source>
         <translation>« %1 » annulé</translation>
     </message>
+    <message>
+        <source>Backup failed</source>
+        <translation>Échec de la sauvegarde</translation>
+    </message>
+    <message>
+        <source>Billed %@ on its date</source>
+        <translation>%@ facturé à sa date</translation>
+    </message>
+    <message>
+        <source>Billed %ld payment plan terms on their dates</source>
+        <translation>%ld échéances du plan de paiement facturées à leur date</translation>
+    </message>
+    <message>
+        <source>Couldn’t open “%@”</source>
+        <translation>Impossible d’ouvrir « %@ »</translation>
+    </message>
+    <message>
+        <source>Couldn’t reach the update server. Check your connection and try again.</source>
+        <translation>Impossible de joindre le serveur de mises à jour. Vérifiez votre connexion et réessayez.</translation>
+    </message>
+    <message>
+        <source>Kelvo %@ is available</source>
+        <translation>Kelvo %@ est disponible</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>Quit without saving?</source>
+        <translation>Quitter sans enregistrer ?</translation>
+    </message>
+    <message>
+        <source>See what’s new</source>
+        <translation>Voir les nouveautés</translation>
+    </message>
+    <message>
+        <source>The file was left untouched. Showing the sample books, which won’t be saved.</source>
+        <translation>Le fichier n’a pas été modifié. Affichage des comptes d’exemple, qui ne seront pas enregistrés.</translation>
+    </message>
+    <message>
+        <source>turn on the lock for Kelvo</source>
+        <translation>activer le verrouillage de Kelvo</translation>
+    </message>
+    <message>
+        <source>unlock your books</source>
+        <translation>déverrouiller vos comptes</translation>
+    </message>
+    <message>
+        <source>Couldn’t bill the payment plan terms</source>
+        <translation>Impossible de facturer les échéances du plan de paiement</translation>
+    </message>
 </context>
 </TS>

@@ -91,5 +91,57 @@
         <source>Undid “%1”</source>
         <translation>“%1” dibatalkan</translation>
     </message>
+    <message>
+        <source>Backup failed</source>
+        <translation>Pencadangan gagal</translation>
+    </message>
+    <message>
+        <source>Billed %@ on its date</source>
+        <translation>%@ ditagih pada tanggalnya</translation>
+    </message>
+    <message>
+        <source>Billed %ld payment plan terms on their dates</source>
+        <translation>%ld termin rencana pembayaran ditagih pada tanggalnya</translation>
+    </message>
+    <message>
+        <source>Couldn’t open “%@”</source>
+        <translation>Tidak dapat membuka “%@”</translation>
+    </message>
+    <message>
+        <source>Couldn’t reach the update server. Check your connection and try again.</source>
+        <translation>Tidak dapat menghubungi server pembaruan. Periksa koneksi Anda lalu coba lagi.</translation>
+    </message>
+    <message>
+        <source>Kelvo %@ is available</source>
+        <translation>Kelvo %@ tersedia</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Buka</translation>
+    </message>
+    <message>
+        <source>Quit without saving?</source>
+        <translation>Keluar tanpa menyimpan?</translation>
+    </message>
+    <message>
+        <source>See what’s new</source>
+        <translation>Lihat yang baru</translation>
+    </message>
+    <message>
+        <source>The file was left untouched. Showing the sample books, which won’t be saved.</source>
+        <translation>Berkas tidak diubah. Menampilkan pembukuan contoh, yang tidak akan disimpan.</translation>
+    </message>
+    <message>
+        <source>turn on the lock for Kelvo</source>
+        <translation>mengaktifkan kunci untuk Kelvo</translation>
+    </message>
+    <message>
+        <source>unlock your books</source>
+        <translation>membuka kunci pembukuan Anda</translation>
+    </message>
+    <message>
+        <source>Couldn’t bill the payment plan terms</source>
+        <translation>Tidak dapat menagih termin rencana pembayaran</translation>
+    </message>
 </context>
 </TS>

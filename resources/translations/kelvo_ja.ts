@@ -91,5 +91,57 @@
         <source>Undid “%1”</source>
         <translation>「%1」を取り消しました</translation>
     </message>
+    <message>
+        <source>Backup failed</source>
+        <translation>バックアップに失敗しました</translation>
+    </message>
+    <message>
+        <source>Billed %@ on its date</source>
+        <translation>%@ を期日に請求しました</translation>
+    </message>
+    <message>
+        <source>Billed %ld payment plan terms on their dates</source>
+        <translation>支払いプランの %ld 回分を期日に請求しました</translation>
+    </message>
+    <message>
+        <source>Couldn’t open “%@”</source>
+        <translation>“%@”を開けませんでした</translation>
+    </message>
+    <message>
+        <source>Couldn’t reach the update server. Check your connection and try again.</source>
+        <translation>アップデートサーバーに接続できませんでした。接続を確認して、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Kelvo %@ is available</source>
+        <translation>Kelvo %@ が利用可能です</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>開く</translation>
+    </message>
+    <message>
+        <source>Quit without saving?</source>
+        <translation>保存せずに終了しますか？</translation>
+    </message>
+    <message>
+        <source>See what’s new</source>
+        <translation>新機能を見る</translation>
+    </message>
+    <message>
+        <source>The file was left untouched. Showing the sample books, which won’t be saved.</source>
+        <translation>ファイルはそのままです。サンプルの帳簿を表示しています（保存されません）。</translation>
+    </message>
+    <message>
+        <source>turn on the lock for Kelvo</source>
+        <translation>Kelvo のロックをオンにする</translation>
+    </message>
+    <message>
+        <source>unlock your books</source>
+        <translation>帳簿のロックを解除する</translation>
+    </message>
+    <message>
+        <source>Couldn’t bill the payment plan terms</source>
+        <translation>支払いプランの分割分を請求できませんでした</translation>
+    </message>
 </context>
 </TS>

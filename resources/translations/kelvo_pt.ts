@@ -91,5 +91,57 @@
         <source>Undid “%1”</source>
         <translation>“%1” desfeito</translation>
     </message>
+    <message>
+        <source>Backup failed</source>
+        <translation>O backup falhou</translation>
+    </message>
+    <message>
+        <source>Billed %@ on its date</source>
+        <translation>%@ faturado na data</translation>
+    </message>
+    <message>
+        <source>Billed %ld payment plan terms on their dates</source>
+        <translation>%ld parcelas do plano de pagamento faturadas nas datas</translation>
+    </message>
+    <message>
+        <source>Couldn’t open “%@”</source>
+        <translation>Não foi possível abrir “%@”</translation>
+    </message>
+    <message>
+        <source>Couldn’t reach the update server. Check your connection and try again.</source>
+        <translation>Não foi possível contactar o servidor de atualizações. Verifique a sua ligação e tente novamente.</translation>
+    </message>
+    <message>
+        <source>Kelvo %@ is available</source>
+        <translation>O Kelvo %@ está disponível</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Quit without saving?</source>
+        <translation>Sair sem guardar?</translation>
+    </message>
+    <message>
+        <source>See what’s new</source>
+        <translation>Ver novidades</translation>
+    </message>
+    <message>
+        <source>The file was left untouched. Showing the sample books, which won’t be saved.</source>
+        <translation>O ficheiro não foi alterado. A mostrar os livros de exemplo, que não serão guardados.</translation>
+    </message>
+    <message>
+        <source>turn on the lock for Kelvo</source>
+        <translation>ativar o bloqueio do Kelvo</translation>
+    </message>
+    <message>
+        <source>unlock your books</source>
+        <translation>desbloquear os seus livros</translation>
+    </message>
+    <message>
+        <source>Couldn’t bill the payment plan terms</source>
+        <translation>Não foi possível faturar as parcelas do plano de pagamento</translation>
+    </message>
 </context>
 </TS>

@@ -91,5 +91,57 @@
         <source>Undid “%1”</source>
         <translation>已撤销“%1”</translation>
     </message>
+    <message>
+        <source>Backup failed</source>
+        <translation>备份失败</translation>
+    </message>
+    <message>
+        <source>Billed %@ on its date</source>
+        <translation>已按日期开具 %@</translation>
+    </message>
+    <message>
+        <source>Billed %ld payment plan terms on their dates</source>
+        <translation>已按日期开具 %ld 期付款计划</translation>
+    </message>
+    <message>
+        <source>Couldn’t open “%@”</source>
+        <translation>无法打开“%@”</translation>
+    </message>
+    <message>
+        <source>Couldn’t reach the update server. Check your connection and try again.</source>
+        <translation>无法连接更新服务器。请检查网络连接后重试。</translation>
+    </message>
+    <message>
+        <source>Kelvo %@ is available</source>
+        <translation>Kelvo %@ 现已推出</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>打开</translation>
+    </message>
+    <message>
+        <source>Quit without saving?</source>
+        <translation>不保存就退出？</translation>
+    </message>
+    <message>
+        <source>See what’s new</source>
+        <translation>查看新功能</translation>
+    </message>
+    <message>
+        <source>The file was left untouched. Showing the sample books, which won’t be saved.</source>
+        <translation>文件未作改动。正在显示示例账簿，这些内容不会被保存。</translation>
+    </message>
+    <message>
+        <source>turn on the lock for Kelvo</source>
+        <translation>为 Kelvo 开启锁定</translation>
+    </message>
+    <message>
+        <source>unlock your books</source>
+        <translation>解锁您的账簿</translation>
+    </message>
+    <message>
+        <source>Couldn’t bill the payment plan terms</source>
+        <translation>无法开具付款计划的分期账单</translation>
+    </message>
 </context>
 </TS>

@@ -9,11 +9,15 @@
 #include <QUndoGroup>
 #include <QUndoStack>
 
+#include "app/AppLock.h"
 #include "app/BooksMerge.h"
+#include "app/ReportAnalyst.h"
+#include "app/Updater.h"
 #include "app/ShellWindow.h"
-#include "core/agent/PendingChanges.h"
+#include "core/toolbox/PendingChanges.h"
 #include "core/books/EntryEditError.h"
 #include "core/books/WorkspaceError.h"
+#include "core/documents/TermBilling.h"
 #include "core/history/HistoryError.h"
 #include "core/history/HistoryRecording.h"
 #include "core/history/HistoryUndo.h"
@@ -137,6 +141,20 @@ std::optional<Uuid> lastPostedEntry(const Workspace& books) {
 QString text(const std::string& s) { return QString::fromStdString(s); }
 
 // Assigns `value` to `field`; emits `signal` only when the value differs.
+constexpr std::size_t maxRecentPaths = 9;
+constexpr std::size_t backupsKept = 30;
+
+// Whether an issued document billed term by term has a term due by `day` that is not billed.
+bool hasDueTerm(const Workspace& books, LocalDate day) {
+    for (const BusinessDocument& document : books.documents) {
+        if (document.status != DocumentStatus::issued || !document.billsEachTerm()) continue;
+        for (const PaymentTerm& term : document.plan->terms) {
+            if (!term.isBilled() && term.dueDate <= day) return true;
+        }
+    }
+    return false;
+}
+
 template <typename T>
 void assign(AppStore& store, T& field, T value, void (AppStore::*signal)()) {
     const bool changed = !(field == value);
@@ -159,7 +177,9 @@ AppStore::AppStore(Workspace workspace, std::optional<WorkspaceFile> file, AppSt
     isSidebarCollapsed_ = preferences_->value("sidebarCollapsed").flag().value_or(false);
     chatPanelWidth_ = storedChatWidth(*preferences_, snapshotRun_);
     if (!snapshotRun_) {
-        if (const auto* list = preferences_->value("collapsedSections").array()) {
+        // The value is held: `array` points into it.
+        const JSONValue stored = preferences_->value("collapsedSections");
+        if (const auto* list = stored.array()) {
             for (const auto& item : *list) {
                 if (auto name = item.string()) {
                     collapsedSections_.insert(*name);
@@ -167,7 +187,8 @@ AppStore::AppStore(Workspace workspace, std::optional<WorkspaceFile> file, AppSt
             }
         }
     }
-    if (const auto* list = preferences_->value("recentWorkspaces").array()) {
+    const JSONValue recent = preferences_->value("recentWorkspaces");
+    if (const auto* list = recent.array()) {
         for (const auto& item : *list) {
             if (auto path = item.string()) {
                 recentPaths_.push_back(*path);
@@ -175,6 +196,10 @@ AppStore::AppStore(Workspace workspace, std::optional<WorkspaceFile> file, AppSt
         }
     }
     ledgerPeriod_ = PeriodChoice::ofPreset(DatePreset::thisMonth);
+    analyst_ = new ReportAnalyst(*preferences_, this);
+    updater_ = options.makeUpdater ? options.makeUpdater(*preferences_, snapshotRun_, this)
+                                   : new Updater(*preferences_, Updater::Config::build(), snapshotRun_, {}, this);
+    lock_ = new AppLock(*preferences_, std::move(options.authenticate), this);
     if (hooks_.reportingCurrency) {
         hooks_.reportingCurrency(workspace_.reporting, workspace_.reporting.minorUnits());
     }
@@ -330,6 +355,65 @@ void AppStore::setLanguage(std::string language) {
 }
 
 void AppStore::setFormatVersion(int version) { assign(*this, formatVersion_, version, &AppStore::formatVersionChanged); }
+
+void AppStore::setSettingsSection(SettingsSection value) {
+    assign(*this, settingsSection_, value, &AppStore::settingsSectionChanged);
+}
+
+void AppStore::openSettings(SettingsSection section) {
+    setSheet(std::nullopt);
+    setSettingsSection(section);
+    setScreen(Screen::settings);
+}
+
+void AppStore::setReportOptions(std::map<ReportKind, ReportOptions> value) {
+    assign(*this, reportOptions_, std::move(value), &AppStore::reportOptionsChanged);
+}
+
+QStringList AppStore::ledgerTypes() {
+    QStringList patterns;
+    for (const std::string& extension : WorkspaceFile::openableExtensions()) {
+        patterns.append(QStringLiteral("*.") + QString::fromStdString(extension));
+    }
+    return patterns;
+}
+
+void AppStore::remember(const WorkspaceFile& file) {
+    const std::string path = file.path().string();
+    writePreference("lastWorkspacePath", JSONValue(path), false);
+    std::vector<std::string> paths{path};
+    for (const std::string& other : recentPaths_) {
+        if (other != path && paths.size() < maxRecentPaths) paths.push_back(other);
+    }
+    setRecentPaths(std::move(paths));
+}
+
+void AppStore::backUp() {
+    if (!file_) return;
+    try {
+        (void)file_->backUpIfNeeded(LocalDate::today(), backupsKept);
+    } catch (const std::exception& error) {
+        setAlert(AlertMessage{Uuid::random(), kelvo::tr("Backup failed"), QString::fromUtf8(error.what())});
+    }
+}
+
+void AppStore::billDueTerms() {
+    if (!hasDueTerm(workspace_, today_)) return;
+    std::vector<std::string> labels;
+    const LocalDate day = today_;
+    if (!perform(QStringLiteral("Couldn’t bill the payment plan terms"),
+                 [&labels, day](Workspace& books) { labels = kelvo::billDueTerms(books, day); })) {
+        return;
+    }
+    if (labels.empty()) return;
+    const QString text = labels.size() == 1
+                             ? kelvo::tr("Billed %@ on its date", labels.front())
+                             : kelvo::tr("Billed %ld payment plan terms on their dates", static_cast<long>(labels.size()));
+    setToast(Toast{Uuid::random(), QStringLiteral("calendar.badge.checkmark"), text, kelvo::tr("Open"),
+                   [self = QPointer<AppStore>(this)] {
+                       if (self) self->setScreen(Screen::invoices);
+                   }});
+}
 
 void AppStore::setRecentPaths(std::vector<std::string> paths) {
     assign(*this, recentPaths_, std::move(paths), &AppStore::recentPathsChanged);

@@ -14,6 +14,7 @@
 #include <QPointer>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 
 #include "app/AppearanceSetting.h"
@@ -28,7 +29,9 @@
 #include "core/records/ChangeSet.h"
 #include "core/history/AgentReview.h"
 #include "app/EditorSheet.h"
+#include "app/ReportOptions.h"
 #include "app/Screen.h"
+#include "app/SettingsSection.h"
 #include "app/ShellLayout.h"
 
 class QUndoGroup;
@@ -39,6 +42,9 @@ namespace kelvo {
 class Preferences;
 class ChangeCommand;
 class ShellWindow;
+class ReportAnalyst;
+class Updater;
+class AppLock;
 
 /// Where the books stand against their file.
 struct SaveStatus {
@@ -125,6 +131,10 @@ struct AppStoreOptions {
     /// The language a snapshot run asks for, overriding the stored one.
     std::optional<std::string> snapshotLanguage;
     AppStoreHooks hooks;
+    /// Makes the update check, a child of `parent`; none: the build's own feed over the network.
+    std::function<Updater*(Preferences&, bool snapshotRun, QObject* parent)> makeUpdater;
+    /// Asks the user to prove who they are for the app lock (see `AppLock`); none: no app lock.
+    std::function<void(const QString& reason, std::function<void(bool)> done)> authenticate;
 };
 
 /// The application state of the window app: the open books and their file, what the window
@@ -244,9 +254,17 @@ public:
     /// A date through which the window offers to close the books.
     [[nodiscard]] const std::optional<LocalDate>& closeOffer() const noexcept { return closeOffer_; }
     void setCloseOffer(std::optional<LocalDate> value);
+    /// The options of each report screen, by report kind; in memory only.
+    [[nodiscard]] const std::map<ReportKind, ReportOptions>& reportOptions() const noexcept { return reportOptions_; }
+    void setReportOptions(std::map<ReportKind, ReportOptions> value);
     /// The report screen's analysis panel is open.
     [[nodiscard]] const bool& isAnalysisOpen() const noexcept { return isAnalysisOpen_; }
     void setAnalysisOpen(bool value);
+    /// The section the settings screen shows.
+    [[nodiscard]] SettingsSection settingsSection() const noexcept { return settingsSection_; }
+    void setSettingsSection(SettingsSection value);
+    /// Closes any editor sheet and shows the settings at `section`.
+    void openSettings(SettingsSection section);
     /// The brand whose invoice design the settings edit.
     [[nodiscard]] const std::optional<Uuid>& invoiceDesignBrand() const noexcept { return invoiceDesignBrand_; }
     void setInvoiceDesignBrand(std::optional<Uuid> value);
@@ -334,6 +352,15 @@ public:
     [[nodiscard]] const std::vector<std::string>& recentPaths() const noexcept { return recentPaths_; }
     void setRecentPaths(std::vector<std::string> paths);
 
+    // Services owned by the store, made with it and living as long as it.
+    [[nodiscard]] ReportAnalyst& analyst() const noexcept { return *analyst_; }
+    [[nodiscard]] Updater& updater() const noexcept { return *updater_; }
+    [[nodiscard]] AppLock& lock() const noexcept { return *lock_; }
+
+    /// The file-name patterns the open and save panels offer for books files, one per
+    /// extension a books file may have ("*.kelvo").
+    [[nodiscard]] static QStringList ledgerTypes();
+
     // Edit path.
     using Body = std::function<void(Workspace&)>;
     /// Runs `body` through `update`; on an error sets `alert` titled `title` and gives false.
@@ -364,6 +391,16 @@ public:
     [[nodiscard]] QUndoGroup* undoGroup() const noexcept { return undoGroup_; }
     /// The title of a change set as the activity log gives it.
     [[nodiscard]] QString changeTitle(const ChangeSet& set) const;
+
+    /// Makes `file` the books opened last ("lastWorkspacePath") and the first of the recent
+    /// paths, of which nine are kept.
+    void remember(const WorkspaceFile& file);
+    /// Today's backup of the open file (the real date, also for books with a pinned today),
+    /// keeping the 30 newest; an alert when it fails. Nothing without a file.
+    void backUp();
+    /// Bills every payment-plan term due by `today` as one edit with one undo step, and says
+    /// so in a toast whose action opens the invoices.
+    void billDueTerms();
 
     /// Saves the books being left, then takes `workspace` and `file` as the open books: their
     /// own undo stack becomes the active one. False, with nothing switched, when the save failed.
@@ -405,7 +442,9 @@ Q_SIGNALS:
     void lastBankAccountIDChanged();
     void newEntryDateChanged();
     void closeOfferChanged();
+    void reportOptionsChanged();
     void isAnalysisOpenChanged();
+    void settingsSectionChanged();
     void invoiceDesignBrandChanged();
     void brandToEditChanged();
     void activityTabChanged();
@@ -496,7 +535,9 @@ private:
     std::optional<Uuid> lastBankAccountID_;
     std::optional<LocalDate> newEntryDate_;
     std::optional<LocalDate> closeOffer_;
+    std::map<ReportKind, ReportOptions> reportOptions_;
     bool isAnalysisOpen_ = false;
+    SettingsSection settingsSection_ = SettingsSection::business;
     std::optional<Uuid> invoiceDesignBrand_;
     std::optional<Uuid> brandToEdit_;
     std::optional<std::string> activityTab_;
@@ -549,6 +590,11 @@ private:
     Preferences* preferences_;
     bool snapshotRun_;
     AppStoreHooks hooks_;
+
+    // Children of the store.
+    ReportAnalyst* analyst_ = nullptr;
+    Updater* updater_ = nullptr;
+    AppLock* lock_ = nullptr;
 
     QTimer saveTimer_;
     QUndoGroup* undoGroup_;

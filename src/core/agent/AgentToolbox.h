@@ -25,6 +25,10 @@ namespace kelvo {
 /// The one door of every agent to the books: the tool table, the dispatcher, the permission
 /// gate, and the argument readers and schemas that every tool family shares. A namespace
 /// without instances; the tables are built once, on first use, thread-safely, and never change.
+///
+/// The table, the dispatcher, the gate and the queue (the members under "The table" and
+/// "Dispatch and the gate") are defined in the toolbox area, which sits above every area that
+/// holds a family and joins their families; code of a family never calls them.
 class AgentToolbox {
 public:
     AgentToolbox() = delete;
@@ -47,7 +51,7 @@ public:
     [[nodiscard]] static const std::vector<std::string>& queueable();
     /// Whether `name` is in `queueable()`.
     [[nodiscard]] static bool isQueueable(std::string_view name);
-    /// The tool families in table order. A later family plugs in by adding itself here.
+    /// The tool families of every area, in table order.
     [[nodiscard]] static const std::vector<ToolFamily>& families();
     /// The 23 base tools.
     [[nodiscard]] static const std::vector<ToolSpec>& baseSpecs();

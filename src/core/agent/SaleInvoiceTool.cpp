@@ -1,3 +1,4 @@
+#include "core/agent/AgentFamilies.h"
 #include "core/agent/AgentToolbox.h"
 
 #include "core/base/UnicodeText.h"
@@ -78,5 +79,15 @@ std::optional<ToolOutcome> AgentToolbox::runSaleInvoice(std::string_view name, c
                                    " so the income counts once. The user can undo it in Activity.")}}),
         true};
 }
+
+namespace {
+
+std::optional<ToolOutcome> runSaleInvoiceFamily(const ToolCall& call) {
+    return AgentToolbox::runSaleInvoice(call.name, call.input, call.books, call.permission);
+}
+
+} // namespace
+
+ToolFamily saleInvoiceToolFamily() { return ToolFamily{&AgentToolbox::saleInvoiceSpecs, &runSaleInvoiceFamily}; }
 
 } // namespace kelvo

@@ -2,7 +2,7 @@
 
 #include "core/documents/DocumentIssuing.h"
 #include "core/help/HelpLibrary.h"
-#include "AgentBooks.h"
+#include "support/AgentBooks.h"
 
 namespace kelvo {
 namespace {

@@ -3,7 +3,7 @@
 #include "core/books/SetupChecklist.h"
 #include "core/documents/DocumentIssuing.h"
 #include "core/documents/DocumentPayments.h"
-#include "AgentBooks.h"
+#include "support/AgentBooks.h"
 
 namespace kelvo {
 namespace {

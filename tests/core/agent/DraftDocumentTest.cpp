@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "AgentBooks.h"
+#include "support/AgentBooks.h"
 
 namespace kelvo {
 namespace {

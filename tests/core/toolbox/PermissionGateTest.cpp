@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "core/agent/PendingChanges.h"
+#include "core/toolbox/PendingChanges.h"
 #include "core/documents/DocumentIssuing.h"
-#include "AgentBooks.h"
+#include "support/AgentBooks.h"
 
 namespace kelvo {
 namespace {

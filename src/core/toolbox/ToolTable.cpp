@@ -1,26 +1,16 @@
 #include <algorithm>
 
+#include "core/agent/AgentFamilies.h"
 #include "core/agent/AgentToolbox.h"
 
 namespace kelvo {
-
-namespace {
-
-std::optional<ToolOutcome> runSaleInvoiceFamily(const ToolCall& call) {
-    return AgentToolbox::runSaleInvoice(call.name, call.input, call.books, call.permission);
-}
-
-} // namespace
-
-// Defined with the dispatcher: the base tools that the toolbox answers itself.
-std::optional<ToolOutcome> runBaseFamily(const ToolCall& call);
 
 const std::vector<ToolFamily>& AgentToolbox::families() {
     // Table order: base, setup, setup flow, work, sale invoice, brands, investments. A family
     // built later adds its line at its place; the dispatcher tries them in this order.
     static const std::vector<ToolFamily> families{
-        ToolFamily{&AgentToolbox::baseSpecs, &runBaseFamily},
-        ToolFamily{&AgentToolbox::saleInvoiceSpecs, &runSaleInvoiceFamily},
+        baseToolFamily(),
+        saleInvoiceToolFamily(),
     };
     return families;
 }

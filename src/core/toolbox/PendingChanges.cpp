@@ -1,4 +1,4 @@
-#include "core/agent/PendingChanges.h"
+#include "core/toolbox/PendingChanges.h"
 
 #include "core/agent/AgentToolbox.h"
 #include "core/json/JsonError.h"

@@ -1,4 +1,5 @@
 
+#include "core/agent/AgentFamilies.h"
 #include "core/agent/AgentToolbox.h"
 #include "core/agent/BaseWritingTools.h"
 #include "core/agent/DocumentListTool.h"
@@ -51,9 +52,10 @@ ToolOutcome AgentToolbox::needsApproval(std::string_view message) {
     return ToolOutcome{JSONValue::makeObject({{"status", "needs_approval"}, {"message", JSONValue(message)}}), false};
 }
 
+namespace {
+
 /// The base family: the reading tools answered here, "export_pdf" through its hook and the six
-/// base writing tools. The base tools whose handlers live elsewhere join this list as they are
-/// built; until then their names are unknown to the dispatcher and run nothing.
+/// base writing tools.
 std::optional<ToolOutcome> runBaseFamily(const ToolCall& call) {
     if (call.name == "export_pdf") {
         const AgentToolbox::PDFExporter& exporter = pdfExporterHook();
@@ -78,13 +80,8 @@ std::optional<ToolOutcome> runBaseFamily(const ToolCall& call) {
     return std::nullopt;
 }
 
-ToolOutcome AgentToolbox::perform(std::string_view name, const JSONValue& input, Workspace& books, LocalDate today,
-                                  std::string_view agent, AgentPermission permission) {
-    const ToolCall call{name, input, books, today, agent, permission};
-    for (const ToolFamily& family : families()) {
-        if (std::optional<ToolOutcome> outcome = family.run(call)) return std::move(*outcome);
-    }
-    throw ToolError("Unknown tool " + std::string(name));
-}
+} // namespace
+
+ToolFamily baseToolFamily() { return ToolFamily{&AgentToolbox::baseSpecs, &runBaseFamily}; }
 
 } // namespace kelvo
