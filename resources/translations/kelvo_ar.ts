@@ -92,6 +92,32 @@
         <translation>تم التراجع عن “%1”</translation>
     </message>
     <message>
+        <source>Previous period [step]</source>
+        <translation>الفترة السابقة</translation>
+    </message>
+    <message>
+        <source>Next period [step]</source>
+        <translation>الفترة التالية</translation>
+    </message>
+    <message>
+        <source>Custom range… [menu]</source>
+        <translation>نطاق مخصص…</translation>
+    </message>
+    <message>
+        <source>From [date]</source>
+        <translation>من</translation>
+    </message>
+    <message>
+        <source>To [date]</source>
+        <translation>إلى</translation>
+    </message>
+    <message>
+        <source>since %@</source>
+        <translation>منذ %@</translation>
+    </message>
+    <message>
+        <source>To is before From. Pick a date on or after %@.</source>
+        <translation>تاريخ النهاية قبل تاريخ البداية. اختر تاريخًا في %@ أو بعده.</translation>
         <source>Backup failed</source>
         <translation>فشل النسخ الاحتياطي</translation>
     </message>

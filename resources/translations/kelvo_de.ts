@@ -92,6 +92,32 @@
         <translation>„%1“ rückgängig gemacht</translation>
     </message>
     <message>
+        <source>Previous period [step]</source>
+        <translation>Vorheriger Zeitraum</translation>
+    </message>
+    <message>
+        <source>Next period [step]</source>
+        <translation>Nächster Zeitraum</translation>
+    </message>
+    <message>
+        <source>Custom range… [menu]</source>
+        <translation>Eigener Zeitraum…</translation>
+    </message>
+    <message>
+        <source>From [date]</source>
+        <translation>Von</translation>
+    </message>
+    <message>
+        <source>To [date]</source>
+        <translation>Bis</translation>
+    </message>
+    <message>
+        <source>since %@</source>
+        <translation>seit %@</translation>
+    </message>
+    <message>
+        <source>To is before From. Pick a date on or after %@.</source>
+        <translation>Bis liegt vor Von. Wählen Sie ein Datum am oder nach dem %@.</translation>
         <source>Backup failed</source>
         <translation>Sicherung fehlgeschlagen</translation>
     </message>

@@ -92,6 +92,32 @@
         <translation>Se deshizo «%1»</translation>
     </message>
     <message>
+        <source>Previous period [step]</source>
+        <translation>Periodo anterior</translation>
+    </message>
+    <message>
+        <source>Next period [step]</source>
+        <translation>Periodo siguiente</translation>
+    </message>
+    <message>
+        <source>Custom range… [menu]</source>
+        <translation>Rango personalizado…</translation>
+    </message>
+    <message>
+        <source>From [date]</source>
+        <translation>Desde</translation>
+    </message>
+    <message>
+        <source>To [date]</source>
+        <translation>Hasta</translation>
+    </message>
+    <message>
+        <source>since %@</source>
+        <translation>desde %@</translation>
+    </message>
+    <message>
+        <source>To is before From. Pick a date on or after %@.</source>
+        <translation>Hasta es anterior a Desde. Elija una fecha igual o posterior al %@.</translation>
         <source>Backup failed</source>
         <translation>La copia de seguridad falló</translation>
     </message>

@@ -92,6 +92,32 @@
         <translation>« %1 » annulé</translation>
     </message>
     <message>
+        <source>Previous period [step]</source>
+        <translation>Période précédente</translation>
+    </message>
+    <message>
+        <source>Next period [step]</source>
+        <translation>Période suivante</translation>
+    </message>
+    <message>
+        <source>Custom range… [menu]</source>
+        <translation>Période personnalisée…</translation>
+    </message>
+    <message>
+        <source>From [date]</source>
+        <translation>Du</translation>
+    </message>
+    <message>
+        <source>To [date]</source>
+        <translation>Au</translation>
+    </message>
+    <message>
+        <source>since %@</source>
+        <translation>depuis le %@</translation>
+    </message>
+    <message>
+        <source>To is before From. Pick a date on or after %@.</source>
+        <translation>La date de fin précède la date de début. Choisissez une date à partir du %@.</translation>
         <source>Backup failed</source>
         <translation>Échec de la sauvegarde</translation>
     </message>

@@ -92,6 +92,32 @@
         <translation>“%1” dibatalkan</translation>
     </message>
     <message>
+        <source>Previous period [step]</source>
+        <translation>Periode sebelumnya</translation>
+    </message>
+    <message>
+        <source>Next period [step]</source>
+        <translation>Periode berikutnya</translation>
+    </message>
+    <message>
+        <source>Custom range… [menu]</source>
+        <translation>Rentang khusus…</translation>
+    </message>
+    <message>
+        <source>From [date]</source>
+        <translation>Dari</translation>
+    </message>
+    <message>
+        <source>To [date]</source>
+        <translation>Sampai</translation>
+    </message>
+    <message>
+        <source>since %@</source>
+        <translation>sejak %@</translation>
+    </message>
+    <message>
+        <source>To is before From. Pick a date on or after %@.</source>
+        <translation>Sampai lebih awal dari Dari. Pilih tanggal pada atau setelah %@.</translation>
         <source>Backup failed</source>
         <translation>Pencadangan gagal</translation>
     </message>

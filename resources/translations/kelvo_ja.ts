@@ -92,6 +92,32 @@
         <translation>「%1」を取り消しました</translation>
     </message>
     <message>
+        <source>Previous period [step]</source>
+        <translation>前の期間</translation>
+    </message>
+    <message>
+        <source>Next period [step]</source>
+        <translation>次の期間</translation>
+    </message>
+    <message>
+        <source>Custom range… [menu]</source>
+        <translation>カスタム期間…</translation>
+    </message>
+    <message>
+        <source>From [date]</source>
+        <translation>開始日</translation>
+    </message>
+    <message>
+        <source>To [date]</source>
+        <translation>終了日</translation>
+    </message>
+    <message>
+        <source>since %@</source>
+        <translation>%@以降</translation>
+    </message>
+    <message>
+        <source>To is before From. Pick a date on or after %@.</source>
+        <translation>終了日が開始日より前です。%@以降の日付を選んでください。</translation>
         <source>Backup failed</source>
         <translation>バックアップに失敗しました</translation>
     </message>

@@ -92,6 +92,32 @@
         <translation>“%1” desfeito</translation>
     </message>
     <message>
+        <source>Previous period [step]</source>
+        <translation>Período anterior</translation>
+    </message>
+    <message>
+        <source>Next period [step]</source>
+        <translation>Próximo período</translation>
+    </message>
+    <message>
+        <source>Custom range… [menu]</source>
+        <translation>Intervalo personalizado…</translation>
+    </message>
+    <message>
+        <source>From [date]</source>
+        <translation>De</translation>
+    </message>
+    <message>
+        <source>To [date]</source>
+        <translation>Até</translation>
+    </message>
+    <message>
+        <source>since %@</source>
+        <translation>desde %@</translation>
+    </message>
+    <message>
+        <source>To is before From. Pick a date on or after %@.</source>
+        <translation>Até é anterior a De. Escolha uma data a partir de %@.</translation>
         <source>Backup failed</source>
         <translation>O backup falhou</translation>
     </message>

@@ -92,6 +92,32 @@
         <translation>已撤销“%1”</translation>
     </message>
     <message>
+        <source>Previous period [step]</source>
+        <translation>上一期间</translation>
+    </message>
+    <message>
+        <source>Next period [step]</source>
+        <translation>下一期间</translation>
+    </message>
+    <message>
+        <source>Custom range… [menu]</source>
+        <translation>自定义范围…</translation>
+    </message>
+    <message>
+        <source>From [date]</source>
+        <translation>从</translation>
+    </message>
+    <message>
+        <source>To [date]</source>
+        <translation>至</translation>
+    </message>
+    <message>
+        <source>since %@</source>
+        <translation>自 %@ 起</translation>
+    </message>
+    <message>
+        <source>To is before From. Pick a date on or after %@.</source>
+        <translation>结束日期早于开始日期。请选择 %@ 当天或之后的日期。</translation>
         <source>Backup failed</source>
         <translation>备份失败</translation>
     </message>

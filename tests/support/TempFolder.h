@@ -87,6 +87,13 @@ int statusOfChild(Child child) {
     return status;
 }
 
+/// The permission bits of the file at `path` itself (a link is not followed).
+inline mode_t permissionBits(const std::filesystem::path& path) {
+    struct stat info {};
+    EXPECT_EQ(::lstat(path.c_str(), &info), 0) << path;
+    return info.st_mode & 07777;
+}
+
 /// Sets the modification time of `path` (not following a link) `seconds` before its own.
 inline void setModificationTimeBack(const std::filesystem::path& path, std::int64_t seconds) {
     struct stat info {};

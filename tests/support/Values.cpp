@@ -41,4 +41,10 @@ Uuid id(std::uint64_t n) {
 
 std::string idText(std::uint64_t n) { return id(n).toString(); }
 
+std::vector<LocalDate> days(std::initializer_list<const char*> texts) {
+    std::vector<LocalDate> dates;
+    for (const char* text : texts) dates.push_back(day(text));
+    return dates;
+}
+
 } // namespace kelvo::test

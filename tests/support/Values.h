@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <initializer_list>
+#include <vector>
 
 #include "core/base/Decimal.h"
 #include "core/base/Uuid.h"
@@ -19,6 +21,9 @@ namespace kelvo::test {
 
 /// The date written as "YYYY-MM-DD". Any other text records a failure and throws.
 [[nodiscard]] LocalDate day(std::string_view text);
+
+/// The dates written as "YYYY-MM-DD", in order.
+[[nodiscard]] std::vector<LocalDate> days(std::initializer_list<const char*> texts);
 
 /// The fixed id "00000000-0000-0000-0000-" followed by `n` as twelve hexadecimal digits, so
 /// that ids in tests and in expected texts read and sort predictably.

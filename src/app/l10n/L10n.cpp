@@ -185,4 +185,13 @@ std::string L10n::text(std::string_view key, std::span<const FormatArgument> arg
     return text;
 }
 
+std::string L10n::textInContext(std::string_view key, std::string_view context) {
+    std::string placed;
+    placed.reserve(key.size() + context.size() + 3);
+    placed.append(key).append(" [").append(context).append("]");
+    const std::optional<std::string> found = translation(placed);
+    if (found && *found != placed) return baseDirection(*found, placed);
+    return text(key);
+}
+
 } // namespace kelvo

@@ -59,6 +59,11 @@ public:
     /// Every key passes the formatter, so "%%" always shows as one percent sign. `tr` is this
     /// as a `QString`; this form serves callers with a key known only at run time.
     [[nodiscard]] static std::string text(std::string_view key, std::span<const FormatArgument> arguments = {});
+
+    /// The interface text of `key` in the place `context` names: the table's entry for
+    /// "key [context]" where it has one of its own (an entry equal to that key counts as none),
+    /// else `text(key)`. The bracketed form never comes back.
+    [[nodiscard]] static std::string textInContext(std::string_view key, std::string_view context);
 };
 
 } // namespace kelvo

@@ -32,4 +32,12 @@ template <typename... Arguments>
     }
 }
 
+/// The interface text of the English source text `key` as translated for the place `context`
+/// names (the key Debits with the context ledger, for a ledger column, is the table key
+/// "Debits [ledger]"), falling back to the plain key's text. Both arguments are literals, so
+/// the table check finds every context key.
+[[nodiscard]] inline QString trc(std::string_view key, std::string_view context) {
+    return QString::fromStdString(L10n::textInContext(key, context));
+}
+
 } // namespace kelvo

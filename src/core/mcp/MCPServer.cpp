@@ -17,6 +17,13 @@
 namespace kelvo {
 namespace {
 
+/// Whether the app named `app` (exactly) has read-only access to the books.
+bool readOnly(const AgentSettings& settings, std::string_view app) {
+    const auto found = std::find_if(settings.apps.begin(), settings.apps.end(),
+                                    [&](const AgentApp& seen) { return seen.name == app; });
+    return found != settings.apps.end() && found->access == AgentAccess::readOnly;
+}
+
 constexpr std::string_view versionsEchoed[] = {"2024-11-05", "2025-03-26", "2025-06-18"};
 
 // The message of a failure as agents read it.
@@ -296,9 +303,12 @@ JSONValue MCPServer::runToolboxTool(const std::string& name, const JSONValue* ar
             noted = noteAgent(books, clientName_, Clock::now());
             const AgentArea area = AgentToolbox::area(name);
             AgentPermission permission = books.agentSettings.permission(area, clientName_);
+            // A read-only app may run no tool that changes the books, even one in the `read` area.
+            const bool changeRefused = readOnly(books.agentSettings, clientName_) && AgentToolbox::changesBooks(name);
+            if (changeRefused) permission = AgentPermission::off;
             if (permission == AgentPermission::off) {
                 throw ToolError(clientName_ +
-                                (area == AgentArea::read
+                                (area == AgentArea::read && !changeRefused
                                      ? " is turned off for these books. The user can turn it on in Kelvo \u2192 "
                                        "Settings \u2192 AI agents."
                                      : " isn't allowed to change this part of the books. The user can allow it in "

@@ -2,6 +2,11 @@
 
 #include "core/agent/AgentFamilies.h"
 #include "core/agent/AgentToolbox.h"
+#include "core/setup/SetupFamily.h"
+#include "core/worktools/BrandTools.h"
+#include "core/worktools/InvestmentTools.h"
+#include "core/worktools/SetupFlowTools.h"
+#include "core/worktools/WorkToolFamily.h"
 
 namespace kelvo {
 
@@ -10,7 +15,12 @@ const std::vector<ToolFamily>& AgentToolbox::families() {
     // built later adds its line at its place; the dispatcher tries them in this order.
     static const std::vector<ToolFamily> families{
         baseToolFamily(),
+        setupToolFamily(),
+        setupFlowToolFamily(),
+        workToolFamily(),
         saleInvoiceToolFamily(),
+        brandToolFamily(),
+        investmentToolFamily(),
     };
     return families;
 }

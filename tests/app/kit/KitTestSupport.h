@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QApplication>
 #include <QColor>
+#include <QMouseEvent>
 #include <QImage>
 #include <QWidget>
 
@@ -36,6 +38,13 @@ inline ::testing::AssertionResult pixelIs(const QImage& image, QPoint at, const 
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "pixel (" << at.x() << ", " << at.y() << ") is "
                                          << actual.name().toStdString() << ", expected " << expected.name().toStdString();
+}
+
+/// Moves the pointer over `widget` at `at` with no button held, as a hovering mouse does.
+inline void hover(QWidget* widget, QPoint at) {
+    QMouseEvent move(QEvent::MouseMove, QPointF(at), widget->mapToGlobal(QPointF(at)), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(widget, &move);
 }
 
 /// Both appearances, for tables of grabs.

@@ -19,7 +19,7 @@ Account account(std::uint64_t n, AccountType type, std::vector<CurrencyCode> cur
     return a;
 }
 
-const std::vector<Account> books = {
+const RecordList<Account> books = {
     account(1, AccountType::expense),
     account(2, AccountType::asset, {CurrencyCode::eur(), CurrencyCode::usd()}),
     account(3, AccountType::income),

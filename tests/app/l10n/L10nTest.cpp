@@ -106,6 +106,18 @@ TEST_F(L10nTest, ArabicDirectionOnlyForTranslatedKeys) {
     EXPECT_EQ(L10n::baseDirection("Acme", translatedKey), "Acme");
 }
 
+// A context without an entry of its own falls back to the plain key's text; the bracketed
+// context key never shows.
+TEST_F(L10nTest, ContextLookupFallsBackToThePlainKey) {
+    EXPECT_EQ(trc(translatedKey, "language menu"), QString::fromUtf8(translatedKey));
+    EXPECT_EQ(trc(untranslatedKey, ""), QString::fromUtf8(untranslatedKey));
+    L10n::use(AppLanguage::de);
+    EXPECT_EQ(trc(translatedKey, "language menu"), QStringLiteral("Wie auf diesem Computer"));
+    EXPECT_EQ(trc(untranslatedKey, "x"), QString::fromUtf8(untranslatedKey));
+    L10n::use(AppLanguage::ar);
+    EXPECT_EQ(trc(translatedKey, "language menu").toStdString(), BidiText::withBaseDirection("مثل هذا الكمبيوتر", true));
+}
+
 TEST_F(L10nTest, StringInALanguageUsesItsTableWithoutMarks) {
     L10n::use(AppLanguage::ar);
     const struct {

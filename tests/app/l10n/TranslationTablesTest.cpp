@@ -64,6 +64,31 @@ void collectKeys(std::string_view text, std::set<std::string>& keys) {
     }
 }
 
+// Every key of a `trc` call with two literals in `text`: the key, a blank and the context in
+// square brackets, as the tables hold it.
+void collectContextKeys(std::string_view text, std::set<std::string>& keys) {
+    constexpr std::string_view call = "trc(";
+    const auto skipBlanks = [&text](std::size_t i) {
+        while (i < text.size() && (text[i] == ' ' || text[i] == '\n' || text[i] == '\t')) ++i;
+        return i;
+    };
+    for (std::size_t at = text.find(call); at != std::string_view::npos; at = text.find(call, at + 1)) {
+        if (at > 0 && isIdentifierCharacter(text[at - 1])) continue;
+        std::size_t i = skipBlanks(at + call.size());
+        if (i >= text.size() || text[i] != '"') continue;
+        const std::optional<std::string> key = literalAt(text, i);
+        if (!key) continue;
+        i = text.find('"', i + 1);
+        while (i != std::string_view::npos && text[i - 1] == '\\') i = text.find('"', i + 1);
+        if (i == std::string_view::npos) continue;
+        i = skipBlanks(i + 1);
+        if (i >= text.size() || text[i] != ',') continue;
+        i = skipBlanks(i + 1);
+        if (i >= text.size() || text[i] != '"') continue;
+        if (const std::optional<std::string> context = literalAt(text, i)) keys.insert(*key + " [" + *context + "]");
+    }
+}
+
 std::set<std::string> keysInSources() {
     std::set<std::string> keys;
     for (const auto& entry : fs::recursive_directory_iterator(fs::path(KELVO_SOURCE_DIR) / "src")) {
@@ -73,6 +98,7 @@ std::set<std::string> keysInSources() {
         std::stringstream content;
         content << in.rdbuf();
         collectKeys(content.str(), keys);
+        collectContextKeys(content.str(), keys);
     }
     return keys;
 }
@@ -118,6 +144,14 @@ TEST(TranslationTablesTest, KeyExtractionReadsLiteralFirstArguments) {
         "D"); str("no"); L10n::tr(name); attr("no"); tr(variable, "no"); localize("E %@", host))",
                 keys);
     EXPECT_EQ(keys, (std::set<std::string>{"A", "B \"q\"", "C", "D", "E %@"}));
+}
+
+TEST(TranslationTablesTest, ContextKeysJoinKeyAndContextInBrackets) {
+    std::set<std::string> keys;
+    collectContextKeys(R"(trc("Debits", "ledger"); kelvo::trc( "From",
+        "period \"x\""); trc(key, "no"); xtrc("no", "no"); trc("Alone");)",
+                       keys);
+    EXPECT_EQ(keys, (std::set<std::string>{"Debits [ledger]", "From [period \"x\"]"}));
 }
 
 // Each table holds every key of the sources, translated and finished, with the same

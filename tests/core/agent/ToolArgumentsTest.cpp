@@ -7,7 +7,7 @@ namespace {
 
 using namespace test;
 
-std::string refusalOf(const std::function<void()>& read) {
+std::string readingRefusal(const std::function<void()>& read) {
     try {
         read();
     } catch (const ToolError& error) {
@@ -52,7 +52,7 @@ TEST(ToolArgumentsTest, Periods) {
     };
     for (const Case& each : cases) {
         std::optional<Range> range;
-        EXPECT_EQ(refusalOf([&] { range = AgentToolbox::period(each.input, shop.books, today, each.use); }),
+        EXPECT_EQ(readingRefusal([&] { range = AgentToolbox::period(each.input, shop.books, today, each.use); }),
                   each.refusal)
             << each.name;
         EXPECT_EQ(range, each.range) << each.name;
@@ -82,7 +82,7 @@ TEST(ToolArgumentsTest, AsOfBasisAccountAndCurrency) {
     EXPECT_EQ(AgentToolbox::asOf(&todayText, shop.books, today), today);
     EXPECT_EQ(AgentToolbox::asOf(nullptr, shop.books, today), today);
     const JSONValue digits(20260101);
-    EXPECT_EQ(refusalOf([&] { (void)AgentToolbox::asOf(&digits, shop.books, today); }),
+    EXPECT_EQ(readingRefusal([&] { (void)AgentToolbox::asOf(&digits, shop.books, today); }),
               "as_of must be YYYY-MM-DD or one of: Today, End of last month, End of last quarter, End of last year, "
               "End of this year, got 20260101");
 
@@ -90,15 +90,15 @@ TEST(ToolArgumentsTest, AsOfBasisAccountAndCurrency) {
     const JSONValue cash("cash");
     EXPECT_EQ(AgentToolbox::basis(&cash), ReportBasis::cash);
     const JSONValue capital("Cash");
-    EXPECT_EQ(refusalOf([&] { (void)AgentToolbox::basis(&capital); }), "basis must be accrual or cash");
+    EXPECT_EQ(readingRefusal([&] { (void)AgentToolbox::basis(&capital); }), "basis must be accrual or cash");
 
     const Account& bank = shop.account("Bank account");
     const JSONValue number(std::stoll(bank.code));
     EXPECT_EQ(AgentToolbox::account(&number, shop.books).id, bank.id);
     const JSONValue empty("");
-    EXPECT_EQ(refusalOf([&] { (void)AgentToolbox::account(&empty, shop.books); }),
+    EXPECT_EQ(readingRefusal([&] { (void)AgentToolbox::account(&empty, shop.books); }),
               "No account with code . Call list_accounts to see valid codes.");
-    EXPECT_EQ(refusalOf([&] { (void)AgentToolbox::account(nullptr, shop.books); }), "account_code is required");
+    EXPECT_EQ(readingRefusal([&] { (void)AgentToolbox::account(nullptr, shop.books); }), "account_code is required");
 
     for (const auto& [written, stored] : std::vector<std::pair<JSONValue, std::optional<std::string>>>{
              {JSONValue(" eur\t"), "EUR"}, {JSONValue(""), std::nullopt}, {JSONValue(" \t"), std::nullopt},
@@ -111,12 +111,12 @@ TEST(ToolArgumentsTest, AsOfBasisAccountAndCurrency) {
 TEST(ToolArgumentsTest, Lookups) {
     AgentShop shop;
     EXPECT_EQ(AgentToolbox::entry("je-1050", shop.books).number, "JE-1050");
-    EXPECT_EQ(refusalOf([&] { (void)AgentToolbox::entry("JE-1050 ", shop.books); }),
+    EXPECT_EQ(readingRefusal([&] { (void)AgentToolbox::entry("JE-1050 ", shop.books); }),
               "No entry JE-1050  \u2014 use search_entries to find its number.");
     const BusinessDocument draft = shop.draft({{"Design", "1", "10"}});
     shop.books.documents.append(draft);
     EXPECT_EQ(AgentToolbox::document(" " + draft.id.toString() + "\t", shop.books).id, draft.id);
-    EXPECT_EQ(refusalOf([&] { (void)AgentToolbox::document(" INV-9 ", shop.books); }),
+    EXPECT_EQ(readingRefusal([&] { (void)AgentToolbox::document(" INV-9 ", shop.books); }),
               "No invoice or bill INV-9 \u2014 use list_documents (drafts are found by their id).");
 
     Brand brand;
@@ -128,7 +128,7 @@ TEST(ToolArgumentsTest, Lookups) {
     const JSONValue studio(" STUDIO ");
     EXPECT_EQ(AgentToolbox::brandID(&studio, shop.books), brand.id);
     const JSONValue seven(7);
-    EXPECT_EQ(refusalOf([&] { (void)AgentToolbox::brandID(&seven, shop.books); }),
+    EXPECT_EQ(readingRefusal([&] { (void)AgentToolbox::brandID(&seven, shop.books); }),
               "No brand called 7. Brands: Shop, Studio.");
 }
 

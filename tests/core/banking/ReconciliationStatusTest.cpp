@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/banking/ReconciliationStatement.h"
+#include "support/SampleBooks.h"
 #include "support/ServicesBooks.h"
 
 namespace kelvo {
@@ -226,4 +227,17 @@ TEST_F(ReconciliationStatusTest, DatesAreClampedIntoTheStatementPeriod) {
 }
 
 } // namespace
+
+// On the stress books: the open November statement starts from the finished October one and
+// lies exactly the unmatched bank charge below what its ticked lines bring.
+TEST(ReconciliationStatusOnSampleBooksTest, StressNovemberDiffersByTheUnmatchedCharge) {
+    const Workspace books = test::stressSample();
+    ASSERT_EQ(books.reconciliations.size(), 3u);
+    const auto november = reconciliationStatus(books, books.reconciliations[2]);
+    EXPECT_EQ(november.difference(), test::dec("-295000"));
+    EXPECT_GT(november.tickedCount(), 0u);
+    EXPECT_EQ(november.beginningBalance, books.reconciliations[1].statementBalance);
+}
+
+
 } // namespace kelvo

@@ -16,6 +16,7 @@ namespace kelvo {
 namespace {
 
 namespace fs = std::filesystem;
+using test::permissionBits;
 using test::TempFolder;
 using test::writeText;
 
@@ -150,12 +151,6 @@ TEST_F(AttachmentsTest, SourcesThatAreNotRegularFilesAreRefusedWithoutWaiting) {
             << path;
     }
     EXPECT_FALSE(fs::exists(folder.url()));
-}
-
-mode_t permissionBits(const fs::path& path) {
-    struct stat info {};
-    EXPECT_EQ(::lstat(path.c_str(), &info), 0) << path;
-    return info.st_mode & 07777;
 }
 
 TEST_F(AttachmentsTest, StoredFilesTakeTheBooksFilesPermissions) {

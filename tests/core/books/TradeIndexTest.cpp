@@ -5,7 +5,7 @@
 namespace kelvo {
 namespace {
 
-InvestmentTrade trade(const Uuid& holdingID, std::optional<Uuid> entryID = std::nullopt) {
+InvestmentTrade indexedTrade(const Uuid& holdingID, std::optional<Uuid> entryID = std::nullopt) {
     InvestmentTrade t;
     t.id = Uuid::random();
     t.holdingID = holdingID;
@@ -17,10 +17,10 @@ TEST(TradeIndexTest, AppendsAndReplacementsKeepTheAnswersCurrent) {
     const Uuid a = Uuid::random();
     const Uuid b = Uuid::random();
     const Uuid entry = Uuid::random();
-    RecordList<InvestmentTrade> trades{trade(a), trade(b)};
+    RecordList<InvestmentTrade> trades{indexedTrade(a), indexedTrade(b)};
     EXPECT_EQ(TradeIndex::positionsOf(trades, a), (std::vector<std::size_t>{0}));
 
-    const InvestmentTrade added = trade(a, entry);
+    const InvestmentTrade added = indexedTrade(a, entry);
     TradeIndex::append(trades, added);
     EXPECT_EQ(TradeIndex::position(trades, added.id), 2u);
     EXPECT_EQ(TradeIndex::positionsOf(trades, a), (std::vector<std::size_t>{0, 2}));
@@ -39,7 +39,7 @@ TEST(TradeIndexTest, AppendsAndReplacementsKeepTheAnswersCurrent) {
 
 TEST(TradeIndexTest, AListChangedElsewhereOrAnEarlierStateIsIndexedAgain) {
     const Uuid a = Uuid::random();
-    RecordList<InvestmentTrade> trades{trade(a), trade(a)};
+    RecordList<InvestmentTrade> trades{indexedTrade(a), indexedTrade(a)};
     const RecordList<InvestmentTrade> earlier = trades;
     const InvestmentTrade first = trades[0];
     EXPECT_EQ(TradeIndex::position(trades, first.id), 0u);

@@ -29,6 +29,7 @@ namespace {
 namespace fs = std::filesystem;
 using test::setModificationTimeBack;
 using test::statusOfChild;
+using test::permissionBits;
 using test::TempFolder;
 using test::writeText;
 
@@ -541,12 +542,6 @@ TEST(WorkspaceFileTest, TheNextLoadOrSaveRemovesWhatKilledSavesLeft) {
         }
         EXPECT_EQ(namesIn(folder.path()), (std::vector<fs::path>{".Acme.kelvo.lock", "Acme.kelvo"})) << bySave;
     }
-}
-
-mode_t permissionBits(const fs::path& path) {
-    struct stat info {};
-    EXPECT_EQ(::lstat(path.c_str(), &info), 0) << path;
-    return info.st_mode & 07777;
 }
 
 TEST(WorkspaceFileTest, BackupsOfPrivateBooksArePrivate) {

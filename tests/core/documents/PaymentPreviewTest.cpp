@@ -11,7 +11,7 @@ namespace {
 
 using namespace test;
 
-Uuid issued(Shop& shop, const char* amount, CurrencyCode currency = CurrencyCode::usd(), const char* rate = "1") {
+Uuid issuedIn(Shop& shop, const char* amount, CurrencyCode currency = CurrencyCode::usd(), const char* rate = "1") {
     const BusinessDocument draft = shop.draft({{"Work", "1", amount}}, "2026-03-01", DocumentKind::invoice,
                                               std::move(currency), rate);
     saveDocument(shop.books, draft);
@@ -21,7 +21,7 @@ Uuid issued(Shop& shop, const char* amount, CurrencyCode currency = CurrencyCode
 
 TEST(PaymentPreviewTest, LeftNowAndAfter) {
     Shop shop;
-    const Uuid id = issued(shop, "100");
+    const Uuid id = issuedIn(shop, "100");
     const Workspace before = shop.books;
     const auto preview = paymentPreview(shop.books, id, day("2026-03-05"), dec("40"), dec("1"), std::nullopt, false);
     ASSERT_TRUE(preview);
@@ -36,7 +36,7 @@ TEST(PaymentPreviewTest, LeftNowAndAfter) {
 
 TEST(PaymentPreviewTest, ForeignPartComesFromTheTrialPosting) {
     Shop shop;
-    const Uuid id = issued(shop, "1000", CurrencyCode::eur(), "2");
+    const Uuid id = issuedIn(shop, "1000", CurrencyCode::eur(), "2");
     const Workspace before = shop.books;
     const auto preview =
         paymentPreview(shop.books, id, day("2026-03-05"), dec("1000"), dec("2.5"), std::nullopt, false);
@@ -57,7 +57,7 @@ TEST(PaymentPreviewTest, ForeignPartComesFromTheTrialPosting) {
     EXPECT_FALSE(paymentPreview(shop.books, id, day("2026-04-05"), dec("10"), dec("0"), std::nullopt, false)->foreign);
 
     Shop noBank;
-    const Uuid other = issued(noBank, "1000", CurrencyCode::eur(), "2");
+    const Uuid other = issuedIn(noBank, "1000", CurrencyCode::eur(), "2");
     noBank.books.accounts.eraseIf([](const Account& account) { return account.isBank; });
     EXPECT_FALSE(paymentPreview(noBank.books, other, day("2026-03-05"), dec("10"), dec("2"), std::nullopt, false)
                      ->foreign);
@@ -65,7 +65,7 @@ TEST(PaymentPreviewTest, ForeignPartComesFromTheTrialPosting) {
 
 TEST(PaymentPreviewTest, RefundPreviewStartsFromTheRefundDue) {
     Shop shop;
-    const Uuid id = issued(shop, "100");
+    const Uuid id = issuedIn(shop, "100");
     BusinessDocument overpaid = shop.document(id);
     overpaid.payments.push_back(
         Payment{Uuid::random(), day("2026-03-02"), dec("150"), dec("1"), shop.account("Bank account").id, Uuid::random()});

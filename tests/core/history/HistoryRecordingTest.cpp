@@ -16,7 +16,7 @@ using namespace test;
 const ChangeAuthor scribeChat = ChangeAuthor::agent("Scribe", "chat");
 const ChangeAuthor scribeMcp = ChangeAuthor::agent("Scribe", "mcp");
 constexpr double t0 = 750'000'000;
-constexpr double day = 86400;
+constexpr double secondsPerDay = 86400;
 
 // Books with contacts A (1) and B (2), and helpers that edit them and record the edit.
 class HistoryRecordingTest : public ::testing::Test {
@@ -47,7 +47,7 @@ protected:
 };
 
 TEST_F(HistoryRecordingTest, EditOfUntrackedPartRecordsNothingAndPrunesNothing) {
-    fillHistory(3, t0 - 200 * day);
+    fillHistory(3, t0 - 200 * secondsPerDay);
     const RecordList<ChangeSet> history = shop.history;
     EXPECT_FALSE(edit([](Workspace& w) { w.setupNotes = {SetupNote{1, "Scribe", "note"}}; }, ChangeAuthor::user(), t0));
     EXPECT_TRUE(shop.history.sharesStorageWith(history));
@@ -191,9 +191,9 @@ TEST_F(HistoryRecordingTest, AgentFoldMakesAReviewedSetUnreviewedAgain) {
 }
 
 TEST_F(HistoryRecordingTest, NewSetDropsSetsOlderThanNinetyDays) {
-    fillHistory(1, t0 - 90 * day - 1);
-    const ChangeSet atCutoff = ChangeSet::make(id(50), t0 - 90 * day, ChangeAuthor::user(), {}, {});
-    const ChangeSet future = ChangeSet::make(id(51), t0 + day, ChangeAuthor::user(), {}, {});
+    fillHistory(1, t0 - 90 * secondsPerDay - 1);
+    const ChangeSet atCutoff = ChangeSet::make(id(50), t0 - 90 * secondsPerDay, ChangeAuthor::user(), {}, {});
+    const ChangeSet future = ChangeSet::make(id(51), t0 + secondsPerDay, ChangeAuthor::user(), {}, {});
     shop.history.append(atCutoff);
     shop.history.append(future);
     const auto set = rename(1, "A1", ChangeAuthor::user(), t0);
@@ -207,7 +207,7 @@ TEST_F(HistoryRecordingTest, NewSetKeepsTheLatestThreeThousand) {
     for (const std::size_t existing : {std::size_t{3000}, std::size_t{3004}}) {
         SCOPED_TRACE(existing);
         shop = books({contact(1, "A"), contact(2, "B")});
-        fillHistory(existing, t0 - 10 * day);
+        fillHistory(existing, t0 - 10 * secondsPerDay);
         const Uuid firstKept = shop.history[existing - 2999].id;
         const auto set = rename(1, "A" + std::to_string(existing), ChangeAuthor::user(), t0);
         ASSERT_EQ(shop.history.size(), historyCap);
@@ -217,7 +217,7 @@ TEST_F(HistoryRecordingTest, NewSetKeepsTheLatestThreeThousand) {
 }
 
 TEST_F(HistoryRecordingTest, FoldNeitherPrunesNorCaps) {
-    fillHistory(3000, t0 - 100 * day);
+    fillHistory(3000, t0 - 100 * secondsPerDay);
     ChangeSet last = shop.history.back();
     last.changes = {RecordChange{"contacts", id(1).toString(), recordImage(contact(1, "A")),
                                  recordImage(contact(1, "A0"))}};

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/import/StatementColumns.h"
+#include "support/SharedTestData.h"
 #include "support/Values.h"
 #include "core/import/StatementFile.h"
 
@@ -18,13 +19,7 @@ namespace {
 // Real bank exports, read from the shared test data folder (never copied into the project):
 // each must import with the right dates, amounts and signs, or be refused with a sentence.
 
-std::optional<std::filesystem::path> statements() {
-    const char* root = std::getenv("KELVO_TESTDATA");
-    if (root == nullptr) return std::nullopt;
-    std::filesystem::path folder = std::filesystem::path(root) / "statements";
-    if (!std::filesystem::is_directory(folder)) return std::nullopt;
-    return folder;
-}
+std::optional<std::filesystem::path> statements() { return test::sharedStatements(); }
 
 using R = ColumnRole;
 

@@ -18,7 +18,7 @@ Account account(const char* code, AccountType type, bool isBank = false, bool is
     return test::makeAccount(code, code, type, isBank, isArchived);
 }
 
-JournalLine line(const Account& account, const char* debit, const char* credit, const char* rate = "1",
+JournalLine ledgerLine(const Account& account, const char* debit, const char* credit, const char* rate = "1",
                  const char* currency = "USD") {
     return test::line(account, debit, credit, CurrencyCode(currency), rate);
 }
@@ -67,7 +67,7 @@ TEST(LedgerTest, ClosedPeriodRefusesEveryStatus) {
         Ledger ledger = books.ledger();
         ledger.setClosedThrough(day("2024-12-31"));
         // Unbalanced, so a posted entry that got past the closed check would fail differently.
-        const JournalEntry e = entry(c.day, {line(books.bank, "10", "0"), line(books.sales, "0", c.refused ? "9" : "10")},
+        const JournalEntry e = entry(c.day, {ledgerLine(books.bank, "10", "0"), ledgerLine(books.sales, "0", c.refused ? "9" : "10")},
                                      c.status);
         const auto error = caught([&] { ledger.record(e); });
         if (c.refused) {
@@ -84,7 +84,7 @@ TEST(LedgerTest, ClosedPeriodRefusesEveryStatus) {
 TEST(LedgerTest, OnlyPostedEntriesAreValidated) {
     Books books;
     Ledger ledger = books.ledger();
-    JournalEntry single = entry("2024-01-01", {line(books.bank, "10", "0")});
+    JournalEntry single = entry("2024-01-01", {ledgerLine(books.bank, "10", "0")});
     EXPECT_EQ(caught([&] { ledger.record(single); }), LedgerError::tooFewLines());
     single.status = EntryStatus::draft;
     ledger.record(single);
@@ -93,19 +93,19 @@ TEST(LedgerTest, OnlyPostedEntriesAreValidated) {
     // Archived accounts may still be posted to; accounts outside the chart may not.
     Account archived = account("1500", AccountType::asset, false, true);
     ledger.add(archived);
-    ledger.record(entry("2024-01-02", {line(archived, "5", "0"), line(books.sales, "0", "5")}));
+    ledger.record(entry("2024-01-02", {ledgerLine(archived, "5", "0"), ledgerLine(books.sales, "0", "5")}));
     const Account stranger = account("9999", AccountType::asset);
-    const JournalEntry foreign = entry("2024-01-03", {line(stranger, "5", "0"), line(books.sales, "0", "5")});
+    const JournalEntry foreign = entry("2024-01-03", {ledgerLine(stranger, "5", "0"), ledgerLine(books.sales, "0", "5")});
     EXPECT_EQ(caught([&] { ledger.record(foreign); }),
               LedgerError::lineError(LedgerError::Case::unknownAccount, foreign.lines[0].id));
 }
 
 TEST(LedgerTest, RecordingAStoredIdMovesItToTheEndWithoutTouchingTheBooks) {
     Books books;
-    const JournalEntry a = entry("2024-01-01", {line(books.bank, "1", "0"), line(books.sales, "0", "1")});
-    const JournalEntry b = entry("2024-01-02", {line(books.bank, "2", "0"), line(books.sales, "0", "2")},
+    const JournalEntry a = entry("2024-01-01", {ledgerLine(books.bank, "1", "0"), ledgerLine(books.sales, "0", "1")});
+    const JournalEntry b = entry("2024-01-02", {ledgerLine(books.bank, "2", "0"), ledgerLine(books.sales, "0", "2")},
                                  EntryStatus::draft);
-    const JournalEntry c = entry("2024-01-03", {line(books.bank, "3", "0"), line(books.sales, "0", "3")});
+    const JournalEntry c = entry("2024-01-03", {ledgerLine(books.bank, "3", "0"), ledgerLine(books.sales, "0", "3")});
     const RecordList<JournalEntry> stored{a, b, c};
     Ledger ledger(RecordList<Account>{books.bank, books.sales}, stored, CurrencyCode::usd(), std::nullopt, 1);
     EXPECT_TRUE(ledger.entries().sharesStorageWith(stored)) << "the view shares the books' list";
@@ -124,7 +124,7 @@ TEST(LedgerTest, RecordingAStoredIdMovesItToTheEndWithoutTouchingTheBooks) {
     // Appending many new ids keeps every look-up right.
     std::vector<Uuid> added;
     for (int i = 0; i < 50; ++i) {
-        const JournalEntry e = entry("2024-02-01", {line(books.bank, "1", "0"), line(books.sales, "0", "1")});
+        const JournalEntry e = entry("2024-02-01", {ledgerLine(books.bank, "1", "0"), ledgerLine(books.sales, "0", "1")});
         added.push_back(e.id);
         ledger.record(e);
     }
@@ -138,11 +138,11 @@ TEST(LedgerTest, RecordingAStoredIdMovesItToTheEndWithoutTouchingTheBooks) {
 TEST(LedgerTest, CopiesOfALedgerAreIndependent) {
     Books books;
     Ledger first = books.ledger();
-    first.record(entry("2024-01-01", {line(books.bank, "1", "0"), line(books.sales, "0", "1")}));
+    first.record(entry("2024-01-01", {ledgerLine(books.bank, "1", "0"), ledgerLine(books.sales, "0", "1")}));
     Ledger second = first;
     const auto held = first.entries();
-    second.record(entry("2024-01-02", {line(books.bank, "2", "0"), line(books.sales, "0", "2")}));
-    first.record(entry("2024-01-03", {line(books.bank, "3", "0"), line(books.sales, "0", "3")}));
+    second.record(entry("2024-01-02", {ledgerLine(books.bank, "2", "0"), ledgerLine(books.sales, "0", "2")}));
+    first.record(entry("2024-01-03", {ledgerLine(books.bank, "3", "0"), ledgerLine(books.sales, "0", "3")}));
     EXPECT_EQ(held.size(), 1u);
     EXPECT_EQ(first.entries().size(), 2u);
     EXPECT_EQ(second.entries().size(), 2u);
@@ -153,9 +153,9 @@ TEST(LedgerTest, CopiesOfALedgerAreIndependent) {
 TEST(LedgerTest, PostRecordsTheStoredDraftOrLeavesItAsItWas) {
     Books books;
     const JournalEntry unbalanced =
-        entry("2024-01-01", {line(books.bank, "10", "0"), line(books.sales, "0", "9")}, EntryStatus::draft);
+        entry("2024-01-01", {ledgerLine(books.bank, "10", "0"), ledgerLine(books.sales, "0", "9")}, EntryStatus::draft);
     const JournalEntry balanced =
-        entry("2024-01-02", {line(books.bank, "10", "0"), line(books.sales, "0", "10")}, EntryStatus::draft);
+        entry("2024-01-02", {ledgerLine(books.bank, "10", "0"), ledgerLine(books.sales, "0", "10")}, EntryStatus::draft);
     Ledger ledger = books.ledger({unbalanced, balanced});
     EXPECT_EQ(caught([&] { ledger.post(unbalanced.id); }), LedgerError::unbalanced(dec("10"), dec("9")));
     EXPECT_EQ(ledger.entries()[0], unbalanced);
@@ -179,7 +179,7 @@ TEST(LedgerTest, BalancesHaveTheNaturalSignOfTheType) {
     };
     for (const auto& c : cases) {
         const Ledger ledger =
-            books.ledger({entry("2024-01-01", {line(c.account, "0", "100"), line(books.vat, "100", "0")})});
+            books.ledger({entry("2024-01-01", {ledgerLine(c.account, "0", "100"), ledgerLine(books.vat, "100", "0")})});
         EXPECT_EQ(ledger.netDebit(c.account.id, std::nullopt, day("2024-01-01")), dec("-100")) << c.account.code;
         EXPECT_EQ(ledger.balance(c.account, day("2024-01-01")), dec(c.balance)) << c.account.code;
         EXPECT_EQ(ledger.balances(day("2024-01-01")).at(c.account.id), dec(c.balance)) << c.account.code;
@@ -188,12 +188,12 @@ TEST(LedgerTest, BalancesHaveTheNaturalSignOfTheType) {
 
 TEST(LedgerTest, DraftsAndVoidsCountNowhere) {
     Books books;
-    JournalLine zeroRate = line(books.bank, "50", "0", "0", "EUR");
+    JournalLine zeroRate = ledgerLine(books.bank, "50", "0", "0", "EUR");
     const Ledger ledger = books.ledger({
-        entry("2024-01-01", {line(books.bank, "100", "0"), line(books.sales, "0", "100")}),
-        entry("2024-01-02", {line(books.bank, "7", "0"), line(books.sales, "0", "7")}, EntryStatus::draft),
-        entry("2024-01-03", {line(books.bank, "9", "0"), line(books.sales, "0", "9")}, EntryStatus::void_),
-        entry("2024-01-04", {zeroRate, line(books.sales, "0", "1")}, EntryStatus::draft),
+        entry("2024-01-01", {ledgerLine(books.bank, "100", "0"), ledgerLine(books.sales, "0", "100")}),
+        entry("2024-01-02", {ledgerLine(books.bank, "7", "0"), ledgerLine(books.sales, "0", "7")}, EntryStatus::draft),
+        entry("2024-01-03", {ledgerLine(books.bank, "9", "0"), ledgerLine(books.sales, "0", "9")}, EntryStatus::void_),
+        entry("2024-01-04", {zeroRate, ledgerLine(books.sales, "0", "1")}, EntryStatus::draft),
     });
     const LocalDate end = day("2024-12-31");
     EXPECT_EQ(ledger.balance(books.bank, end), dec("100"));
@@ -209,10 +209,10 @@ TEST(LedgerTest, DraftsAndVoidsCountNowhere) {
 TEST(LedgerTest, NetDebitIncludesBothEndsOfTheRange) {
     Books books;
     const Ledger ledger = books.ledger({
-        entry("2023-12-31", {line(books.bank, "1", "0"), line(books.sales, "0", "1")}),
-        entry("2024-01-01", {line(books.bank, "10", "0"), line(books.sales, "0", "10")}),
-        entry("2024-01-31", {line(books.bank, "100", "0"), line(books.sales, "0", "100")}),
-        entry("2024-02-01", {line(books.bank, "1000", "0"), line(books.sales, "0", "1000")}),
+        entry("2023-12-31", {ledgerLine(books.bank, "1", "0"), ledgerLine(books.sales, "0", "1")}),
+        entry("2024-01-01", {ledgerLine(books.bank, "10", "0"), ledgerLine(books.sales, "0", "10")}),
+        entry("2024-01-31", {ledgerLine(books.bank, "100", "0"), ledgerLine(books.sales, "0", "100")}),
+        entry("2024-02-01", {ledgerLine(books.bank, "1000", "0"), ledgerLine(books.sales, "0", "1000")}),
     });
     EXPECT_EQ(ledger.netDebit(books.bank.id, day("2024-01-01"), day("2024-01-31")), dec("110"));
     EXPECT_EQ(ledger.netDebit(books.bank.id, std::nullopt, day("2024-01-31")), dec("111"));
@@ -223,9 +223,9 @@ TEST(LedgerTest, NetDebitIncludesBothEndsOfTheRange) {
 TEST(LedgerTest, ForeignLinesAreRoundedPerLineAndKeptPerCurrency) {
     Books books;
     const Ledger ledger = books.ledger({
-        entry("2024-01-01", {line(books.bank, "100", "0", "0.9", "EUR"), line(books.sales, "0", "111.11")}),
-        entry("2024-01-02", {line(books.bank, "50", "0"), line(books.sales, "0", "50")}),
-        entry("2024-01-03", {line(books.bank, "0.01", "0", "0.9", "EUR"), line(books.sales, "0", "0.01")}),
+        entry("2024-01-01", {ledgerLine(books.bank, "100", "0", "0.9", "EUR"), ledgerLine(books.sales, "0", "111.11")}),
+        entry("2024-01-02", {ledgerLine(books.bank, "50", "0"), ledgerLine(books.sales, "0", "50")}),
+        entry("2024-01-03", {ledgerLine(books.bank, "0.01", "0", "0.9", "EUR"), ledgerLine(books.sales, "0", "0.01")}),
     });
     const LocalDate end = day("2024-12-31");
     EXPECT_EQ(ledger.nativeBalance(books.bank, CurrencyCode::eur(), end), Money(dec("100.01"), CurrencyCode::eur()));
@@ -239,10 +239,10 @@ TEST(LedgerTest, IncomeAndExpenseRestartAtTheFiscalYearStart) {
     Books books;
     const Ledger ledger = books.ledger(
         {
-            entry("2024-03-31", {line(books.bank, "500", "0"), line(books.sales, "0", "500")}),
-            entry("2024-04-01", {line(books.bank, "200", "0"), line(books.sales, "0", "200")}),
-            entry("2024-03-15", {line(books.rent, "30", "0"), line(books.bank, "0", "30")}),
-            entry("2024-04-02", {line(books.rent, "5", "0"), line(books.bank, "0", "5")}),
+            entry("2024-03-31", {ledgerLine(books.bank, "500", "0"), ledgerLine(books.sales, "0", "500")}),
+            entry("2024-04-01", {ledgerLine(books.bank, "200", "0"), ledgerLine(books.sales, "0", "200")}),
+            entry("2024-03-15", {ledgerLine(books.rent, "30", "0"), ledgerLine(books.bank, "0", "30")}),
+            entry("2024-04-02", {ledgerLine(books.rent, "5", "0"), ledgerLine(books.bank, "0", "5")}),
         },
         4);
     const LocalDate asOf = day("2024-04-02");
@@ -275,11 +275,11 @@ TEST(LedgerTest, CashKeepsArchivedBanksAndLeavesOutCards) {
     Books books;
     Account oldBank = account("1010", AccountType::asset, true, true);
     Ledger ledger = books.ledger({
-        entry("2024-01-01", {line(books.bank, "100", "0"), line(books.capital, "0", "100")}),
-        entry("2024-01-02", {line(books.rent, "40", "0"), line(books.card, "0", "40")}),
+        entry("2024-01-01", {ledgerLine(books.bank, "100", "0"), ledgerLine(books.capital, "0", "100")}),
+        entry("2024-01-02", {ledgerLine(books.rent, "40", "0"), ledgerLine(books.card, "0", "40")}),
     });
     ledger.add(oldBank);
-    ledger.record(entry("2024-01-03", {line(oldBank, "25", "0"), line(books.capital, "0", "25")}));
+    ledger.record(entry("2024-01-03", {ledgerLine(oldBank, "25", "0"), ledgerLine(books.capital, "0", "25")}));
     EXPECT_EQ(ledger.cash(day("2024-12-31")), dec("125"));
     EXPECT_EQ(ledger.cash(day("2024-01-02")), dec("100"));
 }
@@ -311,14 +311,14 @@ TEST(LedgerTest, TaxFiguresComeFromThePayableAccountAndIncomeLines) {
     vat.code = "VAT";
     vat.rate = dec("0.2");
     vat.payableAccountID = books.vat.id;
-    JournalLine sale = line(books.sales, "0", "100");
+    JournalLine sale = ledgerLine(books.sales, "0", "100");
     sale.taxCodeID = vat.id;
-    JournalLine purchase = line(books.rent, "50", "0");
+    JournalLine purchase = ledgerLine(books.rent, "50", "0");
     purchase.taxCodeID = vat.id;
     const Ledger ledger = books.ledger({
-        entry("2024-01-10", {line(books.bank, "120", "0"), sale, line(books.vat, "0", "20")}),
-        entry("2024-01-20", {purchase, line(books.vat, "10", "0"), line(books.bank, "0", "60")}),
-        entry("2024-02-05", {line(books.vat, "10", "0"), line(books.bank, "0", "10")}),
+        entry("2024-01-10", {ledgerLine(books.bank, "120", "0"), sale, ledgerLine(books.vat, "0", "20")}),
+        entry("2024-01-20", {purchase, ledgerLine(books.vat, "10", "0"), ledgerLine(books.bank, "0", "60")}),
+        entry("2024-02-05", {ledgerLine(books.vat, "10", "0"), ledgerLine(books.bank, "0", "10")}),
     });
     const TaxSummary january = ledger.taxSummary(vat, day("2024-01-01"), day("2024-01-31"));
     EXPECT_EQ(january, (TaxSummary{vat, day("2024-01-01"), day("2024-01-31"), dec("100"), dec("20"), dec("10")}));
@@ -340,9 +340,9 @@ TEST(LedgerTest, TaxFiguresComeFromThePayableAccountAndIncomeLines) {
 TEST(LedgerTest, EveryAccountsBalanceMatchesItsOwnWalk) {
     Books books;
     const Ledger ledger = books.ledger({
-        entry("2024-01-01", {line(books.bank, "1000", "0"), line(books.capital, "0", "1000")}),
-        entry("2024-02-01", {line(books.rent, "300", "0", "0.9", "EUR"), line(books.card, "0", "333.33")}),
-        entry("2024-03-01", {line(books.bank, "120", "0"), line(books.sales, "0", "100"), line(books.vat, "0", "20")}),
+        entry("2024-01-01", {ledgerLine(books.bank, "1000", "0"), ledgerLine(books.capital, "0", "1000")}),
+        entry("2024-02-01", {ledgerLine(books.rent, "300", "0", "0.9", "EUR"), ledgerLine(books.card, "0", "333.33")}),
+        entry("2024-03-01", {ledgerLine(books.bank, "120", "0"), ledgerLine(books.sales, "0", "100"), ledgerLine(books.vat, "0", "20")}),
     });
     const auto all = ledger.balances(day("2024-12-31"));
     EXPECT_EQ(all.size(), ledger.accounts().size());

@@ -147,6 +147,21 @@ TEST(MCPServerTest, ToolCallsPassTheChecksInOrder) {
     EXPECT_TRUE(fixture.onDisk().entries.empty());
 }
 
+TEST(MCPServerTest, AReadOnlyAppRunsNoToolThatChangesTheBooks) {
+    McpFixture fixture;
+    Workspace books = fixture.onDisk();
+    books.agentSettings.apps = {AgentApp{"Tester", AgentAccess::readOnly, 0, 0}};
+    WorkspaceFile(fixture.path).save(books, WorkspaceFile::SaveMode::overwrite);
+    EXPECT_FALSE(McpFixture::isError(fixture.call("list_accounts")));
+    const std::string refused = "Tester isn't allowed to change this part of the books. The user can allow it in "
+                                "Kelvo \u2192 Settings \u2192 AI agents.";
+    // "update_setup" sits in the reading area but records the setup answers.
+    for (const char* tool : {"update_setup", "draft_journal_entry"}) {
+        EXPECT_EQ(McpFixture::text(fixture.call(tool, postedSale)), refused) << tool;
+    }
+    EXPECT_TRUE(fixture.onDisk().entries.empty());
+}
+
 TEST(MCPServerTest, ReadingNotesTheAgentOnceAndChangingRecordsHistory) {
     McpFixture fixture;
     EXPECT_FALSE(McpFixture::isError(fixture.call("list_accounts")));

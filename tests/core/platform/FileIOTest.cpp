@@ -22,6 +22,7 @@ namespace kelvo {
 namespace {
 
 namespace fs = std::filesystem;
+using test::permissionBits;
 using test::TempFolder;
 
 std::vector<std::string> namesIn(const fs::path& folder) {
@@ -29,12 +30,6 @@ std::vector<std::string> namesIn(const fs::path& folder) {
     for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
-}
-
-mode_t permissionBits(const fs::path& path) {
-    struct stat info {};
-    EXPECT_EQ(::stat(path.c_str(), &info), 0);
-    return info.st_mode & 07777;
 }
 
 mode_t currentUmask() {

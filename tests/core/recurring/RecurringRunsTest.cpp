@@ -12,16 +12,11 @@ namespace kelvo {
 namespace {
 
 using test::day;
+using test::days;
 using test::dec;
 using test::recurringItem;
 using test::Shop;
 using test::storedItem;
-
-std::vector<LocalDate> days(std::initializer_list<const char*> texts) {
-    std::vector<LocalDate> dates;
-    for (const char* text : texts) dates.push_back(day(text));
-    return dates;
-}
 
 TEST(RecurringRunsTest, PausedItemHasNoRunsButListsThemIgnoringThePause) {
     Shop shop;

@@ -12,6 +12,7 @@ namespace kelvo {
 namespace {
 
 using test::day;
+using test::days;
 using test::dec;
 
 RecurringItem itemOf(Frequency frequency, const char* start, std::int64_t every = 1) {
@@ -26,12 +27,6 @@ RecurringItem itemOf(Frequency frequency, const char* start, std::int64_t every 
     item.creditAccountID = test::id(3);
     if (every != 1) item.interval = every;
     return item;
-}
-
-std::vector<LocalDate> days(std::initializer_list<const char*> texts) {
-    std::vector<LocalDate> dates;
-    for (const char* text : texts) dates.push_back(day(text));
-    return dates;
 }
 
 struct NominalCase {

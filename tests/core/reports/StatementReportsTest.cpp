@@ -9,6 +9,7 @@
 #include "core/reports/ReportComposition.h"
 #include "core/reports/TrialBalanceReport.h"
 #include "support/ReportBooksSupport.h"
+#include "support/SampleBooks.h"
 
 namespace kelvo {
 namespace {
@@ -270,6 +271,17 @@ TEST_F(StatementReportsTest, AStrayFiscalMonthReportsAsJanuary) {
     EXPECT_EQ(sheet.value("equity.current", 0), dec("10"));
     const Report trial = trialBalanceReport(b.books, day("2024-03-31"));
     EXPECT_EQ(trial.value("tb.earlier", 1), dec("40"));
+}
+
+// On the second sample company: October, its first month, as the saved note describes it.
+TEST(StatementReportsOnSampleBooksTest, SecondCompanyOctoberProfitAndLoss) {
+    const Workspace books = test::secondCompanySample();
+    const auto columns = periodColumns(books, LocalDate(2026, 10, 1), LocalDate(2026, 10, 31), ReportLayout::single,
+                                       ReportComparison::none, std::nullopt);
+    const Report report = profitAndLossReport(books, columns, false);
+    EXPECT_EQ(report.value("income.total", 0), dec("57814.67"));
+    EXPECT_EQ(report.value("gross", 0), dec("55902.27"));
+    EXPECT_EQ(report.value("net", 0), dec("35766.27"));
 }
 
 } // namespace

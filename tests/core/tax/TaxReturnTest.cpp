@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "support/SampleBooks.h"
 #include "support/TaxBooks.h"
 #include "core/ledger/Ledger.h"
 #include "core/tax/TaxReturn.h"
@@ -299,6 +300,24 @@ TEST(TaxReturnTest, AccountCheckComparesLedgerWithReturns) {
     EXPECT_EQ(q1Check, (TaxAccountCheck{dec("100"), dec("100")})) << "on the period end, before the payment";
     const TaxAccountCheck q2Check = taxAccountCheck(t.books, returns[0], day("2024-06-10"));
     EXPECT_EQ(q2Check, (TaxAccountCheck{dec("70"), dec("70")}));
+}
+
+// On the stress books: the seven withholding quarters paid by the builder are settled; the
+// last quarter of 2026 is still owed.
+TEST(TaxReturnsOnSampleBooksTest, StressWithholdingQuartersArePaidButTheLast) {
+    const Workspace books = test::stressSample();
+    const LocalDate today(2026, 12, 31);
+    int paid = 0;
+    for (const auto& taxReturn : taxReturns(books, today)) {
+        if (taxReturn.account.code != "2150" || taxReturn.period.start < LocalDate(2025, 1, 1)) continue;
+        if (taxReturn.period.start < LocalDate(2026, 10, 1)) {
+            EXPECT_EQ(taxReturn.status(today), TaxReturn::Status::paid) << taxReturn.period.start.toString();
+            ++paid;
+        } else {
+            EXPECT_NE(taxReturn.status(today), TaxReturn::Status::paid);
+        }
+    }
+    EXPECT_EQ(paid, 7);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "core/toolbox/PendingChanges.h"
 #include "core/documents/DocumentIssuing.h"
+#include "core/worktools/WorkToolFamily.h"
 #include "support/AgentBooks.h"
 
 namespace kelvo {
@@ -264,7 +265,24 @@ TEST(PermissionGateTest, UnderAskNoChangingToolChangesTheBooksUnapproved) {
     issue(shop.books, owed.id);
     const std::string bank = shop.code("Bank account");
     const std::string sales = shop.code("Sales");
+    // A brand and a held, priced holding in a group, for the brand and investment tools.
+    for (const char* made : {R"({"tool": "save_brand", "input": {"name": "Fit"}})",
+                             R"({"tool": "save_holding", "input": {"name": "Apple", "type": "stocks", "group": "Treasury"}})",
+                             R"({"tool": "record_trade", "input": {"holding": "Apple", "kind": "buy", "quantity": 2, "price": 10, "date": "2026-03-01"}})",
+                             R"({"tool": "set_prices", "input": {"date": "2026-03-01", "prices": [{"holding": "Apple", "price": 15}]}})"}) {
+        const JSONValue step = JSONValue::parse(made);
+        (void)AgentToolbox::run(*step["tool"]->string(), *step["input"], shop.books, shop.today, "A",
+                                AgentPermission::allow);
+    }
     const std::map<std::string, JSONValue> calls{
+        {"save_holding", JSONValue::parse(R"({"name": "Gold", "type": "metals"})")},
+        {"record_trade", JSONValue::parse(R"({"holding": "Apple", "kind": "buy", "quantity": 1, "price": 11})")},
+        {"set_prices", JSONValue::parse(R"({"prices": [{"holding": "Apple", "price": 12}]})")},
+        {"revalue_holdings", JSONValue::parse(R"({"date": "2026-03-02"})")},
+        {"rename_holding_name", JSONValue::parse(R"({"kind": "group", "name": "Treasury", "new_name": "Reserve"})")},
+        {"save_brand", JSONValue::parse(R"({"name": "Gym"})")},
+        {"delete_brand", JSONValue::parse(R"({"name": "Fit"})")},
+        {"update_setup", JSONValue::parse(R"({"progress": "Read your files"})")},
         {"post_entry", postJE1050},
         {"void_entry", JSONValue::makeObject({{"number", "JE-1051"}})},
         {"recategorize_entry", JSONValue::makeObject({{"number", "JE-1051"},
@@ -285,10 +303,29 @@ TEST(PermissionGateTest, UnderAskNoChangingToolChangesTheBooksUnapproved) {
                                 {"lines", JSONValue::makeArray({JSONValue::makeObject({{"account_code", bank}, {"debit", "5"}}),
                                                                 JSONValue::makeObject({{"account_code", sales},
                                                                                        {"credit", "5"}})})}})},
+        {"propose_setup", JSONValue::parse(R"({"profile": {"email": "owner@shop.test"}})")},
+        {"save_account", JSONValue::parse(R"({"code": "1020", "name": "Savings", "type": "asset"})")},
+        {"rename_account_group", JSONValue::parse(R"({"type": "asset", "name": "Current assets", "new_name": "Now"})")},
+        {"record_transactions",
+         JSONValue::parse(R"({"post": true, "transactions": [{"date": "2026-03-08", "amount": "-4", "bank_account_code": ")" +
+                          bank + R"(", "account_code": ")" + sales + R"("}]})")},
+        {"record_journal_entries",
+         JSONValue::parse(R"({"post": true, "entries": [{"date": "2026-03-08", "memo": "Fix", "lines": [{"account_code": ")" +
+                          bank + R"(", "debit": "5"}, {"account_code": ")" + sales + R"(", "credit": "5"}]}]})")},
+        {"import_statement",
+         JSONValue::parse(R"({"post": true, "commit": true, "bank_account_code": ")" + bank +
+                          R"(", "csv": "Date,Description,Amount\n2026-03-08,Coffee,-4\n", "categories": [{"row": 2, "account_code": ")" +
+                          sales + R"("}]})")},
     };
     for (const ToolSpec& spec : AgentToolbox::specs()) {
         if (!AgentToolbox::changesBooks(spec.name)) continue;
         const auto call = calls.find(spec.name);
+        const auto& work = workToolFamily().specs();
+        if (call == calls.end() && std::any_of(work.begin(), work.end(), [&](const ToolSpec& each) {
+                return each.name == spec.name;
+            })) {
+            continue; // the work tools have their own table test under ask and allow
+        }
         if (call == calls.end()) {
             // A tool of the table whose handler is not built yet runs nothing at all.
             const Workspace before = shop.books;
@@ -303,7 +340,20 @@ TEST(PermissionGateTest, UnderAskNoChangingToolChangesTheBooksUnapproved) {
 
         Workspace asked = shop.books;
         const ToolOutcome waiting = AgentToolbox::run(spec.name, call->second, asked, shop.today, "A", AgentPermission::ask);
-        if (spec.name == "draft_journal_entry") {
+        if (spec.name == "propose_setup" || spec.name == "save_account") {
+            // The proposal waits in the books for the user's review, and nothing else changes.
+            EXPECT_EQ(statusOf(waiting), "needs_approval");
+            ASSERT_EQ(asked.proposals.size(), shop.books.proposals.size() + 1);
+            asked.proposals = shop.books.proposals;
+        } else if (spec.name == "record_transactions" || spec.name == "record_journal_entries" ||
+                   spec.name == "import_statement") {
+            // Bulk recording under ask leaves drafts the user posts (and remembers the columns).
+            EXPECT_EQ(statusOf(waiting), "draft") << spec.name;
+            ASSERT_EQ(asked.entries.size(), shop.books.entries.size() + 1);
+            EXPECT_EQ(asked.entries.back().status, EntryStatus::draft);
+            asked.entries.erase(asked.entries.size() - 1);
+            asked.statementMappings = shop.books.statementMappings;
+        } else if (spec.name == "draft_journal_entry") {
             // The drafting tool leaves a draft the user posts, and nothing else.
             EXPECT_EQ(statusOf(waiting), "draft");
             ASSERT_EQ(asked.entries.size(), shop.books.entries.size() + 1);
@@ -315,6 +365,11 @@ TEST(PermissionGateTest, UnderAskNoChangingToolChangesTheBooksUnapproved) {
             ASSERT_EQ(asked.documents.size(), shop.books.documents.size() + 1);
             EXPECT_EQ(asked.documents.back().status, DocumentStatus::draft);
             asked.documents.erase(asked.documents.size() - 1);
+        } else if (spec.name == "update_setup") {
+            // The setup answers are recorded at once, and nothing else.
+            EXPECT_TRUE(waiting.changed);
+            EXPECT_EQ(asked.setupNotes.size(), shop.books.setupNotes.size() + 1);
+            asked.setupNotes = shop.books.setupNotes;
         } else {
             EXPECT_EQ(statusOf(waiting), "waiting_for_approval") << spec.name;
         }

@@ -31,7 +31,7 @@ std::optional<std::string> brokerFile(const char* name) {
 }
 
 /// A row as "row date kind[/income] label quantity price fees amount currency".
-std::string describe(const TradeRow& row) {
+std::string describeTradeRow(const TradeRow& row) {
     std::string text = std::to_string(row.row) + " " + row.date.toString() + " " + std::string(enumName(row.kind));
     if (row.incomeKind) text += "/" + std::string(enumName(*row.incomeKind));
     text += " " + row.label() + " " + row.quantity.toString() + " " + row.price.toString() + " " +
@@ -40,9 +40,9 @@ std::string describe(const TradeRow& row) {
     return text;
 }
 
-using C = TradeColumn;
+using TC = TradeColumn;
 
-struct Expected {
+struct BrokerFileCase {
     const char* file;
     /// The mapping a user sets where detection misses columns; none to take the detected one.
     std::optional<TradeMapping> userMapping;
@@ -50,20 +50,20 @@ struct Expected {
     std::vector<int> skipped;
     const char* plan;
 
-    friend void PrintTo(const Expected& expected, std::ostream* out) { *out << expected.file; }
+    friend void PrintTo(const BrokerFileCase& expected, std::ostream* out) { *out << expected.file; }
 };
 
-class BrokerFilesTest : public ::testing::TestWithParam<Expected> {};
+class BrokerFilesTest : public ::testing::TestWithParam<BrokerFileCase> {};
 
 TEST_P(BrokerFilesTest, ReadsTheRowsTheFileMeans) {
-    const Expected& expected = GetParam();
+    const BrokerFileCase& expected = GetParam();
     const auto text = brokerFile(expected.file);
     if (!text) GTEST_SKIP() << "no shared test data";
     const CSVTable table = CSVTable::parse(*text);
     const TradeMapping mapping = expected.userMapping.value_or(detectTradeMapping(table, true));
     const TradeRows read = readTradeRows(mapping, table);
     std::vector<std::string> rows;
-    for (const TradeRow& row : read.rows) rows.push_back(describe(row));
+    for (const TradeRow& row : read.rows) rows.push_back(describeTradeRow(row));
     EXPECT_EQ(rows, expected.rows);
     EXPECT_EQ(read.skipped, expected.skipped);
 
@@ -90,7 +90,7 @@ TEST_P(BrokerFilesTest, ReadsTheRowsTheFileMeans) {
 // (USD, GBX) while their total is in euros; Schwab's expired options read as a buy or sale of
 // one from the quantity's sign. DEGIRO's cash ledger names no kind, quantity or amount column
 // and yields no row.
-const std::vector<Expected> brokers{
+const std::vector<BrokerFileCase> brokers{
     {"ibkr-flex-trades-yyyymmdd.csv", std::nullopt,
      {"2 2023-05-22 buy CH0111762537 7 282.7 5 0 CHF",
      "3 2023-05-22 buy US9220427424 95 93.78 1 0 USD",
@@ -106,7 +106,7 @@ const std::vector<Expected> brokers{
      {},
      {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31},
      ""},
-    {"nl-rabobank-bom-semicolon.csv", TradeMapping{{C::ignore, C::name, C::date, C::kind, C::currency, C::quantity, C::price, C::ignore, C::fees, C::ignore, C::amount, C::symbol}, true, DateOrder::dmy},
+    {"nl-rabobank-bom-semicolon.csv", TradeMapping{{TC::ignore, TC::name, TC::date, TC::kind, TC::currency, TC::quantity, TC::price, TC::ignore, TC::fees, TC::ignore, TC::amount, TC::symbol}, true, DateOrder::dmy},
      {"2 2024-02-08 buy 1895 Euro Obligaties Indexfonds · NL0014857104 1.8726 84.2637 0 157.79 EUR",
      "3 2024-02-08 sell 1895 Wereld Aandelen Enh Indexfonds · NL0014065450 1.2343 134.776 0 166.36 EUR",
      "4 2024-01-26 buy 1895 Wereld Aandelen Enh Indexfonds · NL0014065450 1.2538 131.6444 0 165.06 EUR",
@@ -117,7 +117,7 @@ const std::vector<Expected> brokers{
      "13 2023-11-27 income/dividend 1895 Euro Obligaties Indexfonds · NL0014857104 37.9229 1.29217 0 41.65 EUR"},
      {6, 7, 8, 11},
      "13:no rate EUR 41.65; 12:no rate EUR 68.54; 9:no rate EUR -174.2841576; 10:no rate EUR -75.41810479; 4:no rate EUR -165.05574872; 5:no rate EUR -66.89089134; 2:no rate EUR -157.79220462; 3:no rate EUR 166.3540168; "},
-    {"se-avanza-semicolon-decimal-comma.csv", TradeMapping{{C::date, C::ignore, C::kind, C::name, C::quantity, C::price, C::amount, C::currency, C::fees, C::ignore, C::ignore, C::symbol}, true, DateOrder::ymd},
+    {"se-avanza-semicolon-decimal-comma.csv", TradeMapping{{TC::date, TC::ignore, TC::kind, TC::name, TC::quantity, TC::price, TC::amount, TC::currency, TC::fees, TC::ignore, TC::ignore, TC::symbol}, true, DateOrder::ymd},
      {"3 2025-01-13 sell DNB Global Indeks S · NO0010827280 352.033838 154.665276 0 54447.41 SEK",
      "5 2019-04-04 buy Avanza 75 · SE0004841500 6.3572 191.120305 0 1214.99 SEK",
      "7 2022-09-19 buy CoinShares XBT Provider Bitcoin Tracker One · SE0007126000 2 890.47 19 1800 SEK",
@@ -147,7 +147,7 @@ const std::vector<Expected> brokers{
      "9 2025-06-30 income/dividend FIDELITY U.S. BOND INDEX FUND · FXNAX 0 0 0 2389.28"},
      {10, 11, 12, 13, 14, 15, 16, 17, 18},
      "8:new fxnax -2389.28; 9:new fxnax 2389.28; 2:new fxnax -86000; 3:new fxnax -85729; 4:new fxnax -71900; 5:held 0 71900.09; 6:held 0 85729.02; 7:held 0 86000.09; "},
-    {"us-schwab-brokerage-title-trailer.csv", TradeMapping{{C::date, C::kind, C::symbol, C::name, C::quantity, C::price, C::fees, C::amount}, false, DateOrder::mdy},
+    {"us-schwab-brokerage-title-trailer.csv", TradeMapping{{TC::date, TC::kind, TC::symbol, TC::name, TC::quantity, TC::price, TC::fees, TC::amount}, false, DateOrder::mdy},
      {"3 2020-11-20 income/dividend ISHARES GLOBAL CLEAN ENERGY ETF · ICLN 0 0 0 2.11",
      "6 2020-11-05 sell FACEBOOK INC CLASS A · FB 100 261.5 6.06 26143.94",
      "8 2020-09-16 income/interest BANK INT 081620-091520 SCHWAB PREMIER BANK 0 0 0 0.05",

@@ -15,33 +15,33 @@ namespace {
 using test::day;
 using test::dec;
 using test::refusal;
-using C = TradeColumn;
+using TC = TradeColumn;
 
-CSVTable table(std::vector<std::vector<std::string>> rows) { return CSVTable(std::move(rows)); }
+CSVTable tradeTable(std::vector<std::vector<std::string>> rows) { return CSVTable(std::move(rows)); }
 
-struct HeaderCase {
+struct TradeHeaderCase {
     std::vector<std::string> header;
     std::vector<TradeColumn> roles;
     bool hasHeader;
 };
 
 TEST(TradeFileMappingTest, DetectionGivesEachRoleToOneColumnByItsTitle) {
-    const std::vector<HeaderCase> cases{
+    const std::vector<TradeHeaderCase> cases{
         {{"Date", "Symbol", "Quantity", "Price", "Commission", "Currency"},
-         {C::date, C::symbol, C::quantity, C::price, C::fees, C::currency}, true},
-        {{"Trade Date (UTC)", "Net Amount", "Amount (units)", " SYMBOL "}, {C::date, C::amount, C::quantity, C::symbol}, true},
-        {{"Trade Date", "Date", "Settlement Date"}, {C::date, C::ignore, C::ignore}, true},
-        {{"Exchange rate", "Total Amount", "Name"}, {C::price, C::amount, C::name}, true},
-        {{"Date", "Fee 1"}, {C::ignore, C::ignore}, false},
-        {{"2024-01-05", "ABC"}, {C::ignore, C::ignore}, false},
+         {TC::date, TC::symbol, TC::quantity, TC::price, TC::fees, TC::currency}, true},
+        {{"Trade Date (UTC)", "Net Amount", "Amount (units)", " SYMBOL "}, {TC::date, TC::amount, TC::quantity, TC::symbol}, true},
+        {{"Trade Date", "Date", "Settlement Date"}, {TC::date, TC::ignore, TC::ignore}, true},
+        {{"Exchange rate", "Total Amount", "Name"}, {TC::price, TC::amount, TC::name}, true},
+        {{"Date", "Fee 1"}, {TC::ignore, TC::ignore}, false},
+        {{"2024-01-05", "ABC"}, {TC::ignore, TC::ignore}, false},
     };
-    for (const HeaderCase& c : cases) {
-        const TradeMapping mapping = detectTradeMapping(table({c.header, {"2024-01-05"}}), true);
+    for (const TradeHeaderCase& c : cases) {
+        const TradeMapping mapping = detectTradeMapping(tradeTable({c.header, {"2024-01-05"}}), true);
         EXPECT_EQ(mapping.roles, c.roles) << c.header.front();
         EXPECT_EQ(mapping.hasHeader, c.hasHeader) << c.header.front();
     }
-    const TradeMapping wide = detectTradeMapping(table({{"Date", "Symbol"}, {"05/01/2024", "ABC", "extra"}}), false);
-    EXPECT_EQ(wide.roles, (std::vector<TradeColumn>{C::date, C::symbol, C::ignore}));
+    const TradeMapping wide = detectTradeMapping(tradeTable({{"Date", "Symbol"}, {"05/01/2024", "ABC", "extra"}}), false);
+    EXPECT_EQ(wide.roles, (std::vector<TradeColumn>{TC::date, TC::symbol, TC::ignore}));
     EXPECT_EQ(wide.dateOrder, DateOrder::dmy);
 
     const TradeMapping none = detectTradeMapping(CSVTable(), true);
@@ -49,14 +49,14 @@ TEST(TradeFileMappingTest, DetectionGivesEachRoleToOneColumnByItsTitle) {
     EXPECT_FALSE(none.hasHeader);
     EXPECT_EQ(none.dateOrder, DateOrder::ymd);
     EXPECT_EQ(tradeSignature(CSVTable()), "");
-    EXPECT_EQ(tradeSignature(table({{"Date", "SYMBOL"}})), "date|symbol");
+    EXPECT_EQ(tradeSignature(tradeTable({{"Date", "SYMBOL"}})), "date|symbol");
 }
 
 TEST(TradeFileMappingTest, CompletenessAndRolesPastTheEnd) {
-    EXPECT_FALSE(isComplete(TradeMapping{{C::date, C::symbol}, true, DateOrder::ymd}));
-    EXPECT_TRUE(isComplete(TradeMapping{{C::date, C::symbol, C::amount}, true, DateOrder::ymd}));
-    EXPECT_TRUE(isComplete(TradeMapping{{C::date, C::name, C::quantity}, true, DateOrder::ymd}));
-    EXPECT_EQ(role(TradeMapping{{C::date}, true, DateOrder::ymd}, 3), C::ignore);
+    EXPECT_FALSE(isComplete(TradeMapping{{TC::date, TC::symbol}, true, DateOrder::ymd}));
+    EXPECT_TRUE(isComplete(TradeMapping{{TC::date, TC::symbol, TC::amount}, true, DateOrder::ymd}));
+    EXPECT_TRUE(isComplete(TradeMapping{{TC::date, TC::name, TC::quantity}, true, DateOrder::ymd}));
+    EXPECT_EQ(role(TradeMapping{{TC::date}, true, DateOrder::ymd}, 3), TC::ignore);
 }
 
 TEST(TradeRowsTest, KindWords) {
@@ -78,9 +78,9 @@ TEST(TradeRowsTest, KindWords) {
 }
 
 TEST(TradeRowsTest, RowsTakeTheirKindSignsAndMissingFigures) {
-    const TradeMapping mapping{{C::date, C::symbol, C::name, C::kind, C::quantity, C::price, C::fees, C::amount}, true,
+    const TradeMapping mapping{{TC::date, TC::symbol, TC::name, TC::kind, TC::quantity, TC::price, TC::fees, TC::amount}, true,
                                DateOrder::ymd};
-    const CSVTable file = table({
+    const CSVTable file = tradeTable({
         {"Date", "Symbol", "Name", "Kind", "Quantity", "Price", "Fees", "Amount"},
         {"2024-01-05", "abc", "Abc plc", "Reinvest", "-5", "2", "", ""},   // 2: sign decides: a sale of 5
         {"2024-01-05", "abc", "", "Buy", "-10", "", "5", "1005"},         // 3: price (1005 - 5) / 10
@@ -107,12 +107,12 @@ TEST(TradeRowsTest, RowsTakeTheirKindSignsAndMissingFigures) {
 }
 
 TEST(TradeRowsTest, AMarkBeforeThreeDigitsIsDecimalWhereTheUnitsColumnShowsIt) {
-    const TradeMapping mapping{{C::date, C::symbol, C::quantity, C::price}, true, DateOrder::ymd};
+    const TradeMapping mapping{{TC::date, TC::symbol, TC::quantity, TC::price}, true, DateOrder::ymd};
     const auto quantities = [&](std::vector<std::string> cells) {
         std::vector<std::vector<std::string>> rows{{"Date", "Symbol", "Quantity", "Price"}};
         for (std::string& cell : cells) rows.push_back({"2024-01-05", "X", std::move(cell), "1"});
         std::vector<std::string> read;
-        for (const TradeRow& row : readTradeRows(mapping, table(std::move(rows))).rows) {
+        for (const TradeRow& row : readTradeRows(mapping, tradeTable(std::move(rows))).rows) {
             read.push_back(row.quantity.toString());
         }
         return read;

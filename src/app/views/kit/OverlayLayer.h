@@ -53,6 +53,9 @@ public:
     void closePopover(QWidget* popover);
     /// Closes every popover as a dismissal.
     void dismissPopovers();
+    /// Sizes and places the open popovers again after their content changed (a page of a
+    /// menu, a filtered list).
+    void refit() { relayout(); }
     /// The open popovers, the first opened first.
     [[nodiscard]] std::vector<PopoverSurface*> popovers() const;
 

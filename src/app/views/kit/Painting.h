@@ -32,6 +32,13 @@ inline void roundedBox(QPainter& painter, const QRectF& rect, double radius, con
     painter.drawRoundedRect(rect.adjusted(inset, inset, -inset, -inset), radius, radius);
 }
 
+/// The field frame of single-line controls: the surface fill (the app background when
+/// disabled) and a 1-pixel border that becomes the accent mark at 1.5 while focused.
+inline void fieldChrome(QPainter& painter, const QRectF& rect, bool focused, bool disabled) {
+    roundedBox(painter, rect, 6, Theme::color(disabled ? ColorRole::bgApp : ColorRole::bgSurface),
+               Theme::color(focused ? ColorRole::accentMark : ColorRole::border), focused ? 1.5 : 1);
+}
+
 /// A one-pixel line along one edge of `rect`, over its content; leading and trailing follow the
 /// layout direction.
 enum class LineEdge { top, bottom, leading, trailing };

@@ -31,9 +31,7 @@ void FieldChrome::setProps(const Props& props) {
 void FieldChrome::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const bool focused = props_.focused;
-    Painting::roundedBox(painter, QRectF(rect()), 6,
-                         Theme::color(props_.disabled ? ColorRole::bgApp : ColorRole::bgSurface),
-                         Theme::color(focused ? ColorRole::accentMark : ColorRole::border), focused ? 1.5 : 1);
+    Painting::fieldChrome(painter, QRectF(rect()), focused, props_.disabled);
 }
 
 void FieldChrome::mousePressEvent(QMouseEvent* event) {

@@ -33,25 +33,34 @@ void Badge::setProps(const Props& props) {
     update();
 }
 
-QSize Badge::sizeHint() const {
-    int width = 14 + Painting::textWidth(font(), shown_);
-    if (props_.symbol) width += qRound(Icons::pixelsForPoints(9)) + 4;
-    return QSize(width, 20);
+int Badge::widthFor(const Props& props, const QString& shown) {
+    int width = 14 + Painting::textWidth(Theme::caption(), shown);
+    if (props.symbol) width += qRound(Icons::pixelsForPoints(9)) + 4;
+    return width;
+}
+
+QSize Badge::sizeHint() const { return QSize(widthFor(props_, shown_), 20); }
+
+void Badge::paint(QPainter& painter, const QRect& rect, const Props& props, const QString& shown,
+                  Qt::LayoutDirection direction, double devicePixelRatio, double backgroundOpacity) {
+    QColor fill = Theme::color(props.background);
+    fill.setAlphaF(static_cast<float>(fill.alphaF() * backgroundOpacity));
+    Painting::roundedBox(painter, QRectF(rect), rect.height() / 2.0, fill, QColor(), 0);
+    int x = rect.left() + 7;
+    if (props.symbol) {
+        const int side = qRound(Icons::pixelsForPoints(9));
+        painter.drawPixmap(QPoint(x, rect.top() + (rect.height() - side) / 2),
+                           Icons::pixmap(*props.symbol, side, Icons::Weight::bold, props.foreground, direction, devicePixelRatio));
+        x += side + 4;
+    }
+    painter.setFont(Theme::caption());
+    painter.setPen(Theme::color(props.foreground));
+    painter.drawText(QRect(x, rect.top(), rect.right() - 7 - x + 1, rect.height()), Qt::AlignVCenter | Qt::AlignLeft, shown);
 }
 
 void Badge::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    Painting::roundedBox(painter, QRectF(rect()), height() / 2.0, Theme::color(props_.background), QColor(), 0);
-    int x = 7;
-    if (props_.symbol) {
-        const int side = qRound(Icons::pixelsForPoints(9));
-        painter.drawPixmap(QPoint(x, (height() - side) / 2), Icons::pixmap(*props_.symbol, side, Icons::Weight::bold,
-                                                                           props_.foreground, layoutDirection(),
-                                                                           devicePixelRatioF()));
-        x += side + 4;
-    }
-    painter.setPen(Theme::color(props_.foreground));
-    painter.drawText(rect().adjusted(x, 0, -7, 0), Qt::AlignVCenter | Qt::AlignLeft, shown_);
+    paint(painter, rect(), props_, shown_, layoutDirection(), devicePixelRatioF());
 }
 
 KeyCap::KeyCap(QWidget* parent) : QWidget(parent) {

@@ -6,6 +6,8 @@
 
 #include "app/views/kit/model/Colors.h"
 
+class QPainter;
+
 namespace kelvo {
 
 /// A small coloured pill: an optional symbol and a translated text.
@@ -22,6 +24,12 @@ public:
     explicit Badge(QWidget* parent = nullptr);
     void setProps(const Props& props);
     [[nodiscard]] QSize sizeHint() const override;
+    /// The width of a badge showing `shown` (the translated text); 20 high.
+    [[nodiscard]] static int widthFor(const Props& props, const QString& shown);
+    /// Paints a badge showing `shown` into `rect` (the painter's font is set here), its
+    /// background at `backgroundOpacity` of the role's own.
+    static void paint(QPainter& painter, const QRect& rect, const Props& props, const QString& shown,
+                      Qt::LayoutDirection direction, double devicePixelRatio, double backgroundOpacity = 1);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

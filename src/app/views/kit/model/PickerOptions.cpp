@@ -46,7 +46,7 @@ const char* sectionTitle(AccountType type) noexcept {
     return "Assets";
 }
 
-std::vector<SelectOption<std::optional<Uuid>>> accounts(const std::vector<Account>& accounts,
+std::vector<SelectOption<std::optional<Uuid>>> accounts(const RecordList<Account>& accounts,
                                                         const std::function<bool(const Account&)>& filter,
                                                         const std::vector<AccountType>& first) {
     std::vector<AccountType> order = first;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/views/kit/model/SelectOption.h"
+#include "core/base/RecordList.h"
 #include "core/base/Uuid.h"
 #include "core/money/CurrencyCode.h"
 #include "core/records/Account.h"
@@ -20,7 +21,7 @@ namespace kelvo::PickerOptions {
 /// (the types of `first` first, in that order, the rest under "Other accounts"), in stored
 /// order within a type.
 [[nodiscard]] std::vector<SelectOption<std::optional<Uuid>>> accounts(
-    const std::vector<Account>& accounts, const std::function<bool(const Account&)>& filter,
+    const RecordList<Account>& accounts, const std::function<bool(const Account&)>& filter,
     const std::vector<AccountType>& first);
 
 /// What a currency picker shows of a currency in a language.

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+
+#include "app/views/kit/OverlayLayer.h"
+
+namespace kelvo {
+
+/// A control's one popover on its window's overlay layer: opened with fresh content each
+/// time, closed by the control or dismissed by the layer, after which the control repaints
+/// (its field shows focus while open). Lives inside the control it serves.
+class PopoverHandle {
+public:
+    explicit PopoverHandle(QWidget* owner) : owner_(owner) {}
+    /// A control deleted while its popover is open (an item's action rebuilt the screen)
+    /// takes the popover with it.
+    ~PopoverHandle() {
+        if (surface_ && layer_) layer_->closePopover(surface_);
+    }
+    PopoverHandle(const PopoverHandle&) = delete;
+    PopoverHandle& operator=(const PopoverHandle&) = delete;
+    [[nodiscard]] bool isOpen() const { return surface_ != nullptr; }
+    [[nodiscard]] PopoverSurface* surface() const { return surface_; }
+    /// Opens below `anchor` (or on `edge`) with content from `factory`.
+    void open(QWidget* anchor, Edge edge, const std::function<QWidget*()>& factory) {
+        const QPointer<QWidget> owner(owner_);
+        layer_ = OverlayLayer::of(owner_);
+        surface_ = layer_->openPopover(anchor, edge, factory, [owner, this] {
+            if (!owner) return;
+            surface_ = nullptr;
+            owner->update();
+        });
+        owner_->update();
+    }
+    /// Closes the popover when open, else opens it (a second click on a control).
+    void toggle(QWidget* anchor, Edge edge, const std::function<QWidget*()>& factory) {
+        if (isOpen())
+            close();
+        else
+            open(anchor, edge, factory);
+    }
+    /// Closes the popover, if open, without a dismissal.
+    void close() {
+        if (!surface_) return;
+        PopoverSurface* surface = surface_;
+        surface_ = nullptr;
+        if (layer_) layer_->closePopover(surface);
+        owner_->update();
+    }
+
+private:
+    QWidget* owner_;
+    QPointer<OverlayLayer> layer_;
+    QPointer<PopoverSurface> surface_;
+};
+
+} // namespace kelvo

@@ -1,0 +1,241 @@
+#include "app/views/kit/controls/DateField.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QVBoxLayout>
+
+#include "app/views/kit/Icons.h"
+#include "app/views/kit/Painting.h"
+#include "app/views/kit/Text.h"
+#include "app/views/kit/model/MonthGrid.h"
+#include "core/money/Format.h"
+
+namespace kelvo {
+
+namespace {
+
+constexpr int padding = 10;
+constexpr int calendarWidth = 250;
+constexpr int spacing = 6;
+constexpr int cellHeight = 26;
+constexpr int columnGap = 2;
+constexpr int headerHeight = 22;
+constexpr int weekdayHeight = 14;
+constexpr int footerHeight = 28;
+
+QString dateText(LocalDate date, const char* pattern, bool standalone) {
+    return QString::fromStdString(Format::formatted(date, pattern, standalone, Format::state().language));
+}
+
+// The plain text button of the calendar's footer.
+class TextButton : public KitButton {
+public:
+    TextButton(const QString& title, QWidget* parent) : KitButton(parent) {
+        setText(title);
+        setAccessibleName(title);
+        setFont(Theme::uiSmall());
+        setFixedSize(Painting::textWidth(font(), title) + 4, 22);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        feedback_.apply(painter);
+        painter.setPen(Theme::color(ColorRole::accentText));
+        painter.drawText(rect(), Qt::AlignLeading | Qt::AlignVCenter, text());
+    }
+};
+
+// The footer's top hairline.
+class Footer : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        Painting::hairline(painter, QRectF(rect()), Painting::LineEdge::top, ColorRole::border, layoutDirection());
+    }
+};
+
+} // namespace
+
+MonthCalendar::MonthCalendar(LocalDate selection, LocalDate month, QWidget* parent)
+    : QWidget(parent), selection_(selection), month_(month.startOfMonth()), title_(new QLabel(this)) {
+    setObjectName(QStringLiteral("monthCalendar"));
+    setFixedWidth(calendarWidth);
+    setAutoFillBackground(false);
+    Painting::followTheme(this);
+
+    title_->setObjectName(QStringLiteral("monthTitle"));
+    title_->setTextFormat(Qt::PlainText);
+    title_->setFont(Theme::uiMedium());
+    QPalette palette = title_->palette();
+    palette.setColor(QPalette::WindowText, Theme::color(ColorRole::textSecondary));
+    title_->setPalette(palette);
+    title_->setGeometry(padding, padding, calendarWidth - 2 * padding - 48, headerHeight);
+    const auto arrow = [this](const char* symbol, const char* name, int by, int x) {
+        auto* button = new SymbolButton(QString::fromLatin1(symbol), 22, 11, Icons::Weight::regular, this);
+        button->setObjectName(QString::fromLatin1(name));
+        button->setRole(ColorRole::textSecondary);
+        iconHelp(button, trKit(by < 0 ? "Previous month" : "Next month"));
+        button->onClick = [this, by] { stepMonth(by); };
+        button->move(QStyle::visualRect(layoutDirection(), QRect(0, 0, calendarWidth, 1), QRect(x, 0, 22, 1)).left(), padding);
+    };
+    arrow("chevron.backward", "previousMonth", -1, calendarWidth - padding - 46);
+    arrow("chevron.forward", "nextMonth", 1, calendarWidth - padding - 22);
+
+    footer_ = new Footer(this);
+    auto* today = new TextButton(trKit("Today"), footer_);
+    today->setObjectName(QStringLiteral("today"));
+    today->onClick = [this] {
+        if (onPick) onPick(LocalDate::today()); // may delete the calendar
+    };
+    auto* footerLayout = new QHBoxLayout(footer_);
+    footerLayout->setContentsMargins(0, 4, 0, 0);
+    footerLayout->addWidget(today);
+    footerLayout->addStretch(1);
+    refreshTitle();
+}
+
+void MonthCalendar::refreshTitle() {
+    title_->setText(dateText(month_, "yMMMM", true));
+    const int rows = MonthGrid::of(month_).rows;
+    const int top = gridTop() + rows * cellHeight + (rows - 1) * spacing + spacing;
+    footer_->setGeometry(padding, top, calendarWidth - 2 * padding, footerHeight);
+    setFixedHeight(top + footerHeight + padding);
+    updateGeometry();
+    update();
+}
+
+void MonthCalendar::stepMonth(int by) {
+    month_ = month_.addingMonths(by);
+    refreshTitle();
+}
+
+int MonthCalendar::gridTop() const { return padding + headerHeight + spacing + weekdayHeight + spacing; }
+
+QRect MonthCalendar::cell(int row, int column) const {
+    const double columnWidth = (calendarWidth - 2 * padding - 6.0 * columnGap) / 7;
+    const int left = padding + qRound(column * (columnWidth + columnGap));
+    const int right = padding + qRound(column * (columnWidth + columnGap) + columnWidth);
+    const QRect logical(left, gridTop() + row * (cellHeight + spacing), right - left, cellHeight);
+    return QStyle::visualRect(layoutDirection(), rect(), logical);
+}
+
+QRect MonthCalendar::cellRect(int day) const {
+    const MonthGrid grid = MonthGrid::of(month_);
+    const int index = grid.lead + day - 1;
+    return cell(index / 7, index % 7);
+}
+
+QSize MonthCalendar::sizeHint() const { return QSize(calendarWidth, height()); }
+
+void MonthCalendar::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) refreshTitle();
+    QWidget::changeEvent(event);
+}
+
+void MonthCalendar::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), Theme::color(ColorRole::bgElevated));
+    painter.setFont(Theme::system(10));
+    painter.setPen(Theme::color(ColorRole::textTertiary));
+    const std::vector<std::string> headers = MonthGrid::weekdayHeaders(Format::state().language);
+    for (int column = 0; column < 7; ++column) {
+        const QRect below = cell(0, column);
+        painter.drawText(QRect(below.left(), padding + headerHeight + spacing, below.width(), weekdayHeight), Qt::AlignCenter,
+                         QString::fromStdString(headers[static_cast<std::size_t>(column)]));
+    }
+    const MonthGrid grid = MonthGrid::of(month_);
+    const LocalDate today = LocalDate::today();
+    const bool selectedMonth = selection_.year() == month_.year() && selection_.month() == month_.month();
+    const bool todayMonth = today.year() == month_.year() && today.month() == month_.month();
+    for (int day = 1; day <= grid.days; ++day) {
+        const QRect box = cellRect(day);
+        const bool selected = selectedMonth && selection_.day() == day;
+        const bool isToday = todayMonth && today.day() == day;
+        if (selected)
+            Painting::roundedBox(painter, QRectF(box), 5, Theme::color(ColorRole::accent), QColor(), 0);
+        else if (isToday)
+            Painting::roundedBox(painter, QRectF(box), 5, QColor(Qt::transparent), Theme::color(ColorRole::borderStrong), 1);
+        painter.setFont(Theme::system(12, selected ? QFont::DemiBold : QFont::Normal));
+        painter.setPen(Theme::color(selected ? ColorRole::onAccent : ColorRole::textPrimary));
+        painter.drawText(box, Qt::AlignCenter, QString::number(day));
+    }
+}
+
+void MonthCalendar::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) return;
+    const QPoint at = event->position().toPoint();
+    const int days = MonthGrid::of(month_).days;
+    for (int day = 1; day <= days; ++day) {
+        if (!cellRect(day).contains(at)) continue;
+        const LocalDate picked = *LocalDate::make(month_.year(), month_.month(), day);
+        if (onPick) onPick(picked); // may delete the calendar
+        return;
+    }
+}
+
+ADateField::ADateField(QWidget* parent) : KitButton(parent) {
+    setObjectName(QStringLiteral("dateField"));
+    setFocusPolicy(Qt::StrongFocus);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    onClick = [this] { toggle(); };
+    setAccessibleName(shownText());
+}
+
+void ADateField::setProps(const Props& props) {
+    if (props == props_) return;
+    props_ = props;
+    setAccessibleName(shownText());
+    updateGeometry();
+    update();
+}
+
+QString ADateField::shownText() const { return dateText(props_.date, "yMMMd", false); }
+
+QSize ADateField::sizeHint() const {
+    return QSize(10 + Painting::textWidth(Theme::ui(), shownText()) + 4 + qRound(Icons::pixelsForPoints(11)) + 10, 30);
+}
+
+void ADateField::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::EnabledChange && !isEnabled()) popover_.close();
+    if (event->type() == QEvent::EnabledChange || event->type() == QEvent::LanguageChange) update();
+    KitButton::changeEvent(event);
+}
+
+void ADateField::toggle() {
+    const QPointer<ADateField> self(this);
+    popover_.toggle(this, Edge::bottom, [this, self] {
+        auto* calendar = new MonthCalendar(props_.date, props_.date.startOfMonth());
+        calendar->onPick = [self](LocalDate day) {
+            if (!self) return;
+            self->popover_.close();
+            if (self->onChange) self->onChange(day); // may delete the field
+        };
+        return calendar;
+    });
+}
+
+void ADateField::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const bool focused = popover_.isOpen();
+    Painting::fieldChrome(painter, QRectF(rect()), focused, !isEnabled());
+    const QRect area = rect().adjusted(10, 0, -10, 0);
+    const int side = qRound(Icons::pixelsForPoints(11));
+    const QRect icon = QStyle::visualRect(layoutDirection(), rect(), QRect(area.right() - side + 1, (height() - side) / 2, side, side));
+    painter.drawPixmap(icon.topLeft(), Icons::pixmap(QStringLiteral("calendar"), side, Icons::Weight::regular,
+                                                     ColorRole::textTertiary, layoutDirection(), devicePixelRatioF()));
+    painter.setFont(Theme::ui());
+    painter.setPen(Theme::color(isEnabled() ? ColorRole::textPrimary : ColorRole::textDisabled));
+    const QRect text = QStyle::visualRect(layoutDirection(), rect(), area.adjusted(0, 0, -(side + 4), 0));
+    painter.drawText(text, Qt::AlignLeading | Qt::AlignVCenter,
+                     painter.fontMetrics().elidedText(shownText(), Qt::ElideRight, text.width()));
+}
+
+} // namespace kelvo

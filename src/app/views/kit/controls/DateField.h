@@ -1,0 +1,75 @@
+#pragma once
+
+#include <functional>
+
+#include "app/views/kit/PopoverHandle.h"
+#include "app/views/kit/controls/Buttons.h"
+#include "core/dates/LocalDate.h"
+
+namespace kelvo {
+
+/// A month of days to pick one from: Monday to Sunday, the selected day filled with the
+/// accent, today outlined (today from the core's clock), arrows to step the month and a
+/// "Today" button. Picking reports the day and leaves the shown month as it is.
+class MonthCalendar : public QWidget {
+    Q_OBJECT
+public:
+    /// Shows the month of `month` with `selection` marked.
+    MonthCalendar(LocalDate selection, LocalDate month, QWidget* parent = nullptr);
+    /// Runs with the day picked. May delete the calendar.
+    std::function<void(LocalDate)> onPick;
+    [[nodiscard]] LocalDate month() const { return month_; }
+    /// Steps the shown month by `by` months.
+    void stepMonth(int by);
+    /// Where the cell of `day` of the shown month is drawn, in the calendar's coordinates.
+    [[nodiscard]] QRect cellRect(int day) const;
+    [[nodiscard]] QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    [[nodiscard]] QRect cell(int row, int column) const;
+    [[nodiscard]] int gridTop() const;
+    void refreshTitle();
+    LocalDate selection_;
+    LocalDate month_;
+    class QLabel* title_;
+    QWidget* footer_;
+};
+
+/// The date input of editors: the date in the field frame; a click opens a month calendar
+/// below it, and picking a day sets the date and closes it. The date cannot be typed.
+class ADateField : public KitButton {
+    Q_OBJECT
+public:
+    struct Props {
+        LocalDate date = LocalDate::fromDaysSinceUnixEpoch(0);
+        friend bool operator==(const Props&, const Props&) = default;
+    };
+    explicit ADateField(QWidget* parent = nullptr);
+    void setProps(const Props& props);
+    [[nodiscard]] const Props& props() const { return props_; }
+    /// Runs with the picked day, after the calendar closed. May delete the field.
+    std::function<void(LocalDate)> onChange;
+    [[nodiscard]] bool isOpen() const { return popover_.isOpen(); }
+    [[nodiscard]] PopoverSurface* popover() const { return popover_.surface(); }
+    [[nodiscard]] QString shownText() const;
+    [[nodiscard]] QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void toggle();
+    Props props_;
+    PopoverHandle popover_{this};
+};
+
+/// The date picker row of forms: the date field.
+using LocalDatePicker = ADateField;
+
+} // namespace kelvo

@@ -1,0 +1,216 @@
+#include "app/views/kit/controls/Dropdown.h"
+
+#include <QEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollArea>
+#include <QStyle>
+
+#include "app/views/kit/Icons.h"
+#include "app/views/kit/Painting.h"
+
+namespace kelvo {
+
+namespace {
+
+constexpr int rowHeight = 28;
+constexpr int rowGap = 1;
+constexpr int margin = 4;
+constexpr int listMaxHeight = 320;
+
+QPixmap symbol(const QWidget* widget, const QString& name, double points, Icons::Weight weight, ColorRole role) {
+    return Icons::pixmap(name, qRound(Icons::pixelsForPoints(points)), weight, role, widget->layoutDirection(),
+                         widget->devicePixelRatioF());
+}
+
+} // namespace
+
+DropdownListView::DropdownListView(std::vector<DropdownItem> items, int width, QWidget* parent)
+    : QWidget(parent), items_(std::move(items)), width_(width) {
+    setObjectName(QStringLiteral("dropdownRows"));
+    setMouseTracking(true);
+    Painting::followTheme(this);
+}
+
+void DropdownListView::setItems(std::vector<DropdownItem> items) {
+    items_ = std::move(items);
+    if (hovered_ && *hovered_ >= items_.size()) hovered_.reset();
+    updateGeometry();
+    update();
+}
+
+QSize DropdownListView::sizeHint() const {
+    const int count = static_cast<int>(items_.size());
+    return QSize(width_, 2 * margin + count * rowHeight + std::max(0, count - 1) * rowGap);
+}
+
+QRect DropdownListView::rowRect(std::size_t index) const {
+    const QRect logical(margin, margin + static_cast<int>(index) * (rowHeight + rowGap), width() - 2 * margin, rowHeight);
+    return QStyle::visualRect(layoutDirection(), rect(), logical);
+}
+
+std::optional<std::size_t> DropdownListView::rowAt(QPoint point) const {
+    for (std::size_t i = 0; i < items_.size(); ++i)
+        if (rowRect(i).contains(point)) return i;
+    return std::nullopt;
+}
+
+void DropdownListView::mouseMoveEvent(QMouseEvent* event) {
+    const std::optional<std::size_t> row = rowAt(event->position().toPoint());
+    if (row == hovered_) return;
+    hovered_ = row;
+    update();
+}
+
+void DropdownListView::leaveEvent(QEvent*) {
+    hovered_.reset();
+    update();
+}
+
+void DropdownListView::mouseReleaseEvent(QMouseEvent* event) {
+    const std::optional<std::size_t> row = rowAt(event->position().toPoint());
+    if (row && event->button() == Qt::LeftButton && onPick) onPick(*row); // may delete this list
+}
+
+void DropdownListView::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), Theme::color(ColorRole::bgElevated));
+    for (std::size_t i = 0; i < items_.size(); ++i) paintRow(painter, i);
+}
+
+void DropdownListView::paintRow(QPainter& painter, std::size_t index) const {
+    const DropdownItem& item = items_[index];
+    const QRect box = rowRect(index);
+    if (hovered_ == index) Painting::roundedBox(painter, QRectF(box), 5, Theme::color(ColorRole::bgActive), QColor(), 0);
+    const Qt::LayoutDirection direction = layoutDirection();
+    const QRect logical(margin + 8, box.top(), width() - 2 * margin - 16, rowHeight);
+    const auto visual = [&](const QRect& r) { return QStyle::visualRect(direction, rect(), r); };
+    const int middle = box.center().y();
+    int x = logical.left();
+    const ColorRole tone = item.destructive ? ColorRole::negative : ColorRole::textPrimary;
+    if (item.isOn) {
+        const QRect check = visual(QRect(x, middle - 7, 14, 14));
+        const bool on = *item.isOn;
+        Painting::roundedBox(painter, QRectF(check), 4, on ? Theme::color(ColorRole::accent) : QColor(Qt::transparent),
+                             Theme::color(ColorRole::borderStrong), on ? 0 : 1);
+        if (on) {
+            const QPixmap mark = symbol(this, QStringLiteral("checkmark"), 8, Icons::Weight::bold, ColorRole::onAccent);
+            const QSizeF size = mark.deviceIndependentSize();
+            painter.drawPixmap(QPointF(check.center().x() + 0.5 - size.width() / 2, check.center().y() + 0.5 - size.height() / 2),
+                               mark);
+        }
+        x += 14 + 8;
+    } else if (item.symbol) {
+        const QPixmap mark = symbol(this, *item.symbol, 11, Icons::Weight::regular,
+                                    item.destructive ? ColorRole::negative : ColorRole::textSecondary);
+        const QSizeF size = mark.deviceIndependentSize();
+        const QRect frame = visual(QRect(x, middle - 8, 16, 16));
+        painter.drawPixmap(QPointF(frame.center().x() + 0.5 - size.width() / 2, middle + 0.5 - size.height() / 2), mark);
+        x += 16 + 8;
+    }
+    int right = logical.right();
+    if (item.selected) {
+        const QPixmap mark = symbol(this, QStringLiteral("checkmark"), 10, Icons::Weight::bold, ColorRole::accentText);
+        const int side = qRound(mark.deviceIndependentSize().width());
+        const QRect frame = visual(QRect(right - side + 1, middle - side / 2, side, side));
+        painter.drawPixmap(frame.topLeft(), mark);
+        right -= side + 8;
+    }
+    painter.setFont(Theme::ui());
+    painter.setPen(Theme::color(tone));
+    const QRect title = visual(QRect(x, box.top(), std::max(0, right - 8 - x + 1), rowHeight));
+    painter.drawText(title, Qt::AlignLeading | Qt::AlignVCenter,
+                     painter.fontMetrics().elidedText(item.title, Qt::ElideRight, title.width()));
+}
+
+ADropdown::ADropdown(QWidget* label, QWidget* parent) : KitButton(parent), label_(label) {
+    setObjectName(QStringLiteral("dropdown"));
+    label_->setParent(this);
+    label_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    onClick = [this] { toggle(); };
+}
+
+void ADropdown::setProps(Props props) {
+    props_ = std::move(props);
+    if (list_) {
+        list_->setItems(props_.items);
+        if (QWidget* scroll = list_->parentWidget() ? list_->parentWidget()->parentWidget() : nullptr)
+            scroll->setFixedHeight(std::min(listMaxHeight, list_->sizeHint().height()));
+        OverlayLayer::of(this)->refit();
+    }
+}
+
+QSize ADropdown::sizeHint() const { return label_->sizeHint(); }
+
+void ADropdown::resizeEvent(QResizeEvent* event) {
+    label_->setGeometry(rect());
+    KitButton::resizeEvent(event);
+}
+
+void ADropdown::toggle() {
+    popover_.toggle(this, Edge::bottom, [this] {
+        auto* scroll = new QScrollArea;
+        scroll->setObjectName(QStringLiteral("dropdownList"));
+        scroll->setFrameShape(QFrame::NoFrame);
+        scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        scroll->setWidgetResizable(true);
+        auto* view = new DropdownListView(props_.items, props_.width);
+        const QPointer<ADropdown> self(this);
+        view->onPick = [self](std::size_t index) {
+            if (self) self->pick(index);
+        };
+        scroll->setWidget(view);
+        scroll->setFixedSize(props_.width, std::min(listMaxHeight, view->sizeHint().height()));
+        list_ = view;
+        return scroll;
+    });
+}
+
+void ADropdown::pick(std::size_t index) {
+    if (index >= props_.items.size()) return;
+    const DropdownItem item = props_.items[index];
+    const QPointer<ADropdown> self(this);
+    if (item.action) item.action(); // may rebuild the screen and delete this dropdown
+    if (!self) return;
+    if (props_.staysOpen && item.isOn) return;
+    popover_.close();
+}
+
+DropdownButtonLabel::DropdownButtonLabel(QString symbol, std::optional<QString> title, QWidget* parent)
+    : QWidget(parent), symbol_(std::move(symbol)), title_(std::move(title)) {
+    setObjectName(QStringLiteral("dropdownLabel"));
+    setFixedHeight(28);
+    Painting::followTheme(this);
+}
+
+QSize DropdownButtonLabel::sizeHint() const {
+    int width = 10 + qRound(Icons::pixelsForPoints(11)) + 5;
+    if (title_) width += Painting::textWidth(Theme::uiMedium(), *title_) + 5;
+    return QSize(width + qRound(Icons::pixelsForPoints(8)) + 10, 28);
+}
+
+void DropdownButtonLabel::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    Painting::roundedBox(painter, QRectF(rect()), 6, Theme::color(ColorRole::bgElevated), Theme::color(ColorRole::border), 1);
+    const Qt::LayoutDirection direction = layoutDirection();
+    const auto visual = [&](const QRect& r) { return QStyle::visualRect(direction, rect(), r); };
+    int x = 10;
+    const int middle = height() / 2;
+    const QPixmap icon = symbol(this, symbol_, 11, Icons::Weight::regular, ColorRole::textSecondary);
+    const int side = qRound(icon.deviceIndependentSize().width());
+    painter.drawPixmap(visual(QRect(x, middle - side / 2, side, side)).topLeft(), icon);
+    x += side + 5;
+    if (title_) {
+        painter.setFont(Theme::uiMedium());
+        painter.setPen(Theme::color(ColorRole::textSecondary));
+        const int w = Painting::textWidth(painter.font(), *title_);
+        painter.drawText(visual(QRect(x, 0, w, height())), Qt::AlignLeading | Qt::AlignVCenter, *title_);
+        x += w + 5;
+    }
+    const QPixmap chevron = symbol(this, QStringLiteral("chevron.down"), 8, Icons::Weight::bold, ColorRole::textTertiary);
+    const int chevronSide = qRound(chevron.deviceIndependentSize().width());
+    painter.drawPixmap(visual(QRect(x, middle - chevronSide / 2, chevronSide, chevronSide)).topLeft(), chevron);
+}
+
+} // namespace kelvo

@@ -1,0 +1,108 @@
+#pragma once
+
+#include <QPointer>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "app/views/kit/PopoverHandle.h"
+#include "app/views/kit/controls/Buttons.h"
+
+namespace kelvo {
+
+/// One row of a dropdown list: an action, a toggle with a checkbox (`isOn` set), or the
+/// current choice of a one-of-many menu (`selected`). Titles are shown as they are.
+struct DropdownItem {
+    QString title;
+    /// Drawn before the title when the row is no toggle.
+    std::optional<QString> symbol;
+    /// Title and symbol in the negative colour.
+    bool destructive = false;
+    /// Set: a toggle row whose checkbox shows the value.
+    std::optional<bool> isOn;
+    /// A trailing check mark: the current choice.
+    bool selected = false;
+    /// What choosing the row does; runs before the list closes and may rebuild the screen.
+    std::function<void()> action;
+};
+
+/// The open list of a dropdown: rows of 28 painted in one widget, the row under the pointer
+/// highlighted, a click picks. Made fresh at each opening.
+class DropdownListView : public QWidget {
+    Q_OBJECT
+public:
+    DropdownListView(std::vector<DropdownItem> items, int width, QWidget* parent = nullptr);
+    /// Takes new items while open (a toggle row changed), keeping the highlight.
+    void setItems(std::vector<DropdownItem> items);
+    [[nodiscard]] QRect rowRect(std::size_t index) const;
+    [[nodiscard]] std::optional<std::size_t> hovered() const { return hovered_; }
+    /// Runs with the index of the row clicked.
+    std::function<void(std::size_t)> onPick;
+    [[nodiscard]] QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+
+private:
+    [[nodiscard]] std::optional<std::size_t> rowAt(QPoint point) const;
+    void paintRow(class QPainter& painter, std::size_t index) const;
+    std::vector<DropdownItem> items_;
+    int width_;
+    std::optional<std::size_t> hovered_;
+};
+
+/// The click-to-open menu: a button showing the caller's label widget, and a list of items on
+/// the overlay layer below it. Choosing a row runs its action, then closes the list, unless the
+/// dropdown stays open and the row is a toggle.
+class ADropdown : public KitButton {
+    Q_OBJECT
+public:
+    struct Props {
+        std::vector<DropdownItem> items;
+        int width = 220; ///< the list's exact width
+        bool staysOpen = false;
+    };
+    /// Shows `label` (taken over) as the whole button.
+    explicit ADropdown(QWidget* label, QWidget* parent = nullptr);
+    /// New items reach an open list at once.
+    void setProps(Props props);
+    [[nodiscard]] bool isOpen() const { return popover_.isOpen(); }
+    [[nodiscard]] PopoverSurface* popover() const { return popover_.surface(); }
+    [[nodiscard]] QWidget* label() const { return label_; }
+    [[nodiscard]] QSize sizeHint() const override;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    /// The label draws the whole button.
+    void paintEvent(QPaintEvent*) override {}
+
+private:
+    void toggle();
+    void pick(std::size_t index);
+    QWidget* label_;
+    Props props_;
+    PopoverHandle popover_{this};
+    QPointer<DropdownListView> list_;
+};
+
+/// The standard label of a dropdown button: a symbol, an optional title and a chevron on the
+/// elevated background with a border, 28 high.
+class DropdownButtonLabel : public QWidget {
+    Q_OBJECT
+public:
+    DropdownButtonLabel(QString symbol, std::optional<QString> title, QWidget* parent = nullptr);
+    [[nodiscard]] QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString symbol_;
+    std::optional<QString> title_;
+};
+
+} // namespace kelvo

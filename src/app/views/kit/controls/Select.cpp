@@ -1,0 +1,421 @@
+#include "app/views/kit/controls/Select.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollArea>
+#include <QStyle>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+#include "app/views/kit/FontMeasurer.h"
+#include "app/views/kit/Icons.h"
+#include "app/views/kit/Painting.h"
+#include "app/views/kit/Text.h"
+
+namespace kelvo {
+
+namespace {
+
+constexpr int rowMinHeight = 28;
+constexpr int codeColumn = 38;
+constexpr int listPadding = 4;
+constexpr int rowGap = 1;
+constexpr int listMaxHeight = 300;
+
+QString qt(const std::string& text) { return QString::fromStdString(text); }
+
+// Draws a symbol of `points` at `x` (left edge), centred on `middle`.
+int drawSymbol(QPainter& painter, const QWidget* widget, const QString& name, double points, Icons::Weight weight,
+               ColorRole role, int x, int middle, double opacity = 1) {
+    const int side = qRound(Icons::pixelsForPoints(points));
+    painter.save();
+    painter.setOpacity(opacity);
+    painter.drawPixmap(QPoint(x, middle - side / 2),
+                       Icons::pixmap(name, side, weight, role, widget->layoutDirection(), widget->devicePixelRatioF()));
+    painter.restore();
+    return side;
+}
+
+// The search bar of long lists: a magnifying glass and a plain field over a hairline.
+class SearchBar : public QWidget {
+public:
+    explicit SearchBar(QWidget* parent) : QWidget(parent), field_(new QLineEdit(this)) {
+        setObjectName(QStringLiteral("searchBar"));
+        setFixedHeight(32);
+        auto* layout = new QHBoxLayout(this);
+        layout->setContentsMargins(10, 0, 10, 0);
+        layout->setSpacing(6);
+        auto* glass = new QLabel(this);
+        const int side = qRound(Icons::pixelsForPoints(11));
+        glass->setPixmap(Icons::pixmap(QStringLiteral("magnifyingglass"), side, Icons::Weight::regular,
+                                       ColorRole::textTertiary, layoutDirection(), devicePixelRatioF()));
+        layout->addWidget(glass);
+        field_->setObjectName(QStringLiteral("search"));
+        field_->setFrame(false);
+        field_->setFont(Theme::ui());
+        field_->setPlaceholderText(trKit("Search"));
+        field_->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; border: none; padding: 0; }"));
+        layout->addWidget(field_, 1);
+        setFocusProxy(field_);
+    }
+    [[nodiscard]] QLineEdit* field() const { return field_; }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        Painting::hairline(painter, QRectF(rect()), Painting::LineEdge::bottom, ColorRole::border, layoutDirection());
+    }
+
+private:
+    QLineEdit* field_;
+};
+
+// The open list: the search bar when the list is long, then the scrolling rows.
+QWidget* buildOptionList(const ASelect::Props& props, const std::function<void(const QVariant&)>& pick) {
+    auto* panel = new QWidget;
+    panel->setObjectName(QStringLiteral("optionList"));
+    const int width = static_cast<int>(std::max(220.0, props.listWidth));
+    panel->setFixedWidth(width);
+    auto* layout = new QVBoxLayout(panel);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    auto* view = new OptionListView(props.options, props.selection, width);
+    view->onPick = pick;
+    auto* scroll = new QScrollArea(panel);
+    scroll->setObjectName(QStringLiteral("optionScroll"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidgetResizable(true);
+    scroll->viewport()->setAutoFillBackground(false);
+    scroll->setWidget(view);
+    const auto fit = [scroll, view, panel] {
+        scroll->setFixedHeight(std::min(listMaxHeight, view->sizeHint().height()));
+        if (panel->parentWidget()) OverlayLayer::of(panel)->refit();
+    };
+    if (OptionListModel::showsSearch(props.options.size())) {
+        auto* search = new SearchBar(panel);
+        layout->addWidget(search);
+        panel->setFocusProxy(search);
+        QObject::connect(search->field(), &QLineEdit::textChanged, view, [view, fit](const QString& query) {
+            view->setQuery(query);
+            fit();
+        });
+        QObject::connect(search->field(), &QLineEdit::returnPressed, view, [view] { view->pickFirst(); });
+    }
+    layout->addWidget(scroll);
+    fit();
+    return panel;
+}
+
+} // namespace
+
+OptionListView::OptionListView(std::vector<AnyOption> options, QVariant selection, double width, QWidget* parent)
+    : QWidget(parent), options_(std::move(options)), selection_(std::move(selection)), width_(static_cast<int>(width)) {
+    setObjectName(QStringLiteral("options"));
+    setMouseTracking(true);
+    setAttribute(Qt::WA_Hover);
+    Painting::followTheme(this);
+    setQuery(QString());
+}
+
+void OptionListView::setQuery(const QString& query) {
+    query_ = query;
+    rows_ = OptionListModel::rows(options_, query.toStdString());
+    layoutRows();
+    updateGeometry();
+    update();
+}
+
+int OptionListView::labelLines(std::size_t option) {
+    // A coded row's label may wrap to three lines beside its code column; measured once per
+    // option and opening, and only wrapped where one line is too short.
+    if (lineCounts_.empty()) lineCounts_.assign(options_.size(), 0);
+    int& lines = lineCounts_[option];
+    if (lines > 0) return lines;
+    const QFontMetrics label(Theme::ui());
+    const int textWidth = std::max(40, width_ - 2 * listPadding - 16 - codeColumn - 8 - 8 - 20 - 40);
+    const QString text = qt(options_[option].label);
+    if (label.horizontalAdvance(text) <= textWidth) return lines = 1;
+    const QRect bounds = label.boundingRect(QRect(0, 0, textWidth, 1000), Qt::TextWordWrap, text);
+    return lines = std::clamp(bounds.height() / std::max(1, label.lineSpacing()), 1, 3);
+}
+
+void OptionListView::layoutRows() {
+    placed_.clear();
+    placed_.reserve(rows_.size());
+    const QFontMetrics label(Theme::ui());
+    const QFontMetrics small(Theme::system(10.5));
+    const QFontMetrics header(Theme::system(10, QFont::DemiBold));
+    int y = listPadding;
+    for (std::size_t i = 0; i < rows_.size(); ++i) {
+        const OptionListModel::Row& row = rows_[i];
+        const AnyOption& option = options_[row.option];
+        Placed placed;
+        if (i > 0) y += rowGap;
+        if (row.header) {
+            placed.headerTop = y;
+            y += static_cast<int>(row.headerTop) + header.height() + 2 + rowGap;
+        }
+        if (option.code) placed.labelLines = labelLines(row.option);
+        int content = placed.labelLines * label.lineSpacing();
+        if (option.subtitle) content += 1 + small.height();
+        if (row.keywordHint) content += 1 + small.height();
+        placed.top = y;
+        placed.height = std::max(rowMinHeight, content + 8);
+        y += placed.height;
+        placed_.push_back(placed);
+    }
+    contentHeight_ = rows_.empty() ? listPadding * 2 + 8 * 2 + QFontMetrics(Theme::uiSmall()).height() : y + listPadding;
+}
+
+QSize OptionListView::sizeHint() const { return QSize(width_, contentHeight_); }
+
+QRect OptionListView::rowRect(std::size_t index) const {
+    const Placed& placed = placed_.at(index);
+    return QStyle::visualRect(layoutDirection(), rect(),
+                              QRect(listPadding, placed.top, width() - 2 * listPadding, placed.height));
+}
+
+int OptionListView::rowAt(QPoint point) const {
+    for (std::size_t i = 0; i < placed_.size(); ++i)
+        if (rowRect(i).contains(point)) return static_cast<int>(i);
+    return -1;
+}
+
+void OptionListView::pickFirst() {
+    if (rows_.empty() || !onPick) return;
+    onPick(options_[rows_.front().option].value); // may delete this list
+}
+
+void OptionListView::mouseMoveEvent(QMouseEvent* event) {
+    const int index = rowAt(event->position().toPoint());
+    const QVariant value = index < 0 ? QVariant() : options_[rows_[static_cast<std::size_t>(index)].option].value;
+    if (index < 0 && !highlighted_.isValid()) return;
+    if (value == highlighted_ && highlighted_.isValid() == (index >= 0)) return;
+    highlighted_ = index < 0 ? QVariant() : value;
+    update();
+}
+
+void OptionListView::leaveEvent(QEvent*) {
+    highlighted_ = QVariant();
+    update();
+}
+
+void OptionListView::mouseReleaseEvent(QMouseEvent* event) {
+    const int index = rowAt(event->position().toPoint());
+    if (index < 0 || event->button() != Qt::LeftButton || !onPick) return;
+    onPick(options_[rows_[static_cast<std::size_t>(index)].option].value); // may delete this list
+}
+
+void OptionListView::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    painter.fillRect(rect(), Theme::color(ColorRole::bgElevated));
+    if (rows_.empty()) {
+        painter.setFont(Theme::uiSmall());
+        painter.setPen(Theme::color(ColorRole::textTertiary));
+        painter.drawText(rect().adjusted(listPadding + 8, listPadding + 8, -(listPadding + 8), 0),
+                         Qt::AlignLeading | Qt::AlignTop, trKit("No matches"));
+        return;
+    }
+    const QRect dirty = event->rect();
+    for (std::size_t i = 0; i < rows_.size(); ++i) {
+        const Placed& placed = placed_[i];
+        const int top = rows_[i].header ? placed.headerTop : placed.top;
+        if (placed.top + placed.height < dirty.top() || top > dirty.bottom()) continue;
+        paintRow(painter, i);
+    }
+}
+
+void OptionListView::paintRow(QPainter& painter, std::size_t index) const {
+    const OptionListModel::Row& row = rows_[index];
+    const AnyOption& option = options_[row.option];
+    const Placed& placed = placed_[index];
+    const Qt::LayoutDirection direction = layoutDirection();
+    const auto visual = [&](const QRect& r) { return QStyle::visualRect(direction, rect(), r); };
+    if (row.header) {
+        painter.setFont(Theme::system(10, QFont::DemiBold));
+        painter.setPen(Theme::color(ColorRole::textTertiary));
+        const QRect header(listPadding + 8, placed.headerTop + static_cast<int>(row.headerTop), width() - 2 * listPadding - 16,
+                           QFontMetrics(painter.font()).height());
+        painter.drawText(visual(header), Qt::AlignLeading | Qt::AlignVCenter, trKit(*row.header));
+    }
+    const QRect box(listPadding, placed.top, width() - 2 * listPadding, placed.height);
+    if (highlighted_.isValid() && option.value == highlighted_)
+        Painting::roundedBox(painter, QRectF(visual(box)), 5, Theme::color(ColorRole::bgActive), QColor(), 0);
+    QRect area = box.adjusted(8, 0, -8, 0);
+    const int middle = box.center().y();
+    // Trailing column: the check mark, always laid out so every row keeps the same column.
+    const int check = qRound(Icons::pixelsForPoints(10));
+    const QRect checkRect = visual(QRect(area.right() - check + 1, middle - check / 2, check, check));
+    drawSymbol(painter, this, QStringLiteral("checkmark"), 10, Icons::Weight::bold, ColorRole::accentText, checkRect.left(),
+               middle, option.value == selection_ ? 1.0 : 0.0);
+    area.setRight(area.right() - check - 8);
+    if (option.detail) {
+        painter.setFont(Theme::amount(10));
+        painter.setPen(Theme::color(ColorRole::textTertiary));
+        const int w = Painting::textWidth(painter.font(), qt(*option.detail));
+        painter.drawText(visual(QRect(area.right() - w + 1, box.top(), w, box.height())),
+                         Qt::AlignTrailing | Qt::AlignVCenter, qt(*option.detail));
+        area.setRight(area.right() - w - 8);
+    }
+    if (option.code) {
+        painter.setFont(Theme::amount(12, QFont::DemiBold));
+        painter.setPen(Theme::color(ColorRole::textPrimary));
+        painter.drawText(visual(QRect(area.left(), box.top(), codeColumn, box.height())), Qt::AlignLeading | Qt::AlignVCenter,
+                         qt(*option.code));
+        area.setLeft(area.left() + codeColumn + 8);
+    }
+    const QFontMetrics label(Theme::ui());
+    const QFontMetrics small(Theme::system(10.5));
+    int content = placed.labelLines * label.lineSpacing();
+    if (option.subtitle) content += 1 + small.height();
+    if (row.keywordHint) content += 1 + small.height();
+    int y = middle - content / 2;
+    painter.setFont(Theme::ui());
+    painter.setPen(Theme::color(ColorRole::textPrimary));
+    const QRect labelRect(area.left(), y, area.width(), placed.labelLines * label.lineSpacing());
+    const QString text = placed.labelLines > 1 ? qt(option.label)
+                                               : label.elidedText(qt(option.label), Qt::ElideRight, area.width());
+    painter.drawText(visual(labelRect), Qt::AlignLeading | Qt::AlignTop | (placed.labelLines > 1 ? Qt::TextWordWrap : 0),
+                     text);
+    y += labelRect.height();
+    painter.setFont(Theme::system(10.5));
+    painter.setPen(Theme::color(ColorRole::textTertiary));
+    for (const std::optional<std::string>* line : {&option.subtitle, &row.keywordHint}) {
+        if (!*line) continue;
+        y += 1;
+        painter.drawText(visual(QRect(area.left(), y, area.width(), small.height())), Qt::AlignLeading | Qt::AlignTop,
+                         small.elidedText(qt(**line), Qt::ElideRight, area.width()));
+        y += small.height();
+    }
+}
+
+ASelect::ASelect(QWidget* parent) : KitButton(parent) {
+    setObjectName(QStringLiteral("select"));
+    setFocusPolicy(Qt::StrongFocus);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    onClick = [this] { toggle(); };
+}
+
+void ASelect::setProps(const Props& props) {
+    if (props == props_) return;
+    const bool resized = props.chip != props_.chip || props.hugs != props_.hugs || props.lines != props_.lines ||
+                         props.symbol != props_.symbol || (props.hugs && shownText() != QString());
+    props_ = props;
+    setSizePolicy(props.chip || props.hugs ? QSizePolicy::Fixed : QSizePolicy::Expanding, QSizePolicy::Fixed);
+    setEnabled(!props.chip || props.options.size() >= 2);
+    setAccessibleName(shownText());
+    if (resized) updateGeometry();
+    update();
+}
+
+bool ASelect::showsPlaceholder() const { return !OptionListModel::current(props_.options, props_.selection); }
+
+QString ASelect::shownText() const {
+    if (const std::optional<std::string> text = OptionListModel::shownText(props_.options, props_.selection))
+        return QString::fromStdString(*text);
+    if (props_.chip) return QStringLiteral("\u2014");
+    return props_.placeholder.isEmpty() ? QString() : trKit(props_.placeholder.toStdString());
+}
+
+int ASelect::textLines() const { return props_.chip ? 1 : std::max(1, props_.lines); }
+
+QSize ASelect::sizeHint() const {
+    if (props_.chip) {
+        const int chevron = props_.options.size() >= 2 ? 4 + qRound(Icons::pixelsForPoints(8)) : 0;
+        return QSize(8 + Painting::textWidth(Theme::system(12, QFont::DemiBold), shownText()) + chevron + 8, 26);
+    }
+    const int height = std::max(30, 12 + textLines() * QFontMetrics(Theme::ui()).lineSpacing());
+    if (props_.hugs) {
+        const std::string text = shownText().toStdString();
+        return QSize(static_cast<int>(std::ceil(
+                         OptionListModel::hugWidth(text, *props_.hugs, props_.symbol.has_value(), interfaceMeasurer()))),
+                     height);
+    }
+    return QSize(static_cast<int>(props_.listWidth), height);
+}
+
+QSize ASelect::minimumSizeHint() const {
+    return props_.chip || props_.hugs ? sizeHint() : QSize(60, sizeHint().height());
+}
+
+void ASelect::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::EnabledChange) {
+        if (!isEnabled()) popover_.close();
+        update();
+    }
+    KitButton::changeEvent(event);
+}
+
+void ASelect::toggle() {
+    const QPointer<ASelect> self(this);
+    popover_.toggle(this, Edge::bottom, [this, self] {
+        return buildOptionList(props_, [self](const QVariant& value) {
+            if (self) self->pick(value);
+        });
+    });
+}
+
+void ASelect::pick(const QVariant& value) {
+    popover_.close();
+    if (onPick) onPick(value); // may delete this select
+}
+
+void ASelect::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    feedback_.apply(painter);
+    if (props_.chip)
+        paintChip(painter);
+    else
+        paintField(painter);
+}
+
+void ASelect::paintField(QPainter& painter) {
+    const bool focused = popover_.isOpen();
+    Painting::fieldChrome(painter, QRectF(rect()), focused, !isEnabled());
+    const Qt::LayoutDirection direction = layoutDirection();
+    const auto visual = [&](const QRect& r) { return QStyle::visualRect(direction, rect(), r); };
+    QRect area = rect().adjusted(10, 0, -10, 0);
+    const int middle = height() / 2;
+    const int chevron = qRound(Icons::pixelsForPoints(10));
+    drawSymbol(painter, this, QStringLiteral("chevron.up.chevron.down"), 10, Icons::Weight::semibold,
+               ColorRole::textTertiary, visual(QRect(area.right() - chevron + 1, 0, chevron, 1)).left(), middle);
+    area.setRight(area.right() - chevron - 4);
+    if (props_.symbol) {
+        const int side = qRound(Icons::pixelsForPoints(11));
+        drawSymbol(painter, this, *props_.symbol, 11, Icons::Weight::regular, ColorRole::textSecondary,
+                   visual(QRect(area.left(), 0, side, 1)).left(), middle);
+        area.setLeft(area.left() + side + 8);
+    }
+    const bool placeholder = showsPlaceholder();
+    painter.setFont(Theme::ui());
+    painter.setPen(Theme::color(placeholder || !isEnabled() ? ColorRole::textDisabled : ColorRole::textPrimary));
+    const QFontMetrics metrics(painter.font());
+    const QString text = shownText();
+    if (textLines() == 1) {
+        painter.drawText(visual(area), Qt::AlignLeading | Qt::AlignVCenter,
+                         metrics.elidedText(text, Qt::ElideRight, area.width()));
+    } else {
+        painter.drawText(visual(area.adjusted(0, 6, 0, -6)), Qt::AlignLeading | Qt::AlignVCenter | Qt::TextWordWrap, text);
+    }
+}
+
+void ASelect::paintChip(QPainter& painter) {
+    Painting::roundedBox(painter, QRectF(rect()), 5, Theme::color(ColorRole::bgActive), QColor(), 0);
+    const Qt::LayoutDirection direction = layoutDirection();
+    const QRect area = rect().adjusted(8, 0, -8, 0);
+    painter.setFont(Theme::system(12, QFont::DemiBold));
+    painter.setPen(Theme::color(ColorRole::textPrimary));
+    painter.drawText(QStyle::visualRect(direction, rect(), area), Qt::AlignLeading | Qt::AlignVCenter, shownText());
+    if (props_.options.size() < 2) return;
+    const int side = qRound(Icons::pixelsForPoints(8));
+    drawSymbol(painter, this, QStringLiteral("chevron.down"), 8, Icons::Weight::bold, ColorRole::textTertiary,
+               QStyle::visualRect(direction, rect(), QRect(area.right() - side + 1, 0, side, 1)).left(), height() / 2);
+}
+
+} // namespace kelvo

@@ -1,0 +1,124 @@
+#pragma once
+
+#include <QVariant>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "app/views/kit/PopoverHandle.h"
+#include "app/views/kit/controls/Buttons.h"
+#include "app/views/kit/model/OptionList.h"
+
+namespace kelvo {
+
+/// The one-of-many choice control: a closed field (or a small chip) showing the current
+/// option, and a list on the overlay layer below it, searchable from 11 options on. Values are
+/// `QVariant`s; `selectOptions` and `selectPick` give typed callers their options and pick.
+/// Owns no value: a pick leaves through `onPick`, and the caller sets new props.
+class ASelect : public KitButton {
+    Q_OBJECT
+public:
+    struct Props {
+        std::vector<AnyOption> options;
+        QVariant selection;
+        QString placeholder;           ///< English key, translated; shown when no option matches
+        std::optional<QString> symbol; ///< drawn at the field's leading end
+        bool chip = false;
+        double listWidth = 260;
+        int lines = 1;
+        std::optional<double> hugs; ///< the field is as wide as its text, at most this
+        friend bool operator==(const Props&, const Props&) = default;
+    };
+    explicit ASelect(QWidget* parent = nullptr);
+    void setProps(const Props& props);
+    [[nodiscard]] const Props& props() const { return props_; }
+    /// Runs with the picked value, after the list closed. May delete the select.
+    std::function<void(const QVariant&)> onPick;
+
+    [[nodiscard]] bool isOpen() const { return popover_.isOpen(); }
+    [[nodiscard]] PopoverSurface* popover() const { return popover_.surface(); }
+    /// The closed control's text: the current option's, the translated placeholder, or "—".
+    [[nodiscard]] QString shownText() const;
+    [[nodiscard]] bool showsPlaceholder() const;
+    [[nodiscard]] QSize sizeHint() const override;
+    [[nodiscard]] QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void toggle();
+    void pick(const QVariant& value);
+    void paintField(class QPainter& painter);
+    void paintChip(class QPainter& painter);
+    [[nodiscard]] int textLines() const;
+    Props props_;
+    PopoverHandle popover_{this};
+};
+
+/// The open list of a select: the shown rows (with their headers) painted in one widget, the
+/// row under the pointer highlighted; a click picks. Made fresh at each opening.
+class OptionListView : public QWidget {
+    Q_OBJECT
+public:
+    OptionListView(std::vector<AnyOption> options, QVariant selection, double width, QWidget* parent = nullptr);
+    /// Filters the list for `query` and lays the rows out again.
+    void setQuery(const QString& query);
+    [[nodiscard]] const std::vector<OptionListModel::Row>& rows() const { return rows_; }
+    /// Where row `index` of `rows()` is drawn (its header above it not included).
+    [[nodiscard]] QRect rowRect(std::size_t index) const;
+    [[nodiscard]] const QVariant& highlighted() const { return highlighted_; }
+    /// Runs with the value of the row clicked or of the first row on Return.
+    std::function<void(const QVariant&)> onPick;
+    /// Picks the first shown row; nothing when none is shown.
+    void pickFirst();
+    [[nodiscard]] QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+
+private:
+    struct Placed {
+        int headerTop = 0; ///< where the header starts (when the row has one)
+        int top = 0;
+        int height = 0;
+        int labelLines = 1;
+    };
+    void layoutRows();
+    [[nodiscard]] int labelLines(std::size_t option);
+    [[nodiscard]] int rowAt(QPoint point) const;
+    void paintRow(class QPainter& painter, std::size_t index) const;
+    std::vector<AnyOption> options_;
+    QVariant selection_;
+    int width_;
+    std::vector<OptionListModel::Row> rows_;
+    std::vector<Placed> placed_;
+    std::vector<int> lineCounts_; ///< label lines per option, 0 until measured
+    int contentHeight_ = 0;
+    QString query_;
+    QVariant highlighted_;
+};
+
+/// The options of a typed select as the select control takes them.
+template <typename Value>
+[[nodiscard]] std::vector<AnyOption> selectOptions(const std::vector<SelectOption<Value>>& options) {
+    std::vector<AnyOption> any;
+    any.reserve(options.size());
+    for (const SelectOption<Value>& option : options)
+        any.push_back({QVariant::fromValue(option.value), option.label, option.detail, option.section, option.code,
+                       option.fieldLabel, option.keywords, option.subtitle});
+    return any;
+}
+
+/// A typed pick callback as the select control calls it.
+template <typename Value>
+[[nodiscard]] std::function<void(const QVariant&)> selectPick(std::function<void(const Value&)> pick) {
+    return [pick = std::move(pick)](const QVariant& value) { pick(value.value<Value>()); };
+}
+
+} // namespace kelvo

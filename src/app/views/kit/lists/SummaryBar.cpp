@@ -1,0 +1,134 @@
+#include "app/views/kit/lists/SummaryBar.h"
+
+#include <QHelpEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QToolTip>
+
+#include "app/views/kit/FontMeasurer.h"
+#include "app/views/kit/Painting.h"
+#include "app/views/kit/Text.h"
+
+namespace kelvo {
+
+namespace {
+
+constexpr int padding = 24;
+constexpr int spacing = 12;
+
+QString qt(const std::string& text) { return QString::fromStdString(text); }
+
+std::string translated(std::string_view key) { return trKit(key).toStdString(); }
+
+Badge::Props badgeProps(const ListSummaryBar::Badge& badge) {
+    return {badge.text, badge.color, badge.color, badge.symbol};
+}
+
+} // namespace
+
+ListSummaryBar::ListSummaryBar(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("summaryBar"));
+    setFixedHeight(40);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    Painting::followTheme(this);
+}
+
+void ListSummaryBar::setProps(Props props) {
+    props_ = std::move(props);
+    arrange();
+    update();
+}
+
+int ListSummaryBar::badgeWidth() const {
+    return props_.badge ? kelvo::Badge::widthFor(badgeProps(*props_.badge), props_.badge->text) : 0;
+}
+
+void ListSummaryBar::arrange() {
+    const int trailing = props_.trailing.isEmpty() ? 0 : Painting::textWidth(Theme::uiSmall(), props_.trailing);
+    // What the figures may take: all but the padding, the badge, the least space and the trailing text.
+    const double available = width() - 2 * padding - (props_.badge ? badgeWidth() + spacing : 0) - spacing - 12 - spacing -
+                             trailing;
+    choice_ = SummaryBarModel::choose(props_.figures, props_.currency, props_.contentWidth, available, interfaceMeasurer(),
+                                      translated);
+    figureRects_.clear();
+    const QFont label = Theme::uiSmall();
+    int x = padding;
+    for (const SummaryBarModel::FigureView& view : choice_.views) {
+        if (!figureRects_.empty()) x += static_cast<int>(choice_.arrangement.spacing);
+        int w = view.label ? Painting::textWidth(label, qt(*view.label)) + 6 : 0;
+        const QString value = qt(view.prefix + view.value);
+        w += Painting::textWidth(view.interfaceFont ? Theme::system(12, QFont::Medium) : Theme::amount(13, QFont::Medium), value);
+        figureRects_.push_back(QStyle::visualRect(layoutDirection(), rect(), QRect(x, 0, w, height())));
+        x += w;
+    }
+}
+
+void ListSummaryBar::resizeEvent(QResizeEvent* event) {
+    arrange();
+    QWidget::resizeEvent(event);
+}
+
+bool ListSummaryBar::event(QEvent* event) {
+    if (event->type() == QEvent::ToolTip) {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        for (std::size_t i = 0; i < figureRects_.size(); ++i) {
+            if (!figureRects_[i].contains(help->pos()) || choice_.views[i].help.empty()) continue;
+            QToolTip::showText(help->globalPos(), qt(choice_.views[i].help), this, figureRects_[i]);
+            return true;
+        }
+        if (props_.badge && !props_.badge->help.isEmpty()) setToolTip(props_.badge->help);
+    }
+    return QWidget::event(event);
+}
+
+void ListSummaryBar::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const Qt::LayoutDirection direction = layoutDirection();
+    painter.fillRect(rect(), Theme::color(ColorRole::bgSidebar));
+    Painting::hairline(painter, QRectF(rect()), Painting::LineEdge::top, ColorRole::border, direction);
+    Painting::hairline(painter, QRectF(rect()), Painting::LineEdge::bottom, ColorRole::border, direction);
+    const auto visual = [&](const QRect& r) { return QStyle::visualRect(direction, rect(), r); };
+    int end = padding;
+    for (std::size_t i = 0; i < choice_.views.size(); ++i) {
+        const SummaryBarModel::FigureView& view = choice_.views[i];
+        const QRect box = visual(figureRects_[i]);
+        int x = box.left();
+        if (view.label) {
+            painter.setFont(Theme::uiSmall());
+            painter.setPen(Theme::color(ColorRole::textTertiary));
+            const QString text = qt(*view.label);
+            const int w = Painting::textWidth(painter.font(), text);
+            painter.drawText(visual(QRect(x, 0, w, height())), Qt::AlignLeading | Qt::AlignVCenter, text);
+            x += w + 6;
+        }
+        painter.setFont(view.interfaceFont ? Theme::system(12, QFont::Medium) : Theme::amount(13, QFont::Medium));
+        if (!view.prefix.empty()) {
+            painter.setPen(Theme::color(ColorRole::textPrimary));
+            const QString prefix = qt(view.prefix);
+            const int w = Painting::textWidth(painter.font(), prefix) - 1;
+            painter.drawText(visual(QRect(x, 0, w + 1, height())), Qt::AlignLeading | Qt::AlignVCenter, prefix);
+            x += w;
+        }
+        painter.setPen(Theme::color(view.valueColor));
+        const QString value = qt(view.value);
+        painter.drawText(visual(QRect(x, 0, Painting::textWidth(painter.font(), value), height())),
+                         Qt::AlignLeading | Qt::AlignVCenter, value);
+        end = box.right() + 1;
+    }
+    if (props_.badge) {
+        const int w = badgeWidth();
+        const QRect badge(end + (choice_.views.empty() ? 0 : spacing), 10, w, 20);
+        // The badge lies on its own colour at 14 %.
+        kelvo::Badge::paint(painter, visual(badge), badgeProps(*props_.badge), props_.badge->text, direction,
+                            devicePixelRatioF(), 0.14);
+    }
+    if (!props_.trailing.isEmpty()) {
+        painter.setFont(Theme::uiSmall());
+        painter.setPen(Theme::color(ColorRole::textTertiary));
+        const int w = Painting::textWidth(painter.font(), props_.trailing);
+        painter.drawText(visual(QRect(width() - padding - w, 0, w, height())), Qt::AlignTrailing | Qt::AlignVCenter,
+                         props_.trailing);
+    }
+}
+
+} // namespace kelvo

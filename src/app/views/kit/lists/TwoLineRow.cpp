@@ -1,0 +1,167 @@
+#include "app/views/kit/lists/TwoLineRow.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
+
+#include "app/views/kit/Icons.h"
+#include "app/views/kit/Painting.h"
+#include "app/views/kit/Text.h"
+
+namespace kelvo {
+
+namespace TwoLineRow {
+
+namespace {
+
+constexpr int padding = 24;
+constexpr int gap = 12;
+constexpr int dateColumn = 74;
+
+// Draws `text` on one line in `area` (logical, left to right), elided at its end.
+void line(QPainter& painter, const QRect& area, const QRect& whole, Qt::LayoutDirection direction, const QString& text,
+          const QFont& font, ColorRole role, bool struck) {
+    QFont shown = font;
+    shown.setStrikeOut(struck);
+    painter.setFont(shown);
+    painter.setPen(Theme::color(role));
+    const QRect visual = QStyle::visualRect(direction, whole, area);
+    painter.drawText(visual, Qt::AlignLeading | Qt::AlignVCenter,
+                     QFontMetrics(shown).elidedText(text, Qt::ElideRight, std::max(0, area.width())));
+}
+
+// The badges' widths and their shown texts.
+std::vector<std::pair<int, QString>> measure(const std::vector<Badge::Props>& badges) {
+    std::vector<std::pair<int, QString>> measured;
+    for (const Badge::Props& badge : badges) {
+        const QString shown = trKit(badge.text.toStdString());
+        measured.emplace_back(Badge::widthFor(badge, shown), shown);
+    }
+    return measured;
+}
+
+int totalWidth(const std::vector<std::pair<int, QString>>& measured) {
+    int width = 0;
+    for (const auto& [w, text] : measured) width += w + (width > 0 ? 4 : 0);
+    return width;
+}
+
+} // namespace
+
+void paint(QPainter& painter, const QRect& rect, const TwoLineRowModel& row, Qt::LayoutDirection direction,
+           double devicePixelRatio) {
+    painter.save();
+    painter.setClipRect(rect);
+    Painting::selectedRow(painter, QRectF(rect), row.selected, direction);
+    if (row.voided && !row.selected) painter.setOpacity(0.6);
+    const auto visual = [&](const QRect& r) { return QStyle::visualRect(direction, rect, r); };
+    const int top = rect.top();
+    const int upper = top + 6;  // the first line's box
+    const int lower = top + 25; // the second line's box
+    const int lineHeight = 17;
+    int left = rect.left() + padding;
+    int right = rect.right() - padding;
+
+    // Date and number.
+    line(painter, QRect(left, upper, dateColumn, lineHeight), rect, direction, row.date, Theme::uiSmall(),
+         ColorRole::textSecondary, false);
+    line(painter, QRect(left, lower, dateColumn, lineHeight), rect, direction, row.number, Theme::amount(10.5),
+         ColorRole::textTertiary, row.voided);
+    left += dateColumn + gap;
+
+    // Icon.
+    if (!row.icon.isEmpty()) {
+        const int side = qRound(Icons::pixelsForPoints(13));
+        const QRect box = visual(QRect(left, top + (TwoLineRow::height - side) / 2, side, side));
+        painter.drawPixmap(box.topLeft(), Icons::pixmap(row.icon, side, Icons::Weight::regular, row.iconRole, direction,
+                                                        devicePixelRatio));
+        left += side + gap;
+    }
+
+    // Amount, at its full width.
+    if (!row.amount.isEmpty()) {
+        const QFont font = Theme::amount(12);
+        const int width = Painting::textWidth(font, row.amount);
+        line(painter, QRect(right - width + 1, top, width, TwoLineRow::height), rect, direction, row.amount, font,
+             row.amountRole, false);
+        right -= width + gap;
+    }
+
+    // Title line, then the subtitle line, the badges at their full width on one of them.
+    const auto badges = measure(row.badges);
+    const int badgesWidth = totalWidth(badges);
+    const auto drawBadges = [&](int x, int y) {
+        for (std::size_t i = 0; i < badges.size(); ++i) {
+            Badge::paint(painter, visual(QRect(x, y, badges[i].first, 20)), row.badges[i], badges[i].second, direction,
+                         devicePixelRatio);
+            x += badges[i].first + 4;
+        }
+    };
+    int titleRight = right;
+    if (!row.badgesBelow && badgesWidth > 0) {
+        drawBadges(right - badgesWidth + 1, upper - 2);
+        titleRight = right - badgesWidth - 8;
+    }
+    line(painter, QRect(left, upper, titleRight - left + 1, lineHeight), rect, direction, row.title, Theme::uiMedium(),
+         row.voided ? ColorRole::textSecondary : ColorRole::textPrimary, row.voided);
+    int subtitleLeft = left;
+    if (row.badgesBelow && badgesWidth > 0) {
+        drawBadges(subtitleLeft, lower - 2);
+        subtitleLeft += badgesWidth + 6;
+    }
+    line(painter, QRect(subtitleLeft, lower, right - subtitleLeft + 1, lineHeight), rect, direction, row.subtitle,
+         Theme::uiSmall(), ColorRole::textTertiary, false);
+
+    painter.setOpacity(1);
+    Painting::hairline(painter, QRectF(rect), Painting::LineEdge::bottom, ColorRole::borderSubtle, direction);
+    painter.restore();
+}
+
+} // namespace TwoLineRow
+
+TwoLineRowDelegate::TwoLineRowDelegate(std::function<TwoLineRowModel(const QModelIndex&)> rowAt, QObject* parent)
+    : QStyledItemDelegate(parent), rowAt_(std::move(rowAt)) {}
+
+void TwoLineRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
+    const double ratio = option.widget ? option.widget->devicePixelRatioF() : 1.0;
+    TwoLineRow::paint(*painter, option.rect, rowAt_(index), option.direction, ratio);
+}
+
+QSize TwoLineRowDelegate::sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const {
+    return QSize(0, TwoLineRow::height);
+}
+
+RecordListView::RecordListView(std::function<TwoLineRowModel(const QModelIndex&)> rowAt, QWidget* parent)
+    : QListView(parent) {
+    setObjectName(QStringLiteral("recordList"));
+    setUniformItemSizes(true);
+    setSelectionMode(QAbstractItemView::NoSelection);
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setItemDelegate(new TwoLineRowDelegate(std::move(rowAt), this));
+    Painting::followTheme(viewport());
+    connect(this, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) {
+        if (onActivate) onActivate(index); // may rebuild the screen
+    });
+}
+
+TwoLineRowWidget::TwoLineRowWidget(QWidget* parent) : TappableRow(parent) {
+    setFixedHeight(TwoLineRow::height);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+}
+
+void TwoLineRowWidget::setRow(const TwoLineRowModel& row) {
+    if (row == row_) return;
+    row_ = row;
+    setSelected(row.selected);
+    setAccessibleName(row.title);
+    update();
+}
+
+void TwoLineRowWidget::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    TwoLineRow::paint(painter, rect(), row_, layoutDirection(), devicePixelRatioF());
+}
+
+} // namespace kelvo

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <QAbstractListModel>
+#include <QListView>
+#include <QStyledItemDelegate>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "app/views/kit/controls/Buttons.h"
+#include "app/views/kit/controls/Labels.h"
+
+namespace kelvo {
+
+/// What one row of a record list shows: the date over the number, an icon, the title over the
+/// subtitle, badges on either line, and the amount. Texts are shown as they are (badge texts
+/// are English keys). Made when the row is painted.
+struct TwoLineRowModel {
+    QString date;
+    QString number;
+    QString title;
+    bool selected = false;
+    bool voided = false;
+    bool badgesBelow = false;
+    QString icon; ///< symbol name; empty: no icon
+    ColorRole iconRole = ColorRole::textSecondary;
+    std::vector<Badge::Props> badges;
+    QString subtitle;
+    QString amount;
+    ColorRole amountRole = ColorRole::textPrimary;
+    friend bool operator==(const TwoLineRowModel&, const TwoLineRowModel&) = default;
+};
+
+/// The one painter of record rows, shared by long lists (a delegate) and short ones (a widget).
+namespace TwoLineRow {
+/// Every row is this high.
+inline constexpr int height = 48;
+/// Paints `row` into `rect`: 24 padding, 12 between columns, a 74-wide date column, the
+/// selected look, a bottom hairline, struck-through number and title and 60 % opacity for a
+/// void row that is not selected.
+void paint(QPainter& painter, const QRect& rect, const TwoLineRowModel& row, Qt::LayoutDirection direction,
+           double devicePixelRatio);
+} // namespace TwoLineRow
+
+/// Paints the rows of a long list from view models made per painted row, all 48 high.
+class TwoLineRowDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    /// `rowAt` makes the view model of a row when it is painted.
+    TwoLineRowDelegate(std::function<TwoLineRowModel(const QModelIndex&)> rowAt, QObject* parent = nullptr);
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    [[nodiscard]] QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+private:
+    std::function<TwoLineRowModel(const QModelIndex&)> rowAt_;
+};
+
+/// A long record list: a list view of uniform 48-high rows painted by `TwoLineRowDelegate`;
+/// a click runs `onActivate` with the row's index. Selection is the screen's, in the models.
+class RecordListView : public QListView {
+    Q_OBJECT
+public:
+    explicit RecordListView(std::function<TwoLineRowModel(const QModelIndex&)> rowAt, QWidget* parent = nullptr);
+    std::function<void(const QModelIndex&)> onActivate;
+};
+
+/// A row of a short list: a widget drawn by the same painter; a click runs `onClick`.
+class TwoLineRowWidget : public TappableRow {
+    Q_OBJECT
+public:
+    explicit TwoLineRowWidget(QWidget* parent = nullptr);
+    void setRow(const TwoLineRowModel& row);
+    [[nodiscard]] const TwoLineRowModel& row() const { return row_; }
+    [[nodiscard]] QSize sizeHint() const override { return QSize(480, TwoLineRow::height); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    TwoLineRowModel row_;
+};
+
+} // namespace kelvo

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/dates/LocalDate.h"
+
+/// The texts of a period in the interface language: its name, and the short dates shown beside
+/// a preset.
+namespace kelvo::PeriodText {
+
+/// A whole month by its month name and year, one day by its date, else a medium date range.
+[[nodiscard]] std::string range(LocalDate from, LocalDate to);
+
+/// The short dates beside a preset: years left out where they are `today`'s.
+[[nodiscard]] std::string presetDates(LocalDate from, LocalDate to, LocalDate today);
+
+/// The two dates as a date interval in the template "MMMd" (no year) in `language`.
+[[nodiscard]] std::string monthDayInterval(LocalDate from, LocalDate to, std::string_view language);
+
+} // namespace kelvo::PeriodText

@@ -1,0 +1,95 @@
+#include "app/views/kit/model/SummaryBar.h"
+
+#include <algorithm>
+
+#include "core/money/Format.h"
+
+namespace kelvo {
+
+ColorRole toneColor(ListTone tone, const Decimal& amount) {
+    if (amount.isZero()) return ColorRole::textPrimary;
+    switch (tone) {
+    case ListTone::neutral: return ColorRole::textPrimary;
+    case ListTone::moneyIn: return ColorRole::positive;
+    case ListTone::moneyOut: return ColorRole::negative;
+    case ListTone::warning: return ColorRole::warning;
+    case ListTone::net: return amount.signum() > 0 ? ColorRole::positive : ColorRole::negative;
+    }
+    return ColorRole::textPrimary;
+}
+
+SummaryFigure SummaryFigure::verdict(std::string verdict, ColorRole color) {
+    SummaryFigure figure;
+    figure.text = std::move(verdict);
+    figure.textColor = color;
+    return figure;
+}
+
+namespace SummaryBarModel {
+
+FigureView figureView(const SummaryFigure& figure, const CurrencyCode& currency, bool shortAmounts, bool shortLabels,
+                      const Translate& translate) {
+    FigureView view;
+    const bool net = figure.tone == ListTone::net;
+    if (!figure.label.empty())
+        view.label = translate(shortLabels && figure.shortLabel ? *figure.shortLabel : figure.label);
+    if (figure.amount)
+        view.value = shortAmounts ? Format::compact(*figure.amount, currency, net) : Format::money(*figure.amount, currency, net);
+    else
+        view.value = figure.text.value_or("");
+    if (!shortAmounts) view.prefix = figure.prefix.value_or("");
+    if (figure.amountColor)
+        view.valueColor = *figure.amountColor;
+    else if (!figure.amount)
+        view.valueColor = figure.textColor.value_or(ColorRole::textPrimary);
+    else
+        view.valueColor = toneColor(figure.tone, *figure.amount);
+    view.interfaceFont = figure.textColor.has_value();
+    if (shortAmounts || shortLabels) {
+        const std::string full = figure.amount ? figure.prefix.value_or("") + Format::money(*figure.amount, currency, net)
+                                               : figure.text.value_or("");
+        view.help = translate(figure.label) + " " + full;
+    }
+    return view;
+}
+
+std::vector<Arrangement> arrangements(double contentWidth, std::size_t figureCount) {
+    std::vector<Arrangement> all;
+    if (contentWidth >= 800) all.push_back({figureCount, false, false, 24});
+    all.push_back({figureCount, true, false, 20});
+    all.push_back({figureCount, true, true, 20});
+    all.push_back({figureCount > 0 ? figureCount - 1 : 0, true, true, 20});
+    all.push_back({std::min<std::size_t>(figureCount, 2), true, true, 20});
+    all.push_back({std::min<std::size_t>(figureCount, 1), true, true, 20});
+    return all;
+}
+
+double arrangementWidth(const std::vector<FigureView>& views, const Arrangement& arrangement, const TextMeasurer& measurer) {
+    double width = 0;
+    const std::size_t count = std::min(arrangement.count, views.size());
+    for (std::size_t i = 0; i < count; ++i) {
+        const FigureView& view = views[i];
+        if (i > 0) width += arrangement.spacing;
+        if (view.label) width += measurer.width(*view.label, 12) + 6;
+        const std::string value = view.prefix + view.value;
+        width += view.interfaceFont ? measurer.width(value, 12) : measurer.amountWidth(value, 13);
+    }
+    return width;
+}
+
+Choice choose(const std::vector<SummaryFigure>& figures, const CurrencyCode& currency, double contentWidth,
+              double available, const TextMeasurer& measurer, const Translate& translate) {
+    const std::vector<Arrangement> tried = arrangements(contentWidth, figures.size());
+    Choice choice;
+    for (const Arrangement& arrangement : tried) {
+        choice.arrangement = arrangement;
+        choice.views.clear();
+        for (std::size_t i = 0; i < arrangement.count; ++i)
+            choice.views.push_back(figureView(figures[i], currency, arrangement.shortAmounts, arrangement.shortLabels, translate));
+        if (arrangementWidth(choice.views, arrangement, measurer) <= available) break;
+    }
+    return choice;
+}
+
+} // namespace SummaryBarModel
+} // namespace kelvo

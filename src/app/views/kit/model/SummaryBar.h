@@ -1,0 +1,92 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/views/kit/model/Colors.h"
+#include "app/views/kit/model/TextMeasurer.h"
+#include "core/base/Decimal.h"
+#include "core/base/EnumCases.h"
+#include "core/money/CurrencyCode.h"
+
+namespace kelvo {
+
+/// The tone of a list figure or group: what colour its amount takes.
+enum class ListTone { neutral, moneyIn, moneyOut, warning, net };
+constexpr auto enumCases(ListTone) {
+    return std::to_array<EnumCase<ListTone>>({{ListTone::neutral, "neutral"},
+                                              {ListTone::moneyIn, "moneyIn"},
+                                              {ListTone::moneyOut, "moneyOut"},
+                                              {ListTone::warning, "warning"},
+                                              {ListTone::net, "net"}});
+}
+
+/// The colour an amount of `tone` is shown in: zero is always the primary text colour; the
+/// tone, not the sign, decides, except for a net amount (positive above zero, else negative).
+[[nodiscard]] ColorRole toneColor(ListTone tone, const Decimal& amount);
+
+/// One figure of a list's summary bar: a label and an amount or a text.
+struct SummaryFigure {
+    std::string label; ///< English key; may be empty
+    std::optional<std::string> shortLabel; ///< English key used when the bar runs short
+    std::optional<Decimal> amount;
+    std::optional<std::string> text; ///< shown instead of an amount, verbatim
+    std::optional<std::string> prefix;
+    ListTone tone = ListTone::neutral;
+    std::optional<ColorRole> textColor; ///< a text figure's colour; also picks the interface font
+    std::optional<ColorRole> amountColor; ///< overrides every other colour rule
+
+    /// A figure showing only `verdict` in `color`.
+    [[nodiscard]] static SummaryFigure verdict(std::string verdict, ColorRole color);
+};
+
+/// What the summary bar decides, apart from drawing.
+namespace SummaryBarModel {
+
+/// Translates an English key for display.
+using Translate = std::function<std::string(std::string_view)>;
+
+/// One figure as shown: its texts, colour, font and hover help.
+struct FigureView {
+    std::optional<std::string> label; ///< translated; none for an empty label
+    std::string prefix;
+    std::string value;
+    ColorRole valueColor = ColorRole::textPrimary;
+    bool interfaceFont = false; ///< the value in the small interface font rather than the amount font
+    std::string help;           ///< empty: no help
+    friend bool operator==(const FigureView&, const FigureView&) = default;
+};
+[[nodiscard]] FigureView figureView(const SummaryFigure& figure, const CurrencyCode& currency, bool shortAmounts,
+                                    bool shortLabels, const Translate& translate);
+
+/// One arrangement of the figures: how many, which forms, how far apart.
+struct Arrangement {
+    std::size_t count = 0;
+    bool shortAmounts = false;
+    bool shortLabels = false;
+    double spacing = 20;
+    friend bool operator==(const Arrangement&, const Arrangement&) = default;
+};
+/// The arrangements tried, in order: full amounts only from a content width of 800 on, then
+/// shorter forms and fewer figures.
+[[nodiscard]] std::vector<Arrangement> arrangements(double contentWidth, std::size_t figureCount);
+
+/// The ideal width of the figures in `arrangement`.
+[[nodiscard]] double arrangementWidth(const std::vector<FigureView>& views, const Arrangement& arrangement,
+                                      const TextMeasurer& measurer);
+
+/// The views of the first arrangement whose width fits `available` (the last when none fits).
+struct Choice {
+    Arrangement arrangement;
+    std::vector<FigureView> views;
+};
+[[nodiscard]] Choice choose(const std::vector<SummaryFigure>& figures, const CurrencyCode& currency,
+                            double contentWidth, double available, const TextMeasurer& measurer,
+                            const Translate& translate);
+
+} // namespace SummaryBarModel
+} // namespace kelvo

@@ -1,0 +1,450 @@
+#include "app/views/kit/pickers/PeriodPicker.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QVBoxLayout>
+
+#include "app/views/kit/Icons.h"
+#include "app/views/kit/Painting.h"
+#include "app/views/kit/Text.h"
+#include "app/views/kit/controls/DateField.h"
+#include "app/views/kit/model/PeriodText.h"
+#include "core/money/Format.h"
+
+namespace kelvo {
+
+namespace {
+
+QString dateText(LocalDate date, const char* pattern, bool standalone) {
+    return QString::fromStdString(Format::formatted(date, pattern, standalone, Format::state().language));
+}
+
+QPixmap symbol(const QWidget* widget, const QString& name, double points, Icons::Weight weight, ColorRole role) {
+    return Icons::pixmap(name, qRound(Icons::pixelsForPoints(points)), weight, role, widget->layoutDirection(),
+                         widget->devicePixelRatioF());
+}
+
+// The title button: a calendar or lock, the title cut in the middle, a chevron; separators
+// along both edges.
+class TitleButton : public KitButton {
+public:
+    explicit TitleButton(QWidget* parent) : KitButton(parent) {
+        setObjectName(QStringLiteral("periodTitle"));
+        setFixedHeight(28);
+    }
+    void set(const QString& title, bool locked, std::optional<int> width) {
+        title_ = title;
+        locked_ = locked;
+        setToolTip(locked ? trKit("Books closed for this whole period") : QString());
+        if (width)
+            setFixedWidth(*width - 52);
+        else
+            setFixedWidth(10 + 13 + 6 + Painting::textWidth(Theme::uiMedium(), title) + 6 + 10 + 10);
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        const Qt::LayoutDirection direction = layoutDirection();
+        const auto visual = [&](const QRect& r) { return QStyle::visualRect(direction, rect(), r); };
+        const QPixmap icon = symbol(this, locked_ ? QStringLiteral("lock") : QStringLiteral("calendar"), 11,
+                                    Icons::Weight::regular, ColorRole::textTertiary);
+        const int side = qRound(icon.deviceIndependentSize().width());
+        painter.drawPixmap(visual(QRect(10, (height() - side) / 2, side, side)).topLeft(), icon);
+        const QPixmap chevron = symbol(this, QStringLiteral("chevron.down"), 9, Icons::Weight::semibold, ColorRole::textTertiary);
+        const int chevronSide = qRound(chevron.deviceIndependentSize().width());
+        painter.drawPixmap(visual(QRect(width() - 10 - chevronSide, (height() - chevronSide) / 2, chevronSide, chevronSide)).topLeft(),
+                           chevron);
+        painter.setFont(Theme::uiMedium());
+        painter.setPen(Theme::color(ColorRole::textPrimary));
+        const QRect text(10 + side + 6, 0, width() - 20 - side - chevronSide - 12, height());
+        painter.drawText(visual(text), Qt::AlignLeading | Qt::AlignVCenter,
+                         painter.fontMetrics().elidedText(title_, Qt::ElideMiddle, text.width()));
+        Painting::hairline(painter, QRectF(rect()), Painting::LineEdge::leading, ColorRole::border, direction);
+        Painting::hairline(painter, QRectF(rect()), Painting::LineEdge::trailing, ColorRole::border, direction);
+    }
+
+private:
+    QString title_;
+    bool locked_ = false;
+};
+
+// The joined control's frame.
+class Frame : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        Painting::roundedBox(painter, QRectF(rect()), 6, Theme::color(ColorRole::bgSurface), Theme::color(ColorRole::border), 1);
+    }
+};
+
+// The negative outline over a date field whose date breaks the range.
+class InvalidOutline : public QWidget {
+public:
+    explicit InvalidOutline(QWidget* field) : QWidget(field) {
+        setObjectName(QStringLiteral("invalidOutline"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        field->installEventFilter(this);
+        setGeometry(field->rect());
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Resize) setGeometry(static_cast<QWidget*>(watched)->rect());
+        return false;
+    }
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        Painting::roundedBox(painter, QRectF(rect()), 6, QColor(Qt::transparent), Theme::color(ColorRole::negative), 1);
+    }
+};
+
+// A wrapping caption or message of a menu page.
+QLabel* caption(const QString& text, const QFont& font, ColorRole role, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setFont(font);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, Theme::color(role));
+    label->setPalette(palette);
+    return label;
+}
+
+} // namespace
+
+PeriodMenuRow::PeriodMenuRow(QString title, std::optional<QString> detail, std::optional<QString> symbol, bool on, bool back,
+                             QWidget* parent)
+    : KitButton(parent), detail_(std::move(detail)), symbol_(std::move(symbol)), on_(on), back_(back) {
+    setText(title);
+    setAccessibleName(title);
+    setFixedHeight(28);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+}
+
+QSize PeriodMenuRow::sizeHint() const {
+    int width = 20 + Painting::textWidth(Theme::uiMedium(), text()) + 8;
+    if (detail_) width += 12 + Painting::textWidth(Theme::uiSmall(), *detail_);
+    if (symbol_) width += 12 + 13;
+    return QSize(width, 28);
+}
+
+void PeriodMenuRow::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const Qt::LayoutDirection direction = layoutDirection();
+    const auto visual = [&](const QRect& r) { return QStyle::visualRect(direction, rect(), r); };
+    if (on_) Painting::roundedBox(painter, QRectF(rect()), 5, Theme::color(ColorRole::bgActive), QColor(), 0);
+    int left = 10;
+    int right = width() - 10;
+    if (back_) {
+        const QPixmap chevron = symbol(this, QStringLiteral("chevron.backward"), 10, Icons::Weight::semibold, ColorRole::textTertiary);
+        const int side = qRound(chevron.deviceIndependentSize().width());
+        painter.drawPixmap(visual(QRect(left, (height() - side) / 2, side, side)).topLeft(), chevron);
+        left += side + 6;
+    }
+    if (symbol_) {
+        const QPixmap icon = symbol(this, *symbol_, 11, Icons::Weight::regular, ColorRole::textTertiary);
+        const int side = qRound(icon.deviceIndependentSize().width());
+        painter.drawPixmap(visual(QRect(right - side, (height() - side) / 2, side, side)).topLeft(), icon);
+        right -= side + 12;
+    }
+    if (detail_) {
+        painter.setFont(Theme::uiSmall());
+        painter.setPen(Theme::color(ColorRole::textTertiary));
+        const int w = Painting::textWidth(painter.font(), *detail_);
+        painter.drawText(visual(QRect(right - w, 0, w, height())), Qt::AlignTrailing | Qt::AlignVCenter, *detail_);
+        right -= w + 12;
+    }
+    painter.setFont(on_ || back_ ? Theme::uiMedium() : Theme::ui());
+    painter.setPen(Theme::color(ColorRole::textPrimary));
+    painter.drawText(visual(QRect(left, 0, std::max(0, right - left), height())), Qt::AlignLeading | Qt::AlignVCenter, text());
+}
+
+MonthGridView::MonthGridView(int year, LocalDate today, std::function<bool(LocalDate)> marked, QWidget* parent)
+    : QWidget(parent), year_(year), cells_(PeriodModel::monthCells(year, today, marked)) {
+    setObjectName(QStringLiteral("monthGrid"));
+    setFixedHeight(sizeHint().height());
+    auto* back = new SymbolButton(QStringLiteral("chevron.backward"), 24, 11, Icons::Weight::regular, this);
+    back->setObjectName(QStringLiteral("previousYear"));
+    back->setRole(ColorRole::textSecondary);
+    back->onClick = [this] {
+        if (onYear) onYear(year_ - 1); // may rebuild the page
+    };
+    auto* forward = new SymbolButton(QStringLiteral("chevron.forward"), 24, 11, Icons::Weight::regular, this);
+    forward->setObjectName(QStringLiteral("nextYear"));
+    forward->setRole(ColorRole::textSecondary);
+    forward->setEnabled(PeriodModel::canShowNextYear(year, today));
+    forward->onClick = [this] {
+        if (onYear) onYear(year_ + 1); // may rebuild the page
+    };
+    auto* header = new QHBoxLayout;
+    header->setContentsMargins(10, 2, 10, 2);
+    header->addWidget(back);
+    header->addStretch(1);
+    header->addWidget(forward);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addLayout(header);
+    layout->addStretch(1);
+    Painting::followTheme(this);
+}
+
+QRect MonthGridView::cellRect(int month) const {
+    const int row = (month - 1) / 4;
+    const int column = (month - 1) % 4;
+    const double cellWidth = (width() - 8 - 3 * 4) / 4.0;
+    const QRect logical(4 + qRound(column * (cellWidth + 4)), 28 + 2 + row * 34, qRound(cellWidth), 30);
+    return QStyle::visualRect(layoutDirection(), rect(), logical);
+}
+
+void MonthGridView::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setFont(Theme::uiMedium());
+    painter.setPen(Theme::color(ColorRole::textSecondary));
+    painter.drawText(QRect(0, 0, width(), 28), Qt::AlignCenter, QString::number(year_));
+    for (const PeriodModel::MonthCell& cell : cells_) {
+        const QRect box = cellRect(cell.first.month());
+        if (cell.fill) Painting::roundedBox(painter, QRectF(box), 6, Theme::color(*cell.fill), QColor(), 0);
+        painter.setFont(cell.on ? Theme::uiMedium() : Theme::ui());
+        painter.setPen(Theme::color(cell.text));
+        painter.drawText(box, Qt::AlignCenter, dateText(cell.first, "MMM", true));
+    }
+}
+
+void MonthGridView::mouseReleaseEvent(QMouseEvent* event) {
+    for (const PeriodModel::MonthCell& cell : cells_) {
+        if (!cell.enabled || !cellRect(cell.first.month()).contains(event->position().toPoint())) continue;
+        if (onPick) onPick(cell.first); // may delete the grid
+        return;
+    }
+}
+
+PeriodPicker::PeriodPicker(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("periodPicker"));
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    auto* frame = new Frame(this);
+    auto* outer = new QHBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(frame);
+    auto* row = new QHBoxLayout(frame);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    previous_ = new SymbolButton(QStringLiteral("chevron.backward"), 26, 11, Icons::Weight::semibold, frame);
+    previous_->setFixedSize(26, 28);
+    previous_->setObjectName(QStringLiteral("previousPeriod"));
+    previous_->setRole(ColorRole::textSecondary);
+    iconHelp(previous_, trc("Previous period", "step"));
+    previous_->onClick = [this] { step(-1); };
+    auto* title = new TitleButton(frame);
+    title_ = title;
+    title->onClick = [this] {
+        page_ = Page::presets;
+        year_.reset();
+        from_.reset();
+        to_.reset();
+        popover_.toggle(title_, Edge::bottom, [this] { return buildPage(); });
+    };
+    next_ = new SymbolButton(QStringLiteral("chevron.forward"), 26, 11, Icons::Weight::semibold, frame);
+    next_->setFixedSize(26, 28);
+    next_->setObjectName(QStringLiteral("nextPeriod"));
+    iconHelp(next_, trc("Next period", "step"));
+    next_->onClick = [this] { step(1); };
+    row->addWidget(previous_);
+    row->addWidget(title);
+    row->addWidget(next_);
+}
+
+void PeriodPicker::setProps(Props props) {
+    props_ = std::move(props);
+    static_cast<TitleButton*>(title_)->set(props_.title, props_.locked, props_.width);
+    const bool canMoveOn = PeriodModel::canMoveOn(props_.period);
+    next_->setEnabled(canMoveOn);
+    next_->setRole(canMoveOn ? ColorRole::textSecondary : ColorRole::textDisabled);
+    // The title's width is always fixed, so the whole control is too: 26 for each arrow.
+    setFixedSize(26 + title_->minimumWidth() + 26, 28);
+}
+
+void PeriodPicker::step(int by) { report(PeriodModel::step(props_.period, by)); }
+
+void PeriodPicker::report(const PeriodChoice& choice) {
+    if (const std::optional<LocalDate> month = choice.monthDate()) {
+        if (onMonth) onMonth(*month); // may rebuild the screen
+    } else if (const std::optional<DateRange> range = choice.customRange()) {
+        if (onRange) onRange(range->from, range->to);
+    }
+}
+
+void PeriodPicker::close() { popover_.close(); }
+
+QWidget* PeriodPicker::buildPage() {
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("periodMenu"));
+    page->setFixedWidth(props_.presetRange ? 340 : 272);
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(8, 8, 8, 8);
+    layout->setSpacing(2);
+    switch (page_) {
+    case Page::presets: fillPresets(layout); break;
+    case Page::months: fillMonths(layout); break;
+    case Page::range: fillRange(layout); break;
+    }
+    return page;
+}
+
+void PeriodPicker::showPage(Page page) {
+    page_ = page;
+    PopoverSurface* surface = popover_.surface();
+    if (!surface) return;
+    QWidget* content = surface->content();
+    auto* layout = static_cast<QVBoxLayout*>(content->layout());
+    // The row that asked may be on the stack: take the old children away later.
+    const QList<QWidget*> old = content->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    for (QWidget* widget : old) {
+        widget->hide();
+        widget->deleteLater();
+    }
+    while (QLayoutItem* item = layout->takeAt(0)) delete item;
+    switch (page) {
+    case Page::presets: fillPresets(layout); break;
+    case Page::months: fillMonths(layout); break;
+    case Page::range: fillRange(layout); break;
+    }
+    for (QWidget* widget : content->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!old.contains(widget)) widget->show();
+    layout->activate();
+    content->adjustSize();
+    OverlayLayer::of(this)->refit();
+}
+
+void PeriodPicker::fillPresets(QVBoxLayout* layout) {
+    QWidget* page = layout->parentWidget();
+    const PeriodModel::PeriodInputs& period = props_.period;
+    for (const std::string& name : props_.presets) {
+        std::optional<QString> detail;
+        if (props_.presetRange)
+            if (const std::optional<DateRange> range = props_.presetRange(name))
+                detail = name == "All time" ? kelvo::tr("since %@", dateText(range->from, "yMMMd", false))
+                                            : QString::fromStdString(PeriodText::presetDates(range->from, range->to, period.today));
+        auto* row = new PeriodMenuRow(trKit(name), detail, std::nullopt, period.selectedPreset == name, false, page);
+        row->onClick = [this, name] {
+            close();
+            if (onPreset) onPreset(name); // may rebuild the screen
+        };
+        layout->addWidget(row);
+    }
+    layout->addSpacing(4);
+    auto* divider = new QFrame(page);
+    divider->setFrameShape(QFrame::HLine);
+    divider->setFixedHeight(1);
+    layout->addWidget(divider);
+    layout->addSpacing(4);
+    const bool wholeMonth = PeriodModel::isWholeMonth(period.shownRange);
+    auto* month = new PeriodMenuRow(trKit("Pick a month"), std::nullopt, QStringLiteral("chevron.forward"),
+                                    !period.selectedPreset && wholeMonth, false, page);
+    month->setObjectName(QStringLiteral("pickMonth"));
+    month->onClick = [this] { showPage(Page::months); };
+    layout->addWidget(month);
+    if (period.offersRange) {
+        auto* custom = new PeriodMenuRow(trc("Custom range…", "menu"), std::nullopt, QStringLiteral("calendar"),
+                                         !period.selectedPreset && period.shownRange && !wholeMonth, false, page);
+        custom->setObjectName(QStringLiteral("customRange"));
+        custom->onClick = [this] { showPage(Page::range); };
+        layout->addWidget(custom);
+    }
+    if (props_.note) {
+        QLabel* note = caption(*props_.note, Theme::system(11), ColorRole::textTertiary, page);
+        note->setContentsMargins(10, 6, 10, 2);
+        layout->addWidget(note);
+    }
+}
+
+void PeriodPicker::fillMonths(QVBoxLayout* layout) {
+    QWidget* page = layout->parentWidget();
+    auto* back = new PeriodMenuRow(trKit("Pick a month"), std::nullopt, std::nullopt, false, true, page);
+    back->setObjectName(QStringLiteral("back"));
+    back->onClick = [this] { showPage(Page::presets); };
+    layout->addWidget(back);
+    const PeriodModel::PeriodInputs period = props_.period;
+    auto* grid = new MonthGridView(year_.value_or(period.anchor.year()), period.today,
+                                   [period](LocalDate first) { return PeriodModel::monthMarked(period, first); }, page);
+    grid->onYear = [this](int year) {
+        year_ = year;
+        showPage(Page::months);
+    };
+    grid->onPick = [this](LocalDate first) {
+        close();
+        if (onMonth) onMonth(first); // may rebuild the screen
+    };
+    layout->addWidget(grid);
+}
+
+void PeriodPicker::fillRange(QVBoxLayout* layout) {
+    QWidget* page = layout->parentWidget();
+    auto* back = new PeriodMenuRow(trKit("Custom range"), std::nullopt, std::nullopt, false, true, page);
+    back->setObjectName(QStringLiteral("back"));
+    back->onClick = [this] { showPage(Page::presets); };
+    layout->addWidget(back);
+    const PeriodModel::RangeDraft draft = PeriodModel::rangeDraft(props_.period, from_, to_);
+    auto* columns = new QHBoxLayout;
+    columns->setContentsMargins(10, 4, 10, 0);
+    columns->setSpacing(8);
+    const auto column = [&](const QString& title, LocalDate date, const char* name, bool invalid) {
+        auto* stack = new QVBoxLayout;
+        stack->setSpacing(3);
+        stack->addWidget(caption(title, Theme::system(11), ColorRole::textTertiary, page));
+        auto* field = new ADateField(page);
+        field->setObjectName(QString::fromLatin1(name));
+        field->setProps({date});
+        if (invalid) new InvalidOutline(field);
+        stack->addWidget(field);
+        columns->addLayout(stack);
+        return field;
+    };
+    ADateField* from = column(trc("From", "date"), draft.from, "from", false);
+    ADateField* to = column(trc("To", "date"), draft.to, "to", !draft.valid);
+    from->onChange = [this](LocalDate day) {
+        from_ = day;
+        showPage(Page::range);
+    };
+    to->onChange = [this](LocalDate day) {
+        to_ = day;
+        showPage(Page::range);
+    };
+    layout->addLayout(columns);
+    if (!draft.valid) {
+        QLabel* message = caption(kelvo::tr("To is before From. Pick a date on or after %@.", dateText(draft.from, "yMMMd", false)),
+                                  Theme::uiSmall(), ColorRole::negative, page);
+        message->setObjectName(QStringLiteral("invalidRange"));
+        message->setContentsMargins(10, 4, 10, 0);
+        layout->addWidget(message);
+    }
+    auto* footer = new QHBoxLayout;
+    footer->setContentsMargins(10, 6, 10, 2);
+    footer->setSpacing(8);
+    if (!draft.valid) {
+        footer->addWidget(caption(trKit("Nothing changes until the range is valid; the page keeps the last good period."),
+                                  Theme::system(11), ColorRole::textTertiary, page),
+                          1);
+    } else {
+        footer->addStretch(1);
+    }
+    auto* show = new StyledButton(page);
+    show->setObjectName(QStringLiteral("show"));
+    show->setProps({QStringLiteral("Show"), true, false, draft.valid});
+    show->onClick = [this, draft] {
+        if (!draft.valid) return;
+        close();
+        if (onRange) onRange(draft.from, draft.to); // may rebuild the screen
+    };
+    footer->addWidget(show);
+    layout->addLayout(footer);
+}
+
+} // namespace kelvo

@@ -1,0 +1,108 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/views/kit/PopoverHandle.h"
+#include "app/views/kit/controls/Buttons.h"
+#include "app/views/kit/model/PeriodModels.h"
+
+namespace kelvo {
+
+/// A row of a period menu: a title, an optional detail and symbol, the selected look when on.
+class PeriodMenuRow : public KitButton {
+    Q_OBJECT
+public:
+    PeriodMenuRow(QString title, std::optional<QString> detail, std::optional<QString> symbol, bool on, bool back,
+                  QWidget* parent = nullptr);
+    [[nodiscard]] bool isOn() const { return on_; }
+    [[nodiscard]] QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    std::optional<QString> detail_;
+    std::optional<QString> symbol_;
+    bool on_;
+    bool back_;
+};
+
+/// The twelve months of one year with arrows to the years around it; months after today's
+/// are disabled. The caller holds the year.
+class MonthGridView : public QWidget {
+    Q_OBJECT
+public:
+    MonthGridView(int year, LocalDate today, std::function<bool(LocalDate)> marked, QWidget* parent = nullptr);
+    std::function<void(int)> onYear;
+    std::function<void(LocalDate)> onPick;
+    [[nodiscard]] QRect cellRect(int month) const;
+    [[nodiscard]] const std::vector<PeriodModel::MonthCell>& cells() const { return cells_; }
+    [[nodiscard]] QSize sizeHint() const override { return QSize(256, 28 + 2 + 3 * 30 + 2 * 4 + 2); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    int year_;
+    std::vector<PeriodModel::MonthCell> cells_;
+};
+
+/// The period control of reports and lists: previous and next arrows around a title that
+/// opens the presets, a month grid and a custom range. Reports choices through callbacks;
+/// the caller stores the period and sets new props.
+class PeriodPicker : public QWidget {
+    Q_OBJECT
+public:
+    enum class Page { presets, months, range };
+    struct Props {
+        QString title; ///< shown as it is
+        std::vector<std::string> presets; ///< English names
+        PeriodModel::PeriodInputs period;
+        /// The dates a preset covers, shown beside it; none: no dates.
+        std::function<std::optional<DateRange>(const std::string&)> presetRange;
+        bool locked = false;
+        std::optional<QString> note;
+        std::optional<int> width;
+    };
+    explicit PeriodPicker(QWidget* parent = nullptr);
+    void setProps(Props props);
+    std::function<void(const std::string&)> onPreset;
+    std::function<void(LocalDate)> onMonth;
+    std::function<void(LocalDate, LocalDate)> onRange;
+
+    [[nodiscard]] bool isOpen() const { return popover_.isOpen(); }
+    [[nodiscard]] PopoverSurface* popover() const { return popover_.surface(); }
+    [[nodiscard]] Page page() const { return page_; }
+    /// Shows `page` in the open popover.
+    void showPage(Page page);
+    [[nodiscard]] QWidget* previous() const { return previous_; }
+    [[nodiscard]] QWidget* next() const { return next_; }
+    [[nodiscard]] QWidget* titleButton() const { return title_; }
+
+private:
+    void step(int by);
+    void report(const PeriodChoice& choice);
+    QWidget* buildPage();
+    void fillPresets(class QVBoxLayout* layout);
+    void fillMonths(class QVBoxLayout* layout);
+    void fillRange(class QVBoxLayout* layout);
+    void close();
+    Props props_;
+    class SymbolButton* previous_;
+    class SymbolButton* next_;
+    KitButton* title_;
+    PopoverHandle popover_{this};
+    Page page_ = Page::presets;
+    std::optional<int> year_;
+    std::optional<LocalDate> from_;
+    std::optional<LocalDate> to_;
+};
+
+} // namespace kelvo

@@ -1,0 +1,89 @@
+#include "app/views/kit/pickers/Pickers.h"
+
+#include "app/views/kit/Text.h"
+#include "app/views/kit/model/PickerOptions.h"
+#include "core/books/Workspace.h"
+#include "core/books/WorkspaceEditing.h"
+#include "core/money/Format.h"
+
+namespace kelvo {
+
+namespace {
+
+std::vector<CurrencyCode> booksCurrencies(const Workspace* books) {
+    return books ? currenciesInUse(*books) : std::vector<CurrencyCode>{};
+}
+
+// The select of a currency picker: "Choose…" when nothing matches, a list 340 wide.
+ASelect::Props currencySelect(std::vector<AnyOption> options, QVariant selection) {
+    return {.options = std::move(options),
+            .selection = std::move(selection),
+            .placeholder = QStringLiteral("Choose…"),
+            .symbol = std::nullopt,
+            .chip = false,
+            .listWidth = 340,
+            .lines = 1,
+            .hugs = std::nullopt};
+}
+
+} // namespace
+
+AccountPicker::AccountPicker(QWidget* parent) : ASelect(parent) {
+    setObjectName(QStringLiteral("accountPicker"));
+    onPick = selectPick<std::optional<Uuid>>([this](const std::optional<Uuid>& id) {
+        if (onSelect) onSelect(id); // may delete this picker
+    });
+}
+
+void AccountPicker::setProps(const Props& props) {
+    static const RecordList<Account> none;
+    ASelect::setProps({.options = selectOptions(
+                           PickerOptions::accounts(props.books ? props.books->accounts : none, props.filter, props.first)),
+                       .selection = QVariant::fromValue(props.selection),
+                       .placeholder = props.placeholder,
+                       .symbol = std::nullopt,
+                       .chip = false,
+                       .listWidth = 260,
+                       .lines = props.lines,
+                       .hugs = std::nullopt});
+}
+
+CurrencyPicker::CurrencyPicker(QWidget* parent) : ASelect(parent) {
+    setObjectName(QStringLiteral("currencyPicker"));
+    onPick = selectPick<CurrencyCode>([this](const CurrencyCode& code) {
+        if (onSelect) onSelect(code); // may delete this picker
+    });
+}
+
+void CurrencyPicker::setProps(const Props& props) {
+    const std::string language = Format::state().language;
+    const std::vector<CurrencyCode> first =
+        PickerOptions::offeredFirst(props.selection, props.inUse ? *props.inUse : booksCurrencies(props.books));
+    ASelect::setProps(currencySelect(selectOptions(PickerOptions::currencies(first, props.wide, language)),
+                                     QVariant::fromValue(props.selection)));
+    if (props.wide) {
+        setMinimumWidth(200);
+        setMaximumWidth(280);
+    } else {
+        setFixedWidth(96);
+    }
+    const std::string name = PickerOptions::currencyInfo(props.selection, language).name;
+    setToolTip(QString::fromStdString(name.empty() ? props.selection.rawValue() : name));
+}
+
+OptionalCurrencyPicker::OptionalCurrencyPicker(QWidget* parent) : ASelect(parent) {
+    setObjectName(QStringLiteral("optionalCurrencyPicker"));
+    onPick = selectPick<std::optional<CurrencyCode>>([this](const std::optional<CurrencyCode>& code) {
+        if (onSelect) onSelect(code); // may delete this picker
+    });
+}
+
+void OptionalCurrencyPicker::setProps(const Props& props) {
+    ASelect::setProps(currencySelect(
+        selectOptions(PickerOptions::optionalCurrencies(props.selection, booksCurrencies(props.books),
+                                                        trKit(props.noneLabel.toStdString()).toStdString(),
+                                                        Format::state().language)),
+        QVariant::fromValue(props.selection)));
+}
+
+} // namespace kelvo

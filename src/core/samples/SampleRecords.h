@@ -1,0 +1,54 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/books/Workspace.h"
+#include "core/samples/SampleLog.h"
+
+namespace kelvo {
+
+// Small makers shared by the sample builders. Every record made here gets a fresh random id.
+
+/// The decimal of constant text ("0.11"); the texts given are always decimals.
+[[nodiscard]] Decimal sampleDecimal(std::string_view text);
+
+/// An account, marked a money account holding `bankCurrencies` when any are given.
+[[nodiscard]] Account sampleAccount(std::string code, std::string name, AccountType type,
+                                    std::optional<std::string> group, std::vector<CurrencyCode> bankCurrencies = {});
+
+/// A tax code with the rate read from `rate`.
+[[nodiscard]] TaxCode sampleTaxCode(std::string code, std::string name, std::string_view rate, TaxCode::Kind kind,
+                                    std::optional<Uuid> payable, std::optional<FilingSchedule> filing);
+
+/// A holding in `currency` filed under `group`, with a fresh id as its account id, so that
+/// saving it books it to the investment account of its type.
+[[nodiscard]] Holding sampleHolding(std::string name, InvestmentType type, std::optional<std::string> symbol,
+                                    std::optional<std::string> unit, std::string heldAt, CurrencyCode currency,
+                                    std::string group);
+
+/// An entry with source manual.
+[[nodiscard]] JournalEntry sampleEntry(std::string number, LocalDate date, std::string memo,
+                                       std::vector<JournalLine> lines, std::optional<Uuid> contact = std::nullopt,
+                                       EntryStatus status = EntryStatus::posted);
+
+/// Runs `edit` on a copy of `books` and keeps the copy when it succeeds; a refusal is reported
+/// to `log` (`stage`, `action` and the error's sentence) and the books stay as they were. The
+/// operations of the books may change them before they throw, hence the copy (cheap: the
+/// books' lists share storage until changed).
+template <typename Edit>
+bool attemptOn(Workspace& books, SampleLog& log, std::string_view stage, std::string_view action, Edit&& edit) {
+    Workspace copy = books;
+    try {
+        edit(copy);
+    } catch (const std::exception& error) {
+        log.refused(stage, std::string(action), error.what());
+        return false;
+    }
+    books = std::move(copy);
+    return true;
+}
+
+} // namespace kelvo

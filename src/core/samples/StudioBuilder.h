@@ -1,0 +1,66 @@
+#pragma once
+
+#include <array>
+#include <optional>
+
+#include "core/books/Workspace.h"
+#include "core/samples/SampleLog.h"
+#include "core/samples/SampleRecords.h"
+
+namespace kelvo {
+
+/// The 26 accounts of the demo books, made with fresh ids, in chart order.
+struct StudioAccounts {
+    Account mercury, wise, receivable, equipment, accumDepreciation, payable, salesTax, withholding, amex,
+        commonStock, retained, services, templates, prints, workshops, hosting, contractors, payroll, software,
+        utilities, marketing, travel, legal, depreciation, bankFees, exchange;
+
+    StudioAccounts();
+
+    /// The accounts in field order, which is the chart's order.
+    [[nodiscard]] std::vector<Account> all() const;
+};
+
+/// The demo books ("Kelvo Studio") while they are built: the books and the records later
+/// stages refer to by field. This holds the skeleton the stages start from: the books with
+/// their fixed id, chart, tax codes, rates, settings and sixteen contacts, and the records
+/// kept out of the books until the story needs them (three recurring items, the contact
+/// "Lumen Analytics" and the brand "Kelvo Labs").
+struct StudioBuilder {
+    StudioAccounts a;
+    Workspace w;
+    TaxCode sales, exempt, wht;
+    Contact acme, halcyon, juniper, harbor, kestrel, orbit, brightline, northgate, lumen, bluebird, jakarta,
+        contractors, aws, figma, apple, pge, cooley;
+    RecurringItem stripeItem, usPayroll, jakartaPayroll;
+    Uuid acmeItemID;
+    std::optional<Uuid> kestrelCampaign, northgateDeck, orbitInvoice;
+    Brand labs;
+
+    /// The skeleton; the stages report what the books refuse to `log`, which must outlive the
+    /// builder.
+    explicit StudioBuilder(SampleLog& log);
+
+    /// The opening position on 2024-12-31: the balance sheet as one entry, the profile's
+    /// opening date, three treasury holdings with their opening positions and two years of
+    /// month-end prices, and the quarterly Acme retainer.
+    void opening();
+
+    /// Runs `edit` on a copy of the books, keeping it only when it succeeds; a refusal is
+    /// reported under the current stage.
+    template <typename Edit>
+    bool attempt(std::string_view action, Edit&& edit) {
+        return attemptOn(w, *log_, stage_, action, std::forward<Edit>(edit));
+    }
+
+    /// The first day of each month from January 2025 to December 2026.
+    [[nodiscard]] static const std::array<LocalDate, 24>& monthStarts();
+    /// Rupiah per dollar from each of those days.
+    [[nodiscard]] static const std::array<Decimal, 24>& idrRates();
+
+private:
+    SampleLog* log_;
+    std::string_view stage_ = "skeleton";
+};
+
+} // namespace kelvo

@@ -1,0 +1,228 @@
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <system_error>
+
+#include <unicode/unistr.h>
+
+#include "core/agent/AgentToolbox.h"
+#include "core/base/IcuText.h"
+#include "core/books/Workspace.h"
+#include "core/import/ImportCandidates.h"
+#include "core/import/ImportError.h"
+#include "core/import/Spreadsheet.h"
+#include "core/import/StatementColumns.h"
+#include "core/import/StatementFile.h"
+#include "core/import/StatementPosting.h"
+#include "core/platform/FileIO.h"
+#include "core/records/LedgerError.h"
+#include "core/setup/SetupTools.h"
+
+namespace kelvo::SetupTools {
+
+namespace {
+
+using T = AgentToolbox;
+
+/// A non-empty text of a string or a number; none otherwise.
+std::optional<std::string> givenText(const JSONValue* value) {
+    if (value == nullptr) return std::nullopt;
+    const JSONValue::Kind kind = value->kind();
+    if (kind != JSONValue::Kind::string && kind != JSONValue::Kind::number) return std::nullopt;
+    std::optional<std::string> text = value->string();
+    if (text && text->empty()) return std::nullopt;
+    return text;
+}
+
+/// Statement bytes as text: UTF-8 when valid, else Windows-1252 when it defines every byte,
+/// else UTF-8 with each invalid sequence replaced.
+std::string statementText(std::string_view bytes) {
+    constexpr std::string_view undefinedIn1252 = "\x81\x8D\x8F\x90\x9D";
+    if (bytes.find_first_of(undefinedIn1252) == std::string_view::npos) return decodeStatementText(bytes);
+    // Neither Windows-1252 nor (where it is invalid) UTF-8 reads these bytes; replacing the
+    // invalid sequences keeps every readable row.
+    return toUtf8(icu::UnicodeString::fromUTF8(
+        icu::StringPiece(bytes.data(), static_cast<std::int32_t>(std::min<std::size_t>(bytes.size(), INT32_MAX)))));
+}
+
+std::filesystem::path expandedPath(const std::string& written) {
+    if (written.starts_with("~")) {
+        const char* home = std::getenv("HOME");
+        if (home != nullptr && *home != '\0') return std::filesystem::path(home).concat(written.substr(1));
+    }
+    return std::filesystem::path(written);
+}
+
+/// Only regular files are read: a FIFO or a device would block the call or never end.
+bool isRegularFile(const std::filesystem::path& path) {
+    std::error_code error;
+    return std::filesystem::is_regular_file(path, error) && !error;
+}
+
+std::string rowAmount(const Decimal& amount) { return amount.rounded(2, RoundingMode::plain).toString(); }
+
+std::string accountLabel(const Account& account) { return account.code + " \u00B7 " + account.name; }
+
+} // namespace
+
+std::optional<std::pair<CSVTable, std::string>> statementSource(const JSONValue& input, std::string_view agent) {
+    if (const std::optional<std::string> csv = givenText(input["csv"])) {
+        return std::pair{CSVTable::parse(*csv), std::string(agent) + " statement"};
+    }
+    const std::optional<std::string> written = givenText(input["file"]);
+    if (!written) return std::nullopt;
+    const std::filesystem::path path = expandedPath(*written);
+    const ToolError unreadable("Can't read " + *written + ".");
+    if (!isRegularFile(path)) throw unreadable;
+    const std::string fileName = path.filename().string();
+
+    if (Spreadsheet::isExcel(path)) {
+        const JSONValue* sheetValue = input["sheet"];
+        const std::optional<std::string> sheet =
+            sheetValue != nullptr && sheetValue->kind() == JSONValue::Kind::string ? sheetValue->string()
+                                                                                    : std::nullopt;
+        try {
+            Spreadsheet::SheetTable read = Spreadsheet::table(path, sheet);
+            return std::pair{std::move(read.table), fileName + " \u00B7 " + read.sheet};
+        } catch (const Spreadsheet::ReadError& error) {
+            throw ToolError(error.what());
+        }
+    }
+    std::string bytes;
+    try {
+        bytes = readFile(path);
+    } catch (const std::exception&) {
+        throw unreadable;
+    }
+    return std::pair{CSVTable::parse(statementText(bytes)), fileName};
+}
+
+ToolOutcome importStatement(const JSONValue& input, Workspace& books, std::string_view agent,
+                            AgentPermission permission) {
+    const Account bank = T::account(input["bank_account_code"], books);
+    if (!bank.isBank) throw ToolError(accountLabel(bank) + " isn't a bank, cash or card account.");
+    std::optional<std::pair<CSVTable, std::string>> source = statementSource(input, agent);
+    if (!source) throw ToolError("Pass the statement as csv text or a file path.");
+    const CSVTable& table = source->first;
+
+    StatementMapping mapping;
+    const auto stored = books.statementMappings.find(bank.id);
+    if (stored != books.statementMappings.end() && stored->second.roles.size() == table.columnCount()) {
+        mapping = stored->second;
+    } else {
+        mapping = detect(table, books.reporting == CurrencyCode::usd());
+    }
+    if (!isComplete(mapping)) {
+        throw ToolError("Couldn't find the date, description and amount columns. Send a CSV with a header row like "
+                        "Date,Description,Amount.");
+    }
+    const StatementLines read = lines(mapping, table);
+    const std::vector<ImportCandidate> candidates = importCandidates(books, read.lines, bank.id);
+
+    struct Chosen {
+        Uuid accountID;
+        std::optional<Uuid> contactID;
+    };
+    std::map<int, Chosen> chosen;
+    if (const JSONValue::Array* categories = input["categories"] ? input["categories"]->array() : nullptr) {
+        for (const JSONValue& element : *categories) {
+            if (element.object() == nullptr) continue;
+            const std::optional<std::int64_t> row = element["row"] ? element["row"]->integer() : std::nullopt;
+            if (!row || *row < INT32_MIN || *row > INT32_MAX) continue;
+            const Account& account = T::account(element["account_code"], books);
+            const JSONValue* contact = element["contact_name"];
+            chosen.insert_or_assign(static_cast<int>(*row),
+                                    Chosen{account.id, contactID(contact != nullptr && contact->kind() ==
+                                                                             JSONValue::Kind::string
+                                                                         ? contact->string()
+                                                                         : std::nullopt,
+                                                                 books)});
+        }
+    }
+
+    std::unordered_map<Uuid, const Account*> accounts;
+    for (const Account& account : books.accounts) accounts.emplace(account.id, &account);
+    std::unordered_map<Uuid, const JournalEntry*> repeated;
+    for (const ImportCandidate& candidate : candidates) {
+        if (candidate.duplicateOf) repeated.emplace(*candidate.duplicateOf, nullptr);
+    }
+    if (!repeated.empty()) {
+        for (const JournalEntry& entry : books.entries) {
+            if (const auto found = repeated.find(entry.id); found != repeated.end()) found->second = &entry;
+        }
+    }
+
+    JSONValue::Array rows;
+    JSONValue::Array needing;
+    std::vector<ImportChoice> choices;
+    for (const ImportCandidate& candidate : candidates) {
+        const int row = candidate.line.row;
+        const auto choice = chosen.find(row);
+        const std::optional<Uuid> accountID =
+            choice != chosen.end() ? std::optional(choice->second.accountID) : candidate.suggestion.accountID;
+        JSONValue::Object object{{"row", JSONValue(row)},
+                                 {"date", JSONValue(candidate.line.date.toString())},
+                                 {"text", JSONValue(candidate.line.text)},
+                                 {"amount", JSONValue(rowAmount(candidate.line.amount))}};
+        if (accountID) {
+            if (const auto found = accounts.find(*accountID); found != accounts.end()) {
+                object.emplace("account", JSONValue(accountLabel(*found->second)));
+            }
+        }
+        if (candidate.suggestion.reason && choice == chosen.end()) object.emplace("suggested", JSONValue(true));
+        const JournalEntry* duplicate = nullptr;
+        if (candidate.duplicateOf) duplicate = repeated[*candidate.duplicateOf];
+        if (duplicate != nullptr) {
+            object.emplace("skip", JSONValue("already in the books as " + duplicate->number));
+        } else if (candidate.inClosedPeriod) {
+            object.emplace("skip", JSONValue("closed period"));
+        } else if (!accountID) {
+            needing.push_back(JSONValue(row));
+        } else {
+            choices.push_back({candidate.line, *accountID,
+                               choice != chosen.end() ? choice->second.contactID : candidate.suggestion.contactID});
+        }
+        rows.push_back(JSONValue(std::move(object)));
+    }
+    JSONValue::Array unreadable;
+    for (const int row : read.skipped) unreadable.push_back(JSONValue(row));
+
+    JSONValue::Object reply{{"bank_account", JSONValue(accountLabel(bank))},
+                            {"rows_needing_a_category", JSONValue(needing)},
+                            {"unreadable_rows", JSONValue(std::move(unreadable))}};
+    const JSONValue* commitValue = input["commit"];
+    if (commitValue == nullptr || !commitValue->flag().value_or(false)) {
+        reply.emplace("rows", JSONValue(std::move(rows)));
+        reply.emplace("status", JSONValue("preview"));
+        reply.emplace("message", JSONValue("Nothing imported yet. Call again with commit=true, adding categories for "
+                                           "rows_needing_a_category (and for any suggestion you'd change)."));
+        return ToolOutcome{JSONValue(std::move(reply)), false};
+    }
+
+    const JSONValue* postValue = input["post"];
+    const bool post =
+        postValue != nullptr && postValue->flag().value_or(false) && permission == AgentPermission::allow;
+    std::vector<JournalEntry> made;
+    try {
+        made = kelvo::importStatement(books, choices, bank.id, source->second, {}, mapping,
+                                      post ? EntryStatus::posted : EntryStatus::draft);
+    } catch (const ImportError& error) {
+        if (error.errorCase() != ImportError::Case::noRate) throw;
+        throw ToolError("No " + error.currency().rawValue() + " rate for " + error.date().toString() +
+                        ". Ask the user to enter one, or add it with propose_setup.");
+    } catch (const LedgerError& error) {
+        if (error.errorCase() != LedgerError::Case::periodClosed || !error.date()) throw;
+        throw ToolError(error.date()->toString() + " is in a closed period.");
+    }
+    std::string message = post ? "Posted as one change marked as made by " + std::string(agent) +
+                                     "; the user can undo it in Activity."
+                               : std::string("Saved as drafts for the user to post in Transactions.");
+    if (!needing.empty()) message += " Rows without a category were left out.";
+    reply.emplace("status", JSONValue(post ? "posted" : "draft"));
+    reply.emplace("imported", JSONValue(made.size()));
+    reply.emplace("message", JSONValue(message));
+    return ToolOutcome{JSONValue(std::move(reply)), !made.empty()};
+}
+
+} // namespace kelvo::SetupTools

@@ -1,0 +1,111 @@
+#include <algorithm>
+#include <unordered_map>
+
+#include "core/agent/AgentToolbox.h"
+#include "core/base/UnicodeText.h"
+#include "core/worktools/WorkTools.h"
+
+namespace kelvo {
+
+namespace {
+
+constexpr std::int64_t defaultLimit = 20;
+constexpr std::int64_t largestLimit = 100;
+
+JSONValue optionalText(const std::optional<std::string>& text) { return text ? JSONValue(*text) : JSONValue(); }
+
+/// The summary with each argument put in place of the next "%@"; arguments without a
+/// placeholder left are dropped, placeholders without an argument stay.
+std::string filledIn(std::string summary, const std::vector<std::string>& arguments) {
+    std::size_t from = 0;
+    for (const std::string& argument : arguments) {
+        const std::size_t at = summary.find("%@", from);
+        if (at == std::string::npos) break;
+        summary.replace(at, 2, argument);
+        from = at + argument.size();
+    }
+    return summary;
+}
+
+JSONValue activityItem(const ChangeSet& set) {
+    return JSONValue::makeObject({{"date", JSONValue(isoTime(set.date))},
+                                  {"by", JSONValue(set.author.isAgent() ? set.author.name : std::string("the user"))},
+                                  {"action", JSONValue(enumName(set.summary.action))},
+                                  {"what", JSONValue(set.summary.target)},
+                                  {"records", JSONValue(set.summary.count)},
+                                  {"kind", JSONValue(set.summary.collection)},
+                                  {"reviewed", JSONValue(set.reviewed)},
+                                  {"undone", JSONValue(set.isUndone())},
+                                  {"is_an_undo", JSONValue(set.undoes.has_value())}});
+}
+
+} // namespace
+
+JSONValue activityList(const JSONValue& input, const Workspace& books) {
+    std::int64_t limit = defaultLimit;
+    if (const JSONValue* value = input["limit"]) limit = value->integer().value_or(defaultLimit);
+    limit = std::clamp<std::int64_t>(limit, 1, largestLimit);
+
+    std::optional<std::string> agent;
+    if (const JSONValue* value = input["agent"]; value != nullptr && value->kind() == JSONValue::Kind::string) {
+        agent = UnicodeText::lowercased(*value->string());
+    }
+    const JSONValue* unreviewedValue = input["unreviewed"];
+    const bool unreviewed = unreviewedValue != nullptr && unreviewedValue->flag() == std::optional(true);
+
+    // Authors are few and change sets many: each distinct name is lower-cased once per call.
+    std::unordered_map<std::string_view, bool> nameMatches;
+    const auto byAgent = [&](const ChangeAuthor& author) {
+        if (!agent) return true;
+        const auto [found, added] = nameMatches.try_emplace(author.name, false);
+        if (added) found->second = UnicodeText::lowercased(author.name) == *agent;
+        return found->second;
+    };
+
+    JSONValue::Array items;
+    const auto& sets = books.history.elements();
+    for (auto each = sets.rbegin(); each != sets.rend() && std::ssize(items) < limit; ++each) {
+        const ChangeSet& set = **each;
+        if (unreviewed && (!set.author.isAgent() || set.reviewed || set.isUndone())) continue;
+        if (!byAgent(set.author)) continue;
+        items.push_back(activityItem(set));
+    }
+    return JSONValue(std::move(items));
+}
+
+JSONValue proposalList(const Workspace& books) {
+    JSONValue::Array waiting;
+    for (const AgentProposal& proposal : books.proposals) {
+        waiting.push_back(JSONValue::makeObject({{"agent", JSONValue(proposal.agent)},
+                                                 {"note", optionalText(proposal.note)},
+                                                 {"since", JSONValue(isoTime(proposal.created))},
+                                                 {"accounts", JSONValue(proposal.accounts.size())},
+                                                 {"opening_balances", JSONValue(proposal.openingBalances.has_value())},
+                                                 {"contacts", JSONValue(proposal.contacts.size())},
+                                                 {"tax_codes", JSONValue(proposal.taxCodes.size())}}));
+    }
+    JSONValue::Array changes;
+    for (const PendingChange& change : books.pending) {
+        changes.push_back(JSONValue::makeObject({{"id", JSONValue(change.id.toString())},
+                                                 {"agent", JSONValue(change.agent)},
+                                                 {"tool", JSONValue(change.tool)},
+                                                 {"what", JSONValue(filledIn(change.summary, change.arguments))},
+                                                 {"since", JSONValue(isoTime(change.created))},
+                                                 {"reason", optionalText(change.reason)}}));
+    }
+    JSONValue::Array recent;
+    const auto& outcomes = books.proposalOutcomes.elements();
+    for (auto each = outcomes.rbegin(); each != outcomes.rend(); ++each) {
+        const ProposalOutcome& outcome = **each;
+        recent.push_back(JSONValue::makeObject({{"id", JSONValue(outcome.id.toString())},
+                                                {"agent", JSONValue(outcome.agent)},
+                                                {"note", optionalText(outcome.note)},
+                                                {"result", JSONValue(enumName(outcome.result))},
+                                                {"date", JSONValue(isoTime(outcome.date))}}));
+    }
+    return JSONValue::makeObject({{"waiting", JSONValue(std::move(waiting))},
+                                  {"waiting_changes", JSONValue(std::move(changes))},
+                                  {"recent", JSONValue(std::move(recent))}});
+}
+
+} // namespace kelvo

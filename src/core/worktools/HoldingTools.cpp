@@ -1,0 +1,249 @@
+#include <unordered_set>
+
+#include "core/agent/AgentToolbox.h"
+#include "core/base/UnicodeText.h"
+#include "core/books/InvestmentError.h"
+#include "core/chart/AccountGroups.h"
+#include "core/investments/HoldingFacts.h"
+#include "core/investments/Holdings.h"
+#include "core/investments/InvestmentOrdering.h"
+#include "core/investments/Revaluation.h"
+#include "core/money/Locale.h"
+#include "core/worktools/InvestmentTools.h"
+
+namespace kelvo {
+
+namespace {
+
+using AT = AgentToolbox;
+
+/// A text argument in three states: none (leave as it is), "" (clear) or the text trimmed of
+/// blanks.
+std::optional<std::string> givenOrCleared(const JSONValue& input, std::string_view key) {
+    const std::optional<std::string> text = AT::string(input[key]);
+    if (!text) return std::nullopt;
+    return std::string(UnicodeText::trimmingBlanks(*text));
+}
+
+/// Tickers and codes are ASCII; other letters stay as typed.
+std::string asciiUppercased(std::string text) {
+    for (char& character : text) {
+        if (character >= 'a' && character <= 'z') character = static_cast<char>(character - 'a' + 'A');
+    }
+    return text;
+}
+
+bool hasTrades(const Workspace& books, const Uuid& holdingID) {
+    for (const InvestmentTrade& trade : books.trades) {
+        if (trade.holdingID == holdingID) return true;
+    }
+    return false;
+}
+
+std::optional<InvestmentType> typeFromText(std::string_view text) {
+    for (const auto& entry : enumCases(InvestmentType{})) {
+        if (text == entry.name || text == toolSpelling(entry.value)) return entry.value;
+    }
+    return std::nullopt;
+}
+
+std::string typeList() {
+    std::string list;
+    for (const auto& entry : enumCases(InvestmentType{})) {
+        list += (list.empty() ? "" : ", ") + std::string(toolSpelling(entry.value));
+    }
+    return list;
+}
+
+} // namespace
+
+ToolOutcome saveHolding(const JSONValue& input, Workspace& books) {
+    const std::optional<std::string> nameText = AT::string(input["name"]);
+    const std::string name(nameText ? UnicodeText::trimmingBlanks(*nameText) : std::string_view());
+    if (name.empty()) throw ToolError("name is required");
+
+    const Holding* existing = nullptr;
+    for (const Holding& holding : books.holdings) {
+        if (UnicodeText::equalIgnoringCase(holding.name, name)) {
+            existing = &holding;
+            break;
+        }
+    }
+    std::optional<InvestmentType> type;
+    if (const std::optional<std::string> text = AT::string(input["type"])) {
+        type = typeFromText(*text);
+        if (!type) throw ToolError("type must be one of " + typeList());
+    }
+    if (existing == nullptr && !type) throw ToolError("A new holding needs a type");
+
+    Holding holding;
+    if (existing != nullptr) {
+        holding = *existing;
+        if (type && *type != holding.type) {
+            if (hasTrades(books, holding.id)) {
+                throw ToolError(holding.name + " has trades, so its type can't change. Add a new holding instead.");
+            }
+            // A fresh account id makes saving give the holding its new type's account.
+            holding.type = *type;
+            holding.accountID = Uuid::random();
+        }
+    } else {
+        holding.id = Uuid::random();
+        holding.name = name;
+        holding.type = *type;
+        holding.currency = books.reporting;
+        holding.accountID = Uuid::random();
+    }
+
+    if (const std::optional<CurrencyCode> currency = AT::currency(input["currency"])) {
+        if (existing != nullptr && *currency != holding.currency && hasTrades(books, holding.id)) {
+            throw ToolError(holding.name + " has trades in " + holding.currency.rawValue() +
+                            ", so its currency can't change.");
+        }
+        holding.currency = *currency;
+    }
+    if (const std::optional<std::string> symbol = givenOrCleared(input, "symbol")) {
+        holding.symbol = symbol->empty() ? std::nullopt : std::optional(asciiUppercased(*symbol));
+    }
+    if (const std::optional<std::string> unit = givenOrCleared(input, "unit")) {
+        holding.unit = unit->empty() ? std::nullopt : unit;
+    }
+    if (const std::optional<std::string> heldAt = givenOrCleared(input, "held_at")) holding.heldAt = *heldAt;
+    if (const std::optional<std::string> group = givenOrCleared(input, "group")) {
+        holding.group = group->empty() ? std::nullopt : group;
+    }
+    if (const std::optional<std::string> valuedAt = AT::string(input["valued_at"])) {
+        if (*valuedAt == "market") holding.valuation = InvestmentValuation::market;
+        if (*valuedAt == "cost") holding.valuation = InvestmentValuation::cost;
+        if (*valuedAt == "type_default") holding.valuation.reset();
+    }
+    if (const JSONValue* value = input["rate"]) {
+        if (const std::optional<Decimal> rate = value->decimal()) {
+            holding.rate = *rate > Decimal() ? rate : std::nullopt;
+        }
+    }
+    if (const std::optional<LocalDate> maturity = AT::date(input["maturity"])) holding.maturity = maturity;
+    if (const JSONValue* value = input["payment_every_months"]) {
+        if (const std::optional<std::int64_t> months = value->integer()) {
+            holding.paymentEveryMonths = *months < 1 ? std::nullopt : months;
+        }
+    }
+    if (const JSONValue* value = input["archive"]) {
+        if (const std::optional<bool> archive = value->flag()) holding.isArchived = *archive;
+    }
+
+    const Uuid id = holding.id;
+    save(books, std::move(holding));
+    const Holding* saved = kelvo::holding(books, id);
+    return ToolOutcome{JSONValue::makeObject({{"status", existing != nullptr ? "changed" : "added"},
+                                              {"name", JSONValue(saved->name)},
+                                              {"account", JSONValue(accountText(books, saved->accountID))}}),
+                       true};
+}
+
+ToolOutcome renameName(const JSONValue& input, const SharedNameRename& rename) {
+    const std::optional<std::string> typed = AT::string(input["name"]);
+    const std::optional<std::string> old = typed ? rename.existing(*typed) : std::nullopt;
+    if (!old) {
+        std::string names;
+        for (const std::string& name : rename.names) names += (names.empty() ? "" : ", ") + name;
+        throw ToolError("No such name. In use: " + (names.empty() ? std::string("none") : names) + ".");
+    }
+    const auto counted = rename.counts.find(*old);
+    const std::int64_t count = counted == rename.counts.end() ? 0 : counted->second;
+    const std::string subject =
+        count == 1 ? "1 " + rename.noun : std::to_string(count) + " " + rename.noun + "s";
+
+    const std::string newName = cleanGroupName(AT::string(input["new_name"]).value_or(""));
+    if (newName.empty()) {
+        rename.remove(*old);
+        return ToolOutcome{
+            JSONValue::makeObject({{"status", "removed"},
+                                   {"name", JSONValue(*old)},
+                                   {"message", JSONValue(subject + " no longer have a name here; nothing else "
+                                                                   "changed. The user can undo it in Activity.")}}),
+            true};
+    }
+    const std::optional<std::string> target = rename.existing(newName);
+    rename.rename(*old, newName);
+    if (target && *target != *old) {
+        return ToolOutcome{JSONValue::makeObject({{"status", "merged"},
+                                                  {"name", JSONValue(*target)},
+                                                  {"message", JSONValue(subject + " joined " + *target +
+                                                                        ", which was already in use.")}}),
+                           true};
+    }
+    return ToolOutcome{JSONValue::makeObject({{"status", "renamed"},
+                                              {"name", JSONValue(newName)},
+                                              {"message", JSONValue(subject + " renamed.")}}),
+                       true};
+}
+
+ToolOutcome renameHoldingNameTool(const JSONValue& input, Workspace& books) {
+    const HoldingNameKind kind =
+        AT::string(input["kind"]) == "group" ? HoldingNameKind::group : HoldingNameKind::heldAt;
+    const std::vector<Holding> holdings = books.holdings.toVector();
+    SharedNameRename rename{
+        holdingNames(holdings, kind, Locale("en_US")),
+        holdingNameCounts(holdings, kind),
+        "holding",
+        [&books, kind](std::string_view typed) { return existingHoldingName(books, typed, kind); },
+        [&books, kind](const std::string& from, const std::string& to) { renameHoldingName(books, from, to, kind); },
+        [&books, kind](const std::string& name) { removeHoldingName(books, name, kind); }};
+    return renameName(input, rename);
+}
+
+ToolOutcome setPrices(const ToolCall& call) {
+    Workspace& books = call.books;
+    const LocalDate day = AT::date(call.input["date"]).value_or(call.today);
+    const JSONValue* list = call.input["prices"];
+    const JSONValue::Array* items = list != nullptr ? list->array() : nullptr;
+    if (items == nullptr || items->empty()) throw ToolError("prices needs at least one holding and price");
+
+    JSONValue::Array answers;
+    for (const JSONValue& item : *items) {
+        const Holding holding = findHolding(item["holding"], books);
+        const JSONValue* value = item["price"];
+        const std::optional<Decimal> price = value != nullptr ? value->decimal() : std::nullopt;
+        if (!price || price->isNegative()) throw ToolError(holding.name + " needs a price");
+        setPrice(books, *price, holding.id, day, std::string(call.agent));
+        answers.push_back(JSONValue::makeObject(
+            {{"holding", JSONValue(displayName(holding))}, {"price", JSONValue::money(*price)}}));
+    }
+    return ToolOutcome{
+        JSONValue::makeObject(
+            {{"status", "set"},
+             {"date", JSONValue(day.toString())},
+             {"prices", JSONValue(std::move(answers))},
+             {"message", "Values on Investments use these now. Call revalue_holdings at month end to book the change."}}),
+        true};
+}
+
+ToolOutcome revalueHoldingsTool(const ToolCall& call) {
+    Workspace& books = call.books;
+    const LocalDate day = AT::date(call.input["date"]).value_or(call.today);
+    std::optional<JournalEntry> entry;
+    try {
+        entry = revalueHoldings(books, day, EntrySource::agent(std::string(call.agent)));
+    } catch (const InvestmentError& error) {
+        throw ToolError(error.what());
+    }
+    if (!entry) {
+        return ToolOutcome{JSONValue::makeObject(
+                               {{"status", "nothing_to_book"},
+                                {"message", "Every holding at market is already at its price on that date."}}),
+                           false};
+    }
+    std::unordered_set<Uuid> accounts;
+    for (const Holding& holding : books.holdings) accounts.insert(holding.accountID);
+    Decimal change;
+    for (const JournalLine& line : entry->lines) {
+        if (accounts.contains(line.accountID)) change = change + line.reportingAmount(2);
+    }
+    return ToolOutcome{JSONValue::makeObject({{"status", "posted"},
+                                              {"number", JSONValue(entry->number)},
+                                              {"change", JSONValue::money(change)}}),
+                       true};
+}
+
+} // namespace kelvo

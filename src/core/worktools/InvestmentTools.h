@@ -1,0 +1,63 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/agent/ToolFamily.h"
+#include "core/records/Holding.h"
+#include "core/records/InvestmentType.h"
+
+namespace kelvo {
+
+/// The investment tools: "list_holdings", "save_holding", "record_trade", "rename_holding_name",
+/// "set_prices" and "revalue_holdings". The changing ones run only under `allow`; otherwise
+/// they answer that the user approves the change.
+[[nodiscard]] ToolFamily investmentToolFamily();
+
+/// The holding an agent names: the first open holding whose name or symbol equals the trimmed
+/// text ignoring case, else the first holding of any kind with that name. Throws `ToolError`.
+/// The reference lives as long as the books' holding list is unchanged.
+[[nodiscard]] const Holding& findHolding(const JSONValue* value, const Workspace& books);
+
+/// The answer of "list_holdings" on `asOf`, closed holdings too when `closed`.
+[[nodiscard]] JSONValue holdingList(const Workspace& books, LocalDate asOf, bool closed);
+
+/// An account as the tools show it: its code, " · " and its name; empty when no account of the
+/// books has the id.
+[[nodiscard]] std::string accountText(const Workspace& books, const Uuid& accountID);
+
+/// An investment type as agents write it ("real_estate" for real estate).
+[[nodiscard]] std::string_view toolSpelling(InvestmentType type);
+
+/// "record_trade" under `allow`.
+[[nodiscard]] ToolOutcome recordTrade(const ToolCall& call);
+/// "save_holding" under `allow`.
+[[nodiscard]] ToolOutcome saveHolding(const JSONValue& input, Workspace& books);
+/// "rename_holding_name" under `allow`.
+[[nodiscard]] ToolOutcome renameHoldingNameTool(const JSONValue& input, Workspace& books);
+/// "set_prices" under `allow`.
+[[nodiscard]] ToolOutcome setPrices(const ToolCall& call);
+/// "revalue_holdings" under `allow`.
+[[nodiscard]] ToolOutcome revalueHoldingsTool(const ToolCall& call);
+
+/// What renaming a free name shared by several records needs (held-at places, holding groups,
+/// account groups): the names in use, how many records carry each, what one record is called,
+/// the spelling in use a typed name stands for, and the two changes.
+struct SharedNameRename {
+    std::vector<std::string> names;
+    std::map<std::string, std::int64_t> counts;
+    std::string noun;
+    std::function<std::optional<std::string>(std::string_view)> existing;
+    std::function<void(const std::string& oldName, const std::string& newName)> rename;
+    std::function<void(const std::string& name)> remove;
+};
+
+/// Renames, merges or removes the name "name" to "new_name" of `input`. Throws `ToolError`
+/// "No such name. In use: …" when no name in use matches.
+[[nodiscard]] ToolOutcome renameName(const JSONValue& input, const SharedNameRename& rename);
+
+} // namespace kelvo

@@ -1,0 +1,182 @@
+#include "core/agent/AgentToolbox.h"
+#include "core/documents/DocumentError.h"
+#include "core/documents/DocumentFigures.h"
+#include "core/documents/DocumentIssuing.h"
+#include "core/documents/DocumentPayments.h"
+#include "core/documents/QuotesAndCredits.h"
+#include "core/records/LedgerError.h"
+#include "core/worktools/WorkTools.h"
+
+namespace kelvo {
+
+namespace {
+
+const BusinessDocument* documentWithID(const Workspace& books, const Uuid& id) {
+    for (const BusinessDocument& document : books.documents) {
+        if (document.id == id) return &document;
+    }
+    return nullptr;
+}
+
+/// Turns a closed-period refusal into the tool's sentence; other errors pass unchanged.
+[[noreturn]] void rethrowClosed(const LedgerError& error, std::string_view tail) {
+    if (error.errorCase() == LedgerError::Case::periodClosed && error.date()) {
+        throw ToolError(error.date()->toString() + std::string(tail));
+    }
+    throw error;
+}
+
+ToolOutcome recordRefundTool(const ToolCall& call) {
+    Workspace& books = call.books;
+    const BusinessDocument& document = AgentToolbox::document(textOf(call.input["number"]), books);
+    const Account& bank = AgentToolbox::account(call.input["bank_account_code"], books);
+    if (!bank.isBank) throw ToolError(accountLabel(bank) + " isn't a bank, cash or card account.");
+    const std::vector<TaxCode> codes = taxCodesOf(books);
+    const Decimal due = refundDue(document, codes);
+    if (due <= Decimal()) throw ToolError("No refund is due on " + document.number + ".");
+    const LocalDate day = AgentToolbox::date(call.input["date"]).value_or(call.today);
+    const Decimal amount = decimalOf(call.input["amount"]).value_or(due);
+    Decimal rate(1);
+    if (document.currency != books.reporting) {
+        std::optional<Decimal> given = decimalOf(call.input["rate"]);
+        if (!given) given = books.rates.rate(document.currency, day);
+        if (!given) {
+            throw ToolError("No " + document.currency.rawValue() + " rate for " + day.toString() +
+                            ". Pass rate or set one with set_exchange_rate.");
+        }
+        rate = *given;
+    }
+    const std::string number = document.number;
+    const Uuid documentID = document.id;
+    const Uuid bankID = bank.id;
+    try {
+        (void)recordRefund(books, documentID, day, amount, rate, bankID);
+    } catch (const DocumentError& error) {
+        if (error.errorCase() != DocumentError::Case::overpayment) throw;
+        throw ToolError("Only " + due.toString() + " is due back on " + number + ".");
+    } catch (const LedgerError& error) {
+        rethrowClosed(error, " is in a closed period.");
+    }
+    return ToolOutcome{JSONValue::makeObject(
+                           {{"status", "recorded"}, {"number", JSONValue(number)}, {"refund", JSONValue::money(amount)}}),
+                       true};
+}
+
+ToolOutcome removePaymentTool(const ToolCall& call) {
+    Workspace& books = call.books;
+    const BusinessDocument& document = AgentToolbox::document(textOf(call.input["number"]), books);
+    const std::optional<LocalDate> day = AgentToolbox::date(call.input["date"]);
+    const std::optional<Decimal> amount = decimalOf(call.input["amount"]);
+    std::vector<Payment> matching;
+    for (const Payment& payment : document.payments) {
+        if (day && payment.date != *day) continue;
+        if (amount && payment.amount != *amount && payment.amount != -*amount) continue;
+        matching.push_back(payment);
+    }
+    if (matching.empty()) {
+        throw ToolError("No payment like that on " + document.number + ". Its payments: " +
+                        describePayments(document.payments) + ".");
+    }
+    if (matching.size() > 1) {
+        throw ToolError("Several payments match on " + document.number +
+                        "; pass date and amount: " + describePayments(matching) + ".");
+    }
+    const Payment payment = matching.front();
+    const std::string number = document.number;
+    try {
+        removePayment(books, payment.id, document.id);
+    } catch (const DocumentError& error) {
+        if (error.errorCase() != DocumentError::Case::paymentReconciled) throw;
+        throw ToolError("That payment is in a finished reconciliation. The user must reopen it first.");
+    } catch (const LedgerError& error) {
+        rethrowClosed(error, " is in a closed period.");
+    }
+    return ToolOutcome{JSONValue::makeObject({{"status", "removed"},
+                                              {"number", JSONValue(number)},
+                                              {"amount", JSONValue::money(payment.amount)},
+                                              {"date", JSONValue(payment.date.toString())}}),
+                       true};
+}
+
+} // namespace
+
+std::string describePayments(const std::vector<Payment>& payments) {
+    if (payments.empty()) return "none";
+    std::string text;
+    for (const Payment& payment : payments) {
+        if (!text.empty()) text += ", ";
+        text += payment.date.toString() + " " + payment.amount.toString();
+    }
+    return text;
+}
+
+ToolOutcome creditDocument(const ToolCall& call) {
+    Workspace& books = call.books;
+    const BusinessDocument& original = AgentToolbox::document(textOf(call.input["number"]), books);
+    if (original.isCreditNote()) throw ToolError(original.number + " is itself a credit note.");
+    const LocalDate day = AgentToolbox::date(call.input["date"]).value_or(call.today);
+    BusinessDocument note;
+    try {
+        note = newCreditNote(books, original.id, day);
+    } catch (const Error&) {
+        throw ToolError(original.number +
+                        " can't be credited: only issued invoices and bills with something left to credit.");
+    }
+    if (const JSONValue* lines = call.input["lines"]) note.lines = AgentToolbox::documentLines(lines, books);
+    if (const std::optional<std::string> memo = textOf(call.input["memo"])) note.memo = *memo;
+    const std::vector<TaxCode> codes = taxCodesOf(books);
+    const Decimal total = note.subtotal() + note.tax(codes);
+    const Decimal left = creditable(books, original);
+    if (left < total) {
+        throw ToolError("That's more than the " + left.toString() + " " + original.currency.rawValue() +
+                        " left to credit on " + original.number + ".");
+    }
+    const Uuid originalID = original.id;
+    BusinessDocument originalNow = original;
+    const Uuid noteID = note.id;
+    BusinessDocument noteNow = note;
+    saveDocument(books, std::move(note));
+
+    // The draft is already stored when issuing fails; the gate's all-or-nothing run keeps the
+    // books as they were.
+    const JSONValue* issueValue = call.input["issue"];
+    const bool issuing =
+        issueValue != nullptr && issueValue->flag() == std::optional(true) && call.permission == AgentPermission::allow;
+    if (issuing) {
+        try {
+            issue(books, noteID);
+        } catch (const LedgerError& error) {
+            rethrowClosed(error, " is in a closed period; date the credit note later.");
+        }
+    }
+    if (const BusinessDocument* stored = documentWithID(books, originalID)) originalNow = *stored;
+    if (const BusinessDocument* stored = documentWithID(books, noteID)) noteNow = *stored;
+
+    JSONValue::Object answer{{"status", JSONValue(issuing ? "issued" : "draft")},
+                             {"number", numberOrNull(noteNow.number)},
+                             {"id", JSONValue(noteID.toString())},
+                             {"credits", JSONValue(originalNow.number)},
+                             {"amount", JSONValue::money(total)},
+                             {"currency", JSONValue(noteNow.currency.rawValue())}};
+    if (!issuing) {
+        answer.emplace("message", "Saved as a draft credit note. The user reviews and issues it in the app.");
+        return ToolOutcome{JSONValue(std::move(answer)), true};
+    }
+    const Decimal owed = originalNow.billedTotal(codes) - originalNow.amountPaid() - originalNow.amountCredited();
+    answer.emplace("balance_due_now", JSONValue::money(owed < Decimal() ? Decimal() : owed));
+    const Decimal refund = refundDue(originalNow, codes);
+    if (refund > Decimal()) {
+        answer.emplace("refund_due", JSONValue::money(refund));
+        answer.emplace("message", JSONValue("Issued. A refund of " + refund.toString() +
+                                            " is now due; record it with record_refund once the money moves."));
+    } else {
+        answer.emplace("message", "Issued and posted.");
+    }
+    return ToolOutcome{JSONValue(std::move(answer)), true};
+}
+
+ToolOutcome settleDocument(const ToolCall& call) {
+    return call.name == "record_refund" ? recordRefundTool(call) : removePaymentTool(call);
+}
+
+} // namespace kelvo

@@ -1,0 +1,139 @@
+#include "core/agent/AgentToolbox.h"
+#include "core/books/InvestmentError.h"
+#include "core/investments/HoldingFacts.h"
+#include "core/investments/HoldingPositions.h"
+#include "core/investments/TradeRecording.h"
+#include "core/worktools/InvestmentTools.h"
+
+namespace kelvo {
+
+namespace {
+
+using AT = AgentToolbox;
+
+/// A decimal argument, none when absent or unreadable.
+std::optional<Decimal> decimalOf(const JSONValue& input, std::string_view key) {
+    const JSONValue* value = input[key];
+    return value != nullptr ? value->decimal() : std::nullopt;
+}
+
+/// The bank account a trade of `currency` goes through when the call names none: the first
+/// open bank asset account holding that currency, else the only open bank asset account.
+std::optional<Uuid> defaultCashAccount(const Workspace& books, const CurrencyCode& currency) {
+    std::optional<Uuid> only;
+    std::size_t count = 0;
+    for (const Account& account : books.accounts) {
+        if (!account.isBank || account.type != AccountType::asset || account.isArchived) continue;
+        if (std::find(account.currencies.begin(), account.currencies.end(), currency) != account.currencies.end()) {
+            return account.id;
+        }
+        only = account.id;
+        ++count;
+    }
+    return count == 1 ? only : std::nullopt;
+}
+
+/// What the sale gained, in the reporting currency: the negated sum of its lines on the
+/// realized-gains account.
+std::optional<Decimal> realizedGain(const Workspace& books, const JournalEntry& entry) {
+    const std::optional<Uuid>& account = books.investmentSettings.realizedAccountID;
+    if (!account) return std::nullopt;
+    Decimal sum;
+    for (const JournalLine& line : entry.lines) {
+        if (line.accountID == *account) sum = sum + line.reportingAmount(2);
+    }
+    return -sum;
+}
+
+} // namespace
+
+ToolOutcome recordTrade(const ToolCall& call) {
+    const JSONValue& input = call.input;
+    Workspace& books = call.books;
+    const Holding holding = findHolding(input["holding"], books);
+
+    const std::optional<std::string> kindText = AT::string(input["kind"]);
+    std::optional<TradeKind> kind;
+    if (kindText) kind = *kindText == "already_held" ? std::optional(TradeKind::opening) : enumFromName<TradeKind>(*kindText);
+    if (!kind) throw ToolError("kind must be buy, sell, income, fee, already_held or split");
+
+    std::optional<Uuid> cashAccount;
+    if (const JSONValue* code = input["cash_account_code"]) {
+        const Account& account = AT::account(code, books);
+        if (!account.isBank) throw ToolError(account.code + " \u00b7 " + account.name + " isn't a bank or cash account");
+        cashAccount = account.id;
+    } else {
+        cashAccount = defaultCashAccount(books, holding.currency);
+    }
+    const JSONValue* reinvestedValue = input["reinvested"];
+    const bool reinvested = reinvestedValue != nullptr && reinvestedValue->flag() == true;
+    const bool movesMoney = *kind == TradeKind::buy || *kind == TradeKind::sell || *kind == TradeKind::fee ||
+                            (*kind == TradeKind::income && !reinvested);
+    if (!cashAccount && movesMoney) {
+        throw ToolError("cash_account_code is required: which bank account did the money move through?");
+    }
+
+    InvestmentTrade trade;
+    trade.id = Uuid::random();
+    trade.holdingID = holding.id;
+    trade.kind = *kind;
+    trade.date = AT::date(input["date"]).value_or(call.today);
+    trade.quantity = decimalOf(input, "quantity").value_or(Decimal());
+    trade.price = decimalOf(input, "price").value_or(Decimal());
+    trade.fees = decimalOf(input, "fees").value_or(Decimal());
+    trade.amount = decimalOf(input, "amount").value_or(Decimal());
+    if (const std::optional<std::string> text = AT::string(input["income_kind"])) {
+        trade.incomeKind = enumFromName<InvestmentIncomeKind>(*text);
+    }
+    trade.reinvested = reinvested;
+    trade.cashAccountID = cashAccount;
+    trade.memo = AT::string(input["memo"]);
+    trade.agent = std::string(call.agent);
+    if (*kind == TradeKind::opening && input["date"] == nullptr && books.profile.openingDate) {
+        trade.date = *books.profile.openingDate;
+    }
+
+    // A foreign holding needs the day's rate; a rate given must be a real one, since the entry's
+    // amounts are divided by it. A holding in the reporting currency always books at 1.
+    if (holding.currency != books.reporting) {
+        const std::string missing = holding.name + " is in " + holding.currency.rawValue() +
+                                    ": pass rate, or set the exchange rate first.";
+        std::optional<Decimal> rate;
+        if (input["rate"] != nullptr) {
+            rate = decimalOf(input, "rate");
+            if (!rate || *rate <= Decimal()) throw ToolError(missing);
+        } else {
+            rate = books.rates.rate(holding.currency, trade.date);
+            if (!rate) throw ToolError(missing);
+        }
+        trade.rate = *rate;
+    }
+    trade.taxWithheld = decimalOf(input, "tax_withheld").value_or(Decimal());
+    trade.splitRatio = decimalOf(input, "split_ratio");
+    trade.openingValue = decimalOf(input, "opening_value");
+
+    std::optional<JournalEntry> entry;
+    try {
+        entry = record(books, trade, EntrySource::agent(std::string(call.agent)));
+    } catch (const InvestmentError& error) {
+        throw ToolError(error.what());
+    }
+
+    JSONValue::Object answer{
+        {"status", JSONValue(entry ? "posted" : "recorded")},
+        {"holding", JSONValue(displayName(holding))},
+        {"quantity_held", JSONValue::money(position(books, holding, trade.date).quantity)},
+        {"message", JSONValue("Posted and marked as made by " + std::string(call.agent) +
+                              ". The user can undo it in Activity.")}};
+    if (entry) {
+        answer.emplace("number", JSONValue(entry->number));
+        if (*kind == TradeKind::sell) {
+            if (const std::optional<Decimal> gain = realizedGain(books, *entry)) {
+                answer.emplace("realized_gain", JSONValue::money(*gain));
+            }
+        }
+    }
+    return ToolOutcome{JSONValue(std::move(answer)), true};
+}
+
+} // namespace kelvo

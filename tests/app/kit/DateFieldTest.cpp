@@ -1,0 +1,106 @@
+#include <QApplication>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "KitTestSupport.h"
+#include "app/views/kit/controls/DateField.h"
+#include "core/money/Format.h"
+#include "core/platform/Clock.h"
+
+namespace kelvo {
+namespace {
+
+using test::pixelIs;
+
+LocalDate date(const char* text) { return LocalDate::fromISO(text); }
+
+// Seconds since 2001-01-01 at noon UTC of `day`, so every time zone reads the same date.
+double noonOf(LocalDate day) { return static_cast<double>(day.daysSince(date("2001-01-01"))) * 86400 + 43200; }
+
+class DateFieldTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Format::setLanguage("en");
+        window.resize(500, 500);
+        field = new ADateField(&window);
+        field->setGeometry(20, 20, 160, 30);
+        field->setProps({date("2026-01-31")});
+        field->onChange = [this](LocalDate day) {
+            picks.push_back(day);
+            field->setProps({day});
+        };
+        window.show();
+        QApplication::processEvents();
+    }
+    [[nodiscard]] MonthCalendar* calendar() const {
+        return field->popover() ? field->popover()->findChild<MonthCalendar*>() : nullptr;
+    }
+    FixedClock clock{noonOf(date("2026-02-10"))};
+    QWidget window;
+    ADateField* field = nullptr;
+    std::vector<LocalDate> picks;
+};
+
+TEST_F(DateFieldTest, ShowsTheDateAndOpensTheMonthOfTheDate) {
+    EXPECT_EQ(field->shownText(), QStringLiteral("Jan 31, 2026"));
+    QTest::mouseClick(field, Qt::LeftButton);
+    ASSERT_NE(calendar(), nullptr);
+    EXPECT_EQ(calendar()->month(), date("2026-01-01"));
+    // The shown month is held as its first day: stepping from 31 January shows February.
+    calendar()->stepMonth(1);
+    EXPECT_EQ(calendar()->month(), date("2026-02-01"));
+    calendar()->stepMonth(-2);
+    EXPECT_EQ(calendar()->month(), date("2025-12-01"));
+    QTest::mouseClick(calendar()->findChild<QWidget*>(QStringLiteral("nextMonth")), Qt::LeftButton);
+    EXPECT_EQ(calendar()->month(), date("2026-01-01"));
+}
+
+TEST_F(DateFieldTest, PickingADayOrTodaySetsTheDateAndCloses) {
+    QTest::mouseClick(field, Qt::LeftButton);
+    QTest::mouseClick(calendar(), Qt::LeftButton, {}, calendar()->cellRect(15).center());
+    EXPECT_EQ(picks, std::vector<LocalDate>{date("2026-01-15")});
+    EXPECT_FALSE(field->isOpen());
+
+    QTest::mouseClick(field, Qt::LeftButton);
+    calendar()->stepMonth(5);
+    QTest::mouseClick(calendar()->findChild<QWidget*>(QStringLiteral("today")), Qt::LeftButton);
+    EXPECT_EQ(picks.back(), date("2026-02-10")); // today from the core's clock
+    EXPECT_FALSE(field->isOpen());
+
+    // A dismissal changes nothing; a disabled field does not open.
+    QTest::mouseClick(field, Qt::LeftButton);
+    QTest::keyClick(field->popover()->content(), Qt::Key_Escape);
+    EXPECT_EQ(picks.size(), 2u);
+    field->setEnabled(false);
+    QTest::mouseClick(field, Qt::LeftButton);
+    EXPECT_FALSE(field->isOpen());
+}
+
+TEST_F(DateFieldTest, CalendarGrabMarksTheSelectedDayAndOutlinesToday) {
+    field->setProps({date("2026-02-03")});
+    for (Appearance appearance : test::appearances) {
+        QTest::mouseClick(field, Qt::LeftButton);
+        ASSERT_NE(calendar(), nullptr);
+        const QImage image = test::grabIn(&window, appearance);
+        const auto at = [this](int day) {
+            const QRect cell = calendar()->cellRect(day);
+            return QRect(calendar()->mapTo(&window, cell.topLeft()), cell.size());
+        };
+        EXPECT_EQ(calendar()->width(), 250);
+        EXPECT_EQ(at(3).height(), 26);
+        // February 2026 begins on a Sunday: the 1st stands in the last column.
+        EXPECT_GT(at(1).left(), at(2).left() + 5 * at(2).width());
+        EXPECT_TRUE(pixelIs(image, at(3).topLeft() + QPoint(3, 3), Theme::color(ColorRole::accent)));
+        EXPECT_TRUE(pixelIs(image, at(10).topLeft() + QPoint(at(10).width() / 2, 0), Theme::color(ColorRole::borderStrong), 40));
+        EXPECT_TRUE(pixelIs(image, at(11).topLeft() + QPoint(3, 3), Theme::color(ColorRole::bgElevated)));
+        // In another month nothing is selected.
+        calendar()->stepMonth(1);
+        const QImage march = test::grabIn(&window, appearance);
+        EXPECT_TRUE(pixelIs(march, at(3).topLeft() + QPoint(3, 3), Theme::color(ColorRole::bgElevated)));
+        QTest::keyClick(field->popover()->content(), Qt::Key_Escape);
+    }
+}
+
+} // namespace
+} // namespace kelvo

@@ -1,0 +1,128 @@
+#include <QApplication>
+#include <QScrollArea>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "KitTestSupport.h"
+#include "app/views/kit/controls/Dropdown.h"
+
+namespace kelvo {
+namespace {
+
+using test::pixelIs;
+
+class DropdownTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        window.resize(500, 600);
+        dropdown = new ADropdown(new DropdownButtonLabel(QStringLiteral("ellipsis"), QStringLiteral("More")), &window);
+        dropdown->move(20, 20);
+        dropdown->resize(dropdown->sizeHint());
+        window.show();
+        QApplication::processEvents();
+    }
+    void items(int count, bool staysOpen = false) {
+        std::vector<DropdownItem> rows;
+        for (int i = 0; i < count; ++i)
+            rows.push_back({QStringLiteral("Row %1").arg(i), std::nullopt, false, std::nullopt, false,
+                            [this, i] { ran.push_back(i); }});
+        dropdown->setProps({rows, 220, staysOpen});
+    }
+    [[nodiscard]] DropdownListView* list() const {
+        return dropdown->popover() ? dropdown->popover()->findChild<DropdownListView*>() : nullptr;
+    }
+    [[nodiscard]] QScrollArea* scroll() const {
+        return dropdown->popover() ? dropdown->popover()->findChild<QScrollArea*>() : nullptr;
+    }
+    QWidget window;
+    ADropdown* dropdown = nullptr;
+    std::vector<int> ran;
+};
+
+TEST_F(DropdownTest, ListHeightFollowsTheRowsUpTo320) {
+    const struct {
+        int rows;
+        int height;
+    } cases[] = {{0, 8}, {10, 297}, {11, 320}};
+    for (const auto& c : cases) {
+        items(c.rows);
+        QTest::mouseClick(dropdown, Qt::LeftButton);
+        ASSERT_NE(scroll(), nullptr);
+        EXPECT_EQ(scroll()->height(), c.height) << c.rows;
+        EXPECT_EQ(scroll()->width(), 220);
+        if (c.rows == 11) {
+            EXPECT_EQ(list()->sizeHint().height(), 326);
+        }
+        QTest::keyClick(dropdown->popover()->content(), Qt::Key_Escape);
+        EXPECT_FALSE(dropdown->isOpen());
+    }
+}
+
+TEST_F(DropdownTest, TogglesStayOpenOnlyWhereAskedAndActionsRunFirst) {
+    const auto toggles = [this](bool staysOpen) {
+        dropdown->setProps({{{QStringLiteral("Show archived"), std::nullopt, false, false, false, [this] { ran.push_back(0); }},
+                             {QStringLiteral("Export"), QStringLiteral("square.and.arrow.up"), false, std::nullopt, false,
+                              [this] {
+                                  EXPECT_TRUE(dropdown->isOpen()); // the action runs before the list closes
+                                  ran.push_back(1);
+                              }}},
+                            220,
+                            staysOpen});
+    };
+    toggles(true);
+    QTest::mouseClick(dropdown, Qt::LeftButton);
+    QTest::mouseClick(list(), Qt::LeftButton, {}, list()->rowRect(0).center());
+    EXPECT_TRUE(dropdown->isOpen());
+    QTest::mouseClick(list(), Qt::LeftButton, {}, list()->rowRect(1).center());
+    EXPECT_FALSE(dropdown->isOpen());
+    toggles(false);
+    QTest::mouseClick(dropdown, Qt::LeftButton);
+    QTest::mouseClick(list(), Qt::LeftButton, {}, list()->rowRect(0).center());
+    EXPECT_FALSE(dropdown->isOpen());
+    EXPECT_EQ(ran, (std::vector<int>{0, 1, 0}));
+}
+
+TEST_F(DropdownTest, AnActionMayDeleteTheDropdownAndItsListGoesWithIt) {
+    dropdown->setProps({{{QStringLiteral("Delete"), QStringLiteral("trash"), true, std::nullopt, false, [this] {
+                              delete dropdown;
+                              dropdown = nullptr;
+                          }}},
+                        220,
+                        false});
+    QTest::mouseClick(dropdown, Qt::LeftButton);
+    auto* view = list();
+    QTest::mouseClick(view, Qt::LeftButton, {}, view->rowRect(0).center());
+    EXPECT_EQ(dropdown, nullptr);
+    EXPECT_TRUE(OverlayLayer::of(&window)->popovers().empty());
+}
+
+TEST_F(DropdownTest, GrabShowsTheHoveredRowCheckboxAndDestructiveTitle) {
+    dropdown->setProps({{{QStringLiteral("On"), std::nullopt, false, true, false, {}},
+                         {QStringLiteral("Off"), QStringLiteral("trash"), false, false, false, {}},
+                         {QStringLiteral("Delete"), QStringLiteral("trash"), true, std::nullopt, true, {}}},
+                        220,
+                        true});
+    for (Appearance appearance : test::appearances) {
+        QTest::mouseClick(dropdown, Qt::LeftButton);
+        ASSERT_NE(list(), nullptr);
+        test::hover(list(), list()->rowRect(1).center());
+        EXPECT_EQ(list()->hovered(), 1u);
+        const QImage image = test::grabIn(&window, appearance);
+        const auto row = [this](std::size_t i) {
+            const QRect r = list()->rowRect(i);
+            return QRect(list()->mapTo(&window, r.topLeft()), r.size());
+        };
+        EXPECT_EQ(row(0).height(), 28);
+        EXPECT_GE(dropdown->popover()->geometry().top(), dropdown->geometry().bottom());
+        // The checked box is filled with the accent; the hovered row lies on bgActive.
+        EXPECT_TRUE(pixelIs(image, row(0).topLeft() + QPoint(8 + 3, 14 - 5), Theme::color(ColorRole::accent), 20));
+        EXPECT_TRUE(pixelIs(image, QPoint(row(1).right() - 40, row(1).top() + 3),
+                            test::over(ColorRole::bgActive, ColorRole::bgElevated)));
+        EXPECT_TRUE(pixelIs(image, QPoint(row(2).right() - 40, row(2).top() + 3), Theme::color(ColorRole::bgElevated)));
+        QTest::keyClick(dropdown->popover()->content(), Qt::Key_Escape);
+    }
+}
+
+} // namespace
+} // namespace kelvo

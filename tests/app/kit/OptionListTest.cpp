@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include "app/views/kit/model/OptionList.h"
+
+namespace kelvo {
+namespace {
+
+using OptionListModel::Row;
+
+// Fixed advances: every byte the same width, whatever the size.
+class FixedMeasurer final : public TextMeasurer {
+public:
+    explicit FixedMeasurer(double advance) : advance_(advance) {}
+    [[nodiscard]] double width(std::string_view text, double) const override {
+        return advance_ * static_cast<double>(text.size());
+    }
+    [[nodiscard]] double amountWidth(std::string_view text, double pixels) const override { return width(text, pixels); }
+
+private:
+    double advance_;
+};
+
+AnyOption option(int value, std::string label, std::optional<std::string> section = std::nullopt) {
+    AnyOption o;
+    o.value = value;
+    o.label = std::move(label);
+    o.section = std::move(section);
+    return o;
+}
+
+std::vector<std::size_t> shown(const std::vector<AnyOption>& options, std::string_view query) {
+    std::vector<std::size_t> indexes;
+    for (const Row& row : OptionListModel::rows(options, query)) indexes.push_back(row.option);
+    return indexes;
+}
+
+TEST(OptionListModelTest, FilteringFoldsCaseKeepsAccentsAndSearchesTheNamedFields) {
+    AnyOption euro = option(1, "Euro");
+    euro.code = "EUR";
+    euro.detail = "€";
+    euro.keywords = {"Germany", "Österreich"};
+    euro.subtitle = "Single currency";
+    euro.fieldLabel = "EUR · Euro";
+    euro.section = "Common";
+    const std::vector<AnyOption> options = {euro, option(2, "café"), option(3, "Cafe au lait"), option(4, "Straße")};
+    const struct {
+        const char* query;
+        std::vector<std::size_t> expected;
+    } cases[] = {
+        {"", {0, 1, 2, 3}},
+        {"CAF", {1, 2}},             // capitals find lower case
+        {"cafe", {2}},               // an accent is not folded away
+        {"café", {1}},
+        {"eur", {0}},                // the code (and the label)
+        {"€", {0}},                  // the detail
+        {"germ", {0}},               // a keyword
+        {"österreich", {0}},         // a keyword, case folded
+        {"STRASSE", {3}},            // full case folding: ß folds to ss
+        {"single", {}},              // the subtitle is not searched
+        {"EUR · ", {}},              // nor the field label
+        {"Common", {}},              // nor the section
+        {" cafe", {}},               // the query is not trimmed
+        {"zzz", {}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(shown(options, c.query), c.expected) << c.query;
+}
+
+TEST(OptionListModelTest, KeywordHintOnlyWhenNeitherLabelNorCodeMatched) {
+    AnyOption euro = option(1, "Euro");
+    euro.code = "EUR";
+    euro.detail = "Germany money";
+    euro.keywords = {"France", "Germany", "Germany East"};
+    const std::vector<AnyOption> options = {euro};
+    const struct {
+        const char* query;
+        std::optional<std::string> hint;
+    } cases[] = {
+        {"", std::nullopt},
+        {"ger", "Germany"},   // the first keyword that matched; a detail match does not suppress it
+        {"eu", std::nullopt}, // the label matched
+        {"EUR", std::nullopt},
+        {"fra", "France"},
+    };
+    for (const auto& c : cases) {
+        const auto rows = OptionListModel::rows(options, c.query);
+        ASSERT_EQ(rows.size(), 1u) << c.query;
+        EXPECT_EQ(rows[0].keywordHint, c.hint) << c.query;
+    }
+}
+
+TEST(OptionListModelTest, HeadersStandWhereTheSectionChangesAndPadTheFirstLess) {
+    const std::vector<AnyOption> options = {option(1, "one", "A"), option(2, "two", "A"), option(3, "three", "B"),
+                                            option(4, "four", "A"), option(5, "five"), option(6, "six", "A")};
+    const auto all = OptionListModel::rows(options, "");
+    ASSERT_EQ(all.size(), 6u);
+    const std::optional<std::string> headers[] = {"A", std::nullopt, "B", "A", std::nullopt, "A"};
+    for (std::size_t i = 0; i < all.size(); ++i) EXPECT_EQ(all[i].header, headers[i]) << i;
+    EXPECT_EQ(all[0].headerTop, 2);
+    EXPECT_EQ(all[2].headerTop, 8);
+
+    // Filtered to the second A and the B: a header above each, the first padded 2.
+    const auto filtered = OptionListModel::rows(options, "t");
+    ASSERT_EQ(filtered.size(), 2u);
+    EXPECT_EQ(filtered[0], (Row{1, "A", 2, std::nullopt}));
+    EXPECT_EQ(filtered[1], (Row{2, "B", 8, std::nullopt}));
+    EXPECT_TRUE(OptionListModel::rows(options, "nothing").empty());
+}
+
+TEST(OptionListModelTest, SearchBarFromElevenOptions) {
+    EXPECT_FALSE(OptionListModel::showsSearch(0));
+    EXPECT_FALSE(OptionListModel::showsSearch(10));
+    EXPECT_TRUE(OptionListModel::showsSearch(11));
+}
+
+TEST(OptionListModelTest, ShownTextIsTheFirstMatchingOptionsFieldLabelOrLabel) {
+    AnyOption first = option(7, "US Dollar");
+    first.fieldLabel = "USD";
+    AnyOption second = option(7, "Duplicate");
+    const std::vector<AnyOption> options = {option(1, "Euro"), first, second};
+    EXPECT_EQ(OptionListModel::shownText(options, 7), "USD");
+    EXPECT_EQ(OptionListModel::shownText(options, 1), "Euro");
+    EXPECT_EQ(OptionListModel::shownText(options, 99), std::nullopt);
+    EXPECT_EQ(OptionListModel::current(options, 7), 1u);
+}
+
+TEST(OptionListModelTest, HugWidthAddsTheAllowanceAndRoundsUpWithinTheCap) {
+    const struct {
+        const char* text;
+        double advance;
+        double cap;
+        bool symbol;
+        double expected;
+    } cases[] = {
+        {"", 10, 200, false, 54},
+        {"", 10, 40, false, 40},
+        {"", 10, 200, true, 75},
+        {"abcdefghij", 8.03, 200, false, 54 + 81 + 2}, // 80.3 rounds up to 81
+        {"abcdefghij", 8.03, 200, true, 75 + 81 + 2},
+        {"abcdefghij", 30, 200, false, 200},
+    };
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(OptionListModel::hugWidth(c.text, c.cap, c.symbol, FixedMeasurer(c.advance)), c.expected) << c.text;
+}
+
+} // namespace
+} // namespace kelvo

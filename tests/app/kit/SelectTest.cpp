@@ -1,0 +1,230 @@
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "KitTestSupport.h"
+#include "app/views/kit/controls/Select.h"
+#include "app/views/kit/pickers/Pickers.h"
+#include "core/books/Workspace.h"
+#include "core/money/Format.h"
+#include "support/Values.h"
+
+namespace kelvo {
+namespace {
+
+using test::pixelIs;
+
+std::vector<SelectOption<int>> numbered(int count) {
+    std::vector<SelectOption<int>> options;
+    for (int i = 0; i < count; ++i) {
+        SelectOption<int> option;
+        option.value = i;
+        option.label = "Option " + std::to_string(i);
+        option.section = i < 6 ? "Assets" : "Income";
+        options.push_back(std::move(option));
+    }
+    return options;
+}
+
+class SelectTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        window.resize(600, 520);
+        select = new ASelect(&window);
+        select->setGeometry(20, 20, 240, 30);
+        elsewhere = new QWidget(&window);
+        elsewhere->setGeometry(500, 480, 40, 30);
+        select->onPick = selectPick<int>([this](const int& value) { picks.push_back(value); });
+        show(12, 3);
+        window.show();
+        QApplication::processEvents();
+    }
+    void show(int count, int selection, bool chip = false) {
+        ASelect::Props props;
+        props.options = selectOptions(numbered(count));
+        props.selection = selection;
+        props.placeholder = QStringLiteral("Choose…");
+        props.chip = chip;
+        select->setProps(props);
+    }
+    [[nodiscard]] OptionListView* list() const {
+        return select->popover() ? select->popover()->findChild<OptionListView*>() : nullptr;
+    }
+    [[nodiscard]] QLineEdit* search() const {
+        return select->popover() ? select->popover()->findChild<QLineEdit*>(QStringLiteral("search")) : nullptr;
+    }
+    QWidget window;
+    ASelect* select = nullptr;
+    QWidget* elsewhere = nullptr;
+    std::vector<int> picks;
+};
+
+TEST_F(SelectTest, ClosedControlShowsTheOptionThePlaceholderOrADash) {
+    EXPECT_EQ(select->shownText(), QStringLiteral("Option 3"));
+    show(12, 99);
+    EXPECT_TRUE(select->showsPlaceholder());
+    EXPECT_EQ(select->shownText(), QStringLiteral("Choose…"));
+    show(12, 99, true);
+    EXPECT_EQ(select->shownText(), QStringLiteral("\u2014"));
+    EXPECT_TRUE(select->isEnabled());
+    // A chip with fewer than two options is disabled and does not open.
+    show(1, 0, true);
+    EXPECT_FALSE(select->isEnabled());
+    QTest::mouseClick(select, Qt::LeftButton);
+    EXPECT_FALSE(select->isOpen());
+}
+
+TEST_F(SelectTest, SearchBarFromElevenOptionsTakesFocusFiltersAndPicksTheFirstOnReturn) {
+    show(10, 3);
+    QTest::mouseClick(select, Qt::LeftButton);
+    ASSERT_TRUE(select->isOpen());
+    EXPECT_EQ(search(), nullptr);
+    QTest::keyClick(select->popover()->content(), Qt::Key_Escape);
+    EXPECT_FALSE(select->isOpen());
+
+    show(12, 3);
+    QTest::mouseClick(select, Qt::LeftButton);
+    ASSERT_NE(search(), nullptr);
+    EXPECT_TRUE(search()->hasFocus() || QApplication::focusWidget() == nullptr);
+    ASSERT_NE(list(), nullptr);
+    EXPECT_EQ(list()->rows().size(), 12u);
+    QTest::keyClicks(search(), QStringLiteral("option 1"));
+    EXPECT_EQ(list()->rows().size(), 3u); // 1, 10 and 11; the search bar stays
+    ASSERT_NE(search(), nullptr);
+    QTest::keyClicks(search(), QStringLiteral("x"));
+    EXPECT_TRUE(list()->rows().empty());
+    QTest::keyClick(search(), Qt::Key_Return); // nothing to pick
+    EXPECT_TRUE(picks.empty());
+    EXPECT_TRUE(select->isOpen());
+    QTest::keyClick(search(), Qt::Key_Backspace);
+    QTest::keyClick(search(), Qt::Key_Return);
+    EXPECT_EQ(picks, std::vector<int>{1});
+    EXPECT_FALSE(select->isOpen());
+}
+
+TEST_F(SelectTest, ClickingARowPicksOnceAndDismissingPicksNothing) {
+    QTest::mouseClick(select, Qt::LeftButton);
+    ASSERT_NE(list(), nullptr);
+    QTest::mouseClick(list(), Qt::LeftButton, {}, list()->rowRect(2).center());
+    EXPECT_EQ(picks, std::vector<int>{2});
+    EXPECT_FALSE(select->isOpen());
+
+    QTest::mouseClick(select, Qt::LeftButton);
+    ASSERT_TRUE(select->isOpen());
+    QTest::mouseClick(elsewhere, Qt::LeftButton); // outside: a dismissal
+    EXPECT_FALSE(select->isOpen());
+    EXPECT_EQ(picks, std::vector<int>{2});
+}
+
+TEST_F(SelectTest, APickMayDeleteTheSelect) {
+    select->onPick = [this](const QVariant&) {
+        delete select;
+        select = nullptr;
+    };
+    QTest::mouseClick(select, Qt::LeftButton);
+    auto* view = select->popover()->findChild<OptionListView*>();
+    QTest::mouseClick(view, Qt::LeftButton, {}, view->rowRect(0).center());
+    EXPECT_EQ(select, nullptr);
+    EXPECT_TRUE(OverlayLayer::of(&window)->popovers().empty());
+}
+
+TEST_F(SelectTest, OpenListGrabsBelowTheFieldWithHighlightAndFocusedBorder) {
+    for (Appearance appearance : test::appearances) {
+        QTest::mouseClick(select, Qt::LeftButton);
+        ASSERT_NE(list(), nullptr);
+        test::hover(list(), list()->rowRect(1).center());
+        EXPECT_EQ(list()->highlighted(), QVariant(1));
+        const QImage image = test::grabIn(&window, appearance);
+        const QRect surface = select->popover()->geometry();
+        EXPECT_GE(surface.top(), select->geometry().bottom());
+        EXPECT_GE(surface.width(), 260);
+        // The list's own background, the highlighted row and the focused field border.
+        const QRect hovered(list()->mapTo(&window, list()->rowRect(1).topLeft()), list()->rowRect(1).size());
+        const QRect plain(list()->mapTo(&window, list()->rowRect(4).topLeft()), list()->rowRect(4).size());
+        EXPECT_TRUE(pixelIs(image, QPoint(hovered.right() - 30, hovered.top() + 3), test::over(ColorRole::bgActive, ColorRole::bgElevated)));
+        EXPECT_TRUE(pixelIs(image, QPoint(plain.right() - 30, plain.top() + 3), Theme::color(ColorRole::bgElevated)));
+        EXPECT_TRUE(pixelIs(image, QPoint(select->geometry().center().x(), select->geometry().top()),
+                            Theme::color(ColorRole::accentMark)));
+        QTest::keyClick(select->popover()->content(), Qt::Key_Escape);
+        EXPECT_FALSE(select->isOpen());
+    }
+}
+
+TEST_F(SelectTest, HuggingFieldIsAsWideAsItsTextWithinTheCap) {
+    ASelect::Props props = select->props();
+    props.hugs = 400;
+    select->setProps(props);
+    const double measured = QFontMetricsF(Theme::system(13)).horizontalAdvance(QStringLiteral("Option 3"));
+    EXPECT_EQ(select->sizeHint().width(), 54 + static_cast<int>(std::ceil(measured)) + 2);
+    props.hugs = 70;
+    select->setProps(props);
+    EXPECT_EQ(select->sizeHint().width(), 70);
+}
+
+Account account(std::uint64_t n, AccountType type, std::vector<CurrencyCode> currencies = {}) {
+    Account a;
+    a.id = test::id(n);
+    a.code = std::to_string(n);
+    a.name = "Account " + std::to_string(n);
+    a.type = type;
+    a.currencies = std::move(currencies);
+    return a;
+}
+
+TEST(PickersTest, AccountPickerOffersTheBooksAccountsAndReportsTypedPicks) {
+    Format::setLanguage("en");
+    QWidget window;
+    window.resize(500, 500);
+    Workspace books;
+    books.accounts = {account(1, AccountType::asset, {CurrencyCode::eur(), CurrencyCode::usd()}),
+                      account(2, AccountType::expense)};
+    auto* picker = new AccountPicker(&window);
+    picker->setGeometry(10, 10, 240, 30);
+    std::vector<std::optional<Uuid>> picks;
+    picker->onSelect = [&picks](const std::optional<Uuid>& id) { picks.push_back(id); };
+    picker->setProps({&books, test::id(2), {}, QStringLiteral("Choose an account"), 1, {AccountType::expense}});
+    window.show();
+    EXPECT_EQ(picker->shownText(), QStringLiteral("2 · Account 2"));
+    ASSERT_EQ(picker->props().options.size(), 2u);
+    EXPECT_EQ(picker->props().options[1].detail, "EUR · USD");
+    // A selection the filter refuses is not offered: the placeholder shows.
+    picker->setProps({&books, test::id(2), [](const Account& a) { return a.type == AccountType::asset; },
+                      QStringLiteral("Choose an account"), 1, {}});
+    EXPECT_TRUE(picker->showsPlaceholder());
+    QTest::mouseClick(picker, Qt::LeftButton);
+    auto* view = picker->popover()->findChild<OptionListView*>();
+    QTest::mouseClick(view, Qt::LeftButton, {}, view->rowRect(0).center());
+    EXPECT_EQ(picks, (std::vector<std::optional<Uuid>>{test::id(1)}));
+}
+
+TEST(PickersTest, CurrencyPickersSizeThemselvesAndOfferTheSelectionFirst) {
+    Format::setLanguage("en");
+    QWidget window;
+    Workspace books;
+    auto* narrow = new CurrencyPicker(&window);
+    narrow->setProps({&books, CurrencyCode::eur(), false, std::vector<CurrencyCode>{CurrencyCode::usd()}});
+    EXPECT_EQ(narrow->minimumWidth(), 96);
+    EXPECT_EQ(narrow->maximumWidth(), 96);
+    EXPECT_EQ(narrow->shownText(), QStringLiteral("EUR"));
+    EXPECT_EQ(narrow->toolTip(), QStringLiteral("Euro"));
+    EXPECT_EQ(narrow->props().options[0].value, QVariant::fromValue(CurrencyCode::eur()));
+    EXPECT_EQ(narrow->props().options[1].value, QVariant::fromValue(CurrencyCode::usd()));
+
+    auto* wide = new CurrencyPicker(&window);
+    wide->setProps({&books, CurrencyCode::eur(), true, std::nullopt});
+    EXPECT_EQ(wide->minimumWidth(), 200);
+    EXPECT_EQ(wide->maximumWidth(), 280);
+    EXPECT_EQ(wide->shownText(), QStringLiteral("EUR · Euro"));
+
+    auto* optional = new OptionalCurrencyPicker(&window);
+    std::vector<std::optional<CurrencyCode>> picks;
+    optional->onSelect = [&picks](const std::optional<CurrencyCode>& code) { picks.push_back(code); };
+    optional->setProps({&books, std::nullopt, QStringLiteral("None")});
+    EXPECT_EQ(optional->shownText(), QStringLiteral("None"));
+    EXPECT_FALSE(optional->showsPlaceholder());
+}
+
+} // namespace
+} // namespace kelvo

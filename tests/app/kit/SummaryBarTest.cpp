@@ -1,0 +1,136 @@
+#include <QApplication>
+
+#include <gtest/gtest.h>
+
+#include "KitTestSupport.h"
+#include "app/views/kit/lists/SummaryBar.h"
+#include "core/money/Format.h"
+
+namespace kelvo {
+namespace {
+
+using namespace SummaryBarModel;
+
+Decimal dec(const char* text) { return *Decimal::parse(text); }
+
+// Every byte 7 pixels wide.
+class FixedMeasurer final : public TextMeasurer {
+public:
+    [[nodiscard]] double width(std::string_view text, double) const override { return 7.0 * static_cast<double>(text.size()); }
+    [[nodiscard]] double amountWidth(std::string_view text, double) const override {
+        return 7.0 * static_cast<double>(text.size());
+    }
+};
+
+std::string same(std::string_view key) { return std::string(key); }
+
+SummaryFigure money(const char* label, const char* shortLabel, const char* amount, ListTone tone) {
+    SummaryFigure figure;
+    figure.label = label;
+    if (shortLabel != nullptr) figure.shortLabel = shortLabel;
+    figure.amount = dec(amount);
+    figure.tone = tone;
+    return figure;
+}
+
+class SummaryBarModelTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Format::setNumberLocale(Locale("en_US"), false);
+        Format::setLanguage("en");
+    }
+};
+
+TEST_F(SummaryBarModelTest, TonesColourByToneNotSignExceptNet) {
+    const struct {
+        ListTone tone;
+        const char* amount;
+        ColorRole expected;
+    } cases[] = {
+        {ListTone::neutral, "5", ColorRole::textPrimary},   {ListTone::moneyIn, "-50", ColorRole::positive},
+        {ListTone::moneyOut, "-50", ColorRole::negative},   {ListTone::warning, "3", ColorRole::warning},
+        {ListTone::net, "1250", ColorRole::positive},       {ListTone::net, "-1250", ColorRole::negative},
+        {ListTone::net, "0", ColorRole::textPrimary},       {ListTone::moneyOut, "0", ColorRole::textPrimary},
+    };
+    for (const auto& c : cases) EXPECT_EQ(toneColor(c.tone, dec(c.amount)), c.expected) << enumName(c.tone) << c.amount;
+}
+
+TEST_F(SummaryBarModelTest, FigureViewsSignNetAmountsAndRestoreTheFullFormInHelp) {
+    SummaryFigure net = money("Net", "Net", "1250", ListTone::net);
+    net.prefix = "≈";
+    const FigureView full = figureView(net, CurrencyCode::usd(), false, false, same);
+    EXPECT_EQ(full, (FigureView{"Net", "≈", "+$1,250.00", ColorRole::positive, false, ""}));
+    const FigureView compact = figureView(net, CurrencyCode::usd(), true, true, same);
+    EXPECT_EQ(compact.prefix, "");
+    EXPECT_EQ(compact.help, "Net ≈+$1,250.00");
+    EXPECT_NE(compact.value, full.value);
+
+    SummaryFigure forced = money("Net", nullptr, "-10", ListTone::net);
+    forced.amountColor = ColorRole::info;
+    EXPECT_EQ(figureView(forced, CurrencyCode::usd(), false, false, same).valueColor, ColorRole::info);
+
+    const FigureView verdict = figureView(SummaryFigure::verdict("On track", ColorRole::positive), CurrencyCode::usd(), false,
+                                          false, same);
+    EXPECT_EQ(verdict, (FigureView{std::nullopt, "", "On track", ColorRole::positive, true, ""}));
+    // Without a short label the full one stays.
+    EXPECT_EQ(figureView(money("Late", nullptr, "5", ListTone::warning), CurrencyCode::usd(), true, true, same).label, "Late");
+}
+
+TEST_F(SummaryBarModelTest, FullAmountsOnlyFrom800AndFewerFiguresAsRoomShrinks) {
+    EXPECT_EQ(arrangements(799, 3).front(), (Arrangement{3, true, false, 20}));
+    EXPECT_EQ(arrangements(800, 3).front(), (Arrangement{3, false, false, 24}));
+    const std::vector<Arrangement> two = arrangements(900, 2);
+    EXPECT_EQ(two[3].count, 1u); // all but the last
+    EXPECT_EQ(two[5].count, 1u);
+
+    const std::vector<SummaryFigure> figures = {money("Customers owe you", "Owed", "12500", ListTone::moneyIn),
+                                                money("Late", nullptr, "300", ListTone::warning),
+                                                money("You owe vendors", "Owing", "4000", ListTone::moneyOut)};
+    const FixedMeasurer measurer;
+    const struct {
+        double contentWidth;
+        double available;
+        Arrangement expected;
+    } cases[] = {
+        {1200, 2000, {3, false, false, 24}},
+        {799, 2000, {3, true, false, 20}}, // room to spare, still compact below 800
+        {1200, 330, {3, true, true, 20}},
+        {1200, 200, {2, true, true, 20}},
+        {1200, 100, {1, true, true, 20}},
+        {1200, 10, {1, true, true, 20}}, // nothing fits: the last arrangement
+    };
+    for (const auto& c : cases) {
+        const Choice choice = choose(figures, CurrencyCode::usd(), c.contentWidth, c.available, measurer, same);
+        EXPECT_EQ(choice.arrangement, c.expected) << c.contentWidth << ' ' << c.available;
+        EXPECT_EQ(choice.views.size(), c.expected.count);
+    }
+    EXPECT_TRUE(choose({}, CurrencyCode::usd(), 1200, 500, measurer, same).views.empty());
+}
+
+TEST_F(SummaryBarModelTest, BarGrabShowsItsBackgroundAndToneColours) {
+    ListSummaryBar bar;
+    bar.setProps({{money("Net", nullptr, "-1250", ListTone::net)}, CurrencyCode::usd(), QStringLiteral("12 shown"),
+                  ListSummaryBar::Badge{QStringLiteral("Late"), QStringLiteral("exclamationmark.triangle"),
+                                        ColorRole::warning, QStringLiteral("Some are late")},
+                  1000});
+    bar.resize(900, 40);
+    bar.show();
+    EXPECT_EQ(bar.choice().arrangement, (Arrangement{1, false, false, 24}));
+    for (Appearance appearance : test::appearances) {
+        const QImage image = test::grabIn(&bar, appearance);
+        EXPECT_TRUE(test::pixelIs(image, QPoint(450, 5), Theme::color(ColorRole::bgSidebar)));
+        EXPECT_TRUE(test::pixelIs(image, QPoint(450, 0), test::over(ColorRole::border, ColorRole::bgSidebar), 20));
+        // Some pixel of the amount is in the negative colour.
+        const QRect figure = bar.figureRect(0);
+        bool negative = false;
+        for (int x = figure.left(); x <= figure.right() && !negative; ++x)
+            for (int y = 12; y < 28 && !negative; ++y)
+                negative = test::pixelIs(image, QPoint(x, y), Theme::color(ColorRole::negative), 30);
+        EXPECT_TRUE(negative);
+    }
+    bar.resize(300, 40);
+    EXPECT_TRUE(bar.choice().arrangement.shortAmounts);
+}
+
+} // namespace
+} // namespace kelvo

@@ -1,0 +1,187 @@
+#include <gtest/gtest.h>
+
+#include "core/setup/SetupTools.h"
+#include "support/AgentBooks.h"
+
+namespace kelvo {
+namespace {
+
+using test::dec;
+using test::statusOf;
+
+class BulkToolsTest : public ::testing::Test, protected test::AgentShop {
+protected:
+    BulkToolsTest() {
+        Account euros;
+        euros.id = Uuid::random();
+        euros.code = "1050";
+        euros.name = "Euro account";
+        euros.isBank = true;
+        euros.currencies = {CurrencyCode::eur()};
+        books.accounts.append(euros);
+    }
+
+    static JSONValue transactions(const std::string& items, const std::string& extra = "") {
+        return JSONValue::parse("{\"transactions\": [" + items + "]" + extra + "}");
+    }
+    static JSONValue entries(const std::string& items, const std::string& extra = "") {
+        return JSONValue::parse("{\"entries\": [" + items + "]" + extra + "}");
+    }
+    static std::string journal(const char* date, const char* memo, const char* amount) {
+        return std::string(R"({"date": ")") + date + R"(", "memo": ")" + memo +
+               R"(", "lines": [{"account_code": "6000", "debit": ")" + amount +
+               R"("}, {"account_code": "1010", "credit": ")" + amount + R"("}]})";
+    }
+    [[nodiscard]] const JournalEntry& last() const { return books.entries.back(); }
+};
+
+TEST_F(BulkToolsTest, TransactionsAreRecordedAsDraftsUnlessPostedAndAllowed) {
+    const ToolOutcome outcome = run(
+        "record_transactions",
+        transactions(R"({"date": "2026-03-07", "amount": "-1,250.00", "bank_account_code": "1010",
+                         "account_code": "6000"},
+                        {"date": "2026-03-08", "amount": "-150", "bank_account_code": "1010", "memo": "Split",
+                         "splits": [{"account_code": "6000", "amount": "100"}, {"account_code": "5000", "amount": "50"}]},
+                        {"date": "2026-03-09", "amount": "-20", "bank_account_code": "1010",
+                         "to_bank_account_code": "1100", "contact_name": " acme "})",
+                     R"(, "post": true)"),
+        AgentPermission::ask);
+    EXPECT_EQ(statusOf(outcome), "draft") << "post under ask still drafts";
+    EXPECT_EQ(outcome.result["recorded"]->number(), 3);
+    ASSERT_EQ(books.entries.size(), 5u);
+    const JournalEntry& moneyOut = books.entries[2];
+    EXPECT_EQ(moneyOut.status, EntryStatus::draft);
+    EXPECT_EQ(moneyOut.memo, "Payroll") << "no memo: the category's name";
+    EXPECT_EQ(moneyOut.totalDebits(), dec("1250"));
+    EXPECT_EQ(books.entries[3].lines.size(), 3u);
+    EXPECT_EQ(last().memo, "Cash on hand") << "a transfer without memo: the destination's name";
+    EXPECT_EQ(last().contactID, customer.id);
+    EXPECT_EQ(last().source, EntrySource::agent("Claude Code"));
+
+    (void)run("record_transactions",
+              transactions(R"({"date": "2026-03-20", "amount": "75", "bank_account_code": "1010", "account_code": "4000"})",
+                           R"(, "post": true)"),
+              AgentPermission::allow);
+    EXPECT_EQ(last().status, EntryStatus::posted);
+}
+
+TEST_F(BulkToolsTest, ARefusedTransactionLeavesTheBooksUnchanged) {
+    const std::string fine = R"({"date": "2026-03-07", "amount": "-10", "bank_account_code": "1010", "account_code": "6000"},)";
+    const std::pair<std::string, std::string> cases[] = {
+        {R"({"amount": "-10", "bank_account_code": "1010", "account_code": "6000"})", "Transaction 2: date is required"},
+        {R"({"date": "2026-03-07", "amount": "0", "bank_account_code": "1010", "account_code": "6000"})",
+         "Transaction 2: amount is required and can't be zero"},
+        {R"({"date": "2026-03-07", "amount": "-10", "bank_account_code": "6000", "account_code": "6000"})",
+         "Transaction 2: 6000 \u00B7 Payroll isn't a bank, cash or card account."},
+        {R"({"date": "2026-03-07", "amount": "-10", "bank_account_code": "9999", "account_code": "6000"})",
+         "No account with code 9999. Call list_accounts to see valid codes."},
+        {R"({"date": "2026-03-07", "amount": "-150", "bank_account_code": "1010",
+             "splits": [{"account_code": "6000", "amount": "100"}, {"account_code": "5000", "amount": "49.99"}]})",
+         "Transaction 2: The splits add up to 149.99, not 150."},
+        {R"({"date": "2026-03-07", "amount": "-10", "bank_account_code": "1010", "to_bank_account_code": "1050"})",
+         "Transaction 2: to_amount is required for a transfer into EUR."},
+        {R"({"date": "2026-03-07", "amount": "10", "bank_account_code": "1010", "to_bank_account_code": "1100"})",
+         "Transaction 2: A transfer's amount is what leaves the account, so it's negative."},
+        {R"({"date": "2026-03-07", "amount": "-10", "bank_account_code": "1010", "account_code": "6000", "tax_code": "GST"})",
+         "Transaction 2: No tax code GST"},
+        {R"({"date": "2026-03-07", "amount": "-10", "bank_account_code": "1050", "account_code": "6000"})",
+         "Transaction 2: No EUR rate for 2026-03-07. Pass rate or ask the user."},
+        {R"({"date": "2026-03-07", "amount": "-10", "bank_account_code": "1050", "account_code": "6000", "rate": "0"})",
+         "Transaction 2: No EUR rate for 2026-03-07. Pass rate or ask the user."},
+        {R"({"date": "2026-03-07", "amount": "-10", "bank_account_code": "1050", "account_code": "6000", "rate": "-2"})",
+         "Transaction 2: No EUR rate for 2026-03-07. Pass rate or ask the user."},
+    };
+    const Workspace before = books;
+    for (const auto& [second, message] : cases) {
+        EXPECT_EQ(refusal("record_transactions", transactions(fine + second, R"(, "skip_duplicates": false)"),
+                          AgentPermission::allow),
+                  message);
+        EXPECT_EQ(books, before) << message;
+    }
+    EXPECT_EQ(refusal("record_transactions", transactions(""), AgentPermission::allow), "Add at least one transaction.");
+    std::string many;
+    for (int i = 0; i < 501; ++i) many += std::string(i ? "," : "") + "{}";
+    EXPECT_EQ(refusal("record_transactions", transactions(many), AgentPermission::allow),
+              "At most 500 transactions per call; split them up.");
+}
+
+TEST_F(BulkToolsTest, RepeatedTransactionsAreSkippedUnlessAsked) {
+    const std::string twice = R"({"date": "2026-03-07", "amount": "-40", "bank_account_code": "1010", "account_code": "6000", "memo": "Rent"},
+                                 {"date": "2026-03-08", "amount": "-40", "bank_account_code": "1010", "account_code": "6000", "memo": "Rent"})";
+    const ToolOutcome outcome = run("record_transactions", transactions(twice), AgentPermission::allow);
+    EXPECT_EQ(outcome.result["recorded"]->number(), 1);
+    const JSONValue& skipped = (*outcome.result["skipped_as_duplicates"]->array())[0];
+    EXPECT_EQ(skipped["index"]->number(), 2);
+    EXPECT_EQ(skipped["looks_like"]->string(), last().number + " \u00B7 Rent");
+
+    // The posted sale of 100 on 2026-03-05 is in the books already: everything skipped, no change.
+    const Workspace before = books;
+    const ToolOutcome repeat = run("record_transactions",
+                                   transactions(R"({"date": "2026-03-06", "amount": "100", "bank_account_code": "1010",
+                                                    "account_code": "4000"})"),
+                                   AgentPermission::allow);
+    EXPECT_EQ(repeat.result["recorded"]->number(), 0);
+    EXPECT_FALSE(repeat.changed);
+    EXPECT_EQ(books, before);
+
+    const ToolOutcome both =
+        run("record_transactions", transactions(twice, R"(, "skip_duplicates": false)"), AgentPermission::allow);
+    EXPECT_EQ(both.result["recorded"]->number(), 2);
+}
+
+TEST_F(BulkToolsTest, JournalEntriesBalanceFollowTheOpeningDateAndSkipRepeats) {
+    const ToolOutcome outcome =
+        run("record_journal_entries",
+            entries(journal("2026-03-11", "Payroll March", "500") + "," + journal("2026-03-11", "Payroll March", "500") +
+                    "," + journal("2026-03-05", "Consulting", "100")),
+            AgentPermission::allow);
+    EXPECT_EQ(statusOf(outcome), "draft");
+    EXPECT_EQ(outcome.result["recorded"]->number(), 1);
+    EXPECT_EQ(outcome.result["first"]->string(), last().number);
+    const JSONValue::Array& skipped = *outcome.result["skipped_as_duplicates"]->array();
+    ASSERT_EQ(skipped.size(), 2u);
+    EXPECT_EQ(skipped[0]["looks_like"]->string(), last().number + " \u00B7 Payroll March");
+    EXPECT_EQ(skipped[1]["looks_like"]->string(), "JE-1050 \u00B7 Consulting") << "a draft counts as a match";
+
+    const Workspace before = books;
+    const ToolOutcome none = run("record_journal_entries", entries(journal("2026-03-11", "Payroll March", "500")),
+                                 AgentPermission::allow);
+    EXPECT_FALSE(none.changed);
+    EXPECT_TRUE(none.result["first"]->isNull());
+
+    books.profile.openingDate = test::day("2025-12-31");
+    const std::pair<std::string, std::string> cases[] = {
+        {journal("2025-12-31", "Old", "5"), "Entry 2: 2025-12-31 is on or before the opening balances (2025-12-31)."},
+        {R"({"date": "2026-02-01", "memo": "x", "lines": [{"account_code": "6000", "debit": "100"},
+                                                          {"account_code": "1010", "credit": "90"}]})",
+         "Entry 2: debits (100) and credits (90) must be equal."},
+        {R"({"date": "2026-02-01", "memo": "x", "lines": [{"account_code": "6000", "debit": "100"}]})",
+         "Entry 2: An entry needs at least two lines."},
+        {R"({"memo": "x", "lines": []})", "Entry 2: date is required"},
+        {R"({"date": "1/2/2026", "memo": "x", "lines": []})", "Dates must be YYYY-MM-DD, got 1/2/2026"},
+    };
+    const Workspace opened = books;
+    for (const auto& [second, message] : cases) {
+        EXPECT_EQ(refusal("record_journal_entries", entries(journal("2026-02-01", "Fine", "5") + "," + second),
+                          AgentPermission::allow),
+                  message);
+        EXPECT_EQ(books, opened);
+    }
+    std::string many;
+    for (int i = 0; i < 1001; ++i) many += std::string(i ? "," : "") + "{}";
+    EXPECT_EQ(refusal("record_journal_entries", entries(many), AgentPermission::allow),
+              "At most 1,000 entries per call; split them up.");
+}
+
+TEST_F(BulkToolsTest, ClosedThroughIsTheLimitWithoutAnOpeningDate) {
+    books.closedThrough = test::day("2025-06-30");
+    EXPECT_EQ(refusal("record_journal_entries", entries(journal("2025-06-30", "Old", "5")), AgentPermission::allow),
+              "Entry 1: 2025-06-30 is on or before the opening balances (2025-06-30).");
+    EXPECT_EQ(refusal("record_transactions",
+                      transactions(R"({"date": "2025-06-30", "amount": "-7", "bank_account_code": "1010", "account_code": "6000"})"),
+                      AgentPermission::allow),
+              "Transaction 1: 2025-06-30 is in a closed period.");
+}
+
+} // namespace
+} // namespace kelvo

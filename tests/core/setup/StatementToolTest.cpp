@@ -1,0 +1,184 @@
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <cstdlib>
+
+#include "core/import/Spreadsheet.h"
+#include "core/setup/SetupTools.h"
+#include "support/SharedTestData.h"
+#include "support/AgentBooks.h"
+#include "support/TempFolder.h"
+
+namespace kelvo {
+namespace {
+
+using test::statusOf;
+
+std::optional<std::filesystem::path> statements() { return test::sharedStatements(); }
+
+/// Points HOME at a folder for the lifetime of the object.
+class HomeAt {
+public:
+    explicit HomeAt(const std::filesystem::path& folder) {
+        if (const char* home = std::getenv("HOME")) previous_ = home;
+        ::setenv("HOME", folder.c_str(), 1);
+    }
+    ~HomeAt() {
+        if (previous_) {
+            ::setenv("HOME", previous_->c_str(), 1);
+        } else {
+            ::unsetenv("HOME");
+        }
+    }
+    HomeAt(const HomeAt&) = delete;
+    HomeAt& operator=(const HomeAt&) = delete;
+
+private:
+    std::optional<std::string> previous_;
+};
+
+class StatementToolTest : public ::testing::Test, protected test::AgentShop {
+protected:
+    static JSONValue input(const std::string& members) { return JSONValue::parse("{" + members + "}"); }
+
+    static const JSONValue& row(const ToolOutcome& outcome, std::size_t at) {
+        return (*outcome.result["rows"]->array())[at];
+    }
+
+    static std::string text(const JSONValue* value) { return value != nullptr ? value->string().value_or("") : ""; }
+
+    std::string sourceRefusal(const JSONValue& arguments) {
+        try {
+            (void)SetupTools::statementSource(arguments, "Scribe");
+        } catch (const ToolError& error) {
+            return error.message();
+        }
+        return "";
+    }
+
+    const std::string csv = R"("csv": "Date,Description,Amount\n2026-03-05,Consulting,100\n2026-03-12,Coffee beans,-12.5\n2026-03-13,Mystery,-40\nnot a date,x,1\n")";
+};
+
+TEST_F(StatementToolTest, PreviewListsEveryRowAndChangesNothing) {
+    const Workspace before = books;
+    const ToolOutcome preview =
+        run("import_statement",
+            input(R"("bank_account_code": "1010", "commit": "true", "categories": [{"row": 3, "account_code": "6000"}], )" +
+                  csv),
+            AgentPermission::allow);
+    EXPECT_EQ(statusOf(preview), "preview") << "a commit given as text previews";
+    EXPECT_FALSE(preview.changed);
+    EXPECT_EQ(books, before);
+    EXPECT_EQ(text(preview.result["bank_account"]), "1010 \u00B7 Bank account");
+    EXPECT_EQ(text(row(preview, 0)["skip"]), "already in the books as JE-1051");
+    EXPECT_EQ(text(row(preview, 1)["amount"]), "-12.5");
+    EXPECT_EQ(text(row(preview, 1)["account"]), "6000 \u00B7 Payroll");
+    EXPECT_EQ(row(preview, 1)["suggested"], nullptr);
+    EXPECT_EQ(*preview.result["rows_needing_a_category"], JSONValue::makeArray({4}));
+    EXPECT_EQ(*preview.result["unreadable_rows"], JSONValue::makeArray({5}));
+}
+
+TEST_F(StatementToolTest, CommitImportsTheRowsWithACategory) {
+    const ToolOutcome committed =
+        run("import_statement",
+            input(R"("bank_account_code": "1010", "commit": true, "post": true,
+                     "categories": [{"row": 3, "account_code": "6000", "contact_name": "ACME"}, {"row": 2, "account_code": "4000"}], )" +
+                  csv),
+            AgentPermission::ask);
+    EXPECT_EQ(statusOf(committed), "draft") << "post under ask imports drafts";
+    EXPECT_EQ(committed.result["imported"]->number(), 1) << "the repeated row is never imported";
+    EXPECT_TRUE(committed.changed);
+    EXPECT_EQ(text(committed.result["message"]),
+              "Saved as drafts for the user to post in Transactions. Rows without a category were left out.");
+    EXPECT_EQ(committed.result["rows"], nullptr);
+    const JournalEntry& made = books.entries.back();
+    EXPECT_EQ(made.status, EntryStatus::draft);
+    EXPECT_EQ(made.contactID, customer.id);
+    EXPECT_EQ(made.source, EntrySource::imported("Claude Code statement"));
+    EXPECT_TRUE(books.statementMappings.contains(account("Bank account").id));
+
+    const ToolOutcome nothing = run("import_statement",
+                                    input(R"("bank_account_code": "1010", "commit": true, "csv": "Date,Description,Amount\n2026-03-20,Mystery,-40\n")"),
+                                    AgentPermission::allow);
+    EXPECT_EQ(nothing.result["imported"]->number(), 0);
+    EXPECT_FALSE(nothing.changed);
+}
+
+TEST_F(StatementToolTest, RefusalsNameWhatIsMissing) {
+    EXPECT_EQ(refusal("import_statement", input(R"("bank_account_code": "6000", "csv": "a")"), AgentPermission::allow),
+              "6000 \u00B7 Payroll isn't a bank, cash or card account.");
+    EXPECT_EQ(refusal("import_statement", input(R"("bank_account_code": "1010", "csv": "", "file": "")"),
+                      AgentPermission::allow),
+              "Pass the statement as csv text or a file path.");
+    EXPECT_EQ(refusal("import_statement", input(R"("bank_account_code": "1010", "csv": "just,words\nno,numbers\n")"),
+                      AgentPermission::allow),
+              "Couldn't find the date, description and amount columns. Send a CSV with a header row like "
+              "Date,Description,Amount.");
+}
+
+TEST_F(StatementToolTest, FilesAreReadOnlyWhenRegularAndDecodedByTheirBytes) {
+    const test::TempFolder folder;
+    EXPECT_EQ(sourceRefusal(input("\"file\": \"" + (folder / "missing.csv").string() + "\"")),
+              "Can't read " + (folder / "missing.csv").string() + ".");
+    EXPECT_EQ(sourceRefusal(input("\"file\": \"" + folder.path().string() + "\"")),
+              "Can't read " + folder.path().string() + ".");
+    const std::filesystem::path fifo = folder / "pipe.csv";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    EXPECT_EQ(sourceRefusal(input("\"file\": \"" + fifo.string() + "\"")), "Can't read " + fifo.string() + ".")
+        << "a FIFO would block the call";
+
+    // Bytes neither UTF-8 nor Windows-1252 reads: the invalid ones are replaced.
+    std::filesystem::create_directories(folder / "Downloads");
+    test::writeText(folder / "Downloads" / "odd.csv", "Date,Description,Amount\n2026-03-01,Caf\xE9 \x81,-3\n");
+    const HomeAt home(folder.path());
+    const auto read = SetupTools::statementSource(input(R"("csv": "", "file": "~/Downloads/odd.csv")"), "Scribe");
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->second, "odd.csv");
+    EXPECT_EQ(read->first.rows[1][1], "Caf\uFFFD \uFFFD");
+}
+
+TEST_F(StatementToolTest, SharedStatementFilesReadThroughTheImportReaders) {
+    const auto folder = statements();
+    if (!folder) GTEST_SKIP() << "no shared test data";
+
+    const ToolOutcome latin = run("import_statement",
+                                  input("\"bank_account_code\": \"1010\", \"file\": \"" +
+                                        (*folder / "at-oberbank-latin1.csv").string() + "\""),
+                                  AgentPermission::allow);
+    EXPECT_EQ(statusOf(latin), "preview");
+    EXPECT_EQ(text(row(latin, 0)["date"]), "2017-03-15");
+    EXPECT_EQ(text(row(latin, 0)["amount"]), "-11");
+    const auto latinTable = SetupTools::statementSource(
+        input("\"file\": \"" + (*folder / "at-oberbank-latin1.csv").string() + "\""), "Scribe");
+    ASSERT_TRUE(latinTable);
+    EXPECT_EQ(latinTable->first.rows[0][3], "W\u00E4hrung") << "accented letters intact";
+
+    const std::filesystem::path workbook = *folder / "se-handelsbanken-preamble.xlsx";
+    EXPECT_EQ(sourceRefusal(input("\"file\": \"" + workbook.string() + "\", \"sheet\": \"March\"")),
+              "There\u2019s no sheet named \u201CMarch\u201D in the workbook.");
+    const auto sheet = SetupTools::statementSource(input("\"file\": \"" + workbook.string() + "\""), "Scribe");
+    ASSERT_TRUE(sheet);
+    EXPECT_EQ(sheet->second, "se-handelsbanken-preamble.xlsx \u00B7 " + Spreadsheet::table(workbook).sheet);
+
+    // The mapping stored for the account is used when its columns fit the file.
+    StatementMapping mapping;
+    mapping.roles = {ColumnRole::date, ColumnRole::ignore, ColumnRole::description, ColumnRole::amount,
+                     ColumnRole::balance};
+    mapping.hasHeader = true;
+    mapping.dateOrder = DateOrder::ymd;
+    books.statementMappings[account("Bank account").id] = mapping;
+    const ToolOutcome excel =
+        run("import_statement", input("\"bank_account_code\": \"1010\", \"file\": \"" + workbook.string() + "\""),
+            AgentPermission::allow);
+    EXPECT_EQ(text(row(excel, 0)["date"]), "2025-01-02");
+    EXPECT_EQ(text(row(excel, 0)["amount"]), "-238");
+
+    const test::TempFolder other;
+    test::writeText(other / "fake.xlsx", "not a workbook");
+    EXPECT_EQ(sourceRefusal(input("\"file\": \"" + (other / "fake.xlsx").string() + "\"")),
+              "This isn\u2019t an Excel workbook Kelvo can read. Save it as .xlsx or CSV and try again.");
+}
+
+} // namespace
+} // namespace kelvo

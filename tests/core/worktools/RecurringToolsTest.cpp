@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include "support/WorkToolBooks.h"
+
+namespace kelvo {
+namespace {
+
+using namespace test;
+
+constexpr AgentPermission allow = AgentPermission::allow;
+
+const std::string rent =
+    R"({"name":"Rent","frequency":"monthly","day":15,"amount":"900","debit_account_code":"6200",)"
+    R"("credit_account_code":"1010")";
+
+struct RecurringShop : WorkShop {
+    JSONValue listed(std::size_t at = 0) {
+        return (*run("list_recurring", args("{}"), AgentPermission::ask).result.array())[at];
+    }
+    std::string save(const std::string& input) { return statusOf(run("save_recurring", args(input), allow)); }
+};
+
+TEST(RecurringToolsTest, AddsListsAndChangesByName) {
+    RecurringShop shop;
+    EXPECT_EQ(shop.run("list_recurring", args("{}"), allow).result.text(), "[]");
+    EXPECT_EQ(shop.save(rent + R"(,"times":12})"), "added");
+    const JSONValue item = shop.listed();
+    EXPECT_EQ(item["schedule"]->string(), "monthly on day 15");
+    EXPECT_EQ(item["next"]->string(), "2026-03-15");
+    EXPECT_EQ(item["debit"]->string(), "6200 \u00B7 Rent & Office");
+    EXPECT_EQ(item["when_due"]->string(), "create_draft");
+    EXPECT_EQ(item["makes"]->string(), "entry");
+    EXPECT_EQ(item["remaining"]->integer(), 12);
+    EXPECT_TRUE(item["repeating_invoice"]->isNull());
+
+    const ToolOutcome changed =
+        shop.run("save_recurring", args(R"({"name":"  rent ","interval":2,"when_due":"post","paused":true})"), allow);
+    EXPECT_EQ(changed.result["name"]->string(), "Rent");
+    EXPECT_EQ(statusOf(changed), "changed");
+    EXPECT_EQ(shop.listed()["schedule"]->string(), "every 2 months on day 15");
+    EXPECT_EQ(shop.listed()["when_due"]->string(), "post");
+    EXPECT_TRUE(shop.listed()["next"]->isNull()) << "paused";
+    ASSERT_EQ(shop.books.recurring.size(), 1u);
+}
+
+TEST(RecurringToolsTest, FrequenciesAndTheirLimits) {
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {R"(,"frequency":"yearly","month":13,"day":31})", "yearly on 12/31"},
+        {R"(,"frequency":"monthly","day":0})", "monthly on day 1"},
+        {R"(,"frequency":"monthly","day":40})", "monthly on day 31"},
+        {R"(,"frequency":"quarterly","month":1,"day":15,"interval":2})", "quarterly from month 1, day 15"},
+        {R"(,"frequency":"weekly","day":2})", "weekly on weekday 2"},
+        {R"(,"frequency":"daily","interval":30,"start":"2026-03-01"})", "every 30 days from 2026-03-01"},
+    };
+    for (const auto& [change, schedule] : cases) {
+        RecurringShop shop;
+        ASSERT_EQ(shop.save(rent + "}"), "added");
+        EXPECT_EQ(shop.save(R"({"name":"Rent")" + change), "changed") << change;
+        EXPECT_EQ(shop.listed()["schedule"]->string(), schedule) << change;
+    }
+    RecurringShop shop;
+    ASSERT_EQ(shop.save(rent + R"(,"frequency":"daily","interval":1})"), "added");
+    EXPECT_EQ(shop.books.recurring[0].interval, std::nullopt);
+    EXPECT_EQ(shop.listed()["schedule"]->string(), "every 1 days from 2026-03-10");
+}
+
+TEST(RecurringToolsTest, Refusals) {
+    RecurringShop shop;
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {R"({"name":" "})", "name is required"},
+        {R"({"name":"Rent","amount":"5"})",
+         "A new recurring item needs frequency, amount, debit_account_code and credit_account_code."},
+        {rent + R"(,"frequency":"weekly","day":15})", "For weekly, day is the weekday 1\u20137 (1 = Sunday)"},
+        {rent + R"(,"frequency":"fortnightly"})", "frequency must be daily, weekly, monthly, quarterly or yearly"},
+        {rent + R"(,"frequency":"daily"})", "daily needs interval: the number of days between each, e.g. 30"},
+        {rent + R"(,"interval":0})", "interval must be between 1 and 366"},
+        {rent + R"(,"interval":367})", "interval must be between 1 and 366"},
+        {rent + R"(,"times":-1})", "times can't be negative"},
+        {rent + R"(,"amount":"0"})", "amount must be above zero"},
+        {rent + R"(,"currency":"EUR"})", "No EUR rate is entered. Pass rate or set one with set_exchange_rate."},
+        {rent + R"(,"currency":"EUR","rate":"0"})",
+         "No EUR rate is entered. Pass rate or set one with set_exchange_rate."},
+        {rent + R"(,"credit_account_code":"6200"})", "The debit and credit accounts must differ."},
+        {R"({"name":"Hosting","bill_from":"INV-0001"})", ""},
+    };
+    const BusinessDocument& invoice = shop.issued(shop.draft({{"Design", "1", "100"}}));
+    ASSERT_EQ(invoice.number, "INV-0001");
+    const Workspace before = shop.books;
+    for (const auto& [input, message] : cases) {
+        const std::string expected = message.empty() ? "INV-0001 is an invoice: use invoice_from." : message;
+        EXPECT_EQ(shop.refusal("save_recurring", args(input), allow), expected) << input;
+    }
+    EXPECT_EQ(shop.books, before);
+}
+
+TEST(RecurringToolsTest, ForeignItemsTakeTheirRateAgainOnEveryChange) {
+    RecurringShop shop;
+    shop.books.rates.set(ExchangeRate{CurrencyCode("EUR"), day("2026-03-01"), dec("0.9")});
+    ASSERT_EQ(shop.save(rent + R"(,"currency":"eur"})"), "added");
+    EXPECT_EQ(shop.books.recurring[0].amount.currency, CurrencyCode("EUR"));
+    EXPECT_EQ(shop.books.recurring[0].rate, dec("0.9"));
+    EXPECT_EQ(shop.save(R"({"name":"Rent","paused":true,"rate":"0.95"})"), "changed");
+    EXPECT_EQ(shop.books.recurring[0].rate, dec("0.95"));
+    EXPECT_EQ(shop.save(R"({"name":"Rent","amount":"950"})"), "changed");
+    EXPECT_EQ(shop.books.recurring[0].amount.currency, CurrencyCode::usd());
+    EXPECT_EQ(shop.books.recurring[0].rate, dec("1"));
+}
+
+TEST(RecurringToolsTest, RepeatsAnInvoice) {
+    RecurringShop shop;
+    const BusinessDocument& invoice = shop.issued(shop.draft({{"Retainer", "1", "1000"}}));
+    const std::string number = invoice.number;
+    const ToolOutcome added = shop.run(
+        "save_recurring", args(R"({"name":"Retainer","invoice_from":")" + number + R"(","day":1,"times":3})"), allow);
+    EXPECT_EQ(statusOf(added), "added");
+    EXPECT_EQ(added.result["repeats"]->string(), number);
+    const JSONValue item = shop.listed();
+    EXPECT_EQ(item["makes"]->string(), "invoice");
+    EXPECT_EQ(item["repeating_invoice"]->operator[]("customer")->string(), "Acme");
+    EXPECT_EQ(item["repeating_invoice"]->operator[]("copied_from")->string(), number);
+    EXPECT_EQ(item["remaining"]->integer(), 3);
+    EXPECT_EQ(shop.books.recurring[0].generatedThrough, shop.books.recurring[0].start.addingDays(-1));
+}
+
+} // namespace
+} // namespace kelvo

@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include "core/books/WorkspaceEditing.h"
+#include "support/WorkToolBooks.h"
+
+namespace kelvo {
+namespace {
+
+using namespace test;
+
+constexpr AgentPermission allow = AgentPermission::allow;
+
+/// The shop with 20.00 of sales tax collected on an invoice of 2026-03-01.
+struct TaxShop : WorkShop {
+    TaxShop() { (void)issued(draft({{"Design", "1", "100", std::nullopt, vat.id}})); }
+
+    JSONValue salesTaxReturn() {
+        const ToolOutcome returns = run("get_tax_returns", args("{}"), AgentPermission::ask);
+        for (const JSONValue& each : *returns.result.array()) {
+            if (each["account_code"]->string() == "2100" && each["period_start"]->string() == "2026-01-01") {
+                return each;
+            }
+        }
+        ADD_FAILURE() << "no return";
+        return JSONValue();
+    }
+};
+
+const std::string payArgs = R"({"account_code":"2100","period_start":"2026-01-01","from_account_code":"1010")";
+
+TEST(TaxReturnToolsTest, ListsTheReturnsWithTheirFigures) {
+    TaxShop shop;
+    const JSONValue taxReturn = shop.salesTaxReturn();
+    ASSERT_NE(taxReturn.object(), nullptr);
+    EXPECT_EQ(taxReturn["collected"]->string(), "20");
+    EXPECT_EQ(taxReturn["account"]->string(), "2100 \u00B7 Sales Tax Payable");
+    EXPECT_EQ(taxReturn["codes"]->text(), "[\"VAT\"]");
+    EXPECT_EQ(taxReturn["kind"]->string(), "sales");
+    EXPECT_EQ(taxReturn["paid_so_far"]->string(), "0");
+    EXPECT_EQ(taxReturn["filing"], nullptr);
+    EXPECT_EQ(taxReturn["period"]->string()->rfind("2026-01-01 \u2013 ", 0), 0u);
+}
+
+TEST(TaxReturnToolsTest, PaysInPartsAndNumbersByThePaymentDate) {
+    TaxShop shop;
+    shop.books.numbering.yearly = true;
+    const std::string expected = nextEntryNumber(shop.books, day("2027-01-05"));
+    ASSERT_NE(expected, nextEntryNumber(shop.books, shop.today));
+    const ToolOutcome part =
+        shop.run("pay_tax_return", args(payArgs + R"(,"amount":"5","date":"2027-01-05"})"), allow);
+    EXPECT_EQ(statusOf(part), "part_paid");
+    EXPECT_EQ(part.result["entry_number"]->string(), expected);
+    EXPECT_EQ(part.result["paid_so_far"]->string(), "5");
+    const ToolOutcome rest = shop.run("pay_tax_return", args(payArgs + R"(,"date":"2026-03-10"})"), allow);
+    EXPECT_EQ(statusOf(rest), "paid");
+    EXPECT_EQ(rest.result["amount"]->string(), "15");
+    EXPECT_EQ(rest.result["paid_so_far"]->string(), "20");
+    EXPECT_EQ(shop.refusal("pay_tax_return", args(payArgs + "}"), allow), "That return is already paid.");
+    const JSONValue paidReturn = shop.salesTaxReturn();
+    ASSERT_NE(paidReturn["filing"], nullptr);
+    EXPECT_EQ((*paidReturn["filing"])["payments"]->array()->size(), 2u);
+}
+
+TEST(TaxReturnToolsTest, PayingRefusals) {
+    TaxShop shop;
+    const Workspace before = shop.books;
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {R"({"account_code":"2100"})", "period_start is required, e.g. 2026-10-01"},
+        {R"({"account_code":"2100","period_start":"2026-02-01","from_account_code":"1010"})",
+         "No tax return for 2100 \u00B7 Sales Tax Payable starting 2026-02-01. Call get_tax_returns for the periods."},
+        {R"({"account_code":"2100","period_start":"2026-01-01","from_account_code":"6100"})",
+         "6100 \u00B7 Software isn't a bank or equity account."},
+        {payArgs + R"(,"amount":"0"})", ""},
+    };
+    for (const auto& [input, message] : cases) {
+        const std::string refusal = shop.refusal("pay_tax_return", args(input), allow);
+        if (message.empty()) {
+            EXPECT_EQ(refusal.rfind("Nothing is owed for 2100 2026-01-01 \u2013 ", 0), 0u) << refusal;
+        } else {
+            EXPECT_EQ(refusal, message) << input;
+        }
+    }
+    EXPECT_EQ(shop.books, before);
+    EXPECT_EQ(statusOf(shop.run("pay_tax_return",
+                                args(R"({"account_code":"2100","period_start":"2026-01-01","from_account_code":"3000"})"),
+                                allow)),
+              "paid")
+        << "tax paid personally";
+}
+
+TEST(TaxReturnToolsTest, Filing) {
+    TaxShop shop;
+    const std::string fileArgs = R"({"account_code":"2100","period_start":"2026-01-01")";
+    for (const char* payment : {R"(,"payment":"paid"})", R"(,"payment":5})", "}"}) {
+        EXPECT_EQ(shop.refusal("file_tax_return", args(fileArgs + payment), allow),
+                  "payment must be nothing_owed, not_paid or entry");
+    }
+    EXPECT_EQ(shop.refusal("file_tax_return", args(fileArgs + R"(,"payment":"entry"})"), allow),
+              "No entry  \u2014 use search_entries to find its number.");
+    EXPECT_EQ(shop.refusal("file_tax_return", args(fileArgs + R"(,"filed_on":"soon","payment":"x"})"), allow),
+              "Dates must be YYYY-MM-DD, got soon");
+    EXPECT_EQ(shop.refusal("file_tax_return", args(fileArgs + R"(,"payment":"entry","entry_number":"JE-1051"})"),
+                           allow)
+                  .rfind("That entry can't pay 2100 2026-01-01 \u2013 ", 0),
+              0u);
+    const ToolOutcome filed = shop.run("file_tax_return", args(fileArgs + R"(,"payment":"not_paid"})"), allow);
+    EXPECT_EQ(statusOf(filed), "filed_not_paid");
+    const JSONValue taxReturn = shop.salesTaxReturn();
+    ASSERT_NE(taxReturn["filing"], nullptr);
+    EXPECT_TRUE((*taxReturn["filing"])["paid_on"]->isNull());
+    EXPECT_EQ(taxReturn["paid_so_far"]->string(), "0");
+}
+
+} // namespace
+} // namespace kelvo
