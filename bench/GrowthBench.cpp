@@ -7,7 +7,7 @@
 // The books: 200 accounts, the entries, one invoice per ten entries (its issue entry and a
 // payment entry), one trade per twenty entries on one of 20 holdings, finished
 // reconciliations ticking the lines of every other entry, one contact per ten entries and
-// 3,000 change sets.
+// 3,000 change sets; each contact is named on ten entries in a row.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -20,6 +20,7 @@
 
 #include "core/books/StarterBooks.h"
 #include "core/books/AccountRole.h"
+#include "core/banking/CategorySuggestion.h"
 #include "core/books/EntryEditing.h"
 #include "core/books/Workspace.h"
 #include "core/books/WorkspaceEditing.h"
@@ -40,7 +41,17 @@ Workspace buildBooks(int entryCount) {
     std::mt19937 random(11);
     Workspace books = emptyBooks("Large books", CurrencyCode::usd());
     books.accounts = bench::makeChart(kAccounts);
-    books.entries = bench::makeSales(entryCount, books.accounts, random);
+    RecordList<Contact> contacts;
+    for (int i = 0; i < entryCount / 10; ++i) {
+        char name[32];
+        std::snprintf(name, sizeof name, "Contact %06d", i);
+        contacts.append(Contact(Uuid::random(), name, Contact::Kind::customer));
+    }
+    books.contacts = contacts;
+    // Each contact has the ten entries in a row.
+    std::vector<JournalEntry> entries = bench::makeSales(entryCount, books.accounts, random).toVector();
+    for (std::size_t i = 0; i < entries.size(); ++i) entries[i].contactID = contacts[i / 10].id;
+    books.entries = RecordList<JournalEntry>(std::move(entries));
 
     RecordList<BusinessDocument> documents;
     for (int i = 0; i + 1 < entryCount; i += 10) {
@@ -95,14 +106,6 @@ Workspace buildBooks(int entryCount) {
     }
     books.reconciliations = std::move(reconciliations);
 
-    RecordList<Contact> contacts;
-    for (int i = 0; i < entryCount / 10; ++i) {
-        char name[32];
-        std::snprintf(name, sizeof name, "Contact %06d", i);
-        contacts.append(Contact(Uuid::random(), name, Contact::Kind::customer));
-    }
-    books.contacts = std::move(contacts);
-
     RecordList<ChangeSet> history;
     for (int i = 0; i < kChangeSets; ++i) {
         const JournalEntry& entry = books.entries[static_cast<std::size_t>(i * 3 + 3)];
@@ -151,6 +154,18 @@ void BM_UndoProblemPerSet(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(checks.problem(b.history[i++ % b.history.size()]));
 }
 BENCHMARK(BM_UndoProblemPerSet)->Arg(10'000)->Arg(100'000);
+
+// A statement import suggesting the usual category of the contact each line names.
+void BM_UsualCategoryPerLine(benchmark::State& state) {
+    const Workspace& b = books(static_cast<int>(state.range(0)));
+    const UsualCategories usual(b);
+    std::int64_t i = 0;
+    for (auto _ : state) {
+        const bool incoming = i % 2 == 0;
+        benchmark::DoNotOptimize(usual.of(row(b, i++).contactID, incoming));
+    }
+}
+BENCHMARK(BM_UsualCategoryPerLine)->Arg(10'000)->Arg(100'000);
 
 // MARK: One edit
 

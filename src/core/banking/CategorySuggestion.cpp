@@ -13,31 +13,49 @@ DocumentKind kindFor(bool incoming) { return incoming ? DocumentKind::invoice : 
 
 } // namespace
 
-std::optional<Uuid> usualCategory(const Workspace& books, const std::optional<Uuid>& contact, bool incoming) {
-    if (!contact) return std::nullopt;
-    const AccountType wanted = incoming ? AccountType::income : AccountType::expense;
-    std::vector<const JournalEntry*> entries;
+UsualCategories::UsualCategories(const Workspace& books) {
+    std::unordered_map<Uuid, AccountType> types;
+    types.reserve(books.accounts.size());
+    for (const Account& account : books.accounts) types.try_emplace(account.id, account.type);
+    // Keeps the first stored of the newest date: a later record replaces only when newer.
+    const auto offer = [](std::unordered_map<Uuid, Newest>& newest, const Uuid& contact, LocalDate date,
+                          const std::optional<Uuid>& accountID) {
+        const auto [known, added] = newest.try_emplace(contact, Newest{date, accountID});
+        if (!added && date > known->second.date) known->second = Newest{date, accountID};
+    };
     for (const JournalEntry& entry : books.entries) {
-        if (entry.contactID == contact) entries.push_back(&entry);
-    }
-    if (!entries.empty()) {
-        std::unordered_map<Uuid, AccountType> types;
-        for (const Account& account : books.accounts) types.try_emplace(account.id, account.type);
-        std::ranges::stable_sort(entries, [](const JournalEntry* a, const JournalEntry* b) { return a->date > b->date; });
-        for (const JournalEntry* entry : entries) {
-            for (const JournalLine& line : entry->lines) {
-                const auto found = types.find(line.accountID);
-                if (found != types.end() && found->second == wanted) return line.accountID;
-            }
+        if (!entry.contactID) continue;
+        for (const bool incoming : {false, true}) {
+            const AccountType wanted = incoming ? AccountType::income : AccountType::expense;
+            const auto line = std::find_if(entry.lines.begin(), entry.lines.end(), [&](const JournalLine& l) {
+                const auto found = types.find(l.accountID);
+                return found != types.end() && found->second == wanted;
+            });
+            if (line != entry.lines.end()) offer(fromEntries_[incoming], *entry.contactID, entry.date, line->accountID);
         }
     }
-    const BusinessDocument* newest = nullptr;
     for (const BusinessDocument& document : books.documents) {
-        if (document.contactID != contact || document.kind != kindFor(incoming)) continue;
-        if (newest == nullptr || document.issueDate > newest->issueDate) newest = &document;
+        if (!document.contactID) continue;
+        for (const bool incoming : {false, true}) {
+            if (document.kind != kindFor(incoming)) continue;
+            const std::optional<Uuid> first =
+                document.lines.empty() ? std::nullopt : std::optional<Uuid>(document.lines.front().accountID);
+            offer(fromDocuments_[incoming], *document.contactID, document.issueDate, first);
+        }
     }
-    if (newest == nullptr || newest->lines.empty()) return std::nullopt;
-    return newest->lines.front().accountID;
+}
+
+std::optional<Uuid> UsualCategories::of(const std::optional<Uuid>& contact, bool incoming) const {
+    if (!contact) return std::nullopt;
+    for (const auto* newest : {&fromEntries_[incoming], &fromDocuments_[incoming]}) {
+        if (const auto found = newest->find(*contact); found != newest->end()) return found->second.accountID;
+    }
+    return std::nullopt;
+}
+
+std::optional<Uuid> usualCategory(const Workspace& books, const std::optional<Uuid>& contact, bool incoming) {
+    if (!contact) return std::nullopt;
+    return UsualCategories(books).of(contact, incoming);
 }
 
 std::vector<BusinessDocument> openDocuments(const Workspace& books, const std::optional<Uuid>& contact,

@@ -97,7 +97,28 @@ std::optional<EntryLock> EntryLocks::of(const JournalEntry& entry) const {
 }
 
 std::optional<EntryLock> entryLock(const Workspace& books, const JournalEntry& entry) {
-    return EntryLocks(books).of(entry);
+    // One question: compare ids in place rather than index every document.
+    if (books.closedThrough && entry.date <= *books.closedThrough) return EntryLock::closed(*books.closedThrough);
+    const Uuid& id = entry.id;
+    for (const BusinessDocument& document : books.documents) {
+        const auto paidBy = [&](const Payment& payment) { return payment.entryID == id; };
+        const bool posted = document.entryID == id ||
+                            (document.plan && std::any_of(document.plan->terms.begin(), document.plan->terms.end(),
+                                                          [&](const PaymentTerm& term) { return term.entryID == id; }));
+        if (posted || std::any_of(document.payments.begin(), document.payments.end(), paidBy)) {
+            return EntryLock::document(document.id);
+        }
+    }
+    const auto names = [&](const auto& record) { return record.entryID == id; };
+    if (std::any_of(books.trades.begin(), books.trades.end(), names) ||
+        std::any_of(books.revaluations.begin(), books.revaluations.end(), names)) {
+        return EntryLock::investment();
+    }
+    for (const TaxFiling& filing : books.taxFilings) {
+        const std::vector<Uuid> paid = filing.paymentEntryIDs();
+        if (std::find(paid.begin(), paid.end(), id) != paid.end()) return EntryLock::taxFiling();
+    }
+    return std::nullopt;
 }
 
 std::optional<LocalDate> reconciledOn(const Workspace& books, const JournalEntry& entry) {
@@ -137,17 +158,14 @@ EntryEditError lockError(const Workspace& books, const JournalEntry& entry, cons
 
 // The ledger's record operation on the books' own lists: refuses the closed period (any
 // status), validates a posted entry against every account at the reporting scale, then
-// removes the stored entries with the id (when `replacing`) and appends `entry` last. Checks
-// come first, so a refusal changes nothing.
-void post(Workspace& books, JournalEntry entry, bool replacing) {
+// removes the stored entries with the id (when `replacing`, the position of the first) and
+// appends `entry` last. Checks come first, so a refusal changes nothing.
+void post(Workspace& books, JournalEntry entry, std::optional<std::size_t> replacing) {
     if (books.closedThrough && entry.date <= *books.closedThrough) throw LedgerError::periodClosed(entry.date);
     if (entry.status == EntryStatus::posted) {
         entry.validate(JournalIndex::accountIDs(books.accounts), books.reporting.minorUnits());
     }
-    if (replacing) {
-        const Uuid id = entry.id;
-        books.entries.eraseIf([&](const JournalEntry& e) { return e.id == id; });
-    }
+    if (replacing) JournalIndex::removeAll(books.entries, *replacing);
     JournalIndex::append(books.entries, std::move(entry));
 }
 
@@ -209,7 +227,7 @@ void record(Workspace& books, JournalEntry entry) {
         if (stored.status != EntryStatus::draft) throw EntryEditError::alreadyRecorded(stored.number);
     }
     checkNotInvestmentAccounts(books, entry);
-    post(books, std::move(entry), at.has_value());
+    post(books, std::move(entry), at);
 }
 
 void voidEntry(Workspace& books, const Uuid& entryID, const std::optional<std::string>& note) {
@@ -253,7 +271,7 @@ void editEntry(Workspace& books, JournalEntry edited) {
         if (lineLost || entry.date != stored.date) throw EntryEditError::reconciled(stored.number, *statement);
     }
     checkNotInvestmentAccounts(books, entry);
-    post(books, std::move(entry), true);
+    post(books, std::move(entry), at);
 
     std::unordered_set<Uuid> dropped;
     for (const JournalLine& line : stored.lines) {
@@ -275,7 +293,7 @@ void restoreEntry(Workspace& books, const Uuid& entryID) {
     restored.status = EntryStatus::posted;
     restored.voidNote.reset();
     checkNotInvestmentAccounts(books, restored);
-    post(books, std::move(restored), true);
+    post(books, std::move(restored), at);
 }
 
 } // namespace kelvo

@@ -1,6 +1,6 @@
 #include "core/import/ImportCandidates.h"
 
-#include <map>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -103,7 +103,8 @@ std::vector<ImportCandidate> importCandidates(const Workspace& books, std::span<
     }
     std::vector<std::pair<const ImportRule*, RuleMatcher>> rules;
     for (const ImportRule& rule : books.importRules) rules.emplace_back(&rule, RuleMatcher(rule));
-    std::map<std::pair<Uuid, bool>, std::optional<Uuid>> usual;
+    // Built on the first line that names a contact without a category, once per import.
+    std::optional<UsualCategories> usual;
 
     result.reserve(lines.size());
     for (const BankLine& line : lines) {
@@ -129,14 +130,9 @@ std::vector<ImportCandidate> importCandidates(const Workspace& books, std::span<
             if (named != contacts.end()) {
                 suggestion.contactID = named->id;
                 if (!suggestion.accountID) {
-                    const bool incoming = line.amount > Decimal();
-                    const auto key = std::make_pair(named->id, incoming);
-                    auto found = usual.find(key);
-                    if (found == usual.end()) {
-                        found = usual.emplace(key, usualCategory(books, named->id, incoming)).first;
-                    }
-                    if (found->second) {
-                        suggestion.accountID = found->second;
+                    if (!usual) usual.emplace(books);
+                    if (const auto category = usual->of(named->id, line.amount > Decimal())) {
+                        suggestion.accountID = category;
                         suggestion.reason = ImportSuggestion::Reason::fromContact();
                     }
                 }

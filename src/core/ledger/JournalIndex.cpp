@@ -18,6 +18,8 @@ struct Memo {
     bool indexed = false;
     int lookups = 0;
     std::unordered_map<Uuid, std::size_t> firstPosition;
+    // Ids stored more than once, known while `indexed`.
+    std::unordered_set<Uuid> repeated;
     std::map<std::string, std::int64_t, std::less<>> highest;
 
     RecordList<Account> accounts;
@@ -29,6 +31,7 @@ struct Memo {
         indexed = false;
         lookups = 0;
         firstPosition.clear();
+        repeated.clear();
         highest.clear();
     }
     void follow(const RecordList<JournalEntry>& list) {
@@ -52,7 +55,9 @@ std::optional<std::size_t> JournalIndex::firstPosition(const RecordList<JournalE
     state.follow(entries);
     if (!state.indexed && ++state.lookups > 1) {
         state.firstPosition.reserve(entries.size());
-        for (std::size_t i = 0; i < entries.size(); ++i) state.firstPosition.try_emplace(entries[i].id, i);
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            if (!state.firstPosition.try_emplace(entries[i].id, i).second) state.repeated.insert(entries[i].id);
+        }
         state.indexed = true;
     }
     if (state.indexed) {
@@ -64,6 +69,25 @@ std::optional<std::size_t> JournalIndex::firstPosition(const RecordList<JournalE
         if (entries[i].id == id) return i;
     }
     return std::nullopt;
+}
+
+void JournalIndex::removeAll(RecordList<JournalEntry>& entries, std::size_t first) {
+    Memo& state = memo();
+    const Uuid id = entries[first].id;
+    bool again = true;
+    if (state.indexed && state.entries.sharesStorageWith(entries)) {
+        again = state.repeated.contains(id);
+    } else {
+        again = std::any_of(entries.begin() + static_cast<std::ptrdiff_t>(first) + 1, entries.end(),
+                            [&](const JournalEntry& entry) { return entry.id == id; });
+    }
+    // Positions after `first` move: the memo starts again with the changed list.
+    state.entries = {};
+    if (again) {
+        entries.eraseIf([&](const JournalEntry& entry) { return entry.id == id; });
+    } else {
+        entries.erase(first);
+    }
 }
 
 std::int64_t JournalIndex::highestNumber(const RecordList<JournalEntry>& entries, std::string_view prefix) {

@@ -49,6 +49,11 @@ public:
     /// until the next call on this thread.
     [[nodiscard]] static const std::unordered_set<Uuid>& accountIDs(const RecordList<Account>& accounts);
 
+    /// Removes the entry at `first`, the first stored with its id, and every later entry with
+    /// that id. O(entries after `first`) pointer moves; the later entries' ids are read only
+    /// when the list is not indexed.
+    static void removeAll(RecordList<JournalEntry>& entries, std::size_t first);
+
     /// Appends `entry` to `entries`, keeping the memo of that list valid.
     static void append(RecordList<JournalEntry>& entries, JournalEntry entry);
 

@@ -55,7 +55,10 @@ const Ledger::EntryIndex& Ledger::entryIndex() const {
     std::call_once(index.once, [&] {
         const EntryList& list = entries_;
         index.first.reserve(list.size());
-        for (const JournalEntry& entry : list) index.first.try_emplace(entry.id, &entry);
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            const JournalEntry& entry = list[i];
+            if (!index.first.try_emplace(entry.id, EntryPlace{&entry, i}).second) index.repeated.insert(entry.id);
+        }
         index.built = true;
     });
     return index;
@@ -83,7 +86,7 @@ void Ledger::add(Account account) {
 const JournalEntry* Ledger::entry(const Uuid& id) const {
     const auto& first = entryIndex().first;
     const auto found = first.find(id);
-    return found == first.end() ? nullptr : found->second;
+    return found == first.end() ? nullptr : found->second.record;
 }
 
 // MARK: Posting
@@ -94,23 +97,38 @@ void Ledger::record(JournalEntry entry) {
 
     // A fresh view (the books build one per edit) has no index yet: for the first few records a
     // scan of the ids is far cheaper than building the hash index; a run of records builds it.
-    const bool useIndex = entryIndex_->built || ++scansWithoutIndex_ > 4;
-    const bool stored = useIndex ? entryIndex().first.contains(entry.id)
-                            : std::any_of(entries_.begin(), entries_.end(),
-                                          [&](const JournalEntry& e) { return e.id == entry.id; });
     const Uuid id = entry.id;
-    if (stored) {
-        entries_.eraseIf([&](const JournalEntry& e) { return e.id == id; });
+    if (entryIndex_->built || ++scansWithoutIndex_ > 4) {
+        const EntryIndex& index = entryIndex();
+        if (const auto found = index.first.find(id); found != index.first.end()) {
+            removeStored(id, index.repeated.contains(id) ? nullptr : &found->second);
+        }
+    } else if (std::any_of(entries_.begin(), entries_.end(), [&](const JournalEntry& e) { return e.id == id; })) {
+        removeStored(id, nullptr);
     }
     entries_.append(std::move(entry));
 
     if (entryIndex_.use_count() == 1 && entryIndex_->built) {
         // Every entry with the id is gone and the new one is last: only that key changes.
-        entryIndex_->first.insert_or_assign(id, &entries_.back());
+        entryIndex_->first.insert_or_assign(id, EntryPlace{&entries_.back(), entries_.size() - 1});
+        entryIndex_->repeated.erase(id);
     } else {
         // Another ledger shares the index: build a fresh one on the next look-up.
         entryIndex_ = std::make_shared<EntryIndex>();
     }
+}
+
+void Ledger::removeStored(const Uuid& id, const EntryPlace* place) {
+    if (place != nullptr) {
+        const std::vector<EntryList::Element>& elements = entries_.elements();
+        for (std::size_t i = std::min(place->at + 1, elements.size()); i-- > 0;) {
+            if (elements[i].get() == place->record) {
+                entries_.erase(i);
+                return;
+            }
+        }
+    }
+    entries_.eraseIf([&](const JournalEntry& e) { return e.id == id; });
 }
 
 void Ledger::post(const Uuid& draftID) {

@@ -59,8 +59,10 @@ struct PostedLine {
 /// lines once, O(L); `netDebits`, `balances`, `yearBalances` and `cash` give every account's
 /// figure in the same single walk, O(L + A). `record` of a new id is O(lines of the entry)
 /// amortised while the ledger owns its list (after the first record that copied it, O(n)
-/// once); re-recording a stored id removes the old entry with one scan of the ids, O(n)
-/// without hashing, and keeps the entry index as it is but for that id.
+/// once); re-recording a stored id finds the old entry through the entry index without
+/// reading other records, and takes its pointer out of the list (moving the pointers after it
+/// one place, never touching their records); only an id stored twice is removed by a scan of
+/// the records. The entry index stays as it is but for that id.
 class Ledger {
 public:
     /// The account list, as the books keep it.
@@ -181,13 +183,22 @@ private:
         std::unordered_map<std::string_view, std::size_t> byCode;
         std::unordered_set<Uuid> ids;
     };
-    // Lazily built first entry with each id; shared like `AccountIndex`. It points at the
-    // records themselves, which never move, so removing one id and appending an entry keeps it
-    // right without touching the other keys.
+    // Where the first entry with an id is stored: the record itself, which never moves, and
+    // its position when it was placed. Entries only move towards the front (when an earlier
+    // one is removed), so `at` is an upper bound of the position, and the element is found by
+    // comparing element pointers backwards from there, one step per entry removed before it.
+    struct EntryPlace {
+        const JournalEntry* record;
+        std::size_t at;
+    };
+    // Lazily built first entry with each id, and the ids stored more than once; shared like
+    // `AccountIndex`. Removing one id and appending an entry keeps it right without touching
+    // the other keys.
     struct EntryIndex {
         std::once_flag once;
         bool built = false;
-        std::unordered_map<Uuid, const JournalEntry*> first;
+        std::unordered_map<Uuid, EntryPlace> first;
+        std::unordered_set<Uuid> repeated;
     };
 
     [[nodiscard]] bool isPostedWithin(const JournalEntry& entry, const std::optional<LocalDate>& from,
@@ -208,6 +219,9 @@ private:
     [[nodiscard]] const AccountIndex& accountIndex() const;
     [[nodiscard]] const EntryIndex& entryIndex() const;
     void sortAccounts();
+    // Removes every stored entry with `id` (known to be stored, at `place` when the index is
+    // built), keeping the others in order.
+    void removeStored(const Uuid& id, const EntryPlace* place);
 
     AccountList accounts_;
     EntryList entries_;

@@ -14,7 +14,7 @@ namespace {
 
 using test::pixelIs;
 
-LocalDate d(const char* text) { return LocalDate::fromISO(text); }
+LocalDate pickerDay(const char* text) { return LocalDate::fromISO(text); }
 
 class PeriodPickerTest : public ::testing::Test {
 protected:
@@ -26,7 +26,7 @@ protected:
         picker->onPreset = [this](const std::string& name) { presets.push_back(name); };
         picker->onMonth = [this](LocalDate month) { months.push_back(month); };
         picker->onRange = [this](LocalDate from, LocalDate to) { ranges.push_back({from, to}); };
-        show({{"This month", "All time"}, {d("2026-01-01"), d("2026-01-31")}}, std::nullopt);
+        show({{"This month", "All time"}, {pickerDay("2026-01-01"), pickerDay("2026-01-31")}}, std::nullopt);
         window.show();
         QApplication::processEvents();
     }
@@ -35,10 +35,10 @@ protected:
         PeriodPicker::Props props;
         props.title = QStringLiteral("January 2026");
         props.presets = presetsAndRange.first;
-        props.period = {std::move(selected), presetsAndRange.second.from, d("2026-03-10"), true, presetsAndRange.second};
+        props.period = {std::move(selected), presetsAndRange.second.from, pickerDay("2026-03-10"), true, presetsAndRange.second};
         props.presetRange = [](const std::string& name) -> std::optional<DateRange> {
-            if (name == "All time") return DateRange{d("2024-05-02"), d("2026-03-10")};
-            return DateRange{d("2026-03-01"), d("2026-03-31")};
+            if (name == "All time") return DateRange{pickerDay("2024-05-02"), pickerDay("2026-03-10")};
+            return DateRange{pickerDay("2026-03-01"), pickerDay("2026-03-31")};
         };
         props.width = width;
         picker->setProps(props);
@@ -60,9 +60,9 @@ protected:
 TEST_F(PeriodPickerTest, ArrowsStepTheShownMonthAndWidthSetsTheTitle) {
     QTest::mouseClick(picker->previous(), Qt::LeftButton);
     QTest::mouseClick(picker->next(), Qt::LeftButton);
-    EXPECT_EQ(months, (std::vector<LocalDate>{d("2025-12-01"), d("2026-02-01")}));
+    EXPECT_EQ(months, (std::vector<LocalDate>{pickerDay("2025-12-01"), pickerDay("2026-02-01")}));
     EXPECT_EQ(picker->next()->toolTip(), QStringLiteral("Next period"));
-    show({{}, {d("2026-03-04"), d("2026-03-10")}}, std::nullopt, 300);
+    show({{}, {pickerDay("2026-03-04"), pickerDay("2026-03-10")}}, std::nullopt, 300);
     EXPECT_FALSE(picker->next()->isEnabled()); // the next week would start tomorrow
     QApplication::processEvents();
     EXPECT_EQ(picker->titleButton()->width(), 248);
@@ -94,7 +94,7 @@ TEST_F(PeriodPickerTest, PresetsPageMonthsPageAndRangePage) {
     const QImage months = test::grabIn(&window, Appearance::light);
     EXPECT_TRUE(pixelIs(months, grid->mapTo(&window, grid->cellRect(1).topLeft() + QPoint(6, 6)), Theme::color(ColorRole::accent)));
     QTest::mouseClick(grid, Qt::LeftButton, {}, grid->cellRect(2).center());
-    EXPECT_EQ(this->months, std::vector<LocalDate>{d("2026-02-01")});
+    EXPECT_EQ(this->months, std::vector<LocalDate>{pickerDay("2026-02-01")});
     EXPECT_FALSE(picker->isOpen());
 
     // The range page: an invalid range is outlined, explained and cannot be shown.
@@ -116,13 +116,13 @@ TEST_F(PeriodPickerTest, PresetsPageMonthsPageAndRangePage) {
     ASSERT_NE(inMenu<QLabel>("invalidRange"), nullptr);
     EXPECT_NE(inMenu<QWidget>("invalidOutline"), nullptr);
     EXPECT_FALSE(inMenu<QWidget>("show")->isEnabled());
-    inMenu<ADateField>("from")->onChange(d("2025-12-20"));
+    inMenu<ADateField>("from")->onChange(pickerDay("2025-12-20"));
     QApplication::processEvents();
     EXPECT_EQ(inMenu<QLabel>("invalidRange"), nullptr);
     QTest::mouseClick(inMenu<QWidget>("show"), Qt::LeftButton);
     ASSERT_EQ(ranges.size(), 1u);
-    EXPECT_EQ(ranges[0].from, d("2025-12-20"));
-    EXPECT_EQ(ranges[0].to, d("2025-12-20"));
+    EXPECT_EQ(ranges[0].from, pickerDay("2025-12-20"));
+    EXPECT_EQ(ranges[0].to, pickerDay("2025-12-20"));
 }
 
 TEST_F(PeriodPickerTest, PresetRowsCarryTheirDatesAndReportTheirNames) {

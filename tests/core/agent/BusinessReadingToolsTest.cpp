@@ -10,7 +10,7 @@ namespace {
 
 using namespace test;
 
-JSONValue answer(AgentShop& shop, std::string_view name, const JSONValue& input = JSONValue::makeObject({})) {
+JSONValue readTool(AgentShop& shop, std::string_view name, const JSONValue& input = JSONValue::makeObject({})) {
     const ToolOutcome outcome = AgentToolbox::run(name, input, shop.books, shop.today, "A", AgentPermission::ask);
     EXPECT_FALSE(outcome.changed) << name;
     return outcome.result;
@@ -83,7 +83,7 @@ TEST(TaxSummaryToolTest, OwedCollectedAndTheIncomeTaxReserve) {
     shop.books.tax.incomeTaxRate = dec("0.25");
     shop.books.tax.paidByYear["2026-01-01"] = dec("10");
 
-    const JSONValue answer = answer(shop, "get_tax_summary", JSONValue::makeObject({{"ignored", 1}}));
+    const JSONValue answer = readTool(shop, "get_tax_summary", JSONValue::makeObject({{"ignored", 1}}));
     EXPECT_EQ(answer.object()->size(), 9u);
     const JSONValue::Array& codes = *answer["tax_codes"]->array();
     ASSERT_EQ(codes.size(), 4u);
@@ -109,7 +109,7 @@ TEST(TaxSummaryToolTest, OwedCollectedAndTheIncomeTaxReserve) {
 
     // Paid beyond the estimate: nothing left to set aside, never a negative amount.
     shop.books.tax.paidByYear["2026-01-01"] = dec("75");
-    EXPECT_EQ(text(answer(shop, "get_tax_summary"), "income_tax_still_to_set_aside"), "0");
+    EXPECT_EQ(text(readTool(shop, "get_tax_summary"), "income_tax_still_to_set_aside"), "0");
 }
 
 TEST(TaxSummaryToolTest, FiscalYearsAndLosses) {
@@ -131,7 +131,7 @@ TEST(TaxSummaryToolTest, FiscalYearsAndLosses) {
         cost.lines[1].accountID = shop.account("Bank account").id;
         std::swap(cost.lines[1].debit, cost.lines[1].credit);
         shop.books.entries.append(cost);
-        const JSONValue answer = answer(shop, "get_tax_summary");
+        const JSONValue answer = readTool(shop, "get_tax_summary");
         EXPECT_EQ(text(answer, "fiscal_year_start"), each.yearStart) << each.today;
         EXPECT_TRUE(answer["tax_codes"]->array()->empty());
         EXPECT_EQ(text(answer, "profit_year_to_date"), "-100");
@@ -144,7 +144,7 @@ TEST(TaxSummaryToolTest, FiscalYearsAndLosses) {
 TEST(OverviewToolTest, EmptyBooksAnswerZerosAndTheSetupLeft) {
     AgentShop shop;
     shop.books.entries.clear();
-    const JSONValue answer = answer(shop, "get_overview", JSONValue::makeObject({{"ignored", true}}));
+    const JSONValue answer = readTool(shop, "get_overview", JSONValue::makeObject({{"ignored", true}}));
     EXPECT_EQ(answer.object()->size(), 16u);
     EXPECT_EQ(text(answer, "business"), "Shop");
     EXPECT_EQ(text(answer, "as_of"), "2026-03-10");
@@ -161,9 +161,9 @@ TEST(OverviewToolTest, EmptyBooksAnswerZerosAndTheSetupLeft) {
     for (const SetupStep step : {SetupStep::profile, SetupStep::bankAccounts, SetupStep::openingBalances}) {
         markDone(shop.books, step);
     }
-    EXPECT_EQ(text(answer(shop, "get_overview"), "setup"), "not finished: recurring left. Call get_setup.");
+    EXPECT_EQ(text(readTool(shop, "get_overview"), "setup"), "not finished: recurring left. Call get_setup.");
     markNotNeeded(shop.books, SetupStep::recurring);
-    EXPECT_EQ(text(answer(shop, "get_overview"), "setup"), "complete") << "the chart of accounts is optional";
+    EXPECT_EQ(text(readTool(shop, "get_overview"), "setup"), "complete") << "the chart of accounts is optional";
 }
 
 TEST(OverviewToolTest, CashResultsAndDocumentSums) {
@@ -204,7 +204,7 @@ TEST(OverviewToolTest, CashResultsAndDocumentSums) {
         issue(shop.books, bill.id);
     }
 
-    const JSONValue answer = answer(shop, "get_overview");
+    const JSONValue answer = readTool(shop, "get_overview");
     EXPECT_EQ(text(answer, "cash"), "200");
     EXPECT_EQ(text(answer, "cash_change_this_month"), "100");
     EXPECT_EQ(text(answer, "revenue_this_month"), "100");
@@ -220,7 +220,7 @@ TEST(OverviewToolTest, CashResultsAndDocumentSums) {
 
     // The next day the invoice due today is overdue as well.
     shop.today = day("2026-03-11");
-    EXPECT_EQ((*answer(shop, "get_overview")["overdue_invoices"])["count"]->integer(), 2);
+    EXPECT_EQ((*readTool(shop, "get_overview")["overdue_invoices"])["count"]->integer(), 2);
 }
 
 RecurringItem monthly(const AgentShop& shop, std::string name, std::int64_t dayOfMonth, const char* start,
@@ -249,7 +249,7 @@ std::vector<std::string> rowsOf(const JSONValue& answer) {
 
 TEST(UpcomingToolTest, EveryKindOfRowSortedByDate) {
     AgentShop shop;
-    EXPECT_TRUE(answer(shop, "list_upcoming").array()->empty());
+    EXPECT_TRUE(readTool(shop, "list_upcoming").array()->empty());
 
     RecurringItem rent = monthly(shop, "Rent", 1, "2026-01-01", "Rent & Office", "Bank account");
     rent.generatedThrough = day("2026-03-01");
@@ -289,7 +289,7 @@ TEST(UpcomingToolTest, EveryKindOfRowSortedByDate) {
     shop.books.taxCodes.clear();
     shop.books.taxCodes.append(filed);
 
-    const JSONValue answer = answer(shop, "list_upcoming", JSONValue::makeObject({{"days", "60"}}));
+    const JSONValue answer = readTool(shop, "list_upcoming", JSONValue::makeObject({{"days", "60"}}));
     const std::string number = shop.document(planned.id).number;
     const std::string lateNumber = shop.document(late.id).number;
     EXPECT_EQ(rowsOf(answer), (std::vector<std::string>{
@@ -321,7 +321,7 @@ TEST(UpcomingToolTest, EveryKindOfRowSortedByDate) {
 
     (void)postSale(shop, {{"Bank account", "120", "0"}, {"Sales", "0", "100", shop.vat.id},
                           {"Sales Tax Payable", "0", "20"}});
-    EXPECT_EQ(text((*answer(shop, "list_upcoming", JSONValue::makeObject({{"days", 60}})).array())[3], "owed_so_far"),
+    EXPECT_EQ(text((*readTool(shop, "list_upcoming", JSONValue::makeObject({{"days", 60}})).array())[3], "owed_so_far"),
               "20 USD");
 }
 
@@ -331,7 +331,7 @@ TEST(UpcomingToolTest, WindowIsClampedToOneThrough366Days) {
     RecurringItem tomorrow = monthly(shop, "Tomorrow", 11, "2026-01-11", "Software", "Bank account");
     shop.books.recurring.append(tomorrow);
     const auto count = [&](JSONValue days) {
-        return answer(shop, "list_upcoming", JSONValue::makeObject({{"days", std::move(days)}})).array()->size();
+        return readTool(shop, "list_upcoming", JSONValue::makeObject({{"days", std::move(days)}})).array()->size();
     };
     for (JSONValue days : {JSONValue(0), JSONValue(-5), JSONValue(1), JSONValue("1")}) EXPECT_EQ(count(days), 2u);
     EXPECT_EQ(count(JSONValue(1000)), count(JSONValue(366)));

@@ -66,6 +66,24 @@ TEST_F(CategorySuggestionTest, WithoutEntriesTheNewestDocumentDecidesAlone) {
     (void)older;
 }
 
+TEST_F(CategorySuggestionTest, OneIndexAnswersEveryContactAndDirection) {
+    const Uuid third = Uuid::random();
+    b.post("2024-02-01", {{rent, "5", "0"}, {bank, "0", "5"}}, EntryStatus::posted, customer);
+    b.post("2024-01-01", {{bank, "9", "0"}, {services, "0", "9"}}, EntryStatus::posted, other);
+    b.document(DocumentKind::invoice, customer, "10", sales, "2023-12-01");
+    b.document(DocumentKind::bill, third, "10", office, "2024-01-01");
+    const UsualCategories usual(b.books);
+    // Money in for the customer has no entry of that direction, so its invoice decides.
+    EXPECT_EQ(usual.of(customer, true), sales.id);
+    EXPECT_EQ(usual.of(customer, false), rent.id);
+    EXPECT_EQ(usual.of(other, true), services.id);
+    EXPECT_EQ(usual.of(other, false), std::nullopt);
+    EXPECT_EQ(usual.of(third, false), office.id);
+    EXPECT_EQ(usual.of(third, true), std::nullopt);
+    EXPECT_EQ(usual.of(Uuid::random(), true), std::nullopt);
+    EXPECT_EQ(usual.of(std::nullopt, false), std::nullopt);
+}
+
 TEST_F(CategorySuggestionTest, OpenDocumentsListOnlyIssuedUnpaidInvoicesExactMatchFirst) {
     const BusinessDocument april = b.document(DocumentKind::invoice, customer, "250.00", sales, "2024-03-01", "2024-04-01");
     const BusinessDocument march = b.document(DocumentKind::invoice, customer, "100.00", sales, "2024-02-01", "2024-03-01");

@@ -4,6 +4,7 @@
 
 #include "support/EditingBooks.h"
 #include "core/books/InvestmentGuard.h"
+#include "core/ledger/JournalIndex.h"
 #include "support/Values.h"
 
 namespace kelvo {
@@ -61,6 +62,32 @@ TEST_F(EntryEditingTest, RecordingADraftAgainReplacesItAndMovesItLast) {
     ASSERT_EQ(books.entries.size(), 2u);
     EXPECT_EQ(books.entries.back(), posted);
     EXPECT_EQ(books.entries.front().number, "JE-0002");
+}
+
+TEST_F(EntryEditingTest, AnEditRemovesEveryCopyOfAnIdStoredTwiceAndKeepsTheRestInOrder) {
+    // Merged books may hold one id twice; an edit leaves one entry with it, last.
+    const JournalEntry first = store(entry("JE-0001", "2025-03-01", bank, sales));
+    store(entry("JE-0002", "2025-03-02", bank, sales));
+    JournalEntry copy = entry("JE-0003", "2025-03-03", bank, sales);
+    copy.id = first.id;
+    store(copy);
+    store(entry("JE-0004", "2025-03-04", bank, sales));
+    for (const bool lookedUpBefore : {false, true}) {
+        Workspace edited = books;
+        // A second look-up of the same journal state indexes it; the first scans.
+        if (lookedUpBefore) (void)JournalIndex::firstPosition(edited.entries, Uuid::random());
+        JournalEntry change = first;
+        change.memo = "Corrected";
+        editEntry(edited, change);
+        std::vector<std::string> numbers;
+        for (const JournalEntry& e : edited.entries) numbers.push_back(e.number);
+        EXPECT_EQ(numbers, (std::vector<std::string>{"JE-0002", "JE-0004", "JE-0001"}));
+        EXPECT_EQ(edited.entries.back().memo, "Corrected");
+    }
+    editEntry(books, books.entries[1]); // an id stored once: only its own entry moves
+    std::vector<std::string> numbers;
+    for (const JournalEntry& e : books.entries) numbers.push_back(e.number);
+    EXPECT_EQ(numbers, (std::vector<std::string>{"JE-0001", "JE-0003", "JE-0004", "JE-0002"}));
 }
 
 TEST_F(EntryEditingTest, AnIdAlreadyRecordedIsReportedBeforeTheClosedPeriod) {

@@ -135,6 +135,36 @@ TEST(LedgerTest, RecordingAStoredIdMovesItToTheEndWithoutTouchingTheBooks) {
     EXPECT_EQ(ledger.entries().size(), 53u);
 }
 
+TEST(LedgerTest, ReRecordingThroughTheIndexKeepsTheOrderAndRemovesRepeatedIds) {
+    Books books;
+    std::vector<JournalEntry> stored;
+    for (int i = 0; i < 12; ++i) {
+        stored.push_back(entry("2024-01-01", {line(books.bank, "1", "0"), line(books.sales, "0", "1")},
+                               EntryStatus::draft));
+    }
+    stored[7].id = stored[2].id; // merged books may hold an id twice
+    Ledger ledger = books.ledger(stored);
+    std::vector<Uuid> expected;
+    for (const JournalEntry& e : stored) expected.push_back(e.id);
+
+    // Post from the front, the back and the middle, past the few records that scan the ids, so
+    // the index's remembered places go stale and must still find the right element.
+    const std::size_t order[] = {0, 11, 1, 5, 3, 2, 9, 4, 6, 10, 8};
+    for (const std::size_t i : order) {
+        ledger.post(stored[i].id);
+        std::erase(expected, stored[i].id);
+        expected.push_back(stored[i].id);
+        std::vector<Uuid> ids;
+        for (const JournalEntry& e : ledger.entries()) ids.push_back(e.id);
+        ASSERT_EQ(ids, expected) << "after posting entry " << i;
+        EXPECT_EQ(ledger.entry(stored[i].id), &ledger.entries().back());
+    }
+    EXPECT_EQ(ledger.posted().size(), 11u) << "the two entries of one id became one";
+    ledger.post(stored[0].id);
+    EXPECT_EQ(ledger.entries().size(), 11u);
+    EXPECT_EQ(ledger.entries().back().id, stored[0].id);
+}
+
 TEST(LedgerTest, CopiesOfALedgerAreIndependent) {
     Books books;
     Ledger first = books.ledger();

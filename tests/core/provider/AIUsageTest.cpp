@@ -7,7 +7,7 @@
 namespace kelvo {
 namespace {
 
-constexpr double day = 86'400;
+constexpr double secondsPerDay = 86'400;
 // 2026-03-01 00:00 in Europe/Berlin (UTC+1) is 2026-02-28 23:00 UTC.
 constexpr double referenceOffset = 978'307'200;
 constexpr double march1Berlin = 1'772'319'600 - referenceOffset;
@@ -45,31 +45,31 @@ TEST(AIUsageTokensTest, CostFollowsReportedCostThenPrices) {
 TEST(AIUsageLogTest, AddPrunesFourHundredDaysBeforeTheNewRecord) {
     AIUsageLog log;
     log.add(record(0, "A"));
-    log.add(record(400 * day, "A"));
+    log.add(record(400 * secondsPerDay, "A"));
     EXPECT_EQ(log.records.size(), 2u);
-    log.add(record(400 * day + 1, "A"));
+    log.add(record(400 * secondsPerDay + 1, "A"));
     ASSERT_EQ(log.records.size(), 2u);
-    EXPECT_EQ(log.records.front().date, 400 * day);
+    EXPECT_EQ(log.records.front().date, 400 * secondsPerDay);
     // An earlier-dated record prunes against its own date.
-    log.add(record(10 * day, "A"));
+    log.add(record(10 * secondsPerDay, "A"));
     EXPECT_EQ(log.records.size(), 3u);
 }
 
 TEST(AIUsageLogTest, MonthsFollowTheGivenTimeZone) {
     const std::string_view berlin = "Europe/Berlin";
-    EXPECT_EQ(AIUsageLog::monthStart(march1Berlin + 10 * day, berlin), march1Berlin);
-    EXPECT_EQ(AIUsageLog::monthStart(march1Berlin + 10 * day, "UTC"), march1Berlin + 3600);
+    EXPECT_EQ(AIUsageLog::monthStart(march1Berlin + 10 * secondsPerDay, berlin), march1Berlin);
+    EXPECT_EQ(AIUsageLog::monthStart(march1Berlin + 10 * secondsPerDay, "UTC"), march1Berlin + 3600);
     AIUsageLog log;
-    log.records = {record(march1Berlin - 1, "A", 1), record(march1Berlin, "A", 2), record(march1Berlin + day, "B", 4),
-                   record(march1Berlin + 31 * day, "A", 8)};
-    const auto month = log.month(march1Berlin + 5 * day, berlin);
+    log.records = {record(march1Berlin - 1, "A", 1), record(march1Berlin, "A", 2), record(march1Berlin + secondsPerDay, "B", 4),
+                   record(march1Berlin + 31 * secondsPerDay, "A", 8)};
+    const auto month = log.month(march1Berlin + 5 * secondsPerDay, berlin);
     ASSERT_EQ(month.size(), 2u);
     EXPECT_EQ(month[0].cost, 2);
     EXPECT_EQ(log.spent("A", march1Berlin, berlin), 2);
     EXPECT_EQ(log.spent("A", march1Berlin - 1, berlin), 1);
     EXPECT_EQ(log.spent("C", march1Berlin, berlin), 0);
     // In UTC the first two records are still February and the last one is March.
-    EXPECT_EQ(log.spent("A", march1Berlin + 5 * day, "UTC"), 8);
+    EXPECT_EQ(log.spent("A", march1Berlin + 5 * secondsPerDay, "UTC"), 8);
     EXPECT_EQ(log.spent("A", march1Berlin - 1, "UTC"), 3);
 }
 
@@ -96,8 +96,8 @@ TEST(AILimitTest, SpendingMustStayStrictlyBelowAPositiveLimit) {
                                            {-1, 100, true}, {std::nullopt, 100, true}}) {
         provider.monthlyLimit = c.limit;
         AIUsageLog log;
-        log.records = {record(march1Berlin + day, source, c.spent), record(march1Berlin + day, "other", 50)};
-        EXPECT_EQ(AILimit::allows(provider, log, march1Berlin + 2 * day, "Europe/Berlin"), c.allowed)
+        log.records = {record(march1Berlin + secondsPerDay, source, c.spent), record(march1Berlin + secondsPerDay, "other", 50)};
+        EXPECT_EQ(AILimit::allows(provider, log, march1Berlin + 2 * secondsPerDay, "Europe/Berlin"), c.allowed)
             << c.limit.value_or(-99) << " " << c.spent;
     }
 }

@@ -12,7 +12,7 @@ using Case = Outcome::Case;
 const char* const toolReply = R"({"choices":[{"message":{"content":null,"tool_calls":[{"id":"1","function":{"name":"ping","arguments":"{}"}}]}}]})";
 const char* const plainReply = R"({"choices":[{"message":{"content":"pong"}}]})";
 
-AIModel model(std::string id, std::string title = "") {
+AIModel listedModel(std::string id, std::string title = "") {
     AIModel m;
     m.id = id;
     m.title = title.empty() ? id : title;
@@ -44,7 +44,7 @@ TEST_F(CheckFixture, ZeroLimitListsWithoutChatting) {
 
 TEST_F(CheckFixture, ListingFailuresThatEndTheCheck) {
     transport->reply("/models", 401, "");
-    const std::vector<AIModel> kept{model("k1", "Mine")};
+    const std::vector<AIModel> kept{listedModel("k1", "Mine")};
     auto result = check(kept, 4);
     EXPECT_EQ(result.outcome, Outcome::of(Case::refused));
     EXPECT_EQ(result.models, kept);
@@ -61,7 +61,7 @@ TEST_F(CheckFixture, ListingFailuresThatEndTheCheck) {
 TEST_F(CheckFixture, ServerErrorListingStillTestsKeptModels) {
     for (int i = 0; i < 3; ++i) transport->reply("/models", 500, "");
     transport->reply("/chat/completions", 200, toolReply);
-    const auto result = check({model("k1")}, 4);
+    const auto result = check({listedModel("k1")}, 4);
     EXPECT_EQ(result.outcome, Outcome::of(Case::ok));
     EXPECT_FALSE(result.listed);
     ASSERT_EQ(result.models.size(), 1u);
@@ -70,11 +70,11 @@ TEST_F(CheckFixture, ServerErrorListingStillTestsKeptModels) {
 
 TEST_F(CheckFixture, MergeKeepsUserTitlesPricesAndUnlistedModels) {
     transport->reply("/models", 200, R"([{"id":"gpt-4o"},{"id":"b"}])");
-    AIModel mine = model("gpt-4o", "My GPT");
+    AIModel mine = listedModel("gpt-4o", "My GPT");
     mine.input = 1;
     mine.output = 2;
     mine.tools = true;
-    const auto result = check({mine, model("gone"), model("gone", "dup")}, 0);
+    const auto result = check({mine, listedModel("gone"), listedModel("gone", "dup")}, 0);
     ASSERT_EQ(result.models.size(), 3u);
     EXPECT_EQ(result.models[0].title, "My GPT");
     EXPECT_EQ(result.models[0].input, 1);
@@ -125,7 +125,7 @@ TEST_F(CheckFixture, VerdictsOfTestCalls) {
             if (step.timeout) transport->fail("/chat/completions", HttpResult::Failure::timedOut);
             else transport->reply("/chat/completions", step.status, step.body);
         }
-        const auto result = check({model("a"), model("b")}, static_cast<int>(s.steps.size()));
+        const auto result = check({listedModel("a"), listedModel("b")}, static_cast<int>(s.steps.size()));
         EXPECT_EQ(result.outcome, s.outcome) << s.name << ": " << result.outcome.text;
         EXPECT_EQ(result.models[0].tools, s.firstTools) << s.name;
         EXPECT_EQ(result.models[0].unavailable, s.firstUnavailable) << s.name;

@@ -12,6 +12,7 @@
 #include "core/ledger/Ledger.h"
 #include "core/samples/SecondCompany.h"
 #include "support/SampleBooks.h"
+#include "support/ServicesBooks.h"
 #include "support/Values.h"
 
 namespace kelvo {
@@ -19,14 +20,6 @@ namespace {
 
 using test::dec;
 
-LocalDate date(std::string_view text) { return test::day(text); }
-
-const Account& accountWithCode(const Workspace& books, std::string_view code) {
-    const auto found = std::find_if(books.accounts.begin(), books.accounts.end(),
-                                    [&](const Account& account) { return account.code == code; });
-    EXPECT_NE(found, books.accounts.end()) << code;
-    return *found;
-}
 
 const BusinessDocument* documentNumbered(const Workspace& books, std::string_view number) {
     for (const auto& document : books.documents) {
@@ -56,28 +49,28 @@ TEST(SecondCompanyTest, ChartRatesAndOpeningEntry) {
     ASSERT_EQ(w.accounts.size(), 22u);
     EXPECT_EQ(w.accounts[8].code, "2150");
     EXPECT_EQ(w.accounts[9].code, "2400");
-    EXPECT_EQ(accountWithCode(w, "1020").currencies,
+    EXPECT_EQ(test::withCode(w, "1020").currencies,
               (std::vector<CurrencyCode>{CurrencyCode::usd(), CurrencyCode::idr()}));
-    EXPECT_TRUE(accountWithCode(w, "2200").isBank);
+    EXPECT_TRUE(test::withCode(w, "2200").isBank);
     EXPECT_EQ(w.taxCodes[0].rate, dec("0.08625"));
-    EXPECT_EQ(w.rates.rate(CurrencyCode::idr(), date("2026-09-30")), dec("16400"));
-    EXPECT_EQ(w.rates.rate(CurrencyCode::idr(), date("2026-10-15")), dec("16250"));
-    EXPECT_EQ(w.closedThrough, date("2026-09-30"));
+    EXPECT_EQ(w.rates.rate(CurrencyCode::idr(), test::day("2026-09-30")), dec("16400"));
+    EXPECT_EQ(w.rates.rate(CurrencyCode::idr(), test::day("2026-10-15")), dec("16250"));
+    EXPECT_EQ(w.closedThrough, test::day("2026-09-30"));
 
     const JournalEntry& opening = w.entries.front();
     EXPECT_EQ(opening.number, "JE-1032");
     ASSERT_EQ(opening.lines.size(), 12u);
     EXPECT_EQ(opening.lines.back().credit, dec("203458.86"));
     EXPECT_EQ(opening.totalDebits(2), dec("268664.66"));
-    EXPECT_EQ(nextEntryNumber(w, date("2026-11-02")), "JE-1051");
+    EXPECT_EQ(nextEntryNumber(w, test::day("2026-11-02")), "JE-1051");
 }
 
 TEST(SecondCompanyTest, OctoberFiguresAndLinks) {
     const Workspace w = test::secondCompanySample();
     const Ledger ledger = ledgerOf(w);
-    EXPECT_EQ(ledger.nativeBalance(accountWithCode(w, "1010"), CurrencyCode::usd(), date("2026-10-31")).amount,
+    EXPECT_EQ(ledger.nativeBalance(test::withCode(w, "1010"), CurrencyCode::usd(), test::day("2026-10-31")).amount,
               dec("151117.37"));
-    EXPECT_EQ(netIncome(w, date("2026-10-01"), date("2026-10-31")), dec("35766.27"));
+    EXPECT_EQ(netIncome(w, test::day("2026-10-01"), test::day("2026-10-31")), dec("35766.27"));
 
     std::map<std::string, std::string> sources;
     for (const auto& entry : w.entries) {
@@ -97,7 +90,7 @@ TEST(SecondCompanyTest, DocumentsContactsAndFinishing) {
     const auto* sale = documentNumbered(w, "INV-0214");
     ASSERT_NE(sale, nullptr);
     EXPECT_EQ(sale->total(codes), dec("40397.17"));
-    EXPECT_EQ(sale->dueDate, date("2026-11-23"));
+    EXPECT_EQ(sale->dueDate, test::day("2026-11-23"));
     const auto* paid = documentNumbered(w, "INV-0213");
     ASSERT_NE(paid, nullptr);
     EXPECT_TRUE(paid->balanceDue(codes).isZero());
@@ -117,7 +110,7 @@ TEST(SecondCompanyTest, DocumentsContactsAndFinishing) {
     ASSERT_EQ(w.taxFilings.size(), 1u);
     EXPECT_EQ(w.taxFilings[0].amount, dec("2140.33"));
     ASSERT_EQ(w.reconciliations.size(), 1u);
-    EXPECT_EQ(w.reconciliations[0].completedOn, date("2026-10-02"));
+    EXPECT_EQ(w.reconciliations[0].completedOn, test::day("2026-10-02"));
     EXPECT_EQ(w.setup.markedDone.size(), 6u);
     ASSERT_EQ(w.reportNotes.size(), 1u);
     EXPECT_EQ(w.reportNotes[0].drafter, "Claude Code");
@@ -128,7 +121,7 @@ TEST(SecondCompanyTest, DocumentsContactsAndFinishing) {
 
 TEST(SecondCompanyTest, HistoryHoldsTheFourChangeSets) {
     const Workspace w = test::secondCompanySample();
-    const double base = date("2026-10-31").utcDate();
+    const double base = test::day("2026-10-31").utcDate();
     ASSERT_EQ(w.history.size(), 4u);
     const std::vector<double> times{base + 33'300, base + 35'892, base + 37'872, base + 38'520};
     for (std::size_t i = 0; i < times.size(); ++i) {
@@ -162,16 +155,16 @@ TEST(SecondCompanyTest, HistoryVariantKeepsTheBankAtTheEndOfSeptember) {
     const Workspace plain = test::secondCompanySample();
     const Workspace w = test::secondCompanyWithHistorySample();
     EXPECT_EQ(w.entries.size(), plain.entries.size() + 35);
-    EXPECT_EQ(w.entries.front().date, date("2026-04-30"));
+    EXPECT_EQ(w.entries.front().date, test::day("2026-04-30"));
     EXPECT_EQ(w.entries[1].number, "JE-0901");
     const auto balance = [](const Workspace& books, const char* day) {
-        return ledgerOf(books).nativeBalance(accountWithCode(books, "1010"), CurrencyCode::usd(), date(day)).amount;
+        return ledgerOf(books).nativeBalance(test::withCode(books, "1010"), CurrencyCode::usd(), test::day(day)).amount;
     };
     EXPECT_EQ(balance(w, "2026-09-30"), balance(plain, "2026-09-30"));
     EXPECT_EQ(balance(w, "2026-04-30"), dec("69676"));
-    EXPECT_EQ(netIncome(w, date("2026-05-01"), date("2026-05-31")), dec("7243"));
-    EXPECT_EQ(netIncome(w, date("2026-09-01"), date("2026-09-30")), dec("20533"));
-    EXPECT_EQ(w.profile.openingDate, date("2026-04-30"));
+    EXPECT_EQ(netIncome(w, test::day("2026-05-01"), test::day("2026-05-31")), dec("7243"));
+    EXPECT_EQ(netIncome(w, test::day("2026-09-01"), test::day("2026-09-30")), dec("20533"));
+    EXPECT_EQ(w.profile.openingDate, test::day("2026-04-30"));
 }
 
 TEST(SecondCompanyTest, InvestmentsVariantHoldsTheTreasury) {
@@ -186,7 +179,7 @@ TEST(SecondCompanyTest, InvestmentsVariantHoldsTheTreasury) {
     for (const auto& holding : w.holdings) {
         EXPECT_TRUE(accounts.contains(holding.accountID)) << holding.name;
     }
-    EXPECT_EQ(position(w, w.holdings[6], date("2026-10-31")).quantity, dec("0.25"));
+    EXPECT_EQ(position(w, w.holdings[6], test::day("2026-10-31")).quantity, dec("0.25"));
 }
 
 TEST(SecondCompanyTest, DemoVariantAddsBrandDocumentsItemGoalAndValuation) {
@@ -208,7 +201,7 @@ TEST(SecondCompanyTest, DemoVariantAddsBrandDocumentsItemGoalAndValuation) {
     EXPECT_EQ(w.recurring.back().name, "PG&E electricity");
     EXPECT_EQ(w.recurring.back().amount.amount, dec("412"));
     EXPECT_EQ(w.recurring.back().amountVaries, true);
-    EXPECT_EQ(w.goals.back().startValue, investmentsValue(test::secondCompanyWithInvestmentsSample(), date("2026-10-31")));
+    EXPECT_EQ(w.goals.back().startValue, investmentsValue(test::secondCompanyWithInvestmentsSample(), test::day("2026-10-31")));
     ASSERT_TRUE(w.valuation.has_value());
     EXPECT_EQ(w.valuation->basis, CompanyValuation::Basis::arr);
 }

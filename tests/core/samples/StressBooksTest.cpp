@@ -14,12 +14,12 @@
 #include "core/samples/SampleData.h"
 #include "core/samples/StressBuilder.h"
 #include "support/SampleBooks.h"
+#include "support/ServicesBooks.h"
 #include "support/Values.h"
 
 namespace kelvo {
 namespace {
 
-LocalDate date(std::string_view text) { return test::day(text); }
 using test::dec;
 
 const JournalEntry* entryWithMemo(const Workspace& books, std::string_view beginning) {
@@ -29,13 +29,6 @@ const JournalEntry* entryWithMemo(const Workspace& books, std::string_view begin
         }
     }
     return nullptr;
-}
-
-const Account& accountWithCode(const Workspace& books, std::string_view code) {
-    const auto found = std::find_if(books.accounts.begin(), books.accounts.end(),
-                                    [&](const Account& account) { return account.code == code; });
-    EXPECT_NE(found, books.accounts.end()) << code;
-    return *found;
 }
 
 TEST(SeededRandomTest, FirstDrawsFollowTheSeed) {
@@ -55,9 +48,9 @@ TEST(SeededRandomTest, FirstDrawsFollowTheSeed) {
 
 TEST(StressBuilderTest, WeekendDaysMoveBackToFriday) {
     const std::vector<std::pair<LocalDate, LocalDate>> cases{
-        {StressBuilder::day(2026, 3, 14), date("2026-03-13")}, {StressBuilder::day(2026, 3, 15), date("2026-03-13")},
-        {StressBuilder::day(2026, 3, 16), date("2026-03-16")}, {StressBuilder::day(2026, 2, 1), date("2026-01-30")},
-        {StressBuilder::day(2025, 1, 25), date("2025-01-24")}, {StressBuilder::day(2025, 3, 1), date("2025-02-28")},
+        {StressBuilder::day(2026, 3, 14), test::day("2026-03-13")}, {StressBuilder::day(2026, 3, 15), test::day("2026-03-13")},
+        {StressBuilder::day(2026, 3, 16), test::day("2026-03-16")}, {StressBuilder::day(2026, 2, 1), test::day("2026-01-30")},
+        {StressBuilder::day(2025, 1, 25), test::day("2025-01-24")}, {StressBuilder::day(2025, 3, 1), test::day("2025-02-28")},
     };
     for (const auto& [moved, expected] : cases) {
         EXPECT_EQ(moved, expected);
@@ -103,10 +96,10 @@ TEST(StressBuilderTest, SetUpMakesTheChartContactsAndRates) {
               (std::vector<TaxCode>{builder.vat, builder.exempt, builder.pph}));
 
     EXPECT_EQ(w.rates.rates().size(), 50u);
-    EXPECT_EQ(w.rates.rate(CurrencyCode::usd(), date("2025-04-15")), dec("1") / dec("16800"));
-    EXPECT_EQ(w.rates.rate(CurrencyCode::usd(), date("2024-12-31")), dec("1") / dec("16100"));
-    EXPECT_FALSE(w.rates.rate(CurrencyCode::usd(), date("2024-12-30")).has_value());
-    EXPECT_EQ(w.rates.rate(CurrencyCode("JPY"), date("2026-12-20")), dec("153") / dec("16350"));
+    EXPECT_EQ(w.rates.rate(CurrencyCode::usd(), test::day("2025-04-15")), dec("1") / dec("16800"));
+    EXPECT_EQ(w.rates.rate(CurrencyCode::usd(), test::day("2024-12-31")), dec("1") / dec("16100"));
+    EXPECT_FALSE(w.rates.rate(CurrencyCode::usd(), test::day("2024-12-30")).has_value());
+    EXPECT_EQ(w.rates.rate(CurrencyCode("JPY"), test::day("2026-12-20")), dec("153") / dec("16350"));
     EXPECT_EQ(builder.random.state, 20261231u);
     EXPECT_TRUE(w.entries.empty());
 }
@@ -145,24 +138,24 @@ TEST(StressBuilderTest, MadeUpTextsKeepTheirLengths) {
 TEST(StressBuilderTest, ConvertsToWholeRupiahAtTheBooksRate) {
     auto log = SampleData::stressLog();
     const StressBuilder builder(log);
-    EXPECT_EQ(builder.idr(dec("100"), CurrencyCode::usd(), date("2025-04-10")), dec("1680000"));
-    EXPECT_EQ(builder.idr(dec("1000"), CurrencyCode("JPY"), date("2025-04-10")), dec("117483"));
-    EXPECT_EQ(builder.idr(dec("1234.5"), CurrencyCode::idr(), date("2025-04-10")), dec("1235"));
-    EXPECT_EQ(builder.idr(dec("100"), CurrencyCode::usd(), date("2024-12-30")), dec("100"));
+    EXPECT_EQ(builder.idr(dec("100"), CurrencyCode::usd(), test::day("2025-04-10")), dec("1680000"));
+    EXPECT_EQ(builder.idr(dec("1000"), CurrencyCode("JPY"), test::day("2025-04-10")), dec("117483"));
+    EXPECT_EQ(builder.idr(dec("1234.5"), CurrencyCode::idr(), test::day("2025-04-10")), dec("1235"));
+    EXPECT_EQ(builder.idr(dec("100"), CurrencyCode::usd(), test::day("2024-12-30")), dec("100"));
 }
 
 TEST(StressBooksTest, OpeningEntryBalancesTheBanksAndEquity) {
     const Workspace w = test::stressSample();
     const JournalEntry& opening = w.entries.front();
     EXPECT_EQ(opening.number, "JE-0001");
-    EXPECT_EQ(opening.date, date("2024-12-31"));
+    EXPECT_EQ(opening.date, test::day("2024-12-31"));
     EXPECT_EQ(opening.memo, "Opening balances");
     EXPECT_EQ(opening.status, EntryStatus::posted);
     ASSERT_EQ(opening.lines.size(), 11u);
     EXPECT_EQ(opening.totalDebits(2), dec("1030230645161.29"));
     EXPECT_EQ(opening.totalCredits(2), dec("1030230645161.29"));
     EXPECT_EQ(opening.lines.back().credit, dec("24660645161.29"));
-    EXPECT_EQ(w.profile.openingDate, date("2024-12-31"));
+    EXPECT_EQ(w.profile.openingDate, test::day("2024-12-31"));
 }
 
 TEST(StressBooksTest, TreasuryHoldsFiveHoldingsWithPricesAndOneRevaluation) {
@@ -172,8 +165,8 @@ TEST(StressBooksTest, TreasuryHoldsFiveHoldingsWithPricesAndOneRevaluation) {
     EXPECT_EQ(w.revaluations.size(), 1u);
     const auto& bond = w.holdings[0];
     ASSERT_EQ(bond.prices.size(), 24u);
-    EXPECT_EQ(bond.prices.front().date, date("2025-01-31"));
-    EXPECT_EQ(bond.prices.back().date, date("2026-12-31"));
+    EXPECT_EQ(bond.prices.front().date, test::day("2025-01-31"));
+    EXPECT_EQ(bond.prices.back().date, test::day("2026-12-31"));
     EXPECT_EQ(bond.prices[17].price, dec("99.59"));
     EXPECT_EQ(bond.prices.back().price, dec("100.01"));
     EXPECT_EQ(w.holdings[3].prices[17].price, dec("2218000"));
@@ -217,12 +210,12 @@ TEST(StressBooksTest, DocumentsEndInTheirStates) {
     EXPECT_EQ(refundDue(credited, codes), dec("5000000"));
     const auto& plan = *byNumber["INV-0017"];
     ASSERT_TRUE(plan.hasPlan());
-    EXPECT_EQ(plan.dueDate, date("2027-01-04"));
+    EXPECT_EQ(plan.dueDate, test::day("2027-01-04"));
     EXPECT_TRUE(plan.plan->terms[0].isBilled());
     EXPECT_FALSE(plan.plan->terms[1].isBilled());
     EXPECT_EQ(leftToPay(plan, codes), dec("149850000"));
-    EXPECT_EQ(byNumber["INV-0002"]->issueDate, date("2025-02-07"));
-    EXPECT_EQ(byNumber["INV-0002"]->dueDate, date("2025-03-09"));
+    EXPECT_EQ(byNumber["INV-0002"]->issueDate, test::day("2025-02-07"));
+    EXPECT_EQ(byNumber["INV-0002"]->dueDate, test::day("2025-03-09"));
     EXPECT_EQ(byNumber["INV-0001"]->total(codes), dec("3913027500"));
 }
 
@@ -307,20 +300,20 @@ TEST(StressBooksTest, SpecialEntriesAndTheVoidedMonth) {
             EXPECT_EQ(entry.status, EntryStatus::void_) << entry.memo;
         }
     }
-    EXPECT_EQ(voidDates, (std::vector<LocalDate>{date("2026-03-13"), date("2026-03-18"), date("2026-03-20")}));
+    EXPECT_EQ(voidDates, (std::vector<LocalDate>{test::day("2026-03-13"), test::day("2026-03-18"), test::day("2026-03-20")}));
 }
 
 TEST(StressBooksTest, FinishReconcilesClosesAndPlans) {
     Workspace w = test::stressSample();
     ASSERT_EQ(w.reconciliations.size(), 3u);
-    EXPECT_EQ(w.reconciliations[0].completedOn, date("2026-07-03"));
-    EXPECT_EQ(w.reconciliations[1].completedOn, date("2026-11-04"));
+    EXPECT_EQ(w.reconciliations[0].completedOn, test::day("2026-07-03"));
+    EXPECT_EQ(w.reconciliations[1].completedOn, test::day("2026-11-04"));
     EXPECT_FALSE(w.reconciliations[2].completedOn.has_value());
-    const Account& bank = accountWithCode(w, "1010");
-    EXPECT_EQ(ledgerOf(w).nativeBalance(bank, CurrencyCode::idr(), date("2026-11-30")).amount -
+    const Account& bank = test::withCode(w, "1010");
+    EXPECT_EQ(ledgerOf(w).nativeBalance(bank, CurrencyCode::idr(), test::day("2026-11-30")).amount -
                   w.reconciliations[2].statementBalance,
               dec("295000"));
-    EXPECT_EQ(w.closedThrough, date("2026-10-31"));
+    EXPECT_EQ(w.closedThrough, test::day("2026-10-31"));
     EXPECT_EQ(w.recurring.size(), 4u);
     EXPECT_EQ(w.recurring[3].amount.amount, dec("49950000"));
     EXPECT_EQ(w.recurring[3].times, 12);
@@ -329,9 +322,9 @@ TEST(StressBooksTest, FinishReconcilesClosesAndPlans) {
     EXPECT_EQ(w.setup.markedDone.size(), 6u);
     EXPECT_EQ(w.profile.invoiceTemplate, InvoiceTemplate::classic);
 
-    const Account& software = accountWithCode(w, "6100");
+    const Account& software = test::withCode(w, "6100");
     const auto entryOn = [&](const char* day) {
-        return sampleEntry(nextEntryNumber(w, date(day)), date(day), "Check",
+        return sampleEntry(nextEntryNumber(w, test::day(day)), test::day(day), "Check",
                            {JournalLine::makeDebit(software, dec("1"), CurrencyCode::idr(), dec("1")),
                             JournalLine::makeCredit(bank, dec("1"), CurrencyCode::idr(), dec("1"))});
     };

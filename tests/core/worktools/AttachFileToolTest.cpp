@@ -12,7 +12,6 @@ namespace {
 
 using namespace test;
 
-constexpr AgentPermission allow = AgentPermission::allow;
 
 struct AttachShop : WorkShop {
     TempFolder folder;
@@ -22,13 +21,13 @@ struct AttachShop : WorkShop {
         writeFileAtomically(path, bytes);
         return path;
     }
-    ToolOutcome attach(const std::string& number, const std::string& path, AgentPermission permission = allow) {
+    ToolOutcome attach(const std::string& number, const std::string& path, AgentPermission permission = AgentPermission::allow) {
         const AgentToolbox::BooksURLBinding binding(booksFile);
         return run("attach_file", args(R"({"number":")" + number + R"(","path":")" + path + R"("})"), permission);
     }
     std::string attachRefusal(const std::string& input) {
         const AgentToolbox::BooksURLBinding binding(booksFile);
-        return refusal("attach_file", args(input), allow);
+        return refusal("attach_file", args(input), AgentPermission::allow);
     }
 };
 
@@ -80,7 +79,7 @@ TEST(AttachFileToolTest, RefusalsLeaveTheBooks) {
         {R"({"number":"JE-1051","path":"/dev/zero"})", "Couldn\u2019t read zero."},
     };
     for (const auto& [input, message] : cases) EXPECT_EQ(shop.attachRefusal(input), message) << input;
-    EXPECT_EQ(shop.refusal("attach_file", args(R"({"number":"JE-1051","path":"/tmp/x"})"), allow),
+    EXPECT_EQ(shop.refusal("attach_file", args(R"({"number":"JE-1051","path":"/tmp/x"})"), AgentPermission::allow),
               "These books aren't saved to a file, so files can't be attached.");
     EXPECT_EQ(shop.books, before);
 }

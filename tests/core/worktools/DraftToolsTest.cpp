@@ -7,7 +7,6 @@ namespace {
 
 using namespace test;
 
-constexpr AgentPermission allow = AgentPermission::allow;
 constexpr AgentPermission ask = AgentPermission::ask;
 
 /// A change set of `author` that created (or, with `before`, changed) the record.
@@ -49,13 +48,13 @@ TEST(DraftToolsTest, EditsADraftEntry) {
                                          args(R"({"number":"JE-1050","date":"2026-03-07","contact_name":" acme ",)"
                                               R"("lines":[{"account_code":"1010","debit":"100.50"},)"
                                               R"({"account_code":"4000","credit":"100.50"}]})"),
-                                         allow);
+                                         AgentPermission::allow);
     EXPECT_EQ(outcome.result.text(), "{\"number\":\"JE-1050\",\"status\":\"changed\",\"total\":\"100.5\"}");
     const JournalEntry& edited = shop.entryNumbered("JE-1050");
     EXPECT_EQ(edited.date, day("2026-03-07"));
     EXPECT_EQ(edited.contactID, shop.customer.id);
     EXPECT_EQ(edited.status, EntryStatus::draft);
-    (void)shop.run("edit_draft_entry", args(R"({"number":"JE-1050","contact_name":"Nobody"})"), allow);
+    (void)shop.run("edit_draft_entry", args(R"({"number":"JE-1050","contact_name":"Nobody"})"), AgentPermission::allow);
     EXPECT_EQ(shop.entryNumbered("JE-1050").contactID, std::nullopt);
 }
 
@@ -74,10 +73,10 @@ TEST(DraftToolsTest, EntryRefusalsChangeNothing) {
         {R"({"number":"JE-1050","date":"5 March"})", "Dates must be YYYY-MM-DD, got 5 March"},
     };
     for (const auto& [input, message] : cases) {
-        EXPECT_EQ(shop.refusal("edit_draft_entry", args(input), allow), message) << input;
+        EXPECT_EQ(shop.refusal("edit_draft_entry", args(input), AgentPermission::allow), message) << input;
     }
     shop.books.closedThrough = day("2026-03-31");
-    EXPECT_EQ(shop.refusal("edit_draft_entry", args(R"({"number":"JE-1050","memo":"x"})"), allow),
+    EXPECT_EQ(shop.refusal("edit_draft_entry", args(R"({"number":"JE-1050","memo":"x"})"), AgentPermission::allow),
               "2026-03-05 is in a closed period.");
     shop.books.closedThrough.reset();
     EXPECT_EQ(shop.books, before);
@@ -96,7 +95,7 @@ TEST(DraftToolsTest, EditsADraftDocument) {
         "edit_draft_document",
         args(R"({"number":")" + id + R"(","reference":"PO-9","currency":" eur","rate":"1,250.5",)"
              R"("lines":[{"description":"Design","unit_price":"200","account_code":"4000","tax_code":"VAT"}]})"),
-        allow);
+        AgentPermission::allow);
     EXPECT_EQ(edited.result["total"]->string(), "240");
     EXPECT_TRUE(edited.result["number"]->isNull());
     const BusinessDocument& stored = shop.document(draft.id);
@@ -104,15 +103,15 @@ TEST(DraftToolsTest, EditsADraftDocument) {
     EXPECT_EQ(stored.rate, dec("1250.5"));
     EXPECT_EQ(stored.reference, "PO-9");
 
-    (void)shop.run("edit_draft_document", args(R"({"number":")" + id + R"(","currency":"usd","rate":"7"})"), allow);
+    (void)shop.run("edit_draft_document", args(R"({"number":")" + id + R"(","currency":"usd","rate":"7"})"), AgentPermission::allow);
     EXPECT_EQ(shop.document(draft.id).rate, dec("1"));
     // A rate alone never moves a document in the reporting currency off 1.
-    (void)shop.run("edit_draft_document", args(R"({"number":")" + id + R"(","rate":"0"})"), allow);
+    (void)shop.run("edit_draft_document", args(R"({"number":")" + id + R"(","rate":"0"})"), AgentPermission::allow);
     EXPECT_EQ(shop.document(draft.id).rate, dec("1"));
     EXPECT_EQ(statusOf(shop.run("edit_draft_document", args(R"({"number":")" + id + R"(","payment_plan":null})"),
-                                allow)),
+                                AgentPermission::allow)),
               "changed");
-    EXPECT_EQ(statusOf(shop.run("delete_draft_document", args(R"({"number":")" + id + R"("})"), allow)), "deleted");
+    EXPECT_EQ(statusOf(shop.run("delete_draft_document", args(R"({"number":")" + id + R"("})"), AgentPermission::allow)), "deleted");
     EXPECT_TRUE(shop.books.documents.empty());
 }
 
@@ -132,14 +131,14 @@ TEST(DraftToolsTest, DocumentRateRefusals) {
         {R"(","due_date":"2026-02-01"})", "The due date can't be before the issue date."},
     };
     for (const auto& [tail, message] : cases) {
-        EXPECT_EQ(shop.refusal("edit_draft_document", args(R"({"number":")" + id + tail), allow), message) << tail;
+        EXPECT_EQ(shop.refusal("edit_draft_document", args(R"({"number":")" + id + tail), AgentPermission::allow), message) << tail;
     }
     EXPECT_EQ(shop.books, before);
-    (void)shop.run("edit_draft_document", args(R"({"number":")" + id + R"(","rate":true})"), allow);
+    (void)shop.run("edit_draft_document", args(R"({"number":")" + id + R"(","rate":true})"), AgentPermission::allow);
     EXPECT_EQ(shop.document(draft.id).rate, dec("0.9")) << "true is no rate";
 
     const BusinessDocument& issued = shop.issued(shop.draft({{"Design", "1", "100"}}));
-    EXPECT_EQ(shop.refusal("edit_draft_document", args(R"({"number":")" + issued.number + R"("})"), allow),
+    EXPECT_EQ(shop.refusal("edit_draft_document", args(R"({"number":")" + issued.number + R"("})"), AgentPermission::allow),
               issued.number + " is issued, so it can't be changed. Void it (void_document) and draft a new one.");
 }
 

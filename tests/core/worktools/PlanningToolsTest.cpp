@@ -7,14 +7,13 @@ namespace {
 
 using namespace test;
 
-constexpr AgentPermission allow = AgentPermission::allow;
 
 TEST(PlanningToolsTest, GoalsAreAddedChangedAndRemoved) {
     WorkShop shop;
     const ToolOutcome added = shop.run(
         "save_goal",
         args(R"({"name":"Overdue","metric":"overdue_share","kind":"guardrail","direction":"at_most","target":15})"),
-        allow);
+        AgentPermission::allow);
     EXPECT_EQ(statusOf(added), "added");
     ASSERT_EQ(shop.books.goals.size(), 1u);
     EXPECT_EQ(shop.books.goals[0].target, dec("0.15"));
@@ -25,22 +24,22 @@ TEST(PlanningToolsTest, GoalsAreAddedChangedAndRemoved) {
     Goal started = shop.books.goals[0];
     started.startDate = day("2026-01-01");
     shop.books.goals.replace(0, started);
-    const ToolOutcome changed = shop.run("save_goal", args(R"({"name":" overdue ","target":"20"})"), allow);
+    const ToolOutcome changed = shop.run("save_goal", args(R"({"name":" overdue ","target":"20"})"), AgentPermission::allow);
     EXPECT_EQ(changed.result["name"]->string(), "Overdue");
     EXPECT_EQ(shop.books.goals[0].target, dec("0.2"));
     EXPECT_EQ(shop.books.goals[0].startDate, day("2026-01-01")) << "same metric, same start";
-    (void)shop.run("save_goal", args(R"({"name":"Overdue","metric":"cash","target":"1,500"})"), allow);
+    (void)shop.run("save_goal", args(R"({"name":"Overdue","metric":"cash","target":"1,500"})"), AgentPermission::allow);
     EXPECT_EQ(shop.books.goals[0].target, dec("1500"));
     EXPECT_EQ(shop.books.goals[0].startDate, shop.today) << "a new metric measures again";
 
-    EXPECT_EQ(statusOf(shop.run("save_goal", args(R"({"name":"OVERDUE","remove":true})"), allow)), "removed");
+    EXPECT_EQ(statusOf(shop.run("save_goal", args(R"({"name":"OVERDUE","remove":true})"), AgentPermission::allow)), "removed");
     EXPECT_TRUE(shop.books.goals.empty());
 }
 
 TEST(PlanningToolsTest, GoalRefusals) {
     WorkShop shop;
     (void)shop.run("save_goal",
-                   args(R"({"name":"MRR","metric":"mrr","target":"5000","deadline":"2027-06-30"})"), allow);
+                   args(R"({"name":"MRR","metric":"mrr","target":"5000","deadline":"2027-06-30"})"), AgentPermission::allow);
     const Workspace before = shop.books;
     const std::vector<std::pair<std::string, std::string>> cases{
         {R"({"name":""})", "name is required"},
@@ -56,7 +55,7 @@ TEST(PlanningToolsTest, GoalRefusals) {
         {R"({"name":"MRR","deadline":"June"})", "Dates must be YYYY-MM-DD, got June"},
     };
     for (const auto& [input, message] : cases) {
-        EXPECT_EQ(shop.refusal("save_goal", args(input), allow), message) << input;
+        EXPECT_EQ(shop.refusal("save_goal", args(input), AgentPermission::allow), message) << input;
     }
     EXPECT_EQ(shop.books, before);
 }
@@ -67,13 +66,13 @@ TEST(PlanningToolsTest, ScenariosReplaceTheirAdjustments) {
         "save_scenario",
         args(R"({"name":"Lean","adjustments":[{"kind":"change_expenses","value":"-10","start":"2026-04-01"},)"
              R"({"kind":"one_time","value":"-500","start":"2026-05-01"}]})"),
-        allow);
+        AgentPermission::allow);
     EXPECT_EQ(added.result.text(), "{\"adjustments\":2,\"name\":\"Lean\",\"status\":\"added\"}");
     const Scenario& stored = shop.books.scenarios[0];
     EXPECT_EQ(stored.adjustments[0].value, dec("-0.1"));
     EXPECT_EQ(stored.adjustments[1].title, "One-time item");
     EXPECT_TRUE(stored.adjustments[1].isOn);
-    EXPECT_EQ(shop.run("save_scenario", args(R"({"name":"lean"})"), allow).result.text(),
+    EXPECT_EQ(shop.run("save_scenario", args(R"({"name":"lean"})"), AgentPermission::allow).result.text(),
               "{\"adjustments\":0,\"name\":\"Lean\",\"status\":\"changed\"}");
     EXPECT_TRUE(shop.books.scenarios[0].adjustments.empty());
 }
@@ -91,7 +90,7 @@ TEST(PlanningToolsTest, ScenarioRefusalsWriteNothing) {
          "remove_recurring needs the recurring_name of an existing item (see list_recurring)"},
     };
     for (const auto& [item, message] : cases) {
-        EXPECT_EQ(shop.refusal("save_scenario", args(R"({"name":"Plan","adjustments":[)" + good + item + "]}"), allow),
+        EXPECT_EQ(shop.refusal("save_scenario", args(R"({"name":"Plan","adjustments":[)" + good + item + "]}"), AgentPermission::allow),
                   message)
             << item;
     }

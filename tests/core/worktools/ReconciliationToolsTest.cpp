@@ -11,7 +11,6 @@ namespace {
 
 using namespace test;
 
-constexpr AgentPermission allow = AgentPermission::allow;
 
 /// Books whose bank account holds posted entries of money in (positive) or out (negative).
 struct BankShop : WorkShop {
@@ -69,7 +68,7 @@ TEST(ReconciliationToolsTest, TicksFinishesOnlyWhenAllowed) {
     BankShop shop;
     shop.posted("JE-1", "2026-03-01", "50");
     const std::string base = R"({"bank_account_code":"1010","statement_date":"2026-03-05","statement_balance":"50")";
-    const ToolOutcome zero = shop.run("reconcile_account", args(base + R"(,"finish":true})"), allow);
+    const ToolOutcome zero = shop.run("reconcile_account", args(base + R"(,"finish":true})"), AgentPermission::allow);
     EXPECT_EQ(zero.result["status"]->string(), "in_progress");
     const ToolOutcome ready =
         shop.run("reconcile_account", args(base + R"(,"tick":["je-1"],"finish":true})"), AgentPermission::ask);
@@ -77,19 +76,19 @@ TEST(ReconciliationToolsTest, TicksFinishesOnlyWhenAllowed) {
     EXPECT_EQ(ready.result["message"]->string(),
               "The difference is zero. The user finishes it in Kelvo \u2192 Reconciliation; tell them it's ready.");
     EXPECT_EQ(ready.result["difference"]->string(), "0");
-    const ToolOutcome done = shop.run("reconcile_account", args(base + R"(,"finish":true})"), allow);
+    const ToolOutcome done = shop.run("reconcile_account", args(base + R"(,"finish":true})"), AgentPermission::allow);
     EXPECT_EQ(done.result["status"]->string(), "finished");
     EXPECT_EQ(done.result["message"]->string(),
               "Reconciled through 2026-03-05. The user can reopen it in Reconciliation.");
     EXPECT_TRUE(shop.books.reconciliations[0].completedOn.has_value());
-    EXPECT_EQ(shop.refusal("reconcile_account", args(base + "}"), allow),
+    EXPECT_EQ(shop.refusal("reconcile_account", args(base + "}"), AgentPermission::allow),
               "This account is reconciled through 2026-03-05; pick a later statement date.");
 
     const std::string empty = R"({"bank_account_code":"1010","statement_date":"2026-03-31","statement_balance":"50")";
-    const ToolOutcome nothing = shop.run("reconcile_account", args(empty + R"(,"finish":true})"), allow);
+    const ToolOutcome nothing = shop.run("reconcile_account", args(empty + R"(,"finish":true})"), AgentPermission::allow);
     EXPECT_EQ(nothing.result["status"]->string(), "nothing_ticked");
     EXPECT_EQ(nothing.result["message"]->string()->rfind("Not finished: nothing is ticked. ", 0), 0u);
-    EXPECT_EQ(shop.run("reconcile_account", args(empty + R"(,"finish":true,"no_transactions":true})"), allow)
+    EXPECT_EQ(shop.run("reconcile_account", args(empty + R"(,"finish":true,"no_transactions":true})"), AgentPermission::allow)
                   .result["status"]
                   ->string(),
               "finished");
@@ -112,7 +111,7 @@ TEST(ReconciliationToolsTest, RefusalsChangeNothing) {
         {R"({"bank_account_code":"1010","file":"/no/such/file.csv"})", "Can't read /no/such/file.csv."},
     };
     for (const auto& [input, message] : cases) {
-        EXPECT_EQ(shop.refusal("reconcile_account", args(input), allow), message) << input;
+        EXPECT_EQ(shop.refusal("reconcile_account", args(input), AgentPermission::allow), message) << input;
     }
     EXPECT_EQ(shop.books, before);
 }
@@ -130,7 +129,7 @@ TEST(ReconciliationToolsTest, StateOfEveryBankAccountAndCurrency) {
     for (const JSONValue& row : *state.result.array()) rows.push_back(*row["account"]->string() + " " + *row["currency"]->string());
     EXPECT_NE(std::find(rows.begin(), rows.end(), "2200 \u00B7 Credit Card EUR"), rows.end());
     EXPECT_NE(std::find(rows.begin(), rows.end(), "2200 \u00B7 Credit Card USD"), rows.end());
-    const JSONValue one = shop.run("get_reconciliation", args(R"({"bank_account_code":"1010"})"), allow).result;
+    const JSONValue one = shop.run("get_reconciliation", args(R"({"bank_account_code":"1010"})"), AgentPermission::allow).result;
     ASSERT_EQ(one.array()->size(), 1u);
     EXPECT_EQ((*one.array())[0]["uncleared_count"]->integer(), 1);
     EXPECT_EQ((*one.array())[0]["in_progress"], nullptr);

@@ -7,7 +7,6 @@ namespace {
 
 using namespace test;
 
-constexpr AgentPermission allow = AgentPermission::allow;
 
 const std::string rent =
     R"({"name":"Rent","frequency":"monthly","day":15,"amount":"900","debit_account_code":"6200",)"
@@ -17,12 +16,12 @@ struct RecurringShop : WorkShop {
     JSONValue listed(std::size_t at = 0) {
         return (*run("list_recurring", args("{}"), AgentPermission::ask).result.array())[at];
     }
-    std::string save(const std::string& input) { return statusOf(run("save_recurring", args(input), allow)); }
+    std::string save(const std::string& input) { return statusOf(run("save_recurring", args(input), AgentPermission::allow)); }
 };
 
 TEST(RecurringToolsTest, AddsListsAndChangesByName) {
     RecurringShop shop;
-    EXPECT_EQ(shop.run("list_recurring", args("{}"), allow).result.text(), "[]");
+    EXPECT_EQ(shop.run("list_recurring", args("{}"), AgentPermission::allow).result.text(), "[]");
     EXPECT_EQ(shop.save(rent + R"(,"times":12})"), "added");
     const JSONValue item = shop.listed();
     EXPECT_EQ(item["schedule"]->string(), "monthly on day 15");
@@ -34,7 +33,7 @@ TEST(RecurringToolsTest, AddsListsAndChangesByName) {
     EXPECT_TRUE(item["repeating_invoice"]->isNull());
 
     const ToolOutcome changed =
-        shop.run("save_recurring", args(R"({"name":"  rent ","interval":2,"when_due":"post","paused":true})"), allow);
+        shop.run("save_recurring", args(R"({"name":"  rent ","interval":2,"when_due":"post","paused":true})"), AgentPermission::allow);
     EXPECT_EQ(changed.result["name"]->string(), "Rent");
     EXPECT_EQ(statusOf(changed), "changed");
     EXPECT_EQ(shop.listed()["schedule"]->string(), "every 2 months on day 15");
@@ -88,7 +87,7 @@ TEST(RecurringToolsTest, Refusals) {
     const Workspace before = shop.books;
     for (const auto& [input, message] : cases) {
         const std::string expected = message.empty() ? "INV-0001 is an invoice: use invoice_from." : message;
-        EXPECT_EQ(shop.refusal("save_recurring", args(input), allow), expected) << input;
+        EXPECT_EQ(shop.refusal("save_recurring", args(input), AgentPermission::allow), expected) << input;
     }
     EXPECT_EQ(shop.books, before);
 }
@@ -111,7 +110,7 @@ TEST(RecurringToolsTest, RepeatsAnInvoice) {
     const BusinessDocument& invoice = shop.issued(shop.draft({{"Retainer", "1", "1000"}}));
     const std::string number = invoice.number;
     const ToolOutcome added = shop.run(
-        "save_recurring", args(R"({"name":"Retainer","invoice_from":")" + number + R"(","day":1,"times":3})"), allow);
+        "save_recurring", args(R"({"name":"Retainer","invoice_from":")" + number + R"(","day":1,"times":3})"), AgentPermission::allow);
     EXPECT_EQ(statusOf(added), "added");
     EXPECT_EQ(added.result["repeats"]->string(), number);
     const JSONValue item = shop.listed();

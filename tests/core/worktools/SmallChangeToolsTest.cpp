@@ -7,14 +7,13 @@ namespace {
 
 using namespace test;
 
-constexpr AgentPermission allow = AgentPermission::allow;
 
 TEST(SmallChangeToolsTest, ImportRulesAreListedSavedAndRemoved) {
     WorkShop shop;
-    EXPECT_EQ(shop.run("list_import_rules", args("{}"), allow).result.text(), "[]");
+    EXPECT_EQ(shop.run("list_import_rules", args("{}"), AgentPermission::allow).result.text(), "[]");
     EXPECT_EQ(statusOf(shop.run("save_import_rule", args(R"({"text":" Linear ","account_code":"6100",)"
                                                          R"("contact_name":"acme"})"),
-                                allow)),
+                                AgentPermission::allow)),
               "saved");
     ASSERT_EQ(shop.books.importRules.size(), 1u);
     EXPECT_EQ(shop.books.importRules[0].text, "Linear");
@@ -23,69 +22,69 @@ TEST(SmallChangeToolsTest, ImportRulesAreListedSavedAndRemoved) {
     // Same text in other letters: the stored rule changes, keeps its text, loses its contact.
     const ToolOutcome changed =
         shop.run("save_import_rule", args(R"({"text":"  LINEAR","account_code":"6200","contact_name":"Nobody"})"),
-                 allow);
+                 AgentPermission::allow);
     EXPECT_EQ(changed.result.text(),
               "{\"account\":\"6200 \u00B7 Rent & Office\",\"status\":\"saved\",\"text\":\"LINEAR\"}");
     ASSERT_EQ(shop.books.importRules.size(), 1u);
     EXPECT_EQ(shop.books.importRules[0].text, "Linear");
     EXPECT_EQ(shop.books.importRules[0].contactID, std::nullopt);
-    EXPECT_EQ(shop.run("list_import_rules", args("{}"), allow).result.text(),
+    EXPECT_EQ(shop.run("list_import_rules", args("{}"), AgentPermission::allow).result.text(),
               "[{\"account\":\"6200 \u00B7 Rent & Office\",\"contact\":null,\"text\":\"Linear\",\"uses\":0}]");
 
     EXPECT_EQ(statusOf(shop.run("save_import_rule", args(R"({"text":"linear","remove":"true","account_code":"6100"})"),
-                                allow)),
+                                AgentPermission::allow)),
               "saved")
         << "a string is no switch";
-    EXPECT_EQ(statusOf(shop.run("save_import_rule", args(R"({"text":"linear","remove":true})"), allow)), "removed");
+    EXPECT_EQ(statusOf(shop.run("save_import_rule", args(R"({"text":"linear","remove":true})"), AgentPermission::allow)), "removed");
     EXPECT_TRUE(shop.books.importRules.empty());
-    EXPECT_EQ(shop.refusal("save_import_rule", args(R"({"text":"linear","remove":true})"), allow),
+    EXPECT_EQ(shop.refusal("save_import_rule", args(R"({"text":"linear","remove":true})"), AgentPermission::allow),
               "No rule with the text linear.");
-    EXPECT_EQ(shop.refusal("save_import_rule", args(R"({"text":"   "})"), allow), "text is required");
-    EXPECT_EQ(shop.refusal("save_import_rule", args(R"({"text":"x"})"), allow), "account_code is required");
+    EXPECT_EQ(shop.refusal("save_import_rule", args(R"({"text":"   "})"), AgentPermission::allow), "text is required");
+    EXPECT_EQ(shop.refusal("save_import_rule", args(R"({"text":"x"})"), AgentPermission::allow), "account_code is required");
 }
 
 TEST(SmallChangeToolsTest, ExchangeRatesAreStoredTrimmedAndAboveZero) {
     WorkShop shop;
     const ToolOutcome saved =
-        shop.run("set_exchange_rate", args(R"({"currency":" idr","units_per_reporting":"16,400"})"), allow);
+        shop.run("set_exchange_rate", args(R"({"currency":" idr","units_per_reporting":"16,400"})"), AgentPermission::allow);
     EXPECT_EQ(saved.result["rate"]->string(), "16400 IDR per 1 USD on 2026-03-10");
     EXPECT_EQ(shop.books.rates.rate(CurrencyCode("IDR"), day("2026-03-10")), dec("16400"));
     (void)shop.run("set_exchange_rate",
-                   args(R"({"currency":"IDR","units_per_reporting":16500,"date":"2026-03-10"})"), allow);
+                   args(R"({"currency":"IDR","units_per_reporting":16500,"date":"2026-03-10"})"), AgentPermission::allow);
     EXPECT_EQ(shop.books.rates.rate(CurrencyCode("IDR"), day("2026-03-10")), dec("16500"));
 
     for (const char* input : {R"({"currency":"usd","units_per_reporting":"2"})",
                               R"({"currency":" usd","units_per_reporting":"2"})",
                               R"({"currency":"","units_per_reporting":"2"})"}) {
-        EXPECT_EQ(shop.refusal("set_exchange_rate", args(input), allow), "currency must be a foreign ISO code")
+        EXPECT_EQ(shop.refusal("set_exchange_rate", args(input), AgentPermission::allow), "currency must be a foreign ISO code")
             << input;
     }
     for (const char* input : {R"({"currency":"EUR","units_per_reporting":"0"})",
                               R"({"currency":"EUR","units_per_reporting":"-1"})",
                               R"({"currency":"EUR","units_per_reporting":"many"})"}) {
-        EXPECT_EQ(shop.refusal("set_exchange_rate", args(input), allow), "units_per_reporting must be above zero")
+        EXPECT_EQ(shop.refusal("set_exchange_rate", args(input), AgentPermission::allow), "units_per_reporting must be above zero")
             << input;
     }
 }
 
 TEST(SmallChangeToolsTest, BudgetsForExpenseAccounts) {
     WorkShop shop;
-    const ToolOutcome saved = shop.run("save_budget", args(R"({"account_code":"6100","monthly":"1,234.565"})"), allow);
+    const ToolOutcome saved = shop.run("save_budget", args(R"({"account_code":"6100","monthly":"1,234.565"})"), AgentPermission::allow);
     EXPECT_EQ(saved.result["monthly"]->string(), "1234.57");
     ASSERT_EQ(shop.books.budgets.size(), 1u);
     EXPECT_EQ(shop.books.budgets[0].monthly, dec("1234.565"));
     Budget quiet = shop.books.budgets[0];
     quiet.alerts = false;
     shop.books.budgets.replace(0, quiet);
-    (void)shop.run("save_budget", args(R"({"account_code":"6100","monthly":"50"})"), allow);
+    (void)shop.run("save_budget", args(R"({"account_code":"6100","monthly":"50"})"), AgentPermission::allow);
     ASSERT_EQ(shop.books.budgets.size(), 1u);
     EXPECT_FALSE(shop.books.budgets[0].alerts);
-    EXPECT_EQ(statusOf(shop.run("save_budget", args(R"({"account_code":"6100","monthly":0})"), allow)), "removed");
+    EXPECT_EQ(statusOf(shop.run("save_budget", args(R"({"account_code":"6100","monthly":0})"), AgentPermission::allow)), "removed");
     EXPECT_TRUE(shop.books.budgets.empty());
-    EXPECT_EQ(statusOf(shop.run("save_budget", args(R"({"account_code":"6100","monthly":0})"), allow)), "removed");
-    EXPECT_EQ(shop.refusal("save_budget", args(R"({"account_code":"4000","monthly":"5"})"), allow),
+    EXPECT_EQ(statusOf(shop.run("save_budget", args(R"({"account_code":"6100","monthly":0})"), AgentPermission::allow)), "removed");
+    EXPECT_EQ(shop.refusal("save_budget", args(R"({"account_code":"4000","monthly":"5"})"), AgentPermission::allow),
               "Budgets are for expense accounts; 4000 \u00B7 Sales isn't one.");
-    EXPECT_EQ(shop.refusal("save_budget", args(R"({"account_code":"6100","monthly":"-5"})"), allow),
+    EXPECT_EQ(shop.refusal("save_budget", args(R"({"account_code":"6100","monthly":"-5"})"), AgentPermission::allow),
               "monthly must be 0 or more");
 }
 
@@ -95,20 +94,20 @@ TEST(SmallChangeToolsTest, QuotesAreAnswered) {
     quote.number = "Q-0007";
     quote.quoteStatus = QuoteStatus::open;
     saveDocument(shop.books, quote);
-    const ToolOutcome accepted = shop.run("update_quote", args(R"({"number":"q-0007","status":"accepted"})"), allow);
+    const ToolOutcome accepted = shop.run("update_quote", args(R"({"number":"q-0007","status":"accepted"})"), AgentPermission::allow);
     EXPECT_EQ(statusOf(accepted), "accepted");
     EXPECT_EQ(accepted.result["number"]->string(), "Q-0007");
     EXPECT_TRUE(accepted.result["invoice_number"]->isNull());
-    const ToolOutcome again = shop.run("update_quote", args(R"({"number":"Q-0007","status":"accepted"})"), allow);
+    const ToolOutcome again = shop.run("update_quote", args(R"({"number":"Q-0007","status":"accepted"})"), AgentPermission::allow);
     EXPECT_EQ(again.result["invoice_id"]->string(), accepted.result["invoice_id"]->string());
-    EXPECT_EQ(shop.run("update_quote", args(R"({"number":"Q-0007","status":"open"})"), allow).result.text(),
+    EXPECT_EQ(shop.run("update_quote", args(R"({"number":"Q-0007","status":"open"})"), AgentPermission::allow).result.text(),
               "{\"number\":\"Q-0007\",\"status\":\"open\"}");
     EXPECT_EQ(shop.document(quote.id).quoteStatus, QuoteStatus::open);
 
-    EXPECT_EQ(shop.refusal("update_quote", args(R"({"number":"Q-0007","status":"Accepted"})"), allow),
+    EXPECT_EQ(shop.refusal("update_quote", args(R"({"number":"Q-0007","status":"Accepted"})"), AgentPermission::allow),
               "status must be accepted, declined or open");
     const BusinessDocument& invoice = shop.issued(shop.draft({{"Design", "1", "10"}}));
-    EXPECT_EQ(shop.refusal("update_quote", args(R"({"number":")" + invoice.number + R"(","status":"open"})"), allow),
+    EXPECT_EQ(shop.refusal("update_quote", args(R"({"number":")" + invoice.number + R"(","status":"open"})"), AgentPermission::allow),
               invoice.number + " isn't a quote.");
 }
 
@@ -116,26 +115,26 @@ TEST(SmallChangeToolsTest, VoidingDocuments) {
     WorkShop shop;
     const BusinessDocument& invoice = shop.issued(shop.draft({{"Design", "1", "100"}}));
     const std::string number = invoice.number;
-    EXPECT_EQ(shop.run("void_document", args(R"({"number":")" + number + R"("})"), allow).result.text(),
+    EXPECT_EQ(shop.run("void_document", args(R"({"number":")" + number + R"("})"), AgentPermission::allow).result.text(),
               "{\"number\":\"" + number + "\",\"status\":\"void\"}");
 
     BusinessDocument draft = shop.draft({{"Design", "1", "100"}});
     draft.number = "INV-0100";
     saveDocument(shop.books, draft);
-    EXPECT_EQ(shop.refusal("void_document", args(R"({"number":"INV-0100"})"), allow),
+    EXPECT_EQ(shop.refusal("void_document", args(R"({"number":"INV-0100"})"), AgentPermission::allow),
               "INV-0100 isn't issued; delete the draft instead.");
     const BusinessDocument& paid = shop.issued(shop.draft({{"Design", "1", "100"}}));
     const std::string paidNumber = paid.number;
     (void)shop.paid(paid.id, "2026-03-02", "10");
-    EXPECT_EQ(shop.refusal("void_document", args(R"({"number":")" + paidNumber + R"("})"), allow),
+    EXPECT_EQ(shop.refusal("void_document", args(R"({"number":")" + paidNumber + R"("})"), AgentPermission::allow),
               paidNumber + " has payments. Credit it instead (credit_document), or remove the payments first "
                            "(remove_payment).");
     const BusinessDocument& closed = shop.issued(shop.draft({{"Design", "1", "100"}}, "2026-01-15"));
     const std::string closedNumber = closed.number;
     shop.books.closedThrough = day("2026-01-31");
-    EXPECT_EQ(shop.refusal("void_document", args(R"({"number":")" + closedNumber + R"("})"), allow),
+    EXPECT_EQ(shop.refusal("void_document", args(R"({"number":")" + closedNumber + R"("})"), AgentPermission::allow),
               "2026-01-15 is in a closed period.");
-    EXPECT_EQ(shop.refusal("void_document", args(R"({"number":"NOPE"})"), allow),
+    EXPECT_EQ(shop.refusal("void_document", args(R"({"number":"NOPE"})"), AgentPermission::allow),
               "No invoice or bill NOPE \u2014 use list_documents (drafts are found by their id).");
 }
 
