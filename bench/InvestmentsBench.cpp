@@ -2,7 +2,8 @@
 // holding with 2,000 sales after its first purchase. Positions, the summary, a revaluation, a
 // year's realized gains, the investments check each replay every holding once over its own
 // trades (an index built once per call); changing the early purchase replays that holding once
-// while booking its 2,000 sales again; ordinary entries pay nothing for the trades.
+// while booking its 2,000 sales again; trades recorded one by one, and a 2,000-row broker file
+// imported, cost in proportion to their own holdings; ordinary entries pay nothing for the trades.
 #include <benchmark/benchmark.h>
 
 #include "BenchBooks.h"
@@ -15,6 +16,7 @@
 #include "core/investments/Revaluation.h"
 #include "core/investments/TradeRecording.h"
 #include "core/reports/RealizedGainsReport.h"
+#include "core/tradefiles/TradeImport.h"
 
 namespace {
 
@@ -181,6 +183,37 @@ void BM_TwoThousandTradesRecorded(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * 2'000);
 }
 BENCHMARK(BM_TwoThousandTradesRecorded)->Unit(benchmark::kMillisecond);
+
+// A broker file of 2,000 rows, half for holdings the books have and half for 20 new ones:
+// planned, then imported in one change.
+void BM_TwoThousandRowTradeImport(benchmark::State& state) {
+    const Workspace& base = largeBooks();
+    const TradeImportOptions options{"Broker", named(base, "Bank account").id, InvestmentType::stocks};
+    std::vector<TradeRow> rows;
+    for (int i = 0; i < 2'000; ++i) {
+        TradeRow row;
+        row.row = i + 2;
+        row.date = yearEnd.addingDays(i % 30); // after the trades in the books, as a new statement is
+        row.kind = TradeKind::buy;
+        if (i % 2 == 0) {
+            row.name = base.holdings[static_cast<std::size_t>(1 + i % (holdingCount - 1))].name;
+        } else {
+            row.symbol = "NEW" + std::to_string(i % 20);
+        }
+        row.quantity = Decimal(7 + i % 5);
+        row.price = cents(1234);
+        rows.push_back(std::move(row));
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        Workspace copy = base;
+        state.ResumeTiming();
+        const std::vector<TradeImportItem> plan = planTradeImport(copy, rows, options);
+        benchmark::DoNotOptimize(importTrades(copy, plan, options, EntrySource::imported("trades.csv")));
+    }
+    state.SetItemsProcessed(state.iterations() * 2'000);
+}
+BENCHMARK(BM_TwoThousandRowTradeImport)->Unit(benchmark::kMillisecond);
 
 void BM_OrdinaryEntriesRecorded(benchmark::State& state) {
     const Workspace& base = largeBooks();

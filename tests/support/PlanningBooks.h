@@ -50,6 +50,28 @@ struct PlanningBooks {
         }
     }
 
+    /// Adds a holding and one purchase of it (a trade without an entry: positions and the
+    /// expected cash read the trades alone); returns the holding.
+    Holding holdingBought(const char* name, InvestmentType type, const char* date, const char* quantity,
+                          const char* price) {
+        Holding h;
+        h.id = Uuid::random();
+        h.name = name;
+        h.type = type;
+        h.currency = books.reporting;
+        h.accountID = account("Savings").id;
+        books.holdings.append(h);
+        InvestmentTrade t;
+        t.id = Uuid::random();
+        t.holdingID = h.id;
+        t.kind = TradeKind::buy;
+        t.date = day(date);
+        t.quantity = dec(quantity);
+        t.price = dec(price);
+        books.trades.append(t);
+        return h;
+    }
+
     [[nodiscard]] const Account& account(const std::string& name) const {
         for (const Account& a : books.accounts) {
             if (a.name == name) return a;

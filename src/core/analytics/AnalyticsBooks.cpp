@@ -11,9 +11,8 @@ LocalDate monthStart(LocalDate date, std::int64_t months) {
     return months == 0 ? date.startOfMonth() : date.startOfMonth().addingMonths(months);
 }
 
-AnalyticsBooks::AnalyticsBooks(const Workspace& books, InvestmentHooks investments)
-    : books_(books), ledger_(reportLedger(books)), taxCodes_(taxCodesOf(books)),
-      investments_(std::move(investments)), booksStart_(kelvo::booksStart(books)),
+AnalyticsBooks::AnalyticsBooks(const Workspace& books)
+    : books_(books), ledger_(reportLedger(books)), taxCodes_(taxCodesOf(books)), booksStart_(kelvo::booksStart(books)),
       resultIDs_(investmentResultAccountIDs(books)) {
     for (const Account& a : books.accounts) {
         if (a.isBank && a.type == AccountType::asset) cashIDs_.insert(a.id);

@@ -7,7 +7,6 @@
 #include <unordered_set>
 #include <vector>
 
-#include "core/analytics/InvestmentHooks.h"
 #include "core/base/Decimal.h"
 #include "core/base/Uuid.h"
 #include "core/books/Workspace.h"
@@ -37,16 +36,15 @@ struct EntryFacts {
 /// `Workspace` it was made from, and must be made afresh after the books change.
 class AnalyticsBooks {
 public:
-    explicit AnalyticsBooks(const Workspace& books, InvestmentHooks investments = {});
+    explicit AnalyticsBooks(const Workspace& books);
     /// The index points into the books, so books that are about to go away cannot be indexed.
-    explicit AnalyticsBooks(Workspace&& books, InvestmentHooks investments = {}) = delete;
+    explicit AnalyticsBooks(Workspace&& books) = delete;
 
     [[nodiscard]] const Workspace& books() const noexcept { return books_; }
     [[nodiscard]] const Ledger& ledger() const noexcept { return ledger_; }
     /// The reporting currency's minor units.
     [[nodiscard]] int scale() const noexcept { return ledger_.scale(); }
     [[nodiscard]] const std::vector<TaxCode>& taxCodes() const noexcept { return taxCodes_; }
-    [[nodiscard]] const InvestmentHooks& investments() const noexcept { return investments_; }
 
     /// The day after the opening date, else the day after the closed-through date, else none.
     [[nodiscard]] const std::optional<LocalDate>& booksStart() const noexcept { return booksStart_; }
@@ -95,7 +93,6 @@ private:
     const Workspace& books_;
     Ledger ledger_;
     std::vector<TaxCode> taxCodes_;
-    InvestmentHooks investments_;
     std::optional<LocalDate> booksStart_;
     std::unordered_set<Uuid> cashIDs_;
     std::unordered_set<Uuid> incomeIDs_;

@@ -88,22 +88,38 @@ std::string removingWhitespace(std::string_view text) {
     return result;
 }
 
-std::string lowercased(std::string_view text) {
+namespace {
+
+// The case mapping of `text` in the root locale: ASCII by hand, the rest through ICU.
+std::string caseMapped(std::string_view text, bool upper) {
     bool ascii = true;
     for (const char c : text) ascii = ascii && static_cast<unsigned char>(c) < 0x80;
     std::string result(text);
     if (ascii) {
+        const char from = upper ? 'a' : 'A';
+        const char to = upper ? 'A' : 'a';
         for (char& c : result) {
-            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+            if (c >= from && c <= from + 25) c = static_cast<char>(c - from + to);
         }
         return result;
     }
     result.clear();
-    icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<std::int32_t>(text.size())))
-        .toLower(icu::Locale::getRoot())
-        .toUTF8String(result);
+    icu::UnicodeString mapped =
+        icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<std::int32_t>(text.size())));
+    if (upper) {
+        mapped.toUpper(icu::Locale::getRoot());
+    } else {
+        mapped.toLower(icu::Locale::getRoot());
+    }
+    mapped.toUTF8String(result);
     return result;
 }
+
+} // namespace
+
+std::string lowercased(std::string_view text) { return caseMapped(text, false); }
+
+std::string uppercased(std::string_view text) { return caseMapped(text, true); }
 
 std::string folded(std::string_view text, bool ignoreDiacritics) {
     icu::UnicodeString source =

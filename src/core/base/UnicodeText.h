@@ -25,6 +25,8 @@ namespace kelvo::UnicodeText {
 
 /// The text in lower case by the root locale's full case mapping ("ÉCOLE" -> "école").
 [[nodiscard]] std::string lowercased(std::string_view text);
+/// The text in upper case by the root locale's full case mapping ("straße" -> "STRASSE").
+[[nodiscard]] std::string uppercased(std::string_view text);
 
 /// The text folded for comparing as people read it: case folded, and with `ignoreDiacritics`
 /// decomposed with its combining marks dropped ("MÜLLER" and "muller" fold alike). Two texts

@@ -1,9 +1,9 @@
 #include "core/books/InvestmentGuard.h"
 
 #include <algorithm>
-#include <iterator>
 #include <unordered_set>
 
+#include "core/books/TradeIndex.h"
 #include "core/books/Workspace.h"
 
 namespace kelvo {
@@ -17,12 +17,6 @@ struct GuardMemo {
     bool accountsKnown = false;
     std::unordered_set<Uuid> managedAccounts;
 
-    RecordList<InvestmentTrade> trades;
-    RecordList<InvestmentRevaluation> revaluations;
-    bool ownersKnown = false;
-    int questions = 0;
-    std::unordered_set<Uuid> ownedEntries;
-
     const std::unordered_set<Uuid>& accounts(const RecordList<Holding>& list) {
         if (!accountsKnown || !holdings.sharesStorageWith(list)) {
             holdings = list;
@@ -33,33 +27,22 @@ struct GuardMemo {
         return managedAccounts;
     }
 
-    // Whether a trade or revaluation names `entryID`. The first question about a state of the
-    // lists scans them, newest first (the entry of a trade just recorded is found at once); a
-    // second question about the same state indexes them, so a run of re-posts costs O(1) each.
+    RecordList<InvestmentRevaluation> revaluations;
+    std::unordered_set<Uuid> revaluationEntries;
+
+    // Whether a trade or revaluation names `entryID`: the trades through their index, the
+    // revaluations (a few a year) indexed once per state of their list.
     bool owns(const RecordList<InvestmentTrade>& tradeList, const RecordList<InvestmentRevaluation>& revaluationList,
               const Uuid& entryID) {
-        if (!trades.sharesStorageWith(tradeList) || !revaluations.sharesStorageWith(revaluationList)) {
-            trades = tradeList;
+        if (TradeIndex::namesEntry(tradeList, entryID)) return true;
+        if (!revaluations.sharesStorageWith(revaluationList) || revaluationList.empty()) {
             revaluations = revaluationList;
-            ownersKnown = false;
-            questions = 0;
-            ownedEntries.clear();
-        }
-        if (!ownersKnown && ++questions > 1) {
-            ownedEntries.reserve(tradeList.size() + revaluationList.size());
-            for (const InvestmentTrade& trade : tradeList) {
-                if (trade.entryID) ownedEntries.insert(*trade.entryID);
-            }
+            revaluationEntries.clear();
             for (const InvestmentRevaluation& revaluation : revaluationList) {
-                if (revaluation.entryID) ownedEntries.insert(*revaluation.entryID);
+                if (revaluation.entryID) revaluationEntries.insert(*revaluation.entryID);
             }
-            ownersKnown = true;
         }
-        if (ownersKnown) return ownedEntries.contains(entryID);
-        const auto names = [&](const auto& record) { return record.entryID == entryID; };
-        return std::any_of(std::make_reverse_iterator(tradeList.end()), std::make_reverse_iterator(tradeList.begin()),
-                           names) ||
-               std::any_of(revaluationList.begin(), revaluationList.end(), names);
+        return revaluationEntries.contains(entryID);
     }
 };
 

@@ -15,8 +15,7 @@ struct Workspace;
 /// Costs O(lines) per ordinary entry over a run of entries: the accounts of the holdings are
 /// indexed once per state of the holdings (a memo per thread, like `JournalIndex`, holding the
 /// list it indexed so that a changed list is never read stale). Only an entry on such an
-/// account asks who owns it: the first question about a state of the trades scans them newest
-/// first, a second one indexes them, so a run of re-posts costs O(1) each.
+/// account asks who owns it, through `TradeIndex`, which trade edits keep up to date.
 void checkNotInvestmentAccounts(const Workspace& books, const JournalEntry& entry);
 
 } // namespace kelvo

@@ -46,6 +46,10 @@ struct HoldingLedger {
     Decimal realized;
     /// Income of the income trades counted, less the fees counted.
     Decimal income;
+    /// Whether `lots` is kept. Only first-in-first-out sales read the lots, so a replay that
+    /// meets no more of them stops keeping them: average cost would otherwise rescale every
+    /// open lot at each sale, a cost that grows with purchases times sales.
+    bool tracksLots = true;
 
     bool operator==(const HoldingLedger&) const = default;
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/books/TradeIndex.h"
 #include "core/investments/HoldingFacts.h"
 
 namespace kelvo {
@@ -25,7 +26,7 @@ std::optional<RemovedCost> apply(HoldingLedger& ledger, const InvestmentTrade& t
         ledger.quantity += quantity;
         ledger.costNative += native;
         ledger.cost += converted;
-        ledger.lots.push_back({quantity, native, converted});
+        if (ledger.tracksLots) ledger.lots.push_back({quantity, native, converted});
         return converted;
     };
     switch (trade.kind) {
@@ -67,8 +68,8 @@ std::optional<RemovedCost> apply(HoldingLedger& ledger, const InvestmentTrade& t
 
 HoldingHistory holdingHistory(const Workspace& books, const Uuid& holdingID) {
     HoldingHistory history;
-    for (const TradeElement& trade : books.trades.elements()) {
-        if (trade->holdingID == holdingID) history.trades.push_back(trade);
+    for (const std::size_t at : TradeIndex::positionsOf(books.trades, holdingID)) {
+        history.trades.push_back(books.trades.element(at));
     }
     for (const InvestmentRevaluation& revaluation : books.revaluations) {
         const auto change = revaluation.changes.find(holdingID);
@@ -78,16 +79,13 @@ HoldingHistory holdingHistory(const Workspace& books, const Uuid& holdingID) {
     return history;
 }
 
-InvestmentIndex::InvestmentIndex(const Workspace& books) : trades_(books.trades), revaluations_(books.revaluations) {
-    for (const TradeElement& trade : trades_.elements()) {
-        histories_[trade->holdingID].trades.push_back(trade);
-        if (trade->entryID) tradeOwners_.try_emplace(*trade->entryID, trade.get());
-    }
-    for (const InvestmentRevaluation& revaluation : revaluations_) {
+InvestmentIndex::InvestmentIndex(const Workspace& books) {
+    histories_.reserve(books.holdings.size());
+    for (const TradeElement& trade : books.trades.elements()) histories_[trade->holdingID].trades.push_back(trade);
+    for (const InvestmentRevaluation& revaluation : books.revaluations) {
         for (const auto& [holdingID, change] : revaluation.changes) {
             histories_[holdingID].revaluations.emplace_back(revaluation.date, change);
         }
-        if (revaluation.entryID) revaluationOwners_.try_emplace(*revaluation.entryID, &revaluation);
     }
     for (auto& [holdingID, history] : histories_) sortHistory(history);
 }
@@ -98,14 +96,6 @@ const HoldingHistory& InvestmentIndex::history(const Uuid& holdingID) const {
     return found == histories_.end() ? none : found->second;
 }
 
-std::pair<const InvestmentTrade*, const InvestmentRevaluation*> InvestmentIndex::owner(const Uuid& entryID) const {
-    if (const auto trade = tradeOwners_.find(entryID); trade != tradeOwners_.end()) return {trade->second, nullptr};
-    if (const auto revaluation = revaluationOwners_.find(entryID); revaluation != revaluationOwners_.end()) {
-        return {nullptr, revaluation->second};
-    }
-    return {nullptr, nullptr};
-}
-
 ReplayTerms ReplayTerms::of(const Workspace& books, const Holding& holding) {
     return {books.reporting.minorUnits(), books.investmentSettings.costMethod, properties(holding.type).pricedInPercent};
 }
@@ -113,6 +103,19 @@ ReplayTerms ReplayTerms::of(const Workspace& books, const Holding& holding) {
 HoldingLedger replay(const ReplayTerms& terms, const HoldingHistory& history, LocalDate through,
                      const std::optional<Uuid>& stopBefore, std::optional<LocalDate> from, const SaleVisitor& onSale) {
     HoldingLedger ledger;
+    // The last first-in-first-out sale of the replay: after it no sale reads the lots.
+    std::size_t lotsNeededThrough = history.trades.size();
+    if (!terms.keepLots) {
+        ledger.tracksLots = false;
+        for (std::size_t i = 0; i < history.trades.size() && !(through < history.trades[i]->date); ++i) {
+            const InvestmentTrade& trade = *history.trades[i];
+            if (trade.kind == TradeKind::sell && trade.costMethod.value_or(terms.method) == CostMethod::fifo) {
+                lotsNeededThrough = i;
+                ledger.tracksLots = true;
+            }
+        }
+    }
+    std::size_t at = 0;
     auto revaluation = history.revaluations.begin();
     const auto revaluationsEnd = std::find_if(history.revaluations.begin(), history.revaluations.end(),
                                               [&](const auto& r) { return through < r.first; });
@@ -127,6 +130,10 @@ HoldingLedger replay(const ReplayTerms& terms, const HoldingHistory& history, Lo
         const Decimal heldBefore = ledger.quantity;
         const std::optional<RemovedCost> taken = apply(ledger, trade, terms, counted);
         if (taken && onSale) onSale(trade, heldBefore, *taken);
+        if (at++ == lotsNeededThrough) {
+            ledger.tracksLots = false;
+            ledger.lots.clear();
+        }
     }
     for (; revaluation != revaluationsEnd; ++revaluation) ledger.revaluation += revaluation->second;
     return ledger;
@@ -134,7 +141,9 @@ HoldingLedger replay(const ReplayTerms& terms, const HoldingHistory& history, Lo
 
 HoldingLedger replay(const Workspace& books, const Holding& holding, LocalDate through,
                      const std::optional<Uuid>& stopBefore, std::optional<LocalDate> from) {
-    return replay(ReplayTerms::of(books, holding), holdingHistory(books, holding.id), through, stopBefore, from);
+    ReplayTerms terms = ReplayTerms::of(books, holding);
+    terms.keepLots = true;
+    return replay(terms, holdingHistory(books, holding.id), through, stopBefore, from);
 }
 
 Decimal unitPrice(const InvestmentTrade& trade, bool pricedInPercent) {

@@ -26,13 +26,14 @@ struct HoldingHistory {
     std::vector<std::pair<LocalDate, Decimal>> revaluations;
 };
 
-/// The history of the holding `holdingID` alone: one pass over the trades and revaluations.
+/// The history of the holding `holdingID` alone: its trades found through `TradeIndex`, the
+/// revaluations in one pass.
 [[nodiscard]] HoldingHistory holdingHistory(const Workspace& books, const Uuid& holdingID);
 
-/// The histories of every holding and the owner of every investment entry, built in one pass
-/// over the trades and revaluations of one state of the books: what positions, the summary,
-/// revaluation, realized sales and the investments check use so that each holding replays once
-/// over its own trades. Holds no reference to the books; stale after they change.
+/// The histories of every holding, built in one pass over the trades and revaluations of one
+/// state of the books: what positions, the summary, revaluation, realized sales and the
+/// investments check use so that each holding replays once over its own trades. Shares the
+/// trades with the books; stale after they change.
 class InvestmentIndex {
 public:
     /// Indexes `books`: O(trades log trades + revaluation changes).
@@ -41,17 +42,8 @@ public:
     /// The history of `holdingID`; an empty one for a holding without trades or revaluations.
     [[nodiscard]] const HoldingHistory& history(const Uuid& holdingID) const;
 
-    /// The trade that names `entryID`, or the revaluation (first in the books' order); both
-    /// none for an entry investments did not make.
-    [[nodiscard]] std::pair<const InvestmentTrade*, const InvestmentRevaluation*> owner(const Uuid& entryID) const;
-
 private:
     std::unordered_map<Uuid, HoldingHistory> histories_;
-    std::unordered_map<Uuid, const InvestmentTrade*> tradeOwners_;
-    std::unordered_map<Uuid, const InvestmentRevaluation*> revaluationOwners_;
-    // The books' records, shared, so the owners above stay valid.
-    RecordList<InvestmentTrade> trades_;
-    RecordList<InvestmentRevaluation> revaluations_;
 };
 
 /// The facts a replay needs of the books and the holding.
@@ -62,6 +54,9 @@ struct ReplayTerms {
     CostMethod method = CostMethod::average;
     /// Bond prices are per 100 of face value.
     bool pricedInPercent = false;
+    /// Keeps the open lots to the end of the replay, for a caller that takes units out after
+    /// it; otherwise they are dropped after the last first-in-first-out sale replayed.
+    bool keepLots = false;
 
     [[nodiscard]] static ReplayTerms of(const Workspace& books, const Holding& holding);
 };

@@ -3,6 +3,7 @@
 #include "core/base/UnicodeText.h"
 #include "core/books/EntryEditing.h"
 #include "core/books/InvestmentError.h"
+#include "core/books/TradeIndex.h"
 #include "core/books/WorkspaceEditing.h"
 #include "core/investments/HoldingFacts.h"
 #include "core/investments/HoldingReplay.h"
@@ -108,11 +109,11 @@ SaleCost replaySale(const Workspace& books, const InvestmentTrade& trade, const 
     return {held, ledger.remove(trade.quantity, method, books.reporting.minorUnits())};
 }
 
-JournalEntry book(Workspace& books, const InvestmentTrade& trade, const Holding& holding,
-                  const std::optional<EntryIdentity>& kept, const std::optional<EntrySource>& source,
-                  const std::optional<SaleCost>& sale, bool removeKept);
-
 } // namespace
+
+EntryIdentity newEntryIdentity(const Workspace& books, LocalDate date, const std::optional<EntrySource>& source) {
+    return {Uuid::random(), nextEntryNumber(books, date), source.value_or(EntrySource::manual())};
+}
 
 JournalEntry postTrade(Workspace& books, const InvestmentTrade& trade, const Holding& holding,
                        const std::optional<Uuid>& replacing, const std::optional<EntrySource>& source,
@@ -124,21 +125,21 @@ JournalEntry postTrade(Workspace& books, const InvestmentTrade& trade, const Hol
             kept = EntryIdentity{stored.id, stored.number, stored.source};
         }
     }
+    const EntryIdentity identity = kept ? *kept : newEntryIdentity(books, trade.date, source);
     // The lines are built before the old entry goes: a refusal leaves the books as they were.
-    return book(books, trade, holding, kept, source, sale, true);
+    JournalEntry entry = tradeEntry(books, trade, holding, identity, sale);
+    if (kept) books.entries.eraseIf([&](const JournalEntry& stored) { return stored.id == identity.id; });
+    if (const auto at = TradeIndex::position(books.trades, trade.id); at && books.trades[*at].entryID != entry.id) {
+        InvestmentTrade named = books.trades[*at];
+        named.entryID = entry.id;
+        TradeIndex::replace(books.trades, *at, std::move(named));
+    }
+    recordTradeEntry(books, trade, entry);
+    return entry;
 }
 
-JournalEntry postTradeAs(Workspace& books, const InvestmentTrade& trade, const Holding& holding,
-                         const std::optional<EntryIdentity>& kept, const std::optional<EntrySource>& source,
-                         const std::optional<SaleCost>& sale) {
-    return book(books, trade, holding, kept, source, sale, false);
-}
-
-namespace {
-
-JournalEntry book(Workspace& books, const InvestmentTrade& trade, const Holding& holding,
-                  const std::optional<EntryIdentity>& kept, const std::optional<EntrySource>& source,
-                  const std::optional<SaleCost>& sale, bool removeKept) {
+JournalEntry tradeEntry(Workspace& books, const InvestmentTrade& trade, const Holding& holding,
+                        const EntryIdentity& identity, const std::optional<SaleCost>& sale) {
     EntryLines e(books, trade, holding);
     std::string memo;
     bool income = false;
@@ -206,43 +207,31 @@ JournalEntry book(Workspace& books, const InvestmentTrade& trade, const Holding&
         if (!own.empty()) memo += " \u00B7 " + std::string(own);
     }
     JournalEntry entry;
-    entry.id = kept ? kept->id : Uuid::random();
-    entry.number = kept ? kept->number : nextEntryNumber(books, trade.date);
+    entry.id = identity.id;
+    entry.number = identity.number;
     entry.date = trade.date;
     entry.memo = std::move(memo);
     entry.lines = std::move(e.lines);
     entry.status = EntryStatus::posted;
-    entry.source = kept ? kept->source : source.value_or(EntrySource::manual());
+    entry.source = identity.source;
     // The rounding helper keeps its anchor fixed and tries the largest other line first: kept on
     // the receiving line, the difference lands on the income line, the largest of the three.
     if (income) entry = balancedForRounding(booksView(books), entry, entry.lines.front().id);
-    if (kept && removeKept) {
-        const Uuid id = entry.id;
-        books.entries.eraseIf([&](const JournalEntry& stored) { return stored.id == id; });
-    }
-    // A trade taken from the books that names the entry already (a re-post) needs no search.
-    for (std::size_t i = 0; trade.entryID != entry.id && i < books.trades.size(); ++i) {
-        if (books.trades[i].id != trade.id) continue;
-        if (books.trades[i].entryID != entry.id) {
-            InvestmentTrade named = books.trades[i];
-            named.entryID = entry.id;
-            books.trades.replace(i, std::move(named));
-        }
-        break;
-    }
+    return entry;
+}
+
+void recordTradeEntry(Workspace& books, const InvestmentTrade& trade, JournalEntry entry) {
     // Units already held on the day the books start may be entered once that day is closed.
     const std::optional<LocalDate> closed = books.closedThrough;
     const bool reopen = trade.kind == TradeKind::opening && closed && trade.date <= *closed;
     if (reopen) books.closedThrough = trade.date.addingDays(-1);
     try {
-        record(books, entry);
+        record(books, std::move(entry));
     } catch (...) {
         books.closedThrough = closed;
         throw;
     }
     books.closedThrough = closed;
-    return entry;
 }
 
-} // namespace
 } // namespace kelvo

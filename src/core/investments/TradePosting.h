@@ -26,26 +26,32 @@ struct EntryIdentity {
     EntrySource source;
 };
 
-/// Books the journal entry of `trade` (any kind but a split) of `holding` and records it: buys,
-/// sales (cost, gain and the reversal of the revaluation of what is sold), income (with tax
-/// withheld, balanced for rounding on the income line), fees and openings (at their value at
-/// the start, against the opening-balance equity account). The entry takes the place of the
-/// entry `replacing` when the books hold it, keeping its id, number and source; else it gets a
-/// new id, the next number and `source` (manual without one). The first trade with the trade's
-/// id is given the entry's id before the entry is recorded. Makes the accounts it needs.
-///
-/// A sale is replayed to find its cost unless `sale` gives it (the caller replayed already).
-/// Throws `InvestmentError::noCashAccount`, `sellingMoreThanHeld`, or what recording the entry
-/// throws; the caller works on a copy of the books and drops it on failure.
+/// A new entry's identity: a new id, the next number of `date` and `source` (manual without one).
+[[nodiscard]] EntryIdentity newEntryIdentity(const Workspace& books, LocalDate date,
+                                             const std::optional<EntrySource>& source);
+
+/// The journal entry of `trade` (any kind but a split) of `holding` under `identity`, built
+/// against the books but not recorded: buys, sales (cost, gain and the reversal of the
+/// revaluation of what is sold), income (with tax withheld, balanced for rounding on the income
+/// line), fees and openings (at their value at the start, against the opening-balance equity
+/// account). Makes the accounts it needs. A sale is replayed to find its cost unless `sale`
+/// gives it (the caller replayed already). Throws `InvestmentError::noCashAccount` or
+/// `sellingMoreThanHeld`.
+[[nodiscard]] JournalEntry tradeEntry(Workspace& books, const InvestmentTrade& trade, const Holding& holding,
+                                      const EntryIdentity& identity, const std::optional<SaleCost>& sale);
+
+/// Records `entry`, the entry of `trade`, which must already be stored naming it (the guard on
+/// the holdings' accounts lets only such entries through). An opening dated on or before the
+/// end of the closed period is let through for its own day. Throws what recording throws.
+void recordTradeEntry(Workspace& books, const InvestmentTrade& trade, JournalEntry entry);
+
+/// Books the entry of `trade` of `holding` and records it: it takes the place of the entry
+/// `replacing` when the books hold it, keeping its id, number and source; else it gets a new
+/// id, the next number and `source` (manual without one). The first trade with the trade's id
+/// is given the entry's id before the entry is recorded. Throws what `tradeEntry` and
+/// recording throw; the caller works on a copy of the books and drops it on failure.
 JournalEntry postTrade(Workspace& books, const InvestmentTrade& trade, const Holding& holding,
                        const std::optional<Uuid>& replacing, const std::optional<EntrySource>& source,
                        const std::optional<SaleCost>& sale = std::nullopt);
-
-/// `postTrade` for an entry the caller has already taken out of the books: it is booked under
-/// `kept` when given (else as a new entry with `source`) and appended last. Lets a run of
-/// re-posts remove the old entries in one pass over the journal.
-JournalEntry postTradeAs(Workspace& books, const InvestmentTrade& trade, const Holding& holding,
-                         const std::optional<EntryIdentity>& kept, const std::optional<EntrySource>& source,
-                         const std::optional<SaleCost>& sale);
 
 } // namespace kelvo

@@ -5,18 +5,18 @@
 #include <utility>
 
 #include "core/books/InvestmentError.h"
+#include "core/books/TradeIndex.h"
+#include "core/investments/BooksRollback.h"
 #include "core/investments/HoldingReplay.h"
 #include "core/investments/Holdings.h"
 #include "core/investments/TradePosting.h"
+#include "core/ledger/JournalIndex.h"
 
 namespace kelvo {
 namespace {
 
 std::optional<std::size_t> tradePosition(const Workspace& books, const Uuid& tradeID) {
-    for (std::size_t i = 0; i < books.trades.size(); ++i) {
-        if (books.trades[i].id == tradeID) return i;
-    }
-    return std::nullopt;
+    return TradeIndex::position(books.trades, tradeID);
 }
 
 bool isAccount(const Workspace& books, const std::optional<Uuid>& id) {
@@ -66,8 +66,65 @@ void checkTrade(const Workspace& books, InvestmentTrade& trade) {
     }
 }
 
-void removeEntry(Workspace& books, const std::optional<Uuid>& entryID) {
-    if (entryID) books.entries.eraseIf([&](const JournalEntry& entry) { return entry.id == *entryID; });
+void removeEntry(Workspace& books, BooksRollback& rollback, const std::optional<Uuid>& entryID) {
+    if (!entryID) return;
+    rollback.keepJournal();
+    books.entries.eraseIf([&](const JournalEntry& entry) { return entry.id == *entryID; });
+}
+
+/// Books again, in replay order, every sale of the holding `holdingID` dated on or after
+/// `after` except `except`, each keeping its entry's id, number and source. Replays the holding
+/// once, each sale taking its cost in turn. An unknown holding does nothing. The first failure
+/// (a sale of more than is then held) is thrown, `rollback` putting the books back.
+void repostLaterSales(Workspace& books, BooksRollback& rollback, const Uuid& holdingID, LocalDate after,
+                      const std::optional<Uuid>& except) {
+    const Holding* found = holding(books, holdingID);
+    if (found == nullptr) return;
+    const Holding owner = *found;
+    const HoldingHistory history = holdingHistory(books, holdingID);
+    const auto reposted = [&](const InvestmentTrade& t) {
+        return t.kind == TradeKind::sell && !(t.date < after) && !(except && t.id == *except);
+    };
+    if (std::none_of(history.trades.begin(), history.trades.end(), [&](const auto& t) { return reposted(*t); })) {
+        return;
+    }
+    // Their entries leave the journal in one pass; each comes back last, in replay order, under
+    // its id, number and source, as if taken out and booked again one after another.
+    std::unordered_map<Uuid, std::optional<EntryIdentity>> kept;
+    for (const auto& t : history.trades) {
+        if (reposted(*t) && t->entryID) kept.try_emplace(*t->entryID);
+    }
+    if (!kept.empty()) {
+        rollback.keepJournal();
+        books.entries.eraseIf([&](const JournalEntry& entry) {
+            const auto named = kept.find(entry.id);
+            if (named == kept.end()) return false;
+            if (!named->second) named->second = EntryIdentity{entry.id, entry.number, entry.source};
+            return true;
+        });
+    }
+    const LocalDate last = history.trades.back()->date;
+    (void)replay(ReplayTerms::of(books, owner), history, last, std::nullopt, std::nullopt,
+                 [&](const InvestmentTrade& sale, const Decimal& heldBefore, const RemovedCost& taken) {
+                     if (!reposted(sale)) return;
+                     std::optional<EntryIdentity> identity;
+                     if (sale.entryID) {
+                         // A second sale naming the same entry finds it gone, as a re-post would.
+                         auto& slot = kept[*sale.entryID];
+                         identity = std::exchange(slot, std::nullopt);
+                     }
+                     if (!identity) identity = newEntryIdentity(books, sale.date, std::nullopt);
+                     const JournalEntry entry = tradeEntry(books, sale, owner, *identity, SaleCost{heldBefore, taken});
+                     if (sale.entryID != entry.id) {
+                         if (const auto at = tradePosition(books, sale.id)) {
+                             InvestmentTrade named = books.trades[*at];
+                             named.entryID = entry.id;
+                             rollback.keepTrade(*at);
+                             TradeIndex::replace(books.trades, *at, std::move(named));
+                         }
+                     }
+                     recordTradeEntry(books, sale, entry);
+                 });
 }
 
 } // namespace
@@ -88,32 +145,48 @@ std::optional<JournalEntry> record(Workspace& books, InvestmentTrade trade, cons
     if (trade.kind == TradeKind::sell && !trade.costMethod) trade.costMethod = books.investmentSettings.costMethod;
     checkTrade(books, trade);
 
-    Workspace copy = books;
+    const std::optional<std::size_t> at = tradePosition(books, trade.id);
     std::optional<InvestmentTrade> before;
-    if (const auto at = tradePosition(copy, trade.id)) {
-        before = copy.trades[*at];
-        // Replacing a trade changes its entry too, so the stored trade must be open as well.
-        checkOpen(copy, *before);
+    // Replacing a trade changes its entry too, so the stored trade must be open as well.
+    if (at) before = books.trades[*at];
+    if (before) checkOpen(books, *before);
+
+    BooksRollback rollback(books);
+    // The entry keeps the identity of the stored trade's entry while the books hold it.
+    std::optional<EntryIdentity> identity;
+    if (before && before->entryID) {
+        if (const auto stored = JournalIndex::firstPosition(books.entries, *before->entryID)) {
+            const JournalEntry& entry = books.entries[*stored];
+            identity = EntryIdentity{entry.id, entry.number, entry.source};
+        }
+    }
+    // A split posts nothing: the entry of the trade it replaces goes, as deleting it would.
+    if (before && (identity || trade.kind == TradeKind::split)) removeEntry(books, rollback, before->entryID);
+    if (trade.kind == TradeKind::split) {
+        identity.reset();
+        trade.entryID.reset();
+    } else {
+        if (!identity) identity = newEntryIdentity(books, trade.date, source);
+        trade.entryID = identity->id;
+    }
+    if (at) {
+        rollback.keepTrade(*at);
+        TradeIndex::replace(books.trades, *at, trade);
+    } else {
+        TradeIndex::append(books.trades, trade);
     }
     std::optional<JournalEntry> entry;
-    if (trade.kind == TradeKind::split) {
-        // A split posts nothing: the entry of the trade it replaces goes, as deleting it would.
-        if (before) removeEntry(copy, before->entryID);
-        trade.entryID.reset();
-    }
-    if (const auto at = tradePosition(copy, trade.id)) {
-        copy.trades.replace(*at, trade);
-    } else {
-        copy.trades.append(trade);
-    }
-    if (trade.kind != TradeKind::split) {
-        entry = postTrade(copy, trade, owner, before ? before->entryID : std::nullopt, source);
+    if (identity) {
+        entry = tradeEntry(books, trade, owner, *identity, std::nullopt);
+        recordTradeEntry(books, trade, *entry);
     }
     LocalDate from = trade.date;
     if (before && before->holdingID == trade.holdingID && before->date < from) from = before->date;
-    repostLaterSales(copy, trade.holdingID, from, trade.id);
-    if (before && before->holdingID != trade.holdingID) repostLaterSales(copy, before->holdingID, before->date, trade.id);
-    books = std::move(copy);
+    repostLaterSales(books, rollback, trade.holdingID, from, trade.id);
+    if (before && before->holdingID != trade.holdingID) {
+        repostLaterSales(books, rollback, before->holdingID, before->date, trade.id);
+    }
+    rollback.commit();
     return entry;
 }
 
@@ -122,49 +195,12 @@ void deleteTrade(Workspace& books, const Uuid& tradeID) {
     if (!at) return;
     const InvestmentTrade trade = books.trades[*at];
     checkOpen(books, trade);
-    Workspace copy = books;
-    copy.trades.eraseIf([&](const InvestmentTrade& t) { return t.id == tradeID; });
-    removeEntry(copy, trade.entryID);
-    repostLaterSales(copy, trade.holdingID, trade.date, tradeID);
-    books = std::move(copy);
-}
-
-void repostLaterSales(Workspace& books, const Uuid& holdingID, LocalDate after, const std::optional<Uuid>& except) {
-    const Holding* found = holding(books, holdingID);
-    if (found == nullptr) return;
-    const Holding owner = *found;
-    const HoldingHistory history = holdingHistory(books, holdingID);
-    const auto reposted = [&](const InvestmentTrade& t) {
-        return t.kind == TradeKind::sell && !(t.date < after) && !(except && t.id == *except);
-    };
-    // Their entries leave the journal in one pass; each comes back last, in replay order, under
-    // its id, number and source, as if taken out and booked again one after another.
-    std::unordered_map<Uuid, std::optional<EntryIdentity>> kept;
-    for (const auto& t : history.trades) {
-        if (reposted(*t) && t->entryID) kept.try_emplace(*t->entryID);
-    }
-    if (kept.empty() && std::none_of(history.trades.begin(), history.trades.end(),
-                                     [&](const auto& t) { return reposted(*t); })) {
-        return;
-    }
-    books.entries.eraseIf([&](const JournalEntry& entry) {
-        const auto found = kept.find(entry.id);
-        if (found == kept.end()) return false;
-        if (!found->second) found->second = EntryIdentity{entry.id, entry.number, entry.source};
-        return true;
-    });
-    const LocalDate last = history.trades.back()->date;
-    (void)replay(ReplayTerms::of(books, owner), history, last, std::nullopt, std::nullopt,
-                 [&](const InvestmentTrade& sale, const Decimal& heldBefore, const RemovedCost& taken) {
-                     if (!reposted(sale)) return;
-                     std::optional<EntryIdentity> identity;
-                     if (sale.entryID) {
-                         // A second sale naming the same entry finds it gone, as a re-post would.
-                         auto& slot = kept[*sale.entryID];
-                         identity = std::exchange(slot, std::nullopt);
-                     }
-                     (void)postTradeAs(books, sale, owner, identity, std::nullopt, SaleCost{heldBefore, taken});
-                 });
+    BooksRollback rollback(books);
+    rollback.keepTrades();
+    books.trades.eraseIf([&](const InvestmentTrade& t) { return t.id == tradeID; });
+    removeEntry(books, rollback, trade.entryID);
+    repostLaterSales(books, rollback, trade.holdingID, trade.date, tradeID);
+    rollback.commit();
 }
 
 std::optional<SalePreview> previewSale(const Workspace& books, const InvestmentTrade& sale) {

@@ -23,8 +23,9 @@ namespace kelvo {
 ///
 /// Throws `InvestmentError` (unknown holding; a closed period for the trade or the stored trade
 /// it replaces; missing quantity, price, amount, cash account or split ratio; a sale, or a later
-/// sale, of more than is held) or what booking an entry throws. Works on a copy: after a refusal
-/// the books are exactly as they were.
+/// sale, of more than is held) or what booking an entry throws; the books are then exactly as
+/// they were. Works in place (no copy of the books): a trade with no later sales costs
+/// O(the holding's trades + its entry's lines).
 std::optional<JournalEntry> record(Workspace& books, InvestmentTrade trade, const EntrySource& source);
 
 /// Removes the trade with `tradeID` and its entry, then books the holding's later sales again.
@@ -35,12 +36,6 @@ void deleteTrade(Workspace& books, const Uuid& tradeID);
 /// Refuses a trade dated in the closed period with `InvestmentError::closedPeriod`, except an
 /// opening dated on the books' opening date while the books are closed through that very day.
 void checkOpen(const Workspace& books, const InvestmentTrade& trade);
-
-/// Books again, in replay order, every sale of the holding `holdingID` dated on or after
-/// `after` except `except`, each keeping its entry's id, number and source. Replays the holding
-/// once, each sale taking its cost in turn. An unknown holding does nothing. The first failure
-/// is thrown (the books are then partly changed: callers work on a copy).
-void repostLaterSales(Workspace& books, const Uuid& holdingID, LocalDate after, const std::optional<Uuid>& except);
 
 /// What a sale would give: proceeds (of the whole quantity, converted unrounded and rounded
 /// once), the cost of what is held up to its quantity, the gain, and the quantity held before it.

@@ -5,6 +5,7 @@
 
 #include "core/chart/ControlChecks.h"
 #include "core/documents/DocumentFigures.h"
+#include "core/investments/PaymentSchedule.h"
 #include "core/planning/MonthFigures.h"
 #include "core/recurring/RecurringSchedule.h"
 
@@ -117,10 +118,9 @@ std::vector<ForecastMonth> forecast(const AnalyticsBooks& books, std::int64_t mo
         }
     }
 
-    for (const ExpectedInvestmentCash& event : books.investments().events(tomorrow, end)) {
-        if (event.date < tomorrow || end < event.date) continue;
+    for (const InvestmentCashEvent& event : investmentCashEvents(books.books(), tomorrow, end)) {
         ForecastMonth& m = result[slot(event.date)];
-        (event.kind == ExpectedInvestmentCash::Kind::income ? m.investmentIncome : m.maturing) += event.amount;
+        (event.kind == InvestmentCashEvent::Kind::income ? m.investmentIncome : m.maturing) += event.amount;
     }
 
     Decimal running = books.cashOn(today);

@@ -5,6 +5,7 @@
 #include "core/analytics/Margins.h"
 #include "core/analytics/RecurringRevenue.h"
 #include "core/documents/DocumentFigures.h"
+#include "core/investments/HoldingPositions.h"
 #include "core/planning/MonthFigures.h"
 
 namespace kelvo {
@@ -61,12 +62,9 @@ Decimal goalValue(const AnalyticsBooks& books, const GoalMetric& metric, LocalDa
     case GoalMetricKind::grossMargin: return grossMargin(books, today).value_or(Decimal());
     case GoalMetricKind::averageDaysToPay: return averageDaysToPay(books, today).value_or(Decimal());
     case GoalMetricKind::netCashFlowAverage: return burn(books, today).averageNetCashFlow;
-    case GoalMetricKind::investmentsValue: return books.investments().totalsOn(today).value;
-    case GoalMetricKind::investmentIncomeThisYear: return books.investments().totalsOn(today).income;
-    case GoalMetricKind::unrealizedGain: {
-        const InvestmentTotals totals = books.investments().totalsOn(today);
-        return totals.value - totals.cost;
-    }
+    case GoalMetricKind::investmentsValue: return investmentSummary(books.books(), today).value;
+    case GoalMetricKind::investmentIncomeThisYear: return investmentSummary(books.books(), today).income;
+    case GoalMetricKind::unrealizedGain: return investmentSummary(books.books(), today).unrealized();
     }
     return Decimal();
 }

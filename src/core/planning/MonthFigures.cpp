@@ -1,5 +1,7 @@
 #include "core/planning/MonthFigures.h"
 
+#include "core/investments/HoldingPositions.h"
+
 namespace kelvo {
 
 MonthFigures monthFigures(const AnalyticsBooks& books, LocalDate date) {
@@ -54,7 +56,7 @@ BurnFigures burn(const AnalyticsBooks& books, LocalDate today) {
     const Decimal cash = books.cashOn(today);
     const MonthFigures current = monthFigures(books, today);
     const Decimal investments =
-        books.books().holdings.empty() ? Decimal() : books.investments().totalsOn(today).value;
+        books.books().holdings.empty() ? Decimal() : investmentSummary(books.books(), today).value;
     BurnFigures figures;
     figures.monthlySpend = current.cashOut;
     figures.netCashFlow = current.netCashFlow();

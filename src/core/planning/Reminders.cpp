@@ -4,6 +4,8 @@
 
 #include "core/analytics/TaxDeadlines.h"
 #include "core/documents/DocumentFigures.h"
+#include "core/investments/HoldingPositions.h"
+#include "core/investments/PaymentSchedule.h"
 #include "core/recurring/RecurringSchedule.h"
 
 namespace kelvo {
@@ -157,18 +159,18 @@ void recurringRuns(const AnalyticsBooks& books, const ReminderSettings& settings
 void investments(const AnalyticsBooks& books, const ReminderSettings& settings, const Window& window,
                  std::vector<Reminder>& out) {
     if (!settings.investments) return;
-    const std::vector<ExpectedInvestmentCash> events =
-        books.investments().events(window.today(), window.lookAhead(settings.investments));
-    using K = ExpectedInvestmentCash::Kind;
-    for (const ExpectedInvestmentCash& e : events) {
+    const std::vector<InvestmentCashEvent> events =
+        investmentCashEvents(books.books(), window.today(), window.lookAhead(settings.investments));
+    using K = InvestmentCashEvent::Kind;
+    for (const InvestmentCashEvent& e : events) {
         auto sameDay = [&](K kind) {
-            return [&, kind](const ExpectedInvestmentCash& o) {
-                return o.kind == kind && o.holdingID == e.holdingID && o.date == e.date;
+            return [&, kind](const InvestmentCashEvent& o) {
+                return o.kind == kind && o.holding.id == e.holding.id && o.date == e.date;
             };
         };
         Decimal amount = e.amount;
         if (e.kind == K::maturity) {
-            for (const ExpectedInvestmentCash& o : events) {
+            for (const InvestmentCashEvent& o : events) {
                 if (sameDay(K::income)(o)) amount += o.amount;
             }
         } else if (std::any_of(events.begin(), events.end(), sameDay(K::maturity))) {
@@ -177,15 +179,20 @@ void investments(const AnalyticsBooks& books, const ReminderSettings& settings, 
         const bool maturity = e.kind == K::maturity;
         remindAll(out, window,
                   {maturity ? Reminder::Kind::maturity : Reminder::Kind::investmentIncome,
-                   "inv." + e.holdingID.toString() + (maturity ? ".m." : ".i.") + e.date.toString(), e.date,
-                   e.holdingName, std::nullopt, Money(amount, books.books().reporting)},
+                   "inv." + e.holding.id.toString() + (maturity ? ".m." : ".i.") + e.date.toString(), e.date,
+                   e.holding.name, std::nullopt, Money(amount, books.books().reporting)},
                   settings.investments);
     }
-    for (const PricedHolding& h : books.investments().priced(window.today())) {
-        const std::int64_t day = h.priceDate.daysSinceUnixEpoch() + 31;
+    // Open market-valued positions other than deposits go stale 31 days after their price.
+    for (const HoldingPosition& p : positions(books.books(), window.today(), std::nullopt, false)) {
+        if (p.valuation != InvestmentValuation::market || p.holding.type == InvestmentType::deposits || !p.price) {
+            continue;
+        }
+        const LocalDate priced = p.price->date;
+        const std::int64_t day = priced.daysSinceUnixEpoch() + 31;
         if (!window.contains(day)) continue;
-        out.push_back({"price." + h.holdingID.toString() + "." + h.priceDate.toString(), Reminder::Kind::stalePrice,
-                       LocalDate::fromDaysSinceUnixEpoch(day), h.priceDate, h.name, std::nullopt, std::nullopt});
+        out.push_back({"price." + p.holding.id.toString() + "." + priced.toString(), Reminder::Kind::stalePrice,
+                       LocalDate::fromDaysSinceUnixEpoch(day), priced, p.holding.name, std::nullopt, std::nullopt});
     }
 }
 

@@ -2,7 +2,6 @@
 #include "core/analytics/AnalyticsBooks.h"
 #include "core/base/UnicodeText.h"
 #include "core/documents/DocumentFigures.h"
-#include "core/investments/HoldingPositions.h"
 #include "core/planning/GoalStatus.h"
 #include "core/planning/GoalValues.h"
 #include "core/worktools/WorkTools.h"
@@ -18,16 +17,9 @@ std::optional<std::string> nameArgument(const JSONValue* value) {
     return trimmed;
 }
 
-/// The books as the goal engine reads them, with the holdings' totals from the investments
-/// engine. Lives no longer than `books`.
-AnalyticsBooks goalBooks(const Workspace& books) {
-    InvestmentHooks hooks;
-    hooks.totals = [&books](LocalDate day) {
-        const InvestmentSummary summary = investmentSummary(books, day);
-        return InvestmentTotals{summary.value, summary.cost, summary.income};
-    };
-    return AnalyticsBooks(books, std::move(hooks));
-}
+/// The books as the goal engine reads them (it asks the investments engine for the holdings'
+/// totals itself). Lives no longer than `books`.
+AnalyticsBooks goalBooks(const Workspace& books) { return AnalyticsBooks(books); }
 
 std::optional<GoalMetric> metricNamed(std::string_view name, const JSONValue& input, const Workspace& books) {
     using M = GoalMetric;

@@ -146,6 +146,19 @@ TEST_F(HoldingReplayTest, SalesUseTheirOwnMethodOnLotsScaledByEarlierOnes) {
     // Average leaves (5, 25) and (5, 35); FIFO then takes the first of them.
     EXPECT_EQ(ledger.lots, (std::vector<HoldingLedger::Lot>{{dec("5"), dec("35"), dec("35")}}));
     EXPECT_EQ(ledger.realized, dec("80") - dec("60") + dec("40") - dec("25"));
+
+    // Replays of the whole books drop the lots after the last first-in-first-out sale; the
+    // figures stay those of the full replay.
+    add(TradeKind::buy, "2025-03-01", "10", "9");
+    add(TradeKind::sell, "2025-03-02", "3", "8").costMethod = CostMethod::average;
+    store();
+    const InvestmentIndex index(books);
+    const HoldingLedger lean = replay(ReplayTerms::of(books, stock), index.history(stock.id), day("2025-12-31"),
+                                      std::nullopt, std::nullopt);
+    const HoldingLedger full = upTo("2025-12-31");
+    EXPECT_TRUE(lean.lots.empty());
+    EXPECT_EQ(std::tie(lean.quantity, lean.costNative, lean.cost, lean.realized),
+              std::tie(full.quantity, full.costNative, full.cost, full.realized));
 }
 
 TEST_F(HoldingReplayTest, SplitsOpeningsAndReinvestedIncome) {

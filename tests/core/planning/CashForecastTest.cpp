@@ -81,16 +81,17 @@ TEST(CashForecastTest, NegativeAveragingSettingAveragesNothing) {
     EXPECT_EQ(months[0].otherIn, Decimal());
 }
 
-TEST(CashForecastTest, InvestmentEventsComeThroughTheHook) {
+TEST(CashForecastTest, BondsBringTheirCouponsAndRepayment) {
     test::PlanningBooks b;
-    InvestmentHooks hooks;
-    hooks.cashEvents = [](LocalDate, LocalDate) {
-        return std::vector<ExpectedInvestmentCash>{
-            {Uuid::random(), "Bond", ExpectedInvestmentCash::Kind::income, day("2025-04-15"), dec("25")},
-            {Uuid::random(), "Bond", ExpectedInvestmentCash::Kind::maturity, day("2025-05-15"), dec("1000")}};
-    };
-    const auto months = forecast(AnalyticsBooks(b.books, hooks), 2, day("2025-03-10"));
-    EXPECT_EQ(months[0].investmentIncome, dec("25"));
+    Holding bond = b.holdingBought("Bond", InvestmentType::bonds, "2024-05-15", "1000", "100");
+    bond.rate = dec("5");
+    bond.maturity = day("2025-05-15");
+    bond.paymentEveryMonths = 6;
+    b.books.holdings.replace(0, bond);
+    const auto months = forecast(AnalyticsBooks(b.books), 2, day("2025-03-10"));
+    EXPECT_EQ(months[0].investmentIncome, Decimal());
+    EXPECT_EQ(months[1].month, day("2025-05-01"));
+    EXPECT_EQ(months[1].investmentIncome, dec("25"));
     EXPECT_EQ(months[1].maturing, dec("1000"));
 }
 

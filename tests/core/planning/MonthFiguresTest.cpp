@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "core/planning/GoalValues.h"
+
 #include "core/planning/Budgets.h"
 #include "core/planning/ForecastAccuracy.h"
 #include "core/planning/MonthFigures.h"
@@ -48,14 +50,18 @@ TEST(BurnTest, RunwaysFromTheRecentAverage) {
     b.cost("2025-01-10", "Rent", "300");
     b.cost("2025-02-10", "Rent", "300");
     b.cost("2025-03-10", "Rent", "300");
-    b.books.holdings.append(Holding{});
-    InvestmentHooks hooks;
-    hooks.totals = [](LocalDate) { return InvestmentTotals{dec("500"), dec("400"), Decimal()}; };
-    const BurnFigures burnt = burn(AnalyticsBooks(b.books, hooks), day("2025-03-31"));
+    Holding shares = b.holdingBought("Shares", InvestmentType::stocks, "2024-12-01", "10", "40");
+    shares.prices = {{day("2025-03-31"), dec("50"), std::nullopt}};
+    b.books.holdings.replace(0, shares);
+    const BurnFigures burnt = burn(AnalyticsBooks(b.books), day("2025-03-31"));
     EXPECT_EQ(burnt.averageNetCashFlow, dec("-300"));
     EXPECT_EQ(burnt.runwayMonths, dec("3.3"));
     EXPECT_EQ(burnt.zeroRevenueRunwayMonths, dec("3.3"));
     EXPECT_EQ(burnt.withInvestmentsMonths, dec("5"));
+    // The same holdings reach the goal metrics.
+    const AnalyticsBooks analytics(b.books);
+    EXPECT_EQ(goalValue(analytics, GoalMetric(GoalMetric::InvestmentsValue{}), day("2025-03-31")), dec("500"));
+    EXPECT_EQ(goalValue(analytics, GoalMetric(GoalMetric::UnrealizedGain{}), day("2025-03-31")), dec("100"));
     EXPECT_EQ(burnt.monthlySpend, dec("300"));
 
     test::PlanningBooks later;

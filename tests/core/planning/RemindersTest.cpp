@@ -81,23 +81,27 @@ TEST(RemindersTest, RecurringRunsAtMostThreeAndOnlyThoseThatAsk) {
 
 TEST(RemindersTest, InvestmentEventsFoldIncomeIntoMaturityAndPricesGoStale) {
     test::PlanningBooks b;
-    const Uuid bond = Uuid::random();
-    const Uuid other = Uuid::random();
-    InvestmentHooks hooks;
-    hooks.cashEvents = [&](LocalDate, LocalDate) {
-        using K = ExpectedInvestmentCash::Kind;
-        return std::vector<ExpectedInvestmentCash>{{bond, "Bond", K::income, day("2025-03-20"), dec("25")},
-                                                   {bond, "Bond", K::maturity, day("2025-03-20"), dec("1000")},
-                                                   {other, "Note", K::income, day("2025-03-20"), dec("5")}};
-    };
-    hooks.pricedHoldings = [&](LocalDate) {
-        return std::vector<PricedHolding>{{bond, "Shares", day("2025-02-07")}, {other, "Fund", day("2025-02-06")}};
-    };
+    Holding bondHolding = b.holdingBought("Bond", InvestmentType::bonds, "2024-09-20", "1000", "100");
+    bondHolding.rate = dec("5");
+    bondHolding.maturity = day("2025-03-20");
+    bondHolding.paymentEveryMonths = 6;
+    Holding note = b.holdingBought("Note", InvestmentType::bonds, "2024-09-20", "400", "100");
+    note.rate = dec("5");
+    note.maturity = day("2026-03-20");
+    note.paymentEveryMonths = 3;
+    Holding shares = b.holdingBought("Shares", InvestmentType::stocks, "2024-09-20", "10", "10");
+    shares.prices = {{day("2025-02-07"), dec("12"), std::nullopt}};
+    Holding fund = b.holdingBought("Fund", InvestmentType::funds, "2024-09-20", "10", "10");
+    fund.prices = {{day("2025-02-06"), dec("12"), std::nullopt}};
+    fund.valuation = InvestmentValuation::cost; // valued at cost: its price never goes stale
+    b.books.holdings = {bondHolding, note, shares, fund};
+    const Uuid bond = bondHolding.id;
+    const Uuid other = note.id;
     ReminderSettings settings;
     settings.investments = std::set<std::int64_t>{0};
-    const auto list = reminders(AnalyticsBooks(b.books, hooks), settings, day("2025-03-10"), 60);
+    const auto list = reminders(AnalyticsBooks(b.books), settings, day("2025-03-10"), 60);
     ASSERT_EQ(list.size(), 3u);
-    EXPECT_EQ(list[0].id, "price." + bond.toString() + ".2025-02-07");
+    EXPECT_EQ(list[0].id, "price." + shares.id.toString() + ".2025-02-07");
     const Reminder& maturity = list[1].kind == Reminder::Kind::maturity ? list[1] : list[2];
     const Reminder& income = list[1].kind == Reminder::Kind::maturity ? list[2] : list[1];
     EXPECT_EQ(maturity.id, "inv." + bond.toString() + ".m.2025-03-20.0");
