@@ -69,6 +69,15 @@ const Workspace& books(int entries) {
     tax.payableAccountID = named(result, "Sales Tax Payable").id;
     tax.filing = FilingSchedule{FilingSchedule::Every::monthly, 20, 1};
     result.taxCodes.append(tax);
+    // A goal and a budget, so the goals tool judges something.
+    Goal cushion;
+    cushion.id = Uuid::random();
+    cushion.name = "Cash cushion";
+    cushion.kind = Goal::Kind::guardrail;
+    cushion.target = Decimal(10'000);
+    cushion.startDate = LocalDate(2025, 1, 1);
+    result.goals.append(cushion);
+    result.budgets.append(Budget{Uuid::random(), named(result, "Rent & Office").id, Decimal(1'000)});
     JournalEntry draft = bench::makeSale(entries, LocalDate(2025, 12, 1), Decimal(50), bank, sales);
     draft.number = "JE-DRAFT";
     draft.status = EntryStatus::draft;
@@ -154,5 +163,24 @@ void BM_ListUpcomingYear(benchmark::State& state) {
     readingTool(state, "list_upcoming", JSONValue::makeObject({{"days", 366}}));
 }
 BENCHMARK(BM_ListUpcomingYear)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+namespace {
+
+void BM_BusinessMetrics(benchmark::State& state) {
+    readingTool(state, "get_business_metrics", JSONValue::makeObject({}));
+}
+BENCHMARK(BM_BusinessMetrics)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+
+void BM_Forecast24Months(benchmark::State& state) {
+    readingTool(state, "get_forecast", JSONValue::makeObject({{"months", 24}}));
+}
+BENCHMARK(BM_Forecast24Months)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+
+void BM_GoalsAndBudgets(benchmark::State& state) {
+    readingTool(state, "get_goals_and_budgets", JSONValue::makeObject({}));
+}
+BENCHMARK(BM_GoalsAndBudgets)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "core/agent/EntrySearch.h"
 #include "core/agent/LedgerReadingTools.h"
 #include "core/agent/OverviewTool.h"
+#include "core/agent/PlanningTools.h"
 #include "core/agent/TaxSummaryTool.h"
 #include "core/agent/UpcomingTool.h"
 
@@ -69,6 +70,9 @@ std::optional<ToolOutcome> runBaseFamily(const ToolCall& call) {
     if (call.name == "get_overview") return overview(call);
     if (call.name == "get_tax_summary") return taxSummary(call);
     if (call.name == "list_upcoming") return listUpcoming(call);
+    if (call.name == "get_business_metrics") return businessMetrics(call);
+    if (call.name == "get_forecast") return cashForecast(call);
+    if (call.name == "get_goals_and_budgets") return goalsAndBudgets(call);
     if (std::optional<ToolOutcome> outcome = runLedgerReadingTool(call)) return outcome;
     if (isBaseWritingTool(call.name)) {
         if (call.permission != AgentPermission::allow) {

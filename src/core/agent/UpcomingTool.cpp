@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include "core/analytics/AnalyticsBooks.h"
 #include "core/analytics/TaxDeadlines.h"
 #include "core/documents/DocumentFigures.h"
 #include "core/ledger/Ledger.h"
@@ -22,15 +23,10 @@ std::string amountText(const Decimal& amount, const CurrencyCode& currency) {
     return amount.toString() + " " + currency.rawValue();
 }
 
-/// Whether a recurring item brings money in: it credits an income account or debits a money
-/// account of asset type.
-bool isIncoming(const RecurringItem& item, const std::unordered_map<Uuid, const Account*>& accounts) {
-    if (const auto credit = accounts.find(item.creditAccountID);
-        credit != accounts.end() && credit->second->type == AccountType::income) {
-        return true;
-    }
-    const auto debit = accounts.find(item.debitAccountID);
-    return debit != accounts.end() && debit->second->isBank && debit->second->type == AccountType::asset;
+/// The account of `id` in the index; null when the books have none.
+const Account* accountOf(const std::unordered_map<Uuid, const Account*>& accounts, const Uuid& id) {
+    const auto found = accounts.find(id);
+    return found != accounts.end() ? found->second : nullptr;
 }
 
 } // namespace
@@ -50,7 +46,10 @@ ToolOutcome listUpcoming(const ToolCall& call) {
     for (const Account& account : books.accounts) accounts.try_emplace(account.id, &account);
     for (const RecurringItem& item : books.recurring) {
         const LocalDate next = item.generatedThrough ? item.generatedThrough->addingDays(1) : item.start;
-        const std::string direction = isIncoming(item, accounts) ? "in" : "out";
+        const std::string direction = bringsMoneyIn(accountOf(accounts, item.creditAccountID),
+                                                     accountOf(accounts, item.debitAccountID))
+                                           ? "in"
+                                           : "out";
         for (const LocalDate date : occurrences(item, std::max(tomorrow, next), end)) {
             rows.push_back({date, JSONValue::makeObject({{"date", JSONValue(date.toString())},
                                                          {"type", "recurring"},

@@ -205,10 +205,11 @@ Decimal AnalyticsBooks::monthlyAmount(const RecurringItem& item) const {
 }
 
 bool AnalyticsBooks::isIncoming(const RecurringItem& item) const {
-    if (const Account* credit = account(item.creditAccountID); credit && credit->type == AccountType::income) {
-        return true;
-    }
-    const Account* debit = account(item.debitAccountID);
+    return bringsMoneyIn(account(item.creditAccountID), account(item.debitAccountID));
+}
+
+bool bringsMoneyIn(const Account* credit, const Account* debit) {
+    if (credit != nullptr && credit->type == AccountType::income) return true;
     return debit != nullptr && debit->isBank && debit->type == AccountType::asset;
 }
 

@@ -112,6 +112,11 @@ private:
     std::unordered_map<Uuid, std::vector<const BusinessDocument*>> madeDocuments_; ///< books order
 };
 
+/// Whether a recurring item brings money in: `credit` (the account it credits) is an income
+/// account, or `debit` (the account it debits) is a bank account of asset type. Either may be
+/// null when the item names an account the books no longer have.
+[[nodiscard]] bool bringsMoneyIn(const Account* credit, const Account* debit);
+
 /// First day of `date`'s month moved by `months` months.
 [[nodiscard]] LocalDate monthStart(LocalDate date, std::int64_t months = 0);
 

@@ -1,4 +1,6 @@
 #include "core/reports/Report.h"
+
+#include "core/base/HashCombine.h"
 #include "core/base/IcuText.h"
 
 #include <algorithm>
@@ -128,3 +130,38 @@ const ReportRow* Report::agingOwedRow() const {
 }
 
 } // namespace kelvo
+
+std::size_t std::hash<kelvo::ReportColumn>::operator()(const kelvo::ReportColumn& column) const noexcept {
+    using kelvo::hashCombine;
+    std::size_t seed = std::hash<kelvo::ReportColumnKind>{}(column.kind);
+    hashCombine(seed, std::hash<std::string>{}(column.label));
+    kelvo::hashOptional(seed, column.from);
+    hashCombine(seed, std::hash<kelvo::LocalDate>{}(column.to));
+    hashCombine(seed, column.available ? 1 : 0);
+    hashCombine(seed, column.isYear ? 1 : 0);
+    return seed;
+}
+
+std::size_t std::hash<kelvo::ReportRow>::operator()(const kelvo::ReportRow& row) const noexcept {
+    using kelvo::hashCombine;
+    std::size_t seed = std::hash<std::string>{}(row.id);
+    hashCombine(seed, std::hash<std::string>{}(row.label));
+    hashCombine(seed, row.translate ? 1 : 0);
+    kelvo::hashOptional(seed, row.argument);
+    hashCombine(seed, std::hash<kelvo::ReportRowStyle>{}(row.style));
+    hashCombine(seed, row.values.size());
+    for (const std::optional<kelvo::Decimal>& value : row.values) kelvo::hashOptional(seed, value);
+    kelvo::hashOptional(seed, row.accountID);
+    kelvo::hashOptional(seed, row.documentID);
+    kelvo::hashOptional(seed, row.date);
+    hashCombine(seed, std::hash<int>{}(row.indent));
+    return seed;
+}
+
+std::size_t std::hash<kelvo::ReportCheck>::operator()(const kelvo::ReportCheck& check) const noexcept {
+    using kelvo::hashCombine;
+    std::size_t seed = std::hash<std::string>{}(check.label);
+    hashCombine(seed, check.passed ? 1 : 0);
+    hashCombine(seed, std::hash<kelvo::Decimal>{}(check.difference));
+    return seed;
+}

@@ -170,3 +170,21 @@ struct Report {
 };
 
 } // namespace kelvo
+
+// Columns, rows and checks hash over all their fields in order, agreeing with their equality:
+// amounts hash by value, so 1.50 and 1.5 hash alike, and a missing amount never hashes like zero.
+
+template <>
+struct std::hash<kelvo::ReportColumn> {
+    [[nodiscard]] std::size_t operator()(const kelvo::ReportColumn& column) const noexcept;
+};
+
+template <>
+struct std::hash<kelvo::ReportRow> {
+    [[nodiscard]] std::size_t operator()(const kelvo::ReportRow& row) const noexcept;
+};
+
+template <>
+struct std::hash<kelvo::ReportCheck> {
+    [[nodiscard]] std::size_t operator()(const kelvo::ReportCheck& check) const noexcept;
+};

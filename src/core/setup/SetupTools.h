@@ -45,11 +45,6 @@ namespace SetupTools {
 [[nodiscard]] ToolOutcome importStatement(const JSONValue& input, Workspace& books, std::string_view agent,
                                           AgentPermission permission);
 
-/// The statement of a call's "csv", else "file" (and "sheet"), with its label; none when the
-/// call names none. Throws `ToolError` for a file it cannot read.
-[[nodiscard]] std::optional<std::pair<CSVTable, std::string>> statementSource(const JSONValue& input,
-                                                                              std::string_view agent);
-
 /// The id of the first contact whose name equals `name` (trimmed of spaces and tabs) ignoring
 /// letter case, archived ones included; none for no name, an empty one or no match.
 [[nodiscard]] std::optional<Uuid> contactID(const std::optional<std::string>& name, const Workspace& books);

@@ -1,23 +1,17 @@
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <map>
-#include <system_error>
-
-#include <unicode/unistr.h>
 
 #include "core/agent/AgentToolbox.h"
-#include "core/base/IcuText.h"
 #include "core/books/Workspace.h"
 #include "core/import/ImportCandidates.h"
 #include "core/import/ImportError.h"
-#include "core/import/Spreadsheet.h"
 #include "core/import/StatementColumns.h"
 #include "core/import/StatementFile.h"
 #include "core/import/StatementPosting.h"
-#include "core/platform/FileIO.h"
 #include "core/records/LedgerError.h"
 #include "core/setup/SetupTools.h"
+#include "core/setup/StatementSource.h"
 
 namespace kelvo::SetupTools {
 
@@ -25,86 +19,19 @@ namespace {
 
 using T = AgentToolbox;
 
-/// A non-empty text of a string or a number; none otherwise.
-std::optional<std::string> givenText(const JSONValue* value) {
-    if (value == nullptr) return std::nullopt;
-    const JSONValue::Kind kind = value->kind();
-    if (kind != JSONValue::Kind::string && kind != JSONValue::Kind::number) return std::nullopt;
-    std::optional<std::string> text = value->string();
-    if (text && text->empty()) return std::nullopt;
-    return text;
-}
-
-/// Statement bytes as text: UTF-8 when valid, else Windows-1252 when it defines every byte,
-/// else UTF-8 with each invalid sequence replaced.
-std::string statementText(std::string_view bytes) {
-    constexpr std::string_view undefinedIn1252 = "\x81\x8D\x8F\x90\x9D";
-    if (bytes.find_first_of(undefinedIn1252) == std::string_view::npos) return decodeStatementText(bytes);
-    // Neither Windows-1252 nor (where it is invalid) UTF-8 reads these bytes; replacing the
-    // invalid sequences keeps every readable row.
-    return toUtf8(icu::UnicodeString::fromUTF8(
-        icu::StringPiece(bytes.data(), static_cast<std::int32_t>(std::min<std::size_t>(bytes.size(), INT32_MAX)))));
-}
-
-std::filesystem::path expandedPath(const std::string& written) {
-    if (written.starts_with("~")) {
-        const char* home = std::getenv("HOME");
-        if (home != nullptr && *home != '\0') return std::filesystem::path(home).concat(written.substr(1));
-    }
-    return std::filesystem::path(written);
-}
-
-/// Only regular files are read: a FIFO or a device would block the call or never end.
-bool isRegularFile(const std::filesystem::path& path) {
-    std::error_code error;
-    return std::filesystem::is_regular_file(path, error) && !error;
-}
-
 std::string rowAmount(const Decimal& amount) { return amount.rounded(2, RoundingMode::plain).toString(); }
 
 std::string accountLabel(const Account& account) { return account.code + " \u00B7 " + account.name; }
 
 } // namespace
 
-std::optional<std::pair<CSVTable, std::string>> statementSource(const JSONValue& input, std::string_view agent) {
-    if (const std::optional<std::string> csv = givenText(input["csv"])) {
-        return std::pair{CSVTable::parse(*csv), std::string(agent) + " statement"};
-    }
-    const std::optional<std::string> written = givenText(input["file"]);
-    if (!written) return std::nullopt;
-    const std::filesystem::path path = expandedPath(*written);
-    const ToolError unreadable("Can't read " + *written + ".");
-    if (!isRegularFile(path)) throw unreadable;
-    const std::string fileName = path.filename().string();
-
-    if (Spreadsheet::isExcel(path)) {
-        const JSONValue* sheetValue = input["sheet"];
-        const std::optional<std::string> sheet =
-            sheetValue != nullptr && sheetValue->kind() == JSONValue::Kind::string ? sheetValue->string()
-                                                                                    : std::nullopt;
-        try {
-            Spreadsheet::SheetTable read = Spreadsheet::table(path, sheet);
-            return std::pair{std::move(read.table), fileName + " \u00B7 " + read.sheet};
-        } catch (const Spreadsheet::ReadError& error) {
-            throw ToolError(error.what());
-        }
-    }
-    std::string bytes;
-    try {
-        bytes = readFile(path);
-    } catch (const std::exception&) {
-        throw unreadable;
-    }
-    return std::pair{CSVTable::parse(statementText(bytes)), fileName};
-}
-
 ToolOutcome importStatement(const JSONValue& input, Workspace& books, std::string_view agent,
                             AgentPermission permission) {
     const Account bank = T::account(input["bank_account_code"], books);
     if (!bank.isBank) throw ToolError(accountLabel(bank) + " isn't a bank, cash or card account.");
-    std::optional<std::pair<CSVTable, std::string>> source = statementSource(input, agent);
+    const std::optional<StatementSource> source = statementSource(input, agent);
     if (!source) throw ToolError("Pass the statement as csv text or a file path.");
-    const CSVTable& table = source->first;
+    const CSVTable& table = source->table;
 
     StatementMapping mapping;
     const auto stored = books.statementMappings.find(bank.id);
@@ -205,7 +132,7 @@ ToolOutcome importStatement(const JSONValue& input, Workspace& books, std::strin
         postValue != nullptr && postValue->flag().value_or(false) && permission == AgentPermission::allow;
     std::vector<JournalEntry> made;
     try {
-        made = kelvo::importStatement(books, choices, bank.id, source->second, {}, mapping,
+        made = kelvo::importStatement(books, choices, bank.id, source->name, {}, mapping,
                                       post ? EntryStatus::posted : EntryStatus::draft);
     } catch (const ImportError& error) {
         if (error.errorCase() != ImportError::Case::noRate) throw;

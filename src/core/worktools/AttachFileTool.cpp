@@ -3,7 +3,7 @@
 #include "core/books/AttachmentError.h"
 #include "core/books/Attachments.h"
 #include "core/platform/Clock.h"
-#include "core/worktools/StatementSource.h"
+#include "core/setup/StatementSource.h"
 #include "core/worktools/WorkTools.h"
 
 namespace kelvo {

@@ -6,7 +6,7 @@
 #include "core/banking/ReconciliationStatement.h"
 #include "core/banking/Reconciling.h"
 #include "core/import/StatementColumns.h"
-#include "core/worktools/StatementSource.h"
+#include "core/setup/StatementSource.h"
 #include "core/worktools/WorkTools.h"
 
 namespace kelvo {

@@ -139,7 +139,7 @@ TEST(LedgerTest, ReRecordingThroughTheIndexKeepsTheOrderAndRemovesRepeatedIds) {
     Books books;
     std::vector<JournalEntry> stored;
     for (int i = 0; i < 12; ++i) {
-        stored.push_back(entry("2024-01-01", {line(books.bank, "1", "0"), line(books.sales, "0", "1")},
+        stored.push_back(entry("2024-01-01", {ledgerLine(books.bank, "1", "0"), ledgerLine(books.sales, "0", "1")},
                                EntryStatus::draft));
     }
     stored[7].id = stored[2].id; // merged books may hold an id twice

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <unordered_set>
+
 #include "core/reports/Report.h"
 #include "support/ReportBooksSupport.h"
 
@@ -93,6 +96,54 @@ TEST(ReportModelTest, AgingOwedRowIsOwedElseTheLastRow) {
     EXPECT_EQ(report.agingOwedRow()->id, "owed");
     report.rows.erase(report.rows.begin());
     EXPECT_EQ(report.agingOwedRow()->id, "total");
+}
+
+TEST(ReportModelTest, RowsColumnsAndChecksHashAsTheyCompare) {
+    // Amounts compare by value, so a row read back with trailing zeros is the same row; a blank
+    // cell is not a zero, and every other field tells rows apart.
+    const ReportRow base{.id = "income.4000", .label = "4000 · Sales", .translate = false,
+                         .values = {dec("1.5"), std::nullopt}, .accountID = Uuid::random(), .indent = 1};
+    ReportRow trailingZero = base;
+    trailingZero.values[0] = dec("1.50");
+    EXPECT_EQ(trailingZero, base);
+    EXPECT_EQ(std::hash<ReportRow>{}(trailingZero), std::hash<ReportRow>{}(base));
+
+    const struct {
+        const char* name;
+        std::function<void(ReportRow&)> change;
+    } changes[] = {
+        {"blank becomes zero", [](ReportRow& r) { r.values[1] = dec("0"); }},
+        {"one value fewer", [](ReportRow& r) { r.values.pop_back(); }},
+        {"id", [](ReportRow& r) { r.id = "income.4001"; }},
+        {"translated", [](ReportRow& r) { r.translate = true; }},
+        {"argument", [](ReportRow& r) { r.argument = ""; }},
+        {"style", [](ReportRow& r) { r.style = ReportRowStyle::detail; }},
+        {"document", [](ReportRow& r) { r.documentID = Uuid::random(); }},
+        {"date", [](ReportRow& r) { r.date = day("2024-01-31"); }},
+        {"indent", [](ReportRow& r) { r.indent = 2; }},
+    };
+    std::unordered_set<ReportRow> rows{base};
+    for (const auto& c : changes) {
+        ReportRow changed = base;
+        c.change(changed);
+        EXPECT_NE(changed, base) << c.name;
+        EXPECT_TRUE(rows.insert(changed).second) << c.name;
+    }
+    EXPECT_FALSE(rows.insert(trailingZero).second);
+
+    ReportColumn month = column(ReportColumnKind::period);
+    ReportColumn unavailable = month;
+    unavailable.available = false;
+    ReportColumn noStart = month;
+    noStart.from.reset();
+    const std::unordered_set<ReportColumn> columns{month, unavailable, noStart, column(ReportColumnKind::period)};
+    EXPECT_EQ(columns.size(), 3U);
+
+    const ReportCheck check{.label = "Debits equal credits", .passed = false, .difference = dec("0.10")};
+    const ReportCheck same{.label = "Debits equal credits", .passed = false, .difference = dec("0.1")};
+    EXPECT_EQ(std::hash<ReportCheck>{}(check), std::hash<ReportCheck>{}(same));
+    const std::unordered_set<ReportCheck> checks{check, same, ReportCheck{.label = "Debits equal credits"}};
+    EXPECT_EQ(checks.size(), 2U);
 }
 
 TEST(ReportModelTest, RawValuesAreExactCaseNames) {

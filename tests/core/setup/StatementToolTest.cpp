@@ -6,6 +6,7 @@
 
 #include "core/import/Spreadsheet.h"
 #include "core/setup/SetupTools.h"
+#include "core/setup/StatementSource.h"
 #include "support/SharedTestData.h"
 #include "support/AgentBooks.h"
 #include "support/TempFolder.h"
@@ -50,7 +51,7 @@ protected:
 
     std::string sourceRefusal(const JSONValue& arguments) {
         try {
-            (void)SetupTools::statementSource(arguments, "Scribe");
+            (void)statementSource(arguments, "Scribe");
         } catch (const ToolError& error) {
             return error.message();
         }
@@ -132,10 +133,10 @@ TEST_F(StatementToolTest, FilesAreReadOnlyWhenRegularAndDecodedByTheirBytes) {
     std::filesystem::create_directories(folder / "Downloads");
     test::writeText(folder / "Downloads" / "odd.csv", "Date,Description,Amount\n2026-03-01,Caf\xE9 \x81,-3\n");
     const HomeAt home(folder.path());
-    const auto read = SetupTools::statementSource(input(R"("csv": "", "file": "~/Downloads/odd.csv")"), "Scribe");
+    const auto read = statementSource(input(R"("csv": "", "file": "~/Downloads/odd.csv")"), "Scribe");
     ASSERT_TRUE(read);
-    EXPECT_EQ(read->second, "odd.csv");
-    EXPECT_EQ(read->first.rows[1][1], "Caf\uFFFD \uFFFD");
+    EXPECT_EQ(read->name, "odd.csv");
+    EXPECT_EQ(read->table.rows[1][1], "Caf\uFFFD \uFFFD");
 }
 
 TEST_F(StatementToolTest, SharedStatementFilesReadThroughTheImportReaders) {
@@ -149,17 +150,17 @@ TEST_F(StatementToolTest, SharedStatementFilesReadThroughTheImportReaders) {
     EXPECT_EQ(statusOf(latin), "preview");
     EXPECT_EQ(text(row(latin, 0)["date"]), "2017-03-15");
     EXPECT_EQ(text(row(latin, 0)["amount"]), "-11");
-    const auto latinTable = SetupTools::statementSource(
+    const auto latinTable = statementSource(
         input("\"file\": \"" + (*folder / "at-oberbank-latin1.csv").string() + "\""), "Scribe");
     ASSERT_TRUE(latinTable);
-    EXPECT_EQ(latinTable->first.rows[0][3], "W\u00E4hrung") << "accented letters intact";
+    EXPECT_EQ(latinTable->table.rows[0][3], "W\u00E4hrung") << "accented letters intact";
 
     const std::filesystem::path workbook = *folder / "se-handelsbanken-preamble.xlsx";
     EXPECT_EQ(sourceRefusal(input("\"file\": \"" + workbook.string() + "\", \"sheet\": \"March\"")),
               "There\u2019s no sheet named \u201CMarch\u201D in the workbook.");
-    const auto sheet = SetupTools::statementSource(input("\"file\": \"" + workbook.string() + "\""), "Scribe");
+    const auto sheet = statementSource(input("\"file\": \"" + workbook.string() + "\""), "Scribe");
     ASSERT_TRUE(sheet);
-    EXPECT_EQ(sheet->second, "se-handelsbanken-preamble.xlsx \u00B7 " + Spreadsheet::table(workbook).sheet);
+    EXPECT_EQ(sheet->name, "se-handelsbanken-preamble.xlsx \u00B7 " + Spreadsheet::table(workbook).sheet);
 
     // The mapping stored for the account is used when its columns fit the file.
     StatementMapping mapping;

@@ -1,8 +1,12 @@
-#include "core/worktools/StatementSource.h"
+#include "core/setup/StatementSource.h"
 
+#include <algorithm>
 #include <cstdlib>
 
+#include <unicode/unistr.h>
+
 #include "core/agent/AgentTool.h"
+#include "core/base/IcuText.h"
 #include "core/import/Spreadsheet.h"
 #include "core/import/StatementFile.h"
 #include "core/platform/FileIO.h"
@@ -11,11 +15,25 @@ namespace kelvo {
 
 namespace {
 
+/// A non-empty text of a string or a number; none otherwise.
 std::optional<std::string> nonEmptyText(const JSONValue* value) {
     if (value == nullptr) return std::nullopt;
+    const JSONValue::Kind kind = value->kind();
+    if (kind != JSONValue::Kind::string && kind != JSONValue::Kind::number) return std::nullopt;
     std::optional<std::string> text = value->string();
     if (!text || text->empty()) return std::nullopt;
     return text;
+}
+
+/// Statement bytes as text: UTF-8 when valid, else Windows-1252 when it defines every byte,
+/// else UTF-8 with each invalid sequence replaced.
+std::string statementText(std::string_view bytes) {
+    constexpr std::string_view undefinedIn1252 = "\x81\x8D\x8F\x90\x9D";
+    if (bytes.find_first_of(undefinedIn1252) == std::string_view::npos) return decodeStatementText(bytes);
+    // Neither Windows-1252 nor (where it is invalid) UTF-8 reads these bytes; replacing the
+    // invalid sequences keeps every readable row.
+    return toUtf8(icu::UnicodeString::fromUTF8(
+        icu::StringPiece(bytes.data(), static_cast<std::int32_t>(std::min<std::size_t>(bytes.size(), INT32_MAX)))));
 }
 
 } // namespace
@@ -71,7 +89,7 @@ std::optional<StatementSource> statementSource(const JSONValue& input, std::stri
     } catch (const Error&) {
         throw unreadable;
     }
-    return StatementSource{CSVTable::parse(decodeStatementText(bytes)), fileName};
+    return StatementSource{CSVTable::parse(statementText(bytes)), fileName};
 }
 
 } // namespace kelvo
