@@ -1,6 +1,7 @@
 // Cost of the view kit's work per user action: a keystroke in a select's search over 300
 // options (filter, headers, hints, row layout), the filter alone, and a record list of 100,000
-// rows (model reset, first paint, a page of scrolling).
+// rows (model reset, first paint, a page of scrolling), and the books' first date over 100,000
+// entries: the walk once per change of the books, then the kept answer every other call.
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
@@ -13,6 +14,7 @@
 
 #include "app/views/kit/controls/Select.h"
 #include "app/views/kit/lists/TwoLineRow.h"
+#include "app/views/kit/model/ListPeriod.h"
 
 namespace kelvo {
 namespace {
@@ -133,6 +135,39 @@ void BM_RecordListPageScroll100k(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_RecordListPageScroll100k)->Unit(benchmark::kMillisecond);
+
+RecordList<JournalEntry> entries100k() {
+    std::vector<JournalEntry> entries;
+    entries.reserve(100'000);
+    const LocalDate start(2016, 1, 1);
+    for (int i = 0; i < 100'000; ++i) {
+        JournalEntry entry;
+        entry.date = LocalDate::fromDaysSinceUnixEpoch(start.daysSinceUnixEpoch() + (i * 7919) % 3650);
+        entry.status = i % 10 == 0 ? EntryStatus::draft : EntryStatus::posted;
+        entries.push_back(std::move(entry));
+    }
+    return RecordList<JournalEntry>(std::move(entries));
+}
+
+// After a change of the books: one walk of the entries.
+void BM_FirstDateAfterChange100k(benchmark::State& state) {
+    const RecordList<JournalEntry> entries = entries100k();
+    ListPeriod::FirstDateCache cache;
+    for (auto _ : state) {
+        cache.invalidate();
+        benchmark::DoNotOptimize(cache.firstDate(entries, LocalDate(2026, 3, 10)));
+    }
+}
+BENCHMARK(BM_FirstDateAfterChange100k)->Unit(benchmark::kMicrosecond);
+
+// Every further call while the books stay as they are (each redraw of a list picker).
+void BM_FirstDate100k(benchmark::State& state) {
+    const RecordList<JournalEntry> entries = entries100k();
+    ListPeriod::FirstDateCache cache;
+    benchmark::DoNotOptimize(cache.firstDate(entries, LocalDate(2026, 3, 10)));
+    for (auto _ : state) benchmark::DoNotOptimize(cache.firstDate(entries, LocalDate(2026, 3, 10)));
+}
+BENCHMARK(BM_FirstDate100k)->Unit(benchmark::kNanosecond);
 
 } // namespace
 } // namespace kelvo

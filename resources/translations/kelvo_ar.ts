@@ -169,5 +169,61 @@
         <source>Couldn’t bill the payment plan terms</source>
         <translation>تعذّرت فوترة أقساط خطة الدفع</translation>
     </message>
+    <message>
+        <source>All time</source>
+        <translation>كل الفترات</translation>
+    </message>
+    <message>
+        <source>Quarters and years follow your fiscal year (starts %@) · Settings › Fiscal year &amp; closing</source>
+        <translation>تتبع الأرباع والسنوات سنتك المالية (تبدأ في %@) · الإعدادات › السنة المالية والإقفال</translation>
+    </message>
+    <message>
+        <source>As of %@</source>
+        <translation>حتى %@</translation>
+    </message>
+    <message>
+        <source>Previous month end</source>
+        <translation>نهاية الشهر السابقة</translation>
+    </message>
+    <message>
+        <source>Next month end</source>
+        <translation>نهاية الشهر التالية</translation>
+    </message>
+    <message>
+        <source>On a date</source>
+        <translation>في تاريخ</translation>
+    </message>
+    <message>
+        <source>Pick a month end [menu]</source>
+        <translation>اختر نهاية شهر</translation>
+    </message>
+    <message>
+        <source>On a date… [menu]</source>
+        <translation>في تاريخ…</translation>
+    </message>
+    <message>
+        <source>Pick a month</source>
+        <translation>اختر شهرًا</translation>
+    </message>
+    <message>
+        <source>Previous month</source>
+        <translation>الشهر السابق</translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation>الشهر التالي</translation>
+    </message>
+    <message>
+        <source>Previous year</source>
+        <translation>السنة السابقة</translation>
+    </message>
+    <message>
+        <source>Next year</source>
+        <translation>السنة التالية</translation>
+    </message>
+    <message>
+        <source>This month</source>
+        <translation>هذا الشهر</translation>
+    </message>
 </context>
 </TS>

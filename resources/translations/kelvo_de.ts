@@ -169,5 +169,61 @@
         <source>Couldn’t bill the payment plan terms</source>
         <translation>Die Raten des Zahlungsplans konnten nicht abgerechnet werden</translation>
     </message>
+    <message>
+        <source>All time</source>
+        <translation>Gesamter Zeitraum</translation>
+    </message>
+    <message>
+        <source>Quarters and years follow your fiscal year (starts %@) · Settings › Fiscal year &amp; closing</source>
+        <translation>Quartale und Jahre folgen Ihrem Geschäftsjahr (Beginn %@) · Einstellungen › Geschäftsjahr &amp; Abschluss</translation>
+    </message>
+    <message>
+        <source>As of %@</source>
+        <translation>Stand %@</translation>
+    </message>
+    <message>
+        <source>Previous month end</source>
+        <translation>Vorheriges Monatsende</translation>
+    </message>
+    <message>
+        <source>Next month end</source>
+        <translation>Nächstes Monatsende</translation>
+    </message>
+    <message>
+        <source>On a date</source>
+        <translation>An einem Datum</translation>
+    </message>
+    <message>
+        <source>Pick a month end [menu]</source>
+        <translation>Monatsende wählen</translation>
+    </message>
+    <message>
+        <source>On a date… [menu]</source>
+        <translation>An einem Datum…</translation>
+    </message>
+    <message>
+        <source>Pick a month</source>
+        <translation>Monat wählen</translation>
+    </message>
+    <message>
+        <source>Previous month</source>
+        <translation>Vorheriger Monat</translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation>Nächster Monat</translation>
+    </message>
+    <message>
+        <source>Previous year</source>
+        <translation>Vorheriges Jahr</translation>
+    </message>
+    <message>
+        <source>Next year</source>
+        <translation>Nächstes Jahr</translation>
+    </message>
+    <message>
+        <source>This month</source>
+        <translation>Dieser Monat</translation>
+    </message>
 </context>
 </TS>

@@ -169,5 +169,61 @@
         <source>Couldn’t bill the payment plan terms</source>
         <translation>No se pudieron facturar los plazos del plan de pagos</translation>
     </message>
+    <message>
+        <source>All time</source>
+        <translation>Todo el periodo</translation>
+    </message>
+    <message>
+        <source>Quarters and years follow your fiscal year (starts %@) · Settings › Fiscal year &amp; closing</source>
+        <translation>Los trimestres y los años siguen su ejercicio fiscal (empieza en %@) · Ajustes › Ejercicio fiscal y cierre</translation>
+    </message>
+    <message>
+        <source>As of %@</source>
+        <translation>Al %@</translation>
+    </message>
+    <message>
+        <source>Previous month end</source>
+        <translation>Fin de mes anterior</translation>
+    </message>
+    <message>
+        <source>Next month end</source>
+        <translation>Fin de mes siguiente</translation>
+    </message>
+    <message>
+        <source>On a date</source>
+        <translation>En una fecha</translation>
+    </message>
+    <message>
+        <source>Pick a month end [menu]</source>
+        <translation>Elegir un fin de mes</translation>
+    </message>
+    <message>
+        <source>On a date… [menu]</source>
+        <translation>En una fecha…</translation>
+    </message>
+    <message>
+        <source>Pick a month</source>
+        <translation>Elegir un mes</translation>
+    </message>
+    <message>
+        <source>Previous month</source>
+        <translation>Mes anterior</translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation>Mes siguiente</translation>
+    </message>
+    <message>
+        <source>Previous year</source>
+        <translation>Año anterior</translation>
+    </message>
+    <message>
+        <source>Next year</source>
+        <translation>Año siguiente</translation>
+    </message>
+    <message>
+        <source>This month</source>
+        <translation>Este mes</translation>
+    </message>
 </context>
 </TS>

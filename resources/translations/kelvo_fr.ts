@@ -169,5 +169,61 @@
         <source>Couldn’t bill the payment plan terms</source>
         <translation>Impossible de facturer les échéances du plan de paiement</translation>
     </message>
+    <message>
+        <source>All time</source>
+        <translation>Depuis le début</translation>
+    </message>
+    <message>
+        <source>Quarters and years follow your fiscal year (starts %@) · Settings › Fiscal year &amp; closing</source>
+        <translation>Les trimestres et les années suivent votre exercice (début en %@) · Réglages › Exercice &amp; clôture</translation>
+    </message>
+    <message>
+        <source>As of %@</source>
+        <translation>Au %@</translation>
+    </message>
+    <message>
+        <source>Previous month end</source>
+        <translation>Fin de mois précédente</translation>
+    </message>
+    <message>
+        <source>Next month end</source>
+        <translation>Fin de mois suivante</translation>
+    </message>
+    <message>
+        <source>On a date</source>
+        <translation>À une date</translation>
+    </message>
+    <message>
+        <source>Pick a month end [menu]</source>
+        <translation>Choisir une fin de mois</translation>
+    </message>
+    <message>
+        <source>On a date… [menu]</source>
+        <translation>À une date…</translation>
+    </message>
+    <message>
+        <source>Pick a month</source>
+        <translation>Choisir un mois</translation>
+    </message>
+    <message>
+        <source>Previous month</source>
+        <translation>Mois précédent</translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation>Mois suivant</translation>
+    </message>
+    <message>
+        <source>Previous year</source>
+        <translation>Année précédente</translation>
+    </message>
+    <message>
+        <source>Next year</source>
+        <translation>Année suivante</translation>
+    </message>
+    <message>
+        <source>This month</source>
+        <translation>Ce mois-ci</translation>
+    </message>
 </context>
 </TS>

@@ -169,5 +169,61 @@
         <source>Couldn’t bill the payment plan terms</source>
         <translation>Tidak dapat menagih termin rencana pembayaran</translation>
     </message>
+    <message>
+        <source>All time</source>
+        <translation>Sepanjang waktu</translation>
+    </message>
+    <message>
+        <source>Quarters and years follow your fiscal year (starts %@) · Settings › Fiscal year &amp; closing</source>
+        <translation>Kuartal dan tahun mengikuti tahun fiskal Anda (mulai %@) · Pengaturan › Tahun fiskal &amp; penutupan</translation>
+    </message>
+    <message>
+        <source>As of %@</source>
+        <translation>Per %@</translation>
+    </message>
+    <message>
+        <source>Previous month end</source>
+        <translation>Akhir bulan sebelumnya</translation>
+    </message>
+    <message>
+        <source>Next month end</source>
+        <translation>Akhir bulan berikutnya</translation>
+    </message>
+    <message>
+        <source>On a date</source>
+        <translation>Pada tanggal</translation>
+    </message>
+    <message>
+        <source>Pick a month end [menu]</source>
+        <translation>Pilih akhir bulan</translation>
+    </message>
+    <message>
+        <source>On a date… [menu]</source>
+        <translation>Pada tanggal…</translation>
+    </message>
+    <message>
+        <source>Pick a month</source>
+        <translation>Pilih bulan</translation>
+    </message>
+    <message>
+        <source>Previous month</source>
+        <translation>Bulan sebelumnya</translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation>Bulan berikutnya</translation>
+    </message>
+    <message>
+        <source>Previous year</source>
+        <translation>Tahun sebelumnya</translation>
+    </message>
+    <message>
+        <source>Next year</source>
+        <translation>Tahun berikutnya</translation>
+    </message>
+    <message>
+        <source>This month</source>
+        <translation>Bulan ini</translation>
+    </message>
 </context>
 </TS>

@@ -169,5 +169,61 @@
         <source>Couldn’t bill the payment plan terms</source>
         <translation>支払いプランの分割分を請求できませんでした</translation>
     </message>
+    <message>
+        <source>All time</source>
+        <translation>全期間</translation>
+    </message>
+    <message>
+        <source>Quarters and years follow your fiscal year (starts %@) · Settings › Fiscal year &amp; closing</source>
+        <translation>四半期と年度は会計年度（%@開始）に従います · 設定 › 会計年度と締め</translation>
+    </message>
+    <message>
+        <source>As of %@</source>
+        <translation>%@時点</translation>
+    </message>
+    <message>
+        <source>Previous month end</source>
+        <translation>前の月末</translation>
+    </message>
+    <message>
+        <source>Next month end</source>
+        <translation>次の月末</translation>
+    </message>
+    <message>
+        <source>On a date</source>
+        <translation>日付を指定</translation>
+    </message>
+    <message>
+        <source>Pick a month end [menu]</source>
+        <translation>月末を選択</translation>
+    </message>
+    <message>
+        <source>On a date… [menu]</source>
+        <translation>日付を指定…</translation>
+    </message>
+    <message>
+        <source>Pick a month</source>
+        <translation>月を選択</translation>
+    </message>
+    <message>
+        <source>Previous month</source>
+        <translation>前の月</translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation>次の月</translation>
+    </message>
+    <message>
+        <source>Previous year</source>
+        <translation>前の年</translation>
+    </message>
+    <message>
+        <source>Next year</source>
+        <translation>次の年</translation>
+    </message>
+    <message>
+        <source>This month</source>
+        <translation>今月</translation>
+    </message>
 </context>
 </TS>

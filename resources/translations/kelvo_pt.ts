@@ -169,5 +169,61 @@
         <source>Couldn’t bill the payment plan terms</source>
         <translation>Não foi possível faturar as parcelas do plano de pagamento</translation>
     </message>
+    <message>
+        <source>All time</source>
+        <translation>Todo o período</translation>
+    </message>
+    <message>
+        <source>Quarters and years follow your fiscal year (starts %@) · Settings › Fiscal year &amp; closing</source>
+        <translation>Trimestres e anos seguem o seu exercício fiscal (começa em %@) · Ajustes › Exercício fiscal e fechamento</translation>
+    </message>
+    <message>
+        <source>As of %@</source>
+        <translation>Em %@</translation>
+    </message>
+    <message>
+        <source>Previous month end</source>
+        <translation>Fim do mês anterior</translation>
+    </message>
+    <message>
+        <source>Next month end</source>
+        <translation>Fim do mês seguinte</translation>
+    </message>
+    <message>
+        <source>On a date</source>
+        <translation>Em uma data</translation>
+    </message>
+    <message>
+        <source>Pick a month end [menu]</source>
+        <translation>Escolher um fim de mês</translation>
+    </message>
+    <message>
+        <source>On a date… [menu]</source>
+        <translation>Em uma data…</translation>
+    </message>
+    <message>
+        <source>Pick a month</source>
+        <translation>Escolher um mês</translation>
+    </message>
+    <message>
+        <source>Previous month</source>
+        <translation>Mês anterior</translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation>Próximo mês</translation>
+    </message>
+    <message>
+        <source>Previous year</source>
+        <translation>Ano anterior</translation>
+    </message>
+    <message>
+        <source>Next year</source>
+        <translation>Próximo ano</translation>
+    </message>
+    <message>
+        <source>This month</source>
+        <translation>Este mês</translation>
+    </message>
 </context>
 </TS>

@@ -169,5 +169,61 @@
         <source>Couldn’t bill the payment plan terms</source>
         <translation>无法开具付款计划的分期账单</translation>
     </message>
+    <message>
+        <source>All time</source>
+        <translation>全部时间</translation>
+    </message>
+    <message>
+        <source>Quarters and years follow your fiscal year (starts %@) · Settings › Fiscal year &amp; closing</source>
+        <translation>季度和年度按您的财年计算（%@开始）· 设置 › 财年与结账</translation>
+    </message>
+    <message>
+        <source>As of %@</source>
+        <translation>截至 %@</translation>
+    </message>
+    <message>
+        <source>Previous month end</source>
+        <translation>上一个月末</translation>
+    </message>
+    <message>
+        <source>Next month end</source>
+        <translation>下一个月末</translation>
+    </message>
+    <message>
+        <source>On a date</source>
+        <translation>指定日期</translation>
+    </message>
+    <message>
+        <source>Pick a month end [menu]</source>
+        <translation>选择月末</translation>
+    </message>
+    <message>
+        <source>On a date… [menu]</source>
+        <translation>指定日期…</translation>
+    </message>
+    <message>
+        <source>Pick a month</source>
+        <translation>选择月份</translation>
+    </message>
+    <message>
+        <source>Previous month</source>
+        <translation>上个月</translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation>下个月</translation>
+    </message>
+    <message>
+        <source>Previous year</source>
+        <translation>上一年</translation>
+    </message>
+    <message>
+        <source>Next year</source>
+        <translation>下一年</translation>
+    </message>
+    <message>
+        <source>This month</source>
+        <translation>本月</translation>
+    </message>
 </context>
 </TS>

@@ -47,6 +47,14 @@ inline void hover(QWidget* widget, QPoint at) {
     QApplication::sendEvent(widget, &move);
 }
 
+/// The first visible descendant of `parent` of type `T` named `name`; none when there is none.
+template <typename T>
+T* visibleChild(QWidget* parent, const char* name) {
+    for (T* child : parent->findChildren<T*>(QString::fromLatin1(name)))
+        if (child->isVisible()) return child;
+    return nullptr;
+}
+
 /// Both appearances, for tables of grabs.
 inline constexpr Appearance appearances[] = {Appearance::dark, Appearance::light};
 

@@ -7,7 +7,7 @@
 namespace kelvo {
 namespace {
 
-LocalDate date(const char* text) { return LocalDate::fromISO(text); }
+LocalDate gridDate(const char* text) { return LocalDate::fromISO(text); }
 
 TEST(MonthGridTest, LeadDaysAndRowsFollowTheFirstWeekday) {
     const struct {
@@ -19,17 +19,17 @@ TEST(MonthGridTest, LeadDaysAndRowsFollowTheFirstWeekday) {
         {"2024-02-01", {3, 29, 5}}, // leap February from a Thursday
         {"2026-10-01", {3, 31, 5}},
     };
-    for (const auto& c : cases) EXPECT_EQ(MonthGrid::of(date(c.month)), c.expected) << c.month;
+    for (const auto& c : cases) EXPECT_EQ(MonthGrid::of(gridDate(c.month)), c.expected) << c.month;
     // Any day of the month gives the month's grid.
-    EXPECT_EQ(MonthGrid::of(date("2026-03-17")), MonthGrid::of(date("2026-03-01")));
+    EXPECT_EQ(MonthGrid::of(gridDate("2026-03-17")), MonthGrid::of(gridDate("2026-03-01")));
 }
 
 TEST(MonthGridTest, CellsHoldOnlyTheMonthsOwnDays) {
-    const MonthGrid february = MonthGrid::of(date("2027-02-01"));
+    const MonthGrid february = MonthGrid::of(gridDate("2027-02-01"));
     EXPECT_EQ(february.dayAt(0, 0), 1);
     EXPECT_EQ(february.dayAt(3, 6), 28);
 
-    const MonthGrid march = MonthGrid::of(date("2026-03-01"));
+    const MonthGrid march = MonthGrid::of(gridDate("2026-03-01"));
     for (int column = 0; column < 6; ++column) EXPECT_EQ(march.dayAt(0, column), std::nullopt) << column;
     EXPECT_EQ(march.dayAt(0, 6), 1); // the 1st in the Sunday column
     EXPECT_EQ(march.dayAt(5, 0), 30);

@@ -46,9 +46,7 @@ protected:
     [[nodiscard]] QWidget* menu() const { return picker->popover() ? picker->popover()->content() : nullptr; }
     template <typename T>
     [[nodiscard]] T* inMenu(const char* name) const {
-        for (T* child : menu()->findChildren<T*>(QString::fromLatin1(name)))
-            if (child->isVisible()) return child;
-        return nullptr;
+        return test::visibleChild<T>(menu(), name);
     }
     QWidget window;
     PeriodPicker* picker = nullptr;

@@ -163,7 +163,7 @@ TEST_F(SelectTest, HuggingFieldIsAsWideAsItsTextWithinTheCap) {
     EXPECT_EQ(select->sizeHint().width(), 70);
 }
 
-Account account(std::uint64_t n, AccountType type, std::vector<CurrencyCode> currencies = {}) {
+Account selectAccount(std::uint64_t n, AccountType type, std::vector<CurrencyCode> currencies = {}) {
     Account a;
     a.id = test::id(n);
     a.code = std::to_string(n);
@@ -178,8 +178,8 @@ TEST(PickersTest, AccountPickerOffersTheBooksAccountsAndReportsTypedPicks) {
     QWidget window;
     window.resize(500, 500);
     Workspace books;
-    books.accounts = {account(1, AccountType::asset, {CurrencyCode::eur(), CurrencyCode::usd()}),
-                      account(2, AccountType::expense)};
+    books.accounts = {selectAccount(1, AccountType::asset, {CurrencyCode::eur(), CurrencyCode::usd()}),
+                      selectAccount(2, AccountType::expense)};
     auto* picker = new AccountPicker(&window);
     picker->setGeometry(10, 10, 240, 30);
     std::vector<std::optional<Uuid>> picks;

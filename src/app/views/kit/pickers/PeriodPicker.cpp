@@ -12,78 +12,16 @@
 #include "app/views/kit/Text.h"
 #include "app/views/kit/controls/DateField.h"
 #include "app/views/kit/model/PeriodText.h"
+#include "app/views/kit/pickers/PickerParts.h"
 #include "core/money/Format.h"
 
 namespace kelvo {
 
 namespace {
 
-QString dateText(LocalDate date, const char* pattern, bool standalone) {
-    return QString::fromStdString(Format::formatted(date, pattern, standalone, Format::state().language));
-}
-
-QPixmap symbol(const QWidget* widget, const QString& name, double points, Icons::Weight weight, ColorRole role) {
-    return Icons::pixmap(name, qRound(Icons::pixelsForPoints(points)), weight, role, widget->layoutDirection(),
-                         widget->devicePixelRatioF());
-}
-
-// The title button: a calendar or lock, the title cut in the middle, a chevron; separators
-// along both edges.
-class TitleButton : public KitButton {
-public:
-    explicit TitleButton(QWidget* parent) : KitButton(parent) {
-        setObjectName(QStringLiteral("periodTitle"));
-        setFixedHeight(28);
-    }
-    void set(const QString& title, bool locked, std::optional<int> width) {
-        title_ = title;
-        locked_ = locked;
-        setToolTip(locked ? trKit("Books closed for this whole period") : QString());
-        if (width)
-            setFixedWidth(*width - 52);
-        else
-            setFixedWidth(10 + 13 + 6 + Painting::textWidth(Theme::uiMedium(), title) + 6 + 10 + 10);
-        update();
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        const Qt::LayoutDirection direction = layoutDirection();
-        const auto visual = [&](const QRect& r) { return QStyle::visualRect(direction, rect(), r); };
-        const QPixmap icon = symbol(this, locked_ ? QStringLiteral("lock") : QStringLiteral("calendar"), 11,
-                                    Icons::Weight::regular, ColorRole::textTertiary);
-        const int side = qRound(icon.deviceIndependentSize().width());
-        painter.drawPixmap(visual(QRect(10, (height() - side) / 2, side, side)).topLeft(), icon);
-        const QPixmap chevron = symbol(this, QStringLiteral("chevron.down"), 9, Icons::Weight::semibold, ColorRole::textTertiary);
-        const int chevronSide = qRound(chevron.deviceIndependentSize().width());
-        painter.drawPixmap(visual(QRect(width() - 10 - chevronSide, (height() - chevronSide) / 2, chevronSide, chevronSide)).topLeft(),
-                           chevron);
-        painter.setFont(Theme::uiMedium());
-        painter.setPen(Theme::color(ColorRole::textPrimary));
-        const QRect text(10 + side + 6, 0, width() - 20 - side - chevronSide - 12, height());
-        painter.drawText(visual(text), Qt::AlignLeading | Qt::AlignVCenter,
-                         painter.fontMetrics().elidedText(title_, Qt::ElideMiddle, text.width()));
-        Painting::hairline(painter, QRectF(rect()), Painting::LineEdge::leading, ColorRole::border, direction);
-        Painting::hairline(painter, QRectF(rect()), Painting::LineEdge::trailing, ColorRole::border, direction);
-    }
-
-private:
-    QString title_;
-    bool locked_ = false;
-};
-
-// The joined control's frame.
-class Frame : public QWidget {
-public:
-    using QWidget::QWidget;
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        Painting::roundedBox(painter, QRectF(rect()), 6, Theme::color(ColorRole::bgSurface), Theme::color(ColorRole::border), 1);
-    }
-};
+using PickerParts::caption;
+using PickerParts::dateText;
+using PickerParts::symbol;
 
 // The negative outline over a date field whose date breaks the range.
 class InvalidOutline : public QWidget {
@@ -105,18 +43,6 @@ protected:
         Painting::roundedBox(painter, QRectF(rect()), 6, QColor(Qt::transparent), Theme::color(ColorRole::negative), 1);
     }
 };
-
-// A wrapping caption or message of a menu page.
-QLabel* caption(const QString& text, const QFont& font, ColorRole role, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
-    label->setFont(font);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, Theme::color(role));
-    label->setPalette(palette);
-    return label;
-}
 
 } // namespace
 
@@ -228,45 +154,27 @@ void MonthGridView::mouseReleaseEvent(QMouseEvent* event) {
 
 PeriodPicker::PeriodPicker(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("periodPicker"));
-    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    auto* frame = new Frame(this);
-    auto* outer = new QHBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(frame);
-    auto* row = new QHBoxLayout(frame);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(0);
-    previous_ = new SymbolButton(QStringLiteral("chevron.backward"), 26, 11, Icons::Weight::semibold, frame);
-    previous_->setFixedSize(26, 28);
-    previous_->setObjectName(QStringLiteral("previousPeriod"));
-    previous_->setRole(ColorRole::textSecondary);
-    iconHelp(previous_, trc("Previous period", "step"));
+    title_ = new PickerParts::TitleButton(this);
+    const PickerParts::Arrows arrows = PickerParts::buildArrowRow(this, title_, trc("Previous period", "step"), trc("Next period", "step"));
+    previous_ = arrows.previous;
+    next_ = arrows.next;
     previous_->onClick = [this] { step(-1); };
-    auto* title = new TitleButton(frame);
-    title_ = title;
-    title->onClick = [this] {
+    title_->onClick = [this] {
         page_ = Page::presets;
         year_.reset();
         from_.reset();
         to_.reset();
         popover_.toggle(title_, Edge::bottom, [this] { return buildPage(); });
     };
-    next_ = new SymbolButton(QStringLiteral("chevron.forward"), 26, 11, Icons::Weight::semibold, frame);
-    next_->setFixedSize(26, 28);
-    next_->setObjectName(QStringLiteral("nextPeriod"));
-    iconHelp(next_, trc("Next period", "step"));
     next_->onClick = [this] { step(1); };
-    row->addWidget(previous_);
-    row->addWidget(title);
-    row->addWidget(next_);
 }
+
+QWidget* PeriodPicker::titleButton() const { return title_; }
 
 void PeriodPicker::setProps(Props props) {
     props_ = std::move(props);
-    static_cast<TitleButton*>(title_)->set(props_.title, props_.locked, props_.width);
-    const bool canMoveOn = PeriodModel::canMoveOn(props_.period);
-    next_->setEnabled(canMoveOn);
-    next_->setRole(canMoveOn ? ColorRole::textSecondary : ColorRole::textDisabled);
+    title_->set(props_.title, props_.locked, props_.width);
+    PickerParts::enableArrow(next_, PeriodModel::canMoveOn(props_.period));
     // The title's width is always fixed, so the whole control is too: 26 for each arrow.
     setFixedSize(26 + title_->minimumWidth() + 26, 28);
 }
@@ -290,37 +198,21 @@ QWidget* PeriodPicker::buildPage() {
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(8, 8, 8, 8);
     layout->setSpacing(2);
+    fillPage(layout);
+    return page;
+}
+
+void PeriodPicker::fillPage(QVBoxLayout* layout) {
     switch (page_) {
     case Page::presets: fillPresets(layout); break;
     case Page::months: fillMonths(layout); break;
     case Page::range: fillRange(layout); break;
     }
-    return page;
 }
 
 void PeriodPicker::showPage(Page page) {
     page_ = page;
-    PopoverSurface* surface = popover_.surface();
-    if (!surface) return;
-    QWidget* content = surface->content();
-    auto* layout = static_cast<QVBoxLayout*>(content->layout());
-    // The row that asked may be on the stack: take the old children away later.
-    const QList<QWidget*> old = content->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
-    for (QWidget* widget : old) {
-        widget->hide();
-        widget->deleteLater();
-    }
-    while (QLayoutItem* item = layout->takeAt(0)) delete item;
-    switch (page) {
-    case Page::presets: fillPresets(layout); break;
-    case Page::months: fillMonths(layout); break;
-    case Page::range: fillRange(layout); break;
-    }
-    for (QWidget* widget : content->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (!old.contains(widget)) widget->show();
-    layout->activate();
-    content->adjustSize();
-    OverlayLayer::of(this)->refit();
+    if (PopoverSurface* surface = popover_.surface()) PickerParts::replacePage(surface->content(), [this](QVBoxLayout* layout) { fillPage(layout); });
 }
 
 void PeriodPicker::fillPresets(QVBoxLayout* layout) {
@@ -339,12 +231,7 @@ void PeriodPicker::fillPresets(QVBoxLayout* layout) {
         };
         layout->addWidget(row);
     }
-    layout->addSpacing(4);
-    auto* divider = new QFrame(page);
-    divider->setFrameShape(QFrame::HLine);
-    divider->setFixedHeight(1);
-    layout->addWidget(divider);
-    layout->addSpacing(4);
+    PickerParts::addDivider(layout);
     const bool wholeMonth = PeriodModel::isWholeMonth(period.shownRange);
     auto* month = new PeriodMenuRow(trKit("Pick a month"), std::nullopt, QStringLiteral("chevron.forward"),
                                     !period.selectedPreset && wholeMonth, false, page);

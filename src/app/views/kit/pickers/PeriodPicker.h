@@ -14,6 +14,10 @@
 
 namespace kelvo {
 
+namespace PickerParts {
+class TitleButton;
+}
+
 /// A row of a period menu: a title, an optional detail and symbol, the selected look when on.
 class PeriodMenuRow : public KitButton {
     Q_OBJECT
@@ -84,12 +88,13 @@ public:
     void showPage(Page page);
     [[nodiscard]] QWidget* previous() const { return previous_; }
     [[nodiscard]] QWidget* next() const { return next_; }
-    [[nodiscard]] QWidget* titleButton() const { return title_; }
+    [[nodiscard]] QWidget* titleButton() const;
 
 private:
     void step(int by);
     void report(const PeriodChoice& choice);
     QWidget* buildPage();
+    void fillPage(class QVBoxLayout* layout);
     void fillPresets(class QVBoxLayout* layout);
     void fillMonths(class QVBoxLayout* layout);
     void fillRange(class QVBoxLayout* layout);
@@ -97,7 +102,7 @@ private:
     Props props_;
     class SymbolButton* previous_;
     class SymbolButton* next_;
-    KitButton* title_;
+    PickerParts::TitleButton* title_;
     PopoverHandle popover_{this};
     Page page_ = Page::presets;
     std::optional<int> year_;

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QColor>
+#include <QSizeF>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+class QPainter;
+class QPointF;
+
+namespace kelvo {
+
+/// The card of one hovered chart column or point: a capitalised title, rows of label and
+/// value with an optional series dot, total rows under a divider, and an optional hint of what
+/// a click does. Texts are shown as given: the caller translates and formats them. Painted by
+/// whoever shows it (the chart's hover overlay, the tooltip layer); it takes no mouse.
+struct ChartTooltip {
+    struct Row {
+        QString label; ///< may be empty: the value is then a note line
+        QString value;
+        std::optional<QColor> key; ///< the series colour, drawn as a dot
+        bool isTotal = false;
+        friend bool operator==(const Row&, const Row&) = default;
+    };
+    QString title;
+    std::vector<Row> rows;
+    std::optional<QString> hint;
+    friend bool operator==(const ChartTooltip&, const ChartTooltip&) = default;
+
+    /// The card's own size: at least 220 wide, never cut to fit.
+    [[nodiscard]] QSizeF size() const;
+    /// Paints the card with its top-left corner at `origin`.
+    void paint(QPainter& painter, const QPointF& origin) const;
+    /// The title as the card shows it: in capitals by the interface language's rules.
+    [[nodiscard]] QString shownTitle() const;
+    /// The rows as one line for assistive technologies: "label value", joined by ", ".
+    [[nodiscard]] QString spokenRows() const;
+};
+
+} // namespace kelvo
