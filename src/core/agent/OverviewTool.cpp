@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/agent/DocumentListTool.h"
+#include "core/analytics/CompanyValue.h"
 #include "core/books/SetupChecklist.h"
 #include "core/documents/DocumentFigures.h"
 #include "core/investments/RealizedSales.h"
@@ -12,6 +13,13 @@
 namespace kelvo {
 
 namespace {
+
+/// The value the books' company value rule gives today; null without a rule.
+JSONValue companyValueJSON(const Workspace& books, LocalDate today) {
+    if (!books.valuation) return JSONValue();
+    const std::optional<ValuationResult> result = companyValue(AnalyticsBooks(books), today);
+    return result ? JSONValue::money(result->value) : JSONValue();
+}
 
 Decimal total(const std::vector<StatementLine>& lines) {
     Decimal sum;
@@ -86,7 +94,7 @@ ToolOutcome overview(const ToolCall& call) {
          {"net_worth", JSONValue::money(balanceSheet(ledger, today).totalEquity())},
          // The company value comes from the valuation engine; until it is part of the core the
          // answer says there is none rather than guess one.
-         {"company_value", JSONValue()},
+         {"company_value", companyValueJSON(books, today)},
          {"receivables_outstanding", JSONValue::money(receivables)},
          {"overdue_invoices", JSONValue::makeObject({{"count", overdueCount},
                                                      {"total", JSONValue::money(overdueTotal)},

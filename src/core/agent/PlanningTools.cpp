@@ -4,6 +4,7 @@
 #include <span>
 
 #include "core/agent/AgentToolbox.h"
+#include "core/analytics/CompanyValue.h"
 #include "core/analytics/ProfitPeriods.h"
 #include "core/analytics/RecurringRevenue.h"
 #include "core/base/UnicodeText.h"
@@ -34,37 +35,6 @@ JSONValue percent(const std::optional<Decimal>& ratio) {
 std::optional<Decimal> growth(const Decimal& now, const std::optional<Decimal>& before) {
     if (!before || *before <= Decimal()) return std::nullopt;
     return (now - *before) / *before;
-}
-
-/// Revenue and profit of the business on its own over windows ending on a day: the trailing
-/// twelve months, the twelve before those, the day's calendar month and that month a year
-/// earlier, and everything since the books' first day. A window that begins before the first
-/// day has no figure, so growth is never measured against months the books do not cover.
-struct Growth {
-    std::optional<LocalDate> since;
-    Decimal allTimeRevenue;
-    Decimal revenueTTM;
-    Decimal profitTTM;
-    std::optional<Decimal> revenuePriorTTM;
-    Decimal monthRevenue;
-    std::optional<Decimal> lastYearMonthRevenue;
-};
-
-Growth growthOn(const AnalyticsBooks& books, LocalDate day) {
-    const auto revenue = [&](LocalDate from, LocalDate to) { return profitPeriod(books, from, to).revenue; };
-    Growth figures;
-    figures.since = books.analyticsStart();
-    const LocalDate from = day.addingMonths(-12).addingDays(1);
-    const ProfitPeriod trailing = profitPeriod(books, from, day);
-    figures.revenueTTM = trailing.revenue;
-    figures.profitTTM = trailing.profit();
-    figures.allTimeRevenue = revenue(figures.since.value_or(LocalDate::fromISO("1900-01-01")), day);
-    const LocalDate priorFrom = from.addingMonths(-12);
-    if (figures.since && *figures.since <= priorFrom) figures.revenuePriorTTM = revenue(priorFrom, from.addingDays(-1));
-    figures.monthRevenue = revenue(day.startOfMonth(), day.endOfMonth());
-    const LocalDate lastYear = day.startOfMonth().addingMonths(-12);
-    if (figures.since && *figures.since <= lastYear) figures.lastYearMonthRevenue = revenue(lastYear, lastYear.endOfMonth());
-    return figures;
 }
 
 JSONValue historyMonth(const MonthFigures& month) {
@@ -130,7 +100,7 @@ ToolOutcome businessMetrics(const ToolCall& call) {
     const AnalyticsBooks books(call.books);
     const Decimal recurring = monthlyRecurringRevenue(books, today, today);
     const BurnFigures burnFigures = burn(books, today);
-    const Growth figures = growthOn(books, today);
+    const GrowthFigures figures = growthFigures(books, today);
     const auto runway = [](const std::optional<Decimal>& months) {
         return months ? decimalText(*months, 1) : JSONValue();
     };

@@ -164,6 +164,12 @@ TEST(OverviewToolTest, EmptyBooksAnswerZerosAndTheSetupLeft) {
     EXPECT_EQ(text(readTool(shop, "get_overview"), "setup"), "not finished: recurring left. Call get_setup.");
     markNotNeeded(shop.books, SetupStep::recurring);
     EXPECT_EQ(text(readTool(shop, "get_overview"), "setup"), "complete") << "the chart of accounts is optional";
+
+    CompanyValuation rule;
+    rule.basis = CompanyValuation::Basis::fixed;
+    rule.amount = test::dec("250000");
+    shop.books.valuation = rule;
+    EXPECT_EQ(text(readTool(shop, "get_overview"), "company_value"), "250000") << "the rule's value today";
 }
 
 TEST(OverviewToolTest, CashResultsAndDocumentSums) {
