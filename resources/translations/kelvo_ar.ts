@@ -118,6 +118,8 @@
     <message>
         <source>To is before From. Pick a date on or after %@.</source>
         <translation>تاريخ النهاية قبل تاريخ البداية. اختر تاريخًا في %@ أو بعده.</translation>
+    </message>
+    <message>
         <source>Backup failed</source>
         <translation>فشل النسخ الاحتياطي</translation>
     </message>

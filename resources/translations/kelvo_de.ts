@@ -118,6 +118,8 @@
     <message>
         <source>To is before From. Pick a date on or after %@.</source>
         <translation>Bis liegt vor Von. Wählen Sie ein Datum am oder nach dem %@.</translation>
+    </message>
+    <message>
         <source>Backup failed</source>
         <translation>Sicherung fehlgeschlagen</translation>
     </message>

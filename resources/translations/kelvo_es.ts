@@ -118,6 +118,8 @@
     <message>
         <source>To is before From. Pick a date on or after %@.</source>
         <translation>Hasta es anterior a Desde. Elija una fecha igual o posterior al %@.</translation>
+    </message>
+    <message>
         <source>Backup failed</source>
         <translation>La copia de seguridad falló</translation>
     </message>

@@ -118,6 +118,8 @@
     <message>
         <source>To is before From. Pick a date on or after %@.</source>
         <translation>La date de fin précède la date de début. Choisissez une date à partir du %@.</translation>
+    </message>
+    <message>
         <source>Backup failed</source>
         <translation>Échec de la sauvegarde</translation>
     </message>

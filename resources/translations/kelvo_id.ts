@@ -118,6 +118,8 @@
     <message>
         <source>To is before From. Pick a date on or after %@.</source>
         <translation>Sampai lebih awal dari Dari. Pilih tanggal pada atau setelah %@.</translation>
+    </message>
+    <message>
         <source>Backup failed</source>
         <translation>Pencadangan gagal</translation>
     </message>

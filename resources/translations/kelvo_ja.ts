@@ -118,6 +118,8 @@
     <message>
         <source>To is before From. Pick a date on or after %@.</source>
         <translation>終了日が開始日より前です。%@以降の日付を選んでください。</translation>
+    </message>
+    <message>
         <source>Backup failed</source>
         <translation>バックアップに失敗しました</translation>
     </message>

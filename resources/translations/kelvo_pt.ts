@@ -118,6 +118,8 @@
     <message>
         <source>To is before From. Pick a date on or after %@.</source>
         <translation>Até é anterior a De. Escolha uma data a partir de %@.</translation>
+    </message>
+    <message>
         <source>Backup failed</source>
         <translation>O backup falhou</translation>
     </message>

@@ -118,6 +118,8 @@
     <message>
         <source>To is before From. Pick a date on or after %@.</source>
         <translation>结束日期早于开始日期。请选择 %@ 当天或之后的日期。</translation>
+    </message>
+    <message>
         <source>Backup failed</source>
         <translation>备份失败</translation>
     </message>

@@ -108,8 +108,8 @@ struct Entry {
     bool finished = false;
 };
 
-// The messages of the translation source `path`, by source text; fails the test on XML errors
-// and on a context other than the one of the plain keys.
+// The messages of the translation source `path`, by source text; fails the test on XML errors,
+// on a context other than the one of the plain keys, and on a message with more than one source.
 std::map<std::string, Entry> readTable(const fs::path& path) {
     std::map<std::string, Entry> entries;
     QFile file(QString::fromStdString(path.string()));
@@ -119,12 +119,17 @@ std::map<std::string, Entry> readTable(const fs::path& path) {
     }
     QXmlStreamReader xml(&file);
     std::string source;
+    int sourcesInMessage = 0;
     while (!xml.atEnd()) {
         if (xml.readNext() != QXmlStreamReader::StartElement) continue;
-        if (xml.name() == u"name") {
+        if (xml.name() == u"message") {
+            sourcesInMessage = 0;
+        } else if (xml.name() == u"name") {
             EXPECT_EQ(xml.readElementText().toStdString(), "Kelvo") << path;
         } else if (xml.name() == u"source") {
             source = xml.readElementText().toStdString();
+            // Qt's tools keep one source per message and drop the others' translations.
+            EXPECT_EQ(++sourcesInMessage, 1) << path << " holds a second source in one message: " << source;
         } else if (xml.name() == u"translation") {
             const auto type = xml.attributes().value(QStringLiteral("type"));
             Entry entry;
