@@ -35,7 +35,7 @@ Workspace SampleData::stress(SampleLog& log) {
     builder.treasury();
     builder.documents();
     builder.months();
-    builder.specialEntries();
+    builder.oneOffEntries();
     builder.planning();
     builder.finish();
     return std::move(builder.w);

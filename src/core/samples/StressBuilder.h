@@ -44,7 +44,7 @@ struct StressBuilder {
     void documents();
     void months();
     void bulk(int year, int month);
-    void specialEntries();
+    void oneOffEntries();
     void planning();
     void finish();
 

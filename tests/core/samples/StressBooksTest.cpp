@@ -273,7 +273,7 @@ TEST(StressBooksTest, MonthsGenerateTheSeededEntries) {
     EXPECT_EQ(draws, 21792);
 }
 
-TEST(StressBooksTest, SpecialEntriesAndTheVoidedMonth) {
+TEST(StressBooksTest, OneOffEntriesAndTheVoidedMonth) {
     const Workspace w = test::stressSample();
     const auto* collective = entryWithMemo(w, "Pembayaran kolektif bulan November");
     ASSERT_NE(collective, nullptr);

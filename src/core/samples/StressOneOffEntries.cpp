@@ -7,8 +7,8 @@
 
 namespace kelvo {
 
-void StressBuilder::specialEntries() {
-    const StressStage stage(*this, "special entries");
+void StressBuilder::oneOffEntries() {
+    const StressStage stage(*this, "one-off entries");
     const auto idrCode = CurrencyCode::idr();
     const auto usd = CurrencyCode::usd();
     const auto jpy = CurrencyCode("JPY");
