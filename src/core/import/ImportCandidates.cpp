@@ -9,6 +9,7 @@
 #include "core/banking/CategorySuggestion.h"
 #include "core/books/Workspace.h"
 #include "core/import/ImportRules.h"
+#include "core/import/StatementDuplicates.h"
 #include "core/import/StatementCell.h"
 
 namespace kelvo {
@@ -49,11 +50,6 @@ private:
     std::unordered_map<std::string, Counts> table_;
 };
 
-struct BankEntry {
-    Uuid id;
-    LocalDate date;
-};
-
 } // namespace
 
 std::vector<ImportCandidate> importCandidates(const Workspace& books, std::span<const BankLine> lines,
@@ -65,19 +61,17 @@ std::vector<ImportCandidate> importCandidates(const Workspace& books, std::span<
     for (const Account& account : books.accounts) accounts.insert(account.id);
 
     // The posted entries on the bank account teach the history and are indexed by their net
-    // amount on it, each amount's entries in books order, for the duplicate test.
+    // amount on it, in books order, for the duplicate test.
     LearnedHistory history;
-    std::vector<BankEntry> bankEntries;
-    std::unordered_map<Decimal, std::vector<std::size_t>> byAmount;
-    for (const JournalEntry& entry : books.entries) {
+    StatementDuplicates duplicates(bankAccountID);
+    for (std::size_t place = 0; place < books.entries.size(); ++place) {
+        const JournalEntry& entry = books.entries[place];
         if (entry.status != EntryStatus::posted) continue;
         bool onBank = false;
-        Decimal net;
         const JournalLine* counter = nullptr;
         for (const JournalLine& line : entry.lines) {
             if (line.accountID == bankAccountID) {
                 onBank = true;
-                net += line.debit - line.credit;
             } else if (counter == nullptr && accounts.contains(line.accountID)) {
                 counter = &line;
             }
@@ -86,10 +80,8 @@ std::vector<ImportCandidate> importCandidates(const Workspace& books, std::span<
         if (counter != nullptr) {
             if (std::string key = historyKey(entry.memo); !key.empty()) history.teach(key, counter->accountID);
         }
-        byAmount[net].push_back(bankEntries.size());
-        bankEntries.push_back({entry.id, entry.date});
+        duplicates.add(entry, place);
     }
-    std::vector<bool> taken(bankEntries.size(), false);
 
     struct NamedContact {
         Uuid id;
@@ -139,14 +131,8 @@ std::vector<ImportCandidate> importCandidates(const Workspace& books, std::span<
             }
         }
 
-        if (const auto same = byAmount.find(line.amount); same != byAmount.end()) {
-            for (const std::size_t at : same->second) {
-                const std::int64_t days = bankEntries[at].date.daysUntil(line.date);
-                if (taken[at] || days < -3 || days > 3) continue;
-                taken[at] = true;
-                candidate.duplicateOf = bankEntries[at].id;
-                break;
-            }
+        if (const std::optional<std::size_t> repeated = duplicates.match(line.amount, line.date)) {
+            candidate.duplicateOf = books.entries[*repeated].id;
         }
         candidate.inClosedPeriod = books.closedThrough && line.date <= *books.closedThrough;
         result.push_back(std::move(candidate));

@@ -11,6 +11,7 @@
 #include "core/base/HashCombine.h"
 #include "core/base/UnicodeText.h"
 #include "core/documents/DocumentPosting.h"
+#include "core/import/StatementDuplicates.h"
 #include "core/records/LedgerError.h"
 #include "core/setup/SetupArguments.h"
 #include "core/setup/SetupTools.h"
@@ -63,59 +64,19 @@ std::unordered_set<std::int64_t> daysOf(const JSONValue::Array& items, int margi
     return days;
 }
 
-/// The statement import's duplicate rule for one bank account, indexed once per call: a line
-/// repeats the first entry on the account, in books order and not yet taken, dated within 3
-/// days with the same net amount on it. Posted entries of the books count, and every entry
-/// this call records, so a repeat inside the call is caught too.
-class BankDuplicates {
-public:
-    /// `books` hold the books' own entries before `firstOfCall` and the call's after it; only
-    /// entries on `days` are indexed.
-    BankDuplicates(const Workspace& books, const Uuid& bankAccountID, std::size_t firstOfCall,
-                   const std::unordered_set<std::int64_t>& days)
-        : bankAccountID_(bankAccountID) {
-        for (std::size_t place = 0; place < books.entries.size(); ++place) {
-            const JournalEntry& entry = books.entries[place];
-            if (!days.contains(entry.date.daysSinceUnixEpoch())) continue;
-            if (place >= firstOfCall || entry.status == EntryStatus::posted) add(entry, place);
-        }
+/// The statement import's duplicate index for one bank account over the entries of `books`
+/// dated on one of `days`: the books' posted entries before `firstOfCall`, and every entry this
+/// call recorded from there on, so a repeat inside the call is caught too.
+StatementDuplicates callDuplicates(const Workspace& books, const Uuid& bankAccountID, std::size_t firstOfCall,
+                                   const std::unordered_set<std::int64_t>& days) {
+    StatementDuplicates duplicates(bankAccountID);
+    for (std::size_t place = 0; place < books.entries.size(); ++place) {
+        const JournalEntry& entry = books.entries[place];
+        if (!days.contains(entry.date.daysSinceUnixEpoch())) continue;
+        if (place >= firstOfCall || entry.status == EntryStatus::posted) duplicates.add(entry, place);
     }
-
-    /// The place in the books of the entry `amount` on `date` repeats, now taken; none when it
-    /// repeats none.
-    std::optional<std::size_t> match(const Decimal& amount, LocalDate date) {
-        const auto same = byAmount_.find(amount);
-        if (same == byAmount_.end()) return std::nullopt;
-        for (Candidate& candidate : same->second) {
-            const std::int64_t days = candidate.date.daysUntil(date);
-            if (candidate.taken || days < -3 || days > 3) continue;
-            candidate.taken = true;
-            return candidate.place;
-        }
-        return std::nullopt;
-    }
-
-    /// Indexes the entry at `place` in the books when it touches the account.
-    void add(const JournalEntry& entry, std::size_t place) {
-        bool onBank = false;
-        Decimal net;
-        for (const JournalLine& line : entry.lines) {
-            if (line.accountID != bankAccountID_) continue;
-            onBank = true;
-            net += line.debit - line.credit;
-        }
-        if (onBank) byAmount_[net].push_back({place, entry.date, false});
-    }
-
-private:
-    struct Candidate {
-        std::size_t place;
-        LocalDate date;
-        bool taken;
-    };
-    Uuid bankAccountID_;
-    std::unordered_map<Decimal, std::vector<Candidate>> byAmount_;
-};
+    return duplicates;
+}
 
 std::string closedMessage(const LedgerError& error, const LocalDate& fallback) {
     return error.date().value_or(fallback).toString() + " is in a closed period.";
@@ -144,7 +105,7 @@ ToolOutcome recordTransactions(const JSONValue& input, Workspace& books, std::st
 
     Workspace working = books;
     const CurrencyCode reporting = books.reporting;
-    std::unordered_map<Uuid, BankDuplicates> duplicates;
+    std::unordered_map<Uuid, StatementDuplicates> duplicates;
     // A repeat lies within 3 days of its line.
     const std::unordered_set<std::int64_t> days =
         skip ? daysOf(*transactions, 3) : std::unordered_set<std::int64_t>{};
@@ -168,7 +129,7 @@ ToolOutcome recordTransactions(const JSONValue& input, Workspace& books, std::st
         if (skip) {
             auto index = duplicates.find(bank.id);
             if (index == duplicates.end()) {
-                index = duplicates.emplace(bank.id, BankDuplicates(working, bank.id, books.entries.size(), days)).first;
+                index = duplicates.emplace(bank.id, callDuplicates(working, bank.id, books.entries.size(), days)).first;
             }
             if (const std::optional<std::size_t> repeated = index->second.match(*amount, *date)) {
                 skipped.push_back(skippedItem(n, label(working.entries[*repeated])));
