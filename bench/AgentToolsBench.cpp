@@ -9,8 +9,8 @@
 
 #include "BenchBooks.h"
 
-#include "core/books/StarterBooks.h"
 #include "core/agent/AgentToolbox.h"
+#include "core/books/StarterBooks.h"
 #include "core/books/Workspace.h"
 #include "core/documents/DocumentIssuing.h"
 #include "core/platform/Clock.h"
@@ -30,8 +30,8 @@ const Workspace& books(int entries) {
     const Account bank = named(result, "Bank account");
     const Account sales = named(result, "Sales");
     for (int i = 0; i < entries; ++i) {
-        result.entries.append(bench::makeSale(i, LocalDate(2020, 1, 1), Decimal::fromParts(false, 1000 + i % 997, -2),
-                                              bank, sales));
+        result.entries.append(
+            bench::makeSale(i, LocalDate(2020, 1, 1), Decimal::fromParts(false, 1000 + i % 997, -2), bank, sales));
     }
     for (int i = 0; i < entries / 20; ++i) {
         BusinessDocument document;

@@ -5,14 +5,14 @@
 
 // Pieces of the large books the benchmarks build.
 
-#include "core/records/Account.h"
-#include "core/money/CurrencyCode.h"
 #include "core/base/Decimal.h"
-#include "core/records/Journal.h"
-#include "core/dates/LocalDate.h"
 #include "core/base/RecordList.h"
 #include "core/base/Uuid.h"
 #include "core/books/Workspace.h"
+#include "core/dates/LocalDate.h"
+#include "core/money/CurrencyCode.h"
+#include "core/records/Account.h"
+#include "core/records/Journal.h"
 
 namespace kelvo::bench {
 
@@ -68,8 +68,8 @@ inline RecordList<JournalEntry> makeSales(int count, const RecordList<Account>& 
 /// A chart of `count` accounts with codes 1000, 1010, ... whose types cycle through asset,
 /// liability, equity, income and expense.
 inline RecordList<Account> makeChart(int count) {
-    const AccountType types[] = {AccountType::asset, AccountType::liability, AccountType::equity,
-                                 AccountType::income, AccountType::expense};
+    const AccountType types[] = {AccountType::asset, AccountType::liability, AccountType::equity, AccountType::income,
+                                 AccountType::expense};
     RecordList<Account> accounts;
     for (int i = 0; i < count; ++i) {
         Account account;

@@ -27,12 +27,12 @@
 #include <string_view>
 #include <utility>
 
-#include "core/json/Utf8.h"
-#include "core/ledger/LedgerStatements.h"
 #include "core/books/Workspace.h"
 #include "core/books/WorkspaceFile.h"
-#include "core/platform/FileIO.h"
+#include "core/json/Utf8.h"
 #include "core/ledger/Ledger.h"
+#include "core/ledger/LedgerStatements.h"
+#include "core/platform/FileIO.h"
 
 namespace {
 

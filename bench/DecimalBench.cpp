@@ -19,7 +19,8 @@ std::vector<Decimal> amounts() {
     values.reserve(1'000'000);
     for (int i = 0; i < 1'000'000; ++i) {
         const std::int64_t amount = cents(random);
-        values.push_back(Decimal::fromParts(amount < 0, static_cast<unsigned __int128>(amount < 0 ? -amount : amount), -2));
+        values.push_back(
+            Decimal::fromParts(amount < 0, static_cast<unsigned __int128>(amount < 0 ? -amount : amount), -2));
     }
     return values;
 }

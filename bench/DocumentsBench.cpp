@@ -11,6 +11,7 @@
 
 #include "BenchBooks.h"
 
+#include "core/books/StarterBooks.h"
 #include "core/books/Workspace.h"
 #include "core/chart/ControlChecks.h"
 #include "core/documents/DocumentIssuing.h"
@@ -18,7 +19,6 @@
 #include "core/documents/DocumentPayments.h"
 #include "core/documents/TermBilling.h"
 #include "core/platform/Clock.h"
-#include "core/books/StarterBooks.h"
 
 namespace {
 
@@ -65,13 +65,13 @@ const Workspace& books(int entries) {
     const Account bank = named(result, "Bank account");
     const Account sales = named(result, "Sales");
     for (int i = 0; i < entries; ++i) {
-        result.entries.append(bench::makeSale(i, LocalDate(2020, 1, 1), Decimal::fromParts(false, 1000 + i % 997, -2),
-                                              bank, sales));
+        result.entries.append(
+            bench::makeSale(i, LocalDate(2020, 1, 1), Decimal::fromParts(false, 1000 + i % 997, -2), bank, sales));
     }
     const int documents = entries / 20;
     for (int i = 0; i < documents; ++i) {
-        const BusinessDocument draft = invoice(result, LocalDate(2025, 1, 1).addingDays(i % 365), i, i % 10 == 3,
-                                               i % 10 == 7);
+        const BusinessDocument draft =
+            invoice(result, LocalDate(2025, 1, 1).addingDays(i % 365), i, i % 10 == 3, i % 10 == 7);
         saveDocument(result, draft);
         issue(result, draft.id);
     }
@@ -86,7 +86,8 @@ void BM_IssueAndPay(benchmark::State& state) {
         state.PauseTiming();
         Workspace copy = base;
         std::vector<BusinessDocument> drafts;
-        for (int i = 0; i < state.range(1); ++i) drafts.push_back(invoice(copy, LocalDate(2026, 1, 5), i, i % 10 == 3, false));
+        for (int i = 0; i < state.range(1); ++i)
+            drafts.push_back(invoice(copy, LocalDate(2026, 1, 5), i, i % 10 == 3, false));
         state.ResumeTiming();
         for (const BusinessDocument& draft : drafts) {
             saveDocument(copy, draft);

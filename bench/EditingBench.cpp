@@ -13,9 +13,9 @@
 #include "BenchBooks.h"
 
 #include "core/books/EntryEditing.h"
+#include "core/books/StarterBooks.h"
 #include "core/books/Workspace.h"
 #include "core/books/WorkspaceEditing.h"
-#include "core/books/StarterBooks.h"
 
 namespace {
 

@@ -22,7 +22,8 @@ void BM_MoneyTexts(benchmark::State& state) {
     std::vector<Decimal> amounts;
     for (int i = 0; i < 1000; ++i) amounts.push_back(Decimal(i * 7919 - 3000000) / Decimal(100));
     for (auto _ : state) {
-        for (int i = 0; i < 100000; ++i) benchmark::DoNotOptimize(Format::money(amounts[static_cast<std::size_t>(i % 1000)], usd));
+        for (int i = 0; i < 100000; ++i)
+            benchmark::DoNotOptimize(Format::money(amounts[static_cast<std::size_t>(i % 1000)], usd));
     }
     state.SetItemsProcessed(state.iterations() * 100000);
 }

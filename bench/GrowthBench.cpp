@@ -18,10 +18,10 @@
 
 #include "BenchBooks.h"
 
-#include "core/books/StarterBooks.h"
-#include "core/books/AccountRole.h"
 #include "core/banking/CategorySuggestion.h"
+#include "core/books/AccountRole.h"
 #include "core/books/EntryEditing.h"
+#include "core/books/StarterBooks.h"
 #include "core/books/Workspace.h"
 #include "core/books/WorkspaceEditing.h"
 #include "core/history/HistoryDiff.h"
@@ -110,9 +110,9 @@ Workspace buildBooks(int entryCount) {
     for (int i = 0; i < kChangeSets; ++i) {
         const JournalEntry& entry = books.entries[static_cast<std::size_t>(i * 3 + 3)];
         ChangeSummary summary{ChangeSummary::Action::posted, entry.number, 1, "entries"};
-        history.append(ChangeSet::make(Uuid::random(), 700'000'000.0 + i * 60.0, ChangeAuthor::user(),
-                                       std::move(summary),
-                                       {RecordChange{"entries", entry.id.toString(), std::nullopt, recordImage(entry)}}));
+        history.append(
+            ChangeSet::make(Uuid::random(), 700'000'000.0 + i * 60.0, ChangeAuthor::user(), std::move(summary),
+                            {RecordChange{"entries", entry.id.toString(), std::nullopt, recordImage(entry)}}));
     }
     books.history = std::move(history);
     return books;

@@ -8,11 +8,11 @@
 #include <string>
 
 #include "BenchBooks.h"
+#include "core/books/StarterBooks.h"
+#include "core/books/Workspace.h"
 #include "core/history/HistoryDiff.h"
 #include "core/history/HistoryRecording.h"
 #include "core/history/HistoryUndo.h"
-#include "core/books/Workspace.h"
-#include "core/books/StarterBooks.h"
 
 namespace {
 
@@ -45,8 +45,8 @@ Workspace buildLargeBooks() {
     for (int i = 0; i < kChangeSets; ++i) {
         const JournalEntry& entry = books.entries[static_cast<std::size_t>(i)];
         ChangeSummary summary{ChangeSummary::Action::posted, entry.number + " \u00B7 Sale", 1, "entries"};
-        history.append(ChangeSet::make(Uuid::random(), kLastSetDate - (kChangeSets - i) * 60.0,
-                                       ChangeAuthor::user(), std::move(summary),
+        history.append(ChangeSet::make(Uuid::random(), kLastSetDate - (kChangeSets - i) * 60.0, ChangeAuthor::user(),
+                                       std::move(summary),
                                        {RecordChange{"entries", entry.id.toString(), std::nullopt,
                                                      R"({"memo":"Sale","number":")" + entry.number + R"("})"}}));
     }

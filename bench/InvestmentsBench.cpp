@@ -133,7 +133,8 @@ BENCHMARK(BM_Revaluation)->Unit(benchmark::kMillisecond);
 void BM_RealizedGainsReportOfAYear(benchmark::State& state) {
     const Workspace& books = largeBooks();
     for (auto _ : state) {
-        benchmark::DoNotOptimize(realizedGainsReport(books, LocalDate(2024, 1, 1), LocalDate(2024, 12, 31)).rows.size());
+        benchmark::DoNotOptimize(
+            realizedGainsReport(books, LocalDate(2024, 1, 1), LocalDate(2024, 12, 31)).rows.size());
     }
 }
 BENCHMARK(BM_RealizedGainsReportOfAYear)->Unit(benchmark::kMillisecond);

@@ -44,8 +44,8 @@ struct BenchEntry {
     static constexpr auto jsonFields() {
         return jsonFieldList(jsonRequired<&BenchEntry::id>("id"), jsonRequired<&BenchEntry::number>("number"),
                              jsonRequired<&BenchEntry::date>("date"), jsonRequired<&BenchEntry::memo>("memo"),
-                             jsonRequired<&BenchEntry::status>("status"), jsonDefaulted<&BenchEntry::created>("created"),
-                             jsonRequired<&BenchEntry::lines>("lines"));
+                             jsonRequired<&BenchEntry::status>("status"),
+                             jsonDefaulted<&BenchEntry::created>("created"), jsonRequired<&BenchEntry::lines>("lines"));
     }
 };
 

@@ -49,8 +49,8 @@ const std::filesystem::path& booksFile() {
         const Account bank = named(books, "Bank account");
         const Account sales = named(books, "Sales");
         for (int i = 0; i < 100'000; ++i) {
-            books.entries.append(bench::makeSale(i, LocalDate(2020, 1, 1),
-                                                 Decimal::fromParts(false, 1000 + i % 997, -2), bank, sales));
+            books.entries.append(
+                bench::makeSale(i, LocalDate(2020, 1, 1), Decimal::fromParts(false, 1000 + i % 997, -2), bank, sales));
         }
         books.agentSettings.apps = {AgentApp{"Bench", AgentAccess::full, now, now}};
         WorkspaceFile(file).save(books);

@@ -100,8 +100,8 @@ std::vector<Account> makeChart(IdSource& ids) {
 RateTable makeRates(std::mt19937_64& random) {
     std::vector<ExchangeRate> rates;
     std::uniform_int_distribution<int> drift(-150, 150);
-    std::int64_t eur = 9'200;   // 0.9200
-    std::int64_t jpy = 14'800;  // 148.00
+    std::int64_t eur = 9'200;  // 0.9200
+    std::int64_t jpy = 14'800; // 148.00
     for (int month = 1; month <= 12; ++month) {
         const LocalDate day(kYear, month, 1);
         rates.push_back({CurrencyCode::eur(), day, Decimal::fromParts(false, static_cast<unsigned __int128>(eur), -4)});
@@ -172,8 +172,7 @@ int run(int entries, const std::filesystem::path& out, std::uint64_t seed) {
                                 "c" + std::to_string(i + 1) + "@example.com"));
     }
     RateTable rates = makeRates(random);
-    Workspace books(ids.next(), "Benchmark books", usd, std::move(accounts), {}, contacts, {}, {}, rates,
-                    std::nullopt);
+    Workspace books(ids.next(), "Benchmark books", usd, std::move(accounts), {}, contacts, {}, {}, rates, std::nullopt);
 
     Output peers{std::ofstream(ledgerPath), std::ofstream(beanPath), std::ofstream(costsPath)};
     if (!peers.ledger || !peers.beancount || !peers.costs) {
@@ -201,7 +200,8 @@ int run(int entries, const std::filesystem::path& out, std::uint64_t seed) {
         JournalEntry entry;
         entry.id = ids.next();
         entry.number = "JE-" + std::to_string(n + 1);
-        entry.date = LocalDate(kYear, 1, 1).addingDays(static_cast<int>(static_cast<std::int64_t>(n) * daysInYear / entries));
+        entry.date =
+            LocalDate(kYear, 1, 1).addingDays(static_cast<int>(static_cast<std::int64_t>(n) * daysInYear / entries));
         entry.memo = n % 7 == 0 ? "Supplier invoice" : "Sale";
         entry.status = n % 50 == 17 ? EntryStatus::draft : n % 50 == 33 ? EntryStatus::void_ : EntryStatus::posted;
         if (entry.status == EntryStatus::void_) entry.voidNote = "Entered twice";
@@ -245,8 +245,8 @@ int run(int entries, const std::filesystem::path& out, std::uint64_t seed) {
         return 1;
     }
     WorkspaceFile(booksPath).save(books, WorkspaceFile::SaveMode::overwrite);
-    std::cout << "Wrote " << entries << " entries to " << booksPath.string() << ", " << ledgerPath.string()
-              << ", " << beanPath.string() << " and " << costsPath.string() << "\n";
+    std::cout << "Wrote " << entries << " entries to " << booksPath.string() << ", " << ledgerPath.string() << ", "
+              << beanPath.string() << " and " << costsPath.string() << "\n";
     return 0;
 }
 

@@ -9,9 +9,9 @@
 #include <string>
 
 #include "BenchBooks.h"
+#include "core/books/StarterBooks.h"
 #include "core/books/Workspace.h"
 #include "core/books/WorkspaceMerge.h"
-#include "core/books/StarterBooks.h"
 
 namespace {
 
@@ -86,6 +86,10 @@ void BM_Merge(benchmark::State& state) {
     state.SetComplexityN(state.range(0));
     state.counters["entries"] = static_cast<double>(state.range(0));
 }
-BENCHMARK(BM_Merge)->RangeMultiplier(2)->Range(12'500, 50'000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+BENCHMARK(BM_Merge)
+    ->RangeMultiplier(2)
+    ->Range(12'500, 50'000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
 
 } // namespace

@@ -45,7 +45,7 @@ const Workspace& largeBooks() {
         const Account& bank = named(w, "Bank account");
         const Account& sales = named(w, "Sales");
         const Account costs[] = {named(w, "Cost of Sales"), named(w, "Software"), named(w, "Rent & Office"),
-                                  named(w, "Marketing")};
+                                 named(w, "Marketing")};
         w.rates = RateTable(CurrencyCode::usd(), {ExchangeRate{CurrencyCode::eur(), LocalDate(2020, 1, 1), cents(90)}});
         for (int i = 0; i < 100'000; ++i) {
             const bool sale = i % 3 != 0;
@@ -76,7 +76,9 @@ const Workspace& largeBooks() {
             line.unitPrice = cents(10'000 + i);
             line.accountID = d.kind == DocumentKind::bill ? costs[1].id : sales.id;
             d.lines.push_back(line);
-            if (i % 3 == 0) d.payments.push_back(Payment{Uuid::random(), d.issueDate.addingDays(20), cents(10'000 + i), Decimal(1), bank.id, Uuid::random()});
+            if (i % 3 == 0)
+                d.payments.push_back(Payment{Uuid::random(), d.issueDate.addingDays(20), cents(10'000 + i), Decimal(1),
+                                             bank.id, Uuid::random()});
             w.documents.append(std::move(d));
         }
         for (int i = 0; i < 300; ++i) {
@@ -141,13 +143,13 @@ const Workspace& largeBooks() {
 }
 
 void BM_IndexOfTheBooks(benchmark::State& state) {
-    static_cast<void>(largeBooks());  // built once, outside the timings
+    static_cast<void>(largeBooks()); // built once, outside the timings
     for (auto _ : state) benchmark::DoNotOptimize(AnalyticsBooks(largeBooks()).posted().size());
 }
 BENCHMARK(BM_IndexOfTheBooks)->Unit(benchmark::kMillisecond);
 
 void BM_ProfitMonthsAndQuarters(benchmark::State& state) {
-    static_cast<void>(largeBooks());  // built once, outside the timings
+    static_cast<void>(largeBooks()); // built once, outside the timings
     for (auto _ : state) {
         const AnalyticsBooks books(largeBooks());
         benchmark::DoNotOptimize(profitMonths(books, today, 24, today));
@@ -157,7 +159,7 @@ void BM_ProfitMonthsAndQuarters(benchmark::State& state) {
 BENCHMARK(BM_ProfitMonthsAndQuarters)->Unit(benchmark::kMillisecond);
 
 void BM_DriversAndSources(benchmark::State& state) {
-    static_cast<void>(largeBooks());  // built once, outside the timings
+    static_cast<void>(largeBooks()); // built once, outside the timings
     for (auto _ : state) {
         const AnalyticsBooks books(largeBooks());
         benchmark::DoNotOptimize(incomeDrivers(books, today, today));
@@ -167,7 +169,7 @@ void BM_DriversAndSources(benchmark::State& state) {
 BENCHMARK(BM_DriversAndSources)->Unit(benchmark::kMillisecond);
 
 void BM_ForecastWithThreeScenarios(benchmark::State& state) {
-    static_cast<void>(largeBooks());  // built once, outside the timings
+    static_cast<void>(largeBooks()); // built once, outside the timings
     Scenario scenario;
     Adjustment hire;
     hire.kind = Adjustment::Kind::addExpense;
@@ -179,14 +181,15 @@ void BM_ForecastWithThreeScenarios(benchmark::State& state) {
         const AnalyticsBooks books(largeBooks());
         const std::vector<ForecastMonth> months = forecast(books, 12, today);
         for (int i = 0; i < 3; ++i) {
-            benchmark::DoNotOptimize(outcome(applyScenario(scenario, months, books.cashOn(today)), books.cashOn(today)));
+            benchmark::DoNotOptimize(
+                outcome(applyScenario(scenario, months, books.cashOn(today)), books.cashOn(today)));
         }
     }
 }
 BENCHMARK(BM_ForecastWithThreeScenarios)->Unit(benchmark::kMillisecond);
 
 void BM_BurnAndBudgets(benchmark::State& state) {
-    static_cast<void>(largeBooks());  // built once, outside the timings
+    static_cast<void>(largeBooks()); // built once, outside the timings
     for (auto _ : state) {
         const AnalyticsBooks books(largeBooks());
         benchmark::DoNotOptimize(burn(books, today));
@@ -196,7 +199,7 @@ void BM_BurnAndBudgets(benchmark::State& state) {
 BENCHMARK(BM_BurnAndBudgets)->Unit(benchmark::kMillisecond);
 
 void BM_GoalListsAndDetails(benchmark::State& state) {
-    static_cast<void>(largeBooks());  // built once, outside the timings
+    static_cast<void>(largeBooks()); // built once, outside the timings
     for (auto _ : state) {
         const AnalyticsBooks books(largeBooks());
         benchmark::DoNotOptimize(goalLists(books, today));
@@ -206,7 +209,7 @@ void BM_GoalListsAndDetails(benchmark::State& state) {
 BENCHMARK(BM_GoalListsAndDetails)->Unit(benchmark::kMillisecond);
 
 void BM_ContactSummaries(benchmark::State& state) {
-    static_cast<void>(largeBooks());  // built once, outside the timings
+    static_cast<void>(largeBooks()); // built once, outside the timings
     for (auto _ : state) {
         const AnalyticsBooks books(largeBooks());
         benchmark::DoNotOptimize(summaries(books, today));
@@ -215,7 +218,7 @@ void BM_ContactSummaries(benchmark::State& state) {
 BENCHMARK(BM_ContactSummaries)->Unit(benchmark::kMillisecond);
 
 void BM_CurrencyPositions(benchmark::State& state) {
-    static_cast<void>(largeBooks());  // built once, outside the timings
+    static_cast<void>(largeBooks()); // built once, outside the timings
     for (auto _ : state) {
         const AnalyticsBooks books(largeBooks());
         benchmark::DoNotOptimize(currencyPositions(books, today));
@@ -224,7 +227,7 @@ void BM_CurrencyPositions(benchmark::State& state) {
 BENCHMARK(BM_CurrencyPositions)->Unit(benchmark::kMillisecond);
 
 void BM_SixtyDaysOfReminders(benchmark::State& state) {
-    static_cast<void>(largeBooks());  // built once, outside the timings
+    static_cast<void>(largeBooks()); // built once, outside the timings
     ReminderSettings settings;
     const std::set<std::int64_t> lead{7, 3, 1, 0};
     settings.bills = lead;

@@ -68,8 +68,8 @@ const Workspace& largeBooks() {
             line.accountID = w.accounts[3].id;
             d.lines.push_back(line);
             if (i % 3 == 0) {
-                d.payments.push_back(Payment{.id = Uuid::random(), .date = d.dueDate, .amount = line.unitPrice,
-                                             .rate = Decimal(1)});
+                d.payments.push_back(
+                    Payment{.id = Uuid::random(), .date = d.dueDate, .amount = line.unitPrice, .rate = Decimal(1)});
             }
             w.documents.append(std::move(d));
         }
@@ -95,8 +95,8 @@ BENCHMARK(BM_BalanceSheetWithComparison)->Unit(benchmark::kMillisecond);
 
 void BM_CashFlowByQuarter(benchmark::State& state) {
     const Workspace& books = largeBooks();
-    const auto columns = periodColumns(books, LocalDate(2020, 1, 1), LocalDate(2024, 12, 31),
-                                       ReportLayout::byQuarter, ReportComparison::none, std::nullopt);
+    const auto columns = periodColumns(books, LocalDate(2020, 1, 1), LocalDate(2024, 12, 31), ReportLayout::byQuarter,
+                                       ReportComparison::none, std::nullopt);
     for (auto _ : state) benchmark::DoNotOptimize(cashFlowReport(books, columns));
 }
 BENCHMARK(BM_CashFlowByQuarter)->Unit(benchmark::kMillisecond);

@@ -29,8 +29,8 @@ const Workspace& books() {
         const Account bank = named(result, "Bank account");
         const Account sales = named(result, "Sales");
         for (int i = 0; i < entryCount; ++i) {
-            result.entries.append(bench::makeSale(i, LocalDate(2020, 1, 1),
-                                                  Decimal::fromParts(false, 1000 + i % 997, -2), bank, sales));
+            result.entries.append(
+                bench::makeSale(i, LocalDate(2020, 1, 1), Decimal::fromParts(false, 1000 + i % 997, -2), bank, sales));
         }
         return result;
     }();
@@ -47,7 +47,8 @@ void runTool(benchmark::State& state, const char* name, const JSONValue& input) 
         state.PauseTiming();
         Workspace working = base;
         state.ResumeTiming();
-        benchmark::DoNotOptimize(AgentToolbox::run(name, input, working, today, "Bench", AgentPermission::allow).changed);
+        benchmark::DoNotOptimize(
+            AgentToolbox::run(name, input, working, today, "Bench", AgentPermission::allow).changed);
     }
 }
 
@@ -58,8 +59,9 @@ void BM_RecordJournalEntries1000(benchmark::State& state) {
         entries.push_back(JSONValue::makeObject(
             {{"date", JSONValue(dayText(i % 59))},
              {"memo", JSONValue("Payroll run " + std::to_string(i))},
-             {"lines", JSONValue::makeArray({JSONValue::makeObject({{"account_code", "6000"}, {"debit", JSONValue(amount)}}),
-                                             JSONValue::makeObject({{"account_code", "1010"}, {"credit", JSONValue(amount)}})})}}));
+             {"lines", JSONValue::makeArray(
+                           {JSONValue::makeObject({{"account_code", "6000"}, {"debit", JSONValue(amount)}}),
+                            JSONValue::makeObject({{"account_code", "1010"}, {"credit", JSONValue(amount)}})})}}));
     }
     runTool(state, "record_journal_entries",
             JSONValue::makeObject({{"post", true}, {"entries", JSONValue(std::move(entries))}}));

@@ -17,8 +17,8 @@
 namespace kelvo::bench {
 namespace {
 
-constexpr std::array<const char*, 8> payees{"BLUE BEAN CAFE", "CITYCAB TRIP",  "GREENLEAF STORES", "STREAMLY",
-                                            "OFFICE WORLD",   "NORTH POWER",   "ACME HOSTING",     "PAPER MILL"};
+constexpr std::array<const char*, 8> payees{"BLUE BEAN CAFE", "CITYCAB TRIP", "GREENLEAF STORES", "STREAMLY",
+                                            "OFFICE WORLD",   "NORTH POWER",  "ACME HOSTING",     "PAPER MILL"};
 
 struct Fixture {
     Workspace books;
@@ -61,8 +61,8 @@ const Fixture& fixture() {
             const LocalDate day = LocalDate(2025, 6, 1).addingDays(i / 20);
             f.statement += std::to_string(day.day()) + "/" + std::to_string(day.month()) + "/" +
                            std::to_string(day.year()) + ",POS " + payees[static_cast<std::size_t>(i % 8)] + " " +
-                           std::to_string(i) + ",-" + std::to_string(1 + i % 300) + "." +
-                           std::to_string(10 + i % 90) + "," + std::to_string(100'000 - i) + ".00\n";
+                           std::to_string(i) + ",-" + std::to_string(1 + i % 300) + "." + std::to_string(10 + i % 90) +
+                           "," + std::to_string(100'000 - i) + ".00\n";
         }
         return f;
     }();
@@ -94,8 +94,8 @@ void BM_PostStatement(benchmark::State& state) {
     for (const BankLine& line : lines) choices.push_back({line, f.books.accounts[4].id, std::nullopt});
     for (auto _ : state) {
         Workspace books = f.books;
-        benchmark::DoNotOptimize(importStatement(books, choices, f.bank.id, "statement.csv", {}, std::nullopt,
-                                                 EntryStatus::posted));
+        benchmark::DoNotOptimize(
+            importStatement(books, choices, f.bank.id, "statement.csv", {}, std::nullopt, EntryStatus::posted));
     }
 }
 BENCHMARK(BM_PostStatement)->Unit(benchmark::kMillisecond);
@@ -113,8 +113,8 @@ void BM_WholeImport(benchmark::State& state) {
             }
         }
         Workspace books = f.books;
-        benchmark::DoNotOptimize(importStatement(books, choices, f.bank.id, "statement.csv", {}, std::nullopt,
-                                                 EntryStatus::posted));
+        benchmark::DoNotOptimize(
+            importStatement(books, choices, f.bank.id, "statement.csv", {}, std::nullopt, EntryStatus::posted));
     }
 }
 BENCHMARK(BM_WholeImport)->Unit(benchmark::kMillisecond);

@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "core/records/Account.h"
-#include "core/money/CurrencyCode.h"
-#include "core/records/Journal.h"
 #include "core/ledger/Ledger.h"
 #include "core/ledger/LedgerRegister.h"
 #include "core/ledger/LedgerStatements.h"
+#include "core/money/CurrencyCode.h"
+#include "core/records/Account.h"
+#include "core/records/Journal.h"
 
 namespace {
 
@@ -70,9 +70,9 @@ const Ledger& largeBooks(std::int64_t entryCount) {
 
 void perEntry(benchmark::State& state, std::int64_t entryCount) {
     state.counters["entries"] = static_cast<double>(entryCount);
-    state.counters["ns_per_entry"] = benchmark::Counter(
-        static_cast<double>(entryCount) * 1e-9, benchmark::Counter::kIsIterationInvariantRate |
-                                                    benchmark::Counter::kInvert);
+    state.counters["ns_per_entry"] =
+        benchmark::Counter(static_cast<double>(entryCount) * 1e-9,
+                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 const LocalDate from(2023, 4, 1);

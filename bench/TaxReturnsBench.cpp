@@ -9,12 +9,12 @@
 #include <string>
 
 #include "BenchBooks.h"
+#include "core/books/Workspace.h"
 #include "core/ledger/Ledger.h"
 #include "core/tax/TaxActionGroups.h"
 #include "core/tax/TaxLinesExport.h"
 #include "core/tax/TaxPaymentCandidates.h"
 #include "core/tax/TaxReturn.h"
-#include "core/books/Workspace.h"
 
 namespace {
 
@@ -51,12 +51,22 @@ Workspace makeBooks(int entryCount) {
     const Account expenses = makeAccount("6000", AccountType::expense);
     w.accounts = {bank, salesTaxAccount, withholdingAccount, sales, expenses};
     for (int i = 0; i < 195; ++i) w.accounts.append(makeAccount(std::to_string(7000 + i), AccountType::expense));
-    TaxCode salesTax{Uuid::random(), "ST", "Sales tax", *Decimal::parse("0.1"), TaxCode::Kind::sales,
-                     salesTaxAccount.id, FilingSchedule{FilingSchedule::Every::monthly, 20, 1}};
-    TaxCode inputTax{Uuid::random(), "IT", "Input tax", *Decimal::parse("0.1"), TaxCode::Kind::purchase,
+    TaxCode salesTax{Uuid::random(),
+                     "ST",
+                     "Sales tax",
+                     *Decimal::parse("0.1"),
+                     TaxCode::Kind::sales,
+                     salesTaxAccount.id,
+                     FilingSchedule{FilingSchedule::Every::monthly, 20, 1}};
+    TaxCode inputTax{Uuid::random(),     "IT",        "Input tax", *Decimal::parse("0.1"), TaxCode::Kind::purchase,
                      salesTaxAccount.id, std::nullopt};
-    TaxCode withholding{Uuid::random(), "WH", "Withholding", *Decimal::parse("0.05"), TaxCode::Kind::withholding,
-                        withholdingAccount.id, FilingSchedule{FilingSchedule::Every::monthly, 15, 1}};
+    TaxCode withholding{Uuid::random(),
+                        "WH",
+                        "Withholding",
+                        *Decimal::parse("0.05"),
+                        TaxCode::Kind::withholding,
+                        withholdingAccount.id,
+                        FilingSchedule{FilingSchedule::Every::monthly, 15, 1}};
     TaxCode exempt{Uuid::random(), "EX", "Exempt", Decimal(), TaxCode::Kind::exempt, std::nullopt, std::nullopt};
     w.taxCodes = {salesTax, inputTax, withholding, exempt};
 
@@ -82,9 +92,7 @@ Workspace makeBooks(int entryCount) {
             entry.lines = {makeLine(expenses, net, Decimal(), &inputTax), makeLine(salesTaxAccount, tax, Decimal()),
                            makeLine(bank, Decimal(), net + tax)};
             break;
-        case 2:
-            entry.lines = {makeLine(bank, net, Decimal()), makeLine(sales, Decimal(), net, &exempt)};
-            break;
+        case 2: entry.lines = {makeLine(bank, net, Decimal()), makeLine(sales, Decimal(), net, &exempt)}; break;
         default:
             entry.lines = {makeLine(w.accounts[5 + i % 195], net, Decimal(), &withholding),
                            makeLine(withholdingAccount, Decimal(), tax), makeLine(bank, Decimal(), net - tax)};

@@ -20,10 +20,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "core/books/StarterBooks.h"
 #include "core/books/Workspace.h"
 #include "core/books/WorkspaceFile.h"
 #include "core/platform/FileIO.h"
-#include "core/books/StarterBooks.h"
 
 namespace {
 

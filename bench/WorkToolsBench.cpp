@@ -43,8 +43,8 @@ void BM_ListActivityUnreviewed(benchmark::State& state) {
     const JSONValue input = JSONValue::parse(R"({"unreviewed":true,"agent":"codex","limit":100})");
     const ToolFamily family = workToolFamily();
     for (auto _ : state) {
-        benchmark::DoNotOptimize(family.run(ToolCall{"list_activity", input, books, today, "Codex",
-                                                     AgentPermission::ask}));
+        benchmark::DoNotOptimize(
+            family.run(ToolCall{"list_activity", input, books, today, "Codex", AgentPermission::ask}));
     }
 }
 BENCHMARK(BM_ListActivityUnreviewed)->Unit(benchmark::kMicrosecond);
@@ -57,8 +57,8 @@ const Workspace& bankBooks() {
         const Account bank = bench::named(books, "Bank account");
         const Account sales = bench::named(books, "Sales");
         for (int i = 0; i < 100'000; ++i) {
-            books.entries.append(bench::makeSale(i, LocalDate(2020, 1, 1),
-                                                 Decimal::fromParts(false, 1000 + i % 997, -2), bank, sales));
+            books.entries.append(
+                bench::makeSale(i, LocalDate(2020, 1, 1), Decimal::fromParts(false, 1000 + i % 997, -2), bank, sales));
         }
         return books;
     }();
@@ -70,8 +70,8 @@ std::string statement(const Workspace& books) {
     std::string text = "Date,Description,Amount\n";
     for (std::size_t at = books.entries.size() - 1000; at < books.entries.size(); ++at) {
         const JournalEntry& entry = books.entries[at];
-        text += entry.date.addingDays(1).toString() + ",Sale " + entry.number + "," +
-                entry.lines[0].debit.toString() + "\n";
+        text += entry.date.addingDays(1).toString() + ",Sale " + entry.number + "," + entry.lines[0].debit.toString() +
+                "\n";
     }
     return text;
 }
@@ -82,8 +82,8 @@ void BM_ReconcileThousandLineStatement(benchmark::State& state) {
         {{"bank_account_code", "1010"}, {"statement_balance", "0"}, {"csv", JSONValue(statement(books))}});
     for (auto _ : state) {
         Workspace working = books;
-        benchmark::DoNotOptimize(AgentToolbox::run("reconcile_account", input, working, today, "Codex",
-                                                   AgentPermission::allow));
+        benchmark::DoNotOptimize(
+            AgentToolbox::run("reconcile_account", input, working, today, "Codex", AgentPermission::allow));
     }
 }
 BENCHMARK(BM_ReconcileThousandLineStatement)->Unit(benchmark::kMillisecond);

@@ -9,9 +9,9 @@
 #include <string>
 
 #include "BenchBooks.h"
+#include "core/books/StarterBooks.h"
 #include "core/books/Workspace.h"
 #include "core/books/WorkspaceFile.h"
-#include "core/books/StarterBooks.h"
 
 namespace {
 
@@ -56,8 +56,8 @@ Workspace buildLargeBooks() {
             line.accountID = accounts[pickAccount(random)].id;
             document.lines.push_back(line);
         }
-        document.payments = {Payment{Uuid::random(), document.dueDate, cents(random), Decimal(1),
-                                     accounts[0].id, Uuid::random()}};
+        document.payments = {
+            Payment{Uuid::random(), document.dueDate, cents(random), Decimal(1), accounts[0].id, Uuid::random()}};
         documents.append(std::move(document));
     }
     books.documents = std::move(documents);

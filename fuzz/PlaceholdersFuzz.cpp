@@ -22,8 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (kelvo::Placeholders::fill(format, {}, locale) != undoubled) std::abort();
 
-    const std::vector<kelvo::FormatArgument> arguments{
-        "Acme Inc.", 42, kelvo::Decimal::fromParts(true, 314159, -5), "%n%@", -7LL};
+    const std::vector<kelvo::FormatArgument> arguments{"Acme Inc.", 42, kelvo::Decimal::fromParts(true, 314159, -5),
+                                                       "%n%@", -7LL};
     (void)kelvo::Placeholders::fill(format, arguments, locale);
     for (const auto& placeholder : kelvo::Placeholders::of(format))
         if (placeholder.precision < 0 || placeholder.precision > kelvo::Decimal::maxDigits) std::abort();

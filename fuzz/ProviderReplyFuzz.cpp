@@ -57,8 +57,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const auto transport = std::make_shared<EchoTransport>(body);
     const CancelToken cancel;
-    for (const AIProviderKind kind : {AIProviderKind::anthropic, AIProviderKind::openai, AIProviderKind::openrouter,
-                                      AIProviderKind::local}) {
+    for (const AIProviderKind kind :
+         {AIProviderKind::anthropic, AIProviderKind::openai, AIProviderKind::openrouter, AIProviderKind::local}) {
         const AIProvider provider(Uuid(), kind, std::nullopt, std::nullopt, {}, std::nullopt, "");
         const AIClient client(provider, "key", transport, [](double, const CancelToken&) {});
         for (const AIModel& model : client.listModels(cancel)) {

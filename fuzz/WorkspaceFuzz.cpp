@@ -8,8 +8,8 @@
 #include <string_view>
 
 #include "core/base/Error.h"
-#include "core/json/JsonCoding.h"
 #include "core/books/Workspace.h"
+#include "core/json/JsonCoding.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);

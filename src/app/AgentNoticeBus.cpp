@@ -13,10 +13,11 @@ AgentNotices sessionBusNotices() {
         if (!bus.isConnected()) return;
         const QString name = QString::fromStdString(notice.name);
         const qsizetype dot = name.lastIndexOf(u'.');
-        QDBusMessage signal = QDBusMessage::createSignal(QStringLiteral("/com/kelvo/agent"), name.left(dot),
-                                                         name.mid(dot + 1));
+        QDBusMessage signal =
+            QDBusMessage::createSignal(QStringLiteral("/com/kelvo/agent"), name.left(dot), name.mid(dot + 1));
         QVariantMap info;
-        for (const auto& [key, value] : notice.info) info.insert(QString::fromStdString(key), QString::fromStdString(value));
+        for (const auto& [key, value] : notice.info)
+            info.insert(QString::fromStdString(key), QString::fromStdString(value));
         signal << QString::fromStdString(notice.object.value_or("")) << info;
         bus.send(signal);
     };

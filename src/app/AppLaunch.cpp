@@ -65,7 +65,8 @@ void AppLaunch::retireOldSample(Preferences& preferences, const std::filesystem:
     const JSONValue recent = preferences.value("recentWorkspaces");
     const JSONValue::Array* list = recent.array();
     if (list == nullptr) return;
-    const bool namesOld = std::any_of(list->begin(), list->end(), [&](const JSONValue& item) { return item.string() == old; });
+    const bool namesOld =
+        std::any_of(list->begin(), list->end(), [&](const JSONValue& item) { return item.string() == old; });
     if (!namesOld) return;
     // The old path becomes the sample path; a path met twice stays at its first place.
     JSONValue::Array replaced;
@@ -114,16 +115,17 @@ std::unique_ptr<AppStore> AppLaunch::makeStore(const LaunchSetting& setting) {
         auto store = std::make_unique<AppStore>(std::move(books), std::nullopt, options);
         if (problem) {
             const QString name = QString::fromStdString(chosen.stem().string());
-            store->setAlert(AlertMessage{
-                Uuid::random(), tr("Couldn’t open “%@”", name),
-                *problem + QStringLiteral("\n\n") +
-                    tr("The file was left untouched. Showing the sample books, which won’t be saved.")});
+            store->setAlert(
+                AlertMessage{Uuid::random(), tr("Couldn’t open “%@”", name),
+                             *problem + QStringLiteral("\n\n") +
+                                 tr("The file was left untouched. Showing the sample books, which won’t be saved.")});
         }
         return store;
     };
 
     try {
-        const bool isSampleLocation = chosen == sample && freeSampleURL(setting.supportFolder, setting.samples) == sample;
+        const bool isSampleLocation =
+            chosen == sample && freeSampleURL(setting.supportFolder, setting.samples) == sample;
         const double storedVersion = preferences.value("sampleDemoVersion").number().value_or(0);
         const bool due = isSampleLocation && (!file.exists() || storedVersion < setting.samples.demoVersion);
         if (due && setting.samples.demo) {
@@ -155,8 +157,8 @@ std::unique_ptr<AppStore> AppLaunch::launch(LaunchSetting setting) {
     store->billDueTerms();
     store->updater().checkIfDue([weak = QPointer<AppStore>(store.get())](const UpdateFeed& feed) {
         if (!weak) return;
-        weak->setToast(Toast{Uuid::random(), QStringLiteral("arrow.down.circle"), tr("Kelvo %@ is available", feed.version),
-                             tr("See what’s new"), [weak] {
+        weak->setToast(Toast{Uuid::random(), QStringLiteral("arrow.down.circle"),
+                             tr("Kelvo %@ is available", feed.version), tr("See what’s new"), [weak] {
                                  if (weak) weak->openSettings(SettingsSection::about);
                              }});
     });

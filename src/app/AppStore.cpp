@@ -12,9 +12,8 @@
 #include "app/AppLock.h"
 #include "app/BooksMerge.h"
 #include "app/ReportAnalyst.h"
-#include "app/Updater.h"
 #include "app/ShellWindow.h"
-#include "core/toolbox/PendingChanges.h"
+#include "app/Updater.h"
 #include "core/books/EntryEditError.h"
 #include "core/books/WorkspaceError.h"
 #include "core/documents/TermBilling.h"
@@ -27,6 +26,7 @@
 #include "core/platform/Clock.h"
 #include "core/preferences/Preferences.h"
 #include "core/records/LedgerError.h"
+#include "core/toolbox/PendingChanges.h"
 
 namespace kelvo {
 
@@ -81,8 +81,8 @@ const std::vector<std::string>& knownLanguages() {
 }
 
 const std::vector<std::string>& knownAccents() {
-    static const std::vector<std::string> names{"blue", "purple", "pink", "red", "orange",
-                                                "yellow", "green", "cyan", "indigo", "graphite"};
+    static const std::vector<std::string> names{"blue",   "purple", "pink", "red",    "orange",
+                                                "yellow", "green",  "cyan", "indigo", "graphite"};
     return names;
 }
 
@@ -104,12 +104,9 @@ AppearanceSetting appearanceFrom(const JSONValue& value) {
 
 const char* appearanceText(AppearanceSetting appearance) {
     switch (appearance) {
-    case AppearanceSetting::system:
-        return "system";
-    case AppearanceSetting::light:
-        return "light";
-    case AppearanceSetting::dark:
-        break;
+    case AppearanceSetting::system: return "system";
+    case AppearanceSetting::light: return "light";
+    case AppearanceSetting::dark: break;
     }
     return "dark";
 }
@@ -167,9 +164,14 @@ void assign(AppStore& store, T& field, T value, void (AppStore::*signal)()) {
 } // namespace
 
 AppStore::AppStore(Workspace workspace, std::optional<WorkspaceFile> file, AppStoreOptions options, QObject* parent)
-    : QObject(parent), workspace_(std::move(workspace)), file_(std::move(file)), base_(workspace_),
+    : QObject(parent),
+      workspace_(std::move(workspace)),
+      file_(std::move(file)),
+      base_(workspace_),
       preferences_(options.preferences ? options.preferences : &Preferences::standard()),
-      snapshotRun_(options.snapshotRun), hooks_(std::move(options.hooks)), undoGroup_(new QUndoGroup(this)) {
+      snapshotRun_(options.snapshotRun),
+      hooks_(std::move(options.hooks)),
+      undoGroup_(new QUndoGroup(this)) {
     isLaunching_ = !snapshotRun_;
     appearance_ = appearanceFrom(preferences_->value("appearance"));
     accent_ = accentFrom(preferences_->value("accent"));
@@ -247,7 +249,9 @@ void AppStore::setWorkspace(Workspace workspace) {
     Q_EMIT workspaceChanged();
 }
 
-void AppStore::setSaveStatus(SaveStatus status) { assign(*this, saveStatus_, std::move(status), &AppStore::saveStatusChanged); }
+void AppStore::setSaveStatus(SaveStatus status) {
+    assign(*this, saveStatus_, std::move(status), &AppStore::saveStatusChanged);
+}
 void AppStore::setToday(LocalDate day) { assign(*this, today_, day, &AppStore::todayChanged); }
 void AppStore::setSelectedEntryID(std::optional<Uuid> id) {
     assign(*this, selectedEntryID_, id, &AppStore::selectedEntryIDChanged);
@@ -258,40 +262,108 @@ void AppStore::setReconciling(std::optional<ReconcilingContext> context) {
 void AppStore::setLedgerPeriod(PeriodChoice period) {
     assign(*this, ledgerPeriod_, period, &AppStore::ledgerPeriodChanged);
 }
-void AppStore::setPlannerTab(std::optional<std::string> value) { assign(*this, plannerTab_, std::move(value), &AppStore::plannerTabChanged); }
-void AppStore::setHelpTopicID(std::optional<std::string> value) { assign(*this, helpTopicID_, std::move(value), &AppStore::helpTopicIDChanged); }
-void AppStore::setLedgerAccountID(std::optional<Uuid> value) { assign(*this, ledgerAccountID_, std::move(value), &AppStore::ledgerAccountIDChanged); }
-void AppStore::setLedgerMonth(std::optional<LocalDate> value) { assign(*this, ledgerMonth_, std::move(value), &AppStore::ledgerMonthChanged); }
-void AppStore::setLedgerFocusEntryID(std::optional<Uuid> value) { assign(*this, ledgerFocusEntryID_, std::move(value), &AppStore::ledgerFocusEntryIDChanged); }
-void AppStore::setLedgerRange(std::optional<DateRange> value) { assign(*this, ledgerRange_, std::move(value), &AppStore::ledgerRangeChanged); }
-void AppStore::setLedgerQuery(std::string value) { assign(*this, ledgerQuery_, std::move(value), &AppStore::ledgerQueryChanged); }
-void AppStore::setLedgerEntryID(std::optional<Uuid> value) { assign(*this, ledgerEntryID_, std::move(value), &AppStore::ledgerEntryIDChanged); }
-void AppStore::setLedgerTopRowID(std::optional<std::string> value) { assign(*this, ledgerTopRowID_, std::move(value), &AppStore::ledgerTopRowIDChanged); }
-void AppStore::setTransactionsAccountID(std::optional<Uuid> value) { assign(*this, transactionsAccountID_, std::move(value), &AppStore::transactionsAccountIDChanged); }
-void AppStore::setTransactionsOrigin(std::optional<std::string> value) { assign(*this, transactionsOrigin_, std::move(value), &AppStore::transactionsOriginChanged); }
-void AppStore::setTransactionsRange(std::optional<DateRange> value) { assign(*this, transactionsRange_, std::move(value), &AppStore::transactionsRangeChanged); }
-void AppStore::setFocusDocumentID(std::optional<Uuid> value) { assign(*this, focusDocumentID_, std::move(value), &AppStore::focusDocumentIDChanged); }
-void AppStore::setFocusRecurringID(std::optional<Uuid> value) { assign(*this, focusRecurringID_, std::move(value), &AppStore::focusRecurringIDChanged); }
-void AppStore::setFocusRecordID(std::optional<Uuid> value) { assign(*this, focusRecordID_, std::move(value), &AppStore::focusRecordIDChanged); }
-void AppStore::setRecurringKindFilter(std::optional<std::string> value) { assign(*this, recurringKindFilter_, std::move(value), &AppStore::recurringKindFilterChanged); }
-void AppStore::setLastTransactionKind(TransactionKind value) { assign(*this, lastTransactionKind_, std::move(value), &AppStore::lastTransactionKindChanged); }
-void AppStore::setLastBankAccountID(std::optional<Uuid> value) { assign(*this, lastBankAccountID_, std::move(value), &AppStore::lastBankAccountIDChanged); }
-void AppStore::setNewEntryDate(std::optional<LocalDate> value) { assign(*this, newEntryDate_, std::move(value), &AppStore::newEntryDateChanged); }
-void AppStore::setCloseOffer(std::optional<LocalDate> value) { assign(*this, closeOffer_, std::move(value), &AppStore::closeOfferChanged); }
-void AppStore::setAnalysisOpen(bool value) { assign(*this, isAnalysisOpen_, std::move(value), &AppStore::isAnalysisOpenChanged); }
-void AppStore::setInvoiceDesignBrand(std::optional<Uuid> value) { assign(*this, invoiceDesignBrand_, std::move(value), &AppStore::invoiceDesignBrandChanged); }
-void AppStore::setBrandToEdit(std::optional<Uuid> value) { assign(*this, brandToEdit_, std::move(value), &AppStore::brandToEditChanged); }
-void AppStore::setActivityTab(std::optional<std::string> value) { assign(*this, activityTab_, std::move(value), &AppStore::activityTabChanged); }
-void AppStore::setActivityFocusID(std::optional<Uuid> value) { assign(*this, activityFocusID_, std::move(value), &AppStore::activityFocusIDChanged); }
-void AppStore::setSetupStartedAt(std::optional<double> value) { assign(*this, setupStartedAt_, std::move(value), &AppStore::setupStartedAtChanged); }
-void AppStore::setSetupUsesChat(bool value) { assign(*this, setupUsesChat_, std::move(value), &AppStore::setupUsesChatChanged); }
-void AppStore::setSetupChoosingAgent(bool value) { assign(*this, setupChoosingAgent_, std::move(value), &AppStore::setupChoosingAgentChanged); }
-void AppStore::setSetupReadyPending(bool value) { assign(*this, setupReadyPending_, std::move(value), &AppStore::setupReadyPendingChanged); }
-void AppStore::setCreatingWorkspace(bool value) { assign(*this, isCreatingWorkspace_, std::move(value), &AppStore::isCreatingWorkspaceChanged); }
-void AppStore::setWelcomeOpen(bool value) { assign(*this, isWelcomeOpen_, std::move(value), &AppStore::isWelcomeOpenChanged); }
-void AppStore::setCommandMenuOpen(bool value) { assign(*this, isCommandMenuOpen_, std::move(value), &AppStore::isCommandMenuOpenChanged); }
-void AppStore::setAttentionOpen(bool value) { assign(*this, isAttentionOpen_, std::move(value), &AppStore::isAttentionOpenChanged); }
-void AppStore::setSwitcherOpen(bool value) { assign(*this, isSwitcherOpen_, std::move(value), &AppStore::isSwitcherOpenChanged); }
+void AppStore::setPlannerTab(std::optional<std::string> value) {
+    assign(*this, plannerTab_, std::move(value), &AppStore::plannerTabChanged);
+}
+void AppStore::setHelpTopicID(std::optional<std::string> value) {
+    assign(*this, helpTopicID_, std::move(value), &AppStore::helpTopicIDChanged);
+}
+void AppStore::setLedgerAccountID(std::optional<Uuid> value) {
+    assign(*this, ledgerAccountID_, std::move(value), &AppStore::ledgerAccountIDChanged);
+}
+void AppStore::setLedgerMonth(std::optional<LocalDate> value) {
+    assign(*this, ledgerMonth_, std::move(value), &AppStore::ledgerMonthChanged);
+}
+void AppStore::setLedgerFocusEntryID(std::optional<Uuid> value) {
+    assign(*this, ledgerFocusEntryID_, std::move(value), &AppStore::ledgerFocusEntryIDChanged);
+}
+void AppStore::setLedgerRange(std::optional<DateRange> value) {
+    assign(*this, ledgerRange_, std::move(value), &AppStore::ledgerRangeChanged);
+}
+void AppStore::setLedgerQuery(std::string value) {
+    assign(*this, ledgerQuery_, std::move(value), &AppStore::ledgerQueryChanged);
+}
+void AppStore::setLedgerEntryID(std::optional<Uuid> value) {
+    assign(*this, ledgerEntryID_, std::move(value), &AppStore::ledgerEntryIDChanged);
+}
+void AppStore::setLedgerTopRowID(std::optional<std::string> value) {
+    assign(*this, ledgerTopRowID_, std::move(value), &AppStore::ledgerTopRowIDChanged);
+}
+void AppStore::setTransactionsAccountID(std::optional<Uuid> value) {
+    assign(*this, transactionsAccountID_, std::move(value), &AppStore::transactionsAccountIDChanged);
+}
+void AppStore::setTransactionsOrigin(std::optional<std::string> value) {
+    assign(*this, transactionsOrigin_, std::move(value), &AppStore::transactionsOriginChanged);
+}
+void AppStore::setTransactionsRange(std::optional<DateRange> value) {
+    assign(*this, transactionsRange_, std::move(value), &AppStore::transactionsRangeChanged);
+}
+void AppStore::setFocusDocumentID(std::optional<Uuid> value) {
+    assign(*this, focusDocumentID_, std::move(value), &AppStore::focusDocumentIDChanged);
+}
+void AppStore::setFocusRecurringID(std::optional<Uuid> value) {
+    assign(*this, focusRecurringID_, std::move(value), &AppStore::focusRecurringIDChanged);
+}
+void AppStore::setFocusRecordID(std::optional<Uuid> value) {
+    assign(*this, focusRecordID_, std::move(value), &AppStore::focusRecordIDChanged);
+}
+void AppStore::setRecurringKindFilter(std::optional<std::string> value) {
+    assign(*this, recurringKindFilter_, std::move(value), &AppStore::recurringKindFilterChanged);
+}
+void AppStore::setLastTransactionKind(TransactionKind value) {
+    assign(*this, lastTransactionKind_, std::move(value), &AppStore::lastTransactionKindChanged);
+}
+void AppStore::setLastBankAccountID(std::optional<Uuid> value) {
+    assign(*this, lastBankAccountID_, std::move(value), &AppStore::lastBankAccountIDChanged);
+}
+void AppStore::setNewEntryDate(std::optional<LocalDate> value) {
+    assign(*this, newEntryDate_, std::move(value), &AppStore::newEntryDateChanged);
+}
+void AppStore::setCloseOffer(std::optional<LocalDate> value) {
+    assign(*this, closeOffer_, std::move(value), &AppStore::closeOfferChanged);
+}
+void AppStore::setAnalysisOpen(bool value) {
+    assign(*this, isAnalysisOpen_, std::move(value), &AppStore::isAnalysisOpenChanged);
+}
+void AppStore::setInvoiceDesignBrand(std::optional<Uuid> value) {
+    assign(*this, invoiceDesignBrand_, std::move(value), &AppStore::invoiceDesignBrandChanged);
+}
+void AppStore::setBrandToEdit(std::optional<Uuid> value) {
+    assign(*this, brandToEdit_, std::move(value), &AppStore::brandToEditChanged);
+}
+void AppStore::setActivityTab(std::optional<std::string> value) {
+    assign(*this, activityTab_, std::move(value), &AppStore::activityTabChanged);
+}
+void AppStore::setActivityFocusID(std::optional<Uuid> value) {
+    assign(*this, activityFocusID_, std::move(value), &AppStore::activityFocusIDChanged);
+}
+void AppStore::setSetupStartedAt(std::optional<double> value) {
+    assign(*this, setupStartedAt_, std::move(value), &AppStore::setupStartedAtChanged);
+}
+void AppStore::setSetupUsesChat(bool value) {
+    assign(*this, setupUsesChat_, std::move(value), &AppStore::setupUsesChatChanged);
+}
+void AppStore::setSetupChoosingAgent(bool value) {
+    assign(*this, setupChoosingAgent_, std::move(value), &AppStore::setupChoosingAgentChanged);
+}
+void AppStore::setSetupReadyPending(bool value) {
+    assign(*this, setupReadyPending_, std::move(value), &AppStore::setupReadyPendingChanged);
+}
+void AppStore::setCreatingWorkspace(bool value) {
+    assign(*this, isCreatingWorkspace_, std::move(value), &AppStore::isCreatingWorkspaceChanged);
+}
+void AppStore::setWelcomeOpen(bool value) {
+    assign(*this, isWelcomeOpen_, std::move(value), &AppStore::isWelcomeOpenChanged);
+}
+void AppStore::setCommandMenuOpen(bool value) {
+    assign(*this, isCommandMenuOpen_, std::move(value), &AppStore::isCommandMenuOpenChanged);
+}
+void AppStore::setAttentionOpen(bool value) {
+    assign(*this, isAttentionOpen_, std::move(value), &AppStore::isAttentionOpenChanged);
+}
+void AppStore::setSwitcherOpen(bool value) {
+    assign(*this, isSwitcherOpen_, std::move(value), &AppStore::isSwitcherOpenChanged);
+}
 void AppStore::setLaunching(bool launching) { assign(*this, isLaunching_, launching, &AppStore::isLaunchingChanged); }
 
 void AppStore::setChatPanelWidth(double width) {
@@ -354,7 +426,9 @@ void AppStore::setLanguage(std::string language) {
     }
 }
 
-void AppStore::setFormatVersion(int version) { assign(*this, formatVersion_, version, &AppStore::formatVersionChanged); }
+void AppStore::setFormatVersion(int version) {
+    assign(*this, formatVersion_, version, &AppStore::formatVersionChanged);
+}
 
 void AppStore::setSettingsSection(SettingsSection value) {
     assign(*this, settingsSection_, value, &AppStore::settingsSectionChanged);
@@ -406,9 +480,9 @@ void AppStore::billDueTerms() {
         return;
     }
     if (labels.empty()) return;
-    const QString text = labels.size() == 1
-                             ? kelvo::tr("Billed %@ on its date", labels.front())
-                             : kelvo::tr("Billed %ld payment plan terms on their dates", static_cast<long>(labels.size()));
+    const QString text = labels.size() == 1 ? kelvo::tr("Billed %@ on its date", labels.front())
+                                            : kelvo::tr("Billed %ld payment plan terms on their dates",
+                                                        static_cast<long>(labels.size()));
     setToast(Toast{Uuid::random(), QStringLiteral("calendar.badge.checkmark"), text, kelvo::tr("Open"),
                    [self = QPointer<AppStore>(this)] {
                        if (self) self->setScreen(Screen::invoices);
@@ -589,8 +663,8 @@ void AppStore::setPageRoom(std::optional<PageRoom> room) {
 }
 
 ShellLayout AppStore::shellLayout(double windowWidth) const {
-    return kelvo::shellLayout(windowWidth,
-                              ShellState{pageRoom_, isSidebarCollapsed_, keepsSidebarOpen_, isChatOpen_, chatPanelWidth_});
+    return kelvo::shellLayout(
+        windowWidth, ShellState{pageRoom_, isSidebarCollapsed_, keepsSidebarOpen_, isChatOpen_, chatPanelWidth_});
 }
 
 void AppStore::toggleSidebar(bool autoRail) {
@@ -714,22 +788,19 @@ QString AppStore::describe(const std::exception& error) const {
         }
         return kelvo::tr("Choose a bank or card account to import into.");
     }
-    if (const auto* e = dynamic_cast<const HistoryError*>(&error); e && e->errorCase() == HistoryError::Case::reconciled) {
+    if (const auto* e = dynamic_cast<const HistoryError*>(&error);
+        e && e->errorCase() == HistoryError::Case::reconciled) {
         return kelvo::tr("%1 is matched to a finished bank reconciliation. Reopen that reconciliation first.")
             .arg(text(e->entryNumber()));
     }
     if (const auto* e = dynamic_cast<const LedgerError*>(&error)) {
         switch (e->errorCase()) {
-        case LedgerError::Case::lineIsEmpty:
-            return kelvo::tr("Every line needs a debit or a credit amount.");
-        case LedgerError::Case::lineHasBothSides:
-            return kelvo::tr("A line can have a debit or a credit, not both.");
+        case LedgerError::Case::lineIsEmpty: return kelvo::tr("Every line needs a debit or a credit amount.");
+        case LedgerError::Case::lineHasBothSides: return kelvo::tr("A line can have a debit or a credit, not both.");
         case LedgerError::Case::negativeAmount:
             return kelvo::tr("Amounts can’t be negative. Use the other column instead.");
-        case LedgerError::Case::invalidRate:
-            return kelvo::tr("Exchange rates must be greater than zero.");
-        case LedgerError::Case::unknownAccount:
-            return kelvo::tr("Pick an account for every line.");
+        case LedgerError::Case::invalidRate: return kelvo::tr("Exchange rates must be greater than zero.");
+        case LedgerError::Case::unknownAccount: return kelvo::tr("Pick an account for every line.");
         case LedgerError::Case::unbalanced: {
             const Locale locale = Locale::current();
             return kelvo::tr("Debits (%1) and credits (%2) must be equal.")
@@ -739,8 +810,7 @@ QString AppStore::describe(const std::exception& error) const {
         case LedgerError::Case::periodClosed:
             return kelvo::tr("The books are closed through %1. Pick a later date.")
                 .arg(e->date() ? text(e->date()->toString()) : QString());
-        case LedgerError::Case::tooFewLines:
-            return kelvo::tr("An entry needs at least two lines.");
+        case LedgerError::Case::tooFewLines: return kelvo::tr("An entry needs at least two lines.");
         }
     }
     // Every other error of the books, an entry edit's too, carries its own complete sentence.
@@ -854,10 +924,10 @@ void AppStore::noteConflicts(const std::vector<RecordChange>& conflicts) {
     for (const RecordChange& change : conflicts) {
         names << text(recordLabel(change).value_or(change.id));
     }
-    setAlert(AlertMessage{
-        Uuid::random(), kelvo::tr("Changed in two places"),
-        kelvo::tr("An agent changed %1 while you were editing. Your version was kept; the agent’s change is in the activity log.")
-            .arg(names.join(QStringLiteral(", ")))});
+    setAlert(AlertMessage{Uuid::random(), kelvo::tr("Changed in two places"),
+                          kelvo::tr("An agent changed %1 while you were editing. Your version was kept; the agent’s "
+                                    "change is in the activity log.")
+                              .arg(names.join(QStringLiteral(", ")))});
 }
 
 // MARK: - Undo

@@ -5,8 +5,8 @@
 #include <memory>
 #include <optional>
 #include <set>
-#include <unordered_set>
 #include <string>
+#include <unordered_set>
 #include <variant>
 #include <vector>
 
@@ -18,21 +18,21 @@
 #include <QTimer>
 
 #include "app/AppearanceSetting.h"
-#include "core/base/Uuid.h"
-#include "core/books/Workspace.h"
-#include "core/books/WorkspaceFile.h"
-#include "core/dates/DateRange.h"
-#include "core/dates/LocalDate.h"
-#include "core/books/SimpleTransaction.h"
-#include "core/dates/PeriodChoice.h"
-#include "core/json/JSONValue.h"
-#include "core/records/ChangeSet.h"
-#include "core/history/AgentReview.h"
 #include "app/EditorSheet.h"
 #include "app/ReportOptions.h"
 #include "app/Screen.h"
 #include "app/SettingsSection.h"
 #include "app/ShellLayout.h"
+#include "core/base/Uuid.h"
+#include "core/books/SimpleTransaction.h"
+#include "core/books/Workspace.h"
+#include "core/books/WorkspaceFile.h"
+#include "core/dates/DateRange.h"
+#include "core/dates/LocalDate.h"
+#include "core/dates/PeriodChoice.h"
+#include "core/history/AgentReview.h"
+#include "core/json/JSONValue.h"
+#include "core/records/ChangeSet.h"
 
 class QUndoGroup;
 class QUndoStack;
@@ -240,7 +240,9 @@ public:
     [[nodiscard]] const std::optional<Uuid>& focusRecordID() const noexcept { return focusRecordID_; }
     void setFocusRecordID(std::optional<Uuid> value);
     /// The recurring screen's kind filter.
-    [[nodiscard]] const std::optional<std::string>& recurringKindFilter() const noexcept { return recurringKindFilter_; }
+    [[nodiscard]] const std::optional<std::string>& recurringKindFilter() const noexcept {
+        return recurringKindFilter_;
+    }
     void setRecurringKindFilter(std::optional<std::string> value);
     /// The kind of the last new entry, the entry editor's default.
     [[nodiscard]] const TransactionKind& lastTransactionKind() const noexcept { return lastTransactionKind_; }

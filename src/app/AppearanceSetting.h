@@ -11,8 +11,9 @@ namespace kelvo {
 enum class AppearanceSetting : std::uint8_t { system, light, dark };
 
 constexpr auto enumCases(AppearanceSetting) {
-    return std::to_array<EnumCase<AppearanceSetting>>(
-        {{AppearanceSetting::system, "system"}, {AppearanceSetting::light, "light"}, {AppearanceSetting::dark, "dark"}});
+    return std::to_array<EnumCase<AppearanceSetting>>({{AppearanceSetting::system, "system"},
+                                                       {AppearanceSetting::light, "light"},
+                                                       {AppearanceSetting::dark, "dark"}});
 }
 
 } // namespace kelvo

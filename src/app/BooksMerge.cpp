@@ -41,8 +41,8 @@ void joinByID(RecordList<T>& merged, const RecordList<T>& base, const RecordList
         const T& record = mine[i];
         kept.emplace(record.id, true);
         const auto before = inBase.find(record.id);
-        const bool unchanged = before != inBase.end() && (base.element(before->second) == mine.element(i) ||
-                                                          base[before->second] == record);
+        const bool unchanged = before != inBase.end() &&
+                               (base.element(before->second) == mine.element(i) || base[before->second] == record);
         if (unchanged) {
             continue;
         }

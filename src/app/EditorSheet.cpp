@@ -40,8 +40,12 @@ struct SheetIDs {
     std::string operator()(const sheets::Payment& s) const { return "payment-" + s.documentID.toString(); }
     std::string operator()(const sheets::Refund& s) const { return "refund-" + s.documentID.toString(); }
     std::string operator()(const sheets::CreditNote& s) const { return "credit-" + s.documentID.toString(); }
-    std::string operator()(const sheets::TaxPayment& s) const { return taxReturn("tax-payment-", s.accountID, s.periodStart); }
-    std::string operator()(const sheets::TaxRefund& s) const { return taxReturn("tax-refund-", s.accountID, s.periodStart); }
+    std::string operator()(const sheets::TaxPayment& s) const {
+        return taxReturn("tax-payment-", s.accountID, s.periodStart);
+    }
+    std::string operator()(const sheets::TaxRefund& s) const {
+        return taxReturn("tax-refund-", s.accountID, s.periodStart);
+    }
     std::string operator()(const sheets::TaxFilingSheet& s) const {
         return taxReturn("tax-filing-", s.accountID, s.periodStart);
     }

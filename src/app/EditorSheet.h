@@ -27,42 +27,123 @@
 /// sheet already open (same id) or a fresh editor (another id).
 namespace kelvo::sheets {
 
-struct Entry { std::optional<JournalEntry> entry; };
-struct NewEntry { TransactionKind kind; std::optional<Uuid> bankID; };
-struct EditAccount { std::optional<Account> account; };
-struct NewAccount { AccountType type; std::optional<std::string> group; bool isBank = false; };
-struct BankAccount { std::optional<Account> account; };
-struct RenameGroup { AccountType type; std::string name; };
-struct Recurring { std::optional<RecurringItem> item; };
-struct EditContact { std::optional<Contact> contact; };
-struct EditTaxCode { std::optional<TaxCode> taxCode; };
-struct Document { DocumentKind kind; std::optional<BusinessDocument> document; };
-struct NewDocument { DocumentKind kind; Uuid contactID; };
-struct Payment { Uuid documentID; };
-struct Refund { Uuid documentID; };
-struct CreditNote { Uuid documentID; };
-struct TaxPayment { Uuid accountID; LocalDate periodStart; };
-struct TaxRefund { Uuid accountID; LocalDate periodStart; };
-struct TaxFilingSheet { Uuid accountID; LocalDate periodStart; };
-struct EditAdjustment { Uuid scenarioID; Adjustment adjustment; };
-struct EditBudget { std::optional<Budget> budget; };
-struct EditGoal { std::optional<Goal> goal; };
+struct Entry {
+    std::optional<JournalEntry> entry;
+};
+struct NewEntry {
+    TransactionKind kind;
+    std::optional<Uuid> bankID;
+};
+struct EditAccount {
+    std::optional<Account> account;
+};
+struct NewAccount {
+    AccountType type;
+    std::optional<std::string> group;
+    bool isBank = false;
+};
+struct BankAccount {
+    std::optional<Account> account;
+};
+struct RenameGroup {
+    AccountType type;
+    std::string name;
+};
+struct Recurring {
+    std::optional<RecurringItem> item;
+};
+struct EditContact {
+    std::optional<Contact> contact;
+};
+struct EditTaxCode {
+    std::optional<TaxCode> taxCode;
+};
+struct Document {
+    DocumentKind kind;
+    std::optional<BusinessDocument> document;
+};
+struct NewDocument {
+    DocumentKind kind;
+    Uuid contactID;
+};
+struct Payment {
+    Uuid documentID;
+};
+struct Refund {
+    Uuid documentID;
+};
+struct CreditNote {
+    Uuid documentID;
+};
+struct TaxPayment {
+    Uuid accountID;
+    LocalDate periodStart;
+};
+struct TaxRefund {
+    Uuid accountID;
+    LocalDate periodStart;
+};
+struct TaxFilingSheet {
+    Uuid accountID;
+    LocalDate periodStart;
+};
+struct EditAdjustment {
+    Uuid scenarioID;
+    Adjustment adjustment;
+};
+struct EditBudget {
+    std::optional<Budget> budget;
+};
+struct EditGoal {
+    std::optional<Goal> goal;
+};
 /// The export of a report, insight, ledger, tax return or pack, by the target's text identity.
-struct Export { std::string targetID; };
+struct Export {
+    std::string targetID;
+};
 /// A bank statement file to import, by the file's id.
-struct ImportStatement { Uuid fileID; };
-struct Proposal { Uuid proposalID; };
-struct CustomerStatement { Uuid contactID; };
-struct EditHolding { std::optional<Holding> holding; };
-struct NewHolding { std::optional<std::string> heldAt; std::optional<std::string> group; };
-struct RenameHoldingName { HoldingNameKind kind; std::string name; };
-struct NewTrade { std::optional<Uuid> holdingID; TradeKind kind; };
-struct EditTrade { InvestmentTrade trade; };
-struct HoldingPrice { Uuid holdingID; };
+struct ImportStatement {
+    Uuid fileID;
+};
+struct Proposal {
+    Uuid proposalID;
+};
+struct CustomerStatement {
+    Uuid contactID;
+};
+struct EditHolding {
+    std::optional<Holding> holding;
+};
+struct NewHolding {
+    std::optional<std::string> heldAt;
+    std::optional<std::string> group;
+};
+struct RenameHoldingName {
+    HoldingNameKind kind;
+    std::string name;
+};
+struct NewTrade {
+    std::optional<Uuid> holdingID;
+    TradeKind kind;
+};
+struct EditTrade {
+    InvestmentTrade trade;
+};
+struct HoldingPrice {
+    Uuid holdingID;
+};
 /// A broker trade file to import, by the file's id.
-struct ImportTrades { Uuid fileID; };
-struct VoidEntry { Uuid entryID; };
-struct AIProvider { std::optional<AIProviderKind> kind; std::optional<Uuid> providerID; int step = 0; };
+struct ImportTrades {
+    Uuid fileID;
+};
+struct VoidEntry {
+    Uuid entryID;
+};
+struct AIProvider {
+    std::optional<AIProviderKind> kind;
+    std::optional<Uuid> providerID;
+    int step = 0;
+};
 struct Pending {};
 struct CompanyValue {};
 struct NewQuote {};
@@ -74,15 +155,16 @@ struct InvestmentSettingsSheet {};
 namespace kelvo {
 
 /// One of the main window's editor sheets.
-using EditorSheet = std::variant<
-    sheets::Entry, sheets::NewEntry, sheets::EditAccount, sheets::NewAccount, sheets::BankAccount, sheets::RenameGroup,
-    sheets::Recurring, sheets::EditContact, sheets::EditTaxCode, sheets::Document, sheets::NewDocument,
-    sheets::Payment, sheets::Refund, sheets::CreditNote, sheets::TaxPayment, sheets::TaxRefund,
-    sheets::TaxFilingSheet, sheets::EditAdjustment, sheets::EditBudget, sheets::EditGoal, sheets::Export,
-    sheets::ImportStatement, sheets::Proposal, sheets::CustomerStatement, sheets::EditHolding, sheets::NewHolding,
-    sheets::RenameHoldingName, sheets::NewTrade, sheets::EditTrade, sheets::HoldingPrice, sheets::ImportTrades,
-    sheets::VoidEntry, sheets::AIProvider, sheets::Pending, sheets::CompanyValue, sheets::NewQuote, sheets::Prices,
-    sheets::InvestmentSettingsSheet>;
+using EditorSheet =
+    std::variant<sheets::Entry, sheets::NewEntry, sheets::EditAccount, sheets::NewAccount, sheets::BankAccount,
+                 sheets::RenameGroup, sheets::Recurring, sheets::EditContact, sheets::EditTaxCode, sheets::Document,
+                 sheets::NewDocument, sheets::Payment, sheets::Refund, sheets::CreditNote, sheets::TaxPayment,
+                 sheets::TaxRefund, sheets::TaxFilingSheet, sheets::EditAdjustment, sheets::EditBudget,
+                 sheets::EditGoal, sheets::Export, sheets::ImportStatement, sheets::Proposal, sheets::CustomerStatement,
+                 sheets::EditHolding, sheets::NewHolding, sheets::RenameHoldingName, sheets::NewTrade,
+                 sheets::EditTrade, sheets::HoldingPrice, sheets::ImportTrades, sheets::VoidEntry, sheets::AIProvider,
+                 sheets::Pending, sheets::CompanyValue, sheets::NewQuote, sheets::Prices,
+                 sheets::InvestmentSettingsSheet>;
 
 /// The sheet's text identity ("entry-new", "account-new-income-Sales-bank", ...). Pure.
 [[nodiscard]] std::string sheetID(const EditorSheet& sheet);

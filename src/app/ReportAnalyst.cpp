@@ -15,7 +15,9 @@ std::optional<AgentBackend> backendNamed(const Preferences& preferences, std::st
 } // namespace
 
 ReportAnalyst::ReportAnalyst(Preferences& preferences, QObject* parent)
-    : QObject(parent), preferences_(preferences), backend_(storedBackend(preferences)),
+    : QObject(parent),
+      preferences_(preferences),
+      backend_(storedBackend(preferences)),
       model_(preferences.value("analystModel").string().value_or("")) {}
 
 AgentBackend ReportAnalyst::storedBackend(const Preferences& preferences) {

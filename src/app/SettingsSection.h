@@ -28,12 +28,21 @@ enum class SettingsSection : std::uint8_t {
 
 constexpr auto enumCases(SettingsSection) {
     using S = SettingsSection;
-    return std::to_array<EnumCase<SettingsSection>>(
-        {{S::business, "business"},     {S::invoiceDesign, "invoiceDesign"}, {S::brands, "brands"},
-         {S::language, "language"},     {S::currencies, "currencies"},       {S::fiscal, "fiscal"},
-         {S::numbering, "numbering"},   {S::bankImport, "bankImport"},       {S::backup, "backup"},
-         {S::agents, "agents"},         {S::privacy, "privacy"},             {S::notifications, "notifications"},
-         {S::appearance, "appearance"}, {S::help, "help"},                   {S::about, "about"}});
+    return std::to_array<EnumCase<SettingsSection>>({{S::business, "business"},
+                                                     {S::invoiceDesign, "invoiceDesign"},
+                                                     {S::brands, "brands"},
+                                                     {S::language, "language"},
+                                                     {S::currencies, "currencies"},
+                                                     {S::fiscal, "fiscal"},
+                                                     {S::numbering, "numbering"},
+                                                     {S::bankImport, "bankImport"},
+                                                     {S::backup, "backup"},
+                                                     {S::agents, "agents"},
+                                                     {S::privacy, "privacy"},
+                                                     {S::notifications, "notifications"},
+                                                     {S::appearance, "appearance"},
+                                                     {S::help, "help"},
+                                                     {S::about, "about"}});
 }
 
 } // namespace kelvo

@@ -22,7 +22,8 @@ ShellLayout shellLayout(double windowWidth, const ShellState& state) {
     bool fullSidebarFits = false;
     if (state.isChatOpen) {
         const double spare = besideFullSidebar - least;
-        fullSidebarFits = spare >= shell::leastChat && besideFullSidebar - std::min(state.chatPanelWidth, spare) >= wanted;
+        fullSidebarFits =
+            spare >= shell::leastChat && besideFullSidebar - std::min(state.chatPanelWidth, spare) >= wanted;
     } else {
         fullSidebarFits = wanted <= besideFullSidebar;
     }

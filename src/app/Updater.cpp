@@ -48,7 +48,10 @@ Updater::Config Updater::Config::build() {
 }
 
 Updater::Updater(Preferences& preferences, Config config, bool snapshotRun, Fetch fetch, QObject* parent)
-    : QObject(parent), preferences_(preferences), config_(std::move(config)), snapshotRun_(snapshotRun),
+    : QObject(parent),
+      preferences_(preferences),
+      config_(std::move(config)),
+      snapshotRun_(snapshotRun),
       fetch_(fetch ? std::move(fetch) : Fetch(&fetchFromNetwork)),
       checksAutomatically_(preferences.value("checkUpdates").flag().value_or(true)) {}
 

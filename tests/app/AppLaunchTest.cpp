@@ -177,11 +177,12 @@ TEST(AppLaunchTest, ANewerReleaseIsOfferedInAToastThatOpensAbout) {
     LaunchSetting setting = f.setting();
     setting.store.makeUpdater = [](Preferences& preferences, bool snapshotRun, QObject* parent) {
         Updater::Config config{Updater::feedURL(QStringLiteral("https://updates.example.com/feed.json")), "1.0.0"};
-        return new Updater(preferences, config, snapshotRun,
-                           [](const QUrl&, std::function<void(std::optional<Updater::Response>)> done) {
-                               done(Updater::Response{200, R"({"version": "1.2", "url": "https://example.com/get"})"});
-                           },
-                           parent);
+        return new Updater(
+            preferences, config, snapshotRun,
+            [](const QUrl&, std::function<void(std::optional<Updater::Response>)> done) {
+                done(Updater::Response{200, R"({"version": "1.2", "url": "https://example.com/get"})"});
+            },
+            parent);
     };
     const auto store = AppLaunch::launch(std::move(setting));
     ASSERT_TRUE(store->toast());

@@ -117,7 +117,8 @@ TEST(AppLockTest, UnlockNeedsTheUserAndRestartsTheIdleClock) {
     EXPECT_EQ(lock->lastActivity(), start + 3600);
     lock->checkIdle();
     EXPECT_FALSE(lock->isLocked());
-    EXPECT_EQ(f.reasons, (std::vector<QString>{QStringLiteral("unlock your books"), QStringLiteral("unlock your books")}));
+    EXPECT_EQ(f.reasons,
+              (std::vector<QString>{QStringLiteral("unlock your books"), QStringLiteral("unlock your books")}));
 }
 
 TEST(AppLockTest, SwitchingOnAsksTheUserSwitchingOffDoesNot) {

@@ -427,9 +427,8 @@ TEST(AppStoreUndoTest, AStepRefusedThroughTheEditMenuLeavesTheStack) {
     StoreFixture fixture;
     auto store = fixture.fileStore();
     EditingBooks& shop = fixture.shop;
-    store->update([&](Workspace& books) {
-        books.entries.append(EditingBooks::entry("1", "2026-01-05", shop.bank, shop.sales));
-    });
+    store->update(
+        [&](Workspace& books) { books.entries.append(EditingBooks::entry("1", "2026-01-05", shop.bank, shop.sales)); });
     // An agent closes January meanwhile; the save brings its change in.
     WorkspaceFile agentFile(fixture.booksPath);
     Workspace agentBooks = agentFile.load();

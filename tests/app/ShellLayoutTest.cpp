@@ -19,8 +19,13 @@ TEST(ShellLayoutTest, SplitsTheWindowAsTheRoomAllows) {
         ShellLayout want;
     };
     const std::vector<Row> rows{
-        {"chat at its least beside the page", 1390, {std::nullopt, false, false, true, 400}, {false, false, true, 340, 810}},
-        {"one point short: the chat lies over the page", 1389, {std::nullopt, false, false, true, 400},
+        {"chat at its least beside the page",
+         1390,
+         {std::nullopt, false, false, true, 400},
+         {false, false, true, 340, 810}},
+        {"one point short: the chat lies over the page",
+         1389,
+         {std::nullopt, false, false, true, 400},
          {false, false, false, 0, 1149}},
         {"wide window", 1600, {std::nullopt, false, false, true, 400}, {false, false, true, 400, 960}},
         {"rail by choice", 1202, {std::nullopt, true, false, true, 400}, {true, false, true, 340, 810}},
@@ -87,9 +92,9 @@ TEST(ChatRoomTest, WhatTheUserChangedMeanwhileStays) {
     ChatRoomFixture fixture;
     fixture.window.area = QRect(0, 0, 1280, 900);
     fixture.store->setChatOpen(true);
-    fixture.store->toggleSidebar(false); // unfolds by hand
+    fixture.store->toggleSidebar(false);                        // unfolds by hand
     EXPECT_EQ(fixture.window.current, QRect(0, 50, 1280, 800)); // pushed back onto the screen
-    fixture.window.current.moveLeft(10); // the user moves the window
+    fixture.window.current.moveLeft(10);                        // the user moves the window
     fixture.store->setChatOpen(false);
     EXPECT_FALSE(fixture.store->isSidebarCollapsed());
     EXPECT_EQ(fixture.window.current.left(), 10);

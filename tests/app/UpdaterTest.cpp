@@ -23,11 +23,12 @@ struct UpdaterFixture {
     std::unique_ptr<Updater> make(std::string running = "1.9.2", bool snapshotRun = false,
                                   QString feed = QStringLiteral("https://updates.example.com/feed.json")) {
         Updater::Config config{Updater::feedURL(feed), std::move(running)};
-        return std::make_unique<Updater>(preferences, config, snapshotRun,
-                                         [this](const QUrl&, std::function<void(std::optional<Updater::Response>)> done) {
-                                             ++requests;
-                                             done(response);
-                                         });
+        return std::make_unique<Updater>(
+            preferences, config, snapshotRun,
+            [this](const QUrl&, std::function<void(std::optional<Updater::Response>)> done) {
+                ++requests;
+                done(response);
+            });
     }
 };
 
@@ -41,7 +42,8 @@ TEST(UpdaterTest, ANewerFeedIsAvailableAndStampsTheCheck) {
         std::string running;
         bool available;
     };
-    for (const Case& c : std::vector<Case>{{"1.10.0", "1.9.2", true}, {"2.0", "2.0.0", false}, {"1.9.2", "1.9.2", false}}) {
+    for (const Case& c :
+         std::vector<Case>{{"1.10.0", "1.9.2", true}, {"2.0", "2.0.0", false}, {"1.9.2", "1.9.2", false}}) {
         SCOPED_TRACE(c.feedVersion + " against " + c.running);
         UpdaterFixture f;
         f.response = Updater::Response{200, feed(c.feedVersion)};
@@ -86,10 +88,8 @@ TEST(UpdaterTest, TheAutomaticCheckRunsOnlyWhenDue) {
         int requests;
     };
     const std::vector<Case> cases = {
-        {"never checked", std::nullopt, true, false, 1},
-        {"25 hours ago", now - 25 * 3600, true, false, 1},
-        {"23 hours ago", now - 23 * 3600, true, false, 0},
-        {"switched off", std::nullopt, false, false, 0},
+        {"never checked", std::nullopt, true, false, 1},   {"25 hours ago", now - 25 * 3600, true, false, 1},
+        {"23 hours ago", now - 23 * 3600, true, false, 0}, {"switched off", std::nullopt, false, false, 0},
         {"snapshot run", std::nullopt, true, true, 0},
     };
     for (const Case& c : cases) {
@@ -107,7 +107,8 @@ TEST(UpdaterTest, TheAutomaticCheckRunsOnlyWhenDue) {
 }
 
 TEST(UpdaterTest, WithoutAnHttpsFeedThereIsNoCheck) {
-    for (const char* text : {"", "http://updates.example.com/feed.json", "file:///etc/passwd", "https://", "not a url"}) {
+    for (const char* text :
+         {"", "http://updates.example.com/feed.json", "file:///etc/passwd", "https://", "not a url"}) {
         SCOPED_TRACE(text);
         UpdaterFixture f;
         const auto updater = f.make("1.0", false, QString::fromUtf8(text));

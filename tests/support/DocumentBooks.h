@@ -49,7 +49,9 @@ struct DocumentBooks {
     }
 
     /// A view over the lists as they stand.
-    [[nodiscard]] BooksView view() const { return BooksView{reporting, entries, documents, taxCodes, accounts, chosen}; }
+    [[nodiscard]] BooksView view() const {
+        return BooksView{reporting, entries, documents, taxCodes, accounts, chosen};
+    }
 };
 
 /// An issued document numbered `number` with one line of `amount` on `account`, posted by the

@@ -12,9 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include "core/books/StarterBooks.h"
 #include "core/books/Workspace.h"
 #include "core/platform/Clock.h"
-#include "core/books/StarterBooks.h"
 #include "support/Values.h"
 
 namespace kelvo::test {

@@ -108,8 +108,10 @@ void FakeHttpServer::answer(int connection) {
         auto end = data.find("\r\n", start);
         if (end == std::string::npos || end > headerEnd) end = headerEnd;
         const std::string line = data.substr(start, end - start);
-        if (first) request.requestLine = line;
-        else request.headers.push_back(line);
+        if (first)
+            request.requestLine = line;
+        else
+            request.headers.push_back(line);
         first = false;
         start = end + 2;
     }
@@ -125,7 +127,8 @@ void FakeHttpServer::answer(int connection) {
         }
     }
     const auto until = std::chrono::steady_clock::now() + reply.delay;
-    while (!stopping_ && std::chrono::steady_clock::now() < until) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    while (!stopping_ && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
     if (reply.drop) return;
     std::string out = "HTTP/1.1 " + std::to_string(reply.status) + " " + reasonOf(reply.status) + "\r\n";
     out += "Content-Type: application/json\r\nConnection: close\r\n";

@@ -66,8 +66,8 @@ RecurringItem fullRecurringItem() {
     item.dueAction = DueAction::record;
     item.isPaused = true;
     item.generatedThrough = day("2026-06-30");
-    item.invoice = RepeatingInvoice{DocumentKind::bill, id(100), {documentLine(501)}, 30, "m", "de", "BILL-1",
-                                    id(900), "r"};
+    item.invoice =
+        RepeatingInvoice{DocumentKind::bill, id(100), {documentLine(501)}, 30, "m", "de", "BILL-1", id(900), "r"};
     item.interval = 2;
     item.times = 12;
     item.amountVaries = false;
@@ -133,10 +133,11 @@ AgentProposal fullProposal() {
                    std::vector<CurrencyCode>{CurrencyCode("USD"), CurrencyCode("EUR")}, false}};
     p.openingBalances = AgentProposal::OpeningBalances{
         day("2023-12-31"), {{"1000", dec("12345.678901234567890123"), CurrencyCode("EUR"), dec("0.91")}}, "3900"};
-    p.contacts = {{"Acme Ltd", "both", "a@acme.test", "+1 555", "1 Road", "TX-1", "Jo", CurrencyCode("USD"), 30, "de",
-                   true}};
+    p.contacts = {
+        {"Acme Ltd", "both", "a@acme.test", "+1 555", "1 Road", "TX-1", "Jo", CurrencyCode("USD"), 30, "de", true}};
     p.taxCodes = {{"VAT20", "VAT 20 %", dec("0.2"), TaxCode::Kind::withholding, "2200"}};
-    p.profile = AgentProposal::ProfileChange{"Acme", "1 Road", "a@acme.test", "+1", "acme.test", "TX-1", "R-9", true, "en"};
+    p.profile =
+        AgentProposal::ProfileChange{"Acme", "1 Road", "a@acme.test", "+1", "acme.test", "TX-1", "R-9", true, "en"};
     p.settings = AgentProposal::SettingsChange{4, dec("0.25")};
     p.rates = {ExchangeRate{CurrencyCode("EUR"), day("2024-01-01"), dec("0.9123")}};
     return p;
@@ -185,20 +186,64 @@ Scenario fullScenario() {
 }
 
 Holding fullHolding() {
-    return Holding{id(1300), "Treasury 2030", InvestmentType::bonds, "UST30", "notes", "Broker A", CurrencyCode("USD"),
-                   id(203), "Safe", InvestmentValuation::market, dec("4.25"), day("2030-05-15"), 6,
-                   {{day("2024-03-01"), dec("100.40"), "manual"}}, "Laddered", true};
+    return Holding{id(1300),
+                   "Treasury 2030",
+                   InvestmentType::bonds,
+                   "UST30",
+                   "notes",
+                   "Broker A",
+                   CurrencyCode("USD"),
+                   id(203),
+                   "Safe",
+                   InvestmentValuation::market,
+                   dec("4.25"),
+                   day("2030-05-15"),
+                   6,
+                   {{day("2024-03-01"), dec("100.40"), "manual"}},
+                   "Laddered",
+                   true};
 }
 
 InvestmentTrade fullTrade() {
-    return InvestmentTrade{id(1400), id(1300), TradeKind::income, day("2024-06-30"), dec("3"), dec("12.5"), dec("0.99"),
-                           dec("40"), InvestmentIncomeKind::dividend, true, id(200), dec("1.0825"), "Q2", id(1401),
-                           "Ledger bot", CostMethod::fifo, dec("6"), dec("2"), dec("1234.56")};
+    return InvestmentTrade{id(1400),
+                           id(1300),
+                           TradeKind::income,
+                           day("2024-06-30"),
+                           dec("3"),
+                           dec("12.5"),
+                           dec("0.99"),
+                           dec("40"),
+                           InvestmentIncomeKind::dividend,
+                           true,
+                           id(200),
+                           dec("1.0825"),
+                           "Q2",
+                           id(1401),
+                           "Ledger bot",
+                           CostMethod::fifo,
+                           dec("6"),
+                           dec("2"),
+                           dec("1234.56")};
 }
 
 Brand fullBrand() {
-    return Brand{id(900), "Fit", png(), png(), LogoCrop::whole(), "bolt", "#FF0000", InvoiceTemplate::formal,
-                 "e", "p", "w", "a", "FIT-", std::vector<PaymentDetails>{fullDetails()}, "f", true, fullStyle()};
+    return Brand{id(900),
+                 "Fit",
+                 png(),
+                 png(),
+                 LogoCrop::whole(),
+                 "bolt",
+                 "#FF0000",
+                 InvoiceTemplate::formal,
+                 "e",
+                 "p",
+                 "w",
+                 "a",
+                 "FIT-",
+                 std::vector<PaymentDetails>{fullDetails()},
+                 "f",
+                 true,
+                 fullStyle()};
 }
 
 } // namespace
@@ -250,8 +295,17 @@ Workspace fullBooks() {
     books.documents = {fullDocument()};
     books.reconciliations = {fullReconciliation()};
     books.taxFilings = {fullFiling()};
-    books.reportNotes = {ReportNote{id(1500), ReportKind::cashFlow, "cashFlow|2024-01-01|2024-03-31|accrual",
-                                    "Cash grew.", {"B", "C"}, {"A"}, {"D"}, "Claude", 725846400.123456, true, true}};
+    books.reportNotes = {ReportNote{id(1500),
+                                    ReportKind::cashFlow,
+                                    "cashFlow|2024-01-01|2024-03-31|accrual",
+                                    "Cash grew.",
+                                    {"B", "C"},
+                                    {"A"},
+                                    {"D"},
+                                    "Claude",
+                                    725846400.123456,
+                                    true,
+                                    true}};
     books.history = {fullChangeSet()};
     books.agentSettings.apps = {AgentApp{"Claude", AgentAccess::readOnly, 100.5, 700.25}};
     books.agentSettings.set(AgentPermission::off, AgentArea::documents);
@@ -279,12 +333,20 @@ Workspace fullBooks() {
     books.importRules = {ImportRule{id(1800), " Streamly ", id(200), id(100), 42}};
     books.statementMappings = {
         {id(200), StatementMapping{{ColumnRole::date, ColumnRole::description, ColumnRole::amount, ColumnRole::ignore},
-                                   true, DateOrder::dmy, SignStyle::minusIsIn}}};
+                                   true,
+                                   DateOrder::dmy,
+                                   SignStyle::minusIsIn}}};
     books.proposals = {fullProposal()};
-    books.proposalOutcomes = {ProposalOutcome{id(800), "Scribe", "Set up the chart", ProposalOutcome::Result::discarded,
-                                              12.5}};
-    books.pending = {PendingChange{id(1900), "Scribe", 725846400.25, "post_entry", R"({"number":"JE-0004"})",
-                                   "Post entry %@ dated %@", {"JE-0004", "2024-03-01"}, "Month end"}};
+    books.proposalOutcomes = {
+        ProposalOutcome{id(800), "Scribe", "Set up the chart", ProposalOutcome::Result::discarded, 12.5}};
+    books.pending = {PendingChange{id(1900),
+                                   "Scribe",
+                                   725846400.25,
+                                   "post_entry",
+                                   R"({"number":"JE-0004"})",
+                                   "Post entry %@ dated %@",
+                                   {"JE-0004", "2024-03-01"},
+                                   "Month end"}};
     books.attachments = {Attachment{id(2000), id(600), "Receipt.PDF",
                                     "0f343b0931126a20f133d67c2b018a3b0f343b0931126a20f133d67c2b018a3b.pdf", 5120,
                                     725846400.75, "Scribe"}};
@@ -292,12 +354,16 @@ Workspace fullBooks() {
     books.holdings = {fullHolding()};
     books.trades = {fullTrade()};
     books.revaluations = {InvestmentRevaluation{id(2100), day("2024-12-31"), {{id(1300), dec("-120.5")}}, id(2101)}};
-    books.investmentSettings = InvestmentSettings{
-        {{"bonds", InvestmentValuation::market}, {"realEstate", InvestmentValuation::cost}}, CostMethod::fifo,
-        id(204), id(205), id(206), id(207)};
-    books.tradeMappings = {{"Date;Symbol;Qty",
-                            TradeMapping{{TradeColumn::date, TradeColumn::symbol, TradeColumn::quantity}, true,
-                                         DateOrder::mdy}}};
+    books.investmentSettings =
+        InvestmentSettings{{{"bonds", InvestmentValuation::market}, {"realEstate", InvestmentValuation::cost}},
+                           CostMethod::fifo,
+                           id(204),
+                           id(205),
+                           id(206),
+                           id(207)};
+    books.tradeMappings = {
+        {"Date;Symbol;Qty",
+         TradeMapping{{TradeColumn::date, TradeColumn::symbol, TradeColumn::quantity}, true, DateOrder::mdy}}};
     books.setupNotes = {SetupNote{725846401.5, "Scribe", "Imported the bank statement."}};
     return books;
 }

@@ -33,19 +33,18 @@ struct PlanningBooks {
         books.name = "Planning";
         books.reporting = CurrencyCode::usd();
         books.rates = RateTable(CurrencyCode::usd(), {});
-        for (Account a : {makeAccount("1000", "Bank", AccountType::asset, true),
-                          makeAccount("1010", "Savings", AccountType::asset, true),
-                          makeAccount("1100", "Accounts Receivable", AccountType::asset),
-                          makeAccount("2000", "Accounts Payable", AccountType::liability),
-                          makeAccount("2100", "Card", AccountType::liability, true),
-                          makeAccount("2200", "Sales Tax Payable", AccountType::liability),
-                          makeAccount("3000", "Equity", AccountType::equity),
-                          makeAccount("4000", "Sales", AccountType::income),
-                          makeAccount("4100", "Services", AccountType::income),
-                          makeAccount("5000", "Cost of sales", AccountType::expense),
-                          makeAccount("6000", "Rent", AccountType::expense),
-                          makeAccount("6100", "Software", AccountType::expense),
-                          makeAccount("7000", "Exchange gain/loss", AccountType::expense)}) {
+        for (Account a :
+             {makeAccount("1000", "Bank", AccountType::asset, true),
+              makeAccount("1010", "Savings", AccountType::asset, true),
+              makeAccount("1100", "Accounts Receivable", AccountType::asset),
+              makeAccount("2000", "Accounts Payable", AccountType::liability),
+              makeAccount("2100", "Card", AccountType::liability, true),
+              makeAccount("2200", "Sales Tax Payable", AccountType::liability),
+              makeAccount("3000", "Equity", AccountType::equity), makeAccount("4000", "Sales", AccountType::income),
+              makeAccount("4100", "Services", AccountType::income),
+              makeAccount("5000", "Cost of sales", AccountType::expense),
+              makeAccount("6000", "Rent", AccountType::expense), makeAccount("6100", "Software", AccountType::expense),
+              makeAccount("7000", "Exchange gain/loss", AccountType::expense)}) {
             books.accounts.append(std::move(a));
         }
     }
@@ -85,8 +84,8 @@ struct PlanningBooks {
                                      std::optional<Uuid> contact = {}, EntryStatus status = EntryStatus::posted) const {
         std::vector<JournalLine> made;
         for (const Typed& t : lines) made.push_back(line(account(t.account), t.amount));
-        JournalEntry entry = makeEntry(date, std::move(made), "JE-" + std::to_string(books.entries.size() + 1),
-                                       "Entry", status);
+        JournalEntry entry =
+            makeEntry(date, std::move(made), "JE-" + std::to_string(books.entries.size() + 1), "Entry", status);
         entry.contactID = contact;
         return entry;
     }
@@ -110,7 +109,8 @@ struct PlanningBooks {
     }
 
     /// Stores a run of `item` bringing `amount` into the bank from services.
-    JournalEntry run(const char* date, const RecurringItem& item, const char* amount, std::optional<Uuid> contact = {}) {
+    JournalEntry run(const char* date, const RecurringItem& item, const char* amount,
+                     std::optional<Uuid> contact = {}) {
         JournalEntry made = entry(date, {{"Bank", amount}, {"Services", negated(amount).c_str()}}, contact);
         made.source = EntrySource::recurring(item.id);
         books.entries.append(made);
@@ -130,8 +130,8 @@ struct PlanningBooks {
     }
 
     /// A monthly recurring item of `amount` from `debit` to `credit`, starting `start`, not yet stored.
-    [[nodiscard]] RecurringItem item(const char* name, const char* amount, const char* start, const char* debit = "Bank",
-                        const char* credit = "Services") const {
+    [[nodiscard]] RecurringItem item(const char* name, const char* amount, const char* start,
+                                     const char* debit = "Bank", const char* credit = "Services") const {
         RecurringItem item;
         item.id = Uuid::random();
         item.name = name;
@@ -145,11 +145,11 @@ struct PlanningBooks {
     }
 
     /// An issued document of one line of `amount`, issued `issued` and due `due`, not yet stored.
-    [[nodiscard]] BusinessDocument document(DocumentKind kind, const char* amount, const char* issued,
-                                            const char* due, std::optional<Uuid> contact = {}) const {
-        BusinessDocument d = oneLineDocument(kind, kind == DocumentKind::bill ? "BILL-1" : "INV-1", amount,
-                                             account(kind == DocumentKind::bill ? "Rent" : "Sales"),
-                                             CurrencyCode::usd());
+    [[nodiscard]] BusinessDocument document(DocumentKind kind, const char* amount, const char* issued, const char* due,
+                                            std::optional<Uuid> contact = {}) const {
+        BusinessDocument d =
+            oneLineDocument(kind, kind == DocumentKind::bill ? "BILL-1" : "INV-1", amount,
+                            account(kind == DocumentKind::bill ? "Rent" : "Sales"), CurrencyCode::usd());
         d.issueDate = day(issued);
         d.dueDate = day(due);
         d.contactID = contact;

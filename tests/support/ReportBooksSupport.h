@@ -24,7 +24,6 @@
 
 namespace kelvo::test {
 
-
 /// The ids of a report's rows, top to bottom.
 inline std::vector<std::string> rowIDs(const Report& report) {
     std::vector<std::string> ids;

@@ -124,7 +124,8 @@ void expectSameWithoutIds(const Workspace& first, const Workspace& second) {
     const auto offset = static_cast<std::size_t>(at - a.begin());
     const auto from = offset < 300 ? 0 : offset - 300;
     EXPECT_TRUE(a == b) << "first difference at byte " << offset << ":\n"
-                        << a.substr(from, 600) << "\n----\n" << b.substr(from, 600);
+                        << a.substr(from, 600) << "\n----\n"
+                        << b.substr(from, 600);
 }
 
 } // namespace kelvo::test

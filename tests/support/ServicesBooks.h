@@ -15,7 +15,9 @@ namespace kelvo::test {
 
 /// Services books in USD without tax: 1010 bank, 1100 cash, 1200 receivable, 2000 payable,
 /// 4000 sales, 7900 exchange, and the rest of the services chart.
-inline Workspace servicesBooks() { return starter("Test", CurrencyCode::usd(), ChartTemplate::services, TaxStyle::none, Decimal()); }
+inline Workspace servicesBooks() {
+    return starter("Test", CurrencyCode::usd(), ChartTemplate::services, TaxStyle::none, Decimal());
+}
 
 /// The account of `books` with `code`; throws when there is none (a fault of the test).
 inline const Account& withCode(const Workspace& books, std::string_view code) {

@@ -27,7 +27,8 @@ struct TaxBooks {
     TaxCode purchaseTax = makeCode("IT", TaxCode::Kind::purchase, "0.1", vat.id);
     TaxCode exempt = makeCode("EX", TaxCode::Kind::exempt, "0", std::nullopt);
 
-    explicit TaxBooks(std::optional<FilingSchedule> schedule = FilingSchedule{FilingSchedule::Every::quarterly, 31, 1}) {
+    explicit TaxBooks(std::optional<FilingSchedule> schedule = FilingSchedule{FilingSchedule::Every::quarterly, 31,
+                                                                              1}) {
         books.id = Uuid::random();
         books.name = "Tax books";
         books.reporting = CurrencyCode::usd();
@@ -79,7 +80,8 @@ struct TaxBooks {
     [[nodiscard]] TaxAccount taxAccount() const { return TaxAccount{vat, {salesTax, purchaseTax}}; }
 
     /// The return of the tax account for the period, as the books stand.
-    [[nodiscard]] TaxReturn taxReturnFor(const char* start, const char* end, std::optional<const char*> due = {}) const {
+    [[nodiscard]] TaxReturn taxReturnFor(const char* start, const char* end,
+                                         std::optional<const char*> due = {}) const {
         TaxPeriod period{day(start), day(end), due ? std::optional(day(*due)) : std::nullopt};
         return kelvo::taxReturn(books, vat, {salesTax, purchaseTax}, period);
     }

@@ -4,9 +4,9 @@
 // fault of the test, so it fails the test loudly instead of becoming some other value.
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
-#include <initializer_list>
 #include <vector>
 
 #include "core/base/Decimal.h"

@@ -37,8 +37,8 @@ TEST(ValuesTest, TyposFailTheTestAndStopIt) {
     const auto readDecimal = [](const char* text) { (void)test::dec(text); };
     const auto readDate = [](const char* text) { (void)test::day(text); };
     const Typo typos[] = {
-        {"1,5", readDecimal}, {"", readDecimal}, {"12.5.1", readDecimal}, {"ten", readDecimal},
-        {"2024-02-30", readDate}, {"", readDate}, {"31.12.2024", readDate},
+        {"1,5", readDecimal},     {"", readDecimal}, {"12.5.1", readDecimal},  {"ten", readDecimal},
+        {"2024-02-30", readDate}, {"", readDate},    {"31.12.2024", readDate},
     };
     for (const Typo& typo : typos) {
         SCOPED_TRACE(typo.text);

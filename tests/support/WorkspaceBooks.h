@@ -56,13 +56,12 @@ public:
     }
 
     /// Adds an entry of the typed lines and returns it.
-    JournalEntry post(const char* date, std::initializer_list<Typed> lines,
-                      EntryStatus status = EntryStatus::posted, std::optional<Uuid> contact = std::nullopt,
-                      EntrySource source = EntrySource()) {
+    JournalEntry post(const char* date, std::initializer_list<Typed> lines, EntryStatus status = EntryStatus::posted,
+                      std::optional<Uuid> contact = std::nullopt, EntrySource source = EntrySource()) {
         std::vector<JournalLine> journalLines;
         for (const Typed& typed : lines) {
-            journalLines.push_back(line(typed.account, typed.debit, typed.credit,
-                                        typed.currency.value_or(books.reporting), typed.rate));
+            journalLines.push_back(
+                line(typed.account, typed.debit, typed.credit, typed.currency.value_or(books.reporting), typed.rate));
         }
         const std::string number = std::to_string(books.entries.size() + 1);
         JournalEntry entry = makeEntry(date, std::move(journalLines), number, "Entry " + number, status);

@@ -128,8 +128,8 @@ public:
     /// The plan of a "payment_plan" argument for `document` (its total, currency and issue
     /// date): none for no value or null, the exact terms when "terms" is an array, else
     /// "count" equal terms. Not checked against the document: `validatePlan` does that.
-    [[nodiscard]] static std::optional<PaymentPlan> paymentPlan(const JSONValue* value, const BusinessDocument& document,
-                                                                const Workspace& books);
+    [[nodiscard]] static std::optional<PaymentPlan>
+    paymentPlan(const JSONValue* value, const BusinessDocument& document, const Workspace& books);
     /// A document's payment plan as the tools show it: null without a plan or terms, else its
     /// billing, what is left to pay and one object per installment.
     [[nodiscard]] static JSONValue planJSON(const BusinessDocument& document, std::span<const TaxCode> codes);
@@ -202,7 +202,7 @@ public:
     /// Runs "invoice_from_sale" (none for any other name). Without `allow` nothing changes and
     /// the answer asks for the user's approval.
     [[nodiscard]] static std::optional<ToolOutcome> runSaleInvoice(std::string_view name, const JSONValue& input,
-                                                                  Workspace& books, AgentPermission permission);
+                                                                   Workspace& books, AgentPermission permission);
 
     /// The answer of a changing tool that the user approves themselves, with `message`.
     [[nodiscard]] static ToolOutcome needsApproval(std::string_view message);

@@ -31,11 +31,11 @@ std::vector<ToolSpec> makeBaseSpecs() {
         "every \"year\" and \"quarter\" period follows. Call this first for any general question about how the "
         "business is doing.",
         noArguments()));
-    specs.push_back(spec("list_accounts",
-                         "The chart of accounts with codes, types and current balances in the reporting currency. Call "
-                         "this to find the right account code before drafting entries.",
-                         T::object({{"type", T::enumeration({"asset", "liability", "equity", "income", "expense"})}},
-                                   {})));
+    specs.push_back(
+        spec("list_accounts",
+             "The chart of accounts with codes, types and current balances in the reporting currency. Call "
+             "this to find the right account code before drafting entries.",
+             T::object({{"type", T::enumeration({"asset", "liability", "equity", "income", "expense"})}}, {})));
     specs.push_back(spec(
         "get_account_ledger",
         "Every posted line for one account in a period, with a running balance. Use for questions like 'what did we "
@@ -108,14 +108,14 @@ std::vector<ToolSpec> makeBaseSpecs() {
                          noArguments()));
     specs.push_back(spec("list_contacts", "Customers and vendors.", noArguments()));
 
-    const JSONValue journalLine = T::object(
-        {{"account_code", T::text("Account code")},
-         {"debit", amount},
-         {"credit", amount},
-         {"currency", T::text("ISO code; defaults to the reporting currency")},
-         {"rate", T::text("Units of this currency per 1 reporting-currency unit, for foreign lines")},
-         {"memo", T::text("Optional line memo")}},
-        {"account_code"});
+    const JSONValue journalLine =
+        T::object({{"account_code", T::text("Account code")},
+                   {"debit", amount},
+                   {"credit", amount},
+                   {"currency", T::text("ISO code; defaults to the reporting currency")},
+                   {"rate", T::text("Units of this currency per 1 reporting-currency unit, for foreign lines")},
+                   {"memo", T::text("Optional line memo")}},
+                  {"account_code"});
     specs.push_back(spec(
         "draft_journal_entry",
         "Create a journal entry. With post=true it is recorded straight away if the user allows that; otherwise it is "
@@ -128,16 +128,16 @@ std::vector<ToolSpec> makeBaseSpecs() {
                    {"lines", T::list(journalLine)}},
                   {"memo", "lines"})));
 
-    const JSONValue documentLine = T::object(
-        {{"description", T::text("What it's for")},
-         {"quantity", amount},
-         {"unit", T::text("Optional unit printed after the quantity, e.g. pcs, kg, hours")},
-         {"unit_price", amount},
-         {"discount_percent", T::text("Optional percent off the line, e.g. 10")},
-         {"discount_amount", T::text("Optional amount off the whole line, in the document's currency")},
-         {"account_code", T::text("Income account for invoices, expense account for bills")},
-         {"tax_code", T::text("Optional tax code, e.g. SALES")}},
-        {"description", "unit_price", "account_code"});
+    const JSONValue documentLine =
+        T::object({{"description", T::text("What it's for")},
+                   {"quantity", amount},
+                   {"unit", T::text("Optional unit printed after the quantity, e.g. pcs, kg, hours")},
+                   {"unit_price", amount},
+                   {"discount_percent", T::text("Optional percent off the line, e.g. 10")},
+                   {"discount_amount", T::text("Optional amount off the whole line, in the document's currency")},
+                   {"account_code", T::text("Income account for invoices, expense account for bills")},
+                   {"tax_code", T::text("Optional tax code, e.g. SALES")}},
+                  {"description", "unit_price", "account_code"});
     specs.push_back(spec(
         "draft_document",
         "Create an invoice, bill or quote: for money that is owed and paid later. Not for a sale or cost that is "

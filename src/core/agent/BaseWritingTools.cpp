@@ -90,7 +90,8 @@ ToolOutcome issueDocument(const ToolCall& call) {
     for (const BusinessDocument& candidate : call.books.documents) {
         if (candidate.id == found.id) issued = &candidate;
     }
-    return answer({{"status", "issued"}, {"number", JSONValue(issued->number)}, {"id", JSONValue(found.id.toString())}});
+    return answer(
+        {{"status", "issued"}, {"number", JSONValue(issued->number)}, {"id", JSONValue(found.id.toString())}});
 }
 
 ToolOutcome recordPaymentTool(const ToolCall& call) {
@@ -123,7 +124,8 @@ ToolOutcome recordPaymentTool(const ToolCall& call) {
     for (const BusinessDocument& candidate : call.books.documents) {
         if (candidate.id == document.id) number = candidate.number;
     }
-    return answer({{"status", "recorded"}, {"number", JSONValue(number)}, {"amount", JSONValue::money(payment.amount)}});
+    return answer(
+        {{"status", "recorded"}, {"number", JSONValue(number)}, {"amount", JSONValue::money(payment.amount)}});
 }
 
 /// An optional text field: an empty string clears it, other text sets it, anything else keeps it.

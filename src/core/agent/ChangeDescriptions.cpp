@@ -79,7 +79,8 @@ std::pair<std::string, std::vector<std::string>> AgentToolbox::describe(std::str
         return said("Move %@ from %@ to %@", {number, in.account("from_account_code"), in.account("to_account_code")});
     }
     if (name == "issue_document") return said("Issue %@", {number});
-    if (name == "invoice_from_sale") return said("Make a paid invoice for %@ and void the sale", {in.text("entry_number")});
+    if (name == "invoice_from_sale")
+        return said("Make a paid invoice for %@ and void the sale", {in.text("entry_number")});
     if (name == "record_payment") {
         if (const auto amount = in.amount("amount")) return said("Record a payment of %@ on %@", {*amount, number});
         return said("Record the payment of %@ in full", {number});
@@ -146,7 +147,8 @@ std::pair<std::string, std::vector<std::string>> AgentToolbox::describe(std::str
             return said(kind == "buy" ? "Buy %@ %@ at %@" : "Sell %@ %@ at %@",
                         {in.text("quantity"), in.text("holding"), in.amount("price").value_or("")});
         }
-        if (kind == "fee") return said("Record a fee of %@ on %@", {in.amount("amount").value_or(""), in.text("holding")});
+        if (kind == "fee")
+            return said("Record a fee of %@ on %@", {in.amount("amount").value_or(""), in.text("holding")});
         return said("Record income of %@ from %@", {in.amount("amount").value_or(""), in.text("holding")});
     }
     if (name == "rename_holding_name" || name == "rename_account_group") {

@@ -34,12 +34,9 @@ std::string statusWord(const BusinessDocument& document, LocalDate today, std::s
     }
     if (document.isCreditNote()) {
         switch (document.status) {
-        case DocumentStatus::draft:
-            return "draft";
-        case DocumentStatus::issued:
-            return "credit_note";
-        case DocumentStatus::voided:
-            return "void";
+        case DocumentStatus::draft: return "draft";
+        case DocumentStatus::issued: return "credit_note";
+        case DocumentStatus::voided: return "void";
         }
     }
     if (refundDue(document, codes) > Decimal()) return "refund_due";
@@ -118,7 +115,8 @@ ToolOutcome listDocuments(const ToolCall& call) {
         const Decimal reporting = inReportingCurrency(balance, *document, books.reporting);
         JSONValue::Array payments;
         for (const Payment& payment : document->payments) {
-            payments.push_back(JSONValue::makeObject({{"date", day(payment.date)}, {"amount", JSONValue::money(payment.amount)}}));
+            payments.push_back(
+                JSONValue::makeObject({{"date", day(payment.date)}, {"amount", JSONValue::money(payment.amount)}}));
         }
         JSONValue next;
         if (const std::optional<Installment> due = nextInstallment(*document, codes)) {
@@ -149,7 +147,8 @@ ToolOutcome listDocuments(const ToolCall& call) {
                         // A stored name that is not a digest gives no path rather than one outside the folder.
                     }
                 }
-                files.push_back(JSONValue::makeObject({{"name", JSONValue(attachment->name)}, {"path", std::move(path)}}));
+                files.push_back(
+                    JSONValue::makeObject({{"name", JSONValue(attachment->name)}, {"path", std::move(path)}}));
             }
         }
         const auto contact = document->contactID ? contactNames.find(*document->contactID) : contactNames.end();

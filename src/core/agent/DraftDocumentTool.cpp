@@ -15,9 +15,7 @@ namespace {
 
 using T = AgentToolbox;
 
-std::optional<Decimal> decimalOf(const JSONValue* value) {
-    return value != nullptr ? value->decimal() : std::nullopt;
-}
+std::optional<Decimal> decimalOf(const JSONValue* value) { return value != nullptr ? value->decimal() : std::nullopt; }
 
 /// The line's discount: a percentage when one above 0 is given, else an amount off when one
 /// above 0 is given; 0 or nothing readable means none.
@@ -134,8 +132,8 @@ ToolOutcome draftDocument(const ToolCall& call) {
     Workspace& books = call.books;
     const auto [kind, isQuote] = kindOf(input["kind"]);
     const JSONValue* issueValue = input["issue"];
-    const bool issuing = issueValue != nullptr && issueValue->flag() == true &&
-                         call.permission == AgentPermission::allow && !isQuote;
+    const bool issuing =
+        issueValue != nullptr && issueValue->flag() == true && call.permission == AgentPermission::allow && !isQuote;
     std::vector<DocumentLine> lines = T::documentLines(input["lines"], books);
 
     std::optional<Uuid> contactID;
@@ -145,8 +143,8 @@ ToolOutcome draftDocument(const ToolCall& call) {
             if (const Contact* stored = T::contactNamed(name, books)) {
                 contactID = stored->id;
             } else {
-                Contact made(Uuid::random(), name, kind == DocumentKind::bill ? Contact::Kind::vendor
-                                                                             : Contact::Kind::customer);
+                Contact made(Uuid::random(), name,
+                             kind == DocumentKind::bill ? Contact::Kind::vendor : Contact::Kind::customer);
                 contactID = made.id;
                 save(books, std::move(made));
             }

@@ -14,18 +14,12 @@ namespace {
 
 std::string_view lineCaseName(LedgerError::Case errorCase) {
     switch (errorCase) {
-    case LedgerError::Case::negativeAmount:
-        return "negativeAmount";
-    case LedgerError::Case::lineHasBothSides:
-        return "lineHasBothSides";
-    case LedgerError::Case::lineIsEmpty:
-        return "lineIsEmpty";
-    case LedgerError::Case::invalidRate:
-        return "invalidRate";
-    case LedgerError::Case::unknownAccount:
-        return "unknownAccount";
-    default:
-        return "tooFewLines";
+    case LedgerError::Case::negativeAmount: return "negativeAmount";
+    case LedgerError::Case::lineHasBothSides: return "lineHasBothSides";
+    case LedgerError::Case::lineIsEmpty: return "lineIsEmpty";
+    case LedgerError::Case::invalidRate: return "invalidRate";
+    case LedgerError::Case::unknownAccount: return "unknownAccount";
+    default: return "tooFewLines";
     }
 }
 
@@ -99,8 +93,8 @@ ToolOutcome draftEntry(const ToolCall& call) {
             throw ToolError("Debits (" + error.debits().toString() + ") and credits (" + error.credits().toString() +
                             ") must be equal.");
         }
-        throw ToolError("The entry isn't valid: " + std::string(lineCaseName(error.errorCase())) + "(lineID: " +
-                        error.lineID().toString() + ")");
+        throw ToolError("The entry isn't valid: " + std::string(lineCaseName(error.errorCase())) +
+                        "(lineID: " + error.lineID().toString() + ")");
     }
     const std::string number = entry.number;
     const Decimal total = entry.totalDebits(2);

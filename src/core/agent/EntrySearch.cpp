@@ -67,9 +67,8 @@ ToolOutcome searchEntries(const ToolCall& call) {
                                       [&](const JournalLine& line) { return line.accountID == *accountID; })) {
             continue;
         }
-        if (!hidden.empty() && std::any_of(entry.lines.begin(), entry.lines.end(), [&](const JournalLine& line) {
-                return hidden.contains(line.accountID);
-            })) {
+        if (!hidden.empty() && std::any_of(entry.lines.begin(), entry.lines.end(),
+                                           [&](const JournalLine& line) { return hidden.contains(line.accountID); })) {
             continue;
         }
         if (text) {

@@ -56,7 +56,8 @@ ToolOutcome help(const ToolCall& call) {
             if (!matches.empty()) found = std::move(matches.front());
         }
         if (!found) throw ToolError("No help topic " + *topic + ". Call get_help with no topic for the list.");
-        return ToolOutcome{JSONValue::makeObject({{"id", JSONValue(found->id)}, {"page", JSONValue(found->markdown())}})};
+        return ToolOutcome{
+            JSONValue::makeObject({{"id", JSONValue(found->id)}, {"page", JSONValue(found->markdown())}})};
     }
     JSONValue::Array list;
     for (const HelpTopic& each : library.topics(lang)) {
@@ -147,17 +148,17 @@ ToolOutcome balanceSheetTool(const ToolCall& call) {
     const Ledger ledger = ledgerOf(chosen);
     const BalanceSheet sheet = balanceSheet(ledger, asOf);
     const Decimal earlier = earlierYearsEarnings(ledger, asOf);
-    return ToolOutcome{JSONValue::makeObject(
-        {{"as_of", day(asOf)},
-         {"assets", statementLines(sheet.assets)},
-         {"liabilities", statementLines(sheet.liabilities)},
-         {"equity", statementLines(sheet.equity)},
-         {"earlier_years_earnings", JSONValue::money(earlier)},
-         {"current_year_earnings", JSONValue::money(sheet.currentEarnings - earlier)},
-         {"total_assets", JSONValue::money(sheet.totalAssets())},
-         {"total_liabilities", JSONValue::money(sheet.totalLiabilities())},
-         {"total_equity", JSONValue::money(sheet.totalEquity())},
-         {"balanced", sheet.isBalanced()}})};
+    return ToolOutcome{
+        JSONValue::makeObject({{"as_of", day(asOf)},
+                               {"assets", statementLines(sheet.assets)},
+                               {"liabilities", statementLines(sheet.liabilities)},
+                               {"equity", statementLines(sheet.equity)},
+                               {"earlier_years_earnings", JSONValue::money(earlier)},
+                               {"current_year_earnings", JSONValue::money(sheet.currentEarnings - earlier)},
+                               {"total_assets", JSONValue::money(sheet.totalAssets())},
+                               {"total_liabilities", JSONValue::money(sheet.totalLiabilities())},
+                               {"total_equity", JSONValue::money(sheet.totalEquity())},
+                               {"balanced", sheet.isBalanced()}})};
 }
 
 ToolOutcome listContacts(const ToolCall& call) {

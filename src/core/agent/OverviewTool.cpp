@@ -99,7 +99,8 @@ ToolOutcome overview(const ToolCall& call) {
          {"overdue_invoices", JSONValue::makeObject({{"count", overdueCount},
                                                      {"total", JSONValue::money(overdueTotal)},
                                                      {"numbers", JSONValue(std::move(overdueNumbers))}})},
-         {"bills_due_next_7_days", JSONValue::makeObject({{"count", billsDue}, {"total", JSONValue::money(billsTotal)}})},
+         {"bills_due_next_7_days",
+          JSONValue::makeObject({{"count", billsDue}, {"total", JSONValue::money(billsTotal)}})},
          {"drafts_waiting_for_approval", drafts},
          {"brands", JSONValue(std::move(brands))},
          {"setup", JSONValue(setupState(books))}})};

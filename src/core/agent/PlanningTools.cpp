@@ -62,35 +62,32 @@ JSONValue forecastMonth(const ForecastMonth& month) {
 
 JSONValue outcomeObject(std::span<const ForecastMonth> months, const Decimal& startingCash) {
     const ScenarioOutcome result = outcome(months, startingCash);
-    return JSONValue::makeObject(
-        {{"ending_cash", JSONValue::money(result.endingCash)},
-         {"lowest_cash", JSONValue::money(result.lowestCash)},
-         {"lowest_month", result.lowestMonth ? monthText(*result.lowestMonth) : JSONValue()},
-         {"months_losing_cash", result.monthsLosingCash},
-         {"total_net", JSONValue::money(result.totalNet)}});
+    return JSONValue::makeObject({{"ending_cash", JSONValue::money(result.endingCash)},
+                                  {"lowest_cash", JSONValue::money(result.lowestCash)},
+                                  {"lowest_month", result.lowestMonth ? monthText(*result.lowestMonth) : JSONValue()},
+                                  {"months_losing_cash", result.monthsLosingCash},
+                                  {"total_net", JSONValue::money(result.totalNet)}});
 }
 
 JSONValue goalObject(const GoalStatus& status) {
     const Goal& goal = status.goal;
-    return JSONValue::makeObject(
-        {{"name", JSONValue(goal.name)},
-         {"kind", JSONValue(enumName(goal.kind))},
-         {"metric", JSONValue(goal.metric.title())},
-         {"direction", goal.direction == Goal::Direction::atLeast ? "at least" : "at most"},
-         {"target", JSONValue(goal.target.toString())},
-         {"current", decimalText(status.current, 2)},
-         {"deadline", goal.deadline ? JSONValue(goal.deadline->toString()) : JSONValue()},
-         {"progress", decimalText(status.progress, 2)},
-         {"status", JSONValue(enumName(status.state))}});
+    return JSONValue::makeObject({{"name", JSONValue(goal.name)},
+                                  {"kind", JSONValue(enumName(goal.kind))},
+                                  {"metric", JSONValue(goal.metric.title())},
+                                  {"direction", goal.direction == Goal::Direction::atLeast ? "at least" : "at most"},
+                                  {"target", JSONValue(goal.target.toString())},
+                                  {"current", decimalText(status.current, 2)},
+                                  {"deadline", goal.deadline ? JSONValue(goal.deadline->toString()) : JSONValue()},
+                                  {"progress", decimalText(status.progress, 2)},
+                                  {"status", JSONValue(enumName(status.state))}});
 }
 
 JSONValue budgetObject(const BudgetStatus& status) {
-    return JSONValue::makeObject(
-        {{"account", JSONValue(status.account.code + " · " + status.account.name)},
-         {"monthly_budget", JSONValue::money(status.budget.monthly)},
-         {"spent_this_month", JSONValue::money(status.actual)},
-         {"remaining", JSONValue::money(status.budget.monthly - status.actual)},
-         {"over_budget", status.isOver()}});
+    return JSONValue::makeObject({{"account", JSONValue(status.account.code + " · " + status.account.name)},
+                                  {"monthly_budget", JSONValue::money(status.budget.monthly)},
+                                  {"spent_this_month", JSONValue::money(status.actual)},
+                                  {"remaining", JSONValue::money(status.budget.monthly - status.actual)},
+                                  {"over_budget", status.isOver()}});
 }
 
 } // namespace
@@ -118,9 +115,8 @@ ToolOutcome businessMetrics(const ToolCall& call) {
          {"net_cash_flow_this_month", JSONValue::money(burnFigures.netCashFlow)},
          {"average_net_cash_flow", JSONValue::money(burnFigures.averageNetCashFlow)},
          {"runway_months", runway(burnFigures.runwayMonths)},
-         {"runway_note", burnFigures.runwayMonths
-                             ? "Months until cash runs out at the average net burn."
-                             : "Cash-flow positive on average, so cash isn't running down."},
+         {"runway_note", burnFigures.runwayMonths ? "Months until cash runs out at the average net burn."
+                                                  : "Cash-flow positive on average, so cash isn't running down."},
          {"zero_revenue_runway_months", runway(burnFigures.zeroRevenueRunwayMonths)},
          {"revenue_all_time", JSONValue::money(figures.allTimeRevenue)},
          {"books_start", figures.since ? JSONValue(figures.since->toString()) : JSONValue()},

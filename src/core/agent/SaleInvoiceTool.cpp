@@ -24,8 +24,8 @@ const std::vector<ToolSpec>& AgentToolbox::saleInvoiceSpecs() {
     return specs;
 }
 
-std::optional<ToolOutcome> AgentToolbox::runSaleInvoice(std::string_view name, const JSONValue& input,
-                                                        Workspace& books, AgentPermission permission) {
+std::optional<ToolOutcome> AgentToolbox::runSaleInvoice(std::string_view name, const JSONValue& input, Workspace& books,
+                                                        AgentPermission permission) {
     if (name != "invoice_from_sale") return std::nullopt;
     if (permission != AgentPermission::allow) {
         return needsApproval("The user approves this kind of change themselves. Tell them what to do in Kelvo, or "
@@ -66,18 +66,17 @@ std::optional<ToolOutcome> AgentToolbox::runSaleInvoice(std::string_view name, c
         total = JSONValue::money(invoice.total(taxCodesOf(books)));
         currency = invoice.currency.rawValue();
     }
-    return ToolOutcome{
-        JSONValue::makeObject(
-            {{"status", JSONValue(std::string("issued"))},
-             {"number", JSONValue(made.invoiceNumber)},
-             {"replaces", JSONValue(saleNumber)},
-             {"total", std::move(total)},
-             {"currency", JSONValue(currency)},
-             {"paid", JSONValue(true)},
-             {"message", JSONValue("Issued " + made.invoiceNumber + ", paid on " + saleDate.toString() +
-                                   " into the same account, and voided " + saleNumber +
-                                   " so the income counts once. The user can undo it in Activity.")}}),
-        true};
+    return ToolOutcome{JSONValue::makeObject(
+                           {{"status", JSONValue(std::string("issued"))},
+                            {"number", JSONValue(made.invoiceNumber)},
+                            {"replaces", JSONValue(saleNumber)},
+                            {"total", std::move(total)},
+                            {"currency", JSONValue(currency)},
+                            {"paid", JSONValue(true)},
+                            {"message", JSONValue("Issued " + made.invoiceNumber + ", paid on " + saleDate.toString() +
+                                                  " into the same account, and voided " + saleNumber +
+                                                  " so the income counts once. The user can undo it in Activity.")}}),
+                       true};
 }
 
 namespace {

@@ -29,16 +29,16 @@ ToolOutcome taxSummary(const ToolCall& call) {
     const LocalDate yearStart = books.tax.fiscalYearStart(today);
     const IncomeTaxReserve reserve =
         incomeTaxReserve(ledger, yearStart, today, books.tax.incomeTaxRate, books.tax.paid(yearStart));
-    return ToolOutcome{JSONValue::makeObject(
-        {{"tax_codes", JSONValue(std::move(codes))},
-         {"income_tax_rate", JSONValue(books.tax.incomeTaxRate.toString())},
-         {"profit_year_to_date", JSONValue::money(reserve.profitToDate)},
-         {"income_tax_estimate", JSONValue::money(reserve.estimatedTax())},
-         {"income_tax_already_paid", JSONValue::money(reserve.alreadyPaid)},
-         {"fiscal_year_start", JSONValue(yearStart.toString())},
-         {"income_tax_still_to_set_aside", JSONValue::money(reserve.stillToSetAside())},
-         {"total_to_set_aside", JSONValue::money(owedTotal + reserve.stillToSetAside())},
-         {"note", "Estimates from the user's own rates. Not tax advice."}})};
+    return ToolOutcome{
+        JSONValue::makeObject({{"tax_codes", JSONValue(std::move(codes))},
+                               {"income_tax_rate", JSONValue(books.tax.incomeTaxRate.toString())},
+                               {"profit_year_to_date", JSONValue::money(reserve.profitToDate)},
+                               {"income_tax_estimate", JSONValue::money(reserve.estimatedTax())},
+                               {"income_tax_already_paid", JSONValue::money(reserve.alreadyPaid)},
+                               {"fiscal_year_start", JSONValue(yearStart.toString())},
+                               {"income_tax_still_to_set_aside", JSONValue::money(reserve.stillToSetAside())},
+                               {"total_to_set_aside", JSONValue::money(owedTotal + reserve.stillToSetAside())},
+                               {"note", "Estimates from the user's own rates. Not tax advice."}})};
 }
 
 } // namespace kelvo

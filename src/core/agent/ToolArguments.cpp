@@ -7,7 +7,6 @@
 
 namespace kelvo {
 
-
 std::optional<std::string> AgentToolbox::string(const JSONValue* value) {
     if (value == nullptr) return std::nullopt;
     return value->string();

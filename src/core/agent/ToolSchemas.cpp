@@ -3,7 +3,6 @@
 
 namespace kelvo {
 
-
 JSONValue AgentToolbox::text(std::string_view description) {
     return JSONValue::makeObject({{"type", "string"}, {"description", JSONValue(description)}});
 }
@@ -17,7 +16,8 @@ JSONValue AgentToolbox::object(const std::map<std::string, JSONValue>& propertie
 }
 
 JSONValue AgentToolbox::enumeration(const std::vector<std::string>& cases) {
-    return JSONValue::makeObject({{"type", "string"}, {"enum", JSONValue(JSONValue::Array(cases.begin(), cases.end()))}});
+    return JSONValue::makeObject(
+        {{"type", "string"}, {"enum", JSONValue(JSONValue::Array(cases.begin(), cases.end()))}});
 }
 
 JSONValue AgentToolbox::integer(std::string_view description) {
@@ -76,7 +76,8 @@ const JSONValue& AgentToolbox::paymentPlanSchema() {
         const JSONValue dueDate = JSONValue::makeObject({{"type", "string"}, {"description", "YYYY-MM-DD"}});
         const JSONValue term = JSONValue::makeObject(
             {{"type", "object"},
-             {"properties", JSONValue::makeObject({{"due_date", dueDate}, {"amount", plainText}, {"label", plainText}})},
+             {"properties",
+              JSONValue::makeObject({{"due_date", dueDate}, {"amount", plainText}, {"label", plainText}})},
              {"required", JSONValue::makeArray({"due_date", "amount"})}});
         return JSONValue::makeObject(
             {{"type", "object"},
@@ -85,12 +86,11 @@ const JSONValue& AgentToolbox::paymentPlanSchema() {
               "exact ones. billing: each_term (work done over time: each term becomes income and is owed on its date; "
               "Kelvo bills it then) or up_front (goods or finished work: all income now, the terms only set when "
               "it's paid)."},
-             {"properties",
-              JSONValue::makeObject({{"billing", enumeration({"each_term", "up_front"})},
-                                     {"count", integer("Number of equal terms")},
-                                     {"every", enumeration({"week", "two_weeks", "month", "quarter"})},
-                                     {"first_due", dueDate},
-                                     {"terms", list(term)}})}});
+             {"properties", JSONValue::makeObject({{"billing", enumeration({"each_term", "up_front"})},
+                                                   {"count", integer("Number of equal terms")},
+                                                   {"every", enumeration({"week", "two_weeks", "month", "quarter"})},
+                                                   {"first_due", dueDate},
+                                                   {"terms", list(term)}})}});
     }();
     return spec;
 }

@@ -46,18 +46,17 @@ ToolOutcome listUpcoming(const ToolCall& call) {
     for (const Account& account : books.accounts) accounts.try_emplace(account.id, &account);
     for (const RecurringItem& item : books.recurring) {
         const LocalDate next = item.generatedThrough ? item.generatedThrough->addingDays(1) : item.start;
-        const std::string direction = bringsMoneyIn(accountOf(accounts, item.creditAccountID),
-                                                     accountOf(accounts, item.debitAccountID))
-                                           ? "in"
-                                           : "out";
+        const std::string direction =
+            bringsMoneyIn(accountOf(accounts, item.creditAccountID), accountOf(accounts, item.debitAccountID)) ? "in"
+                                                                                                               : "out";
         for (const LocalDate date : occurrences(item, std::max(tomorrow, next), end)) {
-            rows.push_back({date, JSONValue::makeObject({{"date", JSONValue(date.toString())},
-                                                         {"type", "recurring"},
-                                                         {"name", JSONValue(item.name)},
-                                                         {"direction", JSONValue(direction)},
-                                                         {"amount", JSONValue(amountText(item.amount.amount,
-                                                                                         item.amount.currency))},
-                                                         {"when_due", JSONValue(enumName(item.dueAction))}})});
+            rows.push_back({date, JSONValue::makeObject(
+                                      {{"date", JSONValue(date.toString())},
+                                       {"type", "recurring"},
+                                       {"name", JSONValue(item.name)},
+                                       {"direction", JSONValue(direction)},
+                                       {"amount", JSONValue(amountText(item.amount.amount, item.amount.currency))},
+                                       {"when_due", JSONValue(enumName(item.dueAction))}})});
         }
     }
 
@@ -65,13 +64,14 @@ ToolOutcome listUpcoming(const ToolCall& call) {
         for (const Installment& installment : openInstallments(document, codes)) {
             if (installment.dueDate > end) continue;
             const bool invoice = document.kind == DocumentKind::invoice;
-            rows.push_back({installment.dueDate,
-                            JSONValue::makeObject({{"date", JSONValue(installment.dueDate.toString())},
-                                                   {"type", invoice ? "invoice" : "bill"},
-                                                   {"name", JSONValue(installmentLabel(document, installment))},
-                                                   {"direction", invoice ? "in" : "out"},
-                                                   {"amount", JSONValue(amountText(installment.open, document.currency))},
-                                                   {"overdue", installment.dueDate < today}})});
+            rows.push_back(
+                {installment.dueDate,
+                 JSONValue::makeObject({{"date", JSONValue(installment.dueDate.toString())},
+                                        {"type", invoice ? "invoice" : "bill"},
+                                        {"name", JSONValue(installmentLabel(document, installment))},
+                                        {"direction", invoice ? "in" : "out"},
+                                        {"amount", JSONValue(amountText(installment.open, document.currency))},
+                                        {"overdue", installment.dueDate < today}})});
         }
     }
 

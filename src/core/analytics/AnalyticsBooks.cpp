@@ -12,7 +12,10 @@ LocalDate monthStart(LocalDate date, std::int64_t months) {
 }
 
 AnalyticsBooks::AnalyticsBooks(const Workspace& books)
-    : books_(books), ledger_(reportLedger(books)), taxCodes_(taxCodesOf(books)), booksStart_(kelvo::booksStart(books)),
+    : books_(books),
+      ledger_(reportLedger(books)),
+      taxCodes_(taxCodesOf(books)),
+      booksStart_(kelvo::booksStart(books)),
       resultIDs_(investmentResultAccountIDs(books)) {
     for (const Account& a : books.accounts) {
         if (a.isBank && a.type == AccountType::asset) cashIDs_.insert(a.id);
@@ -108,8 +111,8 @@ std::span<const EntryFacts> AnalyticsBooks::posted(LocalDate from, LocalDate to)
     if (to < from) return {};
     const auto first = std::lower_bound(facts_.begin(), facts_.end(), from,
                                         [](const EntryFacts& f, LocalDate d) { return f.date < d; });
-    const auto last = std::upper_bound(first, facts_.end(), to,
-                                       [](LocalDate d, const EntryFacts& f) { return d < f.date; });
+    const auto last =
+        std::upper_bound(first, facts_.end(), to, [](LocalDate d, const EntryFacts& f) { return d < f.date; });
     return {first, last};
 }
 

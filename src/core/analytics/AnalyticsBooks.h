@@ -18,13 +18,13 @@ namespace kelvo {
 /// What one posted entry brings to the analytic figures, worked out once.
 struct EntryFacts {
     const JournalEntry* entry = nullptr;
-    std::size_t order = 0;      ///< place among the books' entries
+    std::size_t order = 0; ///< place among the books' entries
     LocalDate date;
-    Decimal revenue;            ///< credit less debit on the business income accounts
-    Decimal costs;              ///< debit less credit on the expense accounts, investment results left out
-    Decimal cash;               ///< the entry's cash effect (debit positive)
-    Decimal worth;              ///< credit less debit on the equity, income and expense accounts
-    bool investment = false;    ///< made by an investment trade or revaluation
+    Decimal revenue;         ///< credit less debit on the business income accounts
+    Decimal costs;           ///< debit less credit on the expense accounts, investment results left out
+    Decimal cash;            ///< the entry's cash effect (debit positive)
+    Decimal worth;           ///< credit less debit on the equity, income and expense accounts
+    bool investment = false; ///< made by an investment trade or revaluation
     bool recurringRevenue = false;
 };
 
@@ -103,9 +103,9 @@ private:
     std::unordered_map<Uuid, const RecurringItem*> items_;
     std::unordered_map<const BusinessDocument*, Decimal> documentTotals_;
     std::vector<EntryFacts> facts_;
-    std::vector<Decimal> cashThrough_;   ///< cash after each of `facts_`
-    std::vector<Decimal> worthThrough_;  ///< equity after each of `facts_`
-    std::unordered_map<Uuid, std::vector<const JournalEntry*>> madeEntries_;      ///< books order
+    std::vector<Decimal> cashThrough_;                                             ///< cash after each of `facts_`
+    std::vector<Decimal> worthThrough_;                                            ///< equity after each of `facts_`
+    std::unordered_map<Uuid, std::vector<const JournalEntry*>> madeEntries_;       ///< books order
     std::unordered_map<Uuid, std::vector<const BusinessDocument*>> madeDocuments_; ///< books order
 };
 

@@ -55,9 +55,7 @@ ContactSummary finished(Working& w) {
     return w.summary;
 }
 
-LocalDate yearStartOf(const AnalyticsBooks& books, LocalDate today) {
-    return fiscalYearStart(books.books(), today);
-}
+LocalDate yearStartOf(const AnalyticsBooks& books, LocalDate today) { return fiscalYearStart(books.books(), today); }
 
 } // namespace
 
@@ -87,9 +85,9 @@ ContactSummary summary(const AnalyticsBooks& books, const Contact& contact, Loca
     }
     for (const EntryFacts& f : books.posted()) {
         const JournalEntry& e = *f.entry;
-        const bool names = e.contactID == contact.id ||
-                           std::any_of(e.lines.begin(), e.lines.end(),
-                                       [&](const JournalLine& l) { return l.contactID == contact.id; });
+        const bool names =
+            e.contactID == contact.id || std::any_of(e.lines.begin(), e.lines.end(),
+                                                     [&](const JournalLine& l) { return l.contactID == contact.id; });
         if (names) later(w.summary.lastActivity, e.date);
     }
     return finished(w);
@@ -109,7 +107,8 @@ std::unordered_map<Uuid, ContactSummary> summaries(const AnalyticsBooks& books, 
         const JournalEntry& e = *f.entry;
         auto touch = [&](const std::optional<Uuid>& id) {
             if (!id) return;
-            if (const auto found = working.find(*id); found != working.end()) later(found->second.summary.lastActivity, e.date);
+            if (const auto found = working.find(*id); found != working.end())
+                later(found->second.summary.lastActivity, e.date);
         };
         touch(e.contactID);
         for (const JournalLine& l : e.lines) touch(l.contactID);

@@ -35,7 +35,7 @@ std::optional<std::string> topContact(const AnalyticsBooks& books, const std::ve
 // Per expense account of the range: its net debit and, per contact, the entries naming it.
 struct AccountFigures {
     Decimal amount;
-    std::vector<std::pair<Uuid, std::int64_t>> contacts;  // first-seen order
+    std::vector<std::pair<Uuid, std::int64_t>> contacts; // first-seen order
 };
 
 std::unordered_map<Uuid, AccountFigures> expenseFigures(const AnalyticsBooks& books, Range range) {

@@ -14,7 +14,7 @@ namespace kelvo {
 struct IncomeDriver {
     enum class Kind : std::uint8_t { recurringRevenue, oneOffRevenue, account };
     Kind kind = Kind::recurringRevenue;
-    std::optional<Uuid> accountID;  ///< set for `account`
+    std::optional<Uuid> accountID; ///< set for `account`
     std::string name;
     Decimal change;
     Decimal now;

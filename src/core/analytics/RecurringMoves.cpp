@@ -8,8 +8,7 @@
 
 namespace kelvo {
 
-std::vector<RecurringMove> recurringMoves(const AnalyticsBooks& books, LocalDate from, LocalDate to,
-                                          LocalDate today) {
+std::vector<RecurringMove> recurringMoves(const AnalyticsBooks& books, LocalDate from, LocalDate to, LocalDate today) {
     std::vector<RecurringMove> moves;
     for (const RecurringItem& item : books.books().recurring) {
         const Account* credit = books.account(item.creditAccountID);

@@ -9,7 +9,7 @@ namespace kelvo {
 /// A recurring income item that started or stopped within a range.
 struct RecurringMove {
     RecurringItem item;
-    Decimal monthly;  ///< the item's monthly amount
+    Decimal monthly; ///< the item's monthly amount
     LocalDate date;
     bool started = false;
     bool operator==(const RecurringMove&) const = default;

@@ -6,8 +6,7 @@
 
 namespace kelvo {
 
-bool countsAsRecurringRevenue(const AnalyticsBooks& books, const RecurringItem& item, LocalDate asOf,
-                              LocalDate today) {
+bool countsAsRecurringRevenue(const AnalyticsBooks& books, const RecurringItem& item, LocalDate asOf, LocalDate today) {
     const Account* credit = books.account(item.creditAccountID);
     if (credit == nullptr || credit->type != AccountType::income) return false;
     if (asOf < item.start || (item.end && *item.end < asOf)) return false;
@@ -15,8 +14,7 @@ bool countsAsRecurringRevenue(const AnalyticsBooks& books, const RecurringItem& 
     return !item.isPaused || asOf < today.startOfMonth();
 }
 
-std::vector<RecurringRevenueRow> recurringRevenueByItem(const AnalyticsBooks& books, LocalDate asOf,
-                                                        LocalDate today) {
+std::vector<RecurringRevenueRow> recurringRevenueByItem(const AnalyticsBooks& books, LocalDate asOf, LocalDate today) {
     std::vector<RecurringRevenueRow> rows;
     for (const RecurringItem& item : books.books().recurring) {
         if (countsAsRecurringRevenue(books, item, asOf, today)) rows.push_back({&item, books.monthlyAmount(item)});

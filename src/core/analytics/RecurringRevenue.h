@@ -8,7 +8,7 @@ namespace kelvo {
 
 /// One recurring income item counted in the recurring revenue, with its monthly amount.
 struct RecurringRevenueRow {
-    const RecurringItem* item = nullptr;  ///< points into the books
+    const RecurringItem* item = nullptr; ///< points into the books
     Decimal monthly;
 };
 

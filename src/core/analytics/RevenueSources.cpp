@@ -27,8 +27,8 @@ std::vector<RevenueSource> revenueSources(const AnalyticsBooks& books, LocalDate
         }
         const Contact* contact = entry.contactID ? books.contact(*entry.contactID) : nullptr;
         const RecurringItem* item = itemID ? books.recurringItem(*itemID) : nullptr;
-        std::string name = contact ? contact->name
-                           : item  ? item->name
+        std::string name = contact               ? contact->name
+                           : item                ? item->name
                            : !entry.memo.empty() ? entry.memo
                                                  : std::string("Other income");
         const std::string key = contact ? "c-" + contact->id.toString()

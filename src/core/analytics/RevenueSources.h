@@ -12,8 +12,8 @@ namespace kelvo {
 struct RevenueSource {
     std::string name;
     Decimal amount;
-    bool isRecurring = false;  ///< more than half of `amount` recurs
-    std::int64_t count = 0;    ///< revenue rows (entries)
+    bool isRecurring = false; ///< more than half of `amount` recurs
+    std::int64_t count = 0;   ///< revenue rows (entries)
     std::optional<Uuid> contactID;
     std::optional<Uuid> recurringItemID;
     bool operator==(const RevenueSource&) const = default;

@@ -2,9 +2,9 @@
 
 #include <map>
 
-#include "core/chart/AccountGroups.h"
 #include "core/base/UnicodeText.h"
 #include "core/books/Workspace.h"
+#include "core/chart/AccountGroups.h"
 #include "core/ledger/Ledger.h"
 
 namespace kelvo {
@@ -48,8 +48,7 @@ std::string_view defaultGroupName(MoneyAccountKind kind) noexcept {
 
 MoneyAccountKind moneyAccountKind(const Account& account) {
     if (account.type == AccountType::liability) return MoneyAccountKind::card;
-    static constexpr std::string_view cashWords[] = {"cash", "petty", "kas ", "caisse", "efectivo", "bargeld",
-                                                     "現金"};
+    static constexpr std::string_view cashWords[] = {"cash", "petty", "kas ", "caisse", "efectivo", "bargeld", "現金"};
     const std::string name = UnicodeText::lowercased(account.name);
     bool cash = false;
     for (std::string_view word : cashWords) cash = cash || name.find(word) != std::string::npos;
@@ -94,7 +93,8 @@ std::optional<StatementImportFacts> lastImport(const Workspace& books, const Uui
             !hasLineOn(entry, accountID)) {
             continue;
         }
-        const auto [found, added] = files.try_emplace(entry.source.text(), StatementImportFacts{entry.source.text(), entry.date, 0});
+        const auto [found, added] =
+            files.try_emplace(entry.source.text(), StatementImportFacts{entry.source.text(), entry.date, 0});
         StatementImportFacts& facts = found->second;
         if (entry.date > facts.through) facts.through = entry.date;
         ++facts.rows;
@@ -176,7 +176,8 @@ std::optional<StatementBalanceCheck> statementBalanceCheck(const Workspace& book
     const BankLine* closing = nullptr;
     for (const BankLine& line : lines) {
         if (!line.balance) continue;
-        if (closing == nullptr || line.date > closing->date || (line.date == closing->date && line.row > closing->row)) {
+        if (closing == nullptr || line.date > closing->date ||
+            (line.date == closing->date && line.row > closing->row)) {
             closing = &line;
         }
     }

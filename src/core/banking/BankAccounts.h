@@ -7,13 +7,13 @@
 #include <string>
 #include <string_view>
 
-#include "core/records/Account.h"
-#include "core/records/BankLine.h"
 #include "core/base/Decimal.h"
 #include "core/base/EnumCases.h"
-#include "core/records/Journal.h"
-#include "core/dates/LocalDate.h"
 #include "core/base/Uuid.h"
+#include "core/dates/LocalDate.h"
+#include "core/records/Account.h"
+#include "core/records/BankLine.h"
+#include "core/records/Journal.h"
 
 namespace kelvo {
 
@@ -115,8 +115,7 @@ struct StatementBalanceCheck {
 /// The closing balance of `lines` (the line with a balance of the latest date, of one date the
 /// highest row) against the account's balance in its first currency (else the reporting
 /// currency) on that date. None for an unknown account or when no line carries a balance.
-[[nodiscard]] std::optional<StatementBalanceCheck> statementBalanceCheck(const Workspace& books,
-                                                                         std::span<const BankLine> lines,
-                                                                         const Uuid& bankAccountID);
+[[nodiscard]] std::optional<StatementBalanceCheck>
+statementBalanceCheck(const Workspace& books, std::span<const BankLine> lines, const Uuid& bankAccountID);
 
 } // namespace kelvo

@@ -58,8 +58,8 @@ std::optional<Uuid> usualCategory(const Workspace& books, const std::optional<Uu
     return UsualCategories(books).of(contact, incoming);
 }
 
-std::vector<BusinessDocument> openDocuments(const Workspace& books, const std::optional<Uuid>& contact,
-                                            bool incoming, const Decimal& amount, const CurrencyCode& currency) {
+std::vector<BusinessDocument> openDocuments(const Workspace& books, const std::optional<Uuid>& contact, bool incoming,
+                                            const Decimal& amount, const CurrencyCode& currency) {
     if (!contact) return {};
     const std::vector<TaxCode> codes(books.taxCodes.begin(), books.taxCodes.end());
     struct Candidate {

@@ -4,11 +4,11 @@
 #include <unordered_map>
 #include <vector>
 
-#include "core/records/BusinessDocument.h"
-#include "core/money/CurrencyCode.h"
 #include "core/base/Decimal.h"
-#include "core/dates/LocalDate.h"
 #include "core/base/Uuid.h"
+#include "core/dates/LocalDate.h"
+#include "core/money/CurrencyCode.h"
+#include "core/records/BusinessDocument.h"
 
 namespace kelvo {
 

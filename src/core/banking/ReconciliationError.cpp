@@ -30,8 +30,6 @@ ReconciliationError ReconciliationError::notBalanced(Decimal difference) {
     return ReconciliationError(Case::notBalanced, difference);
 }
 
-ReconciliationError ReconciliationError::make(Case errorCase) {
-    return ReconciliationError(errorCase, Decimal());
-}
+ReconciliationError ReconciliationError::make(Case errorCase) { return ReconciliationError(errorCase, Decimal()); }
 
 } // namespace kelvo

@@ -4,11 +4,11 @@
 #include <unordered_set>
 
 #include "core/banking/ReconciliationStatus.h"
+#include "core/base/Uuid.h"
 #include "core/books/Workspace.h"
 #include "core/dates/LocalDate.h"
 #include "core/money/CurrencyCode.h"
 #include "core/records/Reconciliation.h"
-#include "core/base/Uuid.h"
 
 namespace kelvo {
 

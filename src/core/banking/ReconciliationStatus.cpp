@@ -21,7 +21,8 @@ Decimal ReconciliationStatus::clearedWithdrawals() const {
 }
 
 std::size_t ReconciliationStatus::tickedCount() const {
-    return static_cast<std::size_t>(std::count_if(items.begin(), items.end(), [](const Item& i) { return i.isCleared; }));
+    return static_cast<std::size_t>(
+        std::count_if(items.begin(), items.end(), [](const Item& i) { return i.isCleared; }));
 }
 
 std::optional<ReconciliationStatus::FinishBlock> ReconciliationStatus::finishBlock(bool confirmedNoTransactions) const {

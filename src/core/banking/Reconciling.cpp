@@ -77,7 +77,8 @@ std::vector<std::vector<ReconciliationStatus::Item>> reconciliationMatches(const
     if (result.empty() && unticked.size() <= maxItemsForPairs) {
         for (std::size_t i = 0; i < unticked.size() && result.size() <= maxSuggestions; ++i) {
             for (std::size_t j = i + 1; j < unticked.size() && result.size() <= maxSuggestions; ++j) {
-                if (unticked[i]->amount + unticked[j]->amount == difference) result.push_back({*unticked[i], *unticked[j]});
+                if (unticked[i]->amount + unticked[j]->amount == difference)
+                    result.push_back({*unticked[i], *unticked[j]});
             }
         }
     }
@@ -153,8 +154,7 @@ void reopenLastReconciliation(Workspace& books, const Uuid& accountID, const Cur
 }
 
 void discardReconciliation(Workspace& books, const Uuid& reconciliationID) {
-    books.reconciliations.eraseIf(
-        [&](const Reconciliation& r) { return r.id == reconciliationID && !r.completedOn; });
+    books.reconciliations.eraseIf([&](const Reconciliation& r) { return r.id == reconciliationID && !r.completedOn; });
 }
 
 void tickEntry(Workspace& books, const JournalEntry& entry, const Uuid& reconciliationID) {
@@ -164,7 +164,8 @@ void tickEntry(Workspace& books, const JournalEntry& entry, const Uuid& reconcil
         if (entry.date > stored.statementDate) return;
         Reconciliation ticked = stored;
         for (const JournalLine& line : entry.lines) {
-            if (line.accountID == ticked.accountID && line.currency == ticked.currency) ticked.clearedLineIDs.insert(line.id);
+            if (line.accountID == ticked.accountID && line.currency == ticked.currency)
+                ticked.clearedLineIDs.insert(line.id);
         }
         if (ticked.clearedLineIDs != stored.clearedLineIDs) books.reconciliations.replace(i, std::move(ticked));
         return;

@@ -3,17 +3,17 @@
 #include <optional>
 #include <vector>
 
-#include "core/money/CurrencyCode.h"
-#include "core/base/Decimal.h"
-#include "core/records/Journal.h"
-#include "core/dates/LocalDate.h"
-#include "core/records/Reconciliation.h"
 #include "core/banking/ReconciliationError.h"
 #include "core/banking/ReconciliationStatus.h"
+#include "core/base/Decimal.h"
 #include "core/base/Uuid.h"
 #include "core/books/OpeningCutoff.h"
 #include "core/books/SimpleTransaction.h"
 #include "core/books/Workspace.h"
+#include "core/dates/LocalDate.h"
+#include "core/money/CurrencyCode.h"
+#include "core/records/Journal.h"
+#include "core/records/Reconciliation.h"
 
 namespace kelvo {
 
@@ -35,8 +35,8 @@ namespace kelvo {
 /// single item equal to it; only when there is none and at most 80 items are unticked, every
 /// pair adding up to it (by first, then second position). At most 3 groups; none when the
 /// difference is zero. Only reads.
-[[nodiscard]] std::vector<std::vector<ReconciliationStatus::Item>> reconciliationMatches(
-    const ReconciliationStatus& status);
+[[nodiscard]] std::vector<std::vector<ReconciliationStatus::Item>>
+reconciliationMatches(const ReconciliationStatus& status);
 
 /// Stores `reconciliation` exactly as passed: in place of the first stored one with its id,
 /// else at the end. Applies no finish rule. Throws `ReconciliationError` `alreadyFinished`,

@@ -24,11 +24,9 @@ std::string sentence(Base64Error::Case errorCase, std::size_t position) {
     case Base64Error::Case::invalidLength:
         return "Invalid Base64 data: its length " + std::to_string(position) + " is not a multiple of 4.";
     case Base64Error::Case::invalidCharacter:
-        return "Invalid Base64 data: the character at position " + std::to_string(position) +
-               " is not a Base64 digit.";
+        return "Invalid Base64 data: the character at position " + std::to_string(position) + " is not a Base64 digit.";
     case Base64Error::Case::misplacedPadding:
-        return "Invalid Base64 data: the padding \"=\" at position " + std::to_string(position) +
-               " is not at the end.";
+        return "Invalid Base64 data: the padding \"=\" at position " + std::to_string(position) + " is not at the end.";
     }
     return "Invalid Base64 data.";
 }
@@ -80,9 +78,8 @@ std::vector<std::uint8_t> base64Decoded(std::string_view text) {
     for (std::size_t i = 0; i < digits; ++i) {
         const std::uint8_t digit = digitTable[static_cast<unsigned char>(text[i])];
         if (digit == noDigit) {
-            throw Base64Error(text[i] == '=' ? Base64Error::Case::misplacedPadding
-                                             : Base64Error::Case::invalidCharacter,
-                              i);
+            throw Base64Error(
+                text[i] == '=' ? Base64Error::Case::misplacedPadding : Base64Error::Case::invalidCharacter, i);
         }
         group = (group << 6) | digit;
         if (++filled == 4) {

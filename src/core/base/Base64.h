@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/base/Error.h"
 #include "core/base/Base64Error.h"
+#include "core/base/Error.h"
 
 namespace kelvo {
 

@@ -11,9 +11,9 @@ class Base64Error : public Error {
 public:
     /// What is wrong with the text.
     enum class Case {
-        invalidLength,     ///< The length is not a multiple of four.
-        invalidCharacter,  ///< A character outside A-Z, a-z, 0-9, "+", "/" and the padding "=".
-        misplacedPadding,  ///< A "=" that is not one of the last two characters of the text.
+        invalidLength,    ///< The length is not a multiple of four.
+        invalidCharacter, ///< A character outside A-Z, a-z, 0-9, "+", "/" and the padding "=".
+        misplacedPadding, ///< A "=" that is not one of the last two characters of the text.
     };
 
     /// The error of `errorCase` found at byte `position` of the text (its length for

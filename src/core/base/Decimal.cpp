@@ -215,8 +215,7 @@ Decimal finish(bool negative, Wide x, std::int64_t exponent) {
         return Decimal::fromParts(false, 0, static_cast<int>(clampExponent(exponent)));
     }
     const int digits = digitCount(x);
-    const std::int64_t drop =
-        std::max<std::int64_t>({digits - maxDigits, Decimal::minExponent - exponent, 0});
+    const std::int64_t drop = std::max<std::int64_t>({digits - maxDigits, Decimal::minExponent - exponent, 0});
     u128 mantissa = 0;
     if (drop > digits) {
         // Even the first dropped digit is 0: the value is below half a unit of the result.
@@ -316,8 +315,8 @@ std::optional<Decimal> Decimal::parse(std::string_view text) {
     }
 
     u128 mantissa = 0;
-    int kept = 0;             // significant digits in `mantissa`
-    int firstDropped = -1;    // the first significant digit beyond 38, for rounding
+    int kept = 0;          // significant digits in `mantissa`
+    int firstDropped = -1; // the first significant digit beyond 38, for rounding
     std::int64_t exponent = 0;
     bool sawDigit = false;
     const auto take = [&](int digit, bool fraction) {
@@ -453,18 +452,10 @@ Decimal Decimal::rounded(int scale, RoundingMode mode) const {
     }
     bool increment = false;
     switch (mode) {
-    case RoundingMode::plain:
-        increment = againstHalf >= 0;
-        break;
-    case RoundingMode::bankers:
-        increment = againstHalf > 0 || (againstHalf == 0 && quotient % 2 == 1);
-        break;
-    case RoundingMode::down:
-        increment = remainder != 0 && negative_;
-        break;
-    case RoundingMode::up:
-        increment = remainder != 0 && !negative_;
-        break;
+    case RoundingMode::plain: increment = againstHalf >= 0; break;
+    case RoundingMode::bankers: increment = againstHalf > 0 || (againstHalf == 0 && quotient % 2 == 1); break;
+    case RoundingMode::down: increment = remainder != 0 && negative_; break;
+    case RoundingMode::up: increment = remainder != 0 && !negative_; break;
     }
     return finish(negative_, Wide(quotient + (increment ? 1 : 0)), target);
 }
@@ -655,8 +646,7 @@ Decimal operator/(Decimal a, Decimal b) {
     }
     // Scale the dividend so the quotient has 38 or 39 digits: 10^37 <= quotient < 10^39.
     const int scale = maxDigits + digitCount(divisor) - digitCount(dividend);
-    auto [quotient, remainder] =
-        divide(Wide(dividend) * widePowersOfTen[static_cast<std::size_t>(scale)], divisor);
+    auto [quotient, remainder] = divide(Wide(dividend) * widePowersOfTen[static_cast<std::size_t>(scale)], divisor);
     std::int64_t exponent = preferred - scale;
     if (remainder == 0) {
         // Exact: keep no more decimals than the operands call for (10.00 / 4 is 2.50).

@@ -54,8 +54,7 @@ public:
 
     /// The integer `value`, exactly (any built-in integer type but bool and char).
     template <std::integral T>
-        requires(!std::same_as<T, bool> && !std::same_as<T, char>)
-    constexpr explicit Decimal(T value) {
+    requires(!std::same_as<T, bool> && !std::same_as<T, char>) constexpr explicit Decimal(T value) {
         static_assert(sizeof(T) <= sizeof(std::uint64_t));
         if constexpr (std::is_signed_v<T>) {
             const std::int64_t wide = value;
@@ -106,9 +105,7 @@ public:
     /// True below zero; false for zero and NaN.
     [[nodiscard]] constexpr bool isNegative() const { return negative_; }
     /// -1 below zero, 0 for zero and NaN, 1 above zero.
-    [[nodiscard]] constexpr int signum() const {
-        return nan_ || isZero() ? 0 : (negative_ ? -1 : 1);
-    }
+    [[nodiscard]] constexpr int signum() const { return nan_ || isZero() ? 0 : (negative_ ? -1 : 1); }
     /// The power of ten of the stored value (-2 for 12.50); 0 for NaN.
     [[nodiscard]] constexpr int exponent() const { return exponent_; }
     /// The stored digits without sign (1250 for -12.50); below 10^38; 0 for NaN.
@@ -174,9 +171,7 @@ public:
     /// Equality by value (1.5 == 1.50); NaN equals NaN, see `compare`.
     friend bool operator==(const Decimal& a, const Decimal& b) { return compare(a, b) == 0; }
     /// Ordering by value, see `compare`.
-    friend std::weak_ordering operator<=>(const Decimal& a, const Decimal& b) {
-        return compare(a, b);
-    }
+    friend std::weak_ordering operator<=>(const Decimal& a, const Decimal& b) { return compare(a, b); }
 
 private:
     /// The hot path of summing amounts: with the same exponent and both mantissas below 2^62

@@ -22,7 +22,9 @@ struct EnumCase {
 ///             {{EntryStatus::draft, "draft"}, {EntryStatus::posted, "posted"}, {EntryStatus::voided, "void"}});
 ///     }
 template <typename E>
-concept NamedEnum = std::is_enum_v<E> && requires { enumCases(E{}); };
+concept NamedEnum = std::is_enum_v<E> && requires {
+    enumCases(E{});
+};
 
 /// The name of `value`; empty when the value is none of the listed cases.
 template <NamedEnum E>

@@ -25,9 +25,9 @@ struct Whole {
 };
 
 enum class WholeReading : std::uint8_t {
-    ok,        ///< A whole number that fits in 64 bits.
-    fraction,  ///< The value has a fraction ("2.5", "1e-1").
-    tooLarge,  ///< A whole number beyond 64 bits.
+    ok,       ///< A whole number that fits in 64 bits.
+    fraction, ///< The value has a fraction ("2.5", "1e-1").
+    tooLarge, ///< A whole number beyond 64 bits.
 };
 
 /// Reads a JSON number text (`isJsonNumber`) exactly, without a double in between.

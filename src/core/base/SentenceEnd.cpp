@@ -29,8 +29,7 @@ std::string collapsedAfter(const std::string& text, std::string_view word) {
 std::string collapsingRepeatedPeriod(std::string_view text, std::span<const std::string> insertedWords) {
     std::string result(text);
     for (const std::string& word : insertedWords) {
-        if (word.size() > 1 && endsWith(word, ".") && !endsWith(word, ".."))
-            result = collapsedAfter(result, word);
+        if (word.size() > 1 && endsWith(word, ".") && !endsWith(word, "..")) result = collapsedAfter(result, word);
     }
     return result;
 }

@@ -43,8 +43,8 @@ bool isBlank(char32_t codePoint) {
 }
 
 bool isWhitespaceOrNewline(char32_t codePoint) {
-    return isBlank(codePoint) || (codePoint >= 0x0A && codePoint <= 0x0D) || codePoint == 0x85 ||
-           codePoint == 0x2028 || codePoint == 0x2029;
+    return isBlank(codePoint) || (codePoint >= 0x0A && codePoint <= 0x0D) || codePoint == 0x85 || codePoint == 0x2028 ||
+           codePoint == 0x2029;
 }
 
 namespace {

@@ -13,9 +13,7 @@ namespace {
 constexpr char upperHexDigits[] = "0123456789ABCDEF";
 
 // Positions of the hyphens in the text form.
-constexpr bool isHyphenPosition(std::size_t i) noexcept {
-    return i == 8 || i == 13 || i == 18 || i == 23;
-}
+constexpr bool isHyphenPosition(std::size_t i) noexcept { return i == 8 || i == 13 || i == 18 || i == 23; }
 
 // Value of each byte as a hexadecimal digit, or -1 when it is not one.
 constexpr std::array<std::int8_t, 256> makeHexValues() noexcept {
@@ -128,9 +126,7 @@ void Uuid::appendTo(std::string& out) const {
     out.append(chars.data(), chars.size());
 }
 
-bool Uuid::isNil() const noexcept {
-    return *this == Uuid();
-}
+bool Uuid::isNil() const noexcept { return *this == Uuid(); }
 
 } // namespace kelvo
 

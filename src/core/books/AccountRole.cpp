@@ -1,8 +1,8 @@
 #include "core/books/AccountRole.h"
 
+#include "core/books/Workspace.h"
 #include "core/ledger/BooksView.h"
 #include "core/ledger/ControlAccountLookup.h"
-#include "core/books/Workspace.h"
 
 namespace kelvo {
 

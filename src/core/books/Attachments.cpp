@@ -6,11 +6,11 @@
 
 #include <sys/stat.h>
 
+#include "core/base/UnicodeText.h"
+#include "core/books/Workspace.h"
 #include "core/json/Utf8.h"
 #include "core/platform/FileIO.h"
 #include "core/platform/Sha256.h"
-#include "core/base/UnicodeText.h"
-#include "core/books/Workspace.h"
 
 namespace kelvo {
 
@@ -110,23 +110,21 @@ AttachmentError AttachmentError::notAFolder(std::string folderName) {
 }
 
 AttachmentError AttachmentError::damaged(std::string fileName) {
-    const std::string sentence =
-        "The stored attachment " + printable(fileName) + " does not hold the content its name gives, so it was not copied.";
+    const std::string sentence = "The stored attachment " + printable(fileName) +
+                                 " does not hold the content its name gives, so it was not copied.";
     return AttachmentError(Case::damaged, sentence, std::move(fileName));
 }
 
 bool isDigestName(std::string_view name) noexcept {
     if (name.size() < digestLength) return false;
-    const bool hexDigits = std::all_of(name.begin(), name.begin() + digestLength, [](char c) {
-        return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
-    });
+    const bool hexDigits = std::all_of(name.begin(), name.begin() + digestLength,
+                                       [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
     if (!hexDigits) return false;
     if (name.size() == digestLength) return true;
     const std::string_view extension = name.substr(digestLength + 1);
     return name[digestLength] == '.' && !extension.empty() &&
-           std::none_of(extension.begin(), extension.end(), [](unsigned char c) {
-               return c == '.' || c == '/' || c == '\\' || c < 0x20 || c == 0x7f;
-           });
+           std::none_of(extension.begin(), extension.end(),
+                        [](unsigned char c) { return c == '.' || c == '/' || c == '\\' || c < 0x20 || c == 0x7f; });
 }
 
 AttachmentFolder::AttachmentFolder(const std::filesystem::path& booksFile)
@@ -217,8 +215,8 @@ std::vector<AttachmentCopyFailure> AttachmentFolder::copy(const RecordList<Attac
     return failures;
 }
 
-Attachment attach(Workspace& books, const std::filesystem::path& source, Uuid recordID,
-                  const AttachmentFolder& folder, std::optional<std::string> by, double now) {
+Attachment attach(Workspace& books, const std::filesystem::path& source, Uuid recordID, const AttachmentFolder& folder,
+                  std::optional<std::string> by, double now) {
     const auto isRecord = [&](const auto& list) {
         return std::any_of(list.begin(), list.end(), [&](const auto& record) { return record.id == recordID; });
     };
@@ -228,8 +226,9 @@ Attachment attach(Workspace& books, const std::filesystem::path& source, Uuid re
     for (const Attachment& existing : books.attachments) {
         if (existing.recordID == recordID && existing.file == stored.file) return existing;
     }
-    Attachment attachment{Uuid::random(), recordID, withValidUtf8(lastComponent(source), "\uFFFD"), std::move(stored.file),
-                          stored.size, now, std::move(by)};
+    Attachment attachment{Uuid::random(),         recordID,    withValidUtf8(lastComponent(source), "\uFFFD"),
+                          std::move(stored.file), stored.size, now,
+                          std::move(by)};
     books.attachments.append(attachment);
     return attachment;
 }

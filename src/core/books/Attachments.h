@@ -7,11 +7,11 @@
 #include <string_view>
 #include <vector>
 
-#include "core/records/Attachment.h"
 #include "core/base/Error.h"
 #include "core/base/RecordList.h"
 #include "core/base/Uuid.h"
 #include "core/books/AttachmentError.h"
+#include "core/records/Attachment.h"
 
 namespace kelvo {
 
@@ -112,8 +112,8 @@ private:
 /// source's file name made valid UTF-8 (each ill-formed byte becomes U+FFFD), so no name from the
 /// disk can make the books unsavable. `now` is the time recorded as
 /// `added`, in seconds since 2001-01-01 00:00 UTC; `by` names who attaches it.
-Attachment attach(Workspace& books, const std::filesystem::path& source, Uuid recordID,
-                  const AttachmentFolder& folder, std::optional<std::string> by, double now);
+Attachment attach(Workspace& books, const std::filesystem::path& source, Uuid recordID, const AttachmentFolder& folder,
+                  std::optional<std::string> by, double now);
 
 /// Removes every attachment with `attachmentID` from the books, keeping the order of the rest.
 /// The stored file stays in the folder (other records, or an undo, may still need it).

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/base/RecordList.h"
 #include "core/ledger/CashBasis.h"
 #include "core/records/Journal.h"
-#include "core/base/RecordList.h"
 
 namespace kelvo {
 

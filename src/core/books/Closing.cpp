@@ -6,7 +6,8 @@ namespace {
 
 const char* sentence(CloseError::Case errorCase) {
     switch (errorCase) {
-    case CloseError::Case::beforeOpening: return "The books can\u2019t be closed through a date before their opening date.";
+    case CloseError::Case::beforeOpening:
+        return "The books can\u2019t be closed through a date before their opening date.";
     case CloseError::Case::inFuture: return "The books can\u2019t be closed through a date after today.";
     }
     return "";

@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "core/base/Error.h"
-#include "core/records/Journal.h"
-#include "core/dates/LocalDate.h"
-#include "core/books/Workspace.h"
 #include "core/books/CloseError.h"
+#include "core/books/Workspace.h"
+#include "core/dates/LocalDate.h"
+#include "core/records/Journal.h"
 
 namespace kelvo {
 

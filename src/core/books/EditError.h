@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "core/books/AccountRole.h"
 #include "core/base/Error.h"
+#include "core/books/AccountRole.h"
 
 namespace kelvo {
 

@@ -5,10 +5,10 @@
 #include <utility>
 #include <vector>
 
-#include "core/books/InvestmentGuard.h"
-#include "core/ledger/JournalIndex.h"
 #include "core/base/UnicodeText.h"
+#include "core/books/InvestmentGuard.h"
 #include "core/books/Workspace.h"
+#include "core/ledger/JournalIndex.h"
 
 namespace kelvo {
 
@@ -20,7 +20,8 @@ EntryEditError EntryEditError::notPosted(std::string number) {
 }
 
 EntryEditError EntryEditError::notRestorable(std::string number) {
-    const std::string sentence = number + " was voided with its invoice, payment or trade, so it comes back from there.";
+    const std::string sentence =
+        number + " was voided with its invoice, payment or trade, so it comes back from there.";
     return EntryEditError(Case::notRestorable, std::move(number), sentence);
 }
 
@@ -28,8 +29,8 @@ EntryEditError EntryEditError::locked(std::string number, EntryLock lock, std::s
     std::string sentence;
     switch (lock.kind()) {
     case EntryLock::Kind::closed:
-        sentence = "The books are closed through " + lock.closedThrough().toString() + ". Reopen the period to change " +
-                   number + ", or record a correction after it.";
+        sentence = "The books are closed through " + lock.closedThrough().toString() +
+                   ". Reopen the period to change " + number + ", or record a correction after it.";
         break;
     case EntryLock::Kind::document: sentence = number + " belongs to " + ownerNumber + ". Change it there."; break;
     case EntryLock::Kind::investment:
@@ -138,9 +139,8 @@ namespace {
 // Whether a finished reconciliation ticked the line `lineID`: O(reconciliations), whatever
 // the size of the journal.
 bool isReconciledLine(const Workspace& books, const Uuid& lineID) {
-    return std::any_of(books.reconciliations.begin(), books.reconciliations.end(), [&](const Reconciliation& r) {
-        return r.completedOn && r.clearedLineIDs.contains(lineID);
-    });
+    return std::any_of(books.reconciliations.begin(), books.reconciliations.end(),
+                       [&](const Reconciliation& r) { return r.completedOn && r.clearedLineIDs.contains(lineID); });
 }
 
 EntryEditError lockError(const Workspace& books, const JournalEntry& entry, const EntryLock& lock) {
@@ -202,7 +202,8 @@ void carryLineIDs(const JournalEntry& stored, std::vector<JournalLine>& lines) {
         storedIDs.insert(line.id);
     }
     for (JournalLine& line : lines) {
-        const auto match = std::find_if(pool.begin(), pool.end(), [&](const JournalLine* p) { return sameMoney(*p, line); });
+        const auto match =
+            std::find_if(pool.begin(), pool.end(), [&](const JournalLine* p) { return sameMoney(*p, line); });
         if (match != pool.end()) {
             line.id = (*match)->id;
             pool.erase(match);
@@ -236,7 +237,8 @@ void voidEntry(Workspace& books, const Uuid& entryID, const std::optional<std::s
     const JournalEntry& entry = books.entries[*at];
     if (entry.status != EntryStatus::posted) throw EntryEditError::notPosted(entry.number);
     if (const auto found = entryLock(books, entry)) throw lockError(books, entry, *found);
-    if (const auto statement = reconciledOn(books, entry)) throw EntryEditError::reconciledVoid(entry.number, *statement);
+    if (const auto statement = reconciledOn(books, entry))
+        throw EntryEditError::reconciledVoid(entry.number, *statement);
 
     JournalEntry voided = entry;
     voided.status = EntryStatus::void_;

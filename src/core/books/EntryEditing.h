@@ -6,11 +6,11 @@
 #include <unordered_map>
 #include <unordered_set>
 
-#include "core/records/Journal.h"
-#include "core/dates/LocalDate.h"
 #include "core/base/Uuid.h"
 #include "core/books/EntryEditError.h"
 #include "core/books/EntryLock.h"
+#include "core/dates/LocalDate.h"
+#include "core/records/Journal.h"
 
 namespace kelvo {
 

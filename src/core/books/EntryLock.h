@@ -19,7 +19,9 @@ public:
     };
 
     /// The books are closed through `closedThrough`.
-    [[nodiscard]] static EntryLock closed(LocalDate closedThrough) { return EntryLock(Kind::closed, closedThrough, {}); }
+    [[nodiscard]] static EntryLock closed(LocalDate closedThrough) {
+        return EntryLock(Kind::closed, closedThrough, {});
+    }
     /// The entry belongs to the document with id `documentID`.
     [[nodiscard]] static EntryLock document(Uuid documentID) { return EntryLock(Kind::document, {}, documentID); }
     /// The entry was made by a trade or revaluation.

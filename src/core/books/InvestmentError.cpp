@@ -3,7 +3,8 @@
 namespace kelvo {
 
 InvestmentError InvestmentError::sellingMoreThanHeld(Decimal held) {
-    InvestmentError error(Case::sellingMoreThanHeld, "That\u2019s more than the " + held.toString() + " held on that date.");
+    InvestmentError error(Case::sellingMoreThanHeld,
+                          "That\u2019s more than the " + held.toString() + " held on that date.");
     error.held_ = held;
     return error;
 }
@@ -32,7 +33,9 @@ InvestmentError InvestmentError::unknownHolding() {
     return InvestmentError(Case::unknownHolding, "That holding isn\u2019t in these books.");
 }
 
-InvestmentError InvestmentError::noQuantity() { return InvestmentError(Case::noQuantity, "Enter a quantity and a price."); }
+InvestmentError InvestmentError::noQuantity() {
+    return InvestmentError(Case::noQuantity, "Enter a quantity and a price.");
+}
 
 InvestmentError InvestmentError::noAmount() { return InvestmentError(Case::noAmount, "Enter an amount."); }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/records/Journal.h"
 #include "core/books/InvestmentError.h"
+#include "core/records/Journal.h"
 
 namespace kelvo {
 

@@ -25,7 +25,8 @@ void setAuthor(SetupProgress& setup, SetupStep step, const std::optional<std::st
 std::string prefixCharacters(std::string_view text, std::size_t count) {
     const icu::UnicodeString unicode = icu::UnicodeString::fromUTF8(text);
     UErrorCode status = U_ZERO_ERROR;
-    std::unique_ptr<icu::BreakIterator> characters(icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
+    std::unique_ptr<icu::BreakIterator> characters(
+        icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
     std::int32_t end = unicode.length();
     if (U_SUCCESS(status) && characters) {
         characters->setText(unicode);
@@ -42,9 +43,7 @@ std::string prefixCharacters(std::string_view text, std::size_t count) {
     return out;
 }
 
-bool filled(const std::optional<std::string>& text) {
-    return text && !UnicodeText::trimmingBlanks(*text).empty();
-}
+bool filled(const std::optional<std::string>& text) { return text && !UnicodeText::trimmingBlanks(*text).empty(); }
 
 bool bankAccountUsed(const Workspace& books) {
     std::unordered_set<Uuid> banks;
@@ -153,8 +152,9 @@ std::optional<StartingPoint> suggestedStartingPoint(const Workspace& books) {
 
 bool agentHelpedSetUp(const Workspace& books) {
     if (!books.setup.doneBy.empty()) return true;
-    return std::any_of(books.proposalOutcomes.begin(), books.proposalOutcomes.end(),
-                       [](const ProposalOutcome& outcome) { return outcome.result == ProposalOutcome::Result::applied; });
+    return std::any_of(
+        books.proposalOutcomes.begin(), books.proposalOutcomes.end(),
+        [](const ProposalOutcome& outcome) { return outcome.result == ProposalOutcome::Result::applied; });
 }
 
 } // namespace kelvo

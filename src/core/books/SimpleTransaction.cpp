@@ -4,9 +4,9 @@
 #include <unordered_map>
 #include <utility>
 
-#include "core/ledger/ConvertedEntries.h"
 #include "core/base/HashCombine.h"
 #include "core/books/Workspace.h"
+#include "core/ledger/ConvertedEntries.h"
 
 namespace kelvo {
 
@@ -155,10 +155,20 @@ SimpleTransaction::SimpleTransaction(TransactionKind kind, LocalDate date, std::
                                      Decimal amount, std::optional<Uuid> toAccountID, Decimal toAmount,
                                      std::optional<CurrencyCode> toCurrency, Decimal fee,
                                      std::optional<Uuid> feeAccountID)
-    : kind(kind), date(date), memo(std::move(memo)), contactID(contactID), bankAccountID(bankAccountID),
-      currency(currency), rate(std::move(rate)), splits(std::move(splits)), taxCodeID(taxCodeID),
-      amount(std::move(amount)), toAccountID(toAccountID), toAmount(std::move(toAmount)),
-      toCurrency(toCurrency ? std::move(*toCurrency) : std::move(currency)), fee(std::move(fee)),
+    : kind(kind),
+      date(date),
+      memo(std::move(memo)),
+      contactID(contactID),
+      bankAccountID(bankAccountID),
+      currency(currency),
+      rate(std::move(rate)),
+      splits(std::move(splits)),
+      taxCodeID(taxCodeID),
+      amount(std::move(amount)),
+      toAccountID(toAccountID),
+      toAmount(std::move(toAmount)),
+      toCurrency(toCurrency ? std::move(*toCurrency) : std::move(currency)),
+      fee(std::move(fee)),
       feeAccountID(feeAccountID) {}
 
 Decimal SimpleTransaction::total() const {
@@ -207,7 +217,8 @@ std::vector<JournalLine> SimpleTransaction::categoryLines(std::span<const TaxCod
 std::vector<JournalLine> SimpleTransaction::transferLines() const {
     if (!(amount > Decimal(0))) throw TransactionBuildError(TransactionBuildError::Case::noAmount);
     if (!toAccountID) throw TransactionBuildError(TransactionBuildError::Case::noDestination);
-    if (*toAccountID == bankAccountID && toCurrency == currency) throw TransactionBuildError(TransactionBuildError::Case::sameAccount);
+    if (*toAccountID == bankAccountID && toCurrency == currency)
+        throw TransactionBuildError(TransactionBuildError::Case::sameAccount);
     const Decimal received = toCurrency == currency ? amount : toAmount;
     if (!(received > Decimal(0))) throw TransactionBuildError(TransactionBuildError::Case::noAmount);
     const bool hasFee = fee > Decimal(0);
@@ -232,8 +243,7 @@ std::vector<JournalLine> SimpleTransaction::lines(std::span<const TaxCode> codes
     return {};
 }
 
-std::vector<JournalLine> SimpleTransaction::lines(std::span<const TaxCode> codes,
-                                                  const CurrencyCode& reporting) const {
+std::vector<JournalLine> SimpleTransaction::lines(std::span<const TaxCode> codes, const CurrencyCode& reporting) const {
     std::vector<JournalLine> built = lines(codes);
     const bool categories = kind == TransactionKind::moneyOut || kind == TransactionKind::moneyIn;
     if (!categories || currency == reporting) return built;
@@ -319,8 +329,8 @@ std::optional<SimpleTransaction> SimpleTransaction::fromEntry(const JournalEntry
         }
     }
     return SimpleTransaction(out ? TransactionKind::moneyOut : TransactionKind::moneyIn, entry.date, entry.memo,
-                             entry.contactID, bankLine.accountID, bankLine.currency, bankLine.rate,
-                             std::move(splits), code ? std::optional<Uuid>(code->id) : std::nullopt);
+                             entry.contactID, bankLine.accountID, bankLine.currency, bankLine.rate, std::move(splits),
+                             code ? std::optional<Uuid>(code->id) : std::nullopt);
 }
 
 } // namespace kelvo

@@ -10,14 +10,14 @@
 #include <string_view>
 #include <vector>
 
-#include "core/money/CurrencyCode.h"
 #include "core/base/Decimal.h"
 #include "core/base/EnumCases.h"
-#include "core/records/Journal.h"
-#include "core/dates/LocalDate.h"
-#include "core/records/TaxCode.h"
 #include "core/base/Uuid.h"
 #include "core/books/TransactionBuildError.h"
+#include "core/dates/LocalDate.h"
+#include "core/money/CurrencyCode.h"
+#include "core/records/Journal.h"
+#include "core/records/TaxCode.h"
 
 namespace kelvo {
 

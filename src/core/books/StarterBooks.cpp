@@ -103,7 +103,7 @@ constexpr std::array<StarterAccount, 24> emptyBooksChart{{
     {"6600", "Depreciation", AccountType::expense, "", false},
     {"6900", "Other Expenses", AccountType::expense, "", false},
     {"7900", "Foreign Exchange Gain/Loss", AccountType::income, "", false},
-    }};
+}};
 
 // The account `source` describes, with a fresh id; a money account holds `reporting`.
 Account accountFrom(const StarterAccount& source, std::string name, std::optional<std::string> group,
@@ -120,7 +120,8 @@ Account accountFrom(const StarterAccount& source, std::string name, std::optiona
 }
 
 const StarterAccount& row(std::string_view code) {
-    return *std::find_if(starterChart.begin(), starterChart.end(), [&](const StarterAccount& r) { return r.code == code; });
+    return *std::find_if(starterChart.begin(), starterChart.end(),
+                         [&](const StarterAccount& r) { return r.code == code; });
 }
 
 /// The source text of an account's name, for the accounts the template or tax style names.
@@ -175,8 +176,8 @@ Workspace emptyBooks(std::string name, CurrencyCode reporting) {
                      std::nullopt, std::nullopt);
 }
 
-Workspace starter(std::string name, CurrencyCode reporting, ChartTemplate chartTemplate, TaxStyle tax,
-                  Decimal taxRate, const StoredNames& names) {
+Workspace starter(std::string name, CurrencyCode reporting, ChartTemplate chartTemplate, TaxStyle tax, Decimal taxRate,
+                  const StoredNames& names) {
     const auto stored = [&](std::string_view text) { return names ? names(text) : std::string(text); };
 
     std::vector<std::string_view> codes(baseCodes.begin(), baseCodes.end());
@@ -190,7 +191,8 @@ Workspace starter(std::string name, CurrencyCode reporting, ChartTemplate chartT
     for (std::string_view code : codes) {
         const StarterAccount& source = row(code);
         accounts.push_back(accountFrom(source, stored(sourceName(source, chartTemplate, tax)),
-                                       source.group.empty() ? std::nullopt : std::optional(stored(source.group)), reporting));
+                                       source.group.empty() ? std::nullopt : std::optional(stored(source.group)),
+                                       reporting));
     }
 
     std::vector<TaxCode> taxCodes;
@@ -199,17 +201,20 @@ Workspace starter(std::string name, CurrencyCode reporting, ChartTemplate chartT
         const Uuid payable = accounts.back().id;
         taxCodes.push_back(taxCode("SALES", stored("Sales tax"), taxRate, TaxCode::Kind::sales, payable,
                                    FilingSchedule{FilingSchedule::Every::quarterly, 31, 4}));
-        taxCodes.push_back(taxCode("EXEMPT", stored("Exempt"), exemptRate, TaxCode::Kind::exempt, std::nullopt, std::nullopt));
+        taxCodes.push_back(
+            taxCode("EXEMPT", stored("Exempt"), exemptRate, TaxCode::Kind::exempt, std::nullopt, std::nullopt));
     } else if (tax == TaxStyle::vat) {
         const Uuid payable = accounts.back().id;
         const FilingSchedule monthly{FilingSchedule::Every::monthly, 31, 4};
         taxCodes.push_back(taxCode("VAT", stored("VAT on sales"), taxRate, TaxCode::Kind::sales, payable, monthly));
-        taxCodes.push_back(taxCode("VAT-IN", stored("VAT on purchases"), taxRate, TaxCode::Kind::purchase, payable, monthly));
+        taxCodes.push_back(
+            taxCode("VAT-IN", stored("VAT on purchases"), taxRate, TaxCode::Kind::purchase, payable, monthly));
         taxCodes.push_back(taxCode("EXEMPT", stored("Exempt or zero-rated"), exemptRate, TaxCode::Kind::exempt,
                                    std::nullopt, std::nullopt));
     }
 
-    std::stable_sort(accounts.begin(), accounts.end(), [](const Account& a, const Account& b) { return a.code < b.code; });
+    std::stable_sort(accounts.begin(), accounts.end(),
+                     [](const Account& a, const Account& b) { return a.code < b.code; });
     ControlAccounts chosen{idWithCode(accounts, "1200"), idWithCode(accounts, "2000"), idWithCode(accounts, "7900")};
 
     RateTable rates(reporting, {});

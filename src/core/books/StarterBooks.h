@@ -4,10 +4,10 @@
 #include <string>
 #include <string_view>
 
-#include "core/records/ChartTemplate.h"
-#include "core/money/CurrencyCode.h"
 #include "core/base/Decimal.h"
 #include "core/books/Workspace.h"
+#include "core/money/CurrencyCode.h"
+#include "core/records/ChartTemplate.h"
 
 namespace kelvo {
 

@@ -32,10 +32,18 @@ std::optional<std::int64_t> declaredVersion(std::string_view bytes) {
 
 Workspace::Workspace(Uuid id, std::string name, CurrencyCode reporting, RecordList<Account> accounts,
                      RecordList<JournalEntry> entries, RecordList<Contact> contacts, RecordList<TaxCode> taxCodes,
-                     RecordList<RecurringItem> recurring, std::optional<RateTable> rates, std::optional<LocalDate> closedThrough)
-    : id(id), name(std::move(name)), reporting(std::move(reporting)), accounts(std::move(accounts)),
-      entries(std::move(entries)), contacts(std::move(contacts)), taxCodes(std::move(taxCodes)),
-      recurring(std::move(recurring)), rates(rates ? std::move(*rates) : RateTable(this->reporting, {})), closedThrough(closedThrough) {}
+                     RecordList<RecurringItem> recurring, std::optional<RateTable> rates,
+                     std::optional<LocalDate> closedThrough)
+    : id(id),
+      name(std::move(name)),
+      reporting(std::move(reporting)),
+      accounts(std::move(accounts)),
+      entries(std::move(entries)),
+      contacts(std::move(contacts)),
+      taxCodes(std::move(taxCodes)),
+      recurring(std::move(recurring)),
+      rates(rates ? std::move(*rates) : RateTable(this->reporting, {})),
+      closedThrough(closedThrough) {}
 
 void Workspace::restore(const Workspace& other) {
     RecordList<ChangeSet> ownHistory = history;

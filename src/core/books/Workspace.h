@@ -6,20 +6,25 @@
 #include <string>
 #include <string_view>
 
+#include "core/base/Uuid.h"
+#include "core/books/WorkspaceError.h"
+#include "core/dates/LocalDate.h"
+#include "core/json/RecordListCoding.h"
+#include "core/json/UuidMapCoding.h"
+#include "core/money/CurrencyCode.h"
+#include "core/money/ExchangeRates.h"
 #include "core/records/Account.h"
 #include "core/records/AgentProposal.h"
 #include "core/records/AgentSettings.h"
 #include "core/records/Attachment.h"
 #include "core/records/Brand.h"
 #include "core/records/Budget.h"
-#include "core/records/BusinessProfile.h"
 #include "core/records/BusinessDocument.h"
+#include "core/records/BusinessProfile.h"
 #include "core/records/ChangeSet.h"
 #include "core/records/CompanyValuation.h"
 #include "core/records/Contact.h"
 #include "core/records/ControlAccounts.h"
-#include "core/money/CurrencyCode.h"
-#include "core/money/ExchangeRates.h"
 #include "core/records/ForecastSettings.h"
 #include "core/records/Goal.h"
 #include "core/records/Holding.h"
@@ -28,13 +33,11 @@
 #include "core/records/InvestmentSettings.h"
 #include "core/records/InvestmentTrade.h"
 #include "core/records/Journal.h"
-#include "core/dates/LocalDate.h"
 #include "core/records/NumberingSettings.h"
 #include "core/records/PendingChange.h"
 #include "core/records/ProposalOutcome.h"
 #include "core/records/Reconciliation.h"
 #include "core/records/RecurringItem.h"
-#include "core/json/RecordListCoding.h"
 #include "core/records/ReportNote.h"
 #include "core/records/Scenario.h"
 #include "core/records/Setup.h"
@@ -43,9 +46,6 @@
 #include "core/records/TaxFiling.h"
 #include "core/records/TaxSettings.h"
 #include "core/records/TradeMapping.h"
-#include "core/base/Uuid.h"
-#include "core/json/UuidMapCoding.h"
-#include "core/books/WorkspaceError.h"
 
 namespace kelvo {
 
@@ -154,7 +154,8 @@ struct Workspace {
     /// a rate table, `rates` is an empty table in the reporting currency.
     Workspace(Uuid id, std::string name, CurrencyCode reporting, RecordList<Account> accounts,
               RecordList<JournalEntry> entries, RecordList<Contact> contacts, RecordList<TaxCode> taxCodes,
-              RecordList<RecurringItem> recurring, std::optional<RateTable> rates, std::optional<LocalDate> closedThrough);
+              RecordList<RecurringItem> recurring, std::optional<RateTable> rates,
+              std::optional<LocalDate> closedThrough);
 
     /// Makes these books equal to `other` in every part except `history`, which stays.
     void restore(const Workspace& other);
@@ -185,9 +186,8 @@ struct Workspace {
             jsonRequired<&W::reporting>("reporting"), jsonDefaulted<&W::accounts>("accounts"),
             jsonDefaulted<&W::entries>("entries"), jsonDefaulted<&W::contacts>("contacts"),
             jsonDefaulted<&W::taxCodes>("taxCodes"), jsonDefaulted<&W::recurring>("recurring"),
-            jsonDefaulted<&W::rates>("rates"),
-            jsonDefaulted<&W::closedThrough>("closedThrough"), jsonDefaulted<&W::controlAccounts>("controlAccounts"),
-            jsonDefaulted<&W::tax>("taxSettings"),
+            jsonDefaulted<&W::rates>("rates"), jsonDefaulted<&W::closedThrough>("closedThrough"),
+            jsonDefaulted<&W::controlAccounts>("controlAccounts"), jsonDefaulted<&W::tax>("taxSettings"),
             jsonDefaulted<&W::documents, JsonOmit::whenEmpty>("documentList"),
             jsonDefaulted<&W::reconciliations, JsonOmit::whenEmpty>("reconciliationList"),
             jsonDefaulted<&W::taxFilings, JsonOmit::whenEmpty>("taxFilingList"),
@@ -197,16 +197,14 @@ struct Workspace {
             jsonDefaulted<&W::scenarios, JsonOmit::whenEmpty>("scenarioList"),
             jsonDefaulted<&W::budgets, JsonOmit::whenEmpty>("budgetList"),
             jsonDefaulted<&W::goals, JsonOmit::whenEmpty>("goalList"), jsonDefaulted<&W::profile>("profileData"),
-            jsonDefaulted<&W::setup>("setupData"),
-            jsonDefaulted<&W::forecastSettings>("forecastSettingsData"),
+            jsonDefaulted<&W::setup>("setupData"), jsonDefaulted<&W::forecastSettings>("forecastSettingsData"),
             jsonDefaulted<&W::importRules, JsonOmit::whenEmpty>("importRuleList"),
             jsonDefaulted<&W::statementMappings, JsonOmit::whenEmpty>("statementMappingData"),
             jsonDefaulted<&W::proposals, JsonOmit::whenEmpty>("proposalList"),
             jsonDefaulted<&W::proposalOutcomes, JsonOmit::whenEmpty>("proposalOutcomeList"),
             jsonDefaulted<&W::pending, JsonOmit::whenEmpty>("pendingList"),
             jsonDefaulted<&W::attachments, JsonOmit::whenEmpty>("attachmentList"),
-            jsonDefaulted<&W::valuation>("valuationData"),
-            jsonDefaulted<&W::brands, JsonOmit::whenEmpty>("brandList"),
+            jsonDefaulted<&W::valuation>("valuationData"), jsonDefaulted<&W::brands, JsonOmit::whenEmpty>("brandList"),
             jsonDefaulted<&W::holdings, JsonOmit::whenEmpty>("holdingList"),
             jsonDefaulted<&W::trades, JsonOmit::whenEmpty>("tradeList"),
             jsonDefaulted<&W::revaluations, JsonOmit::whenEmpty>("revaluationList"),

@@ -5,8 +5,8 @@
 namespace kelvo {
 
 BooksView booksView(const Workspace& books) {
-    return BooksView{books.reporting, books.entries, books.documents, books.taxCodes, books.accounts,
-                     books.controlAccounts.value_or(ControlAccounts{})};
+    return BooksView{books.reporting, books.entries,  books.documents,
+                     books.taxCodes,  books.accounts, books.controlAccounts.value_or(ControlAccounts{})};
 }
 
 } // namespace kelvo

@@ -11,9 +11,9 @@
 #include <unicode/unistr.h>
 
 #include "core/books/AccountRole.h"
-#include "core/ledger/JournalIndex.h"
 #include "core/books/SetupChecklist.h"
 #include "core/books/Workspace.h"
+#include "core/ledger/JournalIndex.h"
 
 namespace kelvo {
 
@@ -207,7 +207,8 @@ std::vector<Decimal> recentAmounts(const Workspace& books, const RecurringItem& 
     for (const BusinessDocument& document : books.documents) {
         if (document.repeatID == item.id && document.status == DocumentStatus::issued) made.push_back(&document);
     }
-    std::stable_sort(made.begin(), made.end(), [](const auto* a, const auto* b) { return a->issueDate > b->issueDate; });
+    std::stable_sort(made.begin(), made.end(),
+                     [](const auto* a, const auto* b) { return a->issueDate > b->issueDate; });
     if (made.size() > limit) made.resize(limit);
     const std::vector<TaxCode> codes = books.taxCodes.toVector();
     for (const BusinessDocument* document : made) amounts.push_back(document->subtotal() + document->tax(codes));

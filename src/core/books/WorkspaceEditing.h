@@ -4,15 +4,15 @@
 #include <string>
 #include <vector>
 
-#include "core/records/Account.h"
-#include "core/records/Contact.h"
-#include "core/money/CurrencyCode.h"
 #include "core/base/Decimal.h"
+#include "core/base/Uuid.h"
 #include "core/books/EditError.h"
 #include "core/dates/LocalDate.h"
+#include "core/money/CurrencyCode.h"
+#include "core/records/Account.h"
+#include "core/records/Contact.h"
 #include "core/records/RecurringItem.h"
 #include "core/records/TaxCode.h"
-#include "core/base/Uuid.h"
 
 namespace kelvo {
 

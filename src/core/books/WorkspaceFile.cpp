@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <future>
-#include <thread>
 #include <system_error>
+#include <thread>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -250,9 +250,7 @@ void WorkspaceFile::save(const Workspace& books, SaveMode mode) {
     lastSeen_ = BooksFileState{*writer.committed(), written.sha256, before};
 }
 
-fs::path WorkspaceFile::backupDirectory() const {
-    return path_.parent_path() / fittedFileName(name(), " Backups");
-}
+fs::path WorkspaceFile::backupDirectory() const { return path_.parent_path() / fittedFileName(name(), " Backups"); }
 
 fs::path WorkspaceFile::backupPath(LocalDate day) const {
     return backupDirectory() / fittedFileName(name(), " " + day.toString() + "." + std::string(fileExtension));

@@ -9,9 +9,9 @@
 #include <utility>
 #include <vector>
 
-#include "core/platform/FileIO.h"
-#include "core/dates/LocalDate.h"
 #include "core/books/Workspace.h"
+#include "core/dates/LocalDate.h"
+#include "core/platform/FileIO.h"
 
 namespace kelvo {
 

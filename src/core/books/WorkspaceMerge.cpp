@@ -73,8 +73,9 @@ void mergeRates(RateTable& mine, const RateTable& theirs) {
     for (const ExchangeRate& rate : theirs.rates()) {
         if (mine.rate(rate.currency, rate.date)) continue;
         const auto& stored = mine.rates();
-        const auto sameDay = std::equal_range(stored.begin(), stored.end(), rate,
-                                              [](const ExchangeRate& a, const ExchangeRate& b) { return a.date < b.date; });
+        const auto sameDay =
+            std::equal_range(stored.begin(), stored.end(), rate,
+                             [](const ExchangeRate& a, const ExchangeRate& b) { return a.date < b.date; });
         const bool taken = std::any_of(sameDay.first, sameDay.second,
                                        [&](const ExchangeRate& r) { return r.currency == rate.currency; });
         if (!taken) mine.set(rate);
@@ -92,8 +93,8 @@ MergeReport merge(Workspace& books, const Workspace& other) {
     }
     MergeReport report;
     using W = Workspace;
-    mergeLists<&W::accounts, &W::contacts, &W::taxCodes, &W::recurring, &W::entries, &W::documents,
-               &W::reconciliations, &W::taxFilings, &W::reportNotes>(books, other, report);
+    mergeLists<&W::accounts, &W::contacts, &W::taxCodes, &W::recurring, &W::entries, &W::documents, &W::reconciliations,
+               &W::taxFilings, &W::reportNotes>(books, other, report);
     mergeHistory(books.history, other.history);
     if (!books.controlAccounts) books.controlAccounts = other.controlAccounts;
     mergeLists<&W::scenarios, &W::budgets, &W::goals, &W::importRules, &W::attachments, &W::holdings, &W::trades,

@@ -5,8 +5,8 @@
 #include <functional>
 #include <vector>
 
-#include "core/books/Attachments.h"
 #include "core/base/Uuid.h"
+#include "core/books/Attachments.h"
 
 namespace kelvo {
 

@@ -79,7 +79,8 @@ std::optional<std::string> existingGroup(const Workspace& books, std::string_vie
 void renameGroup(Workspace& books, std::string_view current, std::string_view newName, AccountType type) {
     std::string target = cleanGroupName(newName);
     if (target.empty()) return;
-    if (auto existing = existingGroup(books, target, type); existing && *existing != current) target = std::move(*existing);
+    if (auto existing = existingGroup(books, target, type); existing && *existing != current)
+        target = std::move(*existing);
     for (std::size_t i = 0; i < books.accounts.size(); ++i) {
         const Account& account = books.accounts[i];
         if (account.type != type || account.group != current || *account.group == target) continue;

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/records/Account.h"
 #include "core/books/Workspace.h"
+#include "core/records/Account.h"
 
 namespace kelvo {
 
@@ -26,7 +26,8 @@ namespace kelvo {
 
 /// The stored name of the first group of `type` (in `accountGroups` order) equal to the cleaned
 /// `typed` name when letter case and diacritics are ignored; nullopt when none is.
-[[nodiscard]] std::optional<std::string> existingGroup(const Workspace& books, std::string_view typed, AccountType type);
+[[nodiscard]] std::optional<std::string> existingGroup(const Workspace& books, std::string_view typed,
+                                                       AccountType type);
 
 /// Moves every account of `type` in group `current` (exact) to `newName` cleaned, or into the
 /// existing group it matches under that group's stored name. A name that cleans to the empty

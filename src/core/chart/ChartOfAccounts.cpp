@@ -4,11 +4,11 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "core/base/UnicodeText.h"
+#include "core/books/Workspace.h"
 #include "core/chart/AccountGroups.h"
 #include "core/ledger/Ledger.h"
 #include "core/ledger/LedgerStatements.h"
-#include "core/base/UnicodeText.h"
-#include "core/books/Workspace.h"
 
 namespace kelvo {
 
@@ -126,8 +126,7 @@ ChartBalances chartBalances(const Workspace& books, LocalDate asOf, const Ledger
     return result;
 }
 
-ChartSummary chartSummary(const Workspace& books, LocalDate asOf, const Ledger* ledger,
-                          const ChartBalances* balances) {
+ChartSummary chartSummary(const Workspace& books, LocalDate asOf, const Ledger* ledger, const ChartBalances* balances) {
     std::optional<Ledger> built;
     if (ledger == nullptr) ledger = &built.emplace(ledgerOf(books));
     std::optional<ChartBalances> computed;
@@ -191,7 +190,8 @@ ChartTree chartTree(const Workspace& books, const ChartFilter& filter, LocalDate
         section.total = rows.total(accounts);
         if (type == AccountType::equity) {
             section.total += tree.summary.earlierYears;
-            if (!rows.searching() && !tree.summary.earlierYears.isZero()) section.earlierYears = tree.summary.earlierYears;
+            if (!rows.searching() && !tree.summary.earlierYears.isZero())
+                section.earlierYears = tree.summary.earlierYears;
         }
         if (!section.loose.empty() || section.looseNote || !section.groups.empty() || section.earlierYears) {
             tree.shownCount += section.shown;

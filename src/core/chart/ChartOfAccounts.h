@@ -6,11 +6,11 @@
 #include <unordered_map>
 #include <vector>
 
-#include "core/records/Account.h"
 #include "core/base/Decimal.h"
-#include "core/dates/LocalDate.h"
 #include "core/base/Uuid.h"
+#include "core/dates/LocalDate.h"
 #include "core/ledger/Ledger.h"
+#include "core/records/Account.h"
 
 namespace kelvo {
 

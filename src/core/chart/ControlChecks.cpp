@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <unordered_set>
 
-#include "core/ledger/ControlAccountLookup.h"
 #include "core/books/EditError.h"
 #include "core/books/OpeningCutoff.h"
+#include "core/ledger/ControlAccountLookup.h"
 #include "core/ledger/Ledger.h"
 
 namespace kelvo {
@@ -105,8 +105,8 @@ std::string ControlCheck::accountNames() const {
 }
 
 BooksView controlView(const Workspace& books) {
-    return BooksView{books.reporting, books.entries, books.documents, books.taxCodes, books.accounts,
-                     books.controlAccounts.value_or(ControlAccounts{})};
+    return BooksView{books.reporting, books.entries,  books.documents,
+                     books.taxCodes,  books.accounts, books.controlAccounts.value_or(ControlAccounts{})};
 }
 
 std::vector<Account> candidates(const Workspace& books, AccountRole role) {
@@ -118,8 +118,8 @@ std::vector<Account> candidates(const Workspace& books, AccountRole role) {
 }
 
 void setControlAccount(Workspace& books, AccountRole role, const Uuid& accountID) {
-    const auto found = std::find_if(books.accounts.begin(), books.accounts.end(),
-                                    [&](const Account& a) { return a.id == accountID; });
+    const auto found =
+        std::find_if(books.accounts.begin(), books.accounts.end(), [&](const Account& a) { return a.id == accountID; });
     if (found == books.accounts.end()) return;
     if (role == AccountRole::onlyBank || !allows(role, *found)) throw EditError::notEligible(found->name, role);
     ControlAccounts chosen = books.controlAccounts.value_or(ControlAccounts{});

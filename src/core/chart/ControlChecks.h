@@ -4,15 +4,15 @@
 #include <string>
 #include <vector>
 
-#include "core/records/Account.h"
-#include "core/books/AccountRole.h"
-#include "core/ledger/BooksView.h"
-#include "core/records/BusinessDocument.h"
 #include "core/base/Decimal.h"
-#include "core/records/Journal.h"
-#include "core/dates/LocalDate.h"
 #include "core/base/Uuid.h"
+#include "core/books/AccountRole.h"
 #include "core/books/Workspace.h"
+#include "core/dates/LocalDate.h"
+#include "core/ledger/BooksView.h"
+#include "core/records/Account.h"
+#include "core/records/BusinessDocument.h"
+#include "core/records/Journal.h"
 
 namespace kelvo {
 

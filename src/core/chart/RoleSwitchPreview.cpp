@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "core/ledger/ControlAccountLookup.h"
 #include "core/books/Workspace.h"
 #include "core/books/WorkspaceBooksView.h"
+#include "core/ledger/ControlAccountLookup.h"
 #include "core/ledger/Ledger.h"
 
 namespace kelvo {
@@ -20,8 +20,8 @@ std::optional<RoleSwitchPreview> roleSwitchPreview(const Workspace& books, Accou
     }
     if (target == nullptr) return std::nullopt;
     const Ledger ledger = ledgerOf(books);
-    RoleSwitchPreview preview{role, from, *target, ledger.yearBalance(from, asOf), ledger.yearBalance(*target, asOf),
-                              0, Decimal()};
+    RoleSwitchPreview preview{
+        role, from, *target, ledger.yearBalance(from, asOf), ledger.yearBalance(*target, asOf), 0, Decimal()};
     if (role != AccountRole::receivable && role != AccountRole::payable) return preview;
 
     const DocumentKind kind = role == AccountRole::receivable ? DocumentKind::invoice : DocumentKind::bill;

@@ -2,11 +2,11 @@
 
 #include <optional>
 
-#include "core/records/Account.h"
-#include "core/books/AccountRole.h"
 #include "core/base/Decimal.h"
-#include "core/dates/LocalDate.h"
 #include "core/base/Uuid.h"
+#include "core/books/AccountRole.h"
+#include "core/dates/LocalDate.h"
+#include "core/records/Account.h"
 
 namespace kelvo {
 

@@ -3,21 +3,21 @@
 #include <string>
 #include <utility>
 
-#include "core/dates/FiscalYear.h"
 #include "core/base/UnicodeText.h"
+#include "core/dates/FiscalYear.h"
 
 namespace kelvo {
 namespace {
 
 constexpr std::array<DatePreset, 12> allDatePresets = {
-    DatePreset::today,       DatePreset::thisWeek,    DatePreset::lastWeek,   DatePreset::thisMonth,
-    DatePreset::lastMonth,   DatePreset::thisQuarter, DatePreset::lastQuarter, DatePreset::thisYear,
-    DatePreset::lastYear,    DatePreset::yearToDate,  DatePreset::last12Months, DatePreset::allTime,
+    DatePreset::today,     DatePreset::thisWeek,    DatePreset::lastWeek,     DatePreset::thisMonth,
+    DatePreset::lastMonth, DatePreset::thisQuarter, DatePreset::lastQuarter,  DatePreset::thisYear,
+    DatePreset::lastYear,  DatePreset::yearToDate,  DatePreset::last12Months, DatePreset::allTime,
 };
 
 constexpr std::array<DatePreset, 11> listPresets = {
-    DatePreset::today,     DatePreset::thisWeek,    DatePreset::lastWeek,    DatePreset::thisMonth,
-    DatePreset::lastMonth, DatePreset::thisQuarter, DatePreset::lastQuarter, DatePreset::thisYear,
+    DatePreset::today,     DatePreset::thisWeek,     DatePreset::lastWeek,    DatePreset::thisMonth,
+    DatePreset::lastMonth, DatePreset::thisQuarter,  DatePreset::lastQuarter, DatePreset::thisYear,
     DatePreset::lastYear,  DatePreset::last12Months, DatePreset::allTime,
 };
 
@@ -27,13 +27,13 @@ constexpr std::array<DatePreset, 8> periodReportPresets = {
 };
 
 constexpr std::array<AsOfPreset, 5> allAsOfPresets = {
-    AsOfPreset::today, AsOfPreset::endOfLastMonth, AsOfPreset::endOfLastQuarter, AsOfPreset::endOfLastYear,
-    AsOfPreset::endOfThisYear,
+    AsOfPreset::today,         AsOfPreset::endOfLastMonth, AsOfPreset::endOfLastQuarter,
+    AsOfPreset::endOfLastYear, AsOfPreset::endOfThisYear,
 };
 
 // Names that earlier versions stored; matched exactly.
 constexpr std::pair<std::string_view, DatePreset::Value> olderDatePresetNames[] = {
-    {"Last fiscal year", DatePreset::lastYear},   {"This fiscal year", DatePreset::thisYear},
+    {"Last fiscal year", DatePreset::lastYear},      {"This fiscal year", DatePreset::thisYear},
     {"Fiscal year to date", DatePreset::yearToDate}, {"Month to date", DatePreset::thisMonth},
     {"Quarter to date", DatePreset::thisQuarter},
 };
@@ -64,8 +64,8 @@ std::optional<Preset> byRawValueIgnoringCase(const std::array<Preset, N>& cases,
 void checkFirstWeekday(int firstWeekday) {
     if (firstWeekday < 1 || firstWeekday > 7) {
         throw DateError(DateError::Case::invalidComponents,
-                        "The first day of the week must be a weekday from 1 to 7, not " +
-                            std::to_string(firstWeekday) + ".");
+                        "The first day of the week must be a weekday from 1 to 7, not " + std::to_string(firstWeekday) +
+                            ".");
     }
 }
 
@@ -160,7 +160,8 @@ std::optional<DateRange> DatePreset::range(LocalDate t, int fiscalStartMonth, in
     }
     case DatePreset::yearToDate: return DateRange{FiscalYear::start(t, fiscalStartMonth), t};
     case DatePreset::last12Months:
-        if (use == Use::list) return DateRange{t.addingMonths(-12).addingDays(1), t};
+        if (use == Use::list)
+            return DateRange{t.addingMonths(-12).addingDays(1), t};
         else {
             const LocalDate lastMonthEnd = monthStart.addingDays(-1);
             return DateRange{lastMonthEnd.startOfMonth().addingMonths(-11), lastMonthEnd};
@@ -203,7 +204,9 @@ std::optional<AsOfPreset> AsOfPreset::fromName(std::string_view text) {
 LocalDate AsOfPreset::date(LocalDate t, int fiscalStartMonth) const {
     switch (value_) {
     case AsOfPreset::today: FiscalYear::checkStartMonth(fiscalStartMonth); return t;
-    case AsOfPreset::endOfLastMonth: FiscalYear::checkStartMonth(fiscalStartMonth); return t.startOfMonth().addingDays(-1);
+    case AsOfPreset::endOfLastMonth:
+        FiscalYear::checkStartMonth(fiscalStartMonth);
+        return t.startOfMonth().addingDays(-1);
     case AsOfPreset::endOfLastQuarter: return FiscalYear::startOfQuarter(t, fiscalStartMonth).addingDays(-1);
     case AsOfPreset::endOfLastYear: return FiscalYear::start(t, fiscalStartMonth).addingDays(-1);
     case AsOfPreset::endOfThisYear: return FiscalYear::start(t, fiscalStartMonth).addingMonths(12).addingDays(-1);

@@ -72,8 +72,7 @@ public:
     [[nodiscard]] static std::optional<DatePreset> fromName(std::string_view text);
 
     /// The first and last day of the preset on `today`; nothing for `allTime`.
-    [[nodiscard]] std::optional<DateRange> range(LocalDate today, int fiscalStartMonth, int weekStart,
-                                                 Use use) const;
+    [[nodiscard]] std::optional<DateRange> range(LocalDate today, int fiscalStartMonth, int weekStart, Use use) const;
 
     /// The first day of the week that contains `date`, weeks starting on `firstWeekday`
     /// (1 = Sunday ... 7 = Saturday).

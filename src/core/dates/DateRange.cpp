@@ -4,8 +4,6 @@
 
 namespace kelvo {
 
-std::ostream& operator<<(std::ostream& out, const DateRange& range) {
-    return out << range.from << "..." << range.to;
-}
+std::ostream& operator<<(std::ostream& out, const DateRange& range) { return out << range.from << "..." << range.to; }
 
 } // namespace kelvo

@@ -6,9 +6,8 @@ namespace kelvo::FiscalYear {
 
 void checkStartMonth(int fiscalStartMonth) {
     if (fiscalStartMonth < 1 || fiscalStartMonth > 12) {
-        throw DateError(DateError::Case::invalidComponents,
-                        "A fiscal year must start in a month from 1 to 12, not " +
-                            std::to_string(fiscalStartMonth) + ".");
+        throw DateError(DateError::Case::invalidComponents, "A fiscal year must start in a month from 1 to 12, not " +
+                                                                std::to_string(fiscalStartMonth) + ".");
     }
 }
 

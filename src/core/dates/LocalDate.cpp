@@ -21,10 +21,10 @@ static_assert(firstDay == -719528);
 static_assert(LocalDate::make(2001, 1, 1)->daysSinceUnixEpoch() == referenceDateDays);
 
 [[noreturn]] void throwOutOfRange(LocalDate from, const char* unit, std::int64_t amount) {
-    throw DateError(DateError::Case::outOfRange,
-                    "The date " + from.toString() + " moved by " + std::to_string(amount) + " " + unit +
-                        " leaves the years " + std::to_string(LocalDate::minYear) + " to " +
-                        std::to_string(LocalDate::maxYear) + ".");
+    throw DateError(DateError::Case::outOfRange, "The date " + from.toString() + " moved by " + std::to_string(amount) +
+                                                     " " + unit + " leaves the years " +
+                                                     std::to_string(LocalDate::minYear) + " to " +
+                                                     std::to_string(LocalDate::maxYear) + ".");
 }
 
 // Two-digit decimal text of 0...99.
@@ -46,8 +46,8 @@ PieceKind readPiece(std::string_view piece, std::int64_t& value) noexcept {
     bool overflow = false;
     for (char c : piece) {
         if (c < '0' || c > '9') return PieceKind::notNumber;
-        overflow = overflow || __builtin_mul_overflow(value, 10, &value) ||
-                   __builtin_add_overflow(value, c - '0', &value);
+        overflow =
+            overflow || __builtin_mul_overflow(value, 10, &value) || __builtin_add_overflow(value, c - '0', &value);
     }
     return overflow ? PieceKind::tooLarge : PieceKind::number;
 }
@@ -56,18 +56,17 @@ PieceKind readPiece(std::string_view piece, std::int64_t& value) noexcept {
 
 LocalDate::LocalDate(std::int64_t year, std::int64_t month, std::int64_t day) {
     if (year < minYear || year > maxYear)
-        throw DateError(DateError::Case::invalidComponents,
-                        "Invalid date: the year " + std::to_string(year) + " is not from " +
-                            std::to_string(minYear) + " to " + std::to_string(maxYear) + ".");
+        throw DateError(DateError::Case::invalidComponents, "Invalid date: the year " + std::to_string(year) +
+                                                                " is not from " + std::to_string(minYear) + " to " +
+                                                                std::to_string(maxYear) + ".");
     if (month < 1 || month > 12)
         throw DateError(DateError::Case::invalidComponents,
                         "Invalid date: the month " + std::to_string(month) + " is not from 1 to 12.");
     const int length = daysInMonthUnchecked(year, static_cast<int>(month));
     if (day < 1 || day > length)
         throw DateError(DateError::Case::invalidComponents,
-                        "Invalid date: the day " + std::to_string(day) + " is not from 1 to " +
-                            std::to_string(length) + " in month " + std::to_string(month) + " of " +
-                            std::to_string(year) + ".");
+                        "Invalid date: the day " + std::to_string(day) + " is not from 1 to " + std::to_string(length) +
+                            " in month " + std::to_string(month) + " of " + std::to_string(year) + ".");
     *this = LocalDate(Unchecked{}, year, month, day);
 }
 
@@ -102,9 +101,9 @@ LocalDate LocalDate::fromISO(std::string_view text) {
 
 LocalDate LocalDate::fromDaysSinceUnixEpoch(std::int64_t days) {
     if (days < firstDay || days > lastDay)
-        throw DateError(DateError::Case::outOfRange,
-                        "The day number " + std::to_string(days) + " is outside the years " +
-                            std::to_string(minYear) + " to " + std::to_string(maxYear) + ".");
+        throw DateError(DateError::Case::outOfRange, "The day number " + std::to_string(days) +
+                                                         " is outside the years " + std::to_string(minYear) + " to " +
+                                                         std::to_string(maxYear) + ".");
     // Counts from 0000-03-01 so that a leap day is the last day of its counting year.
     const std::int64_t shifted = days + 719468;
     const std::int64_t era = (shifted >= 0 ? shifted : shifted - 146096) / 146097;
@@ -134,14 +133,13 @@ LocalDate LocalDate::fromInstant(double secondsSinceReferenceDate, DateCalendar 
     const auto unixSeconds = static_cast<std::time_t>(seconds + referenceDateDays * secondsPerDay);
     std::tm parts{};
     if (localtime_r(&unixSeconds, &parts) == nullptr)
-        throw DateError(DateError::Case::invalidInstant,
-                        "The instant " + std::to_string(secondsSinceReferenceDate) +
-                            " has no date in the local time zone.");
+        throw DateError(DateError::Case::invalidInstant, "The instant " + std::to_string(secondsSinceReferenceDate) +
+                                                             " has no date in the local time zone.");
     const std::int64_t year = std::int64_t{parts.tm_year} + 1900;
     if (auto date = make(year, parts.tm_mon + 1, parts.tm_mday)) return *date;
-    throw DateError(DateError::Case::invalidInstant,
-                    "The instant " + std::to_string(secondsSinceReferenceDate) + " falls in the year " +
-                        std::to_string(year) + ", outside the years a date can hold.");
+    throw DateError(DateError::Case::invalidInstant, "The instant " + std::to_string(secondsSinceReferenceDate) +
+                                                         " falls in the year " + std::to_string(year) +
+                                                         ", outside the years a date can hold.");
 }
 
 LocalDate LocalDate::today() { return fromInstant(Clock::now(), DateCalendar::current); }
@@ -200,12 +198,8 @@ std::string LocalDate::toString() const {
     return text;
 }
 
-std::string LocalDate::monthSlashYear() const {
-    return std::to_string(month_) + "/" + std::to_string(year_);
-}
+std::string LocalDate::monthSlashYear() const { return std::to_string(month_) + "/" + std::to_string(year_); }
 
-std::ostream& operator<<(std::ostream& out, LocalDate date) {
-    return out << date.toString();
-}
+std::ostream& operator<<(std::ostream& out, LocalDate date) { return out << date.toString(); }
 
 } // namespace kelvo

@@ -97,9 +97,7 @@ public:
     [[nodiscard]] constexpr int day() const noexcept { return day_; }
 
     /// The first day of the date's month.
-    [[nodiscard]] constexpr LocalDate startOfMonth() const noexcept {
-        return LocalDate(Unchecked{}, year_, month_, 1);
-    }
+    [[nodiscard]] constexpr LocalDate startOfMonth() const noexcept { return LocalDate(Unchecked{}, year_, month_, 1); }
     /// The last day of the date's month.
     [[nodiscard]] constexpr LocalDate endOfMonth() const noexcept {
         return LocalDate(Unchecked{}, year_, month_, daysInMonthUnchecked(year_, month_));
@@ -165,7 +163,8 @@ public:
 private:
     struct Unchecked {};
     constexpr LocalDate(Unchecked, std::int64_t year, std::int64_t month, std::int64_t day) noexcept
-        : year_(static_cast<std::int32_t>(year)), month_(static_cast<std::uint8_t>(month)),
+        : year_(static_cast<std::int32_t>(year)),
+          month_(static_cast<std::uint8_t>(month)),
           day_(static_cast<std::uint8_t>(day)) {}
 
     static constexpr int daysInMonthUnchecked(std::int64_t year, int month) noexcept {

@@ -16,16 +16,14 @@ std::int64_t times(std::int64_t n, std::int64_t length) {
     return product;
 }
 
-bool isWholeMonths(DateRange range) {
-    return range.from.day() == 1 && range.to == range.to.endOfMonth();
-}
+bool isWholeMonths(DateRange range) { return range.from.day() == 1 && range.to == range.to.endOfMonth(); }
 
 } // namespace
 
 DateRange step(DateRange range, int by) {
     if (isWholeMonths(range)) {
-        const std::int64_t months = (std::int64_t{range.to.year()} - range.from.year()) * 12 +
-                                    (range.to.month() - range.from.month()) + 1;
+        const std::int64_t months =
+            (std::int64_t{range.to.year()} - range.from.year()) * 12 + (range.to.month() - range.from.month()) + 1;
         const LocalDate from = range.from.addingMonths(times(by, months));
         return DateRange{from, from.addingMonths(months - 1).endOfMonth()};
     }

@@ -95,8 +95,8 @@ private:
         : kind_(kind), preset_(preset), dates_(dates) {}
 
     Kind kind_;
-    DatePreset preset_;  // meaningful for `preset` only
-    DateRange dates_;    // `month`: from holds the date; `custom`: both dates
+    DatePreset preset_; // meaningful for `preset` only
+    DateRange dates_;   // `month`: from holds the date; `custom`: both dates
 };
 
 } // namespace kelvo

@@ -25,7 +25,8 @@ bool canCorrect(const Workspace& books, const BusinessDocument& document) {
 
 void correct(Workspace& books, const BusinessDocument& edited) {
     const std::optional<std::size_t> at = documentPosition(books, edited.id);
-    if (!at || !canCorrect(books, books.documents[*at])) throw DocumentError::plain(DocumentError::Case::notCorrectable);
+    if (!at || !canCorrect(books, books.documents[*at]))
+        throw DocumentError::plain(DocumentError::Case::notCorrectable);
     requireOpenPeriod(books, edited.issueDate);
 
     const BusinessDocument& stored = books.documents[*at];

@@ -36,7 +36,9 @@ DocumentError DocumentError::plain(Case errorCase) {
     const char* sentence = "";
     switch (errorCase) {
     case Case::noLines: sentence = "Add at least one line with an amount."; break;
-    case Case::notADraft: sentence = "Only drafts can be edited or issued. Void it and create a new one instead."; break;
+    case Case::notADraft:
+        sentence = "Only drafts can be edited or issued. Void it and create a new one instead.";
+        break;
     case Case::notIssued: sentence = "Issue it before recording a payment."; break;
     case Case::hasPayments: sentence = "It has payments. Payments must be removed before voiding."; break;
     case Case::invalidAmount: sentence = "Enter an amount greater than zero."; break;

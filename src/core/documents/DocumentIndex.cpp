@@ -42,7 +42,8 @@ struct Memo {
         const NumberGroup group = numberGroup(document);
         for (auto& [key, high] : highest) {
             if (key.first != group) continue;
-            high = std::max(high, NumberingSettings::highest(key.second, std::span<const std::string>(&document.number, 1)));
+            high = std::max(high,
+                            NumberingSettings::highest(key.second, std::span<const std::string>(&document.number, 1)));
         }
     }
 };

@@ -3,8 +3,8 @@
 #include "core/books/EntryEditing.h"
 #include "core/books/WorkspaceBooksView.h"
 #include "core/documents/DocumentError.h"
-#include "core/documents/DocumentIndex.h"
 #include "core/documents/DocumentFigures.h"
+#include "core/documents/DocumentIndex.h"
 #include "core/documents/DocumentNumbering.h"
 #include "core/documents/DocumentPosting.h"
 #include "core/documents/QuotesAndCredits.h"
@@ -41,7 +41,8 @@ void saveDocument(Workspace& books, BusinessDocument document) {
 void deleteDraftDocument(Workspace& books, const Uuid& documentID) {
     const std::optional<std::size_t> at = documentPosition(books, documentID);
     if (!at) return;
-    if (books.documents[*at].status != DocumentStatus::draft) throw DocumentError::plain(DocumentError::Case::notADraft);
+    if (books.documents[*at].status != DocumentStatus::draft)
+        throw DocumentError::plain(DocumentError::Case::notADraft);
     books.documents.eraseIf([&](const BusinessDocument& document) { return document.id == documentID; });
 }
 
@@ -125,11 +126,10 @@ void issue(Workspace& books, const Uuid& documentID) {
     }
 
     const Decimal rate = documentRate(books, document);
-    const Account control =
-        creditedAt ? requiredControlAccount(books, books.documents[*creditedAt])
-                   : (document.kind == DocumentKind::invoice
-                          ? requiredControlAccount(books, AccountType::asset, "Receivable")
-                          : requiredControlAccount(books, AccountType::liability, "Payable"));
+    const Account control = creditedAt ? requiredControlAccount(books, books.documents[*creditedAt])
+                                       : (document.kind == DocumentKind::invoice
+                                              ? requiredControlAccount(books, AccountType::asset, "Receivable")
+                                              : requiredControlAccount(books, AccountType::liability, "Payable"));
 
     // The control side is a debit for an invoice and a credit for a bill; a credit note turns it.
     Side controlSide = document.kind == DocumentKind::invoice ? Side::debit : Side::credit;
@@ -161,7 +161,8 @@ void issue(Workspace& books, const Uuid& documentID) {
 
     std::string memo = documentTitle(document) + " " + document.number;
     if (creditedAt) memo += " \u00B7 " + books.documents[*creditedAt].number;
-    JournalEntry entry = documentEntry(books, document.issueDate, std::move(memo), std::move(lines), document.contactID);
+    JournalEntry entry =
+        documentEntry(books, document.issueDate, std::move(memo), std::move(lines), document.contactID);
     if (!entry.lines.empty()) {
         entry = balancedForRounding(booksView(books), entry, entry.lines.front().id);
     }

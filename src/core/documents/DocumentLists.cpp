@@ -27,8 +27,8 @@ std::vector<DocumentListRow> openRows(const BusinessDocument& document, std::spa
     const bool plan = document.hasPlan();
     for (const Installment& item : installments(document, codes)) {
         if (item.open.signum() <= 0) continue;
-        rows.push_back(DocumentListRow{document, plan ? std::optional<Installment>(item) : std::nullopt, item.dueDate,
-                                       item.open});
+        rows.push_back(
+            DocumentListRow{document, plan ? std::optional<Installment>(item) : std::nullopt, item.dueDate, item.open});
     }
     return rows;
 }

@@ -17,8 +17,8 @@ std::vector<std::string> highestUsed(const Workspace& books, NumberGroup group, 
     return {prefix + std::to_string(high)};
 }
 
-std::optional<std::string> proposal(const Workspace& books, const NumberingSettings::Series& series,
-                                    NumberGroup group, LocalDate date) {
+std::optional<std::string> proposal(const Workspace& books, const NumberingSettings::Series& series, NumberGroup group,
+                                    LocalDate date) {
     const std::string prefix = books.numbering.prefix(series, date.year());
     try {
         return books.numbering.next(series, date.year(), highestUsed(books, group, prefix));
@@ -27,7 +27,9 @@ std::optional<std::string> proposal(const Workspace& books, const NumberingSetti
     }
 }
 
-const NumberingSettings::Series fixedSeries(std::string prefix) { return NumberingSettings::Series{std::move(prefix), 4, 1}; }
+const NumberingSettings::Series fixedSeries(std::string prefix) {
+    return NumberingSettings::Series{std::move(prefix), 4, 1};
+}
 
 } // namespace
 

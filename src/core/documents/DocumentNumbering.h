@@ -29,8 +29,7 @@ namespace kelvo {
 /// The next credit note number of `kind` ("CN-0001" for invoices, "VC-0001" for bills).
 [[nodiscard]] std::optional<std::string> nextCreditNumber(const Workspace& books, DocumentKind kind, LocalDate date);
 /// The highest invoice or bill number used in the kind's own series for `date`'s year.
-[[nodiscard]] std::optional<std::string> lastDocumentNumber(const Workspace& books, DocumentKind kind,
-                                                            LocalDate date);
+[[nodiscard]] std::optional<std::string> lastDocumentNumber(const Workspace& books, DocumentKind kind, LocalDate date);
 /// Whether another document of `kind` (not `excluding`) carries `number`, trimmed of spaces
 /// and tabs, ignoring letter case. An empty number is never in use.
 [[nodiscard]] bool numberInUse(const Workspace& books, std::string_view number, DocumentKind kind,

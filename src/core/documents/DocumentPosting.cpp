@@ -1,10 +1,10 @@
 #include "core/documents/DocumentPosting.h"
 
+#include "core/books/WorkspaceBooksView.h"
 #include "core/books/WorkspaceEditing.h"
 #include "core/documents/DocumentError.h"
 #include "core/documents/DocumentIndex.h"
 #include "core/ledger/ControlAccountLookup.h"
-#include "core/books/WorkspaceBooksView.h"
 #include "core/ledger/JournalIndex.h"
 
 namespace kelvo {
@@ -67,8 +67,9 @@ void appendExchangeDifference(const Workspace& books, std::vector<JournalLine>& 
     const Decimal sum = reportingSum(books, lines);
     if (sum.isZero()) return;
     // A positive sum is more debit than credit: a credit to the exchange account clears it.
-    appendLine(lines, fx.id, sum, Side::credit,
-               LineDetails{books.reporting, Decimal(1), "Exchange difference on " + number, std::nullopt, std::nullopt});
+    appendLine(
+        lines, fx.id, sum, Side::credit,
+        LineDetails{books.reporting, Decimal(1), "Exchange difference on " + number, std::nullopt, std::nullopt});
 }
 
 JournalEntry documentEntry(const Workspace& books, LocalDate date, LocalDate numberedOn, std::string memo,

@@ -68,9 +68,8 @@ void appendExchangeDifference(const Workspace& books, std::vector<JournalLine>& 
                                          std::vector<JournalLine> lines, const std::optional<Uuid>& contactID);
 
 /// Same as `documentEntry`, numbered as of `numberedOn` instead of today.
-[[nodiscard]] JournalEntry documentEntry(const Workspace& books, LocalDate date, LocalDate numberedOn,
-                                         std::string memo, std::vector<JournalLine> lines,
-                                         const std::optional<Uuid>& contactID);
+[[nodiscard]] JournalEntry documentEntry(const Workspace& books, LocalDate date, LocalDate numberedOn, std::string memo,
+                                         std::vector<JournalLine> lines, const std::optional<Uuid>& contactID);
 
 /// Sets the status of the first entry with id `entryID` to void, keeping its lines, number and
 /// place and writing no void note; an unknown id does nothing.

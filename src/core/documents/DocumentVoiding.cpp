@@ -37,7 +37,8 @@ void voidDocument(Workspace& books, const Uuid& documentID) {
     DocumentIndex::replace(books.documents, *at, std::move(document));
     if (creditedAt) {
         BusinessDocument credited = books.documents[*creditedAt];
-        std::erase_if(credited.credits, [&](const DocumentCredit& credit) { return credit.creditNoteID == documentID; });
+        std::erase_if(credited.credits,
+                      [&](const DocumentCredit& credit) { return credit.creditNoteID == documentID; });
         DocumentIndex::replace(books.documents, *creditedAt, std::move(credited));
     }
 }

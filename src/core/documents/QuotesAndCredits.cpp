@@ -1,8 +1,8 @@
 #include "core/documents/QuotesAndCredits.h"
 
 #include "core/documents/DocumentError.h"
-#include "core/documents/DocumentIndex.h"
 #include "core/documents/DocumentFigures.h"
+#include "core/documents/DocumentIndex.h"
 #include "core/documents/DocumentNumbering.h"
 #include "core/documents/DocumentPosting.h"
 
@@ -98,7 +98,8 @@ BusinessDocument newCreditNote(const Workspace& books, const Uuid& documentID, L
     note.brandID = credited.brandID;
     note.reference = credited.reference;
     note.creditFor = credited.id;
-    if (credited.kind == DocumentKind::bill) note.number = nextCreditNumber(books, DocumentKind::bill, day).value_or("");
+    if (credited.kind == DocumentKind::bill)
+        note.number = nextCreditNumber(books, DocumentKind::bill, day).value_or("");
     return note;
 }
 

@@ -21,7 +21,8 @@ std::string sentence(SaleInvoiceError::Case errorCase, const std::string& number
     const std::string day = date ? date->toString() : std::string();
     switch (errorCase) {
     case Case::notPosted:
-        return number + " isn\u2019t posted, so there is no sale to replace. Post it first, or draft an invoice instead.";
+        return number +
+               " isn\u2019t posted, so there is no sale to replace. Post it first, or draft an invoice instead.";
     case Case::notASale:
         return number + " isn\u2019t a simple sale: it needs one bank, cash or card account receiving money against "
                         "income accounts (and their tax). Nothing was changed.";
@@ -95,7 +96,8 @@ SaleInvoiceResult invoiceFromSale(Workspace& books, const Uuid& entryID, const s
     const std::string& number = sale.number;
     if (sale.status != EntryStatus::posted) throw SaleInvoiceError(Case::notPosted, number);
     if (const std::optional<EntryLock> held = entryLock(books, sale)) {
-        if (held->kind() == EntryLock::Kind::closed) throw SaleInvoiceError(Case::closed, number, held->closedThrough());
+        if (held->kind() == EntryLock::Kind::closed)
+            throw SaleInvoiceError(Case::closed, number, held->closedThrough());
         throw SaleInvoiceError(Case::madeElsewhere, number);
     }
     if (const auto statement = reconciledOn(books, sale)) throw SaleInvoiceError(Case::reconciled, number, *statement);

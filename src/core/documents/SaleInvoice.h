@@ -30,8 +30,8 @@ public:
     enum class Case : std::uint8_t {
         notPosted,
         notASale,
-        closed,            ///< `date`: the closed-through date
-        reconciled,        ///< `date`: the statement date
+        closed,     ///< `date`: the closed-through date
+        reconciled, ///< `date`: the statement date
         madeElsewhere,
         noRate,
         noCustomer,

@@ -107,8 +107,8 @@ void billTerm(Workspace& books, std::size_t documentAt, const Uuid& termID, Loca
             const TaxCode* code = findCode(codes, line.taxCodeID);
             if (!code || !code->payableAccountID) continue;
             appendLine(lines, *code->payableAccountID, share.tax, Side::credit,
-                       LineDetails{document.currency, rate, code->code + " on " + document.number,
-                                   document.contactID, std::nullopt});
+                       LineDetails{document.currency, rate, code->code + " on " + document.number, document.contactID,
+                                   std::nullopt});
         }
     }
 

@@ -60,8 +60,8 @@ std::optional<HelpTopic> HelpTopic::parse(std::string_view text) {
         }
     }
     if (!id || !title) return std::nullopt;
-    return HelpTopic{std::move(*id), std::move(*title), std::string(summary), listItems(screens), listItems(related),
-                     std::string(body)};
+    return HelpTopic{std::move(*id),     std::move(*title),  std::string(summary),
+                     listItems(screens), listItems(related), std::string(body)};
 }
 
 std::string HelpTopic::markdown() const { return "# " + title + "\n\n" + summary + "\n\n" + body; }

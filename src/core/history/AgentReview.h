@@ -4,9 +4,9 @@
 #include <unordered_map>
 #include <vector>
 
-#include "core/records/ChangeSet.h"
 #include "core/base/RecordList.h"
 #include "core/base/Uuid.h"
+#include "core/records/ChangeSet.h"
 
 namespace kelvo {
 

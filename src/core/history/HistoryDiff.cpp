@@ -1,7 +1,7 @@
 #include "core/history/HistoryDiff.h"
 
-#include "core/history/TrackedCollection.h"
 #include "core/books/Workspace.h"
+#include "core/history/TrackedCollection.h"
 
 namespace kelvo {
 

@@ -8,9 +8,9 @@
 #include <unordered_map>
 #include <vector>
 
-#include "core/records/ChangeSet.h"
-#include "core/history/RecordImage.h"
 #include "core/base/RecordList.h"
+#include "core/history/RecordImage.h"
+#include "core/records/ChangeSet.h"
 
 namespace kelvo {
 
@@ -48,8 +48,9 @@ template <typename Element>
     for (std::ptrdiff_t d = 0; d <= limit; ++d) {
         trace.push_back(furthest);
         for (std::ptrdiff_t k = -d; k <= d; k += 2) {
-            std::ptrdiff_t x = k == -d || (k != d && at(furthest, k - 1) < at(furthest, k + 1)) ? at(furthest, k + 1)
-                                                                                                 : at(furthest, k - 1) + 1;
+            std::ptrdiff_t x = k == -d || (k != d && at(furthest, k - 1) < at(furthest, k + 1))
+                                   ? at(furthest, k + 1)
+                                   : at(furthest, k - 1) + 1;
             std::ptrdiff_t y = x - k;
             while (x < sn && y < sm && a[x] == b[y]) {
                 ++x;
@@ -121,7 +122,8 @@ template <typename T>
     }
     for (const T* record : older) {
         if (!newerById.contains(record->id)) {
-            result.push_back(RecordChange{std::string(name), record->id.toString(), recordImage(*record), std::nullopt});
+            result.push_back(
+                RecordChange{std::string(name), record->id.toString(), recordImage(*record), std::nullopt});
         }
     }
     std::stable_sort(result.begin(), result.end(),

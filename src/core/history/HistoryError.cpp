@@ -25,7 +25,8 @@ HistoryError HistoryError::changedSince(std::int64_t count) {
 
 HistoryError HistoryError::reconciled(std::string entryNumber) {
     HistoryError error(Case::reconciled,
-                       entryNumber + " is matched to a finished bank reconciliation. Reopen that reconciliation first.");
+                       entryNumber +
+                           " is matched to a finished bank reconciliation. Reopen that reconciliation first.");
     error.entryNumber_ = std::move(entryNumber);
     return error;
 }

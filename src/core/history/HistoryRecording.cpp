@@ -6,17 +6,17 @@
 #include <utility>
 #include <vector>
 
+#include "core/books/Workspace.h"
 #include "core/history/HistoryDiff.h"
 #include "core/history/HistorySummary.h"
-#include "core/books/Workspace.h"
 
 namespace kelvo {
 namespace {
 
 // Whether the edit's changes may fold into `last`: same author, neither side an undo, inside
 // the window, and exactly the same record ids (collections, counts and order aside).
-bool foldsInto(const ChangeSet& last, const std::vector<RecordChange>& changes, const ChangeAuthor& author,
-               double now, const ChangeRecording& recording) {
+bool foldsInto(const ChangeSet& last, const std::vector<RecordChange>& changes, const ChangeAuthor& author, double now,
+               const ChangeRecording& recording) {
     if (recording.undoes || last.author != author || last.undoneBy || last.undoes) {
         return false;
     }
@@ -78,8 +78,8 @@ void prune(RecordList<ChangeSet>& history, double now) {
 
 } // namespace
 
-std::optional<ChangeSet> recordChange(Workspace& books, const Workspace& before, const ChangeAuthor& author,
-                                      double now, ChangeRecording recording) {
+std::optional<ChangeSet> recordChange(Workspace& books, const Workspace& before, const ChangeAuthor& author, double now,
+                                      ChangeRecording recording) {
     std::vector<RecordChange> found = changes(before, books);
     if (found.empty()) {
         return std::nullopt;

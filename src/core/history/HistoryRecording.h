@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "core/records/ChangeSet.h"
 #include "core/base/Uuid.h"
+#include "core/records/ChangeSet.h"
 
 namespace kelvo {
 
@@ -47,7 +47,7 @@ struct ChangeRecording {
 /// before `now - historyRetention` and then the earliest sets beyond `historyCap`; the new set
 /// itself always stays. Folds prune nothing. `now` is seconds since 2001-01-01 00:00 UTC; the
 /// clock is never read here. Never throws for anything the books hold.
-std::optional<ChangeSet> recordChange(Workspace& books, const Workspace& before, const ChangeAuthor& author,
-                                      double now, ChangeRecording recording = {});
+std::optional<ChangeSet> recordChange(Workspace& books, const Workspace& before, const ChangeAuthor& author, double now,
+                                      ChangeRecording recording = {});
 
 } // namespace kelvo

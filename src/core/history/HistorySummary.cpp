@@ -3,11 +3,11 @@
 #include <cstddef>
 #include <string>
 
-#include "core/records/BusinessDocument.h"
-#include "core/records/Journal.h"
 #include "core/dates/LocalDate.h"
 #include "core/history/RecordImage.h"
 #include "core/history/TrackedCollection.h"
+#include "core/records/BusinessDocument.h"
+#include "core/records/Journal.h"
 
 namespace kelvo {
 namespace {
@@ -48,10 +48,8 @@ Action entryAction(const RecordChange& change, Action fallback) {
     case EntryStatus::posted:
         if (!older || older->status == EntryStatus::draft) return Action::posted;
         return older->status == EntryStatus::posted ? Action::edited : Action::restored;
-    case EntryStatus::void_:
-        return older && older->status == EntryStatus::void_ ? fallback : Action::voided;
-    case EntryStatus::draft:
-        break;
+    case EntryStatus::void_: return older && older->status == EntryStatus::void_ ? fallback : Action::voided;
+    case EntryStatus::draft: break;
     }
     return fallback;
 }

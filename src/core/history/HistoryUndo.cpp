@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "core/base/EnumCases.h"
+#include "core/books/Workspace.h"
 #include "core/history/HistoryRecording.h"
 #include "core/history/RecordImage.h"
 #include "core/history/TrackedCollection.h"
 #include "core/history/TrackedRecords.h"
-#include "core/books/Workspace.h"
 
 namespace kelvo {
 
@@ -116,7 +116,6 @@ private:
 };
 
 namespace {
-
 
 std::optional<HistoryError> setProblem(UndoChecks::Tests& tests, const ChangeSet& set) {
     if (set.isUndone()) return HistoryError::alreadyUndone();

@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
-#include "core/records/ChangeSet.h"
-#include "core/history/HistoryError.h"
 #include "core/base/Uuid.h"
+#include "core/history/HistoryError.h"
+#include "core/records/ChangeSet.h"
 
 namespace kelvo {
 

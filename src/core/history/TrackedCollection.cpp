@@ -3,10 +3,10 @@
 #include <cstddef>
 #include <utility>
 
+#include "core/books/Workspace.h"
 #include "core/history/HistoryDiff.h"
 #include "core/history/HistoryError.h"
 #include "core/history/RecordImage.h"
-#include "core/books/Workspace.h"
 
 namespace kelvo {
 namespace {
@@ -131,14 +131,14 @@ std::vector<TrackedCollection> buildTable() {
     using W = Workspace;
     std::vector<TrackedCollection> table;
     table.reserve(27);
-    table.push_back(listCollection<Account>("accounts", &W::accounts,
-                                            [](const Account& r) { return joined(r.code, r.name); }));
+    table.push_back(
+        listCollection<Account>("accounts", &W::accounts, [](const Account& r) { return joined(r.code, r.name); }));
     table.push_back(listCollection<JournalEntry>(
         "entries", &W::entries, [](const JournalEntry& r) { return joined(r.number, r.memo); },
         [](const JournalEntry& r) { return std::optional<LocalDate>(r.date); }));
     table.push_back(listCollection<Contact>("contacts", &W::contacts, [](const Contact& r) { return r.name; }));
-    table.push_back(listCollection<TaxCode>("taxCodes", &W::taxCodes,
-                                            [](const TaxCode& r) { return joined(r.code, r.name); }));
+    table.push_back(
+        listCollection<TaxCode>("taxCodes", &W::taxCodes, [](const TaxCode& r) { return joined(r.code, r.name); }));
     table.push_back(
         listCollection<RecurringItem>("recurring", &W::recurring, [](const RecurringItem& r) { return r.name; }));
     table.push_back(listCollection<BusinessDocument>(
@@ -155,7 +155,8 @@ std::vector<TrackedCollection> buildTable() {
     table.push_back(listCollection<ReportNote>("reportNotes", &W::reportNotes,
                                                [](const ReportNote& r) { return std::string(reportTitle(r.kind)); }));
     table.push_back(listCollection<Scenario>("scenarios", &W::scenarios, [](const Scenario& r) { return r.name; }));
-    table.push_back(listCollection<Budget>("budgets", &W::budgets, [](const Budget&) { return std::string("Budget"); }));
+    table.push_back(
+        listCollection<Budget>("budgets", &W::budgets, [](const Budget&) { return std::string("Budget"); }));
     table.push_back(listCollection<Goal>("goals", &W::goals, [](const Goal& r) { return r.name; }));
     table.push_back(
         listCollection<ImportRule>("importRules", &W::importRules, [](const ImportRule& r) { return r.text; }));

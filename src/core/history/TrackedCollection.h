@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/records/ChangeSet.h"
 #include "core/dates/LocalDate.h"
+#include "core/records/ChangeSet.h"
 
 namespace kelvo {
 

@@ -5,10 +5,10 @@
 #include <utility>
 #include <vector>
 
+#include "core/books/Workspace.h"
 #include "core/history/HistoryError.h"
 #include "core/history/RecordImage.h"
 #include "core/history/TrackedCollection.h"
-#include "core/books/Workspace.h"
 
 namespace kelvo {
 

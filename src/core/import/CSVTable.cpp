@@ -110,8 +110,10 @@ char CSVTable::separator(std::string_view text) {
         std::size_t count = 0;
         bool quoted = false;
         for (const char c : line) {
-            if (c == '"') quoted = !quoted;
-            else if (c == candidate && !quoted) ++count;
+            if (c == '"')
+                quoted = !quoted;
+            else if (c == candidate && !quoted)
+                ++count;
         }
         return count;
     };

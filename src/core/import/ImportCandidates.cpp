@@ -9,8 +9,8 @@
 #include "core/banking/CategorySuggestion.h"
 #include "core/books/Workspace.h"
 #include "core/import/ImportRules.h"
-#include "core/import/StatementDuplicates.h"
 #include "core/import/StatementCell.h"
+#include "core/import/StatementDuplicates.h"
 
 namespace kelvo {
 

@@ -13,8 +13,8 @@ ImportError ImportError::noRate(const CurrencyCode& currency, LocalDate date) {
     // The day as "Mar 9"; the app words it in the user's language.
     static constexpr std::array<const char*, 12> months{"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                                         "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-    const std::string day = std::string(months[static_cast<std::size_t>(date.month() - 1)]) + " " +
-                            std::to_string(date.day());
+    const std::string day =
+        std::string(months[static_cast<std::size_t>(date.month() - 1)]) + " " + std::to_string(date.day());
     return ImportError(Case::noRate, currency, date,
                        "There\u2019s no " + currency.rawValue() + " rate for " + day +
                            ". Add one in Settings \u2192 Currencies, then import again.");

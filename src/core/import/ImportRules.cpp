@@ -13,8 +13,8 @@ namespace kelvo {
 namespace {
 
 constexpr std::array<std::string_view, 24> stopWords{
-    "pos", "ref", "card", "debit", "credit", "purchase", "payment", "transfer", "trf", "the", "and", "via",
-    "www", "com", "inc", "llc", "ltd", "co", "pt", "tbk", "id", "us", "visa", "mastercard"};
+    "pos", "ref", "card", "debit", "credit", "purchase", "payment", "transfer", "trf", "the", "and",  "via",
+    "www", "com", "inc",  "llc",   "ltd",    "co",       "pt",      "tbk",      "id",  "us",  "visa", "mastercard"};
 
 bool isMark(UChar32 c) {
     const auto category = static_cast<UCharCategory>(u_charType(c));

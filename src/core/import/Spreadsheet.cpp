@@ -5,8 +5,8 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -51,8 +51,7 @@ public:
         start_ = std::move(start);
         text_ = std::move(text);
         end_ = std::move(end);
-        std::unique_ptr<XML_ParserStruct, decltype(&XML_ParserFree)> parser(XML_ParserCreate(nullptr),
-                                                                            &XML_ParserFree);
+        std::unique_ptr<XML_ParserStruct, decltype(&XML_ParserFree)> parser(XML_ParserCreate(nullptr), &XML_ParserFree);
         if (!parser) return;
         parser_ = parser.get();
         XML_SetUserData(parser_, this);
@@ -189,14 +188,15 @@ public:
         if (!workbook || !relations) throw ReadError::unreadable();
 
         std::map<std::string, std::string> targets;
-        XMLWalker(*relations).walk(
-            [&](std::string_view name, const Attributes& attributes) {
-                if (name != "Relationship") return;
-                const auto id = attributes.find("Id");
-                const auto target = attributes.find("Target");
-                if (id != attributes.end() && target != attributes.end()) targets[id->second] = target->second;
-            },
-            [](std::string_view, std::string_view) {}, [](std::string_view) {});
+        XMLWalker(*relations)
+            .walk(
+                [&](std::string_view name, const Attributes& attributes) {
+                    if (name != "Relationship") return;
+                    const auto id = attributes.find("Id");
+                    const auto target = attributes.find("Target");
+                    if (id != attributes.end() && target != attributes.end()) targets[id->second] = target->second;
+                },
+                [](std::string_view, std::string_view) {}, [](std::string_view) {});
 
         XMLWalker(*workbook).walk(
             [&](std::string_view name, const Attributes& attributes) {
@@ -289,8 +289,8 @@ public:
                     next = 0;
                 } else if (name == "c") {
                     const auto reference = attributes.find("r");
-                    cellColumn = reference == attributes.end() ? std::optional<std::size_t>(next)
-                                                               : column(reference->second);
+                    cellColumn =
+                        reference == attributes.end() ? std::optional<std::size_t>(next) : column(reference->second);
                     const auto typeAttribute = attributes.find("t");
                     type = typeAttribute == attributes.end() ? "n" : typeAttribute->second;
                     const auto styleAttribute = attributes.find("s");
@@ -313,8 +313,10 @@ public:
                     for (auto& [at, value] : row) cells[at] = std::string(UnicodeText::trimmingBlanks(value));
                     if (std::any_of(cells.begin(), cells.end(), [](const std::string& c) { return !c.empty(); })) {
                         width = std::max(width, cells.size());
-                        if ((table.rows.size() + 1) * width > cellLimit) tooLarge = true;
-                        else table.rows.push_back(std::move(cells));
+                        if ((table.rows.size() + 1) * width > cellLimit)
+                            tooLarge = true;
+                        else
+                            table.rows.push_back(std::move(cells));
                     }
                     row.clear();
                 }
@@ -361,8 +363,7 @@ ReadError::ReadError(Case errorCase, std::string sheet, const std::string& sente
     : Error(sentence), case_(errorCase), sheet_(std::move(sheet)) {}
 
 ReadError ReadError::noSheet(const std::string& name) {
-    return ReadError(Case::noSheet, name,
-                     "There\u2019s no sheet named \u201C" + name + "\u201D in the workbook.");
+    return ReadError(Case::noSheet, name, "There\u2019s no sheet named \u201C" + name + "\u201D in the workbook.");
 }
 
 ReadError ReadError::unreadable() {
@@ -416,10 +417,14 @@ bool isDateFormat(std::string_view code) {
     bool bracketed = false;
     std::string kept;
     for (const char c : code) {
-        if (c == '"') quoted = !quoted;
-        else if (c == '[') bracketed = true;
-        else if (c == ']') bracketed = false;
-        else if (!quoted && !bracketed) kept += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if (c == '"')
+            quoted = !quoted;
+        else if (c == '[')
+            bracketed = true;
+        else if (c == ']')
+            bracketed = false;
+        else if (!quoted && !bracketed)
+            kept += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     }
     return kept.find('d') != std::string::npos || kept.find('y') != std::string::npos ||
            (kept.find('m') != std::string::npos && kept.find('0') == std::string::npos);

@@ -77,8 +77,9 @@ const std::unordered_map<std::string, int>& months() {
             {9, {"sep", "sept", "september", "septiembre", "septembre", "setembro", "set"}},
             {10, {"oct", "october", "oktober", "octubre", "octobre", "outubro", "okt", "out"}},
             {11, {"nov", "november", "noviembre", "novembre", "novembro"}},
-            {12, {"dec", "december", "desember", "diciembre", "décembre", "dezember", "dezembro", "des", "dic", "déc",
-                  "dez"}},
+            {12,
+             {"dec", "december", "desember", "diciembre", "décembre", "dezember", "dezembro", "des", "dic", "déc",
+              "dez"}},
         };
         std::unordered_map<std::string, int> result;
         for (const auto& [number, list] : names) {
@@ -98,8 +99,8 @@ std::size_t characterCount(std::string_view text) {
         UChar32 c = 0;
         U8_NEXT(text.data(), i, size, c);
         const auto category = c < 0 ? U_UNASSIGNED : static_cast<UCharCategory>(u_charType(c));
-        if (count == 0 || (category != U_NON_SPACING_MARK && category != U_COMBINING_SPACING_MARK &&
-                           category != U_ENCLOSING_MARK)) {
+        if (count == 0 ||
+            (category != U_NON_SPACING_MARK && category != U_COMBINING_SPACING_MARK && category != U_ENCLOSING_MARK)) {
             ++count;
         }
     }
@@ -144,8 +145,10 @@ std::optional<Decimal> amount(std::string_view cell) {
         text.pop_back();
         negative = !negative;
     }
-    if (dropMinus(text)) negative = !negative;
-    else dropPrefix(text, "+");
+    if (dropMinus(text))
+        negative = !negative;
+    else
+        dropPrefix(text, "+");
 
     // Keep number characters and the marks; drop currency signs, codes, letters and blanks.
     std::string kept;

@@ -29,10 +29,13 @@ const std::array<RoleWords, 6>& headerWords() {
         {ColumnRole::date,
          {"date", "tanggal", "tgl", "fecha", "datum", "data", "日付", "日期", "تاريخ", "posted", "transaction date",
           "booking date", "value date", "valuta"}},
-        {ColumnRole::description,
-         {"description", "desc", "memo", "details", "detail", "narrative", "payee", "name", "reference", "keterangan",
-          "uraian", "concepto", "descripción", "libellé", "libelle", "verwendungszweck", "buchungstext", "descrição",
-          "histórico", "摘要", "説明", "内容", "说明", "备注", "الوصف", "transaction", "particulars"}},
+        {ColumnRole::description, {"description",  "desc",        "memo",       "details",
+                                   "detail",       "narrative",   "payee",      "name",
+                                   "reference",    "keterangan",  "uraian",     "concepto",
+                                   "descripción",  "libellé",     "libelle",    "verwendungszweck",
+                                   "buchungstext", "descrição",   "histórico",  "摘要",
+                                   "説明",         "内容",        "说明",       "备注",
+                                   "الوصف",        "transaction", "particulars"}},
         {ColumnRole::amount,
          {"amount", "jumlah", "nominal", "importe", "montant", "betrag", "valor", "金額", "金额", "المبلغ", "value",
           "sum"}},
@@ -109,14 +112,18 @@ bool wholeCellAmount(std::string_view cell) {
     }
     // One currency code of three letters before or after the number.
     const auto isLetter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
-    const auto leadingLetters = static_cast<std::size_t>(
-        std::find_if_not(rest.begin(), rest.end(), isLetter) - rest.begin());
-    if (leadingLetters == 3) rest.erase(0, 3);
-    else if (leadingLetters != 0) return false;
-    const auto trailingLetters = static_cast<std::size_t>(
-        std::find_if_not(rest.rbegin(), rest.rend(), isLetter) - rest.rbegin());
-    if (trailingLetters == 3 && leadingLetters == 0) rest.resize(rest.size() - 3);
-    else if (trailingLetters != 0) return false;
+    const auto leadingLetters =
+        static_cast<std::size_t>(std::find_if_not(rest.begin(), rest.end(), isLetter) - rest.begin());
+    if (leadingLetters == 3)
+        rest.erase(0, 3);
+    else if (leadingLetters != 0)
+        return false;
+    const auto trailingLetters =
+        static_cast<std::size_t>(std::find_if_not(rest.rbegin(), rest.rend(), isLetter) - rest.rbegin());
+    if (trailingLetters == 3 && leadingLetters == 0)
+        rest.resize(rest.size() - 3);
+    else if (trailingLetters != 0)
+        return false;
 
     bool digit = false;
     for (std::size_t i = 0; i < rest.size(); ++i) {
@@ -188,9 +195,9 @@ StatementMapping detect(const CSVTable& table, bool monthFirst) {
         }
         // Then words of four characters or more anywhere in the header, the specific roles
         // first, so "Debit Amount" is money out and "Running Balance (EUR)" a balance.
-        constexpr std::array<ColumnRole, 6> containmentOrder{ColumnRole::balance, ColumnRole::moneyIn,
+        constexpr std::array<ColumnRole, 6> containmentOrder{ColumnRole::balance,  ColumnRole::moneyIn,
                                                              ColumnRole::moneyOut, ColumnRole::date,
-                                                             ColumnRole::amount, ColumnRole::description};
+                                                             ColumnRole::amount,   ColumnRole::description};
         for (std::size_t column = 0; column < first.size(); ++column) {
             if (roles[column] != ColumnRole::ignore) continue;
             const std::string text = UnicodeText::lowercased(first[column]);
@@ -270,7 +277,8 @@ DateOrder dateOrder(std::span<const std::string> samples, bool monthFirst) {
         const std::size_t end = text.find_first_not_of("/-.");
         if (end == std::string_view::npos) return false;
         const std::size_t mark = text.find_first_of("/-.", end);
-        return StatementCell::characterCount(text.substr(end, mark == std::string_view::npos ? std::string_view::npos : mark - end)) == 4;
+        return StatementCell::characterCount(
+                   text.substr(end, mark == std::string_view::npos ? std::string_view::npos : mark - end)) == 4;
     });
     if (yearFirst) return DateOrder::ymd;
     const auto readsAll = [&](DateOrder order) {

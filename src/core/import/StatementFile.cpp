@@ -42,8 +42,9 @@ std::optional<std::string> windows1252(std::string_view bytes) {
     std::vector<UChar> units(slice);
     for (std::size_t at = 0; at < bytes.size(); at += slice) {
         const std::size_t length = std::min(slice, bytes.size() - at);
-        const std::int32_t written = ucnv_toUChars(converter.get(), units.data(), static_cast<std::int32_t>(units.size()),
-                                                   bytes.data() + at, static_cast<std::int32_t>(length), &status);
+        const std::int32_t written =
+            ucnv_toUChars(converter.get(), units.data(), static_cast<std::int32_t>(units.size()), bytes.data() + at,
+                          static_cast<std::int32_t>(length), &status);
         if (U_FAILURE(status)) return std::nullopt;
         icu::UnicodeString(false, units.data(), written).toUTF8String(result);
     }
@@ -129,8 +130,8 @@ std::optional<std::size_t> directionColumn(const StatementMapping& mapping, cons
                                           [](const BankLine& line) { return line.amount < Decimal(); })) {
         return std::nullopt;
     }
-    static const std::set<std::string, std::less<>> words{"af",  "bij",   "d",     "c",     "cr",   "dr",
-                                                          "db",  "debit", "credit", "debet", "soll", "haben"};
+    static const std::set<std::string, std::less<>> words{"af", "bij",   "d",      "c",     "cr",   "dr",
+                                                          "db", "debit", "credit", "debet", "soll", "haben"};
     const std::size_t width = table.columnCount();
     for (std::size_t column = 0; column < width; ++column) {
         if (role(mapping, column) != ColumnRole::ignore) continue;

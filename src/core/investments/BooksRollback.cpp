@@ -17,14 +17,15 @@ BooksRollback::~BooksRollback() {
         saved_.entries = std::move(*journal_);
     } else {
         const auto& now = books_.entries.elements();
-        saved_.entries = RecordList<JournalEntry>::fromElements({now.begin(), now.begin() + static_cast<std::ptrdiff_t>(std::min(entryCount_, now.size()))});
+        saved_.entries = RecordList<JournalEntry>::fromElements(
+            {now.begin(), now.begin() + static_cast<std::ptrdiff_t>(std::min(entryCount_, now.size()))});
     }
     if (trades_) {
         saved_.trades = std::move(*trades_);
     } else {
         const auto& now = books_.trades.elements();
-        std::vector<RecordList<InvestmentTrade>::Element> trades(now.begin(),
-                                                                 now.begin() + static_cast<std::ptrdiff_t>(std::min(tradeCount_, now.size())));
+        std::vector<RecordList<InvestmentTrade>::Element> trades(
+            now.begin(), now.begin() + static_cast<std::ptrdiff_t>(std::min(tradeCount_, now.size())));
         // Latest first, so a trade replaced twice gets its first state back.
         for (auto it = replaced_.rbegin(); it != replaced_.rend(); ++it) {
             if (it->first < trades.size()) trades[it->first] = it->second;

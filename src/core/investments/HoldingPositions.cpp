@@ -56,7 +56,8 @@ HoldingPosition position(const Workspace& books, const Holding& holding, const H
     return result;
 }
 
-HoldingPosition position(const Workspace& books, const Holding& holding, LocalDate asOf, std::optional<LocalDate> from) {
+HoldingPosition position(const Workspace& books, const Holding& holding, LocalDate asOf,
+                         std::optional<LocalDate> from) {
     const Holding* stored = kelvo::holding(books, holding.id);
     const Holding& h = stored ? *stored : holding;
     return position(books, h, holdingHistory(books, h.id), asOf, from);

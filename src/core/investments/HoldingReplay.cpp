@@ -34,7 +34,8 @@ std::optional<RemovedCost> apply(HoldingLedger& ledger, const InvestmentTrade& t
     case TradeKind::sell: {
         const RemovedCost taken = ledger.remove(trade.quantity, trade.costMethod.value_or(terms.method), terms.scale);
         if (counted) {
-            ledger.realized += tradeConversion(trade.quantity * price - trade.fees, trade.rate, terms.scale) - taken.cost;
+            ledger.realized +=
+                tradeConversion(trade.quantity * price - trade.fees, trade.rate, terms.scale) - taken.cost;
         }
         return taken;
     }
@@ -97,7 +98,8 @@ const HoldingHistory& InvestmentIndex::history(const Uuid& holdingID) const {
 }
 
 ReplayTerms ReplayTerms::of(const Workspace& books, const Holding& holding) {
-    return {books.reporting.minorUnits(), books.investmentSettings.costMethod, properties(holding.type).pricedInPercent};
+    return {books.reporting.minorUnits(), books.investmentSettings.costMethod,
+            properties(holding.type).pricedInPercent};
 }
 
 HoldingLedger replay(const ReplayTerms& terms, const HoldingHistory& history, LocalDate through,
@@ -155,7 +157,8 @@ Decimal tradeConversion(const Decimal& native, const Decimal& rate, int scale) {
     return converted.rounded(scale, RoundingMode::plain);
 }
 
-std::optional<Decimal> costAtRate(const Workspace& books, const Holding& holding, const Decimal& native, LocalDate day) {
+std::optional<Decimal> costAtRate(const Workspace& books, const Holding& holding, const Decimal& native,
+                                  LocalDate day) {
     if (holding.currency == books.reporting) return std::nullopt;
     const std::optional<Decimal> rate = books.rates.rate(holding.currency, day);
     if (!rate || *rate <= Decimal(0)) return std::nullopt;

@@ -62,7 +62,8 @@ struct ReplayTerms {
 };
 
 /// A sale met while replaying: the quantity held just before it and what it took out.
-using SaleVisitor = std::function<void(const InvestmentTrade& sale, const Decimal& heldBefore, const RemovedCost& taken)>;
+using SaleVisitor =
+    std::function<void(const InvestmentTrade& sale, const Decimal& heldBefore, const RemovedCost& taken)>;
 
 /// Replays `holding` through `history` up to and including `through`: trades in order, each
 /// revaluation applied before the first trade dated after it (one of a trade's own day after

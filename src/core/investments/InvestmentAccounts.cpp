@@ -28,8 +28,7 @@ ResultTerms termsOf(InvestmentResult which) {
     case InvestmentResult::unrealized:
         return {&S::unrealizedAccountID, "7200", "Unrealized gains and losses", AccountType::income, "Other income"};
     case InvestmentResult::tax:
-        return {&S::taxAccountID, "7150", "Tax withheld on investment income", AccountType::expense,
-                "Other expenses"};
+        return {&S::taxAccountID, "7150", "Tax withheld on investment income", AccountType::expense, "Other expenses"};
     }
     return {};
 }
@@ -76,8 +75,8 @@ std::unordered_set<Uuid> investmentAccountIDs(const Workspace& books) {
 
 std::unordered_set<Uuid> investmentResultAccountIDs(const Workspace& books) {
     std::unordered_set<Uuid> ids;
-    for (const InvestmentResult which : {InvestmentResult::income, InvestmentResult::realized,
-                                         InvestmentResult::unrealized, InvestmentResult::tax}) {
+    for (const InvestmentResult which :
+         {InvestmentResult::income, InvestmentResult::realized, InvestmentResult::unrealized, InvestmentResult::tax}) {
         if (const auto& id = books.investmentSettings.*termsOf(which).field) ids.insert(*id);
     }
     return ids;

@@ -83,8 +83,9 @@ std::vector<InvestmentTrade> orderedTrades(const std::vector<InvestmentTrade>& t
 
 void sortByCode(std::vector<Account>& accounts) {
     // UTF-8 byte order is code point order.
-    std::stable_sort(accounts.begin(), accounts.end(),
-                     [](const Account& a, const Account& b) { return std::string_view(a.code) < std::string_view(b.code); });
+    std::stable_sort(accounts.begin(), accounts.end(), [](const Account& a, const Account& b) {
+        return std::string_view(a.code) < std::string_view(b.code);
+    });
 }
 
 std::vector<std::string> holdingNames(const std::vector<Holding>& holdings, HoldingNameKind kind,

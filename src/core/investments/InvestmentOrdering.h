@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "core/base/Uuid.h"
+#include "core/money/Locale.h"
 #include "core/records/Account.h"
 #include "core/records/Holding.h"
 #include "core/records/InvestmentRevaluation.h"
 #include "core/records/InvestmentTrade.h"
 #include "core/records/InvestmentType.h"
-#include "core/money/Locale.h"
-#include "core/base/Uuid.h"
 
 namespace kelvo {
 

@@ -10,9 +10,7 @@
 namespace kelvo {
 namespace {
 
-bool paysOnSchedule(const Holding& holding) {
-    return holding.paymentEveryMonths && *holding.paymentEveryMonths >= 1;
-}
+bool paysOnSchedule(const Holding& holding) { return holding.paymentEveryMonths && *holding.paymentEveryMonths >= 1; }
 
 /// The chain date before `date`; none when it would fall outside the calendar.
 std::optional<LocalDate> earlier(LocalDate date, std::int64_t step) {
@@ -93,7 +91,8 @@ std::vector<InvestmentCashEvent> investmentCashEvents(const Workspace& books, Lo
                 const Decimal amount = rounded(yearly * Decimal(step) / Decimal(12) / rate);
                 std::vector<InvestmentCashEvent> chain;
                 for (std::optional<LocalDate> date = maturity; date && !(*date < from); date = earlier(*date, step)) {
-                    if (!(through < *date)) chain.push_back({holding, InvestmentCashEvent::Kind::income, *date, amount});
+                    if (!(through < *date))
+                        chain.push_back({holding, InvestmentCashEvent::Kind::income, *date, amount});
                 }
                 events.insert(events.end(), chain.rbegin(), chain.rend());
             } else if (!paysOnSchedule(holding) && maturesInRange) {
@@ -106,7 +105,8 @@ std::vector<InvestmentCashEvent> investmentCashEvents(const Workspace& books, Lo
                                   rounded(yearly * days / Decimal(365) / rate)});
             }
         }
-        if (maturesInRange) events.push_back({holding, InvestmentCashEvent::Kind::maturity, *maturity, rounded(held / rate)});
+        if (maturesInRange)
+            events.push_back({holding, InvestmentCashEvent::Kind::maturity, *maturity, rounded(held / rate)});
     }
     std::stable_sort(events.begin(), events.end(), [](const InvestmentCashEvent& a, const InvestmentCashEvent& b) {
         if (a.date != b.date) return a.date < b.date;

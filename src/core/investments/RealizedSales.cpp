@@ -41,13 +41,12 @@ std::vector<RealizedSale> realizedSales(const Workspace& books, LocalDate from, 
         const auto cost = costs.find(&trade);
         if (cost == costs.end()) continue;
         const Holding& holding = *holdings.at(trade.holdingID);
-        const Decimal rate =
-            trade.rate > Decimal(0) && holding.currency != books.reporting ? trade.rate : Decimal(1);
+        const Decimal rate = trade.rate > Decimal(0) && holding.currency != books.reporting ? trade.rate : Decimal(1);
         const Decimal native = trade.quantity * unitPrice(trade, properties(holding.type).pricedInPercent) - trade.fees;
         auto name = names.try_emplace(holding.id, composed(holding.name)).first->second;
-        keyed.emplace_back(std::move(name), RealizedSale{trade, holding,
-                                                         (native / rate).rounded(scale, RoundingMode::plain),
-                                                         cost->second});
+        keyed.emplace_back(
+            std::move(name),
+            RealizedSale{trade, holding, (native / rate).rounded(scale, RoundingMode::plain), cost->second});
     }
     std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
         if (a.first != b.first) return a.first < b.first;

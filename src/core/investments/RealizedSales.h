@@ -36,8 +36,7 @@ struct RealizedSale {
 /// The profit and loss of the period without the investment result accounts.
 [[nodiscard]] ProfitAndLoss businessResults(const Workspace& books, LocalDate from, LocalDate to);
 /// The same, from `ledger`, the ledger of `books` a caller already holds.
-[[nodiscard]] ProfitAndLoss businessResults(const Workspace& books, const Ledger& ledger, LocalDate from,
-                                            LocalDate to);
+[[nodiscard]] ProfitAndLoss businessResults(const Workspace& books, const Ledger& ledger, LocalDate from, LocalDate to);
 
 /// The ids of the entries trades and revaluations name.
 [[nodiscard]] std::unordered_set<Uuid> investmentEntryIDs(const Workspace& books);

@@ -79,8 +79,8 @@ std::optional<JournalEntry> revalueHoldings(Workspace& books, LocalDate asOf, co
     return entry;
 }
 
-std::pair<std::optional<InvestmentTrade>, std::optional<InvestmentRevaluation>>
-investmentRecord(const Workspace& books, const Uuid& entryID) {
+std::pair<std::optional<InvestmentTrade>, std::optional<InvestmentRevaluation>> investmentRecord(const Workspace& books,
+                                                                                                 const Uuid& entryID) {
     for (const InvestmentTrade& trade : books.trades) {
         if (trade.entryID == entryID) return {trade, std::nullopt};
     }

@@ -4,13 +4,13 @@
 #include "core/books/EntryEditing.h"
 #include "core/books/InvestmentError.h"
 #include "core/books/TradeIndex.h"
+#include "core/books/WorkspaceBooksView.h"
 #include "core/books/WorkspaceEditing.h"
 #include "core/investments/HoldingFacts.h"
 #include "core/investments/HoldingReplay.h"
 #include "core/investments/InvestmentAccounts.h"
 #include "core/ledger/ConvertedEntries.h"
 #include "core/ledger/JournalIndex.h"
-#include "core/books/WorkspaceBooksView.h"
 
 namespace kelvo {
 namespace {
@@ -27,7 +27,10 @@ const Account* accountWithID(const Workspace& books, const std::optional<Uuid>& 
 class EntryLines {
 public:
     EntryLines(Workspace& books, const InvestmentTrade& trade, const Holding& holding)
-        : books_(books), trade_(trade), holding_(holding), scale_(books.reporting.minorUnits()),
+        : books_(books),
+          trade_(trade),
+          holding_(holding),
+          scale_(books.reporting.minorUnits()),
           nativeScale_(holding.currency.minorUnits()) {
         const Account* account = accountWithID(books, holding.accountID);
         investmentID_ = account ? account->id : investmentAccount(books, holding.type).id;
@@ -37,9 +40,7 @@ public:
     [[nodiscard]] Decimal native(const Decimal& amount) const {
         return amount.rounded(nativeScale_, RoundingMode::plain);
     }
-    [[nodiscard]] Decimal price() const {
-        return unitPrice(trade_, properties(holding_.type).pricedInPercent);
-    }
+    [[nodiscard]] Decimal price() const { return unitPrice(trade_, properties(holding_.type).pricedInPercent); }
     [[nodiscard]] const Uuid& cash() const {
         if (!cashID_) throw InvestmentError::noCashAccount();
         return *cashID_;
@@ -54,9 +55,13 @@ public:
 
     /// Adds a line in the holding's currency at the trade's rate; a negative amount goes to the
     /// other side.
-    JournalLine& held(const Uuid& account, const Decimal& debit) { return add(account, debit, holding_.currency, trade_.rate); }
+    JournalLine& held(const Uuid& account, const Decimal& debit) {
+        return add(account, debit, holding_.currency, trade_.rate);
+    }
     /// Adds a line in the reporting currency at rate 1.
-    JournalLine& reporting(const Uuid& account, const Decimal& debit) { return add(account, debit, books_.reporting, Decimal(1)); }
+    JournalLine& reporting(const Uuid& account, const Decimal& debit) {
+        return add(account, debit, books_.reporting, Decimal(1));
+    }
     /// Adds a line carrying only `value` in the reporting currency.
     JournalLine& value(const Uuid& account, const Decimal& adjustment, std::string memo) {
         JournalLine& line = add(account, Decimal(0), holding_.currency, Decimal(1));

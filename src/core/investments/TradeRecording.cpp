@@ -213,8 +213,7 @@ std::optional<SalePreview> previewSale(const Workspace& books, const InvestmentT
     preview.held = ledger.quantity;
     const Decimal taken = sale.quantity < preview.held ? sale.quantity : preview.held;
     preview.cost = ledger.remove(taken, sale.costMethod.value_or(books.investmentSettings.costMethod), scale).cost;
-    const Decimal rate =
-        found->currency == books.reporting || !(sale.rate > Decimal(0)) ? Decimal(1) : sale.rate;
+    const Decimal rate = found->currency == books.reporting || !(sale.rate > Decimal(0)) ? Decimal(1) : sale.rate;
     const Decimal native = sale.quantity * unitPrice(sale, properties(found->type).pricedInPercent) - sale.fees;
     preview.proceeds = (native / rate).rounded(scale, RoundingMode::plain);
     preview.gain = preview.proceeds - preview.cost;

@@ -10,12 +10,12 @@ namespace kelvo {
 
 /// Why a JSON value could not be read as a record or value.
 enum class DecodingErrorCase {
-    wrongType,     ///< The value is of another JSON kind than the type needs.
-    missingKey,    ///< A required key is absent.
-    unknownCase,   ///< A text that names no case of the enumeration.
-    caseCount,     ///< An enumeration with payload whose object names no case or more than one.
-    invalidValue,  ///< The right kind but not a value of the type (a fraction for an integer,
-                   ///< a number out of range, a malformed id or date).
+    wrongType,    ///< The value is of another JSON kind than the type needs.
+    missingKey,   ///< A required key is absent.
+    unknownCase,  ///< A text that names no case of the enumeration.
+    caseCount,    ///< An enumeration with payload whose object names no case or more than one.
+    invalidValue, ///< The right kind but not a value of the type (a fraction for an integer,
+                  ///< a number out of range, a malformed id or date).
 };
 
 /// A JSON value that does not read as the type asked for. The sentence names where in the

@@ -7,10 +7,10 @@
 #include <system_error>
 
 #include "core/base/HashCombine.h"
+#include "core/base/NumberText.h"
 #include "core/json/JsonError.h"
 #include "core/json/JsonPullReader.h"
 #include "core/json/JsonWriter.h"
-#include "core/base/NumberText.h"
 #include "core/json/Utf8.h"
 
 namespace kelvo {
@@ -29,11 +29,8 @@ bool isWhole(double value) { return std::isfinite(value) && value == std::trunc(
 /// refused at its byte offset like every other reading error.
 JSONValue readValue(JsonPullReader& reader) {
     switch (reader.peek()) {
-    case JsonKind::null:
-        (void)reader.skipNull();
-        return JSONValue();
-    case JsonKind::boolean:
-        return JSONValue(reader.readBool());
+    case JsonKind::null: (void)reader.skipNull(); return JSONValue();
+    case JsonKind::boolean: return JSONValue(reader.readBool());
     case JsonKind::number: {
         const std::size_t at = reader.offset();
         const std::string_view text = reader.readNumber();
@@ -42,8 +39,7 @@ JSONValue readValue(JsonPullReader& reader) {
         }
         throw JsonError(JsonErrorCase::invalidNumber, at, "the number " + quotedValue(text) + " is too large");
     }
-    case JsonKind::string:
-        return JSONValue(reader.readString());
+    case JsonKind::string: return JSONValue(reader.readString());
     case JsonKind::array: {
         JSONValue::Array elements;
         reader.readArray([&](std::size_t) { elements.push_back(readValue(reader)); });
@@ -79,18 +75,14 @@ std::optional<std::int64_t> readInteger(std::string_view text) {
 
 void JSONValue::writeTo(JsonWriter& writer, bool repairStrings) const {
     switch (kind()) {
-    case Kind::null:
-        writer.writeNull();
-        return;
-    case Kind::boolean:
-        writer.writeBool(std::get<bool>(payload_));
-        return;
+    case Kind::null: writer.writeNull(); return;
+    case Kind::boolean: writer.writeBool(std::get<bool>(payload_)); return;
     case Kind::number: {
         const double number = std::get<double>(payload_);
         if (isWhole(number) && std::fabs(number) < integerWritingLimit) {
             writer.writeInt(static_cast<std::int64_t>(number));
         } else {
-            writer.writeDouble(number);  // throws for infinities and NaN
+            writer.writeDouble(number); // throws for infinities and NaN
         }
         return;
     }
@@ -128,9 +120,7 @@ void JSONValue::writeTo(JsonWriter& writer, bool repairStrings) const {
     }
 }
 
-JSONValue JSONValue::makeArray(std::initializer_list<JSONValue> elements) {
-    return JSONValue(Array(elements));
-}
+JSONValue JSONValue::makeArray(std::initializer_list<JSONValue> elements) { return JSONValue(Array(elements)); }
 
 JSONValue JSONValue::makeObject(std::initializer_list<Member> members) {
     Object object;
@@ -183,7 +173,7 @@ std::optional<std::string> JSONValue::string() const {
     if (const auto* text = std::get_if<std::string>(&payload_)) return *text;
     if (const auto* number = std::get_if<double>(&payload_)) {
         if (!std::isfinite(*number)) return std::nullopt;
-        if (*number == 0) return std::string("0");  // also for -0
+        if (*number == 0) return std::string("0"); // also for -0
         if (isWhole(*number) && std::fabs(*number) < int64Limit) {
             return std::to_string(static_cast<std::int64_t>(*number));
         }
@@ -222,7 +212,7 @@ std::optional<double> JSONValue::number() const {
 
 std::optional<Decimal> JSONValue::decimal() const {
     if (const auto* number = std::get_if<double>(&payload_)) {
-        const Decimal value = Decimal::fromDouble(*number);  // read from the shortest text
+        const Decimal value = Decimal::fromDouble(*number); // read from the shortest text
         if (value.isNaN()) return std::nullopt;
         return value;
     }
@@ -251,19 +241,14 @@ bool operator==(const JSONValue& lhs, const JSONValue& rhs) { return lhs.payload
 std::size_t JSONValue::hash() const noexcept {
     std::size_t seed = std::hash<std::size_t>{}(payload_.index());
     switch (kind()) {
-    case Kind::null:
-        break;
-    case Kind::boolean:
-        hashCombine(seed, std::hash<bool>{}(std::get<bool>(payload_)));
-        break;
+    case Kind::null: break;
+    case Kind::boolean: hashCombine(seed, std::hash<bool>{}(std::get<bool>(payload_))); break;
     case Kind::number: {
         const double number = std::get<double>(payload_);
         hashCombine(seed, std::hash<double>{}(number == 0 ? 0.0 : number));
         break;
     }
-    case Kind::string:
-        hashCombine(seed, std::hash<std::string>{}(std::get<std::string>(payload_)));
-        break;
+    case Kind::string: hashCombine(seed, std::hash<std::string>{}(std::get<std::string>(payload_))); break;
     case Kind::array:
         for (const JSONValue& element : std::get<Array>(payload_)) hashCombine(seed, element.hash());
         break;

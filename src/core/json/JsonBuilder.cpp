@@ -4,8 +4,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "core/json/JsonError.h"
 #include "core/base/NumberText.h"
+#include "core/json/JsonError.h"
 
 namespace kelvo {
 

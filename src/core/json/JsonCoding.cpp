@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "core/json/JsonError.h"
 #include "core/base/NumberText.h"
+#include "core/json/JsonError.h"
 
 namespace kelvo::detail {
 namespace {
@@ -18,12 +18,10 @@ std::uint64_t wholeMagnitude(JsonPullReader& reader, NumberText::Whole& number, 
     reader.expectKind(JsonKind::number, "a whole number");
     text = reader.readNumber();
     switch (NumberText::readWhole(text, number)) {
-    case NumberText::WholeReading::ok:
-        return number.magnitude;
+    case NumberText::WholeReading::ok: return number.magnitude;
     case NumberText::WholeReading::fraction:
         throw DecodingError(DecodingErrorCase::invalidValue, "expected a whole number, found " + quotedValue(text));
-    case NumberText::WholeReading::tooLarge:
-        break;
+    case NumberText::WholeReading::tooLarge: break;
     }
     outOfRange(text);
 }

@@ -13,8 +13,8 @@
 #include <variant>
 #include <vector>
 
-#include "core/json/DecodingError.h"
 #include "core/base/EnumCases.h"
+#include "core/json/DecodingError.h"
 #include "core/json/JsonFields.h"
 #include "core/json/JsonPullReader.h"
 #include "core/json/JsonWriter.h"
@@ -47,7 +47,9 @@ struct JsonCoding;
 
 /// A record: a type that lists its fields with `jsonFieldList` in a static `jsonFields()`.
 template <typename T>
-concept JsonRecord = requires { T::jsonFields(); };
+concept JsonRecord = requires {
+    T::jsonFields();
+};
 
 /// A case of an enumeration with payload: a record (possibly without fields) that names its case
 /// in a static `jsonCase`.
@@ -109,8 +111,7 @@ T decodeMemberValue(std::string_view key, std::size_t at, Function&& function) {
 /// (`names`, `count` of them) and calls `decodeCase(index)` to read the payload of the one that
 /// does, giving its result; refuses (`caseCount`) an object that names no case or more than one.
 template <typename Value, typename DecodeCase>
-Value decodeOneCase(JsonPullReader& reader, const std::string_view* names, std::size_t count,
-                    DecodeCase&& decodeCase) {
+Value decodeOneCase(JsonPullReader& reader, const std::string_view* names, std::size_t count, DecodeCase&& decodeCase) {
     std::optional<Value> found;
     const std::size_t objectAt = reader.offset();
     reader.readObject([&](std::string_view key) {
@@ -142,8 +143,7 @@ struct JsonCoding<bool> {
 };
 
 template <std::integral T>
-    requires(!std::same_as<T, bool>)
-struct JsonCoding<T> {
+requires(!std::same_as<T, bool>) struct JsonCoding<T> {
     static void encode(JsonWriter& writer, T value) {
         if constexpr (std::is_signed_v<T>) {
             writer.writeInt(value);
@@ -153,8 +153,8 @@ struct JsonCoding<T> {
     }
     static T decode(JsonPullReader& reader, DecodeContext&) {
         if constexpr (std::is_signed_v<T>) {
-            return static_cast<T>(detail::decodeSigned(reader, std::numeric_limits<T>::min(),
-                                                       std::numeric_limits<T>::max()));
+            return static_cast<T>(
+                detail::decodeSigned(reader, std::numeric_limits<T>::min(), std::numeric_limits<T>::max()));
         } else {
             return static_cast<T>(detail::decodeUnsigned(reader, std::numeric_limits<T>::max()));
         }

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/base/Decimal.h"
-#include "core/json/JsonCoding.h"
-#include "core/dates/LocalDate.h"
 #include "core/base/Uuid.h"
+#include "core/dates/LocalDate.h"
+#include "core/json/JsonCoding.h"
 
 namespace kelvo {
 

@@ -5,10 +5,8 @@ namespace {
 
 std::string sentence(JsonErrorCase errorCase, std::size_t offset, const std::string& detail) {
     switch (errorCase) {
-    case JsonErrorCase::empty:
-        return "The JSON text is empty.";
-    case JsonErrorCase::tooLarge:
-        return "The JSON text is too large to read (" + detail + ").";
+    case JsonErrorCase::empty: return "The JSON text is empty.";
+    case JsonErrorCase::tooLarge: return "The JSON text is too large to read (" + detail + ").";
     case JsonErrorCase::nonFiniteNumber:
     case JsonErrorCase::unnamedCase:
     case JsonErrorCase::invalidUtf8:
@@ -17,8 +15,7 @@ std::string sentence(JsonErrorCase errorCase, std::size_t offset, const std::str
             return "The value cannot be written as JSON: " + detail + ".";
         }
         break;
-    default:
-        break;
+    default: break;
     }
     return "The JSON text is not valid at byte " + std::to_string(offset) + ": " + detail + ".";
 }

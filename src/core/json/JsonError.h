@@ -9,17 +9,17 @@ namespace kelvo {
 
 /// Why a JSON text could not be read, or a value could not be written as JSON.
 enum class JsonErrorCase {
-    empty,             ///< The text holds no value at all (nothing, or only white space).
-    syntax,            ///< A character that JSON does not allow at that place.
-    truncated,         ///< The text ends inside a value.
-    invalidString,     ///< A bad escape, an unescaped control character, or an unclosed string.
-    invalidUtf8,       ///< Bytes that are not UTF-8, in a text being read or a string being written.
-    invalidNumber,     ///< A number that is not written as JSON requires.
-    tooDeep,           ///< Arrays and objects nested deeper than the reader's limit.
-    trailingContent,   ///< More text after the one value of the document.
-    tooLarge,          ///< The text is larger than a document can hold (4 GiB).
-    nonFiniteNumber,   ///< A floating-point value that is infinite or not a number, given to the writer.
-    unnamedCase,       ///< An enumeration value that is none of its named cases, given to the writer.
+    empty,           ///< The text holds no value at all (nothing, or only white space).
+    syntax,          ///< A character that JSON does not allow at that place.
+    truncated,       ///< The text ends inside a value.
+    invalidString,   ///< A bad escape, an unescaped control character, or an unclosed string.
+    invalidUtf8,     ///< Bytes that are not UTF-8, in a text being read or a string being written.
+    invalidNumber,   ///< A number that is not written as JSON requires.
+    tooDeep,         ///< Arrays and objects nested deeper than the reader's limit.
+    trailingContent, ///< More text after the one value of the document.
+    tooLarge,        ///< The text is larger than a document can hold (4 GiB).
+    nonFiniteNumber, ///< A floating-point value that is infinite or not a number, given to the writer.
+    unnamedCase,     ///< An enumeration value that is none of its named cases, given to the writer.
 };
 
 /// A JSON text that cannot be read, or a value that cannot be written as JSON.

@@ -1,12 +1,11 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string_view>
 #include <type_traits>
-
 
 namespace kelvo {
 
@@ -19,9 +18,9 @@ struct JsonCoding;
 /// When a field that has a value is left out of the JSON object. An unset `std::optional`
 /// field is always left out (never written as null).
 enum class JsonOmit : std::uint8_t {
-    never,        ///< Always written (unless an unset optional).
-    whenEmpty,    ///< Left out while the container is empty (`.empty()`).
-    whenInitial,  ///< Left out while it equals the field of a default-constructed record.
+    never,       ///< Always written (unless an unset optional).
+    whenEmpty,   ///< Left out while the container is empty (`.empty()`).
+    whenInitial, ///< Left out while it equals the field of a default-constructed record.
 };
 
 namespace detail {
@@ -121,8 +120,7 @@ struct JsonField {
 /// `Member` is a pointer to the data member, `key` the JSON key.
 template <auto Member, JsonOmit Rule = JsonOmit::never>
 [[nodiscard]] constexpr JsonField<detail::RecordOf<Member>> jsonRequired(std::string_view key) {
-    return {detail::JsonFieldEntry{key, true, detail::omittedFunction<Member, Rule>(),
-                                   &detail::encodeMember<Member>,
+    return {detail::JsonFieldEntry{key, true, detail::omittedFunction<Member, Rule>(), &detail::encodeMember<Member>,
                                    &detail::decodeMember<Member>}};
 }
 
@@ -130,8 +128,7 @@ template <auto Member, JsonOmit Rule = JsonOmit::never>
 /// or null. `Rule` says when it is left out while writing.
 template <auto Member, JsonOmit Rule = JsonOmit::never>
 [[nodiscard]] constexpr JsonField<detail::RecordOf<Member>> jsonDefaulted(std::string_view key) {
-    return {detail::JsonFieldEntry{key, false, detail::omittedFunction<Member, Rule>(),
-                                   &detail::encodeMember<Member>,
+    return {detail::JsonFieldEntry{key, false, detail::omittedFunction<Member, Rule>(), &detail::encodeMember<Member>,
                                    &detail::decodeMember<Member>}};
 }
 

@@ -10,8 +10,8 @@
 #include <thread>
 #include <vector>
 
-#include "core/platform/FileIO.h"
 #include "core/json/JsonWriter.h"
+#include "core/platform/FileIO.h"
 #include "core/platform/Sha256.h"
 
 namespace kelvo {

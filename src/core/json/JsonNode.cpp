@@ -38,18 +38,10 @@ std::optional<JsonNode> JsonNode::find(std::string_view key) const noexcept {
 
 void writeJsonNode(JsonWriter& writer, JsonNode node) {
     switch (node.kind()) {
-    case JsonKind::null:
-        writer.writeNull();
-        return;
-    case JsonKind::boolean:
-        writer.writeBool(node.boolValue());
-        return;
-    case JsonKind::number:
-        writer.writeNumber(node.numberText());
-        return;
-    case JsonKind::string:
-        writer.writeString(node.stringValue());
-        return;
+    case JsonKind::null: writer.writeNull(); return;
+    case JsonKind::boolean: writer.writeBool(node.boolValue()); return;
+    case JsonKind::number: writer.writeNumber(node.numberText()); return;
+    case JsonKind::string: writer.writeString(node.stringValue()); return;
     case JsonKind::array:
         writer.beginArray();
         for (JsonNode element : node) {
@@ -70,9 +62,8 @@ void writeJsonNode(JsonWriter& writer, JsonNode node) {
             for (std::uint32_t i = 0; i < order.size(); ++i) {
                 order[i] = i;
             }
-            std::stable_sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
-                return node.keyAt(a) < node.keyAt(b);
-            });
+            std::stable_sort(order.begin(), order.end(),
+                             [&](std::uint32_t a, std::uint32_t b) { return node.keyAt(a) < node.keyAt(b); });
             for (std::uint32_t i : order) {
                 JsonNode value = node.child(i);
                 writer.writeKey(value.ownKey());

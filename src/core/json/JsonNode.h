@@ -23,30 +23,29 @@ namespace detail {
 /// text or the document's own buffer of unescaped strings; the children of an array or object
 /// lie next to each other in the slot vector, starting at `first`.
 struct JsonSlot {
-    std::uint32_t keyOffset = 0;   ///< Object members: where the key text starts.
-    std::uint32_t keyLength = 0;   ///< Object members: the key's length in bytes.
-    std::uint32_t first = 0;       ///< Numbers and strings: text offset; containers: first child.
-    std::uint32_t length = 0;      ///< Numbers and strings: text length; containers: child count.
+    std::uint32_t keyOffset = 0; ///< Object members: where the key text starts.
+    std::uint32_t keyLength = 0; ///< Object members: the key's length in bytes.
+    std::uint32_t first = 0;     ///< Numbers and strings: text offset; containers: first child.
+    std::uint32_t length = 0;    ///< Numbers and strings: text length; containers: child count.
     JsonKind kind = JsonKind::null;
-    std::uint8_t flags = 0;        ///< See the k... constants below.
+    std::uint8_t flags = 0; ///< See the k... constants below.
 
-    static constexpr std::uint8_t kKeyOwned = 1;    ///< The key lies in the owned buffer.
-    static constexpr std::uint8_t kTextOwned = 2;   ///< The text lies in the owned buffer.
-    static constexpr std::uint8_t kTrue = 4;        ///< A boolean that is true.
-    static constexpr std::uint8_t kSortedKeys = 8;  ///< An object whose keys ascend strictly.
+    static constexpr std::uint8_t kKeyOwned = 1;   ///< The key lies in the owned buffer.
+    static constexpr std::uint8_t kTextOwned = 2;  ///< The text lies in the owned buffer.
+    static constexpr std::uint8_t kTrue = 4;       ///< A boolean that is true.
+    static constexpr std::uint8_t kSortedKeys = 8; ///< An object whose keys ascend strictly.
 };
 
 /// Everything a document owns. It lives on the heap so that moving a `JsonDocument` leaves the
 /// nodes that point here valid.
 struct JsonStorage {
-    std::string input;                ///< The text read (`inputLength` bytes).
-    std::size_t inputLength = 0;      ///< The length of the text itself.
-    std::string owned;                ///< Unescaped strings and keys, and texts of built values.
-    std::vector<JsonSlot> slots;      ///< Every value; the root is `slots[root]`.
+    std::string input;           ///< The text read (`inputLength` bytes).
+    std::size_t inputLength = 0; ///< The length of the text itself.
+    std::string owned;           ///< Unescaped strings and keys, and texts of built values.
+    std::vector<JsonSlot> slots; ///< Every value; the root is `slots[root]`.
     std::uint32_t root = 0;
 
-    [[nodiscard]] std::string_view text(std::uint32_t offset, std::uint32_t length,
-                                        bool isOwned) const noexcept {
+    [[nodiscard]] std::string_view text(std::uint32_t offset, std::uint32_t length, bool isOwned) const noexcept {
         return std::string_view((isOwned ? owned.data() : input.data()) + offset, length);
     }
 };
@@ -62,8 +61,7 @@ struct JsonStorage {
 class JsonNode {
 public:
     /// The node at `index` of `storage`; used by the document and the reader.
-    JsonNode(const detail::JsonStorage* storage, std::uint32_t index) noexcept
-        : storage_(storage), index_(index) {}
+    JsonNode(const detail::JsonStorage* storage, std::uint32_t index) noexcept : storage_(storage), index_(index) {}
 
     /// The kind of value.
     [[nodiscard]] JsonKind kind() const noexcept { return slot().kind; }
@@ -75,17 +73,11 @@ public:
     [[nodiscard]] bool isObject() const noexcept { return kind() == JsonKind::object; }
 
     /// The flag of a boolean; false for every other kind.
-    [[nodiscard]] bool boolValue() const noexcept {
-        return (slot().flags & detail::JsonSlot::kTrue) != 0;
-    }
+    [[nodiscard]] bool boolValue() const noexcept { return (slot().flags & detail::JsonSlot::kTrue) != 0; }
     /// The exact text of a number as written ("0.10", "1e-7"); empty for other kinds.
-    [[nodiscard]] std::string_view numberText() const noexcept {
-        return isNumber() ? ownText() : std::string_view();
-    }
+    [[nodiscard]] std::string_view numberText() const noexcept { return isNumber() ? ownText() : std::string_view(); }
     /// The unescaped text of a string; empty for other kinds.
-    [[nodiscard]] std::string_view stringValue() const noexcept {
-        return isString() ? ownText() : std::string_view();
-    }
+    [[nodiscard]] std::string_view stringValue() const noexcept { return isString() ? ownText() : std::string_view(); }
 
     /// The number of elements of an array or members of an object; 0 for other kinds.
     [[nodiscard]] std::size_t size() const noexcept {
@@ -98,9 +90,7 @@ public:
         return JsonNode(storage_, slot().first + static_cast<std::uint32_t>(i));
     }
     /// The key of the `i`th member of an object; `i` must be below `size()`.
-    [[nodiscard]] std::string_view keyAt(std::size_t i) const noexcept {
-        return child(i).ownKey();
-    }
+    [[nodiscard]] std::string_view keyAt(std::size_t i) const noexcept { return child(i).ownKey(); }
     /// The value of the member named `key` of an object; none when there is no such member or
     /// this is not an object. When a key occurs more than once, the last one counts. Objects
     /// whose keys ascend (as every text this program writes) are searched by bisection, others
@@ -116,12 +106,19 @@ public:
         using pointer = void;
         using reference = JsonNode;
         Iterator() = default;
-        Iterator(const detail::JsonStorage* storage, std::uint32_t index)
-            : storage_(storage), index_(index) {}
+        Iterator(const detail::JsonStorage* storage, std::uint32_t index) : storage_(storage), index_(index) {}
         JsonNode operator*() const noexcept { return JsonNode(storage_, index_); }
-        Iterator& operator++() noexcept { ++index_; return *this; }
-        Iterator operator++(int) noexcept { Iterator old = *this; ++index_; return old; }
+        Iterator& operator++() noexcept {
+            ++index_;
+            return *this;
+        }
+        Iterator operator++(int) noexcept {
+            Iterator old = *this;
+            ++index_;
+            return old;
+        }
         bool operator==(const Iterator& other) const noexcept { return index_ == other.index_; }
+
     private:
         const detail::JsonStorage* storage_ = nullptr;
         std::uint32_t index_ = 0;
@@ -140,9 +137,7 @@ public:
     }
 
     /// Whether an object's keys ascend strictly in byte order (so it has no repeated key).
-    [[nodiscard]] bool hasSortedKeys() const noexcept {
-        return (slot().flags & detail::JsonSlot::kSortedKeys) != 0;
-    }
+    [[nodiscard]] bool hasSortedKeys() const noexcept { return (slot().flags & detail::JsonSlot::kSortedKeys) != 0; }
 
 private:
     [[nodiscard]] const detail::JsonSlot& slot() const noexcept { return storage_->slots[index_]; }
@@ -161,8 +156,7 @@ private:
 /// Made by `JsonReader::parse` or `JsonBuilder::finish`; move-only.
 class JsonDocument {
 public:
-    explicit JsonDocument(std::unique_ptr<detail::JsonStorage> storage) noexcept
-        : storage_(std::move(storage)) {}
+    explicit JsonDocument(std::unique_ptr<detail::JsonStorage> storage) noexcept : storage_(std::move(storage)) {}
     JsonDocument(JsonDocument&&) noexcept = default;
     JsonDocument& operator=(JsonDocument&&) noexcept = default;
     JsonDocument(const JsonDocument&) = delete;

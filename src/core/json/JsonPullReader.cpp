@@ -8,9 +8,9 @@
 #include <emmintrin.h>
 #endif
 
+#include "core/base/NumberText.h"
 #include "core/json/DecodingError.h"
 #include "core/json/JsonError.h"
-#include "core/base/NumberText.h"
 #include "core/json/Utf8.h"
 
 namespace kelvo {
@@ -47,9 +47,7 @@ constexpr std::uint64_t stringStops(std::uint64_t word) noexcept {
            ((word - kOnes * 0x20) & ~word & kHighBits);
 }
 
-constexpr bool isStringStop(char c) noexcept {
-    return c == '"' || c == '\\' || static_cast<unsigned char>(c) < 0x20;
-}
+constexpr bool isStringStop(char c) noexcept { return c == '"' || c == '\\' || static_cast<unsigned char>(c) < 0x20; }
 
 /// The first byte from `p` on that ends a string's plain run, or `end`.
 const char* findStringStop(const char* p, const char* end) noexcept {
@@ -60,9 +58,8 @@ const char* findStringStop(const char* p, const char* end) noexcept {
     const __m128i lastControl = _mm_set1_epi8(0x1F);
     while (end - p >= 16) {
         const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-        const __m128i stops = _mm_or_si128(
-            _mm_or_si128(_mm_cmpeq_epi8(bytes, quote), _mm_cmpeq_epi8(bytes, backslash)),
-            _mm_cmpeq_epi8(_mm_max_epu8(bytes, lastControl), lastControl));
+        const __m128i stops = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, quote), _mm_cmpeq_epi8(bytes, backslash)),
+                                           _mm_cmpeq_epi8(_mm_max_epu8(bytes, lastControl), lastControl));
         if (const auto stopBits = static_cast<unsigned>(_mm_movemask_epi8(stops)); stopBits != 0) {
             return p + __builtin_ctz(stopBits);
         }
@@ -105,18 +102,12 @@ void appendUtf8(std::string& out, std::uint32_t code) {
 
 std::string_view kindName(JsonKind kind) {
     switch (kind) {
-    case JsonKind::null:
-        return "null";
-    case JsonKind::boolean:
-        return "a boolean";
-    case JsonKind::number:
-        return "a number";
-    case JsonKind::string:
-        return "a string";
-    case JsonKind::array:
-        return "an array";
-    case JsonKind::object:
-        return "an object";
+    case JsonKind::null: return "null";
+    case JsonKind::boolean: return "a boolean";
+    case JsonKind::number: return "a number";
+    case JsonKind::string: return "a string";
+    case JsonKind::array: return "an array";
+    case JsonKind::object: return "an object";
     }
     return "a value";
 }
@@ -201,17 +192,12 @@ JsonKind JsonPullReader::peek() {
         failAt("expected a value");
     }
     switch (*p_) {
-    case '{':
-        return JsonKind::object;
-    case '[':
-        return JsonKind::array;
-    case '"':
-        return JsonKind::string;
+    case '{': return JsonKind::object;
+    case '[': return JsonKind::array;
+    case '"': return JsonKind::string;
     case 't':
-    case 'f':
-        return JsonKind::boolean;
-    case 'n':
-        return JsonKind::null;
+    case 'f': return JsonKind::boolean;
+    case 'n': return JsonKind::null;
     default:
         if (*p_ == '-' || (*p_ >= '0' && *p_ <= '9')) {
             return JsonKind::number;
@@ -234,9 +220,9 @@ void JsonPullReader::expectKind(JsonKind kind, std::string_view expected) {
         skipValue();
         p_ = start;
     }
-    DecodingError error(DecodingErrorCase::wrongType,
-                        "expected " + std::string(expected.empty() ? kindName(kind) : expected) +
-                            ", found " + std::string(kindName(found)));
+    DecodingError error(DecodingErrorCase::wrongType, "expected " +
+                                                          std::string(expected.empty() ? kindName(kind) : expected) +
+                                                          ", found " + std::string(kindName(found)));
     error.setOffset(static_cast<std::size_t>(p_ - begin_));
     throw error;
 }
@@ -306,9 +292,7 @@ std::string_view JsonPullReader::readText() {
 // The slow half of `readText`: copies the text into the scratch buffer, resolving escapes.
 std::string_view JsonPullReader::unescape(const char* start) {
     const auto quoteAt = static_cast<std::size_t>(start - 1 - begin_);
-    const auto refuse = [&](const char* what) {
-        throw JsonError(JsonErrorCase::invalidString, quoteAt, what);
-    };
+    const auto refuse = [&](const char* what) { throw JsonError(JsonErrorCase::invalidString, quoteAt, what); };
     scratch_.clear();
     const char* q = start;
     auto readHex4 = [&]() -> std::uint32_t {
@@ -370,8 +354,7 @@ std::string_view JsonPullReader::unescape(const char* start) {
             appendUtf8(scratch_, code);
             break;
         }
-        default:
-            refuse("a string holds an invalid escape");
+        default: refuse("a string holds an invalid escape");
         }
     }
     refuse("a string is not closed");
@@ -390,24 +373,12 @@ std::string_view JsonPullReader::readKey() {
 
 void JsonPullReader::skipValue() {
     switch (peek()) {
-    case JsonKind::object:
-        readObject([&](std::string_view) { skipValue(); });
-        break;
-    case JsonKind::array:
-        readArray([&](std::size_t) { skipValue(); });
-        break;
-    case JsonKind::string:
-        (void)readText();
-        break;
-    case JsonKind::number:
-        (void)readNumber();
-        break;
-    case JsonKind::boolean:
-        readLiteral(*p_ == 't' ? "true" : "false");
-        break;
-    case JsonKind::null:
-        readLiteral("null");
-        break;
+    case JsonKind::object: readObject([&](std::string_view) { skipValue(); }); break;
+    case JsonKind::array: readArray([&](std::size_t) { skipValue(); }); break;
+    case JsonKind::string: (void)readText(); break;
+    case JsonKind::number: (void)readNumber(); break;
+    case JsonKind::boolean: readLiteral(*p_ == 't' ? "true" : "false"); break;
+    case JsonKind::null: readLiteral("null"); break;
     }
 }
 

@@ -119,7 +119,7 @@ public:
 private:
     // The small steps every value takes are inline; the loops behind them are not.
     void skipSpace() noexcept {
-        if (p_ < end_ && static_cast<unsigned char>(*p_) > ' ') {
+        if (p_<end_&& static_cast<unsigned char>(*p_)> ' ') {
             return;
         }
         if (end_ - p_ >= 2 && *p_ == ' ' && static_cast<unsigned char>(p_[1]) > ' ') {

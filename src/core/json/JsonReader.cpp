@@ -43,15 +43,9 @@ private:
             reader_.readArray([&](std::size_t) { readValue(); });
             builder_.endArray();
             return;
-        case JsonKind::number:
-            text(JsonKind::number, reader_.readNumber());
-            return;
-        case JsonKind::string:
-            text(JsonKind::string, reader_.readString());
-            return;
-        case JsonKind::boolean:
-            builder_.addBool(reader_.readBool());
-            return;
+        case JsonKind::number: text(JsonKind::number, reader_.readNumber()); return;
+        case JsonKind::string: text(JsonKind::string, reader_.readString()); return;
+        case JsonKind::boolean: builder_.addBool(reader_.readBool()); return;
         case JsonKind::null:
             (void)reader_.skipNull();
             builder_.addNull();
@@ -90,8 +84,7 @@ JsonDocument JsonReader::parseOwned(std::string&& text, const JsonReadOptions& o
     builder.adoptInput(std::move(text), length);
     // About one value per 12 bytes of text; a guess that spares most regrowth.
     builder.reserveNodes(length / 12 + 1);
-    detail::JsonTreeReader reader(builder, std::string_view(builder.storage_->input.data(), length),
-                                  options.maxDepth);
+    detail::JsonTreeReader reader(builder, std::string_view(builder.storage_->input.data(), length), options.maxDepth);
     reader.readDocument();
     return builder.finish();
 }

@@ -8,8 +8,8 @@
 #include <cstring>
 #include <stdexcept>
 
-#include "core/json/JsonError.h"
 #include "core/base/NumberText.h"
+#include "core/json/JsonError.h"
 #include "core/json/Utf8.h"
 
 namespace kelvo {
@@ -36,9 +36,8 @@ constexpr std::array<char, 256> escapeTable() {
 constexpr std::array<char, 256> kEscape = escapeTable();
 
 // A line break and the indentation of up to 64 levels, as one constant to copy from.
-constexpr std::string_view kLine =
-    "\n                                                                "
-    "                                                                ";
+constexpr std::string_view kLine = "\n                                                                "
+                                   "                                                                ";
 
 constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
 constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
@@ -242,8 +241,7 @@ void JsonWriter::writeUInt(std::uint64_t value) {
 
 void JsonWriter::writeDouble(double value) {
     if (!std::isfinite(value)) {
-        throw JsonError(JsonErrorCase::nonFiniteNumber, JsonError::npos,
-                        "a number is infinite or not a number");
+        throw JsonError(JsonErrorCase::nonFiniteNumber, JsonError::npos, "a number is infinite or not a number");
     }
     beforeValue();
     out_.append(NumberText::shortest(value));
@@ -315,8 +313,7 @@ void JsonWriter::appendEscaped(std::string_view text) {
         const std::size_t bad = Utf8::firstInvalid(text);
         if (bad != std::string_view::npos) {
             throw JsonError(JsonErrorCase::invalidUtf8, JsonError::npos,
-                            "a string holds bytes that are not UTF-8 (at its byte " +
-                                std::to_string(bad) + ")");
+                            "a string holds bytes that are not UTF-8 (at its byte " + std::to_string(bad) + ")");
         }
     }
 }

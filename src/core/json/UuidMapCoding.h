@@ -3,9 +3,9 @@
 #include <map>
 #include <string>
 
+#include "core/base/Uuid.h"
 #include "core/json/JsonCoding.h"
 #include "core/json/JsonCodingValues.h"
-#include "core/base/Uuid.h"
 
 namespace kelvo {
 

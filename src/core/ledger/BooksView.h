@@ -1,11 +1,11 @@
 #pragma once
 
+#include "core/base/RecordList.h"
+#include "core/money/CurrencyCode.h"
 #include "core/records/Account.h"
 #include "core/records/BusinessDocument.h"
 #include "core/records/ControlAccounts.h"
-#include "core/money/CurrencyCode.h"
 #include "core/records/Journal.h"
-#include "core/base/RecordList.h"
 #include "core/records/TaxCode.h"
 
 namespace kelvo {

@@ -140,7 +140,8 @@ RecordList<JournalEntry> cashBasisEntries(const BooksView& books) {
             std::vector<Allocation>& shared = allocations[id];
             auto found = std::find_if(shared.begin(), shared.end(),
                                       [&](const Allocation& a) { return a.control == control->id; });
-            if (found == shared.end()) found = shared.insert(shared.end(), Allocation{control->id, Decimal(), 0, 0, {}});
+            if (found == shared.end())
+                found = shared.insert(shared.end(), Allocation{control->id, Decimal(), 0, 0, {}});
             found->weight += weight.magnitude();
             ++found->count;
         }

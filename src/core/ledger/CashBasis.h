@@ -5,8 +5,8 @@
 #include <optional>
 #include <string_view>
 
-#include "core/ledger/BooksView.h"
 #include "core/base/EnumCases.h"
+#include "core/ledger/BooksView.h"
 
 namespace kelvo {
 
@@ -21,7 +21,6 @@ enum class ReportBasis : std::uint8_t {
 constexpr auto enumCases(ReportBasis) {
     return std::to_array<EnumCase<ReportBasis>>({{ReportBasis::accrual, "accrual"}, {ReportBasis::cash, "cash"}});
 }
-
 
 /// The books' entries with cash timing; the books themselves are never changed and nothing is
 /// stored. `Workspace::books(on:)` and `Workspace::cashBasis()` are copies of the books whose

@@ -27,8 +27,8 @@ public:
     /// The receivable account (invoice) or payable account (bill) of `document`: for each of the
     /// document's own postings in turn, the account of its control line (the first line whose
     /// memo is the document number or begins with the number and " · ", else its first line)
-    /// when that account is an asset (invoice) or a liability (bill); else the books' chosen account for the role when set, stored and not archived;
-    /// else the account found by `byName`. nullptr when there is none.
+    /// when that account is an asset (invoice) or a liability (bill); else the books' chosen account for the role when
+    /// set, stored and not archived; else the account found by `byName`. nullptr when there is none.
     [[nodiscard]] const Account* controlAccount(const BusinessDocument& document) const;
 
     /// The chosen receivable account (type asset) or payable account (any other type) when set

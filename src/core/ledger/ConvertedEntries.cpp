@@ -84,9 +84,8 @@ JournalEntry balancedAtScale(const JournalEntry& entry, int scale, const Currenc
         if (!positiveAmount(line)) continue;
         candidates.push_back(i);
     }
-    std::stable_sort(candidates.begin(), candidates.end(), [&](std::size_t a, std::size_t b) {
-        return values[a].magnitude() > values[b].magnitude();
-    });
+    std::stable_sort(candidates.begin(), candidates.end(),
+                     [&](std::size_t a, std::size_t b) { return values[a].magnitude() > values[b].magnitude(); });
 
     for (const std::size_t i : candidates) {
         const Decimal target = values[i] - diff;
@@ -101,8 +100,7 @@ JournalEntry balancedAtScale(const JournalEntry& entry, int scale, const Currenc
     return entry;
 }
 
-JournalEntry balancedForRounding(const BooksView& books, const JournalEntry& entry,
-                                 const std::optional<Uuid>& anchor) {
+JournalEntry balancedForRounding(const BooksView& books, const JournalEntry& entry, const std::optional<Uuid>& anchor) {
     std::optional<Uuid> kept = anchor;
     if (!kept && !entry.lines.empty()) kept = entry.lines.front().id;
     return balancedAtScale(entry, books.reporting.minorUnits(), books.reporting, kept);
@@ -145,8 +143,7 @@ Decimal controlBalance(const BooksView& books, const BusinessDocument& document,
 }
 
 bool settles(const BooksView& books, const BusinessDocument& document, const Decimal& amount, bool refund) {
-    if (document.currency == books.reporting || document.status != DocumentStatus::issued ||
-        document.isCreditNote()) {
+    if (document.currency == books.reporting || document.status != DocumentStatus::issued || document.isCreditNote()) {
         return false;
     }
     const std::vector<TaxCode> codes(books.taxCodes.begin(), books.taxCodes.end());
@@ -154,8 +151,8 @@ bool settles(const BooksView& books, const BusinessDocument& document, const Dec
     return (refund ? open + amount : open - amount).isZero();
 }
 
-std::optional<std::vector<JournalLine>> clearing(const BooksView& books, const Decimal& balance,
-                                                 std::size_t lineIndex, const std::vector<JournalLine>& lines) {
+std::optional<std::vector<JournalLine>> clearing(const BooksView& books, const Decimal& balance, std::size_t lineIndex,
+                                                 const std::vector<JournalLine>& lines) {
     if (lineIndex >= lines.size()) return std::nullopt;
     const Decimal target = -balance;
     if (target.isZero() || target.isNaN()) return std::nullopt;

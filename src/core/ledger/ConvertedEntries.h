@@ -48,8 +48,7 @@ namespace kelvo {
 /// reporting amounts of every line on `account` of the posted entries that post the document,
 /// its payments and the credit notes applied to it. Each entry counts once however many times
 /// the document names it.
-[[nodiscard]] Decimal controlBalance(const BooksView& books, const BusinessDocument& document,
-                                     const Account& account);
+[[nodiscard]] Decimal controlBalance(const BooksView& books, const BusinessDocument& document, const Account& account);
 
 /// Whether paying `amount` (refunding it, with `refund`) in the document's currency clears
 /// exactly what is open on an issued foreign-currency document. False for documents in the
@@ -61,9 +60,8 @@ namespace kelvo {
 /// −`balance`; none when `balance` is zero, when the line has no amount, when its side cannot
 /// clear the balance (a debit line clears only a credit balance and the reverse), when no rate
 /// gives the exact value, or when `lineIndex` is not an index of `lines`.
-[[nodiscard]] std::optional<std::vector<JournalLine>> clearing(const BooksView& books, const Decimal& balance,
-                                                               std::size_t lineIndex,
-                                                               const std::vector<JournalLine>& lines);
+[[nodiscard]] std::optional<std::vector<JournalLine>>
+clearing(const BooksView& books, const Decimal& balance, std::size_t lineIndex, const std::vector<JournalLine>& lines);
 
 /// The lines of a payment of `document` whose line `lineIndex` is on the control account
 /// `control`, adjusted so that the document's balance on `control` ends at zero: by that line's

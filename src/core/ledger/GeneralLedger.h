@@ -5,13 +5,13 @@
 #include <unordered_map>
 #include <vector>
 
-#include "core/records/Account.h"
 #include "core/base/Decimal.h"
+#include "core/base/Uuid.h"
 #include "core/dates/FiscalYear.h"
+#include "core/dates/LocalDate.h"
 #include "core/ledger/Ledger.h"
 #include "core/ledger/LedgerRegister.h"
-#include "core/dates/LocalDate.h"
-#include "core/base/Uuid.h"
+#include "core/records/Account.h"
 
 /// Read-only helpers of the general ledger screen, its export and the taxes page, on a
 /// `Ledger`. The books never post a closing entry, so the earnings of earlier fiscal years are

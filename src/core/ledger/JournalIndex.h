@@ -6,10 +6,10 @@
 #include <string_view>
 #include <unordered_set>
 
-#include "core/records/Account.h"
-#include "core/records/Journal.h"
 #include "core/base/RecordList.h"
 #include "core/base/Uuid.h"
+#include "core/records/Account.h"
+#include "core/records/Journal.h"
 
 namespace kelvo {
 

@@ -11,10 +11,13 @@ bool codeBefore(const Account& a, const Account& b) { return a.code < b.code; }
 
 } // namespace
 
-Ledger::Ledger(AccountList accounts, EntryList entries, CurrencyCode reporting,
-               std::optional<LocalDate> closedThrough, int fiscalYearStartMonth)
-    : accounts_(std::move(accounts)), entries_(std::move(entries)),
-      reporting_(std::move(reporting)), scale_(reporting_.minorUnits()), closedThrough_(closedThrough),
+Ledger::Ledger(AccountList accounts, EntryList entries, CurrencyCode reporting, std::optional<LocalDate> closedThrough,
+               int fiscalYearStartMonth)
+    : accounts_(std::move(accounts)),
+      entries_(std::move(entries)),
+      reporting_(std::move(reporting)),
+      scale_(reporting_.minorUnits()),
+      closedThrough_(closedThrough),
       fiscalYearStartMonth_(fiscalYearStartMonth) {
     if (!std::is_sorted(accounts_.begin(), accounts_.end(), codeBefore)) sortAccounts();
 }
@@ -26,8 +29,7 @@ Ledger::Ledger(std::vector<Account> accounts, std::vector<JournalEntry> entries,
 
 void Ledger::sortAccounts() {
     std::vector<AccountList::Element> sorted = accounts_.elements();
-    std::stable_sort(sorted.begin(), sorted.end(),
-                     [](const auto& a, const auto& b) { return codeBefore(*a, *b); });
+    std::stable_sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) { return codeBefore(*a, *b); });
     accounts_ = AccountList::fromElements(std::move(sorted));
     accountIndex_ = std::make_shared<AccountIndex>();
 }

@@ -11,15 +11,15 @@
 #include <unordered_set>
 #include <vector>
 
-#include "core/records/Account.h"
-#include "core/money/CurrencyCode.h"
 #include "core/base/Decimal.h"
-#include "core/records/Journal.h"
 #include "core/base/RecordList.h"
-#include "core/dates/LocalDate.h"
-#include "core/money/Money.h"
-#include "core/records/TaxCode.h"
 #include "core/base/Uuid.h"
+#include "core/dates/LocalDate.h"
+#include "core/money/CurrencyCode.h"
+#include "core/money/Money.h"
+#include "core/records/Account.h"
+#include "core/records/Journal.h"
+#include "core/records/TaxCode.h"
 
 namespace kelvo {
 
@@ -86,7 +86,10 @@ public:
     /// The books' reporting currency; its minor units are the scale of every rounding here.
     [[nodiscard]] const CurrencyCode& reporting() const noexcept { return reporting_; }
     /// Sets the reporting currency.
-    void setReporting(CurrencyCode reporting) { reporting_ = std::move(reporting); scale_ = reporting_.minorUnits(); }
+    void setReporting(CurrencyCode reporting) {
+        reporting_ = std::move(reporting);
+        scale_ = reporting_.minorUnits();
+    }
     /// `reporting().minorUnits()`.
     [[nodiscard]] int scale() const noexcept { return scale_; }
     /// The last closed day; nullopt when nothing is closed.

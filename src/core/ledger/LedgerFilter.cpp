@@ -13,12 +13,18 @@ namespace {
 // "Rp" in either case and the signs.
 bool isAmountDecoration(UChar32 c) {
     switch (c) {
-    case U'$': case U'€': case U'£': case U'¥':
-    case U'r': case U'p': case U'R': case U'P':
-    case U'+': case U'-': case U'−':
-        return true;
-    default:
-        return false;
+    case U'$':
+    case U'€':
+    case U'£':
+    case U'¥':
+    case U'r':
+    case U'p':
+    case U'R':
+    case U'P':
+    case U'+':
+    case U'-':
+    case U'−': return true;
+    default: return false;
     }
 }
 
@@ -55,9 +61,7 @@ std::string digitsOnly(std::string_view text) {
 }
 
 // The whole digits of a magnitude, rounded down ("5120" for -5,120.75).
-std::string wholeDigits(const Decimal& value) {
-    return value.magnitude().rounded(0, RoundingMode::down).toString();
-}
+std::string wholeDigits(const Decimal& value) { return value.magnitude().rounded(0, RoundingMode::down).toString(); }
 
 bool contains(std::string_view haystack, std::string_view needle) {
     return haystack.find(needle) != std::string_view::npos;
@@ -72,8 +76,10 @@ std::optional<Decimal> LedgerFilter::amount(std::string_view text) {
     // script included, leaves the text without an amount.
     bool hasDigit = false;
     for (const char c : core) {
-        if (isDigit(c)) hasDigit = true;
-        else if (!isSeparator(c)) return std::nullopt;
+        if (isDigit(c))
+            hasDigit = true;
+        else if (!isSeparator(c))
+            return std::nullopt;
     }
     if (!hasDigit) return std::nullopt;
 

@@ -34,8 +34,8 @@ public:
     /// the whole digits of some amount's magnitude contain its digits (120 finds 1,200.00 and
     /// -120.99).
     [[nodiscard]] bool matches(std::string_view memo, std::string_view number,
-                               const std::optional<std::string>& contact,
-                               std::span<const std::string> accounts, std::span<const Decimal> amounts) const;
+                               const std::optional<std::string>& contact, std::span<const std::string> accounts,
+                               std::span<const Decimal> amounts) const;
 
     /// The amount a text reads as, sign dropped: blanks anywhere are ignored, currency signs,
     /// the letters r, p, R, P and signs are trimmed from the ends; then a lone kind of

@@ -10,8 +10,11 @@ namespace kelvo {
 
 RegisterRow::RegisterRow(std::shared_ptr<const JournalEntry> entry, const JournalLine& line, Decimal amount,
                          Decimal balance) noexcept
-    : entry_(std::move(entry)), line_(&line), debit_(amount.signum() > 0 ? amount : Decimal()),
-      credit_(amount.signum() < 0 ? -amount : Decimal()), balance_(balance) {}
+    : entry_(std::move(entry)),
+      line_(&line),
+      debit_(amount.signum() > 0 ? amount : Decimal()),
+      credit_(amount.signum() < 0 ? -amount : Decimal()),
+      balance_(balance) {}
 
 namespace {
 
@@ -19,8 +22,8 @@ namespace {
 struct Slot {
     const Account* account = nullptr;
     bool restarts = false;
-    Decimal before;  // net debit before the period (restarting accounts: since the fiscal year began)
-    Decimal running; // running balance, natural sign
+    Decimal before;     // net debit before the period (restarting accounts: since the fiscal year began)
+    Decimal running;    // running balance, natural sign
     int fiscalYear = 0; // the fiscal year `running` belongs to (restarting accounts)
     std::vector<RegisterRow> rows;
 };

@@ -4,12 +4,12 @@
 #include <unordered_map>
 #include <vector>
 
-#include "core/records/Account.h"
 #include "core/base/Decimal.h"
-#include "core/records/Journal.h"
-#include "core/ledger/Ledger.h"
-#include "core/dates/LocalDate.h"
 #include "core/base/Uuid.h"
+#include "core/dates/LocalDate.h"
+#include "core/ledger/Ledger.h"
+#include "core/records/Account.h"
+#include "core/records/Journal.h"
 
 namespace kelvo {
 
@@ -43,8 +43,8 @@ public:
 
     /// Equal entries, lines, debits, credits and balances (by value, not by storage).
     friend bool operator==(const RegisterRow& a, const RegisterRow& b) {
-        return a.debit_ == b.debit_ && a.credit_ == b.credit_ && a.balance_ == b.balance_ &&
-               *a.line_ == *b.line_ && (a.entry_ == b.entry_ || *a.entry_ == *b.entry_);
+        return a.debit_ == b.debit_ && a.credit_ == b.credit_ && a.balance_ == b.balance_ && *a.line_ == *b.line_ &&
+               (a.entry_ == b.entry_ || *a.entry_ == *b.entry_);
     }
 
 private:

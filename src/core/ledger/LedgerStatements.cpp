@@ -111,8 +111,7 @@ BalanceSheet balanceSheet(const Ledger& ledger, LocalDate asOf) {
 
 Decimal earlierYearsEarnings(const Ledger& ledger, LocalDate asOf) {
     const LocalDate yearStart = FiscalYear::start(asOf, ledger.fiscalYearStartMonth());
-    const ChartNetDebits netDebits(ledger, std::nullopt, asOf,
-                                   [&](bool, LocalDate date) { return date < yearStart; });
+    const ChartNetDebits netDebits(ledger, std::nullopt, asOf, [&](bool, LocalDate date) { return date < yearStart; });
     return earnings(ledger, netDebits);
 }
 

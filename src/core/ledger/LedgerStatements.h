@@ -2,11 +2,11 @@
 
 #include <vector>
 
-#include "core/records/Account.h"
 #include "core/base/Decimal.h"
-#include "core/records/IncomeTaxReserve.h"
-#include "core/ledger/Ledger.h"
 #include "core/dates/LocalDate.h"
+#include "core/ledger/Ledger.h"
+#include "core/records/Account.h"
+#include "core/records/IncomeTaxReserve.h"
 
 /// The raw financial statements of the books, read from a `Ledger`: which accounts appear,
 /// with which amounts and signs, in chart order (by code as text, archived accounts included),
@@ -114,7 +114,7 @@ struct BalanceSheet {
 /// The income-tax reserve figures: the profit from `yearStart` through `asOf` (the net income
 /// of that profit and loss, whatever the fiscal-year setting), with `rate` and `alreadyPaid`
 /// as given.
-[[nodiscard]] IncomeTaxReserve incomeTaxReserve(const Ledger& ledger, LocalDate yearStart, LocalDate asOf,
-                                                Decimal rate, Decimal alreadyPaid);
+[[nodiscard]] IncomeTaxReserve incomeTaxReserve(const Ledger& ledger, LocalDate yearStart, LocalDate asOf, Decimal rate,
+                                                Decimal alreadyPaid);
 
 } // namespace kelvo

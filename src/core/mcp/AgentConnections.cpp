@@ -13,17 +13,15 @@ namespace kelvo {
 namespace {
 
 // Shells and launchers that stand between an agent program and this server.
-constexpr std::string_view wrappers[] = {"sh", "zsh", "bash", "dash", "fish", "env", "login",
-                                         "npx", "npx-cli.js", "uv", "uvx"};
+constexpr std::string_view wrappers[] = {"sh",    "zsh", "bash",       "dash", "fish", "env",
+                                         "login", "npx", "npx-cli.js", "uv",   "uvx"};
 
 bool isWrapper(std::string_view name) {
     return std::find(std::begin(wrappers), std::end(wrappers), name) != std::end(wrappers);
 }
 
 // An interpreter whose program is the script it runs.
-bool isInterpreter(std::string_view name) {
-    return name == "node" || name == "nodejs" || name.starts_with("python");
-}
+bool isInterpreter(std::string_view name) { return name == "node" || name == "nodejs" || name.starts_with("python"); }
 
 std::optional<std::filesystem::path> link(const std::filesystem::path& path) {
     std::error_code error;
@@ -75,7 +73,9 @@ std::optional<std::filesystem::path> programOf(int pid, const std::filesystem::p
 } // namespace
 
 AgentConnections::AgentConnections(Preferences& preferences, std::filesystem::path dataFolder, AgentNotices notices)
-    : preferences_(preferences), pending_(dataFolder / "agent-connections-pending.json"), notices_(std::move(notices)) {}
+    : preferences_(preferences),
+      pending_(dataFolder / "agent-connections-pending.json"),
+      notices_(std::move(notices)) {}
 
 ConnectionDecision AgentConnections::decide(const std::string& name, const std::string& program,
                                             const std::vector<AgentConnection>& known,
@@ -97,11 +97,11 @@ std::optional<std::string> AgentConnections::refusal(ConnectionDecision decision
         return name + " isn't allowed to connect to Kelvo on this computer. The user can allow it in Kelvo \u2192 "
                       "Settings \u2192 Privacy & security.";
     case ConnectionDecision::ask:
-        return "Kelvo is asking the user to allow " + name + " to connect. Tell them to click Allow in Kelvo, then "
-                                                             "try again.";
+        return "Kelvo is asking the user to allow " + name +
+               " to connect. Tell them to click Allow in Kelvo, then "
+               "try again.";
     case ConnectionDecision::allow:
-    case ConnectionDecision::trust:
-        break;
+    case ConnectionDecision::trust: break;
     }
     return std::nullopt;
 }
@@ -131,10 +131,11 @@ std::optional<std::string> AgentConnections::check(const std::string& name, cons
     // The books are read for the names they know only when the rule gets that far.
     const bool nameKnown =
         std::any_of(known.begin(), known.end(), [&](const AgentConnection& entry) { return entry.name == name; });
-    const ConnectionDecision decision = decide(name, program.key, known, nameKnown ? std::set<std::string>() : seenBefore());
+    const ConnectionDecision decision =
+        decide(name, program.key, known, nameKnown ? std::set<std::string>() : seenBefore());
     if (decision == ConnectionDecision::allow || decision == ConnectionDecision::deny) return refusal(decision, name);
-    const AgentConnection record{name, program.key, program.path, std::nullopt, decision != ConnectionDecision::deny,
-                                 Clock::now()};
+    const AgentConnection record{
+        name, program.key, program.path, std::nullopt, decision != ConnectionDecision::deny, Clock::now()};
     try {
         if (decision == ConnectionDecision::ask) {
             // Under the lock, so a request written by another server at the same moment stays.

@@ -65,7 +65,9 @@ AgentFolders AgentFolders::standard() {
 }
 
 AgentWorkspaces::AgentWorkspaces(Preferences& preferences, AgentFolders folders, AgentNotices notices)
-    : preferences_(preferences), folders_(std::move(folders)), notices_(std::move(notices)),
+    : preferences_(preferences),
+      folders_(std::move(folders)),
+      notices_(std::move(notices)),
       requests_(folders_.data / "agent-requests.json") {}
 
 // MARK: Preferences
@@ -157,8 +159,8 @@ WorkspaceTarget AgentWorkspaces::resolve(const std::optional<std::string>& name)
         if (found == nullptr) {
             std::string names;
             for (const WorkspaceRef& ref : refs) names += (names.empty() ? "" : ", ") + ref.name;
-            throw ToolError("No workspace named \u201C" + *name + "\u201D. Call list_workspaces for the names: " + names +
-                            ".");
+            throw ToolError("No workspace named \u201C" + *name +
+                            "\u201D. Call list_workspaces for the names: " + names + ".");
         }
         if (!found->isOpen && !reachAll()) {
             throw ToolError("Only the workspace open in Kelvo (" + refs.front().name +
@@ -209,16 +211,15 @@ JSONValue AgentWorkspaces::handle(const JSONValue& arguments, const std::string&
         // not tell the user they are being asked when they are not.
         requests_.update([&](std::vector<AgentWorkspaceRequest>& list) { list.push_back(request); });
         if (notices_) notices_(AgentNotice{"com.kelvo.agent.workspaceRequest", std::nullopt, {}});
-        return JSONValue::makeObject(
-            {{"status", "needs_approval"},
-             {"message", "Kelvo is asking the user to create \u201C" + request.name +
-                             "\u201D. If they agree it appears in list_workspaces."}});
-    case CreatePolicy::allow:
-        break;
+        return JSONValue::makeObject({{"status", "needs_approval"},
+                                      {"message", "Kelvo is asking the user to create \u201C" + request.name +
+                                                      "\u201D. If they agree it appears in list_workspaces."}});
+    case CreatePolicy::allow: break;
     }
     const std::filesystem::path file = create(request);
     if (notices_) {
-        notices_(AgentNotice{"com.kelvo.agent.workspaceCreated", file.string(), {{"agent", agent}, {"name", request.name}}});
+        notices_(
+            AgentNotice{"com.kelvo.agent.workspaceCreated", file.string(), {{"agent", agent}, {"name", request.name}}});
     }
     return JSONValue::makeObject({{"status", "created"},
                                   {"name", request.name},
@@ -231,8 +232,8 @@ std::string AgentWorkspaces::safeFileName(std::string_view name, std::size_t suf
     safe.reserve(name.size());
     for (const char c : name) {
         const auto byte = static_cast<unsigned char>(c);
-        const bool replaced = std::string_view("/:\\?%*|\"<>").find(c) != std::string_view::npos || byte < 0x20 ||
-                              byte == 0x7F;
+        const bool replaced =
+            std::string_view("/:\\?%*|\"<>").find(c) != std::string_view::npos || byte < 0x20 || byte == 0x7F;
         safe.push_back(replaced ? '-' : c);
     }
     std::string result(UnicodeText::trimmingWhitespace(safe));
@@ -275,12 +276,11 @@ std::filesystem::path AgentWorkspaces::create(const AgentWorkspaceRequest& reque
     }
     if (file.empty() || file.parent_path() != realFolder) throw FileError(FileError::Case::write, folder, EEXIST);
 
-    const bool ownLanguage = request.language == "en" || request.language == "system" ||
-                             std::find(std::begin(languages), std::end(languages), request.language) ==
-                                 std::end(languages);
+    const bool ownLanguage =
+        request.language == "en" || request.language == "system" ||
+        std::find(std::begin(languages), std::end(languages), request.language) == std::end(languages);
     const Decimal rate = JSONValue(request.taxRate).decimal().value_or(Decimal()) / Decimal(100);
-    Workspace books = starter(request.name,
-                              CurrencyCode(request.currency),
+    Workspace books = starter(request.name, CurrencyCode(request.currency),
                               enumFromName<ChartTemplate>(request.chartTemplate).value_or(ChartTemplate::services),
                               enumFromName<TaxStyle>(request.tax).value_or(TaxStyle::none), rate);
     if (!ownLanguage) books.profile.documentLanguage = request.language;

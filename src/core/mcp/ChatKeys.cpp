@@ -20,9 +20,7 @@ namespace {
 
 constexpr std::size_t secretDigits = 64;
 
-bool isHex(std::string_view text) {
-    return text.find_first_not_of("0123456789abcdef") == std::string_view::npos;
-}
+bool isHex(std::string_view text) { return text.find_first_not_of("0123456789abcdef") == std::string_view::npos; }
 
 // Whether the path is the user's own and writable by no one else.
 bool privateToUser(const std::filesystem::path& path, bool folder) {

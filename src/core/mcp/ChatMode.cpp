@@ -6,9 +6,7 @@
 
 namespace kelvo {
 
-std::vector<std::string> chatModeArguments(ChatMode mode) {
-    return {"--mode", std::string(enumName(mode))};
-}
+std::vector<std::string> chatModeArguments(ChatMode mode) { return {"--mode", std::string(enumName(mode))}; }
 
 std::optional<ChatMode> chatModeFrom(std::span<const std::string> arguments) {
     const auto flag = std::find(arguments.begin(), arguments.end(), "--mode");
@@ -23,12 +21,9 @@ std::optional<ChatMode> chatModeFrom(std::span<const std::string> arguments) {
 std::optional<AgentPermission> capPermission(ChatMode mode, AgentPermission permission, AgentArea area) {
     if (area == AgentArea::read || permission == AgentPermission::off) return permission;
     switch (mode) {
-    case ChatMode::ask:
-        return std::nullopt;
-    case ChatMode::approve:
-        return AgentPermission::ask;
-    case ChatMode::autoMode:
-        break;
+    case ChatMode::ask: return std::nullopt;
+    case ChatMode::approve: return AgentPermission::ask;
+    case ChatMode::autoMode: break;
     }
     return permission;
 }
@@ -44,8 +39,7 @@ JSONValue toolAnnotations(std::string_view name) {
     // Tools that remove or undo something, and reading tools that still write (a file, or
     // the setup progress).
     static constexpr std::array<std::string_view, 6> destructive = {
-        "void_entry", "void_document", "delete_draft_entry", "delete_draft_document", "delete_brand",
-        "remove_payment"};
+        "void_entry", "void_document", "delete_draft_entry", "delete_draft_document", "delete_brand", "remove_payment"};
     static constexpr std::array<std::string_view, 2> readAreaWrites = {"export_pdf", "update_setup"};
     const bool readOnly = AgentToolbox::area(name) == AgentArea::read &&
                           std::find(readAreaWrites.begin(), readAreaWrites.end(), name) == readAreaWrites.end();

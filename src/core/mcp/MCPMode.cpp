@@ -1,9 +1,9 @@
 #include "core/mcp/MCPMode.h"
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <algorithm>
 #include <memory>
 #include <set>
 #include <unistd.h>

@@ -7,11 +7,11 @@
 #include <exception>
 #include <utility>
 
+#include "core/base/UnicodeText.h"
 #include "core/books/WorkspaceError.h"
 #include "core/history/HistoryRecording.h"
 #include "core/json/JsonError.h"
 #include "core/json/JsonReader.h"
-#include "core/base/UnicodeText.h"
 #include "core/platform/Clock.h"
 
 namespace kelvo {
@@ -32,11 +32,13 @@ std::string describe(const std::exception& error) { return error.what(); }
 JSONValue textItem(std::string text) { return JSONValue::makeObject({{"type", "text"}, {"text", std::move(text)}}); }
 
 JSONValue refusal(std::string message) {
-    return JSONValue::makeObject({{"content", JSONValue::makeArray({textItem(std::move(message))})}, {"isError", true}});
+    return JSONValue::makeObject(
+        {{"content", JSONValue::makeArray({textItem(std::move(message))})}, {"isError", true}});
 }
 
 JSONValue ownAnswer(const JSONValue& result) {
-    return JSONValue::makeObject({{"content", JSONValue::makeArray({textItem(result.data(true))})}, {"isError", false}});
+    return JSONValue::makeObject(
+        {{"content", JSONValue::makeArray({textItem(result.data(true))})}, {"isError", false}});
 }
 
 JSONValue rpcError(int code, std::string message) {
@@ -63,8 +65,8 @@ JSONValue listWorkspacesEntry() {
                          "as `workspace` to any other tool to work in those books."},
          {"inputSchema", JSONValue::makeObject({{"type", "object"}, {"properties", JSONValue(JSONValue::Object{})}})},
          {"title", "List workspaces"},
-         {"annotations", JSONValue::makeObject(
-                             {{"title", "List workspaces"}, {"readOnlyHint", true}, {"openWorldHint", false}})}});
+         {"annotations",
+          JSONValue::makeObject({{"title", "List workspaces"}, {"readOnlyHint", true}, {"openWorldHint", false}})}});
 }
 
 JSONValue createWorkspaceEntry() {
@@ -100,7 +102,10 @@ JSONValue createWorkspaceEntry() {
 } // namespace
 
 MCPServer::MCPServer(Resolve resolve, List list, Create create, Today today, std::optional<std::string> via)
-    : resolve_(std::move(resolve)), list_(std::move(list)), create_(std::move(create)), today_(std::move(today)),
+    : resolve_(std::move(resolve)),
+      list_(std::move(list)),
+      create_(std::move(create)),
+      today_(std::move(today)),
       via_(std::move(via)) {}
 
 MCPServer MCPServer::forFile(std::function<Workspace()> load, std::function<void(const Workspace&)> save,
@@ -208,7 +213,8 @@ JSONValue MCPServer::initialize(const JSONValue& params) {
     // Versions this server speaks are echoed; any other is answered with the newest, which
     // the client then accepts or refuses.
     std::string version(protocolVersion);
-    if (const JSONValue* asked = params["protocolVersion"]; asked != nullptr && asked->kind() == JSONValue::Kind::string) {
+    if (const JSONValue* asked = params["protocolVersion"];
+        asked != nullptr && asked->kind() == JSONValue::Kind::string) {
         const std::string text = *asked->string();
         if (std::find(std::begin(versionsEchoed), std::end(versionsEchoed), text) != std::end(versionsEchoed)) {
             version = text;
@@ -272,7 +278,8 @@ JSONValue MCPServer::runToolboxTool(const std::string& name, const JSONValue* ar
     std::optional<std::string> workspace;
     if (const JSONValue* member = input["workspace"]; member != nullptr && member->kind() == JSONValue::Kind::string) {
         const std::string text = *member->string();
-        if (std::string_view trimmed = UnicodeText::trimmingBlanks(text); !trimmed.empty()) workspace = std::string(trimmed);
+        if (std::string_view trimmed = UnicodeText::trimmingBlanks(text); !trimmed.empty())
+            workspace = std::string(trimmed);
     }
     if (const JSONValue::Object* members = input.object(); members != nullptr && members->contains("workspace")) {
         JSONValue::Object rest = *members;
@@ -371,7 +378,8 @@ JSONValue MCPServer::withWorkspaceArgument(JSONValue schema) {
     JSONValue::Object widened = *properties->object();
     widened["workspace"] = JSONValue::makeObject(
         {{"type", "string"},
-         {"description", "Optional: the workspace (books) by name from list_workspaces. Default: the one open in Kelvo."}});
+         {"description",
+          "Optional: the workspace (books) by name from list_workspaces. Default: the one open in Kelvo."}});
     JSONValue::Object result = *members;
     result["properties"] = JSONValue(std::move(widened));
     return JSONValue(std::move(result));
@@ -401,28 +409,50 @@ const std::string& MCPServer::instructions() {
         "Accounting books for one business, stored on the user's computer. "
         "Use the tools for every number; never guess figures. "
         "Amounts are in the reporting currency unless a currency is given. "
-        "What you may change depends on the user's settings: allowed changes are recorded straight away, marked as yours, and the user can undo them; otherwise you create drafts for them to approve. "
+        "What you may change depends on the user's settings: allowed changes are recorded straight away, marked as "
+        "yours, and the user can undo them; otherwise you create drafts for them to approve. "
         "Say clearly which happened. "
         "Closed periods can't be changed. "
         "Kelvo never moves money: payments are records only. "
         "Tax figures are estimates, not advice. "
-        "One connection reaches every workspace in the user's list: tools use the one open in Kelvo unless you pass `workspace` (see list_workspaces), and every answer says which books it used. "
-        "A sale or cost that is already paid is recorded directly with record_transactions (money in or out on a bank or cash account against an income or expense account), with no invoice, bill or receivable. "
-        "Use draft_document only when the user asks for an invoice or bill, or the money is owed and paid later; if you can't tell, record it directly and offer the invoice afterwards. "
+        "One connection reaches every workspace in the user's list: tools use the one open in Kelvo unless you pass "
+        "`workspace` (see list_workspaces), and every answer says which books it used. "
+        "A sale or cost that is already paid is recorded directly with record_transactions (money in or out on a bank "
+        "or cash account against an income or expense account), with no invoice, bill or receivable. "
+        "Use draft_document only when the user asks for an invoice or bill, or the money is owed and paid later; if "
+        "you can't tell, record it directly and offer the invoice afterwards. "
         "New books have a setup checklist: call get_setup first. "
-        "It lists what's left and the files the user handed over (read them with your own tools); ask only what they don't answer, send it all in one propose_setup, and tick or mark the rest with update_setup, posting short progress lines as you go. "
-        "To set up books from a balance sheet or old accounts, send it all in one propose_setup; for many transactions use record_transactions, and for a bank statement CSV, import_statement. "
-        "For a contract paid in parts, give draft_document a payment_plan: each_term bills every term on its own date (work done over time), up_front bills it all at once (goods). list_documents shows each term and what's next; export_pdf with `term` makes the payment request for one term. "
-        "A business can sell under several brands (get_overview lists them); pass `brand` to draft_document for an invoice under one, and `reference` for the customer's PO number. "
-        "Each brand has its own numbers and design; list_brands, save_brand and delete_brand manage them (delete only works on brands without invoices). "
+        "It lists what's left and the files the user handed over (read them with your own tools); ask only what they "
+        "don't answer, send it all in one propose_setup, and tick or mark the rest with update_setup, posting short "
+        "progress lines as you go. "
+        "To set up books from a balance sheet or old accounts, send it all in one propose_setup; for many transactions "
+        "use record_transactions, and for a bank statement CSV, import_statement. "
+        "For a contract paid in parts, give draft_document a payment_plan: each_term bills every term on its own date "
+        "(work done over time), up_front bills it all at once (goods). list_documents shows each term and what's next; "
+        "export_pdf with `term` makes the payment request for one term. "
+        "A business can sell under several brands (get_overview lists them); pass `brand` to draft_document for an "
+        "invoice under one, and `reference` for the customer's PO number. "
+        "Each brand has its own numbers and design; list_brands, save_brand and delete_brand manage them (delete only "
+        "works on brands without invoices). "
         "Invoice lines take a unit and a discount (percent or amount). "
-        "Investments (shares, funds, bonds, deposits, gold, crypto, property) are holdings: list_holdings, save_holding, record_trade for buys, sales, income and fees, set_prices with prices you looked up yourself (Kelvo never goes online), and revalue_holdings at month end. "
+        "Investments (shares, funds, bonds, deposits, gold, crypto, property) are holdings: list_holdings, "
+        "save_holding, record_trade for buys, sales, income and fees, set_prices with prices you looked up yourself "
+        "(Kelvo never goes online), and revalue_holdings at month end. "
         "Investment income and gains sit below operating profit. "
-        "Names the user groups by (held_at and group on holdings, account groups) are matched to ones already in use; rename or remove them with rename_holding_name and rename_account_group, where a name in use merges the two. "
-        "Repeat an invoice or a supplier's bill with save_recurring and invoice_from or bill_from: every N days, weeks, months or years (`interval`), optionally `times` before it stops; costs from suppliers are best as repeating bills so they show in what's owed. list_upcoming shows everything with a date, including tax deadlines and quotes about to expire; the user gets reminders on this computer for these on the days they choose. get_business_metrics has all-time revenue, revenue and profit over the last 12 months, and growth; growth is null until the books cover the period, so never estimate it. "
-        "Start a session with list_activity to see what changed and what the user undid; reconcile with reconcile_account and let the user finish unless they allow you to. "
-        "A new app is allowed once by the user: if a call says Kelvo is asking them, tell them to click Allow in Kelvo, then try again. "
-        "A draft invoice has no number until issue_document gives it one: until then refer to it by its id. export_pdf takes `password` to lock the PDF; the user sends the password separately. "
+        "Names the user groups by (held_at and group on holdings, account groups) are matched to ones already in use; "
+        "rename or remove them with rename_holding_name and rename_account_group, where a name in use merges the two. "
+        "Repeat an invoice or a supplier's bill with save_recurring and invoice_from or bill_from: every N days, "
+        "weeks, months or years (`interval`), optionally `times` before it stops; costs from suppliers are best as "
+        "repeating bills so they show in what's owed. list_upcoming shows everything with a date, including tax "
+        "deadlines and quotes about to expire; the user gets reminders on this computer for these on the days they "
+        "choose. get_business_metrics has all-time revenue, revenue and profit over the last 12 months, and growth; "
+        "growth is null until the books cover the period, so never estimate it. "
+        "Start a session with list_activity to see what changed and what the user undid; reconcile with "
+        "reconcile_account and let the user finish unless they allow you to. "
+        "A new app is allowed once by the user: if a call says Kelvo is asking them, tell them to click Allow in "
+        "Kelvo, then try again. "
+        "A draft invoice has no number until issue_document gives it one: until then refer to it by its id. export_pdf "
+        "takes `password` to lock the PDF; the user sends the password separately. "
         "Call get_help with topic \"for-agents\" for the full guide, or with no topic for every help page.";
     return text;
 }

@@ -63,8 +63,7 @@ public:
 
     /// A server of one fixed books file, reached through `load` and `save`. Reads the books once
     /// for their name ("These books" when they cannot be read).
-    [[nodiscard]] static MCPServer forFile(std::function<Workspace()> load,
-                                           std::function<void(const Workspace&)> save,
+    [[nodiscard]] static MCPServer forFile(std::function<Workspace()> load, std::function<void(const Workspace&)> save,
                                            std::optional<std::filesystem::path> url, Today today,
                                            std::optional<std::string> via);
 

@@ -22,9 +22,7 @@ namespace {
 // language rules below.
 std::string_view prefixOf(std::string_view language) { return language.substr(0, 2); }
 
-bool writesWithoutBlanks(std::string_view language) {
-    return language.starts_with("ja") || language.starts_with("zh");
-}
+bool writesWithoutBlanks(std::string_view language) { return language.starts_with("ja") || language.starts_with("zh"); }
 
 Decimal powerOfTen(int exponent) { return Decimal::fromParts(false, 1, exponent); }
 
@@ -67,9 +65,7 @@ bool isNumberCharacter(UChar32 c) {
     return type == U_DECIMAL_DIGIT_NUMBER || type == U_LETTER_NUMBER || type == U_OTHER_NUMBER;
 }
 
-bool isSpacing(UChar32 c) {
-    return u_isUWhiteSpace(c) || c == 0x00A0 || c == 0x202F;
-}
+bool isSpacing(UChar32 c) { return u_isUWhiteSpace(c) || c == 0x00A0 || c == 0x202F; }
 
 // Only three ASCII letters make an ISO code ICU's currency unit accepts.
 bool isIsoShaped(const std::string& code) {
@@ -82,8 +78,7 @@ bool isIsoShaped(const std::string& code) {
 
 // What follows the last digit of ICU's full-name currency text of `amount` (as a whole
 // number), trimmed; empty when ICU can't format the code or writes the name before the number.
-icu::UnicodeString nameAfterDigits(const CurrencyCode& currency, const icu::Locale& locale,
-                                   const Decimal& amount) {
+icu::UnicodeString nameAfterDigits(const CurrencyCode& currency, const icu::Locale& locale, const Decimal& amount) {
     if (!isIsoShaped(currency.rawValue()) || amount.isNaN()) return {};
     UErrorCode status = U_ZERO_ERROR;
     const std::string& letters = currency.rawValue();

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/money/CurrencyCode.h"
 #include "core/base/Decimal.h"
+#include "core/money/CurrencyCode.h"
 #include "core/money/Locale.h"
 
 /// Amounts spelled out in words for printed documents ("One thousand two hundred thirty-four
@@ -38,16 +38,15 @@ namespace kelvo::AmountInWords {
 /// blank ("150万", "2万亿"); other languages scale by a trillion, a billion or a million and add
 /// a blank and the word of their row ("2,5 millones", "3,45 Milliarden"), the singular when the
 /// shown value is 1; languages without a row use the English words.
-[[nodiscard]] std::optional<std::string> size(const Decimal& amount, std::string_view language,
-                                              const Locale& locale);
+[[nodiscard]] std::optional<std::string> size(const Decimal& amount, std::string_view language, const Locale& locale);
 
 /// The currency's full name in `locale`, in the grammatical number of the whole `amount`, ready
 /// to stand after a number ("US dollars", "Euro", "euros"): what follows the digits in ICU's
 /// full-name currency format, passed through `midSentence`. Indonesian (`language` exactly
 /// "id") names IDR "rupiah". Where the name does not follow the digits, or ICU cannot format
 /// the code, it is `CurrencyCode::name` in the locale (the code itself when there is none).
-[[nodiscard]] std::string currencyName(const CurrencyCode& currency, const Locale& locale,
-                                       std::string_view language, const Decimal& amount);
+[[nodiscard]] std::string currencyName(const CurrencyCode& currency, const Locale& locale, std::string_view language,
+                                       const Decimal& amount);
 
 /// `name` with its first letter lower-cased where `language` writes it so inside a sentence:
 /// always for Portuguese, Spanish, French, Italian and Indonesian ("Euro" -> "euro"); in German

@@ -7,8 +7,8 @@
 #include <unicode/locid.h>
 #include <unicode/ucurr.h>
 #include <unicode/uloc.h>
-#include <unicode/uregion.h>
 #include <unicode/unistr.h>
+#include <unicode/uregion.h>
 
 #include <algorithm>
 #include <array>
@@ -23,43 +23,48 @@ namespace {
 
 using Pair = std::pair<std::string_view, std::string_view>;
 
-constexpr std::array<std::string_view, 18> wholeUnitCodes = {
-    "IDR", "JPY", "KRW", "VND", "CLP", "ISK", "BIF", "DJF", "GNF",
-    "KMF", "PYG", "RWF", "UGX", "UYI", "VUV", "XAF", "XOF", "XPF"};
+constexpr std::array<std::string_view, 18> wholeUnitCodes = {"IDR", "JPY", "KRW", "VND", "CLP", "ISK",
+                                                             "BIF", "DJF", "GNF", "KMF", "PYG", "RWF",
+                                                             "UGX", "UYI", "VUV", "XAF", "XOF", "XPF"};
 
-constexpr std::array<std::string_view, 7> thousandthsCodes = {"BHD", "KWD", "OMR", "JOD",
-                                                               "TND", "IQD", "LYD"};
+constexpr std::array<std::string_view, 7> thousandthsCodes = {"BHD", "KWD", "OMR", "JOD", "TND", "IQD", "LYD"};
 
 // Metals, bond units, drawing rights, test, no-currency and fund codes: never offered.
-constexpr std::array<std::string_view, 22> excludedCodes = {
-    "XAG", "XAU", "XPD", "XPT", "XBA", "XBB", "XBC", "XBD", "XDR", "XSU", "XTS",
-    "XUA", "XXX", "BOV", "CHE", "CHW", "CLF", "COU", "MXV", "USN", "UYI", "UYW"};
+constexpr std::array<std::string_view, 22> excludedCodes = {"XAG", "XAU", "XPD", "XPT", "XBA", "XBB", "XBC", "XBD",
+                                                            "XDR", "XSU", "XTS", "XUA", "XXX", "BOV", "CHE", "CHW",
+                                                            "CLF", "COU", "MXV", "USN", "UYI", "UYW"};
 
-constexpr std::array<std::string_view, 23> commonCodes = {
-    "USD", "EUR", "GBP", "JPY", "CNY", "SGD", "AUD", "CAD", "CHF", "HKD", "INR", "IDR",
-    "MYR", "THB", "PHP", "VND", "KRW", "AED", "SAR", "BRL", "MXN", "ZAR", "NZD"};
+constexpr std::array<std::string_view, 23> commonCodes = {"USD", "EUR", "GBP", "JPY", "CNY", "SGD", "AUD", "CAD",
+                                                          "CHF", "HKD", "INR", "IDR", "MYR", "THB", "PHP", "VND",
+                                                          "KRW", "AED", "SAR", "BRL", "MXN", "ZAR", "NZD"};
 
 constexpr std::array<Pair, 62> knownSignTable = {{
-    {"USD", "US$"}, {"EUR", "€"},    {"GBP", "£"},   {"JPY", "¥"},    {"CNY", "CN¥"},
-    {"IDR", "Rp"},  {"SGD", "S$"},   {"MYR", "RM"},  {"THB", "฿"},    {"PHP", "₱"},
-    {"VND", "₫"},   {"KRW", "₩"},    {"INR", "₹"},   {"HKD", "HK$"},  {"TWD", "NT$"},
-    {"AUD", "A$"},  {"NZD", "NZ$"},  {"CAD", "CA$"}, {"MXN", "MX$"},  {"BRL", "R$"},
-    {"ZAR", "R"},   {"CHF", "CHF"},  {"NOK", "kr"},  {"SEK", "kr"},   {"DKK", "kr."},
-    {"ISK", "kr"},  {"PLN", "zł"},   {"CZK", "Kč"},  {"HUF", "Ft"},   {"RON", "lei"},
-    {"TRY", "₺"},   {"RUB", "₽"},    {"UAH", "₴"},   {"ILS", "₪"},    {"NGN", "₦"},
-    {"GHS", "GH₵"}, {"KES", "KSh"},  {"UGX", "USh"}, {"TZS", "TSh"},  {"EGP", "E£"},
-    {"PKR", "Rs"},  {"LKR", "Rs"},   {"NPR", "Rs"},  {"BDT", "৳"},    {"KZT", "₸"},
-    {"MNT", "₮"},   {"KHR", "៛"},    {"LAK", "₭"},   {"MMK", "K"},    {"AED", "AED"},
-    {"SAR", "SAR"}, {"QAR", "QAR"},  {"KWD", "KWD"}, {"BHD", "BHD"},  {"OMR", "OMR"},
-    {"JOD", "JOD"}, {"MAD", "MAD"},  {"ARS", "AR$"}, {"CLP", "CL$"},  {"COP", "COL$"},
-    {"PEN", "S/"},  {"UYU", "$U"},
+    {"USD", "US$"}, {"EUR", "€"},   {"GBP", "£"},   {"JPY", "¥"},    {"CNY", "CN¥"}, {"IDR", "Rp"},  {"SGD", "S$"},
+    {"MYR", "RM"},  {"THB", "฿"},   {"PHP", "₱"},   {"VND", "₫"},    {"KRW", "₩"},   {"INR", "₹"},   {"HKD", "HK$"},
+    {"TWD", "NT$"}, {"AUD", "A$"},  {"NZD", "NZ$"}, {"CAD", "CA$"},  {"MXN", "MX$"}, {"BRL", "R$"},  {"ZAR", "R"},
+    {"CHF", "CHF"}, {"NOK", "kr"},  {"SEK", "kr"},  {"DKK", "kr."},  {"ISK", "kr"},  {"PLN", "zł"},  {"CZK", "Kč"},
+    {"HUF", "Ft"},  {"RON", "lei"}, {"TRY", "₺"},   {"RUB", "₽"},  {"UAH", "₴"},   {"ILS", "₪"},   {"NGN", "₦"},
+    {"GHS", "GH₵"}, {"KES", "KSh"}, {"UGX", "USh"}, {"TZS", "TSh"},  {"EGP", "E£"},  {"PKR", "Rs"},  {"LKR", "Rs"},
+    {"NPR", "Rs"},  {"BDT", "৳"},   {"KZT", "₸"},   {"MNT", "₮"},    {"KHR", "៛"},   {"LAK", "₭"},   {"MMK", "K"},
+    {"AED", "AED"}, {"SAR", "SAR"}, {"QAR", "QAR"}, {"KWD", "KWD"},  {"BHD", "BHD"}, {"OMR", "OMR"}, {"JOD", "JOD"},
+    {"MAD", "MAD"}, {"ARS", "AR$"}, {"CLP", "CL$"}, {"COP", "COL$"}, {"PEN", "S/"},  {"UYU", "$U"},
 }};
 
 // Signs and short forms people type for a currency, already lower case.
 constexpr std::array<Pair, 13> typedSigns = {{
-    {"rp", "IDR"}, {"$", "USD"}, {"us$", "USD"}, {"€", "EUR"}, {"£", "GBP"},
-    {"¥", "JPY"},  {"rm", "MYR"}, {"s$", "SGD"}, {"₹", "INR"}, {"₩", "KRW"},
-    {"฿", "THB"},  {"₱", "PHP"}, {"₫", "VND"},
+    {"rp", "IDR"},
+    {"$", "USD"},
+    {"us$", "USD"},
+    {"€", "EUR"},
+    {"£", "GBP"},
+    {"¥", "JPY"},
+    {"rm", "MYR"},
+    {"s$", "SGD"},
+    {"₹", "INR"},
+    {"₩", "KRW"},
+    {"฿", "THB"},
+    {"₱", "PHP"},
+    {"₫", "VND"},
 }};
 
 template <std::size_t N>
@@ -68,8 +73,7 @@ bool contains(const std::array<std::string_view, N>& list, std::string_view code
 }
 
 bool isAsciiOnly(std::string_view text) {
-    return std::all_of(text.begin(), text.end(),
-                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
 enum class Case { lower, upper };
@@ -94,8 +98,7 @@ std::string lowerCased(std::string_view text) { return caseMapped(text, Case::lo
 
 // ICU only takes three invariant letters as a currency code.
 bool isIcuCode(std::string_view code) {
-    return code.size() == 3 &&
-           std::all_of(code.begin(), code.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
+    return code.size() == 3 && std::all_of(code.begin(), code.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
 }
 
 int32_t codePointCount(const icu::UnicodeString& text) { return text.countChar32(); }
@@ -123,8 +126,7 @@ std::unordered_map<std::string, std::string> buildSymbols() {
         status = U_ZERO_ERROR;
         const icu::DecimalFormatSymbols formatSymbols(locale, status);
         if (U_FAILURE(status)) continue;
-        const icu::UnicodeString& sign =
-            formatSymbols.getConstSymbol(icu::DecimalFormatSymbols::kCurrencySymbol);
+        const icu::UnicodeString& sign = formatSymbols.getConstSymbol(icu::DecimalFormatSymbols::kCurrencySymbol);
         if (sign.isEmpty() || codePointCount(sign) > 4) continue;
         const std::string text = toUtf8(sign);
         if (text == "$" || text == "¥" || text == "￥") continue;
@@ -169,8 +171,7 @@ std::optional<std::string> regionName(const std::string& region, const std::stri
     const std::string localeId = "und_" + region;
     UErrorCode status = U_ZERO_ERROR;
     UChar buffer[128] = {};
-    const int32_t length =
-        uloc_getDisplayCountry(localeId.c_str(), language.c_str(), buffer, 128, &status);
+    const int32_t length = uloc_getDisplayCountry(localeId.c_str(), language.c_str(), buffer, 128, &status);
     if (U_FAILURE(status) || length <= 0) return std::nullopt;
     std::string name = toUtf8(icu::UnicodeString(buffer, length));
     if (name == region) return std::nullopt; // ICU's answer when it has no name at all
@@ -317,8 +318,7 @@ std::string CurrencyCode::name(std::string_view language) const {
     UErrorCode status = U_ZERO_ERROR;
     UBool isChoiceFormat = false;
     int32_t length = 0;
-    const UChar* name =
-        ucurr_getName(code, languageId.c_str(), UCURR_LONG_NAME, &isChoiceFormat, &length, &status);
+    const UChar* name = ucurr_getName(code, languageId.c_str(), UCURR_LONG_NAME, &isChoiceFormat, &length, &status);
     if (U_FAILURE(status) || name == nullptr || length <= 0) return rawValue();
     return toUtf8(icu::UnicodeString(name, length));
 }
@@ -341,8 +341,7 @@ std::vector<std::string> CurrencyCode::countries(std::string_view language) cons
     return names;
 }
 
-std::optional<CurrencyCode> CurrencyCode::suggestion(std::string_view text,
-                                                     std::string_view language) {
+std::optional<CurrencyCode> CurrencyCode::suggestion(std::string_view text, std::string_view language) {
     const std::string typed = lowerCased(trimmedBlanksAndTabs(text));
     if (typed.empty()) return std::nullopt;
     const auto& codes = all();

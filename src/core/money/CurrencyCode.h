@@ -77,8 +77,7 @@ public:
 
     /// The currency a typed text most likely means (a code, a sign such as "S$" or "€", part
     /// of a currency's name, or a country's name in `language`), or nullopt.
-    [[nodiscard]] static std::optional<CurrencyCode> suggestion(std::string_view text,
-                                                                std::string_view language);
+    [[nodiscard]] static std::optional<CurrencyCode> suggestion(std::string_view text, std::string_view language);
 
     /// The fixed signs that win over the locale data's, code then sign (62 entries).
     [[nodiscard]] static std::span<const std::pair<std::string_view, std::string_view>> knownSigns() noexcept;

@@ -32,9 +32,7 @@ std::optional<Decimal> RateTable::rate(const CurrencyCode& currency, LocalDate d
 }
 
 void RateTable::set(ExchangeRate rate) {
-    std::erase_if(rates_, [&](const ExchangeRate& r) {
-        return r.currency == rate.currency && r.date == rate.date;
-    });
+    std::erase_if(rates_, [&](const ExchangeRate& r) { return r.currency == rate.currency && r.date == rate.date; });
     // Appending and stably sorting by date puts it after every rate of its date.
     const auto at = std::upper_bound(rates_.begin(), rates_.end(), rate, earlierDate);
     rates_.insert(at, std::move(rate));

@@ -5,11 +5,11 @@
 #include <optional>
 #include <vector>
 
-#include "core/money/CurrencyCode.h"
 #include "core/base/Decimal.h"
 #include "core/dates/LocalDate.h"
-#include "core/money/Money.h"
 #include "core/json/JsonCodingValues.h"
+#include "core/money/CurrencyCode.h"
+#include "core/money/Money.h"
 
 namespace kelvo {
 

@@ -41,8 +41,8 @@ Shared& shared() {
 
 icu::Locale icuLocaleOf(std::string_view languageCode) {
     UErrorCode status = U_ZERO_ERROR;
-    icu::Locale locale =
-        icu::Locale::forLanguageTag(icu::StringPiece(languageCode.data(), static_cast<int32_t>(languageCode.size())), status);
+    icu::Locale locale = icu::Locale::forLanguageTag(
+        icu::StringPiece(languageCode.data(), static_cast<int32_t>(languageCode.size())), status);
     if (U_FAILURE(status) || locale.isBogus()) return icu::Locale::getEnglish();
     return locale;
 }
@@ -68,9 +68,7 @@ number::LocalizedNumberFormatter fixedNumber(const Locale& locale, int scale, UN
 }
 
 // Midnight UTC of the date, in ICU's milliseconds since 1970.
-UDate utcMidnight(LocalDate date) {
-    return static_cast<UDate>(date.daysSinceUnixEpoch()) * U_MILLIS_PER_DAY;
-}
+UDate utcMidnight(LocalDate date) { return static_cast<UDate>(date.daysSinceUnixEpoch()) * U_MILLIS_PER_DAY; }
 
 icu::GregorianCalendar* utcGregorian(const icu::Locale& locale, UErrorCode& status) {
     return new icu::GregorianCalendar(icu::TimeZone::getGMT()->clone(), locale, status);
@@ -270,9 +268,12 @@ std::string relative(double date, double reference) {
     };
     // The largest unit the distance fills at least once, counted whole toward zero.
     static constexpr Step steps[] = {
-        {60, 1, UDAT_REL_UNIT_SECOND},           {3600, 60, UDAT_REL_UNIT_MINUTE},
-        {86400, 3600, UDAT_REL_UNIT_HOUR},       {7 * 86400, 86400, UDAT_REL_UNIT_DAY},
-        {30 * 86400, 7 * 86400, UDAT_REL_UNIT_WEEK}, {365 * 86400, 30 * 86400, UDAT_REL_UNIT_MONTH},
+        {60, 1, UDAT_REL_UNIT_SECOND},
+        {3600, 60, UDAT_REL_UNIT_MINUTE},
+        {86400, 3600, UDAT_REL_UNIT_HOUR},
+        {7 * 86400, 86400, UDAT_REL_UNIT_DAY},
+        {30 * 86400, 7 * 86400, UDAT_REL_UNIT_WEEK},
+        {365 * 86400, 30 * 86400, UDAT_REL_UNIT_MONTH},
     };
     double count = std::trunc(seconds / (365 * 86400.0));
     URelativeDateTimeUnit unit = UDAT_REL_UNIT_YEAR;
@@ -323,7 +324,8 @@ std::string time(int hour) {
     const State now = state();
     const icu::Locale locale = icuLocaleOf(now.language);
     UErrorCode status = U_ZERO_ERROR;
-    std::unique_ptr<icu::DateTimePatternGenerator> generator(icu::DateTimePatternGenerator::createInstance(locale, status));
+    std::unique_ptr<icu::DateTimePatternGenerator> generator(
+        icu::DateTimePatternGenerator::createInstance(locale, status));
     std::unique_ptr<icu::Calendar> calendar(new icu::GregorianCalendar(icu::TimeZone::createDefault(), locale, status));
     if (U_FAILURE(status)) return std::to_string(hour) + ":00";
     const icu::UnicodeString pattern = generator->getBestPattern(u"jmm", status);

@@ -12,8 +12,7 @@ namespace kelvo {
 
 namespace {
 
-std::string symbolOf(const Locale& locale, icu::DecimalFormatSymbols::ENumberFormatSymbol which,
-                     const char* fallback) {
+std::string symbolOf(const Locale& locale, icu::DecimalFormatSymbols::ENumberFormatSymbol which, const char* fallback) {
     UErrorCode status = U_ZERO_ERROR;
     icu::DecimalFormatSymbols symbols(toIcu(locale), status);
     if (U_FAILURE(status)) return fallback;
@@ -53,8 +52,6 @@ std::optional<CurrencyCode> Locale::currency() const {
     return CurrencyCode(code);
 }
 
-icu::Locale toIcu(const Locale& locale) {
-    return icu::Locale::createCanonical(locale.identifier().c_str());
-}
+icu::Locale toIcu(const Locale& locale) { return icu::Locale::createCanonical(locale.identifier().c_str()); }
 
 } // namespace kelvo

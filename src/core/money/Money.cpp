@@ -49,8 +49,7 @@ icu::StringPiece piece(const std::string& text) {
 }
 
 // Formats the decimal's own digits (never through a double); nullopt when ICU refuses.
-std::optional<std::string> formatDecimal(const number::LocalizedNumberFormatter& formatter,
-                                         const Decimal& value) {
+std::optional<std::string> formatDecimal(const number::LocalizedNumberFormatter& formatter, const Decimal& value) {
     UErrorCode status = U_ZERO_ERROR;
     const std::string digits = value.toString();
     number::FormattedNumber result = formatter.formatDecimal(piece(digits), status);
@@ -90,8 +89,8 @@ std::shared_ptr<const CurrencyFormatter> currencyFormatter(const CurrencyCode& c
             status = U_ZERO_ERROR;
             unit = icu::CurrencyUnit(u"XXX", status);
         }
-        made->formatter = formatter.unit(unit).unitWidth(isoCode || made->standIn ? UNUM_UNIT_WIDTH_ISO_CODE
-                                                                                   : UNUM_UNIT_WIDTH_SHORT);
+        made->formatter =
+            formatter.unit(unit).unitWidth(isoCode || made->standIn ? UNUM_UNIT_WIDTH_ISO_CODE : UNUM_UNIT_WIDTH_SHORT);
     }
     std::unique_lock lock(mutex);
     return cache.try_emplace(std::move(key), std::move(made)).first->second;
@@ -100,16 +99,14 @@ std::shared_ptr<const CurrencyFormatter> currencyFormatter(const CurrencyCode& c
 // The currency text of `amount` with exactly the currency's minor units, in the standard
 // presentation (the locale's sign) or with the letter code. Codes ICU cannot take (not three
 // invariant characters) are laid out as the "XXX" code and put in its place afterwards.
-std::string currencyText(const Decimal& amount, const CurrencyCode& currency, const Locale& locale,
-                         bool isoCode) {
+std::string currencyText(const Decimal& amount, const CurrencyCode& currency, const Locale& locale, bool isoCode) {
     const auto made = currencyFormatter(currency, locale, isoCode);
     if (currency.rawValue().empty()) // no code to show: the bare number
         return formatDecimal(made->formatter, amount).value_or(amount.toString());
     std::optional<std::string> text = formatDecimal(made->formatter, amount);
     if (!text) return currency.rawValue() + " " + amount.toString();
     if (made->standIn) {
-        if (const auto at = text->find("XXX"); at != std::string::npos)
-            text->replace(at, 3, currency.rawValue());
+        if (const auto at = text->find("XXX"); at != std::string::npos) text->replace(at, 3, currency.rawValue());
     }
     return *text;
 }
@@ -148,22 +145,20 @@ std::string withKnownSign(std::string text, const CurrencyCode& currency) {
     return text;
 }
 
-std::string standardCurrencyText(const Decimal& amount, const CurrencyCode& currency,
-                                 const Locale& locale) {
+std::string standardCurrencyText(const Decimal& amount, const CurrencyCode& currency, const Locale& locale) {
     return withKnownSign(currencyText(amount, currency, locale, false), currency);
 }
-
 
 } // namespace
 
 MoneyError::MoneyError(Case errorCase, CurrencyCode left, CurrencyCode right)
-    : Error("An amount in " + left.rawValue() + " cannot be combined with one in " +
-            right.rawValue() + " without converting it first."),
-      case_(errorCase), left_(std::move(left)), right_(std::move(right)) {}
+    : Error("An amount in " + left.rawValue() + " cannot be combined with one in " + right.rawValue() +
+            " without converting it first."),
+      case_(errorCase),
+      left_(std::move(left)),
+      right_(std::move(right)) {}
 
-Money Money::rounded() const {
-    return Money(amount.rounded(currency.minorUnits(), RoundingMode::plain), currency);
-}
+Money Money::rounded() const { return Money(amount.rounded(currency.minorUnits(), RoundingMode::plain), currency); }
 
 std::string Money::description() const { return currency.rawValue() + " " + amount.toString(); }
 
@@ -172,8 +167,7 @@ std::string Money::formatted(const Locale& locale, bool code) const {
     return standardCurrencyText(amount, currency, locale);
 }
 
-std::string Money::compactFormatted(const Locale& locale,
-                                    const std::optional<Locale>& separatorsFrom) const {
+std::string Money::compactFormatted(const Locale& locale, const std::optional<Locale>& separatorsFrom) const {
     std::string pattern = standardCurrencyText(Decimal(1), currency, locale);
     const auto chars = characters(pattern);
     std::optional<std::size_t> first;
@@ -200,8 +194,7 @@ Money operator-(const Money& left, const Money& right) {
     return Money(left.amount - right.amount, left.currency);
 }
 
-std::string compactFormatted(const Decimal& value, const Locale& locale,
-                             const std::optional<Locale>& separatorsFrom) {
+std::string compactFormatted(const Decimal& value, const Locale& locale, const std::optional<Locale>& separatorsFrom) {
     if (value.isNaN()) return value.toString();
     const Decimal magnitude = value.magnitude();
     const Decimal whole = magnitude.rounded(0, RoundingMode::plain);
@@ -248,8 +241,8 @@ std::string swappingNumberMarks(std::string_view text, const Locale& from, const
     result.reserve(text.size());
     for (std::size_t i = 0; i < chars.size(); ++i) {
         const std::string_view character = text.substr(chars[i].offset, chars[i].length);
-        const bool flanked = i > 0 && i + 1 < chars.size() && isDigit(chars[i - 1].codePoint) &&
-                             isDigit(chars[i + 1].codePoint);
+        const bool flanked =
+            i > 0 && i + 1 < chars.size() && isDigit(chars[i - 1].codePoint) && isDigit(chars[i + 1].codePoint);
         if (flanked && character == fromDecimal)
             result += toDecimal;
         else if (flanked && character == fromGrouping)

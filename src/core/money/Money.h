@@ -6,11 +6,11 @@
 #include <string>
 #include <string_view>
 
-#include "core/money/CurrencyCode.h"
 #include "core/base/Decimal.h"
 #include "core/base/Error.h"
-#include "core/money/Locale.h"
 #include "core/json/JsonCodingValues.h"
+#include "core/money/CurrencyCode.h"
+#include "core/money/Locale.h"
 #include "core/money/MoneyError.h"
 
 namespace kelvo {
@@ -65,8 +65,7 @@ struct Money {
     /// JSON: {"amount": the decimal as a number with its exact digits, "currency": the code};
     /// both keys are required.
     static constexpr auto jsonFields() {
-        return jsonFieldList(jsonRequired<&Money::amount>("amount"),
-                             jsonRequired<&Money::currency>("currency"));
+        return jsonFieldList(jsonRequired<&Money::amount>("amount"), jsonRequired<&Money::currency>("currency"));
     }
 };
 

@@ -142,7 +142,7 @@ std::string grouped(std::string_view text, int decimals, const Locale& locale, b
     std::size_t i = 0;
     while (i < text.size()) {
         if (!decimalSeparator.empty() && text.substr(i).starts_with(decimalSeparator)) {
-            sawSeparator = true;  // later separators are dropped
+            sawSeparator = true; // later separators are dropped
             i += decimalSeparator.size();
             continue;
         }
@@ -194,7 +194,7 @@ std::string exact(const Decimal& value, const Locale& locale, int minimumFractio
                                                     : formatter.formatDecimal(value.toString(), status);
     icu::UnicodeString text;
     if (U_SUCCESS(status)) text = formatted.toString(status);
-    if (U_FAILURE(status)) return value.toString();  // ICU out of memory: the plain digits still edit
+    if (U_FAILURE(status)) return value.toString(); // ICU out of memory: the plain digits still edit
     // Right-to-left locales put invisible direction marks around the minus; an editable field
     // needs none, and `parse` accepts only visible characters.
     for (const UChar mark : {u'\u061C', u'\u200E', u'\u200F'}) text.findAndReplace(icu::UnicodeString(mark), "");

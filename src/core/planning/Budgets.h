@@ -10,7 +10,7 @@ namespace kelvo {
 struct BudgetStatus {
     Budget budget;
     Account account;
-    Decimal actual;  ///< the account's net debit in the month
+    Decimal actual; ///< the account's net debit in the month
 
     [[nodiscard]] Decimal variance() const { return actual - budget.monthly; }
     /// `actual` ÷ the limit when the limit is above 0, else 0; not clamped.

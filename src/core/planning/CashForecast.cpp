@@ -33,9 +33,9 @@ std::pair<Decimal, Decimal> otherMoney(const AnalyticsBooks& books, LocalDate to
         for (const EntryFacts& f : books.posted(month, month.endOfMonth())) {
             const JournalEntry& e = *f.entry;
             if ((start && e.date < *start) || e.source.kind() == EntrySource::Kind::recurring || f.investment ||
-                payments.contains(e.id) ||
-                std::any_of(e.lines.begin(), e.lines.end(),
-                            [&](const JournalLine& l) { return controls.contains(l.accountID); })) {
+                payments.contains(e.id) || std::any_of(e.lines.begin(), e.lines.end(), [&](const JournalLine& l) {
+                    return controls.contains(l.accountID);
+                })) {
                 continue;
             }
             if (f.cash > Decimal()) {

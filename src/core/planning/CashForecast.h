@@ -10,7 +10,7 @@ namespace kelvo {
 
 /// The money expected in and out of the cash accounts in one month, in the reporting currency.
 struct ForecastMonth {
-    LocalDate month;  ///< first day
+    LocalDate month; ///< first day
     Decimal recurringIn;
     Decimal recurringOut;
     Decimal invoicesDue;
@@ -21,7 +21,7 @@ struct ForecastMonth {
     Decimal maturing;
     std::map<Uuid, Decimal> recurringInByItem;
     std::map<Uuid, Decimal> recurringOutByItem;
-    std::map<Uuid, Decimal> recurringOutByAccount;  ///< by the items' debit account
+    std::map<Uuid, Decimal> recurringOutByAccount; ///< by the items' debit account
     Decimal endingCash;
 
     [[nodiscard]] Decimal cashIn() const { return recurringIn + invoicesDue + otherIn + investmentIncome + maturing; }

@@ -8,7 +8,7 @@ namespace kelvo {
 
 /// How well the forecast made the day before a month predicted that month's cash.
 struct ForecastAccuracy {
-    LocalDate month;  ///< first day of the month judged
+    LocalDate month; ///< first day of the month judged
     Decimal forecastIn;
     Decimal actualIn;
     Decimal forecastOut;

@@ -112,7 +112,7 @@ GoalDetail goalDetail(const AnalyticsBooks& books, const Goal& goal, LocalDate t
     }
     if (detail.status.expectedValue) {
         detail.ahead = goal.direction == Goal::Direction::atLeast ? current - *detail.status.expectedValue
-                                                                   : *detail.status.expectedValue - current;
+                                                                  : *detail.status.expectedValue - current;
     }
     if (met) detail.since = stateSince(books, goal, today);
 

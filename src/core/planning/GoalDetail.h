@@ -13,10 +13,10 @@ namespace kelvo {
 /// against its required path.
 struct GoalDetail {
     struct Point {
-        LocalDate month;  ///< first day
+        LocalDate month; ///< first day
         Decimal value;
         bool isProjected = false;
-        std::optional<Decimal> required;  ///< the straight path's value at the month's end
+        std::optional<Decimal> required; ///< the straight path's value at the month's end
         bool operator==(const Point&) const = default;
     };
     GoalStatus status;

@@ -50,8 +50,8 @@ GoalStatus goalStatus(const AnalyticsBooks& books, const Goal& goal, LocalDate t
     const std::int64_t elapsed = std::max<std::int64_t>(goal.startDate.daysUntil(today), 0);
     const Decimal fraction = clamped(Decimal(elapsed) / Decimal(totalDays));
     const Decimal expectedValue = goal.startValue + (goal.target - goal.startValue) * fraction;
-    const bool behind = goal.direction == Goal::Direction::atLeast ? status.current < expectedValue
-                                                                    : status.current > expectedValue;
+    const bool behind =
+        goal.direction == Goal::Direction::atLeast ? status.current < expectedValue : status.current > expectedValue;
     if (behind) status.state = GoalStatus::State::behind;
     status.expectedValue = expectedValue;
     status.expected = span.isZero() ? Decimal(1) : clamped((expectedValue - base) / span);

@@ -17,10 +17,10 @@ struct GoalStatus {
     enum class State : std::uint8_t { met, onPace, behind, healthy, breached };
     Goal goal;
     Decimal current;
-    Decimal progress;  ///< 0 to 1
+    Decimal progress; ///< 0 to 1
     State state = State::onPace;
-    std::optional<Decimal> expected;       ///< progress due today on the straight path
-    std::optional<Decimal> expectedValue;  ///< the metric's value on that path today
+    std::optional<Decimal> expected;      ///< progress due today on the straight path
+    std::optional<Decimal> expectedValue; ///< the metric's value on that path today
 
     [[nodiscard]] bool needsYou() const { return state == State::behind || state == State::breached; }
     bool operator==(const GoalStatus&) const = default;
@@ -28,15 +28,18 @@ struct GoalStatus {
 
 constexpr auto enumCases(GoalStatus::State) {
     using S = GoalStatus::State;
-    return std::to_array<EnumCase<S>>(
-        {{S::met, "met"}, {S::onPace, "onPace"}, {S::behind, "behind"}, {S::healthy, "healthy"}, {S::breached, "breached"}});
+    return std::to_array<EnumCase<S>>({{S::met, "met"},
+                                       {S::onPace, "onPace"},
+                                       {S::behind, "behind"},
+                                       {S::healthy, "healthy"},
+                                       {S::breached, "breached"}});
 }
 
 /// All goals sorted for the goals screens.
 struct GoalLists {
-    std::vector<GoalStatus> targets;     ///< active targets not met, those behind first
-    std::vector<GoalStatus> guardrails;  ///< active guardrails, those breached first
-    std::vector<GoalStatus> achieved;    ///< active targets met
+    std::vector<GoalStatus> targets;    ///< active targets not met, those behind first
+    std::vector<GoalStatus> guardrails; ///< active guardrails, those breached first
+    std::vector<GoalStatus> achieved;   ///< active targets met
     std::vector<GoalStatus> archived;
 
     [[nodiscard]] std::vector<GoalStatus> active() const;

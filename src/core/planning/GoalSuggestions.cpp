@@ -44,8 +44,8 @@ Decimal roundStep(const Decimal& value, bool up) {
 Goal nextTarget(const AnalyticsBooks& books, const Goal& goal, LocalDate today) {
     const Decimal current = goalValue(books, goal.metric, today);
     return proposed(Goal::Kind::target, goal.metric, goal.direction,
-                    roundStep(current, goal.direction == Goal::Direction::atLeast),
-                    today.addingMonths(12).endOfMonth(), current, today);
+                    roundStep(current, goal.direction == Goal::Direction::atLeast), today.addingMonths(12).endOfMonth(),
+                    current, today);
 }
 
 std::vector<Goal> goalSuggestions(const AnalyticsBooks& books, LocalDate today) {
@@ -70,8 +70,8 @@ std::vector<Goal> goalSuggestions(const AnalyticsBooks& books, LocalDate today) 
                books.documentBalance(d) > Decimal();
     });
     if (anyOpen && !isUsed(overdue)) {
-        suggestions.push_back(proposed(Goal::Kind::guardrail, overdue, Goal::Direction::atMost,
-                                       *Decimal::parse("0.15"), std::nullopt, overdueShare(books, today), today));
+        suggestions.push_back(proposed(Goal::Kind::guardrail, overdue, Goal::Direction::atMost, *Decimal::parse("0.15"),
+                                       std::nullopt, overdueShare(books, today), today));
     }
 
     const GoalMetric mrrMetric(GoalMetric::MonthlyRecurringRevenue{});

@@ -24,9 +24,10 @@ Decimal overdueShare(const AnalyticsBooks& books, LocalDate today) {
         if (d.isQuote()) continue;
         bool late = false;
         if (!d.hasPlan()) {
-            late = d.dueDate < today;  // one installment of the whole open amount
+            late = d.dueDate < today; // one installment of the whole open amount
         } else {
-            for (const Installment& i : installments(d, codes)) late = late || (i.open > Decimal() && i.dueDate < today);
+            for (const Installment& i : installments(d, codes))
+                late = late || (i.open > Decimal() && i.dueDate < today);
         }
         if (late) overdue += receivable;
     }
@@ -78,7 +79,8 @@ std::vector<Decimal> history(const AnalyticsBooks& books, const GoalMetric& metr
                              LocalDate today) {
     std::vector<Decimal> values;
     values.reserve(months.size());
-    for (const LocalDate& month : months) values.push_back(goalValue(books, metric, std::min(month.endOfMonth(), today), today));
+    for (const LocalDate& month : months)
+        values.push_back(goalValue(books, metric, std::min(month.endOfMonth(), today), today));
     return values;
 }
 

@@ -10,7 +10,7 @@ namespace kelvo {
 
 /// What the business earned and spent in one calendar month, and what moved through its cash.
 struct MonthFigures {
-    LocalDate month;  ///< first day
+    LocalDate month; ///< first day
     Decimal income;
     Decimal expenses;
     Decimal cashIn;

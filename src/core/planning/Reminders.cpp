@@ -18,7 +18,8 @@ using Offsets = std::optional<std::set<std::int64_t>>;
 class Window {
 public:
     Window(LocalDate today, std::int64_t horizon)
-        : today_(today), first_(today.daysSinceUnixEpoch()),
+        : today_(today),
+          first_(today.daysSinceUnixEpoch()),
           last_(first_ + std::max<std::int64_t>(-1, std::min(horizon, limit() - first_))) {}
 
     [[nodiscard]] LocalDate today() const { return today_; }
@@ -98,8 +99,12 @@ void documents(const AnalyticsBooks& books, const ReminderSettings& settings, co
         for (const Installment& i : installments(d, books.taxCodes())) {
             if (i.open <= Decimal()) continue;
             const std::string base = d.id.toString() + "." + std::to_string(i.term.value_or(0));
-            Subject s{bill ? Reminder::Kind::bill : Reminder::Kind::invoiceDue, (bill ? "bill." : "due.") + base,
-                      i.dueDate, contactName(books, d), installmentLabel(d, i), Money(i.open, d.currency)};
+            Subject s{bill ? Reminder::Kind::bill : Reminder::Kind::invoiceDue,
+                      (bill ? "bill." : "due.") + base,
+                      i.dueDate,
+                      contactName(books, d),
+                      installmentLabel(d, i),
+                      Money(i.open, d.currency)};
             if (bill) {
                 remindAll(out, window, s, settings.bills);
                 continue;

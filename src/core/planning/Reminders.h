@@ -16,12 +16,12 @@ namespace kelvo {
 /// Which reminders the user wants and how many days ahead (the lead days); none turns a kind off.
 struct ReminderSettings {
     std::optional<std::set<std::int64_t>> bills;
-    std::optional<std::set<std::int64_t>> invoices;  ///< -1 also asks for an overdue reminder
+    std::optional<std::set<std::int64_t>> invoices; ///< -1 also asks for an overdue reminder
     std::optional<std::set<std::int64_t>> tax;
     std::optional<std::set<std::int64_t>> quotes;
     std::optional<std::set<std::int64_t>> recurring;
     std::optional<std::int64_t> closeDay;
-    std::optional<std::set<std::int64_t>> investments;  ///< also turns the stale-price reminders on
+    std::optional<std::set<std::int64_t>> investments; ///< also turns the stale-price reminders on
     bool operator==(const ReminderSettings&) const = default;
 };
 
@@ -44,7 +44,7 @@ struct Reminder {
     };
     std::string id;
     Kind kind = Kind::bill;
-    LocalDate day;  ///< when the user is told
+    LocalDate day; ///< when the user is told
     LocalDate due;
     std::string name;
     std::optional<std::string> number;

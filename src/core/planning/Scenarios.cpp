@@ -55,7 +55,8 @@ std::vector<ForecastMonth> applyScenario(const Scenario& scenario, std::span<con
     for (const ForecastMonth& given : months) {
         ForecastMonth month = given;
         for (const Adjustment& change : scenario.adjustments) {
-            if (!change.isOn || month.month < change.start.startOfMonth() || (change.end && *change.end < month.month)) {
+            if (!change.isOn || month.month < change.start.startOfMonth() ||
+                (change.end && *change.end < month.month)) {
                 continue;
             }
             apply(change, given, month);

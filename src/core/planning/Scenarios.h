@@ -14,7 +14,7 @@ namespace kelvo {
 struct ScenarioOutcome {
     Decimal endingCash;
     Decimal lowestCash;
-    std::optional<LocalDate> lowestMonth;  ///< only when below the starting cash
+    std::optional<LocalDate> lowestMonth; ///< only when below the starting cash
     std::int64_t monthsLosingCash = 0;
     Decimal totalNet;
     bool operator==(const ScenarioOutcome&) const = default;

@@ -65,9 +65,13 @@ FileTime timeOf(const timespec& time) {
 }
 
 FileStatus statusOf(const struct stat& info) {
-    return FileStatus{static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino),
-                      static_cast<std::uint64_t>(info.st_size), timeOf(info.st_mtim), timeOf(info.st_ctim),
-                      static_cast<std::uint32_t>(info.st_mode & 07777), S_ISREG(info.st_mode)};
+    return FileStatus{static_cast<std::uint64_t>(info.st_dev),
+                      static_cast<std::uint64_t>(info.st_ino),
+                      static_cast<std::uint64_t>(info.st_size),
+                      timeOf(info.st_mtim),
+                      timeOf(info.st_ctim),
+                      static_cast<std::uint32_t>(info.st_mode & 07777),
+                      S_ISREG(info.st_mode)};
 }
 
 [[noreturn]] void fail(FileError::Case operation, const fs::path& path, int errorNumber) {
@@ -155,8 +159,7 @@ std::string_view cutAtCharacter(std::string_view text, std::size_t bytes) {
 constexpr std::size_t temporaryIdLength = 20;
 
 std::string temporaryPrefixFor(const fs::path& target) {
-    std::string name =
-        fittedFileName("." + target.filename().string(), ".tmp-" + std::string(temporaryIdLength, '0'));
+    std::string name = fittedFileName("." + target.filename().string(), ".tmp-" + std::string(temporaryIdLength, '0'));
     name.resize(name.size() - temporaryIdLength);
     return name;
 }
@@ -188,9 +191,7 @@ int createTemporaryBeside(const fs::path& target, fs::path& temporary) {
     return -1;
 }
 
-fs::path folderOf(const fs::path& path) {
-    return path.has_parent_path() ? path.parent_path() : fs::path(".");
-}
+fs::path folderOf(const fs::path& path) { return path.has_parent_path() ? path.parent_path() : fs::path("."); }
 
 // Flushes a folder's entries so a rename in it survives a crash. File systems that cannot
 // flush a folder (EINVAL) give no stronger promise, which is not an error.
@@ -254,16 +255,19 @@ bool statTarget(const fs::path& target, bool followLinks, struct stat& info, int
 } // namespace
 
 FileError::FileError(Case operation, std::filesystem::path path, int errorNumber)
-    : Error(sentenceFor(operation, path, errorNumber)), case_(operation), path_(std::move(path)),
+    : Error(sentenceFor(operation, path, errorNumber)),
+      case_(operation),
+      path_(std::move(path)),
       errorNumber_(errorNumber) {}
 
 FileError::FileError(Case operation, std::filesystem::path path, Reason reason)
-    : Error(sentenceFor(operation, path, reason)), case_(operation), path_(std::move(path)),
-      errorNumber_(errorNumberFor(reason)), reason_(reason) {}
+    : Error(sentenceFor(operation, path, reason)),
+      case_(operation),
+      path_(std::move(path)),
+      errorNumber_(errorNumberFor(reason)),
+      reason_(reason) {}
 
-bool FileError::isMissing() const noexcept {
-    return reason_ == Reason::system && errorNumber_ == ENOENT;
-}
+bool FileError::isMissing() const noexcept { return reason_ == Reason::system && errorNumber_ == ENOENT; }
 
 FileStatus fileStatus(const std::filesystem::path& path) {
     struct stat info {};
@@ -422,9 +426,7 @@ void removeAbandonedTemporaryFiles(const std::filesystem::path& target) noexcept
     }
 }
 
-void ignoreFileSizeSignal() noexcept {
-    (void)std::signal(SIGXFSZ, SIG_IGN);
-}
+void ignoreFileSizeSignal() noexcept { (void)std::signal(SIGXFSZ, SIG_IGN); }
 
 namespace {
 
@@ -505,9 +507,7 @@ void readFileInChunks(const std::filesystem::path& path, const std::function<voi
         consume(std::string_view(buffer.data(), got));
 }
 
-FileTime modificationTime(const std::filesystem::path& path) {
-    return fileStatus(path).modified;
-}
+FileTime modificationTime(const std::filesystem::path& path) { return fileStatus(path).modified; }
 
 std::uint64_t fileSize(const std::filesystem::path& path) {
     struct stat info {};

@@ -19,9 +19,7 @@ struct Sha256::State {
 
 namespace {
 
-[[noreturn]] void digestFailed() {
-    throw Error("The SHA-256 digest could not be computed.");
-}
+[[noreturn]] void digestFailed() { throw Error("The SHA-256 digest could not be computed."); }
 
 std::string toLowerHex(const unsigned char* bytes, std::size_t size) {
     constexpr char digits[] = "0123456789abcdef";
@@ -37,8 +35,7 @@ std::string toLowerHex(const unsigned char* bytes, std::size_t size) {
 
 Sha256::Sha256() : state_(std::make_unique<State>()) {
     state_->context.reset(EVP_MD_CTX_new());
-    if (!state_->context || EVP_DigestInit_ex(state_->context.get(), EVP_sha256(), nullptr) != 1)
-        digestFailed();
+    if (!state_->context || EVP_DigestInit_ex(state_->context.get(), EVP_sha256(), nullptr) != 1) digestFailed();
 }
 
 Sha256::~Sha256() = default;
@@ -47,8 +44,7 @@ Sha256& Sha256::operator=(Sha256&&) noexcept = default;
 
 void Sha256::update(std::string_view bytes) {
     if (!state_ || state_->finished) throw Error("A finished SHA-256 digest cannot take more bytes.");
-    if (!bytes.empty() && EVP_DigestUpdate(state_->context.get(), bytes.data(), bytes.size()) != 1)
-        digestFailed();
+    if (!bytes.empty() && EVP_DigestUpdate(state_->context.get(), bytes.data(), bytes.size()) != 1) digestFailed();
 }
 
 std::string Sha256::hexDigest() {

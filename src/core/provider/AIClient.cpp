@@ -37,13 +37,18 @@ JSONValue parsedOrNull(std::string_view body) {
 } // namespace
 
 AIClient::AIClient(AIProvider provider, std::string key, std::shared_ptr<HttpTransport> transport, Sleeper sleeper)
-    : provider_(std::move(provider)), key_(std::move(key)), transport_(std::move(transport)), sleeper_(std::move(sleeper)) {
+    : provider_(std::move(provider)),
+      key_(std::move(key)),
+      transport_(std::move(transport)),
+      sleeper_(std::move(sleeper)) {
     if (!sleeper_) {
         sleeper_ = [](double seconds, const CancelToken& cancel) { (void)cancel.waitFor(seconds); };
     }
 }
 
-void AIClient::setLocalize(Localize localize) noexcept { installedLocalize.store(localize ? localize : &fillPlaceholder); }
+void AIClient::setLocalize(Localize localize) noexcept {
+    installedLocalize.store(localize ? localize : &fillPlaceholder);
+}
 
 std::string AIClient::localize(std::string_view format, std::string_view argument) {
     return installedLocalize.load()(format, argument);
@@ -82,12 +87,8 @@ HttpRequest AIClient::request(std::string_view path, const std::optional<JSONVal
     request.set("Content-Type", "application/json");
     if (!key_.empty()) {
         switch (provider_.auth()) {
-        case AIAuthStyle::bearer:
-            request.set("Authorization", "Bearer " + key_, true);
-            break;
-        case AIAuthStyle::xApiKey:
-            request.set("x-api-key", key_, true);
-            break;
+        case AIAuthStyle::bearer: request.set("Authorization", "Bearer " + key_, true); break;
+        case AIAuthStyle::xApiKey: request.set("x-api-key", key_, true); break;
         case AIAuthStyle::header: {
             const std::string name = provider_.authHeaderName();
             request.set(name.empty() ? "Authorization" : name, key_, true);
@@ -146,12 +147,11 @@ JSONValue AIClient::call(const HttpRequest& request, const CancelToken& cancel) 
             throw AIError("No answer after " + std::to_string(seconds) + " seconds. The service is slow or down.",
                           AIError::timedOut);
         }
-        case Failure::unreachable:
-            throw AIError(unreachableMessage(provider_), AIError::unreachable);
+        case Failure::unreachable: throw AIError(unreachableMessage(provider_), AIError::unreachable);
         case Failure::connectionLost:
-            throw AIError(withoutKey(result.failureText.empty() ? "The network connection was lost." : result.failureText));
-        default:
-            throw AIError(withoutKey(result.failureText.empty() ? "The request failed." : result.failureText));
+            throw AIError(
+                withoutKey(result.failureText.empty() ? "The network connection was lost." : result.failureText));
+        default: throw AIError(withoutKey(result.failureText.empty() ? "The request failed." : result.failureText));
         }
     }
 }
@@ -160,7 +160,8 @@ std::string AIClient::withoutKey(std::string text) const {
     // Shorter keys are left alone: masking every match of a two-letter "key" would garble the
     // sentence and hide nothing.
     if (key_.size() < 8) return text;
-    for (auto at = text.find(key_); at != std::string::npos; at = text.find(key_, at + 3)) text.replace(at, key_.size(), "•••");
+    for (auto at = text.find(key_); at != std::string::npos; at = text.find(key_, at + 3))
+        text.replace(at, key_.size(), "•••");
     return text;
 }
 

@@ -68,8 +68,7 @@ public:
     /// reply as JSON, null for a body that is empty or not JSON.
     [[nodiscard]] JSONValue call(const HttpRequest& request, const CancelToken& cancel) const;
     /// The failure sentence for a reply with a failure status.
-    [[nodiscard]] static AIError error(int status, const JSONValue& json, std::string_view data,
-                                       std::string_view name);
+    [[nodiscard]] static AIError error(int status, const JSONValue& json, std::string_view data, std::string_view name);
     /// "Nothing is answering at …", naming the address (local) or the host.
     [[nodiscard]] static std::string unreachableMessage(const AIProvider& provider);
 
@@ -108,9 +107,8 @@ public:
 
     /// The body of POST "/chat/completions".
     [[nodiscard]] static JSONValue openAIBody(AIProviderKind kind, std::string_view model, std::string_view system,
-                                              const std::vector<AITool>& tools,
-                                              const std::vector<JSONValue>& messages, std::string_view effort,
-                                              int maxTokens);
+                                              const std::vector<AITool>& tools, const std::vector<JSONValue>& messages,
+                                              std::string_view effort, int maxTokens);
     /// Reads a reply whose "choices" is an array and that carries no error message.
     [[nodiscard]] static AIReply parseOpenAI(const JSONValue& reply);
 

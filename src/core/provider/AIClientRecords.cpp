@@ -34,9 +34,7 @@ std::optional<AIAttachment> AIAttachment::fromFile(const std::filesystem::path& 
     return attachment;
 }
 
-std::string AIAttachment::textContent() const {
-    return ProviderJSON::utf8Prefix(data, 200'000);
-}
+std::string AIAttachment::textContent() const { return ProviderJSON::utf8Prefix(data, 200'000); }
 
 } // namespace kelvo
 

@@ -66,7 +66,8 @@ bool AIProvider::isLocalAddress() const {
 
 bool AIProvider::isLocal() const {
     if (ProviderKinds::isLocal(kind)) return true;
-    return isLocalAddress() && std::none_of(models.begin(), models.end(), [](const AIModel& m) { return m.isPriced(); });
+    return isLocalAddress() &&
+           std::none_of(models.begin(), models.end(), [](const AIModel& m) { return m.isPriced(); });
 }
 
 bool AIProvider::needsKey() const { return !isLocal() && kind != AIProviderKind::custom; }
@@ -74,7 +75,8 @@ bool AIProvider::needsKey() const { return !isLocal() && kind != AIProviderKind:
 std::vector<AIModel> AIProvider::unpriced() const {
     std::vector<AIModel> found;
     if (isLocal()) return found;
-    std::copy_if(models.begin(), models.end(), std::back_inserter(found), [](const AIModel& m) { return !m.isPriced(); });
+    std::copy_if(models.begin(), models.end(), std::back_inserter(found),
+                 [](const AIModel& m) { return !m.isPriced(); });
     return found;
 }
 
@@ -123,7 +125,8 @@ std::size_t std::hash<kelvo::AIProvider>::operator()(const kelvo::AIProvider& pr
     hashOptional(seed, provider.authHeader);
     hashCombine(seed, provider.extraHeaders.has_value());
     if (provider.extraHeaders) {
-        for (const kelvo::AIHeader& header : *provider.extraHeaders) hashCombine(seed, std::hash<kelvo::AIHeader>{}(header));
+        for (const kelvo::AIHeader& header : *provider.extraHeaders)
+            hashCombine(seed, std::hash<kelvo::AIHeader>{}(header));
     }
     hashOptional(seed, provider.query);
     return seed;

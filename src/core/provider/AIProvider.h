@@ -44,10 +44,9 @@ struct AIModel {
     static constexpr auto jsonFields() {
         return jsonFieldList(jsonRequired<&AIModel::id>("id"), jsonRequired<&AIModel::title>("title"),
                              jsonDefaulted<&AIModel::note>("note"), jsonDefaulted<&AIModel::input>("input"),
-                             jsonDefaulted<&AIModel::output>("output"),
-                             jsonDefaulted<&AIModel::cacheRead>("cacheRead"),
-                             jsonRequired<&AIModel::recommended>("recommended"),
-                             jsonDefaulted<&AIModel::size>("size"), jsonDefaulted<&AIModel::tools>("tools"),
+                             jsonDefaulted<&AIModel::output>("output"), jsonDefaulted<&AIModel::cacheRead>("cacheRead"),
+                             jsonRequired<&AIModel::recommended>("recommended"), jsonDefaulted<&AIModel::size>("size"),
+                             jsonDefaulted<&AIModel::tools>("tools"),
                              jsonDefaulted<&AIModel::unavailable>("unavailable"));
     }
 };

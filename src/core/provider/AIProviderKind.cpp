@@ -10,12 +10,9 @@ std::string_view title(AIFormat format) noexcept {
 
 std::string_view title(AIAuthStyle style) noexcept {
     switch (style) {
-    case AIAuthStyle::bearer:
-        return "Bearer token";
-    case AIAuthStyle::xApiKey:
-        return "x-api-key";
-    case AIAuthStyle::header:
-        return "Custom header";
+    case AIAuthStyle::bearer: return "Bearer token";
+    case AIAuthStyle::xApiKey: return "x-api-key";
+    case AIAuthStyle::header: return "Custom header";
     }
     return {};
 }
@@ -101,7 +98,8 @@ std::string_view keyHelp(AIProviderKind kind) noexcept {
     case K::mistral: return "Create one at console.mistral.ai → API keys.";
     case K::groq: return "Create one at console.groq.com → API keys.";
     case K::together: return "Create one at together.ai → Settings → API keys.";
-    case K::azure: return "In the Azure portal: your resource → Keys and Endpoint. Put your resource name in the address.";
+    case K::azure:
+        return "In the Azure portal: your resource → Keys and Endpoint. Put your resource name in the address.";
     case K::local:
     case K::lmstudio: return "";
     case K::custom: return "From the provider’s own settings or dashboard.";

@@ -24,9 +24,9 @@ constexpr auto enumCases(AIFormat) {
 
 /// How a provider's key travels. Coded as the case name.
 enum class AIAuthStyle : std::uint8_t {
-    bearer,   ///< "Authorization: Bearer <key>"
-    xApiKey,  ///< "x-api-key: <key>"
-    header,   ///< the provider's own header name (else "Authorization") with the bare key
+    bearer,  ///< "Authorization: Bearer <key>"
+    xApiKey, ///< "x-api-key: <key>"
+    header,  ///< the provider's own header name (else "Authorization") with the bare key
 };
 
 /// "bearer", "xApiKey" and "header", in the order of the key-style picker.
@@ -62,9 +62,9 @@ enum class AIProviderKind : std::uint8_t {
     groq,
     together,
     azure,
-    local,     ///< the Ollama server on this computer
-    lmstudio,  ///< the LM Studio server on this computer
-    custom,    ///< any other provider
+    local,    ///< the Ollama server on this computer
+    lmstudio, ///< the LM Studio server on this computer
+    custom,   ///< any other provider
 };
 
 /// The twelve kinds in declaration order; also the order of the add-provider sheet.

@@ -60,14 +60,11 @@ struct AIUsageRecord {
     bool operator==(const AIUsageRecord&) const = default;
 
     static constexpr auto jsonFields() {
-        return jsonFieldList(jsonRequired<&AIUsageRecord::date>("date"),
-                             jsonRequired<&AIUsageRecord::source>("source"),
-                             jsonRequired<&AIUsageRecord::model>("model"),
-                             jsonRequired<&AIUsageRecord::tokens>("tokens"),
-                             jsonDefaulted<&AIUsageRecord::cost>("cost"),
-                             jsonRequired<&AIUsageRecord::messages>("messages"),
-                             jsonDefaulted<&AIUsageRecord::chat>("chat"),
-                             jsonDefaulted<&AIUsageRecord::unpriced>("unpriced"));
+        return jsonFieldList(
+            jsonRequired<&AIUsageRecord::date>("date"), jsonRequired<&AIUsageRecord::source>("source"),
+            jsonRequired<&AIUsageRecord::model>("model"), jsonRequired<&AIUsageRecord::tokens>("tokens"),
+            jsonDefaulted<&AIUsageRecord::cost>("cost"), jsonRequired<&AIUsageRecord::messages>("messages"),
+            jsonDefaulted<&AIUsageRecord::chat>("chat"), jsonDefaulted<&AIUsageRecord::unpriced>("unpriced"));
     }
 };
 

@@ -87,12 +87,14 @@ JSONValue AIClient::userMessage(std::string_view text, const std::vector<AIAttac
         if (image) {
             blocks.push_back(JSONValue::makeObject(
                 {{"type", "image_url"},
-                 {"image_url", JSONValue::makeObject({{"url", "data:" + file.mime + ";base64," + base64Of(file.data)}})}}));
+                 {"image_url",
+                  JSONValue::makeObject({{"url", "data:" + file.mime + ";base64," + base64Of(file.data)}})}}));
         } else if (pdf && readsPDF) {
             blocks.push_back(JSONValue::makeObject(
                 {{"type", "file"},
-                 {"file", JSONValue::makeObject({{"filename", file.name},
-                                                 {"file_data", "data:application/pdf;base64," + base64Of(file.data)}})}}));
+                 {"file",
+                  JSONValue::makeObject({{"filename", file.name},
+                                         {"file_data", "data:application/pdf;base64," + base64Of(file.data)}})}}));
         } else if (pdf) {
             notes.push_back(file.name + " is a PDF, which this model can’t read.");
         } else {

@@ -90,7 +90,8 @@ AIConnectionCheck AIClient::check(const std::vector<AIModel>& keeping, int testL
     result.outcome = Outcome::of(Case::ok);
     bool answered = false;
     for (const std::string& id : candidates) {
-        const auto entry = std::find_if(result.models.begin(), result.models.end(), [&](const AIModel& m) { return m.id == id; });
+        const auto entry =
+            std::find_if(result.models.begin(), result.models.end(), [&](const AIModel& m) { return m.id == id; });
         if (entry == result.models.end()) continue;
         try {
             const HttpRequest built = chatRequest(id, system, tools, messages, "", maxTokens, 60.0);
@@ -111,7 +112,8 @@ AIConnectionCheck AIClient::check(const std::vector<AIModel>& keeping, int testL
                 return result;
             } else if (status == 404) {
                 entry->unavailable = true;
-                if (!answered) result.outcome = Outcome::notFound(addressOf(anthropic ? "/messages" : "/chat/completions"));
+                if (!answered)
+                    result.outcome = Outcome::notFound(addressOf(anthropic ? "/messages" : "/chat/completions"));
             } else if (status == AIError::unreachable) {
                 result.outcome = Outcome::failed(message);
                 return result;

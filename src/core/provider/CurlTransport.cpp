@@ -53,21 +53,17 @@ HttpResult failure(HttpResult::Failure kind, std::string text = {}) {
 
 HttpResult::Failure failureOf(CURLcode code) {
     switch (code) {
-    case CURLE_OPERATION_TIMEDOUT:
-        return HttpResult::Failure::timedOut;
+    case CURLE_OPERATION_TIMEDOUT: return HttpResult::Failure::timedOut;
     case CURLE_COULDNT_CONNECT:
     case CURLE_COULDNT_RESOLVE_HOST:
-    case CURLE_COULDNT_RESOLVE_PROXY:
-        return HttpResult::Failure::unreachable;
+    case CURLE_COULDNT_RESOLVE_PROXY: return HttpResult::Failure::unreachable;
     case CURLE_SEND_ERROR:
     case CURLE_RECV_ERROR:
     case CURLE_GOT_NOTHING:
     case CURLE_PARTIAL_FILE:
     case CURLE_HTTP2:
-    case CURLE_HTTP2_STREAM:
-        return HttpResult::Failure::connectionLost;
-    default:
-        return HttpResult::Failure::other;
+    case CURLE_HTTP2_STREAM: return HttpResult::Failure::connectionLost;
+    default: return HttpResult::Failure::other;
     }
 }
 
@@ -87,7 +83,9 @@ Single exchangeOnce(const HttpRequest& request, const CancelToken& cancel, doubl
     char errorText[CURL_ERROR_SIZE] = {};
 
     std::unique_ptr<curl_slist, ListDeleter> headers;
-    const auto append = [&](const std::string& line) { headers.reset(curl_slist_append(headers.release(), line.c_str())); };
+    const auto append = [&](const std::string& line) {
+        headers.reset(curl_slist_append(headers.release(), line.c_str()));
+    };
     for (const HttpHeader& header : request.headers) {
         // "Name;" is libcurl's way to send a header with an empty value ("Name:" would drop it).
         append(header.value.empty() ? header.name + ";" : header.name + ": " + header.value);
@@ -141,8 +139,9 @@ Single exchangeOnce(const HttpRequest& request, const CancelToken& cancel, doubl
 
 bool sameServer(const ProviderURL& a, const ProviderURL& b) {
     return a.scheme == b.scheme && a.port == b.port && a.host.size() == b.host.size() &&
-           std::equal(a.host.begin(), a.host.end(), b.host.begin(),
-                      [](char x, char y) { return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y)); });
+           std::equal(a.host.begin(), a.host.end(), b.host.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+           });
 }
 
 } // namespace

@@ -50,11 +50,12 @@ std::vector<AIModel> anthropicModels(const JSONValue& reply) {
 }
 
 bool isChatModelID(std::string_view id) {
-    static constexpr std::array<std::string_view, 11> others{"embedding", "tts",        "whisper",    "dall-e",
-                                                             "image",     "audio",      "realtime",   "transcribe",
-                                                             "moderation", "search",    "instruct"};
-    return id.starts_with("gpt-") &&
-           std::none_of(others.begin(), others.end(), [&](std::string_view w) { return id.find(w) != std::string_view::npos; });
+    static constexpr std::array<std::string_view, 11> others{"embedding",  "tts",    "whisper",  "dall-e",
+                                                             "image",      "audio",  "realtime", "transcribe",
+                                                             "moderation", "search", "instruct"};
+    return id.starts_with("gpt-") && std::none_of(others.begin(), others.end(), [&](std::string_view w) {
+               return id.find(w) != std::string_view::npos;
+           });
 }
 
 std::vector<AIModel> openAIModels(const JSONValue& reply) {
@@ -92,7 +93,8 @@ std::vector<AIModel> openRouterModels(const JSONValue& reply) {
         if (!id) continue;
         const auto& parameters = ProviderJSON::array(element, "supported_parameters");
         const bool tools = std::any_of(parameters.begin(), parameters.end(), [](const JSONValue& p) {
-            return (p.kind() == JSONValue::Kind::string || p.kind() == JSONValue::Kind::number) && p.string() == "tools";
+            return (p.kind() == JSONValue::Kind::string || p.kind() == JSONValue::Kind::number) &&
+                   p.string() == "tools";
         });
         if (!tools) continue;
         AIModel model;
@@ -170,15 +172,13 @@ std::vector<AIModel> AIClient::listModels(const CancelToken& cancel) const {
     switch (route) {
     case ListingRoute::anthropic:
         return anthropicModels(call(request("/models?limit=100", std::nullopt, {}, std::nullopt), cancel));
-    case ListingRoute::openai:
-        return openAIModels(call(request("/models", std::nullopt, {}, std::nullopt), cancel));
+    case ListingRoute::openai: return openAIModels(call(request("/models", std::nullopt, {}, std::nullopt), cancel));
     case ListingRoute::openrouter:
         // The public model list answers without a key; asking for the key first makes a
         // refused key fail the listing.
         if (!key_.empty()) (void)call(request("/key", std::nullopt, {}, std::nullopt), cancel);
         return openRouterModels(call(request("/models", std::nullopt, {}, std::nullopt), cancel));
-    case ListingRoute::generic:
-        break;
+    case ListingRoute::generic: break;
     }
     std::vector<AIModel> models = genericModels(call(request("/models", std::nullopt, {}, 30.0), cancel));
     if (provider_.kind == AIProviderKind::local) {

@@ -19,10 +19,10 @@ JSONValue AIClient::openAIBody(AIProviderKind kind, std::string_view model, std:
         JSONValue::Array list;
         list.reserve(tools.size());
         for (const AITool& tool : tools) {
-            list.push_back(JSONValue::makeObject(
-                {{"type", "function"},
-                 {"function", JSONValue::makeObject(
-                                  {{"name", tool.name}, {"description", tool.description}, {"parameters", tool.schema}})}}));
+            list.push_back(JSONValue::makeObject({{"type", "function"},
+                                                  {"function", JSONValue::makeObject({{"name", tool.name},
+                                                                                      {"description", tool.description},
+                                                                                      {"parameters", tool.schema}})}}));
         }
         body["tools"] = std::move(list);
         body["tool_choice"] = "auto";

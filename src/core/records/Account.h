@@ -9,10 +9,10 @@
 #include <string_view>
 #include <vector>
 
-#include "core/money/CurrencyCode.h"
 #include "core/base/EnumCases.h"
 #include "core/base/Uuid.h"
 #include "core/json/JsonCodingValues.h"
+#include "core/money/CurrencyCode.h"
 
 namespace kelvo {
 
@@ -37,9 +37,8 @@ constexpr auto enumCases(AccountType) {
 }
 
 /// The five types in their fixed order: asset, liability, equity, income, expense.
-inline constexpr std::array<AccountType, 5> accountTypes = {AccountType::asset, AccountType::liability,
-                                                            AccountType::equity, AccountType::income,
-                                                            AccountType::expense};
+inline constexpr std::array<AccountType, 5> accountTypes = {
+    AccountType::asset, AccountType::liability, AccountType::equity, AccountType::income, AccountType::expense};
 
 /// Credit for liability, equity and income; debit for asset and expense. Balances of
 /// credit-normal accounts are credits less debits, so normal balances read positive.
@@ -78,8 +77,7 @@ struct Account {
     static constexpr auto jsonFields() {
         return jsonFieldList(jsonRequired<&Account::id>("id"), jsonRequired<&Account::code>("code"),
                              jsonRequired<&Account::name>("name"), jsonRequired<&Account::type>("type"),
-                             jsonDefaulted<&Account::group>("group"),
-                             jsonRequired<&Account::isBank>("isBank"),
+                             jsonDefaulted<&Account::group>("group"), jsonRequired<&Account::isBank>("isBank"),
                              jsonRequired<&Account::currencies>("currencies"),
                              jsonRequired<&Account::isArchived>("isArchived"));
     }

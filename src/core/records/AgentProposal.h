@@ -5,15 +5,15 @@
 #include <string>
 #include <vector>
 
-#include "core/records/Account.h"
-#include "core/money/CurrencyCode.h"
 #include "core/base/Decimal.h"
-#include "core/money/ExchangeRates.h"
+#include "core/base/Uuid.h"
+#include "core/dates/LocalDate.h"
 #include "core/json/JsonCodingValues.h"
 #include "core/json/JsonFields.h"
-#include "core/dates/LocalDate.h"
+#include "core/money/CurrencyCode.h"
+#include "core/money/ExchangeRates.h"
+#include "core/records/Account.h"
 #include "core/records/TaxCode.h"
-#include "core/base/Uuid.h"
 
 namespace kelvo {
 
@@ -69,10 +69,9 @@ struct AgentProposal {
         bool operator==(const OpeningLine&) const = default;
 
         static constexpr auto jsonFields() {
-            return jsonFieldList(jsonRequired<&OpeningLine::accountCode>("accountCode"),
-                                 jsonRequired<&OpeningLine::balance>("balance"),
-                                 jsonDefaulted<&OpeningLine::currency>("currency"),
-                                 jsonDefaulted<&OpeningLine::rate>("rate"));
+            return jsonFieldList(
+                jsonRequired<&OpeningLine::accountCode>("accountCode"), jsonRequired<&OpeningLine::balance>("balance"),
+                jsonDefaulted<&OpeningLine::currency>("currency"), jsonDefaulted<&OpeningLine::rate>("rate"));
         }
     };
 
@@ -149,9 +148,10 @@ struct AgentProposal {
         bool operator==(const TaxCodeChange&) const = default;
 
         static constexpr auto jsonFields() {
-            return jsonFieldList(jsonRequired<&TaxCodeChange::code>("code"), jsonDefaulted<&TaxCodeChange::name>("name"),
-                                 jsonDefaulted<&TaxCodeChange::rate>("rate"), jsonDefaulted<&TaxCodeChange::kind>("kind"),
-                                 jsonDefaulted<&TaxCodeChange::payableAccountCode>("payableAccountCode"));
+            return jsonFieldList(
+                jsonRequired<&TaxCodeChange::code>("code"), jsonDefaulted<&TaxCodeChange::name>("name"),
+                jsonDefaulted<&TaxCodeChange::rate>("rate"), jsonDefaulted<&TaxCodeChange::kind>("kind"),
+                jsonDefaulted<&TaxCodeChange::payableAccountCode>("payableAccountCode"));
         }
     };
 
@@ -172,9 +172,10 @@ struct AgentProposal {
 
         static constexpr auto jsonFields() {
             return jsonFieldList(
-                jsonDefaulted<&ProfileChange::legalName>("legalName"), jsonDefaulted<&ProfileChange::address>("address"),
-                jsonDefaulted<&ProfileChange::email>("email"), jsonDefaulted<&ProfileChange::phone>("phone"),
-                jsonDefaulted<&ProfileChange::website>("website"), jsonDefaulted<&ProfileChange::taxID>("taxID"),
+                jsonDefaulted<&ProfileChange::legalName>("legalName"),
+                jsonDefaulted<&ProfileChange::address>("address"), jsonDefaulted<&ProfileChange::email>("email"),
+                jsonDefaulted<&ProfileChange::phone>("phone"), jsonDefaulted<&ProfileChange::website>("website"),
+                jsonDefaulted<&ProfileChange::taxID>("taxID"),
                 jsonDefaulted<&ProfileChange::registrationNumber>("registrationNumber"),
                 jsonDefaulted<&ProfileChange::showTaxID>("showTaxID"),
                 jsonDefaulted<&ProfileChange::documentLanguage>("documentLanguage"));

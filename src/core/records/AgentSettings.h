@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "core/base/EnumCases.h"
+#include "core/base/Uuid.h"
 #include "core/json/JsonCodingValues.h"
 #include "core/json/JsonFields.h"
-#include "core/base/Uuid.h"
 
 namespace kelvo {
 
@@ -101,10 +101,8 @@ struct AgentSettings {
         case AgentArea::reconciliation:
         case AgentArea::settings:
         case AgentArea::brands:
-        case AgentArea::investments:
-            return AgentPermission::ask;
-        default:
-            return AgentPermission::allow;
+        case AgentArea::investments: return AgentPermission::ask;
+        default: return AgentPermission::allow;
         }
     }
 

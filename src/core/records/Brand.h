@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "core/base/Uuid.h"
 #include "core/json/BinaryData.h"
+#include "core/json/JsonCodingValues.h"
 #include "core/records/BusinessProfile.h"
 #include "core/records/InvoiceStyle.h"
-#include "core/json/JsonCodingValues.h"
-#include "core/base/Uuid.h"
 
 namespace kelvo {
 
@@ -61,15 +61,15 @@ struct Brand {
     /// "name", "template" and "prefix" always written and required, the rest only when set.
     static constexpr auto jsonFields() {
         using B = Brand;
-        return jsonFieldList(
-            jsonRequired<&B::id>("id"), jsonRequired<&B::name>("name"), jsonDefaulted<&B::logoPNG>("logoPNG"),
-            jsonDefaulted<&B::logoSource>("logoSource"), jsonDefaulted<&B::logoCrop>("logoCrop"),
-            jsonDefaulted<&B::logoSymbol>("logoSymbol"), jsonDefaulted<&B::color>("color"),
-            jsonRequired<&B::templateDesign>("template"), jsonDefaulted<&B::email>("email"),
-            jsonDefaulted<&B::phone>("phone"), jsonDefaulted<&B::website>("website"),
-            jsonDefaulted<&B::address>("address"), jsonRequired<&B::prefix>("prefix"),
-            jsonDefaulted<&B::paymentDetails>("paymentDetails"), jsonDefaulted<&B::footer>("footer"),
-            jsonDefaulted<&B::taxIDOnInvoices>("taxIDOnInvoices"), jsonDefaulted<&B::style>("style"));
+        return jsonFieldList(jsonRequired<&B::id>("id"), jsonRequired<&B::name>("name"),
+                             jsonDefaulted<&B::logoPNG>("logoPNG"), jsonDefaulted<&B::logoSource>("logoSource"),
+                             jsonDefaulted<&B::logoCrop>("logoCrop"), jsonDefaulted<&B::logoSymbol>("logoSymbol"),
+                             jsonDefaulted<&B::color>("color"), jsonRequired<&B::templateDesign>("template"),
+                             jsonDefaulted<&B::email>("email"), jsonDefaulted<&B::phone>("phone"),
+                             jsonDefaulted<&B::website>("website"), jsonDefaulted<&B::address>("address"),
+                             jsonRequired<&B::prefix>("prefix"), jsonDefaulted<&B::paymentDetails>("paymentDetails"),
+                             jsonDefaulted<&B::footer>("footer"), jsonDefaulted<&B::taxIDOnInvoices>("taxIDOnInvoices"),
+                             jsonDefaulted<&B::style>("style"));
     }
 };
 

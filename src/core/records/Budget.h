@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/base/Decimal.h"
-#include "core/json/JsonCodingValues.h"
-#include "core/json/JsonCoding.h"
 #include "core/base/Uuid.h"
+#include "core/json/JsonCoding.h"
+#include "core/json/JsonCodingValues.h"
 
 namespace kelvo {
 
@@ -24,8 +24,7 @@ struct Budget {
     /// `alerts` is stored under "alertSetting", always written, and reads as true when absent.
     static constexpr auto jsonFields() {
         return jsonFieldList(jsonRequired<&Budget::id>("id"), jsonRequired<&Budget::accountID>("accountID"),
-                             jsonRequired<&Budget::monthly>("monthly"),
-                             jsonDefaulted<&Budget::alerts>("alertSetting"));
+                             jsonRequired<&Budget::monthly>("monthly"), jsonDefaulted<&Budget::alerts>("alertSetting"));
     }
 };
 

@@ -50,9 +50,7 @@ Decimal BusinessDocument::tax(std::span<const TaxCode> codes) const {
     return sum;
 }
 
-Decimal BusinessDocument::total(std::span<const TaxCode> codes) const {
-    return subtotal() + tax(codes);
-}
+Decimal BusinessDocument::total(std::span<const TaxCode> codes) const { return subtotal() + tax(codes); }
 
 Decimal BusinessDocument::amountPaid() const {
     Decimal sum;

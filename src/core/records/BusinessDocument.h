@@ -8,15 +8,15 @@
 #include <string_view>
 #include <vector>
 
-#include "core/money/CurrencyCode.h"
 #include "core/base/Decimal.h"
-#include "core/records/DocumentLine.h"
 #include "core/base/EnumCases.h"
-#include "core/json/JsonCodingValues.h"
+#include "core/base/Uuid.h"
 #include "core/dates/LocalDate.h"
+#include "core/json/JsonCodingValues.h"
+#include "core/money/CurrencyCode.h"
+#include "core/records/DocumentLine.h"
 #include "core/records/PaymentPlan.h"
 #include "core/records/TaxCode.h"
-#include "core/base/Uuid.h"
 
 namespace kelvo {
 

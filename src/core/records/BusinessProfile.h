@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "core/json/BinaryData.h"
-#include "core/money/CurrencyCode.h"
 #include "core/base/EnumCases.h"
-#include "core/records/InvoiceStyle.h"
-#include "core/json/JsonCodingValues.h"
-#include "core/dates/LocalDate.h"
 #include "core/base/Uuid.h"
+#include "core/dates/LocalDate.h"
+#include "core/json/BinaryData.h"
+#include "core/json/JsonCodingValues.h"
+#include "core/money/CurrencyCode.h"
+#include "core/records/InvoiceStyle.h"
 
 namespace kelvo {
 

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "core/base/EnumCases.h"
+#include "core/base/Uuid.h"
 #include "core/json/JsonCodingValues.h"
 #include "core/json/JsonFields.h"
-#include "core/base/Uuid.h"
 
 namespace kelvo {
 
@@ -122,10 +122,9 @@ struct ChangeSummary {
     bool operator==(const ChangeSummary&) const = default;
 
     static constexpr auto jsonFields() {
-        return jsonFieldList(jsonRequired<&ChangeSummary::action>("action"),
-                             jsonRequired<&ChangeSummary::target>("target"),
-                             jsonRequired<&ChangeSummary::count>("count"),
-                             jsonRequired<&ChangeSummary::collection>("collection"));
+        return jsonFieldList(
+            jsonRequired<&ChangeSummary::action>("action"), jsonRequired<&ChangeSummary::target>("target"),
+            jsonRequired<&ChangeSummary::count>("count"), jsonRequired<&ChangeSummary::collection>("collection"));
     }
 };
 

@@ -6,8 +6,8 @@
 
 #include "core/base/Decimal.h"
 #include "core/base/EnumCases.h"
-#include "core/json/JsonCodingValues.h"
 #include "core/json/JsonCoding.h"
+#include "core/json/JsonCodingValues.h"
 
 namespace kelvo {
 
@@ -16,11 +16,11 @@ namespace kelvo {
 struct CompanyValuation {
     /// What the value is worked from; stored as its case name.
     enum class Basis : std::uint8_t {
-        revenueTTM,  ///< Revenue of the last twelve months.
-        profitTTM,   ///< Profit of the last twelve months.
-        arr,         ///< Monthly recurring revenue times twelve.
-        mrr,         ///< Monthly recurring revenue.
-        fixed,       ///< The fixed `amount`.
+        revenueTTM, ///< Revenue of the last twelve months.
+        profitTTM,  ///< Profit of the last twelve months.
+        arr,        ///< Monthly recurring revenue times twelve.
+        mrr,        ///< Monthly recurring revenue.
+        fixed,      ///< The fixed `amount`.
     };
 
     /// What the value is worked from.
@@ -51,8 +51,11 @@ struct CompanyValuation {
 /// The bases in their fixed order, with their stored texts.
 constexpr auto enumCases(CompanyValuation::Basis) {
     using B = CompanyValuation::Basis;
-    return std::to_array<EnumCase<B>>(
-        {{B::revenueTTM, "revenueTTM"}, {B::profitTTM, "profitTTM"}, {B::arr, "arr"}, {B::mrr, "mrr"}, {B::fixed, "fixed"}});
+    return std::to_array<EnumCase<B>>({{B::revenueTTM, "revenueTTM"},
+                                       {B::profitTTM, "profitTTM"},
+                                       {B::arr, "arr"},
+                                       {B::mrr, "mrr"},
+                                       {B::fixed, "fixed"}});
 }
 
 /// The English title of a basis (the source text that screens translate).

@@ -52,12 +52,16 @@ icu::UnicodeString trimmedBlanks(const icu::UnicodeString& text) {
 
 Contact::Contact(Uuid id, std::string name, Kind kind, std::optional<std::string> email,
                  std::optional<CurrencyCode> currency, std::optional<std::string> documentLanguage)
-    : id(id), name(std::move(name)), kind(kind), email(std::move(email)), currency(std::move(currency)),
+    : id(id),
+      name(std::move(name)),
+      kind(kind),
+      email(std::move(email)),
+      currency(std::move(currency)),
       documentLanguage(std::move(documentLanguage)) {}
 
 bool Contact::matches(std::string_view query) const {
-    const icu::UnicodeString trimmed = trimmedBlanks(
-        icu::UnicodeString::fromUTF8(icu::StringPiece(query.data(), static_cast<int32_t>(query.size()))));
+    const icu::UnicodeString trimmed =
+        trimmedBlanks(icu::UnicodeString::fromUTF8(icu::StringPiece(query.data(), static_cast<int32_t>(query.size()))));
     if (trimmed.isEmpty()) {
         return true;
     }

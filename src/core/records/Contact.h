@@ -5,11 +5,11 @@
 #include <string>
 #include <string_view>
 
-#include "core/money/CurrencyCode.h"
 #include "core/base/EnumCases.h"
+#include "core/base/Uuid.h"
 #include "core/json/JsonCodingValues.h"
 #include "core/json/JsonFields.h"
-#include "core/base/Uuid.h"
+#include "core/money/CurrencyCode.h"
 
 namespace kelvo {
 
@@ -64,12 +64,11 @@ struct Contact {
     /// the archived flag is always written, under the key "archived".
     static constexpr auto jsonFields() {
         using C = Contact;
-        return jsonFieldList(jsonRequired<&C::id>("id"), jsonRequired<&C::name>("name"),
-                             jsonRequired<&C::kind>("kind"), jsonDefaulted<&C::email>("email"),
-                             jsonDefaulted<&C::currency>("currency"),
-                             jsonDefaulted<&C::documentLanguage>("documentLanguage"),
-                             jsonDefaulted<&C::phone>("phone"), jsonDefaulted<&C::address>("address"),
-                             jsonDefaulted<&C::taxID>("taxID"), jsonDefaulted<&C::contactPerson>("contactPerson"),
+        return jsonFieldList(jsonRequired<&C::id>("id"), jsonRequired<&C::name>("name"), jsonRequired<&C::kind>("kind"),
+                             jsonDefaulted<&C::email>("email"), jsonDefaulted<&C::currency>("currency"),
+                             jsonDefaulted<&C::documentLanguage>("documentLanguage"), jsonDefaulted<&C::phone>("phone"),
+                             jsonDefaulted<&C::address>("address"), jsonDefaulted<&C::taxID>("taxID"),
+                             jsonDefaulted<&C::contactPerson>("contactPerson"),
                              jsonDefaulted<&C::paymentTermsDays>("paymentTermsDays"),
                              jsonDefaulted<&C::isArchived>("archived"));
     }

@@ -2,9 +2,9 @@
 
 #include <optional>
 
+#include "core/base/Uuid.h"
 #include "core/json/JsonCodingValues.h"
 #include "core/json/JsonFields.h"
-#include "core/base/Uuid.h"
 
 namespace kelvo {
 

@@ -16,8 +16,7 @@ Decimal DocumentLine::discountAmount(const CurrencyCode& currency) const {
     }
     const Decimal lineGross = gross(currency);
     switch (discount->kind) {
-    case LineDiscountKind::percent:
-        return roundedToMinorUnits(lineGross * discount->value / Decimal(100), currency);
+    case LineDiscountKind::percent: return roundedToMinorUnits(lineGross * discount->value / Decimal(100), currency);
     case LineDiscountKind::amount:
         // A fixed discount never takes a line below zero; on a negative line it stays as given.
         if (lineGross.isNegative()) {
@@ -28,9 +27,7 @@ Decimal DocumentLine::discountAmount(const CurrencyCode& currency) const {
     return Decimal();
 }
 
-Decimal DocumentLine::net(const CurrencyCode& currency) const {
-    return gross(currency) - discountAmount(currency);
-}
+Decimal DocumentLine::net(const CurrencyCode& currency) const { return gross(currency) - discountAmount(currency); }
 
 template struct RecordCoding<LineDiscount>;
 template struct RecordCoding<DocumentLine>;

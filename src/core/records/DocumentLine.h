@@ -5,11 +5,11 @@
 #include <optional>
 #include <string>
 
-#include "core/money/CurrencyCode.h"
 #include "core/base/Decimal.h"
 #include "core/base/EnumCases.h"
-#include "core/json/JsonCodingValues.h"
 #include "core/base/Uuid.h"
+#include "core/json/JsonCodingValues.h"
+#include "core/money/CurrencyCode.h"
 
 namespace kelvo {
 
@@ -74,14 +74,11 @@ struct DocumentLine {
 
     /// JSON: keys are the field names; unset optionals are left out.
     static constexpr auto jsonFields() {
-        return jsonFieldList(jsonRequired<&DocumentLine::id>("id"),
-                             jsonRequired<&DocumentLine::description>("description"),
-                             jsonRequired<&DocumentLine::quantity>("quantity"),
-                             jsonDefaulted<&DocumentLine::unit>("unit"),
-                             jsonRequired<&DocumentLine::unitPrice>("unitPrice"),
-                             jsonDefaulted<&DocumentLine::discount>("discount"),
-                             jsonRequired<&DocumentLine::accountID>("accountID"),
-                             jsonDefaulted<&DocumentLine::taxCodeID>("taxCodeID"));
+        return jsonFieldList(
+            jsonRequired<&DocumentLine::id>("id"), jsonRequired<&DocumentLine::description>("description"),
+            jsonRequired<&DocumentLine::quantity>("quantity"), jsonDefaulted<&DocumentLine::unit>("unit"),
+            jsonRequired<&DocumentLine::unitPrice>("unitPrice"), jsonDefaulted<&DocumentLine::discount>("discount"),
+            jsonRequired<&DocumentLine::accountID>("accountID"), jsonDefaulted<&DocumentLine::taxCodeID>("taxCodeID"));
     }
 };
 

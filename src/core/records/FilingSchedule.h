@@ -8,8 +8,8 @@
 #include <string_view>
 
 #include "core/base/EnumCases.h"
-#include "core/json/JsonCoding.h"
 #include "core/dates/LocalDate.h"
+#include "core/json/JsonCoding.h"
 #include "core/records/TaxFiling.h"
 
 namespace kelvo {
@@ -44,8 +44,7 @@ struct FilingSchedule {
     /// Stored inside a tax code as {"every", "day", "month"}; all three are written and all three
     /// are required on reading (any integer is accepted for the day and the month).
     static constexpr auto jsonFields() {
-        return jsonFieldList(jsonRequired<&FilingSchedule::every>("every"),
-                             jsonRequired<&FilingSchedule::day>("day"),
+        return jsonFieldList(jsonRequired<&FilingSchedule::every>("every"), jsonRequired<&FilingSchedule::day>("day"),
                              jsonRequired<&FilingSchedule::month>("month"));
     }
 };

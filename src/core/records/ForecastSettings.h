@@ -3,8 +3,8 @@
 #include <cstdint>
 
 #include "core/base/Decimal.h"
-#include "core/json/JsonCodingValues.h"
 #include "core/json/JsonCoding.h"
+#include "core/json/JsonCodingValues.h"
 
 namespace kelvo {
 

@@ -7,11 +7,11 @@
 
 #include "core/base/Decimal.h"
 #include "core/base/EnumCases.h"
-#include "core/records/GoalMetric.h"
-#include "core/json/JsonCodingValues.h"
-#include "core/json/JsonCoding.h"
-#include "core/dates/LocalDate.h"
 #include "core/base/Uuid.h"
+#include "core/dates/LocalDate.h"
+#include "core/json/JsonCoding.h"
+#include "core/json/JsonCodingValues.h"
+#include "core/records/GoalMetric.h"
 
 namespace kelvo {
 
@@ -22,8 +22,8 @@ struct Goal {
     enum class Kind : std::uint8_t { target, guardrail };
     /// Which side of the target is good.
     enum class Direction : std::uint8_t {
-        atLeast,  ///< At or above the target.
-        atMost,   ///< At or below the target.
+        atLeast, ///< At or above the target.
+        atMost,  ///< At or below the target.
     };
 
     /// Identity of the goal.
@@ -56,14 +56,12 @@ struct Goal {
     /// "direction", "startValue", "countFromStart" and "archived" read as at least, 0, false and
     /// false when absent; the other keys are required.
     static constexpr auto jsonFields() {
-        return jsonFieldList(jsonRequired<&Goal::id>("id"), jsonRequired<&Goal::name>("name"),
-                             jsonRequired<&Goal::kind>("kind"), jsonRequired<&Goal::metric>("metric"),
-                             jsonDefaulted<&Goal::direction>("direction"), jsonRequired<&Goal::target>("target"),
-                             jsonDefaulted<&Goal::deadline>("deadline"),
-                             jsonDefaulted<&Goal::startValue>("startValue"),
-                             jsonRequired<&Goal::startDate>("startDate"),
-                             jsonDefaulted<&Goal::countFromStart>("countFromStart"),
-                             jsonDefaulted<&Goal::isArchived>("archived"));
+        return jsonFieldList(
+            jsonRequired<&Goal::id>("id"), jsonRequired<&Goal::name>("name"), jsonRequired<&Goal::kind>("kind"),
+            jsonRequired<&Goal::metric>("metric"), jsonDefaulted<&Goal::direction>("direction"),
+            jsonRequired<&Goal::target>("target"), jsonDefaulted<&Goal::deadline>("deadline"),
+            jsonDefaulted<&Goal::startValue>("startValue"), jsonRequired<&Goal::startDate>("startDate"),
+            jsonDefaulted<&Goal::countFromStart>("countFromStart"), jsonDefaulted<&Goal::isArchived>("archived"));
     }
 };
 

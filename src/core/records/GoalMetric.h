@@ -6,9 +6,9 @@
 #include <variant>
 
 #include "core/base/EnumCases.h"
+#include "core/base/Uuid.h"
 #include "core/json/JsonCoding.h"
 #include "core/json/JsonCodingValues.h"
-#include "core/base/Uuid.h"
 
 namespace kelvo {
 
@@ -65,9 +65,7 @@ struct GoalMetricCase<GoalMetricKind::spendingThisMonth> {
     /// The account whose month-to-date spending is followed (required when read).
     Uuid accountID;
     bool operator==(const GoalMetricCase&) const = default;
-    static constexpr auto jsonFields() {
-        return jsonFieldList(jsonRequired<&GoalMetricCase::accountID>("accountID"));
-    }
+    static constexpr auto jsonFields() { return jsonFieldList(jsonRequired<&GoalMetricCase::accountID>("accountID")); }
 };
 
 /// The figure a goal follows: one of fourteen metrics, one of which names an account.

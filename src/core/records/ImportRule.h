@@ -4,9 +4,9 @@
 #include <optional>
 #include <string>
 
-#include "core/json/JsonCodingValues.h"
-#include "core/json/JsonCoding.h"
 #include "core/base/Uuid.h"
+#include "core/json/JsonCoding.h"
+#include "core/json/JsonCodingValues.h"
 
 namespace kelvo {
 

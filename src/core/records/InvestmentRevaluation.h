@@ -4,10 +4,10 @@
 #include <optional>
 
 #include "core/base/Decimal.h"
-#include "core/json/JsonCodingValues.h"
-#include "core/json/JsonCoding.h"
-#include "core/dates/LocalDate.h"
 #include "core/base/Uuid.h"
+#include "core/dates/LocalDate.h"
+#include "core/json/JsonCoding.h"
+#include "core/json/JsonCodingValues.h"
 #include "core/json/UuidMapCoding.h"
 
 namespace kelvo {

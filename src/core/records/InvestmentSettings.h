@@ -4,10 +4,10 @@
 #include <optional>
 #include <string>
 
-#include "core/records/InvestmentType.h"
-#include "core/json/JsonCodingValues.h"
-#include "core/json/JsonCoding.h"
 #include "core/base/Uuid.h"
+#include "core/json/JsonCoding.h"
+#include "core/json/JsonCodingValues.h"
+#include "core/records/InvestmentType.h"
 
 namespace kelvo {
 

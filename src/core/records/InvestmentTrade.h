@@ -4,11 +4,11 @@
 #include <string>
 
 #include "core/base/Decimal.h"
-#include "core/records/InvestmentType.h"
-#include "core/json/JsonCodingValues.h"
-#include "core/json/JsonCoding.h"
-#include "core/dates/LocalDate.h"
 #include "core/base/Uuid.h"
+#include "core/dates/LocalDate.h"
+#include "core/json/JsonCoding.h"
+#include "core/json/JsonCodingValues.h"
+#include "core/records/InvestmentType.h"
 
 namespace kelvo {
 
@@ -64,8 +64,8 @@ struct InvestmentTrade {
         using T = InvestmentTrade;
         return jsonFieldList(
             jsonRequired<&T::id>("id"), jsonRequired<&T::holdingID>("holdingID"), jsonRequired<&T::kind>("kind"),
-            jsonRequired<&T::date>("date"), jsonDefaulted<&T::quantity>("quantity"),
-            jsonDefaulted<&T::price>("price"), jsonDefaulted<&T::fees>("fees"), jsonDefaulted<&T::amount>("amount"),
+            jsonRequired<&T::date>("date"), jsonDefaulted<&T::quantity>("quantity"), jsonDefaulted<&T::price>("price"),
+            jsonDefaulted<&T::fees>("fees"), jsonDefaulted<&T::amount>("amount"),
             jsonDefaulted<&T::incomeKind>("incomeKind"), jsonDefaulted<&T::reinvested>("reinvested"),
             jsonDefaulted<&T::cashAccountID>("cashAccountID"), jsonDefaulted<&T::rate>("rate"),
             jsonDefaulted<&T::memo>("memo"), jsonDefaulted<&T::entryID>("entryID"), jsonDefaulted<&T::agent>("agent"),

@@ -109,12 +109,12 @@ inline constexpr std::array<InvestmentTypeProperties, 8> investmentTypeTable{{
 
 /// What a trade does.
 enum class TradeKind : std::uint8_t {
-    buy,      ///< Units bought.
-    sell,     ///< Units sold.
-    income,   ///< A payment the holding made: dividend, coupon, interest, staking reward, rent.
-    fee,      ///< A fee charged on the holding.
-    opening,  ///< What was already held when the books start.
-    split,    ///< A change in the number of units.
+    buy,     ///< Units bought.
+    sell,    ///< Units sold.
+    income,  ///< A payment the holding made: dividend, coupon, interest, staking reward, rent.
+    fee,     ///< A fee charged on the holding.
+    opening, ///< What was already held when the books start.
+    split,   ///< A change in the number of units.
 };
 
 /// The trade kinds in their fixed order, with their stored texts.
@@ -147,8 +147,8 @@ inline constexpr std::array<TradeKind, 4> everydayTradeKinds{TradeKind::buy, Tra
 
 /// How a holding is valued.
 enum class InvestmentValuation : std::uint8_t {
-    market,  ///< At the latest price.
-    cost,    ///< At what it cost.
+    market, ///< At the latest price.
+    cost,   ///< At what it cost.
 };
 
 /// The valuations in their fixed order, with their stored texts.
@@ -159,8 +159,8 @@ constexpr auto enumCases(InvestmentValuation) {
 
 /// How the cost of units sold is taken.
 enum class CostMethod : std::uint8_t {
-    average,  ///< The average cost of the units held.
-    fifo,     ///< The cost of the earliest units first.
+    average, ///< The average cost of the units held.
+    fifo,    ///< The cost of the earliest units first.
 };
 
 /// The cost methods in their fixed order, with their stored texts.
@@ -170,13 +170,14 @@ constexpr auto enumCases(CostMethod) {
 
 /// Which of a holding's two free names an operation works on.
 enum class HoldingNameKind : std::uint8_t {
-    heldAt,  ///< Where it is held.
-    group,   ///< The user's own group.
+    heldAt, ///< Where it is held.
+    group,  ///< The user's own group.
 };
 
 /// The name kinds in their fixed order, with their stored texts.
 constexpr auto enumCases(HoldingNameKind) {
-    return std::to_array<EnumCase<HoldingNameKind>>({{HoldingNameKind::heldAt, "heldAt"}, {HoldingNameKind::group, "group"}});
+    return std::to_array<EnumCase<HoldingNameKind>>(
+        {{HoldingNameKind::heldAt, "heldAt"}, {HoldingNameKind::group, "group"}});
 }
 
 } // namespace kelvo

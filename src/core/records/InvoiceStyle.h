@@ -61,7 +61,8 @@ constexpr auto enumCases(Separators) {
 enum class CurrencyDisplay : std::uint8_t { symbol, code };
 /// Raw values of the currency displays.
 constexpr auto enumCases(CurrencyDisplay) {
-    return std::to_array<EnumCase<CurrencyDisplay>>({{CurrencyDisplay::symbol, "symbol"}, {CurrencyDisplay::code, "code"}});
+    return std::to_array<EnumCase<CurrencyDisplay>>(
+        {{CurrencyDisplay::symbol, "symbol"}, {CurrencyDisplay::code, "code"}});
 }
 
 /// The kinds of document that can carry a custom title; their raw values are the inner keys of
@@ -111,7 +112,9 @@ struct InvoiceStyle {
     /// The number marks, `language` when unset.
     [[nodiscard]] Separators numberStyle() const noexcept { return separators.value_or(Separators::language); }
     /// The currency display, `symbol` when unset.
-    [[nodiscard]] CurrencyDisplay currency() const noexcept { return currencyDisplay.value_or(CurrencyDisplay::symbol); }
+    [[nodiscard]] CurrencyDisplay currency() const noexcept {
+        return currencyDisplay.value_or(CurrencyDisplay::symbol);
+    }
 
     /// All eight fields equal.
     bool operator==(const InvoiceStyle&) const = default;
@@ -122,7 +125,8 @@ struct InvoiceStyle {
         return jsonFieldList(jsonDefaulted<&S::logoMode>("logoMode"), jsonDefaulted<&S::showsName>("showsName"),
                              jsonDefaulted<&S::density>("density"), jsonDefaulted<&S::details>("details"),
                              jsonDefaulted<&S::discounts>("discounts"), jsonDefaulted<&S::separators>("separators"),
-                             jsonDefaulted<&S::currencyDisplay>("currencyDisplay"), jsonDefaulted<&S::titles>("titles"));
+                             jsonDefaulted<&S::currencyDisplay>("currencyDisplay"),
+                             jsonDefaulted<&S::titles>("titles"));
     }
 };
 

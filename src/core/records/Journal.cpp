@@ -13,9 +13,9 @@
 #include <unicode/timezone.h>
 #include <unicode/unistr.h>
 
-#include "core/records/Account.h"
 #include "core/base/HashCombine.h"
 #include "core/money/Locale.h"
+#include "core/records/Account.h"
 #include "core/records/TaxCode.h"
 
 namespace kelvo {
@@ -150,13 +150,9 @@ std::optional<Decimal> JournalLine::checkedReportingAmount(int scale) const {
     return value;
 }
 
-Decimal JournalLine::reportingAmount(int scale) const {
-    return checkedReportingAmount(scale).value_or(Decimal());
-}
+Decimal JournalLine::reportingAmount(int scale) const { return checkedReportingAmount(scale).value_or(Decimal()); }
 
-Money JournalLine::original() const {
-    return Money(debit > Decimal() ? debit : credit, currency);
-}
+Money JournalLine::original() const { return Money(debit > Decimal() ? debit : credit, currency); }
 
 // MARK: JournalEntry
 
@@ -178,9 +174,7 @@ Decimal JournalEntry::totalCredits(int scale) const {
     return total;
 }
 
-bool JournalEntry::isBalanced(int scale) const {
-    return totalDebits(scale) == totalCredits(scale);
-}
+bool JournalEntry::isBalanced(int scale) const { return totalDebits(scale) == totalCredits(scale); }
 
 void JournalEntry::validate(const std::unordered_set<Uuid>& accounts, int scale) const {
     using Case = LedgerError::Case;
@@ -250,17 +244,19 @@ std::string bookFreeSentence(LedgerError::Case errorCase, const Decimal& debits,
     case LedgerError::Case::periodClosed:
         return "The books are closed for " + (date ? date->toString() : std::string("this date")) +
                ". Pick a later date.";
-    default:
-        return std::string(ledgerErrorTemplate(errorCase));
+    default: return std::string(ledgerErrorTemplate(errorCase));
     }
 }
 
 } // namespace
 
-LedgerError::LedgerError(Case errorCase, Uuid lineID, Decimal debits, Decimal credits,
-                         std::optional<LocalDate> date)
-    : Error(bookFreeSentence(errorCase, debits, credits, date)), case_(errorCase), lineID_(lineID),
-      debits_(debits), credits_(credits), date_(date) {}
+LedgerError::LedgerError(Case errorCase, Uuid lineID, Decimal debits, Decimal credits, std::optional<LocalDate> date)
+    : Error(bookFreeSentence(errorCase, debits, credits, date)),
+      case_(errorCase),
+      lineID_(lineID),
+      debits_(debits),
+      credits_(credits),
+      date_(date) {}
 
 LedgerError LedgerError::tooFewLines() {
     return LedgerError(Case::tooFewLines, Uuid(), Decimal(), Decimal(), std::nullopt);
@@ -279,8 +275,8 @@ LedgerError LedgerError::periodClosed(LocalDate date) {
 }
 
 std::ostream& operator<<(std::ostream& out, const LedgerError& error) {
-    static constexpr const char* names[] = {"tooFewLines",   "negativeAmount", "lineHasBothSides", "lineIsEmpty",
-                                            "invalidRate",   "unknownAccount", "unbalanced",       "periodClosed"};
+    static constexpr const char* names[] = {"tooFewLines", "negativeAmount", "lineHasBothSides", "lineIsEmpty",
+                                            "invalidRate", "unknownAccount", "unbalanced",       "periodClosed"};
     out << names[static_cast<std::size_t>(error.errorCase())];
     switch (error.errorCase()) {
     case LedgerError::Case::tooFewLines: break;
@@ -317,8 +313,7 @@ std::string ledgerErrorSentence(const LedgerError& error, const CurrencyCode& re
         const LocalDate shown = closedThrough ? *closedThrough : error.date().value_or(LocalDate());
         return replacingPlaceholders(pattern, formattedDate(shown, "MMMd", locale));
     }
-    default:
-        return std::string(pattern);
+    default: return std::string(pattern);
     }
 }
 
@@ -349,8 +344,7 @@ void JsonCoding<EntrySource>::encode(JsonWriter& writer, const EntrySource& sour
     writer.writeKey(EntrySource::caseName(source.kind()));
     writer.beginObject();
     switch (source.kind()) {
-    case EntrySource::Kind::manual:
-        break;
+    case EntrySource::Kind::manual: break;
     case EntrySource::Kind::recurring:
         writer.writeKey("itemID");
         JsonCoding<Uuid>::encode(writer, source.itemID());
@@ -378,12 +372,9 @@ EntrySource JsonCoding<EntrySource>::decode(JsonPullReader& reader, DecodeContex
                 }
                 reader.skipValue();
                 return EntrySource::manual();
-            case 1:
-                return EntrySource::recurring(JsonCoding<RecurringPayload>::decode(reader, context).itemID);
-            case 2:
-                return EntrySource::agent(JsonCoding<AgentPayload>::decode(reader, context).name);
-            default:
-                return EntrySource::imported(JsonCoding<ImportedPayload>::decode(reader, context).file);
+            case 1: return EntrySource::recurring(JsonCoding<RecurringPayload>::decode(reader, context).itemID);
+            case 2: return EntrySource::agent(JsonCoding<AgentPayload>::decode(reader, context).name);
+            default: return EntrySource::imported(JsonCoding<ImportedPayload>::decode(reader, context).file);
             }
         });
 }
@@ -399,7 +390,9 @@ std::size_t std::hash<kelvo::EntrySource>::operator()(const kelvo::EntrySource& 
     std::size_t seed = static_cast<std::size_t>(source.kind());
     switch (source.kind()) {
     case kelvo::EntrySource::Kind::manual: break;
-    case kelvo::EntrySource::Kind::recurring: kelvo::hashCombine(seed, std::hash<kelvo::Uuid>{}(source.itemID())); break;
+    case kelvo::EntrySource::Kind::recurring:
+        kelvo::hashCombine(seed, std::hash<kelvo::Uuid>{}(source.itemID()));
+        break;
     case kelvo::EntrySource::Kind::agent:
     case kelvo::EntrySource::Kind::imported: kelvo::hashCombine(seed, std::hash<std::string>{}(source.text())); break;
     }

@@ -11,14 +11,14 @@
 #include <utility>
 #include <vector>
 
-#include "core/money/CurrencyCode.h"
 #include "core/base/Decimal.h"
 #include "core/base/Error.h"
+#include "core/base/Uuid.h"
+#include "core/dates/LocalDate.h"
 #include "core/json/JsonCoding.h"
 #include "core/json/JsonCodingValues.h"
-#include "core/dates/LocalDate.h"
+#include "core/money/CurrencyCode.h"
 #include "core/money/Money.h"
-#include "core/base/Uuid.h"
 #include "core/records/LedgerError.h"
 
 namespace kelvo {
@@ -164,8 +164,8 @@ struct JournalLine {
     static constexpr auto jsonFields() {
         return jsonFieldList(jsonRequired<&JournalLine::id>("id"), jsonRequired<&JournalLine::accountID>("accountID"),
                              jsonRequired<&JournalLine::debit>("debit"), jsonRequired<&JournalLine::credit>("credit"),
-                             jsonRequired<&JournalLine::currency>("currency"),
-                             jsonRequired<&JournalLine::rate>("rate"), jsonDefaulted<&JournalLine::memo>("memo"),
+                             jsonRequired<&JournalLine::currency>("currency"), jsonRequired<&JournalLine::rate>("rate"),
+                             jsonDefaulted<&JournalLine::memo>("memo"),
                              jsonDefaulted<&JournalLine::contactID>("contactID"),
                              jsonDefaulted<&JournalLine::taxCodeID>("taxCodeID"),
                              jsonDefaulted<&JournalLine::valueAdjustment>("valueAdjustment"));
@@ -216,8 +216,7 @@ struct JournalEntry {
     static constexpr auto jsonFields() {
         return jsonFieldList(jsonRequired<&JournalEntry::id>("id"), jsonRequired<&JournalEntry::number>("number"),
                              jsonRequired<&JournalEntry::date>("date"), jsonRequired<&JournalEntry::memo>("memo"),
-                             jsonRequired<&JournalEntry::lines>("lines"),
-                             jsonRequired<&JournalEntry::status>("status"),
+                             jsonRequired<&JournalEntry::lines>("lines"), jsonRequired<&JournalEntry::status>("status"),
                              jsonRequired<&JournalEntry::source>("source"),
                              jsonDefaulted<&JournalEntry::contactID>("contactID"),
                              jsonDefaulted<&JournalEntry::voidNote>("voidNote"));

@@ -49,8 +49,8 @@ public:
 
     /// Same case and equal payloads.
     friend bool operator==(const LedgerError& a, const LedgerError& b) {
-        return a.case_ == b.case_ && a.lineID_ == b.lineID_ && a.debits_ == b.debits_ &&
-               a.credits_ == b.credits_ && a.date_ == b.date_;
+        return a.case_ == b.case_ && a.lineID_ == b.lineID_ && a.debits_ == b.debits_ && a.credits_ == b.credits_ &&
+               a.date_ == b.date_;
     }
 
 private:

@@ -11,7 +11,7 @@ class NumberingError : public Error {
 public:
     /// Why no number could be made.
     enum class Case {
-        seriesExhausted,  ///< The highest number used is the largest value a number can hold.
+        seriesExhausted, ///< The highest number used is the largest value a number can hold.
     };
 
     /// The error of `errorCase` for the series whose numbers start with `prefix`.

@@ -7,9 +7,9 @@
 #include <string_view>
 
 #include "core/base/Error.h"
+#include "core/dates/LocalDate.h"
 #include "core/json/JsonCoding.h"
 #include "core/json/JsonFields.h"
-#include "core/dates/LocalDate.h"
 #include "core/records/NumberingError.h"
 
 namespace kelvo {
@@ -96,11 +96,10 @@ struct NumberingSettings {
     bool operator==(const NumberingSettings&) const = default;
 
     static constexpr auto jsonFields() {
-        return jsonFieldList(jsonRequired<&NumberingSettings::invoices>("invoices"),
-                             jsonRequired<&NumberingSettings::bills>("bills"),
-                             jsonRequired<&NumberingSettings::entries>("entries"),
-                             jsonRequired<&NumberingSettings::yearly>("yearly"),
-                             jsonDefaulted<&NumberingSettings::yearlyFrom>("yearlyFrom"));
+        return jsonFieldList(
+            jsonRequired<&NumberingSettings::invoices>("invoices"), jsonRequired<&NumberingSettings::bills>("bills"),
+            jsonRequired<&NumberingSettings::entries>("entries"), jsonRequired<&NumberingSettings::yearly>("yearly"),
+            jsonDefaulted<&NumberingSettings::yearlyFrom>("yearlyFrom"));
     }
 };
 

@@ -8,9 +8,9 @@
 
 #include "core/base/Decimal.h"
 #include "core/base/EnumCases.h"
-#include "core/json/JsonCodingValues.h"
-#include "core/dates/LocalDate.h"
 #include "core/base/Uuid.h"
+#include "core/dates/LocalDate.h"
+#include "core/json/JsonCodingValues.h"
 
 namespace kelvo {
 
@@ -22,7 +22,8 @@ enum class PlanBilling : std::uint8_t {
 
 /// Names of the billing styles, in their fixed order; also their JSON text.
 constexpr auto enumCases(PlanBilling) {
-    return std::to_array<EnumCase<PlanBilling>>({{PlanBilling::eachTerm, "eachTerm"}, {PlanBilling::upFront, "upFront"}});
+    return std::to_array<EnumCase<PlanBilling>>(
+        {{PlanBilling::eachTerm, "eachTerm"}, {PlanBilling::upFront, "upFront"}});
 }
 
 /// The spacing of the terms of an evenly split plan.
@@ -60,8 +61,7 @@ struct PaymentTerm {
     /// JSON: keys are the field names; unset optionals are left out.
     static constexpr auto jsonFields() {
         return jsonFieldList(jsonRequired<&PaymentTerm::id>("id"), jsonRequired<&PaymentTerm::dueDate>("dueDate"),
-                             jsonRequired<&PaymentTerm::amount>("amount"),
-                             jsonDefaulted<&PaymentTerm::label>("label"),
+                             jsonRequired<&PaymentTerm::amount>("amount"), jsonDefaulted<&PaymentTerm::label>("label"),
                              jsonDefaulted<&PaymentTerm::billedOn>("billedOn"),
                              jsonDefaulted<&PaymentTerm::entryID>("entryID"));
     }

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "core/base/Uuid.h"
 #include "core/json/JsonCodingValues.h"
 #include "core/json/JsonFields.h"
-#include "core/base/Uuid.h"
 
 namespace kelvo {
 
@@ -35,12 +35,11 @@ struct PendingChange {
     bool operator==(const PendingChange&) const = default;
 
     static constexpr auto jsonFields() {
-        return jsonFieldList(jsonRequired<&PendingChange::id>("id"), jsonRequired<&PendingChange::agent>("agent"),
-                             jsonRequired<&PendingChange::created>("created"), jsonRequired<&PendingChange::tool>("tool"),
-                             jsonRequired<&PendingChange::input>("input"),
-                             jsonRequired<&PendingChange::summary>("summary"),
-                             jsonRequired<&PendingChange::arguments>("arguments"),
-                             jsonDefaulted<&PendingChange::reason>("reason"));
+        return jsonFieldList(
+            jsonRequired<&PendingChange::id>("id"), jsonRequired<&PendingChange::agent>("agent"),
+            jsonRequired<&PendingChange::created>("created"), jsonRequired<&PendingChange::tool>("tool"),
+            jsonRequired<&PendingChange::input>("input"), jsonRequired<&PendingChange::summary>("summary"),
+            jsonRequired<&PendingChange::arguments>("arguments"), jsonDefaulted<&PendingChange::reason>("reason"));
     }
 };
 

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "core/base/EnumCases.h"
+#include "core/base/Uuid.h"
 #include "core/json/JsonCodingValues.h"
 #include "core/json/JsonFields.h"
-#include "core/base/Uuid.h"
 
 namespace kelvo {
 

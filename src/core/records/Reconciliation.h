@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "core/money/CurrencyCode.h"
 #include "core/base/Decimal.h"
-#include "core/json/JsonCodingValues.h"
-#include "core/json/JsonCoding.h"
-#include "core/dates/LocalDate.h"
-#include "core/json/SetCoding.h"
 #include "core/base/Uuid.h"
+#include "core/dates/LocalDate.h"
+#include "core/json/JsonCoding.h"
+#include "core/json/JsonCodingValues.h"
+#include "core/json/SetCoding.h"
+#include "core/money/CurrencyCode.h"
 
 namespace kelvo {
 

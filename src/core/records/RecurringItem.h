@@ -8,13 +8,13 @@
 #include <variant>
 #include <vector>
 
+#include "core/base/EnumCases.h"
+#include "core/base/Uuid.h"
+#include "core/dates/LocalDate.h"
+#include "core/json/JsonCodingValues.h"
+#include "core/money/Money.h"
 #include "core/records/BusinessDocument.h"
 #include "core/records/DocumentLine.h"
-#include "core/base/EnumCases.h"
-#include "core/json/JsonCodingValues.h"
-#include "core/dates/LocalDate.h"
-#include "core/money/Money.h"
-#include "core/base/Uuid.h"
 
 namespace kelvo {
 
@@ -78,8 +78,8 @@ struct Daily {
 
 /// The calendar pattern of a recurring item; coded as an object with one key naming the case
 /// (`{"monthly":{"day":31}}`, `{"daily":{}}`).
-using Frequency = std::variant<frequency::Weekly, frequency::Monthly, frequency::Quarterly, frequency::Yearly,
-                               frequency::Daily>;
+using Frequency =
+    std::variant<frequency::Weekly, frequency::Monthly, frequency::Quarterly, frequency::Yearly, frequency::Daily>;
 
 /// How a run that falls on a weekend day or holiday moves.
 enum class ShiftRule : std::uint8_t { none, previousBusinessDay, nextBusinessDay };

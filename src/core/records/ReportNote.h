@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "core/json/JsonCodingValues.h"
-#include "core/json/JsonCoding.h"
-#include "core/records/ReportKind.h"
 #include "core/base/Uuid.h"
+#include "core/json/JsonCoding.h"
+#include "core/json/JsonCodingValues.h"
+#include "core/records/ReportKind.h"
 
 namespace kelvo {
 
@@ -43,12 +43,10 @@ struct ReportNote {
     static constexpr auto jsonFields() {
         return jsonFieldList(jsonRequired<&ReportNote::id>("id"), jsonRequired<&ReportNote::kind>("kind"),
                              jsonRequired<&ReportNote::key>("key"), jsonRequired<&ReportNote::summary>("summary"),
-                             jsonRequired<&ReportNote::changes>("changes"),
-                             jsonRequired<&ReportNote::watch>("watch"),
+                             jsonRequired<&ReportNote::changes>("changes"), jsonRequired<&ReportNote::watch>("watch"),
                              jsonRequired<&ReportNote::nextSteps>("nextSteps"),
                              jsonRequired<&ReportNote::drafter>("drafter"),
-                             jsonRequired<&ReportNote::created>("created"),
-                             jsonRequired<&ReportNote::edited>("edited"),
+                             jsonRequired<&ReportNote::created>("created"), jsonRequired<&ReportNote::edited>("edited"),
                              jsonRequired<&ReportNote::includeInExport>("includeInExport"));
     }
 };

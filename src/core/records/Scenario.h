@@ -7,13 +7,13 @@
 #include <string_view>
 #include <vector>
 
-#include "core/money/CurrencyCode.h"
 #include "core/base/Decimal.h"
 #include "core/base/EnumCases.h"
-#include "core/json/JsonCodingValues.h"
-#include "core/json/JsonCoding.h"
-#include "core/dates/LocalDate.h"
 #include "core/base/Uuid.h"
+#include "core/dates/LocalDate.h"
+#include "core/json/JsonCoding.h"
+#include "core/json/JsonCodingValues.h"
+#include "core/money/CurrencyCode.h"
 
 namespace kelvo {
 
@@ -21,12 +21,12 @@ namespace kelvo {
 struct Adjustment {
     /// What the change does; stored as its case name.
     enum class Kind : std::uint8_t {
-        addIncome,        ///< A new amount of income each month.
-        addExpense,       ///< A new amount of expense each month.
-        oneTime,          ///< One signed amount in the start month (negative is money out).
-        changeIncome,     ///< Income changed by a fraction (0.1 is plus 10 %).
-        changeExpenses,   ///< Costs changed by a fraction, optionally of one account only.
-        removeRecurring,  ///< A recurring item stops.
+        addIncome,       ///< A new amount of income each month.
+        addExpense,      ///< A new amount of expense each month.
+        oneTime,         ///< One signed amount in the start month (negative is money out).
+        changeIncome,    ///< Income changed by a fraction (0.1 is plus 10 %).
+        changeExpenses,  ///< Costs changed by a fraction, optionally of one account only.
+        removeRecurring, ///< A recurring item stops.
     };
 
     /// Identity of the change.
@@ -58,14 +58,13 @@ struct Adjustment {
 
     /// Optional keys are written only when set; every other key is required on reading.
     static constexpr auto jsonFields() {
-        return jsonFieldList(jsonRequired<&Adjustment::id>("id"), jsonRequired<&Adjustment::kind>("kind"),
-                             jsonRequired<&Adjustment::title>("title"), jsonRequired<&Adjustment::value>("value"),
-                             jsonRequired<&Adjustment::start>("start"), jsonDefaulted<&Adjustment::end>("end"),
-                             jsonRequired<&Adjustment::isOn>("isOn"),
-                             jsonDefaulted<&Adjustment::accountID>("accountID"),
-                             jsonDefaulted<&Adjustment::recurringItemID>("recurringItemID"),
-                             jsonDefaulted<&Adjustment::currency>("currency"),
-                             jsonDefaulted<&Adjustment::native>("native"));
+        return jsonFieldList(
+            jsonRequired<&Adjustment::id>("id"), jsonRequired<&Adjustment::kind>("kind"),
+            jsonRequired<&Adjustment::title>("title"), jsonRequired<&Adjustment::value>("value"),
+            jsonRequired<&Adjustment::start>("start"), jsonDefaulted<&Adjustment::end>("end"),
+            jsonRequired<&Adjustment::isOn>("isOn"), jsonDefaulted<&Adjustment::accountID>("accountID"),
+            jsonDefaulted<&Adjustment::recurringItemID>("recurringItemID"),
+            jsonDefaulted<&Adjustment::currency>("currency"), jsonDefaulted<&Adjustment::native>("native"));
     }
 };
 

@@ -32,9 +32,9 @@ constexpr auto enumCases(SetupStep) {
 }
 
 /// Every step in checklist order.
-inline constexpr std::array<SetupStep, 6> allSetupSteps{SetupStep::profile,   SetupStep::bankAccounts,
+inline constexpr std::array<SetupStep, 6> allSetupSteps{SetupStep::profile,         SetupStep::bankAccounts,
                                                         SetupStep::openingBalances, SetupStep::recurring,
-                                                        SetupStep::taxCodes,  SetupStep::chartOfAccounts};
+                                                        SetupStep::taxCodes,        SetupStep::chartOfAccounts};
 
 /// The name agent tools use for the step ("business_details" for `profile`).
 [[nodiscard]] std::string_view agentName(SetupStep step) noexcept;

@@ -4,21 +4,21 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/dates/DateOrder.h"
 #include "core/base/EnumCases.h"
+#include "core/dates/DateOrder.h"
 #include "core/json/JsonCoding.h"
 
 namespace kelvo {
 
 /// What one column of a bank statement file holds.
 enum class ColumnRole : std::uint8_t {
-    ignore,       ///< Nothing the import uses.
-    date,         ///< The booking date of the line.
-    description,  ///< Text describing the line; several such columns are joined.
-    amount,       ///< One signed amount per line.
-    moneyIn,      ///< The amount received, when money in and out are split.
-    moneyOut,     ///< The amount paid.
-    balance,      ///< The running balance after the line.
+    ignore,      ///< Nothing the import uses.
+    date,        ///< The booking date of the line.
+    description, ///< Text describing the line; several such columns are joined.
+    amount,      ///< One signed amount per line.
+    moneyIn,     ///< The amount received, when money in and out are split.
+    moneyOut,    ///< The amount paid.
+    balance,     ///< The running balance after the line.
 };
 
 /// The roles in their fixed order, stored as their names.
@@ -35,8 +35,8 @@ constexpr auto enumCases(ColumnRole) {
 /// What a minus sign in an `amount` column means; money-in, money-out and balance columns are
 /// never affected.
 enum class SignStyle : std::uint8_t {
-    minusIsOut,  ///< A minus is money out: amounts are taken as they stand.
-    minusIsIn,   ///< A minus is money in: every amount read from an `amount` column is negated.
+    minusIsOut, ///< A minus is money out: amounts are taken as they stand.
+    minusIsIn,  ///< A minus is money in: every amount read from an `amount` column is negated.
 };
 
 /// The two styles in their fixed order, stored as their names.
@@ -62,10 +62,9 @@ struct StatementMapping {
 
     /// All four keys are always written and required on reading; there are no defaults.
     static constexpr auto jsonFields() {
-        return jsonFieldList(jsonRequired<&StatementMapping::roles>("roles"),
-                             jsonRequired<&StatementMapping::hasHeader>("hasHeader"),
-                             jsonRequired<&StatementMapping::dateOrder>("dateOrder"),
-                             jsonRequired<&StatementMapping::signs>("signs"));
+        return jsonFieldList(
+            jsonRequired<&StatementMapping::roles>("roles"), jsonRequired<&StatementMapping::hasHeader>("hasHeader"),
+            jsonRequired<&StatementMapping::dateOrder>("dateOrder"), jsonRequired<&StatementMapping::signs>("signs"));
     }
 };
 

@@ -9,11 +9,11 @@
 #include <string_view>
 
 #include "core/base/Decimal.h"
-#include "core/records/FilingSchedule.h"
-#include "core/json/JsonCodingValues.h"
-#include "core/dates/LocalDate.h"
-#include "core/money/Money.h"
 #include "core/base/Uuid.h"
+#include "core/dates/LocalDate.h"
+#include "core/json/JsonCodingValues.h"
+#include "core/money/Money.h"
+#include "core/records/FilingSchedule.h"
 
 namespace kelvo {
 

@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "core/base/Decimal.h"
+#include "core/base/Uuid.h"
+#include "core/dates/LocalDate.h"
 #include "core/json/JsonCodingValues.h"
 #include "core/json/JsonFields.h"
-#include "core/dates/LocalDate.h"
-#include "core/base/Uuid.h"
 
 namespace kelvo {
 
@@ -43,8 +43,9 @@ struct TaxPayment {
     bool operator==(const TaxPayment&) const = default;
 
     static constexpr auto jsonFields() {
-        return jsonFieldList(jsonDefaulted<&TaxPayment::entryID>("entryID"), jsonRequired<&TaxPayment::amount>("amount"),
-                             jsonRequired<&TaxPayment::date>("date"), jsonDefaulted<&TaxPayment::matched>("matched"));
+        return jsonFieldList(jsonDefaulted<&TaxPayment::entryID>("entryID"),
+                             jsonRequired<&TaxPayment::amount>("amount"), jsonRequired<&TaxPayment::date>("date"),
+                             jsonDefaulted<&TaxPayment::matched>("matched"));
     }
 };
 
@@ -89,8 +90,8 @@ struct TaxFiling {
                              jsonRequired<&TaxFiling::period>("period"), jsonRequired<&TaxFiling::amount>("amount"),
                              jsonRequired<&TaxFiling::paidOn>("paidOn"), jsonDefaulted<&TaxFiling::entryID>("entryID"),
                              jsonDefaulted<&TaxFiling::laterPayments>("laterPayments"),
-                             jsonDefaulted<&TaxFiling::filedOn>("filedOn"), jsonDefaulted<&TaxFiling::notPaid>("notPaid"),
-                             jsonDefaulted<&TaxFiling::linked>("linked"),
+                             jsonDefaulted<&TaxFiling::filedOn>("filedOn"),
+                             jsonDefaulted<&TaxFiling::notPaid>("notPaid"), jsonDefaulted<&TaxFiling::linked>("linked"),
                              jsonDefaulted<&TaxFiling::matchedAutomatically>("matchedAutomatically"));
     }
 };

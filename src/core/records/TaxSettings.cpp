@@ -1,6 +1,5 @@
 #include "core/records/TaxSettings.h"
 
-
 namespace kelvo {
 
 TaxSettings::TaxSettings(Decimal incomeTaxRate, Decimal paidThisYear, int fiscalYearStartMonth,
@@ -16,9 +15,7 @@ LocalDate TaxSettings::fiscalYearStart(LocalDate date) const {
     return LocalDate(year, fiscalYearStartMonth, 1);
 }
 
-std::string TaxSettings::yearKey(LocalDate yearStart) {
-    return yearStart.toString();
-}
+std::string TaxSettings::yearKey(LocalDate yearStart) { return yearStart.toString(); }
 
 Decimal TaxSettings::paid(LocalDate yearStart) const {
     const auto found = paidByYear.find(yearKey(yearStart));
@@ -71,8 +68,8 @@ TaxSettings JsonCoding<TaxSettings>::decode(JsonPullReader& reader, DecodeContex
     settings.incomeTaxRate = stored.incomeTaxRate;
     settings.fiscalYearStartMonth = stored.fiscalYearStartMonth;
     if (settings.fiscalYearStartMonth < 1 || settings.fiscalYearStartMonth > 12) {
-        DecodingError error(DecodingErrorCase::invalidValue, "expected a month from 1 to 12, found " +
-                                                                 std::to_string(settings.fiscalYearStartMonth));
+        DecodingError error(DecodingErrorCase::invalidValue,
+                            "expected a month from 1 to 12, found " + std::to_string(settings.fiscalYearStartMonth));
         error.setOffset(at);
         error.prependKey("fiscalYearStartMonth");
         throw error;

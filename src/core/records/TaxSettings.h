@@ -5,9 +5,9 @@
 #include <string_view>
 
 #include "core/base/Decimal.h"
+#include "core/dates/LocalDate.h"
 #include "core/json/JsonCodingValues.h"
 #include "core/json/JsonFields.h"
-#include "core/dates/LocalDate.h"
 
 namespace kelvo {
 

@@ -4,24 +4,24 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/dates/DateOrder.h"
 #include "core/base/EnumCases.h"
+#include "core/dates/DateOrder.h"
 #include "core/json/JsonCoding.h"
 
 namespace kelvo {
 
 /// What one column of a broker's trades file holds.
 enum class TradeColumn : std::uint8_t {
-    ignore,    ///< Not read.
-    date,      ///< Trade date.
-    symbol,    ///< Ticker, code or ISIN.
-    name,      ///< Name or description of the security.
-    kind,      ///< What happened: buy, sell, dividend, fee...
-    quantity,  ///< Number of units (or face amount).
-    price,     ///< Price per unit.
-    fees,      ///< Fees or commission.
-    amount,    ///< Money amount of the row.
-    currency,  ///< Currency code of the row.
+    ignore,   ///< Not read.
+    date,     ///< Trade date.
+    symbol,   ///< Ticker, code or ISIN.
+    name,     ///< Name or description of the security.
+    kind,     ///< What happened: buy, sell, dividend, fee...
+    quantity, ///< Number of units (or face amount).
+    price,    ///< Price per unit.
+    fees,     ///< Fees or commission.
+    amount,   ///< Money amount of the row.
+    currency, ///< Currency code of the row.
 };
 
 /// The roles in their fixed (menu) order, stored as their names.

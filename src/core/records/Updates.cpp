@@ -32,8 +32,8 @@ std::vector<std::string_view> versionParts(std::string_view text) {
     const auto endRun = [&](std::int32_t runEnd) {
         if (runStart < 0) return;
         if (asciiRun) {
-            std::string_view digits = text.substr(static_cast<std::size_t>(runStart),
-                                                  static_cast<std::size_t>(runEnd - runStart));
+            std::string_view digits =
+                text.substr(static_cast<std::size_t>(runStart), static_cast<std::size_t>(runEnd - runStart));
             digits.remove_prefix(std::min(digits.find_first_not_of('0'), digits.size()));
             parts.push_back(digits);
         }

@@ -65,8 +65,7 @@ private:
 BusinessDocument makeInvoice(Workspace& books, const RecurringItem& item, const RepeatingInvoice& invoice,
                              LocalDate day, LatestMade& latest) {
     const CurrencyCode& currency = item.amount.currency;
-    const Decimal rate =
-        currency == books.reporting ? Decimal(1) : books.rates.rate(currency, day).value_or(item.rate);
+    const Decimal rate = currency == books.reporting ? Decimal(1) : books.rates.rate(currency, day).value_or(item.rate);
     std::vector<DocumentLine> lines = invoice.lines;
     if (item.varies()) {
         if (auto issued = latest.documentLines(books, item)) lines = std::move(*issued);
@@ -76,7 +75,8 @@ BusinessDocument makeInvoice(Workspace& books, const RecurringItem& item, const 
     BusinessDocument document;
     document.id = Uuid::random();
     document.kind = invoice.documentKind();
-    if (invoice.isBill()) document.number = nextDocumentNumber(books, DocumentKind::bill, std::nullopt, day).value_or("");
+    if (invoice.isBill())
+        document.number = nextDocumentNumber(books, DocumentKind::bill, std::nullopt, day).value_or("");
     document.contactID = invoice.contactID;
     document.issueDate = day;
     document.dueDate = day.addingDays(invoice.dueDays);
@@ -124,7 +124,8 @@ RecurringRun runDueRecurring(Workspace& books, LocalDate through, const Holidays
                 if (item.invoice) {
                     run.invoices.push_back(makeInvoice(books, item, *item.invoice, day, latest));
                 } else {
-                    JournalEntry entry = recurringEntry(made, day, nextEntryNumber(books, numberingDay), books.reporting);
+                    JournalEntry entry =
+                        recurringEntry(made, day, nextEntryNumber(books, numberingDay), books.reporting);
                     run.entries.push_back(entry);
                     record(books, std::move(entry));
                 }

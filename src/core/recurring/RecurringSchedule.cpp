@@ -185,8 +185,9 @@ std::optional<LocalDate> nextOccurrence(const RecurringItem& item, LocalDate aft
     if (after >= farDate) return std::nullopt;
     RecurringItem copy = item;
     if (ignoringPause) copy.isPaused = false;
-    const LocalDate through =
-        months > monthIndex(farDate) - monthIndex(after) ? farDate : after.addingMonths(std::max<std::int64_t>(months, 0));
+    const LocalDate through = months > monthIndex(farDate) - monthIndex(after)
+                                  ? farDate
+                                  : after.addingMonths(std::max<std::int64_t>(months, 0));
     const std::vector<LocalDate> dates = occurrences(copy, dayAfter(after), through, holidays);
     if (dates.empty()) return std::nullopt;
     return dates.front();

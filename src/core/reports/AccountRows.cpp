@@ -95,8 +95,8 @@ AccountRows accountRows(const std::vector<Account>& accounts, const std::string&
     for (std::size_t g = 0; g < order.size(); ++g) {
         const std::string& group = order[g];
         if (!group.empty()) {
-            result.rows.push_back(ReportRow{.id = prefix + ".group." + group, .label = group, .translate = false,
-                                            .style = ReportRowStyle::group});
+            result.rows.push_back(ReportRow{
+                .id = prefix + ".group." + group, .label = group, .translate = false, .style = ReportRowStyle::group});
         }
         std::vector<ReportValues> lists;
         for (const std::size_t i : members[g]) {
@@ -104,9 +104,13 @@ AccountRows accountRows(const std::vector<Account>& accounts, const std::string&
             result.rows.push_back(itemRow(*kept[i].account, prefix, kept[i].values, group.empty() ? 0 : 1));
         }
         if (!group.empty() && lists.size() > 1) {
-            result.rows.push_back(ReportRow{.id = prefix + ".group." + group + ".total", .label = "Total %@",
-                                            .translate = true, .argument = group, .style = ReportRowStyle::subtotal,
-                                            .values = sumValues(lists, width), .indent = 1});
+            result.rows.push_back(ReportRow{.id = prefix + ".group." + group + ".total",
+                                            .label = "Total %@",
+                                            .translate = true,
+                                            .argument = group,
+                                            .style = ReportRowStyle::subtotal,
+                                            .values = sumValues(lists, width),
+                                            .indent = 1});
         }
     }
     return result;

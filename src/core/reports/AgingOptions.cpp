@@ -77,7 +77,8 @@ std::vector<AgingBucketTitle> AgingOptions::titles() const {
         result.push_back(months ? AgingBucketTitle{Case::months, k, k + 1}
                                 : AgingBucketTitle{Case::days, k * size + 1, (k + 1) * size});
     }
-    result.push_back(months ? AgingBucketTitle{Case::overMonths, p - 1} : AgingBucketTitle{Case::overDays, (p - 1) * size});
+    result.push_back(months ? AgingBucketTitle{Case::overMonths, p - 1}
+                            : AgingBucketTitle{Case::overDays, (p - 1) * size});
     return result;
 }
 

@@ -71,10 +71,9 @@ struct AgingOptions {
 
     /// JSON: all four keys always written and required.
     static constexpr auto jsonFields() {
-        return jsonFieldList(jsonRequired<&AgingOptions::ageBy>("ageBy"),
-                             jsonRequired<&AgingOptions::periods>("periods"),
-                             jsonRequired<&AgingOptions::length>("length"),
-                             jsonRequired<&AgingOptions::showsInvoices>("showsInvoices"));
+        return jsonFieldList(
+            jsonRequired<&AgingOptions::ageBy>("ageBy"), jsonRequired<&AgingOptions::periods>("periods"),
+            jsonRequired<&AgingOptions::length>("length"), jsonRequired<&AgingOptions::showsInvoices>("showsInvoices"));
     }
 };
 

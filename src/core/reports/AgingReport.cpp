@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <unordered_map>
 
-#include "core/reports/AccountRows.h"
 #include "core/documents/DocumentFigures.h"
+#include "core/reports/AccountRows.h"
 
 namespace kelvo {
 
@@ -120,8 +120,8 @@ Report agingReport(const Workspace& books, DocumentKind kind, LocalDate asOf, co
         report.rows.push_back(computedRow("total", "Total", ReportRowStyle::grand, std::move(totals)));
         return report;
     }
-    report.rows.push_back(computedRow("owed", receivables ? "Total owed to you" : "Total you owe",
-                                      ReportRowStyle::total, totals));
+    report.rows.push_back(
+        computedRow("owed", receivables ? "Total owed to you" : "Total you owe", ReportRowStyle::total, totals));
     report.rows.push_back(computedRow("credits", receivables ? "Credits and overpayments" : "Credits from suppliers",
                                       ReportRowStyle::section));
     std::ranges::stable_sort(credits, [](const ReportRow& a, const ReportRow& b) {
@@ -137,9 +137,10 @@ Report agingReport(const Workspace& books, DocumentKind kind, LocalDate asOf, co
         values[totalColumn] = value;
         return values;
     };
-    report.rows.push_back(computedRow("credits.total", "Total credits", ReportRowStyle::subtotal, onlyTotal(creditTotal)));
-    report.rows.push_back(computedRow("total", "Balance", ReportRowStyle::grand,
-                                      onlyTotal(*totals[totalColumn] + creditTotal)));
+    report.rows.push_back(
+        computedRow("credits.total", "Total credits", ReportRowStyle::subtotal, onlyTotal(creditTotal)));
+    report.rows.push_back(
+        computedRow("total", "Balance", ReportRowStyle::grand, onlyTotal(*totals[totalColumn] + creditTotal)));
     return report;
 }
 
@@ -149,7 +150,7 @@ AgingOverdue agingOverdue(const Workspace& books, DocumentKind kind, LocalDate a
     const ReportRow* owed = report.agingOwedRow();
     const auto overdueCells = [](const ReportRow& row) {
         return row.values.size() < 2 ? std::span<const std::optional<Decimal>>()
-                                      : std::span(row.values).subspan(1, row.values.size() - 2);
+                                     : std::span(row.values).subspan(1, row.values.size() - 2);
     };
     if (owed != nullptr) {
         for (const auto& v : overdueCells(*owed)) overdue.amount += v.value_or(Decimal());

@@ -75,9 +75,8 @@ Report balanceSheetReport(const Workspace& books, const std::vector<ReportColumn
         }
     }
     const ReportValues prior = perColumn([&](LocalDate date) { return inputs.earlierYearsEarnings(date); });
-    const ReportValues current = perColumn([&](LocalDate date) {
-        return inputs.earnings(inputs.ledger.fiscalYearStart(date), date);
-    });
+    const ReportValues current =
+        perColumn([&](LocalDate date) { return inputs.earnings(inputs.ledger.fiscalYearStart(date), date); });
     ReportValues equity = totals[2];
     if (std::ranges::any_of(prior, [](const auto& v) { return v && !v->isZero(); })) {
         report.rows.push_back(computedRow("equity.prior", "Earnings from earlier years", ReportRowStyle::item, prior));

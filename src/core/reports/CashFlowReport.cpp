@@ -22,8 +22,7 @@ Activity activityOf(const Account& account, const std::unordered_set<Uuid>& cont
     case AccountType::asset:
         if (textBefore(account.code, "15") || contra.contains(account.id)) return Activity::operating;
         return Activity::investing;
-    case AccountType::liability:
-        return textBefore(account.code, "27") ? Activity::operating : Activity::financing;
+    case AccountType::liability: return textBefore(account.code, "27") ? Activity::operating : Activity::financing;
     case AccountType::equity: return Activity::financing;
     default: return Activity::none;
     }
@@ -153,9 +152,8 @@ Report cashFlowReport(const Workspace& books, const std::vector<ReportColumn>& c
     const ReportValues start = perColumn([&](std::optional<LocalDate> first, const ReportColumn&) {
         return first ? inputs.cash(first->addingDays(-1)) : Decimal();
     });
-    const ReportValues end = perColumn([&](std::optional<LocalDate>, const ReportColumn& column) {
-        return inputs.cash(column.to);
-    });
+    const ReportValues end =
+        perColumn([&](std::optional<LocalDate>, const ReportColumn& column) { return inputs.cash(column.to); });
     report.rows.push_back(computedRow("change", "Net change in cash", ReportRowStyle::grand, change));
     report.rows.push_back(computedRow("cash.start", "Cash at the start", ReportRowStyle::item, start));
     report.rows.push_back(computedRow("cash.end", "Cash at the end", ReportRowStyle::subtotal, end));

@@ -4,8 +4,8 @@
 #include <set>
 #include <unordered_map>
 
-#include "core/reports/AgingOptions.h"
 #include "core/documents/DocumentFigures.h"
+#include "core/reports/AgingOptions.h"
 #include "core/reports/TextOrder.h"
 
 namespace kelvo {
@@ -42,8 +42,7 @@ std::vector<CurrencyCode> statementCurrencies(const Workspace& books, const Uuid
 }
 
 std::optional<CustomerStatement> customerStatement(const Workspace& books, const Uuid& contactID,
-                                                   std::optional<CurrencyCode> currency, LocalDate from,
-                                                   LocalDate to) {
+                                                   std::optional<CurrencyCode> currency, LocalDate from, LocalDate to) {
     const Contact* contact = findContact(books, contactID);
     if (contact == nullptr) return std::nullopt;
     if (!currency) {

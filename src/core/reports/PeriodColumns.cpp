@@ -16,7 +16,8 @@ bool positionAvailable(const std::optional<LocalDate>& start, LocalDate date) {
 
 ReportColumn periodColumn(LocalDate from, LocalDate to, const std::optional<LocalDate>& start,
                           ReportColumnKind kind = ReportColumnKind::period, bool isYear = false) {
-    return ReportColumn{.kind = kind, .from = from, .to = to, .available = periodAvailable(start, to), .isYear = isYear};
+    return ReportColumn{
+        .kind = kind, .from = from, .to = to, .available = periodAvailable(start, to), .isYear = isYear};
 }
 
 std::int64_t monthsBetween(LocalDate from, LocalDate to) {
@@ -45,9 +46,7 @@ std::pair<LocalDate, LocalDate> comparisonRange(LocalDate f, LocalDate t, Report
 
 } // namespace
 
-LocalDate startOfCalendarQuarter(LocalDate date) {
-    return LocalDate(date.year(), (date.month() - 1) / 3 * 3 + 1, 1);
-}
+LocalDate startOfCalendarQuarter(LocalDate date) { return LocalDate(date.year(), (date.month() - 1) / 3 * 3 + 1, 1); }
 
 std::vector<ReportColumn> periodColumns(const Workspace& books, LocalDate from, LocalDate to, ReportLayout layout,
                                         ReportComparison comparison, std::optional<LocalDate> today) {
@@ -75,8 +74,7 @@ std::vector<ReportColumn> periodColumns(const Workspace& books, LocalDate from, 
             cursor = next;
         }
         if (columns.size() >= 2) {
-            columns.push_back(
-                periodColumn(start ? std::max(from, *start) : from, to, start, ReportColumnKind::total));
+            columns.push_back(periodColumn(start ? std::max(from, *start) : from, to, start, ReportColumnKind::total));
         } else if (columns.empty()) {
             columns.push_back(periodColumn(from, to, start));
         }

@@ -91,8 +91,8 @@ Report profitAndLossReport(const ReportInputs& inputs, const std::vector<ReportC
         }
         report.rows.push_back(computedRow(text.id, text.title, ReportRowStyle::section));
         std::ranges::move(section.rows, std::back_inserter(report.rows));
-        report.rows.push_back(computedRow(std::string(text.id) + ".total", text.totalTitle, ReportRowStyle::total,
-                                       section.total));
+        report.rows.push_back(
+            computedRow(std::string(text.id) + ".total", text.totalTitle, ReportRowStyle::total, section.total));
         switch (text.section) {
         case Section::income: running = section.total; break;
         case Section::cost:
@@ -104,8 +104,9 @@ Report profitAndLossReport(const ReportInputs& inputs, const std::vector<ReportC
         }
     }
     if (otherOrInvestments) {
-        report.rows.insert(report.rows.begin() + static_cast<std::ptrdiff_t>(operatingProfitAt),
-                           computedRow("operatingProfit", "Operating profit", ReportRowStyle::subtotal, operatingProfit));
+        report.rows.insert(
+            report.rows.begin() + static_cast<std::ptrdiff_t>(operatingProfitAt),
+            computedRow("operatingProfit", "Operating profit", ReportRowStyle::subtotal, operatingProfit));
     }
     report.rows.push_back(computedRow("net", "Net income", ReportRowStyle::grand, running));
     return report;

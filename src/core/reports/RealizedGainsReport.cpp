@@ -53,7 +53,8 @@ void addSales(const Workspace& books, LocalDate from, LocalDate to, Report& repo
         proceeds += groupProceeds;
         cost += groupCost;
     }
-    if (sales.empty()) report.rows.push_back(computedRow("sales.none", "Nothing sold in this period", ReportRowStyle::detail));
+    if (sales.empty())
+        report.rows.push_back(computedRow("sales.none", "Nothing sold in this period", ReportRowStyle::detail));
     gains = proceeds - cost;
     report.rows.push_back(computedRow("sales.total", "Total realized gains", ReportRowStyle::total,
                                       {std::nullopt, proceeds, cost, gains}));
@@ -84,8 +85,8 @@ void addIncome(const Workspace& books, LocalDate from, LocalDate to, Report& rep
         const auto found = sums.find(holding.id);
         if (found == sums.end()) continue;
         const Sums& s = found->second;
-        report.rows.push_back(labelledRow("income." + holding.id.toString(), displayName(holding),
-                                          ReportRowStyle::item, {std::nullopt, s.gross, s.tax, s.gross - s.tax}));
+        report.rows.push_back(labelledRow("income." + holding.id.toString(), displayName(holding), ReportRowStyle::item,
+                                          {std::nullopt, s.gross, s.tax, s.gross - s.tax}));
         gross += s.gross;
         tax += s.tax;
         sums.erase(found); // a holding listed twice gives one row

@@ -29,7 +29,8 @@ Decimal ReportInputs::earlierYearsEarnings(LocalDate asOf) const {
 Decimal ReportInputs::cash(LocalDate asOf) const {
     Decimal total;
     for (const Account& account : ledger.accounts()) {
-        if (account.isBank && account.type == AccountType::asset) total += sums.netDebit(account.id, std::nullopt, asOf);
+        if (account.isBank && account.type == AccountType::asset)
+            total += sums.netDebit(account.id, std::nullopt, asOf);
     }
     return total;
 }

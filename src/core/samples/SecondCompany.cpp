@@ -69,9 +69,28 @@ SecondCompanyAccounts::SecondCompanyAccounts() {
 }
 
 std::vector<Account> SecondCompanyAccounts::all() const {
-    return {mercury,  wise,        receivable, prepaid, equipment, accumDepreciation, payable, salesTaxPayable,
-            withholdingPayable, customerDeposits, amex, commonStock, retained, sales, hosting, payroll, software,
-            rent,     marketing,   depreciation, bankFees, fxGain};
+    return {mercury,
+            wise,
+            receivable,
+            prepaid,
+            equipment,
+            accumDepreciation,
+            payable,
+            salesTaxPayable,
+            withholdingPayable,
+            customerDeposits,
+            amex,
+            commonStock,
+            retained,
+            sales,
+            hosting,
+            payroll,
+            software,
+            rent,
+            marketing,
+            depreciation,
+            bankFees,
+            fxGain};
 }
 
 Workspace SecondCompany::books(SampleLog& log) {
@@ -80,23 +99,25 @@ Workspace SecondCompany::books(SampleLog& log) {
     const auto usd = CurrencyCode::usd();
     const auto idr = CurrencyCode::idr();
     const TaxCode salesTax = sampleTaxCode("SALES", "Sales tax", "0.08625", TaxCode::Kind::sales, a.salesTaxPayable.id,
-                                     FilingSchedule{FilingSchedule::Every::quarterly, 31, 4});
-    const TaxCode exempt = sampleTaxCode("EXEMPT", "Exempt services", "0", TaxCode::Kind::exempt, std::nullopt, std::nullopt);
-    const TaxCode withholding = sampleTaxCode("WHT-5", "Payroll withholding", "0.05", TaxCode::Kind::withholding,
-                                        a.withholdingPayable.id, FilingSchedule{FilingSchedule::Every::monthly, 10, 4});
+                                           FilingSchedule{FilingSchedule::Every::quarterly, 31, 4});
+    const TaxCode exempt =
+        sampleTaxCode("EXEMPT", "Exempt services", "0", TaxCode::Kind::exempt, std::nullopt, std::nullopt);
+    const TaxCode withholding =
+        sampleTaxCode("WHT-5", "Payroll withholding", "0.05", TaxCode::Kind::withholding, a.withholdingPayable.id,
+                      FilingSchedule{FilingSchedule::Every::monthly, 10, 4});
     const Contact acme(Uuid::random(), "Acme Robotics", Contact::Kind::customer, "ap@acmerobotics.example");
     const Contact halcyon(Uuid::random(), "Halcyon Labs", Contact::Kind::customer, std::nullopt, idr, "id");
     const Contact jakarta(Uuid::random(), "Jakarta team", Contact::Kind::vendor, std::nullopt, idr);
 
     std::vector<JournalEntry> entries;
-    auto opening = sampleEntry("JE-1032", LocalDate(2026, 9, 30), "Opening balances",
-                               {debit(a.mercury, "136281"), debit(a.wise, "22500"), debit(a.wise, "260000000", idr, 16400),
-                                debit(a.receivable, "31500"), debit(a.prepaid, "40600"), debit(a.equipment, "21930"),
-                                credit(a.accumDepreciation, "6092.32"), credit(a.payable, "4562.60"),
-                                credit(a.amex, "2410.55"), credit(a.salesTaxPayable, "2140.33"),
-                                credit(a.commonStock, "50000")});
-    opening.lines.push_back(JournalLine::makeCredit(a.retained, opening.totalDebits(2) - opening.totalCredits(2), usd,
-                                                    Decimal(1)));
+    auto opening =
+        sampleEntry("JE-1032", LocalDate(2026, 9, 30), "Opening balances",
+                    {debit(a.mercury, "136281"), debit(a.wise, "22500"), debit(a.wise, "260000000", idr, 16400),
+                     debit(a.receivable, "31500"), debit(a.prepaid, "40600"), debit(a.equipment, "21930"),
+                     credit(a.accumDepreciation, "6092.32"), credit(a.payable, "4562.60"), credit(a.amex, "2410.55"),
+                     credit(a.salesTaxPayable, "2140.33"), credit(a.commonStock, "50000")});
+    opening.lines.push_back(
+        JournalLine::makeCredit(a.retained, opening.totalDebits(2) - opening.totalCredits(2), usd, Decimal(1)));
     entries.push_back(std::move(opening));
 
     struct Row {
@@ -110,13 +131,16 @@ Workspace SecondCompany::books(SampleLog& log) {
         {18, "Linear — team plan", {debit(a.software, "96"), credit(a.mercury, "96")}},
         {20, "Stripe payout", {debit(a.mercury, "11205.10"), credit(a.sales, "11205.10", usd, 1, &exempt)}},
         {22, "Q3 sales tax remittance", {debit(a.salesTaxPayable, "2140.33"), credit(a.mercury, "2140.33")}},
-        {22, "Deposit · Halcyon Labs",
+        {22,
+         "Deposit · Halcyon Labs",
          {debit(a.wise, "65000000", idr, 16290), credit(a.customerDeposits, "65000000", idr, 16290)}},
-        {24, "Prints and merchandise · October",
+        {24,
+         "Prints and merchandise · October",
          {debit(a.receivable, "40397.17"), credit(a.sales, "37189.57", usd, 1, &salesTax),
           credit(a.salesTaxPayable, "3207.60")}},
         {25, "Payroll · US team", {debit(a.payroll, "12250"), credit(a.mercury, "12250")}},
-        {25, "Payroll · Jakarta team",
+        {25,
+         "Payroll · Jakarta team",
          {debit(a.payroll, "97500000", idr, 16250), credit(a.wise, "92625000", idr, 16250),
           credit(a.withholdingPayable, "4875000", idr, 16250, &withholding)}},
         {27, "Payment — INV-0213", {debit(a.mercury, "12400"), credit(a.receivable, "12400")}},
@@ -134,8 +158,8 @@ Workspace SecondCompany::books(SampleLog& log) {
         } else if (memo.find("INV-0213") != std::string::npos) {
             contact = acme.id;
         }
-        entries.push_back(sampleEntry("JE-" + std::to_string(counter++), LocalDate(2026, 10, row.day), memo, row.lines,
-                                      contact));
+        entries.push_back(
+            sampleEntry("JE-" + std::to_string(counter++), LocalDate(2026, 10, row.day), memo, row.lines, contact));
     }
     auto draft = sampleEntry("JE-1050", LocalDate(2026, 10, 31), "Month-end adjustments — October",
                              {debit(a.depreciation, "1217.68"), credit(a.accumDepreciation, "1217.68"),
@@ -199,8 +223,7 @@ Workspace SecondCompany::books(SampleLog& log) {
     w.profile = std::move(profile);
     w.profile.invoiceAccent = "#E8684A";
     w.profile.paymentDetails = std::vector<PaymentDetails>{
-        PaymentDetails{Uuid::random(), usd, "", "Mercury", "Rovovidav Studio, Inc.", "2048 7731",
-                       "Routing 121145307"},
+        PaymentDetails{Uuid::random(), usd, "", "Mercury", "Rovovidav Studio, Inc.", "2048 7731", "Routing 121145307"},
         PaymentDetails{Uuid::random(), CurrencyCode::sgd(), "", "DBS Bank", "Rovovidav Studio", "072-604512-9",
                        "BIC DBSSSGSG"},
         PaymentDetails{Uuid::random(), idr, "Please put the invoice number in the transfer note.", "Wise",

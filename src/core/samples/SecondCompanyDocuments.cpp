@@ -4,8 +4,8 @@
 #include "core/reports/PeriodColumns.h"
 #include "core/reports/ProfitAndLossReport.h"
 #include "core/reports/ReportNotes.h"
-#include "core/samples/SecondCompany.h"
 #include "core/samples/SampleRecords.h"
+#include "core/samples/SecondCompany.h"
 
 namespace kelvo {
 
@@ -109,8 +109,8 @@ void SecondCompany::addDocuments(Workspace& w, const SecondCompanyAccounts& a, c
     const Contact* acme = contactNamed(w, "Acme Robotics");
     const JournalEntry* payment = entryWithMemo(w, "Payment — INV-0213");
     if (acme != nullptr && payment != nullptr) {
-        auto paid = document("INV-0213", K::invoice, *acme, day2026(9, 28), day2026(10, 28), usd, "1", "Launch campaign",
-                             "12400", a.sales, &exempt);
+        auto paid = document("INV-0213", K::invoice, *acme, day2026(9, 28), day2026(10, 28), usd, "1",
+                             "Launch campaign", "12400", a.sales, &exempt);
         paid.payments = {
             Payment{Uuid::random(), day2026(10, 27), Decimal(12'400), Decimal(1), a.mercury.id, payment->id}};
         w.documents.append(std::move(paid));
@@ -140,8 +140,8 @@ void SecondCompany::addDocuments(Workspace& w, const SecondCompanyAccounts& a, c
     };
     for (std::size_t i = 0; i < w.contacts.size(); ++i) {
         Contact contact = w.contacts[i];
-        const auto row = std::find_if(details.begin(), details.end(),
-                                      [&](const Details& one) { return one.name == contact.name; });
+        const auto row =
+            std::find_if(details.begin(), details.end(), [&](const Details& one) { return one.name == contact.name; });
         if (row == details.end()) {
             continue;
         }
@@ -174,13 +174,13 @@ void SecondCompany::addPlans(Workspace& w, const SecondCompanyAccounts& a) {
         made.isOn = on;
         return made;
     };
-    w.scenarios = RecordList<Scenario>{Scenario{
-        Uuid::random(),
-        "Hire 2 designers",
-        {change(AK::addExpense, "Two designers in Jakarta (paid in IDR)", "9000", LocalDate(2027, 1, 1), true),
-         change(AK::changeIncome, "Grow retainers 10%", "0.10", LocalDate(2026, 12, 1), true),
-         change(AK::oneTime, "Laptops and setup", "-6000", LocalDate(2027, 1, 1), true),
-         change(AK::changeExpenses, "Rupiah strengthens 8%", "0.03", LocalDate(2027, 3, 1), false)}}};
+    w.scenarios = RecordList<Scenario>{
+        Scenario{Uuid::random(),
+                 "Hire 2 designers",
+                 {change(AK::addExpense, "Two designers in Jakarta (paid in IDR)", "9000", LocalDate(2027, 1, 1), true),
+                  change(AK::changeIncome, "Grow retainers 10%", "0.10", LocalDate(2026, 12, 1), true),
+                  change(AK::oneTime, "Laptops and setup", "-6000", LocalDate(2027, 1, 1), true),
+                  change(AK::changeExpenses, "Rupiah strengthens 8%", "0.03", LocalDate(2027, 3, 1), false)}}};
 
     const auto goal = [](std::string name, Goal::Kind kind, GoalMetric metric, Goal::Direction direction,
                          std::string_view target, std::optional<LocalDate> deadline, int startValue) {
@@ -223,9 +223,9 @@ void SecondCompany::finishBooks(Workspace& w, const SecondCompanyAccounts& a) {
         for (const auto& code : w.taxCodes) {
             if (code.code == "SALES") salesTax = &code;
         }
-        auto invoice = document("INV-0214", DocumentKind::invoice, harbor, issued, issued.addingDays(30),
-                                CurrencyCode::usd(), "1", "Prints and merchandise · October", "37189.57", a.sales,
-                                salesTax);
+        auto invoice =
+            document("INV-0214", DocumentKind::invoice, harbor, issued, issued.addingDays(30), CurrencyCode::usd(), "1",
+                     "Prints and merchandise · October", "37189.57", a.sales, salesTax);
         invoice.entryID = entryID;
         w.documents.append(std::move(invoice));
     }

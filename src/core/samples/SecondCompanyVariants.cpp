@@ -2,6 +2,7 @@
 #include <array>
 #include <cassert>
 
+#include "core/books/WorkspaceEditing.h"
 #include "core/documents/DocumentIssuing.h"
 #include "core/documents/DocumentNumbering.h"
 #include "core/investments/HoldingPositions.h"
@@ -9,9 +10,8 @@
 #include "core/investments/Revaluation.h"
 #include "core/investments/TradeRecording.h"
 #include "core/recurring/DueRecurring.h"
-#include "core/books/WorkspaceEditing.h"
-#include "core/samples/SecondCompany.h"
 #include "core/samples/SampleRecords.h"
+#include "core/samples/SecondCompany.h"
 
 namespace kelvo {
 
@@ -145,32 +145,130 @@ Workspace SecondCompany::withInvestments(SampleLog& log) {
     };
     const auto d = [](int month, int day) { return LocalDate(2026, month, day); };
     const std::vector<Made> holdings{
-        {"Apple", IT::stocks, "AAPL", std::nullopt, "IBKR", std::nullopt, std::nullopt, std::nullopt, std::nullopt,
-         {{d(6, 30), "192"}, {d(7, 31), "205"}, {d(8, 31), "214"}, {d(9, 30), "220"}, {d(10, 9), "224"},
-          {d(10, 16), "219"}, {d(10, 23), "226"}, {d(10, 30), "228.10"}},
-         "120", "172.35", "26400"},
-        {"Vanguard S&P 500 ETF", IT::stocks, "VOO", std::nullopt, "IBKR", std::nullopt, std::nullopt, std::nullopt,
+        {"Apple",
+         IT::stocks,
+         "AAPL",
+         std::nullopt,
+         "IBKR",
+         std::nullopt,
+         std::nullopt,
+         std::nullopt,
+         std::nullopt,
+         {{d(6, 30), "192"},
+          {d(7, 31), "205"},
+          {d(8, 31), "214"},
+          {d(9, 30), "220"},
+          {d(10, 9), "224"},
+          {d(10, 16), "219"},
+          {d(10, 23), "226"},
+          {d(10, 30), "228.10"}},
+         "120",
+         "172.35",
+         "26400"},
+        {"Vanguard S&P 500 ETF",
+         IT::stocks,
+         "VOO",
+         std::nullopt,
+         "IBKR",
+         std::nullopt,
+         std::nullopt,
+         std::nullopt,
          std::nullopt,
          {{d(6, 30), "501"}, {d(7, 31), "509"}, {d(8, 31), "517"}, {d(9, 30), "520"}, {d(10, 30), "540.20"}},
-         "25", "480.16", "13000"},
-        {"Global Bond Fund", IT::funds, std::nullopt, std::nullopt, "Schwab", std::nullopt, std::nullopt,
-         std::nullopt, std::nullopt, {{d(6, 30), "10.18"}, {d(9, 30), "10.27"}, {d(10, 29), "10.32"}}, "1200",
-         "10.10", "12324"},
-        {"US Treasury 4.25% 2028", IT::bonds, std::nullopt, std::nullopt, "Schwab", "4.25", LocalDate(2028, 12, 15),
-         6, std::nullopt, {{d(10, 30), "100.40"}}, "10000", "99.20", std::nullopt},
-        {"12-month deposit · 5.1%", IT::deposits, std::nullopt, std::nullopt, "Mercury", "5.1",
-         LocalDate(2027, 3, 1), std::nullopt, std::nullopt, {}, "15000", "1", std::nullopt},
-        {"Gold bar · 999.9", IT::metals, std::nullopt, "oz", "Safe box", std::nullopt, std::nullopt, std::nullopt,
-         std::nullopt, {{d(9, 26), "2690"}}, "2", "2050", "5380"},
-        {"Bitcoin", IT::crypto, "BTC", std::nullopt, "Ledger wallet", std::nullopt, std::nullopt, std::nullopt,
+         "25",
+         "480.16",
+         "13000"},
+        {"Global Bond Fund",
+         IT::funds,
          std::nullopt,
-         {{d(6, 30), "61000"}, {d(7, 31), "64500"}, {d(8, 31), "70000"}, {d(9, 30), "79000"}, {d(10, 7), "82300"},
-          {d(10, 14), "80900"}, {d(10, 21), "85600"}, {d(10, 28), "87100"}, {d(10, 30), "88400"}},
-         "0.3", "58000", "23700"},
-        {"Ethereum", IT::crypto, "ETH", std::nullopt, "Coinbase", std::nullopt, std::nullopt, std::nullopt, "Staked",
-         {{d(6, 30), "2550"}, {d(9, 30), "2900"}, {d(10, 9), "2980"}, {d(10, 16), "3060"}, {d(10, 23), "2990"},
+         std::nullopt,
+         "Schwab",
+         std::nullopt,
+         std::nullopt,
+         std::nullopt,
+         std::nullopt,
+         {{d(6, 30), "10.18"}, {d(9, 30), "10.27"}, {d(10, 29), "10.32"}},
+         "1200",
+         "10.10",
+         "12324"},
+        {"US Treasury 4.25% 2028",
+         IT::bonds,
+         std::nullopt,
+         std::nullopt,
+         "Schwab",
+         "4.25",
+         LocalDate(2028, 12, 15),
+         6,
+         std::nullopt,
+         {{d(10, 30), "100.40"}},
+         "10000",
+         "99.20",
+         std::nullopt},
+        {"12-month deposit · 5.1%",
+         IT::deposits,
+         std::nullopt,
+         std::nullopt,
+         "Mercury",
+         "5.1",
+         LocalDate(2027, 3, 1),
+         std::nullopt,
+         std::nullopt,
+         {},
+         "15000",
+         "1",
+         std::nullopt},
+        {"Gold bar · 999.9",
+         IT::metals,
+         std::nullopt,
+         "oz",
+         "Safe box",
+         std::nullopt,
+         std::nullopt,
+         std::nullopt,
+         std::nullopt,
+         {{d(9, 26), "2690"}},
+         "2",
+         "2050",
+         "5380"},
+        {"Bitcoin",
+         IT::crypto,
+         "BTC",
+         std::nullopt,
+         "Ledger wallet",
+         std::nullopt,
+         std::nullopt,
+         std::nullopt,
+         std::nullopt,
+         {{d(6, 30), "61000"},
+          {d(7, 31), "64500"},
+          {d(8, 31), "70000"},
+          {d(9, 30), "79000"},
+          {d(10, 7), "82300"},
+          {d(10, 14), "80900"},
+          {d(10, 21), "85600"},
+          {d(10, 28), "87100"},
+          {d(10, 30), "88400"}},
+         "0.3",
+         "58000",
+         "23700"},
+        {"Ethereum",
+         IT::crypto,
+         "ETH",
+         std::nullopt,
+         "Coinbase",
+         std::nullopt,
+         std::nullopt,
+         std::nullopt,
+         "Staked",
+         {{d(6, 30), "2550"},
+          {d(9, 30), "2900"},
+          {d(10, 9), "2980"},
+          {d(10, 16), "3060"},
+          {d(10, 23), "2990"},
           {d(10, 30), "3150"}},
-         "3", "2400", "8700"},
+         "3",
+         "2400",
+         "8700"},
     };
     std::vector<Uuid> ids;
     const auto trade = [&](const Uuid& holding, TradeKind kind, LocalDate date) {
@@ -194,7 +292,8 @@ Workspace SecondCompany::withInvestments(SampleLog& log) {
         save(w, holding);
         ids.push_back(holding.id);
         for (const auto& [date, price] : made.prices) {
-            attemptOn(w, log, stage, "price", [&](Workspace& books) { setPrice(books, sampleDecimal(price), holding.id, date); });
+            attemptOn(w, log, stage, "price",
+                      [&](Workspace& books) { setPrice(books, sampleDecimal(price), holding.id, date); });
         }
         auto opening = trade(holding.id, TradeKind::opening, opened);
         opening.quantity = sampleDecimal(made.quantity);
@@ -220,7 +319,7 @@ Workspace SecondCompany::withInvestments(SampleLog& log) {
     staking.cashAccountID = bank.id;
     recordTrade(staking);
     attemptOn(w, log, stage, "revalue",
-            [&](Workspace& books) { (void)revalueHoldings(books, d(10, 31), EntrySource::manual()); });
+              [&](Workspace& books) { (void)revalueHoldings(books, d(10, 31), EntrySource::manual()); });
     return w;
 }
 
@@ -287,8 +386,8 @@ Workspace SecondCompany::demo(SampleLog& log) {
         line.quantity = Decimal(1);
         line.unitPrice = Decimal(412);
         line.accountID = rent.id;
-        const auto bill = RepeatingInvoice::make(DocumentKind::bill, *utility, {line}, 14, std::nullopt,
-                                                 std::nullopt, std::nullopt);
+        const auto bill =
+            RepeatingInvoice::make(DocumentKind::bill, *utility, {line}, 14, std::nullopt, std::nullopt, std::nullopt);
         RecurringItem item;
         item.id = Uuid::random();
         item.name = "PG&E electricity";

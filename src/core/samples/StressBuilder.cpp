@@ -53,51 +53,54 @@ StressBuilder::StressBuilder(SampleLog& log) : log_(log) {
     const auto usd = CurrencyCode::usd();
     const auto jpy = CurrencyCode("JPY");
     const std::string cash = "Cash and bank";
-    mandiri = sampleAccount("1010", "Bank Sentosa Giro Rupiah · Rekening Operasional Utama Kantor Pusat Jakarta Selatan",
+    mandiri =
+        sampleAccount("1010", "Bank Sentosa Giro Rupiah · Rekening Operasional Utama Kantor Pusat Jakarta Selatan",
                       T::asset, "Kas dan bank · Cash and bank accounts held with Indonesian banks", {idr});
-    wise = sampleAccount("1020", "Kirana Bisnis · Multi-currency account for the Singapore, Tokyo and Jakarta teams", T::asset,
-                   cash, {idr, usd, jpy});
-    reserve = sampleAccount("1030", "Bank Sentosa Raya Tabungan Cadangan · Dana Darurat Operasional (not used yet)", T::asset,
-                      cash, {idr});
-    receivable = sampleAccount("1200", "Accounts Receivable · Piutang Usaha dari Pelanggan Dalam dan Luar Negeri", T::asset,
-                         "Current assets");
+    wise = sampleAccount("1020", "Kirana Bisnis · Multi-currency account for the Singapore, Tokyo and Jakarta teams",
+                         T::asset, cash, {idr, usd, jpy});
+    reserve = sampleAccount("1030", "Bank Sentosa Raya Tabungan Cadangan · Dana Darurat Operasional (not used yet)",
+                            T::asset, cash, {idr});
+    receivable = sampleAccount("1200", "Accounts Receivable · Piutang Usaha dari Pelanggan Dalam dan Luar Negeri",
+                               T::asset, "Current assets");
     equipment = sampleAccount("1500", "Computer and Studio Equipment · Peralatan Komputer dan Studio Produksi Kreatif",
-                        T::asset, "Fixed assets");
-    accumDepreciation = sampleAccount("1510", "Accumulated Depreciation · Akumulasi Penyusutan Peralatan Komputer dan Studio",
-                                T::asset, "Fixed assets");
+                              T::asset, "Fixed assets");
+    accumDepreciation =
+        sampleAccount("1510", "Accumulated Depreciation · Akumulasi Penyusutan Peralatan Komputer dan Studio", T::asset,
+                      "Fixed assets");
     payable = sampleAccount("2000", "Accounts Payable · Utang Usaha kepada Pemasok dan Kontraktor", T::liability,
-                      "Current liabilities");
-    salesTax = sampleAccount("2100", "VAT Payable · Pajak Pertambahan Nilai Keluaran yang Masih Harus Disetor", T::liability,
-                       "Taxes");
+                            "Current liabilities");
+    salesTax = sampleAccount("2100", "VAT Payable · Pajak Pertambahan Nilai Keluaran yang Masih Harus Disetor",
+                             T::liability, "Taxes");
     withholding = sampleAccount("2150", "Withholding Tax Payable · PPh Pasal 21 dan 23 yang Masih Harus Disetor",
-                          T::liability, "Taxes");
-    card = sampleAccount("2200",
-                   "Corporate Credit Card · Sentosa Prima Korporat Plus untuk Tim Keuangan dan Operasional",
-                   T::liability, "Current liabilities", {idr});
+                                T::liability, "Taxes");
+    card =
+        sampleAccount("2200", "Corporate Credit Card · Sentosa Prima Korporat Plus untuk Tim Keuangan dan Operasional",
+                      T::liability, "Current liabilities", {idr});
     commonStock = sampleAccount("3000", "Common Stock · Modal Disetor Saham Biasa PT Kelvo Studio Kreatif Nusantara",
-                          T::equity, std::nullopt);
+                                T::equity, std::nullopt);
     retained = sampleAccount("3100", "Retained Earnings · Laba Ditahan", T::equity, std::nullopt);
-    services = sampleAccount("4000", "Design Services · Pendapatan Jasa Desain dan Pengembangan Produk Digital", T::income,
-                       "Revenue");
+    services = sampleAccount("4000", "Design Services · Pendapatan Jasa Desain dan Pengembangan Produk Digital",
+                             T::income, "Revenue");
     templates = sampleAccount("4100", "Templates & UI Kits · Penjualan Templat dan Kit Antarmuka Digital", T::income,
-                        "Revenue");
+                              "Revenue");
     prints = sampleAccount("4200", "Prints & Merchandise", T::income, "Revenue");
     workshops = sampleAccount("4300", "Workshops · Pelatihan dan Lokakarya Desain untuk Perusahaan Mitra", T::income,
-                        "Revenue");
+                              "Revenue");
     hosting = sampleAccount("5000", "Hosting and Cloud Infrastructure · Biaya Server, Penyimpanan dan Jaringan",
-                      T::expense, "Cost of revenue");
-    contractors = sampleAccount("5100", "Contractors · Jasa Kontraktor dan Tenaga Lepas", T::expense, "Cost of revenue");
+                            T::expense, "Cost of revenue");
+    contractors =
+        sampleAccount("5100", "Contractors · Jasa Kontraktor dan Tenaga Lepas", T::expense, "Cost of revenue");
     payroll = sampleAccount("6000", "Payroll · Gaji dan Tunjangan Karyawan", T::expense, "People");
-    software = sampleAccount("6100", "Software and Subscriptions · Langganan Perangkat Lunak dan Lisensi Tim", T::expense,
-                       "Operations");
-    utilities = sampleAccount("6200", "Rent & Utilities · Sewa Kantor, Listrik, Air dan Internet", T::expense,
-                        "Operations");
+    software = sampleAccount("6100", "Software and Subscriptions · Langganan Perangkat Lunak dan Lisensi Tim",
+                             T::expense, "Operations");
+    utilities =
+        sampleAccount("6200", "Rent & Utilities · Sewa Kantor, Listrik, Air dan Internet", T::expense, "Operations");
     marketing = sampleAccount("6300", "Marketing · Pemasaran dan Iklan", T::expense, "Growth");
     travel = sampleAccount("6400", "Travel · Perjalanan Dinas dan Akomodasi", T::expense, "Growth");
     legal = sampleAccount("6500", "Legal & Professional · Jasa Hukum, Notaris dan Konsultan", T::expense, "Operations");
     depreciation = sampleAccount("6600", "Depreciation · Beban Penyusutan", T::expense, "Operations");
     insurance = sampleAccount("6650", "Insurance · Asuransi Properti, Peralatan dan Tanggung Jawab Profesional",
-                        T::expense, "Operations");
+                              T::expense, "Operations");
     training = sampleAccount("6700", "Training · Pelatihan dan Pengembangan Karyawan", T::expense, "People");
     supplies = sampleAccount("6710", "Office Supplies · Perlengkapan dan Alat Tulis Kantor", T::expense, "Operations");
     telecom = sampleAccount("6720", "Telecom · Telepon dan Data Seluler", T::expense, "Operations");
@@ -106,16 +109,18 @@ StressBuilder::StressBuilder(SampleLog& log) : log_(log) {
     licences = sampleAccount("6750", "Licences & Fees · Izin Usaha dan Biaya Pemerintah", T::expense, "Operations");
     donations = sampleAccount("6760", "Donations · Sumbangan dan Kegiatan Sosial", T::expense, "Growth");
     bankFees = sampleAccount("6800", "Bank Fees · Biaya Administrasi Bank", T::expense, "Operations");
-    exchange = sampleAccount("7900", "Exchange Gains and Losses · Laba dan Rugi Selisih Kurs", T::income, "Other income");
+    exchange =
+        sampleAccount("7900", "Exchange Gains and Losses · Laba dan Rugi Selisih Kurs", T::income, "Other income");
 
     random.state = 20261231;
 
     vat = sampleTaxCode("PPN", "Pajak Pertambahan Nilai · VAT 11% on domestic sales of services and goods", "0.11",
-                  TaxCode::Kind::sales, salesTax.id, FilingSchedule{FilingSchedule::Every::yearly, 31, 1});
+                        TaxCode::Kind::sales, salesTax.id, FilingSchedule{FilingSchedule::Every::yearly, 31, 1});
     pph = sampleTaxCode("PPH23", "PPh Pasal 23 · Withholding on services paid to local vendors", "0.02",
-                  TaxCode::Kind::withholding, withholding.id, FilingSchedule{FilingSchedule::Every::quarterly, 15, 4});
-    exempt = sampleTaxCode("EXEMPT", "Jasa tidak kena pajak · Services (not taxed)", "0", TaxCode::Kind::exempt, std::nullopt,
-                     std::nullopt);
+                        TaxCode::Kind::withholding, withholding.id,
+                        FilingSchedule{FilingSchedule::Every::quarterly, 15, 4});
+    exempt = sampleTaxCode("EXEMPT", "Jasa tidak kena pajak · Services (not taxed)", "0", TaxCode::Kind::exempt,
+                           std::nullopt, std::nullopt);
 
     using K = Contact::Kind;
     longestCustomer = contact({"PT Nusantara Kreasi Digital Teknologi Informasi Sarana Mandiri Sentosa Jaya Tbk.",
@@ -149,8 +154,8 @@ StressBuilder::StressBuilder(SampleLog& log) : log_(log) {
         contact({"Vectra Inc.", K::vendor, std::nullopt, "USD", std::nullopt, std::nullopt, std::nullopt}),
         contact({"PT Perangkat Cerdas Nusa · Pengadaan laptop, monitor dan aksesori", K::vendor, std::nullopt, "IDR",
                  std::nullopt, std::nullopt, std::nullopt}),
-        contact({"PT Perusahaan Listrik Nusantara (Persero) · Unit Layanan Pelanggan Jakarta Selatan Tebet",
-                 K::vendor, std::nullopt, "IDR", std::nullopt, std::nullopt, 14}),
+        contact({"PT Perusahaan Listrik Nusantara (Persero) · Unit Layanan Pelanggan Jakarta Selatan Tebet", K::vendor,
+                 std::nullopt, "IDR", std::nullopt, std::nullopt, 14}),
         contact({"Wirawan Kusumadinata Hartono Sastro & Partners · Konsultan Hukum dan Pajak", K::vendor,
                  "office@whpl.example", "IDR", std::nullopt, std::nullopt, 30}),
         contact({"Ginza Print Works · 銀座プリントワークス", K::vendor, std::nullopt, "JPY", std::nullopt, std::nullopt,
@@ -184,11 +189,11 @@ StressBuilder::StressBuilder(SampleLog& log) : log_(log) {
 }
 
 std::vector<Account> StressBuilder::all() const {
-    return {mandiri,  wise,      reserve,   receivable,  equipment, accumDepreciation, payable,      salesTax,
-            withholding, card,   commonStock, retained,  services,  templates,         prints,       workshops,
-            hosting,  contractors, payroll, software,    utilities, marketing,         travel,       legal,
-            depreciation, insurance, training, supplies, telecom,   meals,             repairs,      licences,
-            donations, bankFees, exchange};
+    return {mandiri,   wise,        reserve, receivable,   equipment, accumDepreciation, payable,
+            salesTax,  withholding, card,    commonStock,  retained,  services,          templates,
+            prints,    workshops,   hosting, contractors,  payroll,   software,          utilities,
+            marketing, travel,      legal,   depreciation, insurance, training,          supplies,
+            telecom,   meals,       repairs, licences,     donations, bankFees,          exchange};
 }
 
 Decimal StressBuilder::rateOn(const CurrencyCode& currency, LocalDate date) const {
@@ -214,7 +219,7 @@ void StressBuilder::pay(const Uuid& documentID, LocalDate date, const std::optio
         return;
     }
     const std::vector<TaxCode> codes(w.taxCodes.begin(), w.taxCodes.end());
-    const Decimal open = amount ? *amount
+    const Decimal open = amount                ? *amount
                          : document->hasPlan() ? leftToPay(*document, codes)
                                                : document->balanceDue(codes);
     const bool rupiah = document->currency == CurrencyCode::idr();

@@ -142,8 +142,7 @@ void StressBuilder::documents() {
     place(std::move(cloud), true);
 
     // Eleven retainers over two years, every other month.
-    const std::array<const Contact*, 4> retainerContacts{&customers[1], &customers[5], &customers[6],
-                                                         &longestCustomer};
+    const std::array<const Contact*, 4> retainerContacts{&customers[1], &customers[5], &customers[6], &longestCustomer};
     int k = 0;
     for (int year = 2025; year <= 2026; ++year) {
         for (int month = 1; month <= 12; ++month) {
@@ -152,12 +151,12 @@ void StressBuilder::documents() {
             }
             ++k;
             const std::string period = std::to_string(year) + "-" + std::to_string(month);
-            auto retainer = newDocument(
-                invoice, *retainerContacts[static_cast<std::size_t>((k - 1) % 4)], day(year, month, 8), idrCode,
-                {documentLine("Retainer desain bulanan · " + period, Decimal(1), Decimal(85'000'000 + 6'500'000 * k),
-                              services, vat),
-                 documentLine("Biaya penyesuaian lingkup tambahan di luar kesepakatan awal", Decimal(1),
-                              Decimal(4'250'000), services, vat)});
+            auto retainer = newDocument(invoice, *retainerContacts[static_cast<std::size_t>((k - 1) % 4)],
+                                        day(year, month, 8), idrCode,
+                                        {documentLine("Retainer desain bulanan · " + period, Decimal(1),
+                                                      Decimal(85'000'000 + 6'500'000 * k), services, vat),
+                                         documentLine("Biaya penyesuaian lingkup tambahan di luar kesepakatan awal",
+                                                      Decimal(1), Decimal(4'250'000), services, vat)});
             retainer.reference = "INV-REF-" + std::to_string(year) + std::to_string(month);
             const Uuid id = place(std::move(retainer), true);
             if (k % 4 != 0 && (month < 8 || year == 2025)) {
@@ -166,39 +165,38 @@ void StressBuilder::documents() {
         }
     }
 
-    const Uuid late = place(newDocument(invoice, customers[2], day(2025, 9, 10), usd,
-                                        {documentLine("Packaging system", Decimal(3), Decimal(8000), services, exempt,
-                                                      "SKUs")}),
-                            true);
+    const Uuid late =
+        place(newDocument(invoice, customers[2], day(2025, 9, 10), usd,
+                          {documentLine("Packaging system", Decimal(3), Decimal(8000), services, exempt, "SKUs")}),
+              true);
     pay(late, day(2025, 11, 7));
 
-    auto brandGuide = newDocument(
-        invoice, customers[3], day(2026, 9, 3), jpy,
-        {documentLine("ブランドガイドライン · 第一段階", Decimal(2), Decimal(2'800'000), services, exempt),
-         documentLine("Kickoff workshop in Tokyo", Decimal(1), Decimal(650'000), workshops, exempt)});
+    auto brandGuide =
+        newDocument(invoice, customers[3], day(2026, 9, 3), jpy,
+                    {documentLine("ブランドガイドライン · 第一段階", Decimal(2), Decimal(2'800'000), services, exempt),
+                     documentLine("Kickoff workshop in Tokyo", Decimal(1), Decimal(650'000), workshops, exempt)});
     brandGuide.reference = "TKY-0903";
     place(std::move(brandGuide), true);
-    auto phaseTwo = newDocument(
-        invoice, customers[3], day(2026, 11, 24), jpy,
-        {documentLine("Brand guidelines · phase 2", Decimal(1), Decimal(3'100'000), services, exempt)});
+    auto phaseTwo =
+        newDocument(invoice, customers[3], day(2026, 11, 24), jpy,
+                    {documentLine("Brand guidelines · phase 2", Decimal(1), Decimal(3'100'000), services, exempt)});
     phaseTwo.reference = "TKY-1124";
     place(std::move(phaseTwo), true);
 
-    place(newDocument(invoice, lone, day(2026, 10, 14), idrCode,
-                      {documentLine("Satu-satunya pekerjaan untuk kontak ini", Decimal(1), Decimal(9'750'000),
-                                    services, vat)}),
+    place(newDocument(
+              invoice, lone, day(2026, 10, 14), idrCode,
+              {documentLine("Satu-satunya pekerjaan untuk kontak ini", Decimal(1), Decimal(9'750'000), services, vat)}),
           true);
 
     creditNote();
 
-    auto workshop = newDocument(invoice, customers[6], LocalDate(2026, 10, 1), idrCode,
-                                {documentLine("Lokakarya kepemimpinan desain", Decimal(3), Decimal(45'000'000),
-                                              workshops, vat, "sesi")});
+    auto workshop = newDocument(
+        invoice, customers[6], LocalDate(2026, 10, 1), idrCode,
+        {documentLine("Lokakarya kepemimpinan desain", Decimal(3), Decimal(45'000'000), workshops, vat, "sesi")});
     PaymentPlan plan;
     plan.billing = PlanBilling::eachTerm;
-    const std::array<std::pair<const char*, LocalDate>, 3> terms{{{"Sesi 1", LocalDate(2026, 10, 1)},
-                                                                  {"Sesi 2", LocalDate(2026, 11, 2)},
-                                                                  {"Sesi 3", LocalDate(2027, 1, 4)}}};
+    const std::array<std::pair<const char*, LocalDate>, 3> terms{
+        {{"Sesi 1", LocalDate(2026, 10, 1)}, {"Sesi 2", LocalDate(2026, 11, 2)}, {"Sesi 3", LocalDate(2027, 1, 4)}}};
     for (const auto& [label, due] : terms) {
         plan.terms.push_back(PaymentTerm{Uuid::random(), due, Decimal(49'950'000), label, std::nullopt, std::nullopt});
     }
@@ -213,9 +211,9 @@ void StressBuilder::documents() {
     quote.dueDate = LocalDate(2027, 1, 9);
     attempt("quote", [&](Workspace& books) { saveDocument(books, std::move(quote)); });
 
-    auto draft = newDocument(invoice, customers[1], LocalDate(2026, 12, 31), idrCode,
-                             {documentLine("Retainer desain · Januari", Decimal(1), Decimal(45'000'000), services,
-                                           exempt)});
+    auto draft =
+        newDocument(invoice, customers[1], LocalDate(2026, 12, 31), idrCode,
+                    {documentLine("Retainer desain · Januari", Decimal(1), Decimal(45'000'000), services, exempt)});
     draft.reference = "PR-HL-0601";
     place(std::move(draft), false);
 
@@ -229,10 +227,10 @@ void StressBuilder::documents() {
     for (const auto& [supplier, text, base] : suppliers) {
         for (const int month : {2, 5, 8, 11}) {
             ++n;
-            auto supplierBill = newDocument(
-                bill, *supplier, day(2026, month, 16), idrCode,
-                {documentLine(std::string(text) + " · " + std::to_string(month) + "/2026", Decimal(1),
-                              Decimal(base + 250'000 * n), contractors, exempt)});
+            auto supplierBill =
+                newDocument(bill, *supplier, day(2026, month, 16), idrCode,
+                            {documentLine(std::string(text) + " · " + std::to_string(month) + "/2026", Decimal(1),
+                                          Decimal(base + 250'000 * n), contractors, exempt)});
             supplierBill.reference = "BILL-" + std::to_string(1000 + n);
             const Uuid id = place(std::move(supplierBill), true);
             if (month != 11) {
@@ -241,10 +239,10 @@ void StressBuilder::documents() {
         }
     }
 
-    const Uuid printing = place(newDocument(bill, vendors[6], day(2026, 10, 6), jpy,
-                                            {documentLine("Cetak katalog · 東京", Decimal(1), Decimal(880'000),
-                                                          contractors, exempt)}),
-                                true);
+    const Uuid printing =
+        place(newDocument(bill, vendors[6], day(2026, 10, 6), jpy,
+                          {documentLine("Cetak katalog · 東京", Decimal(1), Decimal(880'000), contractors, exempt)}),
+              true);
     pay(printing, day(2026, 10, 30));
 }
 

@@ -49,8 +49,8 @@ void StressBuilder::planning() {
     line.unitPrice = Decimal(45'000'000);
     line.accountID = services.id;
     line.taxCodeID = vat.id;
-    auto invoice = RepeatingInvoice::make(std::nullopt, customers[1].id, {line}, 30, std::nullopt, std::nullopt,
-                                          std::nullopt);
+    auto invoice =
+        RepeatingInvoice::make(std::nullopt, customers[1].id, {line}, 30, std::nullopt, std::nullopt, std::nullopt);
     invoice.reference = "LD-2027";
     RecurringItem retainer;
     retainer.id = Uuid::random();
@@ -100,9 +100,7 @@ void StressBuilder::finish() {
     w.profile = std::move(profile);
     w.profile.invoiceTemplate = InvoiceTemplate::classic;
 
-    const auto balanceOn = [&](LocalDate date) {
-        return ledgerOf(w).nativeBalance(mandiri, rupiah, date).amount;
-    };
+    const auto balanceOn = [&](LocalDate date) { return ledgerOf(w).nativeBalance(mandiri, rupiah, date).amount; };
     const auto statement = [&](LocalDate date, Decimal balance, LocalDate from) {
         Reconciliation reconciliation;
         reconciliation.id = Uuid::random();
@@ -132,8 +130,7 @@ void StressBuilder::finish() {
     open.statementFile = "Sentosa rekening koran November 2026 · versi lengkap dengan lampiran.pdf";
     open.unmatched = std::vector<StatementLineNote>{StatementLineNote{
         LocalDate(2026, 11, 27), "Biaya transfer internasional · SWIFT wire fee", Decimal(-295'000), std::nullopt}};
-    attempt("november reconciliation",
-            [&](Workspace& books) { saveReconciliation(books, std::move(open)); });
+    attempt("november reconciliation", [&](Workspace& books) { saveReconciliation(books, std::move(open)); });
 
     attempt("close", [&](Workspace& books) { closeBooks(books, LocalDate(2026, 10, 31), SampleData::demoToday()); });
 

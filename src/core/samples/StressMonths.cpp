@@ -88,8 +88,7 @@ void StressBuilder::months() {
             }
             if (year == 2026 && month == 2) {
                 const Decimal amount(1'250'000'000'000LL);
-                book(day(2026, 2, 12),
-                     "Penyertaan modal Series B · Rp 1.250.000.000.000,00 dari investor strategis",
+                book(day(2026, 2, 12), "Penyertaan modal Series B · Rp 1.250.000.000.000,00 dari investor strategis",
                      {JournalLine::makeDebit(mandiri, amount, idrCode, one),
                       JournalLine::makeCredit(commonStock, amount, idrCode, one)});
             }
@@ -125,11 +124,10 @@ void StressBuilder::bulk(int year, int month) {
          450'000, 18'000'000},
         {"Biaya cloud · komputasi, penyimpanan dan transfer data", &hosting, 1'200'000, 62'000'000},
         {"Konsumsi rapat klien", &meals, 85'000, 2'400'000},
-        {"Perjalanan dinas Jakarta–Singapura–Tokyo untuk lokakarya klien dan peninjauan studio mitra", &travel,
-         650'000, 38'000'000},
+        {"Perjalanan dinas Jakarta–Singapura–Tokyo untuk lokakarya klien dan peninjauan studio mitra", &travel, 650'000,
+         38'000'000},
         {"Perlengkapan kantor", &supplies, 45'000, 1'800'000},
-        {"Iklan digital · kampanye kuartalan di platform sosial dan mesin pencari", &marketing, 2'000'000,
-         54'000'000},
+        {"Iklan digital · kampanye kuartalan di platform sosial dan mesin pencari", &marketing, 2'000'000, 54'000'000},
         {"Jasa kontraktor lepas · ilustrasi", &contractors, 3'500'000, 45'000'000},
         {"Paket data seluler tim", &telecom, 150'000, 4'500'000},
         {"Biaya administrasi bank", &bankFees, 6'500, 250'000},
@@ -140,8 +138,7 @@ void StressBuilder::bulk(int year, int month) {
         {"Biaya izin usaha dan pemerintah", &licences, 95'000, 6'500'000},
     };
     const std::vector<BulkRow> incomes{
-        {"Pembayaran dari pelanggan · proyek desain produk digital tahap berjalan", &services, 8'500'000,
-         780'000'000},
+        {"Pembayaran dari pelanggan · proyek desain produk digital tahap berjalan", &services, 8'500'000, 780'000'000},
         {"Penjualan templat dan kit UI via layanan bayar web", &templates, 450'000, 55'000'000},
         {"Penjualan cetak dan merchandise", &prints, 180'000, 14'000'000},
         {"Pendaftaran lokakarya desain untuk perusahaan mitra", &workshops, 3'000'000, 120'000'000},

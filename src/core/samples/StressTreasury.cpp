@@ -52,8 +52,8 @@ void StressBuilder::treasury() {
                                  "Sekuritas Nusa Prima 1", idrCode);
     const auto fund = holdingOf("Global Tech & Co ETF", InvestmentType::stocks, "GTC", std::nullopt,
                                 "Harbour Brokers Ltd", CurrencyCode::usd());
-    const auto gold = holdingOf("Emas Batangan Aurum · 999,9", InvestmentType::metals, std::nullopt, "gram",
-                                "Brankas bank", idrCode);
+    const auto gold =
+        holdingOf("Emas Batangan Aurum · 999,9", InvestmentType::metals, std::nullopt, "gram", "Brankas bank", idrCode);
     const auto moneyMarket = holdingOf("Reksa Dana Pasar Uang tanpa transaksi", InvestmentType::funds, std::nullopt,
                                        std::nullopt, "Danarum", idrCode);
     for (const Holding* holding : std::initializer_list<const Holding*>{&bond, &share, &fund, &gold, &moneyMarket}) {

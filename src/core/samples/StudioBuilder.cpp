@@ -88,10 +88,10 @@ StudioAccounts::StudioAccounts() {
 }
 
 std::vector<Account> StudioAccounts::all() const {
-    return {mercury,  wise,      receivable, equipment, accumDepreciation, payable,     salesTax,
-            withholding, amex,   commonStock, retained, services,          templates,   prints,
-            workshops, hosting,  contractors, payroll,  software,          utilities,   marketing,
-            travel,   legal,     depreciation, bankFees, exchange};
+    return {mercury,     wise,    receivable,   equipment, accumDepreciation, payable,   salesTax,
+            withholding, amex,    commonStock,  retained,  services,          templates, prints,
+            workshops,   hosting, contractors,  payroll,   software,          utilities, marketing,
+            travel,      legal,   depreciation, bankFees,  exchange};
 }
 
 const std::array<LocalDate, 24>& StudioBuilder::monthStarts() {
@@ -135,37 +135,37 @@ StudioBuilder::StudioBuilder(SampleLog& log) : acmeItemID(Uuid::random()), log_(
                        "01.234.567.8-012.000", "id"});
     juniper = contact({"Juniper Foods", K::customer, "SGD", 30, "finance@juniperfoods.example", "+65 6555 0123",
                        "8 Marina View, #12-01\nSingapore 018960"});
-    harbor = contact({"Harbor Goods Co.", K::customer, std::nullopt, 21, "accounts@harborgoods.example",
-                      std::nullopt, "77 Mission Street\nSan Francisco, CA 94105"});
+    harbor = contact({"Harbor Goods Co.", K::customer, std::nullopt, 21, "accounts@harborgoods.example", std::nullopt,
+                      "77 Mission Street\nSan Francisco, CA 94105"});
     kestrel = contact({"Kestrel Media", K::customer, std::nullopt, 30, "billing@kestrelmedia.example", std::nullopt,
                        "Los Angeles, CA"});
     orbit = contact({"Orbit Health", K::customer, std::nullopt, 60, "billing@orbithealth.example", "+1 415 555 0178",
                      "San Francisco, CA"});
-    brightline = contact({"Brightline Co.", K::customer, std::nullopt, 14, "accounts@brightline.example",
-                          std::nullopt, "Austin, TX"});
-    northgate = contact({"Northgate Partners", K::customer, std::nullopt, 30, "ap@northgate.example", std::nullopt,
-                         "New York, NY"});
-    lumen = contact({"Lumen Analytics", K::customer, std::nullopt, 30, "finance@lumenanalytics.example",
-                     std::nullopt, "Seattle, WA"});
-    bluebird = contact({"Bluebird Café", K::customer, std::nullopt, 14, "hello@bluebirdcafe.example", std::nullopt,
-                        "Oakland, CA"});
+    brightline = contact(
+        {"Brightline Co.", K::customer, std::nullopt, 14, "accounts@brightline.example", std::nullopt, "Austin, TX"});
+    northgate = contact(
+        {"Northgate Partners", K::customer, std::nullopt, 30, "ap@northgate.example", std::nullopt, "New York, NY"});
+    lumen = contact({"Lumen Analytics", K::customer, std::nullopt, 30, "finance@lumenanalytics.example", std::nullopt,
+                     "Seattle, WA"});
+    bluebird = contact(
+        {"Bluebird Café", K::customer, std::nullopt, 14, "hello@bluebirdcafe.example", std::nullopt, "Oakland, CA"});
     bluebird.isArchived = true;
     jakarta = contact({"Jakarta team", K::vendor, "IDR", std::nullopt, std::nullopt, std::nullopt, "Jakarta"});
-    contractors = contact({"Studio Contractors LLC", K::vendor, std::nullopt, 30,
-                           "invoices@studiocontractors.example", std::nullopt, "Portland, OR"});
+    contractors = contact({"Studio Contractors LLC", K::vendor, std::nullopt, 30, "invoices@studiocontractors.example",
+                           std::nullopt, "Portland, OR"});
     aws = contact({"Amazon Web Services", K::vendor});
     figma = contact({"Figma", K::vendor});
     apple = contact({"Apple Store for Business", K::vendor});
     pge = contact({"PG&E", K::vendor, std::nullopt, 14, std::nullopt, "+1 800 555 0199"});
-    cooley = contact({"Cooley LLP", K::vendor, std::nullopt, 30, "billing@cooley.example", std::nullopt,
-                      "Palo Alto, CA"});
+    cooley =
+        contact({"Cooley LLP", K::vendor, std::nullopt, 30, "billing@cooley.example", std::nullopt, "Palo Alto, CA"});
 
-    stripeItem = item("Stripe payouts", 5, ShiftRule::nextBusinessDay, Money(Decimal(8000), usd), "1", a.mercury,
-                      a.templates);
-    usPayroll = item("Payroll · US team", 25, ShiftRule::previousBusinessDay, Money(Decimal(9500), usd), "1",
-                     a.payroll, a.mercury);
-    jakartaPayroll = item("Payroll · Jakarta team", 25, ShiftRule::previousBusinessDay,
-                          Money(Decimal(64'000'000), idr), "16350", a.payroll, a.wise);
+    stripeItem =
+        item("Stripe payouts", 5, ShiftRule::nextBusinessDay, Money(Decimal(8000), usd), "1", a.mercury, a.templates);
+    usPayroll = item("Payroll · US team", 25, ShiftRule::previousBusinessDay, Money(Decimal(9500), usd), "1", a.payroll,
+                     a.mercury);
+    jakartaPayroll = item("Payroll · Jakarta team", 25, ShiftRule::previousBusinessDay, Money(Decimal(64'000'000), idr),
+                          "16350", a.payroll, a.wise);
 
     labs.id = Uuid::random();
     labs.name = "Kelvo Labs";
@@ -179,10 +179,10 @@ StudioBuilder::StudioBuilder(SampleLog& log) : acmeItemID(Uuid::random()), log_(
 
     std::vector<ExchangeRate> rates{ExchangeRate{idr, LocalDate(2024, 12, 31), Decimal(16'100)},
                                     ExchangeRate{sgd, LocalDate(2024, 12, 31), sampleDecimal("1.3640")}};
-    constexpr std::array<std::string_view, 24> sgdRates{
-        "1.3620", "1.3550", "1.3400", "1.3300", "1.3000", "1.2820", "1.2760", "1.2840", "1.2900", "1.2960", "1.3020",
-        "1.2980", "1.2950", "1.2920", "1.2880", "1.2840", "1.2800", "1.2760", "1.2790", "1.2830", "1.2860", "1.2880",
-        "1.2910", "1.2930"};
+    constexpr std::array<std::string_view, 24> sgdRates{"1.3620", "1.3550", "1.3400", "1.3300", "1.3000", "1.2820",
+                                                        "1.2760", "1.2840", "1.2900", "1.2960", "1.3020", "1.2980",
+                                                        "1.2950", "1.2920", "1.2880", "1.2840", "1.2800", "1.2760",
+                                                        "1.2790", "1.2830", "1.2860", "1.2880", "1.2910", "1.2930"};
     for (std::size_t i = 0; i < monthStarts().size(); ++i) {
         rates.push_back(ExchangeRate{idr, monthStarts()[i], idrRates()[i]});
         rates.push_back(ExchangeRate{sgd, monthStarts()[i], sampleDecimal(sgdRates[i])});
@@ -192,8 +192,8 @@ StudioBuilder::StudioBuilder(SampleLog& log) : acmeItemID(Uuid::random()), log_(
     w.tax = TaxSettings();
     w.tax.incomeTaxRate = sampleDecimal("0.25");
     w.tax.fiscalYearStartMonth = 1;
-    for (const Contact* one : {&acme, &halcyon, &juniper, &harbor, &kestrel, &orbit, &brightline, &northgate,
-                               &bluebird, &jakarta, &contractors, &aws, &figma, &apple, &pge, &cooley}) {
+    for (const Contact* one : {&acme, &halcyon, &juniper, &harbor, &kestrel, &orbit, &brightline, &northgate, &bluebird,
+                               &jakarta, &contractors, &aws, &figma, &apple, &pge, &cooley}) {
         save(w, *one);
     }
 }

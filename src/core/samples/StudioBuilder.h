@@ -13,9 +13,9 @@ namespace kelvo {
 
 /// The 26 accounts of the demo books, made with fresh ids, in chart order.
 struct StudioAccounts {
-    Account mercury, wise, receivable, equipment, accumDepreciation, payable, salesTax, withholding, amex,
-        commonStock, retained, services, templates, prints, workshops, hosting, contractors, payroll, software,
-        utilities, marketing, travel, legal, depreciation, bankFees, exchange;
+    Account mercury, wise, receivable, equipment, accumDepreciation, payable, salesTax, withholding, amex, commonStock,
+        retained, services, templates, prints, workshops, hosting, contractors, payroll, software, utilities, marketing,
+        travel, legal, depreciation, bankFees, exchange;
 
     StudioAccounts();
 

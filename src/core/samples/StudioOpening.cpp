@@ -16,18 +16,18 @@ void StudioBuilder::opening() {
     const auto usd = CurrencyCode::usd();
     const Decimal one(1);
 
-    auto entry = sampleEntry(nextEntryNumber(w, yearEnd), yearEnd, "Opening balances",
-                             {JournalLine::makeDebit(a.mercury, Decimal(64'000), usd, one),
-                              JournalLine::makeDebit(a.wise, Decimal(6'000), usd, one),
-                              JournalLine::makeDebit(a.wise, Decimal(120'000'000), CurrencyCode::idr(), Decimal(16'100)),
-                              JournalLine::makeDebit(a.equipment, Decimal(14'400), usd, one),
-                              JournalLine::makeCredit(a.accumDepreciation, Decimal(2'400), usd, one),
-                              JournalLine::makeCredit(a.amex, Decimal(640), usd, one),
-                              JournalLine::makeCredit(a.salesTax, Decimal(1'180), usd, one),
-                              JournalLine::makeCredit(a.withholding, Decimal(1'350), usd, one),
-                              JournalLine::makeCredit(a.commonStock, Decimal(25'000), usd, one)});
-    entry.lines.push_back(
-        JournalLine::makeCredit(a.retained, entry.totalDebits(2) - entry.totalCredits(2), usd, one));
+    auto entry =
+        sampleEntry(nextEntryNumber(w, yearEnd), yearEnd, "Opening balances",
+                    {JournalLine::makeDebit(a.mercury, Decimal(64'000), usd, one),
+                     JournalLine::makeDebit(a.wise, Decimal(6'000), usd, one),
+                     JournalLine::makeDebit(a.wise, Decimal(120'000'000), CurrencyCode::idr(), Decimal(16'100)),
+                     JournalLine::makeDebit(a.equipment, Decimal(14'400), usd, one),
+                     JournalLine::makeCredit(a.accumDepreciation, Decimal(2'400), usd, one),
+                     JournalLine::makeCredit(a.amex, Decimal(640), usd, one),
+                     JournalLine::makeCredit(a.salesTax, Decimal(1'180), usd, one),
+                     JournalLine::makeCredit(a.withholding, Decimal(1'350), usd, one),
+                     JournalLine::makeCredit(a.commonStock, Decimal(25'000), usd, one)});
+    entry.lines.push_back(JournalLine::makeCredit(a.retained, entry.totalDebits(2) - entry.totalCredits(2), usd, one));
     attempt("opening", [&](Workspace& books) { record(books, std::move(entry)); });
     w.profile.openingDate = yearEnd;
 
@@ -44,10 +44,10 @@ void StudioBuilder::opening() {
         std::string_view yearEndPrice;
     };
     const std::array<Treasury, 3> treasury{{
-        {"Vanguard S&P 500 ETF", InvestmentType::stocks, "VOO", std::nullopt, "Interactive Brokers", std::nullopt,
-         "20", "410", "10776", "538.81"},
-        {"Gold bar · 999.9", InvestmentType::metals, std::nullopt, "oz", "Safe deposit box", std::nullopt, "2",
-         "1850", "5248", "2624"},
+        {"Vanguard S&P 500 ETF", InvestmentType::stocks, "VOO", std::nullopt, "Interactive Brokers", std::nullopt, "20",
+         "410", "10776", "538.81"},
+        {"Gold bar · 999.9", InvestmentType::metals, std::nullopt, "oz", "Safe deposit box", std::nullopt, "2", "1850",
+         "5248", "2624"},
         {"Bitcoin", InvestmentType::crypto, "BTC", std::nullopt, "Ledger wallet", "Cold storage, two signers", "0.25",
          "38000", "23357.50", "93430"},
     }};

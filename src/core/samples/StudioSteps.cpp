@@ -36,11 +36,11 @@ LocalDate StudioBuilder::day(int year, int month, int dayOfMonth) { return sampl
 void StudioBuilder::stripe(LocalDate date, const Decimal& amount, const Account* income) {
     const auto usd = CurrencyCode::usd();
     const Decimal one(1);
-    auto entry = stepEntry(w, date, "Stripe payout",
-                           {JournalLine::makeDebit(a.mercury, amount, usd, one),
-                            JournalLine::makeCredit(income ? *income : a.templates, amount, usd, one, std::nullopt,
-                                                    &exempt)},
-                           stripeItem.id);
+    auto entry =
+        stepEntry(w, date, "Stripe payout",
+                  {JournalLine::makeDebit(a.mercury, amount, usd, one),
+                   JournalLine::makeCredit(income ? *income : a.templates, amount, usd, one, std::nullopt, &exempt)},
+                  stripeItem.id);
     attempt("stripe " + date.toString(), [&](Workspace& books) { record(books, std::move(entry)); });
 }
 
@@ -56,8 +56,8 @@ void StudioBuilder::payroll(int year, int month, int dueDay) {
     const Decimal jakartaGross(first ? 48'000'000 : 64'000'000);
     const Decimal withheld = usGross * wht.rate;
     const Decimal rupiahRate = w.rates.rate(idr, date).value_or(one);
-    std::string memo = "Payroll · " + std::string(months[static_cast<std::size_t>(month - 1)]) + " " +
-                       std::to_string(year);
+    std::string memo =
+        "Payroll · " + std::string(months[static_cast<std::size_t>(month - 1)]) + " " + std::to_string(year);
     auto entry = stepEntry(w, date, memo,
                            {JournalLine::makeDebit(a.payroll, usGross, usd, one, "US team", &wht),
                             JournalLine::makeCredit(a.mercury, usGross - withheld, usd, one, "US team · net pay"),
@@ -81,9 +81,9 @@ void StudioBuilder::card(LocalDate date, std::string memo, const Decimal& amount
                          const Contact& vendor) {
     const auto usd = CurrencyCode::usd();
     const Decimal one(1);
-    auto entry = stepEntry(w, date, memo,
-                           {JournalLine::makeDebit(account, amount, usd, one),
-                            JournalLine::makeCredit(a.amex, amount, usd, one)});
+    auto entry = stepEntry(
+        w, date, memo,
+        {JournalLine::makeDebit(account, amount, usd, one), JournalLine::makeCredit(a.amex, amount, usd, one)});
     entry.contactID = vendor.id;
     attempt("card · " + memo, [&](Workspace& books) { record(books, std::move(entry)); });
 }
@@ -95,9 +95,9 @@ void StudioBuilder::payCard(LocalDate date) {
     }
     const auto usd = CurrencyCode::usd();
     const Decimal one(1);
-    auto entry = stepEntry(w, date, "Amex payment",
-                           {JournalLine::makeDebit(a.amex, owed, usd, one),
-                            JournalLine::makeCredit(a.mercury, owed, usd, one)});
+    auto entry =
+        stepEntry(w, date, "Amex payment",
+                  {JournalLine::makeDebit(a.amex, owed, usd, one), JournalLine::makeCredit(a.mercury, owed, usd, one)});
     attempt("Amex payment " + date.toString(), [&](Workspace& books) { record(books, std::move(entry)); });
 }
 

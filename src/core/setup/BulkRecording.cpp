@@ -3,13 +3,13 @@
 #include <unordered_set>
 
 #include "core/agent/AgentToolbox.h"
+#include "core/base/HashCombine.h"
+#include "core/base/UnicodeText.h"
 #include "core/books/EntryEditing.h"
 #include "core/books/SimpleTransaction.h"
 #include "core/books/TransactionBuildError.h"
 #include "core/books/Workspace.h"
 #include "core/books/WorkspaceEditing.h"
-#include "core/base/HashCombine.h"
-#include "core/base/UnicodeText.h"
 #include "core/documents/DocumentPosting.h"
 #include "core/import/StatementDuplicates.h"
 #include "core/records/LedgerError.h"
@@ -24,8 +24,6 @@ using T = AgentToolbox;
 
 constexpr std::size_t mostTransactions = 500;
 constexpr std::size_t mostEntries = 1000;
-
-
 
 /// True only for a JSON true.
 bool isTrue(const JSONValue* value) { return value != nullptr && value->flag().value_or(false); }
@@ -107,8 +105,7 @@ ToolOutcome recordTransactions(const JSONValue& input, Workspace& books, std::st
     const CurrencyCode reporting = books.reporting;
     std::unordered_map<Uuid, StatementDuplicates> duplicates;
     // A repeat lies within 3 days of its line.
-    const std::unordered_set<std::int64_t> days =
-        skip ? daysOf(*transactions, 3) : std::unordered_set<std::int64_t>{};
+    const std::unordered_set<std::int64_t> days = skip ? daysOf(*transactions, 3) : std::unordered_set<std::int64_t>{};
     JSONValue::Array numbers;
     JSONValue::Array skipped;
 
@@ -167,8 +164,7 @@ ToolOutcome recordTransactions(const JSONValue& input, Workspace& books, std::st
                 throw fail("to_bank_account_code must be another bank, cash or card account.");
             }
             if (amount->signum() >= 0) throw fail("A transfer's amount is what leaves the account, so it's negative.");
-            const CurrencyCode toCurrency =
-                destination.currencies.empty() ? reporting : destination.currencies.front();
+            const CurrencyCode toCurrency = destination.currencies.empty() ? reporting : destination.currencies.front();
             std::optional<Decimal> arriving = decimal(item["to_amount"]);
             if (!arriving && toCurrency == currency) arriving = -*amount;
             if (!arriving || arriving->signum() <= 0) {
@@ -199,8 +195,8 @@ ToolOutcome recordTransactions(const JSONValue& input, Workspace& books, std::st
                 const Account* category = accountWithID(working, splits.front().accountID);
                 entryMemo = category != nullptr ? category->name : "";
             }
-            form = SimpleTransaction(amount->signum() > 0 ? TransactionKind::moneyIn : TransactionKind::moneyOut,
-                                     *date, memo, contact, bank.id, currency, rate, std::move(splits), taxCodeID);
+            form = SimpleTransaction(amount->signum() > 0 ? TransactionKind::moneyIn : TransactionKind::moneyOut, *date,
+                                     memo, contact, bank.id, currency, rate, std::move(splits), taxCodeID);
         }
 
         JournalEntry entry;

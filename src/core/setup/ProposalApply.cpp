@@ -80,9 +80,8 @@ void applyTaxCode(Workspace& books, const AgentProposal::TaxCodeChange& change) 
     if (change.rate) code.rate = *change.rate;
     if (change.kind) code.kind = *change.kind;
     if (change.payableAccountCode) {
-        const auto account = std::find_if(books.accounts.begin(), books.accounts.end(), [&](const Account& each) {
-            return each.code == *change.payableAccountCode;
-        });
+        const auto account = std::find_if(books.accounts.begin(), books.accounts.end(),
+                                          [&](const Account& each) { return each.code == *change.payableAccountCode; });
         if (account == books.accounts.end()) throw ProposalError::unknownAccount(*change.payableAccountCode);
         code.payableAccountID = account->id;
     }

@@ -6,8 +6,7 @@
 namespace kelvo {
 
 ProposalError ProposalError::unknownAccount(std::string code) {
-    ProposalError error(Case::unknownAccount,
-                        "No account with code " + code + ", and the proposal doesn't add one.");
+    ProposalError error(Case::unknownAccount, "No account with code " + code + ", and the proposal doesn't add one.");
     error.text_ = std::move(code);
     return error;
 }
@@ -42,10 +41,9 @@ ProposalError ProposalError::entriesBeforeOpening(LocalDate date, std::vector<st
         if (i > 0) shown += ", ";
         shown += numbers[i];
     }
-    ProposalError error(Case::entriesBeforeOpening, "Opening balances on " + date.toString() +
-                                                        " must come before every other entry, but " + shown +
-                                                        (numbers.size() == 1 ? " is" : " are") +
-                                                        " dated on or before it.");
+    ProposalError error(Case::entriesBeforeOpening,
+                        "Opening balances on " + date.toString() + " must come before every other entry, but " + shown +
+                            (numbers.size() == 1 ? " is" : " are") + " dated on or before it.");
     error.date_ = date;
     error.numbers_ = std::move(numbers);
     return error;

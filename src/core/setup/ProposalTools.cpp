@@ -21,13 +21,9 @@ using T = AgentToolbox;
 
 // MARK: Value rules
 
-
 std::optional<bool> flag(const JSONValue* value) { return value != nullptr ? value->flag() : std::nullopt; }
 
-std::optional<std::int64_t> whole(const JSONValue* value) {
-    return value != nullptr ? value->integer() : std::nullopt;
-}
-
+std::optional<std::int64_t> whole(const JSONValue* value) { return value != nullptr ? value->integer() : std::nullopt; }
 
 const JSONValue::Array& list(const JSONValue* value) {
     static const JSONValue::Array none;
@@ -137,9 +133,9 @@ JSONValue::Object counts(const ProposalPreview& preview, const Workspace& books)
     if (const auto& line = preview.balancingLine) {
         for (const Account& account : preview.after->accounts) {
             if (account.id != line->accountID) continue;
-            reply.emplace("difference_to", JSONValue(line->reportingAmount(2).toString() + " on " +
-                                                     accountLabel(account) +
-                                                     ". If that isn't expected, check the balances."));
+            reply.emplace("difference_to",
+                          JSONValue(line->reportingAmount(2).toString() + " on " + accountLabel(account) +
+                                    ". If that isn't expected, check the balances."));
             break;
         }
     }
@@ -296,13 +292,12 @@ ToolOutcome renameAccountGroup(const JSONValue& input, Workspace& books, AgentPe
         removeGroup(books, group, *type);
         const std::string message =
             accounts + " no longer have a name here; nothing else changed. The user can undo it in Activity.";
-        return ToolOutcome{JSONValue::makeObject(
-                               {{"status", "removed"}, {"name", JSONValue(group)}, {"message", JSONValue(message)}}),
-                           true};
+        return ToolOutcome{
+            JSONValue::makeObject({{"status", "removed"}, {"name", JSONValue(group)}, {"message", JSONValue(message)}}),
+            true};
     }
-    const auto other = std::find_if(groups.begin(), groups.end(), [&](const std::string& each) {
-        return each != group && same(each, newName);
-    });
+    const auto other = std::find_if(groups.begin(), groups.end(),
+                                    [&](const std::string& each) { return each != group && same(each, newName); });
     renameGroup(books, group, newName, *type);
     if (other != groups.end()) {
         return ToolOutcome{JSONValue::makeObject({{"status", "merged"},
@@ -311,10 +306,10 @@ ToolOutcome renameAccountGroup(const JSONValue& input, Workspace& books, AgentPe
                                                                         ", which was already in use.")}}),
                            true};
     }
-    return ToolOutcome{JSONValue::makeObject({{"status", "renamed"},
-                                              {"name", JSONValue(newName)},
-                                              {"message", JSONValue(accounts + " renamed.")}}),
-                       true};
+    return ToolOutcome{
+        JSONValue::makeObject(
+            {{"status", "renamed"}, {"name", JSONValue(newName)}, {"message", JSONValue(accounts + " renamed.")}}),
+        true};
 }
 
 std::optional<Uuid> contactID(const std::optional<std::string>& name, const Workspace& books) {

@@ -19,18 +19,17 @@ JSONValue described(JSONValue schema, std::string_view description) {
 JSONValue choice(const std::vector<std::string>& cases) { return T::enumeration(cases); }
 
 JSONValue accountObject() {
-    return T::object(
-        {{"code", T::text("Account code. An existing code changes that account; a new code adds one")},
-         {"new_code", T::text("Give an existing account a new code")},
-         {"name", T::text("Name, in the books' language. Required for new accounts")},
-         {"type",
-          described(choice({"asset", "liability", "equity", "income", "expense"}), "Required for new accounts")},
-         {"group", T::text("Optional group shown in the chart, e.g. Current assets")},
-         {"is_bank", T::flag("Bank, cash, card or wallet account")},
-         {"currencies", described(T::list(JSONValue::makeObject({{"type", "string"}})),
-                                  "ISO codes the account holds; omit for the reporting currency")},
-         {"archive", T::flag("Archive (hide) the account. History stays")}},
-        {"code"});
+    return T::object({{"code", T::text("Account code. An existing code changes that account; a new code adds one")},
+                      {"new_code", T::text("Give an existing account a new code")},
+                      {"name", T::text("Name, in the books' language. Required for new accounts")},
+                      {"type", described(choice({"asset", "liability", "equity", "income", "expense"}),
+                                         "Required for new accounts")},
+                      {"group", T::text("Optional group shown in the chart, e.g. Current assets")},
+                      {"is_bank", T::flag("Bank, cash, card or wallet account")},
+                      {"currencies", described(T::list(JSONValue::makeObject({{"type", "string"}})),
+                                               "ISO codes the account holds; omit for the reporting currency")},
+                      {"archive", T::flag("Archive (hide) the account. History stays")}},
+                     {"code"});
 }
 
 JSONValue proposeSetupSchema() {
@@ -48,47 +47,47 @@ JSONValue proposeSetupSchema() {
          {"balancing_account_code",
           T::text("Equity account for any difference. Omit for 3900 Opening balance equity, added if missing")}},
         {"lines"});
-    const JSONValue contact = T::object(
-        {{"name", T::text("Name; an existing name updates that contact")},
-         {"kind", choice({"customer", "vendor", "both"})},
-         {"email", T::text("Email")},
-         {"phone", T::text("Phone")},
-         {"address", T::text("Address")},
-         {"tax_id", T::text("Tax ID")},
-         {"contact_person", T::text("Who invoices are for, printed as Attn., e.g. Ilsa Marrowin, Finance")},
-         {"currency", T::text("Default ISO currency")},
-         {"payment_terms_days", T::integer("Days to pay")},
-         {"language", T::text("Invoice language code, e.g. id or en")},
-         {"archive", T::flag("Archive the contact")}},
-        {"name"});
+    const JSONValue contact =
+        T::object({{"name", T::text("Name; an existing name updates that contact")},
+                   {"kind", choice({"customer", "vendor", "both"})},
+                   {"email", T::text("Email")},
+                   {"phone", T::text("Phone")},
+                   {"address", T::text("Address")},
+                   {"tax_id", T::text("Tax ID")},
+                   {"contact_person", T::text("Who invoices are for, printed as Attn., e.g. Ilsa Marrowin, Finance")},
+                   {"currency", T::text("Default ISO currency")},
+                   {"payment_terms_days", T::integer("Days to pay")},
+                   {"language", T::text("Invoice language code, e.g. id or en")},
+                   {"archive", T::flag("Archive the contact")}},
+                  {"name"});
     const JSONValue taxCode = T::object({{"code", T::text("Short code, e.g. VAT11")},
                                          {"name", T::text("Name, e.g. PPN 11%")},
                                          {"rate_percent", T::text("Percent, e.g. 11")},
                                          {"kind", choice({"sales", "purchase", "withholding", "exempt"})},
                                          {"payable_account_code", T::text("Liability account the tax goes to")}},
                                         {"code"});
-    const JSONValue profile = T::object(
-        {{"legal_name", T::text("Legal name")},
-         {"address", T::text("Address, one line per printed line")},
-         {"email", T::text("Email")},
-         {"phone", T::text("Phone")},
-         {"website", T::text("Website")},
-         {"tax_id", T::text("Tax ID")},
-         {"registration_number", T::text("Company registration number, e.g. NIB")},
-         {"show_tax_id",
-          T::flag("Print the tax ID and registration number on the main brand's invoices (default true)")},
-         {"invoice_language", T::text("Language code for invoices")}},
-        {});
+    const JSONValue profile =
+        T::object({{"legal_name", T::text("Legal name")},
+                   {"address", T::text("Address, one line per printed line")},
+                   {"email", T::text("Email")},
+                   {"phone", T::text("Phone")},
+                   {"website", T::text("Website")},
+                   {"tax_id", T::text("Tax ID")},
+                   {"registration_number", T::text("Company registration number, e.g. NIB")},
+                   {"show_tax_id",
+                    T::flag("Print the tax ID and registration number on the main brand's invoices (default true)")},
+                   {"invoice_language", T::text("Language code for invoices")}},
+                  {});
     const JSONValue settings =
         T::object({{"fiscal_year_start_month", T::integer("1\u201312")},
                    {"income_tax_rate_percent", T::text("Percent of profit to set aside, e.g. 22")}},
                   {});
-    const JSONValue rate = T::object(
-        {{"currency", T::text("ISO code")},
-         {"date", T::dateSpec()},
-         {"units_per_reporting",
-          T::text("Units of the currency per 1 reporting unit, e.g. 16400 for IDR when reporting in USD")}},
-        {"currency", "date", "units_per_reporting"});
+    const JSONValue rate =
+        T::object({{"currency", T::text("ISO code")},
+                   {"date", T::dateSpec()},
+                   {"units_per_reporting",
+                    T::text("Units of the currency per 1 reporting unit, e.g. 16400 for IDR when reporting in USD")}},
+                  {"currency", "date", "units_per_reporting"});
     return T::object({{"note", T::text("Where this came from, shown to the user, e.g. 'Balance sheet 31 Oct "
                                        "2026.xlsx'")},
                       {"accounts", T::list(accountObject())},
@@ -102,8 +101,8 @@ JSONValue proposeSetupSchema() {
 }
 
 JSONValue recordTransactionsSchema() {
-    const JSONValue split = T::object({{"account_code", T::text("Category")}, {"amount", T::amountSpec()}},
-                                      {"account_code", "amount"});
+    const JSONValue split =
+        T::object({{"account_code", T::text("Category")}, {"amount", T::amountSpec()}}, {"account_code", "amount"});
     const JSONValue transaction = T::object(
         {{"date", T::dateSpec()},
          {"memo", T::text("Description")},
@@ -150,15 +149,14 @@ JSONValue importStatementSchema() {
                                           {"account_code", T::text("Category account")},
                                           {"contact_name", T::text("Optional existing contact")}},
                                          {"row", "account_code"});
-    return T::object(
-        {{"bank_account_code", T::text("Bank, cash or card account the statement is for")},
-         {"csv", T::text("The CSV text")},
-         {"file", T::text("Or a path to a .csv or Excel (.xlsx) file on this computer")},
-         {"sheet", T::text("For Excel files: the sheet name; default the first sheet with data")},
-         {"commit", T::flag("Import now. Default false: preview only")},
-         {"post", T::flag("Post the entries instead of leaving drafts (only if allowed)")},
-         {"categories", T::list(category)}},
-        {"bank_account_code"});
+    return T::object({{"bank_account_code", T::text("Bank, cash or card account the statement is for")},
+                      {"csv", T::text("The CSV text")},
+                      {"file", T::text("Or a path to a .csv or Excel (.xlsx) file on this computer")},
+                      {"sheet", T::text("For Excel files: the sheet name; default the first sheet with data")},
+                      {"commit", T::flag("Import now. Default false: preview only")},
+                      {"post", T::flag("Post the entries instead of leaving drafts (only if allowed)")},
+                      {"categories", T::list(category)}},
+                     {"bank_account_code"});
 }
 
 std::vector<ToolSpec> makeSetupSpecs() {

@@ -23,8 +23,8 @@ namespace SetupTools {
 
 /// "propose_setup" (any name but "save_account") and "save_account": the call's proposal is
 /// checked by a preview, applied at once under `allow`, else merged into the agent's open one.
-[[nodiscard]] ToolOutcome setup(std::string_view name, const JSONValue& input, Workspace& books,
-                                std::string_view agent, AgentPermission permission);
+[[nodiscard]] ToolOutcome setup(std::string_view name, const JSONValue& input, Workspace& books, std::string_view agent,
+                                AgentPermission permission);
 
 /// A whole "propose_setup" call as a proposal of `agent`, made now. Throws `ToolError` for the
 /// first argument it cannot read.

@@ -59,12 +59,12 @@ ToolOutcome importStatement(const JSONValue& input, Workspace& books, std::strin
             if (!row || *row < INT32_MIN || *row > INT32_MAX) continue;
             const Account& account = T::account(element["account_code"], books);
             const JSONValue* contact = element["contact_name"];
-            chosen.insert_or_assign(static_cast<int>(*row),
-                                    Chosen{account.id, contactID(contact != nullptr && contact->kind() ==
-                                                                             JSONValue::Kind::string
-                                                                         ? contact->string()
-                                                                         : std::nullopt,
-                                                                 books)});
+            chosen.insert_or_assign(
+                static_cast<int>(*row),
+                Chosen{account.id,
+                       contactID(contact != nullptr && contact->kind() == JSONValue::Kind::string ? contact->string()
+                                                                                                  : std::nullopt,
+                                 books)});
         }
     }
 
@@ -128,8 +128,7 @@ ToolOutcome importStatement(const JSONValue& input, Workspace& books, std::strin
     }
 
     const JSONValue* postValue = input["post"];
-    const bool post =
-        postValue != nullptr && postValue->flag().value_or(false) && permission == AgentPermission::allow;
+    const bool post = postValue != nullptr && postValue->flag().value_or(false) && permission == AgentPermission::allow;
     std::vector<JournalEntry> made;
     try {
         made = kelvo::importStatement(books, choices, bank.id, source->name, {}, mapping,
@@ -142,9 +141,9 @@ ToolOutcome importStatement(const JSONValue& input, Workspace& books, std::strin
         if (error.errorCase() != LedgerError::Case::periodClosed || !error.date()) throw;
         throw ToolError(error.date()->toString() + " is in a closed period.");
     }
-    std::string message = post ? "Posted as one change marked as made by " + std::string(agent) +
-                                     "; the user can undo it in Activity."
-                               : std::string("Saved as drafts for the user to post in Transactions.");
+    std::string message =
+        post ? "Posted as one change marked as made by " + std::string(agent) + "; the user can undo it in Activity."
+             : std::string("Saved as drafts for the user to post in Transactions.");
     if (!needing.empty()) message += " Rows without a category were left out.";
     reply.emplace("status", JSONValue(post ? "posted" : "draft"));
     reply.emplace("imported", JSONValue(made.size()));

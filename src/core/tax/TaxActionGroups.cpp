@@ -102,8 +102,7 @@ TaxSummaryFigures taxSummaryFigures(const Workspace& books, LocalDate today, con
     return taxSummaryFigures(taxReturns(books, today), today, reserveToSetAside);
 }
 
-std::vector<TaxHistoryYear> taxHistoryYears(std::span<const TaxReturn> returns, LocalDate today,
-                                            int fiscalStartMonth) {
+std::vector<TaxHistoryYear> taxHistoryYears(std::span<const TaxReturn> returns, LocalDate today, int fiscalStartMonth) {
     std::map<LocalDate, std::vector<TaxReturn>> byYear;
     for (const TaxReturn& taxReturn : returns) {
         if (taxReturn.isOpen(today) || taxReturn.status(today) == TaxReturn::Status::collecting) continue;

@@ -6,8 +6,8 @@
 #include <unordered_set>
 #include <vector>
 
-#include "core/tax/TaxReturn.h"
 #include "core/books/Workspace.h"
+#include "core/tax/TaxReturn.h"
 
 namespace kelvo {
 
@@ -50,8 +50,9 @@ std::string taxLinesCSVTextField(std::string_view field) {
 }
 
 std::string taxLinesCSV(const Workspace& books, LocalDate from, LocalDate to) {
-    std::string text = "Date,Entry,Description,Contact,Account,Tax code,Rate,Debit,Credit,Currency,Exchange rate,Amount (" +
-                       books.reporting.rawValue() + ")\n";
+    std::string text =
+        "Date,Entry,Description,Contact,Account,Tax code,Rate,Debit,Credit,Currency,Exchange rate,Amount (" +
+        books.reporting.rawValue() + ")\n";
 
     std::vector<const JournalEntry*> entries;
     for (const JournalEntry& entry : books.entries) {
@@ -76,7 +77,7 @@ std::string taxLinesCSV(const Workspace& books, LocalDate from, LocalDate to) {
             const Account* account = find(accounts, std::optional<Uuid>(line.accountID));
             const TaxCode* code = find(taxCodes, line.taxCodeID);
             // Which fields are text from people or other programs; the others are numbers.
-            static constexpr std::array<bool, 12> isText{true, true, true, true, true,  true,
+            static constexpr std::array<bool, 12> isText{true,  true,  true,  true, true,  true,
                                                          false, false, false, true, false, false};
             const std::array<std::string, 12> fields{
                 entry->date.toString(),

@@ -30,8 +30,7 @@ struct TaxPaymentCandidate {
 /// amount into its tax account, carry no tax code on any line and pay no stored filing: first
 /// those whose amount equals the target exactly, then the others, each group latest date first
 /// (same dates keep book order). One walk over the entries.
-[[nodiscard]] std::vector<TaxPaymentCandidate> taxPaymentCandidates(const Workspace& books,
-                                                                    const TaxReturn& taxReturn);
+[[nodiscard]] std::vector<TaxPaymentCandidate> taxPaymentCandidates(const Workspace& books, const TaxReturn& taxReturn);
 
 /// The newest candidate whose amount equals the target exactly and that is dated after the
 /// end of the return's period; nullopt when there is none.

@@ -50,7 +50,8 @@ PaymentsByAccount unlinkedPayments(const Workspace& books, const std::unordered_
         sums.clear();
         for (const JournalLine& line : entry.lines) {
             if (!accountIDs.contains(line.accountID)) continue;
-            auto slot = std::find_if(sums.begin(), sums.end(), [&](const auto& s) { return s.first == line.accountID; });
+            auto slot =
+                std::find_if(sums.begin(), sums.end(), [&](const auto& s) { return s.first == line.accountID; });
             if (slot == sums.end()) slot = sums.emplace(sums.end(), line.accountID, Decimal());
             slot->second += line.reportingAmount(scale);
         }
@@ -61,10 +62,11 @@ PaymentsByAccount unlinkedPayments(const Workspace& books, const std::unordered_
         }
     }
     for (auto& [accountID, payments] : result) {
-        std::stable_sort(payments.begin(), payments.end(), [](const UnlinkedTaxPayment& a, const UnlinkedTaxPayment& b) {
-            if (a.entry.date != b.entry.date) return a.entry.date < b.entry.date;
-            return a.entry.number < b.entry.number;
-        });
+        std::stable_sort(payments.begin(), payments.end(),
+                         [](const UnlinkedTaxPayment& a, const UnlinkedTaxPayment& b) {
+                             if (a.entry.date != b.entry.date) return a.entry.date < b.entry.date;
+                             return a.entry.number < b.entry.number;
+                         });
     }
     return result;
 }
@@ -122,9 +124,8 @@ std::vector<TaxReturn> matchPayments(const PaymentEntries& entries, const Uuid& 
                                      const std::vector<TaxPeriod>& periods, std::vector<TaxReturn> baseline,
                                      const std::vector<UnlinkedTaxPayment>& unlinked,
                                      const std::vector<const TaxFiling*>& filings) {
-    if (unlinked.empty() && std::none_of(filings.begin(), filings.end(), [](const TaxFiling* f) {
-            return hasEntryPayment(*f);
-        })) {
+    if (unlinked.empty() &&
+        std::none_of(filings.begin(), filings.end(), [](const TaxFiling* f) { return hasEntryPayment(*f); })) {
         return baseline;
     }
 
@@ -264,8 +265,8 @@ std::vector<std::vector<TaxReturn>> taxReturnsMatchingPayments(const Workspace& 
         const auto end = next + static_cast<std::ptrdiff_t>(a.periods.size());
         std::vector<TaxReturn> baseline(std::make_move_iterator(next), std::make_move_iterator(end));
         next = end;
-        results.push_back(matchPayments(paymentEntries, accountID, a.periods, std::move(baseline), paymentsInto(accountID),
-                                        filingsOf[accountID]));
+        results.push_back(matchPayments(paymentEntries, accountID, a.periods, std::move(baseline),
+                                        paymentsInto(accountID), filingsOf[accountID]));
     }
     return results;
 }

@@ -49,8 +49,8 @@ struct TaxAccountPeriods {
 /// that began after the payment; what no return takes is a credit of the return whose period
 /// holds the payment's date. The outcome shows only in the returned filings: nothing is stored.
 /// Costs one walk over the entries and one over the posted lines for all accounts together.
-[[nodiscard]] std::vector<std::vector<TaxReturn>> taxReturnsMatchingPayments(
-    const Workspace& books, const Ledger& ledger, std::span<const TaxAccountPeriods> accounts);
+[[nodiscard]] std::vector<std::vector<TaxReturn>>
+taxReturnsMatchingPayments(const Workspace& books, const Ledger& ledger, std::span<const TaxAccountPeriods> accounts);
 
 /// The same for one tax account with `codes` and `periods`.
 [[nodiscard]] std::vector<TaxReturn> taxReturnsMatchingPayments(const Workspace& books, const Account& account,

@@ -21,9 +21,8 @@ bool holdsCurrency(const Account& account, const CurrencyCode& currency) {
 // Earnings and opening balances are the books' own equity, not money the owner put in.
 bool namedLikeBooksEquity(const Account& account) {
     constexpr std::array<std::string_view, 3> words{"retained", "opening balance", "earnings"};
-    return std::any_of(words.begin(), words.end(), [&](std::string_view word) {
-        return UnicodeText::containsFolded(account.name, word, false);
-    });
+    return std::any_of(words.begin(), words.end(),
+                       [&](std::string_view word) { return UnicodeText::containsFolded(account.name, word, false); });
 }
 
 } // namespace

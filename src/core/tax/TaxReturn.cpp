@@ -7,17 +7,15 @@
 #include <map>
 #include <utility>
 
-#include "core/ledger/Ledger.h"
 #include "core/books/Workspace.h"
+#include "core/ledger/Ledger.h"
 #include "core/tax/TaxPaymentMatching.h"
 
 namespace kelvo {
 
 namespace {
 
-bool contains(const TaxPeriod& period, LocalDate date) noexcept {
-    return period.start <= date && date <= period.end;
-}
+bool contains(const TaxPeriod& period, LocalDate date) noexcept { return period.start <= date && date <= period.end; }
 
 // The schedule an account's periods follow: that of its first code with one, else monthly
 // with day 31 (whose due dates the caller drops, since such an account has no deadlines).
@@ -53,9 +51,8 @@ struct RequestGroup {
 
     template <typename Visit>
     void forEachContaining(std::span<const TaxReturnRequest> requests, LocalDate date, Visit&& visit) const {
-        auto after = std::upper_bound(byStart.begin(), byStart.end(), date, [&](LocalDate d, std::size_t index) {
-            return d < requests[index].period.start;
-        });
+        auto after = std::upper_bound(byStart.begin(), byStart.end(), date,
+                                      [&](LocalDate d, std::size_t index) { return d < requests[index].period.start; });
         for (auto i = static_cast<std::size_t>(after - byStart.begin()); i-- > 0;) {
             if (reachesUntil[i] < date) break;
             if (date <= requests[byStart[i]].period.end) visit(byStart[i]);
@@ -65,9 +62,7 @@ struct RequestGroup {
 
 } // namespace
 
-std::string TaxReturn::id() const {
-    return account.id.toString() + "-" + period.start.toString();
-}
+std::string TaxReturn::id() const { return account.id.toString() + "-" + period.start.toString(); }
 
 Decimal TaxReturn::paid() const { return countsAsPaidIn() ? filing->amount : Decimal(); }
 
@@ -303,7 +298,6 @@ std::vector<TaxReturn> taxReturns(const Workspace& books, const Ledger& ledger,
     return results;
 }
 
-
 TaxReturn taxReturn(const Workspace& books, const Account& account, const std::vector<TaxCode>& codes,
                     const TaxPeriod& period, const TaxPaymentMatch& match) {
     const TaxAccount taxAccount{account, codes};
@@ -349,9 +343,8 @@ std::vector<TaxReturn> taxReturns(const Workspace& books, const Ledger& ledger, 
             starts.insert(filing.period.start);
             own.periods.push_back(filing.period);
         }
-        if (opening && std::any_of(opening->lines.begin(), opening->lines.end(), [&](const JournalLine& line) {
-                return line.accountID == taxAccount.account.id;
-            })) {
+        if (opening && std::any_of(opening->lines.begin(), opening->lines.end(),
+                                   [&](const JournalLine& line) { return line.accountID == taxAccount.account.id; })) {
             const bool covered = std::any_of(own.periods.begin(), own.periods.end(),
                                              [&](const TaxPeriod& p) { return contains(p, opening->date); });
             if (!covered) own.periods.push_back(periodContaining(opening->date));

@@ -11,14 +11,14 @@
 #include <utility>
 #include <vector>
 
+#include "core/base/Decimal.h"
 #include "core/base/EnumCases.h"
+#include "core/base/Uuid.h"
+#include "core/dates/LocalDate.h"
 #include "core/records/Account.h"
 #include "core/records/Journal.h"
-#include "core/base/Decimal.h"
-#include "core/dates/LocalDate.h"
 #include "core/records/TaxCode.h"
 #include "core/records/TaxFiling.h"
-#include "core/base/Uuid.h"
 
 namespace kelvo {
 

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "core/books/EntryEditing.h"
-#include "core/tax/TaxPaymentCandidates.h"
 #include "core/books/Workspace.h"
 #include "core/books/WorkspaceEditing.h"
+#include "core/tax/TaxPaymentCandidates.h"
 
 namespace kelvo {
 
@@ -50,9 +50,8 @@ JournalLine paymentLine(const Uuid& accountID, Decimal debit, Decimal credit, co
 
 // Posts a payment (money from `other` into the tax account) or a refund (money from the tax
 // account into `other`) and records it on the filing. The guards have already passed.
-TaxFiling postTaxMovement(Workspace& books, const TaxReturn& taxReturn, Decimal amount, LocalDate on,
-                          const Uuid& other, std::optional<CurrencyCode> currency, Decimal rate, LocalDate today,
-                          bool refund) {
+TaxFiling postTaxMovement(Workspace& books, const TaxReturn& taxReturn, Decimal amount, LocalDate on, const Uuid& other,
+                          std::optional<CurrencyCode> currency, Decimal rate, LocalDate today, bool refund) {
     const CurrencyCode lineCurrency = currency ? *currency : books.reporting;
     const Uuid& taxAccount = taxReturn.account.id;
     JournalEntry entry;
@@ -108,16 +107,16 @@ TaxFiling payTaxReturn(Workspace& books, const TaxReturn& taxReturn, Decimal amo
     return postTaxMovement(books, taxReturn, amount, on, from, std::move(currency), rate, today, false);
 }
 
-TaxFiling recordTaxRefund(Workspace& books, const TaxReturn& taxReturn, Decimal amount, LocalDate on,
-                          const Uuid& into, std::optional<CurrencyCode> currency, Decimal rate, LocalDate today) {
+TaxFiling recordTaxRefund(Workspace& books, const TaxReturn& taxReturn, Decimal amount, LocalDate on, const Uuid& into,
+                          std::optional<CurrencyCode> currency, Decimal rate, LocalDate today) {
     if (taxReturn.isPaid()) throw TaxError(TaxError::Case::alreadyPaid);
     if (taxReturn.refundDue().signum() <= 0) throw TaxError(TaxError::Case::nothingOwedBack);
     if (amount.signum() <= 0) throw TaxError(TaxError::Case::nothingOwed);
     return postTaxMovement(books, taxReturn, amount, on, into, std::move(currency), rate, today, true);
 }
 
-TaxFiling add(Workspace& books, const TaxPayment& payment, const TaxReturn& taxReturn,
-              std::optional<LocalDate> filedOn, bool linked) {
+TaxFiling add(Workspace& books, const TaxPayment& payment, const TaxReturn& taxReturn, std::optional<LocalDate> filedOn,
+              bool linked) {
     const std::optional<std::size_t> index = storedFilingIndex(books, taxReturn);
     if (index) {
         const TaxFiling& stored = books.taxFilings[*index];

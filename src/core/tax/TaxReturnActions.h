@@ -3,14 +3,14 @@
 #include <cstdint>
 #include <optional>
 
-#include "core/money/CurrencyCode.h"
 #include "core/base/Decimal.h"
 #include "core/base/Error.h"
-#include "core/dates/LocalDate.h"
-#include "core/records/TaxFiling.h"
-#include "core/tax/TaxReturn.h"
 #include "core/base/Uuid.h"
+#include "core/dates/LocalDate.h"
+#include "core/money/CurrencyCode.h"
+#include "core/records/TaxFiling.h"
 #include "core/tax/TaxError.h"
+#include "core/tax/TaxReturn.h"
 
 namespace kelvo {
 
@@ -57,8 +57,8 @@ TaxFiling payTaxReturn(Workspace& books, const TaxReturn& taxReturn, Decimal amo
 /// and records it on the filing as a negative payment. Throws `TaxError` (`alreadyPaid`,
 /// `nothingOwedBack` when no refund is due, `nothingOwed` for an amount not above 0) and the
 /// errors of recording an entry; a refusal changes nothing.
-TaxFiling recordTaxRefund(Workspace& books, const TaxReturn& taxReturn, Decimal amount, LocalDate on,
-                          const Uuid& into, std::optional<CurrencyCode> currency, Decimal rate, LocalDate today);
+TaxFiling recordTaxRefund(Workspace& books, const TaxReturn& taxReturn, Decimal amount, LocalDate on, const Uuid& into,
+                          std::optional<CurrencyCode> currency, Decimal rate, LocalDate today);
 
 /// Marks `taxReturn` filed on `on`: paid by an entry among its payment candidates, not paid
 /// yet, or with nothing owed. Throws `TaxError`, changing nothing. Returns the filing that now
@@ -68,8 +68,8 @@ TaxFiling fileTaxReturn(Workspace& books, const TaxReturn& taxReturn, LocalDate 
 /// Records `payment` on the stored filing of `taxReturn`: appended as a later payment to a
 /// filing that already records payments (and is not `notPaid`), else as the first payment of
 /// a filing that replaces the stored one (keeping its id). Never fails.
-TaxFiling add(Workspace& books, const TaxPayment& payment, const TaxReturn& taxReturn,
-              std::optional<LocalDate> filedOn, bool linked);
+TaxFiling add(Workspace& books, const TaxPayment& payment, const TaxReturn& taxReturn, std::optional<LocalDate> filedOn,
+              bool linked);
 
 /// Stores `filing` at the end of the books' filings in place of every filing of the same tax
 /// account and period start. Never fails.

@@ -170,8 +170,8 @@ ToolOutcome AgentToolbox::run(std::string_view name, const JSONValue& input, Wor
     auto [summary, arguments] = describe(name, input, books);
     std::optional<std::string> reason = string(input["reason"]);
     if (reason && reason->empty()) reason.reset();
-    PendingChange change{Uuid::random(),       std::string(agent), Clock::now(),     std::string(name), text,
-                         std::move(summary), std::move(arguments), std::move(reason)};
+    PendingChange change{Uuid::random(), std::string(agent), Clock::now(),         std::string(name),
+                         text,           std::move(summary), std::move(arguments), std::move(reason)};
     ToolOutcome answer = waiting(change);
     books.pending.append(std::move(change));
     return answer;

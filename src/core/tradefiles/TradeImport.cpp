@@ -50,7 +50,8 @@ const Holding* matchHolding(const Workspace& books, const TradeRow& row) {
         if (!text) return nullptr;
         for (const Holding& holding : books.holdings) {
             if (holding.isArchived) continue;
-            const std::optional<std::string>& own = bySymbol ? holding.symbol : std::optional<std::string>(holding.name);
+            const std::optional<std::string>& own =
+                bySymbol ? holding.symbol : std::optional<std::string>(holding.name);
             if (own && UnicodeText::equalIgnoringCase(*own, *text)) return &holding;
         }
         return nullptr;
@@ -63,7 +64,8 @@ const Holding* matchHolding(const Workspace& books, const TradeRow& row) {
 std::vector<TradeImportItem> planTradeImport(const Workspace& books, const std::vector<TradeRow>& rows,
                                              const TradeImportOptions&) {
     std::vector<TradeRow> ordered = rows;
-    std::stable_sort(ordered.begin(), ordered.end(), [](const TradeRow& a, const TradeRow& b) { return a.date < b.date; });
+    std::stable_sort(ordered.begin(), ordered.end(),
+                     [](const TradeRow& a, const TradeRow& b) { return a.date < b.date; });
     const LocalDate closedLimit = books.closedThrough.value_or(LocalDate(1900, 1, 1));
     const int scale = books.reporting.minorUnits();
 
@@ -102,7 +104,8 @@ std::vector<TradeImportItem> planTradeImport(const Workspace& books, const std::
         if (!(closedLimit < row.date)) {
             item.status = TradeImportItem::Problem(TradeImportItem::ClosedPeriod{row.date});
         } else if (row.currency && holding && *row.currency != holding->currency) {
-            item.status = TradeImportItem::Problem(TradeImportItem::OtherCurrency{*row.currency, holding->name, holding->currency});
+            item.status = TradeImportItem::Problem(
+                TradeImportItem::OtherCurrency{*row.currency, holding->name, holding->currency});
         } else if (!rate || !(*rate > Decimal(0))) {
             // A stored rate of zero or less is no rate: it would be a divisor.
             item.status = TradeImportItem::Problem(TradeImportItem::NoRate{currency, row.date});

@@ -21,16 +21,15 @@ const std::array<KindWords, 8>& kindWords() {
     using K = TradeKind;
     using I = InvestmentIncomeKind;
     static const std::array<KindWords, 8> words{{
-        {K::buy, std::nullopt,
-         {"buy", "bought", "purchase", "beli", "compra", "kauf", "achat", "\u8CB7", "\u4E70"}},
-        {K::sell, std::nullopt,
-         {"sell", "sold", "sale", "jual", "venta", "verkauf", "vente", "\u58F2", "\u5356"}},
+        {K::buy, std::nullopt, {"buy", "bought", "purchase", "beli", "compra", "kauf", "achat", "\u8CB7", "\u4E70"}},
+        {K::sell, std::nullopt, {"sell", "sold", "sale", "jual", "venta", "verkauf", "vente", "\u58F2", "\u5356"}},
         {K::income, I::dividend, {"dividend", "div", "dividen", "dividendo", "\u914D\u5F53", "\u80A1\u606F"}},
         {K::income, I::coupon, {"coupon", "kupon", "cup\u00F3n"}},
         {K::income, I::staking, {"staking", "reward", "earn"}},
         {K::income, I::interest, {"interest", "bunga", "inter\u00E9s", "zins", "int\u00E9r\u00EAt", "\u5229\u606F"}},
         {K::income, I::rent, {"rent", "sewa"}},
-        {K::fee, std::nullopt,
+        {K::fee,
+         std::nullopt,
          {"fee", "commission", "custody", "biaya", "comisi\u00F3n", "geb\u00FChr", "frais", "\u624B\u6570\u6599"}},
     }};
     return words;
@@ -132,7 +131,8 @@ std::optional<std::pair<TradeKind, std::optional<InvestmentIncomeKind>>> tradeKi
     const std::string lower = UnicodeText::lowercased(UnicodeText::trimmingBlanks(text));
     if (lower.empty()) return std::nullopt;
     for (const KindWords& entry : kindWords()) {
-        const bool letter = (entry.kind == TradeKind::buy && lower == "b") || (entry.kind == TradeKind::sell && lower == "s");
+        const bool letter =
+            (entry.kind == TradeKind::buy && lower == "b") || (entry.kind == TradeKind::sell && lower == "s");
         const bool word = std::any_of(entry.words.begin(), entry.words.end(),
                                       [&](std::string_view w) { return lower.find(w) != std::string::npos; });
         if (letter || word) return std::pair{entry.kind, entry.incomeKind};
@@ -152,7 +152,8 @@ TradeRows readTradeRows(const TradeMapping& mapping, const CSVTable& table) {
             return text ? reader(*text) : std::nullopt;
         };
         const auto dateCell = cell(TradeColumn::date);
-        const std::optional<LocalDate> day = dateCell ? StatementCell::date(*dateCell, mapping.dateOrder) : std::nullopt;
+        const std::optional<LocalDate> day =
+            dateCell ? StatementCell::date(*dateCell, mapping.dateOrder) : std::nullopt;
         const auto symbolCell = cell(TradeColumn::symbol);
         const auto nameCell = cell(TradeColumn::name);
         const std::optional<Decimal> quantity =
@@ -186,7 +187,8 @@ TradeRows readTradeRows(const TradeMapping& mapping, const CSVTable& table) {
         row.price = magnitudeOr0(price);
         row.fees = magnitudeOr0(fees);
         row.amount = magnitudeOr0(amount);
-        if (const auto currency = cell(TradeColumn::currency)) row.currency = CurrencyCode(UnicodeText::uppercased(*currency));
+        if (const auto currency = cell(TradeColumn::currency))
+            row.currency = CurrencyCode(UnicodeText::uppercased(*currency));
         const Decimal zero(0);
         bool taken = false;
         if (row.kind == TradeKind::income || row.kind == TradeKind::fee) {

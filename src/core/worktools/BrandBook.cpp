@@ -7,9 +7,7 @@ namespace kelvo {
 
 namespace {
 
-bool hasText(const std::optional<std::string>& text) {
-    return text && !trimmingSpacesAndTabs(*text).empty();
-}
+bool hasText(const std::optional<std::string>& text) { return text && !trimmingSpacesAndTabs(*text).empty(); }
 
 } // namespace
 
@@ -90,7 +88,8 @@ Brand saveBrand(Workspace& books, Brand brand) {
         }
     }
     // Every invoice series must keep numbers apart: the business's own and each other brand's.
-    bool prefixTaken = UnicodeText::equalIgnoringCase(trimmingSpacesAndTabs(books.numbering.invoices.prefix), brand.prefix);
+    bool prefixTaken =
+        UnicodeText::equalIgnoringCase(trimmingSpacesAndTabs(books.numbering.invoices.prefix), brand.prefix);
     for (const Brand& other : books.brands) {
         if (other.id != brand.id && UnicodeText::equalIgnoringCase(other.prefix, brand.prefix)) prefixTaken = true;
     }

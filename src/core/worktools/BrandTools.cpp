@@ -25,14 +25,13 @@ struct StyleOption {
     std::vector<std::pair<std::string_view, E>> choices;
 };
 
-const StyleOption<LogoMode> logoOption{"logo_on_invoice",
-                                       &InvoiceStyle::logoMode,
-                                       {{"auto", LogoMode::automatic},
-                                        {"square", LogoMode::square},
-                                        {"wide", LogoMode::wide},
-                                        {"none", LogoMode::none}}};
-const StyleOption<Details> detailsOption{
-    "business_details", &InvoiceStyle::details, {{"beside_customer", Details::besideCustomer}, {"footer", Details::footer}}};
+const StyleOption<LogoMode> logoOption{
+    "logo_on_invoice",
+    &InvoiceStyle::logoMode,
+    {{"auto", LogoMode::automatic}, {"square", LogoMode::square}, {"wide", LogoMode::wide}, {"none", LogoMode::none}}};
+const StyleOption<Details> detailsOption{"business_details",
+                                         &InvoiceStyle::details,
+                                         {{"beside_customer", Details::besideCustomer}, {"footer", Details::footer}}};
 const StyleOption<Density> spacingOption{
     "spacing", &InvoiceStyle::density, {{"comfortable", Density::comfortable}, {"compact", Density::compact}}};
 const StyleOption<Discounts> discountsOption{
@@ -44,7 +43,9 @@ const StyleOption<Separators> separatorsOption{"number_separators",
                                                 {"1.234,56", Separators::dotComma},
                                                 {"1 234,56", Separators::spaceComma}}};
 const StyleOption<CurrencyDisplay> currencyOption{
-    "currency_display", &InvoiceStyle::currencyDisplay, {{"symbol", CurrencyDisplay::symbol}, {"code", CurrencyDisplay::code}}};
+    "currency_display",
+    &InvoiceStyle::currencyDisplay,
+    {{"symbol", CurrencyDisplay::symbol}, {"code", CurrencyDisplay::code}}};
 
 template <typename E>
 std::vector<std::string> optionTexts(const StyleOption<E>& option) {
@@ -84,9 +85,10 @@ void pick(const JSONValue& input, const StyleOption<E>& option, InvoiceStyle& st
     throw ToolError(std::string(option.key) + " must be one of " + list);
 }
 
-constexpr std::array<std::pair<std::string_view, Title>, 4> titleKinds{
-    {{"invoice", Title::invoice}, {"quote", Title::quote}, {"credit_note", Title::creditNote},
-     {"payment_request", Title::paymentRequest}}};
+constexpr std::array<std::pair<std::string_view, Title>, 4> titleKinds{{{"invoice", Title::invoice},
+                                                                        {"quote", Title::quote},
+                                                                        {"credit_note", Title::creditNote},
+                                                                        {"payment_request", Title::paymentRequest}}};
 
 /// The invoice options of `input` applied to `style`; none when nothing is left set.
 std::optional<InvoiceStyle> applyStyle(const JSONValue& input, const std::optional<InvoiceStyle>& style) {
@@ -125,13 +127,13 @@ JSONValue bankJSON(const std::optional<std::vector<PaymentDetails>>& blocks) {
     if (blocks) {
         for (const PaymentDetails& block : *blocks) {
             if (isBlank(block)) continue;
-            list.push_back(JSONValue(JSONValue::Object{
-                {"currency", block.currency ? JSONValue(block.currency->rawValue()) : JSONValue()},
-                {"bank", text(block.bank)},
-                {"account_name", text(block.accountName)},
-                {"account_number", text(block.accountNumber)},
-                {"code", text(block.code)},
-                {"note", text(paymentNote(block))}}));
+            list.push_back(JSONValue(
+                JSONValue::Object{{"currency", block.currency ? JSONValue(block.currency->rawValue()) : JSONValue()},
+                                  {"bank", text(block.bank)},
+                                  {"account_name", text(block.accountName)},
+                                  {"account_number", text(block.accountNumber)},
+                                  {"code", text(block.code)},
+                                  {"note", text(paymentNote(block))}}));
         }
     }
     return JSONValue(std::move(list));
@@ -167,23 +169,23 @@ std::unordered_map<std::optional<Uuid>, std::int64_t> invoiceCounts(const Worksp
 
 JSONValue mainBrandJSON(const Workspace& books, LocalDate today, std::int64_t invoices) {
     const BusinessProfile& profile = books.profile;
-    return JSONValue(JSONValue::Object{
-        {"name", JSONValue(books.name)},
-        {"main", JSONValue(true)},
-        {"design", JSONValue(enumName(profile.invoiceTemplate.value_or(InvoiceTemplate::classic)))},
-        {"invoice_prefix", JSONValue(books.numbering.invoices.prefix)},
-        {"next_invoice_number", nextInvoiceNumber(books, std::nullopt, today)},
-        {"email", filled(profile.email)},
-        {"phone", filled(profile.phone)},
-        {"website", filled(profile.website)},
-        {"address", filled(profile.address)},
-        {"show_tax_id", JSONValue(profile.showsTaxID())},
-        {"color", filled(profile.accentHex())},
-        {"footer", filled(profile.invoiceFooter)},
-        {"has_image_logo", JSONValue(profile.logoPNG.has_value())},
-        {"invoice_style", styleJSON(profile.invoiceStyle)},
-        {"bank_details", bankJSON(profile.paymentDetails)},
-        {"invoices", JSONValue(invoices)}});
+    return JSONValue(
+        JSONValue::Object{{"name", JSONValue(books.name)},
+                          {"main", JSONValue(true)},
+                          {"design", JSONValue(enumName(profile.invoiceTemplate.value_or(InvoiceTemplate::classic)))},
+                          {"invoice_prefix", JSONValue(books.numbering.invoices.prefix)},
+                          {"next_invoice_number", nextInvoiceNumber(books, std::nullopt, today)},
+                          {"email", filled(profile.email)},
+                          {"phone", filled(profile.phone)},
+                          {"website", filled(profile.website)},
+                          {"address", filled(profile.address)},
+                          {"show_tax_id", JSONValue(profile.showsTaxID())},
+                          {"color", filled(profile.accentHex())},
+                          {"footer", filled(profile.invoiceFooter)},
+                          {"has_image_logo", JSONValue(profile.logoPNG.has_value())},
+                          {"invoice_style", styleJSON(profile.invoiceStyle)},
+                          {"bank_details", bankJSON(profile.paymentDetails)},
+                          {"invoices", JSONValue(invoices)}});
 }
 
 JSONValue brandJSON(const Workspace& books, const Brand& brand, LocalDate today, std::int64_t invoices) {
@@ -225,7 +227,8 @@ std::optional<std::string> colorArgument(const JSONValue& input) {
     std::optional<std::string> text = AT::string(input["color"]);
     if (!text) return std::nullopt;
     const bool valid = text->size() == 7 && (*text)[0] == '#' &&
-                       std::all_of(text->begin() + 1, text->end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; });
+                       std::all_of(text->begin() + 1, text->end(),
+                                   [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; });
     if (!valid) throw ToolError("color must be #RRGGBB");
     for (char& c : *text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return text;
@@ -240,10 +243,19 @@ void optionalField(const JSONValue& input, std::string_view key, std::optional<s
 }
 
 ToolOutcome saveMainLook(const JSONValue& input, Workspace& books) {
-    static const std::vector<std::string_view> allowed{
-        "name",      "design",            "color",           "footer",   "logo_on_invoice", "show_name",
-        "business_details", "spacing",    "discounts",       "number_separators", "currency_display", "titles",
-        "reason"};
+    static const std::vector<std::string_view> allowed{"name",
+                                                       "design",
+                                                       "color",
+                                                       "footer",
+                                                       "logo_on_invoice",
+                                                       "show_name",
+                                                       "business_details",
+                                                       "spacing",
+                                                       "discounts",
+                                                       "number_separators",
+                                                       "currency_display",
+                                                       "titles",
+                                                       "reason"};
     bool other = false;
     bool look = false;
     if (const JSONValue::Object* members = input.object()) {
@@ -353,8 +365,7 @@ ToolOutcome saveBrandTool(const JSONValue& input, Workspace& books, LocalDate to
 ToolOutcome deleteBrandTool(const JSONValue& input, Workspace& books) {
     const std::string name = nameArgument(input);
     if (UnicodeText::equalIgnoringCase(name, books.name)) {
-        throw ToolError(books.name +
-                        " is the main brand: the business itself. Change its details with propose_setup.");
+        throw ToolError(books.name + " is the main brand: the business itself. Change its details with propose_setup.");
     }
     const Brand* found = nullptr;
     std::string names;
@@ -418,14 +429,17 @@ const std::vector<ToolSpec>& brandSpecs() {
                      {"website", printed},
                      {"address", AT::text("Printed on its invoices, one line per printed line; empty clears it")},
                      {"invoice_prefix",
-                      AT::text("Its invoice numbers, e.g. FIT- for FIT-0001. Defaults to the first letters of the name")},
+                      AT::text(
+                          "Its invoice numbers, e.g. FIT- for FIT-0001. Defaults to the first letters of the name")},
                      {"footer", AT::text("Printed at the bottom of its invoices")},
                      {"show_tax_id", AT::flag("Print the company's tax ID and registration number on its invoices "
                                               "(default true)")},
-                     {"logo_on_invoice", choices(logoOption, "How the logo prints: auto reads its shape; none prints "
-                                                             "the name only. Without a logo image it's always the name")},
+                     {"logo_on_invoice",
+                      choices(logoOption, "How the logo prints: auto reads its shape; none prints "
+                                          "the name only. Without a logo image it's always the name")},
                      {"show_name",
-                      AT::flag("Print the brand name beside the logo. Omit to follow the logo (off beside a wide one)")},
+                      AT::flag(
+                          "Print the brand name beside the logo. Omit to follow the logo (off beside a wide one)")},
                      {"business_details", choices(detailsOption, "Address, contact and tax numbers: under From beside "
                                                                  "the customer (default), or one line in the footer")},
                      {"spacing", choices(spacingOption, "Compact fits more lines on a page")},
@@ -435,12 +449,13 @@ const std::vector<ToolSpec>& brandSpecs() {
                               "How numbers group and mark decimals; language follows the invoice language (default)")},
                      {"currency_display", choices(currencyOption, "Amounts with the symbol (Rp68.250.000, default) or "
                                                                   "the code (IDR 68.250.000)")},
-                     {"titles", JSONValue::makeObject(
-                                    {{"type", "object"},
-                                     {"description",
-                                      "Document titles per invoice language, e.g. "
-                                      "{\"id\":{\"invoice\":\"Invoice\",\"quote\":\"Penawaran\"}}. Kinds: invoice, "
-                                      "quote, credit_note, payment_request. An empty title goes back to Kelvo's word"}})},
+                     {"titles",
+                      JSONValue::makeObject(
+                          {{"type", "object"},
+                           {"description",
+                            "Document titles per invoice language, e.g. "
+                            "{\"id\":{\"invoice\":\"Invoice\",\"quote\":\"Penawaran\"}}. Kinds: invoice, "
+                            "quote, credit_note, payment_request. An empty title goes back to Kelvo's word"}})},
                      {"bank_details",
                       JSONValue::makeObject(
                           {{"description", "\"same_as_main\" to use the business's bank details, or a list of blocks "
@@ -475,21 +490,22 @@ JSONValue styleJSON(const std::optional<InvoiceStyle>& given) {
         for (const auto& [language, kinds] : *style.titles) {
             JSONValue::Object texts;
             for (const auto& [kind, text] : kinds) {
-                const std::string key = kind == "creditNote" ? "credit_note" : kind == "paymentRequest" ? "payment_request" : kind;
+                const std::string key = kind == "creditNote"       ? "credit_note"
+                                        : kind == "paymentRequest" ? "payment_request"
+                                                                   : kind;
                 texts.emplace(key, JSONValue(text));
             }
             titles.emplace(language, JSONValue(std::move(texts)));
         }
     }
-    return JSONValue(JSONValue::Object{
-        {"logo_on_invoice", JSONValue(optionText(logoOption, style))},
-        {"show_name", style.showsName ? JSONValue(*style.showsName) : JSONValue()},
-        {"business_details", JSONValue(optionText(detailsOption, style))},
-        {"spacing", JSONValue(optionText(spacingOption, style))},
-        {"discounts", JSONValue(optionText(discountsOption, style))},
-        {"number_separators", JSONValue(optionText(separatorsOption, style))},
-        {"currency_display", JSONValue(optionText(currencyOption, style))},
-        {"titles", JSONValue(std::move(titles))}});
+    return JSONValue(JSONValue::Object{{"logo_on_invoice", JSONValue(optionText(logoOption, style))},
+                                       {"show_name", style.showsName ? JSONValue(*style.showsName) : JSONValue()},
+                                       {"business_details", JSONValue(optionText(detailsOption, style))},
+                                       {"spacing", JSONValue(optionText(spacingOption, style))},
+                                       {"discounts", JSONValue(optionText(discountsOption, style))},
+                                       {"number_separators", JSONValue(optionText(separatorsOption, style))},
+                                       {"currency_display", JSONValue(optionText(currencyOption, style))},
+                                       {"titles", JSONValue(std::move(titles))}});
 }
 
 JSONValue brandList(const Workspace& books, LocalDate today) {

@@ -60,13 +60,13 @@ ToolOutcome fixEntry(const ToolCall& call) {
         const Contact* contact = trimmed.empty() ? nullptr : AgentToolbox::contactNamed(trimmed, books);
         entry.contactID = contact != nullptr ? std::optional(contact->id) : std::nullopt;
     }
-    if (const JSONValue* lines = call.input["lines"]) entry.lines = AgentToolbox::journalLines(lines, books, call.today);
+    if (const JSONValue* lines = call.input["lines"])
+        entry.lines = AgentToolbox::journalLines(lines, books, call.today);
     const std::string number = entry.number;
     const Decimal total = entry.totalDebits(2);
     recordEdited(books, std::move(entry));
-    return ToolOutcome{JSONValue::makeObject({{"status", "changed"},
-                                              {"number", JSONValue(number)},
-                                              {"total", JSONValue::money(total)}}),
+    return ToolOutcome{JSONValue::makeObject(
+                           {{"status", "changed"}, {"number", JSONValue(number)}, {"total", JSONValue::money(total)}}),
                        true};
 }
 
@@ -179,8 +179,6 @@ bool madeByAgent(std::string_view agent, std::string_view collection, const Uuid
     return false;
 }
 
-ToolOutcome fixDraft(const ToolCall& call) {
-    return call.name.ends_with("entry") ? fixEntry(call) : fixDocument(call);
-}
+ToolOutcome fixDraft(const ToolCall& call) { return call.name.ends_with("entry") ? fixEntry(call) : fixDocument(call); }
 
 } // namespace kelvo

@@ -151,8 +151,7 @@ ToolOutcome renameName(const JSONValue& input, const SharedNameRename& rename) {
     }
     const auto counted = rename.counts.find(*old);
     const std::int64_t count = counted == rename.counts.end() ? 0 : counted->second;
-    const std::string subject =
-        count == 1 ? "1 " + rename.noun : std::to_string(count) + " " + rename.noun + "s";
+    const std::string subject = count == 1 ? "1 " + rename.noun : std::to_string(count) + " " + rename.noun + "s";
 
     const std::string newName = cleanGroupName(AT::string(input["new_name"]).value_or(""));
     if (newName.empty()) {
@@ -173,10 +172,10 @@ ToolOutcome renameName(const JSONValue& input, const SharedNameRename& rename) {
                                                                         ", which was already in use.")}}),
                            true};
     }
-    return ToolOutcome{JSONValue::makeObject({{"status", "renamed"},
-                                              {"name", JSONValue(newName)},
-                                              {"message", JSONValue(subject + " renamed.")}}),
-                       true};
+    return ToolOutcome{
+        JSONValue::makeObject(
+            {{"status", "renamed"}, {"name", JSONValue(newName)}, {"message", JSONValue(subject + " renamed.")}}),
+        true};
 }
 
 ToolOutcome renameHoldingNameTool(const JSONValue& input, Workspace& books) {
@@ -207,15 +206,16 @@ ToolOutcome setPrices(const ToolCall& call) {
         const std::optional<Decimal> price = value != nullptr ? value->decimal() : std::nullopt;
         if (!price || price->isNegative()) throw ToolError(holding.name + " needs a price");
         setPrice(books, *price, holding.id, day, std::string(call.agent));
-        answers.push_back(JSONValue::makeObject(
-            {{"holding", JSONValue(displayName(holding))}, {"price", JSONValue::money(*price)}}));
+        answers.push_back(
+            JSONValue::makeObject({{"holding", JSONValue(displayName(holding))}, {"price", JSONValue::money(*price)}}));
     }
     return ToolOutcome{
         JSONValue::makeObject(
             {{"status", "set"},
              {"date", JSONValue(day.toString())},
              {"prices", JSONValue(std::move(answers))},
-             {"message", "Values on Investments use these now. Call revalue_holdings at month end to book the change."}}),
+             {"message",
+              "Values on Investments use these now. Call revalue_holdings at month end to book the change."}}),
         true};
 }
 
@@ -229,10 +229,10 @@ ToolOutcome revalueHoldingsTool(const ToolCall& call) {
         throw ToolError(error.what());
     }
     if (!entry) {
-        return ToolOutcome{JSONValue::makeObject(
-                               {{"status", "nothing_to_book"},
-                                {"message", "Every holding at market is already at its price on that date."}}),
-                           false};
+        return ToolOutcome{
+            JSONValue::makeObject({{"status", "nothing_to_book"},
+                                   {"message", "Every holding at market is already at its price on that date."}}),
+            false};
     }
     std::unordered_set<Uuid> accounts;
     for (const Holding& holding : books.holdings) accounts.insert(holding.accountID);
@@ -240,10 +240,10 @@ ToolOutcome revalueHoldingsTool(const ToolCall& call) {
     for (const JournalLine& line : entry->lines) {
         if (accounts.contains(line.accountID)) change = change + line.reportingAmount(2);
     }
-    return ToolOutcome{JSONValue::makeObject({{"status", "posted"},
-                                              {"number", JSONValue(entry->number)},
-                                              {"change", JSONValue::money(change)}}),
-                       true};
+    return ToolOutcome{
+        JSONValue::makeObject(
+            {{"status", "posted"}, {"number", JSONValue(entry->number)}, {"change", JSONValue::money(change)}}),
+        true};
 }
 
 } // namespace kelvo

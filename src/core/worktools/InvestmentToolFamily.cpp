@@ -32,52 +32,53 @@ const std::vector<ToolSpec>& investmentSpecs() {
                      "are only what the user or an agent typed in: Kelvo never fetches them.",
                      AT::object({{"as_of", AT::asOfSpec()}, {"include_closed", AT::flag("Also holdings sold in full")}},
                                 {})},
-            ToolSpec{"save_holding",
-                     "Add a holding, or change the one with this name. It gets its type's account under 1600 "
-                     "Investments (made the first time). Record what was bought with record_trade afterwards; bonds "
-                     "and deposits count money, so their quantity is the face value or amount.",
-                     AT::object(
-                         {{"name", AT::text("Name; an existing name changes that holding")},
-                          {"type", AT::enumeration(typeSpellings())},
-                          {"symbol", AT::text("Ticker or code, e.g. AAPL, VOO, BTC")},
-                          {"unit", AT::text("What a quantity counts, e.g. shares, oz, g")},
-                          {"held_at", AT::text("Broker, exchange, bank, wallet or safe box")},
-                          {"currency", AT::text("ISO code it's priced in; default reporting")},
-                          {"group", AT::text("The user's own group, e.g. Company treasury; empty clears it")},
-                          {"valued_at", AT::enumeration({"market", "cost", "type_default"})},
-                          {"rate", AT::text("Bonds and deposits: coupon or interest rate in percent, e.g. 4.25")},
-                          {"maturity", AT::dateSpec()},
-                          {"payment_every_months",
-                           AT::integer("Months between coupon or interest payments; omit when paid at maturity")},
-                          {"archive", AT::flag("Archive (true) or restore (false)")}},
-                         {"name"})},
-            ToolSpec{"record_trade",
-                     "Record a buy, a sale, income a holding paid (dividend, coupon, interest, staking, rent), a fee, a "
-                     "split, or what was already held when the books start (already_held: quantity and price paid per "
-                     "unit, dated on the opening date by default, booked against opening balance equity rather than "
-                     "cash). Kelvo posts the entry: buys and sales go between the bank account and the holding's "
-                     "account, gains to 7100 Realized gains, income to 4800 Investment income. Fees add to what a buy "
-                     "cost and come off what a sale brought in. A sale's cost uses the average or oldest-first, as set "
-                     "by the user.",
-                     AT::object(
-                         {{"holding", holdingArgument},
-                          {"kind", AT::enumeration({"buy", "sell", "income", "fee", "already_held", "split"})},
-                          {"date", AT::dateSpec()},
-                          {"quantity", AT::text("Units bought or sold; for reinvested income, the units it added")},
-                          {"price",
-                           AT::text("Per unit in the holding's currency; bonds as a percent of face value, e.g. 100.40")},
-                          {"fees", AT::amountSpec()},
-                          {"amount", AT::text("Income or fee amount in the holding's currency")},
-                          {"income_kind", AT::enumeration(incomeKinds)},
-                          {"reinvested", AT::flag("Income that bought more units instead of arriving as cash")},
-                          {"cash_account_code", AT::text("Bank or cash account the money moved through")},
-                          {"rate", AT::text("Units of the holding's currency per 1 reporting unit, for foreign holdings")},
-                          {"tax_withheld", AT::text("Income: tax the payer kept back; amount is the gross")},
-                          {"split_ratio", AT::text("Split: new units per old one, e.g. 2 for 2-for-1, 0.1 for 1-for-10")},
-                          {"opening_value", AT::text("already_held at market: what it was worth on the start date, in "
-                                                     "the reporting currency")},
-                          {"memo", AT::text("Note")}},
-                         {"holding", "kind"})},
+            ToolSpec{
+                "save_holding",
+                "Add a holding, or change the one with this name. It gets its type's account under 1600 "
+                "Investments (made the first time). Record what was bought with record_trade afterwards; bonds "
+                "and deposits count money, so their quantity is the face value or amount.",
+                AT::object({{"name", AT::text("Name; an existing name changes that holding")},
+                            {"type", AT::enumeration(typeSpellings())},
+                            {"symbol", AT::text("Ticker or code, e.g. AAPL, VOO, BTC")},
+                            {"unit", AT::text("What a quantity counts, e.g. shares, oz, g")},
+                            {"held_at", AT::text("Broker, exchange, bank, wallet or safe box")},
+                            {"currency", AT::text("ISO code it's priced in; default reporting")},
+                            {"group", AT::text("The user's own group, e.g. Company treasury; empty clears it")},
+                            {"valued_at", AT::enumeration({"market", "cost", "type_default"})},
+                            {"rate", AT::text("Bonds and deposits: coupon or interest rate in percent, e.g. 4.25")},
+                            {"maturity", AT::dateSpec()},
+                            {"payment_every_months",
+                             AT::integer("Months between coupon or interest payments; omit when paid at maturity")},
+                            {"archive", AT::flag("Archive (true) or restore (false)")}},
+                           {"name"})},
+            ToolSpec{
+                "record_trade",
+                "Record a buy, a sale, income a holding paid (dividend, coupon, interest, staking, rent), a fee, a "
+                "split, or what was already held when the books start (already_held: quantity and price paid per "
+                "unit, dated on the opening date by default, booked against opening balance equity rather than "
+                "cash). Kelvo posts the entry: buys and sales go between the bank account and the holding's "
+                "account, gains to 7100 Realized gains, income to 4800 Investment income. Fees add to what a buy "
+                "cost and come off what a sale brought in. A sale's cost uses the average or oldest-first, as set "
+                "by the user.",
+                AT::object(
+                    {{"holding", holdingArgument},
+                     {"kind", AT::enumeration({"buy", "sell", "income", "fee", "already_held", "split"})},
+                     {"date", AT::dateSpec()},
+                     {"quantity", AT::text("Units bought or sold; for reinvested income, the units it added")},
+                     {"price",
+                      AT::text("Per unit in the holding's currency; bonds as a percent of face value, e.g. 100.40")},
+                     {"fees", AT::amountSpec()},
+                     {"amount", AT::text("Income or fee amount in the holding's currency")},
+                     {"income_kind", AT::enumeration(incomeKinds)},
+                     {"reinvested", AT::flag("Income that bought more units instead of arriving as cash")},
+                     {"cash_account_code", AT::text("Bank or cash account the money moved through")},
+                     {"rate", AT::text("Units of the holding's currency per 1 reporting unit, for foreign holdings")},
+                     {"tax_withheld", AT::text("Income: tax the payer kept back; amount is the gross")},
+                     {"split_ratio", AT::text("Split: new units per old one, e.g. 2 for 2-for-1, 0.1 for 1-for-10")},
+                     {"opening_value", AT::text("already_held at market: what it was worth on the start date, in "
+                                                "the reporting currency")},
+                     {"memo", AT::text("Note")}},
+                    {"holding", "kind"})},
             ToolSpec{"rename_holding_name",
                      "Rename where holdings are held (held_at) or one of the user's holding groups (group), on every "
                      "holding that uses it. A name already in use merges the two. An empty new_name removes the name: "
@@ -87,15 +88,15 @@ const std::vector<ToolSpec>& investmentSpecs() {
                                  {"name", AT::text("The name as it is now")},
                                  {"new_name", AT::text("The new name; empty removes it")}},
                                 {"kind", "name", "new_name"})},
-            ToolSpec{"set_prices",
-                     "Set today's (or a date's) price for holdings, from your own lookup. Bonds take a percent of face "
-                     "value. One price per holding per day; a second replaces the first. Values on Investments update "
-                     "at once; the books change only when holdings are revalued.",
-                     AT::object({{"date", AT::dateSpec()},
-                                 {"prices", AT::list(AT::object({{"holding", holdingArgument},
-                                                                 {"price", AT::amountSpec()}},
-                                                                {"holding", "price"}))}},
-                                {"prices"})},
+            ToolSpec{
+                "set_prices",
+                "Set today's (or a date's) price for holdings, from your own lookup. Bonds take a percent of face "
+                "value. One price per holding per day; a second replaces the first. Values on Investments update "
+                "at once; the books change only when holdings are revalued.",
+                AT::object({{"date", AT::dateSpec()},
+                            {"prices", AT::list(AT::object({{"holding", holdingArgument}, {"price", AT::amountSpec()}},
+                                                           {"holding", "price"}))}},
+                           {"prices"})},
             ToolSpec{"revalue_holdings",
                      "Restate holdings valued at market at their latest prices on a date, usually the last day of the "
                      "month: one entry, with gains and losses in 7200 Unrealized gains. Holdings at cost aren't "
@@ -105,9 +106,7 @@ const std::vector<ToolSpec>& investmentSpecs() {
     return specs;
 }
 
-JSONValue optionalMoney(const std::optional<Decimal>& value) {
-    return value ? JSONValue::money(*value) : JSONValue();
-}
+JSONValue optionalMoney(const std::optional<Decimal>& value) { return value ? JSONValue::money(*value) : JSONValue(); }
 
 JSONValue optionalText(const std::optional<std::string>& text) { return text ? JSONValue(*text) : JSONValue(); }
 
@@ -115,28 +114,28 @@ JSONValue positionJSON(const Workspace& books, const HoldingPosition& position) 
     const Holding& holding = position.holding;
     std::optional<Decimal> average;
     if (const std::optional<Decimal> cost = position.averageCost()) average = cost->rounded(4, RoundingMode::plain);
-    return JSONValue(JSONValue::Object{
-        {"name", JSONValue(holding.name)},
-        {"symbol", optionalText(holding.symbol)},
-        {"type", JSONValue(toolSpelling(holding.type))},
-        {"held_at", JSONValue(holding.heldAt)},
-        {"currency", JSONValue(holding.currency.rawValue())},
-        {"group", optionalText(holding.group)},
-        {"account", JSONValue(accountText(books, holding.accountID))},
-        {"valued_at", JSONValue(position.valuation == InvestmentValuation::cost ? "cost" : "market")},
-        {"quantity", JSONValue::money(position.quantity)},
-        {"unit", JSONValue(unitLabel(holding))},
-        {"average_cost", optionalMoney(average)},
-        {"cost", JSONValue::money(position.cost)},
-        {"last_price", position.price ? JSONValue::money(position.price->price) : JSONValue()},
-        {"price_date", position.price ? JSONValue(position.price->date.toString()) : JSONValue()},
-        {"price_is_stale", JSONValue(position.isStale)},
-        {"value", JSONValue::money(position.value)},
-        {"unrealized", JSONValue::money(position.unrealized())},
-        {"realized_this_year", JSONValue::money(position.realized)},
-        {"income_this_year", JSONValue::money(position.income)},
-        {"rate_percent", optionalMoney(holding.rate)},
-        {"maturity", holding.maturity ? JSONValue(holding.maturity->toString()) : JSONValue()}});
+    return JSONValue(
+        JSONValue::Object{{"name", JSONValue(holding.name)},
+                          {"symbol", optionalText(holding.symbol)},
+                          {"type", JSONValue(toolSpelling(holding.type))},
+                          {"held_at", JSONValue(holding.heldAt)},
+                          {"currency", JSONValue(holding.currency.rawValue())},
+                          {"group", optionalText(holding.group)},
+                          {"account", JSONValue(accountText(books, holding.accountID))},
+                          {"valued_at", JSONValue(position.valuation == InvestmentValuation::cost ? "cost" : "market")},
+                          {"quantity", JSONValue::money(position.quantity)},
+                          {"unit", JSONValue(unitLabel(holding))},
+                          {"average_cost", optionalMoney(average)},
+                          {"cost", JSONValue::money(position.cost)},
+                          {"last_price", position.price ? JSONValue::money(position.price->price) : JSONValue()},
+                          {"price_date", position.price ? JSONValue(position.price->date.toString()) : JSONValue()},
+                          {"price_is_stale", JSONValue(position.isStale)},
+                          {"value", JSONValue::money(position.value)},
+                          {"unrealized", JSONValue::money(position.unrealized())},
+                          {"realized_this_year", JSONValue::money(position.realized)},
+                          {"income_this_year", JSONValue::money(position.income)},
+                          {"rate_percent", optionalMoney(holding.rate)},
+                          {"maturity", holding.maturity ? JSONValue(holding.maturity->toString()) : JSONValue()}});
 }
 
 std::optional<ToolOutcome> runInvestments(const ToolCall& call) {
@@ -189,9 +188,9 @@ const Holding& findHolding(const JSONValue* value, const Workspace& books) {
         if (holding.isArchived) continue;
         open += (open.empty() ? "" : ", ") + displayName(holding);
     }
-    throw ToolError("No holding " + text + ". " +
-                    (open.empty() ? std::string("There are none yet: add one with save_holding.")
-                                  : "Holdings: " + open + "."));
+    throw ToolError(
+        "No holding " + text + ". " +
+        (open.empty() ? std::string("There are none yet: add one with save_holding.") : "Holdings: " + open + "."));
 }
 
 JSONValue holdingList(const Workspace& books, LocalDate asOf, bool closed) {

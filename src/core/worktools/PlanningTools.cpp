@@ -28,7 +28,8 @@ std::optional<GoalMetric> metricNamed(std::string_view name, const JSONValue& in
     if (name == "mrr") return M{M::MonthlyRecurringRevenue{}};
     if (name == "revenue_this_month") return M{M::RevenueThisMonth{}};
     if (name == "net_income_this_month") return M{M::NetIncomeThisMonth{}};
-    if (name == "spending_this_month") return M{M::SpendingThisMonth{AgentToolbox::account(input["account_code"], books).id}};
+    if (name == "spending_this_month")
+        return M{M::SpendingThisMonth{AgentToolbox::account(input["account_code"], books).id}};
     if (name == "overdue_share") return M{M::OverdueShare{}};
     if (name == "cash_cover_months") return M{M::CashCoverMonths{}};
     if (name == "gross_margin") return M{M::GrossMargin{}};
@@ -52,7 +53,8 @@ std::optional<Adjustment::Kind> adjustmentKind(std::string_view name) {
 }
 
 Adjustment adjustmentFrom(const JSONValue& item, const Workspace& books) {
-    const std::optional<std::string> kindText = item.object() != nullptr ? AgentToolbox::string(item["kind"]) : std::nullopt;
+    const std::optional<std::string> kindText =
+        item.object() != nullptr ? AgentToolbox::string(item["kind"]) : std::nullopt;
     const std::optional<Adjustment::Kind> kind = kindText ? adjustmentKind(*kindText) : std::nullopt;
     if (!kind) {
         throw ToolError("Each adjustment needs a kind: add_expense, add_income, change_expenses, change_income, "
@@ -177,9 +179,10 @@ ToolOutcome saveScenario(const ToolCall& call) {
         scenario.adjustments = std::move(adjustments);
         const std::string storedName = scenario.name;
         books.scenarios.replace(at, std::move(scenario));
-        return ToolOutcome{JSONValue::makeObject(
-                               {{"status", "changed"}, {"name", JSONValue(storedName)}, {"adjustments", JSONValue(count)}}),
-                           true};
+        return ToolOutcome{
+            JSONValue::makeObject(
+                {{"status", "changed"}, {"name", JSONValue(storedName)}, {"adjustments", JSONValue(count)}}),
+            true};
     }
     Scenario scenario;
     scenario.id = Uuid::random();

@@ -45,8 +45,7 @@ Reconciliation blankReconciliation(const Account& account, const CurrencyCode& c
     return made;
 }
 
-JSONValue accountState(const Workspace& books, const Account& account, const CurrencyCode& currency,
-                       LocalDate today) {
+JSONValue accountState(const Workspace& books, const Account& account, const CurrencyCode& currency, LocalDate today) {
     JSONValue::Object state{{"account", JSONValue(accountLabel(account))},
                             {"currency", JSONValue(currency.rawValue())}};
     if (const std::optional<Reconciliation> last = lastFinishedReconciliation(books, account.id, currency)) {
@@ -58,13 +57,13 @@ JSONValue accountState(const Workspace& books, const Account& account, const Cur
     const Reconciliation working = open ? *open : blankReconciliation(account, currency, today);
     const ReconciliationStatus status = reconciliationStatus(books, working);
     if (open) {
-        state.emplace("in_progress",
-                      JSONValue::makeObject(
-                          {{"statement_date", JSONValue(open->statementDate.toString())},
-                           {"statement_balance", JSONValue::money(open->statementBalance)},
-                           {"cleared_balance", JSONValue::money(status.clearedBalance())},
-                           {"difference", JSONValue::money(status.difference())},
-                           {"prepared_by", open->preparedBy ? JSONValue(*open->preparedBy) : JSONValue()}}));
+        state.emplace(
+            "in_progress",
+            JSONValue::makeObject({{"statement_date", JSONValue(open->statementDate.toString())},
+                                   {"statement_balance", JSONValue::money(open->statementBalance)},
+                                   {"cleared_balance", JSONValue::money(status.clearedBalance())},
+                                   {"difference", JSONValue::money(status.difference())},
+                                   {"prepared_by", open->preparedBy ? JSONValue(*open->preparedBy) : JSONValue()}}));
     }
     auto [listed, count] = unclearedItems(status);
     state.emplace("uncleared_count", JSONValue(count));
@@ -142,7 +141,8 @@ std::vector<BankLine> statementLines(const CSVTable& table, const Account& accou
     } else {
         mapping = detect(table, books.reporting == CurrencyCode::usd());
     }
-    if (!isComplete(mapping)) throw ToolError("Couldn't find the date, description and amount columns in the statement.");
+    if (!isComplete(mapping))
+        throw ToolError("Couldn't find the date, description and amount columns in the statement.");
     std::vector<BankLine> found = lines(mapping, table).lines;
     std::stable_sort(found.begin(), found.end(), [](const BankLine& a, const BankLine& b) { return a.date < b.date; });
     return found;
@@ -150,7 +150,8 @@ std::vector<BankLine> statementLines(const CSVTable& table, const Account& accou
 
 JSONValue reconciliationState(const JSONValue& input, const Workspace& books, LocalDate today) {
     std::vector<const Account*> accounts;
-    if (const JSONValue* code = input["bank_account_code"]; code != nullptr && code->kind() == JSONValue::Kind::string) {
+    if (const JSONValue* code = input["bank_account_code"];
+        code != nullptr && code->kind() == JSONValue::Kind::string) {
         accounts.push_back(&AgentToolbox::account(code, books));
     } else {
         for (const Account& account : books.accounts) {
@@ -177,8 +178,9 @@ ToolOutcome reconcileAccount(const ToolCall& call) {
     const std::string label = accountLabel(account);
     if (!account.isBank) throw ToolError(label + " isn't a bank, cash or card account.");
     const Uuid accountID = account.id;
-    const CurrencyCode currency = AgentToolbox::currency(input["currency"])
-                                      .value_or(account.currencies.empty() ? books.reporting : account.currencies.front());
+    const CurrencyCode currency =
+        AgentToolbox::currency(input["currency"])
+            .value_or(account.currencies.empty() ? books.reporting : account.currencies.front());
 
     const std::optional<StatementSource> statement = statementSource(input, call.agent);
     std::vector<BankLine> kept;
@@ -223,7 +225,8 @@ ToolOutcome reconcileAccount(const ToolCall& call) {
     for (const std::string& number : entryNumbers(input["tick"])) {
         const JournalEntry& entry = AgentToolbox::entry(number, books);
         for (const JournalLine& line : entry.lines) {
-            if (line.accountID == accountID && line.currency == working.currency) working.clearedLineIDs.insert(line.id);
+            if (line.accountID == accountID && line.currency == working.currency)
+                working.clearedLineIDs.insert(line.id);
         }
     }
     for (const std::string& number : entryNumbers(input["untick"])) {
@@ -236,10 +239,11 @@ ToolOutcome reconcileAccount(const ToolCall& call) {
 
     JSONValue::Array notes;
     for (const StatementLineNote& note : working.unmatched.value_or(std::vector<StatementLineNote>{})) {
-        notes.push_back(JSONValue::makeObject({{"date", JSONValue(note.date.toString())},
-                                               {"text", JSONValue(note.text)},
-                                               {"amount", JSONValue::money(note.amount)},
-                                               {"same_amount_as", note.nearMatch ? JSONValue(*note.nearMatch) : JSONValue()}}));
+        notes.push_back(
+            JSONValue::makeObject({{"date", JSONValue(note.date.toString())},
+                                   {"text", JSONValue(note.text)},
+                                   {"amount", JSONValue::money(note.amount)},
+                                   {"same_amount_as", note.nearMatch ? JSONValue(*note.nearMatch) : JSONValue()}}));
     }
     const JSONValue* finishValue = input["finish"];
     const bool finish = finishValue != nullptr && finishValue->flag() == std::optional(true);

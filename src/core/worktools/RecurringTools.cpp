@@ -76,10 +76,11 @@ JSONValue templateJSON(const RepeatingInvoice& invoice, const Workspace& books) 
                                                {"quantity", JSONValue::money(line.quantity)},
                                                {"unit_price", JSONValue::money(line.unitPrice)}}));
     }
-    return JSONValue::makeObject({{invoice.isBill() ? "supplier" : "customer", JSONValue(contact)},
-                                  {"lines", JSONValue(std::move(lines))},
-                                  {"due_days", JSONValue(invoice.dueDays)},
-                                  {"copied_from", invoice.sourceNumber ? JSONValue(*invoice.sourceNumber) : JSONValue()}});
+    return JSONValue::makeObject(
+        {{invoice.isBill() ? "supplier" : "customer", JSONValue(contact)},
+         {"lines", JSONValue(std::move(lines))},
+         {"due_days", JSONValue(invoice.dueDays)},
+         {"copied_from", invoice.sourceNumber ? JSONValue(*invoice.sourceNumber) : JSONValue()}});
 }
 
 JSONValue remainingRuns(const RecurringItem& item) {
@@ -134,9 +135,10 @@ ToolOutcome copyDocument(const ToolCall& call, const std::string& name, const st
     item.generatedThrough = item.start.addingDays(-1);
     JSONValue next = nextRun(item, call.today);
     save(books, std::move(item));
-    return ToolOutcome{JSONValue::makeObject(
-                           {{"status", "added"}, {"name", JSONValue(name)}, {"repeats", JSONValue(number)}, {"next", next}}),
-                       true};
+    return ToolOutcome{
+        JSONValue::makeObject(
+            {{"status", "added"}, {"name", JSONValue(name)}, {"repeats", JSONValue(number)}, {"next", next}}),
+        true};
 }
 
 void applyFrequency(const JSONValue& input, RecurringItem& item) {
@@ -187,9 +189,7 @@ ToolOutcome savePlain(const ToolCall& call, const std::string& name, const Recur
     if (const JSONValue* end = input["end"]) item.end = AgentToolbox::date(end);
 
     const std::optional<CurrencyCode> named = AgentToolbox::currency(input["currency"]);
-    const CurrencyCode currency = named                           ? *named
-                                  : input["amount"] != nullptr ? books.reporting
-                                                                  : item.amount.currency;
+    const CurrencyCode currency = named ? *named : input["amount"] != nullptr ? books.reporting : item.amount.currency;
     if (const std::optional<Decimal> amount = decimalOf(input["amount"])) {
         if (*amount <= Decimal()) throw ToolError("amount must be above zero");
         item.amount = Money(*amount, currency);
@@ -201,11 +201,13 @@ ToolOutcome savePlain(const ToolCall& call, const std::string& name, const Recur
         std::optional<Decimal> rate = decimalOf(input["rate"]);
         if (!rate) rate = books.rates.rate(currency, call.today);
         if (!rate || *rate <= Decimal()) {
-            throw ToolError("No " + currency.rawValue() + " rate is entered. Pass rate or set one with set_exchange_rate.");
+            throw ToolError("No " + currency.rawValue() +
+                            " rate is entered. Pass rate or set one with set_exchange_rate.");
         }
         item.rate = *rate;
     }
-    if (input["debit_account_code"] != nullptr) item.debitAccountID = AgentToolbox::account(input["debit_account_code"], books).id;
+    if (input["debit_account_code"] != nullptr)
+        item.debitAccountID = AgentToolbox::account(input["debit_account_code"], books).id;
     if (input["credit_account_code"] != nullptr) {
         item.creditAccountID = AgentToolbox::account(input["credit_account_code"], books).id;
     }
@@ -253,7 +255,9 @@ JSONValue recurringList(const Workspace& books, LocalDate today) {
              {"debit", JSONValue(label(item.debitAccountID))},
              {"credit", JSONValue(label(item.creditAccountID))},
              {"when_due", JSONValue(dueActionText(item.dueAction))},
-             {"makes", JSONValue(!item.invoice ? "entry" : item.invoice->isBill() ? "bill" : "invoice")},
+             {"makes", JSONValue(!item.invoice            ? "entry"
+                                 : item.invoice->isBill() ? "bill"
+                                                          : "invoice")},
              {"repeating_invoice", item.invoice ? templateJSON(*item.invoice, books) : JSONValue()},
              {"amount_varies", JSONValue(item.varies())},
              {"times", item.times ? JSONValue(*item.times) : JSONValue()},

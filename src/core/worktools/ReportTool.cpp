@@ -26,13 +26,10 @@ std::optional<ToolReport> toolReport(const JSONValue* value) {
 
 std::string columnText(const ReportColumn& column) {
     switch (column.kind) {
-    case ReportColumnKind::label:
-        return column.label;
-    case ReportColumnKind::asOf:
-        return "as of " + column.to.toString();
+    case ReportColumnKind::label: return column.label;
+    case ReportColumnKind::asOf: return "as of " + column.to.toString();
     case ReportColumnKind::period:
-    case ReportColumnKind::total:
-        break;
+    case ReportColumnKind::total: break;
     }
     return (column.from ? column.from->toString() : std::string()) + " \u2013 " + column.to.toString();
 }
@@ -64,7 +61,7 @@ JSONValue rowJSON(const ReportRow& row) {
 JSONValue reportData(const JSONValue& input, const Workspace& books, LocalDate today) {
     // The as-of day is read for every kind, so a bad one is refused even on a period report.
     const LocalDate asOf = input["as_of"] != nullptr ? AgentToolbox::asOf(input["as_of"], books, today)
-                                                      : AgentToolbox::date(input["to"]).value_or(today);
+                                                     : AgentToolbox::date(input["to"]).value_or(today);
     JSONValue::Object answer{{"as_of", JSONValue(asOf.toString())}};
     const std::optional<ToolReport> kind = toolReport(input["kind"]);
     if (!kind) {

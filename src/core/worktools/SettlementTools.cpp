@@ -57,9 +57,10 @@ ToolOutcome recordRefundTool(const ToolCall& call) {
     } catch (const LedgerError& error) {
         rethrowClosed(error, " is in a closed period.");
     }
-    return ToolOutcome{JSONValue::makeObject(
-                           {{"status", "recorded"}, {"number", JSONValue(number)}, {"refund", JSONValue::money(amount)}}),
-                       true};
+    return ToolOutcome{
+        JSONValue::makeObject(
+            {{"status", "recorded"}, {"number", JSONValue(number)}, {"refund", JSONValue::money(amount)}}),
+        true};
 }
 
 ToolOutcome removePaymentTool(const ToolCall& call) {
@@ -74,8 +75,8 @@ ToolOutcome removePaymentTool(const ToolCall& call) {
         matching.push_back(payment);
     }
     if (matching.empty()) {
-        throw ToolError("No payment like that on " + document.number + ". Its payments: " +
-                        describePayments(document.payments) + ".");
+        throw ToolError("No payment like that on " + document.number +
+                        ". Its payments: " + describePayments(document.payments) + ".");
     }
     if (matching.size() > 1) {
         throw ToolError("Several payments match on " + document.number +

@@ -19,18 +19,19 @@ const std::vector<ToolSpec>& setupFlowSpecs() {
                  "computer: read them with your own tools) and the suggested starting point. Call this first on new "
                  "books.",
                  AgentToolbox::object({}, {})},
-        ToolSpec{"update_setup",
-                 "Tick a setup step, mark it not needed (e.g. no tax to collect, nothing recurring), set the starting "
-                 "point (opening_balances, from_zero, full_history), or post a short progress line the user sees "
-                 "while you work (\"Read your 4 files\", \"Asked about the Mandiri loan\"). Doesn't change the books. "
-                 "Post progress lines as you go when setting up from files.",
-                 AgentToolbox::object(
-                     {{"step", AgentToolbox::enumeration({"business_details", "bank_accounts", "starting_point",
-                                                          "recurring", "tax_codes", "chart_of_accounts"})},
-                      {"status", AgentToolbox::enumeration({"done", "not_needed", "to_do"})},
-                      {"starting_point", AgentToolbox::enumeration({"opening_balances", "from_zero", "full_history"})},
-                      {"progress", AgentToolbox::text("A short line about what you're doing, shown on the setup screen")}},
-                     {})}};
+        ToolSpec{
+            "update_setup",
+            "Tick a setup step, mark it not needed (e.g. no tax to collect, nothing recurring), set the starting "
+            "point (opening_balances, from_zero, full_history), or post a short progress line the user sees "
+            "while you work (\"Read your 4 files\", \"Asked about the Mandiri loan\"). Doesn't change the books. "
+            "Post progress lines as you go when setting up from files.",
+            AgentToolbox::object(
+                {{"step", AgentToolbox::enumeration({"business_details", "bank_accounts", "starting_point", "recurring",
+                                                     "tax_codes", "chart_of_accounts"})},
+                 {"status", AgentToolbox::enumeration({"done", "not_needed", "to_do"})},
+                 {"starting_point", AgentToolbox::enumeration({"opening_balances", "from_zero", "full_history"})},
+                 {"progress", AgentToolbox::text("A short line about what you're doing, shown on the setup screen")}},
+                {})}};
     return specs;
 }
 
@@ -119,8 +120,7 @@ ToolOutcome updateSetup(const ToolCall& call) {
             markDone(books, *step, agent);
         } else if (*status == "not_needed") {
             if (*step == SetupStep::openingBalances) {
-                throw ToolError(
-                    "Every book has a starting point; set starting_point to from_zero for a new business.");
+                throw ToolError("Every book has a starting point; set starting_point to from_zero for a new business.");
             }
             markNotNeeded(books, *step, agent);
         } else if (*status == "to_do") {

@@ -36,7 +36,8 @@ ToolOutcome saveImportRule(const ToolCall& call) {
     }
     const Account& account = AgentToolbox::account(call.input["account_code"], books);
     std::optional<Uuid> contactID;
-    if (const JSONValue* name = call.input["contact_name"]; name != nullptr && name->kind() == JSONValue::Kind::string) {
+    if (const JSONValue* name = call.input["contact_name"];
+        name != nullptr && name->kind() == JSONValue::Kind::string) {
         const std::string_view trimmed = UnicodeText::trimmingWhitespace(*name->string());
         if (!trimmed.empty()) {
             if (const Contact* contact = AgentToolbox::contactNamed(trimmed, books)) contactID = contact->id;
@@ -102,15 +103,12 @@ ToolOutcome voidDocumentTool(const ToolCall& call) {
         voidDocument(call.books, id);
     } catch (const DocumentError& error) {
         switch (error.errorCase()) {
-        case DocumentError::Case::notIssued:
-            throw ToolError(number + " isn't issued; delete the draft instead.");
+        case DocumentError::Case::notIssued: throw ToolError(number + " isn't issued; delete the draft instead.");
         case DocumentError::Case::hasPayments:
             throw ToolError(number + " has payments. Credit it instead (credit_document), or remove the payments "
                                      "first (remove_payment).");
-        case DocumentError::Case::hasCredits:
-            throw ToolError(number + " has credit notes. Void them first.");
-        default:
-            throw;
+        case DocumentError::Case::hasCredits: throw ToolError(number + " has credit notes. Void them first.");
+        default: throw;
         }
     } catch (const LedgerError& error) {
         if (error.errorCase() != LedgerError::Case::periodClosed || !error.date()) throw;
@@ -151,10 +149,9 @@ ToolOutcome updateQuote(const ToolCall& call) {
     const std::string number = quote.number;
     const Uuid id = quote.id;
     const JSONValue* statusValue = call.input["status"];
-    const std::optional<QuoteStatus> status =
-        statusValue != nullptr && statusValue->kind() == JSONValue::Kind::string
-            ? enumFromName<QuoteStatus>(*statusValue->string())
-            : std::nullopt;
+    const std::optional<QuoteStatus> status = statusValue != nullptr && statusValue->kind() == JSONValue::Kind::string
+                                                  ? enumFromName<QuoteStatus>(*statusValue->string())
+                                                  : std::nullopt;
     if (!status) throw ToolError("status must be accepted, declined or open");
     if (*status == QuoteStatus::accepted) {
         const BusinessDocument invoice = acceptQuote(call.books, id, call.today);

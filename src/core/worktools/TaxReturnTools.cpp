@@ -50,15 +50,14 @@ JSONValue filingJSON(const TaxFiling& filing, const std::unordered_map<Uuid, std
                                                   {"entry", entryNumber(numbers, payment.entryID)}}));
     }
     const bool notPaid = filing.notPaid == true;
-    return JSONValue::makeObject(
-        {{"filed_on", filing.filedOn ? JSONValue(filing.filedOn->toString()) : JSONValue()},
-         {"paid_on", notPaid ? JSONValue() : JSONValue(filing.paidOn.toString())},
-         {"amount", JSONValue::money(filing.amount)},
-         {"not_paid", JSONValue(notPaid)},
-         {"linked", JSONValue(filing.linked == true)},
-         {"matched_automatically", JSONValue(filing.matchedAutomatically == true)},
-         {"entry", entryNumber(numbers, filing.entryID)},
-         {"payments", JSONValue(std::move(payments))}});
+    return JSONValue::makeObject({{"filed_on", filing.filedOn ? JSONValue(filing.filedOn->toString()) : JSONValue()},
+                                  {"paid_on", notPaid ? JSONValue() : JSONValue(filing.paidOn.toString())},
+                                  {"amount", JSONValue::money(filing.amount)},
+                                  {"not_paid", JSONValue(notPaid)},
+                                  {"linked", JSONValue(filing.linked == true)},
+                                  {"matched_automatically", JSONValue(filing.matchedAutomatically == true)},
+                                  {"entry", entryNumber(numbers, filing.entryID)},
+                                  {"payments", JSONValue(std::move(payments))}});
 }
 
 Decimal paidSoFar(const TaxReturn& taxReturn) {
@@ -73,23 +72,22 @@ JSONValue returnJSON(const Workspace& books, const TaxReturn& taxReturn, LocalDa
                      const std::unordered_map<Uuid, std::string>& numbers) {
     JSONValue::Array codes;
     for (const TaxCode& code : taxReturn.codes) codes.emplace_back(code.code);
-    JSONValue::Object members{
-        {"account", JSONValue(accountLabel(taxReturn.account))},
-        {"account_code", JSONValue(taxReturn.account.code)},
-        {"kind", JSONValue(enumName(taxReturn.kind()))},
-        {"codes", JSONValue(std::move(codes))},
-        {"period", JSONValue(periodText(taxReturn))},
-        {"period_start", JSONValue(taxReturn.period.start.toString())},
-        {"due", taxReturn.period.due ? JSONValue(taxReturn.period.due->toString()) : JSONValue()},
-        {"status", JSONValue(statusName(taxReturn.status(today)))},
-        {"taxable_sales", JSONValue::money(taxReturn.taxableSales)},
-        {"taxable_purchases", JSONValue::money(taxReturn.taxablePurchases)},
-        {"collected", JSONValue::money(taxReturn.collected)},
-        {"reclaimed", JSONValue::money(taxReturn.reclaimed)},
-        {"net_owed", JSONValue::money(taxReturn.netOwed())},
-        {"remaining", JSONValue::money(taxReturn.remaining())},
-        {"refund_due", JSONValue::money(taxReturn.refundDue())},
-        {"paid_so_far", JSONValue::money(paidSoFar(taxReturn))}};
+    JSONValue::Object members{{"account", JSONValue(accountLabel(taxReturn.account))},
+                              {"account_code", JSONValue(taxReturn.account.code)},
+                              {"kind", JSONValue(enumName(taxReturn.kind()))},
+                              {"codes", JSONValue(std::move(codes))},
+                              {"period", JSONValue(periodText(taxReturn))},
+                              {"period_start", JSONValue(taxReturn.period.start.toString())},
+                              {"due", taxReturn.period.due ? JSONValue(taxReturn.period.due->toString()) : JSONValue()},
+                              {"status", JSONValue(statusName(taxReturn.status(today)))},
+                              {"taxable_sales", JSONValue::money(taxReturn.taxableSales)},
+                              {"taxable_purchases", JSONValue::money(taxReturn.taxablePurchases)},
+                              {"collected", JSONValue::money(taxReturn.collected)},
+                              {"reclaimed", JSONValue::money(taxReturn.reclaimed)},
+                              {"net_owed", JSONValue::money(taxReturn.netOwed())},
+                              {"remaining", JSONValue::money(taxReturn.remaining())},
+                              {"refund_due", JSONValue::money(taxReturn.refundDue())},
+                              {"paid_so_far", JSONValue::money(paidSoFar(taxReturn))}};
     if (taxReturn.filing) members.emplace("filing", filingJSON(*taxReturn.filing, numbers));
     if ((!taxReturn.isPaid() || matchedAutomatically(taxReturn)) && taxReturn.computedOwed() > Decimal()) {
         const std::vector<TaxPaymentCandidate> candidates = taxPaymentCandidates(books, taxReturn);
@@ -121,18 +119,17 @@ std::optional<TaxReturn> findReturn(const Workspace& books, const Uuid& accountI
 ToolError taxMessage(const TaxError& error, const TaxReturn& taxReturn) {
     const std::string label = returnLabel(taxReturn);
     switch (error.errorCase()) {
-    case TaxError::Case::nothingOwed:
-        return ToolError("Nothing is owed for " + label + ": use payment nothing_owed.");
-    case TaxError::Case::alreadyPaid:
-        return ToolError("That return is already paid or filed.");
+    case TaxError::Case::nothingOwed: return ToolError("Nothing is owed for " + label + ": use payment nothing_owed.");
+    case TaxError::Case::alreadyPaid: return ToolError("That return is already paid or filed.");
     case TaxError::Case::notAPayment:
-        return ToolError("That entry can't pay " + label + ": it must be posted, dated from the period's start, move "
-                         "money into " + taxReturn.account.code + ", and not pay another return. See "
+        return ToolError("That entry can't pay " + label +
+                         ": it must be posted, dated from the period's start, move "
+                         "money into " +
+                         taxReturn.account.code +
+                         ", and not pay another return. See "
                          "possible_payments.");
-    case TaxError::Case::nothingOwedBack:
-        return ToolError("Nothing is owed back on " + label + ".");
-    case TaxError::Case::notFiled:
-        return ToolError(label + " isn't filed.");
+    case TaxError::Case::nothingOwedBack: return ToolError("Nothing is owed back on " + label + ".");
+    case TaxError::Case::notFiled: return ToolError(label + " isn't filed.");
     }
     return ToolError(error.what());
 }
@@ -150,8 +147,8 @@ ToolOutcome fileReturn(const ToolCall& call, const TaxReturn& taxReturn) {
         how = TaxFilingPayment::notPaid();
     } else if (isText && payment == "entry") {
         const JSONValue* number = call.input["entry_number"];
-        how = TaxFilingPayment::entry(
-            AgentToolbox::entry(number != nullptr ? number->string() : std::nullopt, books).id);
+        how =
+            TaxFilingPayment::entry(AgentToolbox::entry(number != nullptr ? number->string() : std::nullopt, books).id);
     }
     if (!how) throw ToolError("payment must be nothing_owed, not_paid or entry");
     TaxFiling filing;
@@ -211,12 +208,13 @@ ToolOutcome payReturn(const ToolCall& call, const TaxReturn& taxReturn) {
     }
     const std::optional<TaxReturn> after = findReturn(books, taxReturn.account.id, taxReturn.period.start, call.today);
     const Decimal paid = payments.empty() ? filing.amount : payments.back().amount;
-    return ToolOutcome{JSONValue::makeObject({{"status", JSONValue(after && after->isPaid() ? "paid" : "part_paid")},
-                                              {"return", JSONValue(returnLabel(taxReturn))},
-                                              {"amount", JSONValue::money(paid)},
-                                              {"paid_so_far", JSONValue::money(after ? paidSoFar(*after) : filing.amount)},
-                                              {"entry_number", JSONValue(number)}}),
-                       true};
+    return ToolOutcome{
+        JSONValue::makeObject({{"status", JSONValue(after && after->isPaid() ? "paid" : "part_paid")},
+                               {"return", JSONValue(returnLabel(taxReturn))},
+                               {"amount", JSONValue::money(paid)},
+                               {"paid_so_far", JSONValue::money(after ? paidSoFar(*after) : filing.amount)},
+                               {"entry_number", JSONValue(number)}}),
+        true};
 }
 
 } // namespace

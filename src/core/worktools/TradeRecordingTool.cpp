@@ -54,13 +54,15 @@ ToolOutcome recordTrade(const ToolCall& call) {
 
     const std::optional<std::string> kindText = AT::string(input["kind"]);
     std::optional<TradeKind> kind;
-    if (kindText) kind = *kindText == "already_held" ? std::optional(TradeKind::opening) : enumFromName<TradeKind>(*kindText);
+    if (kindText)
+        kind = *kindText == "already_held" ? std::optional(TradeKind::opening) : enumFromName<TradeKind>(*kindText);
     if (!kind) throw ToolError("kind must be buy, sell, income, fee, already_held or split");
 
     std::optional<Uuid> cashAccount;
     if (const JSONValue* code = input["cash_account_code"]) {
         const Account& account = AT::account(code, books);
-        if (!account.isBank) throw ToolError(account.code + " \u00b7 " + account.name + " isn't a bank or cash account");
+        if (!account.isBank)
+            throw ToolError(account.code + " \u00b7 " + account.name + " isn't a bank or cash account");
         cashAccount = account.id;
     } else {
         cashAccount = defaultCashAccount(books, holding.currency);
@@ -96,8 +98,8 @@ ToolOutcome recordTrade(const ToolCall& call) {
     // A foreign holding needs the day's rate; a rate given must be a real one, since the entry's
     // amounts are divided by it. A holding in the reporting currency always books at 1.
     if (holding.currency != books.reporting) {
-        const std::string missing = holding.name + " is in " + holding.currency.rawValue() +
-                                    ": pass rate, or set the exchange rate first.";
+        const std::string missing =
+            holding.name + " is in " + holding.currency.rawValue() + ": pass rate, or set the exchange rate first.";
         std::optional<Decimal> rate;
         if (input["rate"] != nullptr) {
             rate = decimalOf(input, "rate");
@@ -119,12 +121,11 @@ ToolOutcome recordTrade(const ToolCall& call) {
         throw ToolError(error.what());
     }
 
-    JSONValue::Object answer{
-        {"status", JSONValue(entry ? "posted" : "recorded")},
-        {"holding", JSONValue(displayName(holding))},
-        {"quantity_held", JSONValue::money(position(books, holding, trade.date).quantity)},
-        {"message", JSONValue("Posted and marked as made by " + std::string(call.agent) +
-                              ". The user can undo it in Activity.")}};
+    JSONValue::Object answer{{"status", JSONValue(entry ? "posted" : "recorded")},
+                             {"holding", JSONValue(displayName(holding))},
+                             {"quantity_held", JSONValue::money(position(books, holding, trade.date).quantity)},
+                             {"message", JSONValue("Posted and marked as made by " + std::string(call.agent) +
+                                                   ". The user can undo it in Activity.")}};
     if (entry) {
         answer.emplace("number", JSONValue(entry->number));
         if (*kind == TradeKind::sell) {

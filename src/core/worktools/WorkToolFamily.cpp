@@ -11,10 +11,10 @@ ToolOutcome reading(JSONValue result) { return ToolOutcome{std::move(result), fa
 
 /// The tools that run only under `allow` and otherwise answer without reading their arguments.
 bool isAllowOnly(std::string_view name) {
-    return name == "file_tax_return" || name == "pay_tax_return" || name == "update_quote" ||
-           name == "record_refund" || name == "remove_payment" || name == "void_document" ||
-           name == "set_exchange_rate" || name == "save_import_rule" || name == "save_recurring" ||
-           name == "save_budget" || name == "save_goal" || name == "save_scenario";
+    return name == "file_tax_return" || name == "pay_tax_return" || name == "update_quote" || name == "record_refund" ||
+           name == "remove_payment" || name == "void_document" || name == "set_exchange_rate" ||
+           name == "save_import_rule" || name == "save_recurring" || name == "save_budget" || name == "save_goal" ||
+           name == "save_scenario";
 }
 
 std::optional<ToolOutcome> runWorkTool(const ToolCall& call) {

@@ -69,8 +69,9 @@ TEST_F(AsOfPickerTest, ArrowsStepFromMonthEndToMonthEnd) {
 }
 
 TEST_F(AsOfPickerTest, PresetsPageMarksOneRow) {
-    const std::vector<PeriodModel::NamedDate> presets{
-        {"Today", asOfDay("2026-04-10")}, {"End of this month", asOfDay("2026-04-10")}, {"End of last month", asOfDay("2026-03-31")}};
+    const std::vector<PeriodModel::NamedDate> presets{{"Today", asOfDay("2026-04-10")},
+                                                      {"End of this month", asOfDay("2026-04-10")},
+                                                      {"End of last month", asOfDay("2026-03-31")}};
     const struct {
         const char* date;
         std::vector<bool> on; // the presets, then "Pick a month end", then "On a date…"

@@ -34,7 +34,8 @@ TEST(ChartHoverTest, CardsStayInsideTheLayerAndGoBelowWithoutRoomAbove) {
         {"below, kept 8 above the bottom", {100, 40, 40, 540}, false, card, {100, 512}},
         {"exactly 8 above fits above", {100, 94, 40, 100}, false, card, {100, 8}},
     };
-    for (const auto& c : cases) EXPECT_EQ(ChartHover::tooltipOrigin(c.slot, c.trailing, c.card, layer), c.expected) << c.name;
+    for (const auto& c : cases)
+        EXPECT_EQ(ChartHover::tooltipOrigin(c.slot, c.trailing, c.card, layer), c.expected) << c.name;
 }
 
 } // namespace

@@ -27,15 +27,16 @@ TEST(ChartReadoutTest, CategoriesColoursTitlesAndOrder) {
         double x;
         int count;
         std::optional<int> category;
-    } categories[] = {{-0.6, 3, std::nullopt}, {-0.4, 3, 0}, {1.45, 3, 1}, {2.49, 3, 2}, {2.6, 3, std::nullopt}, {0, 0, std::nullopt}};
+    } categories[] = {{-0.6, 3, std::nullopt}, {-0.4, 3, 0},        {1.45, 3, 1}, {2.49, 3, 2},
+                      {2.6, 3, std::nullopt},  {0, 0, std::nullopt}};
     for (const auto& row : categories) EXPECT_EQ(ChartHover::categoryAt(row.x, row.count), row.category) << row.x;
 
     const struct {
         const char* value;
         ColorRole color;
-    } colours[] = {{"+$5.00", ColorRole::positive},       {"\u2212$5.00", ColorRole::negative},
-                   {"-5", ColorRole::negative},          {"\u2066\u2066\u2212$5.00", ColorRole::negative},
-                   {"$5.00", ColorRole::textPrimary},    {"", ColorRole::textPrimary}};
+    } colours[] = {{"+$5.00", ColorRole::positive},   {"\u2212$5.00", ColorRole::negative},
+                   {"-5", ColorRole::negative},       {"\u2066\u2066\u2212$5.00", ColorRole::negative},
+                   {"$5.00", ColorRole::textPrimary}, {"", ColorRole::textPrimary}};
     for (const auto& row : colours) EXPECT_EQ(ChartHover::valueColor(row.value), row.color) << row.value;
 
     EXPECT_EQ(ChartHover::upperTitle("istanbul straße", "tr"), "\u0130STANBUL STRASSE");
@@ -44,7 +45,8 @@ TEST(ChartReadoutTest, CategoriesColoursTitlesAndOrder) {
 }
 
 TEST(ChartReadoutTest, CardKeepsItsOwnWidth) {
-    ChartTooltip card{QStringLiteral("March 2026"), {{QStringLiteral("In"), QStringLiteral("+$5.00"), Qt::red, false}}, std::nullopt};
+    ChartTooltip card{
+        QStringLiteral("March 2026"), {{QStringLiteral("In"), QStringLiteral("+$5.00"), Qt::red, false}}, std::nullopt};
     EXPECT_EQ(card.size().width(), 220);
     const double short_ = card.size().height();
     card.rows.push_back({QStringLiteral("Total"), QStringLiteral("$5.00"), std::nullopt, true});
@@ -63,7 +65,10 @@ protected:
         row->setContentsMargins(20, 150, 20, 20);
         for (int i = 0; i < 3; ++i) {
             auto* slot = new HoverSlot(hovered, new QWidget, &window);
-            slot->setProps({i, 3, {QStringLiteral("Column %1").arg(i), {}, std::nullopt}, i == 1 ? std::function<void()>([this] { ++taps; }) : nullptr});
+            slot->setProps({i,
+                            3,
+                            {QStringLiteral("Column %1").arg(i), {}, std::nullopt},
+                            i == 1 ? std::function<void()>([this] { ++taps; }) : nullptr});
             row->addWidget(slot);
             slots.push_back(slot);
         }
@@ -105,7 +110,8 @@ TEST_F(HoverSlotTest, LayerPlacesTheCardAndTakesNoMouse) {
     EXPECT_DOUBLE_EQ(card->bottom(), slot.top() - 6);
     for (Appearance appearance : test::appearances) {
         const QImage image = test::grabIn(&window, appearance);
-        EXPECT_TRUE(pixelIs(image, (card->topLeft() + QPointF(20, card->height() - 4)).toPoint(), Theme::color(ColorRole::bgElevated)));
+        EXPECT_TRUE(pixelIs(image, (card->topLeft() + QPointF(20, card->height() - 4)).toPoint(),
+                            Theme::color(ColorRole::bgElevated)));
     }
     hovered.set(std::nullopt);
     EXPECT_FALSE(layer->cardRect());
@@ -136,7 +142,8 @@ TEST(ChartHoverOverlayTest, PointerMapsToCategoryAndCardStaysInPlot) {
     QWidget window;
     window.resize(700, 400);
     QChartView* view = monthChart(&window);
-    ChartHoverOverlay hover(view, {QStringLiteral("Jan"), QStringLiteral("Feb"), QStringLiteral("Mar"), QStringLiteral("Apr")});
+    ChartHoverOverlay hover(
+        view, {QStringLiteral("Jan"), QStringLiteral("Feb"), QStringLiteral("Mar"), QStringLiteral("Apr")});
     std::vector<std::optional<QString>> seen;
     std::vector<QString> tapped;
     hover.onHover = [&](const std::optional<QString>& category) { seen.push_back(category); };
@@ -171,7 +178,8 @@ TEST(ChartHoverOverlayTest, PointerMapsToCategoryAndCardStaysInPlot) {
     for (Appearance appearance : test::appearances) {
         const QImage image = test::grabIn(&window, appearance);
         const QRectF card = *hover.cardRect();
-        const QPoint inside = viewport->mapTo(&window, (card.topLeft() + QPointF(card.width() / 2, card.height() - 4)).toPoint());
+        const QPoint inside =
+            viewport->mapTo(&window, (card.topLeft() + QPointF(card.width() / 2, card.height() - 4)).toPoint());
         EXPECT_TRUE(pixelIs(image, inside, Theme::color(ColorRole::bgElevated)));
     }
 

@@ -33,12 +33,9 @@ TEST(ColorPanelModelTest, CommitNormalisesOrRestoresTheField) {
         std::optional<std::string> hex;
         Commit expected;
     } cases[] = {
-        {"abc123", current, {"#ABC123", "#ABC123", true}},
-        {" \t#a1b2c3 ", current, {"#A1B2C3", "#A1B2C3", true}},
-        {"#abc", current, {current, "#112233", false}},
-        {"##ABC123", current, {current, "#112233", false}},
-        {"", current, {current, "#112233", false}},
-        {"", none, {none, "", false}},
+        {"abc123", current, {"#ABC123", "#ABC123", true}}, {" \t#a1b2c3 ", current, {"#A1B2C3", "#A1B2C3", true}},
+        {"#abc", current, {current, "#112233", false}},    {"##ABC123", current, {current, "#112233", false}},
+        {"", current, {current, "#112233", false}},        {"", none, {none, "", false}},
     };
     for (const auto& c : cases) EXPECT_EQ(commit(c.typed, c.hex), c.expected) << c.typed;
 }
@@ -97,7 +94,8 @@ TEST(ColorPanelTest, TypingDraggingAndClosingWriteTheColourAndTheRecentList) {
         EXPECT_EQ(area.height(), 150);
         EXPECT_TRUE(test::pixelIs(image, QPoint(area.left() + 4, area.top() + 2), QColor(Qt::white), 10));
         EXPECT_TRUE(test::pixelIs(image, QPoint(area.right() - 10, area.bottom() - 1), QColor(Qt::black), 12));
-        EXPECT_TRUE(test::pixelIs(image, QPoint(panel->mapTo(&window, QPoint(4, 4))), Theme::color(ColorRole::bgElevated)));
+        EXPECT_TRUE(
+            test::pixelIs(image, QPoint(panel->mapTo(&window, QPoint(4, 4))), Theme::color(ColorRole::bgElevated)));
     }
 
     panel->field()->setText(QStringLiteral(" abc123 "));

@@ -10,12 +10,11 @@ TEST(ColorsTest, StoredAccentsReadTealAsCyanAndAnythingElseUnknownAsBlue) {
         std::optional<std::string_view> stored;
         AccentColor expected;
     } cases[] = {
-        {"teal", AccentColor::cyan}, {"orange", AccentColor::orange}, {"graphite", AccentColor::graphite},
-        {"", AccentColor::blue},     {std::nullopt, AccentColor::blue}, {"Orange", AccentColor::blue},
+        {"teal", AccentColor::cyan},   {"orange", AccentColor::orange},   {"graphite", AccentColor::graphite},
+        {"", AccentColor::blue},       {std::nullopt, AccentColor::blue}, {"Orange", AccentColor::blue},
         {"oragne", AccentColor::blue},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(accentFromStored(c.stored), c.expected) << (c.stored ? *c.stored : "(none)");
+    for (const auto& c : cases) EXPECT_EQ(accentFromStored(c.stored), c.expected) << (c.stored ? *c.stored : "(none)");
 }
 
 TEST(ColorsTest, TextOnTheAccentIsDarkOnLightFillsAndWhiteOnTheRest) {
@@ -70,7 +69,7 @@ TEST(ColorsTest, SystemAppearanceFollowsThePortalThenThePaletteThenLight) {
     } cases[] = {
         {AppearanceSetting::system, 1u, false, Appearance::dark},
         {AppearanceSetting::system, 2u, true, Appearance::light},
-        {AppearanceSetting::system, 0u, true, Appearance::dark},   // no preference: the palette
+        {AppearanceSetting::system, 0u, true, Appearance::dark}, // no preference: the palette
         {AppearanceSetting::system, 0u, std::nullopt, Appearance::light},
         {AppearanceSetting::system, std::nullopt, true, Appearance::dark},
         {AppearanceSetting::system, std::nullopt, std::nullopt, Appearance::light},

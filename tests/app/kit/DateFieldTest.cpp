@@ -92,7 +92,8 @@ TEST_F(DateFieldTest, CalendarGrabMarksTheSelectedDayAndOutlinesToday) {
         // February 2026 begins on a Sunday: the 1st stands in the last column.
         EXPECT_GT(at(1).left(), at(2).left() + 5 * at(2).width());
         EXPECT_TRUE(pixelIs(image, at(3).topLeft() + QPoint(3, 3), Theme::color(ColorRole::accent)));
-        EXPECT_TRUE(pixelIs(image, at(10).topLeft() + QPoint(at(10).width() / 2, 0), Theme::color(ColorRole::borderStrong), 40));
+        EXPECT_TRUE(pixelIs(image, at(10).topLeft() + QPoint(at(10).width() / 2, 0),
+                            Theme::color(ColorRole::borderStrong), 40));
         EXPECT_TRUE(pixelIs(image, at(11).topLeft() + QPoint(3, 3), Theme::color(ColorRole::bgElevated)));
         // In another month nothing is selected.
         calendar()->stepMonth(1);

@@ -61,14 +61,15 @@ TEST_F(DropdownTest, ListHeightFollowsTheRowsUpTo320) {
 
 TEST_F(DropdownTest, TogglesStayOpenOnlyWhereAskedAndActionsRunFirst) {
     const auto toggles = [this](bool staysOpen) {
-        dropdown->setProps({{{QStringLiteral("Show archived"), std::nullopt, false, false, false, [this] { ran.push_back(0); }},
-                             {QStringLiteral("Export"), QStringLiteral("square.and.arrow.up"), false, std::nullopt, false,
-                              [this] {
-                                  EXPECT_TRUE(dropdown->isOpen()); // the action runs before the list closes
-                                  ran.push_back(1);
-                              }}},
-                            220,
-                            staysOpen});
+        dropdown->setProps(
+            {{{QStringLiteral("Show archived"), std::nullopt, false, false, false, [this] { ran.push_back(0); }},
+              {QStringLiteral("Export"), QStringLiteral("square.and.arrow.up"), false, std::nullopt, false,
+               [this] {
+                   EXPECT_TRUE(dropdown->isOpen()); // the action runs before the list closes
+                   ran.push_back(1);
+               }}},
+             220,
+             staysOpen});
     };
     toggles(true);
     QTest::mouseClick(dropdown, Qt::LeftButton);
@@ -84,7 +85,8 @@ TEST_F(DropdownTest, TogglesStayOpenOnlyWhereAskedAndActionsRunFirst) {
 }
 
 TEST_F(DropdownTest, AnActionMayDeleteTheDropdownAndItsListGoesWithIt) {
-    dropdown->setProps({{{QStringLiteral("Delete"), QStringLiteral("trash"), true, std::nullopt, false, [this] {
+    dropdown->setProps({{{QStringLiteral("Delete"), QStringLiteral("trash"), true, std::nullopt, false,
+                          [this] {
                               delete dropdown;
                               dropdown = nullptr;
                           }}},

@@ -40,7 +40,8 @@ TEST(FieldChromeTest, LooksFollowFocusAndDisabledInBothAppearances) {
             const QImage image = test::grabIn(&field, appearance);
             EXPECT_TRUE(pixelIs(image, QPoint(100, 15), Theme::color(c.fill))) << c.focused << c.disabled;
             // The border's middle row: at 1.5 wide the accent covers the first pixel fully.
-            EXPECT_TRUE(pixelIs(image, QPoint(100, 0), Theme::color(c.border), c.focused ? 6 : 40)) << c.focused << c.disabled;
+            EXPECT_TRUE(pixelIs(image, QPoint(100, 0), Theme::color(c.border), c.focused ? 6 : 40))
+                << c.focused << c.disabled;
         }
     }
 }

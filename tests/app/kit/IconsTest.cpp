@@ -76,14 +76,17 @@ TEST(IconsTest, PixmapsAreDrawnAndMirroredWhereTheTableSays) {
 
     const auto mirrored = [](const char* name) {
         const QImage ltr = Icons::pixmap(QString::fromLatin1(name), 24, Icons::Weight::regular, ColorRole::textPrimary,
-                                         Qt::LeftToRight).toImage();
+                                         Qt::LeftToRight)
+                               .toImage();
         const QImage rtl = Icons::pixmap(QString::fromLatin1(name), 24, Icons::Weight::regular, ColorRole::textPrimary,
-                                         Qt::RightToLeft).toImage();
+                                         Qt::RightToLeft)
+                               .toImage();
         // Compared by ink, as antialiasing may differ by a shade between the two directions.
         const QImage flipped = ltr.mirrored(true, false);
         long difference = 0;
         for (int y = 0; y < rtl.height(); ++y)
-            for (int x = 0; x < rtl.width(); ++x) difference += std::abs(qAlpha(rtl.pixel(x, y)) - qAlpha(flipped.pixel(x, y)));
+            for (int x = 0; x < rtl.width(); ++x)
+                difference += std::abs(qAlpha(rtl.pixel(x, y)) - qAlpha(flipped.pixel(x, y)));
         return difference < 24 * 24 * 4 && rtl != ltr;
     };
     EXPECT_TRUE(mirrored("chevron.backward"));
@@ -94,7 +97,9 @@ TEST(IconsTest, PixmapsAreDrawnAndMirroredWhereTheTableSays) {
 TEST(IconsTest, PixmapsTakeTheRolesColourInEachAppearance) {
     for (AppearanceSetting setting : {AppearanceSetting::dark, AppearanceSetting::light}) {
         Theme::setAppearanceSetting(setting);
-        const QImage image = Icons::pixmap(QStringLiteral("checkmark.circle.fill"), 40, Icons::Weight::regular, ColorRole::accent).toImage();
+        const QImage image =
+            Icons::pixmap(QStringLiteral("checkmark.circle.fill"), 40, Icons::Weight::regular, ColorRole::accent)
+                .toImage();
         const QColor expected = Theme::color(ColorRole::accent);
         bool found = false;
         for (int y = 0; y < image.height() && !found; ++y)
@@ -120,7 +125,8 @@ TEST(IconsTest, SymbolNamesWrittenInTheSourcesAreInTheTable) {
         for (auto match = literal.globalMatch(text); match.hasNext();) {
             const QString name = match.next().captured(1);
             ++seen;
-            EXPECT_TRUE(Icons::table().contains(name.toStdString())) << name.toStdString() << " in " << file.fileName().toStdString();
+            EXPECT_TRUE(Icons::table().contains(name.toStdString()))
+                << name.toStdString() << " in " << file.fileName().toStdString();
         }
     }
     EXPECT_GT(seen, 3);

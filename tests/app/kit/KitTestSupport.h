@@ -2,8 +2,8 @@
 
 #include <QApplication>
 #include <QColor>
-#include <QMouseEvent>
 #include <QImage>
+#include <QMouseEvent>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -33,11 +33,13 @@ inline QColor over(ColorRole role, ColorRole background) {
 /// True when the pixel is within `tolerance` of `expected` on each channel.
 inline ::testing::AssertionResult pixelIs(const QImage& image, QPoint at, const QColor& expected, int tolerance = 6) {
     const QColor actual = image.pixelColor(at);
-    if (std::abs(actual.red() - expected.red()) <= tolerance && std::abs(actual.green() - expected.green()) <= tolerance &&
+    if (std::abs(actual.red() - expected.red()) <= tolerance &&
+        std::abs(actual.green() - expected.green()) <= tolerance &&
         std::abs(actual.blue() - expected.blue()) <= tolerance)
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "pixel (" << at.x() << ", " << at.y() << ") is "
-                                         << actual.name().toStdString() << ", expected " << expected.name().toStdString();
+                                         << actual.name().toStdString() << ", expected "
+                                         << expected.name().toStdString();
 }
 
 /// Moves the pointer over `widget` at `at` with no button held, as a hovering mouse does.

@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "KitTestSupport.h"
+#include "app/views/kit/OverlayLayer.h"
 #include "app/views/kit/controls/ComboField.h"
 #include "app/views/kit/controls/Labels.h"
-#include "app/views/kit/OverlayLayer.h"
 
 namespace kelvo {
 namespace {
@@ -29,12 +29,12 @@ TEST(LabelsTest, AvatarBadgeAndAppIconInBothAppearances) {
         EXPECT_TRUE(pixelIs(avatarImage, QPoint(3, 16), Theme::color(ColorRole::bgActive)));
 
         Badge badge;
-        badge.setProps({QStringLiteral("Paid"), ColorRole::positive, ColorRole::positiveSubtle, QStringLiteral("checkmark")});
+        badge.setProps(
+            {QStringLiteral("Paid"), ColorRole::positive, ColorRole::positiveSubtle, QStringLiteral("checkmark")});
         badge.resize(badge.sizeHint());
         EXPECT_EQ(badge.height(), 20);
         const QImage badgeImage = test::grabIn(&badge, appearance);
-        EXPECT_TRUE(pixelIs(badgeImage, QPoint(4, 10),
-                            test::over(ColorRole::positiveSubtle, ColorRole::bgApp)));
+        EXPECT_TRUE(pixelIs(badgeImage, QPoint(4, 10), test::over(ColorRole::positiveSubtle, ColorRole::bgApp)));
 
         KelvoAppIcon icon(64);
         const QImage iconImage = test::grabIn(&icon, appearance);
@@ -50,8 +50,10 @@ protected:
         window.resize(500, 400);
         combo = new AComboField(&window);
         combo->setGeometry(20, 20, 240, 30);
-        combo->setProps({QString(), QStringLiteral("Invoice"),
-                         {{QStringLiteral("Invoice")}, {QStringLiteral("Tax invoice"), QStringLiteral("Shows the tax"), QStringLiteral("VAT")}}});
+        combo->setProps({QString(),
+                         QStringLiteral("Invoice"),
+                         {{QStringLiteral("Invoice")},
+                          {QStringLiteral("Tax invoice"), QStringLiteral("Shows the tax"), QStringLiteral("VAT")}}});
         combo->onChange = [this](const QString& text) { changes.push_back(text); };
         window.show();
         QApplication::processEvents();

@@ -100,7 +100,8 @@ TEST(FormPartsTest, FormRowStacksLabelContentAndHintAndEmptyStateStaysNarrow) {
     EXPECT_LT(labels[0]->geometry().bottom(), content->geometry().top());
     EXPECT_EQ(content->geometry().top() - labels[0]->geometry().bottom() - 1, 6);
 
-    EmptyState empty(QStringLiteral("tray"), QStringLiteral("No invoices yet"), QStringLiteral("Invoices you send show here."));
+    EmptyState empty(QStringLiteral("tray"), QStringLiteral("No invoices yet"),
+                     QStringLiteral("Invoices you send show here."));
     empty.resize(900, 600);
     empty.show();
     QApplication::processEvents();

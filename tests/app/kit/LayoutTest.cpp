@@ -44,8 +44,10 @@ TEST(SheetSizeTest, BoundsPerRequest) {
     };
     for (const auto& c : cases) {
         const SheetBounds bounds = sheetBounds(c.request, c.scrollsWhole, c.window);
-        EXPECT_EQ(bounds.minimum, c.minimum) << c.request.tall << ' ' << c.request.scrolls << ' ' << c.window.value_or(-1);
-        EXPECT_EQ(bounds.maximum, c.maximum) << c.request.tall << ' ' << c.request.scrolls << ' ' << c.window.value_or(-1);
+        EXPECT_EQ(bounds.minimum, c.minimum)
+            << c.request.tall << ' ' << c.request.scrolls << ' ' << c.window.value_or(-1);
+        EXPECT_EQ(bounds.maximum, c.maximum)
+            << c.request.tall << ' ' << c.request.scrolls << ' ' << c.window.value_or(-1);
     }
 }
 
@@ -61,7 +63,8 @@ TEST(SheetSizeTest, FitCheckHasHalfAPixelOfSlackBothWays) {
         {true, room - 0.5, false},  {true, room + 10, true},   {false, room - 100, false},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(sheetScrollsWhole(c.before, false, 60, c.middle, 60, 1000), c.expected) << c.before << ' ' << c.middle;
+        EXPECT_EQ(sheetScrollsWhole(c.before, false, 60, c.middle, 60, 1000), c.expected)
+            << c.before << ' ' << c.middle;
     // Not yet measured, or a sheet that scrolls anyway: no change.
     EXPECT_FALSE(sheetScrollsWhole(false, false, 0, 5000, 60, 1000));
     EXPECT_FALSE(sheetScrollsWhole(false, true, 60, 5000, 60, 1000));
@@ -92,10 +95,11 @@ TEST(SliderTest, PointerPositionsMapOntoTheRange) {
         double width;
         double expected;
     } cases[] = {
-        {0, 216, 0},    {8, 216, 0},    {4, 216, 0},  {108, 216, 50},
+        {0, 216, 0},     {8, 216, 0},     {4, 216, 0},   {108, 216, 50},
         {208, 216, 100}, {300, 216, 100}, {10, 12, 100}, // a slider narrower than 17: track of 1
     };
-    for (const auto& c : cases) EXPECT_DOUBLE_EQ(sliderValue(c.x, c.width, 0, 100), c.expected) << c.x << ' ' << c.width;
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(sliderValue(c.x, c.width, 0, 100), c.expected) << c.x << ' ' << c.width;
     EXPECT_DOUBLE_EQ(sliderKnobOffset(50, 216, 0, 100), 100);
 }
 

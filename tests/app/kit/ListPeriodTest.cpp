@@ -35,8 +35,10 @@ TEST(ListPeriodTest, FirstDateIsTheEarliestPostedEntryAtMostToday) {
     } cases[] = {
         {"no entries", {}, today},
         {"drafts and void entries earlier do not count",
-         listEntries({{"2021-01-01", EntryStatus::draft}, {"2023-03-03", EntryStatus::posted},
-                      {"2022-05-05", EntryStatus::void_}, {"2024-01-01", EntryStatus::posted}}),
+         listEntries({{"2021-01-01", EntryStatus::draft},
+                      {"2023-03-03", EntryStatus::posted},
+                      {"2022-05-05", EntryStatus::void_},
+                      {"2024-01-01", EntryStatus::posted}}),
          listDay("2023-03-03")},
         {"a posted entry after today leaves today", listEntries({{"2026-12-01", EntryStatus::posted}}), today},
         {"only drafts", listEntries({{"2020-01-01", EntryStatus::draft}}), today},
@@ -65,14 +67,22 @@ TEST(ListPeriodTest, ChoicesResolveAgainstTheBooks) {
         DateRange range;
         std::string title;
     } cases[] = {
-        {"all time from the first date", PeriodChoice::ofPreset(DatePreset::allTime),
-         {listDay("2023-03-03"), listDay("2026-03-10")}, "All time \u00B7 since Mar 3, 2023"},
-        {"a custom whole month reads as the month", PeriodChoice::custom(listDay("2026-01-01"), listDay("2026-01-31")),
-         {listDay("2026-01-01"), listDay("2026-01-31")}, "January 2026"},
-        {"one day", PeriodChoice::custom(listDay("2026-02-03"), listDay("2026-02-03")),
-         {listDay("2026-02-03"), listDay("2026-02-03")}, "Feb 3, 2026"},
-        {"a month choice", PeriodChoice::ofMonth(listDay("2025-11-17")),
-         {listDay("2025-11-01"), listDay("2025-11-30")}, "November 2025"},
+        {"all time from the first date",
+         PeriodChoice::ofPreset(DatePreset::allTime),
+         {listDay("2023-03-03"), listDay("2026-03-10")},
+         "All time \u00B7 since Mar 3, 2023"},
+        {"a custom whole month reads as the month",
+         PeriodChoice::custom(listDay("2026-01-01"), listDay("2026-01-31")),
+         {listDay("2026-01-01"), listDay("2026-01-31")},
+         "January 2026"},
+        {"one day",
+         PeriodChoice::custom(listDay("2026-02-03"), listDay("2026-02-03")),
+         {listDay("2026-02-03"), listDay("2026-02-03")},
+         "Feb 3, 2026"},
+        {"a month choice",
+         PeriodChoice::ofMonth(listDay("2025-11-17")),
+         {listDay("2025-11-01"), listDay("2025-11-30")},
+         "November 2025"},
     };
     for (const auto& row : cases) {
         EXPECT_EQ(ListPeriod::range(row.choice, listBooks("2023-03-03")), row.range) << row.name;
@@ -133,9 +143,8 @@ TEST_F(ListPeriodPickerTest, FeedsThePeriodPickerFromTheBooks) {
     EXPECT_EQ(ListPeriod::fiscalNote(4),
               "Quarters and years follow your fiscal year (starts April) · Settings › Fiscal year & closing");
     // A new posted entry moves the first date at once.
-    store->update([](Workspace& books) {
-        books.entries.append(test::makeEntry("2023-01-09", {}, "", "", EntryStatus::posted));
-    });
+    store->update(
+        [](Workspace& books) { books.entries.append(test::makeEntry("2023-01-09", {}, "", "", EntryStatus::posted)); });
     EXPECT_EQ(ListPeriodPicker::booksDates(*store).firstDate, listDay("2023-01-09"));
 }
 

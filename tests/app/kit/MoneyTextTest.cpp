@@ -44,23 +44,23 @@ TEST(MoneyTextTest, KeystrokesFollowTheRegroupingRules) {
         const char* proposed;
         const char* expected;
     } cases[] = {
-        {"1,234", "1,23", "123"},    // backspace at the end
-        {"1,234", "1234", "1,234"},  // a deleted grouping mark comes back
-        {"12", "12a", "12"},         // letters, blanks and plus are refused
+        {"1,234", "1,23", "123"},   // backspace at the end
+        {"1,234", "1234", "1,234"}, // a deleted grouping mark comes back
+        {"12", "12a", "12"},        // letters, blanks and plus are refused
         {"12", "12 ", "12"},
         {"12", "+12", "12"},
         {"12", "12.", "12."},
         {"12.", "12.5", "12.5"},
-        {"12.5", "12.5.", "12.5"},   // a second decimal mark
+        {"12.5", "12.5.", "12.5"},    // a second decimal mark
         {"12.50", "12.501", "12.50"}, // surplus decimals are cut
         {"", ".", "0."},
         {"", "0", "0"},
         {"0", "05", "5"},
         {"1,234", "1,2534", "1,2534"}, // a digit in the middle stays as typed
         {"", "1 234,56", "123,456"},   // a paste read with this style's marks
-        {"1,234", "7", "7"},            // select all, type a digit
+        {"1,234", "7", "7"},           // select all, type a digit
         {"1,234", "", ""},
-        {"12", "12\u0661", "12"},       // digits of other scripts are dropped
+        {"12", "12\u0661", "12"}, // digits of other scripts are dropped
     };
     for (const auto& c : cases) {
         Field field{c.before};
@@ -75,7 +75,7 @@ TEST(MoneyTextTest, MinusSignsOnlyWhereNegativesAreAllowed) {
         const char* proposed;
         const char* expected;
     } cases[] = {
-        {false, "", "-", ""},   {true, "", "-", "-"},      {true, "12", "-12", "-12"},
+        {false, "", "-", ""},      {true, "", "-", "-"},      {true, "12", "-12", "-12"},
         {true, "", "\u2212", "-"}, {true, "12", "12-", "12"}, {true, "1.", "1.-", "1."},
     };
     for (const auto& c : cases) {
@@ -114,7 +114,8 @@ TEST(MoneyTextTest, LeavingTheFieldRegroupsWithoutPadding) {
 TEST(MoneyTextTest, AStyleWithADecimalComma) {
     Field field;
     field.locale = german;
-    EXPECT_EQ(field.type({"1", "2", "3", "4", ",", "5"}), (std::vector<std::string>{"1", "12", "123", "1.234", "1.234,", "1.234,5"}));
+    EXPECT_EQ(field.type({"1", "2", "3", "4", ",", "5"}),
+              (std::vector<std::string>{"1", "12", "123", "1.234", "1.234,", "1.234,5"}));
     EXPECT_EQ(field.edit("1.234,5.").text, "1.234,5");
     EXPECT_EQ(MoneyText::zeroPlaceholder(CurrencyCode::usd(), german), "0,00");
     EXPECT_EQ(MoneyText::zeroPlaceholder(CurrencyCode::usd(), english), "0.00");

@@ -25,7 +25,8 @@ TEST(MonthSwitchTest, BoundsAllowMonthsAndYears) {
         const char* month;
         bool allowed;
     } months[] = {{"2025-02-01", false}, {"2025-03-01", true}, {"2026-10-01", true}, {"2026-11-01", false}};
-    for (const auto& row : months) EXPECT_EQ(MonthSwitch::allowed(switchMonth(row.month), bounded), row.allowed) << row.month;
+    for (const auto& row : months)
+        EXPECT_EQ(MonthSwitch::allowed(switchMonth(row.month), bounded), row.allowed) << row.month;
     EXPECT_FALSE(MonthSwitch::canPage(2025, -1, bounded));
     EXPECT_TRUE(MonthSwitch::canPage(2026, -1, bounded));
     EXPECT_TRUE(MonthSwitch::canPage(2025, 1, bounded));

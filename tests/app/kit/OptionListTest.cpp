@@ -14,7 +14,9 @@ public:
     [[nodiscard]] double width(std::string_view text, double) const override {
         return advance_ * static_cast<double>(text.size());
     }
-    [[nodiscard]] double amountWidth(std::string_view text, double pixels) const override { return width(text, pixels); }
+    [[nodiscard]] double amountWidth(std::string_view text, double pixels) const override {
+        return width(text, pixels);
+    }
 
 private:
     double advance_;
@@ -47,19 +49,17 @@ TEST(OptionListModelTest, FilteringFoldsCaseKeepsAccentsAndSearchesTheNamedField
         const char* query;
         std::vector<std::size_t> expected;
     } cases[] = {
-        {"", {0, 1, 2, 3}},
-        {"CAF", {1, 2}},             // capitals find lower case
-        {"cafe", {2}},               // an accent is not folded away
-        {"café", {1}},
-        {"eur", {0}},                // the code (and the label)
-        {"€", {0}},                  // the detail
-        {"germ", {0}},               // a keyword
-        {"österreich", {0}},         // a keyword, case folded
-        {"STRASSE", {3}},            // full case folding: ß folds to ss
-        {"single", {}},              // the subtitle is not searched
-        {"EUR · ", {}},              // nor the field label
-        {"Common", {}},              // nor the section
-        {" cafe", {}},               // the query is not trimmed
+        {"", {0, 1, 2, 3}},  {"CAF", {1, 2}}, // capitals find lower case
+        {"cafe", {2}},                        // an accent is not folded away
+        {"café", {1}},       {"eur", {0}},    // the code (and the label)
+        {"€", {0}},                           // the detail
+        {"germ", {0}},                        // a keyword
+        {"österreich", {0}},                  // a keyword, case folded
+        {"STRASSE", {3}},                     // full case folding: ß folds to ss
+        {"single", {}},                       // the subtitle is not searched
+        {"EUR · ", {}},                       // nor the field label
+        {"Common", {}},                       // nor the section
+        {" cafe", {}},                        // the query is not trimmed
         {"zzz", {}},
     };
     for (const auto& c : cases) EXPECT_EQ(shown(options, c.query), c.expected) << c.query;
@@ -89,8 +89,8 @@ TEST(OptionListModelTest, KeywordHintOnlyWhenNeitherLabelNorCodeMatched) {
 }
 
 TEST(OptionListModelTest, HeadersStandWhereTheSectionChangesAndPadTheFirstLess) {
-    const std::vector<AnyOption> options = {option(1, "one", "A"), option(2, "two", "A"), option(3, "three", "B"),
-                                            option(4, "four", "A"), option(5, "five"), option(6, "six", "A")};
+    const std::vector<AnyOption> options = {option(1, "one", "A"),  option(2, "two", "A"), option(3, "three", "B"),
+                                            option(4, "four", "A"), option(5, "five"),     option(6, "six", "A")};
     const auto all = OptionListModel::rows(options, "");
     ASSERT_EQ(all.size(), 6u);
     const std::optional<std::string> headers[] = {"A", std::nullopt, "B", "A", std::nullopt, "A"};
@@ -139,7 +139,8 @@ TEST(OptionListModelTest, HugWidthAddsTheAllowanceAndRoundsUpWithinTheCap) {
         {"abcdefghij", 30, 200, false, 200},
     };
     for (const auto& c : cases)
-        EXPECT_DOUBLE_EQ(OptionListModel::hugWidth(c.text, c.cap, c.symbol, FixedMeasurer(c.advance)), c.expected) << c.text;
+        EXPECT_DOUBLE_EQ(OptionListModel::hugWidth(c.text, c.cap, c.symbol, FixedMeasurer(c.advance)), c.expected)
+            << c.text;
 }
 
 } // namespace

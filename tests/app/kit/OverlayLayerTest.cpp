@@ -47,7 +47,13 @@ TEST_F(OverlayTest, APopoverOpensFreshBelowItsAnchorAndClosesOnAnOutsideClickAlo
     int anchorClicks = 0;
     anchor->onClick = [&anchorClicks] { ++anchorClicks; };
     const auto open = [&] {
-        return layer->openPopover(anchor, Edge::bottom, [&made] { ++made; return popoverContent("list"); }, [&closed] { ++closed; });
+        return layer->openPopover(
+            anchor, Edge::bottom,
+            [&made] {
+                ++made;
+                return popoverContent("list");
+            },
+            [&closed] { ++closed; });
     };
     PopoverSurface* surface = open();
     EXPECT_EQ(made, 1);
@@ -73,7 +79,8 @@ TEST_F(OverlayTest, APopoverOpensFreshBelowItsAnchorAndClosesOnAnOutsideClickAlo
 
 TEST_F(OverlayTest, PopoversNestAndCloseFromTheTop) {
     PopoverSurface* outer = layer->openPopover(anchor, Edge::bottom, [] { return popoverContent("outer"); });
-    PopoverSurface* inner = layer->openPopover(outer->content(), Edge::trailing, [] { return popoverContent("inner"); });
+    PopoverSurface* inner =
+        layer->openPopover(outer->content(), Edge::trailing, [] { return popoverContent("inner"); });
     EXPECT_EQ(layer->popovers().size(), 2u);
     EXPECT_GT(inner->x(), outer->x());
     // A click in the outer popover closes only the inner one.
@@ -88,7 +95,8 @@ TEST_F(OverlayTest, PopoversNestAndCloseFromTheTop) {
 TEST_F(OverlayTest, PopoversStayInsideTheWindowAndFlipTheirArrowSide) {
     anchor->setGeometry(960, 760, 30, 28);
     PopoverSurface* surface = layer->openPopover(anchor, Edge::bottom, [] { return popoverContent("edge"); });
-    EXPECT_TRUE(window.rect().contains(surface->geometry())) << surface->geometry().x() << ',' << surface->geometry().y();
+    EXPECT_TRUE(window.rect().contains(surface->geometry()))
+        << surface->geometry().x() << ',' << surface->geometry().y();
 }
 
 TEST_F(OverlayTest, ASheetWithAPopoverOpenIsCapturedByAGrabInBothAppearances) {

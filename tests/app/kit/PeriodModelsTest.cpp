@@ -28,20 +28,16 @@ TEST(PeriodModelTest, ArrowsStepByMonthsOrByTheShownRange) {
         {"all time steps months from today's month",
          inputs(r("2020-01-01", "2026-03-10"), "2026-03-10", "2026-03-10", "All time"),
          PeriodChoice::ofMonth(d("2026-02-01")), PeriodChoice::ofMonth(d("2026-04-01")), false},
-        {"an anchor after today steps from today's month",
-         inputs(std::nullopt, "2026-07-04", "2026-03-10"), PeriodChoice::ofMonth(d("2026-02-01")),
-         PeriodChoice::ofMonth(d("2026-04-01")), false},
+        {"an anchor after today steps from today's month", inputs(std::nullopt, "2026-07-04", "2026-03-10"),
+         PeriodChoice::ofMonth(d("2026-02-01")), PeriodChoice::ofMonth(d("2026-04-01")), false},
         {"no range action steps months even with a range shown",
          inputs(r("2026-01-05", "2026-01-11"), "2026-01-01", "2026-03-10", std::nullopt, false),
          PeriodChoice::ofMonth(d("2025-12-01")), PeriodChoice::ofMonth(d("2026-02-01")), true},
-        {"January steps to whole months",
-         inputs(r("2026-01-01", "2026-01-31"), "2026-01-01", "2026-02-01"), PeriodChoice::ofMonth(d("2025-12-01")),
-         PeriodChoice::ofMonth(d("2026-02-01")), true},
-        {"January with today still in January",
-         inputs(r("2026-01-01", "2026-01-31"), "2026-01-01", "2026-01-31"), PeriodChoice::ofMonth(d("2025-12-01")),
-         PeriodChoice::ofMonth(d("2026-02-01")), false},
-        {"seven days ending today",
-         inputs(r("2026-03-04", "2026-03-10"), "2026-03-01", "2026-03-10"),
+        {"January steps to whole months", inputs(r("2026-01-01", "2026-01-31"), "2026-01-01", "2026-02-01"),
+         PeriodChoice::ofMonth(d("2025-12-01")), PeriodChoice::ofMonth(d("2026-02-01")), true},
+        {"January with today still in January", inputs(r("2026-01-01", "2026-01-31"), "2026-01-01", "2026-01-31"),
+         PeriodChoice::ofMonth(d("2025-12-01")), PeriodChoice::ofMonth(d("2026-02-01")), false},
+        {"seven days ending today", inputs(r("2026-03-04", "2026-03-10"), "2026-03-01", "2026-03-10"),
          PeriodChoice::custom(d("2026-02-25"), d("2026-03-03")), PeriodChoice::custom(d("2026-03-11"), d("2026-03-17")),
          false},
     };
@@ -97,8 +93,8 @@ TEST(AsOfModelTest, MonthEndStepsStopAtToday) {
 }
 
 TEST(AsOfModelTest, ChosenIsTheFirstPresetOfTheDateElseAMonthEndOrADay) {
-    const std::vector<NamedDate> presets = {{"Today", d("2026-04-10")}, {"End of last month", d("2026-03-31")},
-                                            {"Last month end", d("2026-03-31")}};
+    const std::vector<NamedDate> presets = {
+        {"Today", d("2026-04-10")}, {"End of last month", d("2026-03-31")}, {"Last month end", d("2026-03-31")}};
     EXPECT_EQ(chosen(presets, d("2026-03-31")), "End of last month");
     EXPECT_EQ(chosen(presets, d("2026-03-15")), std::nullopt);
     EXPECT_TRUE(countsAsMonthEnd(d("2026-03-31"), d("2026-04-10")));

@@ -35,7 +35,8 @@ protected:
         PeriodPicker::Props props;
         props.title = QStringLiteral("January 2026");
         props.presets = presetsAndRange.first;
-        props.period = {std::move(selected), presetsAndRange.second.from, pickerDay("2026-03-10"), true, presetsAndRange.second};
+        props.period = {std::move(selected), presetsAndRange.second.from, pickerDay("2026-03-10"), true,
+                        presetsAndRange.second};
         props.presetRange = [](const std::string& name) -> std::optional<DateRange> {
             if (name == "All time") return DateRange{pickerDay("2024-05-02"), pickerDay("2026-03-10")};
             return DateRange{pickerDay("2026-03-01"), pickerDay("2026-03-31")};
@@ -73,7 +74,7 @@ TEST_F(PeriodPickerTest, PresetsPageMonthsPageAndRangePage) {
         ASSERT_NE(menu(), nullptr);
         EXPECT_EQ(menu()->width(), 340);
         const auto rows = menu()->findChildren<PeriodMenuRow*>();
-        ASSERT_EQ(rows.size(), 4u); // two presets, a month, a custom range
+        ASSERT_EQ(rows.size(), 4u);                              // two presets, a month, a custom range
         EXPECT_TRUE(inMenu<PeriodMenuRow>("pickMonth")->isOn()); // January is a whole month
         const QImage image = test::grabIn(&window, appearance);
         const QPoint onRow = inMenu<PeriodMenuRow>("pickMonth")->mapTo(&window, QPoint(4, 14));
@@ -90,7 +91,8 @@ TEST_F(PeriodPickerTest, PresetsPageMonthsPageAndRangePage) {
     EXPECT_TRUE(grid->cells()[0].on);
     EXPECT_FALSE(grid->cells()[3].enabled); // April is after today
     const QImage months = test::grabIn(&window, Appearance::light);
-    EXPECT_TRUE(pixelIs(months, grid->mapTo(&window, grid->cellRect(1).topLeft() + QPoint(6, 6)), Theme::color(ColorRole::accent)));
+    EXPECT_TRUE(pixelIs(months, grid->mapTo(&window, grid->cellRect(1).topLeft() + QPoint(6, 6)),
+                        Theme::color(ColorRole::accent)));
     QTest::mouseClick(grid, Qt::LeftButton, {}, grid->cellRect(2).center());
     EXPECT_EQ(this->months, std::vector<LocalDate>{pickerDay("2026-02-01")});
     EXPECT_FALSE(picker->isOpen());

@@ -20,17 +20,14 @@ Account account(std::uint64_t n, AccountType type, std::vector<CurrencyCode> cur
 }
 
 const RecordList<Account> books = {
-    account(1, AccountType::expense),
-    account(2, AccountType::asset, {CurrencyCode::eur(), CurrencyCode::usd()}),
-    account(3, AccountType::income),
-    account(4, AccountType::asset, {}, true),
-    account(5, AccountType::liability),
-    account(6, AccountType::equity),
+    account(1, AccountType::expense),   account(2, AccountType::asset, {CurrencyCode::eur(), CurrencyCode::usd()}),
+    account(3, AccountType::income),    account(4, AccountType::asset, {}, true),
+    account(5, AccountType::liability), account(6, AccountType::equity),
     account(7, AccountType::asset),
 };
 
-std::vector<std::pair<std::uint64_t, std::string>> idsAndSections(
-    const std::vector<SelectOption<std::optional<Uuid>>>& options) {
+std::vector<std::pair<std::uint64_t, std::string>>
+idsAndSections(const std::vector<SelectOption<std::optional<Uuid>>>& options) {
     std::vector<std::pair<std::uint64_t, std::string>> result;
     for (const auto& option : options)
         for (std::uint64_t n = 1; n <= 7; ++n)
@@ -40,9 +37,9 @@ std::vector<std::pair<std::uint64_t, std::string>> idsAndSections(
 
 TEST(AccountPickerTest, GroupsByTypeInOrderSkippingArchivedAccounts) {
     const auto options = PickerOptions::accounts(books, nullptr, {});
-    EXPECT_EQ(idsAndSections(options), (std::vector<std::pair<std::uint64_t, std::string>>{
-                                            {2, "Assets"}, {7, "Assets"}, {5, "Liabilities"}, {6, "Equity"},
-                                            {3, "Income"}, {1, "Expenses"}}));
+    EXPECT_EQ(idsAndSections(options),
+              (std::vector<std::pair<std::uint64_t, std::string>>{
+                  {2, "Assets"}, {7, "Assets"}, {5, "Liabilities"}, {6, "Equity"}, {3, "Income"}, {1, "Expenses"}}));
     EXPECT_EQ(options[0].label, books[1].displayName());
     EXPECT_EQ(options[0].detail, "EUR \u00B7 USD");
     EXPECT_EQ(options[1].detail, "");
@@ -50,13 +47,17 @@ TEST(AccountPickerTest, GroupsByTypeInOrderSkippingArchivedAccounts) {
 
 TEST(AccountPickerTest, FirstTypesLeadAndTheRestShareOneHeading) {
     const auto options = PickerOptions::accounts(books, nullptr, {AccountType::expense});
-    EXPECT_EQ(idsAndSections(options), (std::vector<std::pair<std::uint64_t, std::string>>{
-                                            {1, "Expenses"}, {2, "Other accounts"}, {7, "Other accounts"},
-                                            {5, "Other accounts"}, {6, "Other accounts"}, {3, "Other accounts"}}));
+    EXPECT_EQ(idsAndSections(options), (std::vector<std::pair<std::uint64_t, std::string>>{{1, "Expenses"},
+                                                                                           {2, "Other accounts"},
+                                                                                           {7, "Other accounts"},
+                                                                                           {5, "Other accounts"},
+                                                                                           {6, "Other accounts"},
+                                                                                           {3, "Other accounts"}}));
 }
 
 TEST(AccountPickerTest, TheFilterNeverBringsBackArchivedAccounts) {
-    const auto options = PickerOptions::accounts(books, [](const Account& a) { return a.type == AccountType::asset; }, {});
+    const auto options =
+        PickerOptions::accounts(books, [](const Account& a) { return a.type == AccountType::asset; }, {});
     EXPECT_EQ(idsAndSections(options),
               (std::vector<std::pair<std::uint64_t, std::string>>{{2, "Assets"}, {7, "Assets"}}));
 }
@@ -69,12 +70,14 @@ TEST(CurrencyPickerTest, EachCurrencyAppearsOnceInItsFirstGroup) {
     EXPECT_EQ(options[0].section, "In these books");
     EXPECT_EQ(options[1].value, CurrencyCode::eur());
     EXPECT_EQ(options[2].section, "Common");
-    EXPECT_EQ(std::count_if(options.begin(), options.end(), [](const auto& o) { return o.value == CurrencyCode::usd(); }), 1);
+    EXPECT_EQ(
+        std::count_if(options.begin(), options.end(), [](const auto& o) { return o.value == CurrencyCode::usd(); }), 1);
     EXPECT_EQ(options[0].label, "US Dollar");
     EXPECT_EQ(options[0].code, "USD");
     EXPECT_EQ(options[0].fieldLabel, "USD \u00B7 US Dollar");
     EXPECT_EQ(options[0].detail, CurrencyCode::usd().symbol());
-    EXPECT_NE(std::find(options[0].keywords.begin(), options[0].keywords.end(), "United States"), options[0].keywords.end());
+    EXPECT_NE(std::find(options[0].keywords.begin(), options[0].keywords.end(), "United States"),
+              options[0].keywords.end());
     EXPECT_EQ(options.back().section, "All currencies");
 
     const auto narrow = PickerOptions::currencies({CurrencyCode::eur()}, false, "en");

@@ -143,7 +143,8 @@ TEST_F(SelectTest, OpenListGrabsBelowTheFieldWithHighlightAndFocusedBorder) {
         // The list's own background, the highlighted row and the focused field border.
         const QRect hovered(list()->mapTo(&window, list()->rowRect(1).topLeft()), list()->rowRect(1).size());
         const QRect plain(list()->mapTo(&window, list()->rowRect(4).topLeft()), list()->rowRect(4).size());
-        EXPECT_TRUE(pixelIs(image, QPoint(hovered.right() - 30, hovered.top() + 3), test::over(ColorRole::bgActive, ColorRole::bgElevated)));
+        EXPECT_TRUE(pixelIs(image, QPoint(hovered.right() - 30, hovered.top() + 3),
+                            test::over(ColorRole::bgActive, ColorRole::bgElevated)));
         EXPECT_TRUE(pixelIs(image, QPoint(plain.right() - 30, plain.top() + 3), Theme::color(ColorRole::bgElevated)));
         EXPECT_TRUE(pixelIs(image, QPoint(select->geometry().center().x(), select->geometry().top()),
                             Theme::color(ColorRole::accentMark)));
@@ -190,8 +191,12 @@ TEST(PickersTest, AccountPickerOffersTheBooksAccountsAndReportsTypedPicks) {
     ASSERT_EQ(picker->props().options.size(), 2u);
     EXPECT_EQ(picker->props().options[1].detail, "EUR · USD");
     // A selection the filter refuses is not offered: the placeholder shows.
-    picker->setProps({&books, test::id(2), [](const Account& a) { return a.type == AccountType::asset; },
-                      QStringLiteral("Choose an account"), 1, {}});
+    picker->setProps({&books,
+                      test::id(2),
+                      [](const Account& a) { return a.type == AccountType::asset; },
+                      QStringLiteral("Choose an account"),
+                      1,
+                      {}});
     EXPECT_TRUE(picker->showsPlaceholder());
     QTest::mouseClick(picker, Qt::LeftButton);
     auto* view = picker->popover()->findChild<OptionListView*>();

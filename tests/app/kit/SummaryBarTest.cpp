@@ -16,7 +16,9 @@ Decimal dec(const char* text) { return *Decimal::parse(text); }
 // Every byte 7 pixels wide.
 class FixedMeasurer final : public TextMeasurer {
 public:
-    [[nodiscard]] double width(std::string_view text, double) const override { return 7.0 * static_cast<double>(text.size()); }
+    [[nodiscard]] double width(std::string_view text, double) const override {
+        return 7.0 * static_cast<double>(text.size());
+    }
     [[nodiscard]] double amountWidth(std::string_view text, double) const override {
         return 7.0 * static_cast<double>(text.size());
     }
@@ -47,10 +49,10 @@ TEST_F(SummaryBarModelTest, TonesColourByToneNotSignExceptNet) {
         const char* amount;
         ColorRole expected;
     } cases[] = {
-        {ListTone::neutral, "5", ColorRole::textPrimary},   {ListTone::moneyIn, "-50", ColorRole::positive},
-        {ListTone::moneyOut, "-50", ColorRole::negative},   {ListTone::warning, "3", ColorRole::warning},
-        {ListTone::net, "1250", ColorRole::positive},       {ListTone::net, "-1250", ColorRole::negative},
-        {ListTone::net, "0", ColorRole::textPrimary},       {ListTone::moneyOut, "0", ColorRole::textPrimary},
+        {ListTone::neutral, "5", ColorRole::textPrimary}, {ListTone::moneyIn, "-50", ColorRole::positive},
+        {ListTone::moneyOut, "-50", ColorRole::negative}, {ListTone::warning, "3", ColorRole::warning},
+        {ListTone::net, "1250", ColorRole::positive},     {ListTone::net, "-1250", ColorRole::negative},
+        {ListTone::net, "0", ColorRole::textPrimary},     {ListTone::moneyOut, "0", ColorRole::textPrimary},
     };
     for (const auto& c : cases) EXPECT_EQ(toneColor(c.tone, dec(c.amount)), c.expected) << enumName(c.tone) << c.amount;
 }
@@ -69,11 +71,12 @@ TEST_F(SummaryBarModelTest, FigureViewsSignNetAmountsAndRestoreTheFullFormInHelp
     forced.amountColor = ColorRole::info;
     EXPECT_EQ(figureView(forced, CurrencyCode::usd(), false, false, same).valueColor, ColorRole::info);
 
-    const FigureView verdict = figureView(SummaryFigure::verdict("On track", ColorRole::positive), CurrencyCode::usd(), false,
-                                          false, same);
+    const FigureView verdict =
+        figureView(SummaryFigure::verdict("On track", ColorRole::positive), CurrencyCode::usd(), false, false, same);
     EXPECT_EQ(verdict, (FigureView{std::nullopt, "", "On track", ColorRole::positive, true, ""}));
     // Without a short label the full one stays.
-    EXPECT_EQ(figureView(money("Late", nullptr, "5", ListTone::warning), CurrencyCode::usd(), true, true, same).label, "Late");
+    EXPECT_EQ(figureView(money("Late", nullptr, "5", ListTone::warning), CurrencyCode::usd(), true, true, same).label,
+              "Late");
 }
 
 TEST_F(SummaryBarModelTest, FullAmountsOnlyFrom800AndFewerFiguresAsRoomShrinks) {
@@ -92,11 +95,9 @@ TEST_F(SummaryBarModelTest, FullAmountsOnlyFrom800AndFewerFiguresAsRoomShrinks) 
         double available;
         Arrangement expected;
     } cases[] = {
-        {1200, 2000, {3, false, false, 24}},
-        {799, 2000, {3, true, false, 20}}, // room to spare, still compact below 800
-        {1200, 330, {3, true, true, 20}},
-        {1200, 200, {2, true, true, 20}},
-        {1200, 100, {1, true, true, 20}},
+        {1200, 2000, {3, false, false, 24}}, {799, 2000, {3, true, false, 20}}, // room to spare, still compact below
+                                                                                // 800
+        {1200, 330, {3, true, true, 20}},    {1200, 200, {2, true, true, 20}},  {1200, 100, {1, true, true, 20}},
         {1200, 10, {1, true, true, 20}}, // nothing fits: the last arrangement
     };
     for (const auto& c : cases) {
@@ -109,7 +110,9 @@ TEST_F(SummaryBarModelTest, FullAmountsOnlyFrom800AndFewerFiguresAsRoomShrinks) 
 
 TEST_F(SummaryBarModelTest, BarGrabShowsItsBackgroundAndToneColours) {
     ListSummaryBar bar;
-    bar.setProps({{money("Net", nullptr, "-1250", ListTone::net)}, CurrencyCode::usd(), QStringLiteral("12 shown"),
+    bar.setProps({{money("Net", nullptr, "-1250", ListTone::net)},
+                  CurrencyCode::usd(),
+                  QStringLiteral("12 shown"),
                   ListSummaryBar::Badge{QStringLiteral("Late"), QStringLiteral("exclamationmark.triangle"),
                                         ColorRole::warning, QStringLiteral("Some are late")},
                   1000});

@@ -47,11 +47,14 @@ TEST(TwoLineRowTest, LongListPaintsUniformRowsWithTheSelectedLookAndClicksActiva
         const QRect chosen = list.visualRect(model.index(1));
         const QRect plain = list.visualRect(model.index(3));
         // Selected: the subtle accent behind, the accent bar at the leading edge.
-        EXPECT_TRUE(pixelIs(image, QPoint(300, chosen.top() + 3), test::over(ColorRole::accentSubtle, ColorRole::bgApp), 12));
+        EXPECT_TRUE(
+            pixelIs(image, QPoint(300, chosen.top() + 3), test::over(ColorRole::accentSubtle, ColorRole::bgApp), 12));
         EXPECT_TRUE(pixelIs(image, QPoint(0, chosen.center().y()), Theme::color(ColorRole::accentMark), 12));
-        EXPECT_FALSE(pixelIs(image, QPoint(300, plain.top() + 3), test::over(ColorRole::accentSubtle, ColorRole::bgApp), 2));
+        EXPECT_FALSE(
+            pixelIs(image, QPoint(300, plain.top() + 3), test::over(ColorRole::accentSubtle, ColorRole::bgApp), 2));
         // The bottom hairline of every row.
-        EXPECT_TRUE(pixelIs(image, QPoint(300, plain.bottom()), test::over(ColorRole::borderSubtle, ColorRole::bgApp), 24));
+        EXPECT_TRUE(
+            pixelIs(image, QPoint(300, plain.bottom()), test::over(ColorRole::borderSubtle, ColorRole::bgApp), 24));
     }
     QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualRect(model.index(4)).center());
     EXPECT_EQ(activated, std::vector<int>{4});

@@ -115,7 +115,8 @@ TEST_F(L10nTest, ContextLookupFallsBackToThePlainKey) {
     EXPECT_EQ(trc(translatedKey, "language menu"), QStringLiteral("Wie auf diesem Computer"));
     EXPECT_EQ(trc(untranslatedKey, "x"), QString::fromUtf8(untranslatedKey));
     L10n::use(AppLanguage::ar);
-    EXPECT_EQ(trc(translatedKey, "language menu").toStdString(), BidiText::withBaseDirection("مثل هذا الكمبيوتر", true));
+    EXPECT_EQ(trc(translatedKey, "language menu").toStdString(),
+              BidiText::withBaseDirection("مثل هذا الكمبيوتر", true));
 }
 
 TEST_F(L10nTest, StringInALanguageUsesItsTableWithoutMarks) {

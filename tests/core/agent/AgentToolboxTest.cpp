@@ -61,19 +61,19 @@ TEST(AgentToolboxTest, SaleInvoiceSpecAsksOnlyForTheEntryNumber) {
     const std::vector<ToolSpec>& specs = AgentToolbox::saleInvoiceSpecs();
     ASSERT_EQ(specs.size(), 1u);
     EXPECT_EQ(specs[0].name, "invoice_from_sale");
-    EXPECT_EQ(specs[0].schema.text(),
+    EXPECT_EQ(
+        specs[0].schema.text(),
+        JSONValue::makeObject(
+            {{"type", "object"},
+             {"required", JSONValue(JSONValue::Array{JSONValue("entry_number")})},
+             {"properties",
               JSONValue::makeObject(
-                  {{"type", "object"},
-                   {"required", JSONValue(JSONValue::Array{JSONValue("entry_number")})},
-                   {"properties",
+                  {{"entry_number", JSONValue::makeObject({{"type", "string"},
+                                                           {"description", "The sale's entry number, e.g. JE-1054"}})},
+                   {"contact_name",
                     JSONValue::makeObject(
-                        {{"entry_number",
-                          JSONValue::makeObject({{"type", "string"},
-                                                 {"description", "The sale's entry number, e.g. JE-1054"}})},
-                         {"contact_name", JSONValue::makeObject({{"type", "string"},
-                                                                 {"description",
-                                                                  "The customer, when the entry doesn't name one"}})}})}})
-                  .text());
+                        {{"type", "string"}, {"description", "The customer, when the entry doesn't name one"}})}})}})
+            .text());
 }
 
 } // namespace

@@ -38,7 +38,8 @@ TEST(LedgerReadingToolsTest, ListAccountsSkipsArchivedAndReadsTypesExactly) {
 TEST(LedgerReadingToolsTest, AccountLedgerDefaultsToThisMonthAndHidesPrivateAccounts) {
     AgentShop shop;
     const std::string bank = shop.code("Bank account");
-    const JSONValue ledger = perform(shop, "get_account_ledger", JSONValue::makeObject({{"account_code", bank}})).result;
+    const JSONValue ledger =
+        perform(shop, "get_account_ledger", JSONValue::makeObject({{"account_code", bank}})).result;
     EXPECT_EQ(ledger["from"]->string(), "2026-03-01");
     EXPECT_EQ(ledger["to"]->string(), "2026-03-31");
     ASSERT_EQ(ledger["rows"]->array()->size(), 1u);
@@ -46,11 +47,13 @@ TEST(LedgerReadingToolsTest, AccountLedgerDefaultsToThisMonthAndHidesPrivateAcco
     EXPECT_EQ(ledger["closing_balance"]->string(), "100");
 
     const JSONValue oneDay =
-        perform(shop, "get_account_ledger", JSONValue::makeObject({{"account_code", bank}, {"from", "2026-04-02"}})).result;
+        perform(shop, "get_account_ledger", JSONValue::makeObject({{"account_code", bank}, {"from", "2026-04-02"}}))
+            .result;
     EXPECT_EQ(oneDay["to"]->string(), "2026-04-02");
 
     shop.books.agentSettings.hiddenAccountIDs.push_back(shop.account("Bank account").id);
-    const JSONValue hidden = perform(shop, "get_account_ledger", JSONValue::makeObject({{"account_code", bank}})).result;
+    const JSONValue hidden =
+        perform(shop, "get_account_ledger", JSONValue::makeObject({{"account_code", bank}})).result;
     EXPECT_EQ(hidden["rows"], nullptr);
     EXPECT_EQ(hidden["total_debits"]->string(), "100");
     EXPECT_EQ(hidden["note"]->string(), "The user keeps this account's details private: only totals are shared.");
@@ -63,7 +66,8 @@ TEST(LedgerReadingToolsTest, StatementsAndTheirRefusals) {
     const JSONValue march = perform(shop, "get_profit_and_loss", JSONValue::makeObject({})).result;
     EXPECT_EQ(march["net_income"]->string(), "100");
     EXPECT_EQ(march["currency"]->string(), "USD");
-    EXPECT_THROW((void)perform(shop, "get_profit_and_loss", JSONValue::makeObject({{"period", "All time"}})), ToolError);
+    EXPECT_THROW((void)perform(shop, "get_profit_and_loss", JSONValue::makeObject({{"period", "All time"}})),
+                 ToolError);
     EXPECT_THROW((void)perform(shop, "get_profit_and_loss",
                                JSONValue::makeObject({{"from", "2026-03-05"}, {"to", "2026-03-01"}})),
                  ToolError);
@@ -117,8 +121,8 @@ TEST(DispatchTest, HooksAndHelp) {
 TEST(BaseWritingToolsTest, NeedApprovalWithoutAllow) {
     AgentShop shop;
     const Workspace before = shop.books;
-    const ToolOutcome asked = perform(shop, "post_entry", JSONValue::makeObject({{"number", "JE-1050"}}),
-                                      AgentPermission::ask);
+    const ToolOutcome asked =
+        perform(shop, "post_entry", JSONValue::makeObject({{"number", "JE-1050"}}), AgentPermission::ask);
     EXPECT_EQ(statusOf(asked), "needs_approval");
     EXPECT_FALSE(asked.changed);
     EXPECT_EQ(asked.result["message"]->string(),
@@ -151,14 +155,15 @@ TEST(BaseWritingToolsTest, SaveContactUpdatesByNameIgnoringCase) {
 TEST(BaseWritingToolsTest, PostVoidRecategorizeIssueAndPay) {
     AgentShop shop;
     EXPECT_EQ(statusOf(perform(shop, "post_entry", JSONValue::makeObject({{"number", "je-1050"}}))), "posted");
-    const ToolOutcome moved = perform(
-        shop, "recategorize_entry",
-        JSONValue::makeObject({{"number", "JE-1050"}, {"from_account_code", shop.code("Sales")},
-                               {"to_account_code", shop.code("Software")}}));
+    const ToolOutcome moved = perform(shop, "recategorize_entry",
+                                      JSONValue::makeObject({{"number", "JE-1050"},
+                                                             {"from_account_code", shop.code("Sales")},
+                                                             {"to_account_code", shop.code("Software")}}));
     EXPECT_EQ(moved.result["to"]->string(), shop.account("Software").displayName());
     try {
         (void)perform(shop, "recategorize_entry",
-                      JSONValue::makeObject({{"number", "JE-1050"}, {"from_account_code", shop.code("Sales")},
+                      JSONValue::makeObject({{"number", "JE-1050"},
+                                             {"from_account_code", shop.code("Sales")},
                                              {"to_account_code", shop.code("Software")}}));
         ADD_FAILURE();
     } catch (const ToolError& error) {
@@ -168,16 +173,19 @@ TEST(BaseWritingToolsTest, PostVoidRecategorizeIssueAndPay) {
 
     const BusinessDocument draft = shop.draft({{"Design", "2", "30"}}, "2026-03-06");
     saveDocument(shop.books, draft);
-    const ToolOutcome issued = perform(shop, "issue_document", JSONValue::makeObject({{"number", draft.id.toString()}}));
+    const ToolOutcome issued =
+        perform(shop, "issue_document", JSONValue::makeObject({{"number", draft.id.toString()}}));
     EXPECT_EQ(issued.result["number"]->string(), "INV-0001");
     EXPECT_EQ(issued.result["id"]->string(), draft.id.toString());
 
-    EXPECT_THROW((void)perform(shop, "record_payment",
-                               JSONValue::makeObject({{"number", "INV-0001"}, {"bank_account_code", shop.code("Sales")}})),
-                 ToolError);
-    const ToolOutcome paid = perform(
-        shop, "record_payment",
-        JSONValue::makeObject({{"number", "inv-0001"}, {"bank_account_code", shop.code("Bank account")}, {"rate", "7"}}));
+    EXPECT_THROW(
+        (void)perform(shop, "record_payment",
+                      JSONValue::makeObject({{"number", "INV-0001"}, {"bank_account_code", shop.code("Sales")}})),
+        ToolError);
+    const ToolOutcome paid =
+        perform(shop, "record_payment",
+                JSONValue::makeObject(
+                    {{"number", "inv-0001"}, {"bank_account_code", shop.code("Bank account")}, {"rate", "7"}}));
     EXPECT_EQ(paid.result["amount"]->string(), "60");
 }
 
@@ -198,7 +206,11 @@ std::vector<std::string> numbersOf(const JSONValue& answer) {
 struct SearchShop : AgentShop {
     SearchShop() {
         for (int i = 0; i < 120; ++i) {
-            JournalEntry made = entry("JE-" + std::string(i < 10 ? "000" : i < 100 ? "00" : "0") + std::to_string(i),
+            JournalEntry made = entry("JE-" +
+                                          std::string(i < 10    ? "000"
+                                                      : i < 100 ? "00"
+                                                                : "0") +
+                                          std::to_string(i),
                                       EntryStatus::posted);
             made.date = day("2026-01-01");
             made.memo = "Filler";
@@ -222,7 +234,8 @@ TEST(EntrySearchTest, LimitsAndOrder) {
     EXPECT_TRUE(shop.search(JSONValue::makeObject({{"limit", 0}})).array()->empty());
     EXPECT_TRUE(shop.search(JSONValue::makeObject({{"limit", -3}})).array()->empty());
     const std::vector<std::string> numbers = numbersOf(shop.search(JSONValue::makeObject({{"limit", 100}})));
-    EXPECT_LT(std::find(numbers.begin(), numbers.end(), "JE-0100"), std::find(numbers.begin(), numbers.end(), "JE-0099"));
+    EXPECT_LT(std::find(numbers.begin(), numbers.end(), "JE-0100"),
+              std::find(numbers.begin(), numbers.end(), "JE-0099"));
 }
 
 TEST(EntrySearchTest, Filters) {
@@ -242,9 +255,13 @@ TEST(EntrySearchTest, Filters) {
     EXPECT_EQ((*found.array())[0]["contact"]->string(), "Acme");
     EXPECT_EQ((*found.array())[0]["lines"]->text(),
               JSONValue::makeArray({JSONValue::makeObject({{"account", shop.account("Bank account").displayName()},
-                                                           {"debit", "100"}, {"credit", "0"}, {"original", nullptr}}),
+                                                           {"debit", "100"},
+                                                           {"credit", "0"},
+                                                           {"original", nullptr}}),
                                     JSONValue::makeObject({{"account", shop.account("Sales").displayName()},
-                                                           {"debit", "0"}, {"credit", "100"}, {"original", nullptr}})})
+                                                           {"debit", "0"},
+                                                           {"credit", "100"},
+                                                           {"original", nullptr}})})
                   .text());
     EXPECT_EQ(shop.search(JSONValue::makeObject({{"from", "2026-03-01"}, {"status", "posted"}})).array()->size(), 1u);
     EXPECT_THROW((void)shop.search(JSONValue::makeObject({{"account_code", true}})), ToolError);
@@ -262,10 +279,9 @@ TEST(EntrySearchTest, ForeignLinesAndMissingAccounts) {
     foreign.lines[0].rate = dec("0.92");
     foreign.lines[1].accountID = Uuid::random();
     shop.books.entries.append(foreign);
-    const JSONValue answer =
-        AgentToolbox::perform("search_entries", JSONValue::makeObject({{"limit", 1}}), shop.books, shop.today, "A",
-                              AgentPermission::allow)
-            .result;
+    const JSONValue answer = AgentToolbox::perform("search_entries", JSONValue::makeObject({{"limit", 1}}), shop.books,
+                                                   shop.today, "A", AgentPermission::allow)
+                                 .result;
     const JSONValue& lines = *(*answer.array())[0]["lines"];
     EXPECT_EQ((*lines.array())[0]["original"]->string(), "92 EUR @ 0.92");
     EXPECT_EQ((*lines.array())[0]["debit"]->string(), "100");
@@ -288,11 +304,12 @@ JSONValue journalLine(const std::string& code, std::initializer_list<JSONValue::
 
 TEST(DraftEntryTest, DraftsUnlessPostingIsAllowed) {
     AgentShop shop;
-    const JSONValue lines = JSONValue::makeArray({journalLine(shop.code("Bank account"), {{"debit", "1,000"}}),
-                                                  journalLine(shop.code("Sales"), {{"credit", 1000}, {"currency", "usd"}})});
+    const JSONValue lines =
+        JSONValue::makeArray({journalLine(shop.code("Bank account"), {{"debit", "1,000"}}),
+                              journalLine(shop.code("Sales"), {{"credit", 1000}, {"currency", "usd"}})});
     const JSONValue input = JSONValue::makeObject({{"lines", lines}, {"post", true}, {"contact_name", " acme "}});
-    const ToolOutcome asked = AgentToolbox::perform("draft_journal_entry", input, shop.books, shop.today, "Claude",
-                                                    AgentPermission::ask);
+    const ToolOutcome asked =
+        AgentToolbox::perform("draft_journal_entry", input, shop.books, shop.today, "Claude", AgentPermission::ask);
     EXPECT_EQ(statusOf(asked), "draft");
     EXPECT_EQ(asked.result["total"]->string(), "1000");
     EXPECT_EQ(asked.result["message"]->string(),
@@ -303,8 +320,8 @@ TEST(DraftEntryTest, DraftsUnlessPostingIsAllowed) {
     EXPECT_EQ(draft.contactID, shop.customer.id);
     EXPECT_EQ(draft.lines[1].rate, dec("1"));
 
-    const ToolOutcome allowed = AgentToolbox::perform("draft_journal_entry", input, shop.books, shop.today, "Claude",
-                                                      AgentPermission::allow);
+    const ToolOutcome allowed =
+        AgentToolbox::perform("draft_journal_entry", input, shop.books, shop.today, "Claude", AgentPermission::allow);
     EXPECT_EQ(statusOf(allowed), "posted");
     EXPECT_EQ(allowed.result["message"]->string(),
               "Posted. It is marked as made by Claude and the user can undo it in Activity.");
@@ -328,23 +345,29 @@ TEST(DraftEntryTest, Refusals) {
         {"one line", JSONValue::makeObject({{"lines", JSONValue::makeArray({journalLine(bank, {})})}}),
          "An entry needs at least two lines."},
         {"no lines", JSONValue::makeObject({}), "An entry needs at least two lines."},
-        {"no rate", JSONValue::makeObject({{"lines", JSONValue::makeArray({journalLine(bank, {{"debit", "5"}, {"currency", "eur"}, {"rate", true}}),
-                                                                           journalLine(sales, {{"credit", "5"}})})}}),
+        {"no rate",
+         JSONValue::makeObject(
+             {{"lines", JSONValue::makeArray({journalLine(bank, {{"debit", "5"}, {"currency", "eur"}, {"rate", true}}),
+                                              journalLine(sales, {{"credit", "5"}})})}}),
          "No EUR rate is entered. Pass rate or ask the user for one."},
-        {"unbalanced", JSONValue::makeObject({{"lines", JSONValue::makeArray({journalLine(bank, {{"debit", "5"}}),
-                                                                              journalLine(sales, {{"credit", "4"}})})}}),
+        {"unbalanced",
+         JSONValue::makeObject({{"lines", JSONValue::makeArray({journalLine(bank, {{"debit", "5"}}),
+                                                                journalLine(sales, {{"credit", "4"}})})}}),
          "Debits (5) and credits (4) must be equal."},
-        {"closed", JSONValue::makeObject({{"date", "2026-01-31"},
-                                          {"lines", JSONValue::makeArray({journalLine(bank, {{"debit", "5"}}),
-                                                                          journalLine(sales, {{"credit", "5"}})})}}),
+        {"closed",
+         JSONValue::makeObject({{"date", "2026-01-31"},
+                                {"lines", JSONValue::makeArray({journalLine(bank, {{"debit", "5"}}),
+                                                                journalLine(sales, {{"credit", "5"}})})}}),
          "2026-01-31 is in a closed period; pick a later date."},
     };
     shop.books.closedThrough = day("2026-01-31");
     const Workspace before = shop.books;
-    for (const Case& each : cases) EXPECT_EQ(shop.refusal("draft_journal_entry", each.input, AgentPermission::allow), each.refusal) << each.name;
+    for (const Case& each : cases)
+        EXPECT_EQ(shop.refusal("draft_journal_entry", each.input, AgentPermission::allow), each.refusal) << each.name;
     const std::string empty = shop.refusal(
         "draft_journal_entry",
-        JSONValue::makeObject({{"lines", JSONValue::makeArray({journalLine(bank, {{"debit", "x"}}), journalLine(sales, {})})}}),
+        JSONValue::makeObject(
+            {{"lines", JSONValue::makeArray({journalLine(bank, {{"debit", "x"}}), journalLine(sales, {})})}}),
         AgentPermission::allow);
     EXPECT_TRUE(empty.starts_with("The entry isn't valid: lineIsEmpty(lineID: ")) << empty;
     EXPECT_EQ(shop.books, before);
@@ -370,8 +393,8 @@ TEST(DocumentListTest, FiltersStatusesAndRows) {
 
     const BusinessDocument draft = shop.draft({{"Design", "1", "10"}}, "2026-03-08");
     saveDocument(shop.books, draft);
-    BusinessDocument foreign = shop.draft({{"Design", "1", "200"}}, "2026-01-05", DocumentKind::invoice,
-                                          CurrencyCode::eur(), "2");
+    BusinessDocument foreign =
+        shop.draft({{"Design", "1", "200"}}, "2026-01-05", DocumentKind::invoice, CurrencyCode::eur(), "2");
     saveDocument(shop.books, foreign);
     issue(shop.books, foreign.id);
     BusinessDocument quote = shop.draft({{"Design", "1", "5"}}, "2026-01-01");

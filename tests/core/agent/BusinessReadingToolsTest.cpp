@@ -28,9 +28,11 @@ TEST(ToolArgumentShapesTest, EveryToolRefusesOddArgumentsWithASentence) {
     const JSONValue odd = JSONValue::makeArray({1, "x"});
     std::vector<JSONValue> inputs{JSONValue(), JSONValue(5), JSONValue("x"), odd, JSONValue::makeObject({})};
     JSONValue::Object everyKey;
-    for (const char* key : {"kind", "lines", "payment_plan", "days", "contact_name", "issue", "currency", "rate",
-                            "brand", "due_date", "issue_date", "memo", "reference", "number", "period", "from", "to",
-                            "as_of", "basis", "account_code", "text", "limit", "status", "filter", "topic", "name"}) {
+    for (const char* key :
+         {"kind",   "lines",  "payment_plan", "days",       "contact_name", "issue",        "currency",
+          "rate",   "brand",  "due_date",     "issue_date", "memo",         "reference",    "number",
+          "period", "from",   "to",           "as_of",      "basis",        "account_code", "text",
+          "limit",  "status", "filter",       "topic",      "name"}) {
         everyKey.insert_or_assign(key, odd);
     }
     inputs.emplace_back(everyKey);
@@ -55,8 +57,8 @@ TEST(ToolArgumentShapesTest, EveryToolRefusesOddArgumentsWithASentence) {
 TEST(TaxSummaryToolTest, OwedCollectedAndTheIncomeTaxReserve) {
     AgentShop shop;
     // JE-1051 already made 100 of sales this month; this one adds 100 more with 20 of tax.
-    (void)postSale(shop, {{"Bank account", "120", "0"}, {"Sales", "0", "100", shop.vat.id},
-                          {"Sales Tax Payable", "0", "20"}});
+    (void)postSale(
+        shop, {{"Bank account", "120", "0"}, {"Sales", "0", "100", shop.vat.id}, {"Sales Tax Payable", "0", "20"}});
     TaxCode input;
     input.id = Uuid::random();
     input.code = "IN";
@@ -184,17 +186,17 @@ TEST(OverviewToolTest, CashResultsAndDocumentSums) {
 
     // Open invoices: overdue in euros at rate 4, one due later, one on a plan billed per term
     // with nothing billed yet; and documents that never count.
-    BusinessDocument foreign = shop.draft({{"Work", "1", "1000"}}, "2026-01-05", DocumentKind::invoice,
-                                          CurrencyCode::eur(), "4");
+    BusinessDocument foreign =
+        shop.draft({{"Work", "1", "1000"}}, "2026-01-05", DocumentKind::invoice, CurrencyCode::eur(), "4");
     saveDocument(shop.books, foreign);
     issue(shop.books, foreign.id);
     BusinessDocument dueToday = shop.draft({{"Work", "1", "60"}}, "2026-02-08");
     saveDocument(shop.books, dueToday);
     issue(shop.books, dueToday.id);
     BusinessDocument planned = shop.draft({{"Build", "1", "300"}}, "2026-03-10");
-    planned.plan = PaymentPlan{PlanBilling::eachTerm,
-                               {PaymentTerm{Uuid::random(), day("2026-04-01"), dec("300"), std::nullopt, std::nullopt,
-                                            std::nullopt}}};
+    planned.plan = PaymentPlan{
+        PlanBilling::eachTerm,
+        {PaymentTerm{Uuid::random(), day("2026-04-01"), dec("300"), std::nullopt, std::nullopt, std::nullopt}}};
     saveDocument(shop.books, planned);
     issue(shop.books, planned.id);
     saveDocument(shop.books, shop.draft({{"Draft", "1", "5"}}));
@@ -266,8 +268,8 @@ TEST(UpcomingToolTest, EveryKindOfRowSortedByDate) {
     BusinessDocument planned = shop.draft({{"Build", "1", "300"}}, "2026-03-01");
     planned.plan = PaymentPlan{PlanBilling::upFront, {}};
     for (const char* due : {"2026-03-01", "2026-04-01", "2026-05-01"}) {
-        planned.plan->terms.push_back(PaymentTerm{Uuid::random(), day(due), dec("100"), std::nullopt, std::nullopt,
-                                                  std::nullopt});
+        planned.plan->terms.push_back(
+            PaymentTerm{Uuid::random(), day(due), dec("100"), std::nullopt, std::nullopt, std::nullopt});
     }
     saveDocument(shop.books, planned);
     issue(shop.books, planned.id);
@@ -325,8 +327,8 @@ TEST(UpcomingToolTest, EveryKindOfRowSortedByDate) {
     EXPECT_TRUE(rows[3]["owed_so_far"]->isNull());
     EXPECT_EQ(rows[3].object()->size(), 5u);
 
-    (void)postSale(shop, {{"Bank account", "120", "0"}, {"Sales", "0", "100", shop.vat.id},
-                          {"Sales Tax Payable", "0", "20"}});
+    (void)postSale(
+        shop, {{"Bank account", "120", "0"}, {"Sales", "0", "100", shop.vat.id}, {"Sales Tax Payable", "0", "20"}});
     EXPECT_EQ(text((*readTool(shop, "list_upcoming", JSONValue::makeObject({{"days", 60}})).array())[3], "owed_so_far"),
               "20 USD");
 }

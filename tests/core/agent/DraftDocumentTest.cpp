@@ -18,12 +18,11 @@ struct DraftShop : AgentShop {
         return JSONValue(std::move(members));
     }
 
-    std::vector<DocumentLine> lines(const JSONValue& value) const {
-        return AgentToolbox::documentLines(&value, books);
-    }
+    std::vector<DocumentLine> lines(const JSONValue& value) const { return AgentToolbox::documentLines(&value, books); }
 
     ToolOutcome call(std::initializer_list<JSONValue::Member> input, AgentPermission permission) {
-        JSONValue::Object members{{"kind", "invoice"}, {"contact_name", "Acme"}, {"lines", JSONValue::makeArray({line()})}};
+        JSONValue::Object members{
+            {"kind", "invoice"}, {"contact_name", "Acme"}, {"lines", JSONValue::makeArray({line()})}};
         for (const auto& [key, value] : input) members.insert_or_assign(key, value);
         return run("draft_document", JSONValue(std::move(members)), permission);
     }
@@ -48,17 +47,24 @@ TEST(DocumentLinesTest, DefaultsDiscountsAndRefusals) {
     EXPECT_FALSE(plain.unit || plain.discount || plain.taxCodeID);
     EXPECT_EQ(plain.accountID, shop.account("Sales").id);
 
-    const DocumentLine full = shop.lines(JSONValue::makeArray({shop.line(
-        {{"unit_price", "1,250.50"}, {"tax_code", "vat"}, {"unit", " hours\t"}, {"quantity", 3},
-         {"description", "Design"}, {"discount_percent", 10}, {"discount_amount", 5}})})).front();
+    const DocumentLine full = shop.lines(JSONValue::makeArray({shop.line({{"unit_price", "1,250.50"},
+                                                                          {"tax_code", "vat"},
+                                                                          {"unit", " hours\t"},
+                                                                          {"quantity", 3},
+                                                                          {"description", "Design"},
+                                                                          {"discount_percent", 10},
+                                                                          {"discount_amount", 5}})}))
+                                  .front();
     EXPECT_EQ(full.unitPrice, dec("1250.50"));
     EXPECT_EQ(full.taxCodeID, shop.vat.id);
     EXPECT_EQ(full.unit, "hours");
     EXPECT_EQ(full.quantity, dec("3"));
     EXPECT_EQ(full.discount, (LineDiscount{LineDiscount::Kind::percent, dec("10")}));
 
-    const DocumentLine amountOff = shop.lines(JSONValue::makeArray(
-        {shop.line({{"discount_percent", 0}, {"discount_amount", 5}, {"unit", "  "}, {"tax_code", "NONE"}})})).front();
+    const DocumentLine amountOff =
+        shop.lines(JSONValue::makeArray({shop.line(
+                       {{"discount_percent", 0}, {"discount_amount", 5}, {"unit", "  "}, {"tax_code", "NONE"}})}))
+            .front();
     EXPECT_EQ(amountOff.discount, (LineDiscount{LineDiscount::Kind::amount, dec("5")}));
     EXPECT_FALSE(amountOff.unit || amountOff.taxCodeID);
     EXPECT_EQ(shop.lines(JSONValue::makeArray({shop.line({{"discount_percent", 100}})})).front().discount->value,
@@ -182,8 +188,8 @@ TEST(DraftDocumentTest, InvoicesIssueOnlyWhenAllowed) {
 
 TEST(DraftDocumentTest, QuotesBillsContactsAndDefaults) {
     DraftShop shop;
-    const JSONValue quote = shop.call({{"kind", "quote"}, {"issue", true}, {"due_date", "2026-04-01"}},
-                                       AgentPermission::allow).result;
+    const JSONValue quote =
+        shop.call({{"kind", "quote"}, {"issue", true}, {"due_date", "2026-04-01"}}, AgentPermission::allow).result;
     EXPECT_EQ(quote.object()->size(), 5u);
     EXPECT_EQ(quote["status"]->string(), "quote");
     EXPECT_EQ(quote["number"]->string(), shop.last().number);
@@ -194,9 +200,11 @@ TEST(DraftDocumentTest, QuotesBillsContactsAndDefaults) {
     Contact vendor(Uuid::random(), "Paper Co", Contact::Kind::vendor);
     vendor.paymentTermsDays = 14;
     shop.books.contacts.append(vendor);
-    const JSONValue bill = shop.call({{"kind", "bill"}, {"contact_name", "PAPER CO"}, {"brand", "Nobody"},
-                                       {"memo", ""}, {"reference", ""}},
-                                      AgentPermission::allow).result;
+    const JSONValue bill =
+        shop.call(
+                {{"kind", "bill"}, {"contact_name", "PAPER CO"}, {"brand", "Nobody"}, {"memo", ""}, {"reference", ""}},
+                AgentPermission::allow)
+            .result;
     EXPECT_EQ(bill["status"]->string(), "draft");
     EXPECT_EQ(bill["number"]->string(), shop.last().number);
     EXPECT_FALSE(shop.last().number.empty());
@@ -209,7 +217,7 @@ TEST(DraftDocumentTest, QuotesBillsContactsAndDefaults) {
     ASSERT_NE(AgentToolbox::contactNamed("New Supplier", shop.books), nullptr);
     EXPECT_EQ(AgentToolbox::contactNamed("New Supplier", shop.books)->kind, Contact::Kind::vendor);
     (void)shop.call({{"contact_name", "New Client"}, {"reference", "PO-7"}, {"currency", " eur "}, {"rate", "0.9"}},
-                     AgentPermission::allow);
+                    AgentPermission::allow);
     ASSERT_NE(AgentToolbox::contactNamed("New Client", shop.books), nullptr);
     EXPECT_EQ(AgentToolbox::contactNamed("New Client", shop.books)->kind, Contact::Kind::customer);
     EXPECT_EQ(shop.last().reference, "PO-7");
@@ -222,7 +230,8 @@ TEST(DraftDocumentTest, QuotesBillsContactsAndDefaults) {
 
 TEST(DraftDocumentTest, RefusalsChangeNothing) {
     DraftShop shop;
-    const JSONValue plan = object({{"terms", JSONValue::makeArray({object({{"due_date", "2026-03-20"}, {"amount", 50}})})}});
+    const JSONValue plan =
+        object({{"terms", JSONValue::makeArray({object({{"due_date", "2026-03-20"}, {"amount", 50}})})}});
     struct Case {
         const char* name;
         std::vector<JSONValue::Member> input;
@@ -231,9 +240,12 @@ TEST(DraftDocumentTest, RefusalsChangeNothing) {
     const std::vector<Case> cases{
         {"kind in capitals", {{"kind", "Invoice"}}, "kind must be invoice, bill or quote"},
         {"no lines", {{"lines", JSONValue::makeArray({})}}, "Add at least one line."},
-        {"no rate", {{"contact_name", "New One"}, {"currency", "EUR"}},
+        {"no rate",
+         {{"contact_name", "New One"}, {"currency", "EUR"}},
          "No EUR rate is entered. Pass rate or ask the user for one."},
-        {"rate of zero", {{"currency", "EUR"}, {"rate", 0}}, "No EUR rate is entered. Pass rate or ask the user for one."},
+        {"rate of zero",
+         {{"currency", "EUR"}, {"rate", 0}},
+         "No EUR rate is entered. Pass rate or ask the user for one."},
         {"bad issue date", {{"issue_date", "tomorrow"}}, "Dates must be YYYY-MM-DD, got tomorrow"},
         {"unknown brand", {{"brand", "Other"}}, "No brand called Other. Brands: Shop."},
         {"plan short of the total", {{"payment_plan", plan}}, ""},
@@ -241,7 +253,8 @@ TEST(DraftDocumentTest, RefusalsChangeNothing) {
     };
     for (const Case& each : cases) {
         const Workspace before = shop.books;
-        JSONValue::Object members{{"kind", "invoice"}, {"contact_name", "Acme"}, {"lines", JSONValue::makeArray({shop.line()})}};
+        JSONValue::Object members{
+            {"kind", "invoice"}, {"contact_name", "Acme"}, {"lines", JSONValue::makeArray({shop.line()})}};
         for (const auto& [key, value] : each.input) members.insert_or_assign(key, value);
         const std::string refusal = shop.refusal("draft_document", JSONValue(members), AgentPermission::allow);
         if (each.refusal.empty()) {

@@ -115,13 +115,15 @@ TEST(ForecastToolTest, MonthsAreClampedAndOddValuesFallBack) {
         JSONValue months;
         std::size_t expected;
     } cases[] = {
-        {JSONValue(), 6},      {JSONValue(0), 1},         {JSONValue(-3), 1},    {JSONValue(100), 24},
-        {JSONValue("12"), 12}, {JSONValue(2.7), 2},       {JSONValue("x"), 6},   {JSONValue(true), 6},
+        {JSONValue(), 6},      {JSONValue(0), 1},
+        {JSONValue(-3), 1},    {JSONValue(100), 24},
+        {JSONValue("12"), 12}, {JSONValue(2.7), 2},
+        {JSONValue("x"), 6},   {JSONValue(true), 6},
         {JSONValue(1e300), 6}, {JSONValue::makeArray({}), 6},
     };
     for (const auto& c : cases) {
-        const JSONValue input = c.months.isNull() ? JSONValue::makeObject({})
-                                                  : JSONValue::makeObject({{"months", c.months}});
+        const JSONValue input =
+            c.months.isNull() ? JSONValue::makeObject({}) : JSONValue::makeObject({{"months", c.months}});
         const JSONValue answer = shop.call("get_forecast", input);
         ASSERT_NE(answer["months"]->array(), nullptr) << input.text();
         EXPECT_EQ(answer["months"]->array()->size(), c.expected) << input.text();

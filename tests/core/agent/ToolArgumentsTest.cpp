@@ -33,7 +33,8 @@ TEST(ToolArgumentsTest, Periods) {
         {"nothing", JSONValue::makeObject({}), list, std::nullopt},
         {"blank period is none", JSONValue::makeObject({{"period", "   "}, {"from", "2025-03-01"}}), list,
          Range{day("2025-03-01"), std::nullopt}},
-        {"alias", JSONValue::makeObject({{"period", "month to date"}}), list, Range{day("2026-03-01"), day("2026-03-31")}},
+        {"alias", JSONValue::makeObject({{"period", "month to date"}}), list,
+         Range{day("2026-03-01"), day("2026-03-31")}},
         {"capitals", JSONValue::makeObject({{"period", "THIS QUARTER"}}), list,
          Range{day("2026-01-01"), day("2026-03-31")}},
         {"year to date on a list", JSONValue::makeObject({{"period", "Year to date"}}), list,
@@ -67,9 +68,8 @@ TEST(ToolArgumentsTest, AllTimeOnAListSpansThePostedEntriesAndToday) {
     JournalEntry early = shop.entry("JE-1040", EntryStatus::draft);
     early.date = day("2025-01-01");
     shop.books.entries.append(early);
-    const auto range =
-        AgentToolbox::period(JSONValue::makeObject({{"period", "All time"}}), shop.books, day("2026-03-10"),
-                             DatePreset::Use::list);
+    const auto range = AgentToolbox::period(JSONValue::makeObject({{"period", "All time"}}), shop.books,
+                                            day("2026-03-10"), DatePreset::Use::list);
     EXPECT_EQ(range, (std::pair{std::optional(day("2026-03-05")), std::optional(day("2026-05-01"))}));
 }
 
@@ -100,9 +100,11 @@ TEST(ToolArgumentsTest, AsOfBasisAccountAndCurrency) {
               "No account with code . Call list_accounts to see valid codes.");
     EXPECT_EQ(readingRefusal([&] { (void)AgentToolbox::account(nullptr, shop.books); }), "account_code is required");
 
-    for (const auto& [written, stored] : std::vector<std::pair<JSONValue, std::optional<std::string>>>{
-             {JSONValue(" eur\t"), "EUR"}, {JSONValue(""), std::nullopt}, {JSONValue(" \t"), std::nullopt},
-             {JSONValue(true), std::nullopt}}) {
+    for (const auto& [written, stored] :
+         std::vector<std::pair<JSONValue, std::optional<std::string>>>{{JSONValue(" eur\t"), "EUR"},
+                                                                       {JSONValue(""), std::nullopt},
+                                                                       {JSONValue(" \t"), std::nullopt},
+                                                                       {JSONValue(true), std::nullopt}}) {
         const std::optional<CurrencyCode> code = AgentToolbox::currency(&written);
         EXPECT_EQ(code ? std::optional(code->rawValue()) : std::nullopt, stored) << written.text();
     }
@@ -148,36 +150,59 @@ TEST(ChangeDescriptionsTest, Phrasings) {
     };
     const std::vector<Case> cases{
         {"recategorize_entry",
-         JSONValue::makeObject({{"number", "JE-1"}, {"from_account_code", std::stoll(software.code)},
-                                {"to_account_code", "9999"}}),
-         "Move %@ from %@ to %@", {"JE-1", software.displayName(), "9999"}},
-        {"record_payment", JSONValue::makeObject({{"number", "INV-1"}, {"amount", "1,250.50"}}),
-         "Record a payment of %@ on %@", {"1250.5", "INV-1"}},
+         JSONValue::makeObject(
+             {{"number", "JE-1"}, {"from_account_code", std::stoll(software.code)}, {"to_account_code", "9999"}}),
+         "Move %@ from %@ to %@",
+         {"JE-1", software.displayName(), "9999"}},
+        {"record_payment",
+         JSONValue::makeObject({{"number", "INV-1"}, {"amount", "1,250.50"}}),
+         "Record a payment of %@ on %@",
+         {"1250.5", "INV-1"}},
         {"record_payment", JSONValue::makeObject({{"number", "INV-1"}}), "Record the payment of %@ in full", {"INV-1"}},
-        {"set_exchange_rate", JSONValue::makeObject({{"currency", "eur"}, {"units_per_reporting", 0.9}}),
-         "Set the %@ rate to %@ per %@ on %@", {"EUR", "0.9", "USD", "today"}},
-        {"record_trade", JSONValue::makeObject({{"holding", "ACME"}, {"amount", "12"}}), "Record income of %@ from %@",
+        {"set_exchange_rate",
+         JSONValue::makeObject({{"currency", "eur"}, {"units_per_reporting", 0.9}}),
+         "Set the %@ rate to %@ per %@ on %@",
+         {"EUR", "0.9", "USD", "today"}},
+        {"record_trade",
+         JSONValue::makeObject({{"holding", "ACME"}, {"amount", "12"}}),
+         "Record income of %@ from %@",
          {"12", "ACME"}},
-        {"record_trade", JSONValue::makeObject({{"kind", "buy"}, {"holding", "ACME"}, {"quantity", 3}}),
-         "Buy %@ %@ at %@", {"3", "ACME", ""}},
-        {"rename_account_group", JSONValue::makeObject({{"name", "Old"}, {"new_name", "   "}}),
-         "Remove the name \u201c%@\u201d", {"Old"}},
-        {"rename_holding_name", JSONValue::makeObject({{"name", "Old"}, {"new_name", " New \t name "}}),
-         "Rename \u201c%@\u201d to \u201c%@\u201d", {"Old", "New name"}},
+        {"record_trade",
+         JSONValue::makeObject({{"kind", "buy"}, {"holding", "ACME"}, {"quantity", 3}}),
+         "Buy %@ %@ at %@",
+         {"3", "ACME", ""}},
+        {"rename_account_group",
+         JSONValue::makeObject({{"name", "Old"}, {"new_name", "   "}}),
+         "Remove the name \u201c%@\u201d",
+         {"Old"}},
+        {"rename_holding_name",
+         JSONValue::makeObject({{"name", "Old"}, {"new_name", " New \t name "}}),
+         "Rename \u201c%@\u201d to \u201c%@\u201d",
+         {"Old", "New name"}},
         {"save_brand", JSONValue::makeObject({{"name", "studio"}}), "Change the brand \u201c%@\u201d", {"studio"}},
         {"save_brand", JSONValue::makeObject({{"name", "Other"}}), "Add the brand \u201c%@\u201d", {"Other"}},
-        {"set_prices", JSONValue::makeObject({{"prices", JSONValue::makeArray({1, 2, 3, 4, 5})}}),
-         "Set prices for %@ holdings", {"5"}},
-        {"import_trades", JSONValue::makeObject({{"file", "/home/me/trades.csv/"}}), "Import trades from %@",
+        {"set_prices",
+         JSONValue::makeObject({{"prices", JSONValue::makeArray({1, 2, 3, 4, 5})}}),
+         "Set prices for %@ holdings",
+         {"5"}},
+        {"import_trades",
+         JSONValue::makeObject({{"file", "/home/me/trades.csv/"}}),
+         "Import trades from %@",
          {"trades.csv"}},
         {"import_trades", JSONValue::makeObject({}), "Import trades from %@", {"a CSV"}},
         {"revalue_holdings", JSONValue::makeObject({}), "Revalue investments at today\u2019s prices", {}},
-        {"save_goal", JSONValue::makeObject({{"name", "Cash"}, {"remove", "true"}}), "Save the goal \u201c%@\u201d",
+        {"save_goal",
+         JSONValue::makeObject({{"name", "Cash"}, {"remove", "true"}}),
+         "Save the goal \u201c%@\u201d",
          {"Cash"}},
-        {"file_tax_return", JSONValue::makeObject({{"payment", "Entry"}}),
-         "Mark the %@ return from %@ filed with nothing to pay", {"", ""}},
-        {"update_quote", JSONValue::makeObject({{"number", "Q-1"}, {"status", "accepted"}}),
-         "Turn quote %@ into an invoice", {"Q-1"}},
+        {"file_tax_return",
+         JSONValue::makeObject({{"payment", "Entry"}}),
+         "Mark the %@ return from %@ filed with nothing to pay",
+         {"", ""}},
+        {"update_quote",
+         JSONValue::makeObject({{"number", "Q-1"}, {"status", "accepted"}}),
+         "Turn quote %@ into an invoice",
+         {"Q-1"}},
         {"post_entry", JSONValue("not an object"), "Post %@", {""}},
         {"list_accounts", JSONValue::makeObject({}), "list_accounts", {}},
     };

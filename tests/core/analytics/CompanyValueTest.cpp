@@ -18,7 +18,7 @@ TEST(CompanyValueTest, TheRuleAppliedOnADay) {
     EXPECT_EQ(value, (ValuationResult{Decimal(), dec("900"), Decimal(), Decimal(), Decimal(), dec("900")}));
 
     b.sale("2025-01-10", "100.01");
-    b.post("2025-02-01", {{"Bank", "50"}, {"Card", "-50"}});        // owed 50 on the card
+    b.post("2025-02-01", {{"Bank", "50"}, {"Card", "-50"}});             // owed 50 on the card
     b.post("2025-02-02", {{"Accounts Payable", "20"}, {"Bank", "-20"}}); // a payable in debit lowers what is owed
     b.books.valuation = CompanyValuation{CompanyValuation::Basis::revenueTTM, dec("2.5"), Decimal(), true, true};
     value = companyValue(AnalyticsBooks(b.books), day("2025-06-15"));

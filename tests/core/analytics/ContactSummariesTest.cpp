@@ -46,9 +46,9 @@ TEST(ContactSummariesTest, FiguresOfOpenSettledAndForeignDocuments) {
     EXPECT_EQ(s.payable, dec("40"));
     EXPECT_EQ(s.overdueCount, 1);
     EXPECT_EQ(s.overdueReceivable, dec("50.63"));
-    EXPECT_EQ(s.invoicedThisYear, dec("20.63"));  // 50.63 less the credit note's 30; March is last year
+    EXPECT_EQ(s.invoicedThisYear, dec("20.63")); // 50.63 less the credit note's 30; March is last year
     EXPECT_EQ(s.billedThisYear, dec("40"));
-    EXPECT_EQ(s.averageDaysToPay, dec("10"));     // the settled invoice (10 days); the credit note has no payment
+    EXPECT_EQ(s.averageDaysToPay, dec("10")); // the settled invoice (10 days); the credit note has no payment
     EXPECT_EQ(s.lastActivity, day("2025-05-03"));
     EXPECT_EQ(s.openBalance(), dec("90.63"));
     EXPECT_EQ(s.direction(Contact::Kind::customer), ContactDirection::both);

@@ -16,8 +16,9 @@ using test::dec;
 struct Example : test::PlanningBooks {
     Example() {
         books.reporting = CurrencyCode("GBP");
-        books.rates = RateTable(CurrencyCode("GBP"), {ExchangeRate{CurrencyCode::eur(), day("2025-01-01"), dec("0.9")},
-                                                     ExchangeRate{CurrencyCode::usd(), day("2025-01-01"), dec("0.8")}});
+        books.rates =
+            RateTable(CurrencyCode("GBP"), {ExchangeRate{CurrencyCode::eur(), day("2025-01-01"), dec("0.9")},
+                                            ExchangeRate{CurrencyCode::usd(), day("2025-01-01"), dec("0.8")}});
         JournalEntry deposit = entry("2025-01-10", {{"Bank", "0"}, {"Equity", "0"}});
         deposit.lines[0] = test::line(account("Bank"), "1000", "0", CurrencyCode::eur(), "0.952380952");
         deposit.lines[1] = test::line(account("Equity"), "0", "1050", CurrencyCode("GBP"));
@@ -74,7 +75,8 @@ TEST(CurrencyPositionsTest, RefusalsLeaveTheBooksUnchanged) {
     {
         Example b;
         b.books.closedThrough = day("2025-01-31");
-        const auto refused = test::refusalCase<LedgerError>(b.books, [&] { (void)bookRevaluation(b.books, day("2025-01-31")); });
+        const auto refused =
+            test::refusalCase<LedgerError>(b.books, [&] { (void)bookRevaluation(b.books, day("2025-01-31")); });
         EXPECT_EQ(refused, LedgerError::Case::periodClosed);
     }
     {
@@ -93,14 +95,16 @@ TEST(CurrencyPositionsTest, RefusalsLeaveTheBooksUnchanged) {
     {
         // Adjustments of +20 and −20 cancel: the balancing line is empty and refused.
         test::PlanningBooks b;
-        b.books.rates = RateTable(CurrencyCode::usd(), {ExchangeRate{CurrencyCode::eur(), day("2025-01-01"), dec("1")},
-                                                       ExchangeRate{CurrencyCode("GBP"), day("2025-01-01"), dec("1")}});
+        b.books.rates =
+            RateTable(CurrencyCode::usd(), {ExchangeRate{CurrencyCode::eur(), day("2025-01-01"), dec("1")},
+                                            ExchangeRate{CurrencyCode("GBP"), day("2025-01-01"), dec("1")}});
         JournalEntry e = b.entry("2025-01-10", {{"Bank", "0"}, {"Savings", "0"}, {"Equity", "0"}});
         e.lines[0] = test::line(b.account("Bank"), "100", "0", CurrencyCode::eur(), "1.25");
         e.lines[1] = test::line(b.account("Savings"), "100", "0", CurrencyCode("GBP"), "0.8333333333");
         e.lines[2] = test::line(b.account("Equity"), "0", "200");
         b.books.entries.append(e);
-        const auto refused = test::refusalCase<LedgerError>(b.books, [&] { (void)bookRevaluation(b.books, day("2025-01-31")); });
+        const auto refused =
+            test::refusalCase<LedgerError>(b.books, [&] { (void)bookRevaluation(b.books, day("2025-01-31")); });
         EXPECT_EQ(refused, LedgerError::Case::lineIsEmpty);
     }
 }

@@ -14,8 +14,9 @@ using test::dec;
 
 TEST(RoundedLimitTest, RoundsUpToFriendlySteps) {
     const std::pair<const char*, const char*> cases[] = {
-        {"432.10", "450"}, {"999.99", "1000"},  {"1000", "1000"},       {"1234", "1300"},     {"99999", "100000"},
-        {"123456", "124000"}, {"250000", "250000"}, {"1234567", "1240000"}, {"0.01", "50"}, {"-5", "0"}, {"50", "50"}};
+        {"432.10", "450"},   {"999.99", "1000"},   {"1000", "1000"},     {"1234", "1300"},
+        {"99999", "100000"}, {"123456", "124000"}, {"250000", "250000"}, {"1234567", "1240000"},
+        {"0.01", "50"},      {"-5", "0"},          {"50", "50"}};
     for (const auto& [amount, limit] : cases) EXPECT_EQ(roundedLimit(dec(amount)), dec(limit)) << amount;
 }
 
@@ -134,8 +135,8 @@ TEST(RecurringRevenueTest, ConvertsVariesAndLeavesOutCostsEndedAndPausedItems) {
     unconverted.rate = Decimal();
     RecurringItem varying = b.item("Varying", "90", "2025-01-01");
     varying.amountVaries = true;
-    for (const auto& [date, amount] : {std::pair{"2025-01-01", "100"}, {"2025-02-01", "110"}, {"2025-03-01", "130"},
-                                       {"2024-12-01", "999"}}) {
+    for (const auto& [date, amount] :
+         {std::pair{"2025-01-01", "100"}, {"2025-02-01", "110"}, {"2025-03-01", "130"}, {"2024-12-01", "999"}}) {
         b.run(date, varying, amount);
     }
     RecurringItem cost = b.item("Rent", "900", "2025-01-01", "Rent", "Bank");
@@ -158,7 +159,7 @@ TEST(RecurringRevenueTest, ConvertsVariesAndLeavesOutCostsEndedAndPausedItems) {
 
 TEST(RecurringRevenueTest, LastRunShiftedOffTheWeekendStillCounts) {
     test::PlanningBooks b;
-    RecurringItem item = b.item("Limited", "100", "2025-03-01");  // Saturday
+    RecurringItem item = b.item("Limited", "100", "2025-03-01"); // Saturday
     item.times = 1;
     item.shift = ShiftRule::nextBusinessDay;
     b.books.recurring.append(item);
@@ -189,7 +190,8 @@ TEST(MarginsTest, CostOfRevenueMarginSpendingAndDaysToPay) {
     test::PlanningBooks paid;
     auto invoice = [&](const char* issued, std::vector<std::pair<const char*, const char*>> payments) {
         BusinessDocument d = paid.document(DocumentKind::invoice, "100", issued, issued);
-        for (const auto& [date, amount] : payments) d.payments.push_back(Payment{Uuid::random(), day(date), dec(amount), dec("1"), {}, {}});
+        for (const auto& [date, amount] : payments)
+            d.payments.push_back(Payment{Uuid::random(), day(date), dec(amount), dec("1"), {}, {}});
         paid.books.documents.append(d);
     };
     invoice("2025-03-01", {{"2025-03-31", "100"}});
@@ -197,7 +199,7 @@ TEST(MarginsTest, CostOfRevenueMarginSpendingAndDaysToPay) {
     invoice("2025-04-01", {{"2025-04-10", "50"}});
     invoice("2024-01-01", {{"2025-01-30", "100"}});
     invoice("2025-01-01", {{"2025-01-31", "100"}});
-    EXPECT_EQ(averageDaysToPay(AnalyticsBooks(paid.books), day("2025-07-31")), dec("27"));  // (30 + 21 + 30) ÷ 3
+    EXPECT_EQ(averageDaysToPay(AnalyticsBooks(paid.books), day("2025-07-31")), dec("27")); // (30 + 21 + 30) ÷ 3
     const test::PlanningBooks none;
     EXPECT_FALSE(averageDaysToPay(AnalyticsBooks(none.books), day("2025-07-31")));
 }

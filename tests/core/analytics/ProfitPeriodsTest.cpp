@@ -58,8 +58,8 @@ TEST(ProfitPeriodsTest, RecurringPartStaysWithinRevenue) {
         const char* expectedRecurring;
         const char* expectedOneOff;
     };
-    for (const Case& c : {Case{"-500", "300", "0", "-200"}, Case{"-100", "500", "400", "0"},
-                          Case{"100", "300", "300", "100"}}) {
+    for (const Case& c :
+         {Case{"-500", "300", "0", "-200"}, Case{"-100", "500", "400", "0"}, Case{"100", "300", "300", "100"}}) {
         test::PlanningBooks b;
         const RecurringItem item = b.item("Retainer", "300", "2025-01-05");
         b.books.recurring.append(item);

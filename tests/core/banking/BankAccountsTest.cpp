@@ -89,13 +89,19 @@ TEST_F(BankAccountsTest, ReconciliationImportAndLastEntryDates) {
     reconciliation("2024-03-31", false);
     EXPECT_EQ(reconciledThrough(b.books, bank.id), day("2024-02-29"));
 
-    b.post("2024-02-10", {{rent, "5", "0"}, {bank, "0", "5"}}, EntryStatus::posted, std::nullopt, EntrySource::imported("b.csv"));
-    b.post("2024-02-12", {{rent, "5", "0"}, {bank, "0", "5"}}, EntryStatus::draft, std::nullopt, EntrySource::imported("a.csv"));
-    b.post("2024-02-12", {{rent, "5", "0"}, {bank, "0", "5"}}, EntryStatus::posted, std::nullopt, EntrySource::imported("a.csv"));
-    b.post("2024-02-12", {{rent, "5", "0"}, {bank, "0", "5"}}, EntryStatus::posted, std::nullopt, EntrySource::imported("b.csv"));
-    b.post("2024-03-20", {{rent, "5", "0"}, {bank, "0", "5"}}, EntryStatus::void_, std::nullopt, EntrySource::imported("c.csv"));
+    b.post("2024-02-10", {{rent, "5", "0"}, {bank, "0", "5"}}, EntryStatus::posted, std::nullopt,
+           EntrySource::imported("b.csv"));
+    b.post("2024-02-12", {{rent, "5", "0"}, {bank, "0", "5"}}, EntryStatus::draft, std::nullopt,
+           EntrySource::imported("a.csv"));
+    b.post("2024-02-12", {{rent, "5", "0"}, {bank, "0", "5"}}, EntryStatus::posted, std::nullopt,
+           EntrySource::imported("a.csv"));
+    b.post("2024-02-12", {{rent, "5", "0"}, {bank, "0", "5"}}, EntryStatus::posted, std::nullopt,
+           EntrySource::imported("b.csv"));
+    b.post("2024-03-20", {{rent, "5", "0"}, {bank, "0", "5"}}, EntryStatus::void_, std::nullopt,
+           EntrySource::imported("c.csv"));
     b.post("2024-03-25", {{rent, "5", "0"}, {bank, "0", "5"}}, EntryStatus::draft);
-    b.post("2024-03-21", {{rent, "5", "0"}, {card, "0", "5"}}, EntryStatus::posted, std::nullopt, EntrySource::imported("d.csv"));
+    b.post("2024-03-21", {{rent, "5", "0"}, {card, "0", "5"}}, EntryStatus::posted, std::nullopt,
+           EntrySource::imported("d.csv"));
     EXPECT_EQ(lastImport(b.books, bank.id), (StatementImportFacts{"b.csv", day("2024-02-12"), 2}));
     EXPECT_EQ(lastImport(b.books, office.id), std::nullopt);
     EXPECT_EQ(lastEntryDate(b.books, bank.id), day("2024-02-12"));
@@ -109,9 +115,10 @@ TEST_F(BankAccountsTest, CardSpendingSinceTheLastPayment) {
     EXPECT_EQ(cardSpending(b.books, card.id, asOf), (CardSpending{std::nullopt, dec("42.50"), 2}));
 
     b.post("2024-02-01", {{card, "42.50", "0"}, {bank, "0", "42.50"}});
-    b.post("2024-02-01", {{rent, "9", "0"}, {card, "0", "9"}});                    // on the payment day
+    b.post("2024-02-01", {{rent, "9", "0"}, {card, "0", "9"}}); // on the payment day
     b.post("2024-02-10", {{office, "20", "0"}, {card, "0", "20"}});
-    b.post("2024-02-11", {{card, "4", "0"}, {office, "0", "4"}, {rent, "6", "0"}, {card, "0", "6"}}); // refund and charge
+    b.post("2024-02-11",
+           {{card, "4", "0"}, {office, "0", "4"}, {rent, "6", "0"}, {card, "0", "6"}}); // refund and charge
     b.post("2024-02-12", {{rent, "99", "0"}, {card, "0", "99"}}, EntryStatus::draft);
     b.post("2024-04-02", {{rent, "99", "0"}, {card, "0", "99"}});
     // The entry of 11 February both debits and charges the card: it is the last payment date.

@@ -85,19 +85,24 @@ TEST_F(CategorySuggestionTest, OneIndexAnswersEveryContactAndDirection) {
 }
 
 TEST_F(CategorySuggestionTest, OpenDocumentsListOnlyIssuedUnpaidInvoicesExactMatchFirst) {
-    const BusinessDocument april = b.document(DocumentKind::invoice, customer, "250.00", sales, "2024-03-01", "2024-04-01");
-    const BusinessDocument march = b.document(DocumentKind::invoice, customer, "100.00", sales, "2024-02-01", "2024-03-01");
+    const BusinessDocument april =
+        b.document(DocumentKind::invoice, customer, "250.00", sales, "2024-03-01", "2024-04-01");
+    const BusinessDocument march =
+        b.document(DocumentKind::invoice, customer, "100.00", sales, "2024-02-01", "2024-03-01");
     const BusinessDocument foreign =
         b.document(DocumentKind::invoice, customer, "250.00", sales, "2024-01-01", "2024-05-01", CurrencyCode::eur());
-    BusinessDocument partPaid = b.document(DocumentKind::invoice, customer, "120.00", sales, "2024-01-01", "2024-06-01");
-    partPaid.payments.push_back(Payment{Uuid::random(), day("2024-02-01"), dec("20.00"), dec("1"), bank.id, Uuid::random()});
+    BusinessDocument partPaid =
+        b.document(DocumentKind::invoice, customer, "120.00", sales, "2024-01-01", "2024-06-01");
+    partPaid.payments.push_back(
+        Payment{Uuid::random(), day("2024-02-01"), dec("20.00"), dec("1"), bank.id, Uuid::random()});
     b.replaceDocument(partPaid);
     // Never listed: paid, overpaid, draft, void, credit note, a bill, another contact's invoice.
     BusinessDocument paid = b.document(DocumentKind::invoice, customer, "50", sales);
     paid.payments.push_back(Payment{Uuid::random(), day("2024-03-02"), dec("50"), dec("1"), bank.id, Uuid::random()});
     b.replaceDocument(paid);
     BusinessDocument overpaid = b.document(DocumentKind::invoice, customer, "50", sales);
-    overpaid.payments.push_back(Payment{Uuid::random(), day("2024-03-02"), dec("60"), dec("1"), bank.id, Uuid::random()});
+    overpaid.payments.push_back(
+        Payment{Uuid::random(), day("2024-03-02"), dec("60"), dec("1"), bank.id, Uuid::random()});
     b.replaceDocument(overpaid);
     BusinessDocument draft = b.document(DocumentKind::invoice, customer, "250.00", sales);
     draft.status = DocumentStatus::draft;

@@ -239,5 +239,4 @@ TEST(ReconciliationStatusOnSampleBooksTest, StressNovemberDiffersByTheUnmatchedC
     EXPECT_EQ(november.beginningBalance, books.reconciliations[1].statementBalance);
 }
 
-
 } // namespace kelvo

@@ -74,7 +74,9 @@ TEST_F(ReconcilingTest, SuggestsWhatExplainsTheDifference) {
     };
     const Row rows[] = {
         {"zero difference", status("0", {"0", "5"}), {}},
-        {"four singles, first three kept", status("25", {"25", "10", "15", "25", "25", "25"}), {{"25"}, {"25"}, {"25"}}},
+        {"four singles, first three kept",
+         status("25", {"25", "10", "15", "25", "25", "25"}),
+         {{"25"}, {"25"}, {"25"}}},
         {"pairs in order", status("25", {"10", "15", "5", "20"}), {{"10", "15"}, {"5", "20"}}},
         {"signed pair", status("25", {"40", "-15"}), {{"40", "-15"}}},
         {"negative single", status("-12.5", {"3", "-12.50"}), {{"-12.5"}}},
@@ -341,7 +343,8 @@ TEST_F(ReconcilingTest, AddMissingRefusesAndLeavesNothingBehind) {
 
 TEST_F(ReconcilingTest, TickOrderNeverChangesTheStoredBytes) {
     std::vector<JournalEntry> entries;
-    for (const char* amount : {"1", "2", "3", "4", "5"}) entries.push_back(transfer(books, "2024-01-10", bank, equity, amount));
+    for (const char* amount : {"1", "2", "3", "4", "5"})
+        entries.push_back(transfer(books, "2024-01-10", bank, equity, amount));
     const Reconciliation rec = reconciliation("2024-01-31", "15", std::nullopt);
     Workspace reversed = books;
     for (const JournalEntry& entry : entries) tickEntry(books, entry, rec.id);

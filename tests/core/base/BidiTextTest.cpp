@@ -8,10 +8,10 @@ namespace kelvo {
 namespace {
 
 // The controls spelt out as UTF-8 bytes, independent of the constants under test.
-const std::string lri = "\xE2\x81\xA6"; // U+2066 LEFT-TO-RIGHT ISOLATE
-const std::string pdi = "\xE2\x81\xA9"; // U+2069 POP DIRECTIONAL ISOLATE
-const std::string rlm = "\xE2\x80\x8F"; // U+200F RIGHT-TO-LEFT MARK
-const std::string alm = "\xD8\x9C";     // U+061C ARABIC LETTER MARK
+const std::string lri = "\xE2\x81\xA6";   // U+2066 LEFT-TO-RIGHT ISOLATE
+const std::string pdi = "\xE2\x81\xA9";   // U+2069 POP DIRECTIONAL ISOLATE
+const std::string rlm = "\xE2\x80\x8F";   // U+200F RIGHT-TO-LEFT MARK
+const std::string alm = "\xD8\x9C";       // U+061C ARABIC LETTER MARK
 const std::string minus = "\xE2\x88\x92"; // U+2212 MINUS SIGN
 
 TEST(BidiTextTest, ConstantsAreTheSingleControlScalars) {
@@ -51,9 +51,9 @@ TEST(BidiTextTest, WithBaseDirectionMarksTextsWhoseFirstLetterIsNotArabic) {
     const std::string hebrewWord = "\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D";         // שלום
     const std::string chineseWord = "\xE4\xBD\xA0\xE5\xA5\xBD";                // 你好
     const std::string arabicIndic12 = "\xD9\xA1\xD9\xA2";
-    const std::string behWithSmallV = "\xE0\xA2\xA0";         // U+08A0
-    const std::string lamAlefLigature = "\xEF\xBB\xBB";       // U+FEFB
-    const std::string presentationFormA = "\xEF\xAD\x90";     // U+FB50
+    const std::string behWithSmallV = "\xE0\xA2\xA0";     // U+08A0
+    const std::string lamAlefLigature = "\xEF\xBB\xBB";   // U+FEFB
+    const std::string presentationFormA = "\xEF\xAD\x90"; // U+FB50
     struct Case {
         std::string text;
         bool marked;
@@ -74,7 +74,9 @@ TEST(BidiTextTest, WithBaseDirectionMarksTextsWhoseFirstLetterIsNotArabic) {
         {"(" + behWithSmallV + ")", false},
         {lamAlefLigature, false},
         {presentationFormA, false},
-        {"\xFF" "abc", true}, // a broken byte is skipped, then the Latin letter decides
+        {"\xFF"
+         "abc",
+         true}, // a broken byte is skipped, then the Latin letter decides
         {"   ", false},
     };
     for (const Case& c : cases) {

@@ -92,12 +92,42 @@ TEST(DecimalTest, KeepsTheDigitsItWasGiven) {
 
 TEST(DecimalTest, RefusesTextThatIsNotANumber) {
     const std::vector<std::string> garbage = {
-        "", " ", " 1", "1 ", "1,000", "1_000", "-", "+", ".", "-.", "e5", ".e5", "1e", "1e+",
-        "1e-", "1.2.3", "--1", "+-1", "0x10", "NaN", "nan", "inf", "Infinity", "1e5.5", "1d5",
-        std::string("1\0", 2), "\xd9\xa1", "١",
+        "",
+        " ",
+        " 1",
+        "1 ",
+        "1,000",
+        "1_000",
+        "-",
+        "+",
+        ".",
+        "-.",
+        "e5",
+        ".e5",
+        "1e",
+        "1e+",
+        "1e-",
+        "1.2.3",
+        "--1",
+        "+-1",
+        "0x10",
+        "NaN",
+        "nan",
+        "inf",
+        "Infinity",
+        "1e5.5",
+        "1d5",
+        std::string("1\0", 2),
+        "\xd9\xa1",
+        "١",
         // Out of range, however written.
-        "1e165", "1e999999999999", "-1e99999999999999999999999999999", "1e-167",
-        "1e-999999999999", "1" + std::string(1000, '0'), "0." + std::string(10000, '0') + "1",
+        "1e165",
+        "1e999999999999",
+        "-1e99999999999999999999999999999",
+        "1e-167",
+        "1e-999999999999",
+        "1" + std::string(1000, '0'),
+        "0." + std::string(10000, '0') + "1",
         std::string(100000, '9'),
     };
     for (const auto& text : garbage) {
@@ -114,30 +144,53 @@ TEST(DecimalTest, RoundsInEveryMode) {
         std::string_view expected;
     };
     const std::vector<Case> cases = {
-        {"2.345", 2, plain, "2.35"},      {"-2.345", 2, plain, "-2.35"},
-        {"2.345", 2, down, "2.34"},       {"-2.345", 2, down, "-2.35"},
-        {"2.345", 2, up, "2.35"},         {"-2.345", 2, up, "-2.34"},
-        {"2.345", 2, bankers, "2.34"},    {"-2.345", 2, bankers, "-2.34"},
-        {"2.355", 2, bankers, "2.36"},    {"2.3451", 2, bankers, "2.35"},
-        {"2.344", 2, plain, "2.34"},      {"2.349", 2, down, "2.34"},
-        {"2.341", 2, up, "2.35"},         {"-2.341", 2, down, "-2.35"},
-        {"-2.349", 2, up, "-2.34"},       {"9.995", 2, plain, "10"},
-        {"2.5", 0, plain, "3"},           {"-2.5", 0, plain, "-3"},
-        {"2.5", 0, bankers, "2"},         {"3.5", 0, bankers, "4"},
-        {"-2.5", 0, down, "-3"},          {"-2.5", 0, up, "-2"},
-        {"1.2345", 3, plain, "1.235"},    {"1.2345", 3, bankers, "1.234"},
-        {"1.2344999", 3, plain, "1.234"}, {"-1.2345", 3, down, "-1.235"},
-        {"1250", -2, plain, "1300"},      {"1250", -2, bankers, "1200"},
-        {"1350", -2, bankers, "1400"},    {"-1250", -2, plain, "-1300"},
-        {"1201", -2, up, "1300"},         {"-1201", -2, up, "-1200"},
-        {"-1201", -2, down, "-1300"},     {"49", -2, plain, "0"},
-        {"50", -2, plain, "100"},         {"0.001", 2, plain, "0"},
-        {"-0.001", 2, plain, "0"},        {"-0.001", 2, down, "-0.01"},
-        {"-0.001", 2, up, "0"},           {"0.001", 2, up, "0.01"},
+        {"2.345", 2, plain, "2.35"},
+        {"-2.345", 2, plain, "-2.35"},
+        {"2.345", 2, down, "2.34"},
+        {"-2.345", 2, down, "-2.35"},
+        {"2.345", 2, up, "2.35"},
+        {"-2.345", 2, up, "-2.34"},
+        {"2.345", 2, bankers, "2.34"},
+        {"-2.345", 2, bankers, "-2.34"},
+        {"2.355", 2, bankers, "2.36"},
+        {"2.3451", 2, bankers, "2.35"},
+        {"2.344", 2, plain, "2.34"},
+        {"2.349", 2, down, "2.34"},
+        {"2.341", 2, up, "2.35"},
+        {"-2.341", 2, down, "-2.35"},
+        {"-2.349", 2, up, "-2.34"},
+        {"9.995", 2, plain, "10"},
+        {"2.5", 0, plain, "3"},
+        {"-2.5", 0, plain, "-3"},
+        {"2.5", 0, bankers, "2"},
+        {"3.5", 0, bankers, "4"},
+        {"-2.5", 0, down, "-3"},
+        {"-2.5", 0, up, "-2"},
+        {"1.2345", 3, plain, "1.235"},
+        {"1.2345", 3, bankers, "1.234"},
+        {"1.2344999", 3, plain, "1.234"},
+        {"-1.2345", 3, down, "-1.235"},
+        {"1250", -2, plain, "1300"},
+        {"1250", -2, bankers, "1200"},
+        {"1350", -2, bankers, "1400"},
+        {"-1250", -2, plain, "-1300"},
+        {"1201", -2, up, "1300"},
+        {"-1201", -2, up, "-1200"},
+        {"-1201", -2, down, "-1300"},
+        {"49", -2, plain, "0"},
+        {"50", -2, plain, "100"},
+        {"0.001", 2, plain, "0"},
+        {"-0.001", 2, plain, "0"},
+        {"-0.001", 2, down, "-0.01"},
+        {"-0.001", 2, up, "0"},
+        {"0.001", 2, up, "0.01"},
         // Far more dropped digits than the mantissa holds.
-        {"1e-100", 0, up, "1"},           {"1e-100", 0, down, "0"},
-        {"-1e-100", 0, down, "-1"},       {"1e-100", 0, plain, "0"},
-        {"0.5", 0, plain, "1"},           {"0.05", 0, plain, "0"},
+        {"1e-100", 0, up, "1"},
+        {"1e-100", 0, down, "0"},
+        {"-1e-100", 0, down, "-1"},
+        {"1e-100", 0, plain, "0"},
+        {"0.5", 0, plain, "1"},
+        {"0.05", 0, plain, "0"},
         {max38, -37, plain, "100000000000000000000000000000000000000"},
     };
     for (const auto& [value, scale, mode, expected] : cases) {
@@ -228,8 +281,7 @@ TEST(DecimalTest, MultipliesExactlyAndRoundsBeyond38Digits) {
     EXPECT_EQ((dec("-2.5") * dec("-0.2")).toString(), "0.5");
     EXPECT_EQ((dec("12345678901234567890") * dec("12345678901234567890")).toString(),
               "152415787532388367501905199875019052100");
-    EXPECT_EQ((dec(max38) * dec(max38)).toString(),
-              "99999999999999999999999999999999999998" + std::string(38, '0'));
+    EXPECT_EQ((dec(max38) * dec(max38)).toString(), "99999999999999999999999999999999999998" + std::string(38, '0'));
     EXPECT_EQ(dec("0") * dec("-5"), Decimal());
     EXPECT_FALSE((dec("0") * dec("-5")).isNegative());
 }
@@ -290,9 +342,8 @@ TEST(DecimalTest, OverflowIsNaNAndUnderflowRoundsAtTheLeastExponent) {
 TEST(DecimalTest, NaNPropagatesThroughEveryOperation) {
     const Decimal nan = Decimal::nan();
     const Decimal one(1);
-    for (const Decimal& result : {nan + one, one + nan, nan - one, one - nan, nan * one, one * nan,
-                                  nan / one, one / nan, -nan, nan.magnitude(),
-                                  nan.rounded(0, RoundingMode::plain)}) {
+    for (const Decimal& result : {nan + one, one + nan, nan - one, one - nan, nan * one, one * nan, nan / one,
+                                  one / nan, -nan, nan.magnitude(), nan.rounded(0, RoundingMode::plain)}) {
         EXPECT_TRUE(result.isNaN());
     }
     EXPECT_EQ(nan.toString(), "NaN");
@@ -312,9 +363,9 @@ TEST(DecimalTest, EqualValuesAreEqualAndHashAlike) {
     EXPECT_NE(dec("1.5"), dec("1.51"));
 
     const std::unordered_set<Decimal> values = {
-        dec("1.5"),  dec("1.50"), dec("15e-1"), dec("0.15e1"), dec("150000000000000000000000000000000000e-35"),
-        dec("0"),    dec("-0"),   dec("0e5"),   dec("0.000"),  dec("-1.5"),
-        dec("100"),  dec("1e2"),  Decimal(100), Decimal::nan(), Decimal::nan(),
+        dec("1.5"), dec("1.50"), dec("15e-1"), dec("0.15e1"),  dec("150000000000000000000000000000000000e-35"),
+        dec("0"),   dec("-0"),   dec("0e5"),   dec("0.000"),   dec("-1.5"),
+        dec("100"), dec("1e2"),  Decimal(100), Decimal::nan(), Decimal::nan(),
     };
     EXPECT_EQ(values.size(), 5U);
 }
@@ -336,8 +387,7 @@ TEST(DecimalTest, ComparesAcrossExponents) {
     };
     for (std::size_t i = 0; i < ascending.size(); ++i) {
         for (std::size_t j = 0; j < ascending.size(); ++j) {
-            EXPECT_EQ(dec(ascending[i]) <=> dec(ascending[j]), i <=> j)
-                << ascending[i] << " vs " << ascending[j];
+            EXPECT_EQ(dec(ascending[i]) <=> dec(ascending[j]), i <=> j) << ascending[i] << " vs " << ascending[j];
         }
     }
 }

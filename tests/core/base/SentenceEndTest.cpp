@@ -26,7 +26,9 @@ TEST(SentenceEndTest, CollapsesThePeriodAfterInsertedWords) {
         {"case-sensitive", "Sent to ACME INC..", {"Acme Inc."}, "Sent to ACME INC.."},
         {"one period removed per occurrence", "Acme Inc...", {"Acme Inc."}, "Acme Inc.."},
         {"single period untouched", "Acme Inc. is paid.", {"Acme Inc."}, "Acme Inc. is paid."},
-        {"words applied in turn", "Acme Inc.. and Beta Ltd..", {"Acme Inc.", ".", "Beta Ltd."},
+        {"words applied in turn",
+         "Acme Inc.. and Beta Ltd..",
+         {"Acme Inc.", ".", "Beta Ltd."},
          "Acme Inc. and Beta Ltd."},
         {"non-ASCII word", "Envoyée à Société S.A..", {"Société S.A."}, "Envoyée à Société S.A."},
     };

@@ -86,7 +86,8 @@ TEST(UuidTest, RefusesEveryOtherText) {
         {"hyphen in a hex place", "E621E1F8-C36C-495A-93FC--C247A3E6E5F"},
         {"space", "E621E1F8-C36C-495A-93FC-0C247A3E6E5 "},
         {"sign", "+621E1F8-C36C-495A-93FC-0C247A3E6E5F"},
-        {"non-ASCII byte", "\xC3\xA9" "21E1F8-C36C-495A-93FC-0C247A3E6E5F"},
+        {"non-ASCII byte", "\xC3\xA9"
+                           "21E1F8-C36C-495A-93FC-0C247A3E6E5F"},
         {"NUL byte", std::string("E621E1F8-C36C-495A-93FC-0C247A3E6E5") + '\0'},
     };
     for (const auto& c : cases) EXPECT_FALSE(Uuid::parse(c.text).has_value()) << c.name;

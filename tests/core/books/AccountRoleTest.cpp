@@ -18,8 +18,7 @@ TEST(AccountRoleTest, RawTextsAndSentences) {
     EXPECT_EQ(enumFromName<AccountRole>("OnlyBank"), std::nullopt);
     EXPECT_EQ(rolePurpose(AccountRole::payable), "the payables account bills post to");
     EXPECT_EQ(roleHowToChange(AccountRole::onlyBank), "Add another bank account first.");
-    EXPECT_EQ(roleHowToChange(AccountRole::exchange),
-              "Choose another account for this job in its account form first.");
+    EXPECT_EQ(roleHowToChange(AccountRole::exchange), "Choose another account for this job in its account form first.");
 }
 
 TEST(AccountRoleTest, AllowsOnlyTheRightKindOfAccount) {

@@ -6,11 +6,11 @@
 #include <unistd.h>
 
 #include "core/books/Attachments.h"
+#include "core/books/StarterBooks.h"
+#include "core/books/Workspace.h"
 #include "core/platform/FileIO.h"
 #include "core/platform/Sha256.h"
-#include "core/books/Workspace.h"
 #include "support/TempFolder.h"
-#include "core/books/StarterBooks.h"
 
 namespace kelvo {
 namespace {
@@ -135,7 +135,11 @@ TEST_F(AttachmentsTest, AcceptsFiftyMillionBytesAndNoMore) {
 }
 
 TEST_F(AttachmentsTest, NamesThatAreNotUtf8AreStoredValidAndTheBooksStaySavable) {
-    const Attachment scan = attach(books, source("scan.p\xE9" "f", "scan"), entryID, folder, std::nullopt, 1);
+    const Attachment scan = attach(books,
+                                   source("scan.p\xE9"
+                                          "f",
+                                          "scan"),
+                                   entryID, folder, std::nullopt, 1);
     EXPECT_EQ(scan.name, "scan.p\uFFFDf");
     EXPECT_EQ(scan.file, sha256Hex("scan") + ".pf") << "the extension keeps its valid characters";
     const Attachment odd = attach(books, source("\xFF\xC3.PDF", "odd"), entryID, folder, std::nullopt, 2);

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "core/books/Closing.h"
-#include "support/ServicesBooks.h"
 #include "core/ledger/Ledger.h"
+#include "support/ServicesBooks.h"
 
 namespace kelvo {
 namespace {

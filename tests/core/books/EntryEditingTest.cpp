@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "support/EditingBooks.h"
 #include "core/books/InvestmentGuard.h"
 #include "core/ledger/JournalIndex.h"
+#include "support/EditingBooks.h"
 #include "support/Values.h"
 
 namespace kelvo {
@@ -13,7 +13,6 @@ namespace {
 using test::day;
 using test::dec;
 using test::EditingBooks;
-
 
 template <typename E, typename F>
 E thrown(F&& f) {
@@ -125,8 +124,9 @@ TEST_F(EntryEditingTest, OrdinaryEntriesStayOffAccountsHoldingsBookTo) {
     books.holdings.append(holding);
     JournalEntry purchase = entry("JE-0001", "2025-03-01", brokerage, bank);
     const auto error = thrown<InvestmentError>([&] { record(books, purchase); });
-    EXPECT_STREQ(error.what(),
-                 "1500 \u00B7 Brokerage follows your holdings. Record a trade on Investments instead of posting to it.");
+    EXPECT_STREQ(
+        error.what(),
+        "1500 \u00B7 Brokerage follows your holdings. Record a trade on Investments instead of posting to it.");
     EXPECT_TRUE(books.entries.empty());
 
     InvestmentTrade trade;
@@ -174,7 +174,8 @@ TEST_F(EntryEditingTest, EachLockRefusesVoidingWithItsSentence) {
     const std::vector<Case> cases = {
         {"closed period", [](Workspace& b, const JournalEntry&) { b.closedThrough = LocalDate::fromISO("2025-03-31"); },
          EntryLock::Kind::closed,
-         "The books are closed through 2025-03-31. Reopen the period to change JE-0001, or record a correction after it."},
+         "The books are closed through 2025-03-31. Reopen the period to change JE-0001, or record a correction after "
+         "it."},
         {"issued invoice",
          [&](Workspace& b, const JournalEntry& e) {
              BusinessDocument invoice;
@@ -217,7 +218,8 @@ TEST_F(EntryEditingTest, EachLockRefusesVoidingWithItsSentence) {
          [](Workspace& b, const JournalEntry& e) {
              TaxFiling filing;
              filing.id = Uuid::random();
-             filing.laterPayments = std::vector<TaxPayment>{TaxPayment{std::nullopt, {}, {}, {}}, TaxPayment{e.id, {}, {}, {}}};
+             filing.laterPayments =
+                 std::vector<TaxPayment>{TaxPayment{std::nullopt, {}, {}, {}}, TaxPayment{e.id, {}, {}, {}}};
              b.taxFilings.append(filing);
          },
          EntryLock::Kind::taxFiling, "JE-0001 is the payment of a filed tax return. Change it on Tax."},
@@ -282,7 +284,8 @@ TEST_F(EntryEditingTest, OnlyPostedEntriesCanBeVoidedOrEdited) {
     for (const JournalEntry& e : {draft, voided}) {
         const auto error = thrown<EntryEditError>([&] { voidEntry(books, e.id); });
         EXPECT_EQ(error, EntryEditError::notPosted(e.number));
-        EXPECT_EQ(std::string(error.what()), e.number + " isn\u2019t recorded in the books. Edit or post it as a draft.");
+        EXPECT_EQ(std::string(error.what()),
+                  e.number + " isn\u2019t recorded in the books. Edit or post it as a draft.");
         EXPECT_EQ(thrown<EntryEditError>([&] { editEntry(books, e); }), EntryEditError::notPosted(e.number));
     }
     const Uuid unknown = Uuid::random();
@@ -307,8 +310,9 @@ TEST_F(EntryEditingTest, VoidingUnticksOpenReconciliationsAndRefusesFinishedOnes
     const Workspace before = books;
     const auto error = thrown<EntryEditError>([&] { voidEntry(books, e.id); });
     EXPECT_EQ(error, EntryEditError::reconciledVoid("JE-0001", day("2025-04-30")));
-    EXPECT_STREQ(error.what(),
-                 "JE-0001 is matched to the bank statement of 2025-04-30. Reopen that reconciliation before voiding it.");
+    EXPECT_STREQ(
+        error.what(),
+        "JE-0001 is matched to the bank statement of 2025-04-30. Reopen that reconciliation before voiding it.");
     EXPECT_EQ(books, before);
 }
 
@@ -350,7 +354,11 @@ TEST_F(EntryEditingTest, EditsThatMoveAReconciledLineOrTheDateAreRefused) {
     books.entries.replace(0, e);
 
     const std::pair<const char*, std::function<void(JournalEntry&)>> refused[] = {
-        {"amount", [](JournalEntry& x) { x.lines[0].debit = dec("101"); x.lines[1].credit = dec("91"); }},
+        {"amount",
+         [](JournalEntry& x) {
+             x.lines[0].debit = dec("101");
+             x.lines[1].credit = dec("91");
+         }},
         {"account", [&](JournalEntry& x) { x.lines[0].accountID = receivable.id; }},
         {"date", [](JournalEntry& x) { x.date = LocalDate::fromISO("2025-03-02"); }},
     };
@@ -455,7 +463,8 @@ TEST_F(EntryEditingTest, OnlyUserVoidedEntriesOutsideClosedPeriodsComeBack) {
     EXPECT_EQ(thrown<EntryEditError>([&] { restoreEntry(books, early.id); }),
               EntryEditError::locked("JE-0003", EntryLock::closed(day("2025-01-31")), ""));
     JournalEntry posted = store(entry("JE-0004", "2025-03-01", bank, sales));
-    EXPECT_EQ(thrown<EntryEditError>([&] { restoreEntry(books, posted.id); }), EntryEditError::notRestorable("JE-0004"));
+    EXPECT_EQ(thrown<EntryEditError>([&] { restoreEntry(books, posted.id); }),
+              EntryEditError::notRestorable("JE-0004"));
     books.entries.erase(books.entries.size() - 1);
     EXPECT_EQ(books, before);
 }

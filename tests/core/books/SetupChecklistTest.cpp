@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "support/EditingBooks.h"
 #include "core/books/EntryEditing.h"
+#include "support/EditingBooks.h"
 
 namespace kelvo {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "core/ledger/Ledger.h"
 #include "core/books/SimpleTransaction.h"
+#include "core/ledger/Ledger.h"
 #include "support/WorkspaceBooks.h"
 
 namespace kelvo {
@@ -35,8 +35,8 @@ protected:
     SimpleTransaction money(TransactionKind kind, std::vector<CategorySplit> splits,
                             std::optional<Uuid> tax = std::nullopt, CurrencyCode currency = CurrencyCode::usd(),
                             const char* rate = "1") const {
-        return SimpleTransaction(kind, day("2024-03-05"), "Shop", std::nullopt, bank.id, std::move(currency),
-                                 dec(rate), std::move(splits), tax);
+        return SimpleTransaction(kind, day("2024-03-05"), "Shop", std::nullopt, bank.id, std::move(currency), dec(rate),
+                                 std::move(splits), tax);
     }
 
     SimpleTransaction transfer(const char* amount, std::optional<Uuid> to) const {
@@ -81,16 +81,17 @@ TEST_F(SimpleTransactionTest, CategoryLinesSplitOutTaxDebitsFirst) {
     expectLines(money(TransactionKind::moneyIn, {{sales.id, dec("120.00")}}, vat20.id).lines(codes()),
                 {{&bank, "120.00", "0", false}, {&sales, "0", "100.00", true}, {&vat, "0", "20.00", false}}, vat20.id);
     // Each split is rounded on its own; the bank line carries the gross total.
-    expectLines(money(TransactionKind::moneyOut, {{rent.id, dec("10.00")}, {office.id, dec("10.00")}}, vat7.id)
-                    .lines(codes()),
-                {{&rent, "9.35", "0", true},
-                 {&vat, "0.65", "0", false},
-                 {&office, "9.35", "0", true},
-                 {&vat, "0.65", "0", false},
-                 {&bank, "0", "20.00", false}},
-                vat7.id);
-    expectLines(money(TransactionKind::moneyOut, {{rent.id, dec("1000")}}, vat10.id, CurrencyCode::idr()).lines(codes()),
-                {{&rent, "909", "0", true}, {&vat, "91", "0", false}, {&bank, "0", "1000", false}}, vat10.id);
+    expectLines(
+        money(TransactionKind::moneyOut, {{rent.id, dec("10.00")}, {office.id, dec("10.00")}}, vat7.id).lines(codes()),
+        {{&rent, "9.35", "0", true},
+         {&vat, "0.65", "0", false},
+         {&office, "9.35", "0", true},
+         {&vat, "0.65", "0", false},
+         {&bank, "0", "20.00", false}},
+        vat7.id);
+    expectLines(
+        money(TransactionKind::moneyOut, {{rent.id, dec("1000")}}, vat10.id, CurrencyCode::idr()).lines(codes()),
+        {{&rent, "909", "0", true}, {&vat, "91", "0", false}, {&bank, "0", "1000", false}}, vat10.id);
 }
 
 TEST_F(SimpleTransactionTest, TaxCodesThatSplitNothingStayOnTheCategoryLine) {
@@ -106,8 +107,7 @@ TEST_F(SimpleTransactionTest, ZeroTaxSplitHasNoTaxLineAndPostsAndReadsBack) {
     for (TransactionKind kind : {TransactionKind::moneyOut, TransactionKind::moneyIn}) {
         SCOPED_TRACE(enumName(kind));
         const Account& category = kind == TransactionKind::moneyOut ? rent : sales;
-        const SimpleTransaction form =
-            money(kind, {{category.id, dec("0.01")}, {office.id, dec("11.00")}}, vat10.id);
+        const SimpleTransaction form = money(kind, {{category.id, dec("0.01")}, {office.id, dec("11.00")}}, vat10.id);
         const JournalEntry entry =
             form.entry(Uuid::random(), "7", EntryStatus::posted, EntrySource(), codes(), CurrencyCode::usd());
         // 0.01 at 10 %: net 0.01, tax 0.00 and no tax line; 11.00: net 10.00, tax 1.00.
@@ -169,8 +169,8 @@ TEST_F(SimpleTransactionTest, TransferLinesCarryTheFeeAndTheDestinationRate) {
                 std::nullopt);
 
     SimpleTransaction foreign(TransactionKind::transfer, day("2024-03-05"), "", std::nullopt, bank.id,
-                              CurrencyCode::eur(), dec("0.9"), {}, std::nullopt, dec("90.00"), savings.id,
-                              dec("80.00"), CurrencyCode("GBP"));
+                              CurrencyCode::eur(), dec("0.9"), {}, std::nullopt, dec("90.00"), savings.id, dec("80.00"),
+                              CurrencyCode("GBP"));
     EXPECT_EQ(foreign.toRate(), dec("0.8"));
     const auto lines = foreign.lines(codes(), CurrencyCode::usd());
     EXPECT_EQ(lines[0].currency, CurrencyCode("GBP"));
@@ -186,9 +186,9 @@ TEST_F(SimpleTransactionTest, TransferLinesCarryTheFeeAndTheDestinationRate) {
 TEST_F(SimpleTransactionTest, ForeignCurrencyCategoryLinesAreRepairedNeverTheBankLine) {
     // Three splits of 10.00 EUR at 0.3 EUR per USD are 33.33 USD each, 99.99 in all, against a
     // bank line of 100.00: one category line's rate absorbs the cent.
-    const SimpleTransaction form = money(TransactionKind::moneyOut,
-                                         {{rent.id, dec("10.00")}, {office.id, dec("10.00")}, {fees.id, dec("10.00")}},
-                                         std::nullopt, CurrencyCode::eur(), "0.3");
+    const SimpleTransaction form =
+        money(TransactionKind::moneyOut, {{rent.id, dec("10.00")}, {office.id, dec("10.00")}, {fees.id, dec("10.00")}},
+              std::nullopt, CurrencyCode::eur(), "0.3");
     JournalEntry plain = form.entry(Uuid::random(), "1", EntryStatus::posted, EntrySource(), codes());
     EXPECT_FALSE(plain.isBalanced(2));
     const JournalEntry repaired =
@@ -216,13 +216,14 @@ TEST_F(SimpleTransactionTest, BuiltEntriesReadBackToTheirForm) {
     feeLikeAmount.fee = dec("5.00");
     feeLikeAmount.feeAccountID = fees.id;
     SimpleTransaction foreign(TransactionKind::transfer, day("2024-03-05"), "Abroad", std::nullopt, bank.id,
-                              CurrencyCode::eur(), dec("0.9"), {}, std::nullopt, dec("90.00"), savings.id,
-                              dec("80.00"), CurrencyCode("GBP"));
+                              CurrencyCode::eur(), dec("0.9"), {}, std::nullopt, dec("90.00"), savings.id, dec("80.00"),
+                              CurrencyCode("GBP"));
     const struct {
         const char* name;
         SimpleTransaction form;
     } cases[] = {
-        {"money out with tax", money(TransactionKind::moneyOut, {{rent.id, dec("120.00")}, {office.id, dec("10.00")}}, vat20.id)},
+        {"money out with tax",
+         money(TransactionKind::moneyOut, {{rent.id, dec("120.00")}, {office.id, dec("10.00")}}, vat20.id)},
         {"money in with tax", money(TransactionKind::moneyIn, {{sales.id, dec("120.00")}}, vat7.id)},
         {"money out without tax", money(TransactionKind::moneyOut, {{rent.id, dec("3.50")}, {office.id, dec("4")}})},
         {"money in with a zero-rated code", money(TransactionKind::moneyIn, {{sales.id, dec("8")}}, zeroRated.id)},
@@ -283,13 +284,15 @@ TEST_F(SimpleTransactionTest, EntriesWithoutSimpleShapeReadBackAsNone) {
 
 TEST_F(SimpleTransactionTest, ShapesReadBackAsTheirSimplestForm) {
     WorkspaceBooks& b = fixture;
-    const auto toSavings = SimpleTransaction::fromEntry(b.post("2024-03-01", {{savings, "10", "0"}, {bank, "0", "10"}}), b.books);
+    const auto toSavings =
+        SimpleTransaction::fromEntry(b.post("2024-03-01", {{savings, "10", "0"}, {bank, "0", "10"}}), b.books);
     ASSERT_TRUE(toSavings);
     EXPECT_EQ(toSavings->kind, TransactionKind::transfer);
     EXPECT_EQ(toSavings->toAccountID, savings.id);
     EXPECT_EQ(toSavings->amount, dec("10"));
 
-    const auto toRent = SimpleTransaction::fromEntry(b.post("2024-03-01", {{rent, "10", "0"}, {bank, "0", "10"}}), b.books);
+    const auto toRent =
+        SimpleTransaction::fromEntry(b.post("2024-03-01", {{rent, "10", "0"}, {bank, "0", "10"}}), b.books);
     ASSERT_TRUE(toRent);
     EXPECT_EQ(toRent->kind, TransactionKind::moneyOut);
     EXPECT_EQ(toRent->splits, (std::vector<CategorySplit>{{rent.id, dec("10")}}));

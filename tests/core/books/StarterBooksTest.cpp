@@ -3,11 +3,11 @@
 #include <map>
 #include <set>
 
-#include "core/chart/ControlChecks.h"
-#include "core/ledger/LedgerStatements.h"
 #include "core/books/StarterBooks.h"
-#include "support/ServicesBooks.h"
+#include "core/chart/ControlChecks.h"
 #include "core/ledger/Ledger.h"
+#include "core/ledger/LedgerStatements.h"
+#include "support/ServicesBooks.h"
 
 namespace kelvo {
 namespace {
@@ -47,8 +47,7 @@ TEST(StarterBooksTest, EveryTemplateAndTaxStyleGivesSoundBooks) {
     for (const auto& [chartTemplate, templateName] : enumCases(ChartTemplate{})) {
         for (const auto& [tax, taxName] : enumCases(TaxStyle{})) {
             const std::string label = std::string(templateName) + " / " + std::string(taxName);
-            const Workspace books =
-                starter("Shop", CurrencyCode::eur(), chartTemplate, tax, dec("0.2"));
+            const Workspace books = starter("Shop", CurrencyCode::eur(), chartTemplate, tax, dec("0.2"));
             EXPECT_EQ(books.name, "Shop") << label;
             EXPECT_EQ(books.version, 1) << label;
             EXPECT_EQ(books.accounts.size(), sizes.at(chartTemplate) + (tax == TaxStyle::none ? 0 : 1)) << label;
@@ -66,7 +65,8 @@ TEST(StarterBooksTest, EveryTemplateAndTaxStyleGivesSoundBooks) {
             for (const Account& account : books.accounts) {
                 ids.insert(account.id);
                 EXPECT_EQ(account.code.size(), 4u) << label;
-                EXPECT_EQ(account.currencies, account.isBank ? std::vector{CurrencyCode::eur()} : std::vector<CurrencyCode>{})
+                EXPECT_EQ(account.currencies,
+                          account.isBank ? std::vector{CurrencyCode::eur()} : std::vector<CurrencyCode>{})
                     << label << " " << account.code;
                 const bool grouped = account.type == AccountType::asset || account.type == AccountType::liability;
                 EXPECT_EQ(account.group.has_value(), grouped) << label << " " << account.code;
@@ -113,10 +113,11 @@ TEST(StarterBooksTest, EveryTemplateAndTaxStyleGivesSoundBooks) {
 
 TEST(StarterBooksTest, MinimalWithoutTaxHasTheTenBaseAccounts) {
     const Workspace books = starter("", CurrencyCode::usd(), ChartTemplate::minimal, TaxStyle::none, dec("0.1"));
-    EXPECT_EQ(codesOf(books), (std::vector<std::string>{"1010", "1200", "2000", "3000", "3100", "4000", "6100",
-                                                        "6800", "6900", "7900"}));
+    EXPECT_EQ(codesOf(books), (std::vector<std::string>{"1010", "1200", "2000", "3000", "3100", "4000", "6100", "6800",
+                                                        "6900", "7900"}));
     EXPECT_EQ(withCode(books, "4000").name, "Sales");
-    EXPECT_EQ(std::count_if(books.accounts.begin(), books.accounts.end(), [](const Account& a) { return a.isBank; }), 1);
+    EXPECT_EQ(std::count_if(books.accounts.begin(), books.accounts.end(), [](const Account& a) { return a.isBank; }),
+              1);
     EXPECT_TRUE(books.taxCodes.empty());
     EXPECT_EQ(accountRole(books, withCode(books, "1010").id), AccountRole::onlyBank);
 }
@@ -137,7 +138,8 @@ TEST(StarterBooksTest, TemplatesNameTheirOwnAccounts) {
     EXPECT_EQ(withCode(services, "1510").type, AccountType::asset);
     EXPECT_EQ(withCode(services, "7900").type, AccountType::income);
 
-    const Workspace products = starter("P", CurrencyCode::usd(), ChartTemplate::products, TaxStyle::salesTax, dec("-1"));
+    const Workspace products =
+        starter("P", CurrencyCode::usd(), ChartTemplate::products, TaxStyle::salesTax, dec("-1"));
     EXPECT_EQ(products.accounts.size(), 28u);
     EXPECT_EQ(withCode(products, "4000").name, "Product sales");
     EXPECT_EQ(withCode(products, "6200").name, "Rent & storage");
@@ -161,8 +163,8 @@ TEST(StarterBooksTest, NamesPassThroughTheCallersFunctionOncePerStoredText) {
         ++asked[std::string(text)];
         return text == "Sales" || text == "Other income" ? std::string("Income") : "[" + std::string(text) + "]";
     };
-    const Workspace books = starter("Books", CurrencyCode::usd(), ChartTemplate::services, TaxStyle::salesTax,
-                                    dec("0.07"), translate);
+    const Workspace books =
+        starter("Books", CurrencyCode::usd(), ChartTemplate::services, TaxStyle::salesTax, dec("0.07"), translate);
     EXPECT_EQ(books.name, "Books");
     EXPECT_EQ(withCode(books, "1200").name, "[Accounts Receivable]");
     EXPECT_EQ(withCode(books, "1200").group, "[Current assets]");

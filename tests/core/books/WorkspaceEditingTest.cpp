@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "support/EditingBooks.h"
 #include "core/books/EntryEditing.h"
 #include "core/books/SetupChecklist.h"
+#include "support/EditingBooks.h"
 #include "support/Values.h"
 
 namespace kelvo {
@@ -82,7 +82,8 @@ TEST_F(WorkspaceEditingTest, TheOnlyBankAccountStaysUntilAnotherExists) {
         EXPECT_STREQ(error.what(), "Bank is your only bank account, so it can\u2019t be deleted, archived or changed "
                                    "to another type. Add another bank account first.");
     }
-    EXPECT_EQ(editError([&] { deleteAccount(books, bank.id); }), EditError::accountRequired("Bank", AccountRole::onlyBank));
+    EXPECT_EQ(editError([&] { deleteAccount(books, bank.id); }),
+              EditError::accountRequired("Bank", AccountRole::onlyBank));
     save(books, makeAccount("1010", "Savings", AccountType::asset, true));
     save(books, archived);
     EXPECT_TRUE(books.accounts[0].isArchived);
@@ -217,7 +218,8 @@ TEST_F(WorkspaceEditingTest, CurrenciesInUseStartWithTheReportingCurrency) {
     books.rates = RateTable(CurrencyCode::eur(), {});
     books.rates.set(ExchangeRate{CurrencyCode("GBP"), LocalDate::fromISO("2025-01-01"), dec("0.8")});
     books.rates.set(ExchangeRate{CurrencyCode::usd(), LocalDate::fromISO("2025-01-01"), dec("1.1")});
-    EXPECT_EQ(currenciesInUse(books), (std::vector<CurrencyCode>{CurrencyCode::eur(), CurrencyCode::usd(), CurrencyCode("GBP")}));
+    EXPECT_EQ(currenciesInUse(books),
+              (std::vector<CurrencyCode>{CurrencyCode::eur(), CurrencyCode::usd(), CurrencyCode("GBP")}));
 }
 
 TEST_F(WorkspaceEditingTest, RecentAmountsOfAnItemAreItsNewestPostedDebits) {
@@ -226,7 +228,8 @@ TEST_F(WorkspaceEditingTest, RecentAmountsOfAnItemAreItsNewestPostedDebits) {
     item.debitAccountID = fx.id;
     item.creditAccountID = bank.id;
     save(books, item);
-    const std::pair<const char*, const char*> runs[] = {{"2025-01-01", "10"}, {"2025-03-01", "30"}, {"2025-02-01", "20"}};
+    const std::pair<const char*, const char*> runs[] = {
+        {"2025-01-01", "10"}, {"2025-03-01", "30"}, {"2025-02-01", "20"}};
     std::vector<Uuid> ids;
     for (const auto& [date, amount] : runs) {
         JournalEntry e = entry("R", date, fx, bank, amount);

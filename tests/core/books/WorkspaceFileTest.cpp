@@ -16,20 +16,20 @@
 #include <unistd.h>
 
 #include "core/base/Error.h"
+#include "core/books/StarterBooks.h"
+#include "core/books/WorkspaceFile.h"
 #include "core/json/JsonError.h"
 #include "core/platform/Sha256.h"
-#include "core/books/WorkspaceFile.h"
-#include "support/TempFolder.h"
 #include "support/FullBooks.h"
-#include "core/books/StarterBooks.h"
+#include "support/TempFolder.h"
 
 namespace kelvo {
 namespace {
 
 namespace fs = std::filesystem;
+using test::permissionBits;
 using test::setModificationTimeBack;
 using test::statusOfChild;
-using test::permissionBits;
 using test::TempFolder;
 using test::writeText;
 
@@ -150,7 +150,8 @@ TEST(WorkspaceFileTest, RefusedSavesLeaveNoTemporaryFile) {
 TEST(WorkspaceFileTest, NewerVersionIsRefusedAndTheFileLeftAlone) {
     TempFolder folder;
     const fs::path path = folder / "Acme.kelvo";
-    const std::string newer = R"({"version":2,"id":"5EED0000-0000-4000-8000-000000000001","name":"A","reporting":"EUR"})";
+    const std::string newer =
+        R"({"version":2,"id":"5EED0000-0000-4000-8000-000000000001","name":"A","reporting":"EUR"})";
     writeText(path, newer);
     WorkspaceFile file(path);
     EXPECT_EQ(workspaceErrorOf([&] { (void)file.load(); }), WorkspaceError::Case::newerVersion);
@@ -188,7 +189,8 @@ TEST(WorkspaceFileTest, FailedWriteLeavesTheOldFile) {
     std::signal(SIGXFSZ, oldHandler);
 
     EXPECT_EQ(readFile(path), before);
-    EXPECT_EQ(namesIn(folder.path()), (std::vector<fs::path>{".Acme.kelvo.lock", "Acme.kelvo"})) << "no temporary file is left";
+    EXPECT_EQ(namesIn(folder.path()), (std::vector<fs::path>{".Acme.kelvo.lock", "Acme.kelvo"}))
+        << "no temporary file is left";
     file.save(large);
     EXPECT_TRUE(file.load() == large) << "the edits are still there to save";
 }
@@ -297,8 +299,13 @@ TEST(WorkspaceFileTest, BackupsAreDailyAndPruningLeavesOtherFilesAlone) {
 }
 
 TEST(BooksFileStateTest, StatusProvesSamenessOnlyOnceTheLastChangeHasSettled) {
-    const FileStatus status{.device = 1, .inode = 2, .size = 300, .modified = {1000, 5}, .changed = {1000, 7},
-                            .mode = 0600, .regular = true};
+    const FileStatus status{.device = 1,
+                            .inode = 2,
+                            .size = 300,
+                            .modified = {1000, 5},
+                            .changed = {1000, 7},
+                            .mode = 0600,
+                            .regular = true};
     const BooksFileState seen{status, "digest", FileTime{1010, 0}};
     const auto with = [&](auto change) {
         FileStatus now = status;
@@ -319,8 +326,18 @@ TEST(BooksFileStateTest, StatusProvesSamenessOnlyOnceTheLastChangeHasSettled) {
         {"another file (replaced by a rename)", with([](FileStatus& s) { s.inode = 3; }), {1010, 0}, false},
         {"another device", with([](FileStatus& s) { s.device = 9; }), {1010, 0}, false},
         {"another size", with([](FileStatus& s) { s.size = 301; }), {1010, 0}, false},
-        {"time set back but changed since (touch -r)", with([](FileStatus& s) { s.changed = {1500, 0}; }), {1010, 0}, false},
-        {"another modification time", with([](FileStatus& s) { s.modified = {1000, 6}; }), {1010, 0}, false},
+        {"time set back but changed since (touch -r)",
+         with([](FileStatus& s) {
+             s.changed = {1500, 0};
+         }),
+         {1010, 0},
+         false},
+        {"another modification time",
+         with([](FileStatus& s) {
+             s.modified = {1000, 6};
+         }),
+         {1010, 0},
+         false},
         {"other permissions", with([](FileStatus& s) { s.mode = 0644; }), {1010, 0}, false},
     };
     for (const Case& c : cases) {
@@ -401,7 +418,8 @@ TEST(WorkspaceFileTest, StateSeenIsTheFileThatWasReadEvenWhenAnotherIsRenamedInM
         }
         other.join();
         ASSERT_TRUE(file.lastSeen());
-        EXPECT_EQ(file.lastSeen()->sha256, sha256Hex(readFile(loaded.name == "Version A" ? folder / "A" : folder / "B")));
+        EXPECT_EQ(file.lastSeen()->sha256,
+                  sha256Hex(readFile(loaded.name == "Version A" ? folder / "A" : folder / "B")));
         // Books read before B came must not be saved over B.
         Workspace edited = loaded;
         edited.setupNotes = {};
@@ -574,12 +592,14 @@ TEST(WorkspaceFileTest, PruningCountsOnlyRegularFilesNamedWithARealDateUpToToday
     }
 
     const LocalDate today(2025, 3, 4);
-    EXPECT_EQ(file.backups(), (std::vector<fs::path>{backups / "Acme 2025-01-15.kelvo", backups / "Acme 2025-02-01.kelvo",
-                                                     backups / "Acme 2025-03-01.kelvo", backups / "Acme 9999-12-31.kelvo"}))
+    EXPECT_EQ(file.backups(),
+              (std::vector<fs::path>{backups / "Acme 2025-01-15.kelvo", backups / "Acme 2025-02-01.kelvo",
+                                     backups / "Acme 2025-03-01.kelvo", backups / "Acme 9999-12-31.kelvo"}))
         << "by date, real dates only, no folder, no link";
     EXPECT_EQ(file.backUpIfNeeded(today, 3), file.backupPath(today));
-    EXPECT_EQ(file.backups(), (std::vector<fs::path>{backups / "Acme 2025-02-01.kelvo", backups / "Acme 2025-03-01.kelvo",
-                                                     file.backupPath(today), backups / "Acme 9999-12-31.kelvo"}));
+    EXPECT_EQ(file.backups(),
+              (std::vector<fs::path>{backups / "Acme 2025-02-01.kelvo", backups / "Acme 2025-03-01.kelvo",
+                                     file.backupPath(today), backups / "Acme 9999-12-31.kelvo"}));
     EXPECT_EQ(readFile(folder / "precious.txt"), "kept");
     EXPECT_TRUE(fs::is_directory(backups / "Acme 2024-06-01.kelvo"));
     EXPECT_TRUE(fs::exists(backups / "Acme 1999-99-99.kelvo"));

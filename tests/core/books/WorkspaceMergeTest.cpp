@@ -3,14 +3,14 @@
 #include <string>
 #include <tuple>
 
-#include "core/platform/FileIO.h"
-#include "core/platform/Sha256.h"
+#include "core/books/StarterBooks.h"
 #include "core/books/Workspace.h"
 #include "core/books/WorkspaceMerge.h"
-#include "support/TempFolder.h"
+#include "core/platform/FileIO.h"
+#include "core/platform/Sha256.h"
 #include "support/FullBooks.h"
+#include "support/TempFolder.h"
 #include "support/Values.h"
-#include "core/books/StarterBooks.h"
 
 namespace kelvo {
 namespace {
@@ -18,7 +18,6 @@ namespace {
 using test::day;
 using test::dec;
 namespace fs = std::filesystem;
-
 
 // Books without any record, not even the default chart.
 Workspace blankBooks(const char* name) {
@@ -28,20 +27,21 @@ Workspace blankBooks(const char* name) {
 }
 
 // The seventeen counted lists, in the order they are merged.
-constexpr auto countedLists =
-    std::make_tuple(&Workspace::accounts, &Workspace::contacts, &Workspace::taxCodes, &Workspace::recurring,
-                    &Workspace::entries, &Workspace::documents, &Workspace::reconciliations, &Workspace::taxFilings,
-                    &Workspace::reportNotes, &Workspace::scenarios, &Workspace::budgets, &Workspace::goals,
-                    &Workspace::importRules, &Workspace::attachments, &Workspace::holdings, &Workspace::trades,
-                    &Workspace::revaluations);
+constexpr auto countedLists = std::make_tuple(
+    &Workspace::accounts, &Workspace::contacts, &Workspace::taxCodes, &Workspace::recurring, &Workspace::entries,
+    &Workspace::documents, &Workspace::reconciliations, &Workspace::taxFilings, &Workspace::reportNotes,
+    &Workspace::scenarios, &Workspace::budgets, &Workspace::goals, &Workspace::importRules, &Workspace::attachments,
+    &Workspace::holdings, &Workspace::trades, &Workspace::revaluations);
 
 // Calls `action(index, member)` for each counted list.
 template <typename Action>
 void forEachCountedList(Action action) {
-    std::apply([&](auto... member) {
-        std::size_t index = 0;
-        (action(index++, member), ...);
-    }, countedLists);
+    std::apply(
+        [&](auto... member) {
+            std::size_t index = 0;
+            (action(index++, member), ...);
+        },
+        countedLists);
 }
 
 TEST(WorkspaceMergeTest, CountsAddedUnchangedAndConflictsOfEveryRecordKind) {

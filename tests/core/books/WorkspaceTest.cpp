@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "core/books/StarterBooks.h"
+#include "core/books/Workspace.h"
 #include "core/json/DecodingError.h"
 #include "core/json/JsonError.h"
 #include "core/json/JsonReader.h"
-#include "core/books/Workspace.h"
+#include "core/ledger/Ledger.h"
 #include "support/FullBooks.h"
 #include "support/Values.h"
-#include "core/books/StarterBooks.h"
-#include "core/ledger/Ledger.h"
 
 namespace kelvo {
 namespace {
@@ -102,8 +102,8 @@ TEST(WorkspaceTest, ReadsAnyLayoutKeyOrderAndLowerCaseIds) {
     // The fixed ids of the test books end in upper-case hexadecimal digits: write them in lower case.
     std::string lowered = reordered;
     const std::regex fixedId("00000000-0000-0000-0000-[0-9A-F]{12}");
-    for (auto match = std::sregex_iterator(reordered.begin(), reordered.end(), fixedId); match != std::sregex_iterator();
-         ++match) {
+    for (auto match = std::sregex_iterator(reordered.begin(), reordered.end(), fixedId);
+         match != std::sregex_iterator(); ++match) {
         for (std::size_t i = 0; i < static_cast<std::size_t>(match->length()); ++i) {
             char& c = lowered[static_cast<std::size_t>(match->position()) + i];
             c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -119,8 +119,8 @@ TEST(WorkspaceTest, NewBooksWriteExactlyTheSixteenAlwaysWrittenKeys) {
     const std::string text = emptyBooks("Shop", CurrencyCode::eur()).encoded();
     EXPECT_EQ(topLevelKeys(text),
               (std::vector<std::string>{"accounts", "agentSettingsData", "contacts", "entries", "forecastSettingsData",
-                                        "id", "name", "numberingData", "profileData", "rates", "recurring",
-                                        "reporting", "setupData", "taxCodes", "taxSettings", "version"}));
+                                        "id", "name", "numberingData", "profileData", "rates", "recurring", "reporting",
+                                        "setupData", "taxCodes", "taxSettings", "version"}));
 }
 
 TEST(WorkspaceTest, MinimalDocumentReadsAsInitialBooks) {

@@ -63,10 +63,10 @@ TEST_F(AccountGroupsTest, ListsTheGroupsInUseByTheirSmallestCode) {
         EXPECT_TRUE(accountGroups(books, type).empty());
     }
 
-    addAccount("900", "Three digits", AccountType::asset, "Odd");      // "900" sorts after "1510"
-    addAccount("1500", "Same code", AccountType::asset, "Aardvark");    // ties with "Fixed assets"
-    addAccount("1999", "Archived", AccountType::asset, "Old", true);    // archived accounts count
-    addAccount("1998", "Blank group", AccountType::asset, "");          // the empty name is a group
+    addAccount("900", "Three digits", AccountType::asset, "Odd");    // "900" sorts after "1510"
+    addAccount("1500", "Same code", AccountType::asset, "Aardvark"); // ties with "Fixed assets"
+    addAccount("1999", "Archived", AccountType::asset, "Old", true); // archived accounts count
+    addAccount("1998", "Blank group", AccountType::asset, "");       // the empty name is a group
     addAccount("1997", "Other case", AccountType::asset, "current assets");
     EXPECT_EQ(accountGroups(books, AccountType::asset),
               (Names{"Current assets", "Aardvark", "Fixed assets", "current assets", "", "Old", "Odd"}));
@@ -85,7 +85,7 @@ TEST_F(AccountGroupsTest, RenamesMergesAndRemovesWithinOneType) {
     addAccount("4500", "Other type", AccountType::income, "Current assets");
     const Workspace before = books;
     renameGroup(books, "Current assets", " \t ", AccountType::asset); // cleans to nothing
-    renameGroup(books, "current assets", "Cash", AccountType::asset);  // no exact match
+    renameGroup(books, "current assets", "Cash", AccountType::asset); // no exact match
     removeGroup(books, "Current  assets", AccountType::asset);
     EXPECT_EQ(books, before);
 

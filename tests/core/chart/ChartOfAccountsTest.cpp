@@ -20,7 +20,8 @@ protected:
         b.post("2024-02-04", {{misc, "5", "0"}, {bank, "0", "5"}}, EntryStatus::void_);
     }
 
-    static ChartFilter filter(std::string query = "", bool hideUnused = false, std::optional<Uuid> reveal = std::nullopt) {
+    static ChartFilter filter(std::string query = "", bool hideUnused = false,
+                              std::optional<Uuid> reveal = std::nullopt) {
         return ChartFilter{std::nullopt, false, hideUnused, std::move(query), reveal};
     }
 
@@ -102,7 +103,8 @@ TEST_F(ChartOfAccountsTest, TreeGroupsRowsNotesAndCounts) {
     EXPECT_EQ(section(tree, AccountType::equity)->earlierYears, dec("300"));
     EXPECT_EQ(section(tree, AccountType::equity)->total, dec("1350"));
     // Codes compare as text: 6000 before 700; loose rows before groups.
-    EXPECT_EQ(tree.order(), (std::vector<Uuid>{receivable.id, bank.id, loan.id, capital.id, sales.id, misc.id, travel.id}));
+    EXPECT_EQ(tree.order(),
+              (std::vector<Uuid>{receivable.id, bank.id, loan.id, capital.id, sales.id, misc.id, travel.id}));
     EXPECT_EQ(tree.shownGroups(), 1);
     const ChartTree::Row& travelRow = section(tree, AccountType::expense)->loose[1];
     EXPECT_TRUE(travelRow.isUsed);

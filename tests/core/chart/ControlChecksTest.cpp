@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/chart/ControlChecks.h"
 #include "core/books/EditError.h"
+#include "core/chart/ControlChecks.h"
 #include "core/json/JsonCoding.h"
 #include "support/DocumentRecords.h"
 #include "support/ServicesBooks.h"
@@ -23,13 +23,15 @@ TEST(ControlChecksTest, ArchivedAccountIsNeverCandidateAndIsRefusedForEveryRole)
     const Workspace before = books;
     for (AccountRole role : accountRoles) {
         const auto candidates = kelvo::candidates(books, role);
-        EXPECT_TRUE(std::none_of(candidates.begin(), candidates.end(), [&](const Account& a) { return a.id == archived.id; }));
+        EXPECT_TRUE(
+            std::none_of(candidates.begin(), candidates.end(), [&](const Account& a) { return a.id == archived.id; }));
         try {
             setControlAccount(books, role, archived.id);
             ADD_FAILURE() << enumName(role);
         } catch (const EditError& error) {
             EXPECT_EQ(error, EditError::notEligible("Other expenses", role));
-            EXPECT_EQ(std::string(error.what()), "Other expenses can\u2019t be " + std::string(rolePurpose(role)) + ".");
+            EXPECT_EQ(std::string(error.what()),
+                      "Other expenses can\u2019t be " + std::string(rolePurpose(role)) + ".");
         }
         EXPECT_EQ(books, before);
     }
@@ -82,10 +84,9 @@ BusinessDocument invoice(const Workspace& books, const char* number, const char*
 /// Posts `document` (receivable against sales) and links the entry to it.
 void postInvoice(Workspace& books, BusinessDocument& document, const char* amount) {
     const std::string negated = "-" + std::string(amount);
-    const JournalEntry posting =
-        add(books, document.issueDate.toString().c_str(),
-            {line(withCode(books, "1200"), amount, CurrencyCode::usd(), document.number),
-             line(withCode(books, "4000"), negated.c_str())});
+    const JournalEntry posting = add(books, document.issueDate.toString().c_str(),
+                                     {line(withCode(books, "1200"), amount, CurrencyCode::usd(), document.number),
+                                      line(withCode(books, "4000"), negated.c_str())});
     document.entryID = posting.id;
 }
 
@@ -122,8 +123,8 @@ TEST(ControlChecksTest, EntriesOutsideDocumentsShowAsTheDifference) {
     BusinessDocument paid = invoice(books, "INV-0003", "2024-01-05", "50.00");
     postInvoice(books, paid, "50.00");
     const JournalEntry payment = transfer(books, "2024-01-06", withCode(books, "1010"), receivable, "50.00");
-    paid.payments.push_back(Payment{Uuid::random(), day("2024-01-06"), dec("50.00"), Decimal(1),
-                                    withCode(books, "1010").id, payment.id});
+    paid.payments.push_back(
+        Payment{Uuid::random(), day("2024-01-06"), dec("50.00"), Decimal(1), withCode(books, "1010").id, payment.id});
     books.documents.append(paid);
 
     const auto check = controlCheck(books, DocumentKind::invoice, day("2024-01-31"));

@@ -48,8 +48,8 @@ TEST_F(RoleSwitchPreviewTest, CountsOpenIssuedDocumentsOnTheOldAccount) {
     b.books.entries.replace(b.books.entries.size() - 1, posting);
     elsewhere.entryID = posting.id;
     b.replaceDocument(elsewhere);
-    BusinessDocument dinars =
-        b.document(DocumentKind::invoice, customer, "100.005", sales, "2024-03-01", "2024-03-31", CurrencyCode("KWD"), "1");
+    BusinessDocument dinars = b.document(DocumentKind::invoice, customer, "100.005", sales, "2024-03-01", "2024-03-31",
+                                         CurrencyCode("KWD"), "1");
 
     auto preview = roleSwitchPreview(b.books, AccountRole::receivable, receivable, otherReceivable.id, asOf);
     ASSERT_TRUE(preview);

@@ -148,8 +148,10 @@ TEST(AsOfPresetTest, ResolvesEveryDateAndMatchesTheFirst) {
         const char* expected;
     };
     const Case cases[] = {
-        {AsOfPreset::today, "2024-05-15"},          {AsOfPreset::endOfLastMonth, "2024-04-30"},
-        {AsOfPreset::endOfLastQuarter, "2024-03-31"}, {AsOfPreset::endOfLastYear, "2024-03-31"},
+        {AsOfPreset::today, "2024-05-15"},
+        {AsOfPreset::endOfLastMonth, "2024-04-30"},
+        {AsOfPreset::endOfLastQuarter, "2024-03-31"},
+        {AsOfPreset::endOfLastYear, "2024-03-31"},
         {AsOfPreset::endOfThisYear, "2025-03-31"},
     };
     for (const Case& c : cases) EXPECT_EQ(c.preset.date(t, 4), day(c.expected)) << c.preset.rawValue();

@@ -38,19 +38,15 @@ TEST(LocalDateTest, ParsesValidTexts) {
         int year, month, day;
     };
     const Case cases[] = {
-        {"2024-03-05", 2024, 3, 5},
-        {"2024-3-5", 2024, 3, 5},
-        {"0042-01-01", 42, 1, 1},
-        {"2024-02-29", 2024, 2, 29},
-        {"2000-02-29", 2000, 2, 29},
-        {"2024-12-31", 2024, 12, 31},
+        {"2024-03-05", 2024, 3, 5},     {"2024-3-5", 2024, 3, 5},
+        {"0042-01-01", 42, 1, 1},       {"2024-02-29", 2024, 2, 29},
+        {"2000-02-29", 2000, 2, 29},    {"2024-12-31", 2024, 12, 31},
         {"2024-01-05-x", 2024, 1, 5},  // the unreadable fourth piece is dropped
         {"x-2024-01-05", 2024, 1, 5},  // so is an unreadable first one
         {"2024--01-05", 2024, 1, 5},   // a doubled "-" leaves no piece
         {"-2024-01-05-", 2024, 1, 5},  // nor does a leading or trailing one
         {"+2024-+01-+05", 2024, 1, 5}, // a leading "+" is allowed
-        {"99999-12-31", 99999, 12, 31},
-        {"2147483647-12-31", 2147483647, 12, 31},
+        {"99999-12-31", 99999, 12, 31}, {"2147483647-12-31", 2147483647, 12, 31},
         {"0000-01-01", 0, 1, 1},
     };
     for (const Case& c : cases) {
@@ -66,29 +62,29 @@ TEST(LocalDateTest, ParsesValidTexts) {
 
 TEST(LocalDateTest, RefusesInvalidTextsWithTheTextInTheSentence) {
     const char* const texts[] = {
-        "2024-00-10",       // month 0
-        "2024-13-01",       // month 13
-        "2024-01-00",       // day 0
-        "2024-01-32",       // day past the month
-        "2024-02-30",       //
-        "2023-02-29",       // 2023 is not a leap year
-        "1900-02-29",       // divisible by 100, not by 400
-        "2024-04-31",       //
-        "2024-01-05T10:00", // third piece unreadable: two numbers remain
-        " 2024-01-05",      // blanks make a piece unreadable
-        "2024-01-05 ",      //
-        "",                 //
-        "-",                //
-        "garbage",          //
-        "2024-01",          // two numbers
-        "2024-01-05-06",    // four numbers
-        "2024/01/05",       //
-        "2024-01-+",        // "+" alone is no number
-        "2024-0x1-05",      //
-        "2147483648-01-01", // a year beyond what a date holds
-        "\xD9\xA2\xD9\xA0\xD9\xA2\xD9\xA4-01-05",          // Arabic-Indic digits are no ASCII digits
-        "99999999999999999999-2024-01-05",                 // too large for 64 bits: refused, not skipped
-        "2024-01-05-99999999999999999999",                 //
+        "2024-00-10",                                     // month 0
+        "2024-13-01",                                     // month 13
+        "2024-01-00",                                     // day 0
+        "2024-01-32",                                     // day past the month
+        "2024-02-30",                                     //
+        "2023-02-29",                                     // 2023 is not a leap year
+        "1900-02-29",                                     // divisible by 100, not by 400
+        "2024-04-31",                                     //
+        "2024-01-05T10:00",                               // third piece unreadable: two numbers remain
+        " 2024-01-05",                                    // blanks make a piece unreadable
+        "2024-01-05 ",                                    //
+        "",                                               //
+        "-",                                              //
+        "garbage",                                        //
+        "2024-01",                                        // two numbers
+        "2024-01-05-06",                                  // four numbers
+        "2024/01/05",                                     //
+        "2024-01-+",                                      // "+" alone is no number
+        "2024-0x1-05",                                    //
+        "2147483648-01-01",                               // a year beyond what a date holds
+        "\xD9\xA2\xD9\xA0\xD9\xA2\xD9\xA4-01-05",         // Arabic-Indic digits are no ASCII digits
+        "99999999999999999999-2024-01-05",                // too large for 64 bits: refused, not skipped
+        "2024-01-05-99999999999999999999",                //
         "2024-01-99999999999999999999999999999999999999", //
     };
     for (const char* text : texts) {
@@ -113,8 +109,8 @@ TEST(LocalDateTest, WritesFourDigitYearAndTwoDigitMonthAndDay) {
 }
 
 TEST(LocalDateTest, TextRoundTripsAtTheEdgesOfTheYearRange) {
-    for (const LocalDate d : {LocalDate(0, 1, 1), LocalDate(1, 2, 28), LocalDate(999, 12, 31),
-                              LocalDate(10000, 2, 29), LocalDate(LocalDate::maxYear, 12, 31)}) {
+    for (const LocalDate d : {LocalDate(0, 1, 1), LocalDate(1, 2, 28), LocalDate(999, 12, 31), LocalDate(10000, 2, 29),
+                              LocalDate(LocalDate::maxYear, 12, 31)}) {
         EXPECT_EQ(LocalDate::fromISO(d.toString()), d);
     }
 }
@@ -154,9 +150,9 @@ TEST(LocalDateTest, DaysInMonthFollowsGregorianLeapYears) {
         int days;
     };
     const Case cases[] = {
-        {2024, 1, 31}, {2024, 2, 29}, {2023, 2, 28}, {1900, 2, 28}, {2000, 2, 29}, {2100, 2, 28},
-        {2400, 2, 29}, {0, 2, 29},    {2024, 4, 30}, {2024, 6, 30}, {2024, 9, 30}, {2024, 11, 30},
-        {2024, 7, 31}, {2024, 8, 31}, {2024, 12, 31},
+        {2024, 1, 31}, {2024, 2, 29},  {2023, 2, 28}, {1900, 2, 28}, {2000, 2, 29},
+        {2100, 2, 28}, {2400, 2, 29},  {0, 2, 29},    {2024, 4, 30}, {2024, 6, 30},
+        {2024, 9, 30}, {2024, 11, 30}, {2024, 7, 31}, {2024, 8, 31}, {2024, 12, 31},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(LocalDate::daysInMonth(c.year, c.month), c.days) << c.year << "-" << c.month;
@@ -175,18 +171,12 @@ TEST(LocalDateTest, CountsDaysAcrossYearsAndCenturies) {
         std::int64_t days;
     };
     const Case cases[] = {
-        {"2024-06-03", "2024-06-03", 0},
-        {"2023-12-31", "2024-01-01", 1},
-        {"2024-02-28", "2024-03-01", 2},
-        {"2023-02-28", "2023-03-01", 1},
-        {"2000-01-01", "2001-01-01", 366},
-        {"2001-01-01", "2002-01-01", 365},
-        {"1900-01-01", "2000-01-01", 36524},
-        {"2000-01-01", "2100-01-01", 36525},
-        {"1600-01-01", "2000-01-01", 146097},
-        {"1970-01-01", "2001-01-01", 11323},
-        {"0000-01-01", "1970-01-01", 719528},
-        {"2024-03-01", "2024-02-28", -2},
+        {"2024-06-03", "2024-06-03", 0},      {"2023-12-31", "2024-01-01", 1},
+        {"2024-02-28", "2024-03-01", 2},      {"2023-02-28", "2023-03-01", 1},
+        {"2000-01-01", "2001-01-01", 366},    {"2001-01-01", "2002-01-01", 365},
+        {"1900-01-01", "2000-01-01", 36524},  {"2000-01-01", "2100-01-01", 36525},
+        {"1600-01-01", "2000-01-01", 146097}, {"1970-01-01", "2001-01-01", 11323},
+        {"0000-01-01", "1970-01-01", 719528}, {"2024-03-01", "2024-02-28", -2},
         {"2100-03-01", "1900-02-28", -73050},
     };
     for (const Case& c : cases) {
@@ -234,17 +224,13 @@ TEST(LocalDateTest, AddsMonthsClampingTheDayToTheNewMonth) {
         const char* to;
     };
     const Case cases[] = {
-        {"2024-01-31", 1, "2024-02-29"},   {"2023-01-31", 1, "2023-02-28"},
-        {"2024-03-31", -1, "2024-02-29"},  {"2024-05-15", 12, "2025-05-15"},
-        {"2024-01-15", -1, "2023-12-15"},  {"2024-01-31", 2, "2024-03-31"},
-        {"2024-12-31", 2, "2025-02-28"},   {"2023-12-31", 2, "2024-02-29"},
-        {"2024-02-29", 12, "2025-02-28"},  {"2024-02-29", 48, "2028-02-29"},
-        {"2024-02-29", -12, "2023-02-28"}, {"2000-03-31", -1, "2000-02-29"},
-        {"1900-03-31", -1, "1900-02-28"},  {"2024-05-31", -13, "2023-04-30"},
-        {"2024-01-01", -25, "2021-12-01"}, {"2024-08-31", 1, "2024-09-30"},
-        {"2024-10-31", 3, "2025-01-31"},   {"2024-07-17", 0, "2024-07-17"},
-        {"2024-01-31", 0, "2024-01-31"},   {"0001-03-31", -13, "0000-02-29"},
-        {"2024-06-30", 1200, "2124-06-30"},
+        {"2024-01-31", 1, "2024-02-29"},  {"2023-01-31", 1, "2023-02-28"},   {"2024-03-31", -1, "2024-02-29"},
+        {"2024-05-15", 12, "2025-05-15"}, {"2024-01-15", -1, "2023-12-15"},  {"2024-01-31", 2, "2024-03-31"},
+        {"2024-12-31", 2, "2025-02-28"},  {"2023-12-31", 2, "2024-02-29"},   {"2024-02-29", 12, "2025-02-28"},
+        {"2024-02-29", 48, "2028-02-29"}, {"2024-02-29", -12, "2023-02-28"}, {"2000-03-31", -1, "2000-02-29"},
+        {"1900-03-31", -1, "1900-02-28"}, {"2024-05-31", -13, "2023-04-30"}, {"2024-01-01", -25, "2021-12-01"},
+        {"2024-08-31", 1, "2024-09-30"},  {"2024-10-31", 3, "2025-01-31"},   {"2024-07-17", 0, "2024-07-17"},
+        {"2024-01-31", 0, "2024-01-31"},  {"0001-03-31", -13, "0000-02-29"}, {"2024-06-30", 1200, "2124-06-30"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.from) + " plus " + std::to_string(c.months) + " months");
@@ -263,10 +249,14 @@ TEST(LocalDateTest, RefusesArithmeticThatLeavesTheYearRange) {
     const std::int64_t huge = std::numeric_limits<std::int64_t>::max();
     const std::int64_t tiny = std::numeric_limits<std::int64_t>::min();
     const std::vector<std::function<void()>> steps = {
-        [&] { (void)first.addingDays(-1); },   [&] { (void)last.addingDays(1); },
-        [&] { (void)first.addingMonths(-1); }, [&] { (void)last.addingMonths(1); },
-        [&] { (void)last.addingDays(huge); },  [&] { (void)first.addingDays(tiny); },
-        [&] { (void)last.addingMonths(huge); }, [&] { (void)first.addingMonths(tiny); },
+        [&] { (void)first.addingDays(-1); },
+        [&] { (void)last.addingDays(1); },
+        [&] { (void)first.addingMonths(-1); },
+        [&] { (void)last.addingMonths(1); },
+        [&] { (void)last.addingDays(huge); },
+        [&] { (void)first.addingDays(tiny); },
+        [&] { (void)last.addingMonths(huge); },
+        [&] { (void)first.addingMonths(tiny); },
         [&] { (void)LocalDate::fromDaysSinceUnixEpoch(tiny); },
     };
     for (const auto& step : steps) {
@@ -316,8 +306,8 @@ TEST(LocalDateTest, OrdersByYearThenMonthThenDay) {
     EXPECT_EQ(date("2024-01-01"), date("2024-1-1"));
     EXPECT_NE(date("2024-01-02"), date("2024-02-01"));
 
-    std::vector<LocalDate> dates = {date("2024-02-01"), date("2023-12-31"), date("2024-01-31"),
-                                    date("0042-06-01"), date("2024-01-01")};
+    std::vector<LocalDate> dates = {date("2024-02-01"), date("2023-12-31"), date("2024-01-31"), date("0042-06-01"),
+                                    date("2024-01-01")};
     std::sort(dates.begin(), dates.end());
     std::vector<std::string> texts;
     for (const LocalDate d : dates) texts.push_back(d.toString());

@@ -37,7 +37,8 @@ TEST(DocumentControlAccountsTest, PostedDocumentsKeepTheirAccountAndDraftsFollow
 
     std::vector<std::string> names;
     for (const Account& account : controlAccounts(shop.books, DocumentKind::invoice)) names.push_back(account.name);
-    EXPECT_EQ(names, (std::vector<std::string>{"Receivable abroad", "Accounts Receivable", "Receivable from partners"}));
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"Receivable abroad", "Accounts Receivable", "Receivable from partners"}));
 }
 
 TEST(DocumentControlAccountsTest, RolesFallBackToNames) {

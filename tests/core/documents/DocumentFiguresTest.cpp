@@ -43,9 +43,9 @@ TEST(DocumentFiguresTest, TaxIsRoundedPerLine) {
     ten.id = Uuid::random();
     ten.rate = dec("0.1");
     shop.books.taxCodes.append(ten);
-    const BusinessDocument document =
-        shop.draft({{"A", "1", "0.05", std::nullopt, ten.id}, {"B", "1", "0.05", std::nullopt, ten.id},
-                    {"Gone", "1", "10", std::nullopt, Uuid::random()}});
+    const BusinessDocument document = shop.draft({{"A", "1", "0.05", std::nullopt, ten.id},
+                                                  {"B", "1", "0.05", std::nullopt, ten.id},
+                                                  {"Gone", "1", "10", std::nullopt, Uuid::random()}});
     const std::vector<TaxCode> codes = taxCodesOf(shop.books);
     EXPECT_EQ(document.tax(codes), dec("0.02"));
     EXPECT_EQ(document.total(codes), dec("10.12"));
@@ -193,7 +193,8 @@ TEST(PaymentPlanTest, InstallmentsFillTheOldestTermsFirst) {
     const auto opens = [&](const std::vector<const char*>& payments) {
         BusinessDocument document = invoice;
         for (const char* amount : payments) {
-            document.payments.push_back(Payment{Uuid::random(), day("2026-03-05"), dec(amount), dec("1"), Uuid(), Uuid()});
+            document.payments.push_back(
+                Payment{Uuid::random(), day("2026-03-05"), dec(amount), dec("1"), Uuid(), Uuid()});
         }
         std::vector<std::string> result;
         for (const Installment& item : installments(document, codes)) result.push_back(item.open.toString());

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "core/documents/DocumentError.h"
-#include "core/documents/DocumentIssuing.h"
 #include "core/documents/DocumentFigures.h"
+#include "core/documents/DocumentIssuing.h"
 #include "core/documents/TermBilling.h"
 #include "support/DocumentShop.h"
 
@@ -59,8 +59,8 @@ TEST(DocumentIssuingTest, InvoicePostsControlIncomeAndTaxLines) {
 
 TEST(DocumentIssuingTest, BillAndCreditNotesTurnTheSides) {
     Shop shop;
-    BusinessDocument bill = shop.draft({{"Laptop", "1", "100", std::nullopt, shop.vat.id}}, "2026-03-01",
-                                       DocumentKind::bill);
+    BusinessDocument bill =
+        shop.draft({{"Laptop", "1", "100", std::nullopt, shop.vat.id}}, "2026-03-01", DocumentKind::bill);
     saveDocument(shop.books, bill);
     issue(shop.books, bill.id);
     EXPECT_EQ(posted(shop, shop.entry(*shop.document(bill.id).entryID)),
@@ -77,8 +77,8 @@ TEST(DocumentIssuingTest, BillAndCreditNotesTurnTheSides) {
     issue(shop.books, note.id);
     const JournalEntry& credit = shop.entry(*shop.document(note.id).entryID);
     EXPECT_EQ(credit.memo, "Credit note CN-0001 \u00B7 INV-0001");
-    EXPECT_EQ(posted(shop, credit), (std::vector<Posted>{{"Accounts Receivable", "0", "30", "CN-0001"},
-                                                         {"Sales", "30", "0", "Design"}}));
+    EXPECT_EQ(posted(shop, credit),
+              (std::vector<Posted>{{"Accounts Receivable", "0", "30", "CN-0001"}, {"Sales", "30", "0", "Design"}}));
     const BusinessDocument& credited = shop.document(invoice.id);
     ASSERT_EQ(credited.credits.size(), 1u);
     EXPECT_EQ(credited.credits[0], (DocumentCredit{note.id, day("2026-03-05"), dec("30")}));
@@ -126,8 +126,8 @@ TEST(DocumentIssuingTest, CreditNoteSettlingAForeignInvoicePostsTheExchangeDiffe
         payment.number = "JE-0100";
         payment.date = day("2026-03-05");
         payment.status = EntryStatus::posted;
-        payment.lines = {JournalLine::makeDebit(shop.account("Bank account"), dec("50"), CurrencyCode::eur(), dec("0.9"),
-                                                "INV-0001"),
+        payment.lines = {JournalLine::makeDebit(shop.account("Bank account"), dec("50"), CurrencyCode::eur(),
+                                                dec("0.9"), "INV-0001"),
                          JournalLine::makeCredit(shop.account("Accounts Receivable"), dec("50"), CurrencyCode::eur(),
                                                  dec("0.9"), "INV-0001")};
         shop.books.entries.append(payment);
@@ -154,16 +154,19 @@ TEST(DocumentIssuingTest, RefusalsInOrderChangeNothing) {
     BusinessDocument quote = shop.draft({{"Work", "1", "100"}});
     quote.quoteStatus = QuoteStatus::open;
     saveDocument(shop.books, quote);
-    EXPECT_EQ(refusalCase<DocumentError>(shop.books, [&] { issue(shop.books, quote.id); }), DocumentError::Case::notADraft);
+    EXPECT_EQ(refusalCase<DocumentError>(shop.books, [&] { issue(shop.books, quote.id); }),
+              DocumentError::Case::notADraft);
 
     BusinessDocument empty = shop.draft({{"Nothing", "1", "0"}});
     saveDocument(shop.books, empty);
-    EXPECT_EQ(refusalCase<DocumentError>(shop.books, [&] { issue(shop.books, empty.id); }), DocumentError::Case::noLines);
+    EXPECT_EQ(refusalCase<DocumentError>(shop.books, [&] { issue(shop.books, empty.id); }),
+              DocumentError::Case::noLines);
 
     BusinessDocument planned = shop.draft({{"Work", "1", "100"}});
     planned.plan = PaymentPlan{PlanBilling::upFront, {PaymentTerm{Uuid::random(), day("2026-04-01"), dec("99.99")}}};
     saveDocument(shop.books, planned);
-    EXPECT_EQ(refusalCase<DocumentError>(shop.books, [&] { issue(shop.books, planned.id); }), DocumentError::Case::planDoesNotAddUp);
+    EXPECT_EQ(refusalCase<DocumentError>(shop.books, [&] { issue(shop.books, planned.id); }),
+              DocumentError::Case::planDoesNotAddUp);
 
     BusinessDocument first = shop.draft({{"Work", "1", "100"}});
     saveDocument(shop.books, first);
@@ -173,8 +176,10 @@ TEST(DocumentIssuingTest, RefusalsInOrderChangeNothing) {
     BusinessDocument changed = shop.document(typed.id);
     changed.number = "inv-0001";
     shop.books.documents.replace(shop.books.documents.size() - 1, changed);
-    EXPECT_EQ(refusalCase<DocumentError>(shop.books, [&] { issue(shop.books, typed.id); }), DocumentError::Case::numberInUse);
-    EXPECT_EQ(refusalCase<DocumentError>(shop.books, [&] { issue(shop.books, first.id); }), DocumentError::Case::notADraft);
+    EXPECT_EQ(refusalCase<DocumentError>(shop.books, [&] { issue(shop.books, typed.id); }),
+              DocumentError::Case::numberInUse);
+    EXPECT_EQ(refusalCase<DocumentError>(shop.books, [&] { issue(shop.books, first.id); }),
+              DocumentError::Case::notADraft);
 
     Shop bare;
     bare.books.accounts.eraseIf([](const Account& account) { return account.name == "Accounts Receivable"; });
@@ -197,9 +202,8 @@ TEST(DocumentIssuingTest, RefusalsInOrderChangeNothing) {
 // posting is refused by the ledger, nothing is stored, nothing divides by zero.
 TEST(DocumentIssuingTest, BadDataFromTheBooksIsRefusedWithoutChange) {
     Shop shop;
-    const BusinessDocument noRate =
-        shop.draft({{"Work", "1", "100", std::nullopt, Uuid::random()}}, "2026-03-01", DocumentKind::invoice,
-                   CurrencyCode::eur(), "0");
+    const BusinessDocument noRate = shop.draft({{"Work", "1", "100", std::nullopt, Uuid::random()}}, "2026-03-01",
+                                               DocumentKind::invoice, CurrencyCode::eur(), "0");
     saveDocument(shop.books, noRate);
     Workspace before = shop.books;
     EXPECT_THROW(issue(shop.books, noRate.id), LedgerError);
@@ -262,7 +266,8 @@ TEST(DocumentIssuingTest, PlanBilledEachTermBillsOnlyTermsDueByTheIssueDate) {
     BusinessDocument orphan = bare.draft({{"Work", "1", "90"}});
     orphan.plan = draft.plan;
     saveDocument(bare.books, orphan);
-    EXPECT_EQ(refusalCase<DocumentError>(bare.books, [&] { issue(bare.books, orphan.id); }), DocumentError::Case::missingAccount);
+    EXPECT_EQ(refusalCase<DocumentError>(bare.books, [&] { issue(bare.books, orphan.id); }),
+              DocumentError::Case::missingAccount);
 }
 
 TEST(DocumentIssuingTest, SavingKeepsDraftsAndRefusesIssuedOnes) {
@@ -278,12 +283,15 @@ TEST(DocumentIssuingTest, SavingKeepsDraftsAndRefusesIssuedOnes) {
     EXPECT_FALSE(saved.plan.has_value());
 
     issue(shop.books, draft.id);
-    EXPECT_EQ(refusalCase<DocumentError>(shop.books, [&] { saveDocument(shop.books, draft); }), DocumentError::Case::notADraft);
-    EXPECT_EQ(refusalCase<DocumentError>(shop.books, [&] { deleteDraftDocument(shop.books, draft.id); }), DocumentError::Case::notADraft);
+    EXPECT_EQ(refusalCase<DocumentError>(shop.books, [&] { saveDocument(shop.books, draft); }),
+              DocumentError::Case::notADraft);
+    EXPECT_EQ(refusalCase<DocumentError>(shop.books, [&] { deleteDraftDocument(shop.books, draft.id); }),
+              DocumentError::Case::notADraft);
 
     BusinessDocument other = shop.draft({{"Work", "1", "100"}});
     other.number = "inv-0042";
-    EXPECT_EQ(refusalCase<DocumentError>(shop.books, [&] { saveDocument(shop.books, other); }), DocumentError::Case::numberInUse);
+    EXPECT_EQ(refusalCase<DocumentError>(shop.books, [&] { saveDocument(shop.books, other); }),
+              DocumentError::Case::numberInUse);
     other.kind = DocumentKind::bill;
     saveDocument(shop.books, other); // the same number on a bill is allowed
     deleteDraftDocument(shop.books, other.id);

@@ -41,25 +41,29 @@ TEST(DocumentVoidingTest, RefusesInOrderAndChangesNothing) {
     const Uuid bank = shop.account("Bank account").id;
     const BusinessDocument draft = shop.draft({{"Work", "1", "10"}});
     saveDocument(shop.books, draft);
-    EXPECT_EQ(refusalCase<DocumentError>(shop.books, [&] { voidDocument(shop.books, draft.id); }), DocumentError::Case::notIssued);
+    EXPECT_EQ(refusalCase<DocumentError>(shop.books, [&] { voidDocument(shop.books, draft.id); }),
+              DocumentError::Case::notIssued);
 
     const Uuid paid = issuedInvoice(shop);
     const Payment payment = recordPayment(shop.books, paid, day("2026-03-02"), dec("10"), dec("1"), bank);
-    EXPECT_EQ(refusalCase<DocumentError>(shop.books, [&] { voidDocument(shop.books, paid); }), DocumentError::Case::hasPayments);
+    EXPECT_EQ(refusalCase<DocumentError>(shop.books, [&] { voidDocument(shop.books, paid); }),
+              DocumentError::Case::hasPayments);
     removePayment(shop.books, payment.id, paid);
 
     BusinessDocument note = newCreditNote(shop.books, paid, day("2026-03-03"));
     note.lines[0].unitPrice = dec("20");
     saveDocument(shop.books, note);
     issue(shop.books, note.id);
-    EXPECT_EQ(refusalCase<DocumentError>(shop.books, [&] { voidDocument(shop.books, paid); }), DocumentError::Case::hasCredits);
+    EXPECT_EQ(refusalCase<DocumentError>(shop.books, [&] { voidDocument(shop.books, paid); }),
+              DocumentError::Case::hasCredits);
 
     // A credit note whose invoice had a refund stays.
     BusinessDocument overpaid = shop.document(paid);
     overpaid.payments.push_back(Payment{Uuid::random(), day("2026-03-04"), dec("90"), dec("1"), bank, Uuid::random()});
     shop.books.documents.replace(1, overpaid);
     (void)recordRefund(shop.books, paid, day("2026-03-05"), dec("10"), dec("1"), bank);
-    EXPECT_EQ(refusalCase<DocumentError>(shop.books, [&] { voidDocument(shop.books, note.id); }), DocumentError::Case::hasPayments);
+    EXPECT_EQ(refusalCase<DocumentError>(shop.books, [&] { voidDocument(shop.books, note.id); }),
+              DocumentError::Case::hasPayments);
 }
 
 TEST(DocumentVoidingTest, VoidedCreditNoteFreesItsCreditAndClosedPeriodsStayShut) {
@@ -108,8 +112,9 @@ TEST(QuotesTest, AcceptingMakesOneInvoiceWithItsPlanMoved) {
 
     setQuoteStatus(shop.books, QuoteStatus::open, quote.id);
     EXPECT_FALSE(shop.document(quote.id).convertedTo.has_value());
-    EXPECT_EQ(refusalCase<DocumentError>(shop.books, [&] { (void)acceptQuote(shop.books, invoice.id, day("2026-03-12")); }),
-              DocumentError::Case::notADraft);
+    EXPECT_EQ(
+        refusalCase<DocumentError>(shop.books, [&] { (void)acceptQuote(shop.books, invoice.id, day("2026-03-12")); }),
+        DocumentError::Case::notADraft);
 }
 
 TEST(QuotesTest, DueDateFollowsTheCustomersTerms) {
@@ -117,8 +122,8 @@ TEST(QuotesTest, DueDateFollowsTheCustomersTerms) {
     Contact prompt = shop.customer;
     prompt.paymentTermsDays = 0;
     shop.books.contacts.replace(0, prompt);
-    BusinessDocument quote = shop.draft({{"Work", "1", "100"}}, "2026-03-01", DocumentKind::invoice,
-                                        CurrencyCode::eur(), "0.95");
+    BusinessDocument quote =
+        shop.draft({{"Work", "1", "100"}}, "2026-03-01", DocumentKind::invoice, CurrencyCode::eur(), "0.95");
     quote.quoteStatus = QuoteStatus::open;
     shop.books.documents.append(quote);
     const BusinessDocument invoice = acceptQuote(shop.books, quote.id, day("2026-03-11"));
@@ -134,10 +139,10 @@ TEST(CreditNotesTest, CreditableIsWhatIsLeftToCredit) {
     invoice.credits.push_back(DocumentCredit{Uuid::random(), day("2026-03-02"), dec("30")});
     EXPECT_EQ(creditable(shop.books, invoice), dec("70"));
     invoice.credits.clear();
-    invoice.plan = PaymentPlan{PlanBilling::eachTerm,
-                               {PaymentTerm{Uuid::random(), day("2026-03-01"), dec("40"), std::nullopt,
-                                            day("2026-03-01"), Uuid::random()},
-                                PaymentTerm{Uuid::random(), day("2026-04-01"), dec("60")}}};
+    invoice.plan = PaymentPlan{
+        PlanBilling::eachTerm,
+        {PaymentTerm{Uuid::random(), day("2026-03-01"), dec("40"), std::nullopt, day("2026-03-01"), Uuid::random()},
+         PaymentTerm{Uuid::random(), day("2026-04-01"), dec("60")}}};
     invoice.payments.push_back(Payment{Uuid::random(), day("2026-03-02"), dec("10"), dec("1"), Uuid(), Uuid()});
     EXPECT_EQ(creditable(shop.books, invoice), dec("30"));
     invoice.payments[0].amount = dec("50");
@@ -178,7 +183,8 @@ TEST(CorrectionTest, FailedReissueLeavesTheBooksAsTheyWere) {
     const Uuid id = issuedInvoice(shop);
     BusinessDocument edited = shop.document(id);
     edited.lines.clear();
-    EXPECT_EQ(refusalCase<DocumentError>(shop.books, [&] { correct(shop.books, edited); }), DocumentError::Case::noLines);
+    EXPECT_EQ(refusalCase<DocumentError>(shop.books, [&] { correct(shop.books, edited); }),
+              DocumentError::Case::noLines);
 
     shop.books.closedThrough = day("2026-03-31");
     EXPECT_EQ(refusalCase<DocumentError>(shop.books, [&] { correct(shop.books, shop.document(id)); }),
@@ -222,11 +228,13 @@ TEST(DetailEditTest, RenamesMemosAndRefusesAmountChanges) {
          }) {
         BusinessDocument bad = shop.document(draft.id);
         change(bad);
-        EXPECT_EQ(refusalCase<DocumentError>(shop.books, [&] { editDetails(shop.books, bad); }), DocumentError::Case::amountsLocked);
+        EXPECT_EQ(refusalCase<DocumentError>(shop.books, [&] { editDetails(shop.books, bad); }),
+                  DocumentError::Case::amountsLocked);
     }
     BusinessDocument early = shop.document(draft.id);
     early.dueDate = day("2026-02-01");
-    EXPECT_EQ(refusalCase<DocumentError>(shop.books, [&] { editDetails(shop.books, early); }), DocumentError::Case::termBeforeIssue);
+    EXPECT_EQ(refusalCase<DocumentError>(shop.books, [&] { editDetails(shop.books, early); }),
+              DocumentError::Case::termBeforeIssue);
 }
 
 TEST(DetailEditTest, PlanTermsTakeNewDatesOnlyWhileUnbilled) {
@@ -234,9 +242,9 @@ TEST(DetailEditTest, PlanTermsTakeNewDatesOnlyWhileUnbilled) {
     BusinessDocument draft = shop.draft({{"Old", "1", "100"}});
     const Uuid billedID = Uuid::random();
     const Uuid openID = Uuid::random();
-    draft.plan = PaymentPlan{PlanBilling::eachTerm,
-                             {PaymentTerm{billedID, day("2026-03-01"), dec("40")},
-                              PaymentTerm{openID, day("2026-04-01"), dec("60")}}};
+    draft.plan = PaymentPlan{
+        PlanBilling::eachTerm,
+        {PaymentTerm{billedID, day("2026-03-01"), dec("40")}, PaymentTerm{openID, day("2026-04-01"), dec("60")}}};
     saveDocument(shop.books, draft);
     issue(shop.books, draft.id);
 

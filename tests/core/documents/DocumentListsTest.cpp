@@ -75,10 +75,10 @@ TEST(DocumentListsTest, PlanTermsAreRowsOfTheirOwn) {
 
     // Billed 40 of 100 and paid 50: a refund of 10 is due although terms remain unbilled.
     BusinessDocument eachTerm = issuedInvoice(shop, "INV-8", "2026-06-01", "100", "50");
-    eachTerm.plan = PaymentPlan{PlanBilling::eachTerm,
-                                {PaymentTerm{Uuid::random(), day("2026-03-01"), dec("40"), std::nullopt,
-                                             day("2026-03-01"), Uuid::random()},
-                                 PaymentTerm{Uuid::random(), day("2026-06-01"), dec("60")}}};
+    eachTerm.plan = PaymentPlan{
+        PlanBilling::eachTerm,
+        {PaymentTerm{Uuid::random(), day("2026-03-01"), dec("40"), std::nullopt, day("2026-03-01"), Uuid::random()},
+         PaymentTerm{Uuid::random(), day("2026-06-01"), dec("60")}}};
     const UnpaidDocuments groups = unpaidDocuments(shop.books, std::vector{eachTerm}, day("2026-03-10"), 7);
     ASSERT_EQ(groups.refundDue.size(), 1u);
     EXPECT_EQ(groups.refundDue[0].amount, dec("10"));
@@ -87,8 +87,8 @@ TEST(DocumentListsTest, PlanTermsAreRowsOfTheirOwn) {
 
 TEST(DocumentListsTest, ReportingValuesAndMoneyReceivedRecently) {
     Shop shop;
-    BusinessDocument euro = shop.draft({{"Work", "1", "100"}}, "2026-03-01", DocumentKind::invoice,
-                                       CurrencyCode::eur(), "0.9");
+    BusinessDocument euro =
+        shop.draft({{"Work", "1", "100"}}, "2026-03-01", DocumentKind::invoice, CurrencyCode::eur(), "0.9");
     EXPECT_EQ(reportingValue(shop.books, euro, dec("100")), dec("111.11"));
     euro.rate = Decimal();
     EXPECT_EQ(reportingValue(shop.books, euro, dec("100")), dec("100"));

@@ -110,12 +110,12 @@ TEST(DocumentPaymentsTest, PartPaymentAtTheDocumentRatePostsNoDifference) {
     Shop shop;
     const Uuid id = issued(shop, "100", DocumentKind::invoice, CurrencyCode::eur(), "0.9");
     const Uuid bank = shop.account("Bank account").id;
-    EXPECT_EQ(shop.entry(recordPayment(shop.books, id, day("2026-03-20"), dec("45"), dec("0.9"), bank).entryID)
-                  .lines.size(),
-              2u);
-    EXPECT_EQ(shop.entry(recordPayment(shop.books, id, day("2026-03-21"), dec("45"), dec("0.8"), bank).entryID)
-                  .lines.size(),
-              3u);
+    EXPECT_EQ(
+        shop.entry(recordPayment(shop.books, id, day("2026-03-20"), dec("45"), dec("0.9"), bank).entryID).lines.size(),
+        2u);
+    EXPECT_EQ(
+        shop.entry(recordPayment(shop.books, id, day("2026-03-21"), dec("45"), dec("0.8"), bank).entryID).lines.size(),
+        3u);
 }
 
 TEST(DocumentPaymentsTest, RefundsOnlyWhatWasOverpaid) {
@@ -125,7 +125,8 @@ TEST(DocumentPaymentsTest, RefundsOnlyWhatWasOverpaid) {
     EXPECT_THROW((void)recordRefund(shop.books, id, day("2026-03-05"), dec("1"), dec("1"), bank), DocumentError);
     shop.books.documents.replace(0, [&] {
         BusinessDocument document = shop.document(id);
-        document.payments.push_back(Payment{Uuid::random(), day("2026-03-02"), dec("130"), dec("1"), bank, Uuid::random()});
+        document.payments.push_back(
+            Payment{Uuid::random(), day("2026-03-02"), dec("130"), dec("1"), bank, Uuid::random()});
         return document;
     }());
     try {

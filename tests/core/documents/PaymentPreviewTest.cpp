@@ -12,8 +12,8 @@ namespace {
 using namespace test;
 
 Uuid issuedIn(Shop& shop, const char* amount, CurrencyCode currency = CurrencyCode::usd(), const char* rate = "1") {
-    const BusinessDocument draft = shop.draft({{"Work", "1", amount}}, "2026-03-01", DocumentKind::invoice,
-                                              std::move(currency), rate);
+    const BusinessDocument draft =
+        shop.draft({{"Work", "1", amount}}, "2026-03-01", DocumentKind::invoice, std::move(currency), rate);
     saveDocument(shop.books, draft);
     issue(shop.books, draft.id);
     return draft.id;
@@ -30,7 +30,8 @@ TEST(PaymentPreviewTest, LeftNowAndAfter) {
     EXPECT_FALSE(preview->foreign);
     EXPECT_EQ(paymentPreview(shop.books, id, day("2026-03-05"), dec("120"), dec("1"), std::nullopt, false)->leftAfter(),
               dec("-20"));
-    EXPECT_FALSE(paymentPreview(shop.books, Uuid::random(), day("2026-03-05"), dec("1"), dec("1"), std::nullopt, false));
+    EXPECT_FALSE(
+        paymentPreview(shop.books, Uuid::random(), day("2026-03-05"), dec("1"), dec("1"), std::nullopt, false));
     EXPECT_EQ(shop.books, before);
 }
 
@@ -52,23 +53,24 @@ TEST(PaymentPreviewTest, ForeignPartComesFromTheTrialPosting) {
     EXPECT_EQ(over->leftNow, dec("1000"));
     EXPECT_FALSE(over->foreign);
     shop.books.closedThrough = day("2026-03-31");
-    EXPECT_FALSE(paymentPreview(shop.books, id, day("2026-03-05"), dec("10"), dec("2.5"), std::nullopt, false)->foreign);
+    EXPECT_FALSE(
+        paymentPreview(shop.books, id, day("2026-03-05"), dec("10"), dec("2.5"), std::nullopt, false)->foreign);
     EXPECT_FALSE(paymentPreview(shop.books, id, day("2026-04-05"), dec("0"), dec("2.5"), std::nullopt, false)->foreign);
     EXPECT_FALSE(paymentPreview(shop.books, id, day("2026-04-05"), dec("10"), dec("0"), std::nullopt, false)->foreign);
 
     Shop noBank;
     const Uuid other = issuedIn(noBank, "1000", CurrencyCode::eur(), "2");
     noBank.books.accounts.eraseIf([](const Account& account) { return account.isBank; });
-    EXPECT_FALSE(paymentPreview(noBank.books, other, day("2026-03-05"), dec("10"), dec("2"), std::nullopt, false)
-                     ->foreign);
+    EXPECT_FALSE(
+        paymentPreview(noBank.books, other, day("2026-03-05"), dec("10"), dec("2"), std::nullopt, false)->foreign);
 }
 
 TEST(PaymentPreviewTest, RefundPreviewStartsFromTheRefundDue) {
     Shop shop;
     const Uuid id = issuedIn(shop, "100");
     BusinessDocument overpaid = shop.document(id);
-    overpaid.payments.push_back(
-        Payment{Uuid::random(), day("2026-03-02"), dec("150"), dec("1"), shop.account("Bank account").id, Uuid::random()});
+    overpaid.payments.push_back(Payment{Uuid::random(), day("2026-03-02"), dec("150"), dec("1"),
+                                        shop.account("Bank account").id, Uuid::random()});
     shop.books.documents.replace(0, overpaid);
     const auto preview = paymentPreview(shop.books, id, day("2026-03-05"), dec("30"), dec("1"), std::nullopt, true);
     EXPECT_EQ(preview->leftNow, dec("50"));
@@ -95,10 +97,18 @@ TEST(PaymentFormsTest, ReadsTypedPaymentTerms) {
         std::int64_t days;
     };
     const Case cases[] = {
-        {"", Kind::unset, 0},        {"   ", Kind::unset, 0},     {"30", Kind::days, 30},
-        {" \t30 ", Kind::days, 30},  {"007", Kind::days, 7},      {"0", Kind::days, 0},
-        {"+30", Kind::invalid, 0},   {"-5", Kind::invalid, 0},    {"30.5", Kind::invalid, 0},
-        {"3 0", Kind::invalid, 0},   {"30\n", Kind::invalid, 0},  {"\uFF13\uFF10", Kind::invalid, 0},
+        {"", Kind::unset, 0},
+        {"   ", Kind::unset, 0},
+        {"30", Kind::days, 30},
+        {" \t30 ", Kind::days, 30},
+        {"007", Kind::days, 7},
+        {"0", Kind::days, 0},
+        {"+30", Kind::invalid, 0},
+        {"-5", Kind::invalid, 0},
+        {"30.5", Kind::invalid, 0},
+        {"3 0", Kind::invalid, 0},
+        {"30\n", Kind::invalid, 0},
+        {"\uFF13\uFF10", Kind::invalid, 0},
         {"99999999999999999999", Kind::invalid, 0},
     };
     for (const Case& c : cases) {

@@ -19,10 +19,9 @@ TEST(SaleInvoiceTest, TaxedSaleBecomesAPaidInvoiceAndNoBalanceMoves) {
     Shop shop;
     shop.vat.rate = dec("0.19");
     shop.books.taxCodes.replace(0, shop.vat);
-    const Uuid sale = postSale(shop, {{"Bank account", "119", "0"},
-                                      {"Sales", "0", "100", shop.vat.id},
-                                      {"Sales Tax Payable", "0", "19"}},
-                               shop.customer.id);
+    const Uuid sale = postSale(
+        shop, {{"Bank account", "119", "0"}, {"Sales", "0", "100", shop.vat.id}, {"Sales Tax Payable", "0", "19"}},
+        shop.customer.id);
     const SaleInvoiceResult result = invoiceFromSale(shop.books, sale, std::nullopt);
     EXPECT_EQ(result.invoiceNumber, "INV-0001");
     EXPECT_EQ(result.voidedEntryID, sale);
@@ -68,10 +67,10 @@ TEST(SaleInvoiceTest, TaxRoundingThatWouldDifferByACentIsRefused) {
     shop.vat.rate = dec("0.19");
     shop.books.taxCodes.replace(0, shop.vat);
     // 19 % of 10.05 is 1.9095, rounded 1.91; the entry says 1.90.
-    const Uuid sale = postSale(shop, {{"Bank account", "11.95", "0"},
-                                      {"Sales", "0", "10.05", shop.vat.id},
-                                      {"Sales Tax Payable", "0", "1.90"}},
-                               shop.customer.id);
+    const Uuid sale = postSale(
+        shop,
+        {{"Bank account", "11.95", "0"}, {"Sales", "0", "10.05", shop.vat.id}, {"Sales Tax Payable", "0", "1.90"}},
+        shop.customer.id);
     EXPECT_EQ(refusal(shop, sale), SaleInvoiceError::Case::wouldChangeTotals);
 }
 

@@ -16,8 +16,8 @@ TEST(TermBillingTest, SharesSplitEveryLineAndItsTax) {
     ten.code = "T10";
     ten.rate = dec("0.1");
     shop.books.taxCodes.append(ten);
-    BusinessDocument draft = shop.draft({{"A", "1", "100.00", std::nullopt, ten.id},
-                                         {"B", "1", "100.00", shop.account("Other Income").id}});
+    BusinessDocument draft =
+        shop.draft({{"A", "1", "100.00", std::nullopt, ten.id}, {"B", "1", "100.00", shop.account("Other Income").id}});
     draft.plan = PaymentPlan{PlanBilling::eachTerm,
                              {PaymentTerm{Uuid::random(), day("2026-03-01"), dec("70")},
                               PaymentTerm{Uuid::random(), day("2026-04-01"), dec("70")},
@@ -67,8 +67,7 @@ TEST(TermBillingTest, DueTermsAreBilledInOrderOnTheFirstOpenDay) {
     shop.books.closedThrough = day("2026-03-31");
 
     EXPECT_TRUE(billDueTerms(shop.books, day("2026-03-01")).empty());
-    EXPECT_EQ(billDueTerms(shop.books, day("2026-03-10")),
-              (std::vector<std::string>{"INV-0002 1/2", "INV-0005 1/4"}));
+    EXPECT_EQ(billDueTerms(shop.books, day("2026-03-10")), (std::vector<std::string>{"INV-0002 1/2", "INV-0005 1/4"}));
     EXPECT_EQ(billDueTerms(shop.books, day("2026-04-05")), std::vector<std::string>{"INV-0002 2/2"});
     EXPECT_TRUE(billDueTerms(shop.books, day("2026-04-05")).empty());
 

@@ -13,9 +13,9 @@ std::vector<std::string> idsOf(const std::vector<HelpTopic>& topics) {
 }
 
 TEST(HelpTopicTest, ParsesTheHeaderAndBody) {
-    const auto topic = HelpTopic::parse(
-        "---\n id : banking \ntitle: \"Banks: how\"\ntitle: Banks: how\nsummary:  Money accounts \n"
-        "screens: banking, ,reconciliation,\nnot a key\n---\n\nFirst\n---\nSecond\n\n");
+    const auto topic =
+        HelpTopic::parse("---\n id : banking \ntitle: \"Banks: how\"\ntitle: Banks: how\nsummary:  Money accounts \n"
+                         "screens: banking, ,reconciliation,\nnot a key\n---\n\nFirst\n---\nSecond\n\n");
     ASSERT_TRUE(topic);
     EXPECT_EQ(topic->id, "banking");
     EXPECT_EQ(topic->title, "Banks: how") << "the second title wins, colons stay in the value";
@@ -34,9 +34,9 @@ TEST(HelpTopicTest, ParsesTheHeaderAndBody) {
 }
 
 TEST(HelpTopicTest, RejectsTextsThatAreNoPage) {
-    for (const char* text : {"---\nid: a\ntitle: A\n---", "---\r\nid: a\r\ntitle: A\r\n---\r\nBody",
-                             "id: a\ntitle: A\n---\nBody", "---\ntitle: A\n---\nBody", "---\nid: a\n---\nBody",
-                             "---\n---\n"}) {
+    for (const char* text :
+         {"---\nid: a\ntitle: A\n---", "---\r\nid: a\r\ntitle: A\r\n---\r\nBody", "id: a\ntitle: A\n---\nBody",
+          "---\ntitle: A\n---\nBody", "---\nid: a\n---\nBody", "---\n---\n"}) {
         EXPECT_FALSE(HelpTopic::parse(text)) << text;
     }
     const auto emptyID = HelpTopic::parse("---\nid:\ntitle: A\n---\nBody");
@@ -54,11 +54,12 @@ struct Fixture {
     std::vector<std::string> texts{
         page("invoice", "Invoice", "Bills and `secret` words.", "invoices"),
         page("reconcile", "Reconciling", "Match the invoices. Invoices again."),
-        page("many", "Many", [] {
-            std::string body;
-            for (int i = 0; i < 50; ++i) body += "taxes ";
-            return body;
-        }()),
+        page("many", "Many",
+             [] {
+                 std::string body;
+                 for (int i = 0; i < 50; ++i) body += "taxes ";
+                 return body;
+             }()),
         page("tie-a", "Alpha", "equal words"),
         page("tie-b", "Beta", "equal words"),
         page("reconcile", "Reconciling (de)", "Abgleich"), // de translation
@@ -68,10 +69,10 @@ struct Fixture {
         "\xff\xfe not utf8",
     };
     std::vector<ResourceFile> files{
-        {"Help/b-invoice.md", texts[0]},   {"Help/c-reconcile.md", texts[1]}, {"Help/d-many.md", texts[2]},
-        {"Help/e-tie-a.md", texts[3]},     {"Help/f-tie-b.md", texts[4]},     {"Help/de/x.md", texts[5]},
-        {"Help/de/y.md", texts[6]},        {"Help/g.MD", texts[7]},           {"Help/de/sub/z.md", texts[8]},
-        {"Help/a-broken.md", texts[9]},    {"Other/h.md", texts[3]},
+        {"Help/b-invoice.md", texts[0]}, {"Help/c-reconcile.md", texts[1]}, {"Help/d-many.md", texts[2]},
+        {"Help/e-tie-a.md", texts[3]},   {"Help/f-tie-b.md", texts[4]},     {"Help/de/x.md", texts[5]},
+        {"Help/de/y.md", texts[6]},      {"Help/g.MD", texts[7]},           {"Help/de/sub/z.md", texts[8]},
+        {"Help/a-broken.md", texts[9]},  {"Other/h.md", texts[3]},
     };
     ResourceTree tree{files};
     HelpLibrary library{tree};
@@ -107,9 +108,14 @@ TEST(HelpLibraryTest, Search) {
 }
 
 TEST(HelpLibraryTest, Stems) {
-    for (const auto& [term, stem] : std::vector<std::pair<std::string, std::string>>{
-             {"invoices", "invoic"}, {"invoice", "invoic"}, {"taxes", "taxe"}, {"closing", "clos"},
-             {"booked", "book"}, {"tax", "tax"}, {"cafés", "café"}, {"añoes", "añoe"}}) {
+    for (const auto& [term, stem] : std::vector<std::pair<std::string, std::string>>{{"invoices", "invoic"},
+                                                                                     {"invoice", "invoic"},
+                                                                                     {"taxes", "taxe"},
+                                                                                     {"closing", "clos"},
+                                                                                     {"booked", "book"},
+                                                                                     {"tax", "tax"},
+                                                                                     {"cafés", "café"},
+                                                                                     {"añoes", "añoe"}}) {
         EXPECT_EQ(HelpLibrary::stem(term), stem) << term;
     }
 }

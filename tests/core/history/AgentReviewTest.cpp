@@ -3,8 +3,8 @@
 #include <cctype>
 #include <vector>
 
-#include "core/history/AgentReview.h"
 #include "core/books/Workspace.h"
+#include "core/history/AgentReview.h"
 
 namespace kelvo {
 namespace {

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "support/FullBooks.h"
-#include "support/HistoryRecords.h"
 #include "core/history/HistoryDiff.h"
 #include "core/history/RecordImage.h"
 #include "core/history/TrackedCollection.h"
+#include "support/FullBooks.h"
+#include "support/HistoryRecords.h"
 
 namespace kelvo {
 namespace {
@@ -116,7 +116,8 @@ TEST(HistoryDiffTest, EverySettingsPartReportsOneChangeWithBothImages) {
         collection.apply(edited, key, collection.current(plain, key));
         const auto found = changes(full, edited);
         ASSERT_EQ(found.size(), 1u);
-        EXPECT_EQ(found[0], (RecordChange{"settings", key, collection.current(full, key), collection.current(plain, key)}));
+        EXPECT_EQ(found[0],
+                  (RecordChange{"settings", key, collection.current(full, key), collection.current(plain, key)}));
         EXPECT_EQ(found[0].kind(), RecordChange::Kind::changed);
     }
 }
@@ -164,10 +165,9 @@ TEST(HistoryDiffTest, ChangedRecordsSortByIdTextWithinTheirListInTableOrder) {
     const auto found = changes(before, after);
     std::vector<std::string> order;
     for (const auto& c : found) order.push_back(c.collection + " " + c.id);
-    EXPECT_EQ(order, (std::vector<std::string>{"accounts " + id(0x1A).toString(),
-                                               "accounts " + id(0xA1).toString(),
-                                               "taxCodes " + id(0x01).toString(), "settings name",
-                                               "settings closedThrough"}));
+    EXPECT_EQ(order,
+              (std::vector<std::string>{"accounts " + id(0x1A).toString(), "accounts " + id(0xA1).toString(),
+                                        "taxCodes " + id(0x01).toString(), "settings name", "settings closedThrough"}));
     EXPECT_EQ(found[1], change("accounts", 0xA1, recordImage(before.accounts[0]), recordImage(after.accounts[0])));
     EXPECT_EQ(found[4], (RecordChange{"settings", "closedThrough", "null", R"("2024-12-31")"}));
     EXPECT_EQ(changes(after, before)[4], (RecordChange{"settings", "closedThrough", R"("2024-12-31")", "null"}));
@@ -195,13 +195,19 @@ TEST(HistoryDiffTest, DuplicateIdsInTheChangedStretchMatchTheFirstRecord) {
     const Contact second = contact(5, "Second");
     const Contact other = contact(6, "Other");
     const std::vector<DuplicateRow> rows = {
-        {"swapped twins report one change", {first, second}, {second, first},
+        {"swapped twins report one change",
+         {first, second},
+         {second, first},
          {change("contacts", 5, recordImage(first), recordImage(second))}},
-        {"both twins removed", {first, second, other}, {other},
+        {"both twins removed",
+         {first, second, other},
+         {other},
          {change("contacts", 5, recordImage(first), std::nullopt),
           change("contacts", 5, recordImage(second), std::nullopt)}},
         {"twins kept equal", {first, second}, {first, second}, {}},
-        {"another twin added", {other}, {other, second, first},
+        {"another twin added",
+         {other},
+         {other, second, first},
          {change("contacts", 5, std::nullopt, recordImage(second)),
           change("contacts", 5, std::nullopt, recordImage(first))}},
     };
@@ -265,18 +271,34 @@ TEST(HistoryDiffTest, CostsWhatTheEditTouched) {
         int encodings;
     };
     const std::vector<Row> rows = {
-        {"one replaced", [](RecordList<CountedRecord>& l) { l.replace(5000, CountedRecord{id(5000), -1}); }, 1, 2},
-        {"two far apart", [](RecordList<CountedRecord>& l) {
+        {"one replaced",
+         [](RecordList<CountedRecord>& l) {
+             l.replace(5000, CountedRecord{id(5000), -1});
+         },
+         1, 2},
+        {"two far apart",
+         [](RecordList<CountedRecord>& l) {
              l.replace(10, CountedRecord{id(10), -1});
              l.replace(9000, CountedRecord{id(9000), -1});
-         }, 2, 4},
+         },
+         2, 4},
         {"one removed", [](RecordList<CountedRecord>& l) { l.erase(3); }, 1, 1},
-        {"one inserted", [](RecordList<CountedRecord>& l) { l.insert(7, CountedRecord{id(20'000), 1}); }, 1, 1},
-        {"one appended", [](RecordList<CountedRecord>& l) { l.append(CountedRecord{id(20'001), 1}); }, 1, 1},
-        {"one edited and moved last", [](RecordList<CountedRecord>& l) {
+        {"one inserted",
+         [](RecordList<CountedRecord>& l) {
+             l.insert(7, CountedRecord{id(20'000), 1});
+         },
+         1, 1},
+        {"one appended",
+         [](RecordList<CountedRecord>& l) {
+             l.append(CountedRecord{id(20'001), 1});
+         },
+         1, 1},
+        {"one edited and moved last",
+         [](RecordList<CountedRecord>& l) {
              l.erase(3);
              l.append(CountedRecord{id(3), -1});
-         }, 1, 2},
+         },
+         1, 2},
         {"untouched copy", [](RecordList<CountedRecord>&) {}, 0, 0},
     };
     for (const Row& row : rows) {

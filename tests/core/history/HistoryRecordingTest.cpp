@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "support/HistoryRecords.h"
 #include "core/history/HistoryRecording.h"
 #include "core/history/RecordImage.h"
+#include "support/HistoryRecords.h"
 
 namespace kelvo {
 namespace {
@@ -23,8 +23,8 @@ class HistoryRecordingTest : public ::testing::Test {
 protected:
     Workspace shop = books({contact(1, "A"), contact(2, "B")});
 
-    std::optional<ChangeSet> edit(const std::function<void(Workspace&)>& change, const ChangeAuthor& author,
-                                  double now, ChangeRecording recording = {}) {
+    std::optional<ChangeSet> edit(const std::function<void(Workspace&)>& change, const ChangeAuthor& author, double now,
+                                  ChangeRecording recording = {}) {
         const Workspace before = shop;
         change(shop);
         return recordChange(shop, before, author, now, std::move(recording));
@@ -38,9 +38,9 @@ protected:
         std::vector<RecordList<ChangeSet>::Element> sets;
         sets.reserve(count);
         for (std::size_t i = 0; i < count; ++i) {
-            sets.push_back(std::make_shared<const ChangeSet>(ChangeSet::make(
-                Uuid::random(), first + static_cast<double>(i), ChangeAuthor::user(), ChangeSummary{},
-                {RecordChange{"contacts", "X" + std::to_string(i), std::nullopt, "{}"}})));
+            sets.push_back(std::make_shared<const ChangeSet>(
+                ChangeSet::make(Uuid::random(), first + static_cast<double>(i), ChangeAuthor::user(), ChangeSummary{},
+                                {RecordChange{"contacts", "X" + std::to_string(i), std::nullopt, "{}"}})));
         }
         shop.history = RecordList<ChangeSet>::fromElements(std::move(sets));
     }
@@ -54,16 +54,15 @@ TEST_F(HistoryRecordingTest, EditOfUntrackedPartRecordsNothingAndPrunesNothing) 
 }
 
 TEST_F(HistoryRecordingTest, NewSetHoldsTheDiffAndSummary) {
-    const auto set = edit([](Workspace& w) { w.contacts.append(contact(3, "C")); }, scribeMcp, t0,
-                          {.prompt = "Add C"});
+    const auto set = edit([](Workspace& w) { w.contacts.append(contact(3, "C")); }, scribeMcp, t0, {.prompt = "Add C"});
     ASSERT_TRUE(set);
     ASSERT_EQ(shop.history.size(), 1u);
     EXPECT_EQ(shop.history.back(), *set);
     EXPECT_EQ(set->date, t0);
     EXPECT_EQ(set->author, scribeMcp);
     EXPECT_EQ(set->summary, (ChangeSummary{ChangeSummary::Action::added, "C", 1, "contacts"}));
-    EXPECT_EQ(set->changes, (std::vector<RecordChange>{
-                                {"contacts", id(3).toString(), std::nullopt, recordImage(contact(3, "C"))}}));
+    EXPECT_EQ(set->changes,
+              (std::vector<RecordChange>{{"contacts", id(3).toString(), std::nullopt, recordImage(contact(3, "C"))}}));
     EXPECT_FALSE(set->reviewed);
     EXPECT_EQ(set->prompt, "Add C");
     EXPECT_FALSE(set->undoes);
@@ -144,9 +143,9 @@ TEST_F(HistoryRecordingTest, FoldKeepsOnlyRecordsStillChangedAndTheFirstSummary)
         ChangeAuthor::user(), t0 + 1, {.prompt = "ignored", .action = ChangeSummary::Action::paid});
     ASSERT_TRUE(second);
     EXPECT_EQ(second->id, first->id);
-    EXPECT_EQ(second->changes, (std::vector<RecordChange>{{"contacts", id(2).toString(),
-                                                          recordImage(original.contacts[1]),
-                                                          recordImage(contact(2, "B2"))}}));
+    EXPECT_EQ(second->changes,
+              (std::vector<RecordChange>{
+                  {"contacts", id(2).toString(), recordImage(original.contacts[1]), recordImage(contact(2, "B2"))}}));
     EXPECT_EQ(second->summary.count, 2);
     EXPECT_EQ(second->summary.action, ChangeSummary::Action::changed);
     EXPECT_FALSE(second->prompt);
@@ -219,8 +218,8 @@ TEST_F(HistoryRecordingTest, NewSetKeepsTheLatestThreeThousand) {
 TEST_F(HistoryRecordingTest, FoldNeitherPrunesNorCaps) {
     fillHistory(3000, t0 - 100 * secondsPerDay);
     ChangeSet last = shop.history.back();
-    last.changes = {RecordChange{"contacts", id(1).toString(), recordImage(contact(1, "A")),
-                                 recordImage(contact(1, "A0"))}};
+    last.changes = {
+        RecordChange{"contacts", id(1).toString(), recordImage(contact(1, "A")), recordImage(contact(1, "A0"))}};
     last.date = t0 - 1;
     shop.history.replace(2999, last);
     shop.contacts.replace(0, contact(1, "A0"));

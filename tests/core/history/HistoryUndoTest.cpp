@@ -3,20 +3,19 @@
 #include <string>
 #include <vector>
 
+#include "core/books/StarterBooks.h"
+#include "core/books/Workspace.h"
 #include "core/history/AgentReview.h"
 #include "core/history/HistoryRecording.h"
 #include "core/history/HistoryUndo.h"
 #include "core/history/RecordImage.h"
-#include "core/books/Workspace.h"
 #include "support/Values.h"
-#include "core/books/StarterBooks.h"
 
 namespace kelvo {
 namespace {
 
 using test::dec;
 constexpr double kStart = 800'000'000; // seconds since 2001; far from the retention edge
-
 
 /// Books with two contacts and one posted entry, and helpers that edit them the way the app
 /// does: copy, change, record.
@@ -198,7 +197,8 @@ struct Refusal {
 TEST_F(HistoryUndoTest, WholeSetRefusalsChangeNothing) {
     // Each case starts from a set that renamed Alice and moved the entry's memo.
     const Refusal cases[] = {
-        {"already undone", [](HistoryUndoTest& f, ChangeSet& s) { f.undoNow(s.id); }, HistoryError::alreadyUndone(), false},
+        {"already undone", [](HistoryUndoTest& f, ChangeSet& s) { f.undoNow(s.id); }, HistoryError::alreadyUndone(),
+         false},
         {"record changed since",
          [](HistoryUndoTest& f, ChangeSet&) { f.edit([&](Workspace& b) { rename(b, f.alice, "Alicia"); }); },
          HistoryError::changedSince(1), true},
@@ -215,8 +215,7 @@ TEST_F(HistoryUndoTest, WholeSetRefusalsChangeNothing) {
              });
          },
          HistoryError::changedSince(2), true},
-        {"closed period",
-         [](HistoryUndoTest& f, ChangeSet&) { f.books.closedThrough = LocalDate(2024, 3, 31); },
+        {"closed period", [](HistoryUndoTest& f, ChangeSet&) { f.books.closedThrough = LocalDate(2024, 3, 31); },
          HistoryError::closedPeriod(LocalDate(2024, 3, 5)), false},
         {"reconciled before closed",
          [](HistoryUndoTest& f, ChangeSet& s) {
@@ -233,7 +232,8 @@ TEST_F(HistoryUndoTest, WholeSetRefusalsChangeNothing) {
              f.books.history.replace(f.books.history.size() - 1, s);
          },
          HistoryError::reconciled("JE-1"), false},
-        {"unknown set", [](HistoryUndoTest&, ChangeSet& s) { s.id = Uuid::random(); }, HistoryError::unreadable(), false},
+        {"unknown set", [](HistoryUndoTest&, ChangeSet& s) { s.id = Uuid::random(); }, HistoryError::unreadable(),
+         false},
     };
     for (const Refusal& c : cases) {
         SCOPED_TRACE(c.name);
@@ -331,13 +331,12 @@ TEST_F(HistoryUndoTest, SingleRecordRefusals) {
     const Case cases[] = {
         {"set undone whole", [](HistoryUndoTest& f, ChangeSet& s, std::string&) { f.undoNow(s.id); },
          HistoryError::alreadyUndone()},
-        {"record undone alone",
-         [](HistoryUndoTest& f, ChangeSet& s, std::string&) { f.undoRecordNow(f.alice, s.id); },
+        {"record undone alone", [](HistoryUndoTest& f, ChangeSet& s, std::string&) { f.undoRecordNow(f.alice, s.id); },
          HistoryError::alreadyUndone()},
-        {"record of an undo set",
-         [](HistoryUndoTest& f, ChangeSet& s, std::string&) { s = f.undoNow(s.id); }, HistoryError::unreadable()},
-        {"record not in the set",
-         [](HistoryUndoTest&, ChangeSet&, std::string& r) { r = Uuid::random().toString(); }, HistoryError::unreadable()},
+        {"record of an undo set", [](HistoryUndoTest& f, ChangeSet& s, std::string&) { s = f.undoNow(s.id); },
+         HistoryError::unreadable()},
+        {"record not in the set", [](HistoryUndoTest&, ChangeSet&, std::string& r) { r = Uuid::random().toString(); },
+         HistoryError::unreadable()},
         {"unknown set", [](HistoryUndoTest&, ChangeSet& s, std::string&) { s.id = Uuid::random(); },
          HistoryError::unreadable()},
         {"changed since",
@@ -399,8 +398,7 @@ TEST_F(HistoryUndoTest, UndoingRecordsOneByOneUndoesTheSetAtTheLast) {
     EXPECT_EQ(third.summary.target, "JE-1 \u00B7 Rent");
     const ChangeSet done = setWithID(set.id);
     EXPECT_EQ(done.undoneBy, third.id);
-    EXPECT_EQ(*done.undoneRecords,
-              (std::vector<std::string>{alice.toString(), bob.toString(), entry.id.toString()}));
+    EXPECT_EQ(*done.undoneRecords, (std::vector<std::string>{alice.toString(), bob.toString(), entry.id.toString()}));
     EXPECT_EQ(undoProblem(books, done), HistoryError::alreadyUndone());
 
     // Redo of the last record: the set is live for that record again.
@@ -445,11 +443,14 @@ TEST_F(HistoryUndoTest, LinkedRecordsReferToEachOther) {
     EXPECT_FALSE(isLinked(set.changes[3], set));
     set.undoneRecords = std::vector<std::string>{posted};
     EXPECT_FALSE(isLinked(set.changes[0], set)) << "a record undone alone no longer links";
-    EXPECT_EQ(undoProblem(Workspace{}, [&] {
-                  ChangeSet s = set;
-                  s.undoneRecords.reset();
-                  return s;
-              }(), invoice),
+    EXPECT_EQ(undoProblem(
+                  Workspace{},
+                  [&] {
+                      ChangeSet s = set;
+                      s.undoneRecords.reset();
+                      return s;
+                  }(),
+                  invoice),
               HistoryError::linked());
 }
 

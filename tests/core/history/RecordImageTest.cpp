@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "support/HistoryRecords.h"
 #include "core/history/RecordImage.h"
 #include "core/records/TaxCode.h"
+#include "support/HistoryRecords.h"
 
 namespace kelvo {
 namespace {

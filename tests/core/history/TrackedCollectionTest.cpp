@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "support/FullBooks.h"
-#include "support/HistoryRecords.h"
 #include "core/history/HistoryError.h"
 #include "core/history/RecordImage.h"
 #include "core/history/TrackedCollection.h"
+#include "support/FullBooks.h"
+#include "support/HistoryRecords.h"
 
 namespace kelvo {
 namespace {
@@ -32,12 +32,12 @@ TEST(TrackedCollectionTest, TableListsTheWatchedPartsInOrder) {
         }
     }
     const std::vector<std::string> expectedNames = {
-        "accounts",    "entries", "contacts",    "taxCodes", "recurring", "documents", "reconciliations",
-        "taxFilings",  "reportNotes", "scenarios", "budgets", "goals",    "importRules", "attachments",
-        "brands",      "holdings", "trades",     "revaluations", "settings", "settings", "settings",
-        "settings",    "settings", "settings",   "settings", "settings",  "settings"};
+        "accounts",   "entries",     "contacts",  "taxCodes",     "recurring", "documents",   "reconciliations",
+        "taxFilings", "reportNotes", "scenarios", "budgets",      "goals",     "importRules", "attachments",
+        "brands",     "holdings",    "trades",    "revaluations", "settings",  "settings",    "settings",
+        "settings",   "settings",    "settings",  "settings",     "settings",  "settings"};
     EXPECT_EQ(names, expectedNames);
-    const std::vector<std::string> expectedKeys = {"investmentSettings", "setup", "name",      "rates",
+    const std::vector<std::string> expectedKeys = {"investmentSettings", "setup", "name",    "rates",
                                                    "closedThrough",      "tax",   "profile", "numbering",
                                                    "controlAccounts"};
     EXPECT_EQ(keys, expectedKeys);
@@ -105,7 +105,12 @@ TEST(TrackedCollectionTest, LabelsAndBookingDatesComeFromTheImages) {
 }
 
 TEST(TrackedCollectionTest, MalformedImagesGiveNoLabelAndNoDate) {
-    const std::vector<std::string> images = {"", "{", "[]", "null", "\"text\"", R"({"id":"nope"})",
+    const std::vector<std::string> images = {"",
+                                             "{",
+                                             "[]",
+                                             "null",
+                                             "\"text\"",
+                                             R"({"id":"nope"})",
                                              R"({"id":"00000000-0000-0000-0000-000000000001","rate":1e999999})",
                                              "{\"name\":\"\xff\"}"};
     for (const TrackedCollection& collection : tracked()) {

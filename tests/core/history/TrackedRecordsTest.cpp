@@ -3,10 +3,10 @@
 #include <cctype>
 #include <string>
 
+#include "core/books/Workspace.h"
 #include "core/history/HistoryError.h"
 #include "core/history/RecordImage.h"
 #include "core/history/TrackedRecords.h"
-#include "core/books/Workspace.h"
 
 namespace kelvo {
 namespace {
@@ -18,7 +18,9 @@ Contact contactNamed(const Uuid& id, const char* name) {
     return contact;
 }
 
-RecordChange contactChange(const Uuid& id) { return RecordChange{"contacts", id.toString(), std::nullopt, std::nullopt}; }
+RecordChange contactChange(const Uuid& id) {
+    return RecordChange{"contacts", id.toString(), std::nullopt, std::nullopt};
+}
 
 TEST(TrackedRecordsTest, EditsStayOutOfTheBooksUntilCommit) {
     const Uuid shared = Uuid::random();

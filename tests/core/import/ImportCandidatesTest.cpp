@@ -70,16 +70,18 @@ TEST_F(ImportCandidatesTest, HistoryCountsTheFirstCounterLineByTheFirstTwoKeyWor
     taught("2024-01-02", "BLUE BEAN 12", travel);
     taught("2024-01-03", "BLUE BEAN CITY", travel);
     taught("2024-01-04", "BEAN BLUE", office);
-    taught("2024-01-05", "POS 4411", office);                              // no key words
+    taught("2024-01-05", "POS 4411", office);                            // no key words
     taught("2024-01-06", "BLUE BEAN", office, "10", EntryStatus::draft); // drafts teach nothing
     // A transfer to the other bank account teaches that account.
     JournalEntry transfer = b.post("2024-01-07", {{savings, "5", "0"}, {bank, "0", "5"}});
     transfer.memo = "Savings top";
     b.books.entries.replace(b.books.entries.size() - 1, transfer);
 
-    const auto result = candidates({line(2, "2024-03-01", "blue bean 99", "-4"), line(3, "2024-03-01", "BEAN", "-4"),
-                                    line(4, "2024-03-01", "savings top up", "-5"), line(5, "2024-03-01", "4411", "-1")});
-    EXPECT_EQ(result[0].suggestion, (ImportSuggestion{travel.id, std::nullopt, ImportSuggestion::Reason::fromHistory(2)}));
+    const auto result =
+        candidates({line(2, "2024-03-01", "blue bean 99", "-4"), line(3, "2024-03-01", "BEAN", "-4"),
+                    line(4, "2024-03-01", "savings top up", "-5"), line(5, "2024-03-01", "4411", "-1")});
+    EXPECT_EQ(result[0].suggestion,
+              (ImportSuggestion{travel.id, std::nullopt, ImportSuggestion::Reason::fromHistory(2)}));
     EXPECT_EQ(result[1].suggestion, ImportSuggestion{});
     EXPECT_EQ(result[2].suggestion.accountID, savings.id);
     EXPECT_EQ(result[3].suggestion, ImportSuggestion{});
@@ -93,9 +95,9 @@ TEST_F(ImportCandidatesTest, ANamedContactGivesItsUsualCategoryUnlessHistoryGave
     b.post("2024-01-11", {{bank, "3", "0"}, {sales, "0", "3"}}, EntryStatus::posted, acme);
     taught("2024-01-12", "Paper store", food);
 
-    const auto result = candidates({line(2, "2024-03-01", "ACME Ltd", "-4"), line(3, "2024-03-01", "acme", "4"),
-                                    line(4, "2024-03-01", "Paper store ACME", "-4"),
-                                    line(5, "2024-03-01", "OLD SHOP ZO", "-4")});
+    const auto result =
+        candidates({line(2, "2024-03-01", "ACME Ltd", "-4"), line(3, "2024-03-01", "acme", "4"),
+                    line(4, "2024-03-01", "Paper store ACME", "-4"), line(5, "2024-03-01", "OLD SHOP ZO", "-4")});
     EXPECT_EQ(result[0].suggestion, (ImportSuggestion{office.id, acme, ImportSuggestion::Reason::fromContact()}));
     EXPECT_EQ(result[1].suggestion.accountID, sales.id);
     EXPECT_EQ(result[2].suggestion, (ImportSuggestion{food.id, acme, ImportSuggestion::Reason::fromHistory(1)}));

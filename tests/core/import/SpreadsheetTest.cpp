@@ -131,8 +131,10 @@ TEST(SpreadsheetTest, DamagedOrHostileWorkbooksGiveUnreadableOrWhatWasRead) {
 }
 
 TEST(SpreadsheetTest, FormatCodesColumnsAndExtensions) {
-    for (const char* code : {"dd/mm/yyyy", "[$-409]mmmm d, yyyy", "mm:ss", "h:mm"}) EXPECT_TRUE(Spreadsheet::isDateFormat(code)) << code;
-    for (const char* code : {"#,##0.00 [$€-1]", "0%", "0.00", "General", "\"day\" 0"}) EXPECT_FALSE(Spreadsheet::isDateFormat(code)) << code;
+    for (const char* code : {"dd/mm/yyyy", "[$-409]mmmm d, yyyy", "mm:ss", "h:mm"})
+        EXPECT_TRUE(Spreadsheet::isDateFormat(code)) << code;
+    for (const char* code : {"#,##0.00 [$€-1]", "0%", "0.00", "General", "\"day\" 0"})
+        EXPECT_FALSE(Spreadsheet::isDateFormat(code)) << code;
     EXPECT_EQ(Spreadsheet::column("A1"), 0u);
     EXPECT_EQ(Spreadsheet::column("Z9"), 25u);
     EXPECT_EQ(Spreadsheet::column("aa1"), 26u);
@@ -148,8 +150,8 @@ TEST(SpreadsheetTest, FormatCodesColumnsAndExtensions) {
 }
 
 TEST(StatementFileTest, ReadsWorkbooksAndTextAndReportsProblems) {
-    const auto read = readStatement(workbook(R"(<row><c t="s"><v>0</v></c><c><v>1</v></c><c><v>2</v></c></row>)"),
-                                    "statement.xlsx");
+    const auto read =
+        readStatement(workbook(R"(<row><c t="s"><v>0</v></c><c><v>1</v></c><c><v>2</v></c></row>)"), "statement.xlsx");
     ASSERT_TRUE(std::holds_alternative<StatementRead>(read));
     EXPECT_EQ(std::get<StatementRead>(read).name, "statement.xlsx \u00B7 Data");
 
@@ -171,9 +173,10 @@ TEST(StatementFileTest, ReadsWorkbooksAndTextAndReportsProblems) {
 // Unsigned amounts beside a debit/credit column would all read as money in.
 TEST(StatementFileTest, UnsignedAmountsWithADirectionColumnAreFound) {
     using R = ColumnRole;
-    const CSVTable unsigned_ = CSVTable::parse("Date;Memo;D/C;Amount\n05.01.2024;Rent;D;500,00\n06.01.2024;Pay;C;10,00");
-    const StatementMapping mapping{{R::date, R::description, R::ignore, R::amount}, true, DateOrder::dmy,
-                                   SignStyle::minusIsOut};
+    const CSVTable unsigned_ =
+        CSVTable::parse("Date;Memo;D/C;Amount\n05.01.2024;Rent;D;500,00\n06.01.2024;Pay;C;10,00");
+    const StatementMapping mapping{
+        {R::date, R::description, R::ignore, R::amount}, true, DateOrder::dmy, SignStyle::minusIsOut};
     EXPECT_EQ(directionColumn(mapping, unsigned_), 2u);
 
     const CSVTable signed_ = CSVTable::parse("Date;Memo;D/C;Amount\n05.01.2024;Rent;D;-500,00\n06.01.2024;Pay;C;10,00");

@@ -19,26 +19,24 @@ struct TableCase {
 
 class CSVTableReadingTest : public ::testing::TestWithParam<TableCase> {};
 
-TEST_P(CSVTableReadingTest, GivesTheRows) {
-    EXPECT_EQ(CSVTable::parse(GetParam().text).rows, GetParam().rows);
-}
+TEST_P(CSVTableReadingTest, GivesTheRows) { EXPECT_EQ(CSVTable::parse(GetParam().text).rows, GetParam().rows); }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CSVTableReadingTest,
     ::testing::Values(TableCase{"a,b\r\nc,d", {{"a", "b"}, {"c", "d"}}},
                       TableCase{"a,b\nc,d\n", {{"a", "b"}, {"c", "d"}}},
-                      TableCase{"a,b\rc,d", {{"a", "b"}, {"c", "d"}}},
-                      TableCase{"\"x, y\",z", {{"x, y", "z"}}},
+                      TableCase{"a,b\rc,d", {{"a", "b"}, {"c", "d"}}}, TableCase{"\"x, y\",z", {{"x, y", "z"}}},
                       TableCase{"\"say \"\"hi\"\"\",z", {{"say \"hi\"", "z"}}},
                       TableCase{"\"two\nlines\",z", {{"two\nlines", "z"}}},
-                      TableCase{"  \"q\"  ,ab\"c", {{"q", "ab\"c"}}},
-                      TableCase{"\"abc\"def,z", {{"abcdef", "z"}}},
-                      TableCase{"a,b\n\n   \n,,,\nc,d", {{"a", "b"}, {"c", "d"}}},
-                      TableCase{"a,b,", {{"a", "b", ""}}},
-                      TableCase{"\xEF\xBB\xBF" "a,b", {{"a", "b"}}},
-                      TableCase{"", {}},
-                      TableCase{"\"open,\nrest", {{"open,\nrest"}}},
-                      TableCase{"a,\xC2\xA0" "b\xC2\xA0", {{"a", "b"}}}));
+                      TableCase{"  \"q\"  ,ab\"c", {{"q", "ab\"c"}}}, TableCase{"\"abc\"def,z", {{"abcdef", "z"}}},
+                      TableCase{"a,b\n\n   \n,,,\nc,d", {{"a", "b"}, {"c", "d"}}}, TableCase{"a,b,", {{"a", "b", ""}}},
+                      TableCase{"\xEF\xBB\xBF"
+                                "a,b",
+                                {{"a", "b"}}},
+                      TableCase{"", {}}, TableCase{"\"open,\nrest", {{"open,\nrest"}}},
+                      TableCase{"a,\xC2\xA0"
+                                "b\xC2\xA0",
+                                {{"a", "b"}}}));
 
 TEST(CSVTableSeparatorTest, ChoosesTheCandidateThatRepeatsItsCount) {
     EXPECT_EQ(CSVTable::separator("a;b;c\nd;e;f\ng;h;i"), ';');
@@ -88,7 +86,10 @@ INSTANTIATE_TEST_SUITE_P(
                       AmountCase{"1 234,56", "1234.56"}, AmountCase{"1,234", "1234"}, AmountCase{"1.234", "1234"},
                       AmountCase{"0,125", "0.125"}, AmountCase{"12,5", "12.5"}, AmountCase{"1.2345", "1.2345"},
                       AmountCase{"1,234.567", "1234567"}, AmountCase{"(45.00)", "-45"}, AmountCase{"45.00-", "-45"},
-                      AmountCase{"45.00 DR", "-45"}, AmountCase{"-45", "-45"}, AmountCase{"\xE2\x88\x92" "45", "-45"},
+                      AmountCase{"45.00 DR", "-45"}, AmountCase{"-45", "-45"},
+                      AmountCase{"\xE2\x88\x92"
+                                 "45",
+                                 "-45"},
                       AmountCase{"EUR -45", "-45"}, AmountCase{"$-45", "-45"}, AmountCase{"45 CR", "45"},
                       AmountCase{"45 cr", "45"}, AmountCase{"+45", "45"}, AmountCase{"(-45)", "45"},
                       AmountCase{"--45", "45"}, AmountCase{"11'373.94", "11373.94"},
@@ -120,7 +121,8 @@ INSTANTIATE_TEST_SUITE_P(
         DateCase{"2024-01-05", DateOrder::mdy, "2024-01-05"}, DateCase{"2024/1/5", DateOrder::dmy, "2024-01-05"},
         DateCase{"05/01/2024", DateOrder::dmy, "2024-01-05"}, DateCase{"05/01/2024", DateOrder::mdy, "2024-05-01"},
         DateCase{"05/01/2024", DateOrder::ymd, std::nullopt}, DateCase{"5.1.24", DateOrder::dmy, "2024-01-05"},
-        DateCase{"05/01/99", DateOrder::dmy, "2099-01-05"}, DateCase{"2024-01-05T10:30:00", DateOrder::ymd, "2024-01-05"},
+        DateCase{"05/01/99", DateOrder::dmy, "2099-01-05"},
+        DateCase{"2024-01-05T10:30:00", DateOrder::ymd, "2024-01-05"},
         DateCase{"05/01/2024 10:30", DateOrder::dmy, "2024-01-05"}, DateCase{"20240105", DateOrder::dmy, "2024-01-05"},
         DateCase{"20240105 10:30", DateOrder::dmy, std::nullopt}, DateCase{"5 Jan 2024", DateOrder::mdy, "2024-01-05"},
         DateCase{"Jan 5, 2024", DateOrder::dmy, "2024-01-05"}, DateCase{"5-jan-24", DateOrder::dmy, "2024-01-05"},

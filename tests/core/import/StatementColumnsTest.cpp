@@ -29,19 +29,19 @@ TEST_P(HeaderDetectionTest, HeaderWordsGiveTheRoles) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, HeaderDetectionTest,
-    ::testing::Values(
-        HeaderCase{"Date,Description,Amount,Balance\n05/01/2024,Rent,-10,90",
-                   {R::date, R::description, R::amount, R::balance}},
-        HeaderCase{"Booking Date,Details,Paid In,Paid Out\n05/01/2024,Rent,,10",
-                   {R::date, R::description, R::moneyIn, R::moneyOut}},
-        HeaderCase{"Datum;Buchungstext;Betrag\n05.01.2024;Miete;-10", {R::date, R::description, R::amount}},
-        HeaderCase{"Fecha;Concepto;Importe\n05/01/2024;Renta;-10", {R::date, R::description, R::amount}},
-        HeaderCase{"Date,Text,Amount (EUR)\n05/01/2024,Rent,-10", {R::date, R::description, R::amount}},
-        HeaderCase{"Date,Date,Memo,Amount\n05/01/2024,05/01/2024,Rent,-10",
-                   {R::date, R::ignore, R::description, R::amount}},
-        HeaderCase{"Value Date,Memo,Value\n05/01/2024,Rent,-10", {R::date, R::description, R::amount}},
-        HeaderCase{"Date,Memo,Debit Amount,Running Balance (EUR)\n05/01/2024,Rent,10,90",
-                   {R::date, R::description, R::moneyOut, R::balance}}));
+    ::testing::Values(HeaderCase{"Date,Description,Amount,Balance\n05/01/2024,Rent,-10,90",
+                                 {R::date, R::description, R::amount, R::balance}},
+                      HeaderCase{"Booking Date,Details,Paid In,Paid Out\n05/01/2024,Rent,,10",
+                                 {R::date, R::description, R::moneyIn, R::moneyOut}},
+                      HeaderCase{"Datum;Buchungstext;Betrag\n05.01.2024;Miete;-10",
+                                 {R::date, R::description, R::amount}},
+                      HeaderCase{"Fecha;Concepto;Importe\n05/01/2024;Renta;-10", {R::date, R::description, R::amount}},
+                      HeaderCase{"Date,Text,Amount (EUR)\n05/01/2024,Rent,-10", {R::date, R::description, R::amount}},
+                      HeaderCase{"Date,Date,Memo,Amount\n05/01/2024,05/01/2024,Rent,-10",
+                                 {R::date, R::ignore, R::description, R::amount}},
+                      HeaderCase{"Value Date,Memo,Value\n05/01/2024,Rent,-10", {R::date, R::description, R::amount}},
+                      HeaderCase{"Date,Memo,Debit Amount,Running Balance (EUR)\n05/01/2024,Rent,10,90",
+                                 {R::date, R::description, R::moneyOut, R::balance}}));
 
 TEST(StatementDetectionTest, WithoutHeaderTheFallbacksFindDateAmountAndDescription) {
     const StatementMapping mapping =
@@ -58,15 +58,18 @@ TEST(StatementDetectionTest, WithoutHeaderTheFallbacksFindDateAmountAndDescripti
 TEST(StatementDetectionTest, TheAmountFallbackTakesOnlyOneColumnOfWholeAmounts) {
     const StatementMapping withIBAN =
         detect(table("05.01.2024;NL00ASNB0123456789;Rent for the office in March;-500,00\n"
-                                       "06.01.2024;NL00ASNB0123456789;Payment from a customer;1.000,00"), false);
+                     "06.01.2024;NL00ASNB0123456789;Payment from a customer;1.000,00"),
+               false);
     EXPECT_EQ(withIBAN.roles, (std::vector{R::date, R::ignore, R::description, R::amount}));
 
-    const StatementMapping masked = detect(table("05.01.2024;*6833;Corner shop;-5,00\n06.01.2024;*6833;Salary;10,00"), false);
+    const StatementMapping masked =
+        detect(table("05.01.2024;*6833;Corner shop;-5,00\n06.01.2024;*6833;Salary;10,00"), false);
     EXPECT_EQ(masked.roles[3], R::amount);
     EXPECT_EQ(masked.roles[1], R::ignore);
 
-    const StatementMapping valueDate =
-        detect(table("05.01.2024;06.01.2024;Corner shop on Main Street;-5,00 EUR\n06.01.2024;07.01.2024;Monthly salary;10,00 EUR"), false);
+    const StatementMapping valueDate = detect(table("05.01.2024;06.01.2024;Corner shop on Main Street;-5,00 "
+                                                    "EUR\n06.01.2024;07.01.2024;Monthly salary;10,00 EUR"),
+                                              false);
     EXPECT_EQ(valueDate.roles, (std::vector{R::date, R::ignore, R::description, R::amount}));
 
     // Two columns of amounts (a balance beside the amount): no guess, the user decides.
@@ -91,14 +94,13 @@ TEST(StatementDateOrderTest, TheFlagDecidesOnlyWhenEveryDateReadsBothWays) {
 }
 
 TEST(StatementLinesTest, RowsBecomeLinesAndUnreadableRowsAreReported) {
-    const CSVTable statement = table(
-        "Date,Memo,Note,Amount,In,Out,Balance\n"
-        "05/01/2024,Coffee,Shop,-4.50,,,95.50\n"
-        "bad date,Rent,,-10,,,\n"
-        "06/01/2024,Zero,,0,,,\n"
-        "07/01/2024,,,,,-12.00,83.50\n"
-        "08/01/2024,Both,,,20,5,\n"
-        "09/01/2024,Empty,,,,,\n");
+    const CSVTable statement = table("Date,Memo,Note,Amount,In,Out,Balance\n"
+                                     "05/01/2024,Coffee,Shop,-4.50,,,95.50\n"
+                                     "bad date,Rent,,-10,,,\n"
+                                     "06/01/2024,Zero,,0,,,\n"
+                                     "07/01/2024,,,,,-12.00,83.50\n"
+                                     "08/01/2024,Both,,,20,5,\n"
+                                     "09/01/2024,Empty,,,,,\n");
     StatementMapping mapping{{R::date, R::description, R::description, R::amount, R::moneyIn, R::moneyOut, R::balance},
                              true,
                              DateOrder::dmy,

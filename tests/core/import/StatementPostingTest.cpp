@@ -20,10 +20,11 @@ protected:
     Account sales = b.account("4000", "Sales", AccountType::income);
     Account food = b.account("6000", "Food", AccountType::expense);
     Account travel = b.account("6100", "Travel", AccountType::expense);
-    StatementMapping mapping{{ColumnRole::date, ColumnRole::description, ColumnRole::amount}, true, DateOrder::dmy,
-                             SignStyle::minusIsOut};
+    StatementMapping mapping{
+        {ColumnRole::date, ColumnRole::description, ColumnRole::amount}, true, DateOrder::dmy, SignStyle::minusIsOut};
 
-    static ImportChoice choice(int row, const char* date, const char* text, const char* amount, const Account& account) {
+    static ImportChoice choice(int row, const char* date, const char* text, const char* amount,
+                               const Account& account) {
         return ImportChoice{BankLine{row, day(date), text, dec(amount), std::nullopt}, account.id, std::nullopt};
     }
     static ImportRule rule(const char* text, const Account& account, std::int64_t uses = 0) {
@@ -110,9 +111,10 @@ TEST_F(StatementPostingTest, ARefusalLeavesTheBooksAsTheyWere) {
     refused(bank.id, {choice(2, "2024-03-01", "Lunch", "-8", Account{})});
 
     try {
-        importStatement(b.books, std::vector{choice(2, "2024-03-11", "Later", "-8", food),
-                                             choice(3, "2024-03-09", "Lunch", "-8", food)},
-                        euro.id, "f.csv", {}, mapping, EntryStatus::posted);
+        importStatement(
+            b.books,
+            std::vector{choice(2, "2024-03-11", "Later", "-8", food), choice(3, "2024-03-09", "Lunch", "-8", food)},
+            euro.id, "f.csv", {}, mapping, EntryStatus::posted);
         FAIL() << "no rate for the 9th";
     } catch (const ImportError& error) {
         EXPECT_EQ(error, ImportError::noRate(CurrencyCode::eur(), day("2024-03-09")));

@@ -153,8 +153,8 @@ TEST_F(HoldingReplayTest, SalesUseTheirOwnMethodOnLotsScaledByEarlierOnes) {
     add(TradeKind::sell, "2025-03-02", "3", "8").costMethod = CostMethod::average;
     store();
     const InvestmentIndex index(books);
-    const HoldingLedger lean = replay(ReplayTerms::of(books, stock), index.history(stock.id), day("2025-12-31"),
-                                      std::nullopt, std::nullopt);
+    const HoldingLedger lean =
+        replay(ReplayTerms::of(books, stock), index.history(stock.id), day("2025-12-31"), std::nullopt, std::nullopt);
     const HoldingLedger full = upTo("2025-12-31");
     EXPECT_TRUE(lean.lots.empty());
     EXPECT_EQ(std::tie(lean.quantity, lean.costNative, lean.cost, lean.realized),

@@ -75,8 +75,9 @@ TEST_F(HoldingsTest, PricesOnePerDayInDateOrder) {
     EXPECT_EQ(priceOn(h, day("2025-03-04"))->price, dec("10"));
     EXPECT_EQ(priceOn(h, day("2025-02-28")), nullptr);
     EXPECT_EQ(latestPrice(h)->date, day("2025-03-07"));
-    EXPECT_EQ(refusal<InvestmentError>(books, [&] { setPrice(books, dec("-1"), stock.id, day("2025-03-08")); }).errorCase(),
-              InvestmentError::Case::noAmount);
+    EXPECT_EQ(
+        refusal<InvestmentError>(books, [&] { setPrice(books, dec("-1"), stock.id, day("2025-03-08")); }).errorCase(),
+        InvestmentError::Case::noAmount);
     EXPECT_EQ(refusal<InvestmentError>(books, [&] { setPrice(books, dec("1"), Uuid::random(), day("2025-03-08")); })
                   .errorCase(),
               InvestmentError::Case::unknownHolding);

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "support/Values.h"
 #include "core/investments/InvestmentOrdering.h"
+#include "support/Values.h"
 
 namespace kelvo {
 namespace {
@@ -40,9 +40,8 @@ TEST(InvestmentOrderingTest, PricesAndRevaluationsSortStablyByDate) {
     EXPECT_EQ(prices[1].source, "b");
     EXPECT_EQ(prices[2].source, "c");
 
-    std::vector<InvestmentRevaluation> revaluations{{id(1), day("2024-12-31"), {}, {}},
-                                                    {id(2), day("2024-06-30"), {}, {}},
-                                                    {id(3), day("2024-06-30"), {}, {}}};
+    std::vector<InvestmentRevaluation> revaluations{
+        {id(1), day("2024-12-31"), {}, {}}, {id(2), day("2024-06-30"), {}, {}}, {id(3), day("2024-06-30"), {}, {}}};
     sortByDate(revaluations);
     EXPECT_EQ(revaluations[0].id, id(2));
     EXPECT_EQ(revaluations[1].id, id(3));
@@ -70,8 +69,12 @@ Holding named(const std::string& heldAt, std::optional<std::string> group) {
 }
 
 TEST(InvestmentOrderingTest, HoldingNamesSortIgnoringCaseAndCountCanonicalSpellingsOnce) {
-    const std::vector<Holding> holdings{named("Zeta", "Long"), named("bank", std::nullopt), named("", "long"),
-                                        named("Alpha", ""), named("bank", "Long"), named("Caf\u00E9", std::nullopt),
+    const std::vector<Holding> holdings{named("Zeta", "Long"),
+                                        named("bank", std::nullopt),
+                                        named("", "long"),
+                                        named("Alpha", ""),
+                                        named("bank", "Long"),
+                                        named("Caf\u00E9", std::nullopt),
                                         named("Cafe\u0301", std::nullopt)};
     const Locale english("en_US");
     EXPECT_EQ(holdingNames(holdings, HoldingNameKind::heldAt, english),

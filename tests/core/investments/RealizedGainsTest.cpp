@@ -60,15 +60,14 @@ TEST_F(RealizedGainsTest, SalesGroupedByHoldingWithIncomeAndFees) {
     put(fee);
 
     const std::string s = key(stock);
-    EXPECT_EQ(rows("2025-01-01", "2025-12-31"),
-              (std::vector<std::string>{"sales section 0", "sales." + s + " group 0",
-                                        "sale." + first.id.toString() + " detail 1 2.5 20 12.5 7.5",
-                                        "sale." + second.id.toString() + " detail 1 2 8 10 -2",
-                                        "sales." + s + ".total subtotal 1 _ 28 22.5 5.5",
-                                        "sales.total total 0 _ 28 22.5 5.5", "income section 0",
-                                        "income." + s + " item 0 _ -5 0 -5",
-                                        "income." + key(fund) + " item 0 _ 80 12 68",
-                                        "income.total total 0 _ 75 12 63", "net grand 0 _ _ _ 68.5"}));
+    EXPECT_EQ(
+        rows("2025-01-01", "2025-12-31"),
+        (std::vector<std::string>{
+            "sales section 0", "sales." + s + " group 0", "sale." + first.id.toString() + " detail 1 2.5 20 12.5 7.5",
+            "sale." + second.id.toString() + " detail 1 2 8 10 -2", "sales." + s + ".total subtotal 1 _ 28 22.5 5.5",
+            "sales.total total 0 _ 28 22.5 5.5", "income section 0", "income." + s + " item 0 _ -5 0 -5",
+            "income." + key(fund) + " item 0 _ 80 12 68", "income.total total 0 _ 75 12 63",
+            "net grand 0 _ _ _ 68.5"}));
     const Report report = realizedGainsReport(books, day("2025-01-01"), day("2025-12-31"));
     EXPECT_EQ(report.rows[1].label, "Acme \u00B7 ACM");
     EXPECT_FALSE(report.rows[1].translate);

@@ -79,7 +79,8 @@ TEST_F(RevaluationTest, RefusalsAndNothingToDo) {
               InvestmentError::Case::closedPeriod);
     EXPECT_TRUE(revalue("2025-07-01"));
     const JournalEntry manual = post("2025-07-02", {{bank, "1", "0"}, {accountCoded("7200"), "0", "1"}});
-    EXPECT_EQ(investmentRecord(books, manual.id), (std::pair<std::optional<InvestmentTrade>, std::optional<InvestmentRevaluation>>{}));
+    EXPECT_EQ(investmentRecord(books, manual.id),
+              (std::pair<std::optional<InvestmentTrade>, std::optional<InvestmentRevaluation>>{}));
 }
 
 TEST_F(RevaluationTest, ASaleTakesBackTheRevaluationOfWhatItSells) {

@@ -76,7 +76,8 @@ TEST_F(TradeEntriesTest, ASaleWithoutProceedsOrGainLeavesThoseLinesOut) {
     InvestmentTrade worthless = trade(TradeKind::sell, stock, "2025-03-01", "5", "0.001");
     worthless.fees = dec("0.004");
     put(worthless);
-    EXPECT_EQ(lines(entryOf(worthless.id)), (std::vector<LineText>{{"1610", "0", "5", "USD"}, {"7100", "5", "0", "USD"}}));
+    EXPECT_EQ(lines(entryOf(worthless.id)),
+              (std::vector<LineText>{{"1610", "0", "5", "USD"}, {"7100", "5", "0", "USD"}}));
     const InvestmentTrade even = put(TradeKind::sell, stock, "2025-03-02", "5", "1");
     EXPECT_EQ(lines(entryOf(even.id)), (std::vector<LineText>{{"1000", "5", "0", "USD"}, {"1610", "0", "5", "USD"}}));
 }
@@ -89,9 +90,8 @@ TEST_F(TradeEntriesTest, ForeignIncomeWithTaxTakesTheRoundingOnTheIncomeLine) {
     income.rate = dec("0.9");
     const JournalEntry entry = *record(books, income, EntrySource::manual());
     EXPECT_EQ(entry.memo, "Dividend \u00B7 Euro fund");
-    EXPECT_EQ(lines(entry), (std::vector<LineText>{{"1000", "85", "0", "EUR"},
-                                                   {"7150", "15", "0", "EUR"},
-                                                   {"4800", "0", "100", "EUR"}}));
+    EXPECT_EQ(lines(entry), (std::vector<LineText>{
+                                {"1000", "85", "0", "EUR"}, {"7150", "15", "0", "EUR"}, {"4800", "0", "100", "EUR"}}));
 
     // 98 and 2 at 3 convert to 32.67 and 0.67, 100 to 33.33: the income line reads 33.34.
     income.id = Uuid::random();

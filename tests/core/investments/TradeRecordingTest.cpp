@@ -47,7 +47,12 @@ TEST_F(TradeRecordingTest, TradesMissingWhatTheirKindNeedsAreRefusedLeavingTheBo
         {with(TradeKind::income, [](auto& t) { t.amount = Decimal(0); }), Case::noAmount},
         {with(TradeKind::fee, [](auto& t) { t.taxWithheld = t.amount; }), Case::noAmount},
         {with(TradeKind::income, [](auto& t) { t.taxWithheld = dec("-1"); }), Case::noAmount},
-        {with(TradeKind::income, [](auto& t) { t.reinvested = true; t.quantity = dec("-1"); }), Case::noQuantity},
+        {with(TradeKind::income,
+              [](auto& t) {
+                  t.reinvested = true;
+                  t.quantity = dec("-1");
+              }),
+         Case::noQuantity},
         {with(TradeKind::opening, [](auto& t) { t.price = dec("-1"); }), Case::noQuantity},
         {with(TradeKind::split, [](auto&) {}), Case::noSplitRatio},
         {with(TradeKind::split, [](auto& t) { t.splitRatio = Decimal(1); }), Case::noSplitRatio},
@@ -62,7 +67,8 @@ TEST_F(TradeRecordingTest, TheClosedPeriodRefusesTradesButTheOpeningDayOpening) 
     books.closedThrough = day("2025-01-01");
     books.profile.openingDate = day("2025-01-01");
     const InvestmentTrade late = trade(TradeKind::buy, stock, "2025-01-01", "1", "1");
-    const InvestmentError error = refusal<InvestmentError>(books, [&] { (void)record(books, late, EntrySource::manual()); });
+    const InvestmentError error =
+        refusal<InvestmentError>(books, [&] { (void)record(books, late, EntrySource::manual()); });
     EXPECT_STREQ(error.what(), "2025-01-01 is in a closed period. Pick a later date, or reopen the books.");
     put(TradeKind::opening, stock, "2025-01-01", "10", "2");
     EXPECT_EQ(books.closedThrough, day("2025-01-01"));
@@ -96,9 +102,11 @@ TEST_F(TradeRecordingTest, LaterSalesFollowAChangedPurchaseOrRefuseIt) {
 
     InvestmentTrade fewer = dearer;
     fewer.quantity = dec("7");
-    const InvestmentError error = refusal<InvestmentError>(books, [&] { (void)record(books, fewer, EntrySource::manual()); });
+    const InvestmentError error =
+        refusal<InvestmentError>(books, [&] { (void)record(books, fewer, EntrySource::manual()); });
     EXPECT_EQ(error.held(), dec("7"));
-    EXPECT_EQ(refusal<InvestmentError>(books, [&] { deleteTrade(books, buy.id); }).errorCase(), Case::sellingMoreThanHeld);
+    EXPECT_EQ(refusal<InvestmentError>(books, [&] { deleteTrade(books, buy.id); }).errorCase(),
+              Case::sellingMoreThanHeld);
     deleteTrade(books, sale.id);
     deleteTrade(books, buy.id);
     EXPECT_TRUE(books.entries.empty());

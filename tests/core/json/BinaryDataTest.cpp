@@ -19,7 +19,8 @@ TEST(BinaryDataTest, CodesAsABase64StringAndRefusesBadText) {
         ADD_FAILURE() << "decoded";
     } catch (const DecodingError& error) {
         EXPECT_EQ(error.errorCase(), DecodingErrorCase::invalidValue);
-        EXPECT_STREQ(error.what(), "Cannot read [1] (byte 12): invalid Base64 data: its length 6 is not a multiple of 4.");
+        EXPECT_STREQ(error.what(),
+                     "Cannot read [1] (byte 12): invalid Base64 data: its length 6 is not a multiple of 4.");
     }
     EXPECT_THROW((void)decodeJson<BinaryData>("[1,2]"), DecodingError);
 }

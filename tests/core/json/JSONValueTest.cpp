@@ -21,15 +21,13 @@ using Kind = JSONValue::Kind;
 constexpr double infinity = std::numeric_limits<double>::infinity();
 const double notANumber = std::nan("");
 
-
 TEST(JSONValueTest, ParseDecidesEachKindOfValue) {
     const struct {
         const char* text;
         Kind kind;
     } cases[] = {
-        {"42", Kind::number},     {"-0.5e3", Kind::number}, {"\"a string\"", Kind::string},
-        {"true", Kind::boolean},  {"false", Kind::boolean}, {"null", Kind::null},
-        {" [1, \"x\"] ", Kind::array}, {"{}", Kind::object},
+        {"42", Kind::number},     {"-0.5e3", Kind::number}, {"\"a string\"", Kind::string}, {"true", Kind::boolean},
+        {"false", Kind::boolean}, {"null", Kind::null},     {" [1, \"x\"] ", Kind::array},  {"{}", Kind::object},
     };
     for (const auto& c : cases) EXPECT_EQ(JSONValue::parse(c.text).kind(), c.kind) << c.text;
 
@@ -50,7 +48,7 @@ TEST(JSONValueTest, ParseBuildsNestedValues) {
     EXPECT_EQ(value["name"]->string(), "Rent");
     EXPECT_EQ(value["ok"]->flag(), true);
     EXPECT_EQ(value["missing"], nullptr);
-    EXPECT_EQ(JSONValue(5)["key"], nullptr);  // not an object
+    EXPECT_EQ(JSONValue(5)["key"], nullptr); // not an object
     EXPECT_EQ(value.object()->size(), 3u);
     EXPECT_EQ(JSONValue(5).array(), nullptr);
     EXPECT_EQ(JSONValue(5).object(), nullptr);
@@ -61,7 +59,7 @@ TEST(JSONValueTest, ParseKeepsTheLastOfARepeatedKey) {
 }
 
 TEST(JSONValueTest, ParseHoldsNumbersAsDoubles) {
-    EXPECT_EQ(JSONValue::parse("9007199254740993").number(), 9007199254740992.0);  // beyond 2^53
+    EXPECT_EQ(JSONValue::parse("9007199254740993").number(), 9007199254740992.0); // beyond 2^53
     EXPECT_EQ(JSONValue::parse("0.1").number(), 0.1);
     // Too small for a double reads as zero, keeping the sign.
     EXPECT_EQ(JSONValue::parse("1e-400").number(), 0.0);
@@ -70,9 +68,8 @@ TEST(JSONValueTest, ParseHoldsNumbersAsDoubles) {
 
 TEST(JSONValueTest, ParseRefusesMalformedTextWithAnError) {
     const char* cases[] = {
-        "",        "   ",        "{",          "[1,]",  "tru",     "1 2",   R"({"a":1,})", R"("\x")",
-        "\xff",    "01",         "NaN",        "1e400", "-1e400",  "[1",    "{\"a\"}",     "'single'",
-        "\"open",  "{1:2}",      "[1]]",       "+1",    ".5",      "1.",
+        "",      "   ",    "{",  "[1,]",    "tru",      "1 2",    R"({"a":1,})", R"("\x")", "\xff", "01", "NaN",
+        "1e400", "-1e400", "[1", "{\"a\"}", "'single'", "\"open", "{1:2}",       "[1]]",    "+1",   ".5", "1.",
     };
     for (const char* text : cases) {
         EXPECT_THROW((void)JSONValue::parse(text), JsonError) << text;
@@ -132,7 +129,7 @@ TEST(JSONValueTest, WritesWholeNumbersBelow1e15AsIntegersAndOthersAsShortestDoub
     for (const auto& c : cases) {
         const JSONValue value(c.number);
         EXPECT_EQ(value.text(), c.text) << c.number;
-        EXPECT_EQ(JSONValue::parse(value.text()), value) << c.text;  // reads back as the same double
+        EXPECT_EQ(JSONValue::parse(value.text()), value) << c.text; // reads back as the same double
     }
 }
 
@@ -219,10 +216,21 @@ TEST(JSONValueTest, NumberAccessorReadsWholeTextsAsFiniteDoubles) {
         JSONValue value;
         std::optional<double> expected;
     } cases[] = {
-        {2.5, 2.5},       {"2.5", 2.5},           {"-2.5", -2.5},           {"+1.5", 1.5},
-        {"1e3", 1000.0},  {" 2.5", std::nullopt}, {"2.5 ", std::nullopt},   {"2,5", std::nullopt},
-        {"inf", std::nullopt}, {"nan", std::nullopt}, {"1e400", std::nullopt}, {"+-1", std::nullopt},
-        {"", std::nullopt}, {true, std::nullopt}, {JSONValue(), std::nullopt},
+        {2.5, 2.5},
+        {"2.5", 2.5},
+        {"-2.5", -2.5},
+        {"+1.5", 1.5},
+        {"1e3", 1000.0},
+        {" 2.5", std::nullopt},
+        {"2.5 ", std::nullopt},
+        {"2,5", std::nullopt},
+        {"inf", std::nullopt},
+        {"nan", std::nullopt},
+        {"1e400", std::nullopt},
+        {"+-1", std::nullopt},
+        {"", std::nullopt},
+        {true, std::nullopt},
+        {JSONValue(), std::nullopt},
     };
     for (const auto& c : cases) EXPECT_EQ(c.value.number(), c.expected) << c.value.text();
 }
@@ -230,7 +238,7 @@ TEST(JSONValueTest, NumberAccessorReadsWholeTextsAsFiniteDoubles) {
 TEST(JSONValueTest, DecimalAccessorReadsNumbersFromTheirShortestTextAndDropsCommas) {
     const struct {
         JSONValue value;
-        const char* expected;  // nullptr: none
+        const char* expected; // nullptr: none
     } cases[] = {
         {"1,234.5", "1234.5"},
         {"1,234.50", "1234.50"},
@@ -276,8 +284,8 @@ TEST(JSONValueTest, MoneyRoundsToTwoDecimalsAndWritesPlainText) {
         const char* amount;
         const char* text;
     } cases[] = {
-        {"2.675", "2.68"}, {"12.345", "12.35"}, {"10.50", "10.5"},    {"7", "7"},
-        {"-1.005", "-1.01"}, {"-0.001", "0"},  {"1234567.891", "1234567.89"}, {"0.995", "1"},
+        {"2.675", "2.68"}, {"12.345", "12.35"},           {"10.50", "10.5"}, {"7", "7"}, {"-1.005", "-1.01"},
+        {"-0.001", "0"},   {"1234567.891", "1234567.89"}, {"0.995", "1"},
     };
     for (const auto& c : cases) EXPECT_EQ(JSONValue::money(dec(c.amount)), JSONValue(c.text)) << c.amount;
 }
@@ -285,13 +293,13 @@ TEST(JSONValueTest, MoneyRoundsToTwoDecimalsAndWritesPlainText) {
 TEST(JSONValueTest, LiteralsMakeTheExpectedCases) {
     EXPECT_EQ(JSONValue(7).kind(), Kind::number);
     EXPECT_EQ(JSONValue(std::int64_t{1} << 40).number(), 1099511627776.0);
-    EXPECT_EQ(JSONValue("text").kind(), Kind::string);  // never the bool constructor
+    EXPECT_EQ(JSONValue("text").kind(), Kind::string); // never the bool constructor
     EXPECT_EQ(JSONValue(std::string("text")).kind(), Kind::string);
     EXPECT_EQ(JSONValue(false).kind(), Kind::boolean);
     EXPECT_EQ(JSONValue(nullptr).kind(), Kind::null);
     EXPECT_EQ(JSONValue().kind(), Kind::null);
     const JSONValue object = JSONValue::makeObject({{"a", 1}, {"b", 2}, {"a", 3}});
-    EXPECT_EQ(object["a"]->integer(), 3);  // the later value wins
+    EXPECT_EQ(object["a"]->integer(), 3); // the later value wins
     EXPECT_EQ(object.object()->size(), 2u);
 }
 

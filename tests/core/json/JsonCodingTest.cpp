@@ -58,8 +58,7 @@ struct Settings {
     bool operator==(const Settings&) const = default;
 
     static constexpr auto jsonFields() {
-        return jsonFieldList(jsonDefaulted<&Settings::strict>("strict"),
-                             jsonDefaulted<&Settings::months>("months"));
+        return jsonFieldList(jsonDefaulted<&Settings::strict>("strict"), jsonDefaulted<&Settings::months>("months"));
     }
 };
 
@@ -117,11 +116,12 @@ Entry minimalEntry() {
 TEST(JsonCodingTest, FullRecordRoundTripsWithSortedKeys) {
     const Entry entry = fullEntry();
     const std::string text = encodeJson(entry, JsonWriteOptions{.escapeSlashes = true});
-    EXPECT_EQ(text,
-              R"({"alerts":false,"counts":{"a":-2,"x":1},"id":"E1",)"
-              R"("lines":[{"amount":1250,"id":"L1","memo":"rent","rate":0.9},{"amount":-1250,"id":"L2","rate":1}],)"
-              R"("memo":"March \"rent\"","number":"JE-1","seconds":725846400.5,"settingsData":{"months":6,"strict":true},)"
-              R"("source":{"agent":{"name":"Ledger\/bot"}},"status":"void","tagList":["a","b"]})");
+    EXPECT_EQ(
+        text,
+        R"({"alerts":false,"counts":{"a":-2,"x":1},"id":"E1",)"
+        R"("lines":[{"amount":1250,"id":"L1","memo":"rent","rate":0.9},{"amount":-1250,"id":"L2","rate":1}],)"
+        R"("memo":"March \"rent\"","number":"JE-1","seconds":725846400.5,"settingsData":{"months":6,"strict":true},)"
+        R"("source":{"agent":{"name":"Ledger\/bot"}},"status":"void","tagList":["a","b"]})");
     EXPECT_EQ(decodeJson<Entry>(text), entry);
 }
 
@@ -201,12 +201,14 @@ TEST(JsonCodingTest, DecodingErrorsNameThePathAndTheProblem) {
          DecodingErrorCase::wrongType, "Cannot read source.manual: expected an object, found a boolean."},
         {"payload key missing", R"({"id":"E","number":"1","status":"draft","source":{"recurring":{}},"lines":[]})",
          DecodingErrorCase::missingKey, "Cannot read source.recurring: missing required key \"itemID\"."},
-        {"map value", R"({"id":"E","number":"1","status":"draft","source":{"manual":{}},"lines":[],"counts":{"a b":"x"}})",
+        {"map value",
+         R"({"id":"E","number":"1","status":"draft","source":{"manual":{}},"lines":[],"counts":{"a b":"x"}})",
          DecodingErrorCase::wrongType, "Cannot read counts[\"a b\"]: expected a whole number, found a string."},
         {"map value out of range",
          R"({"id":"E","number":"1","status":"draft","source":{"manual":{}},"lines":[],"counts":{"a":2147483648}})",
          DecodingErrorCase::invalidValue, "Cannot read counts.a: the number 2147483648 is out of range."},
-        {"nested record", R"({"id":"E","number":"1","status":"draft","source":{"manual":{}},"lines":[],"settingsData":{"months":"3"}})",
+        {"nested record",
+         R"({"id":"E","number":"1","status":"draft","source":{"manual":{}},"lines":[],"settingsData":{"months":"3"}})",
          DecodingErrorCase::wrongType, "Cannot read settingsData.months: expected a whole number, found a string."},
         {"huge double", R"({"id":"E","number":"1","status":"draft","source":{"manual":{}},"lines":[],"seconds":1e400})",
          DecodingErrorCase::invalidValue, "Cannot read seconds: the number 1e400 is out of range."},

@@ -24,9 +24,9 @@ struct Posting {
 };
 
 TEST(JsonCodingValuesTest, PostingRoundTripsWithExactDigitsAndUpperCaseIds) {
-    const Posting posting = decodeJson<Posting>(
-        R"({"id":"0a1b2c3d-4e5f-4a6b-8c7d-9e0f1a2b3c4d","date":"2024-02-29",)"
-        R"("debit":12345678901234567890.123456789012345678,"rate":0.10,"due":null})");
+    const Posting posting =
+        decodeJson<Posting>(R"({"id":"0a1b2c3d-4e5f-4a6b-8c7d-9e0f1a2b3c4d","date":"2024-02-29",)"
+                            R"("debit":12345678901234567890.123456789012345678,"rate":0.10,"due":null})");
     EXPECT_EQ(posting.id.toString(), "0A1B2C3D-4E5F-4A6B-8C7D-9E0F1A2B3C4D");
     EXPECT_EQ(posting.date.toString(), "2024-02-29");
     EXPECT_EQ(posting.debit.toString(), "12345678901234567890.123456789012345678");
@@ -66,9 +66,7 @@ TEST(JsonCodingValuesTest, BadValuesNameTheirField) {
     }
 }
 
-TEST(JsonCodingValuesTest, NotANumberDecimalIsNotWritten) {
-    EXPECT_THROW((void)encodeJson(Decimal::nan()), JsonError);
-}
+TEST(JsonCodingValuesTest, NotANumberDecimalIsNotWritten) { EXPECT_THROW((void)encodeJson(Decimal::nan()), JsonError); }
 
 } // namespace
 } // namespace kelvo

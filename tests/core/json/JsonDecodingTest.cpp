@@ -6,13 +6,13 @@
 #include <optional>
 #include <string>
 
-#include "support/FullBooks.h"
 #include "core/books/Workspace.h"
 #include "core/books/WorkspaceError.h"
 #include "core/json/JSONValue.h"
 #include "core/json/JsonCoding.h"
 #include "core/json/JsonError.h"
 #include "core/records/Journal.h"
+#include "support/FullBooks.h"
 
 namespace kelvo {
 namespace {
@@ -128,7 +128,8 @@ TEST(JsonDecodingTest, RefusalsNameThePathAndTheByteOfTheValue) {
 TEST(JsonDecodingTest, TinyAndHugeNumbersReadAlikeEverywhere) {
     // Too small for a double reads as zero of its sign; too large is refused, by the record
     // decoders and by `JSONValue` alike.
-    for (const std::string& tiny : {std::string("1e-400"), std::string("-1e-400"), "0." + std::string(400, '0') + "1"}) {
+    for (const std::string& tiny :
+         {std::string("1e-400"), std::string("-1e-400"), "0." + std::string(400, '0') + "1"}) {
         SCOPED_TRACE(tiny);
         EXPECT_EQ(decodeJson<double>(tiny), 0.0);
         EXPECT_EQ(JSONValue::parse(tiny).number(), 0.0);
@@ -145,12 +146,21 @@ TEST(JsonDecodingTest, TinyAndHugeNumbersReadAlikeEverywhere) {
         const char* text;
         std::optional<std::int64_t> value;
     } wholes[] = {
-        {"12", 12}, {"-7", -7}, {"-0", 0}, {"1e2", 100}, {"3.0", 3}, {"2.50e1", 25},
+        {"12", 12},
+        {"-7", -7},
+        {"-0", 0},
+        {"1e2", 100},
+        {"3.0", 3},
+        {"2.50e1", 25},
         {"9223372036854775807", std::numeric_limits<std::int64_t>::max()},
         {"-9223372036854775808", std::numeric_limits<std::int64_t>::min()},
-        {"9.007199254740993e15", 9007199254740993}, {"9223372036854775808", std::nullopt},
-        {"-9223372036854775809", std::nullopt}, {"2.5", std::nullopt}, {"1e-1", std::nullopt},
-        {"1e400", std::nullopt}, {"\"4\"", std::nullopt},
+        {"9.007199254740993e15", 9007199254740993},
+        {"9223372036854775808", std::nullopt},
+        {"-9223372036854775809", std::nullopt},
+        {"2.5", std::nullopt},
+        {"1e-1", std::nullopt},
+        {"1e400", std::nullopt},
+        {"\"4\"", std::nullopt},
     };
     for (const auto& c : wholes) {
         SCOPED_TRACE(c.text);
@@ -185,8 +195,9 @@ TEST(JsonDecodingTest, BooksFromANewerVersionAreRefusedAsSuch) {
 
 TEST(JsonDecodingTest, BooksWithoutRatesGetAnEmptyTableInTheirCurrency) {
     for (const char* rates : {"", R"(, "rates": null)"}) {
-        const std::string text = R"({"id": "84B42D56-7282-4663-AD38-EB8612AC6694", "name": "B", "reporting": "EUR", "version": 1)" +
-                                 std::string(rates) + "}";
+        const std::string text =
+            R"({"id": "84B42D56-7282-4663-AD38-EB8612AC6694", "name": "B", "reporting": "EUR", "version": 1)" +
+            std::string(rates) + "}";
         EXPECT_EQ(decodeJson<Workspace>(text).rates, RateTable(CurrencyCode("EUR"), {})) << text;
     }
 }

@@ -87,8 +87,9 @@ TEST(JsonReaderTest, RefusesNestingDeeperThanTheLimit) {
 }
 
 TEST(JsonReaderTest, KeepsTheExactTextOfNumbers) {
-    const char* numbers[] = {"0.10", "1e-7", "-0", "12345678901234567890123456789012345678",
-                             "0.00000000000000000000000000000000000001", "1E+400", "-2.50e3"};
+    const char* numbers[] = {
+        "0.10",   "1e-7",   "-0", "12345678901234567890123456789012345678", "0.00000000000000000000000000000000000001",
+        "1E+400", "-2.50e3"};
     for (const char* number : numbers) {
         SCOPED_TRACE(number);
         const JsonDocument document = JsonReader::parse(std::string("[") + number + "]");

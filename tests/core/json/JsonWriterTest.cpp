@@ -34,18 +34,17 @@ TEST(JsonWriterTest, PrettyOutputHasTheExactLayout) {
     writer.beginArray();
     writer.endArray();
     writer.endObject();
-    EXPECT_EQ(writer.take(),
-              "{\n"
-              "  \"a\" : 1,\n"
-              "  \"b\" : [\n"
-              "    1,\n"
-              "    {\n"
-              "      \"c\" : null\n"
-              "    }\n"
-              "  ],\n"
-              "  \"d\" : {},\n"
-              "  \"e\" : []\n"
-              "}");
+    EXPECT_EQ(writer.take(), "{\n"
+                             "  \"a\" : 1,\n"
+                             "  \"b\" : [\n"
+                             "    1,\n"
+                             "    {\n"
+                             "      \"c\" : null\n"
+                             "    }\n"
+                             "  ],\n"
+                             "  \"d\" : {},\n"
+                             "  \"e\" : []\n"
+                             "}");
 }
 
 // Collects the pieces a streaming writer hands over.
@@ -102,8 +101,7 @@ TEST(JsonWriterTest, StreamingWriterPassesTheSinksErrorAndRefusesOpenValues) {
     } failing;
     JsonWriter writer(JsonWriteOptions{}, failing, 16);
     writer.beginArray();
-    EXPECT_THROW(
-        for (int i = 0; i < 100; ++i) writer.writeString("more than sixteen bytes"), std::runtime_error);
+    EXPECT_THROW(for (int i = 0; i < 100; ++i) writer.writeString("more than sixteen bytes"), std::runtime_error);
 
     PieceCollector sink;
     JsonWriter open(JsonWriteOptions{}, sink);
@@ -206,9 +204,8 @@ TEST(JsonWriterTest, WritesNumbersExactly) {
     writer.writeDouble(-2.5e-300);
     writer.writeDouble(725846400.25);
     writer.endArray();
-    EXPECT_EQ(writer.take(),
-              "[0.10,-12345678901234567890123456789012345678,1e-7,-9223372036854775808,"
-              "18446744073709551615,0.1,1,-2.5e-300,725846400.25]");
+    EXPECT_EQ(writer.take(), "[0.10,-12345678901234567890123456789012345678,1e-7,-9223372036854775808,"
+                             "18446744073709551615,0.1,1,-2.5e-300,725846400.25]");
 }
 
 TEST(JsonWriterTest, RefusesNumbersJsonCannotHold) {
@@ -235,7 +232,8 @@ TEST(JsonWriterTest, WritesDocumentObjectsInSortedKeyOrder) {
 }
 
 TEST(JsonWriterTest, RoundTripsTheExactNumberTextThroughReaderAndWriter) {
-    const std::string text = R"([0.10,1e-7,12345678901234567890123456789012345678,-0.0,1E+2,3.14159265358979323846264338327950288])";
+    const std::string text =
+        R"([0.10,1e-7,12345678901234567890123456789012345678,-0.0,1E+2,3.14159265358979323846264338327950288])";
     EXPECT_EQ(JsonReader::parse(text).toJson({}), text);
 }
 

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "core/ledger/ControlAccountLookup.h"
 #include "core/json/JsonCoding.h"
+#include "core/ledger/ControlAccountLookup.h"
 #include "support/DocumentBooks.h"
 
 namespace kelvo {
@@ -105,7 +105,8 @@ TEST_F(CashBasisTest, PartPaidBillShowsThePaidShareOfExpenseAndTax) {
     const JournalEntry issue = entry(1, {line(supplies, "100.00", "0"), line(salesTax, "10.00", "0"),
                                          line(payable, "0", "110.00", CurrencyCode::usd(), "1", "BILL-1")});
     books.entries.append(issue);
-    BusinessDocument bill = document(1, DocumentKind::bill, "BILL-1", "100.00", supplies, CurrencyCode::usd(), issue.id);
+    BusinessDocument bill =
+        document(1, DocumentKind::bill, "BILL-1", "100.00", supplies, CurrencyCode::usd(), issue.id);
     bill.payments = {payment(1, "55.00", pay(2, payable, bank, "55.00"))};
     books.documents.append(bill);
 
@@ -180,7 +181,8 @@ TEST_F(CashBasisTest, AppliedCreditNoteOffsetsTheCreditedShare) {
     const JournalEntry credited =
         entry(2, {line(sales, "10.00", "0"), line(receivable, "0", "10.00", CurrencyCode::usd(), "1", "CN-1")});
     books.entries.append(credited);
-    BusinessDocument note = document(2, DocumentKind::invoice, "CN-1", "10.00", sales, CurrencyCode::usd(), credited.id);
+    BusinessDocument note =
+        document(2, DocumentKind::invoice, "CN-1", "10.00", sales, CurrencyCode::usd(), credited.id);
     note.creditFor = doc.id;
     doc.credits = {DocumentCredit{note.id, LocalDate(), dec("10.00")}};
     books.documents.append(doc);
@@ -195,11 +197,11 @@ TEST_F(CashBasisTest, AppliedCreditNoteOffsetsTheCreditedShare) {
 
 TEST_F(CashBasisTest, ForeignInvoiceSharesUseTheBookedValues) {
     const CurrencyCode eur = CurrencyCode::eur();
-    const JournalEntry issue = entry(1, {line(receivable, "100.00", "0", eur, "0.8", "INV-1"),
-                                         line(sales, "0", "100.00", eur, "0.8")});
+    const JournalEntry issue =
+        entry(1, {line(receivable, "100.00", "0", eur, "0.8", "INV-1"), line(sales, "0", "100.00", eur, "0.8")});
     // Paid at 1.0: the bank got 50.00, the receivable clears 62.50, the difference is a loss.
-    const JournalEntry paid = entry(2, {line(bank, "50.00", "0", eur, "1"),
-                                        line(receivable, "0", "50.00", eur, "0.8"), line(supplies, "12.50", "0")});
+    const JournalEntry paid = entry(2, {line(bank, "50.00", "0", eur, "1"), line(receivable, "0", "50.00", eur, "0.8"),
+                                        line(supplies, "12.50", "0")});
     books.entries = RecordList<JournalEntry>{issue, paid};
     BusinessDocument doc = document(1, DocumentKind::invoice, "INV-1", "100.00", sales, eur, issue.id);
     doc.payments = {payment(1, "50.00", paid.id, "1")};

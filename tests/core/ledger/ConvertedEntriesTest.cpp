@@ -83,7 +83,8 @@ TEST_F(ConvertedEntriesTest, RepairIsRefusedWhereItWouldBeMoreThanRounding) {
         {"zero rate on a draft",
          entry(5, {line(bank, "10.01", "0"), line(sales, "0", "10.00"), line(fees, "0", "5.00", eur, "0")},
                EntryStatus::draft)},
-        {"negative rate", entry(6, {line(bank, "10.00", "0"), line(fees, "0.01", "0"), line(sales, "10.00", "0", eur, "-1")})},
+        {"negative rate",
+         entry(6, {line(bank, "10.00", "0"), line(fees, "0.01", "0"), line(sales, "10.00", "0", eur, "-1")})},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(balancedAtScale(c.entry, 2, books.reporting, std::nullopt), c.entry) << c.name;
@@ -149,8 +150,8 @@ TEST_F(ConvertedEntriesTest, OutOfBalanceListsPostedEntriesOnlyAndProposesRepair
 /// A EUR invoice of 100.00 booked at 0.9 (111.11 USD on the receivable), in USD books.
 class ConvertedEntriesSettlementTest : public ConvertedEntriesTest {
 protected:
-    JournalEntry issue = entry(20, {line(receivable, "100.00", "0", eur, "0.9", "INV-1"),
-                                    line(sales, "0", "100.00", eur, "0.9", "INV-1")});
+    JournalEntry issue = entry(
+        20, {line(receivable, "100.00", "0", eur, "0.9", "INV-1"), line(sales, "0", "100.00", eur, "0.9", "INV-1")});
     BusinessDocument invoice = document(1, DocumentKind::invoice, "INV-1", "100.00", sales, eur, issue.id);
 
     void SetUp() override { books.entries.append(issue); }
@@ -162,7 +163,8 @@ protected:
 };
 
 TEST_F(ConvertedEntriesSettlementTest, ControlBalanceCountsPostingsPaymentsAndCreditNotesOnce) {
-    const JournalEntry paid = entry(21, {line(bank, "40.00", "0", eur, "0.8"), line(receivable, "0", "40.00", eur, "0.9")});
+    const JournalEntry paid =
+        entry(21, {line(bank, "40.00", "0", eur, "0.8"), line(receivable, "0", "40.00", eur, "0.9")});
     const JournalEntry draftPaid =
         entry(22, {line(bank, "5.00", "0", eur, "0.8"), line(receivable, "0", "5.00", eur, "0.9")}, EntryStatus::draft);
     const JournalEntry credited =
@@ -189,7 +191,8 @@ TEST_F(ConvertedEntriesSettlementTest, ControlBalanceCountsPostingsPaymentsAndCr
 }
 
 TEST_F(ConvertedEntriesSettlementTest, SettlesOnlyWhatExactlyClearsAnIssuedForeignDocument) {
-    const JournalEntry paid = entry(21, {line(bank, "40.00", "0", eur, "0.9"), line(receivable, "0", "40.00", eur, "0.9")});
+    const JournalEntry paid =
+        entry(21, {line(bank, "40.00", "0", eur, "0.9"), line(receivable, "0", "40.00", eur, "0.9")});
     invoice.payments = {payment(1, "40.00", paid.id)};
     struct Case {
         const char* name;
@@ -258,7 +261,8 @@ TEST_F(ConvertedEntriesSettlementTest, ClearingChoosesTheControlLineRateOrGivesN
 }
 
 TEST_F(ConvertedEntriesSettlementTest, SettlingClearsByRateElseAddsOneRoundingLine) {
-    const std::vector<JournalLine> byRate = settling(books.view(), invoice, receivable, 1, paymentLines("100.00", "0.95"));
+    const std::vector<JournalLine> byRate =
+        settling(books.view(), invoice, receivable, 1, paymentLines("100.00", "0.95"));
     ASSERT_EQ(byRate.size(), 2U);
     EXPECT_EQ(byRate[1].reportingAmount(2) + dec("111.11"), Decimal());
 

@@ -3,16 +3,16 @@
 #include <string>
 #include <vector>
 
-#include "support/LedgerBooks.h"
 #include "core/ledger/GeneralLedger.h"
 #include "core/ledger/LedgerStatements.h"
+#include "support/LedgerBooks.h"
 
 namespace kelvo {
 namespace {
 
-using test::LedgerBooks;
 using test::day;
 using test::dec;
+using test::LedgerBooks;
 
 // Sales of 100 in each calendar year 2022 to 2025 (on 1 February) and rent of 30 (on
 // 1 August), with the fiscal year from April.
@@ -42,9 +42,9 @@ TEST_F(GeneralLedgerTest, StartOfFiscalQuarter) {
         const char* expected;
     };
     const Case cases[] = {
-        {"2024-06-15", 4, "2024-04-01"}, {"2024-02-10", 4, "2024-01-01"}, {"2024-04-01", 4, "2024-04-01"},
-        {"2024-12-31", 4, "2024-10-01"}, {"2024-03-31", 4, "2024-01-01"}, {"2024-05-31", 1, "2024-04-01"},
-        {"2024-01-01", 1, "2024-01-01"}, {"2024-12-31", 1, "2024-10-01"}, {"2024-01-15", 11, "2023-11-01"},
+        {"2024-06-15", 4, "2024-04-01"},  {"2024-02-10", 4, "2024-01-01"},  {"2024-04-01", 4, "2024-04-01"},
+        {"2024-12-31", 4, "2024-10-01"},  {"2024-03-31", 4, "2024-01-01"},  {"2024-05-31", 1, "2024-04-01"},
+        {"2024-01-01", 1, "2024-01-01"},  {"2024-12-31", 1, "2024-10-01"},  {"2024-01-15", 11, "2023-11-01"},
         {"2024-02-29", 12, "2023-12-01"}, {"2024-03-01", 12, "2024-03-01"},
     };
     for (const Case& c : cases) {
@@ -114,9 +114,9 @@ TEST_F(GeneralLedgerTest, RollsEarlierYearsEarningsForwardYearByYear) {
     // 2024-04..2025-03: 70; 2025-04..: -30.
     const EarlierYearsLine line = earlierYearsLine(ledger, day("2023-01-15"), day("2025-06-30"));
     EXPECT_EQ(line.opening, dec("100"));
-    EXPECT_EQ(line.steps, (std::vector<EarlierYearsLine::Step>{{day("2023-04-01"), dec("70")},
-                                                               {day("2024-04-01"), dec("70")},
-                                                               {day("2025-04-01"), dec("70")}}));
+    EXPECT_EQ(line.steps,
+              (std::vector<EarlierYearsLine::Step>{
+                  {day("2023-04-01"), dec("70")}, {day("2024-04-01"), dec("70")}, {day("2025-04-01"), dec("70")}}));
     EXPECT_EQ(line.closing, dec("310"));
     // Each step's closing matches the earnings before that year, however it is asked.
     EXPECT_EQ(line.closing, earlierYearsEarnings(ledger, day("2025-06-30")));

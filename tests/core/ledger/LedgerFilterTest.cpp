@@ -22,7 +22,9 @@ TEST(LedgerFilterTest, ReadsAmountsInCommonNotations) {
         {"$1,234.50", "1234.50"},
         {"Rp 10.000", "10000"},
         {"RP10.000", "10000"},
-        {"  \u2212" "1\u00A0234,50 \u20AC ", "1234.50"},
+        {"  \u2212"
+         "1\u00A0234,50 \u20AC ",
+         "1234.50"},
         {"-1 234,50 €", "1234.50"},
         {"£12", "12"},
         {"+7\u202F500", "7500"},
@@ -91,9 +93,9 @@ TEST(LedgerFilterTest, MatchesWordsThenAmounts) {
     EXPECT_TRUE(matches("ACME", std::string("Acme Ltd")));
     EXPECT_FALSE(matches("ACME"));
     EXPECT_TRUE(matches("sales"));
-    EXPECT_TRUE(matches("45.5"));   // -45.50 by magnitude
-    EXPECT_TRUE(matches("120"));    // digits of 5120.75
-    EXPECT_TRUE(matches("5.120"));  // grouping: 5120 is in 5120.75's digits
+    EXPECT_TRUE(matches("45.5"));  // -45.50 by magnitude
+    EXPECT_TRUE(matches("120"));   // digits of 5120.75
+    EXPECT_TRUE(matches("5.120")); // grouping: 5120 is in 5120.75's digits
     EXPECT_FALSE(matches("5120.7"));
     EXPECT_FALSE(matches("tea"));
 

@@ -3,15 +3,15 @@
 #include <string>
 #include <vector>
 
-#include "support/LedgerBooks.h"
 #include "core/ledger/LedgerRegister.h"
+#include "support/LedgerBooks.h"
 
 namespace kelvo {
 namespace {
 
-using test::LedgerBooks;
 using test::day;
 using test::dec;
+using test::LedgerBooks;
 
 // The balances after each row, as text, to compare a register in one line.
 std::vector<std::string> balances(const AccountRegister& reg) {

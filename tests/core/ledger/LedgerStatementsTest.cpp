@@ -3,15 +3,15 @@
 #include <string>
 #include <vector>
 
-#include "support/LedgerBooks.h"
 #include "core/ledger/LedgerStatements.h"
+#include "support/LedgerBooks.h"
 
 namespace kelvo {
 namespace {
 
-using test::LedgerBooks;
 using test::day;
 using test::dec;
+using test::LedgerBooks;
 
 std::vector<std::string> describe(const std::vector<TrialBalanceRow>& rows) {
     std::vector<std::string> result;
@@ -141,11 +141,10 @@ TEST(LedgerStatementsTest, EarlierYearsEarningsFollowTheFiscalStart) {
     };
     // Sales of 10 on the last day of each June and 1 on the first day of each July.
     const Case cases[] = {
-        {7, "2024-06-30", "21"}, // through 2023-06-30
-        {7, "2024-07-01", "32"}, // through 2024-06-30
-        {1, "2024-06-30", "22"}, // through 2023-12-31
-        {1, "2025-01-01", "33"},
-        {4, "2024-03-31", "11"}, // through 2023-03-31
+        {7, "2024-06-30", "21"},                          // through 2023-06-30
+        {7, "2024-07-01", "32"},                          // through 2024-06-30
+        {1, "2024-06-30", "22"},                          // through 2023-12-31
+        {1, "2025-01-01", "33"}, {4, "2024-03-31", "11"}, // through 2023-03-31
         {4, "2022-01-01", "0"},
     };
     for (const Case& c : cases) {

@@ -19,7 +19,7 @@ Account account(const char* code, AccountType type, bool isBank = false, bool is
 }
 
 JournalLine ledgerLine(const Account& account, const char* debit, const char* credit, const char* rate = "1",
-                 const char* currency = "USD") {
+                       const char* currency = "USD") {
     return test::line(account, debit, credit, CurrencyCode(currency), rate);
 }
 
@@ -59,16 +59,16 @@ TEST(LedgerTest, ClosedPeriodRefusesEveryStatus) {
         EntryStatus status;
         bool refused;
     } cases[] = {
-        {"2024-12-31", EntryStatus::posted, true}, {"2024-12-31", EntryStatus::draft, true},
-        {"2024-12-31", EntryStatus::void_, true},  {"2024-06-30", EntryStatus::draft, true},
+        {"2024-12-31", EntryStatus::posted, true},  {"2024-12-31", EntryStatus::draft, true},
+        {"2024-12-31", EntryStatus::void_, true},   {"2024-06-30", EntryStatus::draft, true},
         {"2025-01-01", EntryStatus::posted, false}, {"2025-01-01", EntryStatus::void_, false},
     };
     for (const auto& c : cases) {
         Ledger ledger = books.ledger();
         ledger.setClosedThrough(day("2024-12-31"));
         // Unbalanced, so a posted entry that got past the closed check would fail differently.
-        const JournalEntry e = entry(c.day, {ledgerLine(books.bank, "10", "0"), ledgerLine(books.sales, "0", c.refused ? "9" : "10")},
-                                     c.status);
+        const JournalEntry e = entry(
+            c.day, {ledgerLine(books.bank, "10", "0"), ledgerLine(books.sales, "0", c.refused ? "9" : "10")}, c.status);
         const auto error = caught([&] { ledger.record(e); });
         if (c.refused) {
             ASSERT_TRUE(error) << c.day;
@@ -95,7 +95,8 @@ TEST(LedgerTest, OnlyPostedEntriesAreValidated) {
     ledger.add(archived);
     ledger.record(entry("2024-01-02", {ledgerLine(archived, "5", "0"), ledgerLine(books.sales, "0", "5")}));
     const Account stranger = account("9999", AccountType::asset);
-    const JournalEntry foreign = entry("2024-01-03", {ledgerLine(stranger, "5", "0"), ledgerLine(books.sales, "0", "5")});
+    const JournalEntry foreign =
+        entry("2024-01-03", {ledgerLine(stranger, "5", "0"), ledgerLine(books.sales, "0", "5")});
     EXPECT_EQ(caught([&] { ledger.record(foreign); }),
               LedgerError::lineError(LedgerError::Case::unknownAccount, foreign.lines[0].id));
 }
@@ -103,8 +104,8 @@ TEST(LedgerTest, OnlyPostedEntriesAreValidated) {
 TEST(LedgerTest, RecordingAStoredIdMovesItToTheEndWithoutTouchingTheBooks) {
     Books books;
     const JournalEntry a = entry("2024-01-01", {ledgerLine(books.bank, "1", "0"), ledgerLine(books.sales, "0", "1")});
-    const JournalEntry b = entry("2024-01-02", {ledgerLine(books.bank, "2", "0"), ledgerLine(books.sales, "0", "2")},
-                                 EntryStatus::draft);
+    const JournalEntry b =
+        entry("2024-01-02", {ledgerLine(books.bank, "2", "0"), ledgerLine(books.sales, "0", "2")}, EntryStatus::draft);
     const JournalEntry c = entry("2024-01-03", {ledgerLine(books.bank, "3", "0"), ledgerLine(books.sales, "0", "3")});
     const RecordList<JournalEntry> stored{a, b, c};
     Ledger ledger(RecordList<Account>{books.bank, books.sales}, stored, CurrencyCode::usd(), std::nullopt, 1);
@@ -124,7 +125,8 @@ TEST(LedgerTest, RecordingAStoredIdMovesItToTheEndWithoutTouchingTheBooks) {
     // Appending many new ids keeps every look-up right.
     std::vector<Uuid> added;
     for (int i = 0; i < 50; ++i) {
-        const JournalEntry e = entry("2024-02-01", {ledgerLine(books.bank, "1", "0"), ledgerLine(books.sales, "0", "1")});
+        const JournalEntry e =
+            entry("2024-02-01", {ledgerLine(books.bank, "1", "0"), ledgerLine(books.sales, "0", "1")});
         added.push_back(e.id);
         ledger.record(e);
     }
@@ -184,8 +186,8 @@ TEST(LedgerTest, PostRecordsTheStoredDraftOrLeavesItAsItWas) {
     Books books;
     const JournalEntry unbalanced =
         entry("2024-01-01", {ledgerLine(books.bank, "10", "0"), ledgerLine(books.sales, "0", "9")}, EntryStatus::draft);
-    const JournalEntry balanced =
-        entry("2024-01-02", {ledgerLine(books.bank, "10", "0"), ledgerLine(books.sales, "0", "10")}, EntryStatus::draft);
+    const JournalEntry balanced = entry(
+        "2024-01-02", {ledgerLine(books.bank, "10", "0"), ledgerLine(books.sales, "0", "10")}, EntryStatus::draft);
     Ledger ledger = books.ledger({unbalanced, balanced});
     EXPECT_EQ(caught([&] { ledger.post(unbalanced.id); }), LedgerError::unbalanced(dec("10"), dec("9")));
     EXPECT_EQ(ledger.entries()[0], unbalanced);
@@ -292,7 +294,9 @@ TEST(LedgerTest, FiscalYearStartsOnDayOneOfTheStartMonth) {
         const char* day;
         const char* start;
     } cases[] = {
-        {4, "2024-03-15", "2023-04-01"}, {4, "2024-04-01", "2024-04-01"}, {1, "2024-12-31", "2024-01-01"},
+        {4, "2024-03-15", "2023-04-01"},
+        {4, "2024-04-01", "2024-04-01"},
+        {1, "2024-12-31", "2024-01-01"},
         {12, "2024-11-30", "2023-12-01"},
     };
     for (const auto& c : cases) {
@@ -372,7 +376,8 @@ TEST(LedgerTest, EveryAccountsBalanceMatchesItsOwnWalk) {
     const Ledger ledger = books.ledger({
         entry("2024-01-01", {ledgerLine(books.bank, "1000", "0"), ledgerLine(books.capital, "0", "1000")}),
         entry("2024-02-01", {ledgerLine(books.rent, "300", "0", "0.9", "EUR"), ledgerLine(books.card, "0", "333.33")}),
-        entry("2024-03-01", {ledgerLine(books.bank, "120", "0"), ledgerLine(books.sales, "0", "100"), ledgerLine(books.vat, "0", "20")}),
+        entry("2024-03-01", {ledgerLine(books.bank, "120", "0"), ledgerLine(books.sales, "0", "100"),
+                             ledgerLine(books.vat, "0", "20")}),
     });
     const auto all = ledger.balances(day("2024-12-31"));
     EXPECT_EQ(all.size(), ledger.accounts().size());

@@ -27,10 +27,8 @@ TEST(AgentConnectionsTest, DecidesByNameAndProgram) {
         ConnectionDecision decision;
     };
     const std::vector<Case> cases = {
-        {"Claude", "claude", {}, ConnectionDecision::allow},
-        {"Bad", "bad", {"Bad"}, ConnectionDecision::deny},
-        {"Claude", "other", {"Claude"}, ConnectionDecision::ask},
-        {"New", "new", {"New"}, ConnectionDecision::trust},
+        {"Claude", "claude", {}, ConnectionDecision::allow},      {"Bad", "bad", {"Bad"}, ConnectionDecision::deny},
+        {"Claude", "other", {"Claude"}, ConnectionDecision::ask}, {"New", "new", {"New"}, ConnectionDecision::trust},
         {"New", "new", {"new"}, ConnectionDecision::ask},
     };
     for (const Case& c : cases) {
@@ -130,12 +128,12 @@ TEST(AgentConnectionsTest, IdentifiesTheProgramBehindShellsAndLaunchers) {
     process(proc.path(), 65, 1, "/opt/far/agent");
 
     const std::vector<std::pair<int, AgentProgram>> cases = {
-        {31, {"agent", "/opt/Agent/agent"}},            // zsh, then the agent
-        {20, {"bash", "/usr/bin/bash"}},                // shells up to init: the last one
-        {41, {"npx", "/usr/bin/npx"}},                  // the script node runs, whose parent is init
-        {51, {"agent.py", "/work/tools/agent.py"}},     // a relative script, from the working folder
-        {60, {"sh", "/usr/bin/sh"}},                    // at most four steps
-        {99, {"unknown", "unknown"}},                   // no such process
+        {31, {"agent", "/opt/Agent/agent"}},        // zsh, then the agent
+        {20, {"bash", "/usr/bin/bash"}},            // shells up to init: the last one
+        {41, {"npx", "/usr/bin/npx"}},              // the script node runs, whose parent is init
+        {51, {"agent.py", "/work/tools/agent.py"}}, // a relative script, from the working folder
+        {60, {"sh", "/usr/bin/sh"}},                // at most four steps
+        {99, {"unknown", "unknown"}},               // no such process
     };
     for (const auto& [pid, program] : cases) EXPECT_EQ(AgentConnections::identify(pid, proc.path()), program) << pid;
 }

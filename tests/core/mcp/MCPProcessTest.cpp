@@ -33,12 +33,11 @@ struct ProcessFixture {
     /// Runs kelvo with `arguments`, writes `input` and closes it; with `readOutput` false the
     /// output pipe is closed before anything is read. The user's folders all lie in `home`.
     ProcessRun run(std::vector<std::string> arguments, const std::string& input, const std::string& chatKey = "",
-            bool readOutput = true) {
+                   bool readOutput = true) {
         arguments.insert(arguments.begin(), KELVO_EXECUTABLE);
-        std::vector<std::string> environment = {"HOME=" + home.path().string(),
-                                                "XDG_CONFIG_HOME=" + (home / "config").string(),
-                                                "XDG_DATA_HOME=" + (home / "data").string(),
-                                                "XDG_RUNTIME_DIR=" + (home / "run").string()};
+        std::vector<std::string> environment = {
+            "HOME=" + home.path().string(), "XDG_CONFIG_HOME=" + (home / "config").string(),
+            "XDG_DATA_HOME=" + (home / "data").string(), "XDG_RUNTIME_DIR=" + (home / "run").string()};
         if (!chatKey.empty()) environment.push_back("KELVO_CHAT_KEY=" + chatKey);
         std::vector<char*> argv, envp;
         for (std::string& a : arguments) argv.push_back(a.data());
@@ -71,7 +70,8 @@ struct ProcessFixture {
         std::string output;
         if (readOutput) {
             char buffer[4096];
-            for (ssize_t n; (n = ::read(out[0], buffer, sizeof buffer)) > 0;) output.append(buffer, static_cast<std::size_t>(n));
+            for (ssize_t n; (n = ::read(out[0], buffer, sizeof buffer)) > 0;)
+                output.append(buffer, static_cast<std::size_t>(n));
             ::close(out[0]);
         }
         ::waitpid(pid, &result.status, 0);
@@ -87,7 +87,8 @@ const std::string initialize =
     R"({"jsonrpc":"2.0","id":1,"method":"initialize","params":{"protocolVersion":"2025-06-18","clientInfo":{"name":"Probe"}}})"
     "\n";
 const std::string listAccounts =
-    R"({"jsonrpc":"2.0","id":2,"method":"tools/call","params":{"name":"list_accounts","arguments":{}}})" "\n";
+    R"({"jsonrpc":"2.0","id":2,"method":"tools/call","params":{"name":"list_accounts","arguments":{}}})"
+    "\n";
 
 bool refused(const std::string& line) {
     return JSONValue::parse(line)["result"]->operator[]("isError")->flag().value_or(false);
@@ -96,9 +97,9 @@ bool refused(const std::string& line) {
 TEST(MCPProcessTest, AnswersOverPipesWithRepliesOnlyAndEndsWithTheInput) {
     ProcessFixture f;
     const ProcessRun run = f.run({"--mcp", "--file", f.books.string()},
-                          initialize + "\n  \nabc\r\n" + R"({"jsonrpc":"2.0","id":"p","method":"ping"})" + "\r\n" +
-                              R"({"jsonrpc":"2.0","method":"notifications/initialized"})" + "\n" +
-                              R"({"jsonrpc":"2.0","id":9007199254740993,"method":"ping"})");
+                                 initialize + "\n  \nabc\r\n" + R"({"jsonrpc":"2.0","id":"p","method":"ping"})" +
+                                     "\r\n" + R"({"jsonrpc":"2.0","method":"notifications/initialized"})" + "\n" +
+                                     R"({"jsonrpc":"2.0","id":9007199254740993,"method":"ping"})");
     ASSERT_TRUE(WIFEXITED(run.status));
     EXPECT_EQ(WEXITSTATUS(run.status), 0);
     ASSERT_EQ(run.lines.size(), 4U);

@@ -70,8 +70,12 @@ TEST(MCPServerTest, AnswersKnownVersionsAndTheNewestOtherwise) {
 
 TEST(MCPServerTest, NamesClientsForDisplay) {
     const std::vector<std::pair<std::string, std::string>> cases = {
-        {"kelvo-chat:Claude", "Claude"}, {"claude-code", "Claude Code"}, {"Claude Code CLI", "Claude Code"},
-        {"claude-ai", "Claude"},         {"codex-mcp-client", "Codex"}, {"OpenAI agents", "ChatGPT"},
+        {"kelvo-chat:Claude", "Claude"},
+        {"claude-code", "Claude Code"},
+        {"Claude Code CLI", "Claude Code"},
+        {"claude-ai", "Claude"},
+        {"codex-mcp-client", "Codex"},
+        {"OpenAI agents", "ChatGPT"},
         {"Cursor", "Cursor"},
     };
     for (const auto& [sent, shown] : cases) EXPECT_EQ(MCPServer::displayName(sent), shown) << sent;
@@ -80,7 +84,8 @@ TEST(MCPServerTest, NamesClientsForDisplay) {
 TEST(MCPServerTest, ListsToolsWithWorkspaceArgumentAndAskModeShowsOnlyReading) {
     McpFixture fixture;
     const auto listed = [&fixture] {
-        const JSONValue result = *JSONValue::parse(*fixture.server.reply(R"({"id":1,"method":"tools/list"})"))["result"];
+        const JSONValue result =
+            *JSONValue::parse(*fixture.server.reply(R"({"id":1,"method":"tools/list"})"))["result"];
         return *result["tools"]->array();
     };
     const JSONValue::Array all = listed();
@@ -98,9 +103,10 @@ TEST(MCPServerTest, ListsToolsWithWorkspaceArgumentAndAskModeShowsOnlyReading) {
         const std::string name = *tool["name"]->string();
         EXPECT_TRUE(name == "list_workspaces" || AgentToolbox::area(name) == AgentArea::read) << name;
     }
-    EXPECT_EQ(toolAnnotations("void_entry"),
-              JSONValue::makeObject({{"title", "Void entry"}, {"readOnlyHint", false}, {"destructiveHint", true},
-                                     {"openWorldHint", false}}));
+    EXPECT_EQ(
+        toolAnnotations("void_entry"),
+        JSONValue::makeObject(
+            {{"title", "Void entry"}, {"readOnlyHint", false}, {"destructiveHint", true}, {"openWorldHint", false}}));
     EXPECT_EQ(toolAnnotations("list_accounts"),
               JSONValue::makeObject({{"title", "List accounts"}, {"readOnlyHint", true}, {"openWorldHint", false}}));
 }
@@ -132,8 +138,9 @@ TEST(MCPServerTest, ToolCallsPassTheChecksInOrder) {
     Workspace books = fixture.onDisk();
     books.agentSettings.apps = {AgentApp{"Tester", AgentAccess::off, 0, 0}};
     WorkspaceFile(fixture.path).save(books, WorkspaceFile::SaveMode::overwrite);
-    EXPECT_EQ(McpFixture::text(fixture.call("list_accounts")),
-              "Tester is turned off for these books. The user can turn it on in Kelvo \u2192 Settings \u2192 AI agents.");
+    EXPECT_EQ(
+        McpFixture::text(fixture.call("list_accounts")),
+        "Tester is turned off for these books. The user can turn it on in Kelvo \u2192 Settings \u2192 AI agents.");
     EXPECT_EQ(McpFixture::text(fixture.call("draft_journal_entry", postedSale)),
               "Tester isn't allowed to change this part of the books. The user can allow it in Kelvo \u2192 Settings "
               "\u2192 AI agents.");
@@ -208,8 +215,8 @@ TEST(MCPServerTest, AWriteByAnotherProgramBetweenLoadAndSaveIsKept) {
         [file](const Workspace& w) { file->save(w); }, path, [](const Workspace&) { return LocalDate(2026, 3, 10); },
         std::nullopt);
     (void)server.reply(R"({"id":0,"method":"initialize","params":{"clientInfo":{"name":"Tester"}}})");
-    const auto line = server.reply(R"({"id":1,"method":"tools/call","params":{"name":"draft_journal_entry","arguments":)" +
-                                   postedSale + "}}");
+    const auto line = server.reply(
+        R"({"id":1,"method":"tools/call","params":{"name":"draft_journal_entry","arguments":)" + postedSale + "}}");
     const JSONValue result = *JSONValue::parse(*line)["result"];
     ASSERT_FALSE(McpFixture::isError(result)) << McpFixture::text(result);
     EXPECT_EQ(loads, 3);
@@ -233,8 +240,8 @@ TEST(MCPServerTest, GivesUpWithoutSavingWhenTheFileKeepsChanging) {
         },
         [file](const Workspace& w) { file->save(w); }, path, [](const Workspace&) { return LocalDate(2026, 3, 10); },
         std::nullopt);
-    const auto line = server.reply(R"({"id":1,"method":"tools/call","params":{"name":"draft_journal_entry","arguments":)" +
-                                   postedSale + "}}");
+    const auto line = server.reply(
+        R"({"id":1,"method":"tools/call","params":{"name":"draft_journal_entry","arguments":)" + postedSale + "}}");
     const JSONValue result = *JSONValue::parse(*line)["result"];
     EXPECT_TRUE(McpFixture::isError(result));
     EXPECT_NE(McpFixture::text(result).find("nothing was saved"), std::string::npos);

@@ -24,7 +24,8 @@ struct McpFixture {
     MCPServer server;
 
     McpFixture() : file(saved(path)), server(make(file, path)) {
-        (void)server.reply(R"({"jsonrpc":"2.0","id":0,"method":"initialize","params":{"clientInfo":{"name":"Tester"}}})");
+        (void)server.reply(
+            R"({"jsonrpc":"2.0","id":0,"method":"initialize","params":{"clientInfo":{"name":"Tester"}}})");
     }
 
     static std::shared_ptr<CachedBooksFile> saved(const std::filesystem::path& path) {

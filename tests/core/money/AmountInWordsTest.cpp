@@ -104,8 +104,7 @@ TEST(AmountInWordsTest, NegativeAmountsStartWithAMinusSign) {
 
 TEST(AmountInWordsTest, SpellsLargeAmountsFromTheirExactDigits) {
     const SpellCase cases[] = {
-        {"9223372036854775807.25", "USD", "en",
-         "9,223,372,036,854,775,807 US dollars and 25/100"},
+        {"9223372036854775807.25", "USD", "en", "9,223,372,036,854,775,807 US dollars and 25/100"},
         {"9223372036854775808", "USD", "en", "9,223,372,036,854,775,808 US dollars"},
         {"123456789012345678901234567890.99", "USD", "en",
          "123,456,789,012,345,678,901,234,567,890 US dollars and 99/100"},
@@ -133,8 +132,7 @@ TEST(AmountInWordsTest, NamesTheCurrencyAfterANumber) {
     EXPECT_EQ(AmountInWords::currencyName(CurrencyCode::usd(), english, "en", Decimal(1)), "US dollar");
     EXPECT_EQ(AmountInWords::currencyName(CurrencyCode::usd(), english, "en", Decimal(2)), "US dollars");
     EXPECT_EQ(AmountInWords::currencyName(CurrencyCode::idr(), Locale("id"), "id", Decimal(5)), "rupiah");
-    EXPECT_EQ(AmountInWords::currencyName(CurrencyCode::idr(), Locale("id"), "id_ID", Decimal(5)),
-              "rupiah Indonesia");
+    EXPECT_EQ(AmountInWords::currencyName(CurrencyCode::idr(), Locale("id"), "id_ID", Decimal(5)), "rupiah Indonesia");
     EXPECT_EQ(AmountInWords::currencyName(CurrencyCode("CHF"), german, "de", Decimal(2)), "schweizer Franken");
     EXPECT_EQ(AmountInWords::currencyName(CurrencyCode("EUR"), Locale("fr"), "fr", Decimal(2)), "euros");
     // Codes ICU can't format fall back to the code itself.

@@ -78,8 +78,10 @@ TEST(CurrencyCodeTest, ConcurrentConstructionInternsEachTextOnce) {
                                        [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
                     const std::string* text = &CurrencyCode(spelling).rawValue();
                     // Every round must give the pointer of the first; a change is kept as null.
-                    if (round == 0) mine[index] = text;
-                    else if (mine[index] != text) mine[index] = nullptr;
+                    if (round == 0)
+                        mine[index] = text;
+                    else if (mine[index] != text)
+                        mine[index] = nullptr;
                 }
             }
         });
@@ -143,8 +145,8 @@ TEST(CurrencyCodeTest, SymbolPrefersKnownSignsThenLocaleDataThenTheCode) {
         const char* code;
         const char* symbol;
     } cases[] = {
-        {"USD", "US$"}, {"SGD", "S$"}, {"JPY", "¥"}, {"DKK", "kr."},
-        {"KES", "KSh"}, {"CHF", "CHF"}, {"EUR", "€"}, {"XYZ", "XYZ"}, {"", ""},
+        {"USD", "US$"}, {"SGD", "S$"}, {"JPY", "¥"},   {"DKK", "kr."}, {"KES", "KSh"},
+        {"CHF", "CHF"}, {"EUR", "€"},  {"XYZ", "XYZ"}, {"", ""},
     };
     for (const auto& c : cases) EXPECT_EQ(CurrencyCode(c.code).symbol(), c.symbol) << c.code;
     // Not in the fixed table: the sign comes from the locale data of a region using it.
@@ -174,10 +176,19 @@ TEST(CurrencyCodeTest, SuggestsTheCurrencyATypedTextMeans) {
         const char* text;
         const char* expected; // nullptr: no suggestion
     } cases[] = {
-        {" S$ ", "SGD"},  {"", nullptr},  {" \t ", nullptr},       {"eur", "EUR"},
-        {"\tusd", "USD"}, {"Rp", "IDR"},  {"$", "USD"},            {"€", "EUR"},
-        {"dollar", "AUD"}, {"germany", "EUR"}, {"singapore dollar", "SGD"},
-        {"yen", "JPY"},   {"nothing like a currency", nullptr},
+        {" S$ ", "SGD"},
+        {"", nullptr},
+        {" \t ", nullptr},
+        {"eur", "EUR"},
+        {"\tusd", "USD"},
+        {"Rp", "IDR"},
+        {"$", "USD"},
+        {"€", "EUR"},
+        {"dollar", "AUD"},
+        {"germany", "EUR"},
+        {"singapore dollar", "SGD"},
+        {"yen", "JPY"},
+        {"nothing like a currency", nullptr},
     };
     for (const auto& c : cases) {
         const auto suggestion = CurrencyCode::suggestion(c.text, "en");

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "core/money/ExchangeRates.h"
 #include "core/json/JsonCoding.h"
+#include "core/money/ExchangeRates.h"
 #include "support/Values.h"
 
 namespace kelvo {
@@ -99,7 +99,7 @@ TEST(ExchangeRatesTest, ConvertsAndRoundsToTheReportingMinorUnits) {
     const RateTable jpy(CurrencyCode("JPY"), {usdRate("2024-01-01", "0.0068")});
     const auto yen = jpy.toReporting(Money(dec("100"), CurrencyCode::usd()), day("2024-01-10"));
     ASSERT_TRUE(yen.has_value());
-    EXPECT_EQ(yen->amount.toString(), "14706");  // 14705.88... to whole yen
+    EXPECT_EQ(yen->amount.toString(), "14706"); // 14705.88... to whole yen
     EXPECT_EQ(yen->currency, CurrencyCode("JPY"));
 }
 
@@ -145,10 +145,10 @@ TEST(ExchangeRatesCodingTest, RoundTripsInStoredOrder) {
 }
 
 TEST(ExchangeRatesCodingTest, ReadingSortsRatesStoredOutOfDateOrder) {
-    const RateTable table = decodeJson<RateTable>(
-        R"({"reporting":"sgd","rates":[)"
-        R"({"currency":"USD","date":"2024-02-01","unitsPerReporting":0.75},)"
-        R"({"currency":"usd","date":"2024-01-01","unitsPerReporting":0.74}]})");
+    const RateTable table =
+        decodeJson<RateTable>(R"({"reporting":"sgd","rates":[)"
+                              R"({"currency":"USD","date":"2024-02-01","unitsPerReporting":0.75},)"
+                              R"({"currency":"usd","date":"2024-01-01","unitsPerReporting":0.74}]})");
     EXPECT_EQ(table, sgdTable());
     EXPECT_EQ(rateText(table, CurrencyCode::usd(), "2024-02-15"), "0.75");
     EXPECT_EQ(rateText(table, CurrencyCode::usd(), "2024-01-15"), "0.74");

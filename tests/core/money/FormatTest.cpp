@@ -106,14 +106,16 @@ TEST_F(FormatTest, ADateIsNotMovedByTheTimeZone) {
     for (const char* zone : zones) {
         setenv("TZ", zone, 1);
         EXPECT_EQ(Format::formatted(LocalDate(2025, 12, 31), "yMMMd", false, "en"), "Dec 31, 2025") << zone;
-        EXPECT_EQ(Format::range(LocalDate(2025, 12, 1), LocalDate(2025, 12, 31)), "Dec 1\u2009\u2013\u200931, 2025") << zone;
+        EXPECT_EQ(Format::range(LocalDate(2025, 12, 1), LocalDate(2025, 12, 31)), "Dec 1\u2009\u2013\u200931, 2025")
+            << zone;
     }
     unsetenv("TZ");
 }
 
 TEST_F(FormatTest, RangesCollapseSharedParts) {
     EXPECT_EQ(Format::range(LocalDate(2026, 1, 1), LocalDate(2026, 3, 31)), "Jan 1\u2009\u2013\u2009Mar 31, 2026");
-    EXPECT_EQ(Format::range(LocalDate(2025, 12, 1), LocalDate(2026, 1, 31)), "Dec 1, 2025\u2009\u2013\u2009Jan 31, 2026");
+    EXPECT_EQ(Format::range(LocalDate(2025, 12, 1), LocalDate(2026, 1, 31)),
+              "Dec 1, 2025\u2009\u2013\u2009Jan 31, 2026");
 }
 
 TEST_F(FormatTest, TimeOfDayFollowsTheLanguagesClock) {

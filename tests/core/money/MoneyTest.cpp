@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "core/money/CurrencyCode.h"
 #include "core/json/JsonError.h"
+#include "core/money/CurrencyCode.h"
 #include "core/money/Locale.h"
 #include "core/money/Money.h"
 #include "support/Values.h"
@@ -27,9 +27,9 @@ TEST(MoneyTest, RoundsHalfAwayFromZeroToTheMinorUnits) {
         const char* code;
         const char* expected;
     } cases[] = {
-        {"2.345", "EUR", "2.35"},    {"-2.345", "EUR", "-2.35"}, {"2.344", "EUR", "2.34"},
-        {"1234.5", "JPY", "1235"},   {"-1234.5", "JPY", "-1235"}, {"1.2345", "BHD", "1.235"},
-        {"-1.2345", "BHD", "-1.235"}, {"0.005", "ABC", "0.01"},  {"12.5", "USD", "12.5"},
+        {"2.345", "EUR", "2.35"},     {"-2.345", "EUR", "-2.35"},  {"2.344", "EUR", "2.34"},
+        {"1234.5", "JPY", "1235"},    {"-1234.5", "JPY", "-1235"}, {"1.2345", "BHD", "1.235"},
+        {"-1.2345", "BHD", "-1.235"}, {"0.005", "ABC", "0.01"},    {"12.5", "USD", "12.5"},
     };
     for (const auto& c : cases) {
         const Money rounded = money(c.amount, c.code).rounded();
@@ -58,8 +58,7 @@ TEST(MoneyTest, RefusesToCombineTwoCurrencies) {
         FAIL() << "no error";
     } catch (const MoneyError& error) {
         EXPECT_EQ(error.errorCase(), MoneyError::Case::currencyMismatch);
-        EXPECT_STREQ(error.what(),
-                     "An amount in USD cannot be combined with one in EUR without converting it first.");
+        EXPECT_STREQ(error.what(), "An amount in USD cannot be combined with one in EUR without converting it first.");
     }
     EXPECT_THROW((void)(money("1", "USD") - money("1", "SGD")), MoneyError);
 }
@@ -76,12 +75,12 @@ TEST(MoneyTest, FormatsWithTheLocalePatternAndKnownSigns) {
         {"-1234.56", "USD", &enUS, true, "-USD\u00A01,234.56"},
         {"-1234.56", "EUR", &deDE, false, "-1.234,56\u00A0€"},
         {"-1234.56", "EUR", &deDE, true, "-1.234,56\u00A0EUR"},
-        {"1234.56", "SGD", &enUS, false, "S$1,234.56"},  // code replaced, space dropped
+        {"1234.56", "SGD", &enUS, false, "S$1,234.56"}, // code replaced, space dropped
         {"-1234.56", "SGD", &enUS, false, "-S$1,234.56"},
-        {"1234.56", "SGD", &enUS, true, "SGD\u00A01,234.56"},  // the code is what was asked for
+        {"1234.56", "SGD", &enUS, true, "SGD\u00A01,234.56"}, // the code is what was asked for
         {"1000", "IDR", &enUS, false, "Rp1,000"},
-        {"500", "KES", &enUS, false, "KSh\u00A0500.00"},  // sign ends in a letter: space stays
-        {"1234.56", "SGD", &deDE, false, "1.234,56\u00A0S$"},  // code after the number
+        {"500", "KES", &enUS, false, "KSh\u00A0500.00"},      // sign ends in a letter: space stays
+        {"1234.56", "SGD", &deDE, false, "1.234,56\u00A0S$"}, // code after the number
         {"-2.5", "JPY", &enUS, false, "-¥3"},
         {"1.2345", "BHD", &enUS, false, "BHD\u00A01.235"},
         {"12", "XYZ", &enUS, false, "XYZ\u00A012.00"},
@@ -105,7 +104,7 @@ TEST(MoneyTest, CompactNumberRoundsBeforeChoosingTheForm) {
         const char* value;
         const char* expected;
     } cases[] = {
-        {"0", "0"},       {"999.4", "999"},   {"999.5", "1K"},     {"-999.5", "1K"},
+        {"0", "0"},          {"999.4", "999"},   {"999.5", "1K"},     {"-999.5", "1K"},
         {"-15300", "15.3K"}, {"15350", "15.4K"}, {"1234567", "1.2M"},
     };
     for (const auto& c : cases) EXPECT_EQ(compactFormatted(dec(c.value), enUS), c.expected) << c.value;
@@ -114,7 +113,7 @@ TEST(MoneyTest, CompactNumberRoundsBeforeChoosingTheForm) {
 TEST(MoneyTest, SwapsOnlyMarksBetweenDigits) {
     EXPECT_EQ(swappingNumberMarks("1.234,5", deDE, enUS), "1,234.5");
     EXPECT_EQ(swappingNumberMarks("1,2 Mio.", deDE, enUS), "1.2 Mio.");
-    EXPECT_EQ(swappingNumberMarks(".5,", deDE, enUS), ".5,");  // first and last stay
+    EXPECT_EQ(swappingNumberMarks(".5,", deDE, enUS), ".5,"); // first and last stay
     EXPECT_EQ(swappingNumberMarks("1,234.5", enUS, enUS), "1,234.5");
     EXPECT_EQ(compactFormatted(dec("15300"), deDE, enUS), "15,300");
 }
@@ -124,9 +123,19 @@ TEST(MoneyTest, ExchangeRateScaleGrowsWithLeadingZeros) {
         const char* rate;
         int scale;
     } cases[] = {
-        {"1000", 0}, {"100", 0},   {"99.99", 4},         {"1", 4},  {"0.5", 4},
-        {"0.1", 4},  {"0.099", 5}, {"0.05", 5},          {"0.0000123", 8},
-        {"0.00000000001", 12},     {"0.0000000000000001", 12}, {"0", 4}, {"-3", 4},
+        {"1000", 0},
+        {"100", 0},
+        {"99.99", 4},
+        {"1", 4},
+        {"0.5", 4},
+        {"0.1", 4},
+        {"0.099", 5},
+        {"0.05", 5},
+        {"0.0000123", 8},
+        {"0.00000000001", 12},
+        {"0.0000000000000001", 12},
+        {"0", 4},
+        {"-3", 4},
     };
     for (const auto& c : cases) EXPECT_EQ(exchangeRateScale(dec(c.rate)), c.scale) << c.rate;
     EXPECT_EQ(exchangeRateScale(Decimal::nan()), 4);

@@ -25,11 +25,10 @@ const Locale& french() {
     return locale;
 }
 
-
 struct ParseCase {
     const char* name;
     const char* text;
-    const char* expected;  // nullptr: refused
+    const char* expected; // nullptr: refused
 };
 
 void expectParses(const Locale& locale, const ParseCase& c) {
@@ -106,7 +105,10 @@ TEST(NumberInputTest, ParseTreatsSignsBlanksAndStrayCharactersAlikeInEveryLocale
         {"exponent", "1e5", nullptr},
         {"brackets", "(12)", nullptr},
         {"digit of another script", "\u0661\u0662", nullptr},
-        {"bytes that are not UTF-8", "1\xff" "2", nullptr},
+        {"bytes that are not UTF-8",
+         "1\xff"
+         "2",
+         nullptr},
         {"negative zero", "-0", "0"},
     };
     for (const Locale* locale : {&american(), &german()}) {
@@ -158,7 +160,9 @@ TEST(NumberInputTest, GroupedTidiesTypingInAmericanEnglish) {
         {"5-", 2, true, "5"},
         {".-5", 2, true, "0.5"},
         {".", 0, true, ""},
-        {"1\xff" "2", 2, true, "12"},
+        {"1\xff"
+         "2",
+         2, true, "12"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(NumberInput::grouped(c.text, c.decimals, american(), c.allowsNegative), c.expected)

@@ -30,7 +30,7 @@ TEST(CashForecastTest, WindowsRunsAndMissedRuns) {
     ASSERT_EQ(months.size(), 12u);
     EXPECT_EQ(months[0].month, day("2025-04-01"));
     EXPECT_EQ(months[11].month, day("2026-03-01"));
-    EXPECT_EQ(months[0].recurringIn, dec("2600"));  // 20 March and 20 April of both incomes
+    EXPECT_EQ(months[0].recurringIn, dec("2600")); // 20 March and 20 April of both incomes
     EXPECT_EQ(months[0].recurringInByItem.at(income.id), dec("2000"));
     EXPECT_EQ(months[0].recurringOut, dec("200"));
     EXPECT_EQ(months[0].recurringOutByAccount.at(b.account("Rent").id), dec("200"));
@@ -66,10 +66,10 @@ TEST(CashForecastTest, OpenInstallmentsAndOtherMoney) {
     b.cost("2025-02-11", "Software", "90");
 
     const auto months = forecast(AnalyticsBooks(b.books), 3, day("2025-03-10"));
-    EXPECT_EQ(months[0].invoicesDue, dec("600"));  // half of 1000 and half of 200 overdue
+    EXPECT_EQ(months[0].invoicesDue, dec("600")); // half of 1000 and half of 200 overdue
     EXPECT_EQ(months[0].billsDue, dec("400"));
     EXPECT_EQ(months[1].invoicesDue, dec("1000"));
-    EXPECT_EQ(months[0].otherIn, dec("450"));     // (600 + 300) over February and March
+    EXPECT_EQ(months[0].otherIn, dec("450")); // (600 + 300) over February and March
     EXPECT_EQ(months[2].otherOut, dec("45"));
 }
 
@@ -132,7 +132,7 @@ TEST(ScenariosTest, ChangesApplyInOrderWithinTheirMonths) {
     off.isOn = false;
     scenario.adjustments.push_back(off);
     const auto applied = applyScenario(scenario, months, dec("10000"));
-    EXPECT_EQ(applied[0].recurringIn, dec("1358.01"));  // plus 123.46
+    EXPECT_EQ(applied[0].recurringIn, dec("1358.01")); // plus 123.46
     EXPECT_EQ(applied[0].otherIn, dec("1100"));
     EXPECT_EQ(applied[0].recurringOut, dec("400"));
     EXPECT_EQ(applied[1].otherIn, dec("1000"));
@@ -145,9 +145,9 @@ TEST(ScenariosTest, ChangesApplyInOrderWithinTheirMonths) {
 TEST(ScenariosTest, OutcomeOfARunOfMonths) {
     std::vector<ForecastMonth> months;
     for (const auto& [first, cash, in, out] : {std::tuple{"2025-01-01", "900", "0", "100"},
-                                              {"2025-02-01", "800", "0", "100"},
-                                              {"2025-03-01", "800", "0", "0"},
-                                              {"2025-04-01", "950", "150", "0"}}) {
+                                               {"2025-02-01", "800", "0", "100"},
+                                               {"2025-03-01", "800", "0", "0"},
+                                               {"2025-04-01", "950", "150", "0"}}) {
         ForecastMonth m = month(first, in, out);
         m.endingCash = dec(cash);
         months.push_back(m);

@@ -170,8 +170,8 @@ TEST(GoalDetailTest, ChartSpansAndProjection) {
 
 TEST(GoalSuggestionsTest, RoundStepsAndStarterGoals) {
     const std::tuple<const char*, bool, const char*> steps[] = {
-        {"1234", true, "1500"}, {"1500", true, "2000"}, {"1500", false, "1000"}, {"0.12", false, "0.1"},
-        {"0.12", true, "0.15"}, {"7", true, "7.5"},     {"0", true, "1"},        {"0", false, "0"},
+        {"1234", true, "1500"}, {"1500", true, "2000"},   {"1500", false, "1000"}, {"0.12", false, "0.1"},
+        {"0.12", true, "0.15"}, {"7", true, "7.5"},       {"0", true, "1"},        {"0", false, "0"},
         {"-20", true, "0"},     {"12300", true, "15000"}, {"9800", true, "10000"}, {"4200", false, "4000"}};
     for (const auto& [value, up, expected] : steps) EXPECT_EQ(roundStep(dec(value), up), dec(expected)) << value;
 

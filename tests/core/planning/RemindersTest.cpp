@@ -54,7 +54,7 @@ TEST(RemindersTest, TaxDeadlineFoundThroughTheLookAhead) {
     b.books.taxCodes.append(vat);
     ReminderSettings settings;
     settings.tax = std::set<std::int64_t>{7, 1};
-    const auto list = reminders(AnalyticsBooks(b.books), settings, day("2025-03-02"), 60);  // due 6 May: 65 days
+    const auto list = reminders(AnalyticsBooks(b.books), settings, day("2025-03-02"), 60); // due 6 May: 65 days
     ASSERT_EQ(list.size(), 1u);
     EXPECT_EQ(list[0].id, "tax." + vat.id.toString() + ".2025-05-06.7");
     EXPECT_EQ(list[0].day, day("2025-04-29"));
@@ -139,7 +139,7 @@ TEST(RemindersTest, HugeLeadDaysAndHorizonsStayWithinTheCalendar) {
     settings.recurring = huge;
     settings.closeDay = 1'000'000;
     const auto list = reminders(AnalyticsBooks(b.books), settings, day("2025-03-10"), 10);
-    ASSERT_EQ(list.size(), 1u);  // the bill on its due date; the next run and the close days lie past the window
+    ASSERT_EQ(list.size(), 1u); // the bill on its due date; the next run and the close days lie past the window
     EXPECT_EQ(list[0].kind, Reminder::Kind::bill);
     EXPECT_FALSE(reminders(AnalyticsBooks(b.books), settings, day("2025-03-10"), 4'000'000'000).empty());
     settings.tax = huge;

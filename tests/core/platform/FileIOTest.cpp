@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
-#include <functional>
 #include <cstring>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -15,8 +15,8 @@
 #include <sys/xattr.h>
 #include <unistd.h>
 
-#include "support/TempFolder.h"
 #include "core/platform/FileIO.h"
+#include "support/TempFolder.h"
 
 namespace kelvo {
 namespace {
@@ -294,8 +294,8 @@ TEST(FileIOTest, KeepsExtendedAttributesAndTheAccessControlList) {
         std::uint32_t id;
     };
     const std::uint32_t version = 2;
-    const Entry entries[] = {{0x01, 6, UINT32_MAX}, {0x02, 4, 12345}, {0x04, 0, UINT32_MAX},
-                             {0x10, 4, UINT32_MAX}, {0x20, 0, UINT32_MAX}};
+    const Entry entries[] = {
+        {0x01, 6, UINT32_MAX}, {0x02, 4, 12345}, {0x04, 0, UINT32_MAX}, {0x10, 4, UINT32_MAX}, {0x20, 0, UINT32_MAX}};
     std::string list(reinterpret_cast<const char*>(&version), sizeof version);
     list.append(reinterpret_cast<const char*>(entries), sizeof entries);
     const bool hasList = ::setxattr(books.c_str(), "system.posix_acl_access", list.data(), list.size(), 0) == 0;
@@ -356,8 +356,8 @@ TEST(FileIOTest, ResolvedPathsOfOneFileAreEqual) {
     EXPECT_EQ(resolvedPath(folder / "folder-link" / "Books.kelvo"), real);
     EXPECT_EQ(resolvedPath(folder / "real" / "." / "Books.kelvo"), real);
     EXPECT_EQ(resolvedPath(folder / "dangling.kelvo"), real.parent_path() / "New.kelvo");
-    EXPECT_TRUE(test::fileErrorOf(FileError::Case::inspect, [&] { (void)resolvedPath(folder / "no" / "x"); })
-                    .isMissing());
+    EXPECT_TRUE(
+        test::fileErrorOf(FileError::Case::inspect, [&] { (void)resolvedPath(folder / "no" / "x"); }).isMissing());
 }
 
 TEST(FileIOTest, RemovesOnlyTheTemporaryFilesOfKilledWriters) {
@@ -454,7 +454,8 @@ TEST(FileSnapshotTest, RefusesAFileOverTheLimitBeforeReadingIt) {
         EXPECT_NE(std::string(error.what()).find("larger than"), std::string::npos) << error.what();
     }
     writeFileAtomically(folder / "small", std::string(1 << 20, 's'));
-    EXPECT_EQ(FileSnapshot(folder / "small", 1 << 20).text().size(), std::size_t{1} << 20) << "the limit itself is allowed";
+    EXPECT_EQ(FileSnapshot(folder / "small", 1 << 20).text().size(), std::size_t{1} << 20)
+        << "the limit itself is allowed";
 }
 
 } // namespace

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "support/TempFolder.h"
 #include "core/platform/FileIO.h"
 #include "core/platform/RecentPaths.h"
+#include "support/TempFolder.h"
 
 namespace kelvo {
 namespace {
@@ -21,18 +21,30 @@ TEST(RecentPathsTest, KeepsTheFirstExistingFormOfEachFile) {
         Paths expected;
     } cases[] = {
         {"empty list", {}, {}, {}},
-        {"dot component repeats", {"/Books/a.kelvo", "/Books/./a.kelvo"}, {"/Books/a.kelvo", "/Books/./a.kelvo"},
+        {"dot component repeats",
+         {"/Books/a.kelvo", "/Books/./a.kelvo"},
+         {"/Books/a.kelvo", "/Books/./a.kelvo"},
          {"/Books/a.kelvo"}},
-        {"missing first, later form kept", {"/Books/./a.kelvo", "/Books/a.kelvo"}, {"/Books/a.kelvo"},
+        {"missing first, later form kept",
+         {"/Books/./a.kelvo", "/Books/a.kelvo"},
+         {"/Books/a.kelvo"},
          {"/Books/a.kelvo"}},
-        {"kept as written, not standardised", {"/Books/x/../a.kelvo", "/Books/a.kelvo"},
-         {"/Books/x/../a.kelvo", "/Books/a.kelvo"}, {"/Books/x/../a.kelvo"}},
-        {"redundant and trailing separators", {"//Books//a.kelvo", "/Books/a.kelvo/", "/Books/a.kelvo"},
-         {"//Books//a.kelvo", "/Books/a.kelvo/", "/Books/a.kelvo"}, {"//Books//a.kelvo"}},
-        {"different files keep their order", {"/B/b.kelvo", "/A/a.kelvo", "/B/b.kelvo"},
-         {"/A/a.kelvo", "/B/b.kelvo"}, {"/B/b.kelvo", "/A/a.kelvo"}},
-        {"names differing in case are different files", {"/Books/A.kelvo", "/Books/a.kelvo"},
-         {"/Books/A.kelvo", "/Books/a.kelvo"}, {"/Books/A.kelvo", "/Books/a.kelvo"}},
+        {"kept as written, not standardised",
+         {"/Books/x/../a.kelvo", "/Books/a.kelvo"},
+         {"/Books/x/../a.kelvo", "/Books/a.kelvo"},
+         {"/Books/x/../a.kelvo"}},
+        {"redundant and trailing separators",
+         {"//Books//a.kelvo", "/Books/a.kelvo/", "/Books/a.kelvo"},
+         {"//Books//a.kelvo", "/Books/a.kelvo/", "/Books/a.kelvo"},
+         {"//Books//a.kelvo"}},
+        {"different files keep their order",
+         {"/B/b.kelvo", "/A/a.kelvo", "/B/b.kelvo"},
+         {"/A/a.kelvo", "/B/b.kelvo"},
+         {"/B/b.kelvo", "/A/a.kelvo"}},
+        {"names differing in case are different files",
+         {"/Books/A.kelvo", "/Books/a.kelvo"},
+         {"/Books/A.kelvo", "/Books/a.kelvo"},
+         {"/Books/A.kelvo", "/Books/a.kelvo"}},
         {"nothing exists", {"/x.kelvo", "/y.kelvo"}, {}, {}},
     };
     for (const auto& c : cases) {

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "support/TempFolder.h"
 #include "core/platform/FileIO.h"
 #include "core/platform/Sha256.h"
+#include "support/TempFolder.h"
 
 namespace kelvo {
 namespace {

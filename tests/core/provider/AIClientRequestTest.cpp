@@ -45,7 +45,8 @@ TEST(AIClientRequestTest, AddressJoinsTrimmedBaseAndQuery) {
         ADD_FAILURE() << "a bare host and port made an address";
     } catch (const AIError& error) {
         EXPECT_EQ(error.status(), AIError::badAddress);
-        EXPECT_STREQ(error.what(), "That address isn’t valid. It should start with https:// (or http:// on this computer).");
+        EXPECT_STREQ(error.what(),
+                     "That address isn’t valid. It should start with https:// (or http:// on this computer).");
     }
 }
 
@@ -92,11 +93,14 @@ TEST(AIClientRequestTest, HeadersOverrideInOrderAndBodyMakesAPost) {
     EXPECT_EQ(request.body, R"({"a":"x","b":1})");
     EXPECT_EQ(request.timeout, 12.0);
 
-    const HttpRequest anthropic = client(provider(AIProviderKind::anthropic)).request("/messages", std::nullopt, {}, {});
+    const HttpRequest anthropic =
+        client(provider(AIProviderKind::anthropic)).request("/messages", std::nullopt, {}, {});
     EXPECT_EQ(*anthropic.header("anthropic-version"), "2026-10-21");
     EXPECT_EQ(anthropic.header("X-Title"), nullptr);
     EXPECT_EQ(anthropic.timeout, 300.0);
-    EXPECT_EQ(client(provider(AIProviderKind::local, "http://localhost:11434/v1")).request("/m", std::nullopt, {}, {}).timeout,
+    EXPECT_EQ(client(provider(AIProviderKind::local, "http://localhost:11434/v1"))
+                  .request("/m", std::nullopt, {}, {})
+                  .timeout,
               600.0);
 }
 
@@ -230,7 +234,8 @@ TEST_F(AIClientCallTest, TransportFailuresByKindAndTimeout) {
     };
     for (const Case& c : cases) {
         transport->sent.clear();
-        for (int i = 0; i < 3; ++i) transport->fail("/models", c.failure, c.failure == F::other ? "TLS failed" : "lost");
+        for (int i = 0; i < 3; ++i)
+            transport->fail("/models", c.failure, c.failure == F::other ? "TLS failed" : "lost");
         try {
             (void)client.call(get(c.timeout), cancel);
             ADD_FAILURE();

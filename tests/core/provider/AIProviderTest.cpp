@@ -97,7 +97,8 @@ TEST(AIProviderTest, BlankHeaderNamesAreKeptButNotSent) {
 }
 
 TEST(AIProviderTest, CodesWithRequiredAndOptionalKeys) {
-    AIProvider provider = providerAt(AIProviderKind::openai, "https://api.openai.com/v1", AICatalog::defaults(AIProviderKind::openai));
+    AIProvider provider =
+        providerAt(AIProviderKind::openai, "https://api.openai.com/v1", AICatalog::defaults(AIProviderKind::openai));
     provider.monthlyLimit = 12.5;
     provider.keyHint = "abcd";
     provider.format = AIFormat::anthropic;
@@ -118,7 +119,8 @@ TEST(AIProviderTest, CodesWithRequiredAndOptionalKeys) {
 }
 
 TEST(AIProviderTest, EqualProvidersHashAlikeAndFieldsCount) {
-    AIProvider provider = providerAt(AIProviderKind::openai, "https://a.test", AICatalog::defaults(AIProviderKind::openai));
+    AIProvider provider =
+        providerAt(AIProviderKind::openai, "https://a.test", AICatalog::defaults(AIProviderKind::openai));
     provider.extraHeaders = std::vector<AIHeader>{{"X", "1"}};
     AIProvider copy = provider;
     EXPECT_EQ(std::hash<AIProvider>{}(copy), std::hash<AIProvider>{}(provider));
@@ -144,9 +146,12 @@ TEST(AICatalogTest, KnownResolvesExactAndDatedIds) {
         std::optional<std::string> entry;
     };
     const std::vector<Case> cases{
-        {"gpt-5.4-mini", "gpt-5.4-mini"},         {"gpt-5.4-2026-01-02", "gpt-5.4"},
-        {"gpt-5.4-mini-2026-01-02", "gpt-5.4-mini"}, {"gpt-5.45", std::nullopt},
-        {"gpt-5.", std::nullopt},                 {"claude-sonnet-5-5-20260101", "claude-sonnet-5-5"},
+        {"gpt-5.4-mini", "gpt-5.4-mini"},
+        {"gpt-5.4-2026-01-02", "gpt-5.4"},
+        {"gpt-5.4-mini-2026-01-02", "gpt-5.4-mini"},
+        {"gpt-5.45", std::nullopt},
+        {"gpt-5.", std::nullopt},
+        {"claude-sonnet-5-5-20260101", "claude-sonnet-5-5"},
         {"gpt-4o-mini-2024", "gpt-4o-mini"},
     };
     for (const Case& c : cases) {

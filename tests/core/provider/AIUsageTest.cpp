@@ -34,7 +34,8 @@ AIModel pricedModel(std::optional<double> input, std::optional<double> output, s
 TEST(AIUsageTokensTest, CostFollowsReportedCostThenPrices) {
     const AIUsageTokens tokens{1000, 500, 2000, 400, std::nullopt};
     EXPECT_NEAR(*tokens.cost(pricedModel(2, 10)), 0.012, 1e-12);
-    EXPECT_NEAR(*tokens.cost(pricedModel(2, 10, 0.5)), (1000 * 2 + 400 * 2 * 1.25 + 2000 * 0.5 + 500 * 10) / 1e6, 1e-12);
+    EXPECT_NEAR(*tokens.cost(pricedModel(2, 10, 0.5)), (1000 * 2 + 400 * 2 * 1.25 + 2000 * 0.5 + 500 * 10) / 1e6,
+                1e-12);
     EXPECT_FALSE(tokens.cost(pricedModel(std::nullopt, 10)));
     AIUsageTokens reported = tokens;
     reported.reportedCost = 0;
@@ -60,8 +61,8 @@ TEST(AIUsageLogTest, MonthsFollowTheGivenTimeZone) {
     EXPECT_EQ(AIUsageLog::monthStart(march1Berlin + 10 * secondsPerDay, berlin), march1Berlin);
     EXPECT_EQ(AIUsageLog::monthStart(march1Berlin + 10 * secondsPerDay, "UTC"), march1Berlin + 3600);
     AIUsageLog log;
-    log.records = {record(march1Berlin - 1, "A", 1), record(march1Berlin, "A", 2), record(march1Berlin + secondsPerDay, "B", 4),
-                   record(march1Berlin + 31 * secondsPerDay, "A", 8)};
+    log.records = {record(march1Berlin - 1, "A", 1), record(march1Berlin, "A", 2),
+                   record(march1Berlin + secondsPerDay, "B", 4), record(march1Berlin + 31 * secondsPerDay, "A", 8)};
     const auto month = log.month(march1Berlin + 5 * secondsPerDay, berlin);
     ASSERT_EQ(month.size(), 2u);
     EXPECT_EQ(month[0].cost, 2);
@@ -92,11 +93,16 @@ TEST(AILimitTest, SpendingMustStayStrictlyBelowAPositiveLimit) {
         double spent;
         bool allowed;
     };
-    for (const Case& c : std::vector<Case>{{5, 4.99, true}, {5, 5, false}, {5, 7, false}, {0, 100, true},
-                                           {-1, 100, true}, {std::nullopt, 100, true}}) {
+    for (const Case& c : std::vector<Case>{{5, 4.99, true},
+                                           {5, 5, false},
+                                           {5, 7, false},
+                                           {0, 100, true},
+                                           {-1, 100, true},
+                                           {std::nullopt, 100, true}}) {
         provider.monthlyLimit = c.limit;
         AIUsageLog log;
-        log.records = {record(march1Berlin + secondsPerDay, source, c.spent), record(march1Berlin + secondsPerDay, "other", 50)};
+        log.records = {record(march1Berlin + secondsPerDay, source, c.spent),
+                       record(march1Berlin + secondsPerDay, "other", 50)};
         EXPECT_EQ(AILimit::allows(provider, log, march1Berlin + 2 * secondsPerDay, "Europe/Berlin"), c.allowed)
             << c.limit.value_or(-99) << " " << c.spent;
     }

@@ -9,7 +9,8 @@ namespace {
 using Outcome = AIConnectionCheck::Outcome;
 using Case = Outcome::Case;
 
-const char* const toolReply = R"({"choices":[{"message":{"content":null,"tool_calls":[{"id":"1","function":{"name":"ping","arguments":"{}"}}]}}]})";
+const char* const toolReply =
+    R"({"choices":[{"message":{"content":null,"tool_calls":[{"id":"1","function":{"name":"ping","arguments":"{}"}}]}}]})";
 const char* const plainReply = R"({"choices":[{"message":{"content":"pong"}}]})";
 
 AIModel listedModel(std::string id, std::string title = "") {
@@ -111,19 +112,29 @@ TEST_F(CheckFixture, VerdictsOfTestCalls) {
     };
     const std::vector<Scenario> scenarios{
         {"answer then timeout", {{200, plainReply}, {0, "", true}}, Outcome::of(Case::ok), false, std::nullopt},
-        {"no tool support", {{400, R"({"error":{"message":"This model does not support TOOLS"}})"}}, Outcome::of(Case::ok), false, std::nullopt},
+        {"no tool support",
+         {{400, R"({"error":{"message":"This model does not support TOOLS"}})"}},
+         Outcome::of(Case::ok),
+         false,
+         std::nullopt},
         {"unknown model", {{404, ""}}, Outcome::notFound("https://g.test/v1/chat/completions"), std::nullopt, true},
         {"refused second", {{200, toolReply}, {401, ""}}, Outcome::of(Case::refused), true, std::nullopt},
         {"wrong format", {{200, R"({"content":[]})"}}, Outcome::of(Case::wrongFormat), std::nullopt, std::nullopt},
-        {"other failure", {{400, R"({"error":{"message":"Bad request"}})"}}, Outcome::failed("Bad request"), std::nullopt, std::nullopt},
+        {"other failure",
+         {{400, R"({"error":{"message":"Bad request"}})"}},
+         Outcome::failed("Bad request"),
+         std::nullopt,
+         std::nullopt},
         {"timeout only", {{0, "", true}}, Outcome::of(Case::timeout), std::nullopt, std::nullopt},
     };
     for (const Scenario& s : scenarios) {
         transport = std::make_shared<test::ScriptedTransport>(provider.baseURL);
         transport->reply("/models", 200, R"(["a","b"])");
         for (const Step& step : s.steps) {
-            if (step.timeout) transport->fail("/chat/completions", HttpResult::Failure::timedOut);
-            else transport->reply("/chat/completions", step.status, step.body);
+            if (step.timeout)
+                transport->fail("/chat/completions", HttpResult::Failure::timedOut);
+            else
+                transport->reply("/chat/completions", step.status, step.body);
         }
         const auto result = check({listedModel("a"), listedModel("b")}, static_cast<int>(s.steps.size()));
         EXPECT_EQ(result.outcome, s.outcome) << s.name << ": " << result.outcome.text;

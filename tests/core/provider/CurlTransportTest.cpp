@@ -29,15 +29,17 @@ TEST_F(CurlFixture, RetriesUntilTheServerAnswers) {
     server.script({.status = 503});
     server.script({.status = 200, .body = R"({"data":[{"id":"m"}]})"});
     const AIClient fake = client();
-    const JSONValue reply = fake.call(fake.request("/models", JSONValue::makeObject({{"q", 1}}), {}, std::nullopt), CancelToken());
+    const JSONValue reply =
+        fake.call(fake.request("/models", JSONValue::makeObject({{"q", 1}}), {}, std::nullopt), CancelToken());
     EXPECT_EQ(reply.text(), R"({"data":[{"id":"m"}]})");
     EXPECT_EQ(waits, (std::vector<double>{2, 4}));
     const auto received = server.received();
     ASSERT_EQ(received.size(), 3u);
     EXPECT_EQ(received[0].requestLine, "POST /v1/models HTTP/1.1");
     EXPECT_EQ(received[0].body, R"({"q":1})");
-    EXPECT_NE(std::find(received[0].headers.begin(), received[0].headers.end(), "Authorization: Bearer sk-loopback-key"),
-              received[0].headers.end());
+    EXPECT_NE(
+        std::find(received[0].headers.begin(), received[0].headers.end(), "Authorization: Bearer sk-loopback-key"),
+        received[0].headers.end());
 }
 
 TEST_F(CurlFixture, ThreeServerErrorsGiveTheSentence) {
@@ -74,7 +76,8 @@ TEST_F(CurlFixture, ClosedPortIsUnreachable) {
         ADD_FAILURE();
     } catch (const AIError& error) {
         EXPECT_EQ(error.status(), AIClient::unreachableStatus);
-        EXPECT_EQ(error.message(), "Nothing is answering at " + provider.baseURL + ". Start Ollama or LM Studio first.");
+        EXPECT_EQ(error.message(),
+                  "Nothing is answering at " + provider.baseURL + ". Start Ollama or LM Studio first.");
     }
 }
 
@@ -171,7 +174,8 @@ TEST_F(CurlFixture, FourListingRoutesOverTheWire) {
          "Authorization: Bearer sk-loopback-key",
          {"a/b"}},
         {AIProviderKind::local,
-         {{.body = R"({"object":"list","data":[{"id":"llama3:8b"}]})"}, {.body = R"({"models":[{"name":"llama3:8b","size":4920000000}]})"}},
+         {{.body = R"({"object":"list","data":[{"id":"llama3:8b"}]})"},
+          {.body = R"({"models":[{"name":"llama3:8b","size":4920000000}]})"}},
          {"GET /v1/models HTTP/1.1", "GET /api/tags HTTP/1.1"},
          "",
          {"llama3:8b"}},
@@ -207,7 +211,10 @@ TEST_F(CurlFixture, FourListingRoutesOverTheWire) {
 
 TEST_F(CurlFixture, ConnectionCheckReachesTheFakeServer) {
     server.script({.status = 200, .body = R"({"data":[{"id":"local-a"}]})"});
-    server.script({.status = 200, .body = R"({"choices":[{"message":{"content":null,"tool_calls":[{"id":"1","function":{"name":"ping","arguments":"{}"}}]}}]})"});
+    server.script(
+        {.status = 200,
+         .body =
+             R"({"choices":[{"message":{"content":null,"tool_calls":[{"id":"1","function":{"name":"ping","arguments":"{}"}}]}}]})"});
     const auto result = client().check({}, 4, CancelToken());
     EXPECT_EQ(result.outcome, AIConnectionCheck::Outcome::of(AIConnectionCheck::Outcome::Case::ok));
     ASSERT_EQ(result.models.size(), 1u);

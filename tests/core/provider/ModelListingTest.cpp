@@ -42,8 +42,9 @@ TEST(ModelListingTest, AnthropicRouteKeepsCatalogueModelsOnly) {
 
 TEST(ModelListingTest, OpenAIRouteAddsSortedChatExtras) {
     Listing listing(AIProviderKind::openai);
-    listing.transport->reply("/models", 200,
-                             R"({"data":[{"id":"gpt-zeta"},{"id":"gpt-4o"},{"id":"gpt-4o-audio-preview"},{"id":"gpt-alpha"},
+    listing.transport->reply(
+        "/models", 200,
+        R"({"data":[{"id":"gpt-zeta"},{"id":"gpt-4o"},{"id":"gpt-4o-audio-preview"},{"id":"gpt-alpha"},
                                  {"id":"davinci"},{"id":"gpt-6-astra"},{"id":12},{"x":1}]})");
     EXPECT_EQ(listing.ids(), (std::vector<std::string>{"gpt-6-astra", "gpt-4o", "gpt-alpha", "gpt-zeta"}));
     listing.transport->reply("/models", 200, R"({"data":[{"id":"gpt-new"}]})");
@@ -83,7 +84,8 @@ TEST(ModelListingTest, OpenRouterRouteChecksTheKeyAndReadsPrices) {
 
 TEST(ModelListingTest, GenericRouteReadsManyShapes) {
     Listing listing(AIProviderKind::groq);
-    listing.transport->reply("/models", 200, R"(["a", 7, null, {"name":"n"}, {"id":"gpt-4o","display_name":"Shown","name":"x"}])");
+    listing.transport->reply("/models", 200,
+                             R"(["a", 7, null, {"name":"n"}, {"id":"gpt-4o","display_name":"Shown","name":"x"}])");
     const auto models = listing.client.listModels(CancelToken());
     EXPECT_EQ(idsOf(models), (std::vector<std::string>{"a", "7", "n", "gpt-4o"}));
     EXPECT_EQ(models[2].title, "n");
@@ -110,8 +112,9 @@ TEST(ModelListingTest, OllamaSizesFromTheTagsAddress) {
     auto transport = std::make_shared<test::ScriptedTransport>("http://localhost:11434");
     const AIClient client = test::scriptedClient(local.provider, "", transport, nullptr);
     transport->reply("/v1/models", 200, R"({"data":[{"id":"llama"},{"id":"qwen"},{"id":"tiny"}]})");
-    transport->reply("/api/tags", 200,
-                     R"({"models":[{"name":"llama","size":4700000000},{"name":"qwen","size":"12000"},{"name":"tiny","size":512},{"name":"bad","size":"x"}]})");
+    transport->reply(
+        "/api/tags", 200,
+        R"({"models":[{"name":"llama","size":4700000000},{"name":"qwen","size":"12000"},{"name":"tiny","size":512},{"name":"bad","size":"x"}]})");
     const auto models = client.listModels(CancelToken());
     ASSERT_EQ(models.size(), 3u);
     EXPECT_EQ(models[0].size, "4.7 GB");

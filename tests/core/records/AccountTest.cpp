@@ -2,8 +2,8 @@
 
 #include <functional>
 
-#include "core/records/Account.h"
 #include "core/json/JsonCoding.h"
+#include "core/records/Account.h"
 
 namespace kelvo {
 namespace {
@@ -25,10 +25,8 @@ TEST(AccountTest, TypesHaveRawTextsNormalSidesAndAFixedOrder) {
         const char* raw;
         Side normal;
     } cases[] = {
-        {AccountType::asset, "asset", Side::debit},
-        {AccountType::liability, "liability", Side::credit},
-        {AccountType::equity, "equity", Side::credit},
-        {AccountType::income, "income", Side::credit},
+        {AccountType::asset, "asset", Side::debit},     {AccountType::liability, "liability", Side::credit},
+        {AccountType::equity, "equity", Side::credit},  {AccountType::income, "income", Side::credit},
         {AccountType::expense, "expense", Side::debit},
     };
     const auto all = accountTypes;
@@ -70,7 +68,7 @@ TEST(AccountTest, EqualityAndHashingCoverEveryField) {
 
     Account grouped = cash();
     grouped.group = "";
-    EXPECT_NE(grouped, cash());  // an empty group is still a group
+    EXPECT_NE(grouped, cash()); // an empty group is still a group
     EXPECT_NE(std::hash<Account>{}(grouped), std::hash<Account>{}(cash()));
 
     Account archived = cash();
@@ -100,7 +98,7 @@ TEST(AccountCodingTest, ReadsLenientlyOnlyWhereAllowed) {
     const auto read = [&](const std::string& more) { return decodeJson<Account>("{" + base + "," + more + "}"); };
 
     const Account account = read(R"("type":"asset","group":null,"currencies":["sgd","usd"])");
-    EXPECT_EQ(account, cash());  // lower-case id and codes read, a null group is none
+    EXPECT_EQ(account, cash()); // lower-case id and codes read, a null group is none
 
     EXPECT_TRUE(read(R"("type":"expense","currencies":[])").currencies.empty());
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/records/AgentProposal.h"
 #include "core/json/DecodingError.h"
+#include "core/records/AgentProposal.h"
 #include "support/Values.h"
 
 namespace kelvo {
@@ -55,10 +55,11 @@ AgentProposal fullProposal() {
         LocalDate(2023, 12, 31),
         {{"1000", dec("12345.678901234567890123"), CurrencyCode("EUR"), dec("0.91")}, openingLine("3000", dec("-5"))},
         "3900"};
-    p.contacts = {{"Acme Ltd", "both", "a@acme.test", "+1 555", "1 Road", "TX-1", "Jo", CurrencyCode("USD"), 30, "de",
-                   true}};
+    p.contacts = {
+        {"Acme Ltd", "both", "a@acme.test", "+1 555", "1 Road", "TX-1", "Jo", CurrencyCode("USD"), 30, "de", true}};
     p.taxCodes = {{"VAT20", "VAT 20 %", dec("0.2"), TaxCode::Kind::withholding, "2200"}};
-    p.profile = AgentProposal::ProfileChange{"Acme", "1 Road", "a@acme.test", "+1", "acme.test", "TX-1", "R-9", true, "en"};
+    p.profile =
+        AgentProposal::ProfileChange{"Acme", "1 Road", "a@acme.test", "+1", "acme.test", "TX-1", "R-9", true, "en"};
     p.settings = AgentProposal::SettingsChange{4, dec("0.25")};
     p.rates = {ExchangeRate{CurrencyCode("EUR"), LocalDate(2024, 1, 1), dec("0.9123")}};
     return p;
@@ -75,9 +76,8 @@ TEST(AgentProposalTest, FullProposalRoundTripsWithExactDecimals) {
 }
 
 TEST(AgentProposalTest, AbsentPartsAreLeftOutButListsAreAlwaysWritten) {
-    EXPECT_EQ(encodeJson(emptyProposal()),
-              R"({"accounts":[],"agent":"Scribe","contacts":[],"created":725846400.5,)"
-              R"("id":"00000000-0000-0000-0000-000000000001","rates":[],"taxCodes":[]})");
+    EXPECT_EQ(encodeJson(emptyProposal()), R"({"accounts":[],"agent":"Scribe","contacts":[],"created":725846400.5,)"
+                                           R"("id":"00000000-0000-0000-0000-000000000001","rates":[],"taxCodes":[]})");
     EXPECT_EQ(encodeJson(accountChange("4000")), R"({"code":"4000"})");
     EXPECT_EQ(encodeJson(AgentProposal::ProfileChange{}), "{}");
     EXPECT_EQ(encodeJson(AgentProposal::OpeningBalances{}), R"({"lines":[]})");
@@ -100,12 +100,13 @@ TEST(AgentProposalTest, MinimalObjectsReadWithEveryOptionalAbsent) {
 TEST(AgentProposalTest, RefusesMissingRequiredKeysAndUnknownCases) {
     const std::string head = R"({"id":"00000000-0000-0000-0000-000000000001","agent":"S","created":1,)";
     const std::string bad[] = {
-        head + R"("accounts":[],"contacts":[],"taxCodes":[]})",  // no rates
+        head + R"("accounts":[],"contacts":[],"taxCodes":[]})", // no rates
         head + R"("accounts":[{"name":"Bank"}],"contacts":[],"taxCodes":[],"rates":[]})",
         head + R"("accounts":[{"code":"1","type":"Asset"}],"contacts":[],"taxCodes":[],"rates":[]})",
         head + R"("accounts":[],"contacts":[],"taxCodes":[{"code":"V","kind":"vat"}],"rates":[]})",
         head + R"("accounts":[],"contacts":[],"taxCodes":[],"rates":[],"openingBalances":{}})",
-        head + R"("accounts":[],"contacts":[],"taxCodes":[],"rates":[],"openingBalances":{"lines":[{"accountCode":"1"}]}})",
+        head +
+            R"("accounts":[],"contacts":[],"taxCodes":[],"rates":[],"openingBalances":{"lines":[{"accountCode":"1"}]}})",
         head + R"("accounts":[],"contacts":[],"taxCodes":[],"rates":[{"currency":"EUR","date":"2024-01-01"}]})",
         head + R"("accounts":[],"contacts":[{"email":"x"}],"taxCodes":[],"rates":[]})",
     };

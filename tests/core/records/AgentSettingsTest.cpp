@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/records/AgentSettings.h"
 #include "core/json/DecodingError.h"
+#include "core/records/AgentSettings.h"
 #include "support/Values.h"
 
 namespace kelvo {
@@ -16,7 +16,8 @@ TEST(AgentSettingsTest, EmptySettingsWriteAllThreeKeys) {
 
 TEST(AgentSettingsTest, FullSettingsRoundTrip) {
     AgentSettings settings;
-    settings.apps = {AgentApp{"Claude", AgentAccess::readOnly, 100.5, 700.25}, AgentApp{"claude", AgentAccess::off, 1, 2}};
+    settings.apps = {AgentApp{"Claude", AgentAccess::readOnly, 100.5, 700.25},
+                     AgentApp{"claude", AgentAccess::off, 1, 2}};
     settings.set(AgentPermission::off, AgentArea::documents);
     settings.permissions["future"] = AgentPermission::allow;
     settings.hiddenAccountIDs = {id(1), id(2)};
@@ -41,11 +42,11 @@ TEST(AgentSettingsTest, RefusesMissingKeysAndUnknownCases) {
 TEST(AgentSettingsTest, AreasHaveTheirDefaultsUntilSet) {
     const AgentSettings settings;
     const std::pair<AgentArea, AgentPermission> defaults[] = {
-        {AgentArea::read, AgentPermission::allow},          {AgentArea::transactions, AgentPermission::allow},
-        {AgentArea::journal, AgentPermission::allow},       {AgentArea::documents, AgentPermission::allow},
-        {AgentArea::contacts, AgentPermission::allow},      {AgentArea::reconciliation, AgentPermission::ask},
-        {AgentArea::planning, AgentPermission::allow},      {AgentArea::settings, AgentPermission::ask},
-        {AgentArea::brands, AgentPermission::ask},          {AgentArea::investments, AgentPermission::ask},
+        {AgentArea::read, AgentPermission::allow},     {AgentArea::transactions, AgentPermission::allow},
+        {AgentArea::journal, AgentPermission::allow},  {AgentArea::documents, AgentPermission::allow},
+        {AgentArea::contacts, AgentPermission::allow}, {AgentArea::reconciliation, AgentPermission::ask},
+        {AgentArea::planning, AgentPermission::allow}, {AgentArea::settings, AgentPermission::ask},
+        {AgentArea::brands, AgentPermission::ask},     {AgentArea::investments, AgentPermission::ask},
     };
     ASSERT_EQ(enumCases(AgentArea{}).size(), std::size(defaults));
     for (const auto& [area, permission] : defaults) {

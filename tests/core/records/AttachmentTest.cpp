@@ -1,15 +1,15 @@
 #include <gtest/gtest.h>
 
-#include "core/records/Attachment.h"
 #include "core/json/DecodingError.h"
+#include "core/records/Attachment.h"
 
 namespace kelvo {
 namespace {
 
 TEST(AttachmentTest, KnowsImagesAndPdfsByExtension) {
     const std::pair<const char*, std::pair<bool, bool>> cases[] = {
-        {"photo.JPG", {true, false}}, {"scan.tif", {false, false}}, {"Invoice.Pdf", {false, true}},
-        {"a.tar.webp", {true, false}}, {"pdf", {false, false}},     {"x.TIFF", {true, false}},
+        {"photo.JPG", {true, false}},  {"scan.tif", {false, false}}, {"Invoice.Pdf", {false, true}},
+        {"a.tar.webp", {true, false}}, {"pdf", {false, false}},      {"x.TIFF", {true, false}},
     };
     for (const auto& [name, expected] : cases) {
         Attachment attachment;

@@ -14,8 +14,23 @@ namespace {
 using namespace test;
 
 TEST(BrandTest, RoundTripsAndNeedsItsFourKeys) {
-    Brand brand{id(7), "Fit", png(), png(), LogoCrop::whole(), "bolt", "#FF0000", InvoiceTemplate::formal,
-                "e", "p", "w", "a", "FIT-", std::vector<PaymentDetails>{fullDetails()}, "f", true, fullStyle()};
+    Brand brand{id(7),
+                "Fit",
+                png(),
+                png(),
+                LogoCrop::whole(),
+                "bolt",
+                "#FF0000",
+                InvoiceTemplate::formal,
+                "e",
+                "p",
+                "w",
+                "a",
+                "FIT-",
+                std::vector<PaymentDetails>{fullDetails()},
+                "f",
+                true,
+                fullStyle()};
     expectRoundTrip(brand);
 
     const Brand minimal = decodeJson<Brand>(
@@ -29,11 +44,10 @@ TEST(BrandTest, RoundTripsAndNeedsItsFourKeys) {
     EXPECT_TRUE(minimal.showsTaxID());
     EXPECT_EQ(encodeJson(minimal),
               R"({"id":"00000000-0000-0000-0000-000000000007","name":"Fit","prefix":"FIT-","template":"bold"})");
-    for (const char* text :
-         {R"({"name":"Fit","template":"bold","prefix":"FIT-"})",
-          R"({"id":"00000000-0000-0000-0000-000000000007","template":"bold","prefix":"FIT-"})",
-          R"({"id":"00000000-0000-0000-0000-000000000007","name":"Fit","prefix":"FIT-"})",
-          R"({"id":"00000000-0000-0000-0000-000000000007","name":"Fit","template":"bold"})"}) {
+    for (const char* text : {R"({"name":"Fit","template":"bold","prefix":"FIT-"})",
+                             R"({"id":"00000000-0000-0000-0000-000000000007","template":"bold","prefix":"FIT-"})",
+                             R"({"id":"00000000-0000-0000-0000-000000000007","name":"Fit","prefix":"FIT-"})",
+                             R"({"id":"00000000-0000-0000-0000-000000000007","name":"Fit","template":"bold"})"}) {
         EXPECT_THROW((void)decodeJson<Brand>(text), DecodingError) << text;
     }
 }

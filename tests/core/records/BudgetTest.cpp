@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "core/records/Budget.h"
 #include "support/RecordCoding.h"
 #include "support/Values.h"
-#include "core/records/Budget.h"
 
 namespace kelvo {
 namespace {
@@ -12,7 +12,8 @@ using test::idText;
 TEST(BudgetTest, AlertsAreStoredAsAlertSettingAndAlwaysWritten) {
     EXPECT_TRUE(Budget{}.alerts);
     EXPECT_EQ(test::expectRoundTrip(Budget{test::id(1), test::id(2), test::dec("450.50"), false}),
-              R"({"accountID":")" + idText(2) + R"(","alertSetting":false,"id":")" + idText(1) + R"(","monthly":450.5})");
+              R"({"accountID":")" + idText(2) + R"(","alertSetting":false,"id":")" + idText(1) +
+                  R"(","monthly":450.5})");
     EXPECT_EQ(test::expectRoundTrip(Budget{test::id(1), test::id(2), test::dec("0"), true}),
               R"({"accountID":")" + idText(2) + R"(","alertSetting":true,"id":")" + idText(1) + R"(","monthly":0})");
 }

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "core/records/BusinessDocument.h"
 #include "core/json/DecodingError.h"
+#include "core/records/BusinessDocument.h"
 #include "support/RecordCoding.h"
 #include "support/Values.h"
 
@@ -81,9 +81,9 @@ BusinessDocument fullDocument() {
 
 TEST(BusinessDocumentTest, FullDocumentRoundTrips) {
     const std::string text = expectRoundTrip(fullDocument());
-    for (const char* key : {"contactID", "memo", "entryID", "language", "brandID", "reference", "creditFor", "credits",
-                            "quoteStatus", "convertedTo", "repeatID", "plan", "unit", "discount", "taxCodeID", "label",
-                            "billedOn"}) {
+    for (const char* key :
+         {"contactID", "memo", "entryID", "language", "brandID", "reference", "creditFor", "credits", "quoteStatus",
+          "convertedTo", "repeatID", "plan", "unit", "discount", "taxCodeID", "label", "billedOn"}) {
         EXPECT_TRUE(hasKey(text, key)) << key;
     }
     EXPECT_NE(text.find("\"rate\":0.912345678901234567"), std::string::npos) << "every digit kept";
@@ -123,22 +123,26 @@ TEST(BusinessDocumentTest, MissingRequiredKeyRefusesTheDocument) {
             EXPECT_EQ(error.errorCase(), DecodingErrorCase::missingKey) << error.what();
         }
     }
-    EXPECT_THROW((void)decodeJson<Payment>(R"({"id":"00000000-0000-0000-0000-000000000001","date":"2026-01-01",)"
-                                           R"("amount":1,"rate":1,"bankAccountID":"00000000-0000-0000-0000-000000000002"})"),
-                 DecodingError);
+    EXPECT_THROW(
+        (void)decodeJson<Payment>(R"({"id":"00000000-0000-0000-0000-000000000001","date":"2026-01-01",)"
+                                  R"("amount":1,"rate":1,"bankAccountID":"00000000-0000-0000-0000-000000000002"})"),
+        DecodingError);
     EXPECT_THROW((void)decodeJson<LineDiscount>(R"({"kind":"percent"})"), DecodingError);
     EXPECT_THROW((void)decodeJson<PaymentPlan>(R"({"billing":"upFront"})"), DecodingError);
 }
 
 TEST(BusinessDocumentTest, EnumerationTexts) {
-    EXPECT_EQ(encodeJson(std::vector<DocumentKind>{DocumentKind::invoice, DocumentKind::bill}), R"(["invoice","bill"])");
-    EXPECT_EQ(encodeJson(std::vector<DocumentStatus>{DocumentStatus::draft, DocumentStatus::issued, DocumentStatus::voided}),
-              R"(["draft","issued","void"])");
+    EXPECT_EQ(encodeJson(std::vector<DocumentKind>{DocumentKind::invoice, DocumentKind::bill}),
+              R"(["invoice","bill"])");
+    EXPECT_EQ(
+        encodeJson(std::vector<DocumentStatus>{DocumentStatus::draft, DocumentStatus::issued, DocumentStatus::voided}),
+        R"(["draft","issued","void"])");
     EXPECT_EQ(encodeJson(std::vector<QuoteStatus>{QuoteStatus::open, QuoteStatus::accepted, QuoteStatus::declined}),
               R"(["open","accepted","declined"])");
     EXPECT_EQ(encodeJson(std::vector<LineDiscountKind>{LineDiscountKind::percent, LineDiscountKind::amount}),
               R"(["percent","amount"])");
-    EXPECT_EQ(encodeJson(std::vector<PlanBilling>{PlanBilling::eachTerm, PlanBilling::upFront}), R"(["eachTerm","upFront"])");
+    EXPECT_EQ(encodeJson(std::vector<PlanBilling>{PlanBilling::eachTerm, PlanBilling::upFront}),
+              R"(["eachTerm","upFront"])");
     EXPECT_EQ(encodeJson(std::vector<PlanInterval>{PlanInterval::week, PlanInterval::twoWeeks, PlanInterval::month,
                                                    PlanInterval::quarter}),
               R"(["week","twoWeeks","month","quarter"])");
@@ -150,8 +154,8 @@ TEST(BusinessDocumentTest, EnumerationTexts) {
 
 TEST(BusinessDocumentTest, TaxIsRoundedPerLineAndUnknownCodesAddNothing) {
     const std::vector<TaxCode> codes = {taxCode(300, "0.1"), taxCode(300, "0.5")};
-    BusinessDocument document = invoice({line("1", "0.05", id(300)), line("1", "0.05", id(300)),
-                                         line("1", "10", id(999))});
+    BusinessDocument document =
+        invoice({line("1", "0.05", id(300)), line("1", "0.05", id(300)), line("1", "10", id(999))});
     EXPECT_EQ(document.subtotal(), dec("10.10"));
     EXPECT_EQ(document.tax(codes), dec("0.02")) << "the first code with the id counts, per-line rounding";
     EXPECT_EQ(document.total(codes), dec("10.12"));

@@ -38,9 +38,10 @@ TEST(BusinessProfileTest, EmptyProfileIsTheEmptyObject) {
 }
 
 TEST(BusinessProfileTest, BadValuesRefuseTheProfile) {
-    for (const char* text : {R"({"invoiceTemplate":"fancy"})", R"({"logoPNG":"iVBOR w=="})", R"({"logoPNG":[1]})",
-                             R"({"openingDate":"2026-02-30"})", R"({"logoCrop":{"x":0}})",
-                             R"({"invoiceStyle":{"logoMode":"Auto"}})", R"({"paymentDetails":[{"id":"00000000-0000-0000-0000-000000000001"}]})"}) {
+    for (const char* text :
+         {R"({"invoiceTemplate":"fancy"})", R"({"logoPNG":"iVBOR w=="})", R"({"logoPNG":[1]})",
+          R"({"openingDate":"2026-02-30"})", R"({"logoCrop":{"x":0}})", R"({"invoiceStyle":{"logoMode":"Auto"}})",
+          R"({"paymentDetails":[{"id":"00000000-0000-0000-0000-000000000001"}]})"}) {
         EXPECT_THROW((void)decodeJson<BusinessProfile>(text), DecodingError) << text;
     }
 }
@@ -48,11 +49,11 @@ TEST(BusinessProfileTest, BadValuesRefuseTheProfile) {
 TEST(PaymentDetailsTest, MinimalBlockNeedsIdAndText) {
     const PaymentDetails block =
         decodeJson<PaymentDetails>(R"({"id":"00000000-0000-0000-0000-000000000001","text":"","currency":"eur"})");
-    EXPECT_EQ(block, (PaymentDetails{id(1), CurrencyCode::eur(), "", std::nullopt, std::nullopt, std::nullopt,
-                                     std::nullopt}));
-    EXPECT_EQ(encodeJson(PaymentDetails{id(1), std::nullopt, "x", std::nullopt, std::nullopt, std::nullopt,
-                                        std::nullopt}),
-              R"({"id":"00000000-0000-0000-0000-000000000001","text":"x"})");
+    EXPECT_EQ(block,
+              (PaymentDetails{id(1), CurrencyCode::eur(), "", std::nullopt, std::nullopt, std::nullopt, std::nullopt}));
+    EXPECT_EQ(
+        encodeJson(PaymentDetails{id(1), std::nullopt, "x", std::nullopt, std::nullopt, std::nullopt, std::nullopt}),
+        R"({"id":"00000000-0000-0000-0000-000000000001","text":"x"})");
     expectRoundTrip(fullDetails());
     EXPECT_THROW((void)decodeJson<PaymentDetails>(R"({"text":""})"), DecodingError);
 }

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/records/ChangeSet.h"
 #include "core/json/DecodingError.h"
+#include "core/records/ChangeSet.h"
 #include "support/RecordCoding.h"
 #include "support/Values.h"
 
@@ -38,9 +38,10 @@ TEST(ChangeSetTest, FullSetRoundTripsWithImagesAsEscapedText) {
 TEST(ChangeSetTest, UserSetWritesOnlyItsRequiredKeys) {
     const ChangeSet set = ChangeSet::make(id(1), 10.5, ChangeAuthor::user(),
                                           ChangeSummary{ChangeSummary::Action::added, "", 0, "accounts"}, {});
-    EXPECT_EQ(encodeJson(set),
-              R"({"author":{"kind":"user","name":""},"changes":[],"date":10.5,"id":"00000000-0000-0000-0000-000000000001",)"
-              R"("reviewed":true,"summary":{"action":"added","collection":"accounts","count":0,"target":""}})");
+    EXPECT_EQ(
+        encodeJson(set),
+        R"({"author":{"kind":"user","name":""},"changes":[],"date":10.5,"id":"00000000-0000-0000-0000-000000000001",)"
+        R"("reviewed":true,"summary":{"action":"added","collection":"accounts","count":0,"target":""}})");
     test::expectRoundTrip(set);
 }
 
@@ -58,11 +59,11 @@ TEST(ChangeSetTest, MissingOptionalKeysReadAsAbsentAndReviewedIsReadAsStored) {
 TEST(ChangeSetTest, RefusesMissingRequiredKeysAndUnknownTexts) {
     const char* author = R"("author":{"kind":"user","name":""})";
     const char* summary = R"("summary":{"action":"added","target":"","count":1,"collection":"x"})";
-    const std::string base = std::string(R"({"id":"00000000-0000-0000-0000-000000000001","date":1,"changes":[],)") +
-                             author + "," + summary;
+    const std::string base =
+        std::string(R"({"id":"00000000-0000-0000-0000-000000000001","date":1,"changes":[],)") + author + "," + summary;
     EXPECT_NO_THROW((void)decodeJson<ChangeSet>(base + R"(,"reviewed":true})"));
     const std::string bad[] = {
-        base + "}",  // no "reviewed"
+        base + "}", // no "reviewed"
         base + R"(,"reviewed":true,"summary":{"action":"deleted","target":"","count":1,"collection":"x"}})",
         base + R"(,"reviewed":true,"author":{"kind":"robot","name":""}})",
         base + R"(,"reviewed":true,"author":{"kind":"agent"}})",
@@ -120,8 +121,8 @@ TEST(ChangeSetTest, TouchesComparesUpperCaseTextExactly) {
 TEST(ChangeSetTest, EnumerationTexts) {
     EXPECT_EQ(enumName(ChangeAuthor::Kind::agent), "agent");
     EXPECT_EQ(enumName(RecordChange::Kind::removed), "removed");
-    const char* actions[] = {"added", "changed", "removed", "posted", "issued", "voided", "paid",
-                             "closedBooks", "reopenedBooks", "undid", "imported", "edited", "restored"};
+    const char* actions[] = {"added",       "changed",       "removed", "posted",   "issued", "voided",  "paid",
+                             "closedBooks", "reopenedBooks", "undid",   "imported", "edited", "restored"};
     ASSERT_EQ(enumCases(ChangeSummary::Action{}).size(), std::size(actions));
     for (std::size_t i = 0; i < std::size(actions); ++i) {
         EXPECT_EQ(enumName(static_cast<ChangeSummary::Action>(i)), actions[i]);

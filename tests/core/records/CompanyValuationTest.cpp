@@ -1,14 +1,15 @@
 #include <gtest/gtest.h>
 
+#include "core/records/CompanyValuation.h"
 #include "support/RecordCoding.h"
 #include "support/Values.h"
-#include "core/records/CompanyValuation.h"
 
 namespace kelvo {
 namespace {
 
 TEST(CompanyValuationTest, RoundTripsWithAllFiveKeys) {
-    EXPECT_EQ(test::expectRoundTrip(CompanyValuation{CompanyValuation::Basis::fixed, test::dec("1"), test::dec("900"), true, true}),
+    EXPECT_EQ(test::expectRoundTrip(
+                  CompanyValuation{CompanyValuation::Basis::fixed, test::dec("1"), test::dec("900"), true, true}),
               R"({"amount":900,"basis":"fixed","cashLessOwed":true,"includeInvestments":true,"multiple":1})");
 }
 
@@ -24,12 +25,11 @@ TEST(CompanyValuationTest, BasisAndMultipleRequiredOthersDefault) {
 
 TEST(CompanyValuationTest, BasisTextsAndTitles) {
     using B = CompanyValuation::Basis;
-    const std::tuple<B, const char*, const char*> rows[] = {
-        {B::revenueTTM, "revenueTTM", "Revenue, last 12 months"},
-        {B::profitTTM, "profitTTM", "Profit, last 12 months"},
-        {B::arr, "arr", "ARR (MRR \u00D7 12)"},
-        {B::mrr, "mrr", "MRR"},
-        {B::fixed, "fixed", "A fixed amount"}};
+    const std::tuple<B, const char*, const char*> rows[] = {{B::revenueTTM, "revenueTTM", "Revenue, last 12 months"},
+                                                            {B::profitTTM, "profitTTM", "Profit, last 12 months"},
+                                                            {B::arr, "arr", "ARR (MRR \u00D7 12)"},
+                                                            {B::mrr, "mrr", "MRR"},
+                                                            {B::fixed, "fixed", "A fixed amount"}};
     for (const auto& [basis, name, text] : rows) {
         EXPECT_EQ(encodeJson(basis), std::string("\"") + name + "\"");
         EXPECT_EQ(valuationBasisTitle(basis), text);

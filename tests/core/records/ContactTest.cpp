@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/records/Contact.h"
 #include "core/json/DecodingError.h"
+#include "core/records/Contact.h"
 
 namespace kelvo {
 namespace {
@@ -22,10 +22,9 @@ TEST(ContactTest, MatchesByTextIgnoringCaseAndDiacriticsOrByPhoneDigits) {
         bool matches;
     };
     const Case cases[] = {
-        {"", true},           {" \t ", true},        {"muller", true},       {"MÜLLER", true},
-        {"  gmbh ", true},    {"INFO@", true},       {"(555) 01-23", true},  {"12.345", true},
-        {"555-0123x", false}, {"50", false},         {"5550123/", false},    {"999", false},
-        {"Schmidt", false},   {"EUR", false},
+        {"", true},          {" \t ", true},        {"muller", true},   {"MÜLLER", true},     {"  gmbh ", true},
+        {"INFO@", true},     {"(555) 01-23", true}, {"12.345", true},   {"555-0123x", false}, {"50", false},
+        {"5550123/", false}, {"999", false},        {"Schmidt", false}, {"EUR", false},
     };
     const Contact contact = muller();
     for (const Case& c : cases) {
@@ -39,7 +38,8 @@ TEST(ContactTest, MatchesByTextIgnoringCaseAndDiacriticsOrByPhoneDigits) {
 
 TEST(ContactTest, CodesArchivedFlagAndLeavesOutUnsetFields) {
     const Contact plain(contactId, "Shop", Contact::Kind::both);
-    EXPECT_EQ(encodeJson(plain), R"({"archived":false,"id":"5EED0000-0000-4000-8000-000000000064","kind":"both","name":"Shop"})");
+    EXPECT_EQ(encodeJson(plain),
+              R"({"archived":false,"id":"5EED0000-0000-4000-8000-000000000064","kind":"both","name":"Shop"})");
     Contact full = muller();
     full.currency = CurrencyCode::eur();
     full.documentLanguage = "de";
@@ -54,9 +54,11 @@ TEST(ContactTest, CodesArchivedFlagAndLeavesOutUnsetFields) {
     EXPECT_FALSE(read.isArchived) << "the flag is read only from \"archived\"";
     EXPECT_FALSE(read.email);
     EXPECT_EQ(read.kind, Contact::Kind::vendor);
-    EXPECT_THROW((void)decodeJson<Contact>(R"({"id":"5EED0000-0000-4000-8000-000000000064","name":"S","kind":"Vendor"})"),
+    EXPECT_THROW(
+        (void)decodeJson<Contact>(R"({"id":"5EED0000-0000-4000-8000-000000000064","name":"S","kind":"Vendor"})"),
+        DecodingError);
+    EXPECT_THROW((void)decodeJson<Contact>(R"({"id":"5EED0000-0000-4000-8000-000000000064","name":"S"})"),
                  DecodingError);
-    EXPECT_THROW((void)decodeJson<Contact>(R"({"id":"5EED0000-0000-4000-8000-000000000064","name":"S"})"), DecodingError);
 }
 
 } // namespace

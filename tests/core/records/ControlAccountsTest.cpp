@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/records/ControlAccounts.h"
 #include "core/json/DecodingError.h"
+#include "core/records/ControlAccounts.h"
 #include "support/RecordCoding.h"
 #include "support/Values.h"
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "core/records/Goal.h"
 #include "support/RecordCoding.h"
 #include "support/Values.h"
-#include "core/records/Goal.h"
 
 namespace kelvo {
 namespace {
@@ -13,8 +13,17 @@ using test::id;
 using test::idText;
 
 TEST(GoalTest, FullGoalRoundTripsWithArchivedKey) {
-    Goal goal{id(1), "Rent under control", Goal::Kind::guardrail, GoalMetric(GoalMetric::SpendingThisMonth{id(7)}),
-              Goal::Direction::atMost, dec("1500"), day("2024-12-31"), dec("1200.5"), day("2024-01-15"), true, true};
+    Goal goal{id(1),
+              "Rent under control",
+              Goal::Kind::guardrail,
+              GoalMetric(GoalMetric::SpendingThisMonth{id(7)}),
+              Goal::Direction::atMost,
+              dec("1500"),
+              day("2024-12-31"),
+              dec("1200.5"),
+              day("2024-01-15"),
+              true,
+              true};
     const std::string text = test::expectRoundTrip(goal);
     EXPECT_NE(text.find(R"("archived":true)"), std::string::npos) << text;
     EXPECT_EQ(text.find("isArchived"), std::string::npos) << text;
@@ -22,17 +31,19 @@ TEST(GoalTest, FullGoalRoundTripsWithArchivedKey) {
 }
 
 TEST(GoalTest, MinimalGoalReadsDefaultsAndWritesEveryKeyButDeadline) {
-    const std::string minimal = R"({"id":")" + idText(1) +
-                                R"(","name":"","kind":"target","metric":{"cash":{}},"target":10000,"startDate":"2024-02-01"})";
+    const std::string minimal =
+        R"({"id":")" + idText(1) +
+        R"(","name":"","kind":"target","metric":{"cash":{}},"target":10000,"startDate":"2024-02-01"})";
     const Goal goal = decodeJson<Goal>(minimal);
     EXPECT_EQ(goal.direction, Goal::Direction::atLeast);
     EXPECT_EQ(goal.startValue, Decimal());
     EXPECT_FALSE(goal.isArchived);
     EXPECT_FALSE(goal.countFromStart);
     EXPECT_EQ(goal.deadline, std::nullopt);
-    EXPECT_EQ(test::expectRoundTrip(goal),
-              R"({"archived":false,"countFromStart":false,"direction":"atLeast","id":")" + idText(1) +
-                  R"(","kind":"target","metric":{"cash":{}},"name":"","startDate":"2024-02-01","startValue":0,"target":10000})");
+    EXPECT_EQ(
+        test::expectRoundTrip(goal),
+        R"({"archived":false,"countFromStart":false,"direction":"atLeast","id":")" + idText(1) +
+            R"(","kind":"target","metric":{"cash":{}},"name":"","startDate":"2024-02-01","startValue":0,"target":10000})");
     for (const char* key : {"id", "name", "kind", "metric", "target", "startDate"}) {
         SCOPED_TRACE(key);
         std::string text = minimal;
@@ -74,7 +85,8 @@ TEST(GoalTest, EveryMetricKeepsItsNameTitleAndFlags) {
     const Row rows[] = {
         {K::cash, "cash", "Cash", false, false, false, false},
         {K::netWorth, "netWorth", "Equity (book value)", false, false, false, false},
-        {K::monthlyRecurringRevenue, "monthlyRecurringRevenue", "Monthly recurring revenue", false, false, false, false},
+        {K::monthlyRecurringRevenue, "monthlyRecurringRevenue", "Monthly recurring revenue", false, false, false,
+         false},
         {K::revenueThisMonth, "revenueThisMonth", "Revenue this month", false, false, false, true},
         {K::netIncomeThisMonth, "netIncomeThisMonth", "Net income this month", false, false, false, true},
         {K::spendingThisMonth, "spendingThisMonth", "Spending this month", false, false, false, true},
@@ -84,7 +96,8 @@ TEST(GoalTest, EveryMetricKeepsItsNameTitleAndFlags) {
         {K::averageDaysToPay, "averageDaysToPay", "Average days to pay", false, true, false, false},
         {K::netCashFlowAverage, "netCashFlowAverage", "Net cash flow (3-month average)", false, false, false, false},
         {K::investmentsValue, "investmentsValue", "Investments value", false, false, false, false},
-        {K::investmentIncomeThisYear, "investmentIncomeThisYear", "Investment income this year", false, false, false, false},
+        {K::investmentIncomeThisYear, "investmentIncomeThisYear", "Investment income this year", false, false, false,
+         false},
         {K::unrealizedGain, "unrealizedGain", "Unrealized gain on investments", false, false, false, false},
     };
     for (const Row& row : rows) {

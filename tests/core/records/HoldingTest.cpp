@@ -10,10 +10,22 @@ namespace {
 using namespace test;
 
 TEST(HoldingTest, FullHoldingRoundTrips) {
-    Holding h{id(1), "Treasury 2030", InvestmentType::bonds, "UST30", "notes", "Broker A", CurrencyCode("USD"), id(2),
-              "Safe", InvestmentValuation::market, dec("4.25"), day("2030-05-15"), 6,
+    Holding h{id(1),
+              "Treasury 2030",
+              InvestmentType::bonds,
+              "UST30",
+              "notes",
+              "Broker A",
+              CurrencyCode("USD"),
+              id(2),
+              "Safe",
+              InvestmentValuation::market,
+              dec("4.25"),
+              day("2030-05-15"),
+              6,
               {{day("2024-03-01"), dec("100.40"), "manual"}, {day("2024-03-05"), dec("99.5"), std::nullopt}},
-              "Laddered", true};
+              "Laddered",
+              true};
     const std::string text = test::expectRoundTrip(h);
     EXPECT_NE(text.find(R"("archived":true)"), std::string::npos);
     EXPECT_EQ(text.find("isArchived"), std::string::npos);
@@ -27,8 +39,9 @@ TEST(HoldingTest, MinimalHoldingReadsDefaultsAndWritesTheAlwaysKeys) {
     EXPECT_EQ(h.heldAt, "");
     EXPECT_TRUE(h.prices.empty());
     EXPECT_FALSE(h.isArchived) << "the flag is read only from \"archived\"";
-    EXPECT_EQ(encodeJson(h), R"({"accountID":")" + idText(2) + R"(","archived":false,"currency":"EUR","heldAt":"","id":")" +
-                                 idText(1) + R"(","name":"Gold","prices":[],"type":"other"})");
+    EXPECT_EQ(encodeJson(h), R"({"accountID":")" + idText(2) +
+                                 R"(","archived":false,"currency":"EUR","heldAt":"","id":")" + idText(1) +
+                                 R"(","name":"Gold","prices":[],"type":"other"})");
     for (const char* key : {"id", "name", "currency", "accountID"}) {
         SCOPED_TRACE(key);
         std::string text = minimal;

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "core/records/ImportRule.h"
 #include "support/RecordCoding.h"
 #include "support/Values.h"
-#include "core/records/ImportRule.h"
 
 namespace kelvo {
 namespace {
@@ -20,7 +20,8 @@ TEST(ImportRuleTest, RoundTripsAndLeavesOutAnAbsentContact) {
 }
 
 TEST(ImportRuleTest, ReadsLowerCaseIdsAndANullContact) {
-    const std::string text = R"({"id":")" + test::idText(1) + R"(","text":"x","accountID":"0000000a-0000-0000-0000-00000000000b",)"
+    const std::string text = R"({"id":")" + test::idText(1) +
+                             R"(","text":"x","accountID":"0000000a-0000-0000-0000-00000000000b",)"
                              R"("contactID":null,"uses":3})";
     const ImportRule rule = decodeJson<ImportRule>(text);
     EXPECT_EQ(rule.accountID.toString(), "0000000A-0000-0000-0000-00000000000B");
@@ -35,7 +36,8 @@ TEST(ImportRuleTest, RequiresIdTextAccountAndUses) {
                                     "{" + i + "," + a + R"(,"uses":0})", "{" + i + "," + a + R"(,"text":"x"})"}) {
         test::expectDecodingError<ImportRule>(text, DecodingErrorCase::missingKey);
     }
-    test::expectDecodingError<ImportRule>("{" + i + "," + a + R"(,"text":"x","uses":1.5})", DecodingErrorCase::invalidValue);
+    test::expectDecodingError<ImportRule>("{" + i + "," + a + R"(,"text":"x","uses":1.5})",
+                                          DecodingErrorCase::invalidValue);
     test::expectDecodingError<ImportRule>(R"({"id":"not-an-id",)" + a + R"(,"text":"x","uses":1})",
                                           DecodingErrorCase::invalidValue);
 }

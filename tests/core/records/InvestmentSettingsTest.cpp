@@ -15,7 +15,11 @@ TEST(InvestmentSettingsTest, SettingsReadDefaultsAndWriteValuationAndCostMethod)
     EXPECT_EQ(initial.costMethod, CostMethod::average);
     EXPECT_EQ(encodeJson(initial), R"({"costMethod":"average","valuation":{}})");
     const InvestmentSettings full{{{"bonds", InvestmentValuation::market}, {"realEstate", InvestmentValuation::cost}},
-                                  CostMethod::fifo, id(1), id(2), id(3), id(4)};
+                                  CostMethod::fifo,
+                                  id(1),
+                                  id(2),
+                                  id(3),
+                                  id(4)};
     test::expectRoundTrip(full);
     test::expectDecodingError<InvestmentSettings>(R"({"valuation":{"bonds":"fair"}})", DecodingErrorCase::unknownCase);
 }

@@ -13,8 +13,8 @@ namespace kelvo {
 namespace {
 
 TEST(InvestmentTypeTest, EnumerationTextsAndTypeFacts) {
-    const std::pair<TradeKind, const char*> kinds[] = {{TradeKind::buy, "buy"},     {TradeKind::sell, "sell"},
-                                                       {TradeKind::income, "income"}, {TradeKind::fee, "fee"},
+    const std::pair<TradeKind, const char*> kinds[] = {{TradeKind::buy, "buy"},         {TradeKind::sell, "sell"},
+                                                       {TradeKind::income, "income"},   {TradeKind::fee, "fee"},
                                                        {TradeKind::opening, "opening"}, {TradeKind::split, "split"}};
     for (const auto& [kind, name] : kinds) {
         EXPECT_EQ(encodeJson(kind), std::string("\"") + name + "\"");
@@ -27,8 +27,9 @@ TEST(InvestmentTypeTest, EnumerationTextsAndTypeFacts) {
         EXPECT_EQ(encodeJson(kind), std::string("\"") + name + "\"");
     }
     const std::pair<InvestmentType, const char*> types[] = {
-        {InvestmentType::stocks, "stocks"}, {InvestmentType::funds, "funds"},   {InvestmentType::bonds, "bonds"},
-        {InvestmentType::deposits, "deposits"}, {InvestmentType::metals, "metals"}, {InvestmentType::crypto, "crypto"},
+        {InvestmentType::stocks, "stocks"},         {InvestmentType::funds, "funds"},
+        {InvestmentType::bonds, "bonds"},           {InvestmentType::deposits, "deposits"},
+        {InvestmentType::metals, "metals"},         {InvestmentType::crypto, "crypto"},
         {InvestmentType::realEstate, "realEstate"}, {InvestmentType::other, "other"}};
     for (const auto& [type, name] : types) {
         EXPECT_EQ(encodeJson(type), std::string("\"") + name + "\"");
@@ -42,8 +43,9 @@ TEST(InvestmentTypeTest, EnumerationTextsAndTypeFacts) {
     EXPECT_TRUE(properties(InvestmentType::deposits).countsMoney);
     EXPECT_FALSE(properties(InvestmentType::realEstate).marketByDefault);
     const auto otherIncome = properties(InvestmentType::other).incomeKinds;
-    EXPECT_EQ(std::vector<InvestmentIncomeKind>(otherIncome.begin(), otherIncome.end()),
-              (std::vector{InvestmentIncomeKind::other, InvestmentIncomeKind::dividend, InvestmentIncomeKind::interest}));
+    EXPECT_EQ(
+        std::vector<InvestmentIncomeKind>(otherIncome.begin(), otherIncome.end()),
+        (std::vector{InvestmentIncomeKind::other, InvestmentIncomeKind::dividend, InvestmentIncomeKind::interest}));
     EXPECT_EQ(tradeKindTitle(TradeKind::opening), "Already held");
     EXPECT_EQ(incomeKindTitle(InvestmentIncomeKind::staking), "Staking reward");
 }

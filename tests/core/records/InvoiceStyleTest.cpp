@@ -35,9 +35,11 @@ TEST(InvoiceStyleTest, EnumerationTexts) {
                                                  Separators::spaceComma}),
               R"(["language","1,234.56","1.234,56","1 234,56"])");
     EXPECT_EQ(encodeJson(std::vector<Density>{Density::comfortable, Density::compact}), R"(["comfortable","compact"])");
-    EXPECT_EQ(encodeJson(std::vector<Details>{Details::besideCustomer, Details::footer}), R"(["besideCustomer","footer"])");
+    EXPECT_EQ(encodeJson(std::vector<Details>{Details::besideCustomer, Details::footer}),
+              R"(["besideCustomer","footer"])");
     EXPECT_EQ(encodeJson(std::vector<Discounts>{Discounts::column, Discounts::underLine}), R"(["column","underLine"])");
-    EXPECT_EQ(encodeJson(std::vector<CurrencyDisplay>{CurrencyDisplay::symbol, CurrencyDisplay::code}), R"(["symbol","code"])");
+    EXPECT_EQ(encodeJson(std::vector<CurrencyDisplay>{CurrencyDisplay::symbol, CurrencyDisplay::code}),
+              R"(["symbol","code"])");
     EXPECT_EQ(encodeJson(std::vector<Title>{Title::invoice, Title::quote, Title::creditNote, Title::paymentRequest}),
               R"(["invoice","quote","creditNote","paymentRequest"])");
     EXPECT_EQ(encodeJson(std::vector<InvoiceTemplate>{InvoiceTemplate::classic, InvoiceTemplate::bold,
@@ -48,8 +50,7 @@ TEST(InvoiceStyleTest, EnumerationTexts) {
 }
 
 TEST(LogoCropTest, AllSixKeysAreWrittenAndRequired) {
-    EXPECT_EQ(encodeJson(LogoCrop::whole()),
-              R"({"height":1,"padding":0,"removeWhite":false,"width":1,"x":0,"y":0})");
+    EXPECT_EQ(encodeJson(LogoCrop::whole()), R"({"height":1,"padding":0,"removeWhite":false,"width":1,"x":0,"y":0})");
     expectRoundTrip(LogoCrop{0.125, 0.3333333333333333, 0.5, 0.6, 0.02, true});
     EXPECT_THROW((void)decodeJson<LogoCrop>(R"({"x":0,"y":0,"width":1,"height":1,"padding":0})"), DecodingError);
 }

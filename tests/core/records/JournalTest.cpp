@@ -6,10 +6,9 @@
 #include <unordered_set>
 #include <vector>
 
+#include "core/money/Locale.h"
 #include "core/records/Account.h"
 #include "core/records/Journal.h"
-#include "core/records/TaxCode.h"
-#include "core/money/Locale.h"
 #include "core/records/TaxCode.h"
 #include "support/Values.h"
 
@@ -121,10 +120,26 @@ TEST(JournalTest, TotalsRoundEachLineBeforeAdding) {
         const char* debits;
         const char* credits;
     } cases[] = {
-        {"halves at scale 2", {line(cash, "0.005", "0"), line(cash, "0.005", "0"), line(sales, "0", "0.01")}, 2, "0.02", "0.01"},
-        {"halves at scale 3", {line(cash, "0.005", "0"), line(cash, "0.005", "0"), line(sales, "0", "0.01")}, 3, "0.01", "0.01"},
-        {"euros at 0.9, scale 2", {line(cash, "100", "0", "0.9", "EUR"), line(sales, "0", "111.11")}, 2, "111.11", "111.11"},
-        {"euros at 0.9, scale 3", {line(cash, "100", "0", "0.9", "EUR"), line(sales, "0", "111.11")}, 3, "111.111", "111.11"},
+        {"halves at scale 2",
+         {line(cash, "0.005", "0"), line(cash, "0.005", "0"), line(sales, "0", "0.01")},
+         2,
+         "0.02",
+         "0.01"},
+        {"halves at scale 3",
+         {line(cash, "0.005", "0"), line(cash, "0.005", "0"), line(sales, "0", "0.01")},
+         3,
+         "0.01",
+         "0.01"},
+        {"euros at 0.9, scale 2",
+         {line(cash, "100", "0", "0.9", "EUR"), line(sales, "0", "111.11")},
+         2,
+         "111.11",
+         "111.11"},
+        {"euros at 0.9, scale 3",
+         {line(cash, "100", "0", "0.9", "EUR"), line(sales, "0", "111.11")},
+         3,
+         "111.111",
+         "111.11"},
         {"no lines", {}, 2, "0", "0"},
     };
     for (const auto& c : cases) {
@@ -238,8 +253,8 @@ TEST(JournalTest, SourcesCompareCaseAndPayload) {
 TEST(JournalTest, SourceCopiesShareThePayloadAndOutliveTheOriginal) {
     const Uuid item = Uuid::random();
     const std::string longName = "Import of a statement file with a long name.csv";
-    const EntrySource sources[] = {EntrySource::manual(), EntrySource::recurring(item),
-                                   EntrySource::agent("Scribe"), EntrySource::imported(longName)};
+    const EntrySource sources[] = {EntrySource::manual(), EntrySource::recurring(item), EntrySource::agent("Scribe"),
+                                   EntrySource::imported(longName)};
     for (const EntrySource& source : sources) {
         std::optional<EntrySource> original = source;
         const EntrySource copy = *original;
@@ -285,8 +300,9 @@ TEST(JournalTest, SentencesUseTheBooksCurrencyAndClosedDate) {
     for (const auto& c : cases) {
         EXPECT_EQ(ledgerErrorSentence(c.error, CurrencyCode::usd(), closed, enUS), c.expected);
     }
-    EXPECT_EQ(ledgerErrorSentence(LedgerError::periodClosed(day("2024-06-30")), CurrencyCode::usd(), std::nullopt, enUS),
-              "The books are closed through Jun 30. Pick a later date.");
+    EXPECT_EQ(
+        ledgerErrorSentence(LedgerError::periodClosed(day("2024-06-30")), CurrencyCode::usd(), std::nullopt, enUS),
+        "The books are closed through Jun 30. Pick a later date.");
     EXPECT_STREQ(LedgerError::unbalanced(dec("2"), dec("1")).what(), "Debits (2) and credits (1) must be equal.");
 }
 
@@ -379,8 +395,8 @@ TEST(JournalCodingTest, RefusesSourcesAndLinesItCannotRead) {
         R"({"id":"6F1C2E7A-0B9D-4C3E-8A1F-2D3B4C5D6E7F","accountID":"6F1C2E7A-0B9D-4C3E-8A1F-2D3B4C5D6E70",)"
         R"("debit":1,"credit":0,"currency":"USD"})";
     EXPECT_THROW((void)decodeJson<JournalLine>(lineWithoutRate), DecodingError);
-    const JournalLine read = decodeJson<JournalLine>(lineWithoutRate.substr(0, lineWithoutRate.size() - 1) +
-                                                     R"(,"rate":1,"memo":null})");
+    const JournalLine read =
+        decodeJson<JournalLine>(lineWithoutRate.substr(0, lineWithoutRate.size() - 1) + R"(,"rate":1,"memo":null})");
     EXPECT_FALSE(read.memo.has_value());
 }
 

@@ -21,10 +21,14 @@ TEST(NumberingSettingsTest, DefaultsCodeAndRoundTrip) {
     changed.yearly = true;
     changed.yearlyFrom = 2027;
     test::expectRoundTrip(changed);
-    EXPECT_THROW((void)decodeJson<NumberingSettings>(R"({"bills":{"digits":4,"next":1,"prefix":"B"},"entries":{"digits":4,"next":1,"prefix":"J"},"invoices":{"digits":4,"prefix":"I"},"yearly":false})"),
-                 DecodingError);
-    EXPECT_THROW((void)decodeJson<NumberingSettings>(R"({"bills":{"digits":4,"next":1,"prefix":"B"},"entries":{"digits":4,"next":1,"prefix":"J"},"invoices":{"digits":4,"next":1,"prefix":"I"}})"),
-                 DecodingError);
+    EXPECT_THROW(
+        (void)decodeJson<NumberingSettings>(
+            R"({"bills":{"digits":4,"next":1,"prefix":"B"},"entries":{"digits":4,"next":1,"prefix":"J"},"invoices":{"digits":4,"prefix":"I"},"yearly":false})"),
+        DecodingError);
+    EXPECT_THROW(
+        (void)decodeJson<NumberingSettings>(
+            R"({"bills":{"digits":4,"next":1,"prefix":"B"},"entries":{"digits":4,"next":1,"prefix":"J"},"invoices":{"digits":4,"next":1,"prefix":"I"}})"),
+        DecodingError);
 }
 
 TEST(NumberingSettingsTest, NextNumbersOfEachSeries) {
@@ -45,7 +49,10 @@ TEST(NumberingSettingsTest, NextNumbersOfEachSeries) {
         {"no padding at width 0", {"INV-", 0, 8}, {}, "INV-8"},
         {"no padding at width 1", {"INV-", 1, 8}, {}, "INV-8"},
         {"longer than the width", {"INV-", 4, 12345}, {}, "INV-12345"},
-        {"empty and odd rests are skipped", {"INV-", 4, 1}, {"INV-", "INV-A7", "INV-7A", "INV- 7", "INV-+-3"}, "INV-0001"},
+        {"empty and odd rests are skipped",
+         {"INV-", 4, 1},
+         {"INV-", "INV-A7", "INV-7A", "INV- 7", "INV-+-3"},
+         "INV-0001"},
         {"a sign is part of a number", {"INV-", 4, 1}, {"INV-+41"}, "INV-0042"},
         {"another prefix does not count", {"INV-", 4, 1}, {"BILL-0099", "INV-2026-0005"}, "INV-0001"},
         {"a rest beyond 64 bits is no number", {"INV-", 4, 1}, {"INV-99999999999999999999"}, "INV-0001"},

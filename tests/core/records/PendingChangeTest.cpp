@@ -11,8 +11,14 @@ namespace {
 using test::id;
 
 PendingChange change(std::optional<std::string> reason) {
-    return PendingChange{id(1), "Scribe", 725846400.25, "post_entry", R"({"number":"JE-0004"})",
-                         "Post entry %@ dated %@", {"JE-0004", "2024-03-01"}, std::move(reason)};
+    return PendingChange{id(1),
+                         "Scribe",
+                         725846400.25,
+                         "post_entry",
+                         R"({"number":"JE-0004"})",
+                         "Post entry %@ dated %@",
+                         {"JE-0004", "2024-03-01"},
+                         std::move(reason)};
 }
 
 TEST(PendingChangeTest, RoundTripsAndLeavesOutAnAbsentReason) {

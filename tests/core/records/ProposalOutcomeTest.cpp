@@ -23,12 +23,14 @@ TEST(ProposalOutcomeTest, RefusesOtherResultsAndMissingKeys) {
     EXPECT_THROW((void)decodeJson<ProposalOutcome>(
                      R"({"agent":"A","date":3,"id":"00000000-0000-0000-0000-000000000001","result":"rejected"})"),
                  DecodingError);
-    EXPECT_THROW((void)decodeJson<ProposalOutcome>(R"({"agent":"A","id":"00000000-0000-0000-0000-000000000001","result":"applied"})"),
+    EXPECT_THROW((void)decodeJson<ProposalOutcome>(
+                     R"({"agent":"A","id":"00000000-0000-0000-0000-000000000001","result":"applied"})"),
                  DecodingError);
-    EXPECT_EQ(decodeJson<ProposalOutcome>(
-                  R"({"agent":"A","date":3,"id":"00000000-0000-0000-0000-000000000001","result":"discarded","note":null})")
-                  .note,
-              std::nullopt);
+    EXPECT_EQ(
+        decodeJson<ProposalOutcome>(
+            R"({"agent":"A","date":3,"id":"00000000-0000-0000-0000-000000000001","result":"discarded","note":null})")
+            .note,
+        std::nullopt);
 }
 
 } // namespace

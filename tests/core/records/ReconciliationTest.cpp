@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "core/records/Reconciliation.h"
 #include "support/RecordCoding.h"
 #include "support/Values.h"
-#include "core/records/Reconciliation.h"
 
 namespace kelvo {
 namespace {
@@ -31,16 +31,16 @@ TEST(ReconciliationTest, FullRecordRoundTrips) {
 }
 
 TEST(ReconciliationTest, NothingTickedWritesAnEmptyArrayAndNoOptionalKeys) {
-    EXPECT_EQ(test::expectRoundTrip(inProgress()),
-              R"({"accountID":")" + idText(2) + R"(","clearedLineIDs":[],"currency":"EUR","id":")" + idText(1) +
-                  R"(","statementBalance":100,"statementDate":"2024-03-31"})");
+    EXPECT_EQ(test::expectRoundTrip(inProgress()), R"({"accountID":")" + idText(2) +
+                                                       R"(","clearedLineIDs":[],"currency":"EUR","id":")" + idText(1) +
+                                                       R"(","statementBalance":100,"statementDate":"2024-03-31"})");
 }
 
 TEST(ReconciliationTest, ClearedLinesReadAsASetWhateverTheirOrder) {
     const std::string head = R"({"id":")" + idText(1) + R"(","accountID":")" + idText(2) +
                              R"(","currency":"EUR","statementDate":"2024-03-31","statementBalance":100,)";
-    const Reconciliation a = decodeJson<Reconciliation>(
-        head + R"("clearedLineIDs":[")" + idText(5) + R"(",")" + idText(4) + R"(",")" + idText(5) + R"("],"completedOn":null})");
+    const Reconciliation a = decodeJson<Reconciliation>(head + R"("clearedLineIDs":[")" + idText(5) + R"(",")" +
+                                                        idText(4) + R"(",")" + idText(5) + R"("],"completedOn":null})");
     const Reconciliation b =
         decodeJson<Reconciliation>(head + R"("clearedLineIDs":[")" + idText(4) + R"(",")" + idText(5) + R"("]})");
     EXPECT_EQ(a, b);
@@ -68,7 +68,7 @@ TEST(ReconciliationTest, RequiredKeysAreRequired) {
         SCOPED_TRACE(key);
         std::string text = full;
         const std::string quoted = std::string("\"") + key + "\":";
-        text.replace(text.find(quoted), 1, "\"x");  // rename the key so it is unknown
+        text.replace(text.find(quoted), 1, "\"x"); // rename the key so it is unknown
         test::expectDecodingError<Reconciliation>(text, DecodingErrorCase::missingKey);
     }
     test::expectDecodingError<StatementLineNote>(R"({"date":"2024-01-01","text":"x"})", DecodingErrorCase::missingKey);

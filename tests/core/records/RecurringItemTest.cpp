@@ -48,10 +48,12 @@ TEST(RecurringItemTest, FullItemRoundTrips) {
 
 TEST(RecurringItemTest, NewItemLeavesOutUnsetFieldsAndNeedsItsRequiredKeys) {
     const std::string text = expectRoundTrip(minimalItem());
-    EXPECT_EQ(text, R"({"amount":{"amount":1200.5,"currency":"USD"},"creditAccountID":"00000000-0000-0000-0000-000000000003",)"
-                    R"("debitAccountID":"00000000-0000-0000-0000-000000000002","dueAction":"createDraft",)"
-                    R"("frequency":{"monthly":{"day":31}},"id":"00000000-0000-0000-0000-000000000001","isPaused":false,)"
-                    R"("name":"Rent","rate":1,"shift":"none","start":"2026-01-31"})");
+    EXPECT_EQ(
+        text,
+        R"({"amount":{"amount":1200.5,"currency":"USD"},"creditAccountID":"00000000-0000-0000-0000-000000000003",)"
+        R"("debitAccountID":"00000000-0000-0000-0000-000000000002","dueAction":"createDraft",)"
+        R"("frequency":{"monthly":{"day":31}},"id":"00000000-0000-0000-0000-000000000001","isPaused":false,)"
+        R"("name":"Rent","rate":1,"shift":"none","start":"2026-01-31"})");
     for (const char* key : {"id", "name", "frequency", "shift", "start", "amount", "rate", "debitAccountID",
                             "creditAccountID", "dueAction", "isPaused"}) {
         SCOPED_TRACE(key);
@@ -69,8 +71,8 @@ TEST(RecurringItemTest, NewItemLeavesOutUnsetFieldsAndNeedsItsRequiredKeys) {
 }
 
 TEST(RecurringItemTest, EveryAndVaries) {
-    const std::pair<std::optional<std::int64_t>, std::int64_t> intervals[] = {
-        {std::nullopt, 1}, {0, 1}, {1, 1}, {-3, 1}, {2, 2}, {4, 4}};
+    const std::pair<std::optional<std::int64_t>, std::int64_t> intervals[] = {{std::nullopt, 1}, {0, 1}, {1, 1},
+                                                                              {-3, 1},           {2, 2}, {4, 4}};
     for (const auto& [interval, every] : intervals) {
         RecurringItem item = minimalItem();
         item.interval = interval;
@@ -111,8 +113,8 @@ TEST(RecurringItemTest, FrequencyCodesAsOneCaseKey) {
 }
 
 TEST(RecurringItemTest, RepeatingInvoiceStoresOnlyTheBillKind) {
-    const RepeatingInvoice invoice =
-        RepeatingInvoice::make(DocumentKind::invoice, id(4), {documentLine()}, 14, std::nullopt, std::nullopt, std::nullopt);
+    const RepeatingInvoice invoice = RepeatingInvoice::make(DocumentKind::invoice, id(4), {documentLine()}, 14,
+                                                            std::nullopt, std::nullopt, std::nullopt);
     EXPECT_EQ(invoice.kind, std::nullopt);
     EXPECT_EQ(invoice.documentKind(), DocumentKind::invoice);
     EXPECT_FALSE(hasKey(expectRoundTrip(invoice), "kind"));
@@ -129,8 +131,9 @@ TEST(RecurringItemTest, RepeatingInvoiceStoresOnlyTheBillKind) {
 }
 
 TEST(RecurringItemTest, EnumerationTexts) {
-    EXPECT_EQ(encodeJson(std::vector<ShiftRule>{ShiftRule::none, ShiftRule::previousBusinessDay, ShiftRule::nextBusinessDay}),
-              R"(["none","previousBusinessDay","nextBusinessDay"])");
+    EXPECT_EQ(
+        encodeJson(std::vector<ShiftRule>{ShiftRule::none, ShiftRule::previousBusinessDay, ShiftRule::nextBusinessDay}),
+        R"(["none","previousBusinessDay","nextBusinessDay"])");
     EXPECT_EQ(encodeJson(std::vector<DueAction>{DueAction::createDraft, DueAction::remind, DueAction::record}),
               R"(["createDraft","remind","record"])");
     EXPECT_THROW((void)decodeJson<DueAction>(R"("Record")"), DecodingError);

@@ -1,15 +1,24 @@
 #include <gtest/gtest.h>
 
+#include "core/records/ReportNote.h"
 #include "support/RecordCoding.h"
 #include "support/Values.h"
-#include "core/records/ReportNote.h"
 
 namespace kelvo {
 namespace {
 
 ReportNote note() {
-    return ReportNote{test::id(1), ReportKind::cashFlow, "cashFlow|2024-01-01|2024-03-31|accrual", "Cash grew.",
-                      {"B", "C"}, {}, {"D"}, "Claude", 725846400.123456, false, true};
+    return ReportNote{test::id(1),
+                      ReportKind::cashFlow,
+                      "cashFlow|2024-01-01|2024-03-31|accrual",
+                      "Cash grew.",
+                      {"B", "C"},
+                      {},
+                      {"D"},
+                      "Claude",
+                      725846400.123456,
+                      false,
+                      true};
 }
 
 TEST(ReportNoteTest, RoundTripsWithAllElevenKeys) {
@@ -32,11 +41,13 @@ TEST(ReportNoteTest, EveryKeyIsRequired) {
 }
 
 TEST(ReportNoteTest, KindsAreStoredByCaseName) {
-    const std::pair<ReportKind, const char*> cases[] = {
-        {ReportKind::profitAndLoss, "profitAndLoss"},       {ReportKind::balanceSheet, "balanceSheet"},
-        {ReportKind::cashFlow, "cashFlow"},                 {ReportKind::trialBalance, "trialBalance"},
-        {ReportKind::receivablesAging, "receivablesAging"}, {ReportKind::payablesAging, "payablesAging"},
-        {ReportKind::realizedGains, "realizedGains"}};
+    const std::pair<ReportKind, const char*> cases[] = {{ReportKind::profitAndLoss, "profitAndLoss"},
+                                                        {ReportKind::balanceSheet, "balanceSheet"},
+                                                        {ReportKind::cashFlow, "cashFlow"},
+                                                        {ReportKind::trialBalance, "trialBalance"},
+                                                        {ReportKind::receivablesAging, "receivablesAging"},
+                                                        {ReportKind::payablesAging, "payablesAging"},
+                                                        {ReportKind::realizedGains, "realizedGains"}};
     for (const auto& [kind, name] : cases) {
         EXPECT_EQ(encodeJson(kind), std::string("\"") + name + "\"");
         EXPECT_EQ(decodeJson<ReportKind>(encodeJson(kind)), kind);

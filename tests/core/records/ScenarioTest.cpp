@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "core/records/Scenario.h"
 #include "support/RecordCoding.h"
 #include "support/Values.h"
-#include "core/records/Scenario.h"
 
 namespace kelvo {
 namespace {
@@ -39,8 +39,10 @@ TEST(ScenarioTest, UnsetOptionalsAreLeftOut) {
     EXPECT_EQ(test::expectRoundTrip(Scenario{id(1), "Hire", {minimalChange()}}),
               R"({"adjustments":[{"id":")" + idText(2) +
                   R"(","isOn":true,"kind":"addExpense","start":"2024-06-20","title":"Designer","value":2000}],)"
-                  R"("id":")" + idText(1) + R"(","name":"Hire"})");
-    EXPECT_EQ(test::expectRoundTrip(Scenario{id(1), "", {}}), R"({"adjustments":[],"id":")" + idText(1) + R"(","name":""})");
+                  R"("id":")" +
+                  idText(1) + R"(","name":"Hire"})");
+    EXPECT_EQ(test::expectRoundTrip(Scenario{id(1), "", {}}),
+              R"({"adjustments":[],"id":")" + idText(1) + R"(","name":""})");
 }
 
 TEST(ScenarioTest, RequiredKeysAndKindTexts) {
@@ -53,10 +55,12 @@ TEST(ScenarioTest, RequiredKeysAndKindTexts) {
     }
     test::expectDecodingError<Scenario>(R"({"id":")" + idText(1) + R"(","name":"x"})", DecodingErrorCase::missingKey);
 
-    const std::pair<Adjustment::Kind, const char*> kinds[] = {
-        {Adjustment::Kind::addIncome, "addIncome"},         {Adjustment::Kind::addExpense, "addExpense"},
-        {Adjustment::Kind::oneTime, "oneTime"},             {Adjustment::Kind::changeIncome, "changeIncome"},
-        {Adjustment::Kind::changeExpenses, "changeExpenses"}, {Adjustment::Kind::removeRecurring, "removeRecurring"}};
+    const std::pair<Adjustment::Kind, const char*> kinds[] = {{Adjustment::Kind::addIncome, "addIncome"},
+                                                              {Adjustment::Kind::addExpense, "addExpense"},
+                                                              {Adjustment::Kind::oneTime, "oneTime"},
+                                                              {Adjustment::Kind::changeIncome, "changeIncome"},
+                                                              {Adjustment::Kind::changeExpenses, "changeExpenses"},
+                                                              {Adjustment::Kind::removeRecurring, "removeRecurring"}};
     for (const auto& [kind, name] : kinds) {
         EXPECT_EQ(decodeJson<Adjustment::Kind>(std::string("\"") + name + "\""), kind);
     }

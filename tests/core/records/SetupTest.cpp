@@ -8,10 +8,14 @@ namespace {
 
 TEST(SetupTest, StepsByAgentNameOrStoredName) {
     const std::pair<const char*, std::optional<SetupStep>> cases[] = {
-        {"starting_point", SetupStep::openingBalances}, {"openingBalances", SetupStep::openingBalances},
-        {"bank_accounts", SetupStep::bankAccounts},     {"bankAccounts", SetupStep::bankAccounts},
-        {"business_details", SetupStep::profile},       {"opening_balances", std::nullopt},
-        {"Bank_accounts", std::nullopt},                {"", std::nullopt},
+        {"starting_point", SetupStep::openingBalances},
+        {"openingBalances", SetupStep::openingBalances},
+        {"bank_accounts", SetupStep::bankAccounts},
+        {"bankAccounts", SetupStep::bankAccounts},
+        {"business_details", SetupStep::profile},
+        {"opening_balances", std::nullopt},
+        {"Bank_accounts", std::nullopt},
+        {"", std::nullopt},
     };
     for (const auto& [text, step] : cases) {
         EXPECT_EQ(setupStepFromAgentName(text), step) << text;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "support/RecordCoding.h"
 #include "core/records/StatementMapping.h"
+#include "support/RecordCoding.h"
 
 namespace kelvo {
 namespace {
@@ -9,10 +9,13 @@ namespace {
 TEST(StatementMappingTest, RoundTripsWithEveryKeyWritten) {
     const StatementMapping mapping{{ColumnRole::date, ColumnRole::description, ColumnRole::moneyIn,
                                     ColumnRole::moneyOut, ColumnRole::balance, ColumnRole::ignore, ColumnRole::amount},
-                                   true, DateOrder::dmy, SignStyle::minusIsIn};
-    EXPECT_EQ(test::expectRoundTrip(mapping),
-              R"({"dateOrder":"dmy","hasHeader":true,)"
-              R"("roles":["date","description","moneyIn","moneyOut","balance","ignore","amount"],"signs":"minusIsIn"})");
+                                   true,
+                                   DateOrder::dmy,
+                                   SignStyle::minusIsIn};
+    EXPECT_EQ(
+        test::expectRoundTrip(mapping),
+        R"({"dateOrder":"dmy","hasHeader":true,)"
+        R"("roles":["date","description","moneyIn","moneyOut","balance","ignore","amount"],"signs":"minusIsIn"})");
     EXPECT_EQ(test::expectRoundTrip(StatementMapping{}),
               R"({"dateOrder":"ymd","hasHeader":false,"roles":[],"signs":"minusIsOut"})");
 }
@@ -23,8 +26,9 @@ TEST(StatementMappingTest, EveryKeyIsRequiredAndCasesAreExact) {
                                           DecodingErrorCase::missingKey);
     expectDecodingError<StatementMapping>(R"({"hasHeader":true,"dateOrder":"ymd","signs":"minusIsOut"})",
                                           DecodingErrorCase::missingKey);
-    expectDecodingError<StatementMapping>(R"({"roles":["Date"],"hasHeader":true,"dateOrder":"ymd","signs":"minusIsOut"})",
-                                          DecodingErrorCase::unknownCase);
+    expectDecodingError<StatementMapping>(
+        R"({"roles":["Date"],"hasHeader":true,"dateOrder":"ymd","signs":"minusIsOut"})",
+        DecodingErrorCase::unknownCase);
     expectDecodingError<StatementMapping>(R"({"roles":[],"hasHeader":true,"dateOrder":"ydm","signs":"minusIsOut"})",
                                           DecodingErrorCase::unknownCase);
     expectDecodingError<StatementMapping>(R"({"roles":[],"hasHeader":1,"dateOrder":"ymd","signs":"minusIsOut"})",

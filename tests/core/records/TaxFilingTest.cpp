@@ -10,8 +10,8 @@ namespace {
 
 using test::id;
 
-using test::dec;
 using test::day;
+using test::dec;
 
 TaxFiling filing(const char* amount, std::optional<Uuid> entry) {
     TaxFiling f;
@@ -87,8 +87,7 @@ TEST(TaxFilingTest, PaymentsImplyTheFirstPayment) {
 
     // A refund lowers the amount and is a later payment with a negative amount.
     TaxFiling refunded = filing("70", id(3));
-    refunded.laterPayments =
-        std::vector<TaxPayment>{TaxPayment{id(6), dec("-30"), day("2024-07-01"), std::nullopt}};
+    refunded.laterPayments = std::vector<TaxPayment>{TaxPayment{id(6), dec("-30"), day("2024-07-01"), std::nullopt}};
     EXPECT_EQ(refunded.payments()[0].amount, dec("100"));
     EXPECT_EQ(refunded.payments()[1].amount, dec("-30"));
 }

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "support/RecordCoding.h"
 #include "core/records/TradeMapping.h"
+#include "support/RecordCoding.h"
 
 namespace kelvo {
 namespace {
@@ -10,7 +10,8 @@ TEST(TradeMappingTest, RoundTripsEveryRole) {
     const TradeMapping mapping{{TradeColumn::ignore, TradeColumn::date, TradeColumn::symbol, TradeColumn::name,
                                 TradeColumn::kind, TradeColumn::quantity, TradeColumn::price, TradeColumn::fees,
                                 TradeColumn::amount, TradeColumn::currency},
-                               true, DateOrder::mdy};
+                               true,
+                               DateOrder::mdy};
     EXPECT_EQ(test::expectRoundTrip(mapping),
               R"({"dateOrder":"mdy","hasHeader":true,"roles":["ignore","date","symbol","name","kind",)"
               R"("quantity","price","fees","amount","currency"]})");

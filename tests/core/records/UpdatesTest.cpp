@@ -34,7 +34,9 @@ TEST(UpdateFeedTest, ComparesVersionsPartByPartAsWholeNumbers) {
         // A run of number characters that are not 0 to 9 is dropped as a whole.
         {"1.\u0663", "1", 0},
         {"2\u00BD.1", "1.5", -1},
-        {"1.2\xff" "3", "1.2.2", 1},
+        {"1.2\xff"
+         "3",
+         "1.2.2", 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.version) + " vs " + c.than);

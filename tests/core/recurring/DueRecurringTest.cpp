@@ -93,7 +93,8 @@ TEST(DueRecurringTest, VaryingAmountMakesDraftsCarryingTheLatestPostedAmount) {
     EXPECT_EQ(run.entries[0].lines[0].debit, dec("100")); // nothing posted yet: its own amount
 
     auto posted = [&](const char* date, const char* amount) {
-        JournalEntry entry = recurringEntry(item, day(date), nextEntryNumber(shop.books, day(date)), CurrencyCode::usd());
+        JournalEntry entry =
+            recurringEntry(item, day(date), nextEntryNumber(shop.books, day(date)), CurrencyCode::usd());
         entry.status = EntryStatus::posted;
         entry.lines[0].debit = dec(amount);
         entry.lines[1].credit = dec(amount);

@@ -211,9 +211,12 @@ TEST(RecurringScheduleTest, NeedsYearOnlyWhenYearsDiffer) {
 // counts, steps and dates end quickly without overflow.
 TEST(RecurringScheduleTest, OutOfRangeStoredValuesGiveNoRunsAndNeverRunAway) {
     const std::vector<std::pair<const char*, Frequency>> unusable = {
-        {"month 13", frequency::Yearly{13, 1}},     {"day 0", frequency::Monthly{0}},
-        {"weekday 9", frequency::Weekly{9}},        {"weekday 0", frequency::Weekly{0}},
-        {"quarter month 0", frequency::Quarterly{0, 5}}, {"day 32", frequency::Yearly{1, 32}},
+        {"month 13", frequency::Yearly{13, 1}},
+        {"day 0", frequency::Monthly{0}},
+        {"weekday 9", frequency::Weekly{9}},
+        {"weekday 0", frequency::Weekly{0}},
+        {"quarter month 0", frequency::Quarterly{0, 5}},
+        {"day 32", frequency::Yearly{1, 32}},
         {"negative day", frequency::Monthly{-4}},
     };
     for (const auto& [name, frequency] : unusable) {

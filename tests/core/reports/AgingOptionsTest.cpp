@@ -63,8 +63,8 @@ TEST(AgingOptionsTest, PeriodsOutsideTheRangeAreClamped) {
     EXPECT_EQ(AgingOptions::make(AgeBy::dueDate, 1, Length::days30, true).periods, 2);
     EXPECT_EQ(AgingOptions::make(AgeBy::dueDate, 12, Length::days30, true).periods, 8);
     // A stored number is read as it stands and clamped where buckets are counted.
-    const auto stored = decodeJson<AgingOptions>(
-        R"({"ageBy":"dueDate","periods":40,"length":"days7","showsInvoices":true})");
+    const auto stored =
+        decodeJson<AgingOptions>(R"({"ageBy":"dueDate","periods":40,"length":"days7","showsInvoices":true})");
     EXPECT_EQ(stored.periods, 40);
     EXPECT_EQ(stored.bucketCount(), 9);
     EXPECT_EQ(stored.bucket(day("2030-01-01"), day("2020-01-01"), day("2020-01-01")), 8);
@@ -78,8 +78,7 @@ TEST(AgingOptionsTest, JsonNeedsAllFourKeys) {
     EXPECT_EQ(encodeJson(AgingOptions::standard()),
               R"({"ageBy":"dueDate","length":"days30","periods":4,"showsInvoices":true})");
     EXPECT_EQ(decodeJson<AgingOptions>(encodeJson(options)), options);
-    EXPECT_THROW((void)decodeJson<AgingOptions>(R"({"ageBy":"dueDate","periods":4,"length":"days30"})"),
-                 DecodingError);
+    EXPECT_THROW((void)decodeJson<AgingOptions>(R"({"ageBy":"dueDate","periods":4,"length":"days30"})"), DecodingError);
     EXPECT_THROW(
         (void)decodeJson<AgingOptions>(R"({"ageBy":"due","periods":4,"length":"days30","showsInvoices":true})"),
         DecodingError);

@@ -8,8 +8,8 @@
 namespace kelvo {
 namespace {
 
-using test::dec;
 using test::day;
+using test::dec;
 using test::rowIDs;
 using Books = test::ReportBooks;
 
@@ -49,10 +49,10 @@ TEST(AgingReportTest, BucketsAtThirtyAndNinetyDaysAndForeignCurrency) {
     Books b;
     const Uuid ann = b.contact("Ann");
     const Uuid bob = b.contact("Bob");
-    b.document(DocumentKind::invoice, "INV-30", bob, "2024-04-01", "2024-05-31", "10");  // 30 days late
-    b.document(DocumentKind::invoice, "INV-31", bob, "2024-04-01", "2024-05-30", "20");  // 31 days late
-    b.document(DocumentKind::invoice, "INV-90", ann, "2024-03-01", "2024-04-01", "40");  // 90 days late
-    b.document(DocumentKind::invoice, "INV-91", ann, "2024-03-01", "2024-03-31", "80");  // 91 days late
+    b.document(DocumentKind::invoice, "INV-30", bob, "2024-04-01", "2024-05-31", "10"); // 30 days late
+    b.document(DocumentKind::invoice, "INV-31", bob, "2024-04-01", "2024-05-30", "20"); // 31 days late
+    b.document(DocumentKind::invoice, "INV-90", ann, "2024-03-01", "2024-04-01", "40"); // 90 days late
+    b.document(DocumentKind::invoice, "INV-91", ann, "2024-03-01", "2024-03-31", "80"); // 91 days late
     BusinessDocument euro =
         b.document(DocumentKind::invoice, "INV-EUR", ann, "2024-06-01", "2024-07-30", "100", CurrencyCode::eur());
     euro.rate = dec("1.2");
@@ -79,9 +79,9 @@ TEST(AgingReportTest, PlanTermsAgeByTheirOwnDueDatesAndTheRoundingCentGoesLast) 
     BusinessDocument inv =
         b.document(DocumentKind::invoice, "INV-8", ann, "2024-01-01", "2024-06-30", "100", CurrencyCode::eur());
     inv.rate = dec("3");
-    inv.plan = Books::plan(PlanBilling::upFront, {{"2024-04-15", "33.33", nullptr},
-                                                  {"2024-05-15", "33.33", nullptr},
-                                                  {"2024-06-30", "33.34", nullptr}});
+    inv.plan = Books::plan(
+        PlanBilling::upFront,
+        {{"2024-04-15", "33.33", nullptr}, {"2024-05-15", "33.33", nullptr}, {"2024-06-30", "33.34", nullptr}});
     b.replace(inv);
     const Report report = agingReport(b.books, DocumentKind::invoice, day("2024-06-30"), AgingOptions::standard());
     // Terms 76, 46 and 0 days late; 11.11 each converted, 33.33 as the converted balance.

@@ -6,8 +6,8 @@
 namespace kelvo {
 namespace {
 
-using test::dec;
 using test::day;
+using test::dec;
 using Books = test::ReportBooks;
 using Kind = CustomerStatement::Kind;
 
@@ -37,8 +37,8 @@ TEST(CustomerStatementTest, CurrenciesOfferTheContactsOwnFirst) {
         b.document(DocumentKind::invoice, "A", id, "2024-01-01", "2024-01-31", "1", CurrencyCode::usd());
         b.document(DocumentKind::invoice, "B", id, "2024-01-01", "2024-01-31", "1", CurrencyCode::eur());
     }
-    BusinessDocument voided = b.document(DocumentKind::invoice, "V", nobody, "2024-01-01", "2024-01-31", "1",
-                                         CurrencyCode("JPY"));
+    BusinessDocument voided =
+        b.document(DocumentKind::invoice, "V", nobody, "2024-01-01", "2024-01-31", "1", CurrencyCode("JPY"));
     voided.status = DocumentStatus::voided;
     b.replace(voided);
     BusinessDocument draft = b.document(DocumentKind::invoice, "D", nobody, "2024-01-01", "2024-01-31", "1");
@@ -106,14 +106,14 @@ TEST(CustomerStatementTest, PlanTermsAsLinesAndAsOpenItems) {
     Books b;
     const Uuid ann = b.contact("Ann");
     BusinessDocument seven = b.document(DocumentKind::invoice, "INV-7", ann, "2024-01-01", "2024-12-31", "300");
-    seven.plan = Books::plan(PlanBilling::eachTerm, {{"2024-05-01", "100", "2024-03-15"},
-                                                     {"2024-02-01", "100", "2024-01-10"},
-                                                     {"2024-08-01", "100", nullptr}});
+    seven.plan = Books::plan(
+        PlanBilling::eachTerm,
+        {{"2024-05-01", "100", "2024-03-15"}, {"2024-02-01", "100", "2024-01-10"}, {"2024-08-01", "100", nullptr}});
     b.replace(seven);
     BusinessDocument eight = b.document(DocumentKind::invoice, "INV-8", ann, "2024-01-02", "2024-12-31", "300");
-    eight.plan = Books::plan(PlanBilling::upFront, {{"2024-02-01", "100", nullptr},
-                                                    {"2024-03-01", "100", nullptr},
-                                                    {"2024-07-01", "100", nullptr}});
+    eight.plan =
+        Books::plan(PlanBilling::upFront,
+                    {{"2024-02-01", "100", nullptr}, {"2024-03-01", "100", nullptr}, {"2024-07-01", "100", nullptr}});
     eight.payments = {Books::payment("2024-01-20", "50")};
     b.replace(eight);
     const auto s = customerStatement(b.books, ann, std::nullopt, day("2024-01-01"), day("2024-05-31"));
@@ -124,7 +124,8 @@ TEST(CustomerStatementTest, PlanTermsAsLinesAndAsOpenItems) {
                                 "2024-03-15 invoice INV-7 · 2/3 [Work on INV-7] 100 = 450",
                             }));
     std::vector<std::string> open;
-    for (const auto& item : s->open) open.push_back(item.number + " " + item.due.toString() + " " + item.balance.toString());
+    for (const auto& item : s->open)
+        open.push_back(item.number + " " + item.due.toString() + " " + item.balance.toString());
     EXPECT_EQ(open, (std::vector<std::string>{"INV-7 · 1/3 2024-02-01 100", "INV-8 · 1/3 2024-02-01 50",
                                               "INV-8 · 2/3 2024-03-01 100", "INV-7 · 2/3 2024-05-01 100",
                                               "INV-8 · 3/3 2024-07-01 100"}));

@@ -72,10 +72,8 @@ TEST(PeriodColumnsTest, MonthsBeforeTheBooksStartAreLeftOut) {
     EXPECT_EQ(layoutColumns(b.books, "2024-01-01", "2024-06-30", ReportLayout::byMonth),
               "2024-03-01..2024-03-31, 2024-04-01..2024-04-30, 2024-05-01..2024-05-31, 2024-06-01..2024-06-30, "
               "total 2024-03-15..2024-06-30");
-    EXPECT_EQ(layoutColumns(b.books, "2023-01-01", "2023-06-30", ReportLayout::byMonth),
-              "2023-01-01..2023-06-30 n/a");
-    EXPECT_EQ(layoutColumns(b.books, "2024-05-01", "2024-05-31", ReportLayout::byMonth),
-              "2024-05-01..2024-05-31");
+    EXPECT_EQ(layoutColumns(b.books, "2023-01-01", "2023-06-30", ReportLayout::byMonth), "2023-01-01..2023-06-30 n/a");
+    EXPECT_EQ(layoutColumns(b.books, "2024-05-01", "2024-05-31", ReportLayout::byMonth), "2024-05-01..2024-05-31");
 }
 
 TEST(PeriodColumnsTest, YearsEndOnTheLastDay) {

@@ -24,8 +24,8 @@ TEST(ReportAnalysisTest, NumbersAreReadWhateverTheirGrouping) {
         const char* text;
         const char* value;
         int decimals;
-    } cases[] = {{"1,234.56", "1234.56", 2}, {"1.234,5", "1234.5", 1}, {"12 345", "12345", 0},
-                 {"1,5", "1.5", 1},          {"1.234", "1234", 0},     {"2.5k", "2500", 0},
+    } cases[] = {{"1,234.56", "1234.56", 2}, {"1.234,5", "1234.5", 1},    {"12 345", "12345", 0},
+                 {"1,5", "1.5", 1},          {"1.234", "1234", 0},        {"2.5k", "2500", 0},
                  {"3M", "3000000", 0},       {"1’234’567", "1234567", 0}, {"١٢٣", "123", 0}};
     for (const auto& c : cases) {
         const auto read = ReportAnalysis::number(c.text);

@@ -9,8 +9,8 @@
 namespace kelvo {
 namespace {
 
-using test::dec;
 using test::day;
+using test::dec;
 
 ReportColumn column(ReportColumnKind kind, bool isYear = false) {
     return ReportColumn{.kind = kind, .from = day("2024-01-01"), .to = day("2024-01-31"), .isYear = isYear};
@@ -66,7 +66,8 @@ TEST(ReportModelTest, KeyNamesKindColumnDatesAndCashBasis) {
     for (int i = 0; i < 6; ++i) {
         aging.columns.push_back({.kind = ReportColumnKind::label, .label = "Total", .to = day("2025-03-31")});
     }
-    EXPECT_EQ(aging.key(), "receivablesAging|..2025-03-31|..2025-03-31|..2025-03-31|..2025-03-31|..2025-03-31|..2025-03-31");
+    EXPECT_EQ(aging.key(),
+              "receivablesAging|..2025-03-31|..2025-03-31|..2025-03-31|..2025-03-31|..2025-03-31|..2025-03-31");
     Report profit{.kind = ReportKind::profitAndLoss, .columns = {column(ReportColumnKind::period)}};
     EXPECT_EQ(profit.key(), "profitAndLoss|2024-01-01..2024-01-31");
     profit.basis = ReportBasis::cash;
@@ -76,10 +77,10 @@ TEST(ReportModelTest, KeyNamesKindColumnDatesAndCashBasis) {
 TEST(ReportModelTest, PromptTableMarksColumnsBeforeTheBooksStart) {
     Report report{.columns = {column(ReportColumnKind::period), column(ReportColumnKind::period)}, .showsChange = true};
     report.columns[1].available = false;
-    report.rows = {computedRow("income", "Income", ReportRowStyle::section),
-                   ReportRow{.id = "income.4000", .label = "4000 · Sales", .values = {dec("-12.50"), std::nullopt},
-                             .indent = 1},
-                   computedRow("income.total", "Total income", ReportRowStyle::total, {dec("100"), dec("40")})};
+    report.rows = {
+        computedRow("income", "Income", ReportRowStyle::section),
+        ReportRow{.id = "income.4000", .label = "4000 · Sales", .values = {dec("-12.50"), std::nullopt}, .indent = 1},
+        computedRow("income.total", "Total income", ReportRowStyle::total, {dec("100"), dec("40")})};
     const std::string table =
         report.promptTable({"Jan 2024", "Dec 2023"}, [](const ReportRow& row) { return row.label; });
     EXPECT_EQ(table, "Line | Jan 2024 | Dec 2023 | Change\n"
@@ -101,8 +102,12 @@ TEST(ReportModelTest, AgingOwedRowIsOwedElseTheLastRow) {
 TEST(ReportModelTest, RowsColumnsAndChecksHashAsTheyCompare) {
     // Amounts compare by value, so a row read back with trailing zeros is the same row; a blank
     // cell is not a zero, and every other field tells rows apart.
-    const ReportRow base{.id = "income.4000", .label = "4000 · Sales", .translate = false,
-                         .values = {dec("1.5"), std::nullopt}, .accountID = Uuid::random(), .indent = 1};
+    const ReportRow base{.id = "income.4000",
+                         .label = "4000 · Sales",
+                         .translate = false,
+                         .values = {dec("1.5"), std::nullopt},
+                         .accountID = Uuid::random(),
+                         .indent = 1};
     ReportRow trailingZero = base;
     trailingZero.values[0] = dec("1.50");
     EXPECT_EQ(trailingZero, base);

@@ -10,8 +10,13 @@ namespace {
 using test::day;
 
 ReportNote note(const std::string& key, const std::string& summary) {
-    return ReportNote{.id = Uuid::random(), .kind = ReportKind::profitAndLoss, .key = key, .summary = summary,
-                      .drafter = "Assistant", .created = 123.5, .includeInExport = true};
+    return ReportNote{.id = Uuid::random(),
+                      .kind = ReportKind::profitAndLoss,
+                      .key = key,
+                      .summary = summary,
+                      .drafter = "Assistant",
+                      .created = 123.5,
+                      .includeInExport = true};
 }
 
 Report reportOver(const char* from, const char* to) {

@@ -8,8 +8,8 @@
 namespace kelvo {
 namespace {
 
-using test::dec;
 using test::day;
+using test::dec;
 using Scales = std::vector<ReportScale>;
 
 TEST(ReportScaleTest, OfferedScalesFollowTheLargestFigure) {
@@ -31,7 +31,7 @@ TEST(ReportScaleTest, PercentChange) {
         const char* now;
         const char* base;
         std::optional<const char*> expected;
-    } cases[] = {{"150", "100", "0.5"}, {"50", "100", "-0.5"}, {"-50", "-100", "0.5"}, {"0", "100", "-1"},
+    } cases[] = {{"150", "100", "0.5"}, {"50", "100", "-0.5"},      {"-50", "-100", "0.5"},      {"0", "100", "-1"},
                  {"0", "-100", "1"},    {"100", "0", std::nullopt}, {"50", "-100", std::nullopt}};
     for (const auto& c : cases) {
         const auto change = ReportMath::percentChange(dec(c.now), dec(c.base));
@@ -62,10 +62,10 @@ TEST(ReportScaleTest, PeriodWording) {
         C expected;
         int months;
     } cases[] = {
-        {"2024-01-01", "2024-12-31", 1, C::yearEnded, 0},   {"2024-04-01", "2024-06-30", 1, C::quarterEnded, 0},
-        {"2024-05-01", "2024-07-31", 1, C::monthsEnded, 3}, {"2024-03-01", "2024-03-31", 1, C::monthEnded, 0},
-        {"2024-02-01", "2024-03-31", 1, C::monthsEnded, 2}, {"2024-03-01", "2024-03-15", 1, C::period, 0},
-        {"2024-03-02", "2024-03-31", 1, C::period, 0},      {"2024-04-01", "2025-03-31", 4, C::yearEnded, 0},
+        {"2024-01-01", "2024-12-31", 1, C::yearEnded, 0},    {"2024-04-01", "2024-06-30", 1, C::quarterEnded, 0},
+        {"2024-05-01", "2024-07-31", 1, C::monthsEnded, 3},  {"2024-03-01", "2024-03-31", 1, C::monthEnded, 0},
+        {"2024-02-01", "2024-03-31", 1, C::monthsEnded, 2},  {"2024-03-01", "2024-03-15", 1, C::period, 0},
+        {"2024-03-02", "2024-03-31", 1, C::period, 0},       {"2024-04-01", "2025-03-31", 4, C::yearEnded, 0},
         {"2024-01-01", "2024-12-31", 4, C::monthsEnded, 12}, {"2024-07-01", "2024-09-30", 4, C::quarterEnded, 0},
         {"2024-05-01", "2024-03-31", 1, C::period, 0},
     };

@@ -14,8 +14,8 @@
 namespace kelvo {
 namespace {
 
-using test::dec;
 using test::day;
+using test::dec;
 using test::rowIDs;
 
 ReportColumn period(const char* from, const char* to, bool available = true) {
@@ -53,11 +53,10 @@ TEST_F(StatementReportsTest, ProfitAndLossSectionsByTypeAndCode) {
     b.transfer("2024-03-07", bank, otherIncome, "70");
     b.transfer("2024-03-08", emptyCode, bank, "5");
     const Report report = profitAndLossReport(b.books, {period("2024-03-01", "2024-03-31")}, false);
-    EXPECT_EQ(rowIDs(report),
-              (std::vector<std::string>{"income", "income.4000", "income.5200", "income.total", "cost", "cost.5100",
-                                        "cost.total", "gross", "operating", "operating.", "operating.6100",
-                                        "operating.total", "operatingProfit", "other", "other.7100", "other.8000",
-                                        "other.total", "net"}));
+    EXPECT_EQ(rowIDs(report), (std::vector<std::string>{"income", "income.4000", "income.5200", "income.total", "cost",
+                                                        "cost.5100", "cost.total", "gross", "operating", "operating.",
+                                                        "operating.6100", "operating.total", "operatingProfit", "other",
+                                                        "other.7100", "other.8000", "other.total", "net"}));
     EXPECT_EQ(report.value("income.total", 0), dec("1050"));
     EXPECT_EQ(report.value("gross", 0), dec("750"));
     EXPECT_EQ(report.value("operatingProfit", 0), dec("545"));
@@ -86,9 +85,9 @@ TEST_F(StatementReportsTest, ProfitAndLossLeavesOutTheOpeningEntriesAndShowsInve
     b.transfer("2024-01-11", bank, dividends, "100");
     b.transfer("2024-01-12", withheld, bank, "15");
     const Report report = profitAndLossReport(b.books, {period("2023-12-01", "2024-01-31")}, false);
-    EXPECT_EQ(rowIDs(report), (std::vector<std::string>{"income", "income.4000", "income.total", "operatingProfit",
-                                                        "investments", "investments.4900", "investments.6900",
-                                                        "investments.total", "net"}));
+    EXPECT_EQ(rowIDs(report),
+              (std::vector<std::string>{"income", "income.4000", "income.total", "operatingProfit", "investments",
+                                        "investments.4900", "investments.6900", "investments.total", "net"}));
     EXPECT_EQ(report.value("income.total", 0), dec("100"));
     EXPECT_EQ(report.value("investments.6900", 0), dec("-15"));
     EXPECT_EQ(report.value("investments.total", 0), dec("85"));
@@ -98,8 +97,8 @@ TEST_F(StatementReportsTest, ProfitAndLossLeavesOutTheOpeningEntriesAndShowsInve
 TEST_F(StatementReportsTest, BalanceSheetAddsEarlierYearsAndTheYearToDate) {
     b.books.tax.fiscalYearStartMonth = 4;
     b.transfer("2023-01-05", bank, capital, "1000");
-    b.transfer("2023-02-10", bank, sales, "400");  // fiscal year to 2023-03-31
-    b.transfer("2023-04-01", bank, sales, "30");   // first day of the next fiscal year
+    b.transfer("2023-02-10", bank, sales, "400"); // fiscal year to 2023-03-31
+    b.transfer("2023-04-01", bank, sales, "30");  // first day of the next fiscal year
     b.transfer("2024-03-31", rent, bank, "10");
     const Report report = balanceSheetReport(b.books, {position("2024-03-31"), position("2023-04-01")}, false);
     EXPECT_EQ(rowIDs(report), (std::vector<std::string>{"assets", "assets.1000", "assets.total", "liabilities",
@@ -119,8 +118,8 @@ TEST_F(StatementReportsTest, BalanceSheetCheckReportsTheLargestDifference) {
     unbalanced.id = Uuid::random();
     unbalanced.date = day("2024-01-05");
     unbalanced.status = EntryStatus::posted;
-    unbalanced.lines = {JournalLine{.id = Uuid::random(), .accountID = bank.id, .debit = dec("10"),
-                                    .currency = CurrencyCode::usd()}};
+    unbalanced.lines = {
+        JournalLine{.id = Uuid::random(), .accountID = bank.id, .debit = dec("10"), .currency = CurrencyCode::usd()}};
     b.books.entries.append(unbalanced);
     const Report report = balanceSheetReport(b.books, {position("2024-01-31"), position("2023-12-31", false)}, false);
     EXPECT_FALSE(report.check->passed);
@@ -128,8 +127,9 @@ TEST_F(StatementReportsTest, BalanceSheetCheckReportsTheLargestDifference) {
     EXPECT_EQ(report.value("assets.total", 1), std::nullopt);
 
     const Report none = balanceSheetReport(b.books, {}, false);
-    EXPECT_EQ(rowIDs(none), (std::vector<std::string>{"assets", "assets.total", "liabilities", "liabilities.total",
-                                                      "equity", "equity.current", "equity.total", "liabilitiesEquity"}));
+    EXPECT_EQ(rowIDs(none),
+              (std::vector<std::string>{"assets", "assets.total", "liabilities", "liabilities.total", "equity",
+                                        "equity.current", "equity.total", "liabilitiesEquity"}));
     EXPECT_TRUE(none.check->passed);
     EXPECT_FALSE(none.showsChange);
 }
@@ -143,11 +143,10 @@ TEST_F(StatementReportsTest, CashFlowProvesTheChangeFromTheOpeningDate) {
     b.transfer("2024-01-15", bank, loan, "2000");
     b.transfer("2024-01-20", rent, payables, "100");
     const Report report = cashFlowReport(b.books, {period("2024-01-01", "2024-01-31")});
-    EXPECT_EQ(rowIDs(report),
-              (std::vector<std::string>{"operating", "operating.net", "operating.1200", "operating.2000",
-                                        "operating.total", "investing", "investing.1600", "investing.total",
-                                        "financing", "financing.2700", "financing.total", "change", "cash.start",
-                                        "cash.end"}));
+    EXPECT_EQ(rowIDs(report), (std::vector<std::string>{
+                                  "operating", "operating.net", "operating.1200", "operating.2000", "operating.total",
+                                  "investing", "investing.1600", "investing.total", "financing", "financing.2700",
+                                  "financing.total", "change", "cash.start", "cash.end"}));
     EXPECT_EQ(report.value("operating.net", 0), dec("700"));
     EXPECT_EQ(report.value("operating.1200", 0), dec("-300"));
     EXPECT_EQ(report.value("operating.total", 0), dec("500"));
@@ -217,11 +216,15 @@ TEST_F(StatementReportsTest, CashFlowTakesInvestmentCashFromTradesOfBooksWithHol
     const Account shares = b.account("1700", "Shares", AccountType::asset);
     const Account dividends = b.account("4900", "Dividends", AccountType::income);
     b.books.investmentSettings.incomeAccountID = dividends.id;
-    const Holding holding{.id = Uuid::random(), .name = "Index fund", .currency = CurrencyCode::usd(),
-                          .accountID = shares.id};
+    const Holding holding{
+        .id = Uuid::random(), .name = "Index fund", .currency = CurrencyCode::usd(), .accountID = shares.id};
     const auto trade = [&](TradeKind kind, const char* day, Uuid entry, bool reinvested = false) {
-        b.books.trades.append(InvestmentTrade{.id = Uuid::random(), .holdingID = holding.id, .kind = kind,
-                                              .date = test::day(day), .reinvested = reinvested, .entryID = entry});
+        b.books.trades.append(InvestmentTrade{.id = Uuid::random(),
+                                              .holdingID = holding.id,
+                                              .kind = kind,
+                                              .date = test::day(day),
+                                              .reinvested = reinvested,
+                                              .entryID = entry});
     };
     trade(TradeKind::buy, "2024-01-05", b.transfer("2024-01-05", shares, bank, "300"));
     trade(TradeKind::buy, "2024-01-06", b.transfer("2024-01-06", shares, bank, "999", EntryStatus::draft));
@@ -246,8 +249,11 @@ TEST_F(StatementReportsTest, CashFlowTakesInvestmentCashFromTradesOfBooksWithHol
 
 TEST_F(StatementReportsTest, EveryCallerComposesReportsTheSameWay) {
     b.transfer("2024-01-10", bank, sales, "100");
-    ReportRequest request{.kind = ReportKind::profitAndLoss, .from = day("2024-01-01"), .to = day("2024-01-31"),
-                          .comparison = ReportComparison::previousPeriod, .basis = ReportBasis::cash};
+    ReportRequest request{.kind = ReportKind::profitAndLoss,
+                          .from = day("2024-01-01"),
+                          .to = day("2024-01-31"),
+                          .comparison = ReportComparison::previousPeriod,
+                          .basis = ReportBasis::cash};
     const auto profit = buildReport(b.books, request);
     ASSERT_TRUE(profit);
     EXPECT_EQ(profit->basis, ReportBasis::cash);

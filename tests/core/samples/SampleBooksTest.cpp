@@ -44,7 +44,8 @@ TEST(SampleBooksTest, EveryPostedEntryIsValidAndTrialBalancesBalance) {
         for (const auto& account : w.accounts) accounts.insert(account.id);
         for (const auto& entry : w.entries) {
             if (entry.status == EntryStatus::posted) {
-                EXPECT_NO_THROW(entry.validate(accounts, w.reporting.minorUnits())) << entry.number << " " << entry.memo;
+                EXPECT_NO_THROW(entry.validate(accounts, w.reporting.minorUnits()))
+                    << entry.number << " " << entry.memo;
             }
         }
         const Ledger ledger = ledgerOf(w);

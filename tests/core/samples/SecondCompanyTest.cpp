@@ -20,7 +20,6 @@ namespace {
 
 using test::dec;
 
-
 const BusinessDocument* documentNumbered(const Workspace& books, std::string_view number) {
     for (const auto& document : books.documents) {
         if (document.number == number) return &document;
@@ -98,10 +97,10 @@ TEST(SecondCompanyTest, DocumentsContactsAndFinishing) {
 
     std::vector<std::string> names;
     for (const auto& contact : w.contacts) names.push_back(contact.name);
-    EXPECT_EQ(names, (std::vector<std::string>{"Acme Robotics", "Brightline Co.", "Cooley LLP", "Halcyon Labs",
-                                               "Harbor Goods Co.", "Jakarta team", "Juniper Foods", "Kestrel Media",
-                                               "Northgate Partners", "Orbit Health", "PG&E",
-                                               "Studio Contractors LLC"}));
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"Acme Robotics", "Brightline Co.", "Cooley LLP", "Halcyon Labs",
+                                        "Harbor Goods Co.", "Jakarta team", "Juniper Foods", "Kestrel Media",
+                                        "Northgate Partners", "Orbit Health", "PG&E", "Studio Contractors LLC"}));
     const auto halcyon = std::find_if(w.contacts.begin(), w.contacts.end(),
                                       [](const Contact& contact) { return contact.name == "Halcyon Labs"; });
     EXPECT_EQ(halcyon->documentLanguage, "id");
@@ -201,7 +200,8 @@ TEST(SecondCompanyTest, DemoVariantAddsBrandDocumentsItemGoalAndValuation) {
     EXPECT_EQ(w.recurring.back().name, "PG&E electricity");
     EXPECT_EQ(w.recurring.back().amount.amount, dec("412"));
     EXPECT_EQ(w.recurring.back().amountVaries, true);
-    EXPECT_EQ(w.goals.back().startValue, investmentsValue(test::secondCompanyWithInvestmentsSample(), test::day("2026-10-31")));
+    EXPECT_EQ(w.goals.back().startValue,
+              investmentsValue(test::secondCompanyWithInvestmentsSample(), test::day("2026-10-31")));
     ASSERT_TRUE(w.valuation.has_value());
     EXPECT_EQ(w.valuation->basis, CompanyValuation::Basis::arr);
 }

@@ -33,8 +33,7 @@ const JournalEntry* entryWithMemo(const Workspace& books, std::string_view begin
 
 TEST(SeededRandomTest, FirstDrawsFollowTheSeed) {
     SeededRandom random{20261231};
-    const std::vector<std::uint32_t> draws{random.next(), random.next(), random.next(), random.next(),
-                                           random.next()};
+    const std::vector<std::uint32_t> draws{random.next(), random.next(), random.next(), random.next(), random.next()};
     EXPECT_EQ(draws, (std::vector<std::uint32_t>{489391724, 1933375614, 833307435, 1747479876, 207901440}));
 
     SeededRandom seven{20261231};
@@ -48,9 +47,12 @@ TEST(SeededRandomTest, FirstDrawsFollowTheSeed) {
 
 TEST(StressBuilderTest, WeekendDaysMoveBackToFriday) {
     const std::vector<std::pair<LocalDate, LocalDate>> cases{
-        {StressBuilder::day(2026, 3, 14), test::day("2026-03-13")}, {StressBuilder::day(2026, 3, 15), test::day("2026-03-13")},
-        {StressBuilder::day(2026, 3, 16), test::day("2026-03-16")}, {StressBuilder::day(2026, 2, 1), test::day("2026-01-30")},
-        {StressBuilder::day(2025, 1, 25), test::day("2025-01-24")}, {StressBuilder::day(2025, 3, 1), test::day("2025-02-28")},
+        {StressBuilder::day(2026, 3, 14), test::day("2026-03-13")},
+        {StressBuilder::day(2026, 3, 15), test::day("2026-03-13")},
+        {StressBuilder::day(2026, 3, 16), test::day("2026-03-16")},
+        {StressBuilder::day(2026, 2, 1), test::day("2026-01-30")},
+        {StressBuilder::day(2025, 1, 25), test::day("2025-01-24")},
+        {StressBuilder::day(2025, 3, 1), test::day("2025-02-28")},
     };
     for (const auto& [moved, expected] : cases) {
         EXPECT_EQ(moved, expected);
@@ -108,7 +110,8 @@ TEST(StressBuilderTest, MadeUpTextsKeepTheirLengths) {
     auto log = SampleData::stressLog();
     const StressBuilder builder(log);
     const auto characters = [](std::string_view text) {
-        return std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
+        return std::count_if(text.begin(), text.end(),
+                             [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
     };
     struct Length {
         std::string_view text;
@@ -116,18 +119,18 @@ TEST(StressBuilderTest, MadeUpTextsKeepTheirLengths) {
         std::size_t bytes;
     };
     const std::vector<Length> lengths{
-        {builder.mandiri.name, 82, 83},          {builder.wise.name, 81, 82},
-        {builder.reserve.name, 77, 78},          {builder.card.name, 86, 87},
-        {builder.customers[0].name, 80, 80},     {builder.customers[1].name, 77, 78},
-        {builder.customers[2].name, 75, 76},     {builder.customers[3].name, 74, 77},
-        {builder.customers[4].name, 16, 16},     {builder.customers[5].name, 23, 23},
-        {builder.customers[6].name, 74, 75},     {builder.vendors[0].name, 82, 83},
-        {builder.vendors[1].name, 76, 77},       {builder.vendors[2].name, 11, 11},
-        {builder.vendors[3].name, 65, 66},       {builder.vendors[4].name, 88, 89},
-        {builder.vendors[5].name, 74, 75},       {builder.vendors[6].name, 30, 51},
-        {builder.vendors[7].name, 13, 14},       {builder.lone.name, 66, 67},
-        {builder.nobody.name, 73, 74},           {builder.w.name, 74, 75},
-        {*builder.customers[0].email, 67, 67},   {*builder.customers[0].contactPerson, 65, 65},
+        {builder.mandiri.name, 82, 83},        {builder.wise.name, 81, 82},
+        {builder.reserve.name, 77, 78},        {builder.card.name, 86, 87},
+        {builder.customers[0].name, 80, 80},   {builder.customers[1].name, 77, 78},
+        {builder.customers[2].name, 75, 76},   {builder.customers[3].name, 74, 77},
+        {builder.customers[4].name, 16, 16},   {builder.customers[5].name, 23, 23},
+        {builder.customers[6].name, 74, 75},   {builder.vendors[0].name, 82, 83},
+        {builder.vendors[1].name, 76, 77},     {builder.vendors[2].name, 11, 11},
+        {builder.vendors[3].name, 65, 66},     {builder.vendors[4].name, 88, 89},
+        {builder.vendors[5].name, 74, 75},     {builder.vendors[6].name, 30, 51},
+        {builder.vendors[7].name, 13, 14},     {builder.lone.name, 66, 67},
+        {builder.nobody.name, 73, 74},         {builder.w.name, 74, 75},
+        {*builder.customers[0].email, 67, 67}, {*builder.customers[0].contactPerson, 65, 65},
     };
     for (const auto& length : lengths) {
         EXPECT_EQ(characters(length.text), length.characters) << length.text;
@@ -300,7 +303,8 @@ TEST(StressBooksTest, OneOffEntriesAndTheVoidedMonth) {
             EXPECT_EQ(entry.status, EntryStatus::void_) << entry.memo;
         }
     }
-    EXPECT_EQ(voidDates, (std::vector<LocalDate>{test::day("2026-03-13"), test::day("2026-03-18"), test::day("2026-03-20")}));
+    EXPECT_EQ(voidDates,
+              (std::vector<LocalDate>{test::day("2026-03-13"), test::day("2026-03-18"), test::day("2026-03-20")}));
 }
 
 TEST(StressBooksTest, FinishReconcilesClosesAndPlans) {

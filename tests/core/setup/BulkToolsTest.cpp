@@ -36,16 +36,16 @@ protected:
 };
 
 TEST_F(BulkToolsTest, TransactionsAreRecordedAsDraftsUnlessPostedAndAllowed) {
-    const ToolOutcome outcome = run(
-        "record_transactions",
-        transactions(R"({"date": "2026-03-07", "amount": "-1,250.00", "bank_account_code": "1010",
+    const ToolOutcome outcome =
+        run("record_transactions",
+            transactions(R"({"date": "2026-03-07", "amount": "-1,250.00", "bank_account_code": "1010",
                          "account_code": "6000"},
                         {"date": "2026-03-08", "amount": "-150", "bank_account_code": "1010", "memo": "Split",
                          "splits": [{"account_code": "6000", "amount": "100"}, {"account_code": "5000", "amount": "50"}]},
                         {"date": "2026-03-09", "amount": "-20", "bank_account_code": "1010",
                          "to_bank_account_code": "1100", "contact_name": " acme "})",
-                     R"(, "post": true)"),
-        AgentPermission::ask);
+                         R"(, "post": true)"),
+            AgentPermission::ask);
     EXPECT_EQ(statusOf(outcome), "draft") << "post under ask still drafts";
     EXPECT_EQ(outcome.result["recorded"]->number(), 3);
     ASSERT_EQ(books.entries.size(), 5u);
@@ -58,17 +58,20 @@ TEST_F(BulkToolsTest, TransactionsAreRecordedAsDraftsUnlessPostedAndAllowed) {
     EXPECT_EQ(last().contactID, customer.id);
     EXPECT_EQ(last().source, EntrySource::agent("Claude Code"));
 
-    (void)run("record_transactions",
-              transactions(R"({"date": "2026-03-20", "amount": "75", "bank_account_code": "1010", "account_code": "4000"})",
-                           R"(, "post": true)"),
-              AgentPermission::allow);
+    (void)run(
+        "record_transactions",
+        transactions(R"({"date": "2026-03-20", "amount": "75", "bank_account_code": "1010", "account_code": "4000"})",
+                     R"(, "post": true)"),
+        AgentPermission::allow);
     EXPECT_EQ(last().status, EntryStatus::posted);
 }
 
 TEST_F(BulkToolsTest, ARefusedTransactionLeavesTheBooksUnchanged) {
-    const std::string fine = R"({"date": "2026-03-07", "amount": "-10", "bank_account_code": "1010", "account_code": "6000"},)";
+    const std::string fine =
+        R"({"date": "2026-03-07", "amount": "-10", "bank_account_code": "1010", "account_code": "6000"},)";
     const std::pair<std::string, std::string> cases[] = {
-        {R"({"amount": "-10", "bank_account_code": "1010", "account_code": "6000"})", "Transaction 2: date is required"},
+        {R"({"amount": "-10", "bank_account_code": "1010", "account_code": "6000"})",
+         "Transaction 2: date is required"},
         {R"({"date": "2026-03-07", "amount": "0", "bank_account_code": "1010", "account_code": "6000"})",
          "Transaction 2: amount is required and can't be zero"},
         {R"({"date": "2026-03-07", "amount": "-10", "bank_account_code": "6000", "account_code": "6000"})",
@@ -98,7 +101,8 @@ TEST_F(BulkToolsTest, ARefusedTransactionLeavesTheBooksUnchanged) {
                   message);
         EXPECT_EQ(books, before) << message;
     }
-    EXPECT_EQ(refusal("record_transactions", transactions(""), AgentPermission::allow), "Add at least one transaction.");
+    EXPECT_EQ(refusal("record_transactions", transactions(""), AgentPermission::allow),
+              "Add at least one transaction.");
     std::string many;
     for (int i = 0; i < 501; ++i) many += std::string(i ? "," : "") + "{}";
     EXPECT_EQ(refusal("record_transactions", transactions(many), AgentPermission::allow),
@@ -106,7 +110,8 @@ TEST_F(BulkToolsTest, ARefusedTransactionLeavesTheBooksUnchanged) {
 }
 
 TEST_F(BulkToolsTest, RepeatedTransactionsAreSkippedUnlessAsked) {
-    const std::string twice = R"({"date": "2026-03-07", "amount": "-40", "bank_account_code": "1010", "account_code": "6000", "memo": "Rent"},
+    const std::string twice =
+        R"({"date": "2026-03-07", "amount": "-40", "bank_account_code": "1010", "account_code": "6000", "memo": "Rent"},
                                  {"date": "2026-03-08", "amount": "-40", "bank_account_code": "1010", "account_code": "6000", "memo": "Rent"})";
     const ToolOutcome outcome = run("record_transactions", transactions(twice), AgentPermission::allow);
     EXPECT_EQ(outcome.result["recorded"]->number(), 1);
@@ -116,10 +121,10 @@ TEST_F(BulkToolsTest, RepeatedTransactionsAreSkippedUnlessAsked) {
 
     // The posted sale of 100 on 2026-03-05 is in the books already: everything skipped, no change.
     const Workspace before = books;
-    const ToolOutcome repeat = run("record_transactions",
-                                   transactions(R"({"date": "2026-03-06", "amount": "100", "bank_account_code": "1010",
+    const ToolOutcome repeat =
+        run("record_transactions", transactions(R"({"date": "2026-03-06", "amount": "100", "bank_account_code": "1010",
                                                     "account_code": "4000"})"),
-                                   AgentPermission::allow);
+            AgentPermission::allow);
     EXPECT_EQ(repeat.result["recorded"]->number(), 0);
     EXPECT_FALSE(repeat.changed);
     EXPECT_EQ(books, before);
@@ -132,8 +137,8 @@ TEST_F(BulkToolsTest, RepeatedTransactionsAreSkippedUnlessAsked) {
 TEST_F(BulkToolsTest, JournalEntriesBalanceFollowTheOpeningDateAndSkipRepeats) {
     const ToolOutcome outcome =
         run("record_journal_entries",
-            entries(journal("2026-03-11", "Payroll March", "500") + "," + journal("2026-03-11", "Payroll March", "500") +
-                    "," + journal("2026-03-05", "Consulting", "100")),
+            entries(journal("2026-03-11", "Payroll March", "500") + "," +
+                    journal("2026-03-11", "Payroll March", "500") + "," + journal("2026-03-05", "Consulting", "100")),
             AgentPermission::allow);
     EXPECT_EQ(statusOf(outcome), "draft");
     EXPECT_EQ(outcome.result["recorded"]->number(), 1);
@@ -144,8 +149,8 @@ TEST_F(BulkToolsTest, JournalEntriesBalanceFollowTheOpeningDateAndSkipRepeats) {
     EXPECT_EQ(skipped[1]["looks_like"]->string(), "JE-1050 \u00B7 Consulting") << "a draft counts as a match";
 
     const Workspace before = books;
-    const ToolOutcome none = run("record_journal_entries", entries(journal("2026-03-11", "Payroll March", "500")),
-                                 AgentPermission::allow);
+    const ToolOutcome none =
+        run("record_journal_entries", entries(journal("2026-03-11", "Payroll March", "500")), AgentPermission::allow);
     EXPECT_FALSE(none.changed);
     EXPECT_TRUE(none.result["first"]->isNull());
 
@@ -177,10 +182,12 @@ TEST_F(BulkToolsTest, ClosedThroughIsTheLimitWithoutAnOpeningDate) {
     books.closedThrough = test::day("2025-06-30");
     EXPECT_EQ(refusal("record_journal_entries", entries(journal("2025-06-30", "Old", "5")), AgentPermission::allow),
               "Entry 1: 2025-06-30 is on or before the opening balances (2025-06-30).");
-    EXPECT_EQ(refusal("record_transactions",
-                      transactions(R"({"date": "2025-06-30", "amount": "-7", "bank_account_code": "1010", "account_code": "6000"})"),
-                      AgentPermission::allow),
-              "Transaction 1: 2025-06-30 is in a closed period.");
+    EXPECT_EQ(
+        refusal("record_transactions",
+                transactions(
+                    R"({"date": "2025-06-30", "amount": "-7", "bank_account_code": "1010", "account_code": "6000"})"),
+                AgentPermission::allow),
+        "Transaction 1: 2025-06-30 is in a closed period.");
 }
 
 } // namespace

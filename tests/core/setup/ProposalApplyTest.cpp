@@ -112,9 +112,9 @@ TEST_F(ProposalApplyTest, AppliesEveryPartAndMarksTheAgentsSteps) {
     added.group = "  current   ASSETS ";
     added.isBank = true;
     proposal.accounts = {added};
-    proposal.taxCodes = {AgentProposal::TaxCodeChange{"vat", "VAT 11", dec("0.11"), std::nullopt, std::nullopt},
-                         AgentProposal::TaxCodeChange{"EX", std::nullopt, std::nullopt, TaxCode::Kind::exempt,
-                                                      std::nullopt}};
+    proposal.taxCodes = {
+        AgentProposal::TaxCodeChange{"vat", "VAT 11", dec("0.11"), std::nullopt, std::nullopt},
+        AgentProposal::TaxCodeChange{"EX", std::nullopt, std::nullopt, TaxCode::Kind::exempt, std::nullopt}};
     AgentProposal::ContactChange person;
     person.name = " acme ";
     person.email = "";
@@ -151,8 +151,8 @@ TEST_F(ProposalApplyTest, AppliesEveryPartAndMarksTheAgentsSteps) {
     EXPECT_EQ(books.profile.taxIDOnInvoices, false);
     EXPECT_EQ(books.tax.fiscalYearStartMonth, 4);
     EXPECT_EQ(books.tax.incomeTaxRate, dec("0.22"));
-    for (const SetupStep step : {SetupStep::chartOfAccounts, SetupStep::bankAccounts, SetupStep::profile,
-                                 SetupStep::taxCodes}) {
+    for (const SetupStep step :
+         {SetupStep::chartOfAccounts, SetupStep::bankAccounts, SetupStep::profile, SetupStep::taxCodes}) {
         EXPECT_TRUE(books.setup.markedDone.contains(step));
         EXPECT_EQ(books.setup.doneBy.at(step), "Scribe");
     }
@@ -233,9 +233,9 @@ TEST_F(ProposalApplyTest, OpeningRefusalsForClosedPeriodsAndEarlierEntries) {
         books.entries.append(draft);
     }
     openOn("2025-12-31", {line("1010", "10")});
-    EXPECT_EQ(refusal(), ProposalError::entriesBeforeOpening(day("2025-12-31"), {"JE-1", "JE-2", "JE-3", "JE-4",
-                                                                                 "JE-5", "JE-6"})
-                             .what())
+    EXPECT_EQ(
+        refusal(),
+        ProposalError::entriesBeforeOpening(day("2025-12-31"), {"JE-1", "JE-2", "JE-3", "JE-4", "JE-5", "JE-6"}).what())
         << "drafts count, void entries do not";
 }
 
@@ -313,8 +313,8 @@ TEST_F(ProposalApplyTest, PreviewListsStatusesWithoutTouchingTheBooks) {
     EXPECT_EQ(result.contacts[0].status, Status::unchanged);
     EXPECT_EQ(result.profile, (std::vector<ProposalPreview::Field>{{"Email", ""}}));
     EXPECT_EQ(result.settings, (std::vector<ProposalPreview::Field>{{"Fiscal year starts", "7"},
-                                                                     {"Income tax rate", "12.35%"},
-                                                                     {"Opening balances are dated", "2025-12-31"}}));
+                                                                    {"Income tax rate", "12.35%"},
+                                                                    {"Opening balances are dated", "2025-12-31"}}));
 }
 
 TEST_F(ProposalApplyTest, PreviewReportsTheFailureWithOrWithoutAProblem) {

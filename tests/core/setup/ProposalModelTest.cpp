@@ -134,8 +134,8 @@ TEST(ProposalModelTest, NotingKeepsTheTwentyNewestOutcomes) {
     Workspace books;
     const Uuid first = Uuid::random();
     for (int i = 0; i < 21; ++i) {
-        noteOutcome(books, i == 0 ? first : Uuid::random(), "Scribe", std::nullopt,
-                    ProposalOutcome::Result::applied, i);
+        noteOutcome(books, i == 0 ? first : Uuid::random(), "Scribe", std::nullopt, ProposalOutcome::Result::applied,
+                    i);
     }
     ASSERT_EQ(books.proposalOutcomes.size(), 20u);
     EXPECT_NE(books.proposalOutcomes.front().id, first);

@@ -150,24 +150,26 @@ TEST_F(SetupToolsTest, RenameAccountGroupRenamesMergesAndRemoves) {
                            JSONValue::parse(R"({"type": "asset", "name": "fixed  assets", "new_name": "Long-term"})"),
                            AgentPermission::ask)),
               "waiting_for_approval");
-    ToolOutcome renamed = run("rename_account_group",
-                              JSONValue::parse(R"({"type": "Asset", "name": "fixed  assets", "new_name": " Long  term "})"),
-                              AgentPermission::allow);
+    ToolOutcome renamed =
+        run("rename_account_group",
+            JSONValue::parse(R"({"type": "Asset", "name": "fixed  assets", "new_name": " Long  term "})"),
+            AgentPermission::allow);
     EXPECT_EQ(statusOf(renamed), "renamed");
     EXPECT_EQ(textOf(renamed, "message"), "2 accounts renamed.");
     EXPECT_EQ(withCode("1500")->group, "Long term");
-    ToolOutcome merged = run("rename_account_group",
-                             JSONValue::parse(R"({"type": "asset", "name": "Long term", "new_name": "current ASSETS"})"),
-                             AgentPermission::allow);
+    ToolOutcome merged =
+        run("rename_account_group",
+            JSONValue::parse(R"({"type": "asset", "name": "Long term", "new_name": "current ASSETS"})"),
+            AgentPermission::allow);
     EXPECT_EQ(statusOf(merged), "merged");
     EXPECT_EQ(textOf(merged, "name"), "Current assets");
-    ToolOutcome removed = run("rename_account_group",
-                              JSONValue::parse(R"({"type": "asset", "name": "Current assets", "new_name": ""})"),
-                              AgentPermission::allow);
+    ToolOutcome removed =
+        run("rename_account_group", JSONValue::parse(R"({"type": "asset", "name": "Current assets", "new_name": ""})"),
+            AgentPermission::allow);
     EXPECT_EQ(statusOf(removed), "removed");
     EXPECT_EQ(withCode("1010")->group, std::nullopt);
-    EXPECT_EQ(refusal("rename_account_group",
-                      JSONValue::parse(R"({"type": "asset", "name": "Nope", "new_name": "x"})"), AgentPermission::allow),
+    EXPECT_EQ(refusal("rename_account_group", JSONValue::parse(R"({"type": "asset", "name": "Nope", "new_name": "x"})"),
+                      AgentPermission::allow),
               "No such name. In use: none.");
 }
 

@@ -7,8 +7,8 @@
 #include "core/import/Spreadsheet.h"
 #include "core/setup/SetupTools.h"
 #include "core/setup/StatementSource.h"
-#include "support/SharedTestData.h"
 #include "support/AgentBooks.h"
+#include "support/SharedTestData.h"
 #include "support/TempFolder.h"
 
 namespace kelvo {
@@ -58,16 +58,17 @@ protected:
         return "";
     }
 
-    const std::string csv = R"("csv": "Date,Description,Amount\n2026-03-05,Consulting,100\n2026-03-12,Coffee beans,-12.5\n2026-03-13,Mystery,-40\nnot a date,x,1\n")";
+    const std::string csv =
+        R"("csv": "Date,Description,Amount\n2026-03-05,Consulting,100\n2026-03-12,Coffee beans,-12.5\n2026-03-13,Mystery,-40\nnot a date,x,1\n")";
 };
 
 TEST_F(StatementToolTest, PreviewListsEveryRowAndChangesNothing) {
     const Workspace before = books;
-    const ToolOutcome preview =
-        run("import_statement",
-            input(R"("bank_account_code": "1010", "commit": "true", "categories": [{"row": 3, "account_code": "6000"}], )" +
-                  csv),
-            AgentPermission::allow);
+    const ToolOutcome preview = run(
+        "import_statement",
+        input(R"("bank_account_code": "1010", "commit": "true", "categories": [{"row": 3, "account_code": "6000"}], )" +
+              csv),
+        AgentPermission::allow);
     EXPECT_EQ(statusOf(preview), "preview") << "a commit given as text previews";
     EXPECT_FALSE(preview.changed);
     EXPECT_EQ(books, before);
@@ -81,12 +82,11 @@ TEST_F(StatementToolTest, PreviewListsEveryRowAndChangesNothing) {
 }
 
 TEST_F(StatementToolTest, CommitImportsTheRowsWithACategory) {
-    const ToolOutcome committed =
-        run("import_statement",
-            input(R"("bank_account_code": "1010", "commit": true, "post": true,
+    const ToolOutcome committed = run("import_statement",
+                                      input(R"("bank_account_code": "1010", "commit": true, "post": true,
                      "categories": [{"row": 3, "account_code": "6000", "contact_name": "ACME"}, {"row": 2, "account_code": "4000"}], )" +
-                  csv),
-            AgentPermission::ask);
+                                            csv),
+                                      AgentPermission::ask);
     EXPECT_EQ(statusOf(committed), "draft") << "post under ask imports drafts";
     EXPECT_EQ(committed.result["imported"]->number(), 1) << "the repeated row is never imported";
     EXPECT_TRUE(committed.changed);
@@ -99,9 +99,11 @@ TEST_F(StatementToolTest, CommitImportsTheRowsWithACategory) {
     EXPECT_EQ(made.source, EntrySource::imported("Claude Code statement"));
     EXPECT_TRUE(books.statementMappings.contains(account("Bank account").id));
 
-    const ToolOutcome nothing = run("import_statement",
-                                    input(R"("bank_account_code": "1010", "commit": true, "csv": "Date,Description,Amount\n2026-03-20,Mystery,-40\n")"),
-                                    AgentPermission::allow);
+    const ToolOutcome nothing = run(
+        "import_statement",
+        input(
+            R"("bank_account_code": "1010", "commit": true, "csv": "Date,Description,Amount\n2026-03-20,Mystery,-40\n")"),
+        AgentPermission::allow);
     EXPECT_EQ(nothing.result["imported"]->number(), 0);
     EXPECT_FALSE(nothing.changed);
 }
@@ -143,15 +145,15 @@ TEST_F(StatementToolTest, SharedStatementFilesReadThroughTheImportReaders) {
     const auto folder = statements();
     if (!folder) GTEST_SKIP() << "no shared test data";
 
-    const ToolOutcome latin = run("import_statement",
-                                  input("\"bank_account_code\": \"1010\", \"file\": \"" +
-                                        (*folder / "at-oberbank-latin1.csv").string() + "\""),
-                                  AgentPermission::allow);
+    const ToolOutcome latin = run(
+        "import_statement",
+        input("\"bank_account_code\": \"1010\", \"file\": \"" + (*folder / "at-oberbank-latin1.csv").string() + "\""),
+        AgentPermission::allow);
     EXPECT_EQ(statusOf(latin), "preview");
     EXPECT_EQ(text(row(latin, 0)["date"]), "2017-03-15");
     EXPECT_EQ(text(row(latin, 0)["amount"]), "-11");
-    const auto latinTable = statementSource(
-        input("\"file\": \"" + (*folder / "at-oberbank-latin1.csv").string() + "\""), "Scribe");
+    const auto latinTable =
+        statementSource(input("\"file\": \"" + (*folder / "at-oberbank-latin1.csv").string() + "\""), "Scribe");
     ASSERT_TRUE(latinTable);
     EXPECT_EQ(latinTable->table.rows[0][3], "W\u00E4hrung") << "accented letters intact";
 

@@ -9,9 +9,9 @@
 namespace kelvo {
 namespace {
 
-using test::TaxBooks;
-using test::dec;
 using test::day;
+using test::dec;
+using test::TaxBooks;
 using Group = TaxActionGroup;
 
 /// A return of the first quarter of 2024, due 2024-04-30, with `collected` tax and `filing`.
@@ -66,8 +66,8 @@ TEST(TaxActionGroupsTest, FollowsAReturnThroughItsLife) {
         {"part paid, period running", firstQuarter("10", paid("4")), "2024-03-15", Group::collecting, std::nullopt},
         {"part paid, ended", firstQuarter("10", paid("4")), "2024-04-15", Group::readyToPay, std::nullopt},
         {"part paid, past due", firstQuarter("10", paid("4")), "2024-05-02", Group::overdue, 2},
-        {"filed at 0, now owes", firstQuarter("10", paid("0", "2024-04-10")), "2024-05-02",
-         Group::changedSinceFiling, 2},
+        {"filed at 0, now owes", firstQuarter("10", paid("0", "2024-04-10")), "2024-05-02", Group::changedSinceFiling,
+         2},
         {"filed at 0, owes nothing", firstQuarter("0", paid("0", "2024-04-10")), "2024-05-02", std::nullopt,
          std::nullopt},
         {"paid", firstQuarter("10", paid("10")), "2024-05-02", std::nullopt, std::nullopt},

@@ -23,7 +23,7 @@ TEST(TaxCodeTest, TaxIsRoundedToTheCurrencyHalvesAwayFromZero) {
         const char* tax;
     };
     const Row rows[] = {
-        {"100.00", "USD", "0.075", "7.50"}, {"1.25", "USD", "0.1", "0.13"},  {"-1.25", "USD", "0.1", "-0.13"},
+        {"100.00", "USD", "0.075", "7.50"}, {"1.25", "USD", "0.1", "0.13"},   {"-1.25", "USD", "0.1", "-0.13"},
         {"12345", "IDR", "0.11", "1358"},   {"33.33", "EUR", "0.21", "7.00"}, {"99.99", "USD", "0", "0"},
         {"1.005", "BHD", "0.5", "0.503"},
     };
@@ -52,8 +52,8 @@ TEST(TaxCodeTest, BooksWithAnUnreadableCodeCannotBeRead) {
     // Each edit of the stored code alone must make the whole file unreadable.
     const std::size_t codes = text.find("\"taxCodes\"");
     ASSERT_NE(codes, std::string::npos);
-    for (const auto& [from, to] : {std::pair{"\"sales\"", "\"Sales\""}, std::pair{"\"sales\"", "\"vat\""},
-                                   std::pair{"\"rate\"", "\"rates\""}}) {
+    for (const auto& [from, to] :
+         {std::pair{"\"sales\"", "\"Sales\""}, std::pair{"\"sales\"", "\"vat\""}, std::pair{"\"rate\"", "\"rates\""}}) {
         std::string broken = text;
         const std::size_t at = broken.find(from, codes);
         ASSERT_NE(at, std::string::npos) << from;

@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
-#include "support/TaxBooks.h"
 #include "core/tax/TaxLinesExport.h"
+#include "support/TaxBooks.h"
 
 namespace kelvo {
 namespace {
 
-using test::TaxBooks;
-using test::dec;
 using test::day;
+using test::dec;
+using test::TaxBooks;
 
 const std::string kHeader =
     "Date,Entry,Description,Contact,Account,Tax code,Rate,Debit,Credit,Currency,Exchange rate,Amount (USD)\n";
@@ -18,8 +18,9 @@ TEST(TaxLinesExportTest, EmptyRangeGivesTheHeaderOnly) {
     t.sale("2024-05-01", "100", "10");
     EXPECT_EQ(taxLinesCSV(t.books, day("2024-01-01"), day("2024-03-31")), kHeader);
     t.books.reporting = CurrencyCode::eur();
-    EXPECT_EQ(taxLinesCSV(t.books, day("2024-01-01"), day("2024-01-01")),
-              "Date,Entry,Description,Contact,Account,Tax code,Rate,Debit,Credit,Currency,Exchange rate,Amount (EUR)\n");
+    EXPECT_EQ(
+        taxLinesCSV(t.books, day("2024-01-01"), day("2024-01-01")),
+        "Date,Entry,Description,Contact,Account,Tax code,Rate,Debit,Credit,Currency,Exchange rate,Amount (EUR)\n");
 }
 
 TEST(TaxLinesExportTest, RowsForTaggedAndTaxAccountLinesInDateAndNumberOrder) {
@@ -44,8 +45,8 @@ TEST(TaxLinesExportTest, RowsForTaggedAndTaxAccountLinesInDateAndNumberOrder) {
     JournalLine foreign = TaxBooks::line(t.vat, "0", "100");
     foreign.currency = CurrencyCode::eur();
     foreign.rate = dec("2");
-    const Uuid tenth = t.post("2024-03-31", {TaxBooks::line(t.bank, "150", "0"), taxed, foreign},
-                              EntryStatus::posted, "JE-10");
+    const Uuid tenth =
+        t.post("2024-03-31", {TaxBooks::line(t.bank, "150", "0"), taxed, foreign}, EntryStatus::posted, "JE-10");
     for (JournalEntry entry : t.books.entries) {
         if (entry.id != tenth) continue;
         entry.contactID = customer.id;

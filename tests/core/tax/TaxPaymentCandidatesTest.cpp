@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
-#include "support/TaxBooks.h"
 #include "core/tax/TaxPaymentCandidates.h"
+#include "support/TaxBooks.h"
 
 namespace kelvo {
 namespace {
 
-using test::TaxBooks;
-using test::dec;
 using test::day;
+using test::dec;
+using test::TaxBooks;
 
 std::vector<std::pair<std::string, std::string>> datesAndAmounts(const std::vector<TaxPaymentCandidate>& candidates) {
     std::vector<std::pair<std::string, std::string>> result;
@@ -19,9 +19,9 @@ std::vector<std::pair<std::string, std::string>> datesAndAmounts(const std::vect
 TEST(TaxPaymentCandidatesTest, KeepsOnlyUntaxedNetDebitsIntoTheTaxAccount) {
     TaxBooks t;
     t.sale("2024-01-10", "8000", "800");
-    t.payment("2023-12-31", "1200");                                   // before the period
-    t.payment("2024-02-01", "1200");                                   // inside the period: fine
-    t.purchase("2024-02-02", "200", "20");                             // carries a tax code
+    t.payment("2023-12-31", "1200");       // before the period
+    t.payment("2024-02-01", "1200");       // inside the period: fine
+    t.purchase("2024-02-02", "200", "20"); // carries a tax code
     t.post("2024-02-03", {TaxBooks::line(t.bank, "30", "0"), TaxBooks::line(t.vat, "0", "30")}); // a refund
     t.payment("2024-02-04", "500");
     t.post("2024-02-05", {TaxBooks::line(t.vat, "9", "0"), TaxBooks::line(t.bank, "0", "9")}, EntryStatus::draft);
@@ -41,10 +41,8 @@ TEST(TaxPaymentCandidatesTest, KeepsOnlyUntaxedNetDebitsIntoTheTaxAccount) {
 
     const TaxReturn r = t.taxReturnFor("2024-01-01", "2024-03-31");
     EXPECT_EQ(datesAndAmounts(taxPaymentCandidates(t.books, r)),
-              (std::vector<std::pair<std::string, std::string>>{{"2024-02-08", "33.33"},
-                                                                {"2024-02-07", "1000"},
-                                                                {"2024-02-04", "500"},
-                                                                {"2024-02-01", "1200"}}));
+              (std::vector<std::pair<std::string, std::string>>{
+                  {"2024-02-08", "33.33"}, {"2024-02-07", "1000"}, {"2024-02-04", "500"}, {"2024-02-01", "1200"}}));
 }
 
 TEST(TaxPaymentCandidatesTest, ExactMatchesFirstThenNewestAndLikelyAfterThePeriod) {
@@ -57,10 +55,8 @@ TEST(TaxPaymentCandidatesTest, ExactMatchesFirstThenNewestAndLikelyAfterThePerio
     t.payment("2024-04-05", "800");
     t.payment("2024-03-31", "800");
     EXPECT_EQ(datesAndAmounts(taxPaymentCandidates(t.books, r)),
-              (std::vector<std::pair<std::string, std::string>>{{"2024-04-05", "800"},
-                                                                {"2024-03-31", "800"},
-                                                                {"2024-03-10", "800"},
-                                                                {"2024-03-20", "500"}}));
+              (std::vector<std::pair<std::string, std::string>>{
+                  {"2024-04-05", "800"}, {"2024-03-31", "800"}, {"2024-03-10", "800"}, {"2024-03-20", "500"}}));
     const std::optional<JournalEntry> likely = likelyPayment(t.books, r);
     ASSERT_TRUE(likely);
     EXPECT_EQ(likely->date, day("2024-04-05"));

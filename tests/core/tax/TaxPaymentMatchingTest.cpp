@@ -10,9 +10,9 @@
 namespace kelvo {
 namespace {
 
-using test::TaxBooks;
-using test::dec;
 using test::day;
+using test::dec;
+using test::TaxBooks;
 
 const std::vector<TaxPeriod> kQuarters{
     {day("2024-01-01"), day("2024-03-31"), day("2024-04-30")},
@@ -93,8 +93,10 @@ TEST_F(TaxPaymentMatchingTest, OnlyPlainPostedPaymentsAreUnlinked) {
 
     // Same day: numbers in text order, "10" before "9".
     t.post("2024-03-01", {TaxBooks::line(t.vat, "1", "0"), TaxBooks::line(t.bank, "0", "1")}, EntryStatus::posted, "9");
-    t.post("2024-03-01", {TaxBooks::line(t.vat, "2", "0"), TaxBooks::line(t.bank, "0", "2")}, EntryStatus::posted, "10");
-    t.post("2024-02-28", {TaxBooks::line(t.vat, "3", "0"), TaxBooks::line(t.bank, "0", "3")}, EntryStatus::posted, "11");
+    t.post("2024-03-01", {TaxBooks::line(t.vat, "2", "0"), TaxBooks::line(t.bank, "0", "2")}, EntryStatus::posted,
+           "10");
+    t.post("2024-02-28", {TaxBooks::line(t.vat, "3", "0"), TaxBooks::line(t.bank, "0", "3")}, EntryStatus::posted,
+           "11");
     std::vector<std::string> numbers;
     for (const UnlinkedTaxPayment& p : unlinkedTaxPayments(t.books, t.vat)) numbers.push_back(p.entry.number);
     EXPECT_EQ(numbers, (std::vector<std::string>{"11", "10", "9"}));

@@ -2,15 +2,15 @@
 
 #include <functional>
 
-#include "support/TaxBooks.h"
 #include "core/tax/TaxReturnActions.h"
+#include "support/TaxBooks.h"
 
 namespace kelvo {
 namespace {
 
-using test::TaxBooks;
-using test::dec;
 using test::day;
+using test::dec;
+using test::TaxBooks;
 
 const char* const kQ1Start = "2024-01-01";
 const char* const kQ1End = "2024-03-31";
@@ -33,8 +33,8 @@ TEST(TaxReturnActionsTest, PaymentPostsTwoLinesAndRecordsTheReportingAmount) {
     for (const Case& c : cases) {
         TaxBooks t;
         t.sale("2024-02-01", "1000", "100");
-        const TaxFiling filing = payTaxReturn(t.books, q1(t), dec(c.amount), day("2024-04-10"), t.bank.id, c.currency,
-                                              dec(c.rate), kToday);
+        const TaxFiling filing =
+            payTaxReturn(t.books, q1(t), dec(c.amount), day("2024-04-10"), t.bank.id, c.currency, dec(c.rate), kToday);
         ASSERT_EQ(t.books.entries.size(), 2u);
         const JournalEntry& entry = t.books.entries.back();
         EXPECT_EQ(entry.memo, "ST + IT return · 1/2024\u20133/2024");

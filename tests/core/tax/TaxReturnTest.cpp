@@ -1,25 +1,25 @@
 #include <gtest/gtest.h>
 
-#include "support/SampleBooks.h"
-#include "support/TaxBooks.h"
 #include "core/ledger/Ledger.h"
 #include "core/tax/TaxReturn.h"
+#include "support/SampleBooks.h"
+#include "support/TaxBooks.h"
 
 namespace kelvo {
 namespace {
 
-using test::TaxBooks;
-using test::dec;
 using test::day;
+using test::dec;
+using test::TaxBooks;
 using Status = TaxReturn::Status;
 
 TEST(TaxReturnTest, CountsSalesPurchasesAndTaxOfThePeriod) {
     TaxBooks t;
     t.sale("2024-01-01", "100", "10");
     t.purchase("2024-03-31", "200", "20");
-    t.sale("2024-04-01", "999", "99");                         // the day after the period
-    t.sale("2024-02-01", "500", "50", EntryStatus::draft);     // drafts never count
-    t.sale("2024-02-01", "500", "50", EntryStatus::void_);     // nor void entries
+    t.sale("2024-04-01", "999", "99");                     // the day after the period
+    t.sale("2024-02-01", "500", "50", EntryStatus::draft); // drafts never count
+    t.sale("2024-02-01", "500", "50", EntryStatus::void_); // nor void entries
     // A foreign line: 110 at 1.1 counts 100; a value adjustment counts as given, rounded.
     JournalLine foreign = TaxBooks::line(t.sales, "0", "110", &t.salesTax);
     foreign.currency = CurrencyCode::eur();
@@ -43,10 +43,11 @@ TEST(TaxReturnTest, CreditNotesLowerTheirOwnSideAndFilingPaymentsStayOut) {
     t.purchase("2024-01-06", "200", "20");
     const Uuid salesNote = t.post("2024-01-07", {TaxBooks::line(t.sales, "50", "0", &t.salesTax),
                                                  TaxBooks::line(t.vat, "5", "0"), TaxBooks::line(t.bank, "0", "55")});
-    const Uuid purchaseNote = t.post("2024-01-08", {TaxBooks::line(t.bank, "22", "0"),
-                                                    TaxBooks::line(t.expenses, "0", "20", &t.purchaseTax),
-                                                    TaxBooks::line(t.vat, "0", "2")});
-    for (auto [entry, kind] : {std::pair{salesNote, DocumentKind::invoice}, std::pair{purchaseNote, DocumentKind::bill}}) {
+    const Uuid purchaseNote =
+        t.post("2024-01-08", {TaxBooks::line(t.bank, "22", "0"), TaxBooks::line(t.expenses, "0", "20", &t.purchaseTax),
+                              TaxBooks::line(t.vat, "0", "2")});
+    for (auto [entry, kind] :
+         {std::pair{salesNote, DocumentKind::invoice}, std::pair{purchaseNote, DocumentKind::bill}}) {
         BusinessDocument note;
         note.id = Uuid::random();
         note.kind = kind;
@@ -102,8 +103,8 @@ TEST(TaxReturnTest, MatchedPaymentsStayOutAndCreditsCountInTheirPeriod) {
 
 struct StatusCase {
     const char* name;
-    const char* collected;           // tax of one sale in the first quarter
-    std::optional<const char*> due;  // of the period
+    const char* collected;          // tax of one sale in the first quarter
+    std::optional<const char*> due; // of the period
     const char* today;
     std::optional<const char*> filed; // filing amount; "notPaid" files without payment
     bool paidOutside;
@@ -213,14 +214,26 @@ TEST(TaxReturnTest, PeriodsOfEachScheduleKind) {
         std::optional<const char*> latestDue;
     };
     const Case cases[] = {
-        {"monthly", FilingSchedule{FilingSchedule::Every::monthly, 20, 1}, 1,
-         {"2024-05-01", "2024-04-01", "2024-03-01", "2024-02-01"}, "2024-06-20"},
-        {"quarterly", FilingSchedule{FilingSchedule::Every::quarterly, 31, 1}, 1, {"2024-04-01", "2024-01-01"},
+        {"monthly",
+         FilingSchedule{FilingSchedule::Every::monthly, 20, 1},
+         1,
+         {"2024-05-01", "2024-04-01", "2024-03-01", "2024-02-01"},
+         "2024-06-20"},
+        {"quarterly",
+         FilingSchedule{FilingSchedule::Every::quarterly, 31, 1},
+         1,
+         {"2024-04-01", "2024-01-01"},
          "2024-07-31"},
-        {"yearly from April", FilingSchedule{FilingSchedule::Every::yearly, 31, 10}, 4, {"2024-04-01", "2023-04-01"},
+        {"yearly from April",
+         FilingSchedule{FilingSchedule::Every::yearly, 31, 10},
+         4,
+         {"2024-04-01", "2023-04-01"},
          "2025-10-31"},
-        {"no schedule: monthly without due dates", std::nullopt, 1,
-         {"2024-05-01", "2024-04-01", "2024-03-01", "2024-02-01"}, {}},
+        {"no schedule: monthly without due dates",
+         std::nullopt,
+         1,
+         {"2024-05-01", "2024-04-01", "2024-03-01", "2024-02-01"},
+         {}},
     };
     for (const Case& c : cases) {
         TaxBooks t(c.schedule);

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/toolbox/PendingChanges.h"
 #include "core/documents/DocumentIssuing.h"
+#include "core/toolbox/PendingChanges.h"
 #include "core/worktools/WorkToolFamily.h"
 #include "support/AgentBooks.h"
 
@@ -108,11 +108,10 @@ TEST(PermissionGateTest, AFailedCallChangesNothing) {
     consulting.type = AccountType::income;
     shop.books.accounts.append(consulting);
     BusinessDocument planned = shop.draft({{"Design", "1", "300", consulting.id}}, "2026-03-01");
-    planned.plan = PaymentPlan{PlanBilling::eachTerm,
-                               {PaymentTerm{Uuid::random(), day("2026-03-05"), dec("100"), std::nullopt, std::nullopt,
-                                            std::nullopt},
-                                PaymentTerm{Uuid::random(), day("2026-03-20"), dec("200"), std::nullopt, std::nullopt,
-                                            std::nullopt}}};
+    planned.plan = PaymentPlan{
+        PlanBilling::eachTerm,
+        {PaymentTerm{Uuid::random(), day("2026-03-05"), dec("100"), std::nullopt, std::nullopt, std::nullopt},
+         PaymentTerm{Uuid::random(), day("2026-03-20"), dec("200"), std::nullopt, std::nullopt, std::nullopt}}};
     saveDocument(shop.books, planned);
     issue(shop.books, planned.id);
     shop.books.accounts.erase(shop.books.accounts.size() - 1);
@@ -121,15 +120,16 @@ TEST(PermissionGateTest, AFailedCallChangesNothing) {
     saveDocument(shop.books, later);
 
     const Workspace before = shop.books;
-    const std::string refusal =
-        shop.refusal("issue_document", JSONValue::makeObject({{"number", later.id.toString()}}), AgentPermission::allow);
+    const std::string refusal = shop.refusal("issue_document", JSONValue::makeObject({{"number", later.id.toString()}}),
+                                             AgentPermission::allow);
     EXPECT_FALSE(refusal.empty());
     EXPECT_EQ(shop.books, before);
 
     // Without the gate the same call leaves B issued in the books it failed on.
     Workspace bare = shop.books;
-    EXPECT_ANY_THROW((void)AgentToolbox::perform("issue_document", JSONValue::makeObject({{"number", later.id.toString()}}),
-                                                 bare, shop.today, "A", AgentPermission::allow));
+    EXPECT_ANY_THROW((void)AgentToolbox::perform("issue_document",
+                                                 JSONValue::makeObject({{"number", later.id.toString()}}), bare,
+                                                 shop.today, "A", AgentPermission::allow));
     for (const BusinessDocument& document : bare.documents) {
         if (document.id == later.id) {
             EXPECT_EQ(document.status, DocumentStatus::issued);
@@ -151,7 +151,8 @@ TEST(PermissionGateTest, CurrencyCheck) {
          "XYZ isn't a currency code. Use the 3-letter ISO code, e.g. USD, EUR or IDR."},
         {"a number", JSONValue::makeObject({{"currency", 978}}),
          "978 isn't a currency code. Use the 3-letter ISO code, e.g. USD, EUR or IDR."},
-        {"inside a line", JSONValue::makeObject({{"lines", JSONValue::makeArray({JSONValue::makeObject({{"currency", "QQQ"}})})}}),
+        {"inside a line",
+         JSONValue::makeObject({{"lines", JSONValue::makeArray({JSONValue::makeObject({{"currency", "QQQ"}})})}}),
          "QQQ isn't a currency code. Use the 3-letter ISO code, e.g. USD, EUR or IDR."},
         {"currencies array", JSONValue::makeObject({{"currencies", JSONValue::makeArray({"USD", 5})}}),
          "5 isn't a currency code. Use the 3-letter ISO code, e.g. USD, EUR or IDR."},
@@ -266,10 +267,12 @@ TEST(PermissionGateTest, UnderAskNoChangingToolChangesTheBooksUnapproved) {
     const std::string bank = shop.code("Bank account");
     const std::string sales = shop.code("Sales");
     // A brand and a held, priced holding in a group, for the brand and investment tools.
-    for (const char* made : {R"({"tool": "save_brand", "input": {"name": "Fit"}})",
-                             R"({"tool": "save_holding", "input": {"name": "Apple", "type": "stocks", "group": "Treasury"}})",
-                             R"({"tool": "record_trade", "input": {"holding": "Apple", "kind": "buy", "quantity": 2, "price": 10, "date": "2026-03-01"}})",
-                             R"({"tool": "set_prices", "input": {"date": "2026-03-01", "prices": [{"holding": "Apple", "price": 15}]}})"}) {
+    for (
+        const char* made :
+        {R"({"tool": "save_brand", "input": {"name": "Fit"}})",
+         R"({"tool": "save_holding", "input": {"name": "Apple", "type": "stocks", "group": "Treasury"}})",
+         R"({"tool": "record_trade", "input": {"holding": "Apple", "kind": "buy", "quantity": 2, "price": 10, "date": "2026-03-01"}})",
+         R"({"tool": "set_prices", "input": {"date": "2026-03-01", "prices": [{"holding": "Apple", "price": 15}]}})"}) {
         const JSONValue step = JSONValue::parse(made);
         (void)AgentToolbox::run(*step["tool"]->string(), *step["input"], shop.books, shop.today, "A",
                                 AgentPermission::allow);
@@ -285,12 +288,13 @@ TEST(PermissionGateTest, UnderAskNoChangingToolChangesTheBooksUnapproved) {
         {"update_setup", JSONValue::parse(R"({"progress": "Read your files"})")},
         {"post_entry", postJE1050},
         {"void_entry", JSONValue::makeObject({{"number", "JE-1051"}})},
-        {"recategorize_entry", JSONValue::makeObject({{"number", "JE-1051"},
-                                                     {"from_account_code", sales},
-                                                     {"to_account_code", shop.code("Software")}})},
+        {"recategorize_entry",
+         JSONValue::makeObject(
+             {{"number", "JE-1051"}, {"from_account_code", sales}, {"to_account_code", shop.code("Software")}})},
         {"issue_document", JSONValue::makeObject({{"number", draft.id.toString()}})},
         {"save_contact", JSONValue::makeObject({{"name", "Beta"}})},
-        {"record_payment", JSONValue::makeObject({{"number", shop.document(owed.id).number}, {"bank_account_code", bank}})},
+        {"record_payment",
+         JSONValue::makeObject({{"number", shop.document(owed.id).number}, {"bank_account_code", bank}})},
         {"invoice_from_sale", JSONValue::makeObject({{"entry_number", "JE-1051"}, {"contact_name", "Acme"}})},
         {"draft_document", JSONValue::makeObject({{"kind", "invoice"},
                                                   {"contact_name", "Acme"},
@@ -298,32 +302,34 @@ TEST(PermissionGateTest, UnderAskNoChangingToolChangesTheBooksUnapproved) {
                                                   {"lines", JSONValue::makeArray({JSONValue::makeObject(
                                                                 {{"account_code", sales}, {"unit_price", "5"}})})}})},
         {"draft_journal_entry",
-         JSONValue::makeObject({{"memo", "Fix"},
-                                {"post", true},
-                                {"lines", JSONValue::makeArray({JSONValue::makeObject({{"account_code", bank}, {"debit", "5"}}),
-                                                                JSONValue::makeObject({{"account_code", sales},
-                                                                                       {"credit", "5"}})})}})},
+         JSONValue::makeObject(
+             {{"memo", "Fix"},
+              {"post", true},
+              {"lines", JSONValue::makeArray({JSONValue::makeObject({{"account_code", bank}, {"debit", "5"}}),
+                                              JSONValue::makeObject({{"account_code", sales}, {"credit", "5"}})})}})},
         {"propose_setup", JSONValue::parse(R"({"profile": {"email": "owner@shop.test"}})")},
         {"save_account", JSONValue::parse(R"({"code": "1020", "name": "Savings", "type": "asset"})")},
         {"rename_account_group", JSONValue::parse(R"({"type": "asset", "name": "Current assets", "new_name": "Now"})")},
         {"record_transactions",
-         JSONValue::parse(R"({"post": true, "transactions": [{"date": "2026-03-08", "amount": "-4", "bank_account_code": ")" +
-                          bank + R"(", "account_code": ")" + sales + R"("}]})")},
+         JSONValue::parse(
+             R"({"post": true, "transactions": [{"date": "2026-03-08", "amount": "-4", "bank_account_code": ")" + bank +
+             R"(", "account_code": ")" + sales + R"("}]})")},
         {"record_journal_entries",
-         JSONValue::parse(R"({"post": true, "entries": [{"date": "2026-03-08", "memo": "Fix", "lines": [{"account_code": ")" +
-                          bank + R"(", "debit": "5"}, {"account_code": ")" + sales + R"(", "credit": "5"}]}]})")},
+         JSONValue::parse(
+             R"({"post": true, "entries": [{"date": "2026-03-08", "memo": "Fix", "lines": [{"account_code": ")" + bank +
+             R"(", "debit": "5"}, {"account_code": ")" + sales + R"(", "credit": "5"}]}]})")},
         {"import_statement",
-         JSONValue::parse(R"({"post": true, "commit": true, "bank_account_code": ")" + bank +
-                          R"(", "csv": "Date,Description,Amount\n2026-03-08,Coffee,-4\n", "categories": [{"row": 2, "account_code": ")" +
-                          sales + R"("}]})")},
+         JSONValue::parse(
+             R"({"post": true, "commit": true, "bank_account_code": ")" + bank +
+             R"(", "csv": "Date,Description,Amount\n2026-03-08,Coffee,-4\n", "categories": [{"row": 2, "account_code": ")" +
+             sales + R"("}]})")},
     };
     for (const ToolSpec& spec : AgentToolbox::specs()) {
         if (!AgentToolbox::changesBooks(spec.name)) continue;
         const auto call = calls.find(spec.name);
         const auto& work = workToolFamily().specs();
-        if (call == calls.end() && std::any_of(work.begin(), work.end(), [&](const ToolSpec& each) {
-                return each.name == spec.name;
-            })) {
+        if (call == calls.end() &&
+            std::any_of(work.begin(), work.end(), [&](const ToolSpec& each) { return each.name == spec.name; })) {
             continue; // the work tools have their own table test under ask and allow
         }
         if (call == calls.end()) {
@@ -335,11 +341,13 @@ TEST(PermissionGateTest, UnderAskNoChangingToolChangesTheBooksUnapproved) {
             continue;
         }
         Workspace allowed = shop.books;
-        const ToolOutcome ran = AgentToolbox::run(spec.name, call->second, allowed, shop.today, "A", AgentPermission::allow);
+        const ToolOutcome ran =
+            AgentToolbox::run(spec.name, call->second, allowed, shop.today, "A", AgentPermission::allow);
         EXPECT_TRUE(ran.changed) << spec.name << " should succeed under allow";
 
         Workspace asked = shop.books;
-        const ToolOutcome waiting = AgentToolbox::run(spec.name, call->second, asked, shop.today, "A", AgentPermission::ask);
+        const ToolOutcome waiting =
+            AgentToolbox::run(spec.name, call->second, asked, shop.today, "A", AgentPermission::ask);
         if (spec.name == "propose_setup" || spec.name == "save_account") {
             // The proposal waits in the books for the user's review, and nothing else changes.
             EXPECT_EQ(statusOf(waiting), "needs_approval");

@@ -22,19 +22,74 @@ const ToolSpec& specNamed(std::string_view name) {
 }
 
 // Every tool of the full table, in its order, once all families are in.
-const std::vector<std::string> allNames{
-    "get_overview", "list_accounts", "get_account_ledger", "search_entries", "get_profit_and_loss",
-    "get_balance_sheet", "list_documents", "get_tax_summary", "list_upcoming", "get_business_metrics", "get_forecast",
-    "get_goals_and_budgets", "list_contacts", "draft_journal_entry", "draft_document", "export_pdf", "get_help",
-    "post_entry", "void_entry", "recategorize_entry", "issue_document", "record_payment", "save_contact",
-    "propose_setup", "save_account", "rename_account_group", "record_transactions", "record_journal_entries",
-    "import_statement", "get_setup", "update_setup", "list_activity", "list_proposals", "get_report",
-    "get_tax_returns", "file_tax_return", "pay_tax_return", "list_recurring", "list_import_rules",
-    "get_reconciliation", "edit_draft_entry", "delete_draft_entry", "edit_draft_document", "delete_draft_document",
-    "update_quote", "attach_file", "credit_document", "record_refund", "remove_payment", "void_document",
-    "set_exchange_rate", "save_import_rule", "reconcile_account", "save_recurring", "save_budget", "save_goal",
-    "save_scenario", "invoice_from_sale", "list_brands", "save_brand", "delete_brand", "list_holdings",
-    "save_holding", "record_trade", "import_trades", "rename_holding_name", "set_prices", "revalue_holdings"};
+const std::vector<std::string> allNames{"get_overview",
+                                        "list_accounts",
+                                        "get_account_ledger",
+                                        "search_entries",
+                                        "get_profit_and_loss",
+                                        "get_balance_sheet",
+                                        "list_documents",
+                                        "get_tax_summary",
+                                        "list_upcoming",
+                                        "get_business_metrics",
+                                        "get_forecast",
+                                        "get_goals_and_budgets",
+                                        "list_contacts",
+                                        "draft_journal_entry",
+                                        "draft_document",
+                                        "export_pdf",
+                                        "get_help",
+                                        "post_entry",
+                                        "void_entry",
+                                        "recategorize_entry",
+                                        "issue_document",
+                                        "record_payment",
+                                        "save_contact",
+                                        "propose_setup",
+                                        "save_account",
+                                        "rename_account_group",
+                                        "record_transactions",
+                                        "record_journal_entries",
+                                        "import_statement",
+                                        "get_setup",
+                                        "update_setup",
+                                        "list_activity",
+                                        "list_proposals",
+                                        "get_report",
+                                        "get_tax_returns",
+                                        "file_tax_return",
+                                        "pay_tax_return",
+                                        "list_recurring",
+                                        "list_import_rules",
+                                        "get_reconciliation",
+                                        "edit_draft_entry",
+                                        "delete_draft_entry",
+                                        "edit_draft_document",
+                                        "delete_draft_document",
+                                        "update_quote",
+                                        "attach_file",
+                                        "credit_document",
+                                        "record_refund",
+                                        "remove_payment",
+                                        "void_document",
+                                        "set_exchange_rate",
+                                        "save_import_rule",
+                                        "reconcile_account",
+                                        "save_recurring",
+                                        "save_budget",
+                                        "save_goal",
+                                        "save_scenario",
+                                        "invoice_from_sale",
+                                        "list_brands",
+                                        "save_brand",
+                                        "delete_brand",
+                                        "list_holdings",
+                                        "save_holding",
+                                        "record_trade",
+                                        "import_trades",
+                                        "rename_holding_name",
+                                        "set_prices",
+                                        "revalue_holdings"};
 
 TEST(ToolTableTest, NameListsHaveTheirFixedSizes) {
     ASSERT_EQ(allNames.size(), 68u);
@@ -53,9 +108,8 @@ TEST(ToolTableTest, TableFollowsTheFamiliesInOrder) {
     const std::vector<std::string> table = namesOf(AgentToolbox::specs());
     // The families built so far appear in the full table's order.
     std::vector<std::string> expected;
-    std::copy_if(allNames.begin(), allNames.end(), std::back_inserter(expected), [&](const std::string& name) {
-        return std::find(table.begin(), table.end(), name) != table.end();
-    });
+    std::copy_if(allNames.begin(), allNames.end(), std::back_inserter(expected),
+                 [&](const std::string& name) { return std::find(table.begin(), table.end(), name) != table.end(); });
     EXPECT_EQ(table, expected);
     EXPECT_EQ(std::set<std::string>(table.begin(), table.end()).size(), table.size()) << "names are unique";
     EXPECT_EQ(std::vector<std::string>(table.begin(), table.begin() + 23), namesOf(AgentToolbox::baseSpecs()));
@@ -102,9 +156,12 @@ TEST(ToolTableTest, SchemaForms) {
     const auto typeOf = [](std::string_view tool, std::string_view argument) {
         return specNamed(tool).schema["properties"]->operator[](argument)->operator[]("type")->string().value_or("");
     };
-    for (const auto& [tool, argument] : std::vector<std::pair<const char*, const char*>>{
-             {"search_entries", "limit"}, {"list_upcoming", "days"}, {"get_forecast", "months"},
-             {"export_pdf", "term"}, {"save_contact", "payment_terms_days"}}) {
+    for (const auto& [tool, argument] :
+         std::vector<std::pair<const char*, const char*>>{{"search_entries", "limit"},
+                                                          {"list_upcoming", "days"},
+                                                          {"get_forecast", "months"},
+                                                          {"export_pdf", "term"},
+                                                          {"save_contact", "payment_terms_days"}}) {
         EXPECT_EQ(typeOf(tool, argument), "integer") << tool << " " << argument;
     }
     EXPECT_EQ(typeOf("record_payment", "amount"), "string");

@@ -28,8 +28,11 @@ struct TradeHeaderCase {
 TEST(TradeFileMappingTest, DetectionGivesEachRoleToOneColumnByItsTitle) {
     const std::vector<TradeHeaderCase> cases{
         {{"Date", "Symbol", "Quantity", "Price", "Commission", "Currency"},
-         {TC::date, TC::symbol, TC::quantity, TC::price, TC::fees, TC::currency}, true},
-        {{"Trade Date (UTC)", "Net Amount", "Amount (units)", " SYMBOL "}, {TC::date, TC::amount, TC::quantity, TC::symbol}, true},
+         {TC::date, TC::symbol, TC::quantity, TC::price, TC::fees, TC::currency},
+         true},
+        {{"Trade Date (UTC)", "Net Amount", "Amount (units)", " SYMBOL "},
+         {TC::date, TC::amount, TC::quantity, TC::symbol},
+         true},
         {{"Trade Date", "Date", "Settlement Date"}, {TC::date, TC::ignore, TC::ignore}, true},
         {{"Exchange rate", "Total Amount", "Name"}, {TC::price, TC::amount, TC::name}, true},
         {{"Date", "Fee 1"}, {TC::ignore, TC::ignore}, false},
@@ -40,7 +43,8 @@ TEST(TradeFileMappingTest, DetectionGivesEachRoleToOneColumnByItsTitle) {
         EXPECT_EQ(mapping.roles, c.roles) << c.header.front();
         EXPECT_EQ(mapping.hasHeader, c.hasHeader) << c.header.front();
     }
-    const TradeMapping wide = detectTradeMapping(tradeTable({{"Date", "Symbol"}, {"05/01/2024", "ABC", "extra"}}), false);
+    const TradeMapping wide =
+        detectTradeMapping(tradeTable({{"Date", "Symbol"}, {"05/01/2024", "ABC", "extra"}}), false);
     EXPECT_EQ(wide.roles, (std::vector<TradeColumn>{TC::date, TC::symbol, TC::ignore}));
     EXPECT_EQ(wide.dateOrder, DateOrder::dmy);
 
@@ -78,18 +82,20 @@ TEST(TradeRowsTest, KindWords) {
 }
 
 TEST(TradeRowsTest, RowsTakeTheirKindSignsAndMissingFigures) {
-    const TradeMapping mapping{{TC::date, TC::symbol, TC::name, TC::kind, TC::quantity, TC::price, TC::fees, TC::amount}, true,
-                               DateOrder::ymd};
+    const TradeMapping mapping{
+        {TC::date, TC::symbol, TC::name, TC::kind, TC::quantity, TC::price, TC::fees, TC::amount},
+        true,
+        DateOrder::ymd};
     const CSVTable file = tradeTable({
         {"Date", "Symbol", "Name", "Kind", "Quantity", "Price", "Fees", "Amount"},
-        {"2024-01-05", "abc", "Abc plc", "Reinvest", "-5", "2", "", ""},   // 2: sign decides: a sale of 5
-        {"2024-01-05", "abc", "", "Buy", "-10", "", "5", "1005"},         // 3: price (1005 - 5) / 10
-        {"2024-01-05", "abc", "", "Sell", "10", "", "5", "1005"},         // 4: price (1005 + 5) / 10
-        {"2024-01-05", "abc", "", "Dividend", "100", "0.25", "", ""},     // 5: amount 25
-        {"2024-01-05", "abc", "", "Dividend", "", "", "", ""},            // skipped: no amount
-        {"2024-01-05", "", "", "Buy", "1", "1", "", ""},                  // skipped: no symbol or name
-        {"someday", "abc", "", "Buy", "1", "1", "", ""},                  // skipped: no date
-        {"2024-01-05", "abc", "", "Buy", "", "", "", "-1,250.00"},        // skipped: no quantity
+        {"2024-01-05", "abc", "Abc plc", "Reinvest", "-5", "2", "", ""}, // 2: sign decides: a sale of 5
+        {"2024-01-05", "abc", "", "Buy", "-10", "", "5", "1005"},        // 3: price (1005 - 5) / 10
+        {"2024-01-05", "abc", "", "Sell", "10", "", "5", "1005"},        // 4: price (1005 + 5) / 10
+        {"2024-01-05", "abc", "", "Dividend", "100", "0.25", "", ""},    // 5: amount 25
+        {"2024-01-05", "abc", "", "Dividend", "", "", "", ""},           // skipped: no amount
+        {"2024-01-05", "", "", "Buy", "1", "1", "", ""},                 // skipped: no symbol or name
+        {"someday", "abc", "", "Buy", "1", "1", "", ""},                 // skipped: no date
+        {"2024-01-05", "abc", "", "Buy", "", "", "", "-1,250.00"},       // skipped: no quantity
     });
     const TradeRows read = readTradeRows(mapping, file);
     ASSERT_EQ(read.rows.size(), 4u);
@@ -156,7 +162,8 @@ protected:
                 }
                 if (std::holds_alternative<TradeImportItem::ClosedPeriod>(*problem)) text += "closed";
                 if (const auto* other = std::get_if<TradeImportItem::OtherCurrency>(problem)) {
-                    text += "other " + other->row.rawValue() + " " + other->holding + " " + other->holdingCurrency.rawValue();
+                    text += "other " + other->row.rawValue() + " " + other->holding + " " +
+                            other->holdingCurrency.rawValue();
                 }
                 if (std::holds_alternative<TradeImportItem::NoRate>(*problem)) text += "no rate";
             }
@@ -211,9 +218,10 @@ TEST_F(TradeImportTest, ImportingMakesEachNewHoldingOnceAndIsAllOrNothing) {
 
     // Planned again, both rows are duplicates: nothing to import.
     const auto again = planTradeImport(books, rows, options());
-    EXPECT_EQ(refusal<TradeImportError>(books, [&] { (void)importTrades(books, again, options(), EntrySource::manual()); })
-                  .errorCase(),
-              TradeImportError::Case::nothingToImport);
+    EXPECT_EQ(
+        refusal<TradeImportError>(books, [&] { (void)importTrades(books, again, options(), EntrySource::manual()); })
+            .errorCase(),
+        TradeImportError::Case::nothingToImport);
 
     // A refused trade (no cash account) leaves no holding or trade of the import.
     TradeImportOptions noCash = options();

@@ -73,8 +73,7 @@ TEST(ActivityToolsTest, FiltersAndLimits) {
 TEST(ActivityToolsTest, LimitCapsAtOneHundred) {
     WorkShop shop;
     for (int i = 0; i < 130; ++i) shop.books.history.append(changeSet(ChangeAuthor::user(), "x", i));
-    EXPECT_EQ(shop.run("list_activity", args(R"({"limit":500})"), AgentPermission::allow).result.array()->size(),
-              100u);
+    EXPECT_EQ(shop.run("list_activity", args(R"({"limit":500})"), AgentPermission::allow).result.array()->size(), 100u);
     EXPECT_EQ(shop.run("list_activity", args("{}"), AgentPermission::allow).result.array()->size(), 20u);
 }
 
@@ -91,12 +90,12 @@ TEST(ActivityToolsTest, ProposalsWaitingChangesAndOutcomes) {
     proposal.openingBalances = AgentProposal::OpeningBalances{};
     shop.books.proposals.append(proposal);
     const Uuid waitingID = Uuid::random();
-    shop.books.pending.append(PendingChange{waitingID, "Codex", 60, "post_entry", "{}", "Move %@ to %@",
-                                            {"JE-1"}, std::string("Typo")});
-    shop.books.proposalOutcomes.append(ProposalOutcome{Uuid::random(), "A", std::nullopt,
-                                                       ProposalOutcome::Result::applied, 0});
-    shop.books.proposalOutcomes.append(ProposalOutcome{Uuid::random(), "B", std::string("Chart"),
-                                                       ProposalOutcome::Result::discarded, 0});
+    shop.books.pending.append(
+        PendingChange{waitingID, "Codex", 60, "post_entry", "{}", "Move %@ to %@", {"JE-1"}, std::string("Typo")});
+    shop.books.proposalOutcomes.append(
+        ProposalOutcome{Uuid::random(), "A", std::nullopt, ProposalOutcome::Result::applied, 0});
+    shop.books.proposalOutcomes.append(
+        ProposalOutcome{Uuid::random(), "B", std::string("Chart"), ProposalOutcome::Result::discarded, 0});
 
     const ToolOutcome outcome = shop.run("list_proposals", args("{}"), AgentPermission::allow);
     EXPECT_EQ((*outcome.result["waiting"]->array())[0].text(),

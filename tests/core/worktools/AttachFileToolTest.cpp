@@ -12,7 +12,6 @@ namespace {
 
 using namespace test;
 
-
 struct AttachShop : WorkShop {
     TempFolder folder;
     std::filesystem::path booksFile = folder.path() / "Shop.kelvo";
@@ -21,7 +20,8 @@ struct AttachShop : WorkShop {
         writeFileAtomically(path, bytes);
         return path;
     }
-    ToolOutcome attach(const std::string& number, const std::string& path, AgentPermission permission = AgentPermission::allow) {
+    ToolOutcome attach(const std::string& number, const std::string& path,
+                       AgentPermission permission = AgentPermission::allow) {
         const AgentToolbox::BooksURLBinding binding(booksFile);
         return run("attach_file", args(R"({"number":")" + number + R"(","path":")" + path + R"("})"), permission);
     }

@@ -52,7 +52,8 @@ TEST(BrandToolsTest, ChangingABrand) {
     EXPECT_EQ(shop.brand("Fit").email, "12345");
     EXPECT_EQ(shop.brand("Fit").taxIDOnInvoices, false);
 
-    outcome = shop.save(R"({"name": "fit", "bank_details": [{"bank": "BCA", "currency": " idr", "account_number": "1"}, 7]})");
+    outcome = shop.save(
+        R"({"name": "fit", "bank_details": [{"bank": "BCA", "currency": " idr", "account_number": "1"}, 7]})");
     ASSERT_TRUE(shop.brand("Fit").paymentDetails.has_value());
     ASSERT_EQ(shop.brand("Fit").paymentDetails->size(), 1u) << "the blank block is dropped";
     EXPECT_EQ(shop.brand("Fit").paymentDetails->front().currency, CurrencyCode::idr());
@@ -84,7 +85,8 @@ TEST(BrandToolsTest, SaveRefusalsChangeNothing) {
         {R"({"name": "Fit", "spacing": "Compact"})", "spacing must be one of comfortable, compact"},
         {R"({"name": "Fit", "number_separators": "x"})",
          "number_separators must be one of 1 234,56, 1,234.56, 1.234,56, language"},
-        {R"({"name": "Fit", "titles": {"id": "Faktur"}})", "titles.id must be an object like {\"invoice\": \"Invoice\"}"},
+        {R"({"name": "Fit", "titles": {"id": "Faktur"}})",
+         "titles.id must be an object like {\"invoice\": \"Invoice\"}"},
         {R"({"name": "Fit", "titles": {"id": {"receipt": "Kuitansi"}}})",
          "Title kinds are invoice, quote, credit_note and payment_request"},
         {R"({"name": "Fit", "bank_details": "mine"})", "bank_details must be \"same_as_main\" or a list of blocks"},
@@ -103,12 +105,14 @@ TEST(BrandToolsTest, SaveRefusalsChangeNothing) {
 
 TEST(BrandToolsTest, InvoiceOptionsAndTitles) {
     BrandShop shop;
-    (void)shop.save(R"({"name": "Fit", "spacing": "compact", "logo_on_invoice": "wide", "titles": {"id": {"quote": "Penawaran"}}})");
+    (void)shop.save(
+        R"({"name": "Fit", "spacing": "compact", "logo_on_invoice": "wide", "titles": {"id": {"quote": "Penawaran"}}})");
     ASSERT_TRUE(shop.brand("Fit").style.has_value());
     EXPECT_EQ(shop.brand("Fit").style->density, Density::compact);
     EXPECT_EQ(shop.brand("Fit").style->titles->at("id").at("quote"), "Penawaran");
 
-    (void)shop.save(R"({"name": "Fit", "spacing": "comfortable", "logo_on_invoice": "auto", "titles": {"id": {"quote": ""}}})");
+    (void)shop.save(
+        R"({"name": "Fit", "spacing": "comfortable", "logo_on_invoice": "auto", "titles": {"id": {"quote": ""}}})");
     EXPECT_FALSE(shop.brand("Fit").style.has_value()) << "no setting left: no style";
     const JSONValue style = styleJSON(shop.brand("Fit").style);
     EXPECT_EQ(style.object()->size(), 8u);
@@ -193,7 +197,8 @@ TEST(BrandToolsTest, DeletingABrand) {
     EXPECT_EQ(shop.refused("delete_brand", R"({"name": "Yoga"})"), "No brand called Yoga. Brands: Fit, Gym.");
     EXPECT_EQ(shop.books, before);
 
-    const ToolOutcome outcome = shop.run("delete_brand", JSONValue::parse(R"({"name": " fit "})"), AgentPermission::allow);
+    const ToolOutcome outcome =
+        shop.run("delete_brand", JSONValue::parse(R"({"name": " fit "})"), AgentPermission::allow);
     EXPECT_EQ(statusOf(outcome), "deleted");
     EXPECT_EQ(test::answerField(outcome.result, "name"), "Fit");
     EXPECT_EQ(shop.books.brands.size(), 1u);
@@ -202,8 +207,9 @@ TEST(BrandToolsTest, DeletingABrand) {
 TEST(BrandToolsTest, AskAnswersBeforeReadingTheArguments) {
     BrandShop shop;
     for (const char* tool : {"save_brand", "delete_brand"}) {
-        ToolCall call{tool, JSONValue::parse(R"({"name": 5, "color": "bad"})"), shop.books, shop.today, "Claude Code",
-                      AgentPermission::ask};
+        ToolCall call{tool,          JSONValue::parse(R"({"name": 5, "color": "bad"})"),
+                      shop.books,    shop.today,
+                      "Claude Code", AgentPermission::ask};
         const std::optional<ToolOutcome> outcome = brandToolFamily().run(call);
         ASSERT_TRUE(outcome.has_value());
         EXPECT_EQ(statusOf(*outcome), "needs_approval");

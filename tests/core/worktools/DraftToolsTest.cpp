@@ -93,7 +93,8 @@ TEST(DraftToolsTest, EditsADraftDocument) {
 
     const ToolOutcome edited = shop.run(
         "edit_draft_document",
-        args(R"({"number":")" + id + R"(","reference":"PO-9","currency":" eur","rate":"1,250.5",)"
+        args(R"({"number":")" + id +
+             R"(","reference":"PO-9","currency":" eur","rate":"1,250.5",)"
              R"("lines":[{"description":"Design","unit_price":"200","account_code":"4000","tax_code":"VAT"}]})"),
         AgentPermission::allow);
     EXPECT_EQ(edited.result["total"]->string(), "240");
@@ -103,7 +104,8 @@ TEST(DraftToolsTest, EditsADraftDocument) {
     EXPECT_EQ(stored.rate, dec("1250.5"));
     EXPECT_EQ(stored.reference, "PO-9");
 
-    (void)shop.run("edit_draft_document", args(R"({"number":")" + id + R"(","currency":"usd","rate":"7"})"), AgentPermission::allow);
+    (void)shop.run("edit_draft_document", args(R"({"number":")" + id + R"(","currency":"usd","rate":"7"})"),
+                   AgentPermission::allow);
     EXPECT_EQ(shop.document(draft.id).rate, dec("1"));
     // A rate alone never moves a document in the reporting currency off 1.
     (void)shop.run("edit_draft_document", args(R"({"number":")" + id + R"(","rate":"0"})"), AgentPermission::allow);
@@ -111,14 +113,16 @@ TEST(DraftToolsTest, EditsADraftDocument) {
     EXPECT_EQ(statusOf(shop.run("edit_draft_document", args(R"({"number":")" + id + R"(","payment_plan":null})"),
                                 AgentPermission::allow)),
               "changed");
-    EXPECT_EQ(statusOf(shop.run("delete_draft_document", args(R"({"number":")" + id + R"("})"), AgentPermission::allow)), "deleted");
+    EXPECT_EQ(
+        statusOf(shop.run("delete_draft_document", args(R"({"number":")" + id + R"("})"), AgentPermission::allow)),
+        "deleted");
     EXPECT_TRUE(shop.books.documents.empty());
 }
 
 TEST(DraftToolsTest, DocumentRateRefusals) {
     WorkShop shop;
-    BusinessDocument draft = shop.draft({{"Design", "1", "100"}}, "2026-03-01", DocumentKind::invoice,
-                                        CurrencyCode("EUR"), "0.9");
+    BusinessDocument draft =
+        shop.draft({{"Design", "1", "100"}}, "2026-03-01", DocumentKind::invoice, CurrencyCode("EUR"), "0.9");
     saveDocument(shop.books, draft);
     const std::string id = draft.id.toString();
     const Workspace before = shop.books;
@@ -131,15 +135,18 @@ TEST(DraftToolsTest, DocumentRateRefusals) {
         {R"(","due_date":"2026-02-01"})", "The due date can't be before the issue date."},
     };
     for (const auto& [tail, message] : cases) {
-        EXPECT_EQ(shop.refusal("edit_draft_document", args(R"({"number":")" + id + tail), AgentPermission::allow), message) << tail;
+        EXPECT_EQ(shop.refusal("edit_draft_document", args(R"({"number":")" + id + tail), AgentPermission::allow),
+                  message)
+            << tail;
     }
     EXPECT_EQ(shop.books, before);
     (void)shop.run("edit_draft_document", args(R"({"number":")" + id + R"(","rate":true})"), AgentPermission::allow);
     EXPECT_EQ(shop.document(draft.id).rate, dec("0.9")) << "true is no rate";
 
     const BusinessDocument& issued = shop.issued(shop.draft({{"Design", "1", "100"}}));
-    EXPECT_EQ(shop.refusal("edit_draft_document", args(R"({"number":")" + issued.number + R"("})"), AgentPermission::allow),
-              issued.number + " is issued, so it can't be changed. Void it (void_document) and draft a new one.");
+    EXPECT_EQ(
+        shop.refusal("edit_draft_document", args(R"({"number":")" + issued.number + R"("})"), AgentPermission::allow),
+        issued.number + " is issued, so it can't be changed. Void it (void_document) and draft a new one.");
 }
 
 } // namespace

@@ -18,7 +18,8 @@ struct Stocked : AgentShop {
         for (const auto& [tool, input] : std::vector<std::pair<const char*, const char*>>{
                  {"save_brand", R"({"name": "Fit"})"},
                  {"save_holding", R"({"name": "Apple", "type": "stocks", "group": "Treasury"})"},
-                 {"record_trade", R"({"holding": "Apple", "kind": "buy", "quantity": 2, "price": 10, "date": "2026-03-01"})"},
+                 {"record_trade",
+                  R"({"holding": "Apple", "kind": "buy", "quantity": 2, "price": 10, "date": "2026-03-01"})"},
                  {"set_prices", R"({"date": "2026-03-01", "prices": [{"holding": "Apple", "price": 15}]})"}}) {
             (void)run(tool, JSONValue::parse(input), AgentPermission::allow);
         }

@@ -15,18 +15,21 @@ using test::statusOf;
 /// The shop with an Apple holding (symbol AAPL) and the helpers that run the investment tools
 /// under `allow`.
 struct Portfolio : AgentShop {
-    Portfolio() { (void)allow("save_holding", JSONValue::makeObject({{"name", "Apple"}, {"type", "stocks"}, {"symbol", "aapl"}})); }
+    Portfolio() {
+        (void)allow("save_holding", JSONValue::makeObject({{"name", "Apple"}, {"type", "stocks"}, {"symbol", "aapl"}}));
+    }
 
-    ToolOutcome allow(std::string_view tool, const JSONValue& input) { return run(tool, input, AgentPermission::allow); }
+    ToolOutcome allow(std::string_view tool, const JSONValue& input) {
+        return run(tool, input, AgentPermission::allow);
+    }
     std::string refused(std::string_view tool, const JSONValue& input) {
         return refusal(tool, input, AgentPermission::allow);
     }
     ToolOutcome buy(const char* quantity, const char* price, const char* date = "2026-03-01") {
-        return allow("record_trade", JSONValue::makeObject({{"holding", "Apple"},
-                                                           {"kind", "buy"},
-                                                           {"quantity", quantity},
-                                                           {"price", price},
-                                                           {"date", date}}));
+        return allow(
+            "record_trade",
+            JSONValue::makeObject(
+                {{"holding", "Apple"}, {"kind", "buy"}, {"quantity", quantity}, {"price", price}, {"date", date}}));
     }
     const JSONValue& holdingRow(const JSONValue& list, std::string_view name) {
         for (const JSONValue& row : *list["holdings"]->array()) {
@@ -67,19 +70,18 @@ TEST(InvestmentToolsTest, HoldingsListShowsPositionsAndLeavesClosedOnesOut) {
     EXPECT_EQ(row["price_is_stale"]->flag(), true);
     EXPECT_EQ(test::answerField(row, "account").substr(0, 4), "1610");
 
-    (void)shop.allow("record_trade", JSONValue::makeObject({{"holding", "aapl"},
-                                                           {"kind", "sell"},
-                                                           {"quantity", "0.125"},
-                                                           {"price", "90"},
-                                                           {"date", "2026-03-05"}}));
+    (void)shop.allow(
+        "record_trade",
+        JSONValue::makeObject(
+            {{"holding", "aapl"}, {"kind", "sell"}, {"quantity", "0.125"}, {"price", "90"}, {"date", "2026-03-05"}}));
     EXPECT_TRUE(holdingList(shop.books, shop.today, false)["holdings"]->array()->empty());
     list = holdingList(shop.books, shop.today, true);
     EXPECT_EQ(test::answerField(shop.holdingRow(list, "Apple"), "quantity"), "0");
     EXPECT_EQ(test::answerField(shop.holdingRow(list, "Apple"), "average_cost"), "null");
     EXPECT_EQ(test::answerField(shop.holdingRow(list, "Apple"), "realized_this_year"), "0.75");
     // include_closed counts only as the JSON value true.
-    const ToolOutcome asText = shop.run("list_holdings", JSONValue::makeObject({{"include_closed", "true"}}),
-                                        AgentPermission::allow);
+    const ToolOutcome asText =
+        shop.run("list_holdings", JSONValue::makeObject({{"include_closed", "true"}}), AgentPermission::allow);
     EXPECT_TRUE(asText.result["holdings"]->array()->empty());
 }
 
@@ -87,18 +89,22 @@ TEST(InvestmentToolsTest, FiscalYearStartBoundsThisYearsGains) {
     Portfolio shop;
     shop.books.tax.fiscalYearStartMonth = 4;
     (void)shop.buy("10", "100", "2023-01-10");
-    (void)shop.allow("record_trade", JSONValue::makeObject({{"holding", "Apple"}, {"kind", "sell"}, {"quantity", "1"},
-                                                           {"price", "110"}, {"date", "2023-03-20"}}));
-    (void)shop.allow("record_trade", JSONValue::makeObject({{"holding", "Apple"}, {"kind", "sell"}, {"quantity", "1"},
-                                                           {"price", "120"}, {"date", "2023-05-20"}}));
+    (void)shop.allow(
+        "record_trade",
+        JSONValue::makeObject(
+            {{"holding", "Apple"}, {"kind", "sell"}, {"quantity", "1"}, {"price", "110"}, {"date", "2023-03-20"}}));
+    (void)shop.allow(
+        "record_trade",
+        JSONValue::makeObject(
+            {{"holding", "Apple"}, {"kind", "sell"}, {"quantity", "1"}, {"price", "120"}, {"date", "2023-05-20"}}));
     const JSONValue list = holdingList(shop.books, day("2024-02-10"), false);
     EXPECT_EQ(test::answerField(list, "realized_this_year"), "20");
 }
 
 TEST(InvestmentToolsTest, FindingAHolding) {
     Portfolio shop;
-    (void)shop.allow("save_holding", JSONValue::makeObject({{"name", "Gold"}, {"type", "metals"}, {"symbol", "XAU"},
-                                                           {"archive", true}}));
+    (void)shop.allow("save_holding", JSONValue::makeObject(
+                                         {{"name", "Gold"}, {"type", "metals"}, {"symbol", "XAU"}, {"archive", true}}));
     (void)shop.allow("save_holding", JSONValue::makeObject({{"name", "2030"}, {"type", "bonds"}}));
     const auto found = [&](const char* value) {
         const JSONValue parsed = JSONValue::parse(value);
@@ -121,16 +127,19 @@ TEST(InvestmentToolsTest, FindingAHolding) {
     EXPECT_EQ(refusal("\"xau\""), "No holding xau. Holdings: Apple \u00b7 AAPL, 2030.");
 
     AgentShop archivedOnly;
-    (void)archivedOnly.run("save_holding", JSONValue::makeObject({{"name", "Gold"}, {"type", "metals"}, {"archive", true}}),
+    (void)archivedOnly.run("save_holding",
+                           JSONValue::makeObject({{"name", "Gold"}, {"type", "metals"}, {"archive", true}}),
                            AgentPermission::allow);
-    EXPECT_EQ(archivedOnly.refusal("set_prices", JSONValue::parse(R"({"prices": [{"holding": "Silver", "price": "1"}]})"),
+    EXPECT_EQ(archivedOnly.refusal("set_prices",
+                                   JSONValue::parse(R"({"prices": [{"holding": "Silver", "price": "1"}]})"),
                                    AgentPermission::allow),
               "No holding Silver. There are none yet: add one with save_holding.");
 }
 
 TEST(InvestmentToolsTest, RecordTradeRefusals) {
     Portfolio shop;
-    (void)shop.allow("save_holding", JSONValue::makeObject({{"name", "Nestle"}, {"type", "stocks"}, {"currency", "CHF"}}));
+    (void)shop.allow("save_holding",
+                     JSONValue::makeObject({{"name", "Nestle"}, {"type", "stocks"}, {"currency", "CHF"}}));
     const Workspace before = shop.books;
     const std::vector<std::pair<const char*, std::string>> cases{
         {R"({"kind": "buy"})", "Name the holding"},
@@ -155,7 +164,9 @@ TEST(InvestmentToolsTest, RecordTradeRefusals) {
         EXPECT_EQ(shop.books, before) << input;
     }
     const ToolOutcome foreign = shop.allow(
-        "record_trade", JSONValue::parse(R"({"holding": "Nestle", "kind": "buy", "cash_account_code": "1010", "quantity": "1,000", "price": 1, "rate": "1.08"})"));
+        "record_trade",
+        JSONValue::parse(
+            R"({"holding": "Nestle", "kind": "buy", "cash_account_code": "1010", "quantity": "1,000", "price": 1, "rate": "1.08"})"));
     EXPECT_EQ(statusOf(foreign), "posted");
     EXPECT_EQ(shop.books.trades.back().rate, dec("1.08"));
     EXPECT_EQ(shop.books.trades.back().quantity, dec("1000"));
@@ -170,9 +181,11 @@ TEST(InvestmentToolsTest, RecordTradeChoosesTheCashAccount) {
     for (std::size_t at = 0; at < shop.books.accounts.size(); ++at) {
         if (shop.books.accounts[at].id == cash.id) shop.books.accounts.replace(at, cash);
     }
-    (void)shop.allow("save_holding", JSONValue::makeObject({{"name", "Airbus"}, {"type", "stocks"}, {"currency", "EUR"}}));
+    (void)shop.allow("save_holding",
+                     JSONValue::makeObject({{"name", "Airbus"}, {"type", "stocks"}, {"currency", "EUR"}}));
     ToolOutcome outcome = shop.allow(
-        "record_trade", JSONValue::parse(R"({"holding": "Airbus", "kind": "buy", "quantity": 1, "price": 10, "rate": "0.9"})"));
+        "record_trade",
+        JSONValue::parse(R"({"holding": "Airbus", "kind": "buy", "quantity": 1, "price": 10, "rate": "0.9"})"));
     EXPECT_EQ(shop.books.trades.back().cashAccountID, shop.account("Bank account").id);
 
     // A second bank account in neither currency leaves the choice open.
@@ -182,10 +195,15 @@ TEST(InvestmentToolsTest, RecordTradeChoosesTheCashAccount) {
     savings.name = "Savings";
     savings.currencies = {CurrencyCode("GBP")};
     shop.books.accounts.append(savings);
-    EXPECT_EQ(shop.refused("record_trade", JSONValue::parse(R"({"holding": "Airbus", "kind": "buy", "quantity": 1, "price": 10, "rate": "0.9"})")),
+    EXPECT_EQ(shop.refused("record_trade",
+                           JSONValue::parse(
+                               R"({"holding": "Airbus", "kind": "buy", "quantity": 1, "price": 10, "rate": "0.9"})")),
               "cash_account_code is required: which bank account did the money move through?");
     // Reinvested income needs none.
-    outcome = shop.allow("record_trade", JSONValue::parse(R"({"holding": "Airbus", "kind": "income", "amount": 3, "reinvested": true, "quantity": "0.1", "rate": "0.9"})"));
+    outcome = shop.allow(
+        "record_trade",
+        JSONValue::parse(
+            R"({"holding": "Airbus", "kind": "income", "amount": 3, "reinvested": true, "quantity": "0.1", "rate": "0.9"})"));
     EXPECT_EQ(statusOf(outcome), "posted");
 }
 
@@ -193,19 +211,25 @@ TEST(InvestmentToolsTest, SplitsOpeningsAndSales) {
     Portfolio shop;
     shop.books.profile.openingDate = day("2024-01-01");
     ToolOutcome outcome =
-        shop.allow("record_trade", JSONValue::parse(R"({"holding": "Apple", "kind": "already_held", "quantity": 10, "price": 50})"));
+        shop.allow("record_trade",
+                   JSONValue::parse(R"({"holding": "Apple", "kind": "already_held", "quantity": 10, "price": 50})"));
     EXPECT_EQ(shop.books.trades.back().date, day("2024-01-01"));
     EXPECT_EQ(shop.books.trades.back().kind, TradeKind::opening);
 
-    outcome = shop.allow("record_trade", JSONValue::parse(R"({"holding": "Apple", "kind": "split", "split_ratio": 2, "date": "2026-01-02"})"));
+    outcome = shop.allow(
+        "record_trade",
+        JSONValue::parse(R"({"holding": "Apple", "kind": "split", "split_ratio": 2, "date": "2026-01-02"})"));
     EXPECT_EQ(statusOf(outcome), "recorded");
     EXPECT_EQ(test::answerField(outcome.result, "number"), "absent");
     EXPECT_EQ(test::answerField(outcome.result, "quantity_held"), "20");
 
-    outcome = shop.allow("record_trade", JSONValue::parse(R"({"holding": "Apple", "kind": "sell", "quantity": 4, "price": 20, "date": "2026-02-01"})"));
+    outcome = shop.allow(
+        "record_trade",
+        JSONValue::parse(R"({"holding": "Apple", "kind": "sell", "quantity": 4, "price": 20, "date": "2026-02-01"})"));
     EXPECT_EQ(test::answerField(outcome.result, "realized_gain"), "-20");
     EXPECT_EQ(test::answerField(outcome.result, "quantity_held"), "16");
-    EXPECT_EQ(test::answerField(outcome.result, "message"), "Posted and marked as made by Claude Code. The user can undo it in Activity.");
+    EXPECT_EQ(test::answerField(outcome.result, "message"),
+              "Posted and marked as made by Claude Code. The user can undo it in Activity.");
     EXPECT_EQ(shop.books.entries.back().source, EntrySource::agent("Claude Code"));
 }
 
@@ -218,14 +242,18 @@ TEST(InvestmentToolsTest, SavingHoldings) {
     EXPECT_EQ(apple.symbol, "AAPL");
     EXPECT_EQ(apple.unit, "shares");
 
-    outcome = shop.allow("save_holding", JSONValue::parse(R"({"name": "Apple", "symbol": "", "rate": "0", "payment_every_months": "3"})"));
+    outcome =
+        shop.allow("save_holding",
+                   JSONValue::parse(R"({"name": "Apple", "symbol": "", "rate": "0", "payment_every_months": "3"})"));
     EXPECT_FALSE(shop.books.holdings.front().symbol.has_value());
     EXPECT_EQ(shop.books.holdings.front().paymentEveryMonths, 3);
-    (void)shop.allow("save_holding", JSONValue::parse(R"({"name": "Apple", "payment_every_months": 0, "rate": "4.25"})"));
+    (void)shop.allow("save_holding",
+                     JSONValue::parse(R"({"name": "Apple", "payment_every_months": 0, "rate": "4.25"})"));
     EXPECT_FALSE(shop.books.holdings.front().paymentEveryMonths.has_value());
     EXPECT_EQ(shop.books.holdings.front().rate, dec("4.25"));
 
-    outcome = shop.allow("save_holding", JSONValue::parse(R"({"name": "Tower", "type": "realEstate", "currency": " eur "})"));
+    outcome =
+        shop.allow("save_holding", JSONValue::parse(R"({"name": "Tower", "type": "realEstate", "currency": " eur "})"));
     EXPECT_EQ(statusOf(outcome), "added");
     // The currency is stored as the gate checked it: trimmed, upper case.
     EXPECT_EQ(shop.books.holdings.back().currency.rawValue(), "EUR");
@@ -238,7 +266,8 @@ TEST(InvestmentToolsTest, SavingHoldings) {
         {R"({"name": "Apple", "type": "Stocks"})",
          "type must be one of stocks, funds, bonds, deposits, metals, crypto, real_estate, other"},
         {R"({"name": "Pear"})", "A new holding needs a type"},
-        {R"({"name": "Apple", "type": "funds"})", "Apple has trades, so its type can't change. Add a new holding instead."},
+        {R"({"name": "Apple", "type": "funds"})",
+         "Apple has trades, so its type can't change. Add a new holding instead."},
         {R"({"name": "Apple", "currency": "EUR"})", "Apple has trades in USD, so its currency can't change."},
         {R"({"name": "Apple", "maturity": "soon"})", "Dates must be YYYY-MM-DD, got soon"},
     };
@@ -255,33 +284,42 @@ TEST(InvestmentToolsTest, SavingHoldings) {
 TEST(InvestmentToolsTest, RenamingHeldAtAndGroups) {
     Portfolio shop;
     (void)shop.allow("save_holding", JSONValue::parse(R"({"name": "Apple", "group": "Treasury", "held_at": "IBKR"})"));
-    (void)shop.allow("save_holding", JSONValue::parse(R"({"name": "Gold", "type": "metals", "group": "Treasury", "held_at": "Vault"})"));
+    (void)shop.allow(
+        "save_holding",
+        JSONValue::parse(R"({"name": "Gold", "type": "metals", "group": "Treasury", "held_at": "Vault"})"));
 
-    ToolOutcome outcome = shop.allow("rename_holding_name", JSONValue::parse(R"({"kind": "group", "name": "treasury", "new_name": "Reserve"})"));
+    ToolOutcome outcome = shop.allow(
+        "rename_holding_name", JSONValue::parse(R"({"kind": "group", "name": "treasury", "new_name": "Reserve"})"));
     EXPECT_EQ(statusOf(outcome), "renamed");
     EXPECT_EQ(test::answerField(outcome.result, "name"), "Reserve");
     EXPECT_EQ(test::answerField(outcome.result, "message"), "2 holdings renamed.");
     EXPECT_EQ(shop.books.holdings.back().group, "Reserve");
 
-    outcome = shop.allow("rename_holding_name", JSONValue::parse(R"({"kind": "held_at", "name": "vault", "new_name": "ibkr"})"));
+    outcome = shop.allow("rename_holding_name",
+                         JSONValue::parse(R"({"kind": "held_at", "name": "vault", "new_name": "ibkr"})"));
     EXPECT_EQ(statusOf(outcome), "merged");
     EXPECT_EQ(test::answerField(outcome.result, "message"), "1 holding joined IBKR, which was already in use.");
     EXPECT_EQ(shop.books.holdings.back().heldAt, "IBKR");
 
-    outcome = shop.allow("rename_holding_name", JSONValue::parse(R"({"kind": "group", "name": "Reserve", "new_name": "   "})"));
+    outcome = shop.allow("rename_holding_name",
+                         JSONValue::parse(R"({"kind": "group", "name": "Reserve", "new_name": "   "})"));
     EXPECT_EQ(statusOf(outcome), "removed");
     EXPECT_FALSE(shop.books.holdings.back().group.has_value());
 
-    EXPECT_EQ(shop.refused("rename_holding_name", JSONValue::parse(R"({"kind": "group", "name": "Nope", "new_name": "x"})")),
-              "No such name. In use: none.");
-    EXPECT_EQ(shop.refused("rename_holding_name", JSONValue::parse(R"({"kind": "other", "name": "Nope", "new_name": "x"})")),
-              "No such name. In use: IBKR.");
+    EXPECT_EQ(
+        shop.refused("rename_holding_name", JSONValue::parse(R"({"kind": "group", "name": "Nope", "new_name": "x"})")),
+        "No such name. In use: none.");
+    EXPECT_EQ(
+        shop.refused("rename_holding_name", JSONValue::parse(R"({"kind": "other", "name": "Nope", "new_name": "x"})")),
+        "No such name. In use: IBKR.");
 }
 
 TEST(InvestmentToolsTest, PricesAreSetTogetherOrNotAtAll) {
     Portfolio shop;
     (void)shop.allow("save_holding", JSONValue::parse(R"({"name": "Gold", "type": "metals"})"));
-    ToolOutcome outcome = shop.allow("set_prices", JSONValue::parse(R"({"date": "2026-03-01", "prices": [{"holding": "AAPL", "price": "1,234.50"}]})"));
+    ToolOutcome outcome =
+        shop.allow("set_prices",
+                   JSONValue::parse(R"({"date": "2026-03-01", "prices": [{"holding": "AAPL", "price": "1,234.50"}]})"));
     EXPECT_EQ(statusOf(outcome), "set");
     EXPECT_EQ(test::answerField(outcome.result["prices"]->array()->front(), "price"), "1234.5");
     EXPECT_EQ(test::answerField(outcome.result["prices"]->array()->front(), "holding"), "Apple \u00b7 AAPL");
@@ -289,11 +327,16 @@ TEST(InvestmentToolsTest, PricesAreSetTogetherOrNotAtAll) {
     EXPECT_EQ(shop.books.holdings.front().prices.back().source, "Claude Code");
 
     const Workspace before = shop.books;
-    EXPECT_EQ(shop.refused("set_prices", JSONValue::parse(R"({"prices": [{"holding": "Gold", "price": "5"}, {"holding": "Apple", "price": -1}]})")),
-              "Apple needs a price");
+    EXPECT_EQ(
+        shop.refused(
+            "set_prices",
+            JSONValue::parse(R"({"prices": [{"holding": "Gold", "price": "5"}, {"holding": "Apple", "price": -1}]})")),
+        "Apple needs a price");
     EXPECT_EQ(shop.books, before) << "the first price is not kept";
-    EXPECT_EQ(shop.refused("set_prices", JSONValue::parse(R"({"prices": []})")), "prices needs at least one holding and price");
-    EXPECT_EQ(statusOf(shop.allow("set_prices", JSONValue::parse(R"({"prices": [{"holding": "Gold", "price": 0}]})"))), "set");
+    EXPECT_EQ(shop.refused("set_prices", JSONValue::parse(R"({"prices": []})")),
+              "prices needs at least one holding and price");
+    EXPECT_EQ(statusOf(shop.allow("set_prices", JSONValue::parse(R"({"prices": [{"holding": "Gold", "price": 0}]})"))),
+              "set");
 }
 
 TEST(InvestmentToolsTest, RevaluingHoldings) {
@@ -303,7 +346,8 @@ TEST(InvestmentToolsTest, RevaluingHoldings) {
     EXPECT_EQ(statusOf(outcome), "nothing_to_book");
     EXPECT_FALSE(outcome.changed);
 
-    (void)shop.allow("set_prices", JSONValue::parse(R"({"date": "2026-03-31", "prices": [{"holding": "Apple", "price": "112.5"}]})"));
+    (void)shop.allow("set_prices",
+                     JSONValue::parse(R"({"date": "2026-03-31", "prices": [{"holding": "Apple", "price": "112.5"}]})"));
     outcome = shop.allow("revalue_holdings", JSONValue::parse(R"({"date": "2026-03-31"})"));
     EXPECT_EQ(statusOf(outcome), "posted");
     EXPECT_EQ(test::answerField(outcome.result, "change"), "125");
@@ -313,13 +357,15 @@ TEST(InvestmentToolsTest, RevaluingHoldings) {
 TEST(InvestmentToolsTest, ChangingToolsWaitForApprovalUnderAsk) {
     Portfolio shop;
     const Workspace before = shop.books;
-    const ToolOutcome outcome = shop.run("record_trade", JSONValue::parse(R"({"holding": "Apple", "kind": "buy", "quantity": 1, "price": 1})"),
-                                         AgentPermission::ask);
+    const ToolOutcome outcome =
+        shop.run("record_trade", JSONValue::parse(R"({"holding": "Apple", "kind": "buy", "quantity": 1, "price": 1})"),
+                 AgentPermission::ask);
     EXPECT_EQ(statusOf(outcome), "waiting_for_approval");
     EXPECT_EQ(shop.books.trades, before.trades);
     EXPECT_EQ(shop.books.pending.size(), 1u);
     // A name outside the family is not its own, whatever the permission.
-    ToolCall call{"list_brands", JSONValue::makeObject({}), shop.books, shop.today, "Claude Code", AgentPermission::off};
+    ToolCall call{"list_brands", JSONValue::makeObject({}), shop.books, shop.today,
+                  "Claude Code", AgentPermission::off};
     EXPECT_FALSE(investmentToolFamily().run(call).has_value());
 }
 

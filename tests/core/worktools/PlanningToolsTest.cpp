@@ -7,7 +7,6 @@ namespace {
 
 using namespace test;
 
-
 TEST(PlanningToolsTest, GoalsAreAddedChangedAndRemoved) {
     WorkShop shop;
     const ToolOutcome added = shop.run(
@@ -24,7 +23,8 @@ TEST(PlanningToolsTest, GoalsAreAddedChangedAndRemoved) {
     Goal started = shop.books.goals[0];
     started.startDate = day("2026-01-01");
     shop.books.goals.replace(0, started);
-    const ToolOutcome changed = shop.run("save_goal", args(R"({"name":" overdue ","target":"20"})"), AgentPermission::allow);
+    const ToolOutcome changed =
+        shop.run("save_goal", args(R"({"name":" overdue ","target":"20"})"), AgentPermission::allow);
     EXPECT_EQ(changed.result["name"]->string(), "Overdue");
     EXPECT_EQ(shop.books.goals[0].target, dec("0.2"));
     EXPECT_EQ(shop.books.goals[0].startDate, day("2026-01-01")) << "same metric, same start";
@@ -32,14 +32,15 @@ TEST(PlanningToolsTest, GoalsAreAddedChangedAndRemoved) {
     EXPECT_EQ(shop.books.goals[0].target, dec("1500"));
     EXPECT_EQ(shop.books.goals[0].startDate, shop.today) << "a new metric measures again";
 
-    EXPECT_EQ(statusOf(shop.run("save_goal", args(R"({"name":"OVERDUE","remove":true})"), AgentPermission::allow)), "removed");
+    EXPECT_EQ(statusOf(shop.run("save_goal", args(R"({"name":"OVERDUE","remove":true})"), AgentPermission::allow)),
+              "removed");
     EXPECT_TRUE(shop.books.goals.empty());
 }
 
 TEST(PlanningToolsTest, GoalRefusals) {
     WorkShop shop;
-    (void)shop.run("save_goal",
-                   args(R"({"name":"MRR","metric":"mrr","target":"5000","deadline":"2027-06-30"})"), AgentPermission::allow);
+    (void)shop.run("save_goal", args(R"({"name":"MRR","metric":"mrr","target":"5000","deadline":"2027-06-30"})"),
+                   AgentPermission::allow);
     const Workspace before = shop.books;
     const std::vector<std::pair<std::string, std::string>> cases{
         {R"({"name":""})", "name is required"},
@@ -62,11 +63,11 @@ TEST(PlanningToolsTest, GoalRefusals) {
 
 TEST(PlanningToolsTest, ScenariosReplaceTheirAdjustments) {
     WorkShop shop;
-    const ToolOutcome added = shop.run(
-        "save_scenario",
-        args(R"({"name":"Lean","adjustments":[{"kind":"change_expenses","value":"-10","start":"2026-04-01"},)"
-             R"({"kind":"one_time","value":"-500","start":"2026-05-01"}]})"),
-        AgentPermission::allow);
+    const ToolOutcome added =
+        shop.run("save_scenario",
+                 args(R"({"name":"Lean","adjustments":[{"kind":"change_expenses","value":"-10","start":"2026-04-01"},)"
+                      R"({"kind":"one_time","value":"-500","start":"2026-05-01"}]})"),
+                 AgentPermission::allow);
     EXPECT_EQ(added.result.text(), "{\"adjustments\":2,\"name\":\"Lean\",\"status\":\"added\"}");
     const Scenario& stored = shop.books.scenarios[0];
     EXPECT_EQ(stored.adjustments[0].value, dec("-0.1"));
@@ -90,7 +91,8 @@ TEST(PlanningToolsTest, ScenarioRefusalsWriteNothing) {
          "remove_recurring needs the recurring_name of an existing item (see list_recurring)"},
     };
     for (const auto& [item, message] : cases) {
-        EXPECT_EQ(shop.refusal("save_scenario", args(R"({"name":"Plan","adjustments":[)" + good + item + "]}"), AgentPermission::allow),
+        EXPECT_EQ(shop.refusal("save_scenario", args(R"({"name":"Plan","adjustments":[)" + good + item + "]}"),
+                               AgentPermission::allow),
                   message)
             << item;
     }

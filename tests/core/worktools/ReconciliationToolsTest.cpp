@@ -11,7 +11,6 @@ namespace {
 
 using namespace test;
 
-
 /// Books whose bank account holds posted entries of money in (positive) or out (negative).
 struct BankShop : WorkShop {
     BankShop() { books.entries.clear(); }
@@ -45,8 +44,7 @@ TEST(ReconciliationToolsTest, MatchesStatementLinesByAmountAndNearestDate) {
                             "2026-03-06,Five days,60,\\n"
                             "2026-03-20,Later,5,999\\n";
     const ToolOutcome outcome = shop.run(
-        "reconcile_account",
-        args(R"({"bank_account_code":"1010","statement_date":"2026-03-10","csv":")" + csv + "\"}"),
+        "reconcile_account", args(R"({"bank_account_code":"1010","statement_date":"2026-03-10","csv":")" + csv + "\"}"),
         AgentPermission::ask);
     EXPECT_TRUE(outcome.changed);
     EXPECT_EQ(outcome.result["ticked"]->integer(), 2);
@@ -55,8 +53,7 @@ TEST(ReconciliationToolsTest, MatchesStatementLinesByAmountAndNearestDate) {
     ASSERT_EQ(notes.size(), 3u);
     EXPECT_EQ(notes[2]["same_amount_as"]->string(), "JE-5") << "five days apart is too far";
     EXPECT_EQ(notes[0]["same_amount_as"]->string(), "JE-4") << "nine days apart is too far";
-    EXPECT_EQ(notes[1].text(),
-              "{\"amount\":\"20\",\"date\":\"2026-03-02\",\"same_amount_as\":null,\"text\":\"Card\"}")
+    EXPECT_EQ(notes[1].text(), "{\"amount\":\"20\",\"date\":\"2026-03-02\",\"same_amount_as\":null,\"text\":\"Card\"}")
         << "money in never matches money out";
     EXPECT_EQ(outcome.result["status"]->string(), "in_progress");
     ASSERT_EQ(shop.books.reconciliations.size(), 1u);
@@ -85,13 +82,15 @@ TEST(ReconciliationToolsTest, TicksFinishesOnlyWhenAllowed) {
               "This account is reconciled through 2026-03-05; pick a later statement date.");
 
     const std::string empty = R"({"bank_account_code":"1010","statement_date":"2026-03-31","statement_balance":"50")";
-    const ToolOutcome nothing = shop.run("reconcile_account", args(empty + R"(,"finish":true})"), AgentPermission::allow);
+    const ToolOutcome nothing =
+        shop.run("reconcile_account", args(empty + R"(,"finish":true})"), AgentPermission::allow);
     EXPECT_EQ(nothing.result["status"]->string(), "nothing_ticked");
     EXPECT_EQ(nothing.result["message"]->string()->rfind("Not finished: nothing is ticked. ", 0), 0u);
-    EXPECT_EQ(shop.run("reconcile_account", args(empty + R"(,"finish":true,"no_transactions":true})"), AgentPermission::allow)
-                  .result["status"]
-                  ->string(),
-              "finished");
+    EXPECT_EQ(
+        shop.run("reconcile_account", args(empty + R"(,"finish":true,"no_transactions":true})"), AgentPermission::allow)
+            .result["status"]
+            ->string(),
+        "finished");
 }
 
 TEST(ReconciliationToolsTest, RefusalsChangeNothing) {
@@ -126,10 +125,12 @@ TEST(ReconciliationToolsTest, StateOfEveryBankAccountAndCurrency) {
     }
     const ToolOutcome state = shop.run("get_reconciliation", args("{}"), AgentPermission::ask);
     std::vector<std::string> rows;
-    for (const JSONValue& row : *state.result.array()) rows.push_back(*row["account"]->string() + " " + *row["currency"]->string());
+    for (const JSONValue& row : *state.result.array())
+        rows.push_back(*row["account"]->string() + " " + *row["currency"]->string());
     EXPECT_NE(std::find(rows.begin(), rows.end(), "2200 \u00B7 Credit Card EUR"), rows.end());
     EXPECT_NE(std::find(rows.begin(), rows.end(), "2200 \u00B7 Credit Card USD"), rows.end());
-    const JSONValue one = shop.run("get_reconciliation", args(R"({"bank_account_code":"1010"})"), AgentPermission::allow).result;
+    const JSONValue one =
+        shop.run("get_reconciliation", args(R"({"bank_account_code":"1010"})"), AgentPermission::allow).result;
     ASSERT_EQ(one.array()->size(), 1u);
     EXPECT_EQ((*one.array())[0]["uncleared_count"]->integer(), 1);
     EXPECT_EQ((*one.array())[0]["in_progress"], nullptr);
@@ -174,8 +175,10 @@ TEST(ReconciliationToolsTest, ReadsRealStatementFiles) {
     EXPECT_EQ(other.refusal("reconcile_account", args(input), AgentPermission::allow),
               "Couldn't find the date, description and amount columns in the statement.");
     other.books.statementMappings[other.account("Bank account").id] = StatementMapping{
-        {ColumnRole::date, ColumnRole::ignore, ColumnRole::description, ColumnRole::amount, ColumnRole::balance}, true,
-        DateOrder::ymd, SignStyle::minusIsOut};
+        {ColumnRole::date, ColumnRole::ignore, ColumnRole::description, ColumnRole::amount, ColumnRole::balance},
+        true,
+        DateOrder::ymd,
+        SignStyle::minusIsOut};
     const ToolOutcome sheet = other.run("reconcile_account", args(input), AgentPermission::allow);
     EXPECT_EQ(sheet.result["statement_lines_without_an_entry"]->array()->size(), 2u);
     EXPECT_EQ(other.books.reconciliations[0].statementFile->rfind("se-handelsbanken-preamble.xlsx \u00B7 ", 0), 0u);

@@ -7,16 +7,16 @@ namespace {
 
 using namespace test;
 
-
-const std::string rent =
-    R"({"name":"Rent","frequency":"monthly","day":15,"amount":"900","debit_account_code":"6200",)"
-    R"("credit_account_code":"1010")";
+const std::string rent = R"({"name":"Rent","frequency":"monthly","day":15,"amount":"900","debit_account_code":"6200",)"
+                         R"("credit_account_code":"1010")";
 
 struct RecurringShop : WorkShop {
     JSONValue listed(std::size_t at = 0) {
         return (*run("list_recurring", args("{}"), AgentPermission::ask).result.array())[at];
     }
-    std::string save(const std::string& input) { return statusOf(run("save_recurring", args(input), AgentPermission::allow)); }
+    std::string save(const std::string& input) {
+        return statusOf(run("save_recurring", args(input), AgentPermission::allow));
+    }
 };
 
 TEST(RecurringToolsTest, AddsListsAndChangesByName) {
@@ -33,7 +33,8 @@ TEST(RecurringToolsTest, AddsListsAndChangesByName) {
     EXPECT_TRUE(item["repeating_invoice"]->isNull());
 
     const ToolOutcome changed =
-        shop.run("save_recurring", args(R"({"name":"  rent ","interval":2,"when_due":"post","paused":true})"), AgentPermission::allow);
+        shop.run("save_recurring", args(R"({"name":"  rent ","interval":2,"when_due":"post","paused":true})"),
+                 AgentPermission::allow);
     EXPECT_EQ(changed.result["name"]->string(), "Rent");
     EXPECT_EQ(statusOf(changed), "changed");
     EXPECT_EQ(shop.listed()["schedule"]->string(), "every 2 months on day 15");
@@ -109,8 +110,9 @@ TEST(RecurringToolsTest, RepeatsAnInvoice) {
     RecurringShop shop;
     const BusinessDocument& invoice = shop.issued(shop.draft({{"Retainer", "1", "1000"}}));
     const std::string number = invoice.number;
-    const ToolOutcome added = shop.run(
-        "save_recurring", args(R"({"name":"Retainer","invoice_from":")" + number + R"(","day":1,"times":3})"), AgentPermission::allow);
+    const ToolOutcome added =
+        shop.run("save_recurring", args(R"({"name":"Retainer","invoice_from":")" + number + R"(","day":1,"times":3})"),
+                 AgentPermission::allow);
     EXPECT_EQ(statusOf(added), "added");
     EXPECT_EQ(added.result["repeats"]->string(), number);
     const JSONValue item = shop.listed();

@@ -7,7 +7,6 @@ namespace {
 
 using namespace test;
 
-
 std::string numberArgs(const std::string& number, std::string_view rest = "") {
     return R"({"number":")" + number + "\"" + std::string(rest) + "}";
 }
@@ -19,8 +18,8 @@ TEST(SettlementToolsTest, CreditIsADraftUnlessAllowedToIssue) {
     const Uuid id = invoice.id;
     (void)shop.paid(id, "2026-03-02", "100");
 
-    const ToolOutcome draft = shop.run("credit_document", args(numberArgs(number, R"(,"issue":true)")),
-                                       AgentPermission::ask);
+    const ToolOutcome draft =
+        shop.run("credit_document", args(numberArgs(number, R"(,"issue":true)")), AgentPermission::ask);
     EXPECT_EQ(statusOf(draft), "draft");
     EXPECT_EQ(draft.result["message"]->string(),
               "Saved as a draft credit note. The user reviews and issues it in the app.");
@@ -30,19 +29,20 @@ TEST(SettlementToolsTest, CreditIsADraftUnlessAllowedToIssue) {
     const BusinessDocument& sale = other.issued(other.draft({{"Design", "1", "100"}}));
     const std::string saleNumber = sale.number;
     (void)other.paid(sale.id, "2026-03-02", "100");
-    const ToolOutcome issued = other.run(
-        "credit_document",
-        args(numberArgs(saleNumber, R"(,"issue":true,"lines":[{"description":"Discount","unit_price":"30",)"
-                                    R"("account_code":"4000"}])")),
-        AgentPermission::allow);
+    const ToolOutcome issued =
+        other.run("credit_document",
+                  args(numberArgs(saleNumber, R"(,"issue":true,"lines":[{"description":"Discount","unit_price":"30",)"
+                                              R"("account_code":"4000"}])")),
+                  AgentPermission::allow);
     EXPECT_EQ(statusOf(issued), "issued");
     EXPECT_EQ(issued.result["amount"]->string(), "30");
     EXPECT_EQ(issued.result["balance_due_now"]->string(), "0");
     EXPECT_EQ(issued.result["refund_due"]->string(), "30");
     EXPECT_EQ(issued.result["message"]->string(),
               "Issued. A refund of 30 is now due; record it with record_refund once the money moves.");
-    EXPECT_EQ(other.refusal("credit_document", args(numberArgs(*issued.result["number"]->string())), AgentPermission::allow),
-              *issued.result["number"]->string() + " is itself a credit note.");
+    EXPECT_EQ(
+        other.refusal("credit_document", args(numberArgs(*issued.result["number"]->string())), AgentPermission::allow),
+        *issued.result["number"]->string() + " is itself a credit note.");
     EXPECT_EQ(other.refusal("credit_document",
                             args(numberArgs(saleNumber, R"(,"lines":[{"description":"x","unit_price":"70.01",)"
                                                         R"("account_code":"4000"}])")),
@@ -77,25 +77,28 @@ TEST(SettlementToolsTest, RefundsOfOverpaidDocuments) {
     const BusinessDocument& invoice = shop.issued(shop.draft({{"Design", "1", "100"}}));
     const std::string number = invoice.number;
     const Uuid id = invoice.id;
-    EXPECT_EQ(shop.refusal("record_refund", args(numberArgs(number, R"(,"bank_account_code":"6100")")), AgentPermission::allow),
+    EXPECT_EQ(shop.refusal("record_refund", args(numberArgs(number, R"(,"bank_account_code":"6100")")),
+                           AgentPermission::allow),
               "6100 \u00B7 Software isn't a bank, cash or card account.");
-    EXPECT_EQ(shop.refusal("record_refund", args(numberArgs(number, R"(,"bank_account_code":"1010")")), AgentPermission::allow),
+    EXPECT_EQ(shop.refusal("record_refund", args(numberArgs(number, R"(,"bank_account_code":"1010")")),
+                           AgentPermission::allow),
               "No refund is due on " + number + ".");
     (void)shop.paid(id, "2026-03-02", "100");
     (void)shop.run("credit_document",
                    args(numberArgs(number, R"(,"issue":true,"lines":[{"description":"x","unit_price":"40",)"
                                            R"("account_code":"4000"}])")),
                    AgentPermission::allow);
-    EXPECT_EQ(shop.refusal("record_refund",
-                           args(numberArgs(number, R"(,"bank_account_code":"1010","amount":"41")")), AgentPermission::allow),
+    EXPECT_EQ(shop.refusal("record_refund", args(numberArgs(number, R"(,"bank_account_code":"1010","amount":"41")")),
+                           AgentPermission::allow),
               "Only 40 is due back on " + number + ".");
-    const ToolOutcome refund =
-        shop.run("record_refund", args(numberArgs(number, R"(,"bank_account_code":"1010","rate":"9")")), AgentPermission::allow);
+    const ToolOutcome refund = shop.run(
+        "record_refund", args(numberArgs(number, R"(,"bank_account_code":"1010","rate":"9")")), AgentPermission::allow);
     EXPECT_EQ(refund.result.text(), "{\"number\":\"" + number + "\",\"refund\":\"40\",\"status\":\"recorded\"}");
     EXPECT_EQ(shop.document(id).payments.back().rate, dec("1")) << "a rate is ignored in the reporting currency";
 
     // The refund is named by its positive amount.
-    const ToolOutcome removed = shop.run("remove_payment", args(numberArgs(number, R"(,"amount":"40")")), AgentPermission::allow);
+    const ToolOutcome removed =
+        shop.run("remove_payment", args(numberArgs(number, R"(,"amount":"40")")), AgentPermission::allow);
     EXPECT_EQ(removed.result.text(),
               "{\"amount\":\"-40\",\"date\":\"2026-03-10\",\"number\":\"" + number + "\",\"status\":\"removed\"}");
 }
@@ -112,7 +115,8 @@ TEST(SettlementToolsTest, RemovingPaymentsNeedsOneMatch) {
               "Several payments match on " + number + "; pass date and amount: 2026-03-02 200, 2026-03-04 200.");
     EXPECT_EQ(shop.refusal("remove_payment", args(numberArgs(number, R"(,"amount":"300")")), AgentPermission::allow),
               "No payment like that on " + number + ". Its payments: 2026-03-02 200, 2026-03-04 200.");
-    EXPECT_EQ(statusOf(shop.run("remove_payment", args(numberArgs(number, R"(,"date":"2026-03-04")")), AgentPermission::allow)),
+    EXPECT_EQ(statusOf(shop.run("remove_payment", args(numberArgs(number, R"(,"date":"2026-03-04")")),
+                                AgentPermission::allow)),
               "removed");
     EXPECT_EQ(shop.document(invoice.id).payments.size(), 1u);
 }

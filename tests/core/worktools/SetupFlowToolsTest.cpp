@@ -61,8 +61,7 @@ TEST(SetupFlowToolsTest, StartingPointFromZeroMarksTheStepDoneByTheAgent) {
 
 TEST(SetupFlowToolsTest, StepStatuses) {
     SetupBooks shop;
-    ToolOutcome outcome =
-        shop.update(JSONValue::makeObject({{"step", "tax_codes"}, {"status", "not_needed"}}));
+    ToolOutcome outcome = shop.update(JSONValue::makeObject({{"step", "tax_codes"}, {"status", "not_needed"}}));
     EXPECT_EQ(test::answerField(stepOf(outcome, "tax_codes"), "status"), "not_needed");
     EXPECT_EQ(test::answerField(stepOf(outcome, "tax_codes"), "by"), "Claude Code");
 
@@ -86,14 +85,16 @@ TEST(SetupFlowToolsTest, Refusals) {
     const Workspace before = shop.books;
     const std::vector<std::pair<JSONValue, std::string>> cases{
         {JSONValue::makeObject({}), "Pass a step with a status, a starting_point, or a progress line."},
-        {JSONValue::makeObject({{"colour", "red"}}), "Pass a step with a status, a starting_point, or a progress line."},
+        {JSONValue::makeObject({{"colour", "red"}}),
+         "Pass a step with a status, a starting_point, or a progress line."},
         {JSONValue::makeObject({{"starting_point", "zero"}}),
          "starting_point must be opening_balances, from_zero or full_history"},
         {JSONValue::makeObject({{"starting_point", "opening_balances"}, {"status", "done"}}),
          "There's no opening entry yet: send opening_balances in propose_setup first."},
         {JSONValue::makeObject({{"step", "Tax_codes"}, {"status", "done"}}), "Unknown step Tax_codes"},
         {JSONValue::makeObject({{"step", "tax_codes"}}), "Pass status: done, not_needed or to_do."},
-        {JSONValue::makeObject({{"step", "tax_codes"}, {"status", "Done"}}), "status must be done, not_needed or to_do"},
+        {JSONValue::makeObject({{"step", "tax_codes"}, {"status", "Done"}}),
+         "status must be done, not_needed or to_do"},
         {JSONValue::makeObject({{"step", "starting_point"}, {"status", "done"}}),
          "Set starting_point too: opening_balances (after propose_setup), from_zero or full_history."},
         {JSONValue::makeObject({{"step", "starting_point"}, {"status", "not_needed"}}),
@@ -135,9 +136,8 @@ TEST(SetupFlowToolsTest, UpdateSetupStaysInReadButChangesTheBooks) {
     EXPECT_FALSE(AgentToolbox::changesBooks("get_setup"));
     // Under ask the setup answers are recorded at once: they are not a queued change.
     SetupBooks shop;
-    const ToolOutcome outcome =
-        shop.run("update_setup", JSONValue::makeObject({{"step", "recurring"}, {"status", "not_needed"}}),
-                 AgentPermission::ask);
+    const ToolOutcome outcome = shop.run(
+        "update_setup", JSONValue::makeObject({{"step", "recurring"}, {"status", "not_needed"}}), AgentPermission::ask);
     EXPECT_TRUE(outcome.changed);
     EXPECT_TRUE(shop.books.pending.empty());
     EXPECT_TRUE(shop.books.setup.notNeeded.contains(SetupStep::recurring));

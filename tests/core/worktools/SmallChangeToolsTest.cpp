@@ -7,12 +7,12 @@ namespace {
 
 using namespace test;
 
-
 TEST(SmallChangeToolsTest, ImportRulesAreListedSavedAndRemoved) {
     WorkShop shop;
     EXPECT_EQ(shop.run("list_import_rules", args("{}"), AgentPermission::allow).result.text(), "[]");
-    EXPECT_EQ(statusOf(shop.run("save_import_rule", args(R"({"text":" Linear ","account_code":"6100",)"
-                                                         R"("contact_name":"acme"})"),
+    EXPECT_EQ(statusOf(shop.run("save_import_rule",
+                                args(R"({"text":" Linear ","account_code":"6100",)"
+                                     R"("contact_name":"acme"})"),
                                 AgentPermission::allow)),
               "saved");
     ASSERT_EQ(shop.books.importRules.size(), 1u);
@@ -35,41 +35,47 @@ TEST(SmallChangeToolsTest, ImportRulesAreListedSavedAndRemoved) {
                                 AgentPermission::allow)),
               "saved")
         << "a string is no switch";
-    EXPECT_EQ(statusOf(shop.run("save_import_rule", args(R"({"text":"linear","remove":true})"), AgentPermission::allow)), "removed");
+    EXPECT_EQ(
+        statusOf(shop.run("save_import_rule", args(R"({"text":"linear","remove":true})"), AgentPermission::allow)),
+        "removed");
     EXPECT_TRUE(shop.books.importRules.empty());
     EXPECT_EQ(shop.refusal("save_import_rule", args(R"({"text":"linear","remove":true})"), AgentPermission::allow),
               "No rule with the text linear.");
     EXPECT_EQ(shop.refusal("save_import_rule", args(R"({"text":"   "})"), AgentPermission::allow), "text is required");
-    EXPECT_EQ(shop.refusal("save_import_rule", args(R"({"text":"x"})"), AgentPermission::allow), "account_code is required");
+    EXPECT_EQ(shop.refusal("save_import_rule", args(R"({"text":"x"})"), AgentPermission::allow),
+              "account_code is required");
 }
 
 TEST(SmallChangeToolsTest, ExchangeRatesAreStoredTrimmedAndAboveZero) {
     WorkShop shop;
-    const ToolOutcome saved =
-        shop.run("set_exchange_rate", args(R"({"currency":" idr","units_per_reporting":"16,400"})"), AgentPermission::allow);
+    const ToolOutcome saved = shop.run(
+        "set_exchange_rate", args(R"({"currency":" idr","units_per_reporting":"16,400"})"), AgentPermission::allow);
     EXPECT_EQ(saved.result["rate"]->string(), "16400 IDR per 1 USD on 2026-03-10");
     EXPECT_EQ(shop.books.rates.rate(CurrencyCode("IDR"), day("2026-03-10")), dec("16400"));
-    (void)shop.run("set_exchange_rate",
-                   args(R"({"currency":"IDR","units_per_reporting":16500,"date":"2026-03-10"})"), AgentPermission::allow);
+    (void)shop.run("set_exchange_rate", args(R"({"currency":"IDR","units_per_reporting":16500,"date":"2026-03-10"})"),
+                   AgentPermission::allow);
     EXPECT_EQ(shop.books.rates.rate(CurrencyCode("IDR"), day("2026-03-10")), dec("16500"));
 
-    for (const char* input : {R"({"currency":"usd","units_per_reporting":"2"})",
-                              R"({"currency":" usd","units_per_reporting":"2"})",
-                              R"({"currency":"","units_per_reporting":"2"})"}) {
-        EXPECT_EQ(shop.refusal("set_exchange_rate", args(input), AgentPermission::allow), "currency must be a foreign ISO code")
+    for (const char* input :
+         {R"({"currency":"usd","units_per_reporting":"2"})", R"({"currency":" usd","units_per_reporting":"2"})",
+          R"({"currency":"","units_per_reporting":"2"})"}) {
+        EXPECT_EQ(shop.refusal("set_exchange_rate", args(input), AgentPermission::allow),
+                  "currency must be a foreign ISO code")
             << input;
     }
-    for (const char* input : {R"({"currency":"EUR","units_per_reporting":"0"})",
-                              R"({"currency":"EUR","units_per_reporting":"-1"})",
-                              R"({"currency":"EUR","units_per_reporting":"many"})"}) {
-        EXPECT_EQ(shop.refusal("set_exchange_rate", args(input), AgentPermission::allow), "units_per_reporting must be above zero")
+    for (const char* input :
+         {R"({"currency":"EUR","units_per_reporting":"0"})", R"({"currency":"EUR","units_per_reporting":"-1"})",
+          R"({"currency":"EUR","units_per_reporting":"many"})"}) {
+        EXPECT_EQ(shop.refusal("set_exchange_rate", args(input), AgentPermission::allow),
+                  "units_per_reporting must be above zero")
             << input;
     }
 }
 
 TEST(SmallChangeToolsTest, BudgetsForExpenseAccounts) {
     WorkShop shop;
-    const ToolOutcome saved = shop.run("save_budget", args(R"({"account_code":"6100","monthly":"1,234.565"})"), AgentPermission::allow);
+    const ToolOutcome saved =
+        shop.run("save_budget", args(R"({"account_code":"6100","monthly":"1,234.565"})"), AgentPermission::allow);
     EXPECT_EQ(saved.result["monthly"]->string(), "1234.57");
     ASSERT_EQ(shop.books.budgets.size(), 1u);
     EXPECT_EQ(shop.books.budgets[0].monthly, dec("1234.565"));
@@ -79,9 +85,11 @@ TEST(SmallChangeToolsTest, BudgetsForExpenseAccounts) {
     (void)shop.run("save_budget", args(R"({"account_code":"6100","monthly":"50"})"), AgentPermission::allow);
     ASSERT_EQ(shop.books.budgets.size(), 1u);
     EXPECT_FALSE(shop.books.budgets[0].alerts);
-    EXPECT_EQ(statusOf(shop.run("save_budget", args(R"({"account_code":"6100","monthly":0})"), AgentPermission::allow)), "removed");
+    EXPECT_EQ(statusOf(shop.run("save_budget", args(R"({"account_code":"6100","monthly":0})"), AgentPermission::allow)),
+              "removed");
     EXPECT_TRUE(shop.books.budgets.empty());
-    EXPECT_EQ(statusOf(shop.run("save_budget", args(R"({"account_code":"6100","monthly":0})"), AgentPermission::allow)), "removed");
+    EXPECT_EQ(statusOf(shop.run("save_budget", args(R"({"account_code":"6100","monthly":0})"), AgentPermission::allow)),
+              "removed");
     EXPECT_EQ(shop.refusal("save_budget", args(R"({"account_code":"4000","monthly":"5"})"), AgentPermission::allow),
               "Budgets are for expense accounts; 4000 \u00B7 Sales isn't one.");
     EXPECT_EQ(shop.refusal("save_budget", args(R"({"account_code":"6100","monthly":"-5"})"), AgentPermission::allow),
@@ -94,20 +102,24 @@ TEST(SmallChangeToolsTest, QuotesAreAnswered) {
     quote.number = "Q-0007";
     quote.quoteStatus = QuoteStatus::open;
     saveDocument(shop.books, quote);
-    const ToolOutcome accepted = shop.run("update_quote", args(R"({"number":"q-0007","status":"accepted"})"), AgentPermission::allow);
+    const ToolOutcome accepted =
+        shop.run("update_quote", args(R"({"number":"q-0007","status":"accepted"})"), AgentPermission::allow);
     EXPECT_EQ(statusOf(accepted), "accepted");
     EXPECT_EQ(accepted.result["number"]->string(), "Q-0007");
     EXPECT_TRUE(accepted.result["invoice_number"]->isNull());
-    const ToolOutcome again = shop.run("update_quote", args(R"({"number":"Q-0007","status":"accepted"})"), AgentPermission::allow);
+    const ToolOutcome again =
+        shop.run("update_quote", args(R"({"number":"Q-0007","status":"accepted"})"), AgentPermission::allow);
     EXPECT_EQ(again.result["invoice_id"]->string(), accepted.result["invoice_id"]->string());
-    EXPECT_EQ(shop.run("update_quote", args(R"({"number":"Q-0007","status":"open"})"), AgentPermission::allow).result.text(),
-              "{\"number\":\"Q-0007\",\"status\":\"open\"}");
+    EXPECT_EQ(
+        shop.run("update_quote", args(R"({"number":"Q-0007","status":"open"})"), AgentPermission::allow).result.text(),
+        "{\"number\":\"Q-0007\",\"status\":\"open\"}");
     EXPECT_EQ(shop.document(quote.id).quoteStatus, QuoteStatus::open);
 
     EXPECT_EQ(shop.refusal("update_quote", args(R"({"number":"Q-0007","status":"Accepted"})"), AgentPermission::allow),
               "status must be accepted, declined or open");
     const BusinessDocument& invoice = shop.issued(shop.draft({{"Design", "1", "10"}}));
-    EXPECT_EQ(shop.refusal("update_quote", args(R"({"number":")" + invoice.number + R"(","status":"open"})"), AgentPermission::allow),
+    EXPECT_EQ(shop.refusal("update_quote", args(R"({"number":")" + invoice.number + R"(","status":"open"})"),
+                           AgentPermission::allow),
               invoice.number + " isn't a quote.");
 }
 
@@ -115,8 +127,9 @@ TEST(SmallChangeToolsTest, VoidingDocuments) {
     WorkShop shop;
     const BusinessDocument& invoice = shop.issued(shop.draft({{"Design", "1", "100"}}));
     const std::string number = invoice.number;
-    EXPECT_EQ(shop.run("void_document", args(R"({"number":")" + number + R"("})"), AgentPermission::allow).result.text(),
-              "{\"number\":\"" + number + "\",\"status\":\"void\"}");
+    EXPECT_EQ(
+        shop.run("void_document", args(R"({"number":")" + number + R"("})"), AgentPermission::allow).result.text(),
+        "{\"number\":\"" + number + "\",\"status\":\"void\"}");
 
     BusinessDocument draft = shop.draft({{"Design", "1", "100"}});
     draft.number = "INV-0100";

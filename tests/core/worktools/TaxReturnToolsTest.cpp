@@ -8,7 +8,6 @@ namespace {
 
 using namespace test;
 
-
 /// The shop with 20.00 of sales tax collected on an invoice of 2026-03-01.
 struct TaxShop : WorkShop {
     TaxShop() { (void)issued(draft({{"Design", "1", "100", std::nullopt, vat.id}})); }
@@ -50,11 +49,13 @@ TEST(TaxReturnToolsTest, PaysInPartsAndNumbersByThePaymentDate) {
     EXPECT_EQ(statusOf(part), "part_paid");
     EXPECT_EQ(part.result["entry_number"]->string(), expected);
     EXPECT_EQ(part.result["paid_so_far"]->string(), "5");
-    const ToolOutcome rest = shop.run("pay_tax_return", args(payArgs + R"(,"date":"2026-03-10"})"), AgentPermission::allow);
+    const ToolOutcome rest =
+        shop.run("pay_tax_return", args(payArgs + R"(,"date":"2026-03-10"})"), AgentPermission::allow);
     EXPECT_EQ(statusOf(rest), "paid");
     EXPECT_EQ(rest.result["amount"]->string(), "15");
     EXPECT_EQ(rest.result["paid_so_far"]->string(), "20");
-    EXPECT_EQ(shop.refusal("pay_tax_return", args(payArgs + "}"), AgentPermission::allow), "That return is already paid.");
+    EXPECT_EQ(shop.refusal("pay_tax_return", args(payArgs + "}"), AgentPermission::allow),
+              "That return is already paid.");
     const JSONValue paidReturn = shop.salesTaxReturn();
     ASSERT_NE(paidReturn["filing"], nullptr);
     EXPECT_EQ((*paidReturn["filing"])["payments"]->array()->size(), 2u);
@@ -80,10 +81,11 @@ TEST(TaxReturnToolsTest, PayingRefusals) {
         }
     }
     EXPECT_EQ(shop.books, before);
-    EXPECT_EQ(statusOf(shop.run("pay_tax_return",
-                                args(R"({"account_code":"2100","period_start":"2026-01-01","from_account_code":"3000"})"),
-                                AgentPermission::allow)),
-              "paid")
+    EXPECT_EQ(
+        statusOf(shop.run("pay_tax_return",
+                          args(R"({"account_code":"2100","period_start":"2026-01-01","from_account_code":"3000"})"),
+                          AgentPermission::allow)),
+        "paid")
         << "tax paid personally";
 }
 
@@ -96,13 +98,15 @@ TEST(TaxReturnToolsTest, Filing) {
     }
     EXPECT_EQ(shop.refusal("file_tax_return", args(fileArgs + R"(,"payment":"entry"})"), AgentPermission::allow),
               "No entry  \u2014 use search_entries to find its number.");
-    EXPECT_EQ(shop.refusal("file_tax_return", args(fileArgs + R"(,"filed_on":"soon","payment":"x"})"), AgentPermission::allow),
+    EXPECT_EQ(shop.refusal("file_tax_return", args(fileArgs + R"(,"filed_on":"soon","payment":"x"})"),
+                           AgentPermission::allow),
               "Dates must be YYYY-MM-DD, got soon");
     EXPECT_EQ(shop.refusal("file_tax_return", args(fileArgs + R"(,"payment":"entry","entry_number":"JE-1051"})"),
                            AgentPermission::allow)
                   .rfind("That entry can't pay 2100 2026-01-01 \u2013 ", 0),
               0u);
-    const ToolOutcome filed = shop.run("file_tax_return", args(fileArgs + R"(,"payment":"not_paid"})"), AgentPermission::allow);
+    const ToolOutcome filed =
+        shop.run("file_tax_return", args(fileArgs + R"(,"payment":"not_paid"})"), AgentPermission::allow);
     EXPECT_EQ(statusOf(filed), "filed_not_paid");
     const JSONValue taxReturn = shop.salesTaxReturn();
     ASSERT_NE(taxReturn["filing"], nullptr);

@@ -16,14 +16,32 @@ std::vector<std::string> familyNames() {
 }
 
 TEST(WorkToolTableTest, TheTwentySixToolsInTableOrder) {
-    EXPECT_EQ(familyNames(),
-              (std::vector<std::string>{
-                  "list_activity", "list_proposals", "get_report", "get_tax_returns", "file_tax_return",
-                  "pay_tax_return", "list_recurring", "list_import_rules", "get_reconciliation", "edit_draft_entry",
-                  "delete_draft_entry", "edit_draft_document", "delete_draft_document", "update_quote",
-                  "attach_file", "credit_document", "record_refund", "remove_payment", "void_document",
-                  "set_exchange_rate", "save_import_rule", "reconcile_account", "save_recurring", "save_budget",
-                  "save_goal", "save_scenario"}));
+    EXPECT_EQ(familyNames(), (std::vector<std::string>{"list_activity",
+                                                       "list_proposals",
+                                                       "get_report",
+                                                       "get_tax_returns",
+                                                       "file_tax_return",
+                                                       "pay_tax_return",
+                                                       "list_recurring",
+                                                       "list_import_rules",
+                                                       "get_reconciliation",
+                                                       "edit_draft_entry",
+                                                       "delete_draft_entry",
+                                                       "edit_draft_document",
+                                                       "delete_draft_document",
+                                                       "update_quote",
+                                                       "attach_file",
+                                                       "credit_document",
+                                                       "record_refund",
+                                                       "remove_payment",
+                                                       "void_document",
+                                                       "set_exchange_rate",
+                                                       "save_import_rule",
+                                                       "reconcile_account",
+                                                       "save_recurring",
+                                                       "save_budget",
+                                                       "save_goal",
+                                                       "save_scenario"}));
     for (const ToolSpec& spec : workToolFamily().specs()) {
         EXPECT_EQ(spec.schema["type"]->string(), "object") << spec.name;
         EXPECT_NE(spec.schema["required"], nullptr) << spec.name;
@@ -32,7 +50,7 @@ TEST(WorkToolTableTest, TheTwentySixToolsInTableOrder) {
 
 TEST(WorkToolTableTest, AreasOfTheWorkTools) {
     const std::vector<std::pair<const char*, AgentArea>> areas{
-        {"list_activity", AgentArea::read},          {"get_reconciliation", AgentArea::read},
+        {"list_activity", AgentArea::read},           {"get_reconciliation", AgentArea::read},
         {"file_tax_return", AgentArea::transactions}, {"attach_file", AgentArea::transactions},
         {"edit_draft_entry", AgentArea::journal},     {"delete_draft_document", AgentArea::documents},
         {"credit_document", AgentArea::documents},    {"reconcile_account", AgentArea::reconciliation},
@@ -53,9 +71,9 @@ TEST(WorkToolTableTest, OtherNamesGetNoOutcomeAndLeaveTheBooks) {
 TEST(WorkToolTableTest, AllowOnlyToolsAnswerWithoutReadingTheirArguments) {
     WorkShop shop;
     const Workspace before = shop.books;
-    for (const char* name : {"file_tax_return", "pay_tax_return", "update_quote", "record_refund", "remove_payment",
-                             "void_document", "set_exchange_rate", "save_import_rule", "save_recurring",
-                             "save_budget", "save_goal", "save_scenario"}) {
+    for (const char* name :
+         {"file_tax_return", "pay_tax_return", "update_quote", "record_refund", "remove_payment", "void_document",
+          "set_exchange_rate", "save_import_rule", "save_recurring", "save_budget", "save_goal", "save_scenario"}) {
         for (const AgentPermission permission : {AgentPermission::ask, AgentPermission::off}) {
             // The number names nothing: reading it would fail.
             const std::optional<ToolOutcome> outcome =
@@ -95,7 +113,8 @@ struct EveryToolShop : WorkShop {
         (void)paid(sale.id, "2026-03-02", "120");
         // A credit after payment leaves a refund of 12 due.
         (void)run("credit_document",
-                  args(R"({"number":")" + invoice + R"(","issue":true,"lines":[{"description":"Off",)"
+                  args(R"({"number":")" + invoice +
+                       R"(","issue":true,"lines":[{"description":"Off",)"
                        R"("unit_price":"10","account_code":"4000","tax_code":"VAT"}]})"),
                   AgentPermission::allow);
         BusinessDocument quote = draft({{"Design", "1", "50"}});
@@ -117,8 +136,10 @@ TEST(WorkToolTableTest, ChangingToolsUnderAskAndAllowThroughTheGate) {
     const std::vector<Case> cases{
         {"edit_draft_entry", R"({"number":"JE-1050","memo":"Fixed"})", true},
         {"delete_draft_entry", R"({"number":"JE-1050"})", true},
-        {"credit_document", R"({"number":")" + reference.invoice + R"(","lines":[{"description":"Discount",)"
-                                R"("unit_price":"10","account_code":"4000"}]})",
+        {"credit_document",
+         R"({"number":")" + reference.invoice +
+             R"(","lines":[{"description":"Discount",)"
+             R"("unit_price":"10","account_code":"4000"}]})",
          false},
         {"record_refund", R"({"number":")" + reference.invoice + R"(","bank_account_code":"1010"})", true},
         {"remove_payment", R"({"number":")" + reference.invoice + R"("})", true},
@@ -126,19 +147,21 @@ TEST(WorkToolTableTest, ChangingToolsUnderAskAndAllowThroughTheGate) {
         {"update_quote", R"({"number":"Q-0001","status":"declined"})", true},
         {"set_exchange_rate", R"({"currency":"EUR","units_per_reporting":"0.92"})", true},
         {"save_import_rule", R"({"text":"LINEAR","account_code":"6100"})", true},
-        {"save_recurring", R"({"name":"Rent","frequency":"monthly","amount":"900","debit_account_code":"6200",)"
-                           R"("credit_account_code":"1010"})",
+        {"save_recurring",
+         R"({"name":"Rent","frequency":"monthly","amount":"900","debit_account_code":"6200",)"
+         R"("credit_account_code":"1010"})",
          true},
         {"save_budget", R"({"account_code":"6100","monthly":"100"})", true},
         {"save_goal", R"({"name":"Cash","metric":"cash","kind":"guardrail","target":"1000"})", true},
-        {"save_scenario", R"({"name":"Hire","adjustments":[{"kind":"add_expense","value":"3000",)"
-                          R"("start":"2026-04-01"}]})",
+        {"save_scenario",
+         R"({"name":"Hire","adjustments":[{"kind":"add_expense","value":"3000",)"
+         R"("start":"2026-04-01"}]})",
          true},
-        {"pay_tax_return", R"({"account_code":"2100","period_start":"2026-01-01","from_account_code":"1010"})",
-         true},
+        {"pay_tax_return", R"({"account_code":"2100","period_start":"2026-01-01","from_account_code":"1010"})", true},
         {"file_tax_return", R"({"account_code":"2100","period_start":"2026-01-01","payment":"not_paid"})", true},
-        {"reconcile_account", R"({"bank_account_code":"1010","statement_date":"2026-03-05",)"
-                              R"("statement_balance":"100"})",
+        {"reconcile_account",
+         R"({"bank_account_code":"1010","statement_date":"2026-03-05",)"
+         R"("statement_balance":"100"})",
          false},
     };
     for (const Case& each : cases) {

@@ -32,7 +32,8 @@ const char* strokeWidth(Icons::Weight weight) {
 
 void reportFallbackOnce(const QString& name) {
     static std::set<QString> reported;
-    if (reported.insert(name).second) qWarning("Icons: no symbol named \"%s\"; a stand-in is shown", qUtf8Printable(name));
+    if (reported.insert(name).second)
+        qWarning("Icons: no symbol named \"%s\"; a stand-in is shown", qUtf8Printable(name));
 }
 
 } // namespace

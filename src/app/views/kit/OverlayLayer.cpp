@@ -61,14 +61,16 @@ void PopoverSurface::paintEvent(QPaintEvent*) {
     QPolygonF arrow;
     switch (edge_) {
     case Edge::bottom: // the popover lies below its anchor: the arrow points up
-        arrow << QPointF(arrowOffset_ - a, body.top() + 0.5) << QPointF(arrowOffset_, 0) << QPointF(arrowOffset_ + a, body.top() + 0.5);
+        arrow << QPointF(arrowOffset_ - a, body.top() + 0.5) << QPointF(arrowOffset_, 0)
+              << QPointF(arrowOffset_ + a, body.top() + 0.5);
         break;
     case Edge::top:
         arrow << QPointF(arrowOffset_ - a, body.bottom() - 0.5) << QPointF(arrowOffset_, height())
               << QPointF(arrowOffset_ + a, body.bottom() - 0.5);
         break;
     case Edge::trailing:
-        arrow << QPointF(body.left() + 0.5, arrowOffset_ - a) << QPointF(0, arrowOffset_) << QPointF(body.left() + 0.5, arrowOffset_ + a);
+        arrow << QPointF(body.left() + 0.5, arrowOffset_ - a) << QPointF(0, arrowOffset_)
+              << QPointF(body.left() + 0.5, arrowOffset_ + a);
         break;
     case Edge::leading:
         arrow << QPointF(body.right() - 0.5, arrowOffset_ - a) << QPointF(width(), arrowOffset_)
@@ -117,7 +119,9 @@ void OverlayLayer::place(const Open& open) {
     const QRect anchor(open.anchor->mapTo(parentWidget(), QPoint(0, 0)), open.anchor->size());
     const QSize size = surface->sizeHint().boundedTo(this->size() - QSize(2 * margin, 2 * margin));
     const auto clampX = [&](int x) { return std::clamp(x, margin, std::max(margin, width() - margin - size.width())); };
-    const auto clampY = [&](int y) { return std::clamp(y, margin, std::max(margin, height() - margin - size.height())); };
+    const auto clampY = [&](int y) {
+        return std::clamp(y, margin, std::max(margin, height() - margin - size.height()));
+    };
     QPoint topLeft;
     double arrow = 0;
     switch (surface->edge()) {

@@ -3,8 +3,8 @@
 #include <QFontMetricsF>
 #include <QPainter>
 
-#include <cmath>
 #include <QWidget>
+#include <cmath>
 
 #include "app/views/kit/Theme.h"
 
@@ -42,15 +42,19 @@ inline void fieldChrome(QPainter& painter, const QRectF& rect, bool focused, boo
 /// A one-pixel line along one edge of `rect`, over its content; leading and trailing follow the
 /// layout direction.
 enum class LineEdge { top, bottom, leading, trailing };
-inline void hairline(QPainter& painter, const QRectF& rect, LineEdge edge, ColorRole role, Qt::LayoutDirection direction) {
+inline void hairline(QPainter& painter, const QRectF& rect, LineEdge edge, ColorRole role,
+                     Qt::LayoutDirection direction) {
     const QColor color = Theme::color(role);
     const bool left = (edge == LineEdge::leading) == (direction == Qt::LeftToRight);
     switch (edge) {
     case LineEdge::top: painter.fillRect(QRectF(rect.left(), rect.top(), rect.width(), 1), color); break;
-    case LineEdge::bottom: painter.fillRect(QRectF(rect.left(), rect.top() + rect.height() - 1, rect.width(), 1), color); break;
+    case LineEdge::bottom:
+        painter.fillRect(QRectF(rect.left(), rect.top() + rect.height() - 1, rect.width(), 1), color);
+        break;
     case LineEdge::leading:
     case LineEdge::trailing:
-        painter.fillRect(QRectF(left ? rect.left() : rect.left() + rect.width() - 1, rect.top(), 1, rect.height()), color);
+        painter.fillRect(QRectF(left ? rect.left() : rect.left() + rect.width() - 1, rect.top(), 1, rect.height()),
+                         color);
         break;
     }
 }

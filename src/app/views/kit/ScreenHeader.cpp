@@ -158,7 +158,8 @@ HelpButton::HelpButton(QWidget* parent)
     iconHelp(this, trKit("Help for this screen"));
 }
 
-AttentionBell::AttentionBell(QWidget* parent) : SymbolButton(QStringLiteral("bell"), 28, 13, Icons::Weight::regular, parent) {
+AttentionBell::AttentionBell(QWidget* parent)
+    : SymbolButton(QStringLiteral("bell"), 28, 13, Icons::Weight::regular, parent) {
     setObjectName(QStringLiteral("attentionBell"));
     onClick = [this] {
         if (!list) return;

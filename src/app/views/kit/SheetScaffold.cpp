@@ -69,7 +69,8 @@ SheetScaffold::SheetScaffold(QWidget* content, QWidget* footer, QWidget* parent)
     const auto colourLabels = [this] {
         for (QLabel* label : {title_, subtitle_}) {
             QPalette p = label->palette();
-            p.setColor(QPalette::WindowText, Theme::color(label == title_ ? ColorRole::textPrimary : ColorRole::textSecondary));
+            p.setColor(QPalette::WindowText,
+                       Theme::color(label == title_ ? ColorRole::textPrimary : ColorRole::textSecondary));
             label->setPalette(p);
         }
     };
@@ -114,8 +115,8 @@ void SheetScaffold::fit() {
     const bool scrolling = props_.scrolls || scrollsWhole_;
     const bool snapshot = Theme::isSnapshot();
     scroll_->setVerticalScrollBarPolicy(scrolling && !snapshot ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
-    const KitLayout::SheetBounds bounds = KitLayout::sheetBounds({props_.tall, props_.height, props_.scrolls}, scrollsWhole_,
-                                                                 windowHeight());
+    const KitLayout::SheetBounds bounds =
+        KitLayout::sheetBounds({props_.tall, props_.height, props_.scrolls}, scrollsWhole_, windowHeight());
     setMinimumHeight(qRound(bounds.minimum));
     setMaximumHeight(qRound(bounds.maximum));
     updateGeometry();
@@ -129,7 +130,8 @@ void SheetScaffold::reveal(QWidget* target) {
 }
 
 QSize SheetScaffold::sizeHint() const {
-    const double natural = titleBlock_->sizeHint().height() + middle_->sizeHint().height() + footer_->sizeHint().height();
+    const double natural =
+        titleBlock_->sizeHint().height() + middle_->sizeHint().height() + footer_->sizeHint().height();
     return QSize(qRound(props_.width), std::clamp(qRound(natural), minimumHeight(), maximumHeight()));
 }
 
@@ -146,8 +148,10 @@ bool SheetScaffold::event(QEvent* event) {
 
 void SheetScaffold::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    Painting::roundedBox(painter, QRectF(rect()), 10, Theme::color(ColorRole::bgElevated), Theme::color(ColorRole::border), 1);
-    Painting::hairline(painter, QRectF(footer_->geometry()), Painting::LineEdge::top, ColorRole::border, layoutDirection());
+    Painting::roundedBox(painter, QRectF(rect()), 10, Theme::color(ColorRole::bgElevated),
+                         Theme::color(ColorRole::border), 1);
+    Painting::hairline(painter, QRectF(footer_->geometry()), Painting::LineEdge::top, ColorRole::border,
+                       layoutDirection());
 }
 
 } // namespace kelvo
@@ -194,7 +198,9 @@ bool SheetScrollingPart::event(QEvent* event) {
         QObject::disconnect(connection_);
         SheetScaffold* sheet = nullptr;
         for (QWidget* w = parentWidget(); w && !sheet; w = w->parentWidget()) sheet = qobject_cast<SheetScaffold*>(w);
-        if (sheet) connection_ = connect(sheet, &SheetScaffold::scrollsWholeChanged, this, [this](bool whole) { follow(whole); });
+        if (sheet)
+            connection_ =
+                connect(sheet, &SheetScaffold::scrollsWholeChanged, this, [this](bool whole) { follow(whole); });
         follow(sheet && sheet->scrollsWhole());
     }
     if (event->type() == QEvent::LayoutRequest) follow(wholeScrolls_);

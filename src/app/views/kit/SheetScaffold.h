@@ -17,7 +17,7 @@ class SheetScaffold : public QWidget {
     Q_OBJECT
 public:
     struct Props {
-        QString title;                  ///< English key, translated
+        QString title;                   ///< English key, translated
         std::optional<QString> subtitle; ///< English key, translated
         double width = 520;
         bool tall = false;

@@ -62,7 +62,8 @@ QString uiFamily() {
 // The settings portal's answers: the value of a Read reply is a variant inside a variant.
 QVariant unwrapPortal(const QVariant& value) {
     QVariant v = value;
-    while (v.canConvert<QDBusVariant>() && v.userType() == qMetaTypeId<QDBusVariant>()) v = v.value<QDBusVariant>().variant();
+    while (v.canConvert<QDBusVariant>() && v.userType() == qMetaTypeId<QDBusVariant>())
+        v = v.value<QDBusVariant>().variant();
     return v;
 }
 
@@ -105,7 +106,8 @@ void Theme::setAccent(AccentColor value) {
     notifyIfChanged(appearance(), before);
 }
 
-void Theme::setSystemAppearanceHints(std::optional<std::uint32_t> portalColorScheme, std::optional<bool> paletteIsDark) {
+void Theme::setSystemAppearanceHints(std::optional<std::uint32_t> portalColorScheme,
+                                     std::optional<bool> paletteIsDark) {
     const Appearance before = appearance();
     state().portalColorScheme = portalColorScheme;
     state().paletteIsDark = paletteIsDark;
@@ -130,9 +132,8 @@ void Theme::watchDesktop() {
             watcher->deleteLater();
         });
     };
-    read(QStringLiteral("org.freedesktop.appearance"), QStringLiteral("color-scheme"), [](const QVariant& v) {
-        setSystemAppearanceHints(v.toUInt(), state().paletteIsDark);
-    });
+    read(QStringLiteral("org.freedesktop.appearance"), QStringLiteral("color-scheme"),
+         [](const QVariant& v) { setSystemAppearanceHints(v.toUInt(), state().paletteIsDark); });
     read(QStringLiteral("org.gnome.desktop.interface"), QStringLiteral("enable-animations"),
          [](const QVariant& v) { setReducesMotion(!v.toBool()); });
     // Live changes: the portal's SettingChanged signal.
@@ -162,7 +163,8 @@ QFont Theme::system(double pixels, QFont::Weight weight) { return family(uiFamil
 QFont Theme::amount(double pixels, QFont::Weight weight) {
     // Qt cannot turn on tabular figures: Arabic amounts use Noto Sans Arabic, whose digits are
     // of equal width; everything else the monospaced family.
-    if (Format::isRightToLeft(Format::state().language)) return family(QStringLiteral("Noto Sans Arabic"), pixels, weight);
+    if (Format::isRightToLeft(Format::state().language))
+        return family(QStringLiteral("Noto Sans Arabic"), pixels, weight);
     QFont font = family(QStringLiteral("JetBrains Mono"), pixels, weight);
     font.setStyleHint(QFont::Monospace);
     return font;

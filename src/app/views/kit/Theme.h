@@ -49,7 +49,8 @@ public:
 
     /// Takes the settings portal's `color-scheme` answer (none: no answer) and the platform
     /// palette's lightness, which "system" follows; repaints when the result changes.
-    static void setSystemAppearanceHints(std::optional<std::uint32_t> portalColorScheme, std::optional<bool> paletteIsDark);
+    static void setSystemAppearanceHints(std::optional<std::uint32_t> portalColorScheme,
+                                         std::optional<bool> paletteIsDark);
     /// Starts asking the settings portal for the colour scheme and reduced motion, without
     /// blocking and only where a session bus is there, and follows its changes.
     static void watchDesktop();
@@ -62,10 +63,10 @@ public:
     static void setReducesMotion(bool reduce);
 
     // Fonts, by pixel size, from the families the program installs.
-    [[nodiscard]] static QFont ui();        ///< 13, regular
-    [[nodiscard]] static QFont uiMedium();  ///< 13, medium
-    [[nodiscard]] static QFont uiSmall();   ///< 12, regular
-    [[nodiscard]] static QFont caption();   ///< 11, medium
+    [[nodiscard]] static QFont ui();       ///< 13, regular
+    [[nodiscard]] static QFont uiMedium(); ///< 13, medium
+    [[nodiscard]] static QFont uiSmall();  ///< 12, regular
+    [[nodiscard]] static QFont caption();  ///< 11, medium
     /// The interface font at `pixels` and `weight`.
     [[nodiscard]] static QFont system(double pixels, QFont::Weight weight = QFont::Normal);
     /// The font of amounts and codes: monospaced; in Arabic a font whose digits are of equal width.

@@ -21,13 +21,13 @@ namespace kelvo {
 struct HoverMarks {
     enum class Kind { band, line };
     struct Dot {
-        double y = 0;   ///< the series value at the category
-        QColor color;   ///< the series colour
+        double y = 0;                      ///< the series value at the category
+        QColor color;                      ///< the series colour
         QAbstractSeries* series = nullptr; ///< whose axes place the dot; none: the chart's first
     };
     Kind kind = Kind::band;
-    bool flip = false;    ///< the card on the leading side of the category
-    double spacing = 12;  ///< between the category and the card (a line always uses 12)
+    bool flip = false;   ///< the card on the leading side of the category
+    double spacing = 12; ///< between the category and the card (a line always uses 12)
     std::vector<Dot> dots;
     ChartTooltip tooltip;
 };

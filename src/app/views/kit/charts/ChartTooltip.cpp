@@ -81,8 +81,8 @@ void ChartTooltip::paint(QPainter& painter, const QPointF& origin) const {
     const QRectF box(origin, card);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    Painting::roundedBox(painter, box, 10, Theme::color(ColorRole::bgElevated),
-                         Theme::color(ColorRole::borderStrong), 1);
+    Painting::roundedBox(painter, box, 10, Theme::color(ColorRole::bgElevated), Theme::color(ColorRole::borderStrong),
+                         1);
     const double left = box.left() + padX;
     const double right = box.right() - padX;
     double y = box.top() + padY;
@@ -132,7 +132,8 @@ void ChartTooltip::paint(QPainter& painter, const QPointF& origin) const {
         painter.drawPixmap(QPointF(left, y + (rowHeight - side) / 2), click);
         painter.setFont(Theme::system(11));
         painter.setPen(Theme::color(ColorRole::textTertiary));
-        painter.drawText(QRectF(left + side + 6, y, right - left - side - 6, rowHeight), Qt::AlignLeft | Qt::AlignVCenter, *hint);
+        painter.drawText(QRectF(left + side + 6, y, right - left - side - 6, rowHeight),
+                         Qt::AlignLeft | Qt::AlignVCenter, *hint);
     }
     painter.restore();
 }

@@ -19,7 +19,8 @@ HoverSlot::HoverSlot(HoverIndex& hovered, QWidget* content, QWidget* parent) : Q
 }
 
 HoverSlot::~HoverSlot() {
-    if (auto* layer = window()->findChild<HoverTooltipLayer*>(QString(), Qt::FindDirectChildrenOnly)) layer->clear(this);
+    if (auto* layer = window()->findChild<HoverTooltipLayer*>(QString(), Qt::FindDirectChildrenOnly))
+        layer->clear(this);
 }
 
 void HoverSlot::setProps(Props props) {
@@ -48,7 +49,8 @@ void HoverSlot::leaveEvent(QEvent*) {
 }
 
 void HoverSlot::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton && props_.onTap && rect().contains(event->position().toPoint())) props_.onTap();
+    if (event->button() == Qt::LeftButton && props_.onTap && rect().contains(event->position().toPoint()))
+        props_.onTap();
 }
 
 void HoverSlot::paintEvent(QPaintEvent*) {

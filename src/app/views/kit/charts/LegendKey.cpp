@@ -32,7 +32,9 @@ void LegendKey::paintEvent(QPaintEvent*) {
     painter.setRenderHint(QPainter::Antialiasing);
     const Qt::LayoutDirection direction = layoutDirection();
     const double middle = height() / 2.0;
-    const auto visual = [&](const QRectF& r) { return QRectF(QStyle::visualRect(direction, rect(), r.toAlignedRect())); };
+    const auto visual = [&](const QRectF& r) {
+        return QRectF(QStyle::visualRect(direction, rect(), r.toAlignedRect()));
+    };
     painter.setPen(Qt::NoPen);
     painter.setBrush(color_);
     switch (style_) {

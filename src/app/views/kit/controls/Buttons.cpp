@@ -43,8 +43,10 @@ protected:
         painter.drawText(text, Qt::AlignVCenter | (rtl ? Qt::AlignRight : Qt::AlignLeft), title);
         if (count) {
             painter.setPen(Theme::color(ColorRole::textTertiary));
-            const QRect countRect = rtl ? text.adjusted(0, 0, -(titleWidth + 5), 0) : text.adjusted(titleWidth + 5, 0, 0, 0);
-            painter.drawText(countRect, Qt::AlignVCenter | (rtl ? Qt::AlignRight : Qt::AlignLeft), QString::number(*count));
+            const QRect countRect =
+                rtl ? text.adjusted(0, 0, -(titleWidth + 5), 0) : text.adjusted(titleWidth + 5, 0, 0, 0);
+            painter.drawText(countRect, Qt::AlignVCenter | (rtl ? Qt::AlignRight : Qt::AlignLeft),
+                             QString::number(*count));
         }
     }
 };
@@ -161,9 +163,11 @@ void StyledButton::paintEvent(QPaintEvent*) {
     if (!isEnabled()) painter.setOpacity(0.45);
     if (isEnabled()) feedback_.apply(painter);
     const bool plain = !props_.destructive && !props_.primary;
-    Painting::roundedBox(painter, QRectF(rect()), 6, Theme::color(fillRole()), Theme::color(ColorRole::border), plain ? 1 : 0);
+    Painting::roundedBox(painter, QRectF(rect()), 6, Theme::color(fillRole()), Theme::color(ColorRole::border),
+                         plain ? 1 : 0);
     painter.setPen(Theme::color(textRole()));
-    painter.drawText(rect().adjusted(12, 0, -12, 0), Qt::AlignCenter, fontMetrics().elidedText(text(), Qt::ElideRight, width() - 24));
+    painter.drawText(rect().adjusted(12, 0, -12, 0), Qt::AlignCenter,
+                     fontMetrics().elidedText(text(), Qt::ElideRight, width() - 24));
 }
 
 HeaderButton::HeaderButton(Kind kind, QWidget* parent) : KitButton(parent), kind_(kind) {
@@ -217,7 +221,8 @@ void HeaderButton::paintEvent(QPaintEvent*) {
     if (primary)
         Painting::roundedBox(painter, QRectF(rect()), 6, Theme::color(props_.fill), QColor(), 0);
     else
-        Painting::roundedBox(painter, QRectF(rect()), 6, Theme::color(ColorRole::bgElevated), Theme::color(ColorRole::border), 1);
+        Painting::roundedBox(painter, QRectF(rect()), 6, Theme::color(ColorRole::bgElevated),
+                             Theme::color(ColorRole::border), 1);
     const ColorRole foreground = primary ? props_.foreground : ColorRole::textSecondary;
     const bool only = iconOnly();
     const int padding = only ? 8 : (primary ? 12 : 10);
@@ -225,15 +230,17 @@ void HeaderButton::paintEvent(QPaintEvent*) {
     int x = padding;
     const int iconSide = qRound(Icons::pixelsForPoints(11));
     if (props_.symbol) {
-        const QPixmap icon = Icons::pixmap(*props_.symbol, iconSide, primary ? Icons::Weight::semibold : Icons::Weight::regular,
-                                           foreground, layoutDirection(), devicePixelRatioF());
+        const QPixmap icon =
+            Icons::pixmap(*props_.symbol, iconSide, primary ? Icons::Weight::semibold : Icons::Weight::regular,
+                          foreground, layoutDirection(), devicePixelRatioF());
         const int left = rtl ? width() - x - iconSide : x;
         painter.drawPixmap(QPoint(left, (height() - iconSide) / 2), icon);
         x += iconSide + 6;
     }
     if (!only) {
         painter.setPen(Theme::color(foreground));
-        const QRect textRect = rtl ? QRect(padding, 0, width() - x - padding, height()) : QRect(x, 0, width() - x - padding, height());
+        const QRect textRect =
+            rtl ? QRect(padding, 0, width() - x - padding, height()) : QRect(x, 0, width() - x - padding, height());
         painter.drawText(textRect, Qt::AlignVCenter | (rtl ? Qt::AlignRight : Qt::AlignLeft),
                          fontMetrics().elidedText(text(), Qt::ElideRight, textRect.width()));
     }

@@ -114,7 +114,7 @@ public:
     struct Props {
         QString title; ///< English key, translated
         std::optional<QString> symbol;
-        ColorRole fill = ColorRole::accent;        ///< primary only
+        ColorRole fill = ColorRole::accent;         ///< primary only
         ColorRole foreground = ColorRole::onAccent; ///< primary only
         bool compact = false;                       ///< secondary only: icon-only with a symbol
         bool enabled = true;

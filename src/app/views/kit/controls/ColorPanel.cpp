@@ -86,7 +86,8 @@ protected:
             return;
         }
         QLinearGradient stops(QPointF(0, 0), QPointF(width(), 0));
-        for (int i = 0; i <= 6; ++i) stops.setColorAt(i / 6.0, QColor::fromHsvF(i == 6 ? 0.0f : static_cast<float>(i) / 6, 1, 1));
+        for (int i = 0; i <= 6; ++i)
+            stops.setColorAt(i / 6.0, QColor::fromHsvF(i == 6 ? 0.0f : static_cast<float>(i) / 6, 1, 1));
         const QRectF band(0, (height() - 12) / 2.0, width(), 12);
         painter.setPen(Qt::NoPen);
         painter.setBrush(stops);
@@ -133,8 +134,8 @@ ColorSampler& ColorSampler::instance() {
 ColorSampler::ColorSampler() {
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected()) return;
-    QDBusMessage ask = QDBusMessage::createMethodCall(portalService, portalPath, QStringLiteral("org.freedesktop.DBus.Properties"),
-                                                      QStringLiteral("Get"));
+    QDBusMessage ask = QDBusMessage::createMethodCall(
+        portalService, portalPath, QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
     ask << QStringLiteral("org.freedesktop.portal.Screenshot") << QStringLiteral("version");
     auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(ask), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* call) {
@@ -155,17 +156,16 @@ void ColorSampler::pick(QObject* receiver, std::function<void(const std::string&
     QString sender = bus.baseService().mid(1);
     sender.replace(QLatin1Char('.'), QLatin1Char('_'));
     if (!requestPath_.isEmpty())
-        bus.disconnect(portalService, requestPath_, QStringLiteral("org.freedesktop.portal.Request"), QStringLiteral("Response"),
-                       this, SLOT(response(uint, QVariantMap)));
+        bus.disconnect(portalService, requestPath_, QStringLiteral("org.freedesktop.portal.Request"),
+                       QStringLiteral("Response"), this, SLOT(response(uint, QVariantMap)));
     // The request's path is known before the call, so its answer cannot come before we listen.
     requestPath_ = portalPath + QStringLiteral("/request/") + sender + QLatin1Char('/') + token;
     receiver_ = receiver;
     picked_ = std::move(picked);
-    bus.connect(portalService, requestPath_, QStringLiteral("org.freedesktop.portal.Request"), QStringLiteral("Response"), this,
-                SLOT(response(uint, QVariantMap)));
-    QDBusMessage call = QDBusMessage::createMethodCall(portalService, portalPath,
-                                                       QStringLiteral("org.freedesktop.portal.Screenshot"),
-                                                       QStringLiteral("PickColor"));
+    bus.connect(portalService, requestPath_, QStringLiteral("org.freedesktop.portal.Request"),
+                QStringLiteral("Response"), this, SLOT(response(uint, QVariantMap)));
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        portalService, portalPath, QStringLiteral("org.freedesktop.portal.Screenshot"), QStringLiteral("PickColor"));
     call << QString() << QVariantMap{{QStringLiteral("handle_token"), token}};
     bus.asyncCall(call);
 }
@@ -185,7 +185,10 @@ void ColorSampler::response(uint code, const QVariantMap& results) {
 }
 
 ColorPanel::ColorPanel(std::optional<std::string> hex, QWidget* parent)
-    : QWidget(parent), hex_(std::move(hex)), area_(new PointerArea(this, true, 150)), strip_(new PointerArea(this, false, 16)),
+    : QWidget(parent),
+      hex_(std::move(hex)),
+      area_(new PointerArea(this, true, 150)),
+      strip_(new PointerArea(this, false, 16)),
       field_(new QLineEdit(this)) {
     setObjectName(QStringLiteral("colorPanel"));
     setFixedWidth(260);
@@ -221,7 +224,8 @@ ColorPanel::ColorPanel(std::optional<std::string> hex, QWidget* parent)
     eyedropper_ = dropper;
     ColorSampler& sampler = ColorSampler::instance();
     dropper->setVisible(sampler.available());
-    connect(&sampler, &ColorSampler::availabilityChanged, dropper, [dropper] { dropper->setVisible(ColorSampler::instance().available()); });
+    connect(&sampler, &ColorSampler::availabilityChanged, dropper,
+            [dropper] { dropper->setVisible(ColorSampler::instance().available()); });
     row->addWidget(dropper);
     layout->addLayout(row);
 
@@ -291,7 +295,8 @@ void ColorPanel::paintEvent(QPaintEvent*) {
     painter.fillRect(rect(), Theme::color(ColorRole::bgElevated));
     // The hex field's frame and its colour chip.
     const QRect frame = field_->geometry();
-    Painting::roundedBox(painter, QRectF(frame), 6, Theme::color(ColorRole::bgSurface), Theme::color(ColorRole::border), 1);
+    Painting::roundedBox(painter, QRectF(frame), 6, Theme::color(ColorRole::bgSurface), Theme::color(ColorRole::border),
+                         1);
     const std::optional<QColor> chip = hex_ ? ColorPanelModel::colorFromHex(*hex_) : std::nullopt;
     if (chip) {
         painter.setRenderHint(QPainter::Antialiasing);
@@ -337,8 +342,8 @@ void CustomColorSwatch::paintEvent(QPaintEvent*) {
     painter.drawEllipse(QRectF(3, 3, 18, 18));
     const int side = qRound(Icons::pixelsForPoints(8));
     painter.drawPixmap(QPoint(12 - side / 2, 12 - side / 2),
-                       Icons::pixmap(QStringLiteral("plus"), side, Icons::Weight::bold, ColorRole::white, layoutDirection(),
-                                     devicePixelRatioF()));
+                       Icons::pixmap(QStringLiteral("plus"), side, Icons::Weight::bold, ColorRole::white,
+                                     layoutDirection(), devicePixelRatioF()));
     if (props_.isCustom) {
         painter.setBrush(Qt::NoBrush);
         painter.setPen(QPen(Theme::color(ColorRole::textPrimary), 1.5));

@@ -32,8 +32,8 @@ protected:
         Painting::hairline(painter, QRectF(rect()), Painting::LineEdge::leading, ColorRole::border, layoutDirection());
         const int side = qRound(Icons::pixelsForPoints(9));
         painter.drawPixmap(QPoint((width() - side) / 2, (height() - side) / 2),
-                           Icons::pixmap(QStringLiteral("chevron.down"), side, Icons::Weight::bold, ColorRole::textTertiary,
-                                         layoutDirection(), devicePixelRatioF()));
+                           Icons::pixmap(QStringLiteral("chevron.down"), side, Icons::Weight::bold,
+                                         ColorRole::textTertiary, layoutDirection(), devicePixelRatioF()));
     }
 };
 
@@ -56,8 +56,8 @@ protected:
         const int check = qRound(Icons::pixelsForPoints(10));
         if (current_)
             painter.drawPixmap(QPoint(area.right() - check, (height() - check) / 2),
-                               Icons::pixmap(QStringLiteral("checkmark"), check, Icons::Weight::bold, ColorRole::accentText,
-                                             layoutDirection(), devicePixelRatioF()));
+                               Icons::pixmap(QStringLiteral("checkmark"), check, Icons::Weight::bold,
+                                             ColorRole::accentText, layoutDirection(), devicePixelRatioF()));
         area.adjust(0, 0, -(check + 8), 0);
         if (suggestion_.tag) {
             painter.setFont(Theme::system(10));
@@ -131,11 +131,13 @@ void AComboField::toggleList() {
         return;
     }
     const QPointer<AComboField> self(this);
-    popover_ = layer->openPopover(chevron_, Edge::bottom, [this] { return buildList(); }, [self] {
-        if (!self) return;
-        self->popover_ = nullptr;
-        self->update();
-    });
+    popover_ = layer->openPopover(
+        chevron_, Edge::bottom, [this] { return buildList(); },
+        [self] {
+            if (!self) return;
+            self->popover_ = nullptr;
+            self->update();
+        });
     update();
 }
 

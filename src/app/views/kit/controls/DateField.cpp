@@ -84,7 +84,8 @@ MonthCalendar::MonthCalendar(LocalDate selection, LocalDate month, QWidget* pare
         button->setRole(ColorRole::textSecondary);
         iconHelp(button, trKit(by < 0 ? "Previous month" : "Next month"));
         button->onClick = [this, by] { stepMonth(by); };
-        button->move(QStyle::visualRect(layoutDirection(), QRect(0, 0, calendarWidth, 1), QRect(x, 0, 22, 1)).left(), padding);
+        button->move(QStyle::visualRect(layoutDirection(), QRect(0, 0, calendarWidth, 1), QRect(x, 0, 22, 1)).left(),
+                     padding);
     };
     arrow("chevron.backward", "previousMonth", -1, calendarWidth - padding - 46);
     arrow("chevron.forward", "nextMonth", 1, calendarWidth - padding - 22);
@@ -148,8 +149,8 @@ void MonthCalendar::paintEvent(QPaintEvent*) {
     const std::vector<std::string> headers = MonthGrid::weekdayHeaders(Format::state().language);
     for (int column = 0; column < 7; ++column) {
         const QRect below = cell(0, column);
-        painter.drawText(QRect(below.left(), padding + headerHeight + spacing, below.width(), weekdayHeight), Qt::AlignCenter,
-                         QString::fromStdString(headers[static_cast<std::size_t>(column)]));
+        painter.drawText(QRect(below.left(), padding + headerHeight + spacing, below.width(), weekdayHeight),
+                         Qt::AlignCenter, QString::fromStdString(headers[static_cast<std::size_t>(column)]));
     }
     const MonthGrid grid = MonthGrid::of(month_);
     const LocalDate today = LocalDate::today();
@@ -162,7 +163,8 @@ void MonthCalendar::paintEvent(QPaintEvent*) {
         if (selected)
             Painting::roundedBox(painter, QRectF(box), 5, Theme::color(ColorRole::accent), QColor(), 0);
         else if (isToday)
-            Painting::roundedBox(painter, QRectF(box), 5, QColor(Qt::transparent), Theme::color(ColorRole::borderStrong), 1);
+            Painting::roundedBox(painter, QRectF(box), 5, QColor(Qt::transparent),
+                                 Theme::color(ColorRole::borderStrong), 1);
         painter.setFont(Theme::system(12, selected ? QFont::DemiBold : QFont::Normal));
         painter.setPen(Theme::color(selected ? ColorRole::onAccent : ColorRole::textPrimary));
         painter.drawText(box, Qt::AlignCenter, QString::number(day));
@@ -228,7 +230,8 @@ void ADateField::paintEvent(QPaintEvent*) {
     Painting::fieldChrome(painter, QRectF(rect()), focused, !isEnabled());
     const QRect area = rect().adjusted(10, 0, -10, 0);
     const int side = qRound(Icons::pixelsForPoints(11));
-    const QRect icon = QStyle::visualRect(layoutDirection(), rect(), QRect(area.right() - side + 1, (height() - side) / 2, side, side));
+    const QRect icon = QStyle::visualRect(layoutDirection(), rect(),
+                                          QRect(area.right() - side + 1, (height() - side) / 2, side, side));
     painter.drawPixmap(icon.topLeft(), Icons::pixmap(QStringLiteral("calendar"), side, Icons::Weight::regular,
                                                      ColorRole::textTertiary, layoutDirection(), devicePixelRatioF()));
     painter.setFont(Theme::ui());

@@ -45,7 +45,8 @@ QSize DropdownListView::sizeHint() const {
 }
 
 QRect DropdownListView::rowRect(std::size_t index) const {
-    const QRect logical(margin, margin + static_cast<int>(index) * (rowHeight + rowGap), width() - 2 * margin, rowHeight);
+    const QRect logical(margin, margin + static_cast<int>(index) * (rowHeight + rowGap), width() - 2 * margin,
+                        rowHeight);
     return QStyle::visualRect(layoutDirection(), rect(), logical);
 }
 
@@ -81,7 +82,8 @@ void DropdownListView::paintEvent(QPaintEvent*) {
 void DropdownListView::paintRow(QPainter& painter, std::size_t index) const {
     const DropdownItem& item = items_[index];
     const QRect box = rowRect(index);
-    if (hovered_ == index) Painting::roundedBox(painter, QRectF(box), 5, Theme::color(ColorRole::bgActive), QColor(), 0);
+    if (hovered_ == index)
+        Painting::roundedBox(painter, QRectF(box), 5, Theme::color(ColorRole::bgActive), QColor(), 0);
     const Qt::LayoutDirection direction = layoutDirection();
     const QRect logical(margin + 8, box.top(), width() - 2 * margin - 16, rowHeight);
     const auto visual = [&](const QRect& r) { return QStyle::visualRect(direction, rect(), r); };
@@ -96,8 +98,9 @@ void DropdownListView::paintRow(QPainter& painter, std::size_t index) const {
         if (on) {
             const QPixmap mark = symbol(this, QStringLiteral("checkmark"), 8, Icons::Weight::bold, ColorRole::onAccent);
             const QSizeF size = mark.deviceIndependentSize();
-            painter.drawPixmap(QPointF(check.center().x() + 0.5 - size.width() / 2, check.center().y() + 0.5 - size.height() / 2),
-                               mark);
+            painter.drawPixmap(
+                QPointF(check.center().x() + 0.5 - size.width() / 2, check.center().y() + 0.5 - size.height() / 2),
+                mark);
         }
         x += 14 + 8;
     } else if (item.symbol) {
@@ -105,7 +108,8 @@ void DropdownListView::paintRow(QPainter& painter, std::size_t index) const {
                                     item.destructive ? ColorRole::negative : ColorRole::textSecondary);
         const QSizeF size = mark.deviceIndependentSize();
         const QRect frame = visual(QRect(x, middle - 8, 16, 16));
-        painter.drawPixmap(QPointF(frame.center().x() + 0.5 - size.width() / 2, middle + 0.5 - size.height() / 2), mark);
+        painter.drawPixmap(QPointF(frame.center().x() + 0.5 - size.width() / 2, middle + 0.5 - size.height() / 2),
+                           mark);
         x += 16 + 8;
     }
     int right = logical.right();
@@ -192,7 +196,8 @@ QSize DropdownButtonLabel::sizeHint() const {
 
 void DropdownButtonLabel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    Painting::roundedBox(painter, QRectF(rect()), 6, Theme::color(ColorRole::bgElevated), Theme::color(ColorRole::border), 1);
+    Painting::roundedBox(painter, QRectF(rect()), 6, Theme::color(ColorRole::bgElevated),
+                         Theme::color(ColorRole::border), 1);
     const Qt::LayoutDirection direction = layoutDirection();
     const auto visual = [&](const QRect& r) { return QStyle::visualRect(direction, rect(), r); };
     int x = 10;
@@ -208,7 +213,8 @@ void DropdownButtonLabel::paintEvent(QPaintEvent*) {
         painter.drawText(visual(QRect(x, 0, w, height())), Qt::AlignLeading | Qt::AlignVCenter, *title_);
         x += w + 5;
     }
-    const QPixmap chevron = symbol(this, QStringLiteral("chevron.down"), 8, Icons::Weight::bold, ColorRole::textTertiary);
+    const QPixmap chevron =
+        symbol(this, QStringLiteral("chevron.down"), 8, Icons::Weight::bold, ColorRole::textTertiary);
     const int chevronSide = qRound(chevron.deviceIndependentSize().width());
     painter.drawPixmap(visual(QRect(x, middle - chevronSide / 2, chevronSide, chevronSide)).topLeft(), chevron);
 }

@@ -36,7 +36,8 @@ void FieldChrome::paintEvent(QPaintEvent*) {
 
 void FieldChrome::mousePressEvent(QMouseEvent* event) {
     // A click on the padding reaches the content.
-    if (QWidget* first = layout_->count() > 0 ? layout_->itemAt(0)->widget() : nullptr) first->setFocus(Qt::MouseFocusReason);
+    if (QWidget* first = layout_->count() > 0 ? layout_->itemAt(0)->widget() : nullptr)
+        first->setFocus(Qt::MouseFocusReason);
     QWidget::mousePressEvent(event);
 }
 
@@ -93,7 +94,8 @@ void SizeHint::setText(const std::string& text) {
     const Format::State format = Format::state();
     QString shown;
     if (const auto value = NumberInput::parse(text, format.locale)) {
-        if (auto words = AmountInWords::size(*value, format.language, format.locale)) shown = QString::fromStdString(*words);
+        if (auto words = AmountInWords::size(*value, format.language, format.locale))
+            shown = QString::fromStdString(*words);
     }
     if (shown == shown_) return;
     shown_ = shown;
@@ -102,13 +104,12 @@ void SizeHint::setText(const std::string& text) {
     update();
 }
 
-QSize SizeHint::sizeHint() const {
-    return QSize(Painting::textWidth(font(), shown_) + 12, 18);
-}
+QSize SizeHint::sizeHint() const { return QSize(Painting::textWidth(font(), shown_) + 12, 18); }
 
 void SizeHint::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    Painting::roundedBox(painter, QRectF(rect()), 4, Theme::color(ColorRole::bgElevated), Theme::color(ColorRole::border), 1);
+    Painting::roundedBox(painter, QRectF(rect()), 4, Theme::color(ColorRole::bgElevated),
+                         Theme::color(ColorRole::border), 1);
     painter.setPen(Theme::color(ColorRole::textSecondary));
     painter.drawText(rect(), Qt::AlignCenter, shown_);
 }
@@ -122,12 +123,10 @@ void MoneyField::setProps(const Props& props) {
     const bool currencyChanged = props.currency != props_.currency;
     props_ = props;
     const Format::State format = Format::state();
-    TextField::setProps({QString::fromStdString(props.text),
-                         QString(),
-                         props.enabled,
-                         props.alignment});
-    editor_->setPlaceholderText(props.placeholder ? *props.placeholder
-                                                  : QString::fromStdString(MoneyText::zeroPlaceholder(props.currency, format.locale)));
+    TextField::setProps({QString::fromStdString(props.text), QString(), props.enabled, props.alignment});
+    editor_->setPlaceholderText(
+        props.placeholder ? *props.placeholder
+                          : QString::fromStdString(MoneyText::zeroPlaceholder(props.currency, format.locale)));
     const QFont font = Theme::amount(props.size);
     if (editor_->font() != font) editor_->setFont(font);
     if (currencyChanged) regroup();
@@ -156,8 +155,8 @@ void MoneyField::regroup() {
                                                   props_.extraDecimals, Format::state().locale);
     if (text == props_.text) return;
     const QString shown = QString::fromStdString(text);
-    const int caret = MoneyText::caretKeepingDistanceFromEnd(editor_->text().toStdU16String(), editor_->cursorPosition(),
-                                                             shown.toStdU16String());
+    const int caret = MoneyText::caretKeepingDistanceFromEnd(editor_->text().toStdU16String(),
+                                                             editor_->cursorPosition(), shown.toStdU16String());
     editor_->setText(shown);
     editor_->setCursorPosition(caret);
     commit(text);

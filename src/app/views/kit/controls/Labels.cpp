@@ -49,13 +49,15 @@ void Badge::paint(QPainter& painter, const QRect& rect, const Props& props, cons
     int x = rect.left() + 7;
     if (props.symbol) {
         const int side = qRound(Icons::pixelsForPoints(9));
-        painter.drawPixmap(QPoint(x, rect.top() + (rect.height() - side) / 2),
-                           Icons::pixmap(*props.symbol, side, Icons::Weight::bold, props.foreground, direction, devicePixelRatio));
+        painter.drawPixmap(
+            QPoint(x, rect.top() + (rect.height() - side) / 2),
+            Icons::pixmap(*props.symbol, side, Icons::Weight::bold, props.foreground, direction, devicePixelRatio));
         x += side + 4;
     }
     painter.setFont(Theme::caption());
     painter.setPen(Theme::color(props.foreground));
-    painter.drawText(QRect(x, rect.top(), rect.right() - 7 - x + 1, rect.height()), Qt::AlignVCenter | Qt::AlignLeft, shown);
+    painter.drawText(QRect(x, rect.top(), rect.right() - 7 - x + 1, rect.height()), Qt::AlignVCenter | Qt::AlignLeft,
+                     shown);
 }
 
 void Badge::paintEvent(QPaintEvent*) {

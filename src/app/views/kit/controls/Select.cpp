@@ -170,7 +170,8 @@ void OptionListView::layoutRows() {
         y += placed.height;
         placed_.push_back(placed);
     }
-    contentHeight_ = rows_.empty() ? listPadding * 2 + 8 * 2 + QFontMetrics(Theme::uiSmall()).height() : y + listPadding;
+    contentHeight_ =
+        rows_.empty() ? listPadding * 2 + 8 * 2 + QFontMetrics(Theme::uiSmall()).height() : y + listPadding;
 }
 
 QSize OptionListView::sizeHint() const { return QSize(width_, contentHeight_); }
@@ -240,8 +241,8 @@ void OptionListView::paintRow(QPainter& painter, std::size_t index) const {
     if (row.header) {
         painter.setFont(Theme::system(10, QFont::DemiBold));
         painter.setPen(Theme::color(ColorRole::textTertiary));
-        const QRect header(listPadding + 8, placed.headerTop + static_cast<int>(row.headerTop), width() - 2 * listPadding - 16,
-                           QFontMetrics(painter.font()).height());
+        const QRect header(listPadding + 8, placed.headerTop + static_cast<int>(row.headerTop),
+                           width() - 2 * listPadding - 16, QFontMetrics(painter.font()).height());
         painter.drawText(visual(header), Qt::AlignLeading | Qt::AlignVCenter, trKit(*row.header));
     }
     const QRect box(listPadding, placed.top, width() - 2 * listPadding, placed.height);
@@ -252,8 +253,8 @@ void OptionListView::paintRow(QPainter& painter, std::size_t index) const {
     // Trailing column: the check mark, always laid out so every row keeps the same column.
     const int check = qRound(Icons::pixelsForPoints(10));
     const QRect checkRect = visual(QRect(area.right() - check + 1, middle - check / 2, check, check));
-    drawSymbol(painter, this, QStringLiteral("checkmark"), 10, Icons::Weight::bold, ColorRole::accentText, checkRect.left(),
-               middle, option.value == selection_ ? 1.0 : 0.0);
+    drawSymbol(painter, this, QStringLiteral("checkmark"), 10, Icons::Weight::bold, ColorRole::accentText,
+               checkRect.left(), middle, option.value == selection_ ? 1.0 : 0.0);
     area.setRight(area.right() - check - 8);
     if (option.detail) {
         painter.setFont(Theme::amount(10));
@@ -266,8 +267,8 @@ void OptionListView::paintRow(QPainter& painter, std::size_t index) const {
     if (option.code) {
         painter.setFont(Theme::amount(12, QFont::DemiBold));
         painter.setPen(Theme::color(ColorRole::textPrimary));
-        painter.drawText(visual(QRect(area.left(), box.top(), codeColumn, box.height())), Qt::AlignLeading | Qt::AlignVCenter,
-                         qt(*option.code));
+        painter.drawText(visual(QRect(area.left(), box.top(), codeColumn, box.height())),
+                         Qt::AlignLeading | Qt::AlignVCenter, qt(*option.code));
         area.setLeft(area.left() + codeColumn + 8);
     }
     const QFontMetrics label(Theme::ui());
@@ -279,10 +280,10 @@ void OptionListView::paintRow(QPainter& painter, std::size_t index) const {
     painter.setFont(Theme::ui());
     painter.setPen(Theme::color(ColorRole::textPrimary));
     const QRect labelRect(area.left(), y, area.width(), placed.labelLines * label.lineSpacing());
-    const QString text = placed.labelLines > 1 ? qt(option.label)
-                                               : label.elidedText(qt(option.label), Qt::ElideRight, area.width());
-    painter.drawText(visual(labelRect), Qt::AlignLeading | Qt::AlignTop | (placed.labelLines > 1 ? Qt::TextWordWrap : 0),
-                     text);
+    const QString text =
+        placed.labelLines > 1 ? qt(option.label) : label.elidedText(qt(option.label), Qt::ElideRight, area.width());
+    painter.drawText(visual(labelRect),
+                     Qt::AlignLeading | Qt::AlignTop | (placed.labelLines > 1 ? Qt::TextWordWrap : 0), text);
     y += labelRect.height();
     painter.setFont(Theme::system(10.5));
     painter.setPen(Theme::color(ColorRole::textTertiary));
@@ -333,8 +334,8 @@ QSize ASelect::sizeHint() const {
     const int height = std::max(30, 12 + textLines() * QFontMetrics(Theme::ui()).lineSpacing());
     if (props_.hugs) {
         const std::string text = shownText().toStdString();
-        return QSize(static_cast<int>(std::ceil(
-                         OptionListModel::hugWidth(text, *props_.hugs, props_.symbol.has_value(), interfaceMeasurer()))),
+        return QSize(static_cast<int>(std::ceil(OptionListModel::hugWidth(text, *props_.hugs, props_.symbol.has_value(),
+                                                                          interfaceMeasurer()))),
                      height);
     }
     return QSize(static_cast<int>(props_.listWidth), height);
@@ -401,7 +402,8 @@ void ASelect::paintField(QPainter& painter) {
         painter.drawText(visual(area), Qt::AlignLeading | Qt::AlignVCenter,
                          metrics.elidedText(text, Qt::ElideRight, area.width()));
     } else {
-        painter.drawText(visual(area.adjusted(0, 6, 0, -6)), Qt::AlignLeading | Qt::AlignVCenter | Qt::TextWordWrap, text);
+        painter.drawText(visual(area.adjusted(0, 6, 0, -6)), Qt::AlignLeading | Qt::AlignVCenter | Qt::TextWordWrap,
+                         text);
     }
 }
 

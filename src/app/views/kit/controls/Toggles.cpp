@@ -69,7 +69,8 @@ void ASegmented::setProps(const Props& props) {
         segment->setText(props.labels[i]);
         segment->selected = props.selected == i;
         segment->fits = props.fitsText;
-        segment->setSizePolicy(props.fitsText ? QSizePolicy::MinimumExpanding : QSizePolicy::Expanding, QSizePolicy::Fixed);
+        segment->setSizePolicy(props.fitsText ? QSizePolicy::MinimumExpanding : QSizePolicy::Expanding,
+                               QSizePolicy::Fixed);
         segment->updateGeometry();
         segment->update();
     }
@@ -77,7 +78,8 @@ void ASegmented::setProps(const Props& props) {
 
 void ASegmented::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    Painting::roundedBox(painter, QRectF(rect()), 7, Theme::color(ColorRole::bgSurface), Theme::color(ColorRole::border), 1);
+    Painting::roundedBox(painter, QRectF(rect()), 7, Theme::color(ColorRole::bgSurface),
+                         Theme::color(ColorRole::border), 1);
 }
 
 Toggle::Toggle(Style style, QWidget* parent) : KitButton(parent), style_(style) {
@@ -136,14 +138,15 @@ void Toggle::paintEvent(QPaintEvent*) {
         if (on) {
             const int side = qRound(Icons::pixelsForPoints(8));
             painter.drawPixmap(mark.center() - QPoint(side / 2, side / 2) + QPoint(1, 1),
-                               Icons::pixmap(QStringLiteral("checkmark"), side, Icons::Weight::heavy, ColorRole::onAccent,
-                                             layoutDirection(), devicePixelRatioF()));
+                               Icons::pixmap(QStringLiteral("checkmark"), side, Icons::Weight::heavy,
+                                             ColorRole::onAccent, layoutDirection(), devicePixelRatioF()));
         }
     } else {
         const QColor off = Theme::color(ColorRole::bgActive);
         const QColor on = Theme::color(ColorRole::accent);
         QColor track;
-        track.setRgbF(off.redF() + (on.redF() - off.redF()) * knob_, off.greenF() + (on.greenF() - off.greenF()) * knob_,
+        track.setRgbF(off.redF() + (on.redF() - off.redF()) * knob_,
+                      off.greenF() + (on.greenF() - off.greenF()) * knob_,
                       off.blueF() + (on.blueF() - off.blueF()) * knob_);
         painter.setPen(Qt::NoPen);
         painter.setBrush(track);
@@ -155,7 +158,8 @@ void Toggle::paintEvent(QPaintEvent*) {
     }
     painter.setPen(Theme::color(ColorRole::textPrimary));
     const int markWidth = mark.width() + 8;
-    const QRect label = layoutDirection() == Qt::RightToLeft ? rect().adjusted(0, 0, -markWidth, 0) : rect().adjusted(markWidth, 0, 0, 0);
+    const QRect label = layoutDirection() == Qt::RightToLeft ? rect().adjusted(0, 0, -markWidth, 0)
+                                                             : rect().adjusted(markWidth, 0, 0, 0);
     painter.drawText(label, Qt::AlignVCenter | Qt::AlignLeading, text());
 }
 

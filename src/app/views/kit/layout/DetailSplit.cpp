@@ -71,7 +71,8 @@ bool DetailSplit::docks() const {
 
 void DetailSplit::relayout() {
     const bool docked = docks();
-    const int panel = qRound(docked ? props_.panelWidth : KitLayout::floatingPanelWidth(context_.contentWidth(), props_.panelWidth));
+    const int panel =
+        qRound(docked ? props_.panelWidth : KitLayout::floatingPanelWidth(context_.contentWidth(), props_.panelWidth));
     const bool rtl = layoutDirection() == Qt::RightToLeft;
     const int visiblePanel = shown_ > 0 ? panel : 0;
     const int listWidth = docked ? width() - visiblePanel : width();
@@ -96,6 +97,5 @@ void DetailSplit::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     relayout();
 }
-
 
 } // namespace kelvo

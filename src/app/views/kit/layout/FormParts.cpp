@@ -45,7 +45,8 @@ FormRow::FormRow(const QString& label, QWidget* content, const std::optional<QSt
     }
 }
 
-EmptyState::EmptyState(const QString& symbol, const QString& title, const std::optional<QString>& message, QWidget* parent)
+EmptyState::EmptyState(const QString& symbol, const QString& title, const std::optional<QString>& message,
+                       QWidget* parent)
     : QWidget(parent) {
     auto* outer = new QVBoxLayout(this);
     auto* column = new QWidget(this);
@@ -55,8 +56,8 @@ EmptyState::EmptyState(const QString& symbol, const QString& title, const std::o
     auto* image = new QLabel(column);
     image->setObjectName(QStringLiteral("symbol"));
     const auto paintSymbol = [image, symbol] {
-        image->setPixmap(Icons::pixmap(symbol, Icons::pixelsForPoints(26), Icons::Weight::regular, ColorRole::textTertiary,
-                                       image->layoutDirection(), image->devicePixelRatioF()));
+        image->setPixmap(Icons::pixmap(symbol, Icons::pixelsForPoints(26), Icons::Weight::regular,
+                                       ColorRole::textTertiary, image->layoutDirection(), image->devicePixelRatioF()));
     };
     connect(&ThemeNotifier::instance(), &ThemeNotifier::changed, image, paintSymbol);
     paintSymbol();

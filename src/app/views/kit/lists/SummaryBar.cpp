@@ -46,10 +46,10 @@ int ListSummaryBar::badgeWidth() const {
 void ListSummaryBar::arrange() {
     const int trailing = props_.trailing.isEmpty() ? 0 : Painting::textWidth(Theme::uiSmall(), props_.trailing);
     // What the figures may take: all but the padding, the badge, the least space and the trailing text.
-    const double available = width() - 2 * padding - (props_.badge ? badgeWidth() + spacing : 0) - spacing - 12 - spacing -
-                             trailing;
-    choice_ = SummaryBarModel::choose(props_.figures, props_.currency, props_.contentWidth, available, interfaceMeasurer(),
-                                      translated);
+    const double available =
+        width() - 2 * padding - (props_.badge ? badgeWidth() + spacing : 0) - spacing - 12 - spacing - trailing;
+    choice_ = SummaryBarModel::choose(props_.figures, props_.currency, props_.contentWidth, available,
+                                      interfaceMeasurer(), translated);
     figureRects_.clear();
     const QFont label = Theme::uiSmall();
     int x = padding;
@@ -57,7 +57,8 @@ void ListSummaryBar::arrange() {
         if (!figureRects_.empty()) x += static_cast<int>(choice_.arrangement.spacing);
         int w = view.label ? Painting::textWidth(label, qt(*view.label)) + 6 : 0;
         const QString value = qt(view.prefix + view.value);
-        w += Painting::textWidth(view.interfaceFont ? Theme::system(12, QFont::Medium) : Theme::amount(13, QFont::Medium), value);
+        w += Painting::textWidth(
+            view.interfaceFont ? Theme::system(12, QFont::Medium) : Theme::amount(13, QFont::Medium), value);
         figureRects_.push_back(QStyle::visualRect(layoutDirection(), rect(), QRect(x, 0, w, height())));
         x += w;
     }

@@ -33,7 +33,8 @@ ColorRole valueColor(std::string_view value) noexcept {
 }
 
 std::string upperTitle(std::string_view title, std::string_view languageCode) {
-    icu::UnicodeString text = icu::UnicodeString::fromUTF8(icu::StringPiece(title.data(), static_cast<int32_t>(title.size())));
+    icu::UnicodeString text =
+        icu::UnicodeString::fromUTF8(icu::StringPiece(title.data(), static_cast<int32_t>(title.size())));
     text.toUpper(icu::Locale(std::string(languageCode).c_str()));
     std::string result;
     text.toUTF8String(result);

@@ -23,7 +23,8 @@ namespace kelvo::ChartHover {
 /// coordinates (`layer` its size): above the column 6 away, aligned to its leading edge (its
 /// trailing edge for a column in the right half), kept 8 inside the layer's sides; below the
 /// column when there is no room above, kept 8 above the layer's bottom where it fits.
-[[nodiscard]] QPointF tooltipOrigin(const QRectF& slot, bool trailing, const QSizeF& card, const QSizeF& layer) noexcept;
+[[nodiscard]] QPointF tooltipOrigin(const QRectF& slot, bool trailing, const QSizeF& card,
+                                    const QSizeF& layer) noexcept;
 
 /// The category under a chart x value of a chart whose `count` categories sit at 0, 1, 2 …
 /// (as category axes place them): the nearest one; none beyond half a step past either end.

@@ -19,7 +19,8 @@ int digit(char c) {
 } // namespace
 
 std::optional<QColor> colorFromHex(std::string_view text) {
-    if (text.size() != 7 || text[0] != '#' || !std::all_of(text.begin() + 1, text.end(), isHexDigit)) return std::nullopt;
+    if (text.size() != 7 || text[0] != '#' || !std::all_of(text.begin() + 1, text.end(), isHexDigit))
+        return std::nullopt;
     const auto byte = [&](std::size_t at) { return digit(text[at]) * 16 + digit(text[at + 1]); };
     return QColor(byte(1), byte(3), byte(5));
 }
@@ -29,7 +30,8 @@ std::optional<std::string> hexString(const QColor& color) {
     if (!rgb.isValid()) return std::nullopt;
     const auto component = [](float value) { return static_cast<int>(std::round(static_cast<double>(value) * 255)); };
     char text[8];
-    std::snprintf(text, sizeof text, "#%02X%02X%02X", component(rgb.redF()), component(rgb.greenF()), component(rgb.blueF()));
+    std::snprintf(text, sizeof text, "#%02X%02X%02X", component(rgb.redF()), component(rgb.greenF()),
+                  component(rgb.blueF()));
     return std::string(text);
 }
 
@@ -54,7 +56,8 @@ Commit commit(std::string_view typed, const std::optional<std::string>& hex) {
     while (!typed.empty() && (typed.front() == ' ' || typed.front() == '\t')) typed.remove_prefix(1);
     while (!typed.empty() && (typed.back() == ' ' || typed.back() == '\t')) typed.remove_suffix(1);
     std::string text(typed);
-    std::transform(text.begin(), text.end(), text.begin(), [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; });
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; });
     if (text.empty() || text.front() != '#') text.insert(text.begin(), '#');
     if (colorFromHex(text)) return {text, text, true};
     return {hex, hex.value_or(""), false};

@@ -90,7 +90,8 @@ Rgba resolveColor(ColorRole role, Appearance appearance, AccentColor accent) noe
         }
         return fixed(0xFF00FF, 0xFF00FF);
     }();
-    return appearance == Appearance::dark ? Rgba{entry.pair.dark, entry.alpha} : Rgba{entry.pair.light, entry.lightAlpha};
+    return appearance == Appearance::dark ? Rgba{entry.pair.dark, entry.alpha}
+                                          : Rgba{entry.pair.light, entry.lightAlpha};
 }
 
 Appearance resolveAppearance(AppearanceSetting setting, std::optional<std::uint32_t> portalColorScheme,

@@ -3,9 +3,9 @@
 #include <array>
 
 #include "app/l10n/L10n.h"
+#include "app/views/kit/model/PeriodText.h"
 #include "core/base/UnicodeText.h"
 #include "core/money/Format.h"
-#include "app/views/kit/model/PeriodText.h"
 
 namespace kelvo::ListPeriod {
 
@@ -59,7 +59,8 @@ std::string monthInSentence(int month, std::string_view language) {
 std::string fiscalNote(int fiscalStartMonth) {
     const std::array<FormatArgument, 1> month{
         FormatArgument(monthInSentence(fiscalStartMonth, Format::state().language))};
-    return L10n::text("Quarters and years follow your fiscal year (starts %@) · Settings › Fiscal year & closing", month);
+    return L10n::text("Quarters and years follow your fiscal year (starts %@) · Settings › Fiscal year & closing",
+                      month);
 }
 
 } // namespace kelvo::ListPeriod

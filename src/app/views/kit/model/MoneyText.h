@@ -20,7 +20,8 @@ namespace kelvo::MoneyText {
 
 /// Where the caret goes in `after` to keep its distance from the end it had in `before`
 /// (`caret` counted in characters of `before`), within the text.
-[[nodiscard]] int caretKeepingDistanceFromEnd(const std::u16string& before, int caret, const std::u16string& after) noexcept;
+[[nodiscard]] int caretKeepingDistanceFromEnd(const std::u16string& before, int caret,
+                                              const std::u16string& after) noexcept;
 
 /// The placeholder of an empty amount field: zero with the currency's minor units.
 [[nodiscard]] std::string zeroPlaceholder(const CurrencyCode& currency, const Locale& locale);

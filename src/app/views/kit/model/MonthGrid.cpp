@@ -47,7 +47,8 @@ std::vector<std::string> MonthGrid::weekdayHeaders(std::string_view language) {
     for (int i = 0; i < 7; ++i)
         headers.push_back(firstCharacters(Format::formatted(monday.addingDays(i), "EEE", false, language), 2));
     if (std::set<std::string>(headers.begin(), headers.end()).size() == headers.size()) return headers;
-    for (int i = 0; i < 7; ++i) headers[static_cast<std::size_t>(i)] = Format::formatted(monday.addingDays(i), "EEEEEE", false, language);
+    for (int i = 0; i < 7; ++i)
+        headers[static_cast<std::size_t>(i)] = Format::formatted(monday.addingDays(i), "EEEEEE", false, language);
     return headers;
 }
 

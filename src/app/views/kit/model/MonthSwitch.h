@@ -28,7 +28,7 @@ struct Cell {
     bool selected = false; ///< the shown month
     bool current = false;  ///< today's month
     bool enabled = true;
-    bool strong = false;   ///< semibold: selected or current
+    bool strong = false; ///< semibold: selected or current
     ColorRole text = ColorRole::textSecondary;
     friend bool operator==(const Cell&, const Cell&) = default;
 };

@@ -34,7 +34,7 @@ bool monthMarked(const PeriodInputs& inputs, LocalDate first) noexcept {
 RangeDraft rangeDraft(const PeriodInputs& inputs, std::optional<LocalDate> from, std::optional<LocalDate> to) noexcept {
     RangeDraft draft;
     draft.from = from ? *from : inputs.shownRange ? inputs.shownRange->from : inputs.anchor.startOfMonth();
-    draft.to = to                   ? *to
+    draft.to = to                  ? *to
                : inputs.shownRange ? inputs.shownRange->to
                                    : std::min(inputs.today, inputs.anchor.endOfMonth());
     draft.valid = !(draft.to < draft.from);

@@ -20,7 +20,7 @@ namespace kelvo::PeriodModel {
 /// What a period picker shows and may step.
 struct PeriodInputs {
     std::optional<std::string> selectedPreset; ///< the English name of the preset in force
-    LocalDate anchor;                           ///< the reference date of the shown period
+    LocalDate anchor;                          ///< the reference date of the shown period
     LocalDate today;
     bool offersRange = true;             ///< the caller takes custom ranges
     std::optional<DateRange> shownRange; ///< none: the period is unbounded
@@ -69,15 +69,16 @@ struct NamedDate {
 
 /// One cell of the twelve-month grid of a year.
 struct MonthCell {
-    LocalDate first;  ///< the month's first day
-    bool on = false;  ///< marked
+    LocalDate first;     ///< the month's first day
+    bool on = false;     ///< marked
     bool enabled = true; ///< false for months after today's
     ColorRole text = ColorRole::textPrimary;
     std::optional<ColorRole> fill;
     friend bool operator==(const MonthCell&, const MonthCell&) = default;
 };
 /// The twelve cells of `year`, given which months are marked (`marked` of their first days).
-[[nodiscard]] std::vector<MonthCell> monthCells(int year, LocalDate today, const std::function<bool(LocalDate)>& marked);
+[[nodiscard]] std::vector<MonthCell> monthCells(int year, LocalDate today,
+                                                const std::function<bool(LocalDate)>& marked);
 /// Whether the grid may step to the year after `year`.
 [[nodiscard]] constexpr bool canShowNextYear(int year, LocalDate today) noexcept { return year < today.year(); }
 /// The look of a cell: marked wins over later.

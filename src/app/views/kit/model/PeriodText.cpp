@@ -18,7 +18,8 @@ std::string date(LocalDate day, const char* pattern) {
 } // namespace
 
 std::string range(LocalDate from, LocalDate to) {
-    if (from.day() == 1 && to == from.endOfMonth()) return Format::formatted(from, "yMMMM", true, Format::state().language);
+    if (from.day() == 1 && to == from.endOfMonth())
+        return Format::formatted(from, "yMMMM", true, Format::state().language);
     if (from == to) return date(from, "yMMMd");
     return Format::range(from, to, Format::RangeStyle::medium);
 }

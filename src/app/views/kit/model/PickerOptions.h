@@ -20,9 +20,9 @@ namespace kelvo::PickerOptions {
 /// The accounts offered by an account picker: not archived, passing `filter`, grouped by type
 /// (the types of `first` first, in that order, the rest under "Other accounts"), in stored
 /// order within a type.
-[[nodiscard]] std::vector<SelectOption<std::optional<Uuid>>> accounts(
-    const RecordList<Account>& accounts, const std::function<bool(const Account&)>& filter,
-    const std::vector<AccountType>& first);
+[[nodiscard]] std::vector<SelectOption<std::optional<Uuid>>> accounts(const RecordList<Account>& accounts,
+                                                                      const std::function<bool(const Account&)>& filter,
+                                                                      const std::vector<AccountType>& first);
 
 /// What a currency picker shows of a currency in a language.
 struct CurrencyInfo {
@@ -47,8 +47,8 @@ struct CurrencyInfo {
 
 /// The options of a currency picker that may be empty: the empty choice labelled `noneLabel`,
 /// then the wide currency options of `inUse` (the selection first when set).
-[[nodiscard]] std::vector<SelectOption<std::optional<CurrencyCode>>> optionalCurrencies(
-    const std::optional<CurrencyCode>& selection, const std::vector<CurrencyCode>& inUse, const std::string& noneLabel,
-    const std::string& language);
+[[nodiscard]] std::vector<SelectOption<std::optional<CurrencyCode>>>
+optionalCurrencies(const std::optional<CurrencyCode>& selection, const std::vector<CurrencyCode>& inUse,
+                   const std::string& noneLabel, const std::string& language);
 
 } // namespace kelvo::PickerOptions

@@ -34,7 +34,8 @@ FigureView figureView(const SummaryFigure& figure, const CurrencyCode& currency,
     if (!figure.label.empty())
         view.label = translate(shortLabels && figure.shortLabel ? *figure.shortLabel : figure.label);
     if (figure.amount)
-        view.value = shortAmounts ? Format::compact(*figure.amount, currency, net) : Format::money(*figure.amount, currency, net);
+        view.value = shortAmounts ? Format::compact(*figure.amount, currency, net)
+                                  : Format::money(*figure.amount, currency, net);
     else
         view.value = figure.text.value_or("");
     if (!shortAmounts) view.prefix = figure.prefix.value_or("");
@@ -46,8 +47,9 @@ FigureView figureView(const SummaryFigure& figure, const CurrencyCode& currency,
         view.valueColor = toneColor(figure.tone, *figure.amount);
     view.interfaceFont = figure.textColor.has_value();
     if (shortAmounts || shortLabels) {
-        const std::string full = figure.amount ? figure.prefix.value_or("") + Format::money(*figure.amount, currency, net)
-                                               : figure.text.value_or("");
+        const std::string full = figure.amount
+                                     ? figure.prefix.value_or("") + Format::money(*figure.amount, currency, net)
+                                     : figure.text.value_or("");
         view.help = translate(figure.label) + " " + full;
     }
     return view;
@@ -64,7 +66,8 @@ std::vector<Arrangement> arrangements(double contentWidth, std::size_t figureCou
     return all;
 }
 
-double arrangementWidth(const std::vector<FigureView>& views, const Arrangement& arrangement, const TextMeasurer& measurer) {
+double arrangementWidth(const std::vector<FigureView>& views, const Arrangement& arrangement,
+                        const TextMeasurer& measurer) {
     double width = 0;
     const std::size_t count = std::min(arrangement.count, views.size());
     for (std::size_t i = 0; i < count; ++i) {
@@ -85,7 +88,8 @@ Choice choose(const std::vector<SummaryFigure>& figures, const CurrencyCode& cur
         choice.arrangement = arrangement;
         choice.views.clear();
         for (std::size_t i = 0; i < arrangement.count; ++i)
-            choice.views.push_back(figureView(figures[i], currency, arrangement.shortAmounts, arrangement.shortLabels, translate));
+            choice.views.push_back(
+                figureView(figures[i], currency, arrangement.shortAmounts, arrangement.shortLabels, translate));
         if (arrangementWidth(choice.views, arrangement, measurer) <= available) break;
     }
     return choice;

@@ -31,13 +31,13 @@ constexpr auto enumCases(ListTone) {
 
 /// One figure of a list's summary bar: a label and an amount or a text.
 struct SummaryFigure {
-    std::string label; ///< English key; may be empty
+    std::string label;                     ///< English key; may be empty
     std::optional<std::string> shortLabel; ///< English key used when the bar runs short
     std::optional<Decimal> amount;
     std::optional<std::string> text; ///< shown instead of an amount, verbatim
     std::optional<std::string> prefix;
     ListTone tone = ListTone::neutral;
-    std::optional<ColorRole> textColor; ///< a text figure's colour; also picks the interface font
+    std::optional<ColorRole> textColor;   ///< a text figure's colour; also picks the interface font
     std::optional<ColorRole> amountColor; ///< overrides every other colour rule
 
     /// A figure showing only `verdict` in `color`.

@@ -25,7 +25,8 @@ std::optional<std::string> withoutSuffix(std::string_view name) {
     for (std::string_view suffix : {".fill", ".circle", ".square"}) {
         if (name.ends_with(suffix)) return std::string(name.substr(0, name.size() - suffix.size()));
     }
-    if (const auto badge = name.find(".badge"); badge != std::string_view::npos) return std::string(name.substr(0, badge));
+    if (const auto badge = name.find(".badge"); badge != std::string_view::npos)
+        return std::string(name.substr(0, badge));
     return std::nullopt;
 }
 
@@ -47,7 +48,8 @@ Table parse(std::string_view text) {
         if (first == std::string_view::npos) continue;
         const auto second = line.find('\t', first + 1);
         const std::string_view name = line.substr(0, first);
-        const std::string_view file = line.substr(first + 1, second == std::string_view::npos ? line.npos : second - first - 1);
+        const std::string_view file =
+            line.substr(first + 1, second == std::string_view::npos ? line.npos : second - first - 1);
         const std::string_view mirror = second == std::string_view::npos ? std::string_view() : line.substr(second + 1);
         if (name.empty() || !plainFileName(file)) continue;
         table[std::string(name)] = Entry{std::string(file), mirror == "yes"};

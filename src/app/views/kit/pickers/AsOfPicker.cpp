@@ -14,7 +14,8 @@ namespace kelvo {
 AsOfPicker::AsOfPicker(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("asOfPicker"));
     title_ = new PickerParts::TitleButton(this);
-    const PickerParts::Arrows arrows = PickerParts::buildArrowRow(this, title_, kelvo::tr("Previous month end"), kelvo::tr("Next month end"));
+    const PickerParts::Arrows arrows =
+        PickerParts::buildArrowRow(this, title_, kelvo::tr("Previous month end"), kelvo::tr("Next month end"));
     previous_ = arrows.previous;
     next_ = arrows.next;
     previous_->onClick = [this] {
@@ -89,8 +90,8 @@ void AsOfPicker::fillPresets(QVBoxLayout* layout) {
     months->setObjectName(QStringLiteral("pickMonthEnd"));
     months->onClick = [this] { showPage(Page::months); };
     layout->addWidget(months);
-    auto* day = new PeriodMenuRow(trc("On a date…", "menu"), std::nullopt, QStringLiteral("calendar"), !chosen && !monthEnd,
-                                  false, page);
+    auto* day = new PeriodMenuRow(trc("On a date…", "menu"), std::nullopt, QStringLiteral("calendar"),
+                                  !chosen && !monthEnd, false, page);
     day->setObjectName(QStringLiteral("onADate"));
     day->onClick = [this] { showPage(Page::day); };
     layout->addWidget(day);
@@ -103,8 +104,9 @@ void AsOfPicker::fillMonths(QVBoxLayout* layout) {
     back->onClick = [this] { showPage(Page::presets); };
     layout->addWidget(back);
     const LocalDate shownMonth = props_.date.startOfMonth();
-    auto* grid = new MonthGridView(year_.value_or(props_.date.year()), props_.today,
-                                   [shownMonth](LocalDate first) { return first == shownMonth; }, page);
+    auto* grid = new MonthGridView(
+        year_.value_or(props_.date.year()), props_.today, [shownMonth](LocalDate first) { return first == shownMonth; },
+        page);
     grid->onYear = [this](int year) {
         year_ = year;
         showPage(Page::months);

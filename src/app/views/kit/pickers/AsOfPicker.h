@@ -28,7 +28,7 @@ public:
         LocalDate date;
         LocalDate today;
         std::vector<PeriodModel::NamedDate> presets; ///< English names, in menu order
-        bool locked = false; ///< the books are closed for the whole period up to the date
+        bool locked = false;                         ///< the books are closed for the whole period up to the date
         std::optional<int> width;
     };
     explicit AsOfPicker(QWidget* parent = nullptr);

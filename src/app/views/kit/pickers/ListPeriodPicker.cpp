@@ -19,7 +19,8 @@ public:
         connect(&store, &AppStore::workspaceChanged, this, [this] { cache_.invalidate(); });
     }
     [[nodiscard]] static BooksFirstDate& of(AppStore& store) {
-        if (auto* found = store.findChild<BooksFirstDate*>(QStringLiteral("kelvo.booksFirstDate"), Qt::FindDirectChildrenOnly))
+        if (auto* found =
+                store.findChild<BooksFirstDate*>(QStringLiteral("kelvo.booksFirstDate"), Qt::FindDirectChildrenOnly))
             return *found;
         return *new BooksFirstDate(store);
     }

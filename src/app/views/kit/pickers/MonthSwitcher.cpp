@@ -48,8 +48,10 @@ protected:
         const QPixmap chevron = PickerParts::symbol(this, QStringLiteral("chevron.down"), 8, Icons::Weight::semibold,
                                                     ColorRole::textTertiary);
         const int side = qRound(chevron.deviceIndependentSize().width());
-        painter.drawPixmap(QStyle::visualRect(direction, rect(), QRect(10 + textWidth + 6, (height() - side) / 2, side, side)).topLeft(),
-                           chevron);
+        painter.drawPixmap(
+            QStyle::visualRect(direction, rect(), QRect(10 + textWidth + 6, (height() - side) / 2, side, side))
+                .topLeft(),
+            chevron);
         Painting::hairline(painter, QRectF(rect()), Painting::LineEdge::leading, ColorRole::border, direction);
         Painting::hairline(painter, QRectF(rect()), Painting::LineEdge::trailing, ColorRole::border, direction);
     }

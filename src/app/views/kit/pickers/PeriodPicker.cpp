@@ -46,8 +46,8 @@ protected:
 
 } // namespace
 
-PeriodMenuRow::PeriodMenuRow(QString title, std::optional<QString> detail, std::optional<QString> symbol, bool on, bool back,
-                             QWidget* parent)
+PeriodMenuRow::PeriodMenuRow(QString title, std::optional<QString> detail, std::optional<QString> symbol, bool on,
+                             bool back, QWidget* parent)
     : KitButton(parent), detail_(std::move(detail)), symbol_(std::move(symbol)), on_(on), back_(back) {
     setText(title);
     setAccessibleName(title);
@@ -70,7 +70,8 @@ void PeriodMenuRow::paintEvent(QPaintEvent*) {
     int left = 10;
     int right = width() - 10;
     if (back_) {
-        const QPixmap chevron = symbol(this, QStringLiteral("chevron.backward"), 10, Icons::Weight::semibold, ColorRole::textTertiary);
+        const QPixmap chevron =
+            symbol(this, QStringLiteral("chevron.backward"), 10, Icons::Weight::semibold, ColorRole::textTertiary);
         const int side = qRound(chevron.deviceIndependentSize().width());
         painter.drawPixmap(visual(QRect(left, (height() - side) / 2, side, side)).topLeft(), chevron);
         left += side + 6;
@@ -90,7 +91,8 @@ void PeriodMenuRow::paintEvent(QPaintEvent*) {
     }
     painter.setFont(on_ || back_ ? Theme::uiMedium() : Theme::ui());
     painter.setPen(Theme::color(ColorRole::textPrimary));
-    painter.drawText(visual(QRect(left, 0, std::max(0, right - left), height())), Qt::AlignLeading | Qt::AlignVCenter, text());
+    painter.drawText(visual(QRect(left, 0, std::max(0, right - left), height())), Qt::AlignLeading | Qt::AlignVCenter,
+                     text());
 }
 
 MonthGridView::MonthGridView(int year, LocalDate today, std::function<bool(LocalDate)> marked, QWidget* parent)
@@ -155,7 +157,8 @@ void MonthGridView::mouseReleaseEvent(QMouseEvent* event) {
 PeriodPicker::PeriodPicker(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("periodPicker"));
     title_ = new PickerParts::TitleButton(this);
-    const PickerParts::Arrows arrows = PickerParts::buildArrowRow(this, title_, trc("Previous period", "step"), trc("Next period", "step"));
+    const PickerParts::Arrows arrows =
+        PickerParts::buildArrowRow(this, title_, trc("Previous period", "step"), trc("Next period", "step"));
     previous_ = arrows.previous;
     next_ = arrows.next;
     previous_->onClick = [this] { step(-1); };
@@ -212,7 +215,8 @@ void PeriodPicker::fillPage(QVBoxLayout* layout) {
 
 void PeriodPicker::showPage(Page page) {
     page_ = page;
-    if (PopoverSurface* surface = popover_.surface()) PickerParts::replacePage(surface->content(), [this](QVBoxLayout* layout) { fillPage(layout); });
+    if (PopoverSurface* surface = popover_.surface())
+        PickerParts::replacePage(surface->content(), [this](QVBoxLayout* layout) { fillPage(layout); });
 }
 
 void PeriodPicker::fillPresets(QVBoxLayout* layout) {
@@ -222,8 +226,9 @@ void PeriodPicker::fillPresets(QVBoxLayout* layout) {
         std::optional<QString> detail;
         if (props_.presetRange)
             if (const std::optional<DateRange> range = props_.presetRange(name))
-                detail = name == "All time" ? kelvo::tr("since %@", dateText(range->from, "yMMMd", false))
-                                            : QString::fromStdString(PeriodText::presetDates(range->from, range->to, period.today));
+                detail = name == "All time"
+                             ? kelvo::tr("since %@", dateText(range->from, "yMMMd", false))
+                             : QString::fromStdString(PeriodText::presetDates(range->from, range->to, period.today));
         auto* row = new PeriodMenuRow(trKit(name), detail, std::nullopt, period.selectedPreset == name, false, page);
         row->onClick = [this, name] {
             close();
@@ -259,8 +264,9 @@ void PeriodPicker::fillMonths(QVBoxLayout* layout) {
     back->onClick = [this] { showPage(Page::presets); };
     layout->addWidget(back);
     const PeriodModel::PeriodInputs period = props_.period;
-    auto* grid = new MonthGridView(year_.value_or(period.anchor.year()), period.today,
-                                   [period](LocalDate first) { return PeriodModel::monthMarked(period, first); }, page);
+    auto* grid = new MonthGridView(
+        year_.value_or(period.anchor.year()), period.today,
+        [period](LocalDate first) { return PeriodModel::monthMarked(period, first); }, page);
     grid->onYear = [this](int year) {
         year_ = year;
         showPage(Page::months);
@@ -306,8 +312,9 @@ void PeriodPicker::fillRange(QVBoxLayout* layout) {
     };
     layout->addLayout(columns);
     if (!draft.valid) {
-        QLabel* message = caption(kelvo::tr("To is before From. Pick a date on or after %@.", dateText(draft.from, "yMMMd", false)),
-                                  Theme::uiSmall(), ColorRole::negative, page);
+        QLabel* message =
+            caption(kelvo::tr("To is before From. Pick a date on or after %@.", dateText(draft.from, "yMMMd", false)),
+                    Theme::uiSmall(), ColorRole::negative, page);
         message->setObjectName(QStringLiteral("invalidRange"));
         message->setContentsMargins(10, 4, 10, 0);
         layout->addWidget(message);
@@ -316,9 +323,10 @@ void PeriodPicker::fillRange(QVBoxLayout* layout) {
     footer->setContentsMargins(10, 6, 10, 2);
     footer->setSpacing(8);
     if (!draft.valid) {
-        footer->addWidget(caption(trKit("Nothing changes until the range is valid; the page keeps the last good period."),
-                                  Theme::system(11), ColorRole::textTertiary, page),
-                          1);
+        footer->addWidget(
+            caption(trKit("Nothing changes until the range is valid; the page keeps the last good period."),
+                    Theme::system(11), ColorRole::textTertiary, page),
+            1);
     } else {
         footer->addStretch(1);
     }

@@ -66,7 +66,7 @@ class PeriodPicker : public QWidget {
 public:
     enum class Page { presets, months, range };
     struct Props {
-        QString title; ///< shown as it is
+        QString title;                    ///< shown as it is
         std::vector<std::string> presets; ///< English names
         PeriodModel::PeriodInputs period;
         /// The dates a preset covers, shown beside it; none: no dates.

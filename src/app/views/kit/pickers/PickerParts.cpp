@@ -24,7 +24,8 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
-        Painting::roundedBox(painter, QRectF(rect()), 6, Theme::color(ColorRole::bgSurface), Theme::color(ColorRole::border), 1);
+        Painting::roundedBox(painter, QRectF(rect()), 6, Theme::color(ColorRole::bgSurface),
+                             Theme::color(ColorRole::border), 1);
     }
 };
 
@@ -72,10 +73,12 @@ void TitleButton::paintEvent(QPaintEvent*) {
                                 Icons::Weight::regular, ColorRole::textTertiary);
     const int side = qRound(icon.deviceIndependentSize().width());
     painter.drawPixmap(visual(QRect(10, (height() - side) / 2, side, side)).topLeft(), icon);
-    const QPixmap chevron = symbol(this, QStringLiteral("chevron.down"), 9, Icons::Weight::semibold, ColorRole::textTertiary);
+    const QPixmap chevron =
+        symbol(this, QStringLiteral("chevron.down"), 9, Icons::Weight::semibold, ColorRole::textTertiary);
     const int chevronSide = qRound(chevron.deviceIndependentSize().width());
-    painter.drawPixmap(visual(QRect(width() - 10 - chevronSide, (height() - chevronSide) / 2, chevronSide, chevronSide)).topLeft(),
-                       chevron);
+    painter.drawPixmap(
+        visual(QRect(width() - 10 - chevronSide, (height() - chevronSide) / 2, chevronSide, chevronSide)).topLeft(),
+        chevron);
     painter.setFont(Theme::uiMedium());
     painter.setPen(Theme::color(ColorRole::textPrimary));
     const QRect text(10 + side + 6, 0, width() - 20 - side - chevronSide - 12, height());

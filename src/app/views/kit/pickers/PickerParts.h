@@ -21,7 +21,8 @@ namespace kelvo::PickerParts {
 [[nodiscard]] QString dateText(LocalDate date, const char* pattern, bool standalone);
 
 /// The symbol `name` at `points` for `widget`'s direction and pixel ratio.
-[[nodiscard]] QPixmap symbol(const QWidget* widget, const QString& name, double points, Icons::Weight weight, ColorRole role);
+[[nodiscard]] QPixmap symbol(const QWidget* widget, const QString& name, double points, Icons::Weight weight,
+                             ColorRole role);
 
 /// The title button: a calendar or lock, the title cut in the middle, a chevron; separators
 /// along both edges.
@@ -45,7 +46,8 @@ struct Arrows {
     SymbolButton* previous;
     SymbolButton* next;
 };
-[[nodiscard]] Arrows buildArrowRow(QWidget* owner, QWidget* title, const QString& previousHelp, const QString& nextHelp);
+[[nodiscard]] Arrows buildArrowRow(QWidget* owner, QWidget* title, const QString& previousHelp,
+                                   const QString& nextHelp);
 
 /// Enables or disables the next arrow with its colour.
 void enableArrow(SymbolButton* arrow, bool enabled);

@@ -37,8 +37,8 @@ AccountPicker::AccountPicker(QWidget* parent) : ASelect(parent) {
 
 void AccountPicker::setProps(const Props& props) {
     static const RecordList<Account> none;
-    ASelect::setProps({.options = selectOptions(
-                           PickerOptions::accounts(props.books ? props.books->accounts : none, props.filter, props.first)),
+    ASelect::setProps({.options = selectOptions(PickerOptions::accounts(props.books ? props.books->accounts : none,
+                                                                        props.filter, props.first)),
                        .selection = QVariant::fromValue(props.selection),
                        .placeholder = props.placeholder,
                        .symbol = std::nullopt,
@@ -79,11 +79,10 @@ OptionalCurrencyPicker::OptionalCurrencyPicker(QWidget* parent) : ASelect(parent
 }
 
 void OptionalCurrencyPicker::setProps(const Props& props) {
-    ASelect::setProps(currencySelect(
-        selectOptions(PickerOptions::optionalCurrencies(props.selection, booksCurrencies(props.books),
-                                                        trKit(props.noneLabel.toStdString()).toStdString(),
-                                                        Format::state().language)),
-        QVariant::fromValue(props.selection)));
+    ASelect::setProps(currencySelect(selectOptions(PickerOptions::optionalCurrencies(
+                                         props.selection, booksCurrencies(props.books),
+                                         trKit(props.noneLabel.toStdString()).toStdString(), Format::state().language)),
+                                     QVariant::fromValue(props.selection)));
 }
 
 } // namespace kelvo
