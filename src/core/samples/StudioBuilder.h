@@ -48,6 +48,24 @@ struct StudioBuilder {
     /// month-end prices, and the quarterly Acme retainer.
     void opening();
 
+    /// Planning: the recurring items made up to the demo's today, the electricity bill and the
+    /// software renewal ahead of it, six budgets, two scenarios, six goals, the valuation rule
+    /// and the income tax settings.
+    void planning();
+    /// Finishing: the business profile, the Mercury reconciliations (two finished, November's
+    /// in progress), the books closed through October 2026, the setup checklist, November's
+    /// report note and, as its last act, `recentChanges`.
+    void finish();
+    /// The change history of the last two days before the demo's today, recorded through the
+    /// history's own operations at fixed instants (never the real time, so no build loses a set
+    /// to the history's pruning), the agent programs the books have seen, and one agent change
+    /// waiting for the user's approval, queued by the agents' own gate.
+    void recentChanges();
+    /// The summary line of November's report note: November's income and what it kept, the
+    /// margin (0 when there was no income) and October's result, in dollars as written in the
+    /// US whatever this computer's locale.
+    [[nodiscard]] static std::string noteSummary(const Workspace& books);
+
     // The posting steps the yearly stages tell their months with. Each records through the
     // books' own operations; a refusal is reported under the current stage and dropped.
 

@@ -21,6 +21,7 @@ struct Sample {
 };
 
 const Sample samples[] = {
+    {"demo", &test::demoSample},
     {"stress", &test::stressSample},
     {"second company", &test::secondCompanySample},
     {"second company with history", &test::secondCompanyWithHistorySample},
