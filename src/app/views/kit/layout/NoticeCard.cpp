@@ -28,7 +28,6 @@ int cardHeight(const QStringList& lines, bool link) {
 LinkButton::LinkButton(QWidget* parent) : KitButton(parent) {
     setFont(Theme::uiSmall());
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    setCursor(Qt::PointingHandCursor);
 }
 
 void LinkButton::setTitle(const QString& title) {
