@@ -82,6 +82,14 @@ struct StudioBuilder {
     /// The Mercury dollar lines of the posted entries dated `from` to `through`.
     [[nodiscard]] std::set<Uuid> mercuryLines(LocalDate from, LocalDate through) const;
 
+    // The year 2025: its months (StudioYear2025.cpp) and its documents (StudioDocuments2025.cpp).
+
+    /// The year 2025 day by day: the Stripe payouts, payroll, card spend and its payments,
+    /// rupiah top-ups, the settlement of the 2024 returns, the quarterly withholding, the Acme
+    /// retainer runs and their payments, the year's depreciation, and the year's quotes,
+    /// invoices and bill with their payments.
+    void year2025();
+
     /// Runs `edit` on a copy of the books, keeping it only when it succeeds; a refusal is
     /// reported under the current stage.
     template <typename Edit>
