@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <unordered_set>
 
+#include "core/books/Closing.h"
 #include "core/documents/DocumentFigures.h"
 #include "core/ledger/Ledger.h"
 #include "core/ledger/LedgerStatements.h"
@@ -299,6 +300,30 @@ TEST(StudioYear2025Test, DocumentsAreMadeNumberedAndSettledAsTheYearTellsThem) {
     for (const std::size_t i : {1u, 5u, 6u}) {
         EXPECT_TRUE(foreign(*made[i])) << expected[i].label;
     }
+}
+
+TEST(StudioYear2025Test, RefusedSettlementsAreReportedAndLeaveNoFiling) {
+    // With January closed the books refuse every step dated in it; the 2024 returns stay unpaid
+    // and unfiled, and the rest of the year goes on.
+    SampleLog log("Sample: ");
+    StudioBuilder builder(log);
+    builder.opening();
+    closeBooks(builder.w, test::day("2025-01-31"), test::day("2025-02-01"));
+    builder.year2025();
+
+    std::vector<std::string> refused;
+    for (const auto& refusal : log.refusals()) {
+        EXPECT_EQ(refusal.stage, "year 2025");
+        EXPECT_FALSE(refusal.sentence.empty());
+        refused.push_back(refusal.action);
+    }
+    EXPECT_EQ(refused, (std::vector<std::string>{"stripe 2025-01-06", "WHT-5 return · Q4 2024", "Payroll · Jan 2025",
+                                                 "SALES return · 2024", "card · AWS · January usage"}));
+    EXPECT_TRUE(std::none_of(builder.w.taxFilings.begin(), builder.w.taxFilings.end(),
+                             [](const TaxFiling& filing) { return filing.period.start.year() == 2024; }));
+    EXPECT_EQ(builder.w.taxFilings.size(), 3u);
+    EXPECT_EQ(ledgerOf(builder.w).balance(builder.a.salesTax, test::day("2025-04-30")), test::dec("1180"));
+    ASSERT_TRUE(builder.kestrelCampaign.has_value());
 }
 
 } // namespace
