@@ -27,6 +27,7 @@ Workspace SampleData::demo(SampleLog& log) {
     // The stages in this order: each relies on what the earlier ones left.
     StudioBuilder builder(log);
     builder.opening();
+    builder.year2025();
     builder.planning();
     builder.finish();
     return std::move(builder.w);
