@@ -13,25 +13,6 @@
 
 namespace kelvo {
 
-namespace {
-
-BusinessDocument draftInvoice(std::optional<std::string> number, const Contact& contact, LocalDate issued,
-                              LocalDate due, CurrencyCode currency, Decimal rate, std::vector<DocumentLine> lines) {
-    BusinessDocument document;
-    document.id = Uuid::random();
-    document.kind = DocumentKind::invoice;
-    document.number = number.value_or("");
-    document.contactID = contact.id;
-    document.issueDate = issued;
-    document.dueDate = due;
-    document.currency = std::move(currency);
-    document.rate = std::move(rate);
-    document.lines = std::move(lines);
-    return document;
-}
-
-} // namespace
-
 void StudioBuilder::recentChanges() {
     const auto usd = CurrencyCode::usd();
     const LocalDate today = SampleData::demoToday();
@@ -60,12 +41,13 @@ void StudioBuilder::recentChanges() {
     recordAs(codex, 720, std::nullopt, "add Lumen Analytics", [&](Workspace& books) { save(books, lumen); });
 
     recordAs(user, 2'520, std::nullopt, "quote for Lumen Analytics", [&](Workspace& books) {
-        BusinessDocument quote = draftInvoice(
-            nextQuoteNumber(books, today), lumen, LocalDate(2026, 12, 30), LocalDate(2027, 1, 29), usd, Decimal(1),
-            {sampleDocumentLine("Analytics dashboard · UX audit", Decimal(1), std::nullopt, Decimal(5'200), a.services,
-                                &exempt),
-             sampleDocumentLine("Prototype sprints", Decimal(2), "sprints", Decimal(4'500), a.services, &exempt)});
+        BusinessDocument quote =
+            draftDocument(DocumentKind::invoice, lumen, LocalDate(2026, 12, 30),
+                          {documentLine("Analytics dashboard · UX audit", Decimal(1), Decimal(5'200), a.services),
+                           documentLine("Prototype sprints", Decimal(2), Decimal(4'500), a.services, "sprints")});
         quote.lines[1].discount = LineDiscount{LineDiscount::Kind::amount, Decimal(500)};
+        quote.number = nextQuoteNumber(books, today).value_or("");
+        quote.dueDate = LocalDate(2027, 1, 29);
         quote.quoteStatus = QuoteStatus::open;
         saveDocument(books, std::move(quote));
     });
@@ -116,12 +98,10 @@ void StudioBuilder::recentChanges() {
 
     recordAs(user, 88'200, std::nullopt, "rupiah invoice for Halcyon Labs", [&](Workspace& books) {
         BusinessDocument invoice =
-            draftInvoice(nextDocumentNumber(books, DocumentKind::invoice, std::nullopt, today), halcyon, today,
-                         today.addingDays(halcyon.paymentTermsDays.value_or(30)), CurrencyCode::idr(),
-                         books.rates.rate(CurrencyCode::idr(), today).value_or(Decimal(1)),
-                         {sampleDocumentLine("Retainer desain · Januari", Decimal(1), std::nullopt, Decimal(45'000'000),
-                                             a.services, &exempt)});
-        invoice.reference = "PR-HL-0601";
+            draftDocument(DocumentKind::invoice, halcyon, today,
+                          {documentLine("Retainer desain · Januari", Decimal(1), Decimal(45'000'000), a.services)},
+                          CurrencyCode::idr(), "PR-HL-0601");
+        invoice.number = nextDocumentNumber(books, DocumentKind::invoice, std::nullopt, today).value_or("");
         saveDocument(books, std::move(invoice));
     });
 
