@@ -100,8 +100,8 @@ void StudioBuilder::kestrelCredit2026(LocalDate date) {
     }
     attempt("credit Kestrel campaign", [&](Workspace& books) {
         BusinessDocument credit = newCreditNote(books, *kestrelCampaign, date);
-        credit.lines = {line2026("Social cut-downs · not delivered", Decimal(4), "assets", Decimal(300), a.services,
-                                 &exempt)};
+        credit.lines = {
+            line2026("Social cut-downs · not delivered", Decimal(4), "assets", Decimal(300), a.services, &exempt)};
         credit.memo = "Four cut-downs were dropped from the campaign.";
         const Uuid id = credit.id;
         saveDocument(books, std::move(credit));
@@ -121,11 +121,10 @@ void StudioBuilder::kestrelRefund2026(LocalDate date) {
 std::optional<Uuid> StudioBuilder::harborInvoice2026(LocalDate date) {
     auto prints = line2026("Art prints · A2, archival matte", Decimal(500), "pcs", Decimal(32), a.prints, &sales);
     prints.discount = LineDiscount{LineDiscountKind::percent, Decimal(5)};
-    return saveAndIssue(*this,
-                        draft2026(w, DocumentKind::invoice, harbor, date,
-                                  {std::move(prints), line2026("Gift packaging", Decimal(1), std::nullopt,
-                                                               Decimal(260), a.prints, &sales)},
-                                  "HG-PO-1307"));
+    return saveAndIssue(*this, draft2026(w, DocumentKind::invoice, harbor, date,
+                                         {std::move(prints), line2026("Gift packaging", Decimal(1), std::nullopt,
+                                                                      Decimal(260), a.prints, &sales)},
+                                         "HG-PO-1307"));
 }
 
 std::optional<Uuid> StudioBuilder::halcyonInvoice2026(LocalDate date) {
@@ -166,19 +165,19 @@ std::optional<Uuid> StudioBuilder::labsWorkshopInvoice2026(LocalDate date) {
 
 void StudioBuilder::kestrelQuote2026(LocalDate date) {
     (void)saveQuote2026(*this,
-                  draft2026(w, DocumentKind::invoice, kestrel, date,
-                            {line2026("Spring campaign · concepts and launch kit", Decimal(1), std::nullopt,
-                                      Decimal(11'400), a.services, &exempt)},
-                            std::nullopt),
-                  LocalDate(2026, 11, 19));
+                        draft2026(w, DocumentKind::invoice, kestrel, date,
+                                  {line2026("Spring campaign · concepts and launch kit", Decimal(1), std::nullopt,
+                                            Decimal(11'400), a.services, &exempt)},
+                                  std::nullopt),
+                        LocalDate(2026, 11, 19));
 }
 
 std::optional<Uuid> StudioBuilder::orbitQuote2026(LocalDate date) {
-    auto quote = draft2026(w, DocumentKind::invoice, orbit, date,
-                           {line2026("Design system audit", Decimal(1), std::nullopt, Decimal(6'500), a.services,
-                                     &exempt),
-                            line2026("Component library", Decimal(40), "hrs", Decimal(150), a.services, &exempt)},
-                           std::nullopt);
+    auto quote =
+        draft2026(w, DocumentKind::invoice, orbit, date,
+                  {line2026("Design system audit", Decimal(1), std::nullopt, Decimal(6'500), a.services, &exempt),
+                   line2026("Component library", Decimal(40), "hrs", Decimal(150), a.services, &exempt)},
+                  std::nullopt);
     return saveQuote2026(*this, std::move(quote), LocalDate(2026, 11, 27));
 }
 
@@ -205,10 +204,10 @@ void StudioBuilder::brightlineRetainer2026() {
     item.creditAccountID = Uuid::random();
     item.dueAction = DueAction::record;
     item.generatedThrough = LocalDate(2026, 12, 6);
-    auto invoice = RepeatingInvoice::make(std::nullopt, brightline.id,
-                                          {line2026("Website care & updates · monthly", Decimal(1), std::nullopt,
-                                                    Decimal(5'200), a.services, &exempt)},
-                                          30, std::nullopt, std::nullopt, std::nullopt);
+    auto invoice = RepeatingInvoice::make(
+        std::nullopt, brightline.id,
+        {line2026("Website care & updates · monthly", Decimal(1), std::nullopt, Decimal(5'200), a.services, &exempt)},
+        30, std::nullopt, std::nullopt, std::nullopt);
     invoice.reference = "BL-2027";
     attempt("Brightline retainer", [&](Workspace& books) {
         item = applying(books, invoice, CurrencyCode::usd(), std::move(item));

@@ -17,8 +17,8 @@ namespace {
 /// A treasury holding of 2026 in dollars, booked to the investment account of its type.
 Holding treasuryHolding2026(std::string name, InvestmentType type, std::optional<std::string> symbol,
                             std::string heldAt) {
-    return sampleHolding(std::move(name), type, std::move(symbol), std::nullopt, std::move(heldAt),
-                         CurrencyCode::usd(), "Company treasury");
+    return sampleHolding(std::move(name), type, std::move(symbol), std::nullopt, std::move(heldAt), CurrencyCode::usd(),
+                         "Company treasury");
 }
 
 /// Stores `holding`, then sets each of `prices` (date, price text); its id when stored.
@@ -72,8 +72,8 @@ std::optional<Uuid> StudioBuilder::appleHolding2026() {
 }
 
 std::optional<Uuid> StudioBuilder::bondHolding2026() {
-    Holding bond = treasuryHolding2026("US Treasury 4.25% 2029", InvestmentType::bonds, std::nullopt,
-                                       "Interactive Brokers");
+    Holding bond =
+        treasuryHolding2026("US Treasury 4.25% 2029", InvestmentType::bonds, std::nullopt, "Interactive Brokers");
     bond.rate = sampleDecimal("4.25");
     bond.maturity = LocalDate(2029, 4, 30);
     bond.paymentEveryMonths = 6;

@@ -11,6 +11,8 @@
 #include "core/ledger/Ledger.h"
 #include "core/ledger/LedgerStatements.h"
 #include "core/samples/StudioBuilder.h"
+#include "core/tax/TaxReturn.h"
+#include "support/SampleBooks.h"
 #include "support/Values.h"
 
 namespace kelvo {
@@ -80,7 +82,6 @@ TEST(StudioYear2026Test, NothingIsRefusedAndTheBooksBalance) {
         EXPECT_EQ(debits - credits, earlierYearsEarnings(ledger, day)) << day.toString();
     }
 }
-
 
 // The payouts, payrolls, top-ups and card spend of the year, each on its date.
 TEST(StudioYear2026Test, MonthlyRoutinePostsOnItsDates) {
@@ -191,9 +192,8 @@ TEST(StudioYear2026Test, DocumentsStandAsAtTheFixedToday) {
     EXPECT_TRUE(isOverdue(*workshop, today, codes));
 
     const auto quoteTo = [&](const Contact& contact) {
-        return std::find_if(w.documents.begin(), w.documents.end(), [&](const BusinessDocument& one) {
-            return one.isQuote() && one.contactID == contact.id;
-        });
+        return std::find_if(w.documents.begin(), w.documents.end(),
+                            [&](const BusinessDocument& one) { return one.isQuote() && one.contactID == contact.id; });
     };
     const auto kestrelQuote = quoteTo(built.builder.kestrel);
     ASSERT_NE(kestrelQuote, w.documents.end());
@@ -238,12 +238,21 @@ TEST(StudioYear2026Test, DocumentsStandAsAtTheFixedToday) {
     }
     EXPECT_EQ(retainer[3]->dueDate, test::day("2027-01-02"));
 
+    ASSERT_EQ(w.brands.size(), 1u);
+    EXPECT_EQ(w.brands[0].name, "Kelvo Labs");
+
     ASSERT_EQ(w.recurring.size(), 2u);
-    EXPECT_EQ(w.recurring[0].id, built.builder.acmeItemID);
-    EXPECT_EQ(w.recurring[0].amount.amount, Decimal(22'500));
+    const RecurringItem& acme = w.recurring[0];
+    EXPECT_EQ(acme.id, built.builder.acmeItemID);
+    EXPECT_EQ(acme.amount.amount, Decimal(22'500));
+    ASSERT_TRUE(acme.invoice);
+    EXPECT_EQ(acme.invoice->reference, "PO 4471-2026");
+    EXPECT_EQ(acme.invoice->dueDays, 60);
+    EXPECT_EQ(acme.invoice->memo, "Retainer for the quarter. Thank you!");
     const RecurringItem& brightline = w.recurring[1];
     EXPECT_EQ(brightline.name, "Brightline Co. · Website retainer");
     EXPECT_EQ(brightline.times, 12);
+    EXPECT_EQ(brightline.generatedThrough, test::day("2026-12-07"));
     const auto website = std::find_if(w.documents.begin(), w.documents.end(),
                                       [&](const BusinessDocument& one) { return one.repeatID == brightline.id; });
     ASSERT_NE(website, w.documents.end());
@@ -266,7 +275,6 @@ TEST(StudioYear2026Test, TreasuryGetsAStockABondAndADeposit) {
     for (const auto& account : built.before.accounts) {
         EXPECT_FALSE(account.name == "Bonds & notes" || account.name == "Term deposits") << account.name;
     }
-
 
     ASSERT_EQ(w.holdings.size(), 6u);
     const Holding& apple = w.holdings[3];
@@ -411,9 +419,8 @@ TEST(StudioYear2026Test, StageAddsItsEntriesDocumentsAndTheCampaignCredit) {
     const auto codes = taxCodesOf(w);
     const auto* campaign = documentWithID(w, built.builder.kestrelCampaign);
     ASSERT_NE(campaign, nullptr);
-    const auto credit = std::find_if(w.documents.begin(), w.documents.end(), [&](const BusinessDocument& one) {
-        return one.creditFor == campaign->id;
-    });
+    const auto credit = std::find_if(w.documents.begin(), w.documents.end(),
+                                     [&](const BusinessDocument& one) { return one.creditFor == campaign->id; });
     ASSERT_NE(credit, w.documents.end());
     EXPECT_EQ(credit->status, DocumentStatus::issued);
     EXPECT_EQ(credit->memo, "Four cut-downs were dropped from the campaign.");
@@ -425,6 +432,45 @@ TEST(StudioYear2026Test, StageAddsItsEntriesDocumentsAndTheCampaignCredit) {
     EXPECT_EQ(campaign->payments[1].bankAccountID, built.builder.a.mercury.id);
     EXPECT_EQ(refundDue(*campaign, codes), Decimal(0));
     EXPECT_EQ(leftToPay(*campaign, codes), Decimal(0));
+}
+
+// Withholding is paid through the third quarter of 2026 and the fourth is still owed; the
+// sales-tax return of 2026 is open.
+TEST(StudioYear2026Test, ReturnsArePaidUpToTheThirdQuarter) {
+    const auto& built = year2026Books();
+    const auto& a = built.builder.a;
+    const auto returns = taxReturns(built.builder.w, test::day("2026-12-31"));
+    const auto find = [&](const Account& account, const char* start) -> const TaxReturn* {
+        const auto found = std::find_if(returns.begin(), returns.end(), [&](const TaxReturn& one) {
+            return one.account.id == account.id && one.period.start == test::day(start);
+        });
+        return found == returns.end() ? nullptr : &*found;
+    };
+    for (const char* start : {"2025-10-01", "2026-01-01", "2026-04-01", "2026-07-01"}) {
+        const auto* paid = find(a.withholding, start);
+        ASSERT_NE(paid, nullptr) << start;
+        EXPECT_TRUE(paid->isPaid()) << start;
+    }
+    const auto* fourth = find(a.withholding, "2026-10-01");
+    ASSERT_NE(fourth, nullptr);
+    EXPECT_FALSE(fourth->isPaid());
+    EXPECT_EQ(fourth->netOwed(), Decimal(1'425));
+    const auto* sales2025 = find(a.salesTax, "2025-01-01");
+    EXPECT_TRUE(sales2025 == nullptr || sales2025->isPaid() || sales2025->netOwed().signum() <= 0);
+    const auto* sales2026 = find(a.salesTax, "2026-01-01");
+    ASSERT_NE(sales2026, nullptr);
+    EXPECT_FALSE(sales2026->isPaid());
+    // SALES on the Harbor invoice's 15,460.
+    EXPECT_EQ(sales2026->netOwed(), test::dec("1333.43"));
+}
+
+TEST(StudioYear2026Test, TwoBuildsDifferOnlyInTheirIds) {
+    SampleLog log("Sample: ");
+    StudioBuilder again(log);
+    again.opening();
+    again.year2025();
+    again.year2026();
+    test::expectSameWithoutIds(year2026Books().builder.w, again.w);
 }
 
 } // namespace
