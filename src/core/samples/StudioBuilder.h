@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <set>
 #include <string>
@@ -90,6 +91,41 @@ struct StudioBuilder {
     /// invoices and bill with their payments.
     void year2025();
 
+    /// A document line charged to `account` with tax code `tax`, EXEMPT when none.
+    [[nodiscard]] DocumentLine documentLine(std::string description, const Decimal& quantity, const Decimal& unitPrice,
+                                            const Account& account, std::optional<std::string> unit = std::nullopt,
+                                            const TaxCode* tax = nullptr) const;
+    /// A draft (not stored, not numbered) of `kind` for `contact` dated `date`, due after the
+    /// contact's payment terms (30 days when it has none), in `currency` at the books' rate of
+    /// the day (1 for dollars, or when the table has none).
+    [[nodiscard]] BusinessDocument draftDocument(DocumentKind kind, const Contact& contact, LocalDate date,
+                                                 std::vector<DocumentLine> lines,
+                                                 const CurrencyCode& currency = CurrencyCode::usd(),
+                                                 std::optional<std::string> reference = std::nullopt) const;
+    /// Numbers `document` in its series (under its brand), saves and issues it; its id, whether
+    /// or not the books took it.
+    Uuid issueDocument(BusinessDocument document);
+    /// Numbers `quote` in the quote series, makes it a quote in `status` valid through
+    /// `validUntil` and saves it (quotes are never issued); its id.
+    Uuid saveQuote(BusinessDocument quote, LocalDate validUntil, QuoteStatus status);
+    /// Accepts the quote `quoteID` on `day` and issues the invoice it becomes; the invoice's id,
+    /// none when the books refused the acceptance.
+    std::optional<Uuid> acceptAndIssue(const Uuid& quoteID, LocalDate day);
+
+    /// The documents of 2025 other than the retainer invoices, in the order they are made.
+    enum class Document2025 : std::uint8_t {
+        halcyonQuote,    ///< a rupiah quote, accepted in March
+        harborInvoice,   ///< prints with sales tax and a discounted line
+        contractorsBill, ///< the one bill, paid on its due date
+        northgateQuote,  ///< a declined quote
+        juniperInvoice,  ///< in Singapore dollars
+        halcyonWebsite,  ///< in rupiah
+        kestrelInvoice,  ///< still open and overdue at the end of the year
+    };
+    /// Makes `which` on its day of 2025: an invoice or bill saved and issued, a quote saved; its
+    /// id.
+    Uuid document2025(Document2025 which);
+
     // The year 2026: the stage runs the year's steps in date order (StudioYear2026.cpp); the
     // documents (StudioDocuments2026.cpp) and the treasury and statement import
     // (StudioTreasury2026.cpp) are told by the steps below, which the stage calls.
@@ -105,20 +141,18 @@ struct StudioBuilder {
     void kestrelCredit2026(LocalDate date);
     /// The refund of those 1,200 from Mercury, when the campaign invoice is set.
     void kestrelRefund2026(LocalDate date);
-    /// The prints invoice to Harbor Goods Co., issued; its id when stored.
-    std::optional<Uuid> harborInvoice2026(LocalDate date);
-    /// The rupiah invoice to Halcyon Labs, issued; its id when stored.
-    std::optional<Uuid> halcyonInvoice2026(LocalDate date);
+    /// The prints invoice to Harbor Goods Co., issued; its id.
+    Uuid harborInvoice2026(LocalDate date);
+    /// The rupiah invoice to Halcyon Labs, issued; its id.
+    Uuid halcyonInvoice2026(LocalDate date);
     /// The investor deck invoice to Northgate Partners, issued; sets `northgateDeck`.
     void northgateInvoice2026(LocalDate date);
     /// The Kelvo Labs workshop invoice to Kestrel Media with its three-term plan, issued; its
-    /// id when stored.
-    std::optional<Uuid> labsWorkshopInvoice2026(LocalDate date);
-    /// The open quotes to Kestrel Media and Orbit Health; the Orbit quote's id when stored.
+    /// id.
+    Uuid labsWorkshopInvoice2026(LocalDate date);
+    /// The open quotes to Kestrel Media and Orbit Health; the Orbit quote's id.
     void kestrelQuote2026(LocalDate date);
-    std::optional<Uuid> orbitQuote2026(LocalDate date);
-    /// Accepts the Orbit quote and issues its invoice; sets `orbitInvoice`.
-    void orbitInvoice2026(const Uuid& quoteID, LocalDate date);
+    Uuid orbitQuote2026(LocalDate date);
     /// The monthly Brightline website retainer from 2026-12-07, twelve runs.
     void brightlineRetainer2026();
     /// The Cooley LLP bill for the workshop terms, issued.

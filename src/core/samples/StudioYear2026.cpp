@@ -13,6 +13,7 @@ void StudioBuilder::year2026() {
     const auto payout = [&](int month, int dayOfMonth, int amount, const Account* income = nullptr) {
         stripe(day(2026, month, dayOfMonth), Decimal(amount), income);
     };
+    // A payment step whose document is not there (a run that made no invoice) does nothing.
     const auto payInFull = [&](const std::optional<Uuid>& document, LocalDate date) {
         if (document) pay(*document, date);
     };
@@ -89,7 +90,7 @@ void StudioBuilder::year2026() {
     const auto workshop = labsWorkshopInvoice2026(LocalDate(2026, 10, 1));
     payout(10, 6, 7'950);
     payTax(a.withholding, LocalDate(2026, 7, 1), day(2026, 10, 15));
-    if (workshop) pay(*workshop, day(2026, 10, 20), Decimal(3'000));
+    pay(workshop, day(2026, 10, 20), Decimal(3'000));
     kestrelQuote2026(day(2026, 10, 20));
     const auto orbitQuote = orbitQuote2026(day(2026, 10, 28));
     payroll(2026, 10, 25);
@@ -99,7 +100,7 @@ void StudioBuilder::year2026() {
             [&](Workspace& books) { (void)billDueTerms(books, LocalDate(2026, 11, 2)); });
     (void)runRetainer(LocalDate(2026, 11, 3));
     payout(11, 5, 8'320, &a.services);
-    if (orbitQuote) orbitInvoice2026(*orbitQuote, day(2026, 11, 9));
+    orbitInvoice = acceptAndIssue(orbitQuote, day(2026, 11, 9));
     payroll(2026, 11, 25);
     brightlineRetainer2026();
 

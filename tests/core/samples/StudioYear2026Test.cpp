@@ -400,9 +400,7 @@ TEST(StudioYear2026Test, WithoutTheCampaignInvoiceNothingIsCreditedOrRefunded) {
 // paid, credited four cut-downs and refunded them.
 TEST(StudioYear2026Test, StageAddsItsEntriesDocumentsAndTheCampaignCredit) {
     const auto& built = year2026Books();
-    if (!built.builder.kestrelCampaign) {
-        GTEST_SKIP() << "the year 2025 leaves no Kestrel campaign invoice yet";
-    }
+    ASSERT_TRUE(built.builder.kestrelCampaign);
     const Workspace& before = built.before;
     const Workspace& w = built.builder.w;
     ASSERT_EQ(w.entries.size() - before.entries.size(), 60u);
@@ -435,7 +433,7 @@ TEST(StudioYear2026Test, StageAddsItsEntriesDocumentsAndTheCampaignCredit) {
 }
 
 // Withholding is paid through the third quarter of 2026 and the fourth is still owed; the
-// sales-tax return of 2026 is open.
+// sales-tax return of 2025 is paid and the one of 2026 open.
 TEST(StudioYear2026Test, ReturnsArePaidUpToTheThirdQuarter) {
     const auto& built = year2026Books();
     const auto& a = built.builder.a;
@@ -456,7 +454,9 @@ TEST(StudioYear2026Test, ReturnsArePaidUpToTheThirdQuarter) {
     EXPECT_FALSE(fourth->isPaid());
     EXPECT_EQ(fourth->netOwed(), Decimal(1'425));
     const auto* sales2025 = find(a.salesTax, "2025-01-01");
-    EXPECT_TRUE(sales2025 == nullptr || sales2025->isPaid() || sales2025->netOwed().signum() <= 0);
+    ASSERT_NE(sales2025, nullptr);
+    EXPECT_GT(sales2025->netOwed().signum(), 0);
+    EXPECT_TRUE(sales2025->isPaid());
     const auto* sales2026 = find(a.salesTax, "2026-01-01");
     ASSERT_NE(sales2026, nullptr);
     EXPECT_FALSE(sales2026->isPaid());
