@@ -81,6 +81,7 @@ TEST(StudioYear2026Test, NothingIsRefusedAndTheBooksBalance) {
         }
         EXPECT_EQ(debits - credits, earlierYearsEarnings(ledger, day)) << day.toString();
     }
+    EXPECT_TRUE(Workspace::decode(w.encoded()) == w);
 }
 
 // The payouts, payrolls, top-ups and card spend of the year, each on its date.
@@ -130,14 +131,14 @@ TEST(StudioYear2026Test, MonthlyRoutinePostsOnItsDates) {
     EXPECT_EQ(topUps[1].date, test::day("2026-05-12"));
     EXPECT_EQ(topUps[1].lines[1].credit, Decimal(16'000));
 
-    // One card purchase and no card payment: the card owes 1,560 more than a year before.
+    // One card purchase and no card payment: the card owes that purchase at the end.
     const auto card = entries2026(w, "AWS · July usage");
     ASSERT_EQ(card.size(), 1u);
     EXPECT_EQ(card[0].date, test::day("2026-08-14"));
     EXPECT_EQ(card[0].contactID, std::optional<Uuid>(built.builder.aws.id));
     const Ledger ledger = ledgerOf(w);
-    EXPECT_EQ(ledger.balance(a.amex, test::day("2026-12-31")) - ledger.balance(a.amex, test::day("2025-12-31")),
-              Decimal(1'560));
+    EXPECT_EQ(ledger.balance(a.amex, test::day("2025-12-31")), Decimal(0));
+    EXPECT_EQ(ledger.balance(a.amex, test::day("2026-12-31")), Decimal(1'560));
 }
 
 // What each document of the year is, and where it stands at the books' today.
@@ -198,6 +199,7 @@ TEST(StudioYear2026Test, DocumentsStandAsAtTheFixedToday) {
     const auto kestrelQuote = quoteTo(built.builder.kestrel);
     ASSERT_NE(kestrelQuote, w.documents.end());
     EXPECT_EQ(kestrelQuote->quoteStatus, QuoteStatus::open);
+    EXPECT_EQ(kestrelQuote->dueDate, test::day("2026-11-19"));
     EXPECT_EQ(kestrelQuote->total(codes), Decimal(11'400));
     EXPECT_TRUE(isExpired(*kestrelQuote, today));
     const auto orbitQuote = quoteTo(built.builder.orbit);
