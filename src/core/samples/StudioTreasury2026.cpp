@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <span>
 #include <utility>
 
 #include "core/books/EntryEditing.h"
@@ -21,19 +22,24 @@ Holding treasuryHolding2026(std::string name, InvestmentType type, std::optional
                          "Company treasury");
 }
 
-/// Stores `holding`, then sets each of `prices` (date, price text); its id when stored.
-template <std::size_t N>
-std::optional<Uuid> saveWithPrices(StudioBuilder& builder, Holding holding,
-                                   const std::array<std::pair<LocalDate, std::string_view>, N>& prices) {
+/// Prices of one holding: the day and the price as text.
+using Prices2026 = std::span<const std::pair<LocalDate, std::string_view>>;
+
+/// Stores `holding`; its id when the books took it.
+std::optional<Uuid> saveHolding2026(StudioBuilder& builder, Holding holding) {
     const Uuid id = holding.id;
     if (!builder.attempt("save holding " + holding.name, [&](Workspace& books) { save(books, std::move(holding)); })) {
         return std::nullopt;
     }
+    return id;
+}
+
+/// Sets each of `prices` on the holding `id`.
+void setPrices2026(StudioBuilder& builder, const Uuid& id, Prices2026 prices) {
     for (const auto& [date, price] : prices) {
         builder.attempt("price " + date.toString(),
                         [&](Workspace& books) { setPrice(books, sampleDecimal(price), id, date); });
     }
-    return id;
 }
 
 /// A trade of `holding` paid from or into Mercury at rate 1.
@@ -67,8 +73,10 @@ std::optional<Uuid> StudioBuilder::appleHolding2026() {
         {LocalDate(2026, 11, 30), "276.40"},
         {LocalDate(2026, 12, 31), "281.40"},
     }};
-    return saveWithPrices(*this, treasuryHolding2026("Apple", InvestmentType::stocks, "AAPL", "Interactive Brokers"),
-                          prices);
+    const auto apple =
+        saveHolding2026(*this, treasuryHolding2026("Apple", InvestmentType::stocks, "AAPL", "Interactive Brokers"));
+    if (apple) setPrices2026(*this, *apple, prices);
+    return apple;
 }
 
 std::optional<Uuid> StudioBuilder::bondHolding2026() {
@@ -77,7 +85,7 @@ std::optional<Uuid> StudioBuilder::bondHolding2026() {
     bond.rate = sampleDecimal("4.25");
     bond.maturity = LocalDate(2029, 4, 30);
     bond.paymentEveryMonths = 6;
-    return saveWithPrices<0>(*this, std::move(bond), {});
+    return saveHolding2026(*this, std::move(bond));
 }
 
 std::optional<Uuid> StudioBuilder::depositHolding2026() {
@@ -85,7 +93,7 @@ std::optional<Uuid> StudioBuilder::depositHolding2026() {
         treasuryHolding2026("12-month deposit · 4.6%", InvestmentType::deposits, std::nullopt, "Mercury Treasury");
     deposit.rate = sampleDecimal("4.6");
     deposit.maturity = LocalDate(2027, 7, 27);
-    return saveWithPrices<0>(*this, std::move(deposit), {});
+    return saveHolding2026(*this, std::move(deposit));
 }
 
 void StudioBuilder::applePurchase2026(const std::optional<Uuid>& apple, LocalDate date) {
@@ -109,10 +117,7 @@ void StudioBuilder::bondPurchase2026(const std::optional<Uuid>& bond, LocalDate 
         {day(2026, 9, 30), "100.15"},
         {day(2026, 11, 30), "100.40"},
     }};
-    for (const auto& [priced, price] : prices) {
-        attempt("price " + priced.toString(),
-                [&](Workspace& books) { setPrice(books, sampleDecimal(price), *bond, priced); });
-    }
+    setPrices2026(*this, *bond, prices);
 }
 
 void StudioBuilder::depositPlacement2026(const std::optional<Uuid>& deposit, LocalDate date) {
