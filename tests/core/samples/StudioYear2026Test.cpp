@@ -8,6 +8,7 @@
 #include <unordered_set>
 
 #include "core/documents/DocumentFigures.h"
+#include "core/import/StatementColumns.h"
 #include "core/ledger/Ledger.h"
 #include "core/ledger/LedgerStatements.h"
 #include "core/samples/StudioBuilder.h"
@@ -362,7 +363,10 @@ TEST(StudioYear2026Test, StatementImportLeavesThePayoutOnceAndItsDuplicateVoid) 
         EXPECT_EQ(w.importRules[i].text, uses[i].first);
         EXPECT_EQ(w.importRules[i].uses, uses[i].second) << uses[i].first;
     }
-    EXPECT_TRUE(w.statementMappings.contains(built.builder.a.mercury.id));
+    // The mapping guessed from the statement's header reads its dates, texts and amounts.
+    const auto mapping = w.statementMappings.find(built.builder.a.mercury.id);
+    ASSERT_NE(mapping, w.statementMappings.end());
+    EXPECT_TRUE(isComplete(mapping->second));
     EXPECT_EQ(w.statementMappings.size(), 1u);
 }
 
