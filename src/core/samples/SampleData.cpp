@@ -28,6 +28,7 @@ Workspace SampleData::demo(SampleLog& log) {
     StudioBuilder builder(log);
     builder.opening();
     builder.year2025();
+    builder.year2026();
     builder.planning();
     builder.finish();
     return std::move(builder.w);
