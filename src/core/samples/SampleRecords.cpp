@@ -51,6 +51,21 @@ Holding sampleHolding(std::string name, InvestmentType type, std::optional<std::
     return holding;
 }
 
+DocumentLine sampleDocumentLine(std::string description, Decimal quantity, Decimal unitPrice, const Account& account,
+                                const TaxCode* tax, std::optional<std::string> unit) {
+    DocumentLine line;
+    line.id = Uuid::random();
+    line.description = std::move(description);
+    line.quantity = std::move(quantity);
+    line.unit = std::move(unit);
+    line.unitPrice = std::move(unitPrice);
+    line.accountID = account.id;
+    if (tax != nullptr) {
+        line.taxCodeID = tax->id;
+    }
+    return line;
+}
+
 JournalEntry sampleEntry(std::string number, LocalDate date, std::string memo, std::vector<JournalLine> lines,
                          std::optional<Uuid> contact, EntryStatus status) {
     JournalEntry entry;

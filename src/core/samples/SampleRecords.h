@@ -30,6 +30,11 @@ namespace kelvo {
                                     std::optional<std::string> unit, std::string heldAt, CurrencyCode currency,
                                     std::string group);
 
+/// A document line on `account`, taxed by `tax` when one is given.
+[[nodiscard]] DocumentLine sampleDocumentLine(std::string description, Decimal quantity, Decimal unitPrice,
+                                              const Account& account, const TaxCode* tax = nullptr,
+                                              std::optional<std::string> unit = std::nullopt);
+
 /// An entry with source manual.
 [[nodiscard]] JournalEntry sampleEntry(std::string number, LocalDate date, std::string memo,
                                        std::vector<JournalLine> lines, std::optional<Uuid> contact = std::nullopt,

@@ -105,13 +105,8 @@ void StudioBuilder::opening() {
     retainer.creditAccountID = Uuid::random();
     retainer.dueAction = DueAction::record;
     retainer.generatedThrough = yearEnd;
-    DocumentLine line;
-    line.id = Uuid::random();
-    line.description = "Design & product retainer · quarterly";
-    line.quantity = one;
-    line.unitPrice = Decimal(21'000);
-    line.accountID = a.services.id;
-    line.taxCodeID = exempt.id;
+    const auto line =
+        sampleDocumentLine("Design & product retainer · quarterly", one, Decimal(21'000), a.services, &exempt);
     const auto invoice = RepeatingInvoice::make(std::nullopt, acme.id, {line}, 60,
                                                 "Retainer for the quarter. Thank you!", std::nullopt, std::nullopt);
     try {
