@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <set>
 #include <string>
@@ -81,6 +82,49 @@ struct StudioBuilder {
     void reconcile(LocalDate statementDate, LocalDate finishedOn);
     /// The Mercury dollar lines of the posted entries dated `from` to `through`.
     [[nodiscard]] std::set<Uuid> mercuryLines(LocalDate from, LocalDate through) const;
+
+    // The year 2025: its months (StudioYear2025.cpp) and its documents (StudioDocuments2025.cpp).
+
+    /// The year 2025 day by day: the Stripe payouts, payroll, card spend and its payments,
+    /// rupiah top-ups, the settlement of the 2024 returns, the quarterly withholding, the Acme
+    /// retainer runs and their payments, the year's depreciation, and the year's quotes,
+    /// invoices and bill with their payments.
+    void year2025();
+
+    /// A document line charged to `account` with tax code `tax`, EXEMPT when none.
+    [[nodiscard]] DocumentLine documentLine(std::string description, const Decimal& quantity, const Decimal& unitPrice,
+                                            const Account& account, std::optional<std::string> unit = std::nullopt,
+                                            const TaxCode* tax = nullptr) const;
+    /// A draft (not stored, not numbered) of `kind` for `contact` dated `date`, due after the
+    /// contact's payment terms (30 days when it has none), in `currency` at the books' rate of
+    /// the day (1 for dollars, or when the table has none).
+    [[nodiscard]] BusinessDocument draftDocument(DocumentKind kind, const Contact& contact, LocalDate date,
+                                                 std::vector<DocumentLine> lines,
+                                                 const CurrencyCode& currency = CurrencyCode::usd(),
+                                                 std::optional<std::string> reference = std::nullopt) const;
+    /// Numbers `document` in its series (under its brand), saves and issues it; its id, whether
+    /// or not the books took it.
+    Uuid issueDocument(BusinessDocument document);
+    /// Numbers `quote` in the quote series, makes it a quote in `status` valid through
+    /// `validUntil` and saves it (quotes are never issued); its id.
+    Uuid saveQuote(BusinessDocument quote, LocalDate validUntil, QuoteStatus status);
+    /// Accepts the quote `quoteID` on `day` and issues the invoice it becomes; the invoice's id,
+    /// none when the books refused the acceptance.
+    std::optional<Uuid> acceptAndIssue(const Uuid& quoteID, LocalDate day);
+
+    /// The documents of 2025 other than the retainer invoices, in the order they are made.
+    enum class Document2025 : std::uint8_t {
+        halcyonQuote,    ///< a rupiah quote, accepted in March
+        harborInvoice,   ///< prints with sales tax and a discounted line
+        contractorsBill, ///< the one bill, paid on its due date
+        northgateQuote,  ///< a declined quote
+        juniperInvoice,  ///< in Singapore dollars
+        halcyonWebsite,  ///< in rupiah
+        kestrelInvoice,  ///< still open and overdue at the end of the year
+    };
+    /// Makes `which` on its day of 2025: an invoice or bill saved and issued, a quote saved; its
+    /// id.
+    Uuid document2025(Document2025 which);
 
     /// Runs `edit` on a copy of the books, keeping it only when it succeeds; a refusal is
     /// reported under the current stage.
