@@ -51,8 +51,8 @@ Holding sampleHolding(std::string name, InvestmentType type, std::optional<std::
     return holding;
 }
 
-DocumentLine sampleDocumentLine(std::string description, Decimal quantity, std::optional<std::string> unit,
-                                Decimal unitPrice, const Account& account, const TaxCode* tax) {
+DocumentLine sampleDocumentLine(std::string description, Decimal quantity, Decimal unitPrice, const Account& account,
+                                const TaxCode* tax, std::optional<std::string> unit) {
     DocumentLine line;
     line.id = Uuid::random();
     line.description = std::move(description);
@@ -60,7 +60,9 @@ DocumentLine sampleDocumentLine(std::string description, Decimal quantity, std::
     line.unit = std::move(unit);
     line.unitPrice = std::move(unitPrice);
     line.accountID = account.id;
-    if (tax != nullptr) line.taxCodeID = tax->id;
+    if (tax != nullptr) {
+        line.taxCodeID = tax->id;
+    }
     return line;
 }
 

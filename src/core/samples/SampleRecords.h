@@ -30,11 +30,10 @@ namespace kelvo {
                                     std::optional<std::string> unit, std::string heldAt, CurrencyCode currency,
                                     std::string group);
 
-/// A line of an invoice, bill or template on `account`, without discount; taxed by `tax` when
-/// one is given.
-[[nodiscard]] DocumentLine sampleDocumentLine(std::string description, Decimal quantity,
-                                              std::optional<std::string> unit, Decimal unitPrice,
-                                              const Account& account, const TaxCode* tax = nullptr);
+/// A document line on `account`, taxed by `tax` when one is given.
+[[nodiscard]] DocumentLine sampleDocumentLine(std::string description, Decimal quantity, Decimal unitPrice,
+                                              const Account& account, const TaxCode* tax = nullptr,
+                                              std::optional<std::string> unit = std::nullopt);
 
 /// A recurring item without shift, end or pause, at rate 1, whose amount (0 in `currency`) and
 /// accounts (two placeholder ids) are still to be set, directly or by applying a template.

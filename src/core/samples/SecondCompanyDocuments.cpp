@@ -26,16 +26,7 @@ BusinessDocument document(std::string number, DocumentKind kind, const Contact& 
     made.currency = std::move(currency);
     made.rate = sampleDecimal(rate);
     made.status = status;
-    DocumentLine line;
-    line.id = Uuid::random();
-    line.description = std::move(description);
-    line.quantity = Decimal(1);
-    line.unitPrice = sampleDecimal(price);
-    line.accountID = account.id;
-    if (tax != nullptr) {
-        line.taxCodeID = tax->id;
-    }
-    made.lines = {std::move(line)};
+    made.lines = {sampleDocumentLine(std::move(description), Decimal(1), sampleDecimal(price), account, tax)};
     return made;
 }
 

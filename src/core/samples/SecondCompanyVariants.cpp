@@ -33,7 +33,8 @@ std::optional<Uuid> contactNamed(const Workspace& w, std::string_view name) {
 
 DocumentLine salesLine(const Account& sales, std::string description, int quantity, std::optional<std::string> unit,
                        int price) {
-    return sampleDocumentLine(std::move(description), Decimal(quantity), std::move(unit), Decimal(price), sales);
+    return sampleDocumentLine(std::move(description), Decimal(quantity), Decimal(price), sales, nullptr,
+                              std::move(unit));
 }
 
 } // namespace
@@ -373,10 +374,9 @@ Workspace SecondCompany::demo(SampleLog& log) {
     }
 
     if (const auto utility = contactNamed(w, "PG&E")) {
-        const auto bill = RepeatingInvoice::make(
-            DocumentKind::bill, *utility,
-            {sampleDocumentLine("Electricity · studio", Decimal(1), std::nullopt, Decimal(412), rent)}, 14,
-            std::nullopt, std::nullopt, std::nullopt);
+        const auto line = sampleDocumentLine("Electricity · studio", Decimal(1), Decimal(412), rent);
+        const auto bill =
+            RepeatingInvoice::make(DocumentKind::bill, *utility, {line}, 14, std::nullopt, std::nullopt, std::nullopt);
         RecurringItem item = sampleRecurringItem("PG&E electricity", frequency::Monthly{30}, LocalDate(2026, 11, 30),
                                                  usd, DueAction::createDraft, monthEnd);
         attemptOn(w, log, stage, "electricity", [&](Workspace& books) {

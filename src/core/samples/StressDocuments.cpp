@@ -65,8 +65,8 @@ constexpr std::array<std::string_view, 20> cloudCosts{
 
 DocumentLine documentLine(std::string_view description, Decimal quantity, Decimal unitPrice, const Account& account,
                           const TaxCode& tax, std::optional<std::string> unit = std::nullopt) {
-    return sampleDocumentLine(std::string(description), std::move(quantity), std::move(unit), std::move(unitPrice),
-                              account, &tax);
+    return sampleDocumentLine(std::string(description), std::move(quantity), std::move(unitPrice), account, &tax,
+                              std::move(unit));
 }
 
 } // namespace

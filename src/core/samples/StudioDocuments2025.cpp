@@ -10,8 +10,8 @@ namespace kelvo {
 DocumentLine StudioBuilder::documentLine(std::string description, const Decimal& quantity, const Decimal& unitPrice,
                                          const Account& account, std::optional<std::string> unit,
                                          const TaxCode* tax) const {
-    return sampleDocumentLine(std::move(description), quantity, std::move(unit), unitPrice, account,
-                              tax != nullptr ? tax : &exempt);
+    return sampleDocumentLine(std::move(description), quantity, unitPrice, account, tax != nullptr ? tax : &exempt,
+                              std::move(unit));
 }
 
 BusinessDocument StudioBuilder::draftDocument(DocumentKind kind, const Contact& contact, LocalDate date,

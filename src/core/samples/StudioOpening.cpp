@@ -97,8 +97,8 @@ void StudioBuilder::opening() {
                                                  LocalDate(2025, 2, 3), usd, DueAction::record, yearEnd);
     retainer.id = acmeItemID;
     retainer.shift = ShiftRule::nextBusinessDay;
-    const DocumentLine line = sampleDocumentLine("Design & product retainer · quarterly", one, std::nullopt,
-                                                 Decimal(21'000), a.services, &exempt);
+    const auto line =
+        sampleDocumentLine("Design & product retainer · quarterly", one, Decimal(21'000), a.services, &exempt);
     const auto invoice = RepeatingInvoice::make(std::nullopt, acme.id, {line}, 60,
                                                 "Retainer for the quarter. Thank you!", std::nullopt, std::nullopt);
     try {

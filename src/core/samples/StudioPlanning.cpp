@@ -35,9 +35,8 @@ void StudioBuilder::planning() {
     RecurringItem electricity = sampleRecurringItem("PG&E · Studio electricity", frequency::Monthly{28},
                                                     LocalDate(2027, 1, 28), usd, DueAction::createDraft, today);
     const auto bill = RepeatingInvoice::make(
-        DocumentKind::bill, pge.id,
-        {sampleDocumentLine("Electricity · studio", Decimal(1), std::nullopt, Decimal(384), a.utilities)}, 14,
-        std::nullopt, std::nullopt, std::nullopt);
+        DocumentKind::bill, pge.id, {sampleDocumentLine("Electricity · studio", Decimal(1), Decimal(384), a.utilities)},
+        14, std::nullopt, std::nullopt, std::nullopt);
     attempt("electricity bill", [&](Workspace& books) {
         RecurringItem applied = applying(books, bill, usd, std::move(electricity));
         applied.amountVaries = true;
