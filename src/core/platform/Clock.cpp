@@ -12,10 +12,12 @@ constexpr double referenceDateOffset = 978307200.0;
 
 std::atomic<bool> fixedSet{false};
 std::atomic<double> fixedTime{0.0};
+thread_local std::optional<double> threadFixedTime;
 
 } // namespace
 
 double Clock::now() noexcept {
+    if (threadFixedTime) return *threadFixedTime;
     if (fixedSet.load(std::memory_order_acquire)) return fixedTime.load(std::memory_order_relaxed);
     const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
     return std::chrono::duration<double>(sinceEpoch).count() - referenceDateOffset;
@@ -38,5 +40,11 @@ FixedClock::FixedClock(double secondsSinceReferenceDate) noexcept
 }
 
 FixedClock::~FixedClock() { Clock::setFixed(previous_); }
+
+ThreadFixedClock::ThreadFixedClock(double secondsSinceReferenceDate) noexcept : previous_(threadFixedTime) {
+    threadFixedTime = secondsSinceReferenceDate;
+}
+
+ThreadFixedClock::~ThreadFixedClock() { threadFixedTime = previous_; }
 
 } // namespace kelvo

@@ -13,7 +13,8 @@ class Clock {
 public:
     Clock() = delete;
 
-    /// Seconds since 2001-01-01 00:00 UTC: the fixed time when one is set, else the system's.
+    /// Seconds since 2001-01-01 00:00 UTC: this thread's fixed time when one is set, else the
+    /// process's fixed time when one is set, else the system's.
     [[nodiscard]] static double now() noexcept;
 
     /// Whether a fixed time is set.
@@ -32,6 +33,20 @@ public:
     ~FixedClock();
     FixedClock(const FixedClock&) = delete;
     FixedClock& operator=(const FixedClock&) = delete;
+
+private:
+    std::optional<double> previous_;
+};
+
+/// Fixes the clock for the calling thread only, for the lifetime of the object, and puts back
+/// what that thread had before: for a build that stamps fixed times (the sample books) while
+/// other threads of the program keep reading the real time.
+class ThreadFixedClock {
+public:
+    explicit ThreadFixedClock(double secondsSinceReferenceDate) noexcept;
+    ~ThreadFixedClock();
+    ThreadFixedClock(const ThreadFixedClock&) = delete;
+    ThreadFixedClock& operator=(const ThreadFixedClock&) = delete;
 
 private:
     std::optional<double> previous_;

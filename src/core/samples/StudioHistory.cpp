@@ -106,14 +106,14 @@ void StudioBuilder::recentChanges() {
     });
 
     // An agent's budget change that waits for the user. The agents' gate queues it and stamps
-    // it with the core's clock, which is fixed at the change's instant for this one call.
+    // it with the core's clock, which is fixed at the change's instant on this thread for this one call.
     const JSONValue input = JSONValue::makeObject({
         {"account_code", JSONValue("6400")},
         {"monthly", JSONValue(600.0)},
         {"reason", JSONValue("Two client visits to Jakarta are planned for the first quarter.")},
     });
     attempt("queue the Travel budget", [&](Workspace& books) {
-        const FixedClock queuedAt(base + 91'800);
+        const ThreadFixedClock queuedAt(base + 91'800);
         (void)AgentToolbox::run("save_budget", input, books, today, "Claude Code", AgentPermission::ask);
     });
 }

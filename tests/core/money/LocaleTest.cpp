@@ -8,16 +8,16 @@
 namespace kelvo {
 namespace {
 
-const Locale enUS("en_US");
-const Locale deDE("de_DE");
+const Locale usLocale("en_US");
+const Locale germanLocale("de_DE");
 
 TEST(LocaleTest, AnswersMarksRegionAndCurrency) {
-    EXPECT_EQ(enUS.decimalSeparator(), ".");
-    EXPECT_EQ(enUS.groupingSeparator(), ",");
-    EXPECT_EQ(deDE.decimalSeparator(), ",");
-    EXPECT_EQ(deDE.groupingSeparator(), ".");
-    EXPECT_EQ(deDE.region(), "DE");
-    EXPECT_EQ(deDE.currency(), CurrencyCode::eur());
+    EXPECT_EQ(usLocale.decimalSeparator(), ".");
+    EXPECT_EQ(usLocale.groupingSeparator(), ",");
+    EXPECT_EQ(germanLocale.decimalSeparator(), ",");
+    EXPECT_EQ(germanLocale.groupingSeparator(), ".");
+    EXPECT_EQ(germanLocale.region(), "DE");
+    EXPECT_EQ(germanLocale.currency(), CurrencyCode::eur());
     EXPECT_EQ(Locale("en-US").region(), "US");
     EXPECT_EQ(Locale("en").region(), std::nullopt);
 }
