@@ -227,5 +227,9 @@
         <source>This month</source>
         <translation>هذا الشهر</translation>
     </message>
+    <message>
+        <source>More</source>
+        <translation>المزيد</translation>
+    </message>
 </context>
 </TS>

@@ -227,5 +227,9 @@
         <source>This month</source>
         <translation>Dieser Monat</translation>
     </message>
+    <message>
+        <source>More</source>
+        <translation>Mehr</translation>
+    </message>
 </context>
 </TS>

@@ -227,5 +227,9 @@
         <source>This month</source>
         <translation>Este mes</translation>
     </message>
+    <message>
+        <source>More</source>
+        <translation>Más</translation>
+    </message>
 </context>
 </TS>

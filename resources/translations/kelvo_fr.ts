@@ -227,5 +227,9 @@
         <source>This month</source>
         <translation>Ce mois-ci</translation>
     </message>
+    <message>
+        <source>More</source>
+        <translation>Plus</translation>
+    </message>
 </context>
 </TS>

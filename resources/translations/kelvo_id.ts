@@ -227,5 +227,9 @@
         <source>This month</source>
         <translation>Bulan ini</translation>
     </message>
+    <message>
+        <source>More</source>
+        <translation>Lainnya</translation>
+    </message>
 </context>
 </TS>

@@ -227,5 +227,9 @@
         <source>This month</source>
         <translation>今月</translation>
     </message>
+    <message>
+        <source>More</source>
+        <translation>その他</translation>
+    </message>
 </context>
 </TS>

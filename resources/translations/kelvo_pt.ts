@@ -227,5 +227,9 @@
         <source>This month</source>
         <translation>Este mês</translation>
     </message>
+    <message>
+        <source>More</source>
+        <translation>Mais</translation>
+    </message>
 </context>
 </TS>

@@ -227,5 +227,9 @@
         <source>This month</source>
         <translation>本月</translation>
     </message>
+    <message>
+        <source>More</source>
+        <translation>更多</translation>
+    </message>
 </context>
 </TS>

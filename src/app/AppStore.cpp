@@ -924,10 +924,11 @@ void AppStore::noteConflicts(const std::vector<RecordChange>& conflicts) {
     for (const RecordChange& change : conflicts) {
         names << text(recordLabel(change).value_or(change.id));
     }
-    setAlert(AlertMessage{Uuid::random(), kelvo::tr("Changed in two places"),
-                          kelvo::tr("An agent changed %1 while you were editing. Your version was kept; the agent’s "
-                                    "change is in the activity log.")
-                              .arg(names.join(QStringLiteral(", ")))});
+    setAlert(AlertMessage{
+        Uuid::random(), kelvo::tr("Changed in two places"),
+        kelvo::tr(
+            "An agent changed %1 while you were editing. Your version was kept; the agent’s change is in the activity log.")
+            .arg(names.join(QStringLiteral(", ")))});
 }
 
 // MARK: - Undo

@@ -113,8 +113,8 @@ TEST(IconsTest, PixmapsTakeTheRolesColourInEachAppearance) {
 }
 
 TEST(IconsTest, SymbolNamesWrittenInTheSourcesAreInTheTable) {
-    const QRegularExpression literal(
-        QStringLiteral(R"re((?:Icons::pixmap\(|SymbolButton\(|symbol = )QStringLiteral\("([^"]+)"\))re"));
+    const QRegularExpression literal(QStringLiteral(
+        R"re((?:Icons::pixmap\(|Painting::symbol\(\w+, |SymbolButton\(|symbol = )QStringLiteral\("([^"]+)"\))re"));
     QDirIterator files(QStringLiteral(KELVO_SOURCE_DIR "/src"), {QStringLiteral("*.cpp"), QStringLiteral("*.h")},
                        QDir::Files, QDirIterator::Subdirectories);
     int seen = 0;

@@ -18,9 +18,8 @@ inline QImage grabIn(QWidget* widget, Appearance appearance) {
     return widget->grab().toImage().convertToFormat(QImage::Format_ARGB32);
 }
 
-/// The role's colour laid over `background` (both resolved now), as a pixel shows it.
-inline QColor over(ColorRole role, ColorRole background) {
-    const QColor top = Theme::color(role);
+/// `top` laid over the `background` role's colour (resolved now), as a pixel shows it.
+inline QColor over(const QColor& top, ColorRole background) {
     const QColor base = Theme::color(background);
     const double a = top.alphaF();
     QColor mixed;
@@ -29,6 +28,9 @@ inline QColor over(ColorRole role, ColorRole background) {
                   static_cast<float>(top.blueF() * a + base.blueF() * (1 - a)));
     return mixed;
 }
+
+/// The role's colour laid over `background` (both resolved now), as a pixel shows it.
+inline QColor over(ColorRole role, ColorRole background) { return over(Theme::color(role), background); }
 
 /// True when the pixel is within `tolerance` of `expected` on each channel.
 inline ::testing::AssertionResult pixelIs(const QImage& image, QPoint at, const QColor& expected, int tolerance = 6) {

@@ -95,9 +95,12 @@ TEST_F(SummaryBarModelTest, FullAmountsOnlyFrom800AndFewerFiguresAsRoomShrinks) 
         double available;
         Arrangement expected;
     } cases[] = {
-        {1200, 2000, {3, false, false, 24}}, {799, 2000, {3, true, false, 20}}, // room to spare, still compact below
-                                                                                // 800
-        {1200, 330, {3, true, true, 20}},    {1200, 200, {2, true, true, 20}},  {1200, 100, {1, true, true, 20}},
+        {1200, 2000, {3, false, false, 24}},
+        {799, 2000, {3, true, false, 20}}, // room to spare, still compact below
+                                           // 800
+        {1200, 330, {3, true, true, 20}},
+        {1200, 200, {2, true, true, 20}},
+        {1200, 100, {1, true, true, 20}},
         {1200, 10, {1, true, true, 20}}, // nothing fits: the last arrangement
     };
     for (const auto& c : cases) {

@@ -174,8 +174,7 @@ TEST_F(EntryEditingTest, EachLockRefusesVoidingWithItsSentence) {
     const std::vector<Case> cases = {
         {"closed period", [](Workspace& b, const JournalEntry&) { b.closedThrough = LocalDate::fromISO("2025-03-31"); },
          EntryLock::Kind::closed,
-         "The books are closed through 2025-03-31. Reopen the period to change JE-0001, or record a correction after "
-         "it."},
+         "The books are closed through 2025-03-31. Reopen the period to change JE-0001, or record a correction after it."},
         {"issued invoice",
          [&](Workspace& b, const JournalEntry& e) {
              BusinessDocument invoice;

@@ -67,9 +67,10 @@ TEST(StatementDetectionTest, TheAmountFallbackTakesOnlyOneColumnOfWholeAmounts) 
     EXPECT_EQ(masked.roles[3], R::amount);
     EXPECT_EQ(masked.roles[1], R::ignore);
 
-    const StatementMapping valueDate = detect(table("05.01.2024;06.01.2024;Corner shop on Main Street;-5,00 "
-                                                    "EUR\n06.01.2024;07.01.2024;Monthly salary;10,00 EUR"),
-                                              false);
+    const StatementMapping valueDate = detect(
+        table(
+            "05.01.2024;06.01.2024;Corner shop on Main Street;-5,00 EUR\n06.01.2024;07.01.2024;Monthly salary;10,00 EUR"),
+        false);
     EXPECT_EQ(valueDate.roles, (std::vector{R::date, R::ignore, R::description, R::amount}));
 
     // Two columns of amounts (a balance beside the amount): no guess, the user decides.

@@ -100,9 +100,7 @@ const std::vector<BrokerFileCase> brokers{
       "6 2023-08-03 buy US9220427424 1 97.84 0.979 0 USD", "7 2023-12-28 buy US9220427424 2 103.18 1 0 USD",
       "8 2024-01-26 buy US9220427424 97 103.61 1 0 USD", "9 2024-01-29 buy US9220427424 12 103.66 1 0 USD"},
      {10, 11, 12},
-     "2:no rate CHF -1983.9; 3:new us9220427424 -8910.1; 4:new us9220427424 -10020.1; 5:new us9220427424 -1051.06; "
-     "6:new us9220427424 -98.82; 7:new us9220427424 -207.36; 8:new us9220427424 -10051.17; 9:new us9220427424 "
-     "-1244.92; "},
+     "2:no rate CHF -1983.9; 3:new us9220427424 -8910.1; 4:new us9220427424 -10020.1; 5:new us9220427424 -1051.06; 6:new us9220427424 -98.82; 7:new us9220427424 -207.36; 8:new us9220427424 -10051.17; 9:new us9220427424 -1244.92; "},
     {"nl-degiro-account-cash-ledger.csv",
      std::nullopt,
      {},
@@ -122,8 +120,7 @@ const std::vector<BrokerFileCase> brokers{
       "12 2023-11-28 income/dividend 1895 Wereld Aandelen Enh Indexfonds · NL0014065450 60.5563 1.331559 0 68.54 EUR",
       "13 2023-11-27 income/dividend 1895 Euro Obligaties Indexfonds · NL0014857104 37.9229 1.29217 0 41.65 EUR"},
      {6, 7, 8, 11},
-     "13:no rate EUR 41.65; 12:no rate EUR 68.54; 9:no rate EUR -174.2841576; 10:no rate EUR -75.41810479; 4:no rate "
-     "EUR -165.05574872; 5:no rate EUR -66.89089134; 2:no rate EUR -157.79220462; 3:no rate EUR 166.3540168; "},
+     "13:no rate EUR 41.65; 12:no rate EUR 68.54; 9:no rate EUR -174.2841576; 10:no rate EUR -75.41810479; 4:no rate EUR -165.05574872; 5:no rate EUR -66.89089134; 2:no rate EUR -157.79220462; 3:no rate EUR 166.3540168; "},
     {"se-avanza-semicolon-decimal-comma.csv",
      TradeMapping{{TC::date, TC::ignore, TC::kind, TC::name, TC::quantity, TC::price, TC::amount, TC::currency,
                    TC::fees, TC::ignore, TC::ignore, TC::symbol},
@@ -132,14 +129,11 @@ const std::vector<BrokerFileCase> brokers{
      {"3 2025-01-13 sell DNB Global Indeks S · NO0010827280 352.033838 154.665276 0 54447.41 SEK",
       "5 2019-04-04 buy Avanza 75 · SE0004841500 6.3572 191.120305 0 1214.99 SEK",
       "7 2022-09-19 buy CoinShares XBT Provider Bitcoin Tracker One · SE0007126000 2 890.47 19 1800 SEK",
-      "10 2024-12-02 buy Fidelity Global Quality Income UCITS ETF INC-EUR (hedged) · IE00BYV1YH00 503 0.049351 0 "
-      "285.38 SEK",
-      "17 2023-09-13 buy Utdelning SPGI.K 0.9 USD/aktie · US78409V1044 11 1.4990909090909090909090909090909090909 0 "
-      "16.49 SEK",
+      "10 2024-12-02 buy Fidelity Global Quality Income UCITS ETF INC-EUR (hedged) · IE00BYV1YH00 503 0.049351 0 285.38 SEK",
+      "17 2023-09-13 buy Utdelning SPGI.K 0.9 USD/aktie · US78409V1044 11 1.4990909090909090909090909090909090909 0 16.49 SEK",
       "18 2023-03-10 buy S&P Global · US78409V1044 2 330.16 21.45 7104.41 SEK"},
      {2, 4, 6, 8, 9, 11, 12, 13, 14, 15, 16, 19, 20, 21},
-     "5:no rate SEK -1214.990002946; 7:no rate SEK -1799.94; 18:no rate SEK -681.77; 17:no rate SEK -16.49; 10:no rate "
-     "SEK -24.823553; 3:no rate SEK 54447.410715609288; "},
+     "5:no rate SEK -1214.990002946; 7:no rate SEK -1799.94; 18:no rate SEK -681.77; 17:no rate SEK -16.49; 10:no rate SEK -24.823553; 3:no rate SEK 54447.410715609288; "},
     {"uk-trading212-datetime.csv",
      std::nullopt,
      {"3 2023-12-18 buy Cisco Systems · US17275R1023 0.029053 49.96 0 1.33 USD",
@@ -150,8 +144,7 @@ const std::vector<BrokerFileCase> brokers{
       "8 2023-12-28 income/dividend Union Pacific · US9078181081 0.0280492 1.11 0 0.03 USD",
       "9 2024-01-12 income/dividend iShares Global Clean Energy UCITS ETF · IE00B1XNHC34 0.0280492 630.11 0 17.67 GBX"},
      {2, 10, 11, 12, 13, 14},
-     "3:new us17275r1023 -1.45; 4:new us9256521090 -1.31; 5:new us00217d1000 -1.6; 6:held 0 0.77; 7:new us56035l1044 "
-     "0.03; 8:new us9078181081 0.03; 9:no rate GBX 17.67; "},
+     "3:new us17275r1023 -1.45; 4:new us9256521090 -1.31; 5:new us00217d1000 -1.6; 6:held 0 0.77; 7:new us56035l1044 0.03; 8:new us9078181081 0.03; 9:no rate GBX 17.67; "},
     {"us-fidelity-bom-blank-lines.csv",
      std::nullopt,
      {"2 2025-07-07 buy FIDELITY U.S. BOND INDEX FUND · FXNAX 8301.158 10.36 0 86000",
@@ -163,8 +156,7 @@ const std::vector<BrokerFileCase> brokers{
       "8 2025-06-30 buy FIDELITY U.S. BOND INDEX FUND · FXNAX 228.858 10.44 0 2389.28",
       "9 2025-06-30 income/dividend FIDELITY U.S. BOND INDEX FUND · FXNAX 0 0 0 2389.28"},
      {10, 11, 12, 13, 14, 15, 16, 17, 18},
-     "8:new fxnax -2389.28; 9:new fxnax 2389.28; 2:new fxnax -86000; 3:new fxnax -85729; 4:new fxnax -71900; 5:held 0 "
-     "71900.09; 6:held 0 85729.02; 7:held 0 86000.09; "},
+     "8:new fxnax -2389.28; 9:new fxnax 2389.28; 2:new fxnax -86000; 3:new fxnax -85729; 4:new fxnax -71900; 5:held 0 71900.09; 6:held 0 85729.02; 7:held 0 86000.09; "},
     {"us-schwab-brokerage-title-trailer.csv",
      TradeMapping{{TC::date, TC::kind, TC::symbol, TC::name, TC::quantity, TC::price, TC::fees, TC::amount},
                   false,
@@ -179,9 +171,7 @@ const std::vector<BrokerFileCase> brokers{
       "18 2021-02-16 income/interest US TREASURY 1.375%08/50UST BOND DUE 08/15/50 · 912810SP4 0 0 0 6.87",
       "21 2022-04-20 income/dividend ISHARES GLOBAL CLEAN ENERGY ETF · ICLN 0 0 0 2.11"},
      {1, 2, 4, 5, 7, 9, 11, 13, 14, 15, 19, 20, 22, 23, 24},
-     "10:held 0 -3.9; 12:new smal 03/31/2020 124.00 p -33; 8:new bank int 081620-091520 schwab premier bank 0.05; "
-     "6:held 0 26143.94; 3:new icln 2.11; 16:new arkk 0.09; 17:new schwab1 int 12/30-01/29 0.02; 18:new 912810sp4 "
-     "6.87; 21:new icln 2.11; "},
+     "10:held 0 -3.9; 12:new smal 03/31/2020 124.00 p -33; 8:new bank int 081620-091520 schwab premier bank 0.05; 6:held 0 26143.94; 3:new icln 2.11; 16:new arkk 0.09; 17:new schwab1 int 12/30-01/29 0.02; 18:new 912810sp4 6.87; 21:new icln 2.11; "},
 };
 
 INSTANTIATE_TEST_SUITE_P(Brokers, BrokerFilesTest, ::testing::ValuesIn(brokers), [](const auto& info) {

@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <cmath>
 
+#include "app/views/kit/Icons.h"
 #include "app/views/kit/Theme.h"
 
 /// Small painting helpers shared by the kit's controls.
@@ -15,6 +16,19 @@ namespace kelvo::Painting {
 /// it never makes the same text elide when drawn.
 inline int textWidth(const QFont& font, const QString& text) {
     return static_cast<int>(std::ceil(QFontMetricsF(font).horizontalAdvance(text))) + 1;
+}
+
+/// The role's colour at `opacity` of its own opacity, resolved now.
+inline QColor tinted(ColorRole role, double opacity) {
+    QColor color = Theme::color(role);
+    color.setAlphaF(static_cast<float>(color.alphaF() * opacity));
+    return color;
+}
+
+/// The symbol `name` beside text of `points`, for `widget`'s direction and pixel ratio.
+inline QPixmap symbol(const QWidget* widget, const QString& name, double points, Icons::Weight weight, ColorRole role) {
+    return Icons::pixmap(name, qRound(Icons::pixelsForPoints(points)), weight, role, widget->layoutDirection(),
+                         widget->devicePixelRatioF());
 }
 
 /// Repaints `widget` whenever the theme changes.

@@ -18,11 +18,6 @@ constexpr int rowGap = 1;
 constexpr int margin = 4;
 constexpr int listMaxHeight = 320;
 
-QPixmap symbol(const QWidget* widget, const QString& name, double points, Icons::Weight weight, ColorRole role) {
-    return Icons::pixmap(name, qRound(Icons::pixelsForPoints(points)), weight, role, widget->layoutDirection(),
-                         widget->devicePixelRatioF());
-}
-
 } // namespace
 
 DropdownListView::DropdownListView(std::vector<DropdownItem> items, int width, QWidget* parent)
@@ -96,7 +91,8 @@ void DropdownListView::paintRow(QPainter& painter, std::size_t index) const {
         Painting::roundedBox(painter, QRectF(check), 4, on ? Theme::color(ColorRole::accent) : QColor(Qt::transparent),
                              Theme::color(ColorRole::borderStrong), on ? 0 : 1);
         if (on) {
-            const QPixmap mark = symbol(this, QStringLiteral("checkmark"), 8, Icons::Weight::bold, ColorRole::onAccent);
+            const QPixmap mark =
+                Painting::symbol(this, QStringLiteral("checkmark"), 8, Icons::Weight::bold, ColorRole::onAccent);
             const QSizeF size = mark.deviceIndependentSize();
             painter.drawPixmap(
                 QPointF(check.center().x() + 0.5 - size.width() / 2, check.center().y() + 0.5 - size.height() / 2),
@@ -104,8 +100,8 @@ void DropdownListView::paintRow(QPainter& painter, std::size_t index) const {
         }
         x += 14 + 8;
     } else if (item.symbol) {
-        const QPixmap mark = symbol(this, *item.symbol, 11, Icons::Weight::regular,
-                                    item.destructive ? ColorRole::negative : ColorRole::textSecondary);
+        const QPixmap mark = Painting::symbol(this, *item.symbol, 11, Icons::Weight::regular,
+                                              item.destructive ? ColorRole::negative : ColorRole::textSecondary);
         const QSizeF size = mark.deviceIndependentSize();
         const QRect frame = visual(QRect(x, middle - 8, 16, 16));
         painter.drawPixmap(QPointF(frame.center().x() + 0.5 - size.width() / 2, middle + 0.5 - size.height() / 2),
@@ -114,7 +110,8 @@ void DropdownListView::paintRow(QPainter& painter, std::size_t index) const {
     }
     int right = logical.right();
     if (item.selected) {
-        const QPixmap mark = symbol(this, QStringLiteral("checkmark"), 10, Icons::Weight::bold, ColorRole::accentText);
+        const QPixmap mark =
+            Painting::symbol(this, QStringLiteral("checkmark"), 10, Icons::Weight::bold, ColorRole::accentText);
         const int side = qRound(mark.deviceIndependentSize().width());
         const QRect frame = visual(QRect(right - side + 1, middle - side / 2, side, side));
         painter.drawPixmap(frame.topLeft(), mark);
@@ -202,7 +199,7 @@ void DropdownButtonLabel::paintEvent(QPaintEvent*) {
     const auto visual = [&](const QRect& r) { return QStyle::visualRect(direction, rect(), r); };
     int x = 10;
     const int middle = height() / 2;
-    const QPixmap icon = symbol(this, symbol_, 11, Icons::Weight::regular, ColorRole::textSecondary);
+    const QPixmap icon = Painting::symbol(this, symbol_, 11, Icons::Weight::regular, ColorRole::textSecondary);
     const int side = qRound(icon.deviceIndependentSize().width());
     painter.drawPixmap(visual(QRect(x, middle - side / 2, side, side)).topLeft(), icon);
     x += side + 5;
@@ -214,7 +211,7 @@ void DropdownButtonLabel::paintEvent(QPaintEvent*) {
         x += w + 5;
     }
     const QPixmap chevron =
-        symbol(this, QStringLiteral("chevron.down"), 8, Icons::Weight::bold, ColorRole::textTertiary);
+        Painting::symbol(this, QStringLiteral("chevron.down"), 8, Icons::Weight::bold, ColorRole::textTertiary);
     const int chevronSide = qRound(chevron.deviceIndependentSize().width());
     painter.drawPixmap(visual(QRect(x, middle - chevronSide / 2, chevronSide, chevronSide)).topLeft(), chevron);
 }

@@ -43,9 +43,8 @@ QSize Badge::sizeHint() const { return QSize(widthFor(props_, shown_), 20); }
 
 void Badge::paint(QPainter& painter, const QRect& rect, const Props& props, const QString& shown,
                   Qt::LayoutDirection direction, double devicePixelRatio, double backgroundOpacity) {
-    QColor fill = Theme::color(props.background);
-    fill.setAlphaF(static_cast<float>(fill.alphaF() * backgroundOpacity));
-    Painting::roundedBox(painter, QRectF(rect), rect.height() / 2.0, fill, QColor(), 0);
+    Painting::roundedBox(painter, QRectF(rect), rect.height() / 2.0,
+                         Painting::tinted(props.background, backgroundOpacity), QColor(), 0);
     int x = rect.left() + 7;
     if (props.symbol) {
         const int side = qRound(Icons::pixelsForPoints(9));

@@ -45,8 +45,8 @@ protected:
         const int textWidth = Painting::textWidth(font(), text_);
         painter.drawText(QStyle::visualRect(direction, rect(), QRect(10, 0, textWidth, height())),
                          Qt::AlignLeading | Qt::AlignVCenter, text_);
-        const QPixmap chevron = PickerParts::symbol(this, QStringLiteral("chevron.down"), 8, Icons::Weight::semibold,
-                                                    ColorRole::textTertiary);
+        const QPixmap chevron =
+            Painting::symbol(this, QStringLiteral("chevron.down"), 8, Icons::Weight::semibold, ColorRole::textTertiary);
         const int side = qRound(chevron.deviceIndependentSize().width());
         painter.drawPixmap(
             QStyle::visualRect(direction, rect(), QRect(10 + textWidth + 6, (height() - side) / 2, side, side))

@@ -21,7 +21,6 @@ namespace {
 
 using PickerParts::caption;
 using PickerParts::dateText;
-using PickerParts::symbol;
 
 // The negative outline over a date field whose date breaks the range.
 class InvalidOutline : public QWidget {
@@ -70,14 +69,14 @@ void PeriodMenuRow::paintEvent(QPaintEvent*) {
     int left = 10;
     int right = width() - 10;
     if (back_) {
-        const QPixmap chevron =
-            symbol(this, QStringLiteral("chevron.backward"), 10, Icons::Weight::semibold, ColorRole::textTertiary);
+        const QPixmap chevron = Painting::symbol(this, QStringLiteral("chevron.backward"), 10, Icons::Weight::semibold,
+                                                 ColorRole::textTertiary);
         const int side = qRound(chevron.deviceIndependentSize().width());
         painter.drawPixmap(visual(QRect(left, (height() - side) / 2, side, side)).topLeft(), chevron);
         left += side + 6;
     }
     if (symbol_) {
-        const QPixmap icon = symbol(this, *symbol_, 11, Icons::Weight::regular, ColorRole::textTertiary);
+        const QPixmap icon = Painting::symbol(this, *symbol_, 11, Icons::Weight::regular, ColorRole::textTertiary);
         const int side = qRound(icon.deviceIndependentSize().width());
         painter.drawPixmap(visual(QRect(right - side, (height() - side) / 2, side, side)).topLeft(), icon);
         right -= side + 12;

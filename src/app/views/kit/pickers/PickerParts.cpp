@@ -44,11 +44,6 @@ QString dateText(LocalDate date, const char* pattern, bool standalone) {
     return QString::fromStdString(Format::formatted(date, pattern, standalone, Format::state().language));
 }
 
-QPixmap symbol(const QWidget* widget, const QString& name, double points, Icons::Weight weight, ColorRole role) {
-    return Icons::pixmap(name, qRound(Icons::pixelsForPoints(points)), weight, role, widget->layoutDirection(),
-                         widget->devicePixelRatioF());
-}
-
 TitleButton::TitleButton(QWidget* parent) : KitButton(parent) {
     setObjectName(QStringLiteral("periodTitle"));
     setFixedHeight(28);
@@ -69,12 +64,12 @@ void TitleButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const Qt::LayoutDirection direction = layoutDirection();
     const auto visual = [&](const QRect& r) { return QStyle::visualRect(direction, rect(), r); };
-    const QPixmap icon = symbol(this, locked_ ? QStringLiteral("lock") : QStringLiteral("calendar"), 11,
-                                Icons::Weight::regular, ColorRole::textTertiary);
+    const QPixmap icon = Painting::symbol(this, locked_ ? QStringLiteral("lock") : QStringLiteral("calendar"), 11,
+                                          Icons::Weight::regular, ColorRole::textTertiary);
     const int side = qRound(icon.deviceIndependentSize().width());
     painter.drawPixmap(visual(QRect(10, (height() - side) / 2, side, side)).topLeft(), icon);
     const QPixmap chevron =
-        symbol(this, QStringLiteral("chevron.down"), 9, Icons::Weight::semibold, ColorRole::textTertiary);
+        Painting::symbol(this, QStringLiteral("chevron.down"), 9, Icons::Weight::semibold, ColorRole::textTertiary);
     const int chevronSide = qRound(chevron.deviceIndependentSize().width());
     painter.drawPixmap(
         visual(QRect(width() - 10 - chevronSide, (height() - chevronSide) / 2, chevronSide, chevronSide)).topLeft(),

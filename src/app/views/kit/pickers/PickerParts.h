@@ -6,7 +6,6 @@
 #include <functional>
 #include <optional>
 
-#include "app/views/kit/Icons.h"
 #include "app/views/kit/controls/Buttons.h"
 #include "core/dates/LocalDate.h"
 
@@ -19,10 +18,6 @@ namespace kelvo::PickerParts {
 
 /// `date` in the date template `pattern` in the interface language.
 [[nodiscard]] QString dateText(LocalDate date, const char* pattern, bool standalone);
-
-/// The symbol `name` at `points` for `widget`'s direction and pixel ratio.
-[[nodiscard]] QPixmap symbol(const QWidget* widget, const QString& name, double points, Icons::Weight weight,
-                             ColorRole role);
 
 /// The title button: a calendar or lock, the title cut in the middle, a chevron; separators
 /// along both edges.

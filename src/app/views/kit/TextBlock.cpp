@@ -1,0 +1,61 @@
+#include "app/views/kit/TextBlock.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QStyle>
+#include <QTextLayout>
+
+#include <cmath>
+
+#include "app/views/kit/Theme.h"
+
+namespace kelvo::TextBlock {
+
+QStringList lines(const QFont& font, const QString& text, int width, int maxLines) {
+    // The layout breaks at its own line separator, not at a newline.
+    QString prepared = text;
+    prepared.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    QTextLayout layout(prepared, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    QStringList result;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(std::max(0, width));
+        if (maxLines > 0 && result.size() == maxLines - 1) {
+            const QString rest = prepared.mid(line.textStart());
+            if (line.textStart() + line.textLength() < prepared.size()) {
+                QString flat = rest;
+                flat.replace(QChar::LineSeparator, QLatin1Char(' '));
+                result << QFontMetrics(font).elidedText(flat.trimmed(), Qt::ElideRight, std::max(0, width));
+                break;
+            }
+        }
+        QString shown = prepared.mid(line.textStart(), line.textLength());
+        shown.remove(QChar::LineSeparator);
+        while (!shown.isEmpty() && shown.back().isSpace()) shown.chop(1);
+        result << shown;
+    }
+    layout.endLayout();
+    if (result.isEmpty()) result << QString();
+    return result;
+}
+
+int height(const QFont& font, qsizetype count) {
+    return static_cast<int>(std::ceil(QFontMetricsF(font).lineSpacing() * static_cast<double>(count)));
+}
+
+void draw(QPainter& painter, const QRect& box, const QRect& whole, Qt::LayoutDirection direction,
+          const QStringList& lines, const QFont& font, ColorRole role, Qt::Alignment alignment) {
+    painter.setFont(font);
+    painter.setPen(Theme::color(role));
+    const double step = QFontMetricsF(font).lineSpacing();
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const int top = box.top() + static_cast<int>(std::floor(step * static_cast<double>(i)));
+        const QRect line(box.left(), top, box.width(), static_cast<int>(std::ceil(step)));
+        painter.drawText(QStyle::visualRect(direction, whole, line), alignment | Qt::AlignTop, lines[i]);
+    }
+}
+
+} // namespace kelvo::TextBlock

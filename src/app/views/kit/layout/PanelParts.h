@@ -1,0 +1,88 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+#include <optional>
+#include <vector>
+
+#include "app/views/kit/controls/Dropdown.h"
+#include "app/views/kit/layout/WrappingWidget.h"
+
+namespace kelvo {
+
+/// One labelled fact of a detail panel: the label in a column exactly 112 wide, where it wraps,
+/// and the value in the rest, on the same first line. The value is a text of at most two lines
+/// (the second cut with an ellipsis) or a widget of the caller's.
+class PanelFact : public WrappingWidget {
+    Q_OBJECT
+public:
+    struct Props {
+        QString label; ///< English key, translated
+        QString value; ///< shown as it is; unused while a value widget is set
+        ColorRole valueColor = ColorRole::textPrimary;
+        friend bool operator==(const Props&, const Props&) = default;
+    };
+    explicit PanelFact(QWidget* parent = nullptr);
+    void setProps(const Props& props);
+    /// Shows `value` (taken over; the one before is deleted) in place of the text value; none
+    /// goes back to the text.
+    void setValueWidget(QWidget* value);
+    [[nodiscard]] const QStringList& labelLines() const { return labelLines_; }
+    [[nodiscard]] const QStringList& valueLines() const { return valueLines_; }
+
+    [[nodiscard]] int heightForWidth(int width) const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void relayout() override;
+    void retranslate() override;
+    bool event(QEvent* event) override;
+
+private:
+    Props props_;
+    QPointer<QWidget> valueWidget_;
+    QStringList labelLines_;
+    QStringList valueLines_;
+};
+
+/// The title of a section of a detail panel, with an optional detail after it on the same
+/// baseline.
+class PanelSectionTitle : public QWidget {
+    Q_OBJECT
+public:
+    struct Props {
+        QString title;                 ///< English key, translated
+        std::optional<QString> detail; ///< shown as it is
+        friend bool operator==(const Props&, const Props&) = default;
+    };
+    explicit PanelSectionTitle(QWidget* parent = nullptr);
+    void setProps(const Props& props);
+    [[nodiscard]] QSize sizeHint() const override;
+    [[nodiscard]] QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    Props props_;
+};
+
+/// The more-actions button of a detail panel: an ellipsis on a small outlined tile that opens a
+/// 220-wide dropdown of the items. Item titles are shown as they are (callers translate).
+class PanelMoreMenu : public ADropdown {
+    Q_OBJECT
+public:
+    struct Props {
+        std::vector<DropdownItem> items;
+    };
+    explicit PanelMoreMenu(QWidget* parent = nullptr);
+    /// New items reach an open list at once.
+    void setProps(Props props);
+
+protected:
+    void changeEvent(QEvent* event) override;
+};
+
+} // namespace kelvo
