@@ -11,6 +11,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <map>
 #include <random>
 #include <string>
 #include <utility>
@@ -25,6 +26,7 @@
 #include "core/books/Workspace.h"
 #include "core/books/WorkspaceEditing.h"
 #include "core/history/HistoryDiff.h"
+#include "core/history/HistoryRecording.h"
 #include "core/history/HistoryUndo.h"
 #include "core/history/RecordImage.h"
 #include "core/ledger/Ledger.h"
@@ -246,5 +248,82 @@ void BM_LedgerPostDraft(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_LedgerPostDraft)->Arg(10'000)->Arg(100'000)->Iterations(2'000);
+
+// MARK: History growth per recorded change
+
+// Books with a rate table of 20,000 rates (20 currencies, 1,000 days) and a profile holding a
+// 4 MB logo.
+const Workspace& booksWithLargeValues(int entryCount) {
+    static std::map<int, Workspace> made;
+    auto found = made.find(entryCount);
+    if (found != made.end()) return found->second;
+    Workspace b = books(entryCount);
+    std::vector<ExchangeRate> rates;
+    const char* codes[] = {"EUR", "GBP", "JPY", "CHF", "CAD", "AUD", "NZD", "SEK", "NOK", "DKK",
+                           "PLN", "CZK", "HUF", "SGD", "HKD", "MXN", "BRL", "ZAR", "INR", "KRW"};
+    for (int day = 0; day < 1'000; ++day) {
+        for (const char* code : codes) {
+            rates.push_back(ExchangeRate{CurrencyCode(code), LocalDate(2020, 1, 1).addingDays(day),
+                                         Decimal::parse("1.2345").value()});
+        }
+    }
+    b.rates = RateTable(CurrencyCode::usd(), std::move(rates));
+    std::mt19937 random(5);
+    std::vector<std::uint8_t> logo(4'000'000);
+    for (std::uint8_t& byte : logo) byte = static_cast<std::uint8_t>(random());
+    b.profile.logoPNG = BinaryData(std::move(logo));
+    b.profile.legalName = "Large Books Ltd";
+    return made.emplace(entryCount, std::move(b)).first->second;
+}
+
+// Records `edit` on a copy of the books per iteration, timing only the recording, and reports
+// how many bytes the books file grows by (measured once, on the whole encoded books).
+template <typename Edit>
+void recordEdits(benchmark::State& state, Edit edit) {
+    const Workspace& b = booksWithLargeValues(static_cast<int>(state.range(0)));
+    // A day after the last stored set: nothing folds and nothing is old enough to be pruned.
+    double now = 700'300'000.0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        Workspace copy = b;
+        edit(copy);
+        now += 60;
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(recordChange(copy, b, ChangeAuthor::user(), now));
+    }
+    static std::map<std::pair<void*, int>, double> grown;
+    const auto key = std::make_pair(reinterpret_cast<void*>(&recordEdits<Edit>), static_cast<int>(state.range(0)));
+    if (!grown.contains(key)) {
+        // One set fewer, so that the cap of 3,000 sets removes none from the measured file.
+        Workspace base = b;
+        base.history.erase(0);
+        Workspace copy = base;
+        edit(copy);
+        (void)recordChange(copy, base, ChangeAuthor::user(), now + 60);
+        grown[key] = static_cast<double>(copy.encoded().size()) - static_cast<double>(base.encoded().size());
+    }
+    state.counters["file_bytes_added"] = grown[key];
+}
+
+void BM_RecordOneRateAdded(benchmark::State& state) {
+    recordEdits(state, [](Workspace& copy) {
+        copy.rates.set(ExchangeRate{CurrencyCode::eur(), LocalDate(2023, 6, 1), Decimal::parse("1.1").value()});
+    });
+}
+BENCHMARK(BM_RecordOneRateAdded)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMicrosecond);
+
+void BM_RecordProfileTextEdit(benchmark::State& state) {
+    recordEdits(state, [](Workspace& copy) { copy.profile.legalName = "Large Books Limited"; });
+}
+BENCHMARK(BM_RecordProfileTextEdit)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMicrosecond);
+
+void BM_RecordEntryMemoEdit(benchmark::State& state) {
+    recordEdits(state, [](Workspace& copy) {
+        JournalEntry edited = copy.entries[copy.entries.size() / 2 + 5];
+        edited.memo = "Corrected";
+        editEntry(copy, std::move(edited));
+    });
+}
+BENCHMARK(BM_RecordEntryMemoEdit)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -30,6 +30,21 @@ std::string labelTarget(const RecordChange& change) {
     return collection->label(*image).value_or(change.id);
 }
 
+// The key of the value whose parts all of `changes` are (see ValueParts.h); none when they
+// touch anything else.
+std::optional<std::string> partsOfOneValue(const std::vector<RecordChange>& changes) {
+    const TrackedCollection* value = trackedCollection(changes.front());
+    if (value == nullptr || !value->inParts) {
+        return std::nullopt;
+    }
+    for (const RecordChange& change : changes) {
+        if (change.collection != "settings" || trackedCollection(change) != value) {
+            return std::nullopt;
+        }
+    }
+    return value->label("");
+}
+
 // The closed-through date an image holds; no image, an unreadable one or "null" stand for a
 // date before any books.
 LocalDate closedThroughOf(const std::optional<std::string>& image) {
@@ -144,6 +159,11 @@ ChangeSummary summarize(const std::vector<RecordChange>& changes, std::optional<
     if (count > 1) {
         if (auto summary = documentSummary(changes)) {
             return *summary;
+        }
+        // Several parts of one value (fields of the profile edited together) name that value,
+        // as the one change of the whole value did.
+        if (auto key = partsOfOneValue(changes)) {
+            return ChangeSummary{fallback, std::move(*key), count, collection};
         }
         return ChangeSummary{fallback, "", count, collection};
     }

@@ -267,7 +267,8 @@ ChangeSet undoRecord(Workspace& books, std::string_view recordID, const Uuid& se
     // A single value is named by its own key; a record by its label, else the set's description.
     std::optional<std::string> label;
     if (change->collection == "settings") {
-        label = change->id;
+        const TrackedCollection* value = trackedCollection(*change);
+        label = value ? value->label("") : change->id;
     } else if (const TrackedCollection* collection = collectionNamed(change->collection)) {
         if (const auto& image = change->before ? change->before : change->after) label = collection->label(*image);
     }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,36 +20,57 @@ struct Workspace;
 /// are named by the upper-case 36-character text of their UUID, compared exactly (a lower-case
 /// text names no record); a single value by its key.
 struct TrackedCollection {
-    /// The record changes between an earlier and a later state of the books, sorted by id text
-    /// for a list; at most one change for a single value.
-    using Diff = std::function<std::vector<RecordChange>(const Workspace& from, const Workspace& to)>;
-    /// The image of the record with this id text in the books; none when there is none.
-    using Current = std::function<std::optional<std::string>(const Workspace& books, std::string_view id)>;
-    /// Puts an image into the books under this id text; no image removes the record.
-    using Apply = std::function<void(Workspace& books, std::string_view id, const std::optional<std::string>& image)>;
-    /// A short display label of the record an image holds; none when the image does not read.
-    using Label = std::function<std::optional<std::string>(std::string_view image)>;
-    /// The date on which the record an image holds is booked; none for records without one.
-    using BookedOn = std::function<std::optional<LocalDate>(std::string_view image)>;
+    /// What a collection does, written once per record or value type (plain functions, so the
+    /// table costs no type-erased callables); each takes the collection for its name or key.
+    struct Operations {
+        std::vector<RecordChange> (*diff)(const TrackedCollection& self, const Workspace& from, const Workspace& to);
+        std::optional<std::string> (*current)(const TrackedCollection& self, const Workspace& books,
+                                              std::string_view id);
+        void (*apply)(const TrackedCollection& self, Workspace& books, std::string_view id,
+                      const std::optional<std::string>& image);
+        std::optional<std::string> (*label)(const TrackedCollection& self, std::string_view image);
+        std::optional<LocalDate> (*bookedOn)(std::string_view image);
+    };
 
     /// "accounts", "entries", ... for a list; "settings" for every single value.
     std::string name;
-    /// See `Diff`.
-    Diff diff;
-    /// First record whose id text equals the id (lists); the value when the id is its key,
-    /// "null" for an unset optional value (single values).
-    Current current;
+    /// A single value's key, the books' field name ("closedThrough"); empty for a list.
+    std::string key;
+    /// Single values recorded in parts (the rate table, the profile): changes name a part as
+    /// "<key>.<part>", and the operations answer for those ids as well as for the key itself.
+    bool inParts = false;
+    /// The operations of the collection's type; static, never null.
+    const Operations* operations = nullptr;
+
+    /// The record changes between an earlier and a later state of the books, sorted by id text
+    /// for a list; at most one change for a single value, or one per changed part.
+    [[nodiscard]] std::vector<RecordChange> diff(const Workspace& from, const Workspace& to) const {
+        return operations->diff(*this, from, to);
+    }
+    /// Lists: the image of the first record whose id text equals the id. Single values: the
+    /// value's image when the id is its key ("null" for an unset optional value), or a part's.
+    /// None when there is no such record.
+    [[nodiscard]] std::optional<std::string> current(const Workspace& books, std::string_view id) const {
+        return operations->current(*this, books, id);
+    }
     /// Lists: replaces the first record with that id text in place, or removes it (no image),
     /// or appends the record when no record has that id; throws `HistoryError::unreadable` for
     /// an image that does not read, leaving the list unchanged. Single values: replaces the
-    /// value when the id is its key and the image reads ("null" unsets an optional value);
-    /// otherwise changes nothing, and never throws.
-    Apply apply;
-    /// Lists: the record's label (see `tracked`). Single values: the key, whatever the image.
-    Label label;
+    /// value (or a part of it) when the id is its key (or names the part) and the image reads
+    /// ("null" unsets an optional value); otherwise changes nothing, and never throws.
+    void apply(Workspace& books, std::string_view id, const std::optional<std::string>& image) const {
+        operations->apply(*this, books, id, image);
+    }
+    /// Lists: the label of the record an image holds (see `tracked`), none when the image does
+    /// not read. Single values: the key, whatever the image.
+    [[nodiscard]] std::optional<std::string> label(std::string_view image) const {
+        return operations->label(*this, image);
+    }
     /// Lists with a booking date (entries, documents, reconciliations, trades, revaluations):
-    /// that date. Every other collection: none.
-    BookedOn bookedOn;
+    /// the date of the record an image holds. Every other collection: none.
+    [[nodiscard]] std::optional<LocalDate> bookedOn(std::string_view image) const {
+        return operations->bookedOn(image);
+    }
 };
 
 /// The table of the 27 watched parts of the books, in the fixed order in which the diff walks

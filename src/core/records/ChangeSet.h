@@ -60,7 +60,9 @@ struct RecordChange {
     /// The tracked collection of the record ("accounts", "entries"; "settings" for a single
     /// value of the books).
     std::string collection;
-    /// The record's id: an upper-case UUID text for a record of a list, the key of a single value.
+    /// The record's id: an upper-case UUID text for a record of a list, the key of a single value,
+    /// or "<key>.<part>" for a part of a value the history records in parts ("rates.2024-03-05",
+    /// "profile.legalName").
     std::string id;
     /// The image before the change; none when the record did not exist.
     std::optional<std::string> before;

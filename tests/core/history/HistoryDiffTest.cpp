@@ -115,10 +115,22 @@ TEST(HistoryDiffTest, EverySettingsPartReportsOneChangeWithBothImages) {
         Workspace edited = full;
         collection.apply(edited, key, collection.current(plain, key));
         const auto found = changes(full, edited);
-        ASSERT_EQ(found.size(), 1u);
-        EXPECT_EQ(found[0],
-                  (RecordChange{"settings", key, collection.current(full, key), collection.current(plain, key)}));
-        EXPECT_EQ(found[0].kind(), RecordChange::Kind::changed);
+        if (!collection.inParts) {
+            ASSERT_EQ(found.size(), 1u);
+            EXPECT_EQ(found[0],
+                      (RecordChange{"settings", key, collection.current(full, key), collection.current(plain, key)}));
+            EXPECT_EQ(found[0].kind(), RecordChange::Kind::changed);
+            continue;
+        }
+        // A value recorded in parts reports each part that differs, under "<key>.<part>".
+        ASSERT_FALSE(found.empty());
+        for (const RecordChange& change : found) {
+            EXPECT_TRUE(change.id.starts_with(key + ".")) << change.id;
+            EXPECT_EQ(change, (RecordChange{"settings", change.id, collection.current(full, change.id),
+                                            collection.current(plain, change.id)}));
+            EXPECT_EQ(change.kind(), RecordChange::Kind::changed);
+            EXPECT_EQ(trackedCollection(change), &collection);
+        }
     }
 }
 
