@@ -1,5 +1,6 @@
-// The sample books: building the stress books (about 3,100 entries, 34 documents, through the
-// books' own operations), then loading, saving and reporting on them.
+// The sample books: building the demo books and the stress books (about 3,100 entries, 34
+// documents), both through the books' own operations, then loading, saving and reporting on
+// the stress books.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -18,6 +19,15 @@ Workspace stressBooks() {
     auto log = SampleData::stressLog();
     return SampleData::stress(log);
 }
+
+void BM_BuildDemoBooks(benchmark::State& state) {
+    for (auto _ : state) {
+        SampleLog log("Demo sample: ");
+        auto books = SampleData::demo(log);
+        benchmark::DoNotOptimize(books);
+    }
+}
+BENCHMARK(BM_BuildDemoBooks)->Unit(benchmark::kMillisecond);
 
 void BM_BuildStressBooks(benchmark::State& state) {
     for (auto _ : state) {

@@ -1,7 +1,8 @@
 // The agents' daily work tools on large books: the activity list filtered to what the user has
-// not reviewed over the longest history the books keep (3,000 change sets), and a bank
-// reconciliation against a 1,000-line statement on books of 100,000 entries on the bank account.
-// Both must cost one pass over what they read, not a pass per row.
+// not reviewed over the longest history the books keep (3,000 change sets), a bank
+// reconciliation against a 1,000-line statement on books of 100,000 entries on the bank account,
+// and the preview of a 1,000-row broker file on books of 100,000 entries that hold 100 holdings
+// with 5,000 trades. Each must cost one pass over what it reads, not a pass per row.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -11,6 +12,7 @@
 #include "core/agent/AgentToolbox.h"
 #include "core/books/StarterBooks.h"
 #include "core/books/Workspace.h"
+#include "core/investments/Holdings.h"
 #include "core/platform/Clock.h"
 #include "core/worktools/WorkToolFamily.h"
 
@@ -87,5 +89,95 @@ void BM_ReconcileThousandLineStatement(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ReconcileThousandLineStatement)->Unit(benchmark::kMillisecond);
+
+constexpr int tradedHoldings = 100;
+constexpr int buysPerHolding = 50;
+const LocalDate firstTrade(2024, 1, 2);
+
+/// 100,000 entries: 100 holdings ("Holding 0" to "Holding 99", symbols H0 to H99) each bought
+/// 10 at 10.00 on 50 days from 2024-01-02, each buy with its entry, and sales for the rest.
+const Workspace& investedBooks() {
+    static const Workspace made = [] {
+        Workspace books = emptyBooks("Bench", CurrencyCode::usd());
+        const Account bank = bench::named(books, "Bank account");
+        const Account sales = bench::named(books, "Sales");
+        std::vector<Account> holdingAccounts;
+        for (int h = 0; h < tradedHoldings; ++h) {
+            Holding holding;
+            holding.id = Uuid::random();
+            holding.name = "Holding " + std::to_string(h);
+            holding.symbol = "H" + std::to_string(h);
+            holding.type = InvestmentType::stocks;
+            holding.currency = books.reporting;
+            save(books, holding);
+            const Uuid accountID = books.holdings.back().accountID;
+            for (const Account& account : books.accounts) {
+                if (account.id == accountID) holdingAccounts.push_back(account);
+            }
+        }
+        for (int i = 0; i < tradedHoldings * buysPerHolding; ++i) {
+            const auto h = static_cast<std::size_t>(i % tradedHoldings);
+            InvestmentTrade trade;
+            trade.id = Uuid::random();
+            trade.holdingID = books.holdings[h].id;
+            trade.kind = TradeKind::buy;
+            trade.date = firstTrade.addingDays(i / tradedHoldings);
+            trade.quantity = Decimal(10);
+            trade.price = Decimal(10);
+            trade.cashAccountID = bank.id;
+            JournalEntry entry = bench::makeSale(static_cast<int>(books.entries.size()), firstTrade, Decimal(100),
+                                                 holdingAccounts[h], bank);
+            entry.date = trade.date;
+            trade.entryID = entry.id;
+            books.trades.append(trade);
+            books.entries.append(std::move(entry));
+        }
+        for (auto i = static_cast<int>(books.entries.size()); i < 100'000; ++i) {
+            books.entries.append(
+                bench::makeSale(i, LocalDate(2020, 1, 1), Decimal::fromParts(false, 1000 + i % 997, -2), bank, sales));
+        }
+        return books;
+    }();
+    return made;
+}
+
+/// A broker file of 1,000 rows spread over the holdings: a quarter already in the books, a
+/// quarter of new buys, a quarter of sales and a quarter for 20 holdings the books lack.
+std::string tradeFile() {
+    std::string text = "Date,Symbol,Name,Action,Quantity,Price,Fees,Currency\n";
+    for (int i = 0; i < 1000; ++i) {
+        const std::string holding = std::to_string(i % tradedHoldings);
+        switch (i % 4) {
+        case 0:
+            text += firstTrade.addingDays(i / tradedHoldings).toString() + ",H" + holding + ",Holding " + holding +
+                    ",Buy,10,10,0,USD\n";
+            break;
+        case 1:
+            text += LocalDate(2026, 1, 5).addingDays(i % 30).toString() + ",H" + holding + ",Holding " + holding +
+                    ",Buy,3,12,1,USD\n";
+            break;
+        case 2: text += "2026-02-10,H" + holding + ",Holding " + holding + ",Sell,2,13,1,USD\n"; break;
+        default:
+            text += "2026-02-20,NEW" + std::to_string(i % 20) + ",New " + std::to_string(i % 20) + ",Buy,1,5,0,USD\n";
+        }
+    }
+    return text;
+}
+
+void BM_ImportTradesPreviewThousandRows(benchmark::State& state) {
+    const Workspace& books = investedBooks();
+    const JSONValue input = JSONValue::makeObject({{"cash_account_code", "1010"}, {"csv", JSONValue(tradeFile())}});
+    for (auto _ : state) {
+        Workspace working = books;
+        benchmark::DoNotOptimize(
+            AgentToolbox::run("import_trades", input, working, today, "Codex", AgentPermission::ask));
+    }
+    state.SetItemsProcessed(state.iterations() * 1000);
+    Workspace working = books;
+    const ToolOutcome preview =
+        AgentToolbox::run("import_trades", input, working, today, "Codex", AgentPermission::ask);
+    state.counters["ready"] = static_cast<double>(preview.result["ready"]->integer().value_or(0));
+}
+BENCHMARK(BM_ImportTradesPreviewThousandRows)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "app/l10n/Tr.h"
 #include "core/json/JSONValue.h"
 #include "core/preferences/Preferences.h"
+#include "core/samples/SampleData.h"
 
 namespace kelvo {
 
@@ -41,6 +42,9 @@ bool fileExists(const std::filesystem::path& path) {
 }
 
 } // namespace
+
+SampleBooks::SampleBooks()
+    : demo([] { return SampleData::demo(); }), isSample(&SampleData::isSample), demoVersion(SampleData::demoVersion) {}
 
 bool AppLaunch::isFirstLaunch(const Preferences& preferences) {
     return !preferences.value("lastWorkspacePath").string() && !preferences.value("welcomed").flag().value_or(false);

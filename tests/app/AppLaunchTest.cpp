@@ -4,6 +4,7 @@
 #include "app/Updater.h"
 #include "core/platform/FileIO.h"
 #include "core/preferences/Preferences.h"
+#include "core/samples/SampleData.h"
 #include "support/EditingBooks.h"
 #include "support/TempFolder.h"
 
@@ -38,6 +39,7 @@ struct LaunchFixture {
         LaunchSetting result;
         result.preferences = &preferences;
         result.supportFolder = support;
+        result.samples.demo = nullptr;
         if (withDemo) {
             result.samples.demo = [this] {
                 ++demoBuilds;
@@ -73,6 +75,24 @@ TEST(AppLaunchTest, FirstRunWritesOpensAndRemembersTheDemoBooks) {
     EXPECT_TRUE(store->isWelcomeOpen());
     EXPECT_FALSE(store->alert());
     EXPECT_EQ(AppLaunch::current(), store.get());
+}
+
+TEST(AppLaunchTest, AFirstRunOfTheProgramOpensItsOwnDemoBooks) {
+    TempFolder folder;
+    Preferences preferences(folder / "preferences.json");
+    LaunchSetting setting;
+    setting.preferences = &preferences;
+    setting.supportFolder = folder / "Kelvo";
+    const std::unique_ptr<AppStore> store = AppLaunch::launch(std::move(setting));
+
+    ASSERT_TRUE(store->file());
+    EXPECT_EQ(store->file()->path(), AppLaunch::sampleURL(folder / "Kelvo"));
+    EXPECT_EQ(store->workspace().id, SampleData::demoID());
+    EXPECT_EQ(store->workspace().name, "Kelvo Studio");
+    EXPECT_FALSE(store->workspace().entries.empty());
+    EXPECT_TRUE(store->isSampleBooks());
+    EXPECT_EQ(preferences.value("sampleDemoVersion").number(), double(SampleData::demoVersion));
+    EXPECT_FALSE(store->alert());
 }
 
 TEST(AppLaunchTest, LaterRunsOpenTheSampleAsLeftAndRebuildOnlyAnOlderDemo) {

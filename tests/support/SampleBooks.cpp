@@ -14,18 +14,26 @@ namespace kelvo::test {
 
 namespace {
 
-struct BuiltStress {
+/// Books built with a log of their own, and what that log was told.
+struct BuiltWithLog {
     Workspace books;
     std::vector<SampleRefusal> refusals;
 };
 
-const BuiltStress& builtStress() {
-    static const BuiltStress built = [] {
-        auto log = SampleData::stressLog();
-        BuiltStress result{SampleData::stress(log), {}};
-        result.refusals = log.refusals();
-        return result;
-    }();
+template <Workspace (*Build)(SampleLog&)>
+BuiltWithLog buildWith(SampleLog log) {
+    BuiltWithLog result{Build(log), {}};
+    result.refusals = log.refusals();
+    return result;
+}
+
+const BuiltWithLog& builtStress() {
+    static const BuiltWithLog built = buildWith<&SampleData::stress>(SampleData::stressLog());
+    return built;
+}
+
+const BuiltWithLog& builtDemo() {
+    static const BuiltWithLog built = buildWith<&SampleData::demo>(SampleLog("Demo sample: "));
     return built;
 }
 
@@ -57,6 +65,10 @@ const std::vector<SampleRefusal>& sampleRefusals() {
 }
 
 Workspace stressSample() { return builtStress().books; }
+
+Workspace demoSample() { return builtDemo().books; }
+
+const std::vector<SampleRefusal>& demoSampleRefusals() { return builtDemo().refusals; }
 
 const std::vector<SampleRefusal>& stressSampleRefusals() { return builtStress().refusals; }
 

@@ -14,6 +14,12 @@ namespace kelvo::test {
 /// What the books refused while the shared stress books were built (none when all is well).
 [[nodiscard]] const std::vector<SampleRefusal>& stressSampleRefusals();
 
+/// The demo books ("Kelvo Studio"), built once per test process; every call hands out a copy.
+[[nodiscard]] Workspace demoSample();
+
+/// What the books refused while the shared demo books were built (none when all is well).
+[[nodiscard]] const std::vector<SampleRefusal>& demoSampleRefusals();
+
 /// The second company's books and their three variants, each built once per test process;
 /// every call hands out a copy.
 [[nodiscard]] Workspace secondCompanySample();

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
+#include <string_view>
 
 namespace kelvo::test {
 
@@ -16,6 +17,16 @@ inline std::optional<std::filesystem::path> sharedStatements() {
     std::filesystem::path folder = std::filesystem::path(root) / "statements";
     if (!std::filesystem::is_directory(folder)) return std::nullopt;
     return folder;
+}
+
+/// The file `name` of the shared test data's `folder` ("statements", "trades"); none when it
+/// is absent, and tests skip.
+inline std::optional<std::filesystem::path> sharedTestFile(std::string_view folder, std::string_view name) {
+    const char* root = std::getenv("KELVO_TESTDATA");
+    if (root == nullptr) return std::nullopt;
+    std::filesystem::path file = std::filesystem::path(root) / folder / name;
+    if (!std::filesystem::is_regular_file(file)) return std::nullopt;
+    return file;
 }
 
 } // namespace kelvo::test

@@ -138,6 +138,14 @@ public:
     /// The brand a value names; none for no text, an empty one or the books' own name.
     [[nodiscard]] static std::optional<Uuid> brandID(const JSONValue* value, const Workspace& books);
 
+    // MARK: Attachments
+
+    /// The stored attachments of the record `recordID` (a journal entry or a document), earliest
+    /// added first: one object each with "name" and "path", the full path of the stored file in
+    /// the attachments folder of `booksURL()`, null when that is unknown. Never fails. Listings
+    /// of many records index once with `AttachmentPaths` instead.
+    [[nodiscard]] static JSONValue attachmentPaths(const Uuid& recordID, const Workspace& books);
+
     // MARK: Hooks installed by the hosting process
 
     /// Makes the PDF of an "export_pdf" call: arguments, books, today. Set once at start-up,

@@ -4,7 +4,7 @@
 #include <unordered_map>
 
 #include "core/agent/AgentToolbox.h"
-#include "core/books/Attachments.h"
+#include "core/agent/AttachmentPaths.h"
 #include "core/documents/DocumentFigures.h"
 
 namespace kelvo {
@@ -103,10 +103,7 @@ ToolOutcome listDocuments(const ToolCall& call) {
     for (const BusinessDocument& document : books.documents) documentNumbers.try_emplace(document.id, &document.number);
     std::unordered_map<Uuid, const std::string*> brandNames;
     for (const Brand& each : books.brands) brandNames.try_emplace(each.id, &each.name);
-    std::unordered_map<Uuid, std::vector<const Attachment*>> attachments;
-    for (const Attachment& attachment : books.attachments) attachments[attachment.recordID].push_back(&attachment);
-    const std::optional<AttachmentFolder> folder =
-        T::booksURL() ? std::optional<AttachmentFolder>(AttachmentFolder(*T::booksURL())) : std::nullopt;
+    const AttachmentPaths attachments(books);
 
     JSONValue::Array rows;
     rows.reserve(chosen.size());
@@ -136,21 +133,6 @@ ToolOutcome listDocuments(const ToolCall& call) {
             const auto found = document->brandID ? brandNames.find(*document->brandID) : brandNames.end();
             brandName = JSONValue(found != brandNames.end() ? *found->second : books.name);
         }
-        JSONValue::Array files;
-        if (const auto found = attachments.find(document->id); found != attachments.end()) {
-            for (const Attachment* attachment : found->second) {
-                JSONValue path;
-                if (folder) {
-                    try {
-                        path = JSONValue(folder->url(*attachment).string());
-                    } catch (const std::exception&) {
-                        // A stored name that is not a digest gives no path rather than one outside the folder.
-                    }
-                }
-                files.push_back(
-                    JSONValue::makeObject({{"name", JSONValue(attachment->name)}, {"path", std::move(path)}}));
-            }
-        }
         const auto contact = document->contactID ? contactNames.find(*document->contactID) : contactNames.end();
         rows.push_back(JSONValue::makeObject(
             {{"number", document->number.empty() ? JSONValue() : JSONValue(document->number)},
@@ -171,7 +153,7 @@ ToolOutcome listDocuments(const ToolCall& call) {
              {"payment_plan", T::planJSON(*document, codes)},
              {"brand", std::move(brandName)},
              {"reference", document->reference ? JSONValue(*document->reference) : JSONValue()},
-             {"attachments", JSONValue(std::move(files))}}));
+             {"attachments", attachments.of(document->id)}}));
     }
     return ToolOutcome{JSONValue(std::move(rows))};
 }

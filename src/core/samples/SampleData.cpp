@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "core/samples/StressBuilder.h"
+#include "core/samples/StudioBuilder.h"
 
 namespace kelvo {
 
@@ -21,6 +22,24 @@ std::optional<LocalDate> SampleData::pinnedToday(const Workspace& books) {
     }
     return std::nullopt;
 }
+
+Workspace SampleData::demo(SampleLog& log) {
+    // The stages in this order: each relies on what the earlier ones left.
+    StudioBuilder builder(log);
+    builder.opening();
+    builder.year2025();
+    builder.year2026();
+    builder.planning();
+    builder.finish();
+    return std::move(builder.w);
+}
+
+Workspace SampleData::demo() {
+    SampleLog log("Demo sample: ");
+    return demo(log);
+}
+
+Workspace SampleData::kelvoStudio() { return demo(); }
 
 const Uuid& SampleData::stressID() {
     static const Uuid id = *Uuid::parse("A7020250-0000-4000-8000-000000009999");

@@ -29,6 +29,16 @@ public:
     /// books, none for any other books (the caller then uses the real date).
     [[nodiscard]] static std::optional<LocalDate> pinnedToday(const Workspace& books);
 
+    /// The demo books, "Kelvo Studio", over 2025 and 2026, built anew on every call through the
+    /// books' own operations. Never throws: every operation the books refuse is reported to
+    /// `log` and building goes on. Apart from the ids of the records made (the workspace's own
+    /// id is always `demoID`), every build is the same, whatever the day it runs.
+    [[nodiscard]] static Workspace demo(SampleLog& log);
+    /// The same, keeping quiet about refusals (the sample's own tests see that there are none).
+    [[nodiscard]] static Workspace demo();
+    /// The demo books by another name: the same pipeline, interchangeable with `demo`.
+    [[nodiscard]] static Workspace kelvoStudio();
+
     /// The fixed id of the stress books, A7020250-0000-4000-8000-000000009999.
     [[nodiscard]] static const Uuid& stressID();
     /// The first day of the month in which the stress books hold their voided entries.

@@ -51,6 +51,64 @@ Holding sampleHolding(std::string name, InvestmentType type, std::optional<std::
     return holding;
 }
 
+DocumentLine sampleDocumentLine(std::string description, Decimal quantity, Decimal unitPrice, const Account& account,
+                                const TaxCode* tax, std::optional<std::string> unit) {
+    DocumentLine line;
+    line.id = Uuid::random();
+    line.description = std::move(description);
+    line.quantity = std::move(quantity);
+    line.unit = std::move(unit);
+    line.unitPrice = std::move(unitPrice);
+    line.accountID = account.id;
+    if (tax != nullptr) {
+        line.taxCodeID = tax->id;
+    }
+    return line;
+}
+
+RecurringItem sampleRecurringItem(std::string name, Frequency frequency, LocalDate start, const CurrencyCode& currency,
+                                  DueAction dueAction, LocalDate generatedThrough) {
+    RecurringItem item;
+    item.id = Uuid::random();
+    item.name = std::move(name);
+    item.frequency = std::move(frequency);
+    item.start = start;
+    item.amount = Money(Decimal(0), currency);
+    item.rate = Decimal(1);
+    item.debitAccountID = Uuid::random();
+    item.creditAccountID = Uuid::random();
+    item.dueAction = dueAction;
+    item.generatedThrough = generatedThrough;
+    return item;
+}
+
+Adjustment sampleAdjustment(Adjustment::Kind kind, std::string title, std::string_view value, LocalDate start,
+                            bool isOn) {
+    Adjustment made;
+    made.id = Uuid::random();
+    made.kind = kind;
+    made.title = std::move(title);
+    made.value = sampleDecimal(value);
+    made.start = start;
+    made.isOn = isOn;
+    return made;
+}
+
+Goal sampleGoal(std::string name, Goal::Kind kind, GoalMetric metric, Goal::Direction direction,
+                std::string_view target, std::optional<LocalDate> deadline, Decimal startValue, LocalDate startDate) {
+    Goal made;
+    made.id = Uuid::random();
+    made.name = std::move(name);
+    made.kind = kind;
+    made.metric = std::move(metric);
+    made.direction = direction;
+    made.target = sampleDecimal(target);
+    made.deadline = deadline;
+    made.startValue = std::move(startValue);
+    made.startDate = startDate;
+    return made;
+}
+
 JournalEntry sampleEntry(std::string number, LocalDate date, std::string memo, std::vector<JournalLine> lines,
                          std::optional<Uuid> contact, EntryStatus status) {
     JournalEntry entry;

@@ -30,6 +30,28 @@ namespace kelvo {
                                     std::optional<std::string> unit, std::string heldAt, CurrencyCode currency,
                                     std::string group);
 
+/// A document line on `account`, taxed by `tax` when one is given.
+[[nodiscard]] DocumentLine sampleDocumentLine(std::string description, Decimal quantity, Decimal unitPrice,
+                                              const Account& account, const TaxCode* tax = nullptr,
+                                              std::optional<std::string> unit = std::nullopt);
+
+/// A recurring item without shift, end or pause, at rate 1, whose amount (0 in `currency`) and
+/// accounts (two placeholder ids) are still to be set, directly or by applying a template.
+[[nodiscard]] RecurringItem sampleRecurringItem(std::string name, Frequency frequency, LocalDate start,
+                                                const CurrencyCode& currency, DueAction dueAction,
+                                                LocalDate generatedThrough);
+
+/// A scenario change with the value read from `value`, without end, account, recurring item or
+/// currency.
+[[nodiscard]] Adjustment sampleAdjustment(Adjustment::Kind kind, std::string title, std::string_view value,
+                                          LocalDate start, bool isOn);
+
+/// A goal set up on `startDate` with the target read from `target`, neither archived nor
+/// counted from its start value.
+[[nodiscard]] Goal sampleGoal(std::string name, Goal::Kind kind, GoalMetric metric, Goal::Direction direction,
+                              std::string_view target, std::optional<LocalDate> deadline, Decimal startValue,
+                              LocalDate startDate);
+
 /// An entry with source manual.
 [[nodiscard]] JournalEntry sampleEntry(std::string number, LocalDate date, std::string memo,
                                        std::vector<JournalLine> lines, std::optional<Uuid> contact = std::nullopt,

@@ -26,16 +26,7 @@ BusinessDocument document(std::string number, DocumentKind kind, const Contact& 
     made.currency = std::move(currency);
     made.rate = sampleDecimal(rate);
     made.status = status;
-    DocumentLine line;
-    line.id = Uuid::random();
-    line.description = std::move(description);
-    line.quantity = Decimal(1);
-    line.unitPrice = sampleDecimal(price);
-    line.accountID = account.id;
-    if (tax != nullptr) {
-        line.taxCodeID = tax->id;
-    }
-    made.lines = {std::move(line)};
+    made.lines = {sampleDocumentLine(std::move(description), Decimal(1), sampleDecimal(price), account, tax)};
     return made;
 }
 
@@ -164,37 +155,19 @@ void SecondCompany::addPlans(Workspace& w, const SecondCompanyAccounts& a) {
     w.budgets = RecordList<Budget>(std::move(budgets));
 
     using AK = Adjustment::Kind;
-    const auto change = [](AK kind, std::string title, std::string_view value, LocalDate start, bool on) {
-        Adjustment made;
-        made.id = Uuid::random();
-        made.kind = kind;
-        made.title = std::move(title);
-        made.value = sampleDecimal(value);
-        made.start = start;
-        made.isOn = on;
-        return made;
-    };
-    w.scenarios = RecordList<Scenario>{
-        Scenario{Uuid::random(),
-                 "Hire 2 designers",
-                 {change(AK::addExpense, "Two designers in Jakarta (paid in IDR)", "9000", LocalDate(2027, 1, 1), true),
-                  change(AK::changeIncome, "Grow retainers 10%", "0.10", LocalDate(2026, 12, 1), true),
-                  change(AK::oneTime, "Laptops and setup", "-6000", LocalDate(2027, 1, 1), true),
-                  change(AK::changeExpenses, "Rupiah strengthens 8%", "0.03", LocalDate(2027, 3, 1), false)}}};
+    w.scenarios = RecordList<Scenario>{Scenario{
+        Uuid::random(),
+        "Hire 2 designers",
+        {sampleAdjustment(AK::addExpense, "Two designers in Jakarta (paid in IDR)", "9000", LocalDate(2027, 1, 1),
+                          true),
+         sampleAdjustment(AK::changeIncome, "Grow retainers 10%", "0.10", LocalDate(2026, 12, 1), true),
+         sampleAdjustment(AK::oneTime, "Laptops and setup", "-6000", LocalDate(2027, 1, 1), true),
+         sampleAdjustment(AK::changeExpenses, "Rupiah strengthens 8%", "0.03", LocalDate(2027, 3, 1), false)}}};
 
     const auto goal = [](std::string name, Goal::Kind kind, GoalMetric metric, Goal::Direction direction,
                          std::string_view target, std::optional<LocalDate> deadline, int startValue) {
-        Goal made;
-        made.id = Uuid::random();
-        made.name = std::move(name);
-        made.kind = kind;
-        made.metric = std::move(metric);
-        made.direction = direction;
-        made.target = sampleDecimal(target);
-        made.deadline = deadline;
-        made.startValue = Decimal(startValue);
-        made.startDate = LocalDate(2026, 7, 1);
-        return made;
+        return sampleGoal(std::move(name), kind, std::move(metric), direction, target, deadline, Decimal(startValue),
+                          LocalDate(2026, 7, 1));
     };
     using G = Goal;
     w.goals = RecordList<Goal>{

@@ -33,14 +33,8 @@ std::optional<Uuid> contactNamed(const Workspace& w, std::string_view name) {
 
 DocumentLine salesLine(const Account& sales, std::string description, int quantity, std::optional<std::string> unit,
                        int price) {
-    DocumentLine line;
-    line.id = Uuid::random();
-    line.description = std::move(description);
-    line.quantity = Decimal(quantity);
-    line.unit = std::move(unit);
-    line.unitPrice = Decimal(price);
-    line.accountID = sales.id;
-    return line;
+    return sampleDocumentLine(std::move(description), Decimal(quantity), Decimal(price), sales, nullptr,
+                              std::move(unit));
 }
 
 } // namespace
@@ -380,25 +374,11 @@ Workspace SecondCompany::demo(SampleLog& log) {
     }
 
     if (const auto utility = contactNamed(w, "PG&E")) {
-        DocumentLine line;
-        line.id = Uuid::random();
-        line.description = "Electricity · studio";
-        line.quantity = Decimal(1);
-        line.unitPrice = Decimal(412);
-        line.accountID = rent.id;
+        const auto line = sampleDocumentLine("Electricity · studio", Decimal(1), Decimal(412), rent);
         const auto bill =
             RepeatingInvoice::make(DocumentKind::bill, *utility, {line}, 14, std::nullopt, std::nullopt, std::nullopt);
-        RecurringItem item;
-        item.id = Uuid::random();
-        item.name = "PG&E electricity";
-        item.frequency = frequency::Monthly{30};
-        item.start = LocalDate(2026, 11, 30);
-        item.amount = Money(Decimal(0), usd);
-        item.rate = Decimal(1);
-        item.debitAccountID = Uuid::random();
-        item.creditAccountID = Uuid::random();
-        item.dueAction = DueAction::createDraft;
-        item.generatedThrough = monthEnd;
+        RecurringItem item = sampleRecurringItem("PG&E electricity", frequency::Monthly{30}, LocalDate(2026, 11, 30),
+                                                 usd, DueAction::createDraft, monthEnd);
         attemptOn(w, log, stage, "electricity", [&](Workspace& books) {
             auto applied = applying(books, bill, usd, item);
             applied.amountVaries = true;

@@ -65,15 +65,8 @@ constexpr std::array<std::string_view, 20> cloudCosts{
 
 DocumentLine documentLine(std::string_view description, Decimal quantity, Decimal unitPrice, const Account& account,
                           const TaxCode& tax, std::optional<std::string> unit = std::nullopt) {
-    DocumentLine line;
-    line.id = Uuid::random();
-    line.description = std::string(description);
-    line.quantity = quantity;
-    line.unit = std::move(unit);
-    line.unitPrice = unitPrice;
-    line.accountID = account.id;
-    line.taxCodeID = tax.id;
-    return line;
+    return sampleDocumentLine(std::string(description), std::move(quantity), std::move(unitPrice), account, &tax,
+                              std::move(unit));
 }
 
 } // namespace

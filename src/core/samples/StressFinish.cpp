@@ -42,13 +42,8 @@ void StressBuilder::planning() {
 
     // The retainer takes its accounts and amount from its repeating invoice.
     const std::string brand = "Lumenfield Design Labs";
-    DocumentLine line;
-    line.id = Uuid::random();
-    line.description = "Retainer desain bulanan · " + brand;
-    line.quantity = Decimal(1);
-    line.unitPrice = Decimal(45'000'000);
-    line.accountID = services.id;
-    line.taxCodeID = vat.id;
+    const auto line =
+        sampleDocumentLine("Retainer desain bulanan · " + brand, Decimal(1), Decimal(45'000'000), services, &vat);
     auto invoice =
         RepeatingInvoice::make(std::nullopt, customers[1].id, {line}, 30, std::nullopt, std::nullopt, std::nullopt);
     invoice.reference = "LD-2027";

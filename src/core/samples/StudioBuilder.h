@@ -49,6 +49,24 @@ struct StudioBuilder {
     /// month-end prices, and the quarterly Acme retainer.
     void opening();
 
+    /// Planning: the recurring items made up to the demo's today, the electricity bill and the
+    /// software renewal ahead of it, six budgets, two scenarios, six goals, the valuation rule
+    /// and the income tax settings.
+    void planning();
+    /// Finishing: the business profile, the Mercury reconciliations (two finished, November's
+    /// in progress), the books closed through October 2026, the setup checklist, November's
+    /// report note and, as its last act, `recentChanges`.
+    void finish();
+    /// The change history of the last two days before the demo's today, recorded through the
+    /// history's own operations at fixed instants (never the real time, so no build loses a set
+    /// to the history's pruning), the agent programs the books have seen, and one agent change
+    /// waiting for the user's approval, queued by the agents' own gate.
+    void recentChanges();
+    /// The summary line of November's report note: November's income and what it kept, the
+    /// margin (0 when there was no income) and October's result, in dollars as written in the
+    /// US whatever this computer's locale.
+    [[nodiscard]] static std::string noteSummary(const Workspace& books);
+
     // The posting steps the yearly stages tell their months with. Each records through the
     // books' own operations; a refusal is reported under the current stage and dropped.
 
@@ -125,6 +143,55 @@ struct StudioBuilder {
     /// Makes `which` on its day of 2025: an invoice or bill saved and issued, a quote saved; its
     /// id.
     Uuid document2025(Document2025 which);
+
+    // The year 2026: the stage runs the year's steps in date order (StudioYear2026.cpp); the
+    // documents (StudioDocuments2026.cpp) and the treasury and statement import
+    // (StudioTreasury2026.cpp) are told by the steps below, which the stage calls.
+
+    /// The second year, from early January 2026 up to the fixed today: the monthly routine, the
+    /// year's documents and repeating invoices, three new treasury holdings and the September
+    /// payout imported from a bank statement.
+    void year2026();
+    /// The Acme retainer's 2026 line (22,500 a quarter) and reference; nothing without the item
+    /// or its template.
+    void acmeTerms2026();
+    /// The credit note of four cut-downs (1,200) on the Kestrel campaign invoice, when set.
+    void kestrelCredit2026(LocalDate date);
+    /// The refund of those 1,200 from Mercury, when the campaign invoice is set.
+    void kestrelRefund2026(LocalDate date);
+    /// The prints invoice to Harbor Goods Co., issued; its id.
+    Uuid harborInvoice2026(LocalDate date);
+    /// The rupiah invoice to Halcyon Labs, issued; its id.
+    Uuid halcyonInvoice2026(LocalDate date);
+    /// The investor deck invoice to Northgate Partners, issued; sets `northgateDeck`.
+    void northgateInvoice2026(LocalDate date);
+    /// The Kelvo Labs workshop invoice to Kestrel Media with its three-term plan, issued; its
+    /// id.
+    Uuid labsWorkshopInvoice2026(LocalDate date);
+    /// The open quotes to Kestrel Media and Orbit Health; the Orbit quote's id.
+    void kestrelQuote2026(LocalDate date);
+    Uuid orbitQuote2026(LocalDate date);
+    /// The monthly Brightline website retainer from 2026-12-07, twelve runs.
+    void brightlineRetainer2026();
+    /// The Cooley LLP bill for the workshop terms, issued.
+    void cooleyBill2026(LocalDate date);
+    /// The holdings of 2026 with their prices, stored; the ids of those stored.
+    std::optional<Uuid> appleHolding2026();
+    std::optional<Uuid> bondHolding2026();
+    std::optional<Uuid> depositHolding2026();
+    /// The treasury's trades of 2026, each for its holding when stored.
+    void applePurchase2026(const std::optional<Uuid>& apple, LocalDate date);
+    void bondPurchase2026(const std::optional<Uuid>& bond, LocalDate date);
+    void depositPlacement2026(const std::optional<Uuid>& deposit, LocalDate date);
+    void appleDividend2026(const std::optional<Uuid>& apple, LocalDate date);
+    /// Revalues the holdings valued at market at their prices of `date`.
+    void revalueTreasury2026(LocalDate date);
+    /// The September Stripe payout imported from Mercury's statement with three import rules
+    /// and the statement's mapping, then imported again from a copy of the file.
+    void importSeptemberPayout(LocalDate date);
+    /// The payout imported from the copy of the statement; voided as a duplicate only when the
+    /// books already hold it, posted, from the first file.
+    void importSeptemberPayoutAgain(LocalDate date);
 
     /// Runs `edit` on a copy of the books, keeping it only when it succeeds; a refusal is
     /// reported under the current stage.

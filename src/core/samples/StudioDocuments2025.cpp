@@ -10,15 +10,8 @@ namespace kelvo {
 DocumentLine StudioBuilder::documentLine(std::string description, const Decimal& quantity, const Decimal& unitPrice,
                                          const Account& account, std::optional<std::string> unit,
                                          const TaxCode* tax) const {
-    DocumentLine line;
-    line.id = Uuid::random();
-    line.description = std::move(description);
-    line.quantity = quantity;
-    line.unit = std::move(unit);
-    line.unitPrice = unitPrice;
-    line.accountID = account.id;
-    line.taxCodeID = (tax != nullptr ? *tax : exempt).id;
-    return line;
+    return sampleDocumentLine(std::move(description), quantity, unitPrice, account, tax != nullptr ? tax : &exempt,
+                              std::move(unit));
 }
 
 BusinessDocument StudioBuilder::draftDocument(DocumentKind kind, const Contact& contact, LocalDate date,

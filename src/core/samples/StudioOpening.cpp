@@ -93,25 +93,12 @@ void StudioBuilder::opening() {
         }
     }
 
-    RecurringItem retainer;
+    RecurringItem retainer = sampleRecurringItem("Acme Robotics · Retainer", frequency::Quarterly{2, 3},
+                                                 LocalDate(2025, 2, 3), usd, DueAction::record, yearEnd);
     retainer.id = acmeItemID;
-    retainer.name = "Acme Robotics · Retainer";
-    retainer.frequency = frequency::Quarterly{2, 3};
     retainer.shift = ShiftRule::nextBusinessDay;
-    retainer.start = LocalDate(2025, 2, 3);
-    retainer.amount = Money(Decimal(0), usd);
-    retainer.rate = one;
-    retainer.debitAccountID = Uuid::random();
-    retainer.creditAccountID = Uuid::random();
-    retainer.dueAction = DueAction::record;
-    retainer.generatedThrough = yearEnd;
-    DocumentLine line;
-    line.id = Uuid::random();
-    line.description = "Design & product retainer · quarterly";
-    line.quantity = one;
-    line.unitPrice = Decimal(21'000);
-    line.accountID = a.services.id;
-    line.taxCodeID = exempt.id;
+    const auto line =
+        sampleDocumentLine("Design & product retainer · quarterly", one, Decimal(21'000), a.services, &exempt);
     const auto invoice = RepeatingInvoice::make(std::nullopt, acme.id, {line}, 60,
                                                 "Retainer for the quarter. Thank you!", std::nullopt, std::nullopt);
     try {

@@ -1,4 +1,5 @@
 #include "core/worktools/InvestmentTools.h"
+#include "core/worktools/WorkTools.h"
 
 #include "core/agent/AgentToolbox.h"
 #include "core/base/UnicodeText.h"
@@ -17,6 +18,22 @@ std::vector<std::string> typeSpellings() {
     std::vector<std::string> spellings;
     for (const auto& entry : enumCases(InvestmentType{})) spellings.emplace_back(toolSpelling(entry.value));
     return spellings;
+}
+
+/// "columns" of "import_trades": an object of header texts to meanings.
+JSONValue columnsSchema() {
+    return JSONValue::makeObject(
+        {{"type", "object"},
+         {"description", "Header \u2192 meaning, e.g. {\"TradeDate\": \"date\", \"Comm/Fee\": \"fees\"}. Meanings: "
+                         "date, symbol, name, kind, quantity, price, fees, amount, currency, ignore"},
+         {"additionalProperties", JSONValue::makeObject({{"type", "string"}})}});
+}
+
+/// "skip_rows" of "import_trades": row numbers of the preview.
+JSONValue skipRowsSchema() {
+    return JSONValue::makeObject({{"type", "array"},
+                                  {"description", "Row numbers (as in the preview) to leave out"},
+                                  {"items", JSONValue::makeObject({{"type", "integer"}})}});
 }
 
 const std::vector<ToolSpec>& investmentSpecs() {
@@ -79,6 +96,24 @@ const std::vector<ToolSpec>& investmentSpecs() {
                                                 "the reporting currency")},
                      {"memo", AT::text("Note")}},
                     {"holding", "kind"})},
+            ToolSpec{
+                "import_trades",
+                "Import trades from a broker's or exchange's CSV or Excel file (csv text, or a file path). Call it "
+                "first without commit to see what each row would do: join a holding, start a new one, skip as "
+                "already in the books, or wait (a sale of more than was held, a closed period, a missing rate). Then "
+                "call again with commit true; only the rows that can go in are recorded, oldest first, as one change "
+                "the user can undo. Columns are read from the header; pass columns to say what a header means when "
+                "it isn't recognized.",
+                AT::object({{"csv", AT::text("The file's text")},
+                            {"file", AT::text("Or a path to a .csv or .xlsx file on this computer")},
+                            {"sheet", AT::text("Excel: the sheet name")},
+                            {"held_at", AT::text("Where these trades are held, e.g. IBKR")},
+                            {"cash_account_code", AT::text("Bank account the money moved through")},
+                            {"new_holding_type", AT::enumeration(typeSpellings())},
+                            {"columns", columnsSchema()},
+                            {"skip_rows", skipRowsSchema()},
+                            {"commit", AT::flag("Record them (only after looking at the preview)")}},
+                           {"cash_account_code"})},
             ToolSpec{"rename_holding_name",
                      "Rename where holdings are held (held_at) or one of the user's holding groups (group), on every "
                      "holding that uses it. A name already in use merges the two. An empty new_name removes the name: "
@@ -144,13 +179,12 @@ std::optional<ToolOutcome> runInvestments(const ToolCall& call) {
         const JSONValue* closed = call.input["include_closed"];
         return ToolOutcome{holdingList(call.books, asOf, closed != nullptr && closed->flag() == true), false};
     }
+    // The preview reads under any permission; the handler asks for approval before it records.
+    if (call.name == "import_trades") return importTradesTool(call);
     static const std::vector<std::string_view> changing{"save_holding", "record_trade", "set_prices",
                                                         "revalue_holdings", "rename_holding_name"};
     if (std::find(changing.begin(), changing.end(), call.name) == changing.end()) return std::nullopt;
-    if (call.permission != AgentPermission::allow) {
-        return AT::needsApproval("The user approves this kind of change themselves. Tell them what to do in Kelvo, or "
-                                 "ask them to allow it in Settings \u2192 AI agents.");
-    }
+    if (call.permission != AgentPermission::allow) return needsApproval();
     if (call.name == "save_holding") return saveHolding(call.input, call.books);
     if (call.name == "record_trade") return recordTrade(call);
     if (call.name == "set_prices") return setPrices(call);

@@ -13,9 +13,10 @@
 
 namespace kelvo {
 
-/// The investment tools: "list_holdings", "save_holding", "record_trade", "rename_holding_name",
-/// "set_prices" and "revalue_holdings". The changing ones run only under `allow`; otherwise
-/// they answer that the user approves the change.
+/// The investment tools: "list_holdings", "save_holding", "record_trade", "import_trades",
+/// "rename_holding_name", "set_prices" and "revalue_holdings". The changing ones run only under
+/// `allow`; otherwise they answer that the user approves the change. "import_trades" decides
+/// for itself: its preview runs under any permission, its commit only under `allow`.
 [[nodiscard]] ToolFamily investmentToolFamily();
 
 /// The holding an agent names: the first open holding whose name or symbol equals the trimmed
@@ -35,6 +36,10 @@ namespace kelvo {
 
 /// "record_trade" under `allow`.
 [[nodiscard]] ToolOutcome recordTrade(const ToolCall& call);
+/// "import_trades": reads a broker's file, plans each row against the holdings and answers the
+/// preview; with "commit" true under `allow`, records the ready rows in one all-or-nothing step
+/// and remembers the column mapping for the file's layout. Changes nothing otherwise.
+[[nodiscard]] ToolOutcome importTradesTool(const ToolCall& call);
 /// "save_holding" under `allow`.
 [[nodiscard]] ToolOutcome saveHolding(const JSONValue& input, Workspace& books);
 /// "rename_holding_name" under `allow`.

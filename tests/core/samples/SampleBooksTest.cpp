@@ -21,6 +21,7 @@ struct Sample {
 };
 
 const Sample samples[] = {
+    {"demo", &test::demoSample},
     {"stress", &test::stressSample},
     {"second company", &test::secondCompanySample},
     {"second company with history", &test::secondCompanyWithHistorySample},
@@ -29,7 +30,7 @@ const Sample samples[] = {
 };
 
 TEST(SampleBooksTest, BuildersReportNothing) {
-    for (const auto* refusals : {&test::sampleRefusals(), &test::stressSampleRefusals()}) {
+    for (const auto* refusals : {&test::sampleRefusals(), &test::stressSampleRefusals(), &test::demoSampleRefusals()}) {
         for (const auto& refusal : *refusals) {
             ADD_FAILURE() << refusal.stage << ": " << refusal.action << " failed: " << refusal.sentence;
         }

@@ -279,6 +279,8 @@ TEST(PermissionGateTest, UnderAskNoChangingToolChangesTheBooksUnapproved) {
     }
     const std::map<std::string, JSONValue> calls{
         {"save_holding", JSONValue::parse(R"({"name": "Gold", "type": "metals"})")},
+        {"import_trades", JSONValue::parse(R"({"commit": true, "cash_account_code": ")" + bank +
+                                           R"(", "csv": "Date,Symbol,Quantity,Price\n2026-03-08,AAPL,1,12\n"})")},
         {"record_trade", JSONValue::parse(R"({"holding": "Apple", "kind": "buy", "quantity": 1, "price": 11})")},
         {"set_prices", JSONValue::parse(R"({"prices": [{"holding": "Apple", "price": 12}]})")},
         {"revalue_holdings", JSONValue::parse(R"({"date": "2026-03-02"})")},

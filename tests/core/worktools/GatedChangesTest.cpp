@@ -38,6 +38,10 @@ TEST(GatedChangesTest, EachChangingToolUnderAskAndAllow) {
         {"set_prices", R"({"prices": [{"holding": "Apple", "price": 12}]})", true},
         {"revalue_holdings", R"({"date": "2026-03-02"})", true},
         {"rename_holding_name", R"({"kind": "group", "name": "Treasury", "new_name": "Reserve"})", true},
+        {"import_trades",
+         R"({"csv": "Date,Symbol,Quantity,Price\n2026-03-02,AAPL,1,12\n", "cash_account_code": "1010",
+             "commit": true})",
+         true},
         {"save_brand", R"({"name": "Gym"})", true},
         {"delete_brand", R"({"name": "Fit"})", true},
         {"update_setup", R"({"step": "recurring", "status": "not_needed"})", false},
@@ -102,7 +106,8 @@ TEST(GatedChangesTest, AreasOfTheTools) {
     EXPECT_EQ(AgentToolbox::area("list_holdings"), AgentArea::read);
     EXPECT_EQ(AgentToolbox::area("list_brands"), AgentArea::read);
     EXPECT_EQ(AgentToolbox::area("get_setup"), AgentArea::read);
-    for (const char* tool : {"save_holding", "record_trade", "set_prices", "revalue_holdings", "rename_holding_name"}) {
+    for (const char* tool :
+         {"save_holding", "record_trade", "set_prices", "revalue_holdings", "import_trades", "rename_holding_name"}) {
         EXPECT_EQ(AgentToolbox::area(tool), AgentArea::investments) << tool;
     }
     EXPECT_EQ(AgentToolbox::area("save_brand"), AgentArea::brands);

@@ -1,0 +1,189 @@
+#include <algorithm>
+#include <set>
+#include <unordered_map>
+
+#include "core/agent/AgentToolbox.h"
+#include "core/base/UnicodeText.h"
+#include "core/books/InvestmentError.h"
+#include "core/investments/HoldingFacts.h"
+#include "core/setup/StatementSource.h"
+#include "core/tradefiles/TradeImport.h"
+#include "core/tradefiles/TradeMappingRules.h"
+#include "core/worktools/InvestmentTools.h"
+#include "core/worktools/WorkTools.h"
+
+namespace kelvo {
+
+namespace {
+
+using AT = AgentToolbox;
+
+/// The mapping the books remember for the table's layout when it still fits the table's
+/// columns, else one detected from the table (month first in books kept in US dollars).
+TradeMapping startingMapping(const CSVTable& table, const std::string& signature, const Workspace& books) {
+    const auto stored = books.tradeMappings.find(signature);
+    if (stored != books.tradeMappings.end() && stored->second.roles.size() == table.columnCount()) {
+        return stored->second;
+    }
+    return detectTradeMapping(table, books.reporting == CurrencyCode::usd());
+}
+
+/// Applies the agent's "columns": each header (found ignoring case in the first row) gets the
+/// meaning named, which every other column loses unless it is "ignore".
+void applyColumns(const JSONValue* columns, const CSVTable& table, TradeMapping& mapping) {
+    const JSONValue::Object* entries = columns != nullptr ? columns->object() : nullptr;
+    if (entries == nullptr || table.rows.empty()) return;
+    const std::vector<std::string>& header = table.rows.front();
+    for (const auto& [key, value] : *entries) {
+        const auto cell = std::find_if(header.begin(), header.end(), [&](const std::string& title) {
+            return UnicodeText::equalIgnoringCase(title, key);
+        });
+        if (cell == header.end()) throw ToolError("No column called " + key + ".");
+        const std::optional<std::string> meaningText = AT::string(&value);
+        const std::optional<TradeColumn> meaning =
+            meaningText ? enumFromName<TradeColumn>(*meaningText) : std::optional<TradeColumn>();
+        if (!meaning) throw ToolError(key + ": unknown meaning.");
+        const auto column = static_cast<std::size_t>(cell - header.begin());
+        if (mapping.roles.size() <= column) mapping.roles.resize(column + 1, TradeColumn::ignore);
+        if (*meaning != TradeColumn::ignore)
+            std::replace(mapping.roles.begin(), mapping.roles.end(), *meaning, TradeColumn::ignore);
+        mapping.roles[column] = *meaning;
+    }
+}
+
+/// The type of new holdings: the type whose tool spelling is the text exactly; stocks otherwise.
+InvestmentType newHoldingType(const JSONValue* value) {
+    const std::optional<std::string> text = AT::string(value);
+    if (text) {
+        for (const auto& entry : enumCases(InvestmentType{})) {
+            if (toolSpelling(entry.value) == *text) return entry.value;
+        }
+    }
+    return InvestmentType::stocks;
+}
+
+/// The trade rows less those whose numbers "skip_rows" lists (elements that read as whole
+/// numbers; the rest are ignored).
+void leaveOut(const JSONValue* skipRows, std::vector<TradeRow>& rows) {
+    const JSONValue::Array* elements = skipRows != nullptr ? skipRows->array() : nullptr;
+    if (elements == nullptr) return;
+    std::set<std::int64_t> skipped;
+    for (const JSONValue& element : *elements) {
+        if (const std::optional<std::int64_t> row = element.integer()) skipped.insert(*row);
+    }
+    std::erase_if(rows, [&](const TradeRow& row) { return skipped.contains(row.row); });
+}
+
+/// Why a planned row waits, as the preview says it.
+std::string problemText(const TradeImportItem::Problem& problem) {
+    if (const auto* closed = std::get_if<TradeImportItem::ClosedPeriod>(&problem)) {
+        return closed->date.toString() + " is in a closed period";
+    }
+    if (const auto* other = std::get_if<TradeImportItem::OtherCurrency>(&problem)) {
+        return "in " + other->row.rawValue() + ", but " + other->holding + " is in " +
+               other->holdingCurrency.rawValue();
+    }
+    if (const auto* rate = std::get_if<TradeImportItem::NoRate>(&problem)) {
+        return "needs a " + rate->currency.rawValue() + " rate on " + rate->date.toString();
+    }
+    return "sells more than the " + std::get<TradeImportItem::SellsMoreThanHeld>(problem).held.toString() +
+           " held then";
+}
+
+/// What the import would do with a planned row. `holdings` indexes the books' holdings by id.
+std::string statusText(const TradeImportItem& item, const std::unordered_map<Uuid, const Holding*>& holdings) {
+    if (const auto* matched = std::get_if<TradeImportItem::Matched>(&item.status)) {
+        const auto found = holdings.find(matched->holdingID);
+        return "joins " + (found != holdings.end() ? displayName(*found->second) : std::string());
+    }
+    if (std::holds_alternative<TradeImportItem::NewHolding>(item.status)) return "new holding";
+    if (const auto* duplicate = std::get_if<TradeImportItem::Duplicate>(&item.status)) {
+        return "already in the books" + (duplicate->entryNumber ? " as " + *duplicate->entryNumber : std::string());
+    }
+    return "waits: " + problemText(std::get<TradeImportItem::Problem>(item.status));
+}
+
+JSONValue previewRow(const TradeImportItem& item, const std::unordered_map<Uuid, const Holding*>& holdings) {
+    const TradeRow& row = item.row;
+    return JSONValue::makeObject({{"row", row.row},
+                                  {"date", JSONValue(row.date.toString())},
+                                  {"holding", JSONValue(row.label())},
+                                  {"kind", JSONValue(std::string(enumName(row.kind)))},
+                                  {"quantity", JSONValue::money(row.quantity)},
+                                  {"price", JSONValue::money(row.price)},
+                                  {"cash", JSONValue::money(item.cash)},
+                                  {"status", JSONValue(statusText(item, holdings))}});
+}
+
+} // namespace
+
+ToolOutcome importTradesTool(const ToolCall& call) {
+    const JSONValue& input = call.input;
+    Workspace& books = call.books;
+    const std::optional<StatementSource> source = statementSource(input, call.agent);
+    if (!source) throw ToolError("Pass the file as csv text or a file path.");
+    const CSVTable& table = source->table;
+    const Account& cash = AT::account(input["cash_account_code"], books);
+    if (!cash.isBank) throw ToolError(accountLabel(cash) + " isn't a bank or cash account.");
+
+    const std::string signature = tradeSignature(table);
+    TradeMapping mapping = startingMapping(table, signature, books);
+    applyColumns(input["columns"], table, mapping);
+    if (!isComplete(mapping)) {
+        std::string headers;
+        if (!table.rows.empty()) {
+            for (const std::string& cell : table.rows.front()) headers += (headers.empty() ? "" : ", ") + cell;
+        }
+        throw ToolError("Couldn't tell the date, what was traded and the quantity or amount apart in: " + headers +
+                        ". Pass columns to say which is which.");
+    }
+
+    const TradeImportOptions options{AT::string(input["held_at"]).value_or(""), cash.id,
+                                     newHoldingType(input["new_holding_type"])};
+    TradeRows read = readTradeRows(mapping, table);
+    leaveOut(input["skip_rows"], read.rows);
+    const std::vector<TradeImportItem> plan = planTradeImport(books, read.rows, options);
+
+    std::unordered_map<Uuid, const Holding*> holdings;
+    for (const Holding& holding : books.holdings) holdings.try_emplace(holding.id, &holding);
+    JSONValue::Array rows;
+    rows.reserve(plan.size());
+    for (const TradeImportItem& item : plan) rows.push_back(previewRow(item, holdings));
+    const auto ready =
+        std::count_if(plan.begin(), plan.end(), [](const TradeImportItem& item) { return item.isImportable(); });
+    JSONValue::Array notTrades;
+    for (const int row : read.skipped) notTrades.emplace_back(row);
+    JSONValue::Object answer{{"file", JSONValue(source->name)},
+                             {"rows", JSONValue(std::move(rows))},
+                             {"ready", JSONValue(ready)},
+                             {"not_trades", JSONValue(std::move(notTrades))}};
+
+    const JSONValue* commit = input["commit"];
+    if (commit == nullptr || commit->flag() != true) {
+        // A preview writes nothing, not even the mapping it read the file with.
+        answer.emplace("status", JSONValue("preview"));
+        answer.emplace("message",
+                       JSONValue("Nothing recorded yet. Call again with commit true to record the ready rows."));
+        return ToolOutcome{JSONValue(std::move(answer)), false};
+    }
+    if (call.permission != AgentPermission::allow) return needsApproval();
+
+    std::int64_t imported = 0;
+    try {
+        // All or nothing: the engine leaves the books as they were when a trade is refused.
+        imported = importTrades(books, plan, options, EntrySource::agent(std::string(call.agent)));
+    } catch (const InvestmentError& error) {
+        throw ToolError(error.what());
+    } catch (const TradeImportError&) {
+        throw ToolError("None of the rows can be imported; see each row's status.");
+    }
+    // Remembered only once the trades are in, so a refused import keeps nothing.
+    books.tradeMappings.insert_or_assign(signature, mapping);
+    answer.emplace("status", JSONValue("imported"));
+    answer.emplace("imported", JSONValue(imported));
+    answer.emplace("message", JSONValue("Recorded as one change marked as made by " + std::string(call.agent) +
+                                        "; the user can undo it in Activity."));
+    return ToolOutcome{JSONValue(std::move(answer)), true};
+}
+
+} // namespace kelvo
