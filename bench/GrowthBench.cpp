@@ -169,6 +169,31 @@ void BM_UsualCategoryPerLine(benchmark::State& state) {
 }
 BENCHMARK(BM_UsualCategoryPerLine)->Arg(10'000)->Arg(100'000);
 
+// MARK: Walks
+
+// A pass over the whole journal (a report's), timed per entry: by iterator and by position.
+void BM_WalkJournal(benchmark::State& state) {
+    const Workspace& b = books(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        std::size_t lines = 0;
+        for (const JournalEntry& entry : b.entries) lines += entry.lines.size();
+        benchmark::DoNotOptimize(lines);
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(b.entries.size()));
+}
+BENCHMARK(BM_WalkJournal)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMicrosecond);
+
+void BM_WalkJournalByPosition(benchmark::State& state) {
+    const Workspace& b = books(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        std::size_t lines = 0;
+        for (std::size_t i = 0; i < b.entries.size(); ++i) lines += b.entries[i].lines.size();
+        benchmark::DoNotOptimize(lines);
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(b.entries.size()));
+}
+BENCHMARK(BM_WalkJournalByPosition)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMicrosecond);
+
 // MARK: One edit
 
 // Voiding and editing an entry ticked nowhere, each on a copy of the books (the copy shares
@@ -197,6 +222,22 @@ void BM_EditEntry(benchmark::State& state) {
     });
 }
 BENCHMARK(BM_EditEntry)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMicrosecond);
+
+// Voiding entries one after another, each on a copy of the books before it (as the window
+// does, keeping the state before for undo).
+void BM_VoidEntriesInTurn(benchmark::State& state) {
+    Workspace b = books(static_cast<int>(state.range(0)));
+    // Odd positions other than 1 in each ten: owned by no invoice, trade or reconciliation.
+    constexpr std::size_t free[] = {3, 5, 7, 9};
+    std::size_t k = 0;
+    for (auto _ : state) {
+        Workspace copy = b;
+        voidEntry(copy, b.entries[(k / 4) * 10 + free[k % 4]].id, "Mistake");
+        b = std::move(copy);
+        ++k;
+    }
+}
+BENCHMARK(BM_VoidEntriesInTurn)->Arg(10'000)->Arg(100'000)->Iterations(2'000)->Unit(benchmark::kMicrosecond);
 
 // The history's diff of an edit of an old entry, which moves it to the end of the journal.
 void BM_DiffOfAnOldEntryEdited(benchmark::State& state) {

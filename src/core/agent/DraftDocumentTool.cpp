@@ -1,5 +1,7 @@
 #include "core/agent/DraftDocumentTool.h"
 
+#include <utility>
+
 #include "core/agent/AgentToolbox.h"
 #include "core/base/UnicodeText.h"
 #include "core/books/WorkspaceEditing.h"
@@ -234,8 +236,10 @@ ToolOutcome draftDocument(const ToolCall& call) {
         message = "Saved as a draft. It gets its number when it's issued; refer to it by its id until then. The user "
                   "must review and issue it in the app.";
     }
+    JSONValue numberValue;
+    if (!number.empty()) numberValue = JSONValue(number);
     return ToolOutcome{JSONValue::makeObject({{"status", issuing ? "issued" : "draft"},
-                                              {"number", number.empty() ? JSONValue() : JSONValue(number)},
+                                              {"number", std::move(numberValue)},
                                               {"id", JSONValue(document.id.toString())},
                                               {"total", total},
                                               {"currency", JSONValue(currency.rawValue())},

@@ -1,23 +1,70 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <initializer_list>
 #include <iterator>
 #include <memory>
+#include <mutex>
 #include <utility>
 #include <vector>
 
 namespace kelvo {
 
+namespace detail {
+
+/// What one state of a record list carries besides its records: data derived from that state
+/// (an index by id, the elements laid out in one vector), each of one type, attached on demand
+/// and dropped with the state. A copied state starts with none, and a change made in place
+/// drops them all, so attached data never answers for records it was not made from.
+///
+/// Safe to use from several threads that read the same state; each attached value is made
+/// once, under the lock.
+class ListAttachments {
+public:
+    ListAttachments() = default;
+    ListAttachments(const ListAttachments&) : ListAttachments() {}
+    ListAttachments& operator=(const ListAttachments&) = delete;
+
+    /// The value attached under `key`; null when there is none.
+    [[nodiscard]] std::shared_ptr<void> find(const void* key) const;
+    /// The value attached under `key`, made by `make(context)` and attached when there is none.
+    [[nodiscard]] std::shared_ptr<void> findOrMake(const void* key, std::shared_ptr<void> (*make)(const void*),
+                                                   const void* context) const;
+    /// Attaches `value` under `key`, in place of any there.
+    void put(const void* key, std::shared_ptr<void> value) const;
+    /// Removes the value under `key` and hands it over when nothing else holds it; otherwise
+    /// leaves it attached and returns null.
+    [[nodiscard]] std::shared_ptr<void> take(const void* key);
+    /// Drops every attached value.
+    void clear();
+
+private:
+    mutable std::mutex mutex_;
+    mutable std::vector<std::pair<const void*, std::shared_ptr<void>>> values_;
+};
+
+/// One address per type: the key of that type's attachment.
+template <typename D>
+inline constexpr char attachmentKey = 0;
+
+} // namespace detail
+
 /// An ordered list of records in shared, copy-on-write storage: the way the books keep every
 /// list of records.
 ///
 /// Copying a list costs one reference count, whatever it holds, so copying the whole books for
-/// an edit costs O(number of lists). Each record is itself held by a shared pointer, so the first
-/// change to a list that is shared copies only the pointers (not the records), and a change to
-/// one record allocates only that record. Two lists, or two elements, that still share storage
-/// are known to be equal without comparing them; the change history relies on that to skip the
-/// untouched parts of the books.
+/// an edit costs O(number of lists). Each record is itself held by a shared pointer, and the
+/// pointers are kept in chunks of at most `chunkSize`, themselves shared: the first change to a
+/// list that is shared copies the table of chunks and the one chunk it changes (never the
+/// records, never the other chunks), so one change costs O(n / chunkSize + chunkSize) whatever
+/// the list's size or where the record stands, and a removal from the middle shifts only its
+/// chunk. Two lists, or two elements, that still share storage are known to be equal without
+/// comparing them; the change history relies on that to skip the untouched parts of the books.
+///
+/// Each state of a list can carry derived data (`attachment`): an index built from that state
+/// lives exactly as long as the state, so an index never keeps closed books alive and never
+/// answers for records it was not built from.
 ///
 /// Records are immutable once in the list: a change replaces the element. A list is a value;
 /// like any value it may be read from several threads at once but changed from one only.
@@ -27,6 +74,34 @@ public:
     using value_type = T;
     using Element = std::shared_ptr<const T>;
 
+    /// The most elements one chunk holds.
+    static constexpr std::size_t chunkSize = 256;
+
+private:
+    using Chunk = std::vector<Element>;
+
+    // One state of the list. Never changed while two lists hold it: the changing list copies it
+    // first (the chunk table only), and copies a chunk it changes that another state holds.
+    struct State {
+        std::vector<std::shared_ptr<Chunk>> chunks;
+        // starts[c] is the position of the first element of chunks[c].
+        std::vector<std::size_t> starts;
+        std::size_t size = 0;
+        // Every chunk but the last is full, so the chunk of position i is i / chunkSize.
+        bool even = true;
+        detail::ListAttachments attachments;
+
+        std::size_t chunkOf(std::size_t i) const {
+            if (even) return i / chunkSize;
+            return static_cast<std::size_t>(std::upper_bound(starts.begin(), starts.end(), i) - starts.begin()) - 1;
+        }
+        const Element& at(std::size_t i) const {
+            const std::size_t c = chunkOf(i);
+            return (*chunks[c])[i - starts[c]];
+        }
+    };
+
+public:
     /// A random-access iterator over the records as `const T&`.
     class const_iterator {
     public:
@@ -37,123 +112,265 @@ public:
         using reference = const T&;
 
         const_iterator() = default;
-        explicit const_iterator(typename std::vector<Element>::const_iterator it) : it_(it) {}
 
-        reference operator*() const { return **it_; }
-        pointer operator->() const { return it_->get(); }
-        reference operator[](difference_type n) const { return *it_[n]; }
+        /// The shared element under the iterator.
+        [[nodiscard]] const Element& element() const {
+            if (i_ - low_ >= high_ - low_) {
+                // Outside the chunk last read: find the chunk of `i_`.
+                const std::size_t c = state_->chunkOf(i_);
+                data_ = state_->chunks[c]->data();
+                low_ = state_->starts[c];
+                high_ = low_ + state_->chunks[c]->size();
+            }
+            return data_[i_ - low_];
+        }
+
+        reference operator*() const { return *element(); }
+        pointer operator->() const { return element().get(); }
+        reference operator[](difference_type n) const { return *state_->at(i_ + static_cast<std::size_t>(n)); }
         const_iterator& operator++() {
-            ++it_;
+            ++i_;
             return *this;
         }
         const_iterator operator++(int) {
             auto copy = *this;
-            ++it_;
+            ++i_;
             return copy;
         }
         const_iterator& operator--() {
-            --it_;
+            --i_;
             return *this;
         }
         const_iterator operator--(int) {
             auto copy = *this;
-            --it_;
+            --i_;
             return copy;
         }
         const_iterator& operator+=(difference_type n) {
-            it_ += n;
+            i_ += static_cast<std::size_t>(n);
             return *this;
         }
         const_iterator& operator-=(difference_type n) {
-            it_ -= n;
+            i_ -= static_cast<std::size_t>(n);
             return *this;
         }
         friend const_iterator operator+(const_iterator a, difference_type n) { return a += n; }
         friend const_iterator operator+(difference_type n, const_iterator a) { return a += n; }
         friend const_iterator operator-(const_iterator a, difference_type n) { return a -= n; }
-        friend difference_type operator-(const const_iterator& a, const const_iterator& b) { return a.it_ - b.it_; }
-        friend bool operator==(const const_iterator& a, const const_iterator& b) { return a.it_ == b.it_; }
-        friend auto operator<=>(const const_iterator& a, const const_iterator& b) { return a.it_ <=> b.it_; }
+        friend difference_type operator-(const const_iterator& a, const const_iterator& b) {
+            return static_cast<difference_type>(a.i_) - static_cast<difference_type>(b.i_);
+        }
+        friend bool operator==(const const_iterator& a, const const_iterator& b) { return a.i_ == b.i_; }
+        friend auto operator<=>(const const_iterator& a, const const_iterator& b) { return a.i_ <=> b.i_; }
 
     private:
-        typename std::vector<Element>::const_iterator it_;
+        friend class RecordList;
+        const_iterator(const State* state, std::size_t i) : state_(state), i_(i) {}
+
+        const State* state_ = nullptr;
+        std::size_t i_ = 0;
+        // The chunk last read: positions [low_, high_) are at data_[0...].
+        mutable const Element* data_ = nullptr;
+        mutable std::size_t low_ = 0;
+        mutable std::size_t high_ = 0;
     };
     using iterator = const_iterator;
 
     RecordList() = default;
     RecordList(std::initializer_list<T> records) { assign(records.begin(), records.end()); }
     explicit RecordList(std::vector<T> records) {
-        auto& items = mutableItems();
-        items.reserve(records.size());
-        for (auto& record : records) {
-            items.push_back(std::make_shared<const T>(std::move(record)));
-        }
+        std::vector<Element> elements;
+        elements.reserve(records.size());
+        for (auto& record : records) elements.push_back(std::make_shared<const T>(std::move(record)));
+        *this = fromElements(std::move(elements));
     }
 
     /// A list of the given elements, shared as they are (no record is copied).
     [[nodiscard]] static RecordList fromElements(std::vector<Element> elements) {
         RecordList list;
-        list.items_ = std::make_shared<std::vector<Element>>(std::move(elements));
+        if (elements.empty()) return list;
+        auto state = std::make_shared<State>();
+        state->size = elements.size();
+        if (elements.size() <= chunkSize) {
+            state->chunks.push_back(std::make_shared<Chunk>(std::move(elements)));
+        } else {
+            for (std::size_t at = 0; at < elements.size(); at += chunkSize) {
+                const auto first = elements.begin() + static_cast<std::ptrdiff_t>(at);
+                const auto last = elements.begin() + static_cast<std::ptrdiff_t>(std::min(at + chunkSize, elements.size()));
+                state->chunks.push_back(
+                    std::make_shared<Chunk>(std::make_move_iterator(first), std::make_move_iterator(last)));
+            }
+        }
+        recount(*state);
+        list.state_ = std::move(state);
         return list;
     }
 
-    [[nodiscard]] std::size_t size() const { return items_ ? items_->size() : 0; }
+    [[nodiscard]] std::size_t size() const { return state_ ? state_->size : 0; }
     [[nodiscard]] bool empty() const { return size() == 0; }
-    [[nodiscard]] const T& operator[](std::size_t i) const { return *(*items_)[i]; }
-    [[nodiscard]] const T& front() const { return *items_->front(); }
-    [[nodiscard]] const T& back() const { return *items_->back(); }
-    [[nodiscard]] const_iterator begin() const { return const_iterator(elements().begin()); }
-    [[nodiscard]] const_iterator end() const { return const_iterator(elements().end()); }
+    [[nodiscard]] const T& operator[](std::size_t i) const { return *state_->at(i); }
+    [[nodiscard]] const T& front() const { return *state_->chunks.front()->front(); }
+    [[nodiscard]] const T& back() const { return *state_->chunks.back()->back(); }
+    [[nodiscard]] const_iterator begin() const { return const_iterator(state_.get(), 0); }
+    [[nodiscard]] const_iterator end() const { return const_iterator(state_.get(), size()); }
 
     /// The shared element at `i`: compare two of them with `==` to learn, without comparing
     /// records, that they are the same stored record.
-    [[nodiscard]] const Element& element(std::size_t i) const { return (*items_)[i]; }
-    /// All elements, for walks that compare identities.
+    [[nodiscard]] const Element& element(std::size_t i) const { return state_->at(i); }
+    /// All elements in one vector, for walks that compare identities. A list of more than one
+    /// chunk lays them out once per state, O(n), kept with the state; a walk over the list or
+    /// over `begin()...end()` with `element()` costs nothing extra.
     [[nodiscard]] const std::vector<Element>& elements() const {
         static const std::vector<Element> none;
-        return items_ ? *items_ : none;
+        if (!state_) return none;
+        if (state_->chunks.size() == 1) return *state_->chunks.front();
+        return attachment<LaidOut>([](const RecordList& list) {
+            auto laidOut = std::make_shared<LaidOut>();
+            laidOut->elements.reserve(list.size());
+            for (const auto& chunk : list.state_->chunks) {
+                laidOut->elements.insert(laidOut->elements.end(), chunk->begin(), chunk->end());
+            }
+            return laidOut;
+        })->elements;
     }
     /// True when both lists use the same storage, so they hold the same records.
-    [[nodiscard]] bool sharesStorageWith(const RecordList& other) const { return items_ == other.items_; }
+    [[nodiscard]] bool sharesStorageWith(const RecordList& other) const { return state_ == other.state_; }
 
-    void append(T record) { mutableItems().push_back(std::make_shared<const T>(std::move(record))); }
-    void append(Element element) { mutableItems().push_back(std::move(element)); }
-    void insert(std::size_t at, T record) {
-        auto& items = mutableItems();
-        items.insert(items.begin() + static_cast<std::ptrdiff_t>(at), std::make_shared<const T>(std::move(record)));
+    /// The data of type `D` attached to this state of the list, made by `make(*this)` (which
+    /// returns a `std::shared_ptr<D>`) and attached when there is none. It lives as long as
+    /// this state: until the last list holding the state changes or is dropped. An empty list
+    /// keeps nothing: each call makes its data again.
+    template <typename D, typename Make>
+    [[nodiscard]] std::shared_ptr<D> attachment(Make make) const {
+        if (!state_) return make(*this);
+        const std::pair<const RecordList*, Make*> context(this, &make);
+        const auto made = state_->attachments.findOrMake(
+            &detail::attachmentKey<D>,
+            [](const void* from) -> std::shared_ptr<void> {
+                const auto& [list, maker] = *static_cast<const std::pair<const RecordList*, Make*>*>(from);
+                return (*maker)(*list);
+            },
+            &context);
+        return std::static_pointer_cast<D>(made);
     }
-    void replace(std::size_t at, T record) { mutableItems()[at] = std::make_shared<const T>(std::move(record)); }
+    /// The data of type `D` attached to this state; null when there is none.
+    template <typename D>
+    [[nodiscard]] std::shared_ptr<D> attachment() const {
+        if (!state_) return nullptr;
+        return std::static_pointer_cast<D>(state_->attachments.find(&detail::attachmentKey<D>));
+    }
+    /// Attaches `data` to this state of the list, in place of any `D` there: for an owner that
+    /// changed the list and knows `data` answers for the new state.
+    template <typename D>
+    void attach(std::shared_ptr<D> data) const {
+        if (state_) state_->attachments.put(&detail::attachmentKey<D>, std::move(data));
+    }
+    /// Takes the `D` attached to this state, when this list alone holds the state and nothing
+    /// else holds the data, so that an owner may change both and attach it again; null
+    /// otherwise (the data stays with the state).
+    template <typename D>
+    [[nodiscard]] std::shared_ptr<D> takeAttachment() {
+        if (!state_ || state_.use_count() > 1) return nullptr;
+        return std::static_pointer_cast<D>(state_->attachments.take(&detail::attachmentKey<D>));
+    }
+
+    void append(T record) { append(std::make_shared<const T>(std::move(record))); }
+    void append(Element element) {
+        State& state = mutableState();
+        if (state.chunks.empty() || state.chunks.back()->size() == chunkSize) {
+            state.chunks.push_back(std::make_shared<Chunk>());
+            state.starts.push_back(state.size);
+        }
+        mutableChunk(state, state.chunks.size() - 1).push_back(std::move(element));
+        ++state.size;
+    }
+    void insert(std::size_t at, T record) {
+        if (at == size()) {
+            append(std::move(record));
+            return;
+        }
+        State& state = mutableState();
+        const std::size_t c = state.chunkOf(at);
+        Chunk& chunk = mutableChunk(state, c);
+        chunk.insert(chunk.begin() + static_cast<std::ptrdiff_t>(at - state.starts[c]),
+                     std::make_shared<const T>(std::move(record)));
+        ++state.size;
+        for (std::size_t k = c + 1; k < state.starts.size(); ++k) ++state.starts[k];
+        if (chunk.size() > chunkSize) {
+            // Split the full chunk in two halves.
+            const auto half = static_cast<std::ptrdiff_t>(chunk.size() / 2);
+            auto second = std::make_shared<Chunk>(std::make_move_iterator(chunk.begin() + half),
+                                                  std::make_move_iterator(chunk.end()));
+            chunk.erase(chunk.begin() + half, chunk.end());
+            const std::size_t secondStart = state.starts[c] + chunk.size();
+            state.chunks.insert(state.chunks.begin() + static_cast<std::ptrdiff_t>(c) + 1, std::move(second));
+            state.starts.insert(state.starts.begin() + static_cast<std::ptrdiff_t>(c) + 1, secondStart);
+        }
+        state.even = false;
+    }
+    void replace(std::size_t at, T record) {
+        State& state = mutableState();
+        const std::size_t c = state.chunkOf(at);
+        mutableChunk(state, c)[at - state.starts[c]] = std::make_shared<const T>(std::move(record));
+    }
     void erase(std::size_t at) {
-        auto& items = mutableItems();
-        items.erase(items.begin() + static_cast<std::ptrdiff_t>(at));
+        State& state = mutableState();
+        const std::size_t c = state.chunkOf(at);
+        Chunk& chunk = mutableChunk(state, c);
+        chunk.erase(chunk.begin() + static_cast<std::ptrdiff_t>(at - state.starts[c]));
+        --state.size;
+        for (std::size_t k = c + 1; k < state.starts.size(); ++k) --state.starts[k];
+        if (c + 1 == state.chunks.size()) {
+            if (chunk.empty()) dropChunk(state, c);
+            return;
+        }
+        state.even = false;
+        if (chunk.empty()) {
+            dropChunk(state, c);
+            return;
+        }
+        // Keep chunks from thinning out: a chunk that fits into its neighbour joins it.
+        if (c + 1 < state.chunks.size() && chunk.size() + state.chunks[c + 1]->size() <= chunkSize) {
+            mergeWithNext(state, c);
+        } else if (c > 0 && chunk.size() + state.chunks[c - 1]->size() <= chunkSize) {
+            mergeWithNext(state, c - 1);
+        }
     }
     /// Removes every record for which `pred(record)` is true; returns how many were removed.
     template <typename Pred>
     std::size_t eraseIf(Pred pred) {
-        if (empty()) {
-            return 0;
-        }
-        bool any = false;
-        for (const auto& e : *items_) {
-            if (pred(*e)) {
-                any = true;
-                break;
+        if (std::none_of(begin(), end(), pred)) return 0; // leave shared storage shared
+        State& state = mutableState();
+        std::size_t removed = 0;
+        std::vector<std::shared_ptr<Chunk>> kept;
+        for (std::size_t c = 0; c < state.chunks.size(); ++c) {
+            const Chunk& chunk = *state.chunks[c];
+            if (std::none_of(chunk.begin(), chunk.end(), [&](const Element& e) { return pred(*e); })) {
+                kept.push_back(state.chunks[c]);
+                continue;
             }
+            auto survivors = std::make_shared<Chunk>();
+            for (const Element& e : chunk) {
+                if (pred(*e)) {
+                    ++removed;
+                } else {
+                    survivors->push_back(e);
+                }
+            }
+            if (!survivors->empty()) kept.push_back(std::move(survivors));
         }
-        if (!any) {
-            return 0; // leave shared storage shared
-        }
-        return std::erase_if(mutableItems(), [&](const Element& e) { return pred(*e); });
+        state.chunks = std::move(kept);
+        state.size -= removed;
+        recount(state);
+        return removed;
     }
-    void clear() { items_.reset(); }
-    void reserve(std::size_t n) { mutableItems().reserve(n); }
+    void clear() { state_.reset(); }
+    void reserve(std::size_t n) { mutableState().chunks.reserve(n / chunkSize + 1); }
     template <typename It>
     void assign(It first, It last) {
-        std::vector<Element> items;
-        for (; first != last; ++first) {
-            items.push_back(std::make_shared<const T>(*first));
-        }
-        items_ = std::make_shared<std::vector<Element>>(std::move(items));
+        std::vector<Element> elements;
+        for (; first != last; ++first) elements.push_back(std::make_shared<const T>(*first));
+        *this = fromElements(std::move(elements));
     }
 
     /// A plain copy of the records.
@@ -168,16 +385,14 @@ public:
 
     /// Equal when both hold equal records in the same order; shared elements are not compared.
     friend bool operator==(const RecordList& a, const RecordList& b) {
-        if (a.items_ == b.items_) {
+        if (a.state_ == b.state_) {
             return true;
         }
         if (a.size() != b.size()) {
             return false;
         }
-        for (std::size_t i = 0; i < a.size(); ++i) {
-            const auto& x = a.element(i);
-            const auto& y = b.element(i);
-            if (x != y && !(*x == *y)) {
+        for (auto x = a.begin(), y = b.begin(); x != a.end(); ++x, ++y) {
+            if (x.element() != y.element() && !(*x == *y)) {
                 return false;
             }
         }
@@ -185,17 +400,60 @@ public:
     }
 
 private:
-    std::vector<Element>& mutableItems() {
-        if (!items_) {
-            items_ = std::make_shared<std::vector<Element>>();
-        } else if (items_.use_count() > 1) {
-            items_ = std::make_shared<std::vector<Element>>(*items_);
+    // The elements laid out in one vector, attached to a state of more than one chunk.
+    struct LaidOut {
+        std::vector<Element> elements;
+    };
+
+    // The state to change: this list's own, copied first when another list holds it. Data
+    // attached to the state no longer answers for it and is dropped.
+    State& mutableState() {
+        if (!state_) {
+            state_ = std::make_shared<State>();
+        } else if (state_.use_count() > 1) {
+            state_ = std::make_shared<State>(*state_);
+        } else {
+            state_->attachments.clear();
         }
-        return *items_;
+        return *state_;
+    }
+    // Chunk `c` of a state being changed, copied first when another state holds it.
+    static Chunk& mutableChunk(State& state, std::size_t c) {
+        auto& chunk = state.chunks[c];
+        if (chunk.use_count() > 1) {
+            auto copy = std::make_shared<Chunk>();
+            copy->reserve(std::max(chunk->size() + 1, std::min(chunkSize, 2 * chunk->size())));
+            copy->assign(chunk->begin(), chunk->end());
+            chunk = std::move(copy);
+        }
+        return *chunk;
+    }
+    static void dropChunk(State& state, std::size_t c) {
+        state.chunks.erase(state.chunks.begin() + static_cast<std::ptrdiff_t>(c));
+        state.starts.erase(state.starts.begin() + static_cast<std::ptrdiff_t>(c));
+    }
+    // Moves chunk `c + 1` onto the end of chunk `c`.
+    static void mergeWithNext(State& state, std::size_t c) {
+        Chunk& into = mutableChunk(state, c);
+        const Chunk& next = *state.chunks[c + 1];
+        into.insert(into.end(), next.begin(), next.end());
+        dropChunk(state, c + 1);
+        state.even = false;
+    }
+    // Recomputes the starts and evenness from the chunks.
+    static void recount(State& state) {
+        state.starts.resize(state.chunks.size());
+        std::size_t at = 0;
+        state.even = true;
+        for (std::size_t c = 0; c < state.chunks.size(); ++c) {
+            state.starts[c] = at;
+            at += state.chunks[c]->size();
+            if (c + 1 < state.chunks.size() && state.chunks[c]->size() != chunkSize) state.even = false;
+        }
     }
 
-    // Never changed while shared: `mutableItems` copies first.
-    std::shared_ptr<std::vector<Element>> items_;
+    // Null for an empty list that was never changed.
+    std::shared_ptr<State> state_;
 };
 
 } // namespace kelvo

@@ -1,12 +1,14 @@
 #include "core/books/EntryEditing.h"
 
 #include <algorithm>
+#include <memory>
 #include <unordered_set>
 #include <utility>
 #include <vector>
 
 #include "core/base/UnicodeText.h"
 #include "core/books/InvestmentGuard.h"
+#include "core/books/TradeIndex.h"
 #include "core/books/Workspace.h"
 #include "core/ledger/JournalIndex.h"
 
@@ -70,12 +72,31 @@ EntryEditError EntryEditError::alreadyRecorded(std::string number) {
 
 // MARK: Locks
 
-EntryLocks::EntryLocks(const Workspace& books) : closedThrough_(books.closedThrough) {
-    for (const BusinessDocument& document : books.documents) {
-        // The first document, in stored order, that names an entry owns it.
-        for (const Uuid& id : document.postedEntryIDs()) owningDocument_.try_emplace(id, document.id);
-        for (const Payment& payment : document.payments) owningDocument_.try_emplace(payment.entryID, document.id);
-    }
+// The document that owns each entry a document posted or was paid by (the first in stored
+// order), attached to one state of the document list.
+struct EntryOwners {
+    std::unordered_map<Uuid, Uuid> documentOf;
+};
+
+namespace {
+
+std::shared_ptr<const EntryOwners> entryOwners(const RecordList<BusinessDocument>& documents) {
+    static const auto none = std::make_shared<const EntryOwners>();
+    if (documents.empty()) return none;
+    return documents.attachment<EntryOwners>([](const RecordList<BusinessDocument>& list) {
+        auto owners = std::make_shared<EntryOwners>();
+        for (const BusinessDocument& document : list) {
+            for (const Uuid& id : document.postedEntryIDs()) owners->documentOf.try_emplace(id, document.id);
+            for (const Payment& payment : document.payments) owners->documentOf.try_emplace(payment.entryID, document.id);
+        }
+        return owners;
+    });
+}
+
+} // namespace
+
+EntryLocks::EntryLocks(const Workspace& books)
+    : closedThrough_(books.closedThrough), owners_(entryOwners(books.documents)) {
     for (const InvestmentTrade& trade : books.trades) {
         if (trade.entryID) investmentEntries_.insert(*trade.entryID);
     }
@@ -89,7 +110,7 @@ EntryLocks::EntryLocks(const Workspace& books) : closedThrough_(books.closedThro
 
 std::optional<EntryLock> EntryLocks::of(const JournalEntry& entry) const {
     if (closedThrough_ && entry.date <= *closedThrough_) return EntryLock::closed(*closedThrough_);
-    if (const auto owner = owningDocument_.find(entry.id); owner != owningDocument_.end()) {
+    if (const auto owner = owners_->documentOf.find(entry.id); owner != owners_->documentOf.end()) {
         return EntryLock::document(owner->second);
     }
     if (investmentEntries_.contains(entry.id)) return EntryLock::investment();
@@ -98,20 +119,16 @@ std::optional<EntryLock> EntryLocks::of(const JournalEntry& entry) const {
 }
 
 std::optional<EntryLock> entryLock(const Workspace& books, const JournalEntry& entry) {
-    // One question: compare ids in place rather than index every document.
+    // One question: the documents through their index, kept with the state of their list; the
+    // trades through theirs; revaluations and filings, a few a year, compared in place.
     if (books.closedThrough && entry.date <= *books.closedThrough) return EntryLock::closed(*books.closedThrough);
     const Uuid& id = entry.id;
-    for (const BusinessDocument& document : books.documents) {
-        const auto paidBy = [&](const Payment& payment) { return payment.entryID == id; };
-        const bool posted = document.entryID == id ||
-                            (document.plan && std::any_of(document.plan->terms.begin(), document.plan->terms.end(),
-                                                          [&](const PaymentTerm& term) { return term.entryID == id; }));
-        if (posted || std::any_of(document.payments.begin(), document.payments.end(), paidBy)) {
-            return EntryLock::document(document.id);
-        }
+    const auto owners = entryOwners(books.documents);
+    if (const auto owner = owners->documentOf.find(id); owner != owners->documentOf.end()) {
+        return EntryLock::document(owner->second);
     }
-    const auto names = [&](const auto& record) { return record.entryID == id; };
-    if (std::any_of(books.trades.begin(), books.trades.end(), names) ||
+    const auto names = [&](const InvestmentRevaluation& revaluation) { return revaluation.entryID == id; };
+    if (TradeIndex::namesEntry(books.trades, id) ||
         std::any_of(books.revaluations.begin(), books.revaluations.end(), names)) {
         return EntryLock::investment();
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -16,14 +17,18 @@ namespace kelvo {
 
 struct BusinessDocument;
 struct Workspace;
+// The documents that own entries, indexed once per state of the document list.
+struct EntryOwners;
 
 /// The locks of the books' entries, found once so that a list asking for every entry pays one
 /// pass over the documents, trades, revaluations and tax filings, then O(1) per entry. Holds
 /// ids only, no reference to the books; it describes the books it was made from and goes stale
-/// when their documents, investments, filings or closed-through date change.
+/// when their documents, investments, filings or closed-through date change. It shares the
+/// index of the documents with the state of the document list it was made from.
 class EntryLocks {
 public:
-    /// Indexes `books`: O(documents and their payments + trades + revaluations + filings).
+    /// Indexes `books`: O(trades + revaluations + filings), and the documents and their
+    /// payments once per state of the document list.
     explicit EntryLocks(const Workspace& books);
 
     /// Why `entry` may not be changed, whatever its status: the closed period first, then the
@@ -34,13 +39,14 @@ public:
 
 private:
     std::optional<LocalDate> closedThrough_;
-    std::unordered_map<Uuid, Uuid> owningDocument_;
+    // Shared with the state of the books' document list it was built from.
+    std::shared_ptr<const EntryOwners> owners_;
     std::unordered_set<Uuid> investmentEntries_;
     std::unordered_set<Uuid> taxPayments_;
 };
 
-/// `EntryLocks(books).of(entry)`, for a single question. Build an `EntryLocks` when asking
-/// for many entries.
+/// `EntryLocks(books).of(entry)`, for a single question: O(revaluations + filings) once the
+/// document list's state is indexed. Build an `EntryLocks` when asking for many entries.
 [[nodiscard]] std::optional<EntryLock> entryLock(const Workspace& books, const JournalEntry& entry);
 
 /// The latest statement date of the finished reconciliations that ticked one of `entry`'s

@@ -1,6 +1,7 @@
 #include "core/books/InvestmentGuard.h"
 
 #include <algorithm>
+#include <memory>
 #include <unordered_set>
 
 #include "core/books/TradeIndex.h"
@@ -9,58 +10,44 @@
 namespace kelvo {
 namespace {
 
-// The last lists the guard indexed on this thread. Holding them keeps their storage from
-// changing unseen: a list changed since is copied first (copy on write), so it no longer shares
-// storage with the memo and the index is built again.
-struct GuardMemo {
-    RecordList<Holding> holdings;
-    bool accountsKnown = false;
-    std::unordered_set<Uuid> managedAccounts;
-
-    const std::unordered_set<Uuid>& accounts(const RecordList<Holding>& list) {
-        if (!accountsKnown || !holdings.sharesStorageWith(list)) {
-            holdings = list;
-            managedAccounts.clear();
-            for (const Holding& holding : list) managedAccounts.insert(holding.accountID);
-            accountsKnown = true;
-        }
-        return managedAccounts;
-    }
-
-    RecordList<InvestmentRevaluation> revaluations;
-    std::unordered_set<Uuid> revaluationEntries;
-
-    // Whether a trade or revaluation names `entryID`: the trades through their index, the
-    // revaluations (a few a year) indexed once per state of their list.
-    bool owns(const RecordList<InvestmentTrade>& tradeList, const RecordList<InvestmentRevaluation>& revaluationList,
-              const Uuid& entryID) {
-        if (TradeIndex::namesEntry(tradeList, entryID)) return true;
-        if (!revaluations.sharesStorageWith(revaluationList) || revaluationList.empty()) {
-            revaluations = revaluationList;
-            revaluationEntries.clear();
-            for (const InvestmentRevaluation& revaluation : revaluationList) {
-                if (revaluation.entryID) revaluationEntries.insert(*revaluation.entryID);
-            }
-        }
-        return revaluationEntries.contains(entryID);
-    }
+// The accounts the holdings book to, attached to one state of the holdings list.
+struct ManagedAccounts {
+    std::unordered_set<Uuid> ids;
 };
 
-GuardMemo& guardMemo() {
-    thread_local GuardMemo memo;
-    return memo;
+// The entries revaluations made, attached to one state of the revaluations list.
+struct RevaluationEntries {
+    std::unordered_set<Uuid> ids;
+};
+
+// Whether a trade or revaluation names `entryID`: the trades through their index, the
+// revaluations (a few a year) indexed once per state of their list.
+bool ownedByInvestments(const Workspace& books, const Uuid& entryID) {
+    if (TradeIndex::namesEntry(books.trades, entryID)) return true;
+    if (books.revaluations.empty()) return false;
+    const auto made = books.revaluations.attachment<RevaluationEntries>([](const RecordList<InvestmentRevaluation>& list) {
+        auto entries = std::make_shared<RevaluationEntries>();
+        for (const InvestmentRevaluation& revaluation : list) {
+            if (revaluation.entryID) entries->ids.insert(*revaluation.entryID);
+        }
+        return entries;
+    });
+    return made->ids.contains(entryID);
 }
 
 } // namespace
 
 void checkNotInvestmentAccounts(const Workspace& books, const JournalEntry& entry) {
     if (books.holdings.empty() || entry.status != EntryStatus::posted) return;
-    GuardMemo& memo = guardMemo();
-    const std::unordered_set<Uuid>& managed = memo.accounts(books.holdings);
+    const auto managed = books.holdings.attachment<ManagedAccounts>([](const RecordList<Holding>& holdings) {
+        auto accounts = std::make_shared<ManagedAccounts>();
+        for (const Holding& holding : holdings) accounts->ids.insert(holding.accountID);
+        return accounts;
+    });
     const auto line = std::find_if(entry.lines.begin(), entry.lines.end(),
-                                   [&](const JournalLine& l) { return managed.contains(l.accountID); });
+                                   [&](const JournalLine& l) { return managed->ids.contains(l.accountID); });
     if (line == entry.lines.end()) return;
-    if (memo.owns(books.trades, books.revaluations, entry.id)) return;
+    if (ownedByInvestments(books, entry.id)) return;
     for (const Account& account : books.accounts) {
         if (account.id == line->accountID) {
             throw InvestmentError::managedAccount(account.code + " \u00B7 " + account.name);

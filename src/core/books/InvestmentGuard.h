@@ -13,9 +13,10 @@ struct Workspace;
 /// first line on such an account, unless that account is missing from the chart.
 ///
 /// Costs O(lines) per ordinary entry over a run of entries: the accounts of the holdings are
-/// indexed once per state of the holdings (a memo per thread, like `JournalIndex`, holding the
-/// list it indexed so that a changed list is never read stale). Only an entry on such an
-/// account asks who owns it, through `TradeIndex`, which trade edits keep up to date.
+/// indexed once per state of the holdings list and kept with that state (see
+/// `RecordList::attachment`), so a changed list is never read stale and nothing keeps closed
+/// books alive. Only an entry on such an account asks who owns it, through `TradeIndex`, which
+/// trade edits keep up to date.
 void checkNotInvestmentAccounts(const Workspace& books, const JournalEntry& entry);
 
 } // namespace kelvo

@@ -1,15 +1,16 @@
 #include "core/books/TradeIndex.h"
 
+#include <memory>
 #include <unordered_map>
 #include <utility>
 
 namespace kelvo {
 namespace {
 
-struct Memo {
-    // The list the memo answers for; holding it keeps its storage from changing unseen.
-    RecordList<InvestmentTrade> trades;
-    bool indexed = false;
+// The index of one state of the trade list, attached to that state. Built whole when first
+// asked for and never changed while attached to a state another list holds, so readers need
+// no lock.
+struct TradeLookups {
     std::unordered_map<Uuid, std::size_t> firstPosition;
     std::unordered_map<Uuid, std::vector<std::size_t>> byHolding;
     // How many trades name each entry.
@@ -20,82 +21,70 @@ struct Memo {
         byHolding[trade.holdingID].push_back(at);
         if (trade.entryID) ++entryNames[*trade.entryID];
     }
-
-    // Brings the memo to `list`, indexing it when it is not the list indexed.
-    void follow(const RecordList<InvestmentTrade>& list) {
-        if (indexed && trades.sharesStorageWith(list)) return;
-        trades = list;
-        firstPosition.clear();
-        byHolding.clear();
-        entryNames.clear();
-        firstPosition.reserve(list.size());
-        for (std::size_t i = 0; i < list.size(); ++i) add(list[i], i);
-        indexed = true;
-    }
 };
 
-Memo& memo() {
-    thread_local Memo state;
-    return state;
+std::shared_ptr<TradeLookups> lookupsOf(const RecordList<InvestmentTrade>& trades) {
+    return trades.attachment<TradeLookups>([](const RecordList<InvestmentTrade>& list) {
+        auto made = std::make_shared<TradeLookups>();
+        made->firstPosition.reserve(list.size());
+        std::size_t i = 0;
+        for (const InvestmentTrade& trade : list) made->add(trade, i++);
+        return made;
+    });
 }
 
 } // namespace
 
 std::optional<std::size_t> TradeIndex::position(const RecordList<InvestmentTrade>& trades, const Uuid& tradeID) {
-    Memo& state = memo();
-    state.follow(trades);
-    const auto found = state.firstPosition.find(tradeID);
-    if (found == state.firstPosition.end()) return std::nullopt;
+    const auto state = lookupsOf(trades);
+    const auto found = state->firstPosition.find(tradeID);
+    if (found == state->firstPosition.end()) return std::nullopt;
     return found->second;
 }
 
 std::vector<std::size_t> TradeIndex::positionsOf(const RecordList<InvestmentTrade>& trades, const Uuid& holdingID) {
-    Memo& state = memo();
-    state.follow(trades);
-    const auto found = state.byHolding.find(holdingID);
-    if (found == state.byHolding.end()) return {};
+    const auto state = lookupsOf(trades);
+    const auto found = state->byHolding.find(holdingID);
+    if (found == state->byHolding.end()) return {};
     return found->second;
 }
 
 bool TradeIndex::namesEntry(const RecordList<InvestmentTrade>& trades, const Uuid& entryID) {
-    Memo& state = memo();
-    state.follow(trades);
-    return state.entryNames.contains(entryID);
+    return lookupsOf(trades)->entryNames.contains(entryID);
 }
 
 void TradeIndex::append(RecordList<InvestmentTrade>& trades, InvestmentTrade trade) {
-    Memo& state = memo();
-    const bool current = state.indexed && state.trades.sharesStorageWith(trades);
-    state.trades = {}; // let an unshared list grow in place
+    // Held by this list alone, the index follows the list; otherwise the new state is indexed
+    // when first asked about.
+    const std::shared_ptr<TradeLookups> state = trades.takeAttachment<TradeLookups>();
     trades.append(std::move(trade));
-    if (!current) {
-        state.indexed = false;
-        return;
-    }
-    state.trades = trades;
-    state.add(trades.back(), trades.size() - 1);
+    if (!state) return;
+    state->add(trades.back(), trades.size() - 1);
+    trades.attach(state);
 }
 
 void TradeIndex::replace(RecordList<InvestmentTrade>& trades, std::size_t at, InvestmentTrade trade) {
-    Memo& state = memo();
-    const bool current = state.indexed && state.trades.sharesStorageWith(trades);
-    state.trades = {};
     const InvestmentTrade& stored = trades[at];
-    // A new id or holding moves the trade between index slots: index again from scratch.
+    // A new id or holding moves the trade between index slots: the new state is indexed again.
     const bool sameSlots = stored.id == trade.id && stored.holdingID == trade.holdingID;
     const std::optional<Uuid> oldEntry = stored.entryID;
     const std::optional<Uuid> newEntry = trade.entryID;
-    trades.replace(at, std::move(trade));
-    if (!current || !sameSlots) {
-        state.indexed = false;
+    if (sameSlots && oldEntry == newEntry) {
+        // Nothing indexed changes: both states share the index.
+        const std::shared_ptr<TradeLookups> state = trades.attachment<TradeLookups>();
+        trades.replace(at, std::move(trade));
+        if (state) trades.attach(state);
         return;
     }
-    state.trades = trades;
+    const std::shared_ptr<TradeLookups> state = trades.takeAttachment<TradeLookups>();
+    trades.replace(at, std::move(trade));
+    if (!state || !sameSlots) return;
     if (oldEntry) {
-        const auto named = state.entryNames.find(*oldEntry);
-        if (named != state.entryNames.end() && --named->second == 0) state.entryNames.erase(named);
+        const auto named = state->entryNames.find(*oldEntry);
+        if (named != state->entryNames.end() && --named->second == 0) state->entryNames.erase(named);
     }
-    if (newEntry) ++state.entryNames[*newEntry];
+    if (newEntry) ++state->entryNames[*newEntry];
+    trades.attach(state);
 }
 
 } // namespace kelvo

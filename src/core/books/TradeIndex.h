@@ -13,18 +13,14 @@ namespace kelvo {
 /// Look-ups into the books' trade list that stay cheap over a run of edits: where a trade id
 /// is first stored, the positions of one holding's trades, and whether a trade names an entry.
 ///
-/// Each thread keeps one memo for the last trade list it was asked about, holding a reference
-/// to that list's shared storage: a change made to the list outside `append` and `replace`
-/// below copies the storage first (copy on write), so the memo no longer matches it and is
-/// built again at the next question. A stale answer is therefore impossible. `append` and
-/// `replace` release the memo's reference while they change the list (so an unshared list
-/// changes in place) and bring the memo up to date.
+/// The index is attached to the state of the list it was built from (see
+/// `RecordList::attachment`): it answers for exactly that state, is shared by every copy of the
+/// books holding it, and goes when the last of them changes or is dropped, so a stale answer is
+/// impossible and nothing keeps closed books alive. `append` and `replace` below carry it over
+/// to the changed list when the list alone holds it, or when the change leaves it as it was.
 ///
-/// Costs, n trades: the first question about a list indexes it, O(n); later questions and
+/// Costs, n trades: the first question about a state indexes it, O(n); later questions and
 /// appends cost O(1) (the positions of a holding: O(its trades)).
-///
-/// Lifetime: the memo keeps the last trade list it saw alive until the thread asks about other
-/// books or ends.
 class TradeIndex {
 public:
     TradeIndex() = delete;
@@ -40,10 +36,10 @@ public:
     /// Whether a trade of `trades` names the entry `entryID`.
     [[nodiscard]] static bool namesEntry(const RecordList<InvestmentTrade>& trades, const Uuid& entryID);
 
-    /// Appends `trade` to `trades`, keeping the memo of that list valid.
+    /// Appends `trade` to `trades`, keeping the index of that list.
     static void append(RecordList<InvestmentTrade>& trades, InvestmentTrade trade);
 
-    /// Replaces the trade at `at` by `trade`, keeping the memo of that list valid.
+    /// Replaces the trade at `at` by `trade`, keeping the index of that list.
     static void replace(RecordList<InvestmentTrade>& trades, std::size_t at, InvestmentTrade trade);
 };
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
+#include <mutex>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -20,24 +22,15 @@ NumberGroup numberGroup(const BusinessDocument& document) noexcept {
 
 namespace {
 
-struct Memo {
-    // The list the memo answers for; holding it keeps its storage from changing unseen.
-    RecordList<BusinessDocument> documents;
+// The look-ups of one state of the document list, attached to that state (so it lives and dies
+// with it). Readers of the same state on several threads share it: every use holds `mutex`.
+struct DocumentLookups {
+    std::mutex mutex;
     bool indexed = false;
     int lookups = 0;
     std::unordered_map<Uuid, std::size_t> firstPosition;
     std::map<std::pair<NumberGroup, std::string>, std::int64_t, std::less<>> highest;
 
-    void restart(const RecordList<BusinessDocument>& list) {
-        documents = list;
-        indexed = false;
-        lookups = 0;
-        firstPosition.clear();
-        highest.clear();
-    }
-    void follow(const RecordList<BusinessDocument>& list) {
-        if (!documents.sharesStorageWith(list)) restart(list);
-    }
     void raise(const BusinessDocument& document) {
         const NumberGroup group = numberGroup(document);
         for (auto& [key, high] : highest) {
@@ -48,82 +41,82 @@ struct Memo {
     }
 };
 
-Memo& memo() {
-    thread_local Memo state;
-    return state;
+std::shared_ptr<DocumentLookups> lookupsOf(const RecordList<BusinessDocument>& documents) {
+    return documents.attachment<DocumentLookups>(
+        [](const RecordList<BusinessDocument>&) { return std::make_shared<DocumentLookups>(); });
 }
 
 } // namespace
 
 std::optional<std::size_t> DocumentIndex::firstPosition(const RecordList<BusinessDocument>& documents, const Uuid& id) {
-    Memo& state = memo();
-    state.follow(documents);
-    if (!state.indexed && ++state.lookups > 1) {
-        state.firstPosition.reserve(documents.size());
-        for (std::size_t i = 0; i < documents.size(); ++i) state.firstPosition.try_emplace(documents[i].id, i);
-        state.indexed = true;
+    const auto state = lookupsOf(documents);
+    const std::lock_guard lock(state->mutex);
+    if (!state->indexed && ++state->lookups > 1) {
+        state->firstPosition.reserve(documents.size());
+        std::size_t i = 0;
+        for (const BusinessDocument& document : documents) state->firstPosition.try_emplace(document.id, i++);
+        state->indexed = true;
     }
-    if (state.indexed) {
-        const auto found = state.firstPosition.find(id);
-        if (found == state.firstPosition.end()) return std::nullopt;
+    if (state->indexed) {
+        const auto found = state->firstPosition.find(id);
+        if (found == state->firstPosition.end()) return std::nullopt;
         return found->second;
     }
-    for (std::size_t i = 0; i < documents.size(); ++i) {
-        if (documents[i].id == id) return i;
-    }
-    return std::nullopt;
+    const auto found = std::find_if(documents.begin(), documents.end(),
+                                    [&](const BusinessDocument& document) { return document.id == id; });
+    if (found == documents.end()) return std::nullopt;
+    return static_cast<std::size_t>(found - documents.begin());
 }
 
 std::int64_t DocumentIndex::highestNumber(const RecordList<BusinessDocument>& documents, NumberGroup group,
                                           std::string_view prefix) {
-    Memo& state = memo();
-    state.follow(documents);
+    const auto state = lookupsOf(documents);
+    const std::lock_guard lock(state->mutex);
     std::pair<NumberGroup, std::string> key{group, std::string(prefix)};
-    if (const auto known = state.highest.find(key); known != state.highest.end()) return known->second;
+    if (const auto known = state->highest.find(key); known != state->highest.end()) return known->second;
     std::int64_t high = 0;
     for (const BusinessDocument& document : documents) {
         if (numberGroup(document) != group) continue;
         high = std::max(high, NumberingSettings::highest(prefix, std::span<const std::string>(&document.number, 1)));
     }
-    state.highest.emplace(std::move(key), high);
+    state->highest.emplace(std::move(key), high);
     return high;
 }
 
 void DocumentIndex::append(RecordList<BusinessDocument>& documents, BusinessDocument document) {
-    Memo& state = memo();
-    const bool current = state.documents.sharesStorageWith(documents);
-    state.documents = {}; // let an unshared list grow in place
+    // Held by this list alone, the look-ups follow the list; otherwise the new state starts
+    // without them.
+    const std::shared_ptr<DocumentLookups> state = documents.takeAttachment<DocumentLookups>();
     const Uuid id = document.id;
-    state.raise(document);
+    if (state) state->raise(document);
     documents.append(std::move(document));
-    if (!current) {
-        state.restart(documents);
-        return;
-    }
-    state.documents = documents;
-    if (state.indexed) state.firstPosition.try_emplace(id, documents.size() - 1);
+    if (!state) return;
+    if (state->indexed) state->firstPosition.try_emplace(id, documents.size() - 1);
+    documents.attach(state);
 }
 
 void DocumentIndex::replace(RecordList<BusinessDocument>& documents, std::size_t at, BusinessDocument document) {
-    Memo& state = memo();
-    const bool current = state.documents.sharesStorageWith(documents);
-    state.documents = {};
     const BusinessDocument& old = documents[at];
-    if (old.number != document.number || numberGroup(old) != numberGroup(document)) {
+    if (old.number == document.number && numberGroup(old) == numberGroup(document)) {
+        // Same id, place and number: the look-ups of the old state answer for the new one too,
+        // so both states share them.
+        const std::shared_ptr<DocumentLookups> state = documents.attachment<DocumentLookups>();
+        documents.replace(at, std::move(document));
+        if (state) documents.attach(state);
+        return;
+    }
+    const std::shared_ptr<DocumentLookups> state = documents.takeAttachment<DocumentLookups>();
+    if (state) {
         // A number given to an unnumbered document only raises; one that changes or leaves its
         // group may lower a group's highest, which is then counted again.
         if (old.number.empty()) {
-            state.raise(document);
+            state->raise(document);
         } else {
-            state.highest.clear();
+            state->highest.clear();
         }
     }
     documents.replace(at, std::move(document));
-    if (current) {
-        state.documents = documents;
-    } else {
-        state.restart(documents);
-    }
+    if (state) documents.attach(state);
 }
 
 } // namespace kelvo

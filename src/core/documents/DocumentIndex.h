@@ -20,18 +20,15 @@ enum class NumberGroup : std::uint8_t { invoices, bills, quotes, invoiceCredits,
 /// Look-ups into the books' documents that stay cheap over a run of edits: where a document id
 /// is first stored, and the highest number used after a prefix in a number group.
 ///
-/// Each thread keeps one memo for the last document list it was asked about, holding a
-/// reference to that list's shared storage: any change made to the list outside `append` and
-/// `replace` below copies the storage first (copy on write), the memo no longer shares it and
-/// is started again, so a stale answer is impossible. `append` and `replace` release the
-/// memo's reference while they change the list (so an unshared list changes in place) and
-/// bring the memo up to date. The first look-up of an id scans; a second builds the id index
-/// once, after which look-ups are O(1); the highest number of a group and prefix is found in
-/// one walk and kept up to date by `append`, so numbering and issuing m documents one after
-/// another in books of n documents costs O(n + m).
-///
-/// Lifetime: the memo keeps the last list it saw alive until the thread asks about another or
-/// ends.
+/// What a look-up learns is attached to the state of the list it read (see
+/// `RecordList::attachment`): it answers for exactly that state, is shared by every copy of the
+/// books holding it, and goes when the last of them changes or is dropped, so a stale answer is
+/// impossible and nothing keeps closed books alive. `append` and `replace` below carry it over
+/// to the changed list when the list alone holds it, or when the change keeps every number.
+/// The first look-up of an id in a state scans; a second builds the id index once, after which
+/// look-ups are O(1); the highest number of a group and prefix is found in one walk and kept up
+/// to date by `append`, so numbering and issuing m documents one after another in books of n
+/// documents costs O(n + m).
 class DocumentIndex {
 public:
     DocumentIndex() = delete;
@@ -45,7 +42,7 @@ public:
     [[nodiscard]] static std::int64_t highestNumber(const RecordList<BusinessDocument>& documents, NumberGroup group,
                                                     std::string_view prefix);
 
-    /// Appends `document`, keeping the memo of that list valid.
+    /// Appends `document`, keeping the look-ups of that list.
     static void append(RecordList<BusinessDocument>& documents, BusinessDocument document);
 
     /// Replaces the document at `at` by `document`, which must keep its id.

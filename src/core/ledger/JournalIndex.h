@@ -17,22 +17,18 @@ namespace kelvo {
 /// entry id is first stored, the highest number used after a prefix, and the set of account
 /// ids that entries may post to.
 ///
-/// Each thread keeps one memo for the last journal list it was asked about. The memo holds a
-/// reference to that list's shared storage, so any change made to the list outside `append`
-/// and `replace` below copies the storage first (copy on write) and the memo no longer matches
-/// it; a memo that does not share storage with the list asked about is dropped and started
-/// again. A stale answer is therefore impossible. `append` and `replace` release the memo's
-/// reference while they change the list (so an unshared list grows in place, amortised O(1))
-/// and bring the memo up to date with the one record they add.
+/// What a look-up learns is attached to the state of the list it read (see
+/// `RecordList::attachment`): it answers for exactly that state, is shared by every copy of the
+/// books holding it, and goes when the last of them changes or is dropped, so a stale answer is
+/// impossible and nothing keeps closed books alive. `append` and `replace` below carry it over
+/// to the changed list: `append` when the list alone holds it, `replace` always (the entry keeps
+/// its id, number and place, so the answers stay the same).
 ///
-/// Costs, n entries: the first look-up of an id in a list scans, O(n) without hashing; a second
-/// look-up in the same list builds the id index once, O(n), after which look-ups and appends
-/// are O(1). The highest number after a prefix is found in O(n) once per list and prefix and
-/// kept up to date by `append`. So recording and numbering m entries one after another in
-/// books of n entries costs O(n + m).
-///
-/// Lifetime: the memo keeps the last journal and chart it saw alive until the thread asks
-/// about other books or ends.
+/// Costs, n entries: the first look-up of an id in a state scans, O(n) without hashing; a
+/// second builds the id index once, O(n), after which look-ups and appends are O(1). The
+/// highest number after a prefix is found in O(n) once per state and prefix and kept up to date
+/// by `append`. So recording and numbering m entries one after another in books of n entries
+/// costs O(n + m), and voiding entries one after another on copies of the books O(n) once.
 class JournalIndex {
 public:
     JournalIndex() = delete;
@@ -45,16 +41,16 @@ public:
     /// `NumberingSettings::highest`); 0 when none does.
     [[nodiscard]] static std::int64_t highestNumber(const RecordList<JournalEntry>& entries, std::string_view prefix);
 
-    /// The ids of every account of `accounts`, archived ones included. The reference is valid
-    /// until the next call on this thread.
+    /// The ids of every account of `accounts`, archived ones included, found once per state of
+    /// the chart. The reference is valid while that state lives unchanged.
     [[nodiscard]] static const std::unordered_set<Uuid>& accountIDs(const RecordList<Account>& accounts);
 
     /// Removes the entry at `first`, the first stored with its id, and every later entry with
-    /// that id. O(entries after `first`) pointer moves; the later entries' ids are read only
-    /// when the list is not indexed.
+    /// that id. O(chunk) pointer moves when the id is stored once; the later entries' ids are
+    /// read only when the list is not indexed.
     static void removeAll(RecordList<JournalEntry>& entries, std::size_t first);
 
-    /// Appends `entry` to `entries`, keeping the memo of that list valid.
+    /// Appends `entry` to `entries`, keeping the look-ups of that list when it alone holds them.
     static void append(RecordList<JournalEntry>& entries, JournalEntry entry);
 
     /// Replaces the entry at `at` by `entry`, which must keep its id and number.

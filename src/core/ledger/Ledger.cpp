@@ -122,9 +122,8 @@ void Ledger::record(JournalEntry entry) {
 
 void Ledger::removeStored(const Uuid& id, const EntryPlace* place) {
     if (place != nullptr) {
-        const std::vector<EntryList::Element>& elements = entries_.elements();
-        for (std::size_t i = std::min(place->at + 1, elements.size()); i-- > 0;) {
-            if (elements[i].get() == place->record) {
+        for (std::size_t i = std::min(place->at + 1, entries_.size()); i-- > 0;) {
+            if (entries_.element(i).get() == place->record) {
                 entries_.erase(i);
                 return;
             }

@@ -132,9 +132,10 @@ public:
     /// order and each entry's lines in order. The walk every register and statement builds on.
     template <typename Visit>
     void forEachPostedLine(std::optional<LocalDate> from, std::optional<LocalDate> through, Visit&& visit) const {
-        for (const auto& element : entries_.elements()) {
-            const JournalEntry& e = *element;
+        for (auto it = entries_.begin(); it != entries_.end(); ++it) {
+            const JournalEntry& e = *it;
             if (!isPostedWithin(e, from, through)) continue;
+            const auto& element = it.element();
             for (const JournalLine& l : e.lines) visit(PostedLine{&e, &l, l.reportingAmount(scale_), &element});
         }
     }
