@@ -179,39 +179,7 @@ struct Workspace {
     friend bool operator==(const Workspace&, const Workspace&) = default;
 
     /// The books file's top-level keys; see `JsonCoding<Workspace>`.
-    static constexpr auto jsonFields() {
-        using W = Workspace;
-        return jsonFieldList(
-            jsonRequired<&W::version>("version"), jsonRequired<&W::id>("id"), jsonRequired<&W::name>("name"),
-            jsonRequired<&W::reporting>("reporting"), jsonDefaulted<&W::accounts>("accounts"),
-            jsonDefaulted<&W::entries>("entries"), jsonDefaulted<&W::contacts>("contacts"),
-            jsonDefaulted<&W::taxCodes>("taxCodes"), jsonDefaulted<&W::recurring>("recurring"),
-            jsonDefaulted<&W::rates>("rates"), jsonDefaulted<&W::closedThrough>("closedThrough"),
-            jsonDefaulted<&W::controlAccounts>("controlAccounts"), jsonDefaulted<&W::tax>("taxSettings"),
-            jsonDefaulted<&W::documents, JsonOmit::whenEmpty>("documentList"),
-            jsonDefaulted<&W::reconciliations, JsonOmit::whenEmpty>("reconciliationList"),
-            jsonDefaulted<&W::taxFilings, JsonOmit::whenEmpty>("taxFilingList"),
-            jsonDefaulted<&W::reportNotes, JsonOmit::whenEmpty>("reportNoteList"),
-            jsonDefaulted<&W::history, JsonOmit::whenEmpty>("historyList"),
-            jsonDefaulted<&W::agentSettings>("agentSettingsData"), jsonDefaulted<&W::numbering>("numberingData"),
-            jsonDefaulted<&W::scenarios, JsonOmit::whenEmpty>("scenarioList"),
-            jsonDefaulted<&W::budgets, JsonOmit::whenEmpty>("budgetList"),
-            jsonDefaulted<&W::goals, JsonOmit::whenEmpty>("goalList"), jsonDefaulted<&W::profile>("profileData"),
-            jsonDefaulted<&W::setup>("setupData"), jsonDefaulted<&W::forecastSettings>("forecastSettingsData"),
-            jsonDefaulted<&W::importRules, JsonOmit::whenEmpty>("importRuleList"),
-            jsonDefaulted<&W::statementMappings, JsonOmit::whenEmpty>("statementMappingData"),
-            jsonDefaulted<&W::proposals, JsonOmit::whenEmpty>("proposalList"),
-            jsonDefaulted<&W::proposalOutcomes, JsonOmit::whenEmpty>("proposalOutcomeList"),
-            jsonDefaulted<&W::pending, JsonOmit::whenEmpty>("pendingList"),
-            jsonDefaulted<&W::attachments, JsonOmit::whenEmpty>("attachmentList"),
-            jsonDefaulted<&W::valuation>("valuationData"), jsonDefaulted<&W::brands, JsonOmit::whenEmpty>("brandList"),
-            jsonDefaulted<&W::holdings, JsonOmit::whenEmpty>("holdingList"),
-            jsonDefaulted<&W::trades, JsonOmit::whenEmpty>("tradeList"),
-            jsonDefaulted<&W::revaluations, JsonOmit::whenEmpty>("revaluationList"),
-            jsonDefaulted<&W::investmentSettings, JsonOmit::whenInitial>("investmentSettingsData"),
-            jsonDefaulted<&W::tradeMappings, JsonOmit::whenEmpty>("tradeMappingData"),
-            jsonDefaulted<&W::setupNotes, JsonOmit::whenEmpty>("setupNoteList"));
-    }
+    static constexpr auto jsonFields();
 };
 
 /// The books file's top level: the fields of `Workspace::jsonFields`, written as they stand

@@ -46,10 +46,14 @@ template <typename T>
 struct JsonCoding;
 
 /// A record: a type that lists its fields with `jsonFieldList` in a static `jsonFields()`.
+/// A record whose coding is compiled once, in its own source file, only declares
+/// `jsonFields()` in its header and says so with `jsonFieldsInSource`: the field list then
+/// costs nothing to the many files that include the header.
 template <typename T>
 concept JsonRecord = requires {
     T::jsonFields();
-};
+}
+|| requires { requires T::jsonFieldsInSource; };
 
 /// A case of an enumeration with payload: a record (possibly without fields) that names its case
 /// in a static `jsonCase`.

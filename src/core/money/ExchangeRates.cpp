@@ -7,6 +7,11 @@
 
 namespace kelvo {
 
+constexpr auto ExchangeRate::jsonFields() {
+    return jsonFieldList(jsonRequired<&ExchangeRate::currency>("currency"), jsonRequired<&ExchangeRate::date>("date"),
+                         jsonRequired<&ExchangeRate::unitsPerReporting>("unitsPerReporting"));
+}
+
 namespace {
 
 bool earlierDate(const ExchangeRate& a, const ExchangeRate& b) { return a.date < b.date; }

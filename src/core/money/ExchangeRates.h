@@ -28,11 +28,8 @@ struct ExchangeRate {
     friend bool operator==(const ExchangeRate&, const ExchangeRate&) = default;
 
     /// JSON: {"currency", "date", "unitsPerReporting"}, all three required.
-    static constexpr auto jsonFields() {
-        return jsonFieldList(jsonRequired<&ExchangeRate::currency>("currency"),
-                             jsonRequired<&ExchangeRate::date>("date"),
-                             jsonRequired<&ExchangeRate::unitsPerReporting>("unitsPerReporting"));
-    }
+    static constexpr bool jsonFieldsInSource = true;
+    static constexpr auto jsonFields();
 };
 
 /// The reporting currency of the books and the dated rates of the other currencies.

@@ -9,6 +9,24 @@
 
 namespace kelvo {
 
+constexpr auto AIModel::jsonFields() {
+    return jsonFieldList(jsonRequired<&AIModel::id>("id"), jsonRequired<&AIModel::title>("title"),
+                         jsonDefaulted<&AIModel::note>("note"), jsonDefaulted<&AIModel::input>("input"),
+                         jsonDefaulted<&AIModel::output>("output"), jsonDefaulted<&AIModel::cacheRead>("cacheRead"),
+                         jsonRequired<&AIModel::recommended>("recommended"), jsonDefaulted<&AIModel::size>("size"),
+                         jsonDefaulted<&AIModel::tools>("tools"), jsonDefaulted<&AIModel::unavailable>("unavailable"));
+}
+
+constexpr auto AIProvider::jsonFields() {
+    return jsonFieldList(
+        jsonRequired<&AIProvider::id>("id"), jsonRequired<&AIProvider::kind>("kind"),
+        jsonRequired<&AIProvider::name>("name"), jsonRequired<&AIProvider::baseURL>("baseURL"),
+        jsonRequired<&AIProvider::models>("models"), jsonDefaulted<&AIProvider::monthlyLimit>("monthlyLimit"),
+        jsonRequired<&AIProvider::keyHint>("keyHint"), jsonDefaulted<&AIProvider::format>("format"),
+        jsonDefaulted<&AIProvider::authStyle>("authStyle"), jsonDefaulted<&AIProvider::authHeader>("authHeader"),
+        jsonDefaulted<&AIProvider::extraHeaders>("extraHeaders"), jsonDefaulted<&AIProvider::query>("query"));
+}
+
 std::optional<double> AIModel::estimatePerMessage() const noexcept {
     if (!isPriced()) return std::nullopt;
     const double cached = cacheRead.value_or(*input);

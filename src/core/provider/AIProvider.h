@@ -41,14 +41,8 @@ struct AIModel {
 
     bool operator==(const AIModel&) const = default;
 
-    static constexpr auto jsonFields() {
-        return jsonFieldList(jsonRequired<&AIModel::id>("id"), jsonRequired<&AIModel::title>("title"),
-                             jsonDefaulted<&AIModel::note>("note"), jsonDefaulted<&AIModel::input>("input"),
-                             jsonDefaulted<&AIModel::output>("output"), jsonDefaulted<&AIModel::cacheRead>("cacheRead"),
-                             jsonRequired<&AIModel::recommended>("recommended"), jsonDefaulted<&AIModel::size>("size"),
-                             jsonDefaulted<&AIModel::tools>("tools"),
-                             jsonDefaulted<&AIModel::unavailable>("unavailable"));
-    }
+    static constexpr bool jsonFieldsInSource = true;
+    static constexpr auto jsonFields();
 };
 
 /// A price as read from outside (a reply, a listing): kept only when finite and not negative,
@@ -108,15 +102,8 @@ struct AIProvider {
 
     bool operator==(const AIProvider&) const = default;
 
-    static constexpr auto jsonFields() {
-        return jsonFieldList(
-            jsonRequired<&AIProvider::id>("id"), jsonRequired<&AIProvider::kind>("kind"),
-            jsonRequired<&AIProvider::name>("name"), jsonRequired<&AIProvider::baseURL>("baseURL"),
-            jsonRequired<&AIProvider::models>("models"), jsonDefaulted<&AIProvider::monthlyLimit>("monthlyLimit"),
-            jsonRequired<&AIProvider::keyHint>("keyHint"), jsonDefaulted<&AIProvider::format>("format"),
-            jsonDefaulted<&AIProvider::authStyle>("authStyle"), jsonDefaulted<&AIProvider::authHeader>("authHeader"),
-            jsonDefaulted<&AIProvider::extraHeaders>("extraHeaders"), jsonDefaulted<&AIProvider::query>("query"));
-    }
+    static constexpr bool jsonFieldsInSource = true;
+    static constexpr auto jsonFields();
 };
 
 // Each record's coding is compiled once, in its own source.

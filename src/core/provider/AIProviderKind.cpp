@@ -4,6 +4,10 @@
 
 namespace kelvo {
 
+constexpr auto AIHeader::jsonFields() {
+    return jsonFieldList(jsonRequired<&AIHeader::name>("name"), jsonRequired<&AIHeader::value>("value"));
+}
+
 std::string_view title(AIFormat format) noexcept {
     return format == AIFormat::anthropic ? "Anthropic-compatible" : "OpenAI-compatible";
 }

@@ -45,9 +45,8 @@ struct AIHeader {
 
     bool operator==(const AIHeader&) const = default;
 
-    static constexpr auto jsonFields() {
-        return jsonFieldList(jsonRequired<&AIHeader::name>("name"), jsonRequired<&AIHeader::value>("value"));
-    }
+    static constexpr bool jsonFieldsInSource = true;
+    static constexpr auto jsonFields();
 };
 
 /// The closed set of provider kinds: hosted vendors, a company-hosted service, two model

@@ -11,6 +11,23 @@
 
 namespace kelvo {
 
+constexpr auto AIUsageTokens::jsonFields() {
+    return jsonFieldList(jsonRequired<&AIUsageTokens::input>("input"), jsonRequired<&AIUsageTokens::output>("output"),
+                         jsonRequired<&AIUsageTokens::cacheRead>("cacheRead"),
+                         jsonRequired<&AIUsageTokens::cacheWrite>("cacheWrite"),
+                         jsonDefaulted<&AIUsageTokens::reportedCost>("reportedCost"));
+}
+
+constexpr auto AIUsageRecord::jsonFields() {
+    return jsonFieldList(
+        jsonRequired<&AIUsageRecord::date>("date"), jsonRequired<&AIUsageRecord::source>("source"),
+        jsonRequired<&AIUsageRecord::model>("model"), jsonRequired<&AIUsageRecord::tokens>("tokens"),
+        jsonDefaulted<&AIUsageRecord::cost>("cost"), jsonRequired<&AIUsageRecord::messages>("messages"),
+        jsonDefaulted<&AIUsageRecord::chat>("chat"), jsonDefaulted<&AIUsageRecord::unpriced>("unpriced"));
+}
+
+constexpr auto AIUsageLog::jsonFields() { return jsonFieldList(jsonRequired<&AIUsageLog::records>("records")); }
+
 std::optional<double> AIUsageTokens::cost(const AIModel& model) const noexcept {
     if (reportedCost) return reportedCost;
     if (!model.isPriced()) return std::nullopt;

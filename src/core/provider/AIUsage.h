@@ -32,13 +32,8 @@ struct AIUsageTokens {
 
     bool operator==(const AIUsageTokens&) const = default;
 
-    static constexpr auto jsonFields() {
-        return jsonFieldList(jsonRequired<&AIUsageTokens::input>("input"),
-                             jsonRequired<&AIUsageTokens::output>("output"),
-                             jsonRequired<&AIUsageTokens::cacheRead>("cacheRead"),
-                             jsonRequired<&AIUsageTokens::cacheWrite>("cacheWrite"),
-                             jsonDefaulted<&AIUsageTokens::reportedCost>("reportedCost"));
-    }
+    static constexpr bool jsonFieldsInSource = true;
+    static constexpr auto jsonFields();
 };
 
 /// One entry of the usage log: a model reply (`messages` 0) or a finished user message or
@@ -59,13 +54,8 @@ struct AIUsageRecord {
 
     bool operator==(const AIUsageRecord&) const = default;
 
-    static constexpr auto jsonFields() {
-        return jsonFieldList(
-            jsonRequired<&AIUsageRecord::date>("date"), jsonRequired<&AIUsageRecord::source>("source"),
-            jsonRequired<&AIUsageRecord::model>("model"), jsonRequired<&AIUsageRecord::tokens>("tokens"),
-            jsonDefaulted<&AIUsageRecord::cost>("cost"), jsonRequired<&AIUsageRecord::messages>("messages"),
-            jsonDefaulted<&AIUsageRecord::chat>("chat"), jsonDefaulted<&AIUsageRecord::unpriced>("unpriced"));
-    }
+    static constexpr bool jsonFieldsInSource = true;
+    static constexpr auto jsonFields();
 };
 
 /// The usage log: about thirteen months of records in the order they were added. The provider
@@ -92,7 +82,8 @@ struct AIUsageLog {
 
     bool operator==(const AIUsageLog&) const = default;
 
-    static constexpr auto jsonFields() { return jsonFieldList(jsonRequired<&AIUsageLog::records>("records")); }
+    static constexpr bool jsonFieldsInSource = true;
+    static constexpr auto jsonFields();
 };
 
 /// The monthly spending limit of a provider.

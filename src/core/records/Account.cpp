@@ -5,6 +5,14 @@
 
 namespace kelvo {
 
+constexpr auto Account::jsonFields() {
+    return jsonFieldList(jsonRequired<&Account::id>("id"), jsonRequired<&Account::code>("code"),
+                         jsonRequired<&Account::name>("name"), jsonRequired<&Account::type>("type"),
+                         jsonDefaulted<&Account::group>("group"), jsonRequired<&Account::isBank>("isBank"),
+                         jsonRequired<&Account::currencies>("currencies"),
+                         jsonRequired<&Account::isArchived>("isArchived"));
+}
+
 std::string Account::displayName() const { return code + " \u00B7 " + name; }
 
 template struct RecordCoding<Account>;

@@ -74,13 +74,8 @@ struct Account {
 
     /// JSON: one object with the eight field names as keys; "group" is written only when set
     /// and reads as none when absent or null; every other key is required.
-    static constexpr auto jsonFields() {
-        return jsonFieldList(jsonRequired<&Account::id>("id"), jsonRequired<&Account::code>("code"),
-                             jsonRequired<&Account::name>("name"), jsonRequired<&Account::type>("type"),
-                             jsonDefaulted<&Account::group>("group"), jsonRequired<&Account::isBank>("isBank"),
-                             jsonRequired<&Account::currencies>("currencies"),
-                             jsonRequired<&Account::isArchived>("isArchived"));
-    }
+    static constexpr bool jsonFieldsInSource = true;
+    static constexpr auto jsonFields();
 };
 
 // Each record's coding is compiled once, in its own source.

@@ -230,16 +230,8 @@ struct AgentProposal {
 
     bool operator==(const AgentProposal&) const = default;
 
-    static constexpr auto jsonFields() {
-        return jsonFieldList(
-            jsonRequired<&AgentProposal::id>("id"), jsonRequired<&AgentProposal::agent>("agent"),
-            jsonRequired<&AgentProposal::created>("created"), jsonDefaulted<&AgentProposal::note>("note"),
-            jsonRequired<&AgentProposal::accounts>("accounts"),
-            jsonDefaulted<&AgentProposal::openingBalances>("openingBalances"),
-            jsonRequired<&AgentProposal::contacts>("contacts"), jsonRequired<&AgentProposal::taxCodes>("taxCodes"),
-            jsonDefaulted<&AgentProposal::profile>("profile"), jsonDefaulted<&AgentProposal::settings>("settings"),
-            jsonRequired<&AgentProposal::rates>("rates"));
-    }
+    static constexpr bool jsonFieldsInSource = true;
+    static constexpr auto jsonFields();
 };
 
 // Each record's coding is compiled once, in its own source.

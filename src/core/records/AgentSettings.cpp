@@ -4,6 +4,18 @@
 
 namespace kelvo {
 
+constexpr auto AgentApp::jsonFields() {
+    return jsonFieldList(jsonRequired<&AgentApp::name>("name"), jsonRequired<&AgentApp::access>("access"),
+                         jsonRequired<&AgentApp::firstSeen>("firstSeen"),
+                         jsonRequired<&AgentApp::lastSeen>("lastSeen"));
+}
+
+constexpr auto AgentSettings::jsonFields() {
+    return jsonFieldList(jsonRequired<&AgentSettings::apps>("apps"),
+                         jsonRequired<&AgentSettings::permissions>("permissions"),
+                         jsonRequired<&AgentSettings::hiddenAccountIDs>("hiddenAccountIDs"));
+}
+
 AgentPermission AgentSettings::permission(AgentArea area) const {
     const auto found = permissions.find(std::string(enumName(area)));
     return found != permissions.end() ? found->second : defaultPermission(area);

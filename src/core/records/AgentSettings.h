@@ -76,11 +76,8 @@ struct AgentApp {
 
     bool operator==(const AgentApp&) const = default;
 
-    static constexpr auto jsonFields() {
-        return jsonFieldList(jsonRequired<&AgentApp::name>("name"), jsonRequired<&AgentApp::access>("access"),
-                             jsonRequired<&AgentApp::firstSeen>("firstSeen"),
-                             jsonRequired<&AgentApp::lastSeen>("lastSeen"));
-    }
+    static constexpr bool jsonFieldsInSource = true;
+    static constexpr auto jsonFields();
 };
 
 /// The books' own rules for AI agents: the apps seen, the permission of each area and the
@@ -120,11 +117,8 @@ struct AgentSettings {
 
     bool operator==(const AgentSettings&) const = default;
 
-    static constexpr auto jsonFields() {
-        return jsonFieldList(jsonRequired<&AgentSettings::apps>("apps"),
-                             jsonRequired<&AgentSettings::permissions>("permissions"),
-                             jsonRequired<&AgentSettings::hiddenAccountIDs>("hiddenAccountIDs"));
-    }
+    static constexpr bool jsonFieldsInSource = true;
+    static constexpr auto jsonFields();
 };
 
 // Each record's coding is compiled once, in its own source.

@@ -6,6 +6,13 @@
 
 namespace kelvo {
 
+constexpr auto Attachment::jsonFields() {
+    using A = Attachment;
+    return jsonFieldList(jsonRequired<&A::id>("id"), jsonRequired<&A::recordID>("recordID"),
+                         jsonRequired<&A::name>("name"), jsonRequired<&A::file>("file"), jsonRequired<&A::size>("size"),
+                         jsonRequired<&A::added>("added"), jsonDefaulted<&A::addedBy>("addedBy"));
+}
+
 namespace {
 
 // The text after the last dot of `name`, in ASCII lower case; empty without a dot.

@@ -38,13 +38,8 @@ struct Attachment {
     friend bool operator==(const Attachment&, const Attachment&) = default;
 
     /// Keys are the field names; every key but "addedBy" is required; "addedBy" only when set.
-    static constexpr auto jsonFields() {
-        using A = Attachment;
-        return jsonFieldList(jsonRequired<&A::id>("id"), jsonRequired<&A::recordID>("recordID"),
-                             jsonRequired<&A::name>("name"), jsonRequired<&A::file>("file"),
-                             jsonRequired<&A::size>("size"), jsonRequired<&A::added>("added"),
-                             jsonDefaulted<&A::addedBy>("addedBy"));
-    }
+    static constexpr bool jsonFieldsInSource = true;
+    static constexpr auto jsonFields();
 };
 
 // Each record's coding is compiled once, in its own source.

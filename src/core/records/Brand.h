@@ -59,18 +59,8 @@ struct Brand {
 
     /// JSON: keys are the field names ("template" for `templateDesign`, a C++ keyword); "id",
     /// "name", "template" and "prefix" always written and required, the rest only when set.
-    static constexpr auto jsonFields() {
-        using B = Brand;
-        return jsonFieldList(jsonRequired<&B::id>("id"), jsonRequired<&B::name>("name"),
-                             jsonDefaulted<&B::logoPNG>("logoPNG"), jsonDefaulted<&B::logoSource>("logoSource"),
-                             jsonDefaulted<&B::logoCrop>("logoCrop"), jsonDefaulted<&B::logoSymbol>("logoSymbol"),
-                             jsonDefaulted<&B::color>("color"), jsonRequired<&B::templateDesign>("template"),
-                             jsonDefaulted<&B::email>("email"), jsonDefaulted<&B::phone>("phone"),
-                             jsonDefaulted<&B::website>("website"), jsonDefaulted<&B::address>("address"),
-                             jsonRequired<&B::prefix>("prefix"), jsonDefaulted<&B::paymentDetails>("paymentDetails"),
-                             jsonDefaulted<&B::footer>("footer"), jsonDefaulted<&B::taxIDOnInvoices>("taxIDOnInvoices"),
-                             jsonDefaulted<&B::style>("style"));
-    }
+    static constexpr bool jsonFieldsInSource = true;
+    static constexpr auto jsonFields();
 };
 
 // Each record's coding is compiled once, in its own source.

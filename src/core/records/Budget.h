@@ -22,10 +22,10 @@ struct Budget {
     bool operator==(const Budget&) const = default;
 
     /// `alerts` is stored under "alertSetting", always written, and reads as true when absent.
-    static constexpr auto jsonFields() {
-        return jsonFieldList(jsonRequired<&Budget::id>("id"), jsonRequired<&Budget::accountID>("accountID"),
-                             jsonRequired<&Budget::monthly>("monthly"), jsonDefaulted<&Budget::alerts>("alertSetting"));
-    }
+    static constexpr bool jsonFieldsInSource = true;
+    static constexpr auto jsonFields();
 };
+
+extern template struct RecordCoding<Budget>;
 
 } // namespace kelvo

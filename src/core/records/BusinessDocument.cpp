@@ -1,6 +1,34 @@
 #include "core/records/BusinessDocument.h"
 
 namespace kelvo {
+
+constexpr auto Payment::jsonFields() {
+    return jsonFieldList(jsonRequired<&Payment::id>("id"), jsonRequired<&Payment::date>("date"),
+                         jsonRequired<&Payment::amount>("amount"), jsonRequired<&Payment::rate>("rate"),
+                         jsonRequired<&Payment::bankAccountID>("bankAccountID"),
+                         jsonRequired<&Payment::entryID>("entryID"));
+}
+
+constexpr auto DocumentCredit::jsonFields() {
+    return jsonFieldList(jsonRequired<&DocumentCredit::creditNoteID>("creditNoteID"),
+                         jsonRequired<&DocumentCredit::date>("date"), jsonRequired<&DocumentCredit::amount>("amount"));
+}
+
+constexpr auto BusinessDocument::jsonFields() {
+    using D = BusinessDocument;
+    return jsonFieldList(jsonRequired<&D::id>("id"), jsonRequired<&D::kind>("kind"), jsonRequired<&D::number>("number"),
+                         jsonDefaulted<&D::contactID>("contactID"), jsonRequired<&D::issueDate>("issueDate"),
+                         jsonRequired<&D::dueDate>("dueDate"), jsonRequired<&D::currency>("currency"),
+                         jsonDefaulted<&D::rate>("rate"), jsonDefaulted<&D::lines>("lines"),
+                         jsonDefaulted<&D::memo>("memo"), jsonRequired<&D::status>("status"),
+                         jsonDefaulted<&D::payments>("payments"), jsonDefaulted<&D::entryID>("entryID"),
+                         jsonDefaulted<&D::language>("language"), jsonDefaulted<&D::brandID>("brandID"),
+                         jsonDefaulted<&D::reference>("reference"), jsonDefaulted<&D::creditFor>("creditFor"),
+                         jsonDefaulted<&D::credits, JsonOmit::whenEmpty>("credits"),
+                         jsonDefaulted<&D::quoteStatus>("quoteStatus"), jsonDefaulted<&D::convertedTo>("convertedTo"),
+                         jsonDefaulted<&D::repeatID>("repeatID"), jsonDefaulted<&D::plan>("plan"));
+}
+
 namespace {
 
 const TaxCode* findTaxCode(std::span<const TaxCode> codes, const Uuid& id) {

@@ -79,12 +79,8 @@ struct Payment {
     bool operator==(const Payment&) const = default;
 
     /// JSON: every key always written and required.
-    static constexpr auto jsonFields() {
-        return jsonFieldList(jsonRequired<&Payment::id>("id"), jsonRequired<&Payment::date>("date"),
-                             jsonRequired<&Payment::amount>("amount"), jsonRequired<&Payment::rate>("rate"),
-                             jsonRequired<&Payment::bankAccountID>("bankAccountID"),
-                             jsonRequired<&Payment::entryID>("entryID"));
-    }
+    static constexpr bool jsonFieldsInSource = true;
+    static constexpr auto jsonFields();
 };
 
 /// A credit note applied to the document it credits.
@@ -100,11 +96,8 @@ struct DocumentCredit {
     bool operator==(const DocumentCredit&) const = default;
 
     /// JSON: every key always written and required.
-    static constexpr auto jsonFields() {
-        return jsonFieldList(jsonRequired<&DocumentCredit::creditNoteID>("creditNoteID"),
-                             jsonRequired<&DocumentCredit::date>("date"),
-                             jsonRequired<&DocumentCredit::amount>("amount"));
-    }
+    static constexpr bool jsonFieldsInSource = true;
+    static constexpr auto jsonFields();
 };
 
 /// One invoice or bill of the books; a quote when `quoteStatus` is set, a credit note when
@@ -197,20 +190,8 @@ struct BusinessDocument {
 
     /// JSON: keys are the field names; unset optionals are left out, `credits` while empty;
     /// `lines` and `payments` are always written. A missing `rate` reads as 1.
-    static constexpr auto jsonFields() {
-        using D = BusinessDocument;
-        return jsonFieldList(
-            jsonRequired<&D::id>("id"), jsonRequired<&D::kind>("kind"), jsonRequired<&D::number>("number"),
-            jsonDefaulted<&D::contactID>("contactID"), jsonRequired<&D::issueDate>("issueDate"),
-            jsonRequired<&D::dueDate>("dueDate"), jsonRequired<&D::currency>("currency"),
-            jsonDefaulted<&D::rate>("rate"), jsonDefaulted<&D::lines>("lines"), jsonDefaulted<&D::memo>("memo"),
-            jsonRequired<&D::status>("status"), jsonDefaulted<&D::payments>("payments"),
-            jsonDefaulted<&D::entryID>("entryID"), jsonDefaulted<&D::language>("language"),
-            jsonDefaulted<&D::brandID>("brandID"), jsonDefaulted<&D::reference>("reference"),
-            jsonDefaulted<&D::creditFor>("creditFor"), jsonDefaulted<&D::credits, JsonOmit::whenEmpty>("credits"),
-            jsonDefaulted<&D::quoteStatus>("quoteStatus"), jsonDefaulted<&D::convertedTo>("convertedTo"),
-            jsonDefaulted<&D::repeatID>("repeatID"), jsonDefaulted<&D::plan>("plan"));
-    }
+    static constexpr bool jsonFieldsInSource = true;
+    static constexpr auto jsonFields();
 };
 
 // Each record's coding is compiled once, in its own source.

@@ -48,13 +48,8 @@ struct PaymentDetails {
     bool operator==(const PaymentDetails&) const = default;
 
     /// JSON: "id" and "text" always written and required; the rest only when set.
-    static constexpr auto jsonFields() {
-        using P = PaymentDetails;
-        return jsonFieldList(jsonRequired<&P::id>("id"), jsonDefaulted<&P::currency>("currency"),
-                             jsonRequired<&P::text>("text"), jsonDefaulted<&P::bank>("bank"),
-                             jsonDefaulted<&P::accountName>("accountName"),
-                             jsonDefaulted<&P::accountNumber>("accountNumber"), jsonDefaulted<&P::code>("code"));
-    }
+    static constexpr bool jsonFieldsInSource = true;
+    static constexpr auto jsonFields();
 };
 
 /// The identity and document defaults of the business (the main brand). Every field is
@@ -112,21 +107,8 @@ struct BusinessProfile {
     bool operator==(const BusinessProfile&) const = default;
 
     /// JSON: keys are the field names, each written only when set; bytes as Base64 text.
-    static constexpr auto jsonFields() {
-        using B = BusinessProfile;
-        return jsonFieldList(
-            jsonDefaulted<&B::logoPNG>("logoPNG"), jsonDefaulted<&B::logoSource>("logoSource"),
-            jsonDefaulted<&B::logoCrop>("logoCrop"), jsonDefaulted<&B::appIconPNG>("appIconPNG"),
-            jsonDefaulted<&B::logoSymbol>("logoSymbol"), jsonDefaulted<&B::logoColor>("logoColor"),
-            jsonDefaulted<&B::legalName>("legalName"), jsonDefaulted<&B::address>("address"),
-            jsonDefaulted<&B::email>("email"), jsonDefaulted<&B::phone>("phone"), jsonDefaulted<&B::website>("website"),
-            jsonDefaulted<&B::taxID>("taxID"), jsonDefaulted<&B::registrationNumber>("registrationNumber"),
-            jsonDefaulted<&B::taxIDOnInvoices>("taxIDOnInvoices"), jsonDefaulted<&B::openingDate>("openingDate"),
-            jsonDefaulted<&B::paymentDetails>("paymentDetails"),
-            jsonDefaulted<&B::documentLanguage>("documentLanguage"),
-            jsonDefaulted<&B::invoiceTemplate>("invoiceTemplate"), jsonDefaulted<&B::invoiceAccent>("invoiceAccent"),
-            jsonDefaulted<&B::invoiceFooter>("invoiceFooter"), jsonDefaulted<&B::invoiceStyle>("invoiceStyle"));
-    }
+    static constexpr bool jsonFieldsInSource = true;
+    static constexpr auto jsonFields();
 };
 
 // Each record's coding is compiled once, in its own source.

@@ -38,10 +38,8 @@ struct ChangeAuthor {
 
     bool operator==(const ChangeAuthor&) const = default;
 
-    static constexpr auto jsonFields() {
-        return jsonFieldList(jsonRequired<&ChangeAuthor::kind>("kind"), jsonRequired<&ChangeAuthor::name>("name"),
-                             jsonDefaulted<&ChangeAuthor::via>("via"));
-    }
+    static constexpr bool jsonFieldsInSource = true;
+    static constexpr auto jsonFields();
 };
 
 /// "user" and "agent".
@@ -79,11 +77,8 @@ struct RecordChange {
 
     bool operator==(const RecordChange&) const = default;
 
-    static constexpr auto jsonFields() {
-        return jsonFieldList(jsonRequired<&RecordChange::collection>("collection"),
-                             jsonRequired<&RecordChange::id>("id"), jsonDefaulted<&RecordChange::before>("before"),
-                             jsonDefaulted<&RecordChange::after>("after"));
-    }
+    static constexpr bool jsonFieldsInSource = true;
+    static constexpr auto jsonFields();
 };
 
 /// "added", "changed" and "removed".
@@ -123,11 +118,8 @@ struct ChangeSummary {
 
     bool operator==(const ChangeSummary&) const = default;
 
-    static constexpr auto jsonFields() {
-        return jsonFieldList(
-            jsonRequired<&ChangeSummary::action>("action"), jsonRequired<&ChangeSummary::target>("target"),
-            jsonRequired<&ChangeSummary::count>("count"), jsonRequired<&ChangeSummary::collection>("collection"));
-    }
+    static constexpr bool jsonFieldsInSource = true;
+    static constexpr auto jsonFields();
 };
 
 /// The thirteen action texts, in their fixed order.
@@ -192,15 +184,8 @@ struct ChangeSet {
 
     bool operator==(const ChangeSet&) const = default;
 
-    static constexpr auto jsonFields() {
-        return jsonFieldList(
-            jsonRequired<&ChangeSet::id>("id"), jsonRequired<&ChangeSet::date>("date"),
-            jsonRequired<&ChangeSet::author>("author"), jsonRequired<&ChangeSet::summary>("summary"),
-            jsonRequired<&ChangeSet::changes>("changes"), jsonRequired<&ChangeSet::reviewed>("reviewed"),
-            jsonDefaulted<&ChangeSet::prompt>("prompt"), jsonDefaulted<&ChangeSet::undoneBy>("undoneBy"),
-            jsonDefaulted<&ChangeSet::undoes>("undoes"), jsonDefaulted<&ChangeSet::undoneRecords>("undoneRecords"),
-            jsonDefaulted<&ChangeSet::undoesRecord>("undoesRecord"));
-    }
+    static constexpr bool jsonFieldsInSource = true;
+    static constexpr auto jsonFields();
 };
 
 // Each record's coding is compiled once, in its own source.

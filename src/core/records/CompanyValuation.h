@@ -39,14 +39,11 @@ struct CompanyValuation {
 
     /// All five keys are written; "basis" and "multiple" are required, the others read as 0 and
     /// false when absent.
-    static constexpr auto jsonFields() {
-        return jsonFieldList(jsonRequired<&CompanyValuation::basis>("basis"),
-                             jsonRequired<&CompanyValuation::multiple>("multiple"),
-                             jsonDefaulted<&CompanyValuation::amount>("amount"),
-                             jsonDefaulted<&CompanyValuation::cashLessOwed>("cashLessOwed"),
-                             jsonDefaulted<&CompanyValuation::includeInvestments>("includeInvestments"));
-    }
+    static constexpr bool jsonFieldsInSource = true;
+    static constexpr auto jsonFields();
 };
+
+extern template struct RecordCoding<CompanyValuation>;
 
 /// The bases in their fixed order, with their stored texts.
 constexpr auto enumCases(CompanyValuation::Basis) {

@@ -9,6 +9,17 @@
 
 namespace kelvo {
 
+constexpr auto Contact::jsonFields() {
+    using C = Contact;
+    return jsonFieldList(jsonRequired<&C::id>("id"), jsonRequired<&C::name>("name"), jsonRequired<&C::kind>("kind"),
+                         jsonDefaulted<&C::email>("email"), jsonDefaulted<&C::currency>("currency"),
+                         jsonDefaulted<&C::documentLanguage>("documentLanguage"), jsonDefaulted<&C::phone>("phone"),
+                         jsonDefaulted<&C::address>("address"), jsonDefaulted<&C::taxID>("taxID"),
+                         jsonDefaulted<&C::contactPerson>("contactPerson"),
+                         jsonDefaulted<&C::paymentTermsDays>("paymentTermsDays"),
+                         jsonDefaulted<&C::isArchived>("archived"));
+}
+
 namespace {
 
 // Text folded for searching: decomposed, combining marks dropped, case folded, so "MÜLLER"

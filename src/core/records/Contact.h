@@ -62,16 +62,8 @@ struct Contact {
 
     /// "id", "name" and "kind" are required; the optional fields are written only when set;
     /// the archived flag is always written, under the key "archived".
-    static constexpr auto jsonFields() {
-        using C = Contact;
-        return jsonFieldList(jsonRequired<&C::id>("id"), jsonRequired<&C::name>("name"), jsonRequired<&C::kind>("kind"),
-                             jsonDefaulted<&C::email>("email"), jsonDefaulted<&C::currency>("currency"),
-                             jsonDefaulted<&C::documentLanguage>("documentLanguage"), jsonDefaulted<&C::phone>("phone"),
-                             jsonDefaulted<&C::address>("address"), jsonDefaulted<&C::taxID>("taxID"),
-                             jsonDefaulted<&C::contactPerson>("contactPerson"),
-                             jsonDefaulted<&C::paymentTermsDays>("paymentTermsDays"),
-                             jsonDefaulted<&C::isArchived>("archived"));
-    }
+    static constexpr bool jsonFieldsInSource = true;
+    static constexpr auto jsonFields();
 };
 
 /// The kinds by their stored texts.

@@ -21,11 +21,8 @@ struct ControlAccounts {
 
     bool operator==(const ControlAccounts&) const = default;
 
-    static constexpr auto jsonFields() {
-        return jsonFieldList(jsonDefaulted<&ControlAccounts::receivable>("receivable"),
-                             jsonDefaulted<&ControlAccounts::payable>("payable"),
-                             jsonDefaulted<&ControlAccounts::exchange>("exchange"));
-    }
+    static constexpr bool jsonFieldsInSource = true;
+    static constexpr auto jsonFields();
 };
 
 // Each record's coding is compiled once, in its own source.

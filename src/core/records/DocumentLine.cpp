@@ -2,6 +2,18 @@
 
 namespace kelvo {
 
+constexpr auto LineDiscount::jsonFields() {
+    return jsonFieldList(jsonRequired<&LineDiscount::kind>("kind"), jsonRequired<&LineDiscount::value>("value"));
+}
+
+constexpr auto DocumentLine::jsonFields() {
+    return jsonFieldList(
+        jsonRequired<&DocumentLine::id>("id"), jsonRequired<&DocumentLine::description>("description"),
+        jsonRequired<&DocumentLine::quantity>("quantity"), jsonDefaulted<&DocumentLine::unit>("unit"),
+        jsonRequired<&DocumentLine::unitPrice>("unitPrice"), jsonDefaulted<&DocumentLine::discount>("discount"),
+        jsonRequired<&DocumentLine::accountID>("accountID"), jsonDefaulted<&DocumentLine::taxCodeID>("taxCodeID"));
+}
+
 Decimal roundedToMinorUnits(const Decimal& value, const CurrencyCode& currency) {
     return value.rounded(currency.minorUnits(), RoundingMode::plain);
 }

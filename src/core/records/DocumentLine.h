@@ -36,9 +36,8 @@ struct LineDiscount {
     bool operator==(const LineDiscount&) const = default;
 
     /// JSON: both keys always written and required.
-    static constexpr auto jsonFields() {
-        return jsonFieldList(jsonRequired<&LineDiscount::kind>("kind"), jsonRequired<&LineDiscount::value>("value"));
-    }
+    static constexpr bool jsonFieldsInSource = true;
+    static constexpr auto jsonFields();
 };
 
 /// One line of an invoice or bill. Amounts are in the document's currency; the line does not
@@ -73,13 +72,8 @@ struct DocumentLine {
     bool operator==(const DocumentLine&) const = default;
 
     /// JSON: keys are the field names; unset optionals are left out.
-    static constexpr auto jsonFields() {
-        return jsonFieldList(
-            jsonRequired<&DocumentLine::id>("id"), jsonRequired<&DocumentLine::description>("description"),
-            jsonRequired<&DocumentLine::quantity>("quantity"), jsonDefaulted<&DocumentLine::unit>("unit"),
-            jsonRequired<&DocumentLine::unitPrice>("unitPrice"), jsonDefaulted<&DocumentLine::discount>("discount"),
-            jsonRequired<&DocumentLine::accountID>("accountID"), jsonDefaulted<&DocumentLine::taxCodeID>("taxCodeID"));
-    }
+    static constexpr bool jsonFieldsInSource = true;
+    static constexpr auto jsonFields();
 };
 
 /// `value` rounded to the minor units of `currency`, a half away from zero: the one rounding

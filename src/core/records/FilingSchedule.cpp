@@ -7,6 +7,11 @@
 
 namespace kelvo {
 
+constexpr auto FilingSchedule::jsonFields() {
+    return jsonFieldList(jsonRequired<&FilingSchedule::every>("every"), jsonRequired<&FilingSchedule::day>("day"),
+                         jsonRequired<&FilingSchedule::month>("month"));
+}
+
 TaxPeriod FilingSchedule::period(LocalDate date, int fiscalStartMonth) const {
     const int startMonth = std::clamp(fiscalStartMonth, 1, 12);
     const int deadlineMonth = std::clamp(month, 1, 12);

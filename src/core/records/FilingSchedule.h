@@ -43,10 +43,8 @@ struct FilingSchedule {
 
     /// Stored inside a tax code as {"every", "day", "month"}; all three are written and all three
     /// are required on reading (any integer is accepted for the day and the month).
-    static constexpr auto jsonFields() {
-        return jsonFieldList(jsonRequired<&FilingSchedule::every>("every"), jsonRequired<&FilingSchedule::day>("day"),
-                             jsonRequired<&FilingSchedule::month>("month"));
-    }
+    static constexpr bool jsonFieldsInSource = true;
+    static constexpr auto jsonFields();
 };
 
 /// The stored texts of `FilingSchedule::Every`: "monthly", "quarterly" or "yearly".

@@ -19,10 +19,10 @@ struct ForecastSettings {
     bool operator==(const ForecastSettings&) const = default;
 
     /// Both keys are always written and, when the record is present, both are required.
-    static constexpr auto jsonFields() {
-        return jsonFieldList(jsonRequired<&ForecastSettings::averageMonths>("averageMonths"),
-                             jsonRequired<&ForecastSettings::overdueCollection>("overdueCollection"));
-    }
+    static constexpr bool jsonFieldsInSource = true;
+    static constexpr auto jsonFields();
 };
+
+extern template struct RecordCoding<ForecastSettings>;
 
 } // namespace kelvo

@@ -55,15 +55,11 @@ struct Goal {
     /// Every key is written except an absent "deadline"; `isArchived` is stored as "archived".
     /// "direction", "startValue", "countFromStart" and "archived" read as at least, 0, false and
     /// false when absent; the other keys are required.
-    static constexpr auto jsonFields() {
-        return jsonFieldList(
-            jsonRequired<&Goal::id>("id"), jsonRequired<&Goal::name>("name"), jsonRequired<&Goal::kind>("kind"),
-            jsonRequired<&Goal::metric>("metric"), jsonDefaulted<&Goal::direction>("direction"),
-            jsonRequired<&Goal::target>("target"), jsonDefaulted<&Goal::deadline>("deadline"),
-            jsonDefaulted<&Goal::startValue>("startValue"), jsonRequired<&Goal::startDate>("startDate"),
-            jsonDefaulted<&Goal::countFromStart>("countFromStart"), jsonDefaulted<&Goal::isArchived>("archived"));
-    }
+    static constexpr bool jsonFieldsInSource = true;
+    static constexpr auto jsonFields();
 };
+
+extern template struct RecordCoding<Goal>;
 
 /// The two kinds, stored as "target" and "guardrail".
 constexpr auto enumCases(Goal::Kind) {

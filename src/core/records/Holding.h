@@ -28,11 +28,11 @@ struct PricePoint {
     bool operator==(const PricePoint&) const = default;
 
     /// "date" and "price" are required; "source" is left out when absent.
-    static constexpr auto jsonFields() {
-        return jsonFieldList(jsonRequired<&PricePoint::date>("date"), jsonRequired<&PricePoint::price>("price"),
-                             jsonDefaulted<&PricePoint::source>("source"));
-    }
+    static constexpr bool jsonFieldsInSource = true;
+    static constexpr auto jsonFields();
 };
+
+extern template struct RecordCoding<PricePoint>;
 
 /// One investment the business owns, with its dated prices.
 struct Holding {
@@ -74,18 +74,10 @@ struct Holding {
 
     /// `isArchived` is stored as "archived". "heldAt", "prices" and "archived" are always
     /// written; absent optionals are left out. Required: "id", "name", "currency", "accountID".
-    static constexpr auto jsonFields() {
-        return jsonFieldList(jsonRequired<&Holding::id>("id"), jsonRequired<&Holding::name>("name"),
-                             jsonDefaulted<&Holding::type>("type"), jsonDefaulted<&Holding::symbol>("symbol"),
-                             jsonDefaulted<&Holding::unit>("unit"), jsonDefaulted<&Holding::heldAt>("heldAt"),
-                             jsonRequired<&Holding::currency>("currency"),
-                             jsonRequired<&Holding::accountID>("accountID"), jsonDefaulted<&Holding::group>("group"),
-                             jsonDefaulted<&Holding::valuation>("valuation"), jsonDefaulted<&Holding::rate>("rate"),
-                             jsonDefaulted<&Holding::maturity>("maturity"),
-                             jsonDefaulted<&Holding::paymentEveryMonths>("paymentEveryMonths"),
-                             jsonDefaulted<&Holding::prices>("prices"), jsonDefaulted<&Holding::notes>("notes"),
-                             jsonDefaulted<&Holding::isArchived>("archived"));
-    }
+    static constexpr bool jsonFieldsInSource = true;
+    static constexpr auto jsonFields();
 };
+
+extern template struct RecordCoding<Holding>;
 
 } // namespace kelvo

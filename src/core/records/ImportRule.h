@@ -29,12 +29,8 @@ struct ImportRule {
     bool operator==(const ImportRule&) const = default;
 
     /// "contactID" is left out when absent; the other four keys are required on reading.
-    static constexpr auto jsonFields() {
-        return jsonFieldList(jsonRequired<&ImportRule::id>("id"), jsonRequired<&ImportRule::text>("text"),
-                             jsonRequired<&ImportRule::accountID>("accountID"),
-                             jsonDefaulted<&ImportRule::contactID>("contactID"),
-                             jsonRequired<&ImportRule::uses>("uses"));
-    }
+    static constexpr bool jsonFieldsInSource = true;
+    static constexpr auto jsonFields();
 };
 
 // Each record's coding is compiled once, in its own source.

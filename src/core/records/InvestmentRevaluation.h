@@ -29,12 +29,10 @@ struct InvestmentRevaluation {
 
     /// "changes" is always written, also when empty, and reads as empty when absent; member
     /// names that are not ids are dropped. "id" and "date" are required.
-    static constexpr auto jsonFields() {
-        return jsonFieldList(jsonRequired<&InvestmentRevaluation::id>("id"),
-                             jsonRequired<&InvestmentRevaluation::date>("date"),
-                             jsonDefaulted<&InvestmentRevaluation::changes>("changes"),
-                             jsonDefaulted<&InvestmentRevaluation::entryID>("entryID"));
-    }
+    static constexpr bool jsonFieldsInSource = true;
+    static constexpr auto jsonFields();
 };
+
+extern template struct RecordCoding<InvestmentRevaluation>;
 
 } // namespace kelvo

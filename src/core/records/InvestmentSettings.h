@@ -33,14 +33,10 @@ struct InvestmentSettings {
 
     /// "valuation" and "costMethod" are always written; the account ids only when present.
     /// Every key reads as its initial value when absent.
-    static constexpr auto jsonFields() {
-        using S = InvestmentSettings;
-        return jsonFieldList(jsonDefaulted<&S::valuation>("valuation"), jsonDefaulted<&S::costMethod>("costMethod"),
-                             jsonDefaulted<&S::incomeAccountID>("incomeAccountID"),
-                             jsonDefaulted<&S::realizedAccountID>("realizedAccountID"),
-                             jsonDefaulted<&S::unrealizedAccountID>("unrealizedAccountID"),
-                             jsonDefaulted<&S::taxAccountID>("taxAccountID"));
-    }
+    static constexpr bool jsonFieldsInSource = true;
+    static constexpr auto jsonFields();
 };
+
+extern template struct RecordCoding<InvestmentSettings>;
 
 } // namespace kelvo

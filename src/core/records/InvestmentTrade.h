@@ -60,18 +60,10 @@ struct InvestmentTrade {
     /// Keys equal the field names. Required: "id", "holdingID", "kind", "date"; missing numbers
     /// read as 0 (rate 1) and a missing "reinvested" as false. Non-optional fields are always
     /// written; absent optionals are left out.
-    static constexpr auto jsonFields() {
-        using T = InvestmentTrade;
-        return jsonFieldList(
-            jsonRequired<&T::id>("id"), jsonRequired<&T::holdingID>("holdingID"), jsonRequired<&T::kind>("kind"),
-            jsonRequired<&T::date>("date"), jsonDefaulted<&T::quantity>("quantity"), jsonDefaulted<&T::price>("price"),
-            jsonDefaulted<&T::fees>("fees"), jsonDefaulted<&T::amount>("amount"),
-            jsonDefaulted<&T::incomeKind>("incomeKind"), jsonDefaulted<&T::reinvested>("reinvested"),
-            jsonDefaulted<&T::cashAccountID>("cashAccountID"), jsonDefaulted<&T::rate>("rate"),
-            jsonDefaulted<&T::memo>("memo"), jsonDefaulted<&T::entryID>("entryID"), jsonDefaulted<&T::agent>("agent"),
-            jsonDefaulted<&T::costMethod>("costMethod"), jsonDefaulted<&T::taxWithheld>("taxWithheld"),
-            jsonDefaulted<&T::splitRatio>("splitRatio"), jsonDefaulted<&T::openingValue>("openingValue"));
-    }
+    static constexpr bool jsonFieldsInSource = true;
+    static constexpr auto jsonFields();
 };
+
+extern template struct RecordCoding<InvestmentTrade>;
 
 } // namespace kelvo

@@ -120,14 +120,8 @@ struct InvoiceStyle {
     bool operator==(const InvoiceStyle&) const = default;
 
     /// JSON: keys are the field names; unset fields are left out, so the default style is `{}`.
-    static constexpr auto jsonFields() {
-        using S = InvoiceStyle;
-        return jsonFieldList(jsonDefaulted<&S::logoMode>("logoMode"), jsonDefaulted<&S::showsName>("showsName"),
-                             jsonDefaulted<&S::density>("density"), jsonDefaulted<&S::details>("details"),
-                             jsonDefaulted<&S::discounts>("discounts"), jsonDefaulted<&S::separators>("separators"),
-                             jsonDefaulted<&S::currencyDisplay>("currencyDisplay"),
-                             jsonDefaulted<&S::titles>("titles"));
-    }
+    static constexpr bool jsonFieldsInSource = true;
+    static constexpr auto jsonFields();
 };
 
 /// How a logo was cut out of the picture the user uploaded; fractions of the source picture.
@@ -152,12 +146,8 @@ struct LogoCrop {
     bool operator==(const LogoCrop&) const = default;
 
     /// JSON: all six keys always written and required.
-    static constexpr auto jsonFields() {
-        return jsonFieldList(jsonRequired<&LogoCrop::x>("x"), jsonRequired<&LogoCrop::y>("y"),
-                             jsonRequired<&LogoCrop::width>("width"), jsonRequired<&LogoCrop::height>("height"),
-                             jsonRequired<&LogoCrop::padding>("padding"),
-                             jsonRequired<&LogoCrop::removeWhite>("removeWhite"));
-    }
+    static constexpr bool jsonFieldsInSource = true;
+    static constexpr auto jsonFields();
 };
 
 // Each record's coding is compiled once, in its own source.

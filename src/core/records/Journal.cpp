@@ -20,6 +20,24 @@
 
 namespace kelvo {
 
+constexpr auto JournalLine::jsonFields() {
+    return jsonFieldList(jsonRequired<&JournalLine::id>("id"), jsonRequired<&JournalLine::accountID>("accountID"),
+                         jsonRequired<&JournalLine::debit>("debit"), jsonRequired<&JournalLine::credit>("credit"),
+                         jsonRequired<&JournalLine::currency>("currency"), jsonRequired<&JournalLine::rate>("rate"),
+                         jsonDefaulted<&JournalLine::memo>("memo"), jsonDefaulted<&JournalLine::contactID>("contactID"),
+                         jsonDefaulted<&JournalLine::taxCodeID>("taxCodeID"),
+                         jsonDefaulted<&JournalLine::valueAdjustment>("valueAdjustment"));
+}
+
+constexpr auto JournalEntry::jsonFields() {
+    return jsonFieldList(jsonRequired<&JournalEntry::id>("id"), jsonRequired<&JournalEntry::number>("number"),
+                         jsonRequired<&JournalEntry::date>("date"), jsonRequired<&JournalEntry::memo>("memo"),
+                         jsonRequired<&JournalEntry::lines>("lines"), jsonRequired<&JournalEntry::status>("status"),
+                         jsonRequired<&JournalEntry::source>("source"),
+                         jsonDefaulted<&JournalEntry::contactID>("contactID"),
+                         jsonDefaulted<&JournalEntry::voidNote>("voidNote"));
+}
+
 // MARK: EntrySource
 
 // One allocation for a source that is not manual; the count is the only part that changes.

@@ -161,15 +161,8 @@ struct JournalLine {
 
     /// The stored form: the first six keys always written and required, the rest written only
     /// when set.
-    static constexpr auto jsonFields() {
-        return jsonFieldList(jsonRequired<&JournalLine::id>("id"), jsonRequired<&JournalLine::accountID>("accountID"),
-                             jsonRequired<&JournalLine::debit>("debit"), jsonRequired<&JournalLine::credit>("credit"),
-                             jsonRequired<&JournalLine::currency>("currency"), jsonRequired<&JournalLine::rate>("rate"),
-                             jsonDefaulted<&JournalLine::memo>("memo"),
-                             jsonDefaulted<&JournalLine::contactID>("contactID"),
-                             jsonDefaulted<&JournalLine::taxCodeID>("taxCodeID"),
-                             jsonDefaulted<&JournalLine::valueAdjustment>("valueAdjustment"));
-    }
+    static constexpr bool jsonFieldsInSource = true;
+    static constexpr auto jsonFields();
 };
 
 /// One journal entry: two or more lines posted together on one date.
@@ -213,14 +206,8 @@ struct JournalEntry {
 
     /// The stored form: the first seven keys always written and required, "contactID" and
     /// "voidNote" written only when set.
-    static constexpr auto jsonFields() {
-        return jsonFieldList(jsonRequired<&JournalEntry::id>("id"), jsonRequired<&JournalEntry::number>("number"),
-                             jsonRequired<&JournalEntry::date>("date"), jsonRequired<&JournalEntry::memo>("memo"),
-                             jsonRequired<&JournalEntry::lines>("lines"), jsonRequired<&JournalEntry::status>("status"),
-                             jsonRequired<&JournalEntry::source>("source"),
-                             jsonDefaulted<&JournalEntry::contactID>("contactID"),
-                             jsonDefaulted<&JournalEntry::voidNote>("voidNote"));
-    }
+    static constexpr bool jsonFieldsInSource = true;
+    static constexpr auto jsonFields();
 };
 
 /// Writes the case and its payload; used by test diagnostics.

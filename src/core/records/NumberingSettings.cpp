@@ -5,6 +5,14 @@
 #include <limits>
 
 namespace kelvo {
+
+constexpr auto NumberingSettings::jsonFields() {
+    return jsonFieldList(
+        jsonRequired<&NumberingSettings::invoices>("invoices"), jsonRequired<&NumberingSettings::bills>("bills"),
+        jsonRequired<&NumberingSettings::entries>("entries"), jsonRequired<&NumberingSettings::yearly>("yearly"),
+        jsonDefaulted<&NumberingSettings::yearlyFrom>("yearlyFrom"));
+}
+
 namespace {
 
 // A width beyond any 64-bit number's digits only adds zeros; the cap keeps a damaged width in

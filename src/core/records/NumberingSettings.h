@@ -95,12 +95,8 @@ struct NumberingSettings {
 
     bool operator==(const NumberingSettings&) const = default;
 
-    static constexpr auto jsonFields() {
-        return jsonFieldList(
-            jsonRequired<&NumberingSettings::invoices>("invoices"), jsonRequired<&NumberingSettings::bills>("bills"),
-            jsonRequired<&NumberingSettings::entries>("entries"), jsonRequired<&NumberingSettings::yearly>("yearly"),
-            jsonDefaulted<&NumberingSettings::yearlyFrom>("yearlyFrom"));
-    }
+    static constexpr bool jsonFieldsInSource = true;
+    static constexpr auto jsonFields();
 };
 
 // Each record's coding is compiled once, in its own source.

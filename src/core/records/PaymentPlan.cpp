@@ -4,6 +4,17 @@
 
 namespace kelvo {
 
+constexpr auto PaymentTerm::jsonFields() {
+    return jsonFieldList(jsonRequired<&PaymentTerm::id>("id"), jsonRequired<&PaymentTerm::dueDate>("dueDate"),
+                         jsonRequired<&PaymentTerm::amount>("amount"), jsonDefaulted<&PaymentTerm::label>("label"),
+                         jsonDefaulted<&PaymentTerm::billedOn>("billedOn"),
+                         jsonDefaulted<&PaymentTerm::entryID>("entryID"));
+}
+
+constexpr auto PaymentPlan::jsonFields() {
+    return jsonFieldList(jsonRequired<&PaymentPlan::billing>("billing"), jsonRequired<&PaymentPlan::terms>("terms"));
+}
+
 std::vector<PaymentTerm> PaymentPlan::ordered() const {
     std::vector<PaymentTerm> result = terms;
     // The upper-case UUID text orders like the id's bytes (digits sort before A-F), so

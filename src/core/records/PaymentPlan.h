@@ -59,12 +59,8 @@ struct PaymentTerm {
     bool operator==(const PaymentTerm&) const = default;
 
     /// JSON: keys are the field names; unset optionals are left out.
-    static constexpr auto jsonFields() {
-        return jsonFieldList(jsonRequired<&PaymentTerm::id>("id"), jsonRequired<&PaymentTerm::dueDate>("dueDate"),
-                             jsonRequired<&PaymentTerm::amount>("amount"), jsonDefaulted<&PaymentTerm::label>("label"),
-                             jsonDefaulted<&PaymentTerm::billedOn>("billedOn"),
-                             jsonDefaulted<&PaymentTerm::entryID>("entryID"));
-    }
+    static constexpr bool jsonFieldsInSource = true;
+    static constexpr auto jsonFields();
 };
 
 /// An invoice's total split into dated terms. A plan without terms counts as no plan.
@@ -85,10 +81,8 @@ struct PaymentPlan {
     bool operator==(const PaymentPlan&) const = default;
 
     /// JSON: both keys required and always written, `terms` also when empty.
-    static constexpr auto jsonFields() {
-        return jsonFieldList(jsonRequired<&PaymentPlan::billing>("billing"),
-                             jsonRequired<&PaymentPlan::terms>("terms"));
-    }
+    static constexpr bool jsonFieldsInSource = true;
+    static constexpr auto jsonFields();
 };
 
 // Each record's coding is compiled once, in its own source.

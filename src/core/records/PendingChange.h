@@ -34,13 +34,8 @@ struct PendingChange {
 
     bool operator==(const PendingChange&) const = default;
 
-    static constexpr auto jsonFields() {
-        return jsonFieldList(
-            jsonRequired<&PendingChange::id>("id"), jsonRequired<&PendingChange::agent>("agent"),
-            jsonRequired<&PendingChange::created>("created"), jsonRequired<&PendingChange::tool>("tool"),
-            jsonRequired<&PendingChange::input>("input"), jsonRequired<&PendingChange::summary>("summary"),
-            jsonRequired<&PendingChange::arguments>("arguments"), jsonDefaulted<&PendingChange::reason>("reason"));
-    }
+    static constexpr bool jsonFieldsInSource = true;
+    static constexpr auto jsonFields();
 };
 
 // Each record's coding is compiled once, in its own source.

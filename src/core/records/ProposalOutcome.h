@@ -31,12 +31,8 @@ struct ProposalOutcome {
 
     bool operator==(const ProposalOutcome&) const = default;
 
-    static constexpr auto jsonFields() {
-        return jsonFieldList(jsonRequired<&ProposalOutcome::id>("id"), jsonRequired<&ProposalOutcome::agent>("agent"),
-                             jsonDefaulted<&ProposalOutcome::note>("note"),
-                             jsonRequired<&ProposalOutcome::result>("result"),
-                             jsonRequired<&ProposalOutcome::date>("date"));
-    }
+    static constexpr bool jsonFieldsInSource = true;
+    static constexpr auto jsonFields();
 };
 
 /// "applied" and "discarded".

@@ -31,12 +31,8 @@ struct StatementLineNote {
     bool operator==(const StatementLineNote&) const = default;
 
     /// "nearMatch" is left out when absent; the other keys are required.
-    static constexpr auto jsonFields() {
-        return jsonFieldList(jsonRequired<&StatementLineNote::date>("date"),
-                             jsonRequired<&StatementLineNote::text>("text"),
-                             jsonRequired<&StatementLineNote::amount>("amount"),
-                             jsonDefaulted<&StatementLineNote::nearMatch>("nearMatch"));
-    }
+    static constexpr bool jsonFieldsInSource = true;
+    static constexpr auto jsonFields();
 };
 
 /// One bank statement checked against the books: one money account in one currency, the
@@ -69,18 +65,8 @@ struct Reconciliation {
     bool operator==(const Reconciliation&) const = default;
 
     /// "clearedLineIDs" is always written, also when empty; optional keys only when present.
-    static constexpr auto jsonFields() {
-        return jsonFieldList(jsonRequired<&Reconciliation::id>("id"),
-                             jsonRequired<&Reconciliation::accountID>("accountID"),
-                             jsonRequired<&Reconciliation::currency>("currency"),
-                             jsonRequired<&Reconciliation::statementDate>("statementDate"),
-                             jsonRequired<&Reconciliation::statementBalance>("statementBalance"),
-                             jsonRequired<&Reconciliation::clearedLineIDs>("clearedLineIDs"),
-                             jsonDefaulted<&Reconciliation::completedOn>("completedOn"),
-                             jsonDefaulted<&Reconciliation::preparedBy>("preparedBy"),
-                             jsonDefaulted<&Reconciliation::statementFile>("statementFile"),
-                             jsonDefaulted<&Reconciliation::unmatched>("unmatched"));
-    }
+    static constexpr bool jsonFieldsInSource = true;
+    static constexpr auto jsonFields();
 };
 
 // Each record's coding is compiled once, in its own source.

@@ -29,7 +29,8 @@ struct Weekly {
     /// 1 = Sunday, 2 = Monday ... 7 = Saturday.
     std::int64_t weekday = 1;
     bool operator==(const Weekly&) const = default;
-    static constexpr auto jsonFields() { return jsonFieldList(jsonRequired<&Weekly::weekday>("weekday")); }
+    static constexpr bool jsonFieldsInSource = true;
+    static constexpr auto jsonFields();
 };
 
 /// Once a month on `day`, or the month's last day when it is shorter.
@@ -38,7 +39,8 @@ struct Monthly {
     /// Day of the month, 1 to 31.
     std::int64_t day = 1;
     bool operator==(const Monthly&) const = default;
-    static constexpr auto jsonFields() { return jsonFieldList(jsonRequired<&Monthly::day>("day")); }
+    static constexpr bool jsonFieldsInSource = true;
+    static constexpr auto jsonFields();
 };
 
 /// Every three months on `day`, in the quarter cycle containing `startMonth`.
@@ -49,9 +51,8 @@ struct Quarterly {
     /// Day of the month, 1 to 31.
     std::int64_t day = 1;
     bool operator==(const Quarterly&) const = default;
-    static constexpr auto jsonFields() {
-        return jsonFieldList(jsonRequired<&Quarterly::startMonth>("startMonth"), jsonRequired<&Quarterly::day>("day"));
-    }
+    static constexpr bool jsonFieldsInSource = true;
+    static constexpr auto jsonFields();
 };
 
 /// Once a year on `month` and `day` (the month's last day when it is shorter).
@@ -62,16 +63,16 @@ struct Yearly {
     /// Day of the month, 1 to 31.
     std::int64_t day = 1;
     bool operator==(const Yearly&) const = default;
-    static constexpr auto jsonFields() {
-        return jsonFieldList(jsonRequired<&Yearly::month>("month"), jsonRequired<&Yearly::day>("day"));
-    }
+    static constexpr bool jsonFieldsInSource = true;
+    static constexpr auto jsonFields();
 };
 
 /// Every day.
 struct Daily {
     static constexpr std::string_view jsonCase = "daily";
     bool operator==(const Daily&) const = default;
-    static constexpr auto jsonFields() { return jsonFieldList<Daily>(); }
+    static constexpr bool jsonFieldsInSource = true;
+    static constexpr auto jsonFields();
 };
 
 } // namespace frequency
@@ -142,14 +143,8 @@ struct RepeatingInvoice {
     bool operator==(const RepeatingInvoice&) const = default;
 
     /// JSON: "lines" and "dueDays" always written and required; the rest only when set.
-    static constexpr auto jsonFields() {
-        using R = RepeatingInvoice;
-        return jsonFieldList(jsonDefaulted<&R::kind>("kind"), jsonDefaulted<&R::contactID>("contactID"),
-                             jsonRequired<&R::lines>("lines"), jsonRequired<&R::dueDays>("dueDays"),
-                             jsonDefaulted<&R::memo>("memo"), jsonDefaulted<&R::language>("language"),
-                             jsonDefaulted<&R::sourceNumber>("sourceNumber"), jsonDefaulted<&R::brandID>("brandID"),
-                             jsonDefaulted<&R::reference>("reference"));
-    }
+    static constexpr bool jsonFieldsInSource = true;
+    static constexpr auto jsonFields();
 };
 
 /// A repeating journal entry, invoice, bill or reminder with its schedule. The schedule
@@ -199,18 +194,8 @@ struct RecurringItem {
     bool operator==(const RecurringItem&) const = default;
 
     /// JSON: keys are the field names; the six optional fields are written only when set.
-    static constexpr auto jsonFields() {
-        using R = RecurringItem;
-        return jsonFieldList(
-            jsonRequired<&R::id>("id"), jsonRequired<&R::name>("name"), jsonRequired<&R::frequency>("frequency"),
-            jsonRequired<&R::shift>("shift"), jsonRequired<&R::start>("start"), jsonDefaulted<&R::end>("end"),
-            jsonRequired<&R::amount>("amount"), jsonRequired<&R::rate>("rate"),
-            jsonRequired<&R::debitAccountID>("debitAccountID"), jsonRequired<&R::creditAccountID>("creditAccountID"),
-            jsonRequired<&R::dueAction>("dueAction"), jsonRequired<&R::isPaused>("isPaused"),
-            jsonDefaulted<&R::generatedThrough>("generatedThrough"), jsonDefaulted<&R::invoice>("invoice"),
-            jsonDefaulted<&R::interval>("interval"), jsonDefaulted<&R::times>("times"),
-            jsonDefaulted<&R::amountVaries>("amountVaries"));
-    }
+    static constexpr bool jsonFieldsInSource = true;
+    static constexpr auto jsonFields();
 };
 
 // Each record's coding is compiled once, in its own source.

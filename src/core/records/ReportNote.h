@@ -40,15 +40,8 @@ struct ReportNote {
     bool operator==(const ReportNote&) const = default;
 
     /// All eleven keys are always written and required on reading; none has a default.
-    static constexpr auto jsonFields() {
-        return jsonFieldList(jsonRequired<&ReportNote::id>("id"), jsonRequired<&ReportNote::kind>("kind"),
-                             jsonRequired<&ReportNote::key>("key"), jsonRequired<&ReportNote::summary>("summary"),
-                             jsonRequired<&ReportNote::changes>("changes"), jsonRequired<&ReportNote::watch>("watch"),
-                             jsonRequired<&ReportNote::nextSteps>("nextSteps"),
-                             jsonRequired<&ReportNote::drafter>("drafter"),
-                             jsonRequired<&ReportNote::created>("created"), jsonRequired<&ReportNote::edited>("edited"),
-                             jsonRequired<&ReportNote::includeInExport>("includeInExport"));
-    }
+    static constexpr bool jsonFieldsInSource = true;
+    static constexpr auto jsonFields();
 };
 
 // Each record's coding is compiled once, in its own source.

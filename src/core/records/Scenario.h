@@ -57,16 +57,11 @@ struct Adjustment {
     bool operator==(const Adjustment&) const = default;
 
     /// Optional keys are written only when set; every other key is required on reading.
-    static constexpr auto jsonFields() {
-        return jsonFieldList(
-            jsonRequired<&Adjustment::id>("id"), jsonRequired<&Adjustment::kind>("kind"),
-            jsonRequired<&Adjustment::title>("title"), jsonRequired<&Adjustment::value>("value"),
-            jsonRequired<&Adjustment::start>("start"), jsonDefaulted<&Adjustment::end>("end"),
-            jsonRequired<&Adjustment::isOn>("isOn"), jsonDefaulted<&Adjustment::accountID>("accountID"),
-            jsonDefaulted<&Adjustment::recurringItemID>("recurringItemID"),
-            jsonDefaulted<&Adjustment::currency>("currency"), jsonDefaulted<&Adjustment::native>("native"));
-    }
+    static constexpr bool jsonFieldsInSource = true;
+    static constexpr auto jsonFields();
 };
+
+extern template struct RecordCoding<Adjustment>;
 
 /// The kinds of change in their fixed order, with their stored texts.
 constexpr auto enumCases(Adjustment::Kind) {
@@ -106,10 +101,10 @@ struct Scenario {
     bool operator==(const Scenario&) const = default;
 
     /// All three keys are always written and required on reading.
-    static constexpr auto jsonFields() {
-        return jsonFieldList(jsonRequired<&Scenario::id>("id"), jsonRequired<&Scenario::name>("name"),
-                             jsonRequired<&Scenario::adjustments>("adjustments"));
-    }
+    static constexpr bool jsonFieldsInSource = true;
+    static constexpr auto jsonFields();
 };
+
+extern template struct RecordCoding<Scenario>;
 
 } // namespace kelvo

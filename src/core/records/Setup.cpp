@@ -2,6 +2,22 @@
 
 namespace kelvo {
 
+constexpr auto SetupProgress::jsonFields() {
+    using P = SetupProgress;
+    return jsonFieldList(jsonDefaulted<&P::isSkipped>("isSkipped"), jsonDefaulted<&P::markedDone>("markedDone"),
+                         jsonDefaulted<&P::notNeeded, JsonOmit::whenEmpty>("notNeeded"),
+                         jsonDefaulted<&P::doneBy, JsonOmit::whenEmpty>("doneBy"),
+                         jsonDefaulted<&P::startingPoint>("startingPoint"),
+                         jsonDefaulted<&P::files, JsonOmit::whenEmpty>("files"),
+                         jsonDefaulted<&P::byHand, JsonOmit::whenInitial>("byHand"),
+                         jsonDefaulted<&P::readyShown, JsonOmit::whenInitial>("readyShown"));
+}
+
+constexpr auto SetupNote::jsonFields() {
+    return jsonFieldList(jsonRequired<&SetupNote::date>("date"), jsonRequired<&SetupNote::agent>("agent"),
+                         jsonRequired<&SetupNote::text>("text"));
+}
+
 std::string_view agentName(SetupStep step) noexcept {
     switch (step) {
     case SetupStep::profile: return "business_details";

@@ -123,16 +123,8 @@ struct SetupProgress {
 
     /// "isSkipped" and "markedDone" are always written; the others only when not empty, set or
     /// true. Every key reads as its default when absent.
-    static constexpr auto jsonFields() {
-        using P = SetupProgress;
-        return jsonFieldList(jsonDefaulted<&P::isSkipped>("isSkipped"), jsonDefaulted<&P::markedDone>("markedDone"),
-                             jsonDefaulted<&P::notNeeded, JsonOmit::whenEmpty>("notNeeded"),
-                             jsonDefaulted<&P::doneBy, JsonOmit::whenEmpty>("doneBy"),
-                             jsonDefaulted<&P::startingPoint>("startingPoint"),
-                             jsonDefaulted<&P::files, JsonOmit::whenEmpty>("files"),
-                             jsonDefaulted<&P::byHand, JsonOmit::whenInitial>("byHand"),
-                             jsonDefaulted<&P::readyShown, JsonOmit::whenInitial>("readyShown"));
-    }
+    static constexpr bool jsonFieldsInSource = true;
+    static constexpr auto jsonFields();
 };
 
 /// A progress note left by an agent during setup.
@@ -147,10 +139,8 @@ struct SetupNote {
     bool operator==(const SetupNote&) const = default;
 
     /// All three keys required.
-    static constexpr auto jsonFields() {
-        return jsonFieldList(jsonRequired<&SetupNote::date>("date"), jsonRequired<&SetupNote::agent>("agent"),
-                             jsonRequired<&SetupNote::text>("text"));
-    }
+    static constexpr bool jsonFieldsInSource = true;
+    static constexpr auto jsonFields();
 };
 
 // Each record's coding is compiled once, in its own source.

@@ -2,6 +2,12 @@
 
 namespace kelvo {
 
+constexpr auto StatementMapping::jsonFields() {
+    return jsonFieldList(
+        jsonRequired<&StatementMapping::roles>("roles"), jsonRequired<&StatementMapping::hasHeader>("hasHeader"),
+        jsonRequired<&StatementMapping::dateOrder>("dateOrder"), jsonRequired<&StatementMapping::signs>("signs"));
+}
+
 template struct RecordCoding<StatementMapping>;
 
 } // namespace kelvo

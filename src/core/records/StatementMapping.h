@@ -61,11 +61,8 @@ struct StatementMapping {
     bool operator==(const StatementMapping&) const = default;
 
     /// All four keys are always written and required on reading; there are no defaults.
-    static constexpr auto jsonFields() {
-        return jsonFieldList(
-            jsonRequired<&StatementMapping::roles>("roles"), jsonRequired<&StatementMapping::hasHeader>("hasHeader"),
-            jsonRequired<&StatementMapping::dateOrder>("dateOrder"), jsonRequired<&StatementMapping::signs>("signs"));
-    }
+    static constexpr bool jsonFieldsInSource = true;
+    static constexpr auto jsonFields();
 };
 
 // Each record's coding is compiled once, in its own source.

@@ -4,6 +4,13 @@
 
 namespace kelvo {
 
+constexpr auto TaxCode::jsonFields() {
+    return jsonFieldList(
+        jsonRequired<&TaxCode::id>("id"), jsonRequired<&TaxCode::code>("code"), jsonRequired<&TaxCode::name>("name"),
+        jsonRequired<&TaxCode::rate>("rate"), jsonRequired<&TaxCode::kind>("kind"),
+        jsonDefaulted<&TaxCode::payableAccountID>("payableAccountID"), jsonDefaulted<&TaxCode::filing>("filing"));
+}
+
 Money TaxCode::tax(const Money& amount) const { return Money(amount.amount * rate, amount.currency).rounded(); }
 
 template struct RecordCoding<TaxCode>;

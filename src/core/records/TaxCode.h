@@ -48,13 +48,8 @@ struct TaxCode {
 
     /// The stored form: no defaults for the five plain fields; the account and the schedule
     /// written only when set.
-    static constexpr auto jsonFields() {
-        return jsonFieldList(jsonRequired<&TaxCode::id>("id"), jsonRequired<&TaxCode::code>("code"),
-                             jsonRequired<&TaxCode::name>("name"), jsonRequired<&TaxCode::rate>("rate"),
-                             jsonRequired<&TaxCode::kind>("kind"),
-                             jsonDefaulted<&TaxCode::payableAccountID>("payableAccountID"),
-                             jsonDefaulted<&TaxCode::filing>("filing"));
-    }
+    static constexpr bool jsonFieldsInSource = true;
+    static constexpr auto jsonFields();
 };
 
 /// Coded as its case name: "sales", "purchase", "withholding" or "exempt".

@@ -2,6 +2,26 @@
 
 namespace kelvo {
 
+constexpr auto TaxPeriod::jsonFields() {
+    return jsonFieldList(jsonRequired<&TaxPeriod::start>("start"), jsonRequired<&TaxPeriod::end>("end"),
+                         jsonDefaulted<&TaxPeriod::due>("due"));
+}
+
+constexpr auto TaxPayment::jsonFields() {
+    return jsonFieldList(jsonDefaulted<&TaxPayment::entryID>("entryID"), jsonRequired<&TaxPayment::amount>("amount"),
+                         jsonRequired<&TaxPayment::date>("date"), jsonDefaulted<&TaxPayment::matched>("matched"));
+}
+
+constexpr auto TaxFiling::jsonFields() {
+    return jsonFieldList(jsonRequired<&TaxFiling::id>("id"), jsonRequired<&TaxFiling::accountID>("accountID"),
+                         jsonRequired<&TaxFiling::period>("period"), jsonRequired<&TaxFiling::amount>("amount"),
+                         jsonRequired<&TaxFiling::paidOn>("paidOn"), jsonDefaulted<&TaxFiling::entryID>("entryID"),
+                         jsonDefaulted<&TaxFiling::laterPayments>("laterPayments"),
+                         jsonDefaulted<&TaxFiling::filedOn>("filedOn"), jsonDefaulted<&TaxFiling::notPaid>("notPaid"),
+                         jsonDefaulted<&TaxFiling::linked>("linked"),
+                         jsonDefaulted<&TaxFiling::matchedAutomatically>("matchedAutomatically"));
+}
+
 std::vector<TaxPayment> TaxFiling::payments() const {
     const std::vector<TaxPayment> none;
     const std::vector<TaxPayment>& later = laterPayments ? *laterPayments : none;

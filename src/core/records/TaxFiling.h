@@ -22,10 +22,8 @@ struct TaxPeriod {
 
     bool operator==(const TaxPeriod&) const = default;
 
-    static constexpr auto jsonFields() {
-        return jsonFieldList(jsonRequired<&TaxPeriod::start>("start"), jsonRequired<&TaxPeriod::end>("end"),
-                             jsonDefaulted<&TaxPeriod::due>("due"));
-    }
+    static constexpr bool jsonFieldsInSource = true;
+    static constexpr auto jsonFields();
 };
 
 /// One payment to the tax authority (positive) or refund from it (negative), in the reporting
@@ -42,11 +40,8 @@ struct TaxPayment {
 
     bool operator==(const TaxPayment&) const = default;
 
-    static constexpr auto jsonFields() {
-        return jsonFieldList(jsonDefaulted<&TaxPayment::entryID>("entryID"),
-                             jsonRequired<&TaxPayment::amount>("amount"), jsonRequired<&TaxPayment::date>("date"),
-                             jsonDefaulted<&TaxPayment::matched>("matched"));
-    }
+    static constexpr bool jsonFieldsInSource = true;
+    static constexpr auto jsonFields();
 };
 
 /// A filed or paid tax return with its payments. The first payment is not stored as a
@@ -85,15 +80,8 @@ struct TaxFiling {
 
     bool operator==(const TaxFiling&) const = default;
 
-    static constexpr auto jsonFields() {
-        return jsonFieldList(jsonRequired<&TaxFiling::id>("id"), jsonRequired<&TaxFiling::accountID>("accountID"),
-                             jsonRequired<&TaxFiling::period>("period"), jsonRequired<&TaxFiling::amount>("amount"),
-                             jsonRequired<&TaxFiling::paidOn>("paidOn"), jsonDefaulted<&TaxFiling::entryID>("entryID"),
-                             jsonDefaulted<&TaxFiling::laterPayments>("laterPayments"),
-                             jsonDefaulted<&TaxFiling::filedOn>("filedOn"),
-                             jsonDefaulted<&TaxFiling::notPaid>("notPaid"), jsonDefaulted<&TaxFiling::linked>("linked"),
-                             jsonDefaulted<&TaxFiling::matchedAutomatically>("matchedAutomatically"));
-    }
+    static constexpr bool jsonFieldsInSource = true;
+    static constexpr auto jsonFields();
 };
 
 // Each record's coding is compiled once, in its own source.

@@ -53,11 +53,10 @@ struct TradeMapping {
     bool operator==(const TradeMapping&) const = default;
 
     /// All three keys are written and required on reading.
-    static constexpr auto jsonFields() {
-        return jsonFieldList(jsonRequired<&TradeMapping::roles>("roles"),
-                             jsonRequired<&TradeMapping::hasHeader>("hasHeader"),
-                             jsonRequired<&TradeMapping::dateOrder>("dateOrder"));
-    }
+    static constexpr bool jsonFieldsInSource = true;
+    static constexpr auto jsonFields();
 };
+
+extern template struct RecordCoding<TradeMapping>;
 
 } // namespace kelvo

@@ -4,6 +4,12 @@
 
 namespace kelvo {
 
+constexpr auto AgingOptions::jsonFields() {
+    return jsonFieldList(jsonRequired<&AgingOptions::ageBy>("ageBy"), jsonRequired<&AgingOptions::periods>("periods"),
+                         jsonRequired<&AgingOptions::length>("length"),
+                         jsonRequired<&AgingOptions::showsInvoices>("showsInvoices"));
+}
+
 namespace {
 
 // How many periods of `length` it takes to get from `from` to `to`, `days` days apart (≥ 1).

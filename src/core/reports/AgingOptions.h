@@ -70,11 +70,8 @@ struct AgingOptions {
     bool operator==(const AgingOptions&) const = default;
 
     /// JSON: all four keys always written and required.
-    static constexpr auto jsonFields() {
-        return jsonFieldList(
-            jsonRequired<&AgingOptions::ageBy>("ageBy"), jsonRequired<&AgingOptions::periods>("periods"),
-            jsonRequired<&AgingOptions::length>("length"), jsonRequired<&AgingOptions::showsInvoices>("showsInvoices"));
-    }
+    static constexpr bool jsonFieldsInSource = true;
+    static constexpr auto jsonFields();
 };
 
 constexpr auto enumCases(AgingOptions::AgeBy) {
