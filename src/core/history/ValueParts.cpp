@@ -43,8 +43,8 @@ std::optional<LocalDate> dayNamed(std::string_view part) {
 
 // The rates of `day`: one run, as the table keeps its rates in date order.
 std::span<const ExchangeRate> ratesOn(const std::vector<ExchangeRate>& rates, LocalDate day) {
-    const auto first = std::partition_point(rates.begin(), rates.end(),
-                                            [day](const ExchangeRate& rate) { return rate.date < day; });
+    const auto first =
+        std::partition_point(rates.begin(), rates.end(), [day](const ExchangeRate& rate) { return rate.date < day; });
     const auto last =
         std::partition_point(first, rates.end(), [day](const ExchangeRate& rate) { return rate.date == day; });
     return {first, last};
@@ -57,10 +57,8 @@ std::optional<std::string> dayImage(std::span<const ExchangeRate> rates) {
 
 // MARK: Profile, by field
 
-constexpr auto profileFields = BusinessProfile::jsonFields();
-
 const detail::JsonFieldEntry* profileField(std::string_view key) {
-    for (const detail::JsonFieldEntry& field : profileFields.entries) {
+    for (const detail::JsonFieldEntry& field : BusinessProfile::storedFields()) {
         if (field.key == key) return &field;
     }
     return nullptr;
@@ -162,7 +160,8 @@ bool putPart(RateTable& table, std::string_view part, std::string_view image) {
     std::vector<ExchangeRate> put;
     if (image != absentPart) {
         auto read = readRecordImage<std::vector<ExchangeRate>>(image);
-        if (!read || std::any_of(read->begin(), read->end(), [&](const ExchangeRate& rate) { return rate.date != *day; }))
+        if (!read ||
+            std::any_of(read->begin(), read->end(), [&](const ExchangeRate& rate) { return rate.date != *day; }))
             return false;
         put = std::move(*read);
     }
@@ -182,7 +181,7 @@ std::vector<RecordChange> partChanges(std::string_view key, const BusinessProfil
     std::vector<RecordChange> result;
     if (from == to) return result;
     // The fields are sorted by key, so the changes come sorted by id.
-    for (const detail::JsonFieldEntry& field : profileFields.entries) {
+    for (const detail::JsonFieldEntry& field : BusinessProfile::storedFields()) {
         if (samePicture(field.key, from, to)) continue;
         auto older = fieldImage(field, &from);
         auto newer = fieldImage(field, &to);
@@ -201,7 +200,7 @@ bool putPart(BusinessProfile& profile, std::string_view part, std::string_view i
     if (target == nullptr || (image != absentPart && !readsAsField(*target, image))) return false;
     // The profile's image with the one field replaced, read back as a whole.
     std::string text = "{";
-    for (const detail::JsonFieldEntry& field : profileFields.entries) {
+    for (const detail::JsonFieldEntry& field : BusinessProfile::storedFields()) {
         const auto value = &field == target ? std::optional<std::string>(image) : fieldImage(field, &profile);
         if (!value) return false;
         if (*value == absentPart) continue;

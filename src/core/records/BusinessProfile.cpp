@@ -26,6 +26,11 @@ constexpr auto BusinessProfile::jsonFields() {
 }
 
 template struct RecordCoding<PaymentDetails>;
+std::span<const detail::JsonFieldEntry> BusinessProfile::storedFields() {
+    static constexpr auto fields = jsonFields();
+    return fields.entries;
+}
+
 template struct RecordCoding<BusinessProfile>;
 
 } // namespace kelvo

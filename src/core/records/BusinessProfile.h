@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -109,6 +110,9 @@ struct BusinessProfile {
     /// JSON: keys are the field names, each written only when set; bytes as Base64 text.
     static constexpr bool jsonFieldsInSource = true;
     static constexpr auto jsonFields();
+    /// The same fields, in stored order, for code that reads or writes the profile one field at
+    /// a time (the change history records a profile edit by field).
+    [[nodiscard]] static std::span<const detail::JsonFieldEntry> storedFields();
 };
 
 // Each record's coding is compiled once, in its own source.
