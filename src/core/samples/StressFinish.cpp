@@ -47,18 +47,9 @@ void StressBuilder::planning() {
     auto invoice =
         RepeatingInvoice::make(std::nullopt, customers[1].id, {line}, 30, std::nullopt, std::nullopt, std::nullopt);
     invoice.reference = "LD-2027";
-    RecurringItem retainer;
-    retainer.id = Uuid::random();
-    retainer.name = brand + " · retainer";
-    retainer.frequency = frequency::Monthly{7};
+    auto retainer = sampleRecurringItem(brand + " · retainer", frequency::Monthly{7}, LocalDate(2026, 12, 7),
+                                        CurrencyCode::idr(), DueAction::record, LocalDate(2026, 12, 6));
     retainer.shift = ShiftRule::nextBusinessDay;
-    retainer.start = LocalDate(2026, 12, 7);
-    retainer.amount = Money(Decimal(0), CurrencyCode::idr());
-    retainer.rate = Decimal(1);
-    retainer.debitAccountID = Uuid::random();
-    retainer.creditAccountID = Uuid::random();
-    retainer.dueAction = DueAction::record;
-    retainer.generatedThrough = LocalDate(2026, 12, 6);
     try {
         auto applied = applying(w, invoice, CurrencyCode::idr(), std::move(retainer));
         applied.times = 12;

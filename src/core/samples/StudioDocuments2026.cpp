@@ -110,18 +110,9 @@ Uuid StudioBuilder::orbitQuote2026(LocalDate date) {
 }
 
 void StudioBuilder::brightlineRetainer2026() {
-    RecurringItem item;
-    item.id = Uuid::random();
-    item.name = "Brightline Co. · Website retainer";
-    item.frequency = frequency::Monthly{7};
+    auto item = sampleRecurringItem("Brightline Co. · Website retainer", frequency::Monthly{7}, LocalDate(2026, 12, 7),
+                                    CurrencyCode::usd(), DueAction::record, LocalDate(2026, 12, 6));
     item.shift = ShiftRule::nextBusinessDay;
-    item.start = LocalDate(2026, 12, 7);
-    item.amount = Money(Decimal(0), CurrencyCode::usd());
-    item.rate = Decimal(1);
-    item.debitAccountID = Uuid::random();
-    item.creditAccountID = Uuid::random();
-    item.dueAction = DueAction::record;
-    item.generatedThrough = LocalDate(2026, 12, 6);
     auto invoice = RepeatingInvoice::make(
         std::nullopt, brightline.id,
         {documentLine("Website care & updates · monthly", Decimal(1), Decimal(5'200), a.services)}, 30, std::nullopt,
