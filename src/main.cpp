@@ -11,6 +11,8 @@
 #include "app/SaveOnQuit.h"
 #include "app/l10n/L10n.h"
 #include "app/l10n/Tr.h"
+#include "app/snapshot/SnapshotOptions.h"
+#include "app/snapshot/SnapshotRun.h"
 #include "app/views/MainWindow.h"
 #include "app/views/kit/StyleSheet.h"
 #include "app/views/kit/Theme.h"
@@ -52,6 +54,10 @@ int main(int argc, char* argv[]) {
         BooksLanguage::install();
         return kelvo::MCPMode::run(arguments, KELVO_VERSION, kelvo::sessionBusNotices());
     }
+    // "--snapshot" and a folder: render the screens off-screen into that folder, and end.
+    Snapshot::setArguments(arguments);
+    if (const std::optional<std::filesystem::path> folder = Snapshot::outputDirectory())
+        return Snapshot::runProcess(argc, argv, *folder);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kelvo"));
     QApplication::setOrganizationName(QStringLiteral("Kelvo"));
@@ -61,6 +67,9 @@ int main(int argc, char* argv[]) {
     LaunchSetting setting;
     setting.preferences = &Preferences::standard();
     setting.supportFolder = AppFolders::data();
+    // "--language" (or "--stress") sets the interface language of any launch.
+    if (const std::optional<AppLanguage> language = Snapshot::language())
+        setting.store.snapshotLanguage = std::string(enumName(*language));
     AppStoreHooks& hooks = setting.store.hooks;
     hooks.useLanguage = &useLanguage;
     hooks.reportingCurrency = [](const CurrencyCode& currency, int) { Format::setReportingCurrency(currency); };

@@ -1,0 +1,144 @@
+#include "app/snapshot/Drive.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPixmap>
+
+#include <string>
+
+#include "app/snapshot/Snapshot.h"
+#include "app/views/kit/OverlayLayer.h"
+
+namespace kelvo {
+
+namespace {
+
+constexpr int settleTurns = 8;
+constexpr int popoverAttempts = 30;
+constexpr int popoverWaitMs = 100;
+
+std::string fileName(const std::filesystem::path& file) { return file.filename().string(); }
+
+// The overlay layer of a window, if it has made one.
+OverlayLayer* layerOf(const QWidget* window) {
+    return window->findChild<OverlayLayer*>(QStringLiteral("overlayLayer"), Qt::FindDirectChildrenOnly);
+}
+
+void sendMouse(QWidget* widget, QEvent::Type type, QPoint windowPoint, QWidget* window) {
+    const QPointF local = widget->mapFrom(window, QPointF(windowPoint));
+    const QPointF global = window->mapToGlobal(QPointF(windowPoint));
+    const Qt::MouseButtons buttons = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+    QMouseEvent event(type, local, QPointF(windowPoint), global, Qt::LeftButton, buttons, Qt::NoModifier);
+    QApplication::sendEvent(widget, &event);
+}
+
+} // namespace
+
+Drive::Drive(const SnapshotView& view, std::optional<QSizeF> size)
+    : frame_(std::make_unique<SnapshotFrame>(view, size)) {
+    frame_->showOffScreen();
+    settle(settleTurns);
+}
+
+Drive::~Drive() { close(); }
+
+void Drive::settle(int turns) {
+    Snapshot::runTurns(std::max(turns, 0));
+    frame_->layOutAndPaint();
+}
+
+void Drive::click(double x, double y, QWidget* target, bool textField) {
+    QWidget* window = target ? target->window() : frame_.get();
+    const QPoint point(static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)));
+    QWidget* child = window->childAt(point);
+    // The press and its release go to the same control, as the pointer's grab would send them.
+    const QPointer<QWidget> receiver(child ? child : window);
+    if (textField) {
+        const QPointF global = window->mapToGlobal(QPointF(point));
+        QCoreApplication::postEvent(receiver, new QMouseEvent(QEvent::MouseButtonRelease,
+                                                              receiver->mapFrom(window, QPointF(point)),
+                                                              QPointF(point), global, Qt::LeftButton, Qt::NoButton,
+                                                              Qt::NoModifier));
+        sendMouse(receiver, QEvent::MouseButtonPress, point, window);
+    } else {
+        sendMouse(receiver, QEvent::MouseButtonPress, point, window);
+        Snapshot::runTurns(1);
+        if (receiver) sendMouse(receiver, QEvent::MouseButtonRelease, point, window);
+    }
+    Snapshot::runTurns(1, 2 * Snapshot::turnMs);
+    settle(settleTurns);
+}
+
+bool Drive::click(std::string_view objectName, bool textField) {
+    const QString name = QString::fromUtf8(objectName.data(), static_cast<qsizetype>(objectName.size()));
+    QWidget* found = nullptr;
+    // Children are listed depth first in the order they were made; the overlay layer comes
+    // after the page, so the last visible match is the one on top.
+    for (QWidget* widget : frame_->findChildren<QWidget*>(name))
+        if (widget->isVisible()) found = widget;
+    if (!found) {
+        Snapshot::say("no control named " + std::string(objectName));
+        return false;
+    }
+    const QPoint middle = found->mapTo(frame_.get(), found->rect().center());
+    click(middle.x(), middle.y(), nullptr, textField);
+    return true;
+}
+
+PopoverSurface* Drive::popover() {
+    for (int attempt = 0; attempt < popoverAttempts; ++attempt) {
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        for (auto window = windows.rbegin(); window != windows.rend(); ++window) {
+            if (!(*window)->isVisible()) continue;
+            if (OverlayLayer* layer = layerOf(*window)) {
+                const std::vector<PopoverSurface*> open = layer->popovers();
+                for (auto surface = open.rbegin(); surface != open.rend(); ++surface)
+                    if ((*surface)->isVisible()) return *surface;
+            }
+        }
+        Snapshot::runTurns(1, popoverWaitMs);
+    }
+    return nullptr;
+}
+
+void Drive::shotPopover(const std::filesystem::path& file) {
+    PopoverSurface* surface = popover();
+    if (!surface) {
+        Snapshot::say("no popover for " + fileName(file));
+        return;
+    }
+    Snapshot::writePNG(surface->grab(), file);
+}
+
+void Drive::shotSheet(const std::filesystem::path& file) {
+    OverlayLayer* layer = layerOf(frame_.get());
+    QWidget* sheet = layer ? layer->sheet() : nullptr;
+    if (!sheet || !sheet->isVisible()) {
+        Snapshot::say("no sheet for " + fileName(file));
+        return;
+    }
+    const QPixmap picture = sheet->grab();
+    if (picture.isNull()) {
+        Snapshot::say("no window image for " + fileName(file));
+        return;
+    }
+    const QSize pixels = picture.size();
+    Snapshot::writePNG(picture, file,
+                       " (sheet alone) " + std::to_string(pixels.width()) + "x" + std::to_string(pixels.height()));
+}
+
+void Drive::shot(const std::filesystem::path& file) {
+    settle(settleTurns);
+    Snapshot::writePNG(frame_->grab(), file);
+}
+
+void Drive::close() {
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (OverlayLayer* layer = layerOf(window)) {
+            const std::vector<PopoverSurface*> open = layer->popovers();
+            if (!open.empty()) layer->closePopover(open.front());
+        }
+    frame_->hide();
+}
+
+} // namespace kelvo

@@ -1,0 +1,67 @@
+#include "app/snapshot/FormFit.h"
+
+#include <QScrollArea>
+#include <QScrollBar>
+
+#include "app/snapshot/Drive.h"
+#include "app/snapshot/Snapshot.h"
+#include "app/views/kit/ViewContext.h"
+
+namespace kelvo::Snapshot {
+
+namespace {
+
+// Areas this high or lower hold a line or two and are not measured.
+constexpr int smallestMeasured = 40;
+
+void collect(QWidget* widget, std::vector<ScrollRoom>& rooms) {
+    if (auto* area = qobject_cast<QScrollArea*>(widget); area && area->widget() && area->height() > smallestMeasured)
+        rooms.push_back({area, area->viewport()->height(), area->widget()->height()});
+    for (QObject* child : widget->children())
+        if (auto* childWidget = qobject_cast<QWidget*>(child)) collect(childWidget, rooms);
+}
+
+} // namespace
+
+std::vector<ScrollRoom> scrollRooms(QWidget* root) {
+    std::vector<ScrollRoom> rooms;
+    if (root) collect(root, rooms);
+    return rooms;
+}
+
+std::string formFitLine(std::string_view name, QSize size, const std::vector<ScrollRoom>& rooms) {
+    std::string line = "  " + std::string(name) + ": " + std::to_string(size.width()) + "×" +
+                       std::to_string(size.height()) + " · scroll room/content ";
+    for (std::size_t i = 0; i < rooms.size(); ++i) {
+        if (i > 0) line += ", ";
+        line += std::to_string(rooms[i].room) + "/" + std::to_string(rooms[i].content);
+    }
+    return line;
+}
+
+void formFit(std::string_view name, const SnapshotView& form, const std::filesystem::path& folder) {
+    // The form's own flag stays off, so its scroll areas keep a fixed height and scroll.
+    Drive drive([&form](ViewContext& context) {
+        context.setSnapshot(false);
+        return form(context);
+    });
+    drive.settle(12);
+    drive.shot(folder / (std::string(name) + ".png"));
+
+    QWidget* host = drive.host();
+    const std::vector<ScrollRoom> rooms = scrollRooms(host);
+    say(formFitLine(name, host->size(), rooms));
+
+    const ScrollRoom* tallest = nullptr;
+    for (const ScrollRoom& room : rooms)
+        if (!tallest || room.area->height() > tallest->area->height()) tallest = &room;
+    if (tallest && tallest->content > tallest->room + 1) {
+        QScrollBar* bar = tallest->area->verticalScrollBar();
+        bar->setValue(bar->maximum());
+        drive.settle(4);
+        drive.shot(folder / (std::string(name) + "-end.png"));
+    }
+    drive.close();
+}
+
+} // namespace kelvo::Snapshot

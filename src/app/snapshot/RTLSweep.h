@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QSizeF>
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace kelvo {
+
+class AppStore;
+enum class Screen : std::uint8_t;
+struct Workspace;
+
+namespace Snapshot {
+
+/// One window shot of the right-to-left sweep: a new store over a copy of the sweep's books,
+/// set in this order: the screen, the sidebar, the chat panel, the selected entry (the entry
+/// numbered `select`, none when there is none), then `config`; the window shell around the
+/// store's screen rendered at `size` (none: the window size) to `<name>.png`.
+struct SweepPage {
+    std::string name;
+    Screen screen;
+    bool chat = false;
+    bool folded = false;
+    std::optional<QSizeF> size;
+    std::optional<std::string> select;
+    std::function<void(AppStore&)> config;
+};
+
+/// Renders `page` over `books` into `folder`.
+void renderSweepPage(const SweepPage& page, const Workspace& books, const std::filesystem::path& folder);
+
+/// The sweep's language line: "language " and the store's language, " resolved " and the
+/// interface language in use, " rtl " and whether the store's language resolves to Arabic.
+[[nodiscard]] std::string sweepLanguageLine(const AppStore& probe);
+
+/// The right-to-left sweep ("--rtl-sweep"): over the demo books in the run's language, the
+/// language line, then every main screen inside the window shell in Arabic ("--language ar"),
+/// or a short route of a few screens in any other language. Standard output is unbuffered
+/// from its start, so its lines and the renderer's come out at once and in order.
+void renderRTLSweep(const std::filesystem::path& folder);
+
+} // namespace Snapshot
+
+} // namespace kelvo

@@ -1,0 +1,77 @@
+#include "app/snapshot/Snapshot.h"
+
+#include <QEventLoop>
+#include <QImage>
+#include <QImageWriter>
+#include <QPixmap>
+#include <QSaveFile>
+#include <QTimer>
+
+#include <iostream>
+
+namespace kelvo::Snapshot {
+
+namespace {
+
+std::string fileName(const std::filesystem::path& file) { return file.filename().string(); }
+
+QImage asImage(const QImage& picture) { return picture; }
+QImage asImage(const QPixmap& picture) { return picture.toImage(); }
+
+template <typename Picture>
+bool write(const Picture& picture, const std::filesystem::path& file, std::string_view detail) {
+    QSaveFile out(QString::fromStdString(file.string()));
+    QString reason;
+    if (picture.isNull()) {
+        reason = QStringLiteral("nothing was drawn");
+    } else if (!out.open(QIODevice::WriteOnly)) {
+        reason = out.errorString();
+    } else {
+        QImageWriter writer(&out, "png");
+        if (!writer.write(asImage(picture))) {
+            reason = writer.errorString();
+            out.cancelWriting();
+        } else if (!out.commit()) {
+            reason = out.errorString();
+        }
+    }
+    if (!reason.isEmpty()) {
+        say("failed to write " + fileName(file) + ": " + reason.toStdString());
+        return false;
+    }
+    say("wrote " + fileName(file) + std::string(detail));
+    return true;
+}
+
+} // namespace
+
+void say(std::string_view line) { std::cout << line << std::endl; }
+
+void runTurns(int turns, int milliseconds) {
+    for (int i = 0; i < turns; ++i) {
+        QEventLoop loop;
+        QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+}
+
+bool writePNG(const QImage& picture, const std::filesystem::path& file, std::string_view detail) {
+    return write(picture, file, detail);
+}
+
+bool writePNG(const QPixmap& picture, const std::filesystem::path& file, std::string_view detail) {
+    return write(picture, file, detail);
+}
+
+void render(const SnapshotView& view, std::optional<QSizeF> size, const std::filesystem::path& file) {
+    SnapshotFrame frame(view, size);
+    if (frame.shotSize().isEmpty()) return;
+    frame.showOffScreen();
+    runTurns(stillTurns);
+    frame.layOutAndPaint();
+    const QPixmap picture = frame.grab();
+    frame.hide();
+    writePNG(picture, file);
+}
+
+} // namespace kelvo::Snapshot

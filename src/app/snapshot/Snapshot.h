@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QSizeF>
+
+#include <filesystem>
+#include <optional>
+#include <string_view>
+
+#include "app/snapshot/SnapshotFrame.h"
+
+class QImage;
+class QPixmap;
+class QWidget;
+
+namespace kelvo {
+
+/// The off-screen renderer: one view, in the snapshot wrapping, into one PNG file. Main thread
+/// only; each call blocks its caller for the whole shot.
+namespace Snapshot {
+
+/// Turns of the main event loop a still shot waits before its capture, each of `turnMs`.
+inline constexpr int stillTurns = 6;
+/// The length of one settle turn in milliseconds.
+inline constexpr int turnMs = 50;
+
+/// Renders `view` into the PNG file `file`: wraps it (`SnapshotFrame`), shows it off-screen,
+/// runs the event loop for six turns of 0.05 s, lays it out, paints it, captures the window
+/// with its popovers and sheets and writes the picture through `writePNG`. Without a size the
+/// view takes its own; a size of zero or less on either side renders, writes and prints
+/// nothing. The picture has the screen's pixels per point (2 in a snapshot run, unless "--1x").
+void render(const SnapshotView& view, std::optional<QSizeF> size, const std::filesystem::path& file);
+
+/// Writes `picture` as PNG to `file` through a temporary file in the same folder and a rename,
+/// so a shot is either whole or absent. Prints "wrote " and the file name, followed by
+/// `detail` when given; when the write fails, "failed to write ", the file name and the
+/// reason. Gives whether the file was written.
+bool writePNG(const QImage& picture, const std::filesystem::path& file, std::string_view detail = {});
+/// The same for a grabbed widget.
+bool writePNG(const QPixmap& picture, const std::filesystem::path& file, std::string_view detail = {});
+
+/// Runs the main event loop for `turns` turns of 0.05 s each: timers, posted events, layout
+/// and repaints that fall due then run before the caller goes on. Never adaptive.
+void runTurns(int turns, int milliseconds = turnMs);
+
+/// Prints one line to standard output at once (the run's only report channel).
+void say(std::string_view line);
+
+} // namespace Snapshot
+
+} // namespace kelvo

@@ -1,0 +1,74 @@
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "app/snapshot/Snapshot.h"
+#include "app/snapshot/SnapshotArea.h"
+#include "app/snapshot/SnapshotOptions.h"
+
+namespace kelvo::Snapshot {
+
+namespace {
+
+// The areas of "--states". A screen's issue adds its renderers here as it lands: the keyword
+// stays, the renderers of its row fill in.
+constexpr std::array<SnapshotArea, 37> table{{
+    {"calendar"},
+    {"analytics"},
+    {"planner"},
+    {"goals"},
+    {"transactions"},
+    {"invoices"},
+    {"bills"},
+    {"recurring"},
+    {"banking"},
+    {"investments"},
+    {"contacts"},
+    {"general-ledger"},
+    {"chart-of-accounts"},
+    {"reconciliation"},
+    {"reports"},
+    {"taxes"},
+    {"settings-books"},
+    {"settings-money"},
+    {"settings-app"},
+    {"workspaces"},
+    {"activity"},
+    {"onboarding"},
+    {"ai-chat"},
+    {"transactions-live"},
+    {"document-editor"},
+    {"overview-chart"},
+    {"recurring-live"},
+    {"banking-live"},
+    {"investments-live"},
+    {"forms-fit"},
+    {"chart-of-accounts-live"},
+    {"general-ledger-live"},
+    {"reconciliation-live"},
+    {"taxes-live"},
+    {"reports-live"},
+    {"shared-dates"},
+    {"invoice-paper"},
+}};
+
+} // namespace
+
+std::span<const SnapshotArea> areas() { return table; }
+
+const SnapshotArea* area(std::string_view keyword) {
+    const auto found = std::find_if(table.begin(), table.end(),
+                                    [keyword](const SnapshotArea& row) { return row.keyword == keyword; });
+    return found == table.end() ? nullptr : &*found;
+}
+
+void renderArea(const SnapshotArea& area, const std::filesystem::path& folder) {
+    const AreaRenderer renderer = usesStress() && area.stress ? area.stress : area.states;
+    if (!renderer) {
+        say("The “" + std::string(area.keyword) + "” states are not built yet: nothing written.");
+        return;
+    }
+    renderer(folder);
+}
+
+} // namespace kelvo::Snapshot

@@ -1,0 +1,114 @@
+#include <QLabel>
+
+#include <gtest/gtest.h>
+
+#include "SnapshotTestSupport.h"
+#include "support/TempFolder.h"
+#include "app/snapshot/Drive.h"
+#include "app/views/kit/OverlayLayer.h"
+#include "app/views/kit/controls/Buttons.h"
+
+namespace kelvo {
+namespace {
+
+using test::CapturedLines;
+using test::isBlank;
+using test::readPicture;
+using test::SnapshotCommandLine;
+using test::TempFolder;
+
+QLabel* fixedLabel(const char* text, QSize size) {
+    auto* label = new QLabel(QString::fromLatin1(text));
+    label->setFixedSize(size);
+    label->setAlignment(Qt::AlignCenter);
+    return label;
+}
+
+// A page with a button that opens a popover, one that opens a sheet and one that counts.
+class DrivenPage : public test::SizedView {
+public:
+    explicit DrivenPage(int& counted) : SizedView({600, 400}) {
+        add("popoverButton", {40, 40, 120, 28}, [this] {
+            OverlayLayer::of(this)->openPopover(findChild<QWidget*>(QStringLiteral("popoverButton")), Edge::bottom,
+                                                [] { return fixedLabel("In the popover", {160, 90}); });
+        });
+        add("sheetButton", {200, 40, 120, 28},
+            [this] { OverlayLayer::of(this)->openSheet(fixedLabel("A sheet", {240, 180})); });
+        add("counter", {40, 300, 120, 28}, [&counted] { ++counted; });
+    }
+
+private:
+    void add(const char* name, QRect geometry, std::function<void()> onClick) {
+        auto* made = new StyledButton(this);
+        made->setObjectName(QString::fromLatin1(name));
+        made->setProps({QStringLiteral("Open")});
+        made->setGeometry(geometry);
+        made->onClick = std::move(onClick);
+    }
+};
+
+SnapshotView drivenPage(int& counted) {
+    return [&counted](ViewContext&) { return new DrivenPage(counted); };
+}
+
+TEST(DriveTest, NamedClicksOpenAPopoverAndASheetWhoseShotsAreWritten) {
+    const SnapshotCommandLine commandLine({});
+    const TempFolder folder;
+    const CapturedLines output;
+    int counted = 0;
+    Drive drive(drivenPage(counted));
+    EXPECT_EQ(drive.window().size(), QSize(600, 400));
+
+    ASSERT_TRUE(drive.click("popoverButton"));
+    PopoverSurface* popover = drive.popover();
+    ASSERT_NE(popover, nullptr);
+    drive.shotPopover(folder / "popover.png");
+    drive.shot(folder / "page-with-popover.png");
+    // The popover is in the page's picture, where it lies over the page.
+    const QImage page = readPicture(folder / "page-with-popover.png");
+    const QImage alone = readPicture(folder / "popover.png");
+    EXPECT_EQ(alone.size(), popover->size() * 2);
+    const QPoint inside = popover->geometry().center() * 2;
+    EXPECT_EQ(page.pixelColor(inside), alone.pixelColor(popover->rect().center() * 2));
+
+    // A click outside closes the popover and reaches nothing else.
+    drive.click(100, 314);
+    EXPECT_EQ(counted, 0);
+    drive.click(100, 314);
+    EXPECT_EQ(counted, 1);
+
+    ASSERT_TRUE(drive.click("sheetButton"));
+    drive.shotSheet(folder / "sheet.png");
+    EXPECT_EQ(readPicture(folder / "sheet.png").size(), QSize(480, 360));
+    EXPECT_FALSE(isBlank(readPicture(folder / "sheet.png")));
+
+    EXPECT_EQ(output.lines(), (std::vector<std::string>{"wrote popover.png", "wrote page-with-popover.png",
+                                                        "wrote sheet.png (sheet alone) 480x360"}));
+    drive.close();
+    drive.close();
+    EXPECT_TRUE(drive.window().isHidden());
+}
+
+TEST(DriveTest, MissingControlsPopoversAndSheetsAreSaidAndWriteNothing) {
+    const SnapshotCommandLine commandLine({});
+    const TempFolder folder;
+    const CapturedLines output;
+    int counted = 0;
+    Drive drive(drivenPage(counted));
+    EXPECT_FALSE(drive.click("noSuchControl"));
+    drive.shotSheet(folder / "sheet.png");
+    drive.shotPopover(folder / "popover.png"); // waits its 3 s
+    EXPECT_EQ(output.lines(), (std::vector<std::string>{"no control named noSuchControl", "no sheet for sheet.png",
+                                                        "no popover for popover.png"}));
+    EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
+}
+
+TEST(DriveTest, AViewWithoutSizeGivesAnEmptyWindowAndStillOpens) {
+    const SnapshotCommandLine commandLine({});
+    Drive drive([](ViewContext&) { return new test::SizedView({0, 0}); });
+    EXPECT_TRUE(drive.window().shotSize().isEmpty());
+    drive.settle(0);
+}
+
+} // namespace
+} // namespace kelvo

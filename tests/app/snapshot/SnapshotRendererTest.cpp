@@ -1,0 +1,115 @@
+#include <QLocale>
+
+#include <gtest/gtest.h>
+
+#include "SnapshotTestSupport.h"
+#include "support/TempFolder.h"
+#include "app/l10n/L10n.h"
+#include "app/snapshot/Snapshot.h"
+#include "app/views/kit/ViewContext.h"
+
+namespace kelvo {
+namespace {
+
+using test::CapturedLines;
+using test::readPicture;
+using test::SizedView;
+using test::SnapshotCommandLine;
+using test::TempFolder;
+
+SnapshotView sized(QSize hint) {
+    return [hint](ViewContext&) { return new SizedView(hint); };
+}
+
+TEST(SnapshotRendererTest, ADarkShotIsTwoPixelsPerPointOverTheDarkBackground) {
+    const SnapshotCommandLine commandLine({});
+    const TempFolder folder;
+    const CapturedLines output;
+    Snapshot::render(sized({100, 50}), std::nullopt, folder / "dark.png");
+    EXPECT_EQ(output.lines(), std::vector<std::string>{"wrote dark.png"});
+    const QImage picture = readPicture(folder / "dark.png");
+    EXPECT_EQ(picture.size(), QSize(200, 100));
+    EXPECT_EQ(picture.pixelColor(100, 50), QColor(0x0B, 0x0B, 0x0D));
+}
+
+TEST(SnapshotRendererTest, LightShowsTheLightBackground) {
+    const SnapshotCommandLine commandLine({"--light"});
+    const TempFolder folder;
+    const CapturedLines output;
+    Snapshot::render(sized({40, 40}), std::nullopt, folder / "light.png");
+    EXPECT_EQ(readPicture(folder / "light.png").pixelColor(20, 20), QColor(Qt::white));
+}
+
+TEST(SnapshotRendererTest, ASizeIsRaisedToWholePointsAndTheViewCentredInIt) {
+    const SnapshotCommandLine commandLine({});
+    const TempFolder folder;
+    const CapturedLines output;
+    Snapshot::render(sized({10, 10}), QSizeF(1440.4, 900), folder / "sized.png");
+    EXPECT_EQ(readPicture(folder / "sized.png").size(), QSize(2882, 1800));
+
+    const SnapshotFrame frame(sized({10, 10}), QSizeF(300.4, 200));
+    EXPECT_EQ(frame.shotSize(), QSize(301, 200));
+    EXPECT_EQ(frame.view()->geometry(), QRect(0, 0, 300, 200));
+    const SnapshotFrame unsized(sized({520, 611}), std::nullopt);
+    EXPECT_EQ(unsized.shotSize(), QSize(520, 611));
+    EXPECT_EQ(unsized.view()->size(), QSize(520, 611));
+    EXPECT_EQ(SnapshotFrame::windowSize(QSizeF(520.3, 611.2)), QSize(521, 612));
+}
+
+TEST(SnapshotRendererTest, NothingIsWrittenOrSaidForAnEmptySize) {
+    const SnapshotCommandLine commandLine({});
+    const TempFolder folder;
+    const CapturedLines output;
+    Snapshot::render(sized({0, 300}), std::nullopt, folder / "none.png");
+    Snapshot::render(sized({10, 10}), QSizeF(200, 0), folder / "flat.png");
+    Snapshot::render(sized({10, 10}), QSizeF(-5, 100), folder / "negative.png");
+    EXPECT_TRUE(output.lines().empty());
+    EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
+}
+
+TEST(SnapshotRendererTest, AShotReplacesItsFileAndAFailedWriteIsReported) {
+    const SnapshotCommandLine commandLine({});
+    const TempFolder folder;
+    const CapturedLines output;
+    Snapshot::render(sized({30, 20}), std::nullopt, folder / "again.png");
+    Snapshot::render(sized({40, 20}), std::nullopt, folder / "again.png");
+    EXPECT_EQ(readPicture(folder / "again.png").size(), QSize(80, 40));
+    Snapshot::render(sized({30, 20}), std::nullopt, folder / "missing" / "lost.png");
+    const std::vector<std::string> lines = output.lines();
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0], "wrote again.png");
+    EXPECT_EQ(lines[1], "wrote again.png");
+    EXPECT_TRUE(lines[2].starts_with("failed to write lost.png: ")) << lines[2];
+    EXPECT_FALSE(std::filesystem::exists(folder / "missing"));
+    // Only the finished file is left: no temporary file beside it.
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
+}
+
+struct DirectionCase {
+    AppLanguage language;
+    Qt::LayoutDirection direction;
+    QLocale::Language localeLanguage;
+};
+
+TEST(SnapshotRendererTest, TheWrappingTakesTheInterfaceLanguagesLocaleAndDirection) {
+    const SnapshotCommandLine commandLine({});
+    for (const DirectionCase c : {DirectionCase{AppLanguage::ar, Qt::RightToLeft, QLocale::Arabic},
+                                  DirectionCase{AppLanguage::zh, Qt::LeftToRight, QLocale::Chinese},
+                                  DirectionCase{AppLanguage::en, Qt::LeftToRight, QLocale::English}}) {
+        L10n::use(c.language);
+        bool snapshotFlag = false;
+        const SnapshotFrame frame(
+            [&snapshotFlag](ViewContext& context) {
+                snapshotFlag = context.isSnapshot();
+                return new SizedView({10, 10});
+            },
+            std::nullopt);
+        EXPECT_EQ(frame.view()->layoutDirection(), c.direction) << enumName(c.language);
+        EXPECT_EQ(frame.view()->locale().language(), c.localeLanguage) << enumName(c.language);
+        EXPECT_TRUE(snapshotFlag);
+    }
+    L10n::use(AppLanguage::en);
+}
+
+} // namespace
+} // namespace kelvo

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+#include <filesystem>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/snapshot/SnapshotOptions.h"
+
+namespace kelvo::test {
+
+/// The lines printed to standard output while it lives.
+class CapturedLines {
+public:
+    CapturedLines() : previous_(std::cout.rdbuf(buffer_.rdbuf())) {}
+    ~CapturedLines() { std::cout.rdbuf(previous_); }
+    CapturedLines(const CapturedLines&) = delete;
+    CapturedLines& operator=(const CapturedLines&) = delete;
+
+    [[nodiscard]] std::vector<std::string> lines() const {
+        std::vector<std::string> result;
+        std::istringstream in(buffer_.str());
+        for (std::string line; std::getline(in, line);) result.push_back(line);
+        return result;
+    }
+
+private:
+    std::ostringstream buffer_;
+    std::streambuf* previous_;
+};
+
+/// Runs the renderer over `rest` after the executable's path; restores an empty command line
+/// when it goes.
+class SnapshotCommandLine {
+public:
+    explicit SnapshotCommandLine(std::vector<std::string> rest) {
+        rest.insert(rest.begin(), "kelvo");
+        Snapshot::setArguments(std::move(rest));
+    }
+    ~SnapshotCommandLine() { Snapshot::setArguments({"kelvo"}); }
+    SnapshotCommandLine(const SnapshotCommandLine&) = delete;
+    SnapshotCommandLine& operator=(const SnapshotCommandLine&) = delete;
+};
+
+/// A widget of a fixed size hint that paints nothing, so the frame's background shows.
+class SizedView : public QWidget {
+public:
+    explicit SizedView(QSize hint) : hint_(hint) {}
+    [[nodiscard]] QSize sizeHint() const override { return hint_; }
+
+private:
+    QSize hint_;
+};
+
+/// The PNG at `file` (null when there is none).
+inline QImage readPicture(const std::filesystem::path& file) {
+    return QImage(QString::fromStdString(file.string()));
+}
+
+/// Whether the picture holds more than one colour.
+inline bool isBlank(const QImage& picture) {
+    if (picture.isNull()) return true;
+    const QRgb first = picture.pixel(0, 0);
+    for (int y = 0; y < picture.height(); y += 3)
+        for (int x = 0; x < picture.width(); x += 3)
+            if (picture.pixel(x, y) != first) return false;
+    return true;
+}
+
+} // namespace kelvo::test
