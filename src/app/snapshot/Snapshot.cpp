@@ -2,12 +2,13 @@
 
 #include <QEventLoop>
 #include <QImage>
-#include <QImageWriter>
 #include <QPixmap>
 #include <QSaveFile>
 #include <QTimer>
 
 #include <iostream>
+
+#include "app/snapshot/PngEncoder.h"
 
 namespace kelvo::Snapshot {
 
@@ -22,18 +23,16 @@ template <typename Picture>
 bool write(const Picture& picture, const std::filesystem::path& file, std::string_view detail) {
     QSaveFile out(QString::fromStdString(file.string()));
     QString reason;
-    if (picture.isNull()) {
+    const QByteArray png = encodePNG(asImage(picture));
+    if (png.isEmpty()) {
         reason = QStringLiteral("nothing was drawn");
     } else if (!out.open(QIODevice::WriteOnly)) {
         reason = out.errorString();
-    } else {
-        QImageWriter writer(&out, "png");
-        if (!writer.write(asImage(picture))) {
-            reason = writer.errorString();
-            out.cancelWriting();
-        } else if (!out.commit()) {
-            reason = out.errorString();
-        }
+    } else if (out.write(png) != png.size()) {
+        reason = out.errorString();
+        out.cancelWriting();
+    } else if (!out.commit()) {
+        reason = out.errorString();
     }
     if (!reason.isEmpty()) {
         say("failed to write " + fileName(file) + ": " + reason.toStdString());
@@ -68,7 +67,8 @@ void render(const SnapshotView& view, std::optional<QSizeF> size, const std::fil
     if (frame.shotSize().isEmpty()) return;
     frame.showOffScreen();
     runTurns(stillTurns);
-    frame.layOutAndPaint();
+    // The grab paints the laid-out window into the picture: one paint, not two.
+    frame.layOut();
     const QPixmap picture = frame.grab();
     frame.hide();
     writePNG(picture, file);

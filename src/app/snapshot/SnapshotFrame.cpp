@@ -28,6 +28,9 @@ QSize SnapshotFrame::windowSize(QSizeF size) {
 SnapshotFrame::SnapshotFrame(const SnapshotView& view, std::optional<QSizeF> size)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), context_(new ViewContext(this)), size_(size) {
     setObjectName(QStringLiteral("snapshotFrame"));
+    // The frame paints every pixel itself: a picture needs no clearing before it.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_NoSystemBackground);
     Theme::setAppearanceSetting(Snapshot::isLight() ? AppearanceSetting::light : AppearanceSetting::dark);
     Theme::setSnapshot(true);
     context_->setSnapshot(true);
@@ -56,8 +59,12 @@ void SnapshotFrame::showOffScreen() {
     show();
 }
 
-void SnapshotFrame::layOutAndPaint() {
+void SnapshotFrame::layOut() {
     if (QLayout* layout = view_->layout()) layout->activate();
+}
+
+void SnapshotFrame::layOutAndPaint() {
+    layOut();
     repaint();
 }
 

@@ -39,6 +39,8 @@ public:
 
     /// Orders the window in, off every screen, without activating it.
     void showOffScreen();
+    /// Lays the window out now.
+    void layOut();
     /// Lays the window out and paints it now.
     void layOutAndPaint();
 
