@@ -4,7 +4,7 @@
 #include <iostream>
 #include <vector>
 
-#include "app/AppStore.h"
+#include "app/store/AppStore.h"
 #include "app/l10n/L10n.h"
 #include "app/snapshot/Snapshot.h"
 #include "app/snapshot/SnapshotOptions.h"

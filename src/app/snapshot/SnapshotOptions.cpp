@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
-#include "app/Screen.h"
+#include "app/store/Screen.h"
 
 namespace kelvo {
 

@@ -8,7 +8,7 @@
 
 #include <unistd.h>
 
-#include "app/BooksLanguage.h"
+#include "app/services/BooksLanguage.h"
 #include "app/snapshot/RTLSweep.h"
 #include "app/snapshot/Snapshot.h"
 #include "app/snapshot/SnapshotArea.h"
@@ -26,6 +26,11 @@ Process::Process() {
     const std::filesystem::path base = home_.empty() ? std::filesystem::path("/nonexistent/kelvo-snapshot") : home_;
     ::setenv("XDG_CONFIG_HOME", (base / "config").c_str(), 1);
     ::setenv("XDG_DATA_HOME", (base / "data").c_str(), 1);
+    // The runtime folder must be the user's own and closed to others, or Qt complains.
+    std::error_code ignored;
+    if (std::filesystem::create_directory(base / "runtime", ignored))
+        std::filesystem::permissions(base / "runtime", std::filesystem::perms::owner_all, ignored);
+    ::setenv("XDG_RUNTIME_DIR", (base / "runtime").c_str(), 1);
     ::unsetenv("DBUS_SESSION_BUS_ADDRESS");
     ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
     ::setenv("QT_SCALE_FACTOR", arguments().isStandardResolution() ? "1" : "2", 1);

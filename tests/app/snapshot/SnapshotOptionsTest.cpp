@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Screen.h"
+#include "app/store/Screen.h"
 #include "app/snapshot/SnapshotOptions.h"
 
 namespace kelvo {

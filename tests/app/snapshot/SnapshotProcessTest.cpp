@@ -9,7 +9,7 @@
 
 #include "SnapshotTestSupport.h"
 #include "support/TempFolder.h"
-#include "app/Screen.h"
+#include "app/store/Screen.h"
 
 namespace kelvo {
 namespace {

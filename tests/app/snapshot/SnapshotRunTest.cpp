@@ -4,7 +4,7 @@
 
 #include "SnapshotTestSupport.h"
 #include "support/TempFolder.h"
-#include "app/Screen.h"
+#include "app/store/Screen.h"
 #include "app/snapshot/SnapshotArea.h"
 #include "app/snapshot/SnapshotRun.h"
 
