@@ -7,6 +7,7 @@
 #include "app/ReportAnalyst.h"
 #include "app/Updater.h"
 #include "app/l10n/L10n.h"
+#include "core/books/LocalizedName.h"
 #include "core/documents/DocumentIssuing.h"
 #include "core/platform/Clock.h"
 #include "core/preferences/Preferences.h"
@@ -130,6 +131,10 @@ TEST(StoreServicesTest, InstalledHooksPutCoreTextsThroughTheTables) {
     EXPECT_EQ(BooksLanguage::localizedName("Sales", books), L10n::string("Sales", AppLanguage::fr));
     books.profile.documentLanguage = "tlh";
     EXPECT_EQ(BooksLanguage::localizedName("Sales", books), L10n::string("Sales", L10n::language()));
+
+    // Names the core writes into books reach the tables of the books' language.
+    books.profile.documentLanguage = "fr";
+    EXPECT_EQ(localizedName("Same as this computer", books), "Comme sur cet ordinateur");
 }
 
 TEST(StoreServicesTest, DueTermsAreBilledAsOneUndoableEditAndAnnounced) {
