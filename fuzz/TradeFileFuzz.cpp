@@ -55,7 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (plan.size() != read.rows.size()) std::abort();
         Workspace copy = books();
         try {
-            (void)importTrades(copy, plan, options(), EntrySource::imported());
+            (void)importTrades(copy, plan, options(), EntrySource::imported("trades.csv"));
         } catch (const Error&) {
             // Refused with a sentence: nothing to import, or a trade the books refuse.
         }

@@ -1,5 +1,7 @@
 #include "core/mcp/RequestIdScanner.h"
 
+#include <algorithm>
+
 #include "core/base/Error.h"
 #include "core/json/JSONValue.h"
 
@@ -25,9 +27,16 @@ std::optional<std::string> keyText(const std::string& written) {
 } // namespace
 
 void RequestIdScanner::feed(std::string_view bytes) {
-    for (const char c : bytes) {
-        if (place_ == Place::over) return;
-        step(c);
+    for (std::size_t at = 0; at < bytes.size() && place_ != Place::over; ++at) {
+        // The bulk of a long line is the inside of some string nobody keeps: skip to its next
+        // quote or backslash at once.
+        if (inString_ && !escaped_ && !stringIsKey_ && !(keyIsID_ && place_ == Place::value)) {
+            const std::size_t quote = bytes.find('"', at);
+            const std::size_t escape = bytes.substr(0, quote).find('\\', at);
+            at = std::min(quote, escape);
+            if (at == std::string_view::npos) return;
+        }
+        step(bytes[at]);
     }
 }
 
