@@ -7,6 +7,8 @@
 #include "app/services/ReportAnalyst.h"
 #include "app/services/Updater.h"
 #include "app/store/AppStore.h"
+#include "app/store/state/ReportsState.h"
+#include "app/store/state/SettingsState.h"
 #include "core/documents/DocumentIssuing.h"
 #include "core/platform/Clock.h"
 #include "core/preferences/Preferences.h"
@@ -33,15 +35,20 @@ struct ServicesFixture {
 TEST(StoreServicesTest, ReportOptionsTellTheirReadersOnlyOfARealChange) {
     ServicesFixture f;
     const auto store = f.store();
-    QSignalSpy spy(store.get(), &AppStore::reportOptionsChanged);
-    EXPECT_TRUE(store->reportOptions().empty());
+    QSignalSpy spy(store.get(), &AppStore::stateChanged);
+    EXPECT_TRUE(store->state<ReportsState>().reportOptions.empty());
 
     ReportOptions cash;
     cash.basis = ReportBasis::cash;
-    store->setReportOptions({{ReportKind::profitAndLoss, cash}});
-    store->setReportOptions({{ReportKind::profitAndLoss, cash}});
+    const auto setOptions = [&] {
+        store->editState<ReportsState>([&](ReportsState& state) {
+            state.reportOptions = {{ReportKind::profitAndLoss, cash}};
+        });
+    };
+    setOptions();
+    setOptions();
     EXPECT_EQ(spy.count(), 1);
-    EXPECT_EQ(store->reportOptions().at(ReportKind::profitAndLoss).basis, ReportBasis::cash);
+    EXPECT_EQ(store->state<ReportsState>().reportOptions.at(ReportKind::profitAndLoss).basis, ReportBasis::cash);
     EXPECT_TRUE(ReportOptions{}.showsCodes);
 }
 
@@ -53,7 +60,7 @@ TEST(StoreServicesTest, OpeningSettingsClosesTheSheetAndShowsTheSection) {
     ServicesFixture f;
     const auto store = f.store();
     store->openSettings(SettingsSection::about);
-    EXPECT_EQ(store->settingsSection(), SettingsSection::about);
+    EXPECT_EQ(store->state<SettingsState>().settingsSection, SettingsSection::about);
     EXPECT_EQ(store->screen(), Screen::settings);
     EXPECT_FALSE(store->sheet());
 }
