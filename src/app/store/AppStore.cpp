@@ -947,3 +947,5 @@ bool AppStore::switchTo(Workspace workspace, std::optional<WorkspaceFile> file) 
 }
 
 } // namespace kelvo
+
+#include "moc_AppStore.cpp"
