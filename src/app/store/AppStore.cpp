@@ -960,3 +960,5 @@ void AppStore::noteOtherNames(const std::string& note) {
 }
 
 } // namespace kelvo
+
+#include "moc_AppStore.cpp"
