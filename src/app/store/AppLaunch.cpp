@@ -7,9 +7,10 @@
 #include "app/services/AppLock.h"
 #include "app/services/BooksLanguage.h"
 #include "app/services/Updater.h"
+#include "app/store/state/SettingsSection.h"
 #include "app/views/kit/Theme.h"
-#include "core/money/Format.h"
 #include "core/json/JSONValue.h"
+#include "core/money/Format.h"
 #include "core/preferences/Preferences.h"
 #include "core/samples/SampleData.h"
 
