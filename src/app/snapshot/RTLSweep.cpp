@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "app/store/AppStore.h"
+#include "app/store/state/LedgerState.h"
+#include "app/store/state/SettingsState.h"
 #include "app/l10n/L10n.h"
 #include "app/snapshot/Snapshot.h"
 #include "app/snapshot/SnapshotOptions.h"
@@ -22,7 +24,9 @@ const Account* accountByCode(const Workspace& books, std::string_view code) {
     return nullptr;
 }
 
-void showSection(AppStore& store, SettingsSection section) { store.setSettingsSection(section); }
+void showSection(AppStore& store, SettingsSection section) {
+    store.editState<SettingsState>([section](SettingsState& state) { state.settingsSection = section; });
+}
 
 // The main screens of the Arabic route, after "main-transactions", in order. Each shows its
 // page as it opens, through the window shell's own routing of the store's screen.
@@ -40,8 +44,10 @@ std::vector<SweepPage> arabicPages(const Workspace& books) {
         {"main-chart-of-accounts", S::chartOfAccounts},
         {"main-general-ledger", S::generalLedger, false, false, std::nullopt, std::nullopt,
          [expenses](AppStore& store) {
-             store.setLedgerAccountID(expenses);
-             store.setLedgerRange(DateRange{LocalDate(2026, 10, 1), LocalDate(2026, 10, 31)});
+             store.editState<LedgerState>([expenses](LedgerState& state) {
+                 state.ledgerAccountID = expenses;
+                 state.ledgerRange = DateRange{LocalDate(2026, 10, 1), LocalDate(2026, 10, 31)};
+             });
          }},
         {"main-reconciliation", S::reconciliation},
         {"main-taxes", S::taxes},
