@@ -117,7 +117,7 @@ TEST_F(StatementToolTest, RefusalsNameWhatIsMissing) {
     EXPECT_EQ(refusal("import_statement", input(R"("bank_account_code": "1010", "csv": "just,words\nno,numbers\n")"),
                       AgentPermission::allow),
               "Couldn't find the date, description and amount columns. Send a CSV with a header row like "
-              "Date,Description,Amount.");
+              "Date,Description,Amount. Set the date and the amount column, or the money in and money out columns.");
 }
 
 TEST_F(StatementToolTest, FilesAreReadOnlyWhenRegularAndDecodedByTheirBytes) {
@@ -131,14 +131,15 @@ TEST_F(StatementToolTest, FilesAreReadOnlyWhenRegularAndDecodedByTheirBytes) {
     EXPECT_EQ(sourceRefusal(input("\"file\": \"" + fifo.string() + "\"")), "Can't read " + fifo.string() + ".")
         << "a FIFO would block the call";
 
-    // Bytes neither UTF-8 nor Windows-1252 reads: the invalid ones are replaced.
+    // Bytes neither UTF-8 nor Windows-1252 reads are read as Latin-1, as the import sheet reads
+    // them: every byte kept.
     std::filesystem::create_directories(folder / "Downloads");
     test::writeText(folder / "Downloads" / "odd.csv", "Date,Description,Amount\n2026-03-01,Caf\xE9 \x81,-3\n");
     const HomeAt home(folder.path());
     const auto read = statementSource(input(R"("csv": "", "file": "~/Downloads/odd.csv")"), "Scribe");
     ASSERT_TRUE(read);
     EXPECT_EQ(read->name, "odd.csv");
-    EXPECT_EQ(read->table.rows[1][1], "Caf\uFFFD \uFFFD");
+    EXPECT_EQ(read->table.rows[1][1], "Caf\u00E9 \u0081");
 }
 
 TEST_F(StatementToolTest, SharedStatementFilesReadThroughTheImportReaders) {

@@ -71,7 +71,7 @@ TEST(TradeImportToolTest, SpecComesAfterRecordTrade) {
     const JSONValue& schema = investmentToolFamily().specs()[3].schema;
     EXPECT_EQ(schema["required"]->text(), R"(["cash_account_code"])");
     const JSONValue& properties = *schema["properties"];
-    EXPECT_EQ(properties.object()->size(), 9u);
+    EXPECT_EQ(properties.object()->size(), 10u);
     EXPECT_EQ((*properties["columns"])["additionalProperties"]->text(), R"({"type":"string"})");
     EXPECT_EQ((*properties["skip_rows"])["items"]->text(), R"({"type":"integer"})");
     EXPECT_EQ((*properties["new_holding_type"])["enum"]->array()->size(), 8u);
