@@ -78,8 +78,10 @@ std::vector<TableStart> tableStarts(const CSVTable& table) {
 std::vector<const std::vector<std::string>*> sampleRows(const CSVTable& table, std::size_t from) {
     constexpr std::size_t sampled = 50;
     std::vector<const std::vector<std::string>*> sample;
+    const std::size_t width = table.columnCount();
     for (std::size_t i = from; i < table.rows.size() && sample.size() < sampled; ++i) {
         const auto& row = table.rows[i];
+        if (isTitleRow(row, width) && !sample.empty()) break; // the header of the next table
         if (std::count_if(row.begin(), row.end(), [](const std::string& cell) { return !cell.empty(); }) >= 2) {
             sample.push_back(&row);
         }

@@ -37,7 +37,8 @@ struct TableStart {
 [[nodiscard]] std::vector<TableStart> tableStarts(const CSVTable& table);
 
 /// The rows detection judges a table's columns by: up to 50 rows from the index `from` that hold
-/// two cells or more (a note or footer of one cell says nothing of the columns).
+/// two cells or more (a note or footer of one cell says nothing of the columns), up to the header
+/// of another table.
 [[nodiscard]] std::vector<const std::vector<std::string>*> sampleRows(const CSVTable& table, std::size_t from);
 
 /// The titles of the header at `row`: its cells, each joined to the cell above it when the row

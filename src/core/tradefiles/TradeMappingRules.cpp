@@ -217,9 +217,19 @@ std::size_t givenCount(const std::vector<TradeColumn>& roles) {
 
 std::vector<TableStart> tradeTables(const CSVTable& table) {
     std::vector<TableStart> starts = tableStarts(table);
-    std::stable_partition(starts.begin(), starts.end(), [&](const TableStart& start) {
-        return start.hasHeader && isComplete(detectTradeMapping(table, false, start));
-    });
+    // Complete mappings first, and of those the ones that name a kind: a holdings table has a
+    // date, a symbol and a quantity too, but says nothing was bought or sold.
+    const auto rank = [&](const TableStart& start) {
+        if (!start.hasHeader) return 2;
+        const TradeMapping mapping = detectTradeMapping(table, false, start);
+        if (!isComplete(mapping)) return 2;
+        return given(mapping.roles, TradeColumn::kind) ? 0 : 1;
+    };
+    std::vector<std::pair<int, TableStart>> ranked;
+    ranked.reserve(starts.size());
+    for (const TableStart& start : starts) ranked.emplace_back(rank(start), start);
+    std::stable_sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (std::size_t i = 0; i < ranked.size(); ++i) starts[i] = ranked[i].second;
     return starts;
 }
 

@@ -14,8 +14,8 @@ namespace kelvo {
 // mapping under, a mapping guessed from the header words, and whether one can be imported with.
 
 /// The tables of a trades file, the one a detection reads first: among the places a table may
-/// begin (`tableStarts`), those whose header gives a complete mapping, most rows of data first,
-/// then the others in the same order.
+/// begin (`tableStarts`), those whose header gives a complete mapping with a kind column, then
+/// complete ones without (a holdings table), then the others; most rows of data first within each.
 [[nodiscard]] std::vector<TableStart> tradeTables(const CSVTable& table);
 
 /// The key of a file layout, from what two exports of one layout share: the header of the
