@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include <QString>
+
+namespace kelvo {
+
+struct PendingChange;
+struct Workspace;
+
+/// The language of texts that the core writes for the user and of names written into the
+/// books: the core formats them in English, and these hooks put them into the interface
+/// language or the books' own language. Needs no display: the MCP server mode installs them
+/// too.
+class BooksLanguage {
+public:
+    BooksLanguage() = delete;
+
+    /// Installs the hooks into the core, once per process: the provider client's messages with
+    /// one text argument then pass through the interface language's tables, and the names the
+    /// core writes into books (accounts it creates) through the books' own language.
+    static void install();
+
+    /// `format` translated into the interface language, `argument` filled into its placeholder
+    /// by the checked formatter (so a stray "%n" in either stays text).
+    [[nodiscard]] static std::string localize(std::string_view format, std::string_view argument);
+
+    /// `text` in the language the books' business profile names for its documents; in the
+    /// interface language when the profile names none, or one the program does not offer.
+    [[nodiscard]] static std::string localizedName(std::string_view text, const Workspace& books);
+};
+
+/// The one-line title of a change an agent left waiting: its summary looked up as a key in the
+/// interface language (the summary itself when it has no translation), its arguments filled in.
+/// The summary comes from the books file, which any agent program can write: it only ever
+/// passes the checked formatter, which reads nothing but the arguments given.
+[[nodiscard]] QString pendingTitle(const PendingChange& change);
+
+} // namespace kelvo
