@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <map>
 
 #include "core/base/UnicodeText.h"
 #include "core/import/HeaderText.h"
@@ -357,15 +358,29 @@ TradeRows readTradeRows(const TradeMapping& mapping, const CSVTable& table) {
     }
 
     // Each tax row adds to the income of its date and security, in the same currency; the tax
-    // must stay below the income.
+    // must stay below the income. The income rows are indexed once, by day and security.
+    std::map<std::pair<LocalDate, std::string>, std::vector<std::size_t>> incomeRows;
+    if (!withheld.empty()) {
+        for (std::size_t at = 0; at < result.rows.size(); ++at) {
+            const TradeRow& row = result.rows[at];
+            if (row.kind != TradeKind::income) continue;
+            incomeRows[{row.date, UnicodeText::lowercased(row.symbol ? *row.symbol : row.name.value_or(""))}].push_back(
+                at);
+        }
+    }
     for (const Withheld& tax : withheld) {
-        const auto income = std::find_if(result.rows.begin(), result.rows.end(), [&](const TradeRow& row) {
-            const std::string security = UnicodeText::lowercased(row.symbol ? *row.symbol : row.name.value_or(""));
-            return row.kind == TradeKind::income && row.date == tax.date && security == tax.security &&
-                   (!tax.currency || !row.currency || *tax.currency == *row.currency) &&
-                   row.taxWithheld + tax.amount < row.amount;
-        });
-        if (income == result.rows.end()) {
+        TradeRow* income = nullptr;
+        if (const auto found = incomeRows.find({tax.date, tax.security}); found != incomeRows.end()) {
+            for (const std::size_t at : found->second) {
+                TradeRow& row = result.rows[at];
+                if ((!tax.currency || !row.currency || *tax.currency == *row.currency) &&
+                    row.taxWithheld + tax.amount < row.amount) {
+                    income = &row;
+                    break;
+                }
+            }
+        }
+        if (income == nullptr) {
             result.skipped.push_back(SkippedRow{tax.row, SkipReason::loneTax, {}});
         } else {
             income->taxWithheld += tax.amount;
