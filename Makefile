@@ -35,6 +35,7 @@ test: build
 	@cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
 bench: build
+	@cmake --build $(BUILD_DIR) --target kelvo_benchmarks -j $(JOBS)
 	@for b in $(BUILD_DIR)/bench/*Bench; do [ -x "$$b" ] && "$$b"; done; true
 	@if [ -x bench/peers.sh ]; then bench/peers.sh $(BUILD_DIR); fi
 
