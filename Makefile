@@ -2,6 +2,11 @@
 # SANITIZE=1 builds and tests under AddressSanitizer and UndefinedBehaviorSanitizer.
 
 JOBS ?= $(shell nproc)
+
+# ccache: paths under this checkout are hashed relative to it, so a second clone (CI's) hits
+# what the first one compiled; the sloppiness lets precompiled headers be cached.
+export CCACHE_BASEDIR ?= $(CURDIR)
+export CCACHE_SLOPPINESS ?= pch_defines,time_macros,include_file_mtime,include_file_ctime
 ifeq ($(SANITIZE),1)
 BUILD_DIR ?= build-sanitize
 CMAKE_FLAGS += -DKELVO_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug

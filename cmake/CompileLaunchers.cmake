@@ -17,6 +17,9 @@ elseif(KELVO_COMPILE_COST)
 endif()
 if(CCACHE_PROGRAM)
   list(APPEND kelvo_compile_launcher "${CCACHE_PROGRAM}")
+  # Debug information records the folder each file was compiled in, and ccache keys its entries
+  # by that folder; named relative to the checkout, a second clone (CI's) hits the cache too.
+  add_compile_options("-fdebug-prefix-map=${PROJECT_SOURCE_DIR}=.")
 endif()
 if(kelvo_compile_launcher)
   set(CMAKE_CXX_COMPILER_LAUNCHER ${kelvo_compile_launcher})
