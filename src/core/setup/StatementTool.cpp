@@ -21,14 +21,13 @@ using T = AgentToolbox;
 
 std::string rowAmount(const Decimal& amount) { return amount.rounded(2, RoundingMode::plain).toString(); }
 
-std::string accountLabel(const Account& account) { return account.code + " \u00B7 " + account.name; }
 
 } // namespace
 
 ToolOutcome importStatement(const JSONValue& input, Workspace& books, std::string_view agent,
                             AgentPermission permission) {
     const Account bank = T::account(input["bank_account_code"], books);
-    if (!bank.isBank) throw ToolError(accountLabel(bank) + " isn't a bank, cash or card account.");
+    if (!bank.isBank) throw ToolError(bank.displayName() + " isn't a bank, cash or card account.");
     const std::optional<StatementSource> source = statementSource(input, agent);
     if (!source) throw ToolError("Pass the statement as csv text or a file path.");
     const CSVTable& table = source->table;
@@ -94,7 +93,7 @@ ToolOutcome importStatement(const JSONValue& input, Workspace& books, std::strin
                                  {"amount", JSONValue(rowAmount(candidate.line.amount))}};
         if (accountID) {
             if (const auto found = accounts.find(*accountID); found != accounts.end()) {
-                object.emplace("account", JSONValue(accountLabel(*found->second)));
+                object.emplace("account", JSONValue(found->second->displayName()));
             }
         }
         if (candidate.suggestion.reason && choice == chosen.end()) object.emplace("suggested", JSONValue(true));
@@ -115,7 +114,7 @@ ToolOutcome importStatement(const JSONValue& input, Workspace& books, std::strin
     JSONValue::Array unreadable;
     for (const int row : read.skipped) unreadable.push_back(JSONValue(row));
 
-    JSONValue::Object reply{{"bank_account", JSONValue(accountLabel(bank))},
+    JSONValue::Object reply{{"bank_account", JSONValue(bank.displayName())},
                             {"rows_needing_a_category", JSONValue(needing)},
                             {"unreadable_rows", JSONValue(std::move(unreadable))}};
     const JSONValue* commitValue = input["commit"];
