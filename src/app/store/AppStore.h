@@ -1,0 +1,523 @@
+#pragma once
+
+#ifndef Q_MOC_RUN
+#include <concepts>
+#endif
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <typeinfo>
+#include <unordered_set>
+#include <variant>
+#include <vector>
+
+#include <QObject>
+#include <QPointer>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+
+#include "app/store/EditorSheet.h"
+#include "app/store/Screen.h"
+#include "app/store/ShellLayout.h"
+#include "app/views/kit/model/AppearanceSetting.h"
+#include "core/base/Uuid.h"
+#include "core/books/Workspace.h"
+#include "core/books/WorkspaceFile.h"
+#include "core/dates/LocalDate.h"
+#include "core/history/AgentReview.h"
+#include "core/json/JSONValue.h"
+#include "core/records/ChangeSet.h"
+
+class QUndoGroup;
+class QUndoStack;
+
+namespace kelvo {
+
+class Preferences;
+class ChangeCommand;
+enum class SettingsSection : std::uint8_t;
+class ShellWindow;
+class ReportAnalyst;
+class Updater;
+class AppLock;
+
+/// Where the books stand against their file.
+struct SaveStatus {
+    enum class Kind : std::uint8_t { failed, saved, saving, notSaved };
+    Kind kind = Kind::notSaved;
+    /// Why the last save failed (`failed` only).
+    QString reason;
+
+    [[nodiscard]] static SaveStatus failed(QString reason) { return {Kind::failed, std::move(reason)}; }
+    [[nodiscard]] static SaveStatus saved() { return {Kind::saved, {}}; }
+    [[nodiscard]] static SaveStatus saving() { return {Kind::saving, {}}; }
+    [[nodiscard]] static SaveStatus notSaved() { return {Kind::notSaved, {}}; }
+    [[nodiscard]] bool isFailed() const noexcept { return kind == Kind::failed; }
+    friend bool operator==(const SaveStatus&, const SaveStatus&) = default;
+};
+
+/// A short message at the foot of the window, with an optional way back.
+struct Toast {
+    Uuid id = Uuid::random();
+    QString symbol;
+    /// Already in the interface language.
+    QString text;
+    std::optional<QString> actionTitle;
+    /// Runs on the main thread when the user presses the action; holds the store weakly.
+    std::function<void()> action;
+};
+
+/// A refused step: a short title and a complete sentence.
+struct AlertMessage {
+    Uuid id = Uuid::random();
+    QString title;
+    QString message;
+};
+
+/// A question asked before a step.
+struct Confirmation {
+    struct Secondary {
+        QString title;
+        std::function<void()> action;
+    };
+    Uuid id = Uuid::random();
+    QString title;
+    QString message;
+    QString button;
+    bool destructive = false;
+    std::function<void()> action;
+    std::optional<Secondary> secondary;
+};
+
+/// The bank reconciliation the entry editor ticks new entries in.
+struct ReconcilingContext {
+    Uuid id;
+    LocalDate statementDate;
+    friend bool operator==(const ReconcilingContext&, const ReconcilingContext&) = default;
+};
+
+/// What the store reaches in the parts of the app built elsewhere (the interface language, the
+/// region's number style, reminder notifications, the activity log's titles, the view kit's
+/// formats). Every hook may be left empty: the store then does without it.
+struct AppStoreHooks {
+    /// Switches the interface language to the given code ("system", "en", "fr" ...).
+    std::function<void(const std::string&)> useLanguage;
+    /// Applies the stored number and date style after the language.
+    std::function<void()> applyRegion;
+    /// Replaces the pending reminder notifications with those of the saved books.
+    std::function<void(const Workspace&)> reschedule;
+    /// The activity log's one-line title of a change set; without it, the history's description.
+    std::function<QString(const ChangeSet&)> changeTitle;
+    /// Tells the formats the books' reporting currency and its decimal places.
+    std::function<void(const CurrencyCode&, int)> reportingCurrency;
+    /// Sets the accent colour in use.
+    std::function<void(const std::string&)> accent;
+    /// The fixed "today" of the sample books, none for other books.
+    std::function<std::optional<LocalDate>(const Workspace&)> pinnedToday;
+    /// Whether the books are the demo sample books.
+    std::function<bool(const Workspace&)> isSample;
+};
+
+/// How a store is made: where its preferences live, whether this is a snapshot run, and its hooks.
+struct AppStoreOptions {
+    /// The preferences read and written; none: `Preferences::standard()`. Must outlive the store.
+    Preferences* preferences = nullptr;
+    bool snapshotRun = false;
+    /// The language a snapshot run asks for, overriding the stored one.
+    std::optional<std::string> snapshotLanguage;
+    AppStoreHooks hooks;
+    /// Makes the update check, a child of `parent`; none: the build's own feed over the network.
+    std::function<Updater*(Preferences&, bool snapshotRun, QObject* parent)> makeUpdater;
+    /// Asks the user to prove who they are for the app lock (see `AppLock`); none: no app lock.
+    std::function<void(const QString& reason, std::function<void(bool)> done)> authenticate;
+};
+
+// moc does not read concepts.
+#ifndef Q_MOC_RUN
+/// What a screen area remembers, as `AppStore::state` keeps it: a plain value with `==` and its
+/// area's name, the folder of its screens under views/ (`static constexpr std::string_view area`).
+template <typename S>
+concept AreaState = std::default_initializable<S> && std::equality_comparable<S> && std::movable<S> && requires {
+    { S::area } -> std::convertible_to<std::string_view>;
+};
+#endif
+
+/// The application state of the window app: the open books and their file, what the window
+/// shows, the user's interface preferences, and the one road by which edits reach the books:
+/// `perform` and `update` run an edit on a copy, record it in the change history, publish it,
+/// save it 0.4 s later through the file's guarded save and give it one undo step.
+///
+/// Main thread only. Every observed field has its own signal, emitted only when the value really
+/// changes; the step that follows an assignment (writing a preference) runs on every assignment.
+/// Timers and callbacks that outlive the moment hold the store through `QPointer`.
+///
+/// Undo steps live in a `QUndoGroup` with one `QUndoStack` per books file (books kept only in
+/// memory get one by their id): the active stack is always that of the open books, so Undo never
+/// offers a step of other books, and coming back to books brings their steps back.
+class AppStore : public QObject {
+    Q_OBJECT
+public:
+    AppStore(Workspace workspace, std::optional<WorkspaceFile> file, AppStoreOptions options = {},
+             QObject* parent = nullptr);
+    ~AppStore() override;
+
+    // Books and time.
+    [[nodiscard]] const Workspace& workspace() const noexcept { return workspace_; }
+    [[nodiscard]] const std::optional<WorkspaceFile>& file() const noexcept { return file_; }
+    [[nodiscard]] const SaveStatus& saveStatus() const noexcept { return saveStatus_; }
+    [[nodiscard]] LocalDate today() const noexcept { return today_; }
+    void setToday(LocalDate day);
+    /// True for books without a file, else for the demo sample books.
+    [[nodiscard]] bool isSampleBooks() const;
+    /// The change set of an agent that last touched the record, none when the last change in
+    /// force was the user's. Answered from an index of the history built once per history.
+    [[nodiscard]] const ChangeSet* agentMark(const Uuid& recordID) const;
+    /// Whether a change in force edited the journal entry after it was first recorded.
+    [[nodiscard]] bool wasEdited(const Uuid& entryID) const;
+    /// The contact with that id, none for no id or an unknown one.
+    [[nodiscard]] const Contact* contact(const std::optional<Uuid>& id) const;
+
+    // Screens and navigation.
+    [[nodiscard]] Screen screen() const noexcept { return screen_; }
+    /// Shows `screen`, remembering the one left on the back stack (at most 50) and emptying the
+    /// forward stack; showing the screen already shown remembers nothing.
+    void setScreen(Screen screen);
+    [[nodiscard]] const std::vector<Screen>& backStack() const noexcept { return backStack_; }
+    [[nodiscard]] const std::vector<Screen>& forwardStack() const noexcept { return forwardStack_; }
+    void goBack();
+    void goForward();
+    /// Closes any editor sheet and shows the settings at `section`.
+    void openSettings(SettingsSection section);
+
+    // What each screen area remembers between visits, and what other screens hand to an area's
+    // screen when they open it (its tab, filters, top row, the record to select): one small
+    // plain struct per area in store/state/<Area>State.h, not fields here, so that adding a
+    // screen area adds a header there instead of changing this one and rebuilding everything
+    // that includes it. The store keeps one value per area, made with the struct's initial
+    // values on first use; what the whole window shares stays in fields below.
+
+    /// The state of area `S`. The reference lives as long as the store and always shows the
+    /// area's current state.
+    template <AreaState S>
+    [[nodiscard]] const S& state() const;
+    /// Replaces the state of area `S`; tells `stateChanged(S::area)` only when it differs.
+    template <AreaState S>
+    void setState(S value);
+    /// Runs `edit` on a copy of the state of area `S`, then `setState`s the copy.
+    template <AreaState S, typename Edit>
+    void editState(Edit&& edit);
+    /// Calls `changed` after each real change of the state of area `S`, while `context` lives.
+    template <AreaState S, typename F>
+    QMetaObject::Connection onStateChanged(const QObject* context, F changed);
+
+    // State that many screens hand to each other or that the window shows, so no one area's:
+    // the entry selected, the reconciliation new entries join, the record to bring into view,
+    // the offer to close the books.
+    [[nodiscard]] const std::optional<Uuid>& selectedEntryID() const noexcept { return selectedEntryID_; }
+    void setSelectedEntryID(std::optional<Uuid> id);
+    [[nodiscard]] const std::optional<ReconcilingContext>& reconciling() const noexcept { return reconciling_; }
+    void setReconciling(std::optional<ReconcilingContext> context);
+
+    /// A record to bring into view on the screen being opened.
+    [[nodiscard]] const std::optional<Uuid>& focusRecordID() const noexcept { return focusRecordID_; }
+    void setFocusRecordID(std::optional<Uuid> value);
+    /// A date through which the window offers to close the books.
+    [[nodiscard]] const std::optional<LocalDate>& closeOffer() const noexcept { return closeOffer_; }
+    void setCloseOffer(std::optional<LocalDate> value);
+
+    // Window-level presentations.
+    /// The new-books sheet is open.
+    [[nodiscard]] const bool& isCreatingWorkspace() const noexcept { return isCreatingWorkspace_; }
+    void setCreatingWorkspace(bool value);
+    /// The welcome window is open.
+    [[nodiscard]] const bool& isWelcomeOpen() const noexcept { return isWelcomeOpen_; }
+    void setWelcomeOpen(bool value);
+    /// The command palette is open.
+    [[nodiscard]] const bool& isCommandMenuOpen() const noexcept { return isCommandMenuOpen_; }
+    void setCommandMenuOpen(bool value);
+    /// The attention list is open.
+    [[nodiscard]] const bool& isAttentionOpen() const noexcept { return isAttentionOpen_; }
+    void setAttentionOpen(bool value);
+    /// The books switcher is open.
+    [[nodiscard]] const bool& isSwitcherOpen() const noexcept { return isSwitcherOpen_; }
+    void setSwitcherOpen(bool value);
+
+    // Window, panels and messages.
+    [[nodiscard]] bool isLaunching() const noexcept { return isLaunching_; }
+    void setLaunching(bool launching);
+    [[nodiscard]] bool isSidebarCollapsed() const noexcept { return isSidebarCollapsed_; }
+    [[nodiscard]] bool keepsSidebarOpen() const noexcept { return keepsSidebarOpen_; }
+    [[nodiscard]] const std::optional<PageRoom>& pageRoom() const noexcept { return pageRoom_; }
+    /// A different room lets the automatic rail come back (`keepsSidebarOpen` false).
+    void setPageRoom(std::optional<PageRoom> room);
+    [[nodiscard]] bool isChatOpen() const noexcept { return isChatOpen_; }
+    /// Opening the chat makes room for it in the window; closing it gives that room back.
+    void setChatOpen(bool open);
+    /// The main window the chat room resizes; none until the window shell hands it over. Not
+    /// owned; the shell clears it before the window goes.
+    void setShellWindow(ShellWindow* window) noexcept { shellWindow_ = window; }
+    /// The split of a window `windowWidth` points wide.
+    [[nodiscard]] ShellLayout shellLayout(double windowWidth) const;
+    /// Folds or unfolds the sidebar; with `autoRail`, only keeps the full sidebar against the
+    /// automatic rail until the page's room next changes.
+    void toggleSidebar(bool autoRail);
+    /// Folds or unfolds one sidebar section.
+    void toggleSection(const std::string& title);
+    [[nodiscard]] double chatPanelWidth() const noexcept { return chatPanelWidth_; }
+    void setChatPanelWidth(double width);
+    [[nodiscard]] const std::set<std::string>& collapsedSections() const noexcept { return collapsedSections_; }
+    void setCollapsedSections(std::set<std::string> sections);
+    /// The open editor sheet; assigning another case replaces it, none closes it.
+    [[nodiscard]] const std::optional<EditorSheet>& sheet() const noexcept { return sheet_; }
+    void setSheet(std::optional<EditorSheet> sheet);
+    [[nodiscard]] const std::optional<AlertMessage>& alert() const noexcept { return alert_; }
+    void setAlert(std::optional<AlertMessage> alert);
+    [[nodiscard]] const std::optional<Toast>& toast() const noexcept { return toast_; }
+    void setToast(std::optional<Toast> toast);
+    [[nodiscard]] const std::optional<Confirmation>& confirmation() const noexcept { return confirmation_; }
+    void setConfirmation(std::optional<Confirmation> confirmation);
+
+    // Preferences and display.
+    [[nodiscard]] AppearanceSetting appearance() const noexcept { return appearance_; }
+    void setAppearance(AppearanceSetting appearance);
+    [[nodiscard]] const std::string& accent() const noexcept { return accent_; }
+    void setAccent(std::string accent);
+    [[nodiscard]] const std::string& language() const noexcept { return language_; }
+    void setLanguage(std::string language);
+    [[nodiscard]] int formatVersion() const noexcept { return formatVersion_; }
+    void setFormatVersion(int version);
+    [[nodiscard]] const std::vector<std::string>& recentPaths() const noexcept { return recentPaths_; }
+    void setRecentPaths(std::vector<std::string> paths);
+
+    // Services owned by the store, made with it and living as long as it.
+    [[nodiscard]] ReportAnalyst& analyst() const noexcept { return *analyst_; }
+    [[nodiscard]] Updater& updater() const noexcept { return *updater_; }
+    [[nodiscard]] AppLock& lock() const noexcept { return *lock_; }
+
+    /// The file-name patterns the open and save panels offer for books files, one per
+    /// extension a books file may have ("*.kelvo").
+    [[nodiscard]] static QStringList ledgerTypes();
+
+    // Edit path.
+    using Body = std::function<void(Workspace&)>;
+    /// Runs `body` through `update`; on an error sets `alert` titled `title` and gives false.
+    bool perform(const QString& title, const Body& body);
+    /// The one mutation of the books: runs `body` on a copy, records the change as the user's,
+    /// publishes the copy, schedules the save and registers one undo step. Rethrows the body's
+    /// error with nothing changed.
+    void update(const Body& body);
+    /// The user's sentence for an error an edit threw.
+    [[nodiscard]] QString describe(const std::exception& error) const;
+    /// Declines the pending agent changes with these ids, in order; records no change set.
+    void declinePending(const std::vector<Uuid>& ids);
+
+    // Saving and undo.
+    /// Saves 0.4 s after the last call (books with a file only).
+    void scheduleSave();
+    /// Saves at once through the guarded save; merges what another program wrote meanwhile.
+    /// Gives whether the books are now safely on disk (true also for books without a file).
+    bool saveNow();
+    /// Gives the change set an undo step in the open books' stack (none for the set that got
+    /// the last one, so folded edits share one step).
+    void registerUndo(const ChangeSet& set);
+    /// Undoes the change set as a new change by the user; false, with an alert, when refused.
+    bool undoChange(const Uuid& setID, bool force);
+    /// Undoes one record of a change set as a new change by the user.
+    void undoRecord(const std::string& recordID, const Uuid& setID, const QString& name);
+    /// The group whose active stack the Edit menu's Undo and Redo follow. Owned by the store.
+    [[nodiscard]] QUndoGroup* undoGroup() const noexcept { return undoGroup_; }
+    /// The title of a change set as the activity log gives it.
+    [[nodiscard]] QString changeTitle(const ChangeSet& set) const;
+
+    /// Makes `file` the books opened last ("lastWorkspacePath") and the first of the recent
+    /// paths, of which nine are kept.
+    void remember(const WorkspaceFile& file);
+    /// Today's backup of the open file (the real date, also for books with a pinned today),
+    /// keeping the 30 newest; an alert when it fails. Nothing without a file.
+    void backUp();
+    /// Bills every payment-plan term due by `today` as one edit with one undo step, and says
+    /// so in a toast whose action opens the invoices.
+    void billDueTerms();
+
+    /// Saves the books being left, then takes `workspace` and `file` as the open books: their
+    /// own undo stack becomes the active one. False, with nothing switched, when the save failed.
+    bool switchTo(Workspace workspace, std::optional<WorkspaceFile> file);
+
+    /// The key of a history for the caches: count, last id, last set's undoneBy.
+    [[nodiscard]] static std::string historyKey(const RecordList<ChangeSet>& history);
+    /// The chat width stored under "chatWidth": 400 when missing or not above 0, else clamped.
+    [[nodiscard]] static double storedChatWidth(const Preferences& preferences, bool snapshotRun);
+
+Q_SIGNALS:
+    void workspaceChanged();
+    void fileChanged();
+    void saveStatusChanged();
+    void todayChanged();
+    void screenChanged();
+    void backStackChanged();
+    void forwardStackChanged();
+    void selectedEntryIDChanged();
+    /// The state of the area named `area` (its struct's `S::area`) really changed.
+    void stateChanged(std::string_view area);
+    void focusRecordIDChanged();
+    void closeOfferChanged();
+    void isCreatingWorkspaceChanged();
+    void isWelcomeOpenChanged();
+    void isCommandMenuOpenChanged();
+    void isAttentionOpenChanged();
+    void isSwitcherOpenChanged();
+    void reconcilingChanged();
+    void isLaunchingChanged();
+    void isSidebarCollapsedChanged();
+    void keepsSidebarOpenChanged();
+    void pageRoomChanged();
+    void isChatOpenChanged();
+    void chatPanelWidthChanged();
+    void collapsedSectionsChanged();
+    void sheetChanged();
+    void alertChanged();
+    void toastChanged();
+    void confirmationChanged();
+    void appearanceChanged();
+    void accentChanged();
+    void languageChanged();
+    void formatVersionChanged();
+    void recentPathsChanged();
+
+private:
+    friend class ChangeCommand;
+
+    void setWorkspace(Workspace workspace);
+    void setSaveStatus(SaveStatus status);
+    void failSave(const QString& reason, bool wasFailed);
+    // Reads the books another program wrote and merges them into these; false (status failed)
+    // when the file no longer reads.
+    [[nodiscard]] bool mergeFromDisk(bool wasFailed);
+    void noteConflicts(const std::vector<RecordChange>& conflicts);
+    void activateStack();
+    void showWithoutHistory(Screen screen);
+    void setSidebarCollapsed(bool collapsed);
+    void makeRoomForChat();
+    void giveBackChatRoom();
+    void runUndoStep(ChangeCommand& command);
+    // The toast after an undo, whose "Redo" undoes the undo set `undoSetID`.
+    void showRedoToast(const QString& text, const Uuid& undoSetID);
+    [[nodiscard]] std::string stackKey() const;
+    void writePreference(std::string_view key, JSONValue value, bool skipInSnapshot);
+    // The state of the area of type `type`, made by `make` on first use.
+    [[nodiscard]] void* stateSlot(std::type_index type, std::shared_ptr<void> (*make)()) const;
+    [[nodiscard]] static double now();
+
+    Workspace workspace_;
+    std::optional<WorkspaceFile> file_;
+    /// The books as last read from or written to the file: the base of a merge. A copy that
+    /// shares every list with the books it was taken from.
+    Workspace base_;
+    SaveStatus saveStatus_;
+    LocalDate today_;
+
+    Screen screen_ = Screen::transactions;
+    std::vector<Screen> backStack_;
+    std::vector<Screen> forwardStack_;
+    /// True only while going back or forward assigns the screen, which then remembers nothing.
+    bool isMovingThroughHistory_ = false;
+    /// One state per screen area, by the type of its struct; made on first use, each at a
+    /// fixed address while the store lives.
+    mutable std::map<std::type_index, std::shared_ptr<void>> states_;
+    std::optional<Uuid> selectedEntryID_;
+    std::optional<Uuid> focusRecordID_;
+    std::optional<LocalDate> closeOffer_;
+    bool isCreatingWorkspace_ = false;
+    bool isWelcomeOpen_ = false;
+    bool isCommandMenuOpen_ = false;
+    bool isAttentionOpen_ = false;
+    bool isSwitcherOpen_ = false;
+    std::optional<ReconcilingContext> reconciling_;
+
+    bool isLaunching_ = true;
+    bool isSidebarCollapsed_ = false;
+    bool keepsSidebarOpen_ = false;
+    std::optional<PageRoom> pageRoom_;
+    bool isChatOpen_ = false;
+    /// What opening the chat changed, so closing it can undo just that.
+    struct ChatRoom {
+        std::optional<QRect> before;
+        std::optional<QRect> after;
+        bool foldedSidebar = false;
+    };
+    std::optional<ChatRoom> chatRoom_;
+    ShellWindow* shellWindow_ = nullptr;
+    double chatPanelWidth_ = 400;
+    std::set<std::string> collapsedSections_;
+    std::optional<EditorSheet> sheet_;
+    std::optional<AlertMessage> alert_;
+    std::optional<Toast> toast_;
+    std::optional<Confirmation> confirmation_;
+
+    AppearanceSetting appearance_ = AppearanceSetting::dark;
+    std::string accent_ = "blue";
+    std::string language_ = "system";
+    int formatVersion_ = 0;
+    std::vector<std::string> recentPaths_;
+
+    // Results computed from the history, with the `historyKey` they were computed from; a
+    // reader whose history has another key computes them afresh.
+    mutable std::string markKey_;
+    mutable std::shared_ptr<const LastChangeIndex> marks_;
+    mutable std::string editedKey_;
+    mutable std::unordered_set<std::string> edited_;
+
+    Preferences* preferences_;
+    bool snapshotRun_;
+    AppStoreHooks hooks_;
+
+    // Children of the store.
+    ReportAnalyst* analyst_ = nullptr;
+    Updater* updater_ = nullptr;
+    AppLock* lock_ = nullptr;
+
+    QTimer saveTimer_;
+    QUndoGroup* undoGroup_;
+    /// One stack per books file (or books id for books in memory), owned by the group.
+    std::map<std::string, QUndoStack*> stacks_;
+    std::optional<Uuid> lastRegisteredUndo_;
+    /// The undo step now running, which `registerUndo` re-points instead of pushing a new one.
+    ChangeCommand* runningCommand_ = nullptr;
+};
+
+template <AreaState S>
+const S& AppStore::state() const {
+    return *static_cast<const S*>(stateSlot(typeid(S), [] { return std::shared_ptr<void>(std::make_shared<S>()); }));
+}
+
+template <AreaState S>
+void AppStore::setState(S value) {
+    // The state itself is never const: the store hands it out read-only.
+    S& current = const_cast<S&>(state<S>());
+    if (current == value) return;
+    current = std::move(value);
+    Q_EMIT stateChanged(S::area);
+}
+
+template <AreaState S, typename Edit>
+void AppStore::editState(Edit&& edit) {
+    S copy = state<S>();
+    std::forward<Edit>(edit)(copy);
+    setState(std::move(copy));
+}
+
+template <AreaState S, typename F>
+QMetaObject::Connection AppStore::onStateChanged(const QObject* context, F changed) {
+    return connect(this, &AppStore::stateChanged, context, [changed = std::move(changed)](std::string_view area) {
+        if (area == S::area) changed();
+    });
+}
+
+} // namespace kelvo
