@@ -5,9 +5,11 @@
 JOBS ?= $(shell nproc)
 
 # ccache: paths under this checkout are hashed relative to it, so a second clone (CI's) hits
-# what the first one compiled; the sloppiness lets precompiled headers be cached.
+# what the first one compiled; the sloppiness lets precompiled headers be cached. Never add
+# include_file_mtime or include_file_ctime: with them a header edited while a compile runs can
+# store the object of the old header under the new header's hash, and later builds link it.
 export CCACHE_BASEDIR ?= $(CURDIR)
-export CCACHE_SLOPPINESS ?= pch_defines,time_macros,include_file_mtime,include_file_ctime
+export CCACHE_SLOPPINESS ?= pch_defines,time_macros
 ifeq ($(SANITIZE),1)
 BUILD_DIR ?= build-sanitize
 CMAKE_FLAGS += -DKELVO_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
