@@ -354,7 +354,7 @@ private:
     // The size a cell's text will have, without making it: a shared string's own size.
     [[nodiscard]] std::size_t cellSize(const std::string& text, const std::string& type) const {
         if (type == "s") {
-            const auto index = wholeNumber(text);
+            const auto index = attributeNumber(text);
             if (!index || *index < 0 || static_cast<std::size_t>(*index) >= strings_.size()) return 0;
             return strings_[static_cast<std::size_t>(*index)].size();
         }
