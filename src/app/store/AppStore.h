@@ -513,6 +513,9 @@ public:
     /// Moves `today` to the calendar date when it changed (not for the demo books, nor for
     /// books without a file) and bills the terms then due.
     void followTheDay();
+    /// Tells the user, in a toast, that the books file has other names (hard links) that saves
+    /// leave behind; `note` is the file layer's sentence.
+    void noteOtherNames(const std::string& note);
 
     /// The key of a history for the caches: count, last id, last set's undoneBy.
     [[nodiscard]] static std::string historyKey(const RecordList<ChangeSet>& history);

@@ -109,6 +109,9 @@ void AppStore::install(Workspace workspace, std::optional<WorkspaceFile> file) {
     }
     startWatching();
     billDueTerms();
+    if (file_) {
+        if (const std::optional<std::string> note = file_->otherNamesNote()) noteOtherNames(*note);
+    }
 }
 
 void AppStore::resetLedger() {
