@@ -134,10 +134,8 @@ void AppStore::startOnOverview() {
     setCommandMenuOpen(false);
     editState<ReportsState>([](ReportsState& state) { state.isAnalysisOpen = false; });
     editState<DocumentsState>([](DocumentsState& state) { state.focusDocumentID.reset(); });
-    editState<RecurringState>([](RecurringState& state) {
-        state.focusRecurringID.reset();
-        state.recurringKindFilter.reset();
-    });
+    // Both of the recurring screen's fields go: its focus and its kind filter.
+    setState(RecurringState{});
     setFocusRecordID(std::nullopt);
     editState<InvestmentsState>([](InvestmentsState& state) { state.investmentsAccountID.reset(); });
     editState<EntryState>([](EntryState& state) {

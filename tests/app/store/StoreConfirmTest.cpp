@@ -7,6 +7,7 @@
 #include "app/store/AppStore.h"
 #include "app/store/ConfirmationAlert.h"
 #include "core/history/HistoryRecording.h"
+#include "core/platform/Clock.h"
 #include "core/preferences/Preferences.h"
 #include "support/EditingBooks.h"
 #include "support/TempFolder.h"
@@ -20,7 +21,8 @@ struct ConfirmFixture {
     EditingBooks shop;
     test::TempFolder folder;
     Preferences preferences{folder / "preferences.json"};
-    double clock = 800'000'000;
+    // Recent enough that the history's retention keeps every set the store then records.
+    double clock = Clock::now() - 86'400;
 
     // Records `change` on the books as the given author, well apart from the last change.
     template <typename Change>

@@ -64,7 +64,8 @@ struct WatchFixture {
     std::vector<Notice> notices;
     std::unique_ptr<AppStore> store;
     WorkspaceFile agentFile{path};
-    double agentTime = 800'000'000;
+    // Recent enough that the history's retention keeps the agent's sets.
+    double agentTime = Clock::now() - 86'400;
 
     explicit WatchFixture(AppStoreHooks hooks = {}) {
         writeBooksFile(shop.books, path);

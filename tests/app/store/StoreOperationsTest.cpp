@@ -16,6 +16,13 @@ namespace {
 using test::dec;
 using test::day;
 
+} // namespace
+
+// Readable rows in failure messages.
+void PrintTo(const DueRecurringRow& row, std::ostream* out) { *out << row.name << " " << row.date << " " << row.amount; }
+
+namespace {
+
 struct OperationsFixture {
     test::Shop shop{"2026-03-10"};
     test::TempFolder folder;
@@ -60,6 +67,15 @@ struct OperationsFixture {
         return made;
     }
 };
+
+// The status of the entry with `id`: recording a draft moves it to the end of the entries.
+EntryStatus postedStatus(const Workspace& books, const Uuid& id) {
+    for (const JournalEntry& entry : books.entries) {
+        if (entry.id == id) return entry.status;
+    }
+    ADD_FAILURE() << "no entry with that id";
+    return EntryStatus::void_;
+}
 
 TEST(StoreOperationsTest, DeletingADraftLetsTheSelectionGoOnlyOfThatDraft) {
     struct Row {
@@ -127,7 +143,7 @@ TEST(StoreOperationsTest, ThePreviewListsTheRunsDueThroughTodayInDateOrder) {
     OperationsFixture f;
     test::Shop& shop = f.shop;
     const auto item = [&](const char* name, const char* start) {
-        return test::recurringItem(shop, name, frequency::Monthly{}, start);
+        return test::recurringItem(shop, name, frequency::Monthly{day(start).day()}, start);
     };
     RecurringItem rent = item("Rent", "2026-01-05");
     rent.generatedThrough = day("2026-02-28"); // next day 03-01: the 03-05 run is due
@@ -138,7 +154,7 @@ TEST(StoreOperationsTest, ThePreviewListsTheRunsDueThroughTodayInDateOrder) {
     paused.isPaused = true;
     RecurringItem reminder = item("Reminder", "2026-03-01");
     reminder.dueAction = DueAction::remind;
-    RecurringItem income = test::recurringItem(shop, "Retainer", frequency::Monthly{}, "2026-03-05", "Bank account",
+    RecurringItem income = test::recurringItem(shop, "Retainer", frequency::Monthly{5}, "2026-03-05", "Bank account",
                                                "Sales");
     RecurringItem foreign = item("Hosting", "2026-02-20");
     foreign.amount = Money(dec("100"), CurrencyCode::eur());
@@ -176,7 +192,7 @@ TEST(StoreOperationsTest, CreatingTheDueItemsAlwaysEndsInAnAlert) {
     EXPECT_EQ(quiet->alert()->title, "Nothing due");
     EXPECT_EQ(quiet->alert()->message, "All recurring items are up to date through Mar 10.");
 
-    RecurringItem recorded = test::recurringItem(f.shop, "Rent", frequency::Monthly{}, "2026-02-05");
+    RecurringItem recorded = test::recurringItem(f.shop, "Rent", frequency::Monthly{5}, "2026-02-05");
     recorded.dueAction = DueAction::record;
     f.shop.books.recurring.append(recorded);
     const auto store = f.store();
@@ -212,10 +228,10 @@ TEST(StoreOperationsTest, PostingADraftRecordsItOrSaysWhyNot) {
     store->post(Uuid::random()); // nothing with that id
     EXPECT_FALSE(store->alert());
     store->post(good.id);
-    EXPECT_EQ(store->workspace().entries[0].status, EntryStatus::posted);
+    EXPECT_EQ(postedStatus(store->workspace(), good.id), EntryStatus::posted);
     EXPECT_TRUE(store->undoGroup()->canUndo());
     store->post(unbalanced.id);
-    EXPECT_EQ(store->workspace().entries[1].status, EntryStatus::draft);
+    EXPECT_EQ(postedStatus(store->workspace(), unbalanced.id), EntryStatus::draft);
     ASSERT_TRUE(store->alert());
     EXPECT_EQ(store->alert()->title, "Couldn’t post J-2");
     EXPECT_TRUE(store->alert()->message.contains("must be equal"));

@@ -180,8 +180,11 @@ TEST(WorkspaceFileCommandsTest, ATrashThatFailsAfterTheSwitchLeavesTheAppOnTheOt
     const std::filesystem::path b = f.books("Beta");
     f.open(b);
     f.store->open(a);
-    std::filesystem::remove(a); // gone from under the app: nothing is left to move
+    // The file goes from under the app once the switch away from it is made: nothing is left
+    // to move.
+    QObject::connect(f.store.get(), &AppStore::fileChanged, [&a] { std::filesystem::remove(a); });
     f.store->moveToTrash(a, false);
+    EXPECT_FALSE(std::filesystem::exists(a));
     EXPECT_EQ(f.store->workspace().name, "Beta");
     ASSERT_TRUE(f.store->alert());
     EXPECT_EQ(f.store->alert()->title, "Couldn’t move it to the Trash");
@@ -223,7 +226,9 @@ TEST(WorkspaceFileCommandsTest, LeavingStopsWhenTheBooksLeftCannotBeSaved) {
     EXPECT_TRUE(commandBooksHold(f.store->workspace(), "Unsaved"));
     ASSERT_TRUE(f.store->confirmation());
     EXPECT_EQ(f.store->confirmation()->button, "Switch Anyway");
-    EXPECT_FALSE(f.store->toast());
+    // The failed save says why; nothing says the file moved.
+    ASSERT_TRUE(f.store->toast());
+    EXPECT_TRUE(f.store->toast()->text.startsWith("Save failed")) << f.store->toast()->text.toStdString();
 }
 
 TEST(WorkspaceFileCommandsTest, FreshSampleBooksOverTheOpenSampleShowTheNewBooks) {
