@@ -205,6 +205,9 @@ AppStore::AppStore(Workspace workspace, std::optional<WorkspaceFile> file, AppSt
         today_ = LocalDate::today();
     }
     selectedEntryID_ = lastPostedEntry(workspace_);
+    if (file_) {
+        if (const std::optional<std::string> note = file_->otherNamesNote()) noteOtherNames(*note);
+    }
 
     saveTimer_.setSingleShot(true);
     saveTimer_.setInterval(saveDelayMilliseconds);
@@ -753,9 +756,10 @@ bool AppStore::saveNow() {
     for (int attempt = 0; attempt < saveAttempts; ++attempt) {
         try {
             const bool seen = file_->lastSeen().has_value();
+            BooksSaved saved;
             if (seen && !file_->exists()) {
                 // The file was removed: there is no one's change to keep, so write it afresh.
-                file_->save(workspace_, WorkspaceFile::SaveMode::overwrite);
+                saved = file_->save(workspace_, WorkspaceFile::SaveMode::overwrite);
             } else if (seen && file_->changedOnDisk()) {
                 // Asking first spares encoding the books for a save the guard would refuse.
                 if (!mergeFromDisk(wasFailed)) {
@@ -763,10 +767,12 @@ bool AppStore::saveNow() {
                 }
                 continue;
             } else {
-                file_->save(workspace_);
+                saved = file_->save(workspace_);
             }
             base_ = workspace_;
             setSaveStatus(SaveStatus::saved());
+            // The file's other names (hard links) kept the books as they were: say so once.
+            if (!saved.note.empty()) noteOtherNames(saved.note);
             if (hooks_.reschedule) {
                 hooks_.reschedule(workspace_);
             }
@@ -944,7 +950,14 @@ bool AppStore::switchTo(Workspace workspace, std::optional<WorkspaceFile> file) 
     Q_EMIT forwardStackChanged();
     setReconciling(std::nullopt);
     setSelectedEntryID(lastPostedEntry(workspace_));
+    if (file_) {
+        if (const std::optional<std::string> note = file_->otherNamesNote()) noteOtherNames(*note);
+    }
     return true;
+}
+
+void AppStore::noteOtherNames(const std::string& note) {
+    setToast(Toast{Uuid::random(), QStringLiteral("link"), QString::fromStdString(note), std::nullopt, {}});
 }
 
 } // namespace kelvo

@@ -351,6 +351,9 @@ public:
     /// Saves the books being left, then takes `workspace` and `file` as the open books: their
     /// own undo stack becomes the active one. False, with nothing switched, when the save failed.
     bool switchTo(Workspace workspace, std::optional<WorkspaceFile> file);
+    /// Tells the user, in a toast, that the books file has other names (hard links) that saves
+    /// leave behind; `note` is the file layer's sentence.
+    void noteOtherNames(const std::string& note);
 
     /// The key of a history for the caches: count, last id, last set's undoneBy.
     [[nodiscard]] static std::string historyKey(const RecordList<ChangeSet>& history);

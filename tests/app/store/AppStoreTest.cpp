@@ -344,6 +344,24 @@ TEST(AppStoreSaveTest, ABurstOfEditsIsWrittenOnceAfterThePause) {
     EXPECT_EQ(fixture.onDisk().contacts.size(), 3u);
 }
 
+TEST(AppStoreSaveTest, AFileWithOtherNamesIsToldOnOpeningAndAfterTheSave) {
+    StoreFixture fixture;
+    std::filesystem::create_hard_link(fixture.booksPath, fixture.folder / "Also.kelvo");
+    auto store = fixture.fileStore();
+    ASSERT_TRUE(store->toast());
+    EXPECT_TRUE(store->toast()->text.startsWith(QStringLiteral("\u201CShop.kelvo\u201D has 1 other name")))
+        << store->toast()->text.toStdString();
+    store->setToast(std::nullopt);
+    store->update([](Workspace& books) { books.contacts.append(makeContact("Mine")); });
+    EXPECT_TRUE(store->saveNow());
+    ASSERT_TRUE(store->toast());
+    EXPECT_TRUE(store->toast()->text.startsWith(QStringLiteral("Saved. \u201CShop.kelvo\u201D had 1 other name")))
+        << store->toast()->text.toStdString();
+    // The other name keeps the books as they were; this name has the edit.
+    EXPECT_EQ(contactNamed(readBooksFile(fixture.folder / "Also.kelvo"), "Mine"), nullptr);
+    EXPECT_NE(contactNamed(fixture.onDisk(), "Mine"), nullptr);
+}
+
 TEST(AppStoreSaveTest, BooksInMemoryAreNeverWritten) {
     StoreFixture fixture;
     auto store = fixture.memoryStore(fixture.shop.books);

@@ -9,6 +9,7 @@
 #include "app/store/AppStore.h"
 #include "app/store/state/ReportsState.h"
 #include "app/store/state/SettingsState.h"
+#include "core/books/LocalizedName.h"
 #include "core/documents/DocumentIssuing.h"
 #include "core/platform/Clock.h"
 #include "core/preferences/Preferences.h"
@@ -137,6 +138,10 @@ TEST(StoreServicesTest, InstalledHooksPutCoreTextsThroughTheTables) {
     EXPECT_EQ(BooksLanguage::localizedName("Sales", books), L10n::string("Sales", AppLanguage::fr));
     books.profile.documentLanguage = "tlh";
     EXPECT_EQ(BooksLanguage::localizedName("Sales", books), L10n::string("Sales", L10n::language()));
+
+    // Names the core writes into books reach the tables of the books' language.
+    books.profile.documentLanguage = "fr";
+    EXPECT_EQ(localizedName("Same as this computer", books), "Comme sur cet ordinateur");
 }
 
 TEST(StoreServicesTest, DueTermsAreBilledAsOneUndoableEditAndAnnounced) {
