@@ -169,9 +169,13 @@ std::vector<TradeColumn> rolesFromTitles(const std::vector<std::string>& titles,
     std::vector<std::size_t> tradeDescriptions; // name columns whose values describe trades
 
     const auto give = [&](std::size_t column, TradeColumn role, bool exact) {
-        if (role == C::price && namesExchangeRate(texts[column])) {
-            refused[column] = true;
-        } else if (fits(role, sample, column, exact)) {
+        // An exchange rate is no price, a currency code no symbol, whatever else the title says.
+        const bool currencyTitle = texts[column].names("currency") || texts[column].names("valuta") ||
+                                   texts[column].names("w\u00E4hrung");
+        if ((role == C::price && namesExchangeRate(texts[column])) || (role == C::symbol && currencyTitle)) {
+            return; // the column stays free for the role its title does name
+        }
+        if (fits(role, sample, column, exact)) {
             roles[column] = role;
         } else {
             refused[column] = true;

@@ -36,6 +36,8 @@ TEST(TradeFileMappingTest, DetectionGivesEachRoleToOneColumnByItsTitle) {
         {{"Trade Date", "Date", "Settlement Date"}, {TC::date, TC::ignore, TC::ignore}, true},
         // An exchange rate is no price.
         {{"Exchange rate", "Total Amount", "Name"}, {TC::ignore, TC::amount, TC::name}, true},
+        // A currency code is no symbol.
+        {{"Date", "Currency code", "ISIN", "Quantity"}, {TC::date, TC::currency, TC::symbol, TC::quantity}, true},
         // A title with a digit is still a title.
         {{"Date", "Fee 1"}, {TC::date, TC::fees}, true},
         {{"2024-01-05", "ABC"}, {TC::ignore, TC::ignore}, false},
