@@ -374,9 +374,6 @@ QStringList AppStore::ledgerTypes() {
     return patterns;
 }
 
-
-
-
 void AppStore::setRecentPaths(std::vector<std::string> paths) {
     assign(*this, recentPaths_, std::move(paths), &AppStore::recentPathsChanged);
     JSONValue::Array list;
@@ -807,10 +804,11 @@ bool AppStore::mergeFromDisk(bool wasFailed) {
         // Books of another id are not a later state of these books: merging would take their
         // name and drop every record of the user's that is not there. They stay on disk, the
         // edits stay here.
-        failSave(kelvo::tr("Another program put other books in “%@”. Your changes are kept here: save them "
-                           "elsewhere with Export a Copy.",
-                           reader.name()),
-                 wasFailed);
+        failSave(
+            kelvo::tr(
+                "Another program put other books in “%@”. Your changes are kept here: save them elsewhere with Export a Copy.",
+                reader.name()),
+            wasFailed);
         return false;
     }
     *file_ = std::move(reader);

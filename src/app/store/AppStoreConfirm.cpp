@@ -97,11 +97,11 @@ void AppStore::confirmUndo(const Uuid& id, bool force) {
         }
     }
     if (found == nullptr) return;
-    const QString who = found->author.kind == ChangeAuthor::Kind::agent ? QString::fromStdString(found->author.name)
-                                                                        : kelvo::tr("You");
-    QString message = kelvo::tr("%@ made this change on %@. Undoing puts every record back the way it was before, as "
-                                "one new change you can redo.",
-                                who, momentText(found->date));
+    const QString who =
+        found->author.kind == ChangeAuthor::Kind::agent ? QString::fromStdString(found->author.name) : kelvo::tr("You");
+    QString message = kelvo::tr(
+        "%@ made this change on %@. Undoing puts every record back the way it was before, as one new change you can redo.",
+        who, momentText(found->date));
     if (found->changes.size() >= 2) {
         message += QLatin1Char(' ') + kelvo::tr("Records it touches: %ld.", static_cast<long>(found->changes.size()));
     }
@@ -127,10 +127,10 @@ void AppStore::confirmRemoveRecording(const JournalEntry& entry, const Uuid& cha
         if (self) self->undoChange(change, false);
     };
     if (entry.status == EntryStatus::posted && !entryLock(workspace_, entry)) {
-        prompt.secondary = Confirmation::Secondary{kelvo::tr("Void instead"), [self = QPointer<AppStore>(this),
-                                                                               id = entry.id] {
-                                                       if (self) self->setSheet(EditorSheet{sheets::VoidEntry{id}});
-                                                   }};
+        prompt.secondary =
+            Confirmation::Secondary{kelvo::tr("Void instead"), [self = QPointer<AppStore>(this), id = entry.id] {
+                                        if (self) self->setSheet(EditorSheet{sheets::VoidEntry{id}});
+                                    }};
     }
     setConfirmation(std::move(prompt));
 }

@@ -75,9 +75,10 @@ void AppStore::askToSwitchWithoutSaving(Workspace workspace, std::optional<Works
     // Switching would drop the edits that could not be written: only the user may choose that.
     Confirmation prompt;
     prompt.title = kelvo::tr("Your changes couldn’t be saved");
-    prompt.message = saveStatus_.reason + QStringLiteral("\n\n") +
-                     kelvo::tr("Switching anyway drops the changes that weren’t saved. Cancel keeps these books "
-                               "open, so you can try again or export a copy.");
+    prompt.message =
+        saveStatus_.reason + QStringLiteral("\n\n") +
+        kelvo::tr(
+            "Switching anyway drops the changes that weren’t saved. Cancel keeps these books open, so you can try again or export a copy.");
     prompt.button = kelvo::tr("Switch Anyway");
     prompt.destructive = true;
     prompt.action = [self = QPointer<AppStore>(this), workspace = std::move(workspace), file = std::move(file)] {
