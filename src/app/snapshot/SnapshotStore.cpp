@@ -1,8 +1,9 @@
 #include "app/snapshot/SnapshotStore.h"
 
 #include "app/snapshot/SnapshotOptions.h"
-#include "app/store/AppLaunch.h"
+#include "app/store/ProgramSetting.h"
 #include "app/store/AppStore.h"
+#include "core/preferences/Preferences.h"
 #include "core/samples/SampleData.h"
 
 namespace kelvo::Snapshot {
@@ -13,8 +14,12 @@ std::unique_ptr<AppStore> store(Workspace books) {
     options.rendersSnapshots = true;
     if (const std::optional<AppLanguage> language = Snapshot::language())
         options.snapshotLanguage = std::string(enumName(*language));
-    options.hooks = AppLaunch::windowHooks();
-    options.hooks.pinnedToday = &SampleData::pinnedToday;
+    // A run keeps to its own configuration folder, so these preferences are the run's.
+    options.hooks = programHooks(Preferences::standard());
+    // The run's options choose the colour scheme and the number style, never stored preferences.
+    options.hooks.appearance = nullptr;
+    options.hooks.applyRegion = nullptr;
+    options.hooks.isSample = &SampleData::isSample;
     options.hooks.isSample = &SampleData::isSample;
     auto made = std::make_unique<AppStore>(std::move(books), std::nullopt, std::move(options));
     if (made->isSidebarCollapsed()) made->toggleSidebar(false);

@@ -1,5 +1,6 @@
 #include "app/store/AppStore.h"
 
+#include "app/l10n/AppLanguage.h"
 #include "app/l10n/Tr.h"
 
 #include <algorithm>
@@ -16,6 +17,7 @@
 #include "app/store/ShellWindow.h"
 #include "app/store/state/InvestmentsState.h"
 #include "app/store/state/SettingsState.h"
+#include "app/views/kit/model/Colors.h"
 #include "core/books/EntryEditError.h"
 #include "core/books/WorkspaceError.h"
 #include "core/documents/TermBilling.h"
@@ -23,7 +25,7 @@
 #include "core/history/HistoryRecording.h"
 #include "core/history/HistoryUndo.h"
 #include "core/import/ImportError.h"
-#include "core/money/Locale.h"
+#include "core/money/Format.h"
 #include "core/money/Money.h"
 #include "core/platform/Clock.h"
 #include "core/preferences/Preferences.h"
@@ -73,20 +75,10 @@ private:
 namespace {
 
 constexpr int saveDelayMilliseconds = 400;
+constexpr int watchMilliseconds = 1500;
 // A save that finds the file changed merges and tries again; another program writing between
 // every load and save this often is taken as a failure rather than looping.
 constexpr int saveAttempts = 4;
-
-const std::vector<std::string>& knownLanguages() {
-    static const std::vector<std::string> codes{"system", "en", "id", "es", "fr", "de", "pt", "ja", "zh", "ar"};
-    return codes;
-}
-
-const std::vector<std::string>& knownAccents() {
-    static const std::vector<std::string> names{"blue",   "purple", "pink", "red",    "orange",
-                                                "yellow", "green",  "cyan", "indigo", "graphite"};
-    return names;
-}
 
 std::string stringOr(const JSONValue& value, std::string fallback) {
     auto text = value.string();
@@ -113,47 +105,22 @@ const char* appearanceText(AppearanceSetting appearance) {
     return "dark";
 }
 
+// The stored raw value of an offered language ("zh-Hans", not "zh"); "system" for any other.
 std::string languageFrom(const JSONValue& value) {
-    std::string code = stringOr(value, "system");
-    const auto& known = knownLanguages();
-    return std::find(known.begin(), known.end(), code) != known.end() ? code : std::string("system");
+    const std::optional<std::string> code = value.string();
+    const std::optional<AppLanguage> language = code ? enumFromName<AppLanguage>(*code) : std::nullopt;
+    return std::string(enumName(language.value_or(AppLanguage::system)));
 }
 
+// The stored accent's raw value as the kit reads it: "teal" is cyan, anything unknown blue.
 std::string accentFrom(const JSONValue& value) {
-    std::string name = stringOr(value, "blue");
-    if (name == "teal") {
-        return "cyan";
-    }
-    const auto& known = knownAccents();
-    return std::find(known.begin(), known.end(), name) != known.end() ? name : std::string("blue");
-}
-
-std::optional<Uuid> lastPostedEntry(const Workspace& books) {
-    for (std::size_t i = books.entries.size(); i-- > 0;) {
-        if (books.entries[i].status == EntryStatus::posted) {
-            return books.entries[i].id;
-        }
-    }
-    return std::nullopt;
+    const std::optional<std::string> name = value.string();
+    return std::string(enumName(accentFromStored(name ? std::optional<std::string_view>(*name) : std::nullopt)));
 }
 
 QString text(const std::string& s) { return QString::fromStdString(s); }
 
 // Assigns `value` to `field`; emits `signal` only when the value differs.
-constexpr std::size_t maxRecentPaths = 9;
-constexpr std::size_t backupsKept = 30;
-
-// Whether an issued document billed term by term has a term due by `day` that is not billed.
-bool hasDueTerm(const Workspace& books, LocalDate day) {
-    for (const BusinessDocument& document : books.documents) {
-        if (document.status != DocumentStatus::issued || !document.billsEachTerm()) continue;
-        for (const PaymentTerm& term : document.plan->terms) {
-            if (!term.isBilled() && term.dueDate <= day) return true;
-        }
-    }
-    return false;
-}
-
 template <typename T>
 void assign(AppStore& store, T& field, T value, void (AppStore::*signal)()) {
     const bool changed = !(field == value);
@@ -161,6 +128,28 @@ void assign(AppStore& store, T& field, T value, void (AppStore::*signal)()) {
     if (changed) {
         (store.*signal)();
     }
+}
+
+// The name of a part of the books that is not a record, by its field in `Workspace`, for the
+// alert that says both sides changed it; the field's own name for a part this list lacks.
+QString partName(const std::string& field) {
+    // Literal keys, so that the check of the translation tables sees each of them.
+    if (field == "name") return kelvo::tr("books name");
+    if (field == "reporting") return kelvo::tr("reporting currency");
+    if (field == "rates") return kelvo::tr("exchange rates");
+    if (field == "closedThrough") return kelvo::tr("closing date");
+    if (field == "tax") return kelvo::tr("tax settings");
+    if (field == "profile") return kelvo::tr("business profile");
+    if (field == "numbering") return kelvo::tr("number series");
+    if (field == "controlAccounts") return kelvo::tr("control accounts");
+    if (field == "investmentSettings") return kelvo::tr("investment settings");
+    if (field == "setup") return kelvo::tr("setup checklist");
+    if (field == "agentSettings") return kelvo::tr("agent settings");
+    if (field == "forecastSettings") return kelvo::tr("forecast settings");
+    if (field == "valuation") return kelvo::tr("company valuation");
+    if (field == "statementMappings") return kelvo::tr("statement layouts");
+    if (field == "tradeMappings") return kelvo::tr("trade file layouts");
+    return text(field);
 }
 
 } // namespace
@@ -174,6 +163,10 @@ AppStore::AppStore(Workspace workspace, std::optional<WorkspaceFile> file, AppSt
       snapshotRun_(options.snapshotRun),
       rendersSnapshots_(options.rendersSnapshots),
       hooks_(std::move(options.hooks)),
+      panels_(std::move(options.panels)),
+      fileManager_(std::move(options.fileManager)),
+      supportFolder_(std::move(options.supportFolder)),
+      samples_(std::move(options.samples)),
       undoGroup_(new QUndoGroup(this)) {
     isLaunching_ = !snapshotRun_;
     appearance_ = appearanceFrom(preferences_->value("appearance"));
@@ -192,14 +185,7 @@ AppStore::AppStore(Workspace workspace, std::optional<WorkspaceFile> file, AppSt
             }
         }
     }
-    const JSONValue recent = preferences_->value("recentWorkspaces");
-    if (const auto* list = recent.array()) {
-        for (const auto& item : *list) {
-            if (auto path = item.string()) {
-                recentPaths_.push_back(*path);
-            }
-        }
-    }
+    recentPaths_ = storedRecentPaths(*preferences_);
     analyst_ = new ReportAnalyst(*preferences_, this);
     updater_ = options.makeUpdater ? options.makeUpdater(*preferences_, snapshotRun_, this)
                                    : new Updater(*preferences_, Updater::Config::build(), snapshotRun_, {}, this);
@@ -231,12 +217,27 @@ AppStore::AppStore(Workspace workspace, std::optional<WorkspaceFile> file, AppSt
     });
     activateStack();
 
+    watchTimer_.setInterval(watchMilliseconds);
+    connect(&watchTimer_, &QTimer::timeout, this, [self = QPointer<AppStore>(this)] {
+        if (!self) return;
+        self->reloadIfChangedOnDisk();
+        if (self) self->followTheDay();
+    });
+
     if (hooks_.useLanguage) {
         hooks_.useLanguage(language_);
     }
     if (hooks_.applyRegion) {
         hooks_.applyRegion();
     }
+    // The theme draws what the preferences hold from the first window on.
+    if (hooks_.appearance) {
+        hooks_.appearance(appearance_);
+    }
+    if (hooks_.accent) {
+        hooks_.accent(accent_);
+    }
+    startWatching();
 }
 
 AppStore::~AppStore() = default;
@@ -323,6 +324,9 @@ void AppStore::setConfirmation(std::optional<Confirmation> confirmation) {
 
 void AppStore::setAppearance(AppearanceSetting appearance) {
     assign(*this, appearance_, appearance, &AppStore::appearanceChanged);
+    if (hooks_.appearance) {
+        hooks_.appearance(appearance_);
+    }
     writePreference("appearance", JSONValue(appearanceText(appearance_)), false);
 }
 
@@ -369,43 +373,6 @@ QStringList AppStore::ledgerTypes() {
         patterns.append(QStringLiteral("*.") + QString::fromStdString(extension));
     }
     return patterns;
-}
-
-void AppStore::remember(const WorkspaceFile& file) {
-    const std::string path = file.path().string();
-    writePreference("lastWorkspacePath", JSONValue(path), false);
-    std::vector<std::string> paths{path};
-    for (const std::string& other : recentPaths_) {
-        if (other != path && paths.size() < maxRecentPaths) paths.push_back(other);
-    }
-    setRecentPaths(std::move(paths));
-}
-
-void AppStore::backUp() {
-    if (!file_) return;
-    try {
-        (void)file_->backUpIfNeeded(LocalDate::today(), backupsKept);
-    } catch (const std::exception& error) {
-        setAlert(AlertMessage{Uuid::random(), kelvo::tr("Backup failed"), QString::fromUtf8(error.what())});
-    }
-}
-
-void AppStore::billDueTerms() {
-    if (!hasDueTerm(workspace_, today_)) return;
-    std::vector<std::string> labels;
-    const LocalDate day = today_;
-    if (!perform(QStringLiteral("Couldn’t bill the payment plan terms"),
-                 [&labels, day](Workspace& books) { labels = kelvo::billDueTerms(books, day); })) {
-        return;
-    }
-    if (labels.empty()) return;
-    const QString text = labels.size() == 1 ? kelvo::tr("Billed %@ on its date", labels.front())
-                                            : kelvo::tr("Billed %ld payment plan terms on their dates",
-                                                        static_cast<long>(labels.size()));
-    setToast(Toast{Uuid::random(), QStringLiteral("calendar.badge.checkmark"), text, kelvo::tr("Open"),
-                   [self = QPointer<AppStore>(this)] {
-                       if (self) self->setScreen(Screen::invoices);
-                   }});
 }
 
 void AppStore::setRecentPaths(std::vector<std::string> paths) {
@@ -502,6 +469,28 @@ std::string AppStore::historyKey(const RecordList<ChangeSet>& history) {
 }
 
 double AppStore::now() { return Clock::now(); }
+
+std::optional<Uuid> AppStore::lastPostedEntry(const Workspace& books) {
+    for (std::size_t i = books.entries.size(); i-- > 0;) {
+        if (books.entries[i].status == EntryStatus::posted) {
+            return books.entries[i].id;
+        }
+    }
+    return std::nullopt;
+}
+
+std::vector<std::string> AppStore::storedRecentPaths(const Preferences& preferences) {
+    std::vector<std::string> paths;
+    const JSONValue recent = preferences.value("recentWorkspaces");
+    if (const auto* list = recent.array()) {
+        for (const auto& item : *list) {
+            if (auto path = item.string()) {
+                paths.push_back(*path);
+            }
+        }
+    }
+    return paths;
+}
 
 // MARK: - Navigation
 
@@ -692,17 +681,20 @@ bool AppStore::perform(const QString& title, const Body& body) {
 }
 
 QString AppStore::describe(const std::exception& error) const {
+    // Dates as day and month, amounts in the books' reporting currency, both as the kit writes them.
+    const auto day = [](LocalDate date) { return Format::formatted(date, "MMMd", false, Format::state().language); };
+    const auto money = [this](const Decimal& amount) { return Format::money(amount, workspace_.reporting); };
     if (const auto* e = dynamic_cast<const ImportError*>(&error)) {
         if (e->errorCase() == ImportError::Case::noRate) {
-            return kelvo::tr("There’s no %1 rate for %2. Add one in Settings → Currencies, then import again.")
-                .arg(text(e->currency().rawValue()), text(e->date().toString()));
+            return kelvo::tr("There’s no %@ rate for %@. Add one in Settings → Currencies, then import again.",
+                             e->currency().rawValue(), day(e->date()));
         }
         return kelvo::tr("Choose a bank or card account to import into.");
     }
     if (const auto* e = dynamic_cast<const HistoryError*>(&error);
         e && e->errorCase() == HistoryError::Case::reconciled) {
-        return kelvo::tr("%1 is matched to a finished bank reconciliation. Reopen that reconciliation first.")
-            .arg(text(e->entryNumber()));
+        return kelvo::tr("%@ is matched to a finished bank reconciliation. Reopen that reconciliation first.",
+                         e->entryNumber());
     }
     if (const auto* e = dynamic_cast<const LedgerError*>(&error)) {
         switch (e->errorCase()) {
@@ -712,15 +704,14 @@ QString AppStore::describe(const std::exception& error) const {
             return kelvo::tr("Amounts can’t be negative. Use the other column instead.");
         case LedgerError::Case::invalidRate: return kelvo::tr("Exchange rates must be greater than zero.");
         case LedgerError::Case::unknownAccount: return kelvo::tr("Pick an account for every line.");
-        case LedgerError::Case::unbalanced: {
-            const Locale locale = Locale::current();
-            return kelvo::tr("Debits (%1) and credits (%2) must be equal.")
-                .arg(text(Money(e->debits(), workspace_.reporting).formatted(locale)),
-                     text(Money(e->credits(), workspace_.reporting).formatted(locale)));
+        case LedgerError::Case::unbalanced:
+            return kelvo::tr("Debits (%@) and credits (%@) must be equal.", money(e->debits()), money(e->credits()));
+        case LedgerError::Case::periodClosed: {
+            // The error carries the refused date; the sentence names the books' closing date.
+            const std::optional<LocalDate> closed = workspace_.closedThrough ? workspace_.closedThrough : e->date();
+            return kelvo::tr("The books are closed through %@. Pick a later date.",
+                             closed ? day(*closed) : std::string());
         }
-        case LedgerError::Case::periodClosed:
-            return kelvo::tr("The books are closed through %1. Pick a later date.")
-                .arg(e->date() ? text(e->date()->toString()) : QString());
         case LedgerError::Case::tooFewLines: return kelvo::tr("An entry needs at least two lines.");
         }
     }
@@ -799,17 +790,33 @@ bool AppStore::mergeFromDisk(bool wasFailed) {
     // Another program wrote the file since this store last read or wrote it: read what it
     // wrote and merge, never writing over a change not seen. A file that no longer reads
     // (broken, or of a newer version) is left alone and the edits stay in memory.
+    // The file is read through a copy, so that the open file goes on knowing the state it
+    // last had: books that are refused below must not pass as seen, or the next save would
+    // write over them.
+    WorkspaceFile reader = *file_;
     Workspace onDisk;
     try {
-        onDisk = file_->load();
+        onDisk = reader.load();
     } catch (const std::exception& error) {
         failSave(describe(error), wasFailed);
         return false;
     }
+    if (onDisk.id != base_.id) {
+        // Books of another id are not a later state of these books: merging would take their
+        // name and drop every record of the user's that is not there. They stay on disk, the
+        // edits stay here.
+        failSave(
+            kelvo::tr(
+                "Another program put other books in “%@”. Your changes are kept here: save them elsewhere with Export a Copy.",
+                reader.name()),
+            wasFailed);
+        return false;
+    }
+    *file_ = std::move(reader);
     BooksMergeResult merged = mergeBooks(base_, workspace_, onDisk);
     base_ = std::move(onDisk);
     setWorkspace(std::move(merged.books));
-    noteConflicts(merged.conflicts);
+    noteConflicts(merged.conflicts, merged.partConflicts);
     return true;
 }
 
@@ -820,7 +827,7 @@ void AppStore::failSave(const QString& reason, bool wasFailed) {
     }
     Toast toast;
     toast.symbol = QStringLiteral("exclamationmark.triangle");
-    toast.text = kelvo::tr("Save failed · %1").arg(reason);
+    toast.text = kelvo::tr("Save failed · %@", reason);
     toast.actionTitle = kelvo::tr("Retry");
     toast.action = [self = QPointer<AppStore>(this)] {
         if (self) {
@@ -830,19 +837,28 @@ void AppStore::failSave(const QString& reason, bool wasFailed) {
     setToast(std::move(toast));
 }
 
-void AppStore::noteConflicts(const std::vector<RecordChange>& conflicts) {
-    if (conflicts.empty()) {
+void AppStore::noteConflicts(const std::vector<RecordChange>& conflicts, const std::vector<std::string>& parts) {
+    if (conflicts.empty() && parts.empty()) {
         return;
     }
     QStringList names;
     for (const RecordChange& change : conflicts) {
-        names << text(recordLabel(change).value_or(change.id));
+        if (std::optional<std::string> label = recordLabel(change)) {
+            names << text(*label);
+        } else {
+            // A single value of the books, or one of its parts ("profile.legalName").
+            names << partName(change.id.substr(0, change.id.find('.')));
+        }
     }
+    for (const std::string& part : parts) {
+        names << partName(part);
+    }
+    names.removeDuplicates();
     setAlert(AlertMessage{
         Uuid::random(), kelvo::tr("Changed in two places"),
         kelvo::tr(
-            "An agent changed %1 while you were editing. Your version was kept; the agent’s change is in the activity log.")
-            .arg(names.join(QStringLiteral(", ")))});
+            "An agent changed %@ while you were editing. Your version was kept; the agent’s change is in the activity log.",
+            names.join(QStringLiteral(", ")))});
 }
 
 // MARK: - Undo
@@ -924,37 +940,13 @@ void AppStore::undoRecord(const std::string& recordID, const Uuid& setID, const 
         setWorkspace(std::move(copy));
         scheduleSave();
         registerUndo(set);
-        showRedoToast(kelvo::tr("Undid “%1”").arg(name), set.id);
+        showRedoToast(kelvo::tr("Undid “%@”", name), set.id);
     } catch (const std::exception& error) {
         setAlert(AlertMessage{Uuid::random(), kelvo::tr("Couldn’t undo"), describe(error)});
     }
 }
 
-// MARK: - Switching
-
-bool AppStore::switchTo(Workspace workspace, std::optional<WorkspaceFile> file) {
-    if (!saveNow()) {
-        return false;
-    }
-    base_ = workspace;
-    file_ = std::move(file);
-    Q_EMIT fileChanged();
-    setWorkspace(std::move(workspace));
-    setSaveStatus(file_ ? SaveStatus::saved() : SaveStatus::notSaved());
-    activateStack();
-    // Other books start on their overview with no way back into the books left.
-    showWithoutHistory(Screen::overview);
-    backStack_.clear();
-    forwardStack_.clear();
-    Q_EMIT backStackChanged();
-    Q_EMIT forwardStackChanged();
-    setReconciling(std::nullopt);
-    setSelectedEntryID(lastPostedEntry(workspace_));
-    if (file_) {
-        if (const std::optional<std::string> note = file_->otherNamesNote()) noteOtherNames(*note);
-    }
-    return true;
-}
+// MARK: - Hard links
 
 void AppStore::noteOtherNames(const std::string& note) {
     setToast(Toast{Uuid::random(), QStringLiteral("link"), QString::fromStdString(note), std::nullopt, {}});
