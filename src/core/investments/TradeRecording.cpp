@@ -1,7 +1,9 @@
 #include "core/investments/TradeRecording.h"
 
 #include <algorithm>
+#include <limits>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 #include "core/books/InvestmentError.h"
@@ -68,45 +70,78 @@ void checkTrade(const Workspace& books, InvestmentTrade& trade) {
 
 void removeEntry(Workspace& books, BooksRollback& rollback, const std::optional<Uuid>& entryID) {
     if (!entryID) return;
+    const auto at = JournalIndex::firstPosition(books.entries, *entryID);
+    if (!at) return;
     rollback.keepJournal();
-    books.entries.eraseIf([&](const JournalEntry& entry) { return entry.id == *entryID; });
+    JournalIndex::removeAll(books.entries, *at);
 }
 
-/// Books again, in replay order, every sale of the holding `holdingID` dated on or after
-/// `after` except `except`, each keeping its entry's id, number and source. Replays the holding
-/// once, each sale taking its cost in turn. An unknown holding does nothing. The first failure
-/// (a sale of more than is then held) is thrown, `rollback` putting the books back.
-void repostLaterSales(Workspace& books, BooksRollback& rollback, const Uuid& holdingID, LocalDate after,
+/// Takes the entries `ids` out of the journal through its index and returns the identity of
+/// each one found (by id); ids the journal lacks are left out.
+std::unordered_map<Uuid, EntryIdentity> takeOutEntries(Workspace& books, BooksRollback& rollback,
+                                                       const std::vector<Uuid>& ids) {
+    std::unordered_map<Uuid, EntryIdentity> taken;
+    for (const Uuid& id : ids) {
+        if (const auto at = JournalIndex::firstPosition(books.entries, id)) {
+            const JournalEntry& entry = books.entries[*at];
+            taken.try_emplace(id, EntryIdentity{entry.id, entry.number, entry.source});
+        }
+    }
+    if (taken.empty()) return taken;
+    rollback.keepJournal();
+    JournalIndex::removeEach(books.entries, ids);
+    return taken;
+}
+
+/// A place in a holding's replay order: a date, and a position in the books' trade list among
+/// that date's trades. A trade's change moves the cost of the sales after its place only: a
+/// sale before it, same-day sales stored earlier included, replays as it did.
+struct ReplayPlace {
+    LocalDate date;
+    std::ptrdiff_t stored = 0;
+
+    /// The place of the trade stored at `at` on `date`.
+    static ReplayPlace of(LocalDate date, std::size_t at) { return {date, static_cast<std::ptrdiff_t>(at)}; }
+    /// The place after every trade of `date`.
+    static ReplayPlace endOf(LocalDate date) { return {date, std::numeric_limits<std::ptrdiff_t>::max()}; }
+    /// The earlier of two places.
+    [[nodiscard]] ReplayPlace earlier(const ReplayPlace& other) const {
+        if (date != other.date) return date < other.date ? *this : other;
+        return stored < other.stored ? *this : other;
+    }
+};
+
+/// Books again, in replay order, every sale of the holding `holdingID` after `place` except
+/// `except`, each keeping its entry's id, number and source. Replays the holding once, each
+/// sale taking its cost in turn. An unknown holding does nothing. The first failure (a sale of
+/// more than is then held) is thrown, `rollback` putting the books back.
+void repostLaterSales(Workspace& books, BooksRollback& rollback, const Uuid& holdingID, const ReplayPlace& place,
                       const std::optional<Uuid>& except) {
     const Holding* found = holding(books, holdingID);
     if (found == nullptr) return;
     const Holding owner = *found;
     const HoldingHistory history = holdingHistory(books, holdingID);
-    const auto reposted = [&](const InvestmentTrade& t) {
-        return t.kind == TradeKind::sell && !(t.date < after) && !(except && t.id == *except);
-    };
-    if (std::none_of(history.trades.begin(), history.trades.end(), [&](const auto& t) { return reposted(*t); })) {
-        return;
-    }
-    // Their entries leave the journal in one pass; each comes back last, in replay order, under
-    // its id, number and source, as if taken out and booked again one after another.
-    std::unordered_map<Uuid, std::optional<EntryIdentity>> kept;
+    // The sales to book again, known before any is: booking one replaces its stored trade.
+    std::unordered_set<Uuid> reposted;
+    std::vector<Uuid> ids;
     for (const auto& t : history.trades) {
-        if (reposted(*t) && t->entryID) kept.try_emplace(*t->entryID);
+        if (t->kind != TradeKind::sell || t->date < place.date || (except && t->id == *except)) continue;
+        if (t->date == place.date) {
+            const auto at = tradePosition(books, t->id);
+            if (!at || !(static_cast<std::ptrdiff_t>(*at) > place.stored)) continue;
+        }
+        reposted.insert(t->id);
+        if (t->entryID) ids.push_back(*t->entryID);
     }
-    if (!kept.empty()) {
-        rollback.keepJournal();
-        books.entries.eraseIf([&](const JournalEntry& entry) {
-            const auto named = kept.find(entry.id);
-            if (named == kept.end()) return false;
-            if (!named->second) named->second = EntryIdentity{entry.id, entry.number, entry.source};
-            return true;
-        });
-    }
+    if (reposted.empty()) return;
+    // Their entries leave the journal first; each comes back last, in replay order, under its
+    // id, number and source, as if taken out and booked again one after another.
+    std::unordered_map<Uuid, std::optional<EntryIdentity>> kept;
+    for (auto& [id, identity] : takeOutEntries(books, rollback, ids)) kept.emplace(id, std::move(identity));
     const LocalDate last = history.trades.back()->date;
     (void)replay(ReplayTerms::of(books, owner), history, last, std::nullopt, std::nullopt,
                  [&](const InvestmentTrade& sale, const Decimal& heldBefore, const RemovedCost& taken) {
-                     if (!reposted(sale)) return;
+                     if (!reposted.contains(sale.id)) return;
                      std::optional<EntryIdentity> identity;
                      if (sale.entryID) {
                          // A second sale naming the same entry finds it gone, as a re-post would.
@@ -143,6 +178,11 @@ std::optional<JournalEntry> record(Workspace& books, InvestmentTrade trade, cons
     checkOpen(books, trade);
     if (!(trade.rate > Decimal(0)) || owner.currency == books.reporting) trade.rate = Decimal(1);
     if (trade.kind == TradeKind::sell && !trade.costMethod) trade.costMethod = books.investmentSettings.costMethod;
+    // A value at the start is booked in the reporting currency: kept to its minor units, so the
+    // entry and every replay carry the same figure.
+    if (trade.openingValue) {
+        trade.openingValue = trade.openingValue->rounded(books.reporting.minorUnits(), RoundingMode::plain);
+    }
     checkTrade(books, trade);
 
     const std::optional<std::size_t> at = tradePosition(books, trade.id);
@@ -180,11 +220,13 @@ std::optional<JournalEntry> record(Workspace& books, InvestmentTrade trade, cons
         entry = tradeEntry(books, trade, owner, *identity, std::nullopt);
         recordTradeEntry(books, trade, *entry);
     }
-    LocalDate from = trade.date;
-    if (before && before->holdingID == trade.holdingID && before->date < from) from = before->date;
+    // The sales after the trade's place, or after its old place when that came first.
+    const std::size_t stored = at ? *at : books.trades.size() - 1;
+    ReplayPlace from = ReplayPlace::of(trade.date, stored);
+    if (before && before->holdingID == trade.holdingID) from = from.earlier(ReplayPlace::of(before->date, stored));
     repostLaterSales(books, rollback, trade.holdingID, from, trade.id);
     if (before && before->holdingID != trade.holdingID) {
-        repostLaterSales(books, rollback, before->holdingID, before->date, trade.id);
+        repostLaterSales(books, rollback, before->holdingID, ReplayPlace::of(before->date, stored), trade.id);
     }
     rollback.commit();
     return entry;
@@ -199,7 +241,14 @@ void deleteTrade(Workspace& books, const Uuid& tradeID) {
     rollback.keepTrades();
     books.trades.eraseIf([&](const InvestmentTrade& t) { return t.id == tradeID; });
     removeEntry(books, rollback, trade.entryID);
-    repostLaterSales(books, rollback, trade.holdingID, trade.date, tradeID);
+    // The trades stored after it moved up one place.
+    repostLaterSales(books, rollback, trade.holdingID, {trade.date, static_cast<std::ptrdiff_t>(*at) - 1}, tradeID);
+    rollback.commit();
+}
+
+void repostSalesAfter(Workspace& books, const Uuid& holdingID, LocalDate day) {
+    BooksRollback rollback(books);
+    repostLaterSales(books, rollback, holdingID, ReplayPlace::endOf(day), std::nullopt);
     rollback.commit();
 }
 
