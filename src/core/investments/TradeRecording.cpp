@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <limits>
-#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 
@@ -76,21 +75,16 @@ void removeEntry(Workspace& books, BooksRollback& rollback, const std::optional<
     JournalIndex::removeAll(books.entries, *at);
 }
 
-/// Takes the entries `ids` out of the journal through its index and returns the identity of
-/// each one found (by id); ids the journal lacks are left out.
-std::unordered_map<Uuid, EntryIdentity> takeOutEntries(Workspace& books, BooksRollback& rollback,
-                                                       const std::vector<Uuid>& ids) {
-    std::unordered_map<Uuid, EntryIdentity> taken;
-    for (const Uuid& id : ids) {
-        if (const auto at = JournalIndex::firstPosition(books.entries, id)) {
-            const JournalEntry& entry = books.entries[*at];
-            taken.try_emplace(id, EntryIdentity{entry.id, entry.number, entry.source});
-        }
+/// Books `entry`, the entry of `trade`: in place of the stored entry with its id when the
+/// journal holds one (found through its index; the entry keeps its place, so the index stays
+/// valid and no walk of the journal follows), else last.
+void bookTradeEntry(Workspace& books, BooksRollback& rollback, const InvestmentTrade& trade, JournalEntry entry) {
+    if (const auto at = JournalIndex::firstPosition(books.entries, entry.id)) {
+        rollback.keepJournal();
+        replaceTradeEntry(books, trade, *at, std::move(entry));
+    } else {
+        recordTradeEntry(books, trade, std::move(entry));
     }
-    if (taken.empty()) return taken;
-    rollback.keepJournal();
-    JournalIndex::removeEach(books.entries, ids);
-    return taken;
 }
 
 /// A place in a holding's replay order: a date, and a position in the books' trade list among
@@ -123,7 +117,6 @@ void repostLaterSales(Workspace& books, BooksRollback& rollback, const Uuid& hol
     const HoldingHistory history = holdingHistory(books, holdingID);
     // The sales to book again, known before any is: booking one replaces its stored trade.
     std::unordered_set<Uuid> reposted;
-    std::vector<Uuid> ids;
     for (const auto& t : history.trades) {
         if (t->kind != TradeKind::sell || t->date < place.date || (except && t->id == *except)) continue;
         if (t->date == place.date) {
@@ -131,25 +124,24 @@ void repostLaterSales(Workspace& books, BooksRollback& rollback, const Uuid& hol
             if (!at || !(static_cast<std::ptrdiff_t>(*at) > place.stored)) continue;
         }
         reposted.insert(t->id);
-        if (t->entryID) ids.push_back(*t->entryID);
     }
     if (reposted.empty()) return;
-    // Their entries leave the journal first; each comes back last, in replay order, under its
-    // id, number and source, as if taken out and booked again one after another.
-    std::unordered_map<Uuid, std::optional<EntryIdentity>> kept;
-    for (auto& [id, identity] : takeOutEntries(books, rollback, ids)) kept.emplace(id, std::move(identity));
+    // Each entry is booked again in its place under its id, number and source; a sale whose
+    // entry is gone, or whose entry an earlier sale of the run took, gets a new one.
+    std::unordered_set<Uuid> taken;
     const LocalDate last = history.trades.back()->date;
     (void)replay(ReplayTerms::of(books, owner), history, last, std::nullopt, std::nullopt,
-                 [&](const InvestmentTrade& sale, const Decimal& heldBefore, const RemovedCost& taken) {
+                 [&](const InvestmentTrade& sale, const Decimal& heldBefore, const RemovedCost& removed) {
                      if (!reposted.contains(sale.id)) return;
                      std::optional<EntryIdentity> identity;
-                     if (sale.entryID) {
-                         // A second sale naming the same entry finds it gone, as a re-post would.
-                         auto& slot = kept[*sale.entryID];
-                         identity = std::exchange(slot, std::nullopt);
+                     if (sale.entryID && taken.insert(*sale.entryID).second) {
+                         if (const auto at = JournalIndex::firstPosition(books.entries, *sale.entryID)) {
+                             const JournalEntry& stored = books.entries[*at];
+                             identity = EntryIdentity{stored.id, stored.number, stored.source};
+                         }
                      }
                      if (!identity) identity = newEntryIdentity(books, sale.date, std::nullopt);
-                     const JournalEntry entry = tradeEntry(books, sale, owner, *identity, SaleCost{heldBefore, taken});
+                     JournalEntry entry = tradeEntry(books, sale, owner, *identity, SaleCost{heldBefore, removed});
                      if (sale.entryID != entry.id) {
                          if (const auto at = tradePosition(books, sale.id)) {
                              InvestmentTrade named = books.trades[*at];
@@ -158,7 +150,7 @@ void repostLaterSales(Workspace& books, BooksRollback& rollback, const Uuid& hol
                              TradeIndex::replace(books.trades, *at, std::move(named));
                          }
                      }
-                     recordTradeEntry(books, sale, entry);
+                     bookTradeEntry(books, rollback, sale, std::move(entry));
                  });
 }
 
@@ -201,7 +193,8 @@ std::optional<JournalEntry> record(Workspace& books, InvestmentTrade trade, cons
         }
     }
     // A split posts nothing: the entry of the trade it replaces goes, as deleting it would.
-    if (before && (identity || trade.kind == TradeKind::split)) removeEntry(books, rollback, before->entryID);
+    // Any other kind books its entry in the place of the stored one.
+    if (before && trade.kind == TradeKind::split) removeEntry(books, rollback, before->entryID);
     if (trade.kind == TradeKind::split) {
         identity.reset();
         trade.entryID.reset();
@@ -218,7 +211,7 @@ std::optional<JournalEntry> record(Workspace& books, InvestmentTrade trade, cons
     std::optional<JournalEntry> entry;
     if (identity) {
         entry = tradeEntry(books, trade, owner, *identity, std::nullopt);
-        recordTradeEntry(books, trade, *entry);
+        bookTradeEntry(books, rollback, trade, *entry);
     }
     // The sales after the trade's place, or after its old place when that came first.
     const std::size_t stored = at ? *at : books.trades.size() - 1;

@@ -7,7 +7,6 @@
 #include <string>
 #include <unordered_map>
 #include <utility>
-#include <vector>
 
 #include "core/records/NumberingSettings.h"
 
@@ -82,40 +81,6 @@ void JournalIndex::removeAll(RecordList<JournalEntry>& entries, std::size_t firs
     } else {
         entries.erase(first);
     }
-}
-
-void JournalIndex::removeEach(RecordList<JournalEntry>& entries, std::span<const Uuid> ids) {
-    std::vector<std::size_t> positions;
-    positions.reserve(ids.size());
-    for (const Uuid& id : ids) {
-        if (const auto at = firstPosition(entries, id)) positions.push_back(*at);
-    }
-    if (positions.empty()) return;
-    // Ids stored more than once: known from the index when it was built, else looked for.
-    std::unordered_set<Uuid> repeated;
-    bool known = false;
-    if (const auto state = entries.attachment<EntryLookups>()) {
-        const std::lock_guard lock(state->mutex);
-        if (state->indexed) {
-            known = true;
-            for (const Uuid& id : ids) {
-                if (state->repeated.contains(id)) repeated.insert(id);
-            }
-        }
-    }
-    if (!known || !repeated.empty()) {
-        std::sort(positions.begin(), positions.end());
-        const std::unordered_set<Uuid> wanted(ids.begin(), ids.end());
-        const std::size_t from = positions.front();
-        positions.clear();
-        for (std::size_t i = from; i < entries.size(); ++i) {
-            if (wanted.contains(entries[i].id)) positions.push_back(i);
-        }
-    }
-    // Last first, so that the positions still to go stay where they were found.
-    std::sort(positions.begin(), positions.end());
-    positions.erase(std::unique(positions.begin(), positions.end()), positions.end());
-    for (auto at = positions.rbegin(); at != positions.rend(); ++at) entries.erase(*at);
 }
 
 std::int64_t JournalIndex::highestNumber(const RecordList<JournalEntry>& entries, std::string_view prefix) {

@@ -3,7 +3,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
-#include <span>
 #include <string_view>
 #include <unordered_set>
 
@@ -50,12 +49,6 @@ public:
     /// that id. O(chunk) pointer moves when the id is stored once; the later entries' ids are
     /// read only when the list is not indexed.
     static void removeAll(RecordList<JournalEntry>& entries, std::size_t first);
-
-    /// Removes every entry whose id is one of `ids` (ids not stored are passed over). Finds
-    /// them through the look-ups of the current state, so it costs O(ids) look-ups plus a
-    /// chunk's pointer moves per entry removed, not a walk of the list, when no id is stored
-    /// twice (the list is indexed) or the list is small.
-    static void removeEach(RecordList<JournalEntry>& entries, std::span<const Uuid> ids);
 
     /// Appends `entry` to `entries`, keeping the look-ups of that list when it alone holds them.
     static void append(RecordList<JournalEntry>& entries, JournalEntry entry);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/planning/CashForecast.h"
+#include "core/planning/ForecastAccuracy.h"
 #include "core/planning/Scenarios.h"
 #include "support/PlanningBooks.h"
 
@@ -59,6 +60,8 @@ TEST(CashForecastTest, ARunPulledBackFromTheNextMonthCountsWhateverTheLength) {
     EXPECT_EQ(three[1].recurringIn, dec("200"));
     EXPECT_EQ(three[2].recurringIn, dec("0")); // 1 December is a Monday: in December, not shown
     EXPECT_EQ(forecast(books, 4, day("2025-08-15"))[2].recurringIn, dec("0"));
+    // October judged in November: its forecast, made at the end of September, had both runs.
+    EXPECT_EQ(forecastAccuracy(books, day("2025-11-15"))->forecastIn, dec("200"));
 }
 
 TEST(CashForecastTest, OpenInstallmentsAndOtherMoney) {
