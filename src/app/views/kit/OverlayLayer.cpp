@@ -277,3 +277,5 @@ void OverlayLayer::paintEvent(QPaintEvent*) {
 }
 
 } // namespace kelvo
+
+#include "moc_OverlayLayer.cpp"

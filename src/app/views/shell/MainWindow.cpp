@@ -9,3 +9,5 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
 }
 
 } // namespace kelvo
+
+#include "moc_MainWindow.cpp"

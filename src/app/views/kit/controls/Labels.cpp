@@ -132,3 +132,5 @@ void KelvoAppIcon::paintEvent(QPaintEvent*) {
 }
 
 } // namespace kelvo
+
+#include "moc_Labels.cpp"

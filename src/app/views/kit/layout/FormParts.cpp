@@ -110,3 +110,5 @@ void TableHeader::paintEvent(QPaintEvent*) {
 }
 
 } // namespace kelvo
+
+#include "moc_FormParts.cpp"
