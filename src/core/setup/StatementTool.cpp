@@ -21,29 +21,21 @@ using T = AgentToolbox;
 
 std::string rowAmount(const Decimal& amount) { return amount.rounded(2, RoundingMode::plain).toString(); }
 
-std::string accountLabel(const Account& account) { return account.code + " \u00B7 " + account.name; }
 
 } // namespace
 
 ToolOutcome importStatement(const JSONValue& input, Workspace& books, std::string_view agent,
                             AgentPermission permission) {
     const Account bank = T::account(input["bank_account_code"], books);
-    if (!bank.isBank) throw ToolError(accountLabel(bank) + " isn't a bank, cash or card account.");
+    if (!bank.isBank) throw ToolError(bank.displayName() + " isn't a bank, cash or card account.");
     const std::optional<StatementSource> source = statementSource(input, agent);
     if (!source) throw ToolError("Pass the statement as csv text or a file path.");
     const CSVTable& table = source->table;
 
-    StatementMapping mapping;
-    const auto stored = books.statementMappings.find(bank.id);
-    if (stored != books.statementMappings.end() && stored->second.roles.size() == table.columnCount()) {
-        mapping = stored->second;
-    } else {
-        mapping = detect(table, books.reporting == CurrencyCode::usd());
-    }
-    if (!isComplete(mapping)) {
-        throw ToolError("Couldn't find the date, description and amount columns. Send a CSV with a header row like "
-                        "Date,Description,Amount.");
-    }
+    const StatementMapping mapping =
+        statementMapping(table, bank.id, books,
+                         "Couldn't find the date, description and amount columns. Send a CSV with a header row like "
+                         "Date,Description,Amount.");
     const StatementLines read = lines(mapping, table);
     const std::vector<ImportCandidate> candidates = importCandidates(books, read.lines, bank.id);
 
@@ -94,7 +86,7 @@ ToolOutcome importStatement(const JSONValue& input, Workspace& books, std::strin
                                  {"amount", JSONValue(rowAmount(candidate.line.amount))}};
         if (accountID) {
             if (const auto found = accounts.find(*accountID); found != accounts.end()) {
-                object.emplace("account", JSONValue(accountLabel(*found->second)));
+                object.emplace("account", JSONValue(found->second->displayName()));
             }
         }
         if (candidate.suggestion.reason && choice == chosen.end()) object.emplace("suggested", JSONValue(true));
@@ -112,12 +104,9 @@ ToolOutcome importStatement(const JSONValue& input, Workspace& books, std::strin
         }
         rows.push_back(JSONValue(std::move(object)));
     }
-    JSONValue::Array unreadable;
-    for (const int row : read.skipped) unreadable.push_back(JSONValue(row));
-
-    JSONValue::Object reply{{"bank_account", JSONValue(accountLabel(bank))},
-                            {"rows_needing_a_category", JSONValue(needing)},
-                            {"unreadable_rows", JSONValue(std::move(unreadable))}};
+    JSONValue::Object reply{{"bank_account", JSONValue(bank.displayName())},
+                            {"rows_needing_a_category", JSONValue(needing)}};
+    addReading(reply, read);
     const JSONValue* commitValue = input["commit"];
     if (commitValue == nullptr || !commitValue->flag().value_or(false)) {
         reply.emplace("rows", JSONValue(std::move(rows)));

@@ -24,7 +24,8 @@ std::vector<std::string> typeSpellings() {
 JSONValue columnsSchema() {
     return JSONValue::makeObject(
         {{"type", "object"},
-         {"description", "Header \u2192 meaning, e.g. {\"TradeDate\": \"date\", \"Comm/Fee\": \"fees\"}. Meanings: "
+         {"description", "Header \u2192 meaning, e.g. {\"TradeDate\": \"date\", \"Comm/Fee\": \"fees\"}; in a file "
+                         "without a header, position from 1 \u2192 meaning, e.g. {\"1\": \"date\"}. Meanings: "
                          "date, symbol, name, kind, quantity, price, fees, amount, currency, ignore"},
          {"additionalProperties", JSONValue::makeObject({{"type", "string"}})}});
 }
@@ -112,6 +113,8 @@ const std::vector<ToolSpec>& investmentSpecs() {
                             {"new_holding_type", AT::enumeration(typeSpellings())},
                             {"columns", columnsSchema()},
                             {"skip_rows", skipRowsSchema()},
+                            {"header_row", AT::integer("The row number of the header of the table to read, when "
+                                                       "the preview lists other_tables")},
                             {"commit", AT::flag("Record them (only after looking at the preview)")}},
                            {"cash_account_code"})},
             ToolSpec{"rename_holding_name",
@@ -143,7 +146,7 @@ const std::vector<ToolSpec>& investmentSpecs() {
 
 JSONValue optionalMoney(const std::optional<Decimal>& value) { return value ? JSONValue::money(*value) : JSONValue(); }
 
-JSONValue optionalText(const std::optional<std::string>& text) { return text ? JSONValue(*text) : JSONValue(); }
+JSONValue optionalTextValue(const std::optional<std::string>& text) { return text ? JSONValue(*text) : JSONValue(); }
 
 JSONValue positionJSON(const Workspace& books, const HoldingPosition& position) {
     const Holding& holding = position.holding;
@@ -151,11 +154,11 @@ JSONValue positionJSON(const Workspace& books, const HoldingPosition& position) 
     if (const std::optional<Decimal> cost = position.averageCost()) average = cost->rounded(4, RoundingMode::plain);
     return JSONValue(
         JSONValue::Object{{"name", JSONValue(holding.name)},
-                          {"symbol", optionalText(holding.symbol)},
+                          {"symbol", optionalTextValue(holding.symbol)},
                           {"type", JSONValue(toolSpelling(holding.type))},
                           {"held_at", JSONValue(holding.heldAt)},
                           {"currency", JSONValue(holding.currency.rawValue())},
-                          {"group", optionalText(holding.group)},
+                          {"group", optionalTextValue(holding.group)},
                           {"account", JSONValue(accountText(books, holding.accountID))},
                           {"valued_at", JSONValue(position.valuation == InvestmentValuation::cost ? "cost" : "market")},
                           {"quantity", JSONValue::money(position.quantity)},
