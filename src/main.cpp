@@ -11,7 +11,8 @@
 #include "app/SaveOnQuit.h"
 #include "app/l10n/L10n.h"
 #include "app/l10n/Tr.h"
-#include "app/views/MainWindow.h"
+#include "app/views/shell/MainWindow.h"
+#include "app/views/shell/ShellServices.h"
 #include "app/views/kit/StyleSheet.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/model/Colors.h"
@@ -68,7 +69,10 @@ int main(int argc, char* argv[]) {
     const std::unique_ptr<AppStore> store = AppLaunch::launch(std::move(setting));
     const SaveOnQuit saveOnQuit(*store, [&store] { return quitWithoutSaving(*store); });
 
-    MainWindow window;
+    // The screen areas register their pages and editors here as they are built; until then
+    // the shell shows each screen's placeholder.
+    const ShellServices services;
+    MainWindow window(*store, services);
     window.show();
     return QApplication::exec();
 }

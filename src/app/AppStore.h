@@ -19,6 +19,7 @@
 
 #include "app/AppearanceSetting.h"
 #include "app/EditorSheet.h"
+#include "app/RecentWorkspace.h"
 #include "app/ReportOptions.h"
 #include "app/Screen.h"
 #include "app/SettingsSection.h"
@@ -32,6 +33,8 @@
 #include "core/dates/PeriodChoice.h"
 #include "core/history/AgentReview.h"
 #include "core/json/JSONValue.h"
+#include "core/mcp/AgentConnections.h"
+#include "core/mcp/AgentWorkspaceRequest.h"
 #include "core/records/ChangeSet.h"
 
 class QUndoGroup;
@@ -45,6 +48,8 @@ class ShellWindow;
 class ReportAnalyst;
 class Updater;
 class AppLock;
+class FilePanels;
+struct NewWorkspace;
 
 /// Where the books stand against their file.
 struct SaveStatus {
@@ -306,6 +311,54 @@ public:
     /// The books switcher is open.
     [[nodiscard]] const bool& isSwitcherOpen() const noexcept { return isSwitcherOpen_; }
     void setSwitcherOpen(bool value);
+    /// The recent workspace whose move to the Trash is being confirmed; the trash sheet shows
+    /// while it is set.
+    [[nodiscard]] const std::optional<RecentWorkspace>& trashing() const noexcept { return trashing_; }
+    void setTrashing(std::optional<RecentWorkspace> value);
+    /// An agent's request to create books, shown in its sheet while set.
+    [[nodiscard]] const std::optional<AgentWorkspaceRequest>& agentRequest() const noexcept { return agentRequest_; }
+    void setAgentRequest(std::optional<AgentWorkspaceRequest> value);
+    /// A program's request to connect, shown in its sheet while set.
+    [[nodiscard]] const std::optional<AgentConnection>& connectionRequest() const noexcept {
+        return connectionRequest_;
+    }
+    void setConnectionRequest(std::optional<AgentConnection> value);
+
+    // Welcome, help and workspaces.
+    /// Opens the new-books sheet; every control that starts new books calls this.
+    void newWorkspace();
+    /// Ends the welcome for good: closes it and, outside a snapshot run, remembers "welcomed".
+    void finishWelcome();
+    /// Closes any editor sheet and shows the help pages of the settings at `topic` (none: no
+    /// topic).
+    void openHelp(std::optional<std::string> topic);
+    /// The remembered books files that exist, most recently opened first, each once: the open
+    /// file's summary from the books in memory, the others' read from their files (by name and
+    /// file name where a file does not read).
+    [[nodiscard]] std::vector<RecentWorkspace> recentWorkspaces() const;
+    /// Closes the switcher and opens the `index`th of `recentWorkspaces()`; nothing for an index
+    /// outside them.
+    void switchToRecent(int index);
+    /// Opens the books file at `path` and switches to it; the file already open is left alone;
+    /// a file that does not open leaves the books as they are and says why in an alert.
+    void open(const std::filesystem::path& path);
+    /// Asks with `panels` where to save new books made as `choice` says, writes them and opens
+    /// them. False when the user cancelled the panel (the sheet stays); true otherwise, also
+    /// when writing failed (then an alert says why and the open books stay). Choosing the open
+    /// books file replaces those books by the new ones, never the other way round.
+    bool createWorkspace(FilePanels& panels, const NewWorkspace& choice);
+
+    // Answers to agents.
+    /// The user's answer to an agent's request for new books: the request leaves the waiting
+    /// file and the sheet closes; with `create` the books are made in the documents folder's
+    /// "Kelvo" folder and a toast offers to open them (an alert says why they could not be).
+    void answerAgentRequest(const AgentWorkspaceRequest& request, bool create);
+    /// The user's answer to a program asking to connect: the decision is kept (the request
+    /// leaves the waiting file), the sheet closes and a toast says what the program may do.
+    void answerConnection(const AgentConnection& connection, bool allow);
+
+    /// The preferences the store reads and writes. Outlive the store.
+    [[nodiscard]] Preferences& preferences() const noexcept { return *preferences_; }
 
     // Window, panels and messages.
     [[nodiscard]] bool isLaunching() const noexcept { return isLaunching_; }
@@ -460,6 +513,9 @@ Q_SIGNALS:
     void isCommandMenuOpenChanged();
     void isAttentionOpenChanged();
     void isSwitcherOpenChanged();
+    void trashingChanged();
+    void agentRequestChanged();
+    void connectionRequestChanged();
     void reconcilingChanged();
     void ledgerPeriodChanged();
     void isLaunchingChanged();
@@ -553,6 +609,9 @@ private:
     bool isCommandMenuOpen_ = false;
     bool isAttentionOpen_ = false;
     bool isSwitcherOpen_ = false;
+    std::optional<RecentWorkspace> trashing_;
+    std::optional<AgentWorkspaceRequest> agentRequest_;
+    std::optional<AgentConnection> connectionRequest_;
     std::optional<ReconcilingContext> reconciling_;
     PeriodChoice ledgerPeriod_ = PeriodChoice::ofPreset(DatePreset::thisMonth);
 
