@@ -13,7 +13,7 @@
 #include <unistd.h>
 
 #include "BenchBooks.h"
-#include "app/AppStore.h"
+#include "app/store/AppStore.h"
 #include "core/books/StarterBooks.h"
 #include "core/history/HistoryRecording.h"
 #include "core/preferences/Preferences.h"

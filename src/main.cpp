@@ -5,17 +5,17 @@
 #include <string>
 #include <vector>
 
-#include "app/AgentNoticeBus.h"
-#include "app/AppLaunch.h"
-#include "app/BooksLanguage.h"
-#include "app/SaveOnQuit.h"
 #include "app/l10n/L10n.h"
 #include "app/l10n/Tr.h"
-#include "app/views/shell/MainWindow.h"
-#include "app/views/shell/ShellServices.h"
+#include "app/services/AgentNoticeBus.h"
+#include "app/services/BooksLanguage.h"
+#include "app/services/SaveOnQuit.h"
+#include "app/store/AppLaunch.h"
 #include "app/views/kit/StyleSheet.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/model/Colors.h"
+#include "app/views/shell/MainWindow.h"
+#include "app/views/shell/ShellServices.h"
 #include "core/mcp/MCPMode.h"
 #include "core/money/Format.h"
 #include "core/platform/AppFolders.h"
@@ -67,7 +67,7 @@ int main(int argc, char* argv[]) {
     hooks.reportingCurrency = [](const CurrencyCode& currency, int) { Format::setReportingCurrency(currency); };
     hooks.accent = [](const std::string& accent) { Theme::setAccent(accentFromStored(accent)); };
     const std::unique_ptr<AppStore> store = AppLaunch::launch(std::move(setting));
-    const SaveOnQuit saveOnQuit(*store, [&store] { return quitWithoutSaving(*store); });
+    const SaveOnQuit saveOnQuit([&store] { return store->saveNow(); }, [&store] { return quitWithoutSaving(*store); });
 
     // The screen areas register their pages and editors here as they are built; until then
     // the shell shows each screen's placeholder.

@@ -5,7 +5,7 @@
 #include <QShortcut>
 #include <QVBoxLayout>
 
-#include "app/AppStore.h"
+#include "app/store/AppStore.h"
 #include "app/l10n/Tr.h"
 #include "app/views/kit/controls/AIBadge.h"
 #include "app/views/kit/controls/Buttons.h"

@@ -8,7 +8,7 @@
 #include <QStandardPaths>
 #include <QUrl>
 
-#include "app/AppStore.h"
+#include "app/store/AppStore.h"
 #include "app/l10n/Tr.h"
 
 namespace kelvo {

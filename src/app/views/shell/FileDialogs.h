@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "app/FilePanels.h"
+#include "app/store/FilePanels.h"
 
 namespace kelvo {
 

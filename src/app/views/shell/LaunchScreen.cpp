@@ -1,11 +1,12 @@
 #include "app/views/shell/LaunchScreen.h"
 
 #include <QPainter>
+#include <QStyle>
 #include <QPointer>
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "app/AppStore.h"
+#include "app/store/AppStore.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/controls/Labels.h"

@@ -5,8 +5,8 @@
 #include <QPointer>
 #include <QVBoxLayout>
 
-#include "app/AppLock.h"
-#include "app/AppStore.h"
+#include "app/services/AppLock.h"
+#include "app/store/AppStore.h"
 #include "app/l10n/Tr.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/Theme.h"

@@ -3,7 +3,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-#include "app/AppStore.h"
+#include "app/store/AppStore.h"
 #include "app/views/shell/RootView.h"
 
 namespace kelvo {

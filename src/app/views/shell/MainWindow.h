@@ -2,7 +2,7 @@
 
 #include <QMainWindow>
 
-#include "app/ShellWindow.h"
+#include "app/store/ShellWindow.h"
 
 namespace kelvo {
 

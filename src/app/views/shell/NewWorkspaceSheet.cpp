@@ -6,8 +6,8 @@
 #include <QShortcut>
 #include <QVBoxLayout>
 
-#include "app/AppStore.h"
-#include "app/FilePanels.h"
+#include "app/store/AppStore.h"
+#include "app/store/FilePanels.h"
 #include "app/l10n/L10n.h"
 #include "app/l10n/Tr.h"
 #include "app/views/kit/SheetScaffold.h"

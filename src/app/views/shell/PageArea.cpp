@@ -2,7 +2,7 @@
 
 #include <QResizeEvent>
 
-#include "app/AppStore.h"
+#include "app/store/AppStore.h"
 #include "app/views/shell/PlaceholderPage.h"
 #include "app/views/shell/ShellServices.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Screen.h"
+#include "app/store/Screen.h"
 #include "app/views/kit/ScreenBase.h"
 
 namespace kelvo {

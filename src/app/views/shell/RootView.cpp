@@ -4,8 +4,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "app/AppLock.h"
-#include "app/AppStore.h"
+#include "app/services/AppLock.h"
+#include "app/store/AppStore.h"
 #include "app/l10n/L10n.h"
 #include "app/l10n/Tr.h"
 #include "app/views/kit/AlertCard.h"

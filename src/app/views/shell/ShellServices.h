@@ -5,7 +5,7 @@
 
 #include <QString>
 
-#include "app/Screen.h"
+#include "app/store/Screen.h"
 #include "app/views/shell/model/PageRoute.h"
 #include "app/views/shell/model/SheetRoute.h"
 

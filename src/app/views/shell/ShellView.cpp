@@ -1,9 +1,10 @@
 #include "app/views/shell/ShellView.h"
 
 #include <QPainter>
+#include <QStyle>
 #include <QVBoxLayout>
 
-#include "app/AppStore.h"
+#include "app/store/AppStore.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/ViewContext.h"
 #include "app/views/shell/ChatPlaceholder.h"

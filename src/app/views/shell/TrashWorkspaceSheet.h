@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "app/RecentWorkspace.h"
+#include "app/store/RecentWorkspace.h"
 
 namespace kelvo {
 

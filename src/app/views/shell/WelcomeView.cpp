@@ -4,8 +4,8 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
-#include "app/AppStore.h"
-#include "app/FilePanels.h"
+#include "app/store/AppStore.h"
+#include "app/store/FilePanels.h"
 #include "app/l10n/Tr.h"
 #include "app/views/kit/controls/Buttons.h"
 #include "app/views/kit/controls/Labels.h"

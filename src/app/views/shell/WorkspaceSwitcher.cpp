@@ -6,7 +6,7 @@
 #include <QPointer>
 #include <QVBoxLayout>
 
-#include "app/AppStore.h"
+#include "app/store/AppStore.h"
 #include "app/l10n/Tr.h"
 #include "app/views/kit/OverlayLayer.h"
 #include "app/views/kit/controls/Buttons.h"

@@ -1,7 +1,7 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
-#include "app/AppStore.h"
+#include "app/store/AppStore.h"
 #include "app/views/shell/MainWindow.h"
 #include "app/views/shell/RootView.h"
 #include "app/views/shell/ShellServices.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/NewWorkspace.h"
+#include "app/store/NewWorkspace.h"
 #include "app/views/shell/model/NewWorkspaceForm.h"
 
 namespace kelvo {

@@ -9,8 +9,8 @@
 #include <set>
 #include <gtest/gtest.h>
 
-#include "app/AppLock.h"
-#include "app/AppStore.h"
+#include "app/services/AppLock.h"
+#include "app/store/AppStore.h"
 #include "app/l10n/L10n.h"
 #include "app/views/kit/OverlayLayer.h"
 #include "app/views/kit/Theme.h"

@@ -7,8 +7,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "app/AppLock.h"
-#include "app/AppStore.h"
+#include "app/services/AppLock.h"
+#include "app/store/AppStore.h"
 #include "app/views/kit/OverlayLayer.h"
 #include "app/views/kit/ScreenHeader.h"
 #include "app/views/kit/Theme.h"

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-#include "app/AppearanceSetting.h"
+#include "app/views/kit/model/AppearanceSetting.h"
 #include "core/base/EnumCases.h"
 
 namespace kelvo {

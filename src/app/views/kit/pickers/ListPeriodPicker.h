@@ -10,13 +10,13 @@
 
 namespace kelvo {
 
-class AppStore;
+class BooksDatesSource;
 class PeriodPicker;
 
 /// The period control of list screens (ledger, transactions, statements): a `PeriodPicker` fed
 /// from the open books, their fiscal year and today. The screen keeps the choice and sets new
-/// props when it changes; a pick is reported through `onPick`. Follows the store: a change of
-/// the books or of today redraws it. The store must outlive the picker.
+/// props when it changes; a pick is reported through `onPick`. Follows its source: a change of
+/// the books or of today redraws it. The source must outlive the picker.
 class ListPeriodPicker : public QWidget {
     Q_OBJECT
 public:
@@ -25,20 +25,16 @@ public:
         bool locked = false; ///< the books are closed for the whole shown period
         std::optional<int> width;
     };
-    explicit ListPeriodPicker(AppStore& store, QWidget* parent = nullptr);
+    explicit ListPeriodPicker(BooksDatesSource& source, QWidget* parent = nullptr);
     void setProps(Props props);
     std::function<void(const PeriodChoice&)> onPick;
 
     [[nodiscard]] PeriodPicker* picker() const { return picker_; }
 
-    /// What `store`'s period choices resolve against now. The books' first date is found once
-    /// per change of the books and kept beside the store.
-    [[nodiscard]] static ListPeriod::BooksDates booksDates(AppStore& store);
-
 private:
     void refresh();
     void pick(const PeriodChoice& choice);
-    AppStore& store_;
+    BooksDatesSource& source_;
     PeriodPicker* picker_;
     Props props_;
 };

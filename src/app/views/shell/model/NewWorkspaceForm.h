@@ -7,7 +7,7 @@
 
 #include <QString>
 
-#include "app/NewWorkspace.h"
+#include "app/store/NewWorkspace.h"
 #include "app/l10n/AppLanguage.h"
 #include "core/dates/LocalDate.h"
 #include "core/money/Locale.h"

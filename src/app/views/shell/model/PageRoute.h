@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/Screen.h"
+#include "app/store/Screen.h"
 #include "core/base/Uuid.h"
 #include "core/records/BusinessDocument.h"
 #include "core/records/ReportKind.h"

@@ -16,13 +16,32 @@ namespace kelvo {
 
 // The lower-cased texts each section searches, one string per record with its texts joined by
 // NUL (which no typed query holds, so a match never spans two texts), and the look-ups the
-// rows need. Each part is made the first time a query needs it.
+// rows need.
+// Each record's texts are made the first time a walk reaches it, so a query that stops at its
+// section's cap early costs only the records it passed.
 struct PaletteBooks::Derived {
-    std::optional<std::vector<std::string>> holdings;
-    std::optional<std::vector<std::string>> accounts;
-    std::optional<std::vector<std::string>> contacts;
-    std::optional<std::vector<std::string>> documents;
-    std::optional<std::vector<std::string>> entries;
+    /// The lower-cased texts of one list, made record by record as walks reach them.
+    struct Texts {
+        std::vector<std::string> texts;
+        std::vector<bool> made;
+        template <typename Make>
+        const std::string& at(std::size_t i, std::size_t count, Make&& make) {
+            if (made.size() != count) {
+                texts.assign(count, std::string());
+                made.assign(count, false);
+            }
+            if (!made[i]) {
+                texts[i] = make(i);
+                made[i] = true;
+            }
+            return texts[i];
+        }
+    };
+    Texts holdings;
+    Texts accounts;
+    Texts contacts;
+    Texts documents;
+    Texts entries;
     std::optional<std::unordered_map<Uuid, Decimal>> balances;
     std::optional<std::unordered_map<Uuid, const Contact*>> contactByID;
 };
@@ -288,16 +307,16 @@ std::vector<PaletteCommand> paletteMatches(const QString& query, const PaletteIn
     PaletteBooks::Derived& derived = booksIndex.derived();
 
     // Investments: the first three matching holdings that are not archived, two rows each.
-    if (!derived.holdings) {
-        derived.holdings.emplace();
-        for (const Holding& holding : books.holdings) {
-            derived.holdings->push_back(haystack(holding.name, optionalText(holding.symbol), holding.heldAt));
-        }
-    }
+    const auto holdingText = [&books](std::size_t i) {
+        const Holding& holding = books.holdings[i];
+        return haystack(holding.name, optionalText(holding.symbol), holding.heldAt);
+    };
     count = 0;
     for (std::size_t i = 0; i < books.holdings.size() && count < holdingCap; ++i) {
         const Holding& holding = books.holdings[i];
-        if (holding.isArchived || (*derived.holdings)[i].find(search) == std::string::npos) continue;
+        if (holding.isArchived ||
+            derived.holdings.at(i, books.holdings.size(), holdingText).find(search) == std::string::npos)
+            continue;
         ++count;
         const HoldingPosition position = kelvo::position(books, holding, inputs.today);
         PaletteCommand row;
@@ -323,14 +342,15 @@ std::vector<PaletteCommand> paletteMatches(const QString& query, const PaletteIn
     }
 
     // Accounts, then contacts, six rows together.
-    if (!derived.accounts) {
-        derived.accounts.emplace();
-        for (const Account& account : books.accounts) derived.accounts->push_back(haystack(account.code, account.name));
-    }
+    const auto accountText = [&books](std::size_t i) {
+        return haystack(books.accounts[i].code, books.accounts[i].name);
+    };
     count = 0;
     for (std::size_t i = 0; i < books.accounts.size() && count < sectionCap; ++i) {
         const Account& account = books.accounts[i];
-        if (account.isArchived || (*derived.accounts)[i].find(search) == std::string::npos) continue;
+        if (account.isArchived ||
+            derived.accounts.at(i, books.accounts.size(), accountText).find(search) == std::string::npos)
+            continue;
         ++count;
         if (!derived.balances) derived.balances = ledgerOf(books).balances(inputs.today);
         const auto balance = derived.balances->find(account.id);
@@ -346,14 +366,11 @@ std::vector<PaletteCommand> paletteMatches(const QString& query, const PaletteIn
         rows.push_back(std::move(row));
     }
     if (count < sectionCap) {
-        if (!derived.contacts) {
-            derived.contacts.emplace();
-            for (const Contact& contact : books.contacts) {
-                derived.contacts->push_back(haystack(contact.name, optionalText(contact.email)));
-            }
-        }
+        const auto contactText = [&books](std::size_t i) {
+            return haystack(books.contacts[i].name, optionalText(books.contacts[i].email));
+        };
         for (std::size_t i = 0; i < books.contacts.size() && count < sectionCap; ++i) {
-            if ((*derived.contacts)[i].find(search) == std::string::npos) continue;
+            if (derived.contacts.at(i, books.contacts.size(), contactText).find(search) == std::string::npos) continue;
             ++count;
             const Contact& contact = books.contacts[i];
             PaletteCommand row;
@@ -377,15 +394,12 @@ std::vector<PaletteCommand> paletteMatches(const QString& query, const PaletteIn
         const auto found = derived.contactByID->find(*id);
         return found == derived.contactByID->end() ? std::string_view() : std::string_view(found->second->name);
     };
-    if (!derived.documents) {
-        derived.documents.emplace();
-        for (const BusinessDocument& document : books.documents) {
-            derived.documents->push_back(haystack(document.number, contactName(document.contactID)));
-        }
-    }
+    const auto documentText = [&books, &contactName](std::size_t i) {
+        return haystack(books.documents[i].number, contactName(books.documents[i].contactID));
+    };
     count = 0;
     for (std::size_t i = 0; i < books.documents.size() && count < sectionCap; ++i) {
-        if ((*derived.documents)[i].find(search) == std::string::npos) continue;
+        if (derived.documents.at(i, books.documents.size(), documentText).find(search) == std::string::npos) continue;
         ++count;
         const BusinessDocument& document = books.documents[i];
         const bool bill = document.kind == DocumentKind::bill;
@@ -403,14 +417,11 @@ std::vector<PaletteCommand> paletteMatches(const QString& query, const PaletteIn
     }
 
     // Journal entries, the last stored first, whatever their status.
-    if (!derived.entries) {
-        derived.entries.emplace();
-        for (const JournalEntry& entry : books.entries) derived.entries->push_back(haystack(entry.number, entry.memo));
-    }
+    const auto entryText = [&books](std::size_t i) { return haystack(books.entries[i].number, books.entries[i].memo); };
     count = 0;
     const std::string language(enumName(inputs.language));
     for (std::size_t i = books.entries.size(); i-- > 0 && count < sectionCap;) {
-        if ((*derived.entries)[i].find(search) == std::string::npos) continue;
+        if (derived.entries.at(i, books.entries.size(), entryText).find(search) == std::string::npos) continue;
         ++count;
         const JournalEntry& entry = books.entries[i];
         PaletteCommand row;

@@ -8,8 +8,8 @@
 
 #include <QString>
 
-#include "app/EditorSheet.h"
-#include "app/Screen.h"
+#include "app/store/EditorSheet.h"
+#include "app/store/Screen.h"
 #include "app/l10n/AppLanguage.h"
 #include "core/books/Workspace.h"
 

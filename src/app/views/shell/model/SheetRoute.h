@@ -6,8 +6,8 @@
 
 #include <QString>
 
-#include "app/AppStore.h"
-#include "app/EditorSheet.h"
+#include "app/store/AppStore.h"
+#include "app/store/EditorSheet.h"
 #include "core/records/AgentProposal.h"
 #include "core/tax/TaxReturn.h"
 

@@ -1,6 +1,6 @@
 #include "app/views/shell/model/ShellCommands.h"
 
-#include "app/AppStore.h"
+#include "app/store/AppStore.h"
 #include "app/l10n/Tr.h"
 
 namespace kelvo {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/ShellLayout.h"
+#include "app/store/ShellLayout.h"
 
 namespace kelvo {
 

@@ -8,8 +8,8 @@
 
 #include <QString>
 
-#include "app/Screen.h"
-#include "app/SettingsSection.h"
+#include "app/store/Screen.h"
+#include "app/store/state/SettingsSection.h"
 
 namespace kelvo {
 

@@ -1,0 +1,150 @@
+#include "app/services/AppLock.h"
+
+#include <cmath>
+
+#include <QCoreApplication>
+#include <QDBusConnection>
+#include <QEvent>
+#include <QMouseEvent>
+#include <QPointer>
+
+#include "app/l10n/Tr.h"
+#include "core/json/JSONValue.h"
+#include "core/platform/Clock.h"
+#include "core/preferences/Preferences.h"
+
+namespace kelvo {
+
+namespace {
+
+constexpr int idleCheckMilliseconds = 30000;
+
+// Only these count as the user being here: a key or a left or right button going down, the
+// mouse moving, the wheel turning. Releases and drags do not.
+bool isActivity(const QEvent& event) {
+    switch (event.type()) {
+    case QEvent::KeyPress:
+    case QEvent::MouseMove:
+    case QEvent::Wheel: return true;
+    case QEvent::MouseButtonPress: {
+        const auto button = static_cast<const QMouseEvent&>(event).button();
+        return button == Qt::LeftButton || button == Qt::RightButton;
+    }
+    default: return false;
+    }
+}
+
+} // namespace
+
+AppLock::AppLock(Preferences& preferences, Authenticate authenticate, QObject* parent)
+    : QObject(parent), preferences_(preferences), authenticate_(std::move(authenticate)), lastActivity_(Clock::now()) {
+    timer_.setInterval(idleCheckMilliseconds);
+    connect(&timer_, &QTimer::timeout, this, &AppLock::checkIdle);
+}
+
+AppLock::~AppLock() {
+    if (started_ && QCoreApplication::instance() != nullptr) QCoreApplication::instance()->removeEventFilter(this);
+}
+
+bool AppLock::isEnabled() const { return preferences_.value("lockEnabled").flag().value_or(false); }
+
+int AppLock::minutes() const {
+    const std::optional<double> stored = preferences_.value("lockAfterMinutes").number();
+    if (!stored || *stored != std::trunc(*stored) || std::abs(*stored) > 1e9) return 15;
+    return static_cast<int>(*stored);
+}
+
+bool AppLock::onSleep() const { return preferences_.value("lockOnSleep").flag().value_or(true); }
+
+void AppLock::setLocked(bool locked) {
+    if (locked == isLocked_) return;
+    isLocked_ = locked;
+    Q_EMIT isLockedChanged();
+}
+
+void AppLock::start(bool snapshotRun) {
+    if (started_ || snapshotRun) return;
+    started_ = true;
+    // Without a way to unlock, locking would shut the user out of their own books.
+    if (!canAuthenticate()) return;
+    if (isEnabled()) setLocked(true);
+    if (QCoreApplication::instance() != nullptr) QCoreApplication::instance()->installEventFilter(this);
+    watchSleep();
+    timer_.start();
+}
+
+void AppLock::watchSleep() {
+    QDBusConnection::systemBus().connect(QStringLiteral("org.freedesktop.login1"),
+                                         QStringLiteral("/org/freedesktop/login1"),
+                                         QStringLiteral("org.freedesktop.login1.Manager"),
+                                         QStringLiteral("PrepareForSleep"), this, SLOT(onPrepareForSleep(bool)));
+    QDBusConnection::sessionBus().connect(QStringLiteral("org.freedesktop.ScreenSaver"),
+                                          QStringLiteral("/org/freedesktop/ScreenSaver"),
+                                          QStringLiteral("org.freedesktop.ScreenSaver"),
+                                          QStringLiteral("ActiveChanged"), this, SLOT(onScreenSaverActive(bool)));
+}
+
+void AppLock::onPrepareForSleep(bool sleeping) {
+    if (sleeping) lockForSleep();
+}
+
+void AppLock::onScreenSaverActive(bool active) {
+    if (active) lockForSleep();
+}
+
+bool AppLock::eventFilter(QObject* watched, QEvent* event) {
+    if (event != nullptr && isActivity(*event)) lastActivity_ = Clock::now();
+    return QObject::eventFilter(watched, event);
+}
+
+void AppLock::checkIdle() {
+    const int limit = minutes();
+    if (!isEnabled() || isLocked_ || limit <= 0) return;
+    if (Clock::now() - lastActivity_ > limit * 60.0) setLocked(true);
+}
+
+void AppLock::lockForSleep() {
+    if (isEnabled() && onSleep()) setLocked(true);
+}
+
+void AppLock::unlock() {
+    if (!authenticate_) return;
+    authenticate_(tr("unlock your books"), [self = QPointer<AppLock>(this)](bool success) {
+        if (!self || !success) return;
+        self->setLocked(false);
+        self->lastActivity_ = Clock::now();
+    });
+}
+
+void AppLock::unlock(QString password, std::function<void(bool)> done) {
+    if (!checkPassword_) {
+        if (done) done(false);
+        return;
+    }
+    checkPassword_(std::move(password), [self = QPointer<AppLock>(this), done = std::move(done)](bool success) {
+        if (self && success) {
+            self->setLocked(false);
+            self->lastActivity_ = Clock::now();
+        }
+        if (done) done(self && success);
+    });
+}
+
+void AppLock::setEnabled(bool on, std::function<void(bool)> done) {
+    if (!on) {
+        preferences_.set("lockEnabled", JSONValue(false));
+        if (done) done(true);
+        return;
+    }
+    if (!authenticate_) {
+        if (done) done(false);
+        return;
+    }
+    authenticate_(tr("turn on the lock for Kelvo"),
+                  [self = QPointer<AppLock>(this), done = std::move(done)](bool success) {
+                      if (self && success) self->preferences_.set("lockEnabled", JSONValue(true));
+                      if (done) done(self && success);
+                  });
+}
+
+} // namespace kelvo

@@ -1,0 +1,1054 @@
+#include "app/store/AppStore.h"
+
+#include "app/l10n/Tr.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <QUndoCommand>
+#include <QUndoGroup>
+#include <QUndoStack>
+
+#include "app/services/AppLock.h"
+#include "app/services/BooksMerge.h"
+#include "app/services/ReportAnalyst.h"
+#include "app/services/Updater.h"
+#include "app/store/ShellWindow.h"
+#include "core/books/EntryEditError.h"
+#include "core/books/WorkspaceError.h"
+#include "core/documents/TermBilling.h"
+#include "core/history/HistoryError.h"
+#include "core/history/HistoryRecording.h"
+#include "core/history/HistoryUndo.h"
+#include "core/import/ImportError.h"
+#include "core/money/Locale.h"
+#include "core/money/Money.h"
+#include "core/platform/Clock.h"
+#include "core/preferences/Preferences.h"
+#include "core/records/LedgerError.h"
+#include "core/toolbox/PendingChanges.h"
+
+namespace kelvo {
+
+/// One undo step: the change set it undoes. Its first `redo` is the push, which does nothing
+/// (the change is already in the books); every later `undo` or `redo` undoes the set it points
+/// at as a new change set, and the step is re-pointed at that new set, so Undo then Redo leaves
+/// three change sets. Holds the store weakly.
+class ChangeCommand : public QUndoCommand {
+public:
+    ChangeCommand(AppStore& store, const ChangeSet& set, const QString& title)
+        : QUndoCommand(title), store_(&store), setID_(set.id) {}
+
+    void undo() override { run(); }
+    void redo() override {
+        if (pushed_) {
+            pushed_ = false;
+            return;
+        }
+        run();
+    }
+
+    [[nodiscard]] const Uuid& setID() const noexcept { return setID_; }
+    void repoint(const Uuid& setID, const QString& title) {
+        setID_ = setID;
+        setText(title);
+    }
+
+private:
+    void run() {
+        if (!store_) {
+            setObsolete(true);
+            return;
+        }
+        store_->runUndoStep(*this);
+    }
+
+    QPointer<AppStore> store_;
+    Uuid setID_;
+    bool pushed_ = true;
+};
+
+namespace {
+
+constexpr int saveDelayMilliseconds = 400;
+// A save that finds the file changed merges and tries again; another program writing between
+// every load and save this often is taken as a failure rather than looping.
+constexpr int saveAttempts = 4;
+
+const std::vector<std::string>& knownLanguages() {
+    static const std::vector<std::string> codes{"system", "en", "id", "es", "fr", "de", "pt", "ja", "zh", "ar"};
+    return codes;
+}
+
+const std::vector<std::string>& knownAccents() {
+    static const std::vector<std::string> names{"blue",   "purple", "pink", "red",    "orange",
+                                                "yellow", "green",  "cyan", "indigo", "graphite"};
+    return names;
+}
+
+std::string stringOr(const JSONValue& value, std::string fallback) {
+    auto text = value.string();
+    return text ? *text : std::move(fallback);
+}
+
+AppearanceSetting appearanceFrom(const JSONValue& value) {
+    const std::string text = stringOr(value, "");
+    if (text == "system") {
+        return AppearanceSetting::system;
+    }
+    if (text == "light") {
+        return AppearanceSetting::light;
+    }
+    return AppearanceSetting::dark;
+}
+
+const char* appearanceText(AppearanceSetting appearance) {
+    switch (appearance) {
+    case AppearanceSetting::system: return "system";
+    case AppearanceSetting::light: return "light";
+    case AppearanceSetting::dark: break;
+    }
+    return "dark";
+}
+
+std::string languageFrom(const JSONValue& value) {
+    std::string code = stringOr(value, "system");
+    const auto& known = knownLanguages();
+    return std::find(known.begin(), known.end(), code) != known.end() ? code : std::string("system");
+}
+
+std::string accentFrom(const JSONValue& value) {
+    std::string name = stringOr(value, "blue");
+    if (name == "teal") {
+        return "cyan";
+    }
+    const auto& known = knownAccents();
+    return std::find(known.begin(), known.end(), name) != known.end() ? name : std::string("blue");
+}
+
+std::optional<Uuid> lastPostedEntry(const Workspace& books) {
+    for (std::size_t i = books.entries.size(); i-- > 0;) {
+        if (books.entries[i].status == EntryStatus::posted) {
+            return books.entries[i].id;
+        }
+    }
+    return std::nullopt;
+}
+
+QString text(const std::string& s) { return QString::fromStdString(s); }
+
+// Assigns `value` to `field`; emits `signal` only when the value differs.
+constexpr std::size_t maxRecentPaths = 9;
+constexpr std::size_t backupsKept = 30;
+
+// Whether an issued document billed term by term has a term due by `day` that is not billed.
+bool hasDueTerm(const Workspace& books, LocalDate day) {
+    for (const BusinessDocument& document : books.documents) {
+        if (document.status != DocumentStatus::issued || !document.billsEachTerm()) continue;
+        for (const PaymentTerm& term : document.plan->terms) {
+            if (!term.isBilled() && term.dueDate <= day) return true;
+        }
+    }
+    return false;
+}
+
+template <typename T>
+void assign(AppStore& store, T& field, T value, void (AppStore::*signal)()) {
+    const bool changed = !(field == value);
+    field = std::move(value);
+    if (changed) {
+        (store.*signal)();
+    }
+}
+
+} // namespace
+
+AppStore::AppStore(Workspace workspace, std::optional<WorkspaceFile> file, AppStoreOptions options, QObject* parent)
+    : QObject(parent),
+      workspace_(std::move(workspace)),
+      file_(std::move(file)),
+      base_(workspace_),
+      preferences_(options.preferences ? options.preferences : &Preferences::standard()),
+      snapshotRun_(options.snapshotRun),
+      hooks_(std::move(options.hooks)),
+      undoGroup_(new QUndoGroup(this)) {
+    isLaunching_ = !snapshotRun_;
+    appearance_ = appearanceFrom(preferences_->value("appearance"));
+    accent_ = accentFrom(preferences_->value("accent"));
+    language_ = options.snapshotLanguage ? *options.snapshotLanguage : languageFrom(preferences_->value("language"));
+    isSidebarCollapsed_ = preferences_->value("sidebarCollapsed").flag().value_or(false);
+    chatPanelWidth_ = storedChatWidth(*preferences_, snapshotRun_);
+    if (!snapshotRun_) {
+        // The value is held: `array` points into it.
+        const JSONValue stored = preferences_->value("collapsedSections");
+        if (const auto* list = stored.array()) {
+            for (const auto& item : *list) {
+                if (auto name = item.string()) {
+                    collapsedSections_.insert(*name);
+                }
+            }
+        }
+    }
+    const JSONValue recent = preferences_->value("recentWorkspaces");
+    if (const auto* list = recent.array()) {
+        for (const auto& item : *list) {
+            if (auto path = item.string()) {
+                recentPaths_.push_back(*path);
+            }
+        }
+    }
+    ledgerPeriod_ = PeriodChoice::ofPreset(DatePreset::thisMonth);
+    analyst_ = new ReportAnalyst(*preferences_, this);
+    updater_ = options.makeUpdater ? options.makeUpdater(*preferences_, snapshotRun_, this)
+                                   : new Updater(*preferences_, Updater::Config::build(), snapshotRun_, {}, this);
+    lock_ = new AppLock(*preferences_, std::move(options.authenticate), this);
+    if (hooks_.reportingCurrency) {
+        hooks_.reportingCurrency(workspace_.reporting, workspace_.reporting.minorUnits());
+    }
+    saveStatus_ = file_ ? SaveStatus::saved() : SaveStatus::notSaved();
+    if (hooks_.isSample && hooks_.isSample(workspace_) && hooks_.pinnedToday) {
+        today_ = hooks_.pinnedToday(workspace_).value_or(LocalDate::today());
+    } else if (!file_) {
+        std::optional<LocalDate> pinned = hooks_.pinnedToday ? hooks_.pinnedToday(workspace_) : std::nullopt;
+        today_ = pinned.value_or(LocalDate(2026, 10, 31));
+    } else {
+        today_ = LocalDate::today();
+    }
+    selectedEntryID_ = lastPostedEntry(workspace_);
+
+    saveTimer_.setSingleShot(true);
+    saveTimer_.setInterval(saveDelayMilliseconds);
+    // The timer is the store's own member, so its tick can never outlive the store.
+    connect(&saveTimer_, &QTimer::timeout, this, [self = QPointer<AppStore>(this)] {
+        if (self) {
+            self->saveNow();
+        }
+    });
+    activateStack();
+
+    if (hooks_.useLanguage) {
+        hooks_.useLanguage(language_);
+    }
+    if (hooks_.applyRegion) {
+        hooks_.applyRegion();
+    }
+}
+
+AppStore::~AppStore() = default;
+
+// MARK: - Fields
+
+void AppStore::setWorkspace(Workspace workspace) {
+    const bool currencyChanged = !(workspace.reporting == workspace_.reporting);
+    const bool changed = !(workspace == workspace_);
+    workspace_ = std::move(workspace);
+    if (hooks_.reportingCurrency && (currencyChanged || changed)) {
+        hooks_.reportingCurrency(workspace_.reporting, workspace_.reporting.minorUnits());
+    }
+    // The books are republished also when nothing changed: screens take it as a refresh.
+    Q_EMIT workspaceChanged();
+}
+
+void AppStore::setSaveStatus(SaveStatus status) {
+    assign(*this, saveStatus_, std::move(status), &AppStore::saveStatusChanged);
+}
+void AppStore::setToday(LocalDate day) { assign(*this, today_, day, &AppStore::todayChanged); }
+void AppStore::setSelectedEntryID(std::optional<Uuid> id) {
+    assign(*this, selectedEntryID_, id, &AppStore::selectedEntryIDChanged);
+}
+void AppStore::setReconciling(std::optional<ReconcilingContext> context) {
+    assign(*this, reconciling_, context, &AppStore::reconcilingChanged);
+}
+void AppStore::setLedgerPeriod(PeriodChoice period) {
+    assign(*this, ledgerPeriod_, period, &AppStore::ledgerPeriodChanged);
+}
+void AppStore::setPlannerTab(std::optional<std::string> value) {
+    assign(*this, plannerTab_, std::move(value), &AppStore::plannerTabChanged);
+}
+void AppStore::setHelpTopicID(std::optional<std::string> value) {
+    assign(*this, helpTopicID_, std::move(value), &AppStore::helpTopicIDChanged);
+}
+void AppStore::setLedgerAccountID(std::optional<Uuid> value) {
+    assign(*this, ledgerAccountID_, std::move(value), &AppStore::ledgerAccountIDChanged);
+}
+void AppStore::setLedgerMonth(std::optional<LocalDate> value) {
+    assign(*this, ledgerMonth_, std::move(value), &AppStore::ledgerMonthChanged);
+}
+void AppStore::setLedgerFocusEntryID(std::optional<Uuid> value) {
+    assign(*this, ledgerFocusEntryID_, std::move(value), &AppStore::ledgerFocusEntryIDChanged);
+}
+void AppStore::setLedgerRange(std::optional<DateRange> value) {
+    assign(*this, ledgerRange_, std::move(value), &AppStore::ledgerRangeChanged);
+}
+void AppStore::setLedgerQuery(std::string value) {
+    assign(*this, ledgerQuery_, std::move(value), &AppStore::ledgerQueryChanged);
+}
+void AppStore::setLedgerEntryID(std::optional<Uuid> value) {
+    assign(*this, ledgerEntryID_, std::move(value), &AppStore::ledgerEntryIDChanged);
+}
+void AppStore::setLedgerTopRowID(std::optional<std::string> value) {
+    assign(*this, ledgerTopRowID_, std::move(value), &AppStore::ledgerTopRowIDChanged);
+}
+void AppStore::setTransactionsAccountID(std::optional<Uuid> value) {
+    assign(*this, transactionsAccountID_, std::move(value), &AppStore::transactionsAccountIDChanged);
+}
+void AppStore::setTransactionsOrigin(std::optional<std::string> value) {
+    assign(*this, transactionsOrigin_, std::move(value), &AppStore::transactionsOriginChanged);
+}
+void AppStore::setTransactionsRange(std::optional<DateRange> value) {
+    assign(*this, transactionsRange_, std::move(value), &AppStore::transactionsRangeChanged);
+}
+void AppStore::setFocusDocumentID(std::optional<Uuid> value) {
+    assign(*this, focusDocumentID_, std::move(value), &AppStore::focusDocumentIDChanged);
+}
+void AppStore::setFocusRecurringID(std::optional<Uuid> value) {
+    assign(*this, focusRecurringID_, std::move(value), &AppStore::focusRecurringIDChanged);
+}
+void AppStore::setFocusRecordID(std::optional<Uuid> value) {
+    assign(*this, focusRecordID_, std::move(value), &AppStore::focusRecordIDChanged);
+}
+void AppStore::setRecurringKindFilter(std::optional<std::string> value) {
+    assign(*this, recurringKindFilter_, std::move(value), &AppStore::recurringKindFilterChanged);
+}
+void AppStore::setLastTransactionKind(TransactionKind value) {
+    assign(*this, lastTransactionKind_, std::move(value), &AppStore::lastTransactionKindChanged);
+}
+void AppStore::setLastBankAccountID(std::optional<Uuid> value) {
+    assign(*this, lastBankAccountID_, std::move(value), &AppStore::lastBankAccountIDChanged);
+}
+void AppStore::setNewEntryDate(std::optional<LocalDate> value) {
+    assign(*this, newEntryDate_, std::move(value), &AppStore::newEntryDateChanged);
+}
+void AppStore::setCloseOffer(std::optional<LocalDate> value) {
+    assign(*this, closeOffer_, std::move(value), &AppStore::closeOfferChanged);
+}
+void AppStore::setAnalysisOpen(bool value) {
+    assign(*this, isAnalysisOpen_, std::move(value), &AppStore::isAnalysisOpenChanged);
+}
+void AppStore::setInvoiceDesignBrand(std::optional<Uuid> value) {
+    assign(*this, invoiceDesignBrand_, std::move(value), &AppStore::invoiceDesignBrandChanged);
+}
+void AppStore::setBrandToEdit(std::optional<Uuid> value) {
+    assign(*this, brandToEdit_, std::move(value), &AppStore::brandToEditChanged);
+}
+void AppStore::setActivityTab(std::optional<std::string> value) {
+    assign(*this, activityTab_, std::move(value), &AppStore::activityTabChanged);
+}
+void AppStore::setActivityFocusID(std::optional<Uuid> value) {
+    assign(*this, activityFocusID_, std::move(value), &AppStore::activityFocusIDChanged);
+}
+void AppStore::setSetupStartedAt(std::optional<double> value) {
+    assign(*this, setupStartedAt_, std::move(value), &AppStore::setupStartedAtChanged);
+}
+void AppStore::setSetupUsesChat(bool value) {
+    assign(*this, setupUsesChat_, std::move(value), &AppStore::setupUsesChatChanged);
+}
+void AppStore::setSetupChoosingAgent(bool value) {
+    assign(*this, setupChoosingAgent_, std::move(value), &AppStore::setupChoosingAgentChanged);
+}
+void AppStore::setSetupReadyPending(bool value) {
+    assign(*this, setupReadyPending_, std::move(value), &AppStore::setupReadyPendingChanged);
+}
+void AppStore::setCreatingWorkspace(bool value) {
+    assign(*this, isCreatingWorkspace_, std::move(value), &AppStore::isCreatingWorkspaceChanged);
+}
+void AppStore::setWelcomeOpen(bool value) {
+    assign(*this, isWelcomeOpen_, std::move(value), &AppStore::isWelcomeOpenChanged);
+}
+void AppStore::setCommandMenuOpen(bool value) {
+    assign(*this, isCommandMenuOpen_, std::move(value), &AppStore::isCommandMenuOpenChanged);
+}
+void AppStore::setAttentionOpen(bool value) {
+    assign(*this, isAttentionOpen_, std::move(value), &AppStore::isAttentionOpenChanged);
+}
+void AppStore::setSwitcherOpen(bool value) {
+    assign(*this, isSwitcherOpen_, std::move(value), &AppStore::isSwitcherOpenChanged);
+}
+void AppStore::setTrashing(std::optional<RecentWorkspace> value) {
+    assign(*this, trashing_, std::move(value), &AppStore::trashingChanged);
+}
+void AppStore::setAgentRequest(std::optional<AgentWorkspaceRequest> value) {
+    assign(*this, agentRequest_, std::move(value), &AppStore::agentRequestChanged);
+}
+void AppStore::setConnectionRequest(std::optional<AgentConnection> value) {
+    assign(*this, connectionRequest_, std::move(value), &AppStore::connectionRequestChanged);
+}
+
+void AppStore::setLaunching(bool launching) { assign(*this, isLaunching_, launching, &AppStore::isLaunchingChanged); }
+
+void AppStore::setChatPanelWidth(double width) {
+    assign(*this, chatPanelWidth_, width, &AppStore::chatPanelWidthChanged);
+    writePreference("chatWidth", JSONValue(width), true);
+}
+
+void AppStore::setCollapsedSections(std::set<std::string> sections) {
+    assign(*this, collapsedSections_, std::move(sections), &AppStore::collapsedSectionsChanged);
+    if (!snapshotRun_) {
+        JSONValue::Array sorted; // a std::set is already in ascending order
+        for (const auto& name : collapsedSections_) {
+            sorted.emplace_back(name);
+        }
+        writePreference("collapsedSections", JSONValue(std::move(sorted)), true);
+    }
+}
+
+// Sheets, alerts, toasts and confirmations are not comparable: every assignment tells the readers.
+void AppStore::setSheet(std::optional<EditorSheet> sheet) {
+    sheet_ = std::move(sheet);
+    Q_EMIT sheetChanged();
+}
+void AppStore::setAlert(std::optional<AlertMessage> alert) {
+    alert_ = std::move(alert);
+    Q_EMIT alertChanged();
+}
+void AppStore::setToast(std::optional<Toast> toast) {
+    toast_ = std::move(toast);
+    Q_EMIT toastChanged();
+}
+void AppStore::setConfirmation(std::optional<Confirmation> confirmation) {
+    confirmation_ = std::move(confirmation);
+    Q_EMIT confirmationChanged();
+}
+
+void AppStore::setAppearance(AppearanceSetting appearance) {
+    assign(*this, appearance_, appearance, &AppStore::appearanceChanged);
+    writePreference("appearance", JSONValue(appearanceText(appearance_)), false);
+}
+
+void AppStore::setAccent(std::string accent) {
+    assign(*this, accent_, std::move(accent), &AppStore::accentChanged);
+    if (hooks_.accent) {
+        hooks_.accent(accent_);
+    }
+    writePreference("accent", JSONValue(accent_), true);
+}
+
+void AppStore::setLanguage(std::string language) {
+    assign(*this, language_, std::move(language), &AppStore::languageChanged);
+    // The system's own language list is not written: Qt's texts follow the language through
+    // the translators the language hook installs.
+    writePreference("language", JSONValue(language_), false);
+    if (hooks_.useLanguage) {
+        hooks_.useLanguage(language_);
+    }
+    if (hooks_.applyRegion) {
+        hooks_.applyRegion();
+    }
+}
+
+void AppStore::setFormatVersion(int version) {
+    assign(*this, formatVersion_, version, &AppStore::formatVersionChanged);
+}
+
+void AppStore::setSettingsSection(SettingsSection value) {
+    assign(*this, settingsSection_, value, &AppStore::settingsSectionChanged);
+}
+
+void AppStore::openSettings(SettingsSection section) {
+    setSheet(std::nullopt);
+    setSettingsSection(section);
+    setScreen(Screen::settings);
+}
+
+void AppStore::setReportOptions(std::map<ReportKind, ReportOptions> value) {
+    assign(*this, reportOptions_, std::move(value), &AppStore::reportOptionsChanged);
+}
+
+QStringList AppStore::ledgerTypes() {
+    QStringList patterns;
+    for (const std::string& extension : WorkspaceFile::openableExtensions()) {
+        patterns.append(QStringLiteral("*.") + QString::fromStdString(extension));
+    }
+    return patterns;
+}
+
+void AppStore::remember(const WorkspaceFile& file) {
+    const std::string path = file.path().string();
+    writePreference("lastWorkspacePath", JSONValue(path), false);
+    std::vector<std::string> paths{path};
+    for (const std::string& other : recentPaths_) {
+        if (other != path && paths.size() < maxRecentPaths) paths.push_back(other);
+    }
+    setRecentPaths(std::move(paths));
+}
+
+void AppStore::backUp() {
+    if (!file_) return;
+    try {
+        (void)file_->backUpIfNeeded(LocalDate::today(), backupsKept);
+    } catch (const std::exception& error) {
+        setAlert(AlertMessage{Uuid::random(), kelvo::tr("Backup failed"), QString::fromUtf8(error.what())});
+    }
+}
+
+void AppStore::billDueTerms() {
+    if (!hasDueTerm(workspace_, today_)) return;
+    std::vector<std::string> labels;
+    const LocalDate day = today_;
+    if (!perform(QStringLiteral("Couldn’t bill the payment plan terms"),
+                 [&labels, day](Workspace& books) { labels = kelvo::billDueTerms(books, day); })) {
+        return;
+    }
+    if (labels.empty()) return;
+    const QString text = labels.size() == 1 ? kelvo::tr("Billed %@ on its date", labels.front())
+                                            : kelvo::tr("Billed %ld payment plan terms on their dates",
+                                                        static_cast<long>(labels.size()));
+    setToast(Toast{Uuid::random(), QStringLiteral("calendar.badge.checkmark"), text, kelvo::tr("Open"),
+                   [self = QPointer<AppStore>(this)] {
+                       if (self) self->setScreen(Screen::invoices);
+                   }});
+}
+
+void AppStore::setRecentPaths(std::vector<std::string> paths) {
+    assign(*this, recentPaths_, std::move(paths), &AppStore::recentPathsChanged);
+    JSONValue::Array list;
+    for (const auto& path : recentPaths_) {
+        list.emplace_back(path);
+    }
+    writePreference("recentWorkspaces", JSONValue(std::move(list)), false);
+}
+
+void AppStore::writePreference(std::string_view key, JSONValue value, bool skipInSnapshot) {
+    if (skipInSnapshot && snapshotRun_) {
+        return;
+    }
+    try {
+        preferences_->set(key, std::move(value));
+    } catch (const Error&) {
+        // A preference that cannot be written costs only its memory across runs; the value in
+        // use stays set.
+    }
+}
+
+double AppStore::storedChatWidth(const Preferences& preferences, bool snapshotRun) {
+    if (snapshotRun) {
+        return 400;
+    }
+    const double stored = preferences.value("chatWidth").number().value_or(0);
+    if (!(stored > 0) || !std::isfinite(stored)) {
+        return 400;
+    }
+    return std::clamp(stored, 340.0, 640.0);
+}
+
+bool AppStore::isSampleBooks() const {
+    if (!file_) {
+        return true;
+    }
+    return hooks_.isSample && hooks_.isSample(workspace_);
+}
+
+const Contact* AppStore::contact(const std::optional<Uuid>& id) const {
+    if (!id) {
+        return nullptr;
+    }
+    for (const Contact& contact : workspace_.contacts) {
+        if (contact.id == *id) {
+            return &contact;
+        }
+    }
+    return nullptr;
+}
+
+const ChangeSet* AppStore::agentMark(const Uuid& recordID) const {
+    std::string key = historyKey(workspace_.history);
+    if (!marks_ || key != markKey_) {
+        marks_ = std::make_shared<const LastChangeIndex>(workspace_);
+        markKey_ = std::move(key);
+    }
+    return marks_->agentMark(recordID);
+}
+
+bool AppStore::wasEdited(const Uuid& entryID) const {
+    std::string key = historyKey(workspace_.history);
+    if (key != editedKey_) {
+        edited_.clear();
+        for (const ChangeSet& set : workspace_.history) {
+            if (set.isUndone()) {
+                continue;
+            }
+            for (const RecordChange& change : set.changes) {
+                if (change.collection == "entries" && change.kind() == RecordChange::Kind::changed) {
+                    edited_.insert(change.id);
+                }
+            }
+        }
+        editedKey_ = std::move(key);
+    }
+    return edited_.contains(entryID.toString());
+}
+
+std::string AppStore::historyKey(const RecordList<ChangeSet>& history) {
+    std::string key = std::to_string(history.size()) + "-";
+    if (!history.empty()) {
+        key += history.back().id.toString();
+        key += "-";
+        if (history.back().undoneBy) {
+            key += history.back().undoneBy->toString();
+        }
+    } else {
+        key += "-";
+    }
+    return key;
+}
+
+double AppStore::now() { return Clock::now(); }
+
+// MARK: - Navigation
+
+namespace {
+constexpr std::size_t backStackLimit = 50;
+}
+
+void AppStore::setScreen(Screen screen) {
+    const Screen old = screen_;
+    assign(*this, screen_, screen, &AppStore::screenChanged);
+    if (screen != Screen::investments) {
+        setInvestmentsAccountID(std::nullopt);
+    }
+    if (screen == old || isMovingThroughHistory_) {
+        return;
+    }
+    backStack_.push_back(old);
+    if (backStack_.size() > backStackLimit) {
+        backStack_.erase(backStack_.begin());
+    }
+    Q_EMIT backStackChanged();
+    if (!forwardStack_.empty()) {
+        forwardStack_.clear();
+        Q_EMIT forwardStackChanged();
+    }
+}
+
+void AppStore::showWithoutHistory(Screen screen) {
+    isMovingThroughHistory_ = true;
+    setScreen(screen);
+    isMovingThroughHistory_ = false;
+}
+
+void AppStore::goBack() {
+    if (backStack_.empty()) {
+        return;
+    }
+    const Screen target = backStack_.back();
+    backStack_.pop_back();
+    Q_EMIT backStackChanged();
+    forwardStack_.push_back(screen_);
+    Q_EMIT forwardStackChanged();
+    showWithoutHistory(target);
+}
+
+void AppStore::goForward() {
+    if (forwardStack_.empty()) {
+        return;
+    }
+    const Screen target = forwardStack_.back();
+    forwardStack_.pop_back();
+    Q_EMIT forwardStackChanged();
+    backStack_.push_back(screen_);
+    Q_EMIT backStackChanged();
+    showWithoutHistory(target);
+}
+
+void AppStore::setInvestmentsAccountID(std::optional<Uuid> id) {
+    assign(*this, investmentsAccountID_, id, &AppStore::investmentsAccountIDChanged);
+}
+
+void AppStore::setTransactionsMonth(std::optional<LocalDate> month) {
+    assign(*this, transactionsMonth_, month, &AppStore::transactionsMonthChanged);
+}
+
+// MARK: - Window shell and chat room
+
+void AppStore::setSidebarCollapsed(bool collapsed) {
+    assign(*this, isSidebarCollapsed_, collapsed, &AppStore::isSidebarCollapsedChanged);
+}
+
+void AppStore::setPageRoom(std::optional<PageRoom> room) {
+    const bool changed = !(room == pageRoom_);
+    assign(*this, pageRoom_, room, &AppStore::pageRoomChanged);
+    if (changed) {
+        assign(*this, keepsSidebarOpen_, false, &AppStore::keepsSidebarOpenChanged);
+    }
+}
+
+ShellLayout AppStore::shellLayout(double windowWidth) const {
+    return kelvo::shellLayout(
+        windowWidth, ShellState{pageRoom_, isSidebarCollapsed_, keepsSidebarOpen_, isChatOpen_, chatPanelWidth_});
+}
+
+void AppStore::toggleSidebar(bool autoRail) {
+    if (autoRail) {
+        assign(*this, keepsSidebarOpen_, true, &AppStore::keepsSidebarOpenChanged);
+        return;
+    }
+    setSidebarCollapsed(!isSidebarCollapsed_);
+    writePreference("sidebarCollapsed", JSONValue(isSidebarCollapsed_), false);
+    if (chatRoom_) {
+        // The user's own choice now stands; closing the chat must not undo it.
+        chatRoom_->foldedSidebar = false;
+    }
+}
+
+void AppStore::toggleSection(const std::string& title) {
+    std::set<std::string> sections = collapsedSections_;
+    if (!sections.erase(title)) {
+        sections.insert(title);
+    }
+    setCollapsedSections(std::move(sections));
+}
+
+void AppStore::setChatOpen(bool open) {
+    if (open == isChatOpen_) {
+        return;
+    }
+    isChatOpen_ = open;
+    Q_EMIT isChatOpenChanged();
+    if (open) {
+        makeRoomForChat();
+    } else {
+        giveBackChatRoom();
+    }
+}
+
+void AppStore::makeRoomForChat() {
+    if (!shellWindow_) {
+        return;
+    }
+    ChatRoom room;
+    QRect frame = shellWindow_->frame();
+    if (!shellWindow_->isFullScreen()) {
+        const double sidebar = isSidebarCollapsed_ ? shell::rail : shell::fullSidebar;
+        const std::optional<QRect> area = shellWindow_->screenArea();
+        if (frame.width() - sidebar - shell::pageBesideChat < chatPanelWidth_ && area) {
+            const double lacking = sidebar + shell::pageBesideChat + chatPanelWidth_ - frame.width();
+            const int grow = static_cast<int>(std::min<double>(area->width() - frame.width(), lacking));
+            if (grow > 0) {
+                QRect wider = frame;
+                wider.setWidth(frame.width() + grow);
+                if (shellWindow_->placesWindow() && wider.right() > area->right()) {
+                    wider.moveLeft(std::max(area->left(), area->right() + 1 - wider.width()));
+                }
+                shellWindow_->setFrame(wider);
+                room.before = frame;
+                room.after = wider;
+                frame = wider;
+            }
+        }
+    }
+    // Fold the sidebar when only the rail leaves room for the least chat beside the page.
+    const double width = frame.width();
+    if (!isSidebarCollapsed_ && width - shell::fullSidebar - shell::pageBesideChat < shell::leastChat &&
+        width - shell::rail - shell::pageBesideChat >= shell::leastChat) {
+        setSidebarCollapsed(true);
+        room.foldedSidebar = true;
+    }
+    chatRoom_ = room;
+}
+
+void AppStore::giveBackChatRoom() {
+    if (!chatRoom_) {
+        return;
+    }
+    const ChatRoom room = *chatRoom_;
+    chatRoom_.reset();
+    if (room.foldedSidebar) {
+        setSidebarCollapsed(preferences_->value("sidebarCollapsed").flag().value_or(false));
+    }
+    if (room.before && room.after && shellWindow_) {
+        // A window the user moved or resized meanwhile keeps its frame. Where the program
+        // cannot place windows only the size can tell.
+        const QRect now = shellWindow_->frame();
+        const bool untouched = shellWindow_->placesWindow() ? now == *room.after : now.size() == room.after->size();
+        if (untouched) {
+            shellWindow_->setFrame(*room.before);
+        }
+    }
+}
+
+// MARK: - Edit path
+
+void AppStore::update(const Body& body) {
+    const Workspace before = workspace_;
+    Workspace working = workspace_;
+    body(working);
+    std::optional<ChangeSet> set = recordChange(working, before, ChangeAuthor::user(), now());
+    setWorkspace(std::move(working));
+    scheduleSave();
+    if (set) {
+        registerUndo(*set);
+    }
+}
+
+bool AppStore::perform(const QString& title, const Body& body) {
+    try {
+        update(body);
+        return true;
+    } catch (const std::exception& error) {
+        setAlert(AlertMessage{Uuid::random(), kelvo::tr(title.toStdString()), describe(error)});
+        return false;
+    }
+}
+
+QString AppStore::describe(const std::exception& error) const {
+    if (const auto* e = dynamic_cast<const ImportError*>(&error)) {
+        if (e->errorCase() == ImportError::Case::noRate) {
+            return kelvo::tr("There’s no %1 rate for %2. Add one in Settings → Currencies, then import again.")
+                .arg(text(e->currency().rawValue()), text(e->date().toString()));
+        }
+        return kelvo::tr("Choose a bank or card account to import into.");
+    }
+    if (const auto* e = dynamic_cast<const HistoryError*>(&error);
+        e && e->errorCase() == HistoryError::Case::reconciled) {
+        return kelvo::tr("%1 is matched to a finished bank reconciliation. Reopen that reconciliation first.")
+            .arg(text(e->entryNumber()));
+    }
+    if (const auto* e = dynamic_cast<const LedgerError*>(&error)) {
+        switch (e->errorCase()) {
+        case LedgerError::Case::lineIsEmpty: return kelvo::tr("Every line needs a debit or a credit amount.");
+        case LedgerError::Case::lineHasBothSides: return kelvo::tr("A line can have a debit or a credit, not both.");
+        case LedgerError::Case::negativeAmount:
+            return kelvo::tr("Amounts can’t be negative. Use the other column instead.");
+        case LedgerError::Case::invalidRate: return kelvo::tr("Exchange rates must be greater than zero.");
+        case LedgerError::Case::unknownAccount: return kelvo::tr("Pick an account for every line.");
+        case LedgerError::Case::unbalanced: {
+            const Locale locale = Locale::current();
+            return kelvo::tr("Debits (%1) and credits (%2) must be equal.")
+                .arg(text(Money(e->debits(), workspace_.reporting).formatted(locale)),
+                     text(Money(e->credits(), workspace_.reporting).formatted(locale)));
+        }
+        case LedgerError::Case::periodClosed:
+            return kelvo::tr("The books are closed through %1. Pick a later date.")
+                .arg(e->date() ? text(e->date()->toString()) : QString());
+        case LedgerError::Case::tooFewLines: return kelvo::tr("An entry needs at least two lines.");
+        }
+    }
+    // Every other error of the books, an entry edit's too, carries its own complete sentence.
+    return QString::fromUtf8(error.what());
+}
+
+void AppStore::declinePending(const std::vector<Uuid>& ids) {
+    Workspace copy = workspace_;
+    for (const Uuid& id : ids) {
+        decline(copy, id);
+    }
+    setWorkspace(std::move(copy));
+    scheduleSave();
+}
+
+// MARK: - Saving
+
+void AppStore::scheduleSave() {
+    if (!file_) {
+        return;
+    }
+    setSaveStatus(SaveStatus::saving());
+    saveTimer_.start(); // restarts a pending save: a burst of edits gives one write
+}
+
+bool AppStore::saveNow() {
+    saveTimer_.stop();
+    if (!file_) {
+        return true;
+    }
+    const bool wasFailed = saveStatus_.isFailed();
+    for (int attempt = 0; attempt < saveAttempts; ++attempt) {
+        try {
+            const bool seen = file_->lastSeen().has_value();
+            if (seen && !file_->exists()) {
+                // The file was removed: there is no one's change to keep, so write it afresh.
+                file_->save(workspace_, WorkspaceFile::SaveMode::overwrite);
+            } else if (seen && file_->changedOnDisk()) {
+                // Asking first spares encoding the books for a save the guard would refuse.
+                if (!mergeFromDisk(wasFailed)) {
+                    return false;
+                }
+                continue;
+            } else {
+                file_->save(workspace_);
+            }
+            base_ = workspace_;
+            setSaveStatus(SaveStatus::saved());
+            if (hooks_.reschedule) {
+                hooks_.reschedule(workspace_);
+            }
+            return true;
+        } catch (const WorkspaceError& error) {
+            if (error.errorCase() != WorkspaceError::Case::changedOnDisk) {
+                failSave(describe(error), wasFailed);
+                return false;
+            }
+        } catch (const std::exception& error) {
+            failSave(describe(error), wasFailed);
+            return false;
+        }
+        // The file changed between the question and the write.
+        if (!mergeFromDisk(wasFailed)) {
+            return false;
+        }
+    }
+    failSave(kelvo::tr("Another program keeps changing the books file. Try again in a moment."), wasFailed);
+    return false;
+}
+
+bool AppStore::mergeFromDisk(bool wasFailed) {
+    // Another program wrote the file since this store last read or wrote it: read what it
+    // wrote and merge, never writing over a change not seen. A file that no longer reads
+    // (broken, or of a newer version) is left alone and the edits stay in memory.
+    Workspace onDisk;
+    try {
+        onDisk = file_->load();
+    } catch (const std::exception& error) {
+        failSave(describe(error), wasFailed);
+        return false;
+    }
+    BooksMergeResult merged = mergeBooks(base_, workspace_, onDisk);
+    base_ = std::move(onDisk);
+    setWorkspace(std::move(merged.books));
+    noteConflicts(merged.conflicts);
+    return true;
+}
+
+void AppStore::failSave(const QString& reason, bool wasFailed) {
+    setSaveStatus(SaveStatus::failed(reason));
+    if (wasFailed) {
+        return;
+    }
+    Toast toast;
+    toast.symbol = QStringLiteral("exclamationmark.triangle");
+    toast.text = kelvo::tr("Save failed · %1").arg(reason);
+    toast.actionTitle = kelvo::tr("Retry");
+    toast.action = [self = QPointer<AppStore>(this)] {
+        if (self) {
+            self->saveNow();
+        }
+    };
+    setToast(std::move(toast));
+}
+
+void AppStore::noteConflicts(const std::vector<RecordChange>& conflicts) {
+    if (conflicts.empty()) {
+        return;
+    }
+    QStringList names;
+    for (const RecordChange& change : conflicts) {
+        names << text(recordLabel(change).value_or(change.id));
+    }
+    setAlert(AlertMessage{
+        Uuid::random(), kelvo::tr("Changed in two places"),
+        kelvo::tr(
+            "An agent changed %1 while you were editing. Your version was kept; the agent’s change is in the activity log.")
+            .arg(names.join(QStringLiteral(", ")))});
+}
+
+// MARK: - Undo
+
+std::string AppStore::stackKey() const {
+    return file_ ? file_->path().lexically_normal().string() : "memory:" + workspace_.id.toString();
+}
+
+void AppStore::activateStack() {
+    const std::string key = stackKey();
+    auto it = stacks_.find(key);
+    if (it == stacks_.end()) {
+        auto* stack = new QUndoStack(undoGroup_);
+        it = stacks_.emplace(key, stack).first;
+    }
+    undoGroup_->setActiveStack(it->second);
+}
+
+QString AppStore::changeTitle(const ChangeSet& set) const {
+    return hooks_.changeTitle ? hooks_.changeTitle(set) : text(kelvo::describe(set.summary));
+}
+
+void AppStore::registerUndo(const ChangeSet& set) {
+    QUndoStack* stack = undoGroup_->activeStack();
+    if (!stack || set.id == lastRegisteredUndo_) {
+        return;
+    }
+    lastRegisteredUndo_ = set.id;
+    if (runningCommand_) {
+        // Inside an undo or redo step: the step now stands for the new set.
+        runningCommand_->repoint(set.id, changeTitle(set));
+        return;
+    }
+    stack->push(new ChangeCommand(*this, set, changeTitle(set)));
+}
+
+void AppStore::runUndoStep(ChangeCommand& command) {
+    runningCommand_ = &command;
+    const bool done = undoChange(command.setID(), false);
+    runningCommand_ = nullptr;
+    if (!done) {
+        // A refused step leaves the stack instead of standing there, offered and failing.
+        command.setObsolete(true);
+    }
+}
+
+bool AppStore::undoChange(const Uuid& setID, bool force) {
+    Workspace copy = workspace_;
+    try {
+        const ChangeSet set = undo(copy, setID, ChangeAuthor::user(), force, now());
+        setWorkspace(std::move(copy));
+        scheduleSave();
+        registerUndo(set);
+        showRedoToast(changeTitle(set), set.id);
+        return true;
+    } catch (const std::exception& error) {
+        setAlert(AlertMessage{Uuid::random(), kelvo::tr("Couldn’t undo"), describe(error)});
+        return false;
+    }
+}
+
+void AppStore::showRedoToast(const QString& text, const Uuid& undoSetID) {
+    Toast toast;
+    toast.symbol = QStringLiteral("arrow.uturn.backward");
+    toast.text = text;
+    toast.actionTitle = kelvo::tr("Redo");
+    toast.action = [self = QPointer<AppStore>(this), undoSetID] {
+        if (self) {
+            self->undoChange(undoSetID, false);
+        }
+    };
+    setToast(std::move(toast));
+}
+
+void AppStore::undoRecord(const std::string& recordID, const Uuid& setID, const QString& name) {
+    Workspace copy = workspace_;
+    try {
+        const ChangeSet set = kelvo::undoRecord(copy, recordID, setID, ChangeAuthor::user(), now());
+        setWorkspace(std::move(copy));
+        scheduleSave();
+        registerUndo(set);
+        showRedoToast(kelvo::tr("Undid “%1”").arg(name), set.id);
+    } catch (const std::exception& error) {
+        setAlert(AlertMessage{Uuid::random(), kelvo::tr("Couldn’t undo"), describe(error)});
+    }
+}
+
+// MARK: - Switching
+
+bool AppStore::switchTo(Workspace workspace, std::optional<WorkspaceFile> file) {
+    if (!saveNow()) {
+        return false;
+    }
+    base_ = workspace;
+    file_ = std::move(file);
+    Q_EMIT fileChanged();
+    setWorkspace(std::move(workspace));
+    setSaveStatus(file_ ? SaveStatus::saved() : SaveStatus::notSaved());
+    activateStack();
+    // Other books start on their overview with no way back into the books left.
+    showWithoutHistory(Screen::overview);
+    backStack_.clear();
+    forwardStack_.clear();
+    Q_EMIT backStackChanged();
+    Q_EMIT forwardStackChanged();
+    setReconciling(std::nullopt);
+    setSelectedEntryID(lastPostedEntry(workspace_));
+    // Books of one's own, opened or made, end the first-run welcome.
+    if (isWelcomeOpen_) finishWelcome();
+    return true;
+}
+
+} // namespace kelvo

@@ -1,0 +1,669 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <unordered_set>
+#include <variant>
+#include <vector>
+
+#include <QObject>
+#include <QPointer>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+
+#include "app/store/EditorSheet.h"
+#include "app/store/RecentWorkspace.h"
+#include "app/store/Screen.h"
+#include "app/store/ShellLayout.h"
+#include "app/store/state/ReportOptions.h"
+#include "app/store/state/SettingsSection.h"
+#include "app/views/kit/model/AppearanceSetting.h"
+#include "core/base/Uuid.h"
+#include "core/books/SimpleTransaction.h"
+#include "core/books/Workspace.h"
+#include "core/books/WorkspaceFile.h"
+#include "core/dates/DateRange.h"
+#include "core/dates/LocalDate.h"
+#include "core/dates/PeriodChoice.h"
+#include "core/history/AgentReview.h"
+#include "core/json/JSONValue.h"
+#include "core/mcp/AgentConnections.h"
+#include "core/mcp/AgentWorkspaceRequest.h"
+#include "core/records/ChangeSet.h"
+
+class QUndoGroup;
+class QUndoStack;
+
+namespace kelvo {
+
+class Preferences;
+class ChangeCommand;
+class ShellWindow;
+class ReportAnalyst;
+class Updater;
+class AppLock;
+class FilePanels;
+struct NewWorkspace;
+
+/// Where the books stand against their file.
+struct SaveStatus {
+    enum class Kind : std::uint8_t { failed, saved, saving, notSaved };
+    Kind kind = Kind::notSaved;
+    /// Why the last save failed (`failed` only).
+    QString reason;
+
+    [[nodiscard]] static SaveStatus failed(QString reason) { return {Kind::failed, std::move(reason)}; }
+    [[nodiscard]] static SaveStatus saved() { return {Kind::saved, {}}; }
+    [[nodiscard]] static SaveStatus saving() { return {Kind::saving, {}}; }
+    [[nodiscard]] static SaveStatus notSaved() { return {Kind::notSaved, {}}; }
+    [[nodiscard]] bool isFailed() const noexcept { return kind == Kind::failed; }
+    friend bool operator==(const SaveStatus&, const SaveStatus&) = default;
+};
+
+/// A short message at the foot of the window, with an optional way back.
+struct Toast {
+    Uuid id = Uuid::random();
+    QString symbol;
+    /// Already in the interface language.
+    QString text;
+    std::optional<QString> actionTitle;
+    /// Runs on the main thread when the user presses the action; holds the store weakly.
+    std::function<void()> action;
+};
+
+/// A refused step: a short title and a complete sentence.
+struct AlertMessage {
+    Uuid id = Uuid::random();
+    QString title;
+    QString message;
+};
+
+/// A question asked before a step.
+struct Confirmation {
+    struct Secondary {
+        QString title;
+        std::function<void()> action;
+    };
+    Uuid id = Uuid::random();
+    QString title;
+    QString message;
+    QString button;
+    bool destructive = false;
+    std::function<void()> action;
+    std::optional<Secondary> secondary;
+};
+
+/// The bank reconciliation the entry editor ticks new entries in.
+struct ReconcilingContext {
+    Uuid id;
+    LocalDate statementDate;
+    friend bool operator==(const ReconcilingContext&, const ReconcilingContext&) = default;
+};
+
+/// What the store reaches in the parts of the app built elsewhere (the interface language, the
+/// region's number style, reminder notifications, the activity log's titles, the view kit's
+/// formats). Every hook may be left empty: the store then does without it.
+struct AppStoreHooks {
+    /// Switches the interface language to the given code ("system", "en", "fr" ...).
+    std::function<void(const std::string&)> useLanguage;
+    /// Applies the stored number and date style after the language.
+    std::function<void()> applyRegion;
+    /// Replaces the pending reminder notifications with those of the saved books.
+    std::function<void(const Workspace&)> reschedule;
+    /// The activity log's one-line title of a change set; without it, the history's description.
+    std::function<QString(const ChangeSet&)> changeTitle;
+    /// Tells the formats the books' reporting currency and its decimal places.
+    std::function<void(const CurrencyCode&, int)> reportingCurrency;
+    /// Sets the accent colour in use.
+    std::function<void(const std::string&)> accent;
+    /// The fixed "today" of the sample books, none for other books.
+    std::function<std::optional<LocalDate>(const Workspace&)> pinnedToday;
+    /// Whether the books are the demo sample books.
+    std::function<bool(const Workspace&)> isSample;
+};
+
+/// How a store is made: where its preferences live, whether this is a snapshot run, and its hooks.
+struct AppStoreOptions {
+    /// The preferences read and written; none: `Preferences::standard()`. Must outlive the store.
+    Preferences* preferences = nullptr;
+    bool snapshotRun = false;
+    /// The language a snapshot run asks for, overriding the stored one.
+    std::optional<std::string> snapshotLanguage;
+    AppStoreHooks hooks;
+    /// Makes the update check, a child of `parent`; none: the build's own feed over the network.
+    std::function<Updater*(Preferences&, bool snapshotRun, QObject* parent)> makeUpdater;
+    /// Asks the user to prove who they are for the app lock (see `AppLock`); none: no app lock.
+    std::function<void(const QString& reason, std::function<void(bool)> done)> authenticate;
+};
+
+/// The application state of the window app: the open books and their file, what the window
+/// shows, the user's interface preferences, and the one road by which edits reach the books:
+/// `perform` and `update` run an edit on a copy, record it in the change history, publish it,
+/// save it 0.4 s later through the file's guarded save and give it one undo step.
+///
+/// Main thread only. Every observed field has its own signal, emitted only when the value really
+/// changes; the step that follows an assignment (writing a preference) runs on every assignment.
+/// Timers and callbacks that outlive the moment hold the store through `QPointer`.
+///
+/// Undo steps live in a `QUndoGroup` with one `QUndoStack` per books file (books kept only in
+/// memory get one by their id): the active stack is always that of the open books, so Undo never
+/// offers a step of other books, and coming back to books brings their steps back.
+class AppStore : public QObject {
+    Q_OBJECT
+public:
+    AppStore(Workspace workspace, std::optional<WorkspaceFile> file, AppStoreOptions options = {},
+             QObject* parent = nullptr);
+    ~AppStore() override;
+
+    // Books and time.
+    [[nodiscard]] const Workspace& workspace() const noexcept { return workspace_; }
+    [[nodiscard]] const std::optional<WorkspaceFile>& file() const noexcept { return file_; }
+    [[nodiscard]] const SaveStatus& saveStatus() const noexcept { return saveStatus_; }
+    [[nodiscard]] LocalDate today() const noexcept { return today_; }
+    void setToday(LocalDate day);
+    /// True for books without a file, else for the demo sample books.
+    [[nodiscard]] bool isSampleBooks() const;
+    /// The change set of an agent that last touched the record, none when the last change in
+    /// force was the user's. Answered from an index of the history built once per history.
+    [[nodiscard]] const ChangeSet* agentMark(const Uuid& recordID) const;
+    /// Whether a change in force edited the journal entry after it was first recorded.
+    [[nodiscard]] bool wasEdited(const Uuid& entryID) const;
+    /// The contact with that id, none for no id or an unknown one.
+    [[nodiscard]] const Contact* contact(const std::optional<Uuid>& id) const;
+
+    // Screens and navigation.
+    [[nodiscard]] Screen screen() const noexcept { return screen_; }
+    /// Shows `screen`, remembering the one left on the back stack (at most 50) and emptying the
+    /// forward stack; showing the screen already shown remembers nothing.
+    void setScreen(Screen screen);
+    [[nodiscard]] const std::vector<Screen>& backStack() const noexcept { return backStack_; }
+    [[nodiscard]] const std::vector<Screen>& forwardStack() const noexcept { return forwardStack_; }
+    void goBack();
+    void goForward();
+    [[nodiscard]] const std::optional<Uuid>& investmentsAccountID() const noexcept { return investmentsAccountID_; }
+    void setInvestmentsAccountID(std::optional<Uuid> id);
+    [[nodiscard]] const std::optional<LocalDate>& transactionsMonth() const noexcept { return transactionsMonth_; }
+    void setTransactionsMonth(std::optional<LocalDate> month);
+
+    // State that screens hand to each other.
+    [[nodiscard]] const std::optional<Uuid>& selectedEntryID() const noexcept { return selectedEntryID_; }
+    void setSelectedEntryID(std::optional<Uuid> id);
+    [[nodiscard]] const std::optional<ReconcilingContext>& reconciling() const noexcept { return reconciling_; }
+    void setReconciling(std::optional<ReconcilingContext> context);
+    [[nodiscard]] const PeriodChoice& ledgerPeriod() const noexcept { return ledgerPeriod_; }
+    void setLedgerPeriod(PeriodChoice period);
+
+    /// The planner's tab.
+    [[nodiscard]] const std::optional<std::string>& plannerTab() const noexcept { return plannerTab_; }
+    void setPlannerTab(std::optional<std::string> value);
+    /// The help topic shown.
+    [[nodiscard]] const std::optional<std::string>& helpTopicID() const noexcept { return helpTopicID_; }
+    void setHelpTopicID(std::optional<std::string> value);
+    /// The account the general ledger shows.
+    [[nodiscard]] const std::optional<Uuid>& ledgerAccountID() const noexcept { return ledgerAccountID_; }
+    void setLedgerAccountID(std::optional<Uuid> value);
+    /// The month the general ledger shows.
+    [[nodiscard]] const std::optional<LocalDate>& ledgerMonth() const noexcept { return ledgerMonth_; }
+    void setLedgerMonth(std::optional<LocalDate> value);
+    /// An entry the general ledger brings into view; taken by it.
+    [[nodiscard]] const std::optional<Uuid>& ledgerFocusEntryID() const noexcept { return ledgerFocusEntryID_; }
+    void setLedgerFocusEntryID(std::optional<Uuid> value);
+    /// The general ledger's date filter.
+    [[nodiscard]] const std::optional<DateRange>& ledgerRange() const noexcept { return ledgerRange_; }
+    void setLedgerRange(std::optional<DateRange> value);
+    /// The general ledger's search text.
+    [[nodiscard]] const std::string& ledgerQuery() const noexcept { return ledgerQuery_; }
+    void setLedgerQuery(std::string value);
+    /// The entry selected in the general ledger.
+    [[nodiscard]] const std::optional<Uuid>& ledgerEntryID() const noexcept { return ledgerEntryID_; }
+    void setLedgerEntryID(std::optional<Uuid> value);
+    /// The general ledger's top row, to reopen at the same place.
+    [[nodiscard]] const std::optional<std::string>& ledgerTopRowID() const noexcept { return ledgerTopRowID_; }
+    void setLedgerTopRowID(std::optional<std::string> value);
+    /// The money account the transactions screen filters by; taken by it.
+    [[nodiscard]] const std::optional<Uuid>& transactionsAccountID() const noexcept { return transactionsAccountID_; }
+    void setTransactionsAccountID(std::optional<Uuid> value);
+    /// Where a filtered transactions list came from; taken by it.
+    [[nodiscard]] const std::optional<std::string>& transactionsOrigin() const noexcept { return transactionsOrigin_; }
+    void setTransactionsOrigin(std::optional<std::string> value);
+    /// A date filter for the transactions screen; taken by it.
+    [[nodiscard]] const std::optional<DateRange>& transactionsRange() const noexcept { return transactionsRange_; }
+    void setTransactionsRange(std::optional<DateRange> value);
+    /// The invoice or bill to select when its screen opens.
+    [[nodiscard]] const std::optional<Uuid>& focusDocumentID() const noexcept { return focusDocumentID_; }
+    void setFocusDocumentID(std::optional<Uuid> value);
+    /// The recurring item to select when its screen opens.
+    [[nodiscard]] const std::optional<Uuid>& focusRecurringID() const noexcept { return focusRecurringID_; }
+    void setFocusRecurringID(std::optional<Uuid> value);
+    /// A record to bring into view on the screen being opened.
+    [[nodiscard]] const std::optional<Uuid>& focusRecordID() const noexcept { return focusRecordID_; }
+    void setFocusRecordID(std::optional<Uuid> value);
+    /// The recurring screen's kind filter.
+    [[nodiscard]] const std::optional<std::string>& recurringKindFilter() const noexcept {
+        return recurringKindFilter_;
+    }
+    void setRecurringKindFilter(std::optional<std::string> value);
+    /// The kind of the last new entry, the entry editor's default.
+    [[nodiscard]] const TransactionKind& lastTransactionKind() const noexcept { return lastTransactionKind_; }
+    void setLastTransactionKind(TransactionKind value);
+    /// The bank account last used in the entry editor.
+    [[nodiscard]] const std::optional<Uuid>& lastBankAccountID() const noexcept { return lastBankAccountID_; }
+    void setLastBankAccountID(std::optional<Uuid> value);
+    /// The date offered for the next new entry.
+    [[nodiscard]] const std::optional<LocalDate>& newEntryDate() const noexcept { return newEntryDate_; }
+    void setNewEntryDate(std::optional<LocalDate> value);
+    /// A date through which the window offers to close the books.
+    [[nodiscard]] const std::optional<LocalDate>& closeOffer() const noexcept { return closeOffer_; }
+    void setCloseOffer(std::optional<LocalDate> value);
+    /// The options of each report screen, by report kind; in memory only.
+    [[nodiscard]] const std::map<ReportKind, ReportOptions>& reportOptions() const noexcept { return reportOptions_; }
+    void setReportOptions(std::map<ReportKind, ReportOptions> value);
+    /// The report screen's analysis panel is open.
+    [[nodiscard]] const bool& isAnalysisOpen() const noexcept { return isAnalysisOpen_; }
+    void setAnalysisOpen(bool value);
+    /// The section the settings screen shows.
+    [[nodiscard]] SettingsSection settingsSection() const noexcept { return settingsSection_; }
+    void setSettingsSection(SettingsSection value);
+    /// Closes any editor sheet and shows the settings at `section`.
+    void openSettings(SettingsSection section);
+    /// The brand whose invoice design the settings edit.
+    [[nodiscard]] const std::optional<Uuid>& invoiceDesignBrand() const noexcept { return invoiceDesignBrand_; }
+    void setInvoiceDesignBrand(std::optional<Uuid> value);
+    /// The brand opened for editing.
+    [[nodiscard]] const std::optional<Uuid>& brandToEdit() const noexcept { return brandToEdit_; }
+    void setBrandToEdit(std::optional<Uuid> value);
+    /// The activity log's tab.
+    [[nodiscard]] const std::optional<std::string>& activityTab() const noexcept { return activityTab_; }
+    void setActivityTab(std::optional<std::string> value);
+    /// The change set the activity log selects; taken by it.
+    [[nodiscard]] const std::optional<Uuid>& activityFocusID() const noexcept { return activityFocusID_; }
+    void setActivityFocusID(std::optional<Uuid> value);
+    /// When the guided setup started (seconds since 2001-01-01 UTC).
+    [[nodiscard]] const std::optional<double>& setupStartedAt() const noexcept { return setupStartedAt_; }
+    void setSetupStartedAt(std::optional<double> value);
+    /// The guided setup runs through the chat panel.
+    [[nodiscard]] const bool& setupUsesChat() const noexcept { return setupUsesChat_; }
+    void setSetupUsesChat(bool value);
+    /// The guided setup shows the choice of agent program.
+    [[nodiscard]] const bool& setupChoosingAgent() const noexcept { return setupChoosingAgent_; }
+    void setSetupChoosingAgent(bool value);
+    /// The guided setup's ready step waits to be shown.
+    [[nodiscard]] const bool& setupReadyPending() const noexcept { return setupReadyPending_; }
+    void setSetupReadyPending(bool value);
+    /// The new-books sheet is open.
+    [[nodiscard]] const bool& isCreatingWorkspace() const noexcept { return isCreatingWorkspace_; }
+    void setCreatingWorkspace(bool value);
+    /// The welcome window is open.
+    [[nodiscard]] const bool& isWelcomeOpen() const noexcept { return isWelcomeOpen_; }
+    void setWelcomeOpen(bool value);
+    /// The command palette is open.
+    [[nodiscard]] const bool& isCommandMenuOpen() const noexcept { return isCommandMenuOpen_; }
+    void setCommandMenuOpen(bool value);
+    /// The attention list is open.
+    [[nodiscard]] const bool& isAttentionOpen() const noexcept { return isAttentionOpen_; }
+    void setAttentionOpen(bool value);
+    /// The books switcher is open.
+    [[nodiscard]] const bool& isSwitcherOpen() const noexcept { return isSwitcherOpen_; }
+    void setSwitcherOpen(bool value);
+    /// The recent workspace whose move to the Trash is being confirmed; the trash sheet shows
+    /// while it is set.
+    [[nodiscard]] const std::optional<RecentWorkspace>& trashing() const noexcept { return trashing_; }
+    void setTrashing(std::optional<RecentWorkspace> value);
+    /// An agent's request to create books, shown in its sheet while set.
+    [[nodiscard]] const std::optional<AgentWorkspaceRequest>& agentRequest() const noexcept { return agentRequest_; }
+    void setAgentRequest(std::optional<AgentWorkspaceRequest> value);
+    /// A program's request to connect, shown in its sheet while set.
+    [[nodiscard]] const std::optional<AgentConnection>& connectionRequest() const noexcept {
+        return connectionRequest_;
+    }
+    void setConnectionRequest(std::optional<AgentConnection> value);
+
+    // Welcome, help and workspaces.
+    /// Opens the new-books sheet; every control that starts new books calls this.
+    void newWorkspace();
+    /// Ends the welcome for good: closes it and, outside a snapshot run, remembers "welcomed".
+    void finishWelcome();
+    /// Closes any editor sheet and shows the help pages of the settings at `topic` (none: no
+    /// topic).
+    void openHelp(std::optional<std::string> topic);
+    /// The remembered books files that exist, most recently opened first, each once: the open
+    /// file's summary from the books in memory, the others' read from their files (by name and
+    /// file name where a file does not read).
+    [[nodiscard]] std::vector<RecentWorkspace> recentWorkspaces() const;
+    /// Closes the switcher and opens the `index`th of `recentWorkspaces()`; nothing for an index
+    /// outside them.
+    void switchToRecent(int index);
+    /// Opens the books file at `path` and switches to it; the file already open is left alone;
+    /// a file that does not open leaves the books as they are and says why in an alert.
+    void open(const std::filesystem::path& path);
+    /// Asks with `panels` where to save new books made as `choice` says, writes them and opens
+    /// them. False when the user cancelled the panel (the sheet stays); true otherwise, also
+    /// when writing failed (then an alert says why and the open books stay). Choosing the open
+    /// books file replaces those books by the new ones, never the other way round.
+    bool createWorkspace(FilePanels& panels, const NewWorkspace& choice);
+
+    // Answers to agents.
+    /// The user's answer to an agent's request for new books: the request leaves the waiting
+    /// file and the sheet closes; with `create` the books are made in the documents folder's
+    /// "Kelvo" folder and a toast offers to open them (an alert says why they could not be).
+    void answerAgentRequest(const AgentWorkspaceRequest& request, bool create);
+    /// The user's answer to a program asking to connect: the decision is kept (the request
+    /// leaves the waiting file), the sheet closes and a toast says what the program may do.
+    void answerConnection(const AgentConnection& connection, bool allow);
+
+    /// The preferences the store reads and writes. Outlive the store.
+    [[nodiscard]] Preferences& preferences() const noexcept { return *preferences_; }
+
+    // Window, panels and messages.
+    [[nodiscard]] bool isLaunching() const noexcept { return isLaunching_; }
+    void setLaunching(bool launching);
+    [[nodiscard]] bool isSidebarCollapsed() const noexcept { return isSidebarCollapsed_; }
+    [[nodiscard]] bool keepsSidebarOpen() const noexcept { return keepsSidebarOpen_; }
+    [[nodiscard]] const std::optional<PageRoom>& pageRoom() const noexcept { return pageRoom_; }
+    /// A different room lets the automatic rail come back (`keepsSidebarOpen` false).
+    void setPageRoom(std::optional<PageRoom> room);
+    [[nodiscard]] bool isChatOpen() const noexcept { return isChatOpen_; }
+    /// Opening the chat makes room for it in the window; closing it gives that room back.
+    void setChatOpen(bool open);
+    /// The main window the chat room resizes; none until the window shell hands it over. Not
+    /// owned; the shell clears it before the window goes.
+    void setShellWindow(ShellWindow* window) noexcept { shellWindow_ = window; }
+    /// The split of a window `windowWidth` points wide.
+    [[nodiscard]] ShellLayout shellLayout(double windowWidth) const;
+    /// Folds or unfolds the sidebar; with `autoRail`, only keeps the full sidebar against the
+    /// automatic rail until the page's room next changes.
+    void toggleSidebar(bool autoRail);
+    /// Folds or unfolds one sidebar section.
+    void toggleSection(const std::string& title);
+    [[nodiscard]] double chatPanelWidth() const noexcept { return chatPanelWidth_; }
+    void setChatPanelWidth(double width);
+    [[nodiscard]] const std::set<std::string>& collapsedSections() const noexcept { return collapsedSections_; }
+    void setCollapsedSections(std::set<std::string> sections);
+    /// The open editor sheet; assigning another case replaces it, none closes it.
+    [[nodiscard]] const std::optional<EditorSheet>& sheet() const noexcept { return sheet_; }
+    void setSheet(std::optional<EditorSheet> sheet);
+    [[nodiscard]] const std::optional<AlertMessage>& alert() const noexcept { return alert_; }
+    void setAlert(std::optional<AlertMessage> alert);
+    [[nodiscard]] const std::optional<Toast>& toast() const noexcept { return toast_; }
+    void setToast(std::optional<Toast> toast);
+    [[nodiscard]] const std::optional<Confirmation>& confirmation() const noexcept { return confirmation_; }
+    void setConfirmation(std::optional<Confirmation> confirmation);
+
+    // Preferences and display.
+    [[nodiscard]] AppearanceSetting appearance() const noexcept { return appearance_; }
+    void setAppearance(AppearanceSetting appearance);
+    [[nodiscard]] const std::string& accent() const noexcept { return accent_; }
+    void setAccent(std::string accent);
+    [[nodiscard]] const std::string& language() const noexcept { return language_; }
+    void setLanguage(std::string language);
+    [[nodiscard]] int formatVersion() const noexcept { return formatVersion_; }
+    void setFormatVersion(int version);
+    [[nodiscard]] const std::vector<std::string>& recentPaths() const noexcept { return recentPaths_; }
+    void setRecentPaths(std::vector<std::string> paths);
+
+    // Services owned by the store, made with it and living as long as it.
+    [[nodiscard]] ReportAnalyst& analyst() const noexcept { return *analyst_; }
+    [[nodiscard]] Updater& updater() const noexcept { return *updater_; }
+    [[nodiscard]] AppLock& lock() const noexcept { return *lock_; }
+
+    /// The file-name patterns the open and save panels offer for books files, one per
+    /// extension a books file may have ("*.kelvo").
+    [[nodiscard]] static QStringList ledgerTypes();
+
+    // Edit path.
+    using Body = std::function<void(Workspace&)>;
+    /// Runs `body` through `update`; on an error sets `alert` titled `title` and gives false.
+    bool perform(const QString& title, const Body& body);
+    /// The one mutation of the books: runs `body` on a copy, records the change as the user's,
+    /// publishes the copy, schedules the save and registers one undo step. Rethrows the body's
+    /// error with nothing changed.
+    void update(const Body& body);
+    /// The user's sentence for an error an edit threw.
+    [[nodiscard]] QString describe(const std::exception& error) const;
+    /// Declines the pending agent changes with these ids, in order; records no change set.
+    void declinePending(const std::vector<Uuid>& ids);
+
+    // Saving and undo.
+    /// Saves 0.4 s after the last call (books with a file only).
+    void scheduleSave();
+    /// Saves at once through the guarded save; merges what another program wrote meanwhile.
+    /// Gives whether the books are now safely on disk (true also for books without a file).
+    bool saveNow();
+    /// Gives the change set an undo step in the open books' stack (none for the set that got
+    /// the last one, so folded edits share one step).
+    void registerUndo(const ChangeSet& set);
+    /// Undoes the change set as a new change by the user; false, with an alert, when refused.
+    bool undoChange(const Uuid& setID, bool force);
+    /// Undoes one record of a change set as a new change by the user.
+    void undoRecord(const std::string& recordID, const Uuid& setID, const QString& name);
+    /// The group whose active stack the Edit menu's Undo and Redo follow. Owned by the store.
+    [[nodiscard]] QUndoGroup* undoGroup() const noexcept { return undoGroup_; }
+    /// The title of a change set as the activity log gives it.
+    [[nodiscard]] QString changeTitle(const ChangeSet& set) const;
+
+    /// Makes `file` the books opened last ("lastWorkspacePath") and the first of the recent
+    /// paths, of which nine are kept.
+    void remember(const WorkspaceFile& file);
+    /// Today's backup of the open file (the real date, also for books with a pinned today),
+    /// keeping the 30 newest; an alert when it fails. Nothing without a file.
+    void backUp();
+    /// Bills every payment-plan term due by `today` as one edit with one undo step, and says
+    /// so in a toast whose action opens the invoices.
+    void billDueTerms();
+
+    /// Saves the books being left, then takes `workspace` and `file` as the open books: their
+    /// own undo stack becomes the active one. False, with nothing switched, when the save failed.
+    bool switchTo(Workspace workspace, std::optional<WorkspaceFile> file);
+
+    /// The key of a history for the caches: count, last id, last set's undoneBy.
+    [[nodiscard]] static std::string historyKey(const RecordList<ChangeSet>& history);
+    /// The chat width stored under "chatWidth": 400 when missing or not above 0, else clamped.
+    [[nodiscard]] static double storedChatWidth(const Preferences& preferences, bool snapshotRun);
+
+Q_SIGNALS:
+    void workspaceChanged();
+    void fileChanged();
+    void saveStatusChanged();
+    void todayChanged();
+    void screenChanged();
+    void backStackChanged();
+    void forwardStackChanged();
+    void investmentsAccountIDChanged();
+    void transactionsMonthChanged();
+    void selectedEntryIDChanged();
+    void plannerTabChanged();
+    void helpTopicIDChanged();
+    void ledgerAccountIDChanged();
+    void ledgerMonthChanged();
+    void ledgerFocusEntryIDChanged();
+    void ledgerRangeChanged();
+    void ledgerQueryChanged();
+    void ledgerEntryIDChanged();
+    void ledgerTopRowIDChanged();
+    void transactionsAccountIDChanged();
+    void transactionsOriginChanged();
+    void transactionsRangeChanged();
+    void focusDocumentIDChanged();
+    void focusRecurringIDChanged();
+    void focusRecordIDChanged();
+    void recurringKindFilterChanged();
+    void lastTransactionKindChanged();
+    void lastBankAccountIDChanged();
+    void newEntryDateChanged();
+    void closeOfferChanged();
+    void reportOptionsChanged();
+    void isAnalysisOpenChanged();
+    void settingsSectionChanged();
+    void invoiceDesignBrandChanged();
+    void brandToEditChanged();
+    void activityTabChanged();
+    void activityFocusIDChanged();
+    void setupStartedAtChanged();
+    void setupUsesChatChanged();
+    void setupChoosingAgentChanged();
+    void setupReadyPendingChanged();
+    void isCreatingWorkspaceChanged();
+    void isWelcomeOpenChanged();
+    void isCommandMenuOpenChanged();
+    void isAttentionOpenChanged();
+    void isSwitcherOpenChanged();
+    void trashingChanged();
+    void agentRequestChanged();
+    void connectionRequestChanged();
+    void reconcilingChanged();
+    void ledgerPeriodChanged();
+    void isLaunchingChanged();
+    void isSidebarCollapsedChanged();
+    void keepsSidebarOpenChanged();
+    void pageRoomChanged();
+    void isChatOpenChanged();
+    void chatPanelWidthChanged();
+    void collapsedSectionsChanged();
+    void sheetChanged();
+    void alertChanged();
+    void toastChanged();
+    void confirmationChanged();
+    void appearanceChanged();
+    void accentChanged();
+    void languageChanged();
+    void formatVersionChanged();
+    void recentPathsChanged();
+
+private:
+    friend class ChangeCommand;
+
+    void setWorkspace(Workspace workspace);
+    void setSaveStatus(SaveStatus status);
+    void failSave(const QString& reason, bool wasFailed);
+    // Reads the books another program wrote and merges them into these; false (status failed)
+    // when the file no longer reads.
+    [[nodiscard]] bool mergeFromDisk(bool wasFailed);
+    void noteConflicts(const std::vector<RecordChange>& conflicts);
+    void activateStack();
+    void showWithoutHistory(Screen screen);
+    void setSidebarCollapsed(bool collapsed);
+    void makeRoomForChat();
+    void giveBackChatRoom();
+    void runUndoStep(ChangeCommand& command);
+    // The toast after an undo, whose "Redo" undoes the undo set `undoSetID`.
+    void showRedoToast(const QString& text, const Uuid& undoSetID);
+    [[nodiscard]] std::string stackKey() const;
+    void writePreference(std::string_view key, JSONValue value, bool skipInSnapshot);
+    [[nodiscard]] static double now();
+
+    Workspace workspace_;
+    std::optional<WorkspaceFile> file_;
+    /// The books as last read from or written to the file: the base of a merge. A copy that
+    /// shares every list with the books it was taken from.
+    Workspace base_;
+    SaveStatus saveStatus_;
+    LocalDate today_;
+
+    Screen screen_ = Screen::transactions;
+    std::vector<Screen> backStack_;
+    std::vector<Screen> forwardStack_;
+    /// True only while going back or forward assigns the screen, which then remembers nothing.
+    bool isMovingThroughHistory_ = false;
+    std::optional<Uuid> investmentsAccountID_;
+    std::optional<LocalDate> transactionsMonth_;
+    std::optional<Uuid> selectedEntryID_;
+    std::optional<std::string> plannerTab_;
+    std::optional<std::string> helpTopicID_;
+    std::optional<Uuid> ledgerAccountID_;
+    std::optional<LocalDate> ledgerMonth_;
+    std::optional<Uuid> ledgerFocusEntryID_;
+    std::optional<DateRange> ledgerRange_;
+    std::string ledgerQuery_;
+    std::optional<Uuid> ledgerEntryID_;
+    std::optional<std::string> ledgerTopRowID_;
+    std::optional<Uuid> transactionsAccountID_;
+    std::optional<std::string> transactionsOrigin_;
+    std::optional<DateRange> transactionsRange_;
+    std::optional<Uuid> focusDocumentID_;
+    std::optional<Uuid> focusRecurringID_;
+    std::optional<Uuid> focusRecordID_;
+    std::optional<std::string> recurringKindFilter_;
+    TransactionKind lastTransactionKind_ = TransactionKind::moneyOut;
+    std::optional<Uuid> lastBankAccountID_;
+    std::optional<LocalDate> newEntryDate_;
+    std::optional<LocalDate> closeOffer_;
+    std::map<ReportKind, ReportOptions> reportOptions_;
+    bool isAnalysisOpen_ = false;
+    SettingsSection settingsSection_ = SettingsSection::business;
+    std::optional<Uuid> invoiceDesignBrand_;
+    std::optional<Uuid> brandToEdit_;
+    std::optional<std::string> activityTab_;
+    std::optional<Uuid> activityFocusID_;
+    std::optional<double> setupStartedAt_;
+    bool setupUsesChat_ = false;
+    bool setupChoosingAgent_ = false;
+    bool setupReadyPending_ = false;
+    bool isCreatingWorkspace_ = false;
+    bool isWelcomeOpen_ = false;
+    bool isCommandMenuOpen_ = false;
+    bool isAttentionOpen_ = false;
+    bool isSwitcherOpen_ = false;
+    std::optional<RecentWorkspace> trashing_;
+    std::optional<AgentWorkspaceRequest> agentRequest_;
+    std::optional<AgentConnection> connectionRequest_;
+    std::optional<ReconcilingContext> reconciling_;
+    PeriodChoice ledgerPeriod_ = PeriodChoice::ofPreset(DatePreset::thisMonth);
+
+    bool isLaunching_ = true;
+    bool isSidebarCollapsed_ = false;
+    bool keepsSidebarOpen_ = false;
+    std::optional<PageRoom> pageRoom_;
+    bool isChatOpen_ = false;
+    /// What opening the chat changed, so closing it can undo just that.
+    struct ChatRoom {
+        std::optional<QRect> before;
+        std::optional<QRect> after;
+        bool foldedSidebar = false;
+    };
+    std::optional<ChatRoom> chatRoom_;
+    ShellWindow* shellWindow_ = nullptr;
+    double chatPanelWidth_ = 400;
+    std::set<std::string> collapsedSections_;
+    std::optional<EditorSheet> sheet_;
+    std::optional<AlertMessage> alert_;
+    std::optional<Toast> toast_;
+    std::optional<Confirmation> confirmation_;
+
+    AppearanceSetting appearance_ = AppearanceSetting::dark;
+    std::string accent_ = "blue";
+    std::string language_ = "system";
+    int formatVersion_ = 0;
+    std::vector<std::string> recentPaths_;
+
+    // Results computed from the history, with the `historyKey` they were computed from; a
+    // reader whose history has another key computes them afresh.
+    mutable std::string markKey_;
+    mutable std::shared_ptr<const LastChangeIndex> marks_;
+    mutable std::string editedKey_;
+    mutable std::unordered_set<std::string> edited_;
+
+    Preferences* preferences_;
+    bool snapshotRun_;
+    AppStoreHooks hooks_;
+
+    // Children of the store.
+    ReportAnalyst* analyst_ = nullptr;
+    Updater* updater_ = nullptr;
+    AppLock* lock_ = nullptr;
+
+    QTimer saveTimer_;
+    QUndoGroup* undoGroup_;
+    /// One stack per books file (or books id for books in memory), owned by the group.
+    std::map<std::string, QUndoStack*> stacks_;
+    std::optional<Uuid> lastRegisteredUndo_;
+    /// The undo step now running, which `registerUndo` re-points instead of pushing a new one.
+    ChangeCommand* runningCommand_ = nullptr;
+};
+
+} // namespace kelvo

@@ -1,0 +1,228 @@
+#include <gtest/gtest.h>
+
+#include "app/services/Updater.h"
+#include "app/store/AppLaunch.h"
+#include "core/platform/FileIO.h"
+#include "core/preferences/Preferences.h"
+#include "core/samples/SampleData.h"
+#include "support/EditingBooks.h"
+#include "support/TempFolder.h"
+
+namespace kelvo {
+namespace {
+
+using test::TempFolder;
+
+// The demo books of these tests: recognised by their fixed id.
+const Uuid demoID = Uuid::random();
+
+Workspace demoBooks(const std::string& name = "Demo studio") {
+    Workspace books;
+    books.id = demoID;
+    books.name = name;
+    return books;
+}
+
+Workspace ownBooks(const std::string& name) {
+    Workspace books;
+    books.name = name;
+    return books;
+}
+
+struct LaunchFixture {
+    TempFolder folder;
+    Preferences preferences{folder / "preferences.json"};
+    std::filesystem::path support = folder / "Kelvo";
+    int demoBuilds = 0;
+
+    LaunchSetting setting(bool withDemo = true) {
+        LaunchSetting result;
+        result.preferences = &preferences;
+        result.supportFolder = support;
+        result.samples.demo = nullptr;
+        if (withDemo) {
+            result.samples.demo = [this] {
+                ++demoBuilds;
+                return demoBooks();
+            };
+        }
+        result.samples.isSample = [](const Workspace& books) { return books.id == demoID; };
+        return result;
+    }
+
+    [[nodiscard]] std::vector<std::string> recent() const {
+        std::vector<std::string> paths;
+        const JSONValue stored = preferences.value("recentWorkspaces");
+        if (const auto* list = stored.array()) {
+            for (const auto& item : *list) paths.push_back(item.string().value_or("?"));
+        }
+        return paths;
+    }
+};
+
+TEST(AppLaunchTest, FirstRunWritesOpensAndRemembersTheDemoBooks) {
+    LaunchFixture f;
+    const std::unique_ptr<AppStore> store = AppLaunch::launch(f.setting());
+    const std::string sample = AppLaunch::sampleURL(f.support).string();
+
+    EXPECT_EQ(f.demoBuilds, 1);
+    ASSERT_TRUE(store->file());
+    EXPECT_EQ(store->file()->path().string(), sample);
+    EXPECT_EQ(store->workspace().id, demoID);
+    EXPECT_EQ(f.preferences.value("sampleDemoVersion").number(), 3.0);
+    EXPECT_EQ(f.preferences.value("lastWorkspacePath").string(), sample);
+    EXPECT_EQ(f.recent(), std::vector<std::string>{sample});
+    EXPECT_TRUE(store->isWelcomeOpen());
+    EXPECT_FALSE(store->alert());
+    EXPECT_EQ(AppLaunch::current(), store.get());
+}
+
+TEST(AppLaunchTest, AFirstRunOfTheProgramOpensItsOwnDemoBooks) {
+    TempFolder folder;
+    Preferences preferences(folder / "preferences.json");
+    LaunchSetting setting;
+    setting.preferences = &preferences;
+    setting.supportFolder = folder / "Kelvo";
+    const std::unique_ptr<AppStore> store = AppLaunch::launch(std::move(setting));
+
+    ASSERT_TRUE(store->file());
+    EXPECT_EQ(store->file()->path(), AppLaunch::sampleURL(folder / "Kelvo"));
+    EXPECT_EQ(store->workspace().id, SampleData::demoID());
+    EXPECT_EQ(store->workspace().name, "Kelvo Studio");
+    EXPECT_FALSE(store->workspace().entries.empty());
+    EXPECT_TRUE(store->isSampleBooks());
+    EXPECT_EQ(preferences.value("sampleDemoVersion").number(), double(SampleData::demoVersion));
+    EXPECT_FALSE(store->alert());
+}
+
+TEST(AppLaunchTest, LaterRunsOpenTheSampleAsLeftAndRebuildOnlyAnOlderDemo) {
+    LaunchFixture f;
+    (void)AppLaunch::launch(f.setting());
+    // The user's own change to the demo books stays across launches.
+    writeBooksFile(demoBooks("Renamed by the user"), AppLaunch::sampleURL(f.support));
+    {
+        const auto store = AppLaunch::launch(f.setting());
+        EXPECT_EQ(store->workspace().name, "Renamed by the user");
+        EXPECT_FALSE(store->isWelcomeOpen());
+        EXPECT_EQ(f.demoBuilds, 1);
+    }
+    for (const JSONValue& stored : {JSONValue(2), JSONValue()}) {
+        f.preferences.set("sampleDemoVersion", stored);
+        writeBooksFile(demoBooks("Renamed by the user"), AppLaunch::sampleURL(f.support));
+        const auto store = AppLaunch::launch(f.setting());
+        EXPECT_EQ(store->workspace().name, "Demo studio");
+        EXPECT_EQ(f.preferences.value("sampleDemoVersion").number(), 3.0);
+    }
+}
+
+TEST(AppLaunchTest, TheUsersBooksAtTheSampleLocationAreNeverOverwritten) {
+    LaunchFixture f;
+    std::filesystem::create_directories(f.support);
+    writeBooksFile(ownBooks("My shop"), AppLaunch::sampleURL(f.support));
+
+    const auto store = AppLaunch::launch(f.setting());
+    EXPECT_EQ(store->workspace().name, "My shop");
+    EXPECT_EQ(f.demoBuilds, 0);
+    EXPECT_EQ(AppLaunch::freeSampleURL(f.support, f.setting().samples), f.support / "Kelvo Sample 2.kelvo");
+
+    // Number 2 holds other books too, number 3 the demo books: 3 is the one to use.
+    writeBooksFile(ownBooks("Other"), f.support / "Kelvo Sample 2.kelvo");
+    writeBooksFile(demoBooks(), f.support / "Kelvo Sample 3.kelvo");
+    EXPECT_EQ(AppLaunch::freeSampleURL(f.support, f.setting().samples), f.support / "Kelvo Sample 3.kelvo");
+}
+
+TEST(AppLaunchTest, BooksThatNoLongerOpenFallBackToTheDemoInMemoryAndAreTriedAgainNextTime) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::filesystem::path&)> prepare;
+    };
+    const std::vector<Case> cases = {
+        {"deleted", [](const std::filesystem::path&) {}},
+        {"broken", [](const std::filesystem::path& path) { test::writeText(path, "{ not books"); }},
+        {"newer", [](const std::filesystem::path& path) { test::writeText(path, R"({"version": 99})"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LaunchFixture f;
+        const std::filesystem::path path = f.folder / "Corner Shop.kelvo";
+        c.prepare(path);
+        const std::string before = std::filesystem::exists(path) ? readFile(path) : "";
+        f.preferences.set("lastWorkspacePath", JSONValue(path.string()));
+
+        const auto store = AppLaunch::launch(f.setting());
+        EXPECT_FALSE(store->file());
+        EXPECT_EQ(store->workspace().id, demoID);
+        ASSERT_TRUE(store->alert());
+        EXPECT_EQ(store->alert()->title, QStringLiteral("Couldn’t open “Corner Shop”"));
+        EXPECT_TRUE(store->alert()->message.endsWith(
+            QStringLiteral("\n\nThe file was left untouched. Showing the sample books, which won’t be saved.")));
+        EXPECT_EQ(f.preferences.value("lastWorkspacePath").string(), path.string());
+        EXPECT_TRUE(f.recent().empty());
+        EXPECT_EQ(std::filesystem::exists(path) ? readFile(path) : "", before);
+    }
+}
+
+TEST(AppLaunchTest, WithoutDemoBooksAFirstRunStartsOnBlankBooksInMemory) {
+    LaunchFixture f;
+    const auto store = AppLaunch::launch(f.setting(false));
+    EXPECT_FALSE(store->file());
+    EXPECT_FALSE(store->alert());
+    EXPECT_TRUE(store->isWelcomeOpen());
+    EXPECT_FALSE(std::filesystem::exists(AppLaunch::sampleURL(f.support)));
+    EXPECT_FALSE(f.preferences.value("lastWorkspacePath").string());
+}
+
+TEST(AppLaunchTest, TheOlderDemoFileIsDeletedAndThePreferencesNamingItRedirected) {
+    LaunchFixture f;
+    std::filesystem::create_directories(f.support);
+    const std::string old = AppLaunch::oldSampleURL(f.support).string();
+    const std::string sample = AppLaunch::sampleURL(f.support).string();
+    writeBooksFile(demoBooks(), old);
+    f.preferences.set("lastWorkspacePath", JSONValue(old));
+    f.preferences.set("recentWorkspaces", JSONValue::makeArray({"/a.kelvo", old, "/b.kelvo", sample}));
+
+    AppLaunch::retireOldSample(f.preferences, f.support);
+    EXPECT_FALSE(std::filesystem::exists(old));
+    EXPECT_EQ(f.preferences.value("lastWorkspacePath").string(), sample);
+    EXPECT_EQ(f.recent(), (std::vector<std::string>{"/a.kelvo", sample, "/b.kelvo"}));
+
+    // A list without the old path is left as it is, duplicates and all.
+    f.preferences.set("recentWorkspaces", JSONValue::makeArray({"/a.kelvo", "/a.kelvo"}));
+    AppLaunch::retireOldSample(f.preferences, f.support);
+    EXPECT_EQ(f.recent(), (std::vector<std::string>{"/a.kelvo", "/a.kelvo"}));
+}
+
+TEST(AppLaunchTest, ANewerReleaseIsOfferedInAToastThatOpensAbout) {
+    LaunchFixture f;
+    LaunchSetting setting = f.setting();
+    setting.store.makeUpdater = [](Preferences& preferences, bool snapshotRun, QObject* parent) {
+        Updater::Config config{Updater::feedURL(QStringLiteral("https://updates.example.com/feed.json")), "1.0.0"};
+        return new Updater(
+            preferences, config, snapshotRun,
+            [](const QUrl&, std::function<void(std::optional<Updater::Response>)> done) {
+                done(Updater::Response{200, R"({"version": "1.2", "url": "https://example.com/get"})"});
+            },
+            parent);
+    };
+    const auto store = AppLaunch::launch(std::move(setting));
+    ASSERT_TRUE(store->toast());
+    EXPECT_EQ(store->toast()->symbol, QStringLiteral("arrow.down.circle"));
+    EXPECT_EQ(store->toast()->text, QStringLiteral("Kelvo 1.2 is available"));
+    EXPECT_EQ(store->toast()->actionTitle, QStringLiteral("See what’s new"));
+    store->toast()->action();
+    EXPECT_EQ(store->screen(), Screen::settings);
+    EXPECT_EQ(store->settingsSection(), SettingsSection::about);
+}
+
+TEST(AppLaunchTest, AFirstLaunchIsOneWithoutBooksOpenedOrWelcomeFinished) {
+    LaunchFixture f;
+    EXPECT_TRUE(AppLaunch::isFirstLaunch(f.preferences));
+    f.preferences.set("welcomed", JSONValue(true));
+    EXPECT_FALSE(AppLaunch::isFirstLaunch(f.preferences));
+    f.preferences.set("welcomed", JSONValue(false));
+    f.preferences.set("lastWorkspacePath", JSONValue("/somewhere.kelvo"));
+    EXPECT_FALSE(AppLaunch::isFirstLaunch(f.preferences));
+}
+
+} // namespace
+} // namespace kelvo

@@ -1,0 +1,476 @@
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QUndoGroup>
+#include <QUndoStack>
+
+#include <gtest/gtest.h>
+
+#include "app/store/AppStore.h"
+#include "core/books/WorkspaceError.h"
+#include "core/history/HistoryError.h"
+#include "core/history/HistoryRecording.h"
+#include "core/platform/Clock.h"
+#include "core/preferences/Preferences.h"
+#include "core/records/LedgerError.h"
+#include "support/EditingBooks.h"
+#include "support/TempFolder.h"
+
+namespace kelvo {
+namespace {
+
+using test::EditingBooks;
+using test::TempFolder;
+
+// The seconds of a fixed moment, far from any five-second fold window of the others.
+constexpr double monday = 800'000'000;
+
+Contact makeContact(const std::string& name) {
+    Contact contact;
+    contact.id = Uuid::random();
+    contact.name = name;
+    return contact;
+}
+
+const Contact* contactNamed(const Workspace& books, const std::string& name) {
+    for (const Contact& contact : books.contacts) {
+        if (contact.name == name) {
+            return &contact;
+        }
+    }
+    return nullptr;
+}
+
+void renameContact(Workspace& books, const Uuid& id, const std::string& name) {
+    for (std::size_t i = 0; i < books.contacts.size(); ++i) {
+        if (books.contacts[i].id == id) {
+            Contact changed = books.contacts[i];
+            changed.name = name;
+            books.contacts.replace(i, changed);
+        }
+    }
+}
+
+// Runs the event loop for about `milliseconds`.
+void spin(int milliseconds) {
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < milliseconds) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+}
+
+// A temporary folder with its own preferences file and a books file holding `books`, saved.
+struct StoreFixture {
+    TempFolder folder;
+    Preferences preferences{folder / "preferences.json"};
+    EditingBooks shop;
+    std::filesystem::path booksPath = folder / "Shop.kelvo";
+
+    StoreFixture() { writeBooksFile(shop.books, booksPath); }
+
+    AppStoreOptions options(bool snapshotRun = false) {
+        AppStoreOptions result;
+        result.preferences = &preferences;
+        result.snapshotRun = snapshotRun;
+        return result;
+    }
+
+    std::unique_ptr<AppStore> fileStore() {
+        WorkspaceFile file(booksPath);
+        Workspace books = file.load();
+        return std::make_unique<AppStore>(std::move(books), std::move(file), options());
+    }
+    std::unique_ptr<AppStore> memoryStore(Workspace books) {
+        return std::make_unique<AppStore>(std::move(books), std::nullopt, options());
+    }
+    Workspace onDisk() const { return readBooksFile(booksPath); }
+};
+
+// MARK: - State and preferences
+
+TEST(AppStoreStateTest, PreferencesReadAsTheKeysSay) {
+    struct Row {
+        const char* name;
+        JSONValue appearance;
+        JSONValue chatWidth;
+        bool snapshot;
+        AppearanceSetting wantAppearance;
+        double wantWidth;
+    };
+    const std::vector<Row> rows{
+        {"missing", JSONValue(), JSONValue(), false, AppearanceSetting::dark, 400},
+        {"capitalised dark", JSONValue("Dark"), JSONValue(0), false, AppearanceSetting::dark, 400},
+        {"light, narrow", JSONValue("light"), JSONValue(200), false, AppearanceSetting::light, 340},
+        {"system, inside", JSONValue("system"), JSONValue(500), false, AppearanceSetting::system, 500},
+        {"wide", JSONValue("dark"), JSONValue(900), false, AppearanceSetting::dark, 640},
+        {"negative", JSONValue("dark"), JSONValue(-5), false, AppearanceSetting::dark, 400},
+        {"snapshot ignores the width", JSONValue("light"), JSONValue(500), true, AppearanceSetting::light, 400},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        StoreFixture fixture;
+        fixture.preferences.set("appearance", row.appearance);
+        fixture.preferences.set("chatWidth", row.chatWidth);
+        AppStore store(fixture.shop.books, std::nullopt, fixture.options(row.snapshot));
+        EXPECT_EQ(store.appearance(), row.wantAppearance);
+        EXPECT_EQ(store.chatPanelWidth(), row.wantWidth);
+        EXPECT_EQ(store.isLaunching(), !row.snapshot);
+    }
+}
+
+TEST(AppStoreStateTest, AssignmentsWriteEveryTimeButSignalOnlyOnChange) {
+    StoreFixture fixture;
+    fixture.preferences.set("accent", JSONValue("teal"));
+    AppStore store(fixture.shop.books, std::nullopt, fixture.options());
+    EXPECT_EQ(store.accent(), "cyan");
+
+    QSignalSpy appearanceSpy(&store, &AppStore::appearanceChanged);
+    fixture.preferences.remove("appearance");
+    store.setAppearance(AppearanceSetting::dark); // the value it already has
+    EXPECT_EQ(appearanceSpy.count(), 0);
+    EXPECT_EQ(fixture.preferences.value("appearance").string(), "dark");
+
+    store.setLanguage("fr");
+    EXPECT_EQ(fixture.preferences.value("language").string(), "fr");
+    EXPECT_TRUE(fixture.preferences.value("AppleLanguages").isNull());
+
+    store.setCollapsedSections({"money", "ai"});
+    const JSONValue stored = fixture.preferences.value("collapsedSections");
+    const auto* sections = stored.array();
+    ASSERT_NE(sections, nullptr);
+    ASSERT_EQ(sections->size(), 2u);
+    EXPECT_EQ((*sections)[0].string(), "ai");
+}
+
+TEST(AppStoreStateTest, OptionalFieldsSignalOnlyWhenTheValueChanges) {
+    StoreFixture fixture;
+    auto store = fixture.memoryStore(fixture.shop.books);
+    QSignalSpy spy(store.get(), &AppStore::ledgerMonthChanged);
+    store->setLedgerMonth(std::nullopt); // absent to absent
+    store->setLedgerMonth(LocalDate(2026, 3, 1));
+    store->setLedgerMonth(LocalDate(2026, 3, 1));
+    store->setLedgerMonth(LocalDate(2026, 4, 1));
+    store->setLedgerMonth(std::nullopt);
+    EXPECT_EQ(spy.count(), 3);
+
+    // Messages are not compared: every assignment tells the readers.
+    QSignalSpy toasts(store.get(), &AppStore::toastChanged);
+    store->setToast(std::nullopt);
+    store->setToast(std::nullopt);
+    EXPECT_EQ(toasts.count(), 2);
+}
+
+TEST(AppStoreStateTest, SnapshotRunChangesTheAccentWithoutWritingIt) {
+    StoreFixture fixture;
+    std::string accentInUse;
+    AppStoreOptions options = fixture.options(true);
+    options.hooks.accent = [&](const std::string& name) { accentInUse = name; };
+    AppStore store(fixture.shop.books, std::nullopt, options);
+    store.setAccent("green");
+    store.setChatPanelWidth(500);
+    EXPECT_EQ(accentInUse, "green");
+    EXPECT_TRUE(fixture.preferences.value("accent").isNull());
+    EXPECT_TRUE(fixture.preferences.value("chatWidth").isNull());
+}
+
+TEST(AppStoreStateTest, InitialValuesFollowTheBooks) {
+    StoreFixture fixture;
+    EditingBooks& shop = fixture.shop;
+    shop.store(EditingBooks::entry("1", "2026-01-01", shop.bank, shop.sales));
+    shop.store(EditingBooks::entry("2", "2026-01-02", shop.bank, shop.sales, "5", EntryStatus::draft));
+    const JournalEntry c = shop.store(EditingBooks::entry("3", "2026-01-03", shop.bank, shop.sales));
+    shop.store(EditingBooks::entry("4", "2026-01-04", shop.bank, shop.sales, "5", EntryStatus::void_));
+    auto store = fixture.memoryStore(shop.books);
+    EXPECT_EQ(store->selectedEntryID(), c.id);
+    EXPECT_EQ(store->today(), LocalDate(2026, 10, 31));
+    EXPECT_TRUE(store->isSampleBooks());
+    EXPECT_EQ(store->saveStatus(), SaveStatus::notSaved());
+    EXPECT_EQ(store->contact(std::nullopt), nullptr);
+    EXPECT_EQ(store->contact(Uuid::random()), nullptr);
+    EXPECT_EQ(AppStore::historyKey(store->workspace().history), "0--");
+
+    auto empty = fixture.memoryStore(EditingBooks().books);
+    EXPECT_EQ(empty->selectedEntryID(), std::nullopt);
+}
+
+TEST(AppStoreStateTest, AgentMarksAndEditedEntriesFollowTheHistory) {
+    StoreFixture fixture;
+    EditingBooks& shop = fixture.shop;
+    const JournalEntry entry = shop.store(EditingBooks::entry("1", "2026-01-01", shop.bank, shop.sales));
+    const Contact acme = makeContact("Acme");
+    shop.books.contacts.append(acme);
+    const Workspace before = shop.books;
+    renameContact(shop.books, acme.id, "Acme (agent)");
+    ASSERT_TRUE(recordChange(shop.books, before, ChangeAuthor::agent("Helper", "mcp"), monday));
+    auto store = fixture.memoryStore(shop.books);
+    ASSERT_NE(store->agentMark(acme.id), nullptr);
+    EXPECT_EQ(store->agentMark(acme.id)->author.name, "Helper");
+    EXPECT_FALSE(store->wasEdited(entry.id));
+    {
+        FixedClock clock(monday + 100);
+        store->update([&](Workspace& books) {
+            renameContact(books, acme.id, "Acme");
+            JournalEntry edited = books.entries[0];
+            edited.memo = "Edited";
+            books.entries.replace(0, edited);
+        });
+    }
+    EXPECT_EQ(store->agentMark(acme.id), nullptr); // the user's change is now the last
+    EXPECT_TRUE(store->wasEdited(entry.id));
+}
+
+// MARK: - Edit path
+
+TEST(AppStoreEditTest, AFailedBodyChangesNothingAndRaisesTheAlert) {
+    StoreFixture fixture;
+    auto store = fixture.fileStore();
+    const Workspace before = store->workspace();
+    const bool done = store->perform("Couldn’t save the entry", [](Workspace& books) {
+        books.contacts.append(makeContact("Half done"));
+        throw LedgerError::tooFewLines();
+    });
+    EXPECT_FALSE(done);
+    EXPECT_EQ(store->workspace(), before);
+    EXPECT_EQ(store->saveStatus(), SaveStatus::saved());
+    EXPECT_EQ(store->undoGroup()->activeStack()->count(), 0);
+    ASSERT_TRUE(store->alert());
+    EXPECT_EQ(store->alert()->title, "Couldn’t save the entry");
+    EXPECT_EQ(store->alert()->message, "An entry needs at least two lines.");
+}
+
+TEST(AppStoreEditTest, AnEmptyEditRepublishesAndSavesWithoutAnUndoStep) {
+    StoreFixture fixture;
+    auto store = fixture.fileStore();
+    QSignalSpy published(store.get(), &AppStore::workspaceChanged);
+    EXPECT_TRUE(store->perform("Couldn’t change", [](Workspace&) {}));
+    EXPECT_EQ(published.count(), 1);
+    EXPECT_EQ(store->saveStatus(), SaveStatus::saving());
+    EXPECT_EQ(store->undoGroup()->activeStack()->count(), 0);
+}
+
+TEST(AppStoreEditTest, EditsOfTheSameRecordWithinFiveSecondsShareOneStep) {
+    StoreFixture fixture;
+    const Contact acme = makeContact("Acme");
+    fixture.shop.books.contacts.append(acme);
+    auto store = fixture.memoryStore(fixture.shop.books);
+    {
+        FixedClock clock(monday);
+        store->update([&](Workspace& books) { renameContact(books, acme.id, "Acme Ltd"); });
+    }
+    {
+        FixedClock clock(monday + 2);
+        store->update([&](Workspace& books) { renameContact(books, acme.id, "Acme Limited"); });
+    }
+    EXPECT_EQ(store->workspace().history.size(), 1u);
+    EXPECT_EQ(store->undoGroup()->activeStack()->count(), 1);
+}
+
+TEST(AppStoreEditTest, DescribeGivesTheSentencesOfTheTable) {
+    StoreFixture fixture;
+    auto store = fixture.memoryStore(fixture.shop.books);
+    EXPECT_EQ(store->describe(LedgerError::unbalanced(Decimal(100), Decimal(90))).contains("must be equal"), true);
+    EXPECT_EQ(store->describe(HistoryError::reconciled("J-7")),
+              "J-7 is matched to a finished bank reconciliation. Reopen that reconciliation first.");
+    EXPECT_EQ(store->describe(std::runtime_error("Plain.")), "Plain.");
+}
+
+// MARK: - Saving
+
+TEST(AppStoreSaveTest, ABurstOfEditsIsWrittenOnceAfterThePause) {
+    StoreFixture fixture;
+    auto store = fixture.fileStore();
+    for (const char* name : {"One", "Two", "Three"}) {
+        store->update([&](Workspace& books) { books.contacts.append(makeContact(name)); });
+        spin(100);
+        EXPECT_EQ(store->saveStatus(), SaveStatus::saving());
+        EXPECT_EQ(fixture.onDisk().contacts.size(), 0u);
+    }
+    spin(600);
+    EXPECT_EQ(store->saveStatus(), SaveStatus::saved());
+    EXPECT_EQ(fixture.onDisk().contacts.size(), 3u);
+}
+
+TEST(AppStoreSaveTest, BooksInMemoryAreNeverWritten) {
+    StoreFixture fixture;
+    auto store = fixture.memoryStore(fixture.shop.books);
+    store->update([](Workspace& books) { books.contacts.append(makeContact("Acme")); });
+    EXPECT_TRUE(store->saveNow());
+    EXPECT_EQ(store->saveStatus(), SaveStatus::notSaved());
+}
+
+TEST(AppStoreSaveTest, AnotherProgramsWriteBeforeTheSaveIsKept) {
+    StoreFixture fixture;
+    auto store = fixture.fileStore();
+    store->update([](Workspace& books) { books.contacts.append(makeContact("Mine")); });
+
+    // An agent's process writes the same file between the edit and its save.
+    WorkspaceFile agentFile(fixture.booksPath);
+    Workspace agentBooks = agentFile.load();
+    const Workspace agentBefore = agentBooks;
+    agentBooks.contacts.append(makeContact("Theirs"));
+    const auto agentSet = recordChange(agentBooks, agentBefore, ChangeAuthor::agent("Helper", "mcp"), monday);
+    agentFile.save(agentBooks);
+
+    EXPECT_TRUE(store->saveNow());
+    EXPECT_EQ(store->saveStatus(), SaveStatus::saved());
+    const Workspace disk = fixture.onDisk();
+    EXPECT_NE(contactNamed(disk, "Mine"), nullptr);
+    EXPECT_NE(contactNamed(disk, "Theirs"), nullptr);
+    EXPECT_EQ(disk.history.size(), 2u);
+    EXPECT_FALSE(store->alert());
+    EXPECT_EQ(store->workspace().contacts.size(), 2u);
+    ASSERT_TRUE(agentSet);
+}
+
+TEST(AppStoreSaveTest, ARecordChangedOnBothSidesKeepsTheUsersVersionAndSaysSo) {
+    StoreFixture fixture;
+    const Contact acme = makeContact("Acme");
+    fixture.shop.books.contacts.append(acme);
+    writeBooksFile(fixture.shop.books, fixture.booksPath);
+    auto store = fixture.fileStore();
+    {
+        FixedClock clock(monday);
+        store->update([&](Workspace& books) { renameContact(books, acme.id, "Acme (mine)"); });
+    }
+    WorkspaceFile agentFile(fixture.booksPath);
+    Workspace agentBooks = agentFile.load();
+    const Workspace agentBefore = agentBooks;
+    renameContact(agentBooks, acme.id, "Acme (agent)");
+    const auto agentSet = recordChange(agentBooks, agentBefore, ChangeAuthor::agent("Helper", "mcp"), monday + 1);
+    ASSERT_TRUE(agentSet);
+    agentFile.save(agentBooks);
+
+    EXPECT_TRUE(store->saveNow());
+    const Workspace disk = fixture.onDisk();
+    EXPECT_NE(contactNamed(disk, "Acme (mine)"), nullptr);
+    EXPECT_EQ(contactNamed(disk, "Acme (agent)"), nullptr);
+    bool agentSetKept = false;
+    for (const ChangeSet& set : disk.history) {
+        agentSetKept = agentSetKept || set.id == agentSet->id;
+    }
+    EXPECT_TRUE(agentSetKept);
+    ASSERT_TRUE(store->alert());
+    EXPECT_TRUE(store->alert()->message.contains("Acme"));
+}
+
+TEST(AppStoreSaveTest, AFileOfANewerVersionIsLeftUntouched) {
+    StoreFixture fixture;
+    auto store = fixture.fileStore();
+    store->update([](Workspace& books) { books.contacts.append(makeContact("Mine")); });
+    const std::string newer = R"({"version": 99, "id": "00000000-0000-0000-0000-000000000001"})";
+    test::writeText(fixture.booksPath, newer);
+
+    EXPECT_FALSE(store->saveNow());
+    EXPECT_TRUE(store->saveStatus().isFailed());
+    EXPECT_FALSE(store->saveStatus().reason.isEmpty());
+    EXPECT_NE(contactNamed(store->workspace(), "Mine"), nullptr);
+    std::ifstream in(fixture.booksPath);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), newer);
+    ASSERT_TRUE(store->toast());
+    EXPECT_EQ(store->toast()->actionTitle, "Retry");
+
+    // A retry that fails again shows no second toast.
+    store->setToast(std::nullopt);
+    EXPECT_FALSE(store->saveNow());
+    EXPECT_FALSE(store->toast());
+}
+
+// MARK: - Undo
+
+TEST(AppStoreUndoTest, UndoThenRedoLeavesThreeChangeSets) {
+    StoreFixture fixture;
+    auto store = fixture.fileStore();
+    store->update([](Workspace& books) { books.contacts.append(makeContact("Acme")); });
+    const Workspace afterChange = store->workspace();
+    QUndoGroup* group = store->undoGroup();
+    ASSERT_TRUE(group->canUndo());
+    group->undo();
+    EXPECT_EQ(store->workspace().contacts.size(), 0u);
+    ASSERT_TRUE(group->canRedo());
+    group->redo();
+    EXPECT_EQ(store->workspace().history.size(), 3u);
+    EXPECT_EQ(store->workspace().contacts.size(), 1u);
+    EXPECT_EQ(store->workspace().contacts[0], afterChange.contacts[0]);
+    EXPECT_TRUE(group->canUndo());
+    ASSERT_TRUE(store->toast());
+    EXPECT_EQ(store->toast()->actionTitle, "Redo");
+}
+
+TEST(AppStoreUndoTest, ARefusedUndoAlertsAndDropsTheStep) {
+    StoreFixture fixture;
+    const Contact acme = makeContact("Acme");
+    fixture.shop.books.contacts.append(acme);
+    auto store = fixture.memoryStore(fixture.shop.books);
+    Uuid first;
+    {
+        FixedClock clock(monday);
+        store->update([&](Workspace& books) { renameContact(books, acme.id, "Acme Ltd"); });
+        first = store->workspace().history.back().id;
+    }
+    {
+        FixedClock clock(monday + 60); // too late to fold: a second set changes the record again
+        store->update([&](Workspace& books) {
+            renameContact(books, acme.id, "Acme Limited");
+            books.contacts.append(makeContact("Other"));
+        });
+    }
+    EXPECT_FALSE(store->undoChange(first, false));
+    ASSERT_TRUE(store->alert());
+    EXPECT_EQ(store->alert()->title, "Couldn’t undo");
+    EXPECT_TRUE(store->undoChange(first, true));
+    EXPECT_EQ(store->contact(acme.id)->name, "Acme");
+}
+
+TEST(AppStoreUndoTest, AStepRefusedThroughTheEditMenuLeavesTheStack) {
+    StoreFixture fixture;
+    auto store = fixture.fileStore();
+    EditingBooks& shop = fixture.shop;
+    store->update(
+        [&](Workspace& books) { books.entries.append(EditingBooks::entry("1", "2026-01-05", shop.bank, shop.sales)); });
+    // An agent closes January meanwhile; the save brings its change in.
+    WorkspaceFile agentFile(fixture.booksPath);
+    Workspace agentBooks = agentFile.load();
+    const Workspace agentBefore = agentBooks;
+    agentBooks.closedThrough = LocalDate(2026, 1, 31);
+    ASSERT_TRUE(recordChange(agentBooks, agentBefore, ChangeAuthor::agent("Helper", "mcp"), monday));
+    agentFile.save(agentBooks);
+    ASSERT_TRUE(store->saveNow());
+    EXPECT_EQ(store->workspace().closedThrough, LocalDate(2026, 1, 31));
+    EXPECT_EQ(store->workspace().entries.size(), 1u);
+
+    QUndoStack* stack = store->undoGroup()->activeStack();
+    ASSERT_EQ(stack->count(), 1);
+    store->undoGroup()->undo(); // the entry lies in a closed period now
+    ASSERT_TRUE(store->alert());
+    EXPECT_EQ(store->alert()->title, "Couldn’t undo");
+    EXPECT_EQ(stack->count(), 0);
+    EXPECT_EQ(store->workspace().entries.size(), 1u);
+}
+
+TEST(AppStoreUndoTest, EachBooksKeepTheirOwnStepsAcrossASwitch) {
+    StoreFixture fixture;
+    auto store = fixture.fileStore();
+    store->update([](Workspace& books) { books.contacts.append(makeContact("In the shop")); });
+
+    const std::filesystem::path otherPath = fixture.folder / "Other.kelvo";
+    writeBooksFile(EditingBooks().books, otherPath);
+    WorkspaceFile other(otherPath);
+    Workspace otherBooks = other.load();
+    ASSERT_TRUE(store->switchTo(std::move(otherBooks), std::move(other)));
+    EXPECT_NE(contactNamed(fixture.onDisk(), "In the shop"), nullptr); // saved before leaving
+    EXPECT_FALSE(store->undoGroup()->canUndo());
+
+    WorkspaceFile back(fixture.booksPath);
+    Workspace shopBooks = back.load();
+    ASSERT_TRUE(store->switchTo(std::move(shopBooks), std::move(back)));
+    ASSERT_TRUE(store->undoGroup()->canUndo());
+    store->undoGroup()->undo();
+    EXPECT_EQ(contactNamed(store->workspace(), "In the shop"), nullptr);
+    store->undoGroup()->redo();
+    EXPECT_NE(contactNamed(store->workspace(), "In the shop"), nullptr);
+}
+
+} // namespace
+} // namespace kelvo

@@ -1,0 +1,163 @@
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+#include "app/l10n/L10n.h"
+#include "app/services/BooksLanguage.h"
+#include "app/services/ReportAnalyst.h"
+#include "app/services/Updater.h"
+#include "app/store/AppStore.h"
+#include "core/documents/DocumentIssuing.h"
+#include "core/platform/Clock.h"
+#include "core/preferences/Preferences.h"
+#include "core/provider/AIClient.h"
+#include "core/records/PendingChange.h"
+#include "support/DocumentShop.h"
+#include "support/TempFolder.h"
+
+namespace kelvo {
+namespace {
+
+using test::TempFolder;
+
+struct ServicesFixture {
+    TempFolder folder;
+    Preferences preferences{folder / "preferences.json"};
+
+    std::unique_ptr<AppStore> store(Workspace books = {}, AppStoreOptions options = {}) {
+        options.preferences = &preferences;
+        return std::make_unique<AppStore>(std::move(books), std::nullopt, options);
+    }
+};
+
+TEST(StoreServicesTest, ReportOptionsTellTheirReadersOnlyOfARealChange) {
+    ServicesFixture f;
+    const auto store = f.store();
+    QSignalSpy spy(store.get(), &AppStore::reportOptionsChanged);
+    EXPECT_TRUE(store->reportOptions().empty());
+
+    ReportOptions cash;
+    cash.basis = ReportBasis::cash;
+    store->setReportOptions({{ReportKind::profitAndLoss, cash}});
+    store->setReportOptions({{ReportKind::profitAndLoss, cash}});
+    EXPECT_EQ(spy.count(), 1);
+    EXPECT_EQ(store->reportOptions().at(ReportKind::profitAndLoss).basis, ReportBasis::cash);
+    EXPECT_TRUE(ReportOptions{}.showsCodes);
+}
+
+TEST(StoreServicesTest, TheBooksPanelsOfferTheBooksFileExtension) {
+    EXPECT_EQ(AppStore::ledgerTypes(), QStringList{QStringLiteral("*.kelvo")});
+}
+
+TEST(StoreServicesTest, OpeningSettingsClosesTheSheetAndShowsTheSection) {
+    ServicesFixture f;
+    const auto store = f.store();
+    store->openSettings(SettingsSection::about);
+    EXPECT_EQ(store->settingsSection(), SettingsSection::about);
+    EXPECT_EQ(store->screen(), Screen::settings);
+    EXPECT_FALSE(store->sheet());
+}
+
+TEST(StoreServicesTest, RememberingPutsTheFileFirstAndKeepsNine) {
+    ServicesFixture f;
+    std::vector<std::string> paths;
+    for (int i = 1; i <= 10; ++i) paths.push_back("/books/" + std::to_string(i) + ".kelvo");
+    f.preferences.set("recentWorkspaces", JSONValue(JSONValue::Array(paths.begin(), paths.end())));
+    const auto store = f.store();
+
+    store->remember(WorkspaceFile("/books/5.kelvo"));
+    EXPECT_EQ(f.preferences.value("lastWorkspacePath").string(), "/books/5.kelvo");
+    ASSERT_EQ(store->recentPaths().size(), 9U);
+    EXPECT_EQ(store->recentPaths()[0], "/books/5.kelvo");
+    EXPECT_EQ(store->recentPaths()[1], "/books/1.kelvo");
+    EXPECT_EQ(store->recentPaths()[8], "/books/9.kelvo");
+}
+
+TEST(StoreServicesTest, TheAnalystStartsOnItsOwnBackEndElseTheChatsCommandLineOne) {
+    struct Case {
+        std::optional<std::string> analyst;
+        std::optional<std::string> chat;
+        AgentBackend expected;
+    };
+    const std::vector<Case> cases = {
+        {std::nullopt, std::nullopt, AgentBackend::claudeCode},
+        {"api", "codex", AgentBackend::api},
+        {"gibberish", "codex", AgentBackend::codex},
+        {std::nullopt, "api", AgentBackend::claudeCode},
+    };
+    for (const Case& c : cases) {
+        ServicesFixture f;
+        if (c.analyst) f.preferences.set("analystBackend", JSONValue(*c.analyst));
+        if (c.chat) f.preferences.set("agentBackend", JSONValue(*c.chat));
+        EXPECT_EQ(f.store()->analyst().backend(), c.expected);
+    }
+    ServicesFixture f;
+    const auto store = f.store();
+    store->analyst().setBackend(AgentBackend::codex);
+    store->analyst().setModel("openai|gpt");
+    EXPECT_EQ(f.preferences.value("analystBackend").string(), "codex");
+    EXPECT_EQ(f.preferences.value("analystModel").string(), "openai|gpt");
+}
+
+TEST(StoreServicesTest, APendingTitleFillsOnlyTheArgumentsGiven) {
+    struct Case {
+        std::string summary;
+        std::vector<std::string> arguments;
+        QString title;
+    };
+    const std::vector<Case> cases = {
+        {"Post %@ to %@", {"INV-1", "Sales"}, QStringLiteral("Post INV-1 to Sales")},
+        {"Post %@ and %@", {"one"}, QStringLiteral("Post one and %@")},
+        {"Write %n here %s and %d", {"x"}, QStringLiteral("Write %n here %s and %d")},
+        {"Trailing %", {}, QStringLiteral("Trailing %")},
+        {"Move %2$@ before %1$@", {"A", "B"}, QStringLiteral("Move B before A")},
+    };
+    for (const Case& c : cases) {
+        PendingChange change;
+        change.summary = c.summary;
+        change.arguments = c.arguments;
+        EXPECT_EQ(pendingTitle(change), c.title) << c.summary;
+    }
+}
+
+TEST(StoreServicesTest, InstalledHooksPutCoreTextsThroughTheTables) {
+    BooksLanguage::install();
+    EXPECT_EQ(AIClient::localize("Nothing is answering at %@. Check the address.", "%n.example"),
+              "Nothing is answering at %n.example. Check the address.");
+
+    Workspace books;
+    books.profile.documentLanguage = "fr";
+    EXPECT_EQ(BooksLanguage::localizedName("Sales", books), L10n::string("Sales", AppLanguage::fr));
+    books.profile.documentLanguage = "tlh";
+    EXPECT_EQ(BooksLanguage::localizedName("Sales", books), L10n::string("Sales", L10n::language()));
+}
+
+TEST(StoreServicesTest, DueTermsAreBilledAsOneUndoableEditAndAnnounced) {
+    test::Shop shop("2026-04-05");
+    BusinessDocument draft = shop.draft({{"Work", "1", "100"}}, "2026-02-01");
+    draft.number = "INV-0002";
+    draft.plan = PaymentPlan{PlanBilling::eachTerm,
+                             {PaymentTerm{Uuid::random(), test::day("2026-03-10"), test::dec("40")},
+                              PaymentTerm{Uuid::random(), test::day("2026-12-10"), test::dec("60")}}};
+    saveDocument(shop.books, draft);
+    issue(shop.books, draft.id);
+
+    ServicesFixture f;
+    const auto store = f.store(shop.books);
+    const std::size_t sets = store->workspace().history.size();
+    store->billDueTerms();
+    EXPECT_EQ(store->workspace().history.size(), sets + 1);
+    ASSERT_TRUE(store->toast());
+    EXPECT_EQ(store->toast()->text, QStringLiteral("Billed INV-0002 1/2 on its date"));
+    store->toast()->action();
+    EXPECT_EQ(store->screen(), Screen::invoices);
+
+    // Nothing more is due by the store's today: no edit, no toast.
+    store->setToast(std::nullopt);
+    store->billDueTerms();
+    EXPECT_EQ(store->workspace().history.size(), sets + 1);
+    EXPECT_FALSE(store->toast());
+}
+
+} // namespace
+} // namespace kelvo

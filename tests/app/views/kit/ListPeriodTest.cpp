@@ -1,0 +1,162 @@
+#include <QApplication>
+
+#include <gtest/gtest.h>
+
+#include "app/store/AppStore.h"
+#include "app/store/StoreBooksDates.h"
+#include "app/views/kit/model/ListPeriod.h"
+#include "app/views/kit/pickers/ListPeriodPicker.h"
+#include "app/views/kit/pickers/PeriodPicker.h"
+#include "core/money/Format.h"
+#include "core/preferences/Preferences.h"
+#include "support/JournalRecords.h"
+#include "support/TempFolder.h"
+
+namespace kelvo {
+namespace {
+
+LocalDate listDay(const char* text) { return LocalDate::fromISO(text); }
+
+RecordList<JournalEntry> listEntries(std::vector<std::pair<const char*, EntryStatus>> dated) {
+    std::vector<JournalEntry> entries;
+    for (const auto& [date, status] : dated) entries.push_back(test::makeEntry(date, {}, "", "", status));
+    return RecordList<JournalEntry>(std::move(entries));
+}
+
+ListPeriod::BooksDates listBooks(const char* firstDate, int fiscalStartMonth = 1) {
+    return {listDay("2026-03-10"), fiscalStartMonth, 2, listDay(firstDate)};
+}
+
+TEST(ListPeriodTest, FirstDateIsTheEarliestPostedEntryAtMostToday) {
+    const LocalDate today = listDay("2026-03-10");
+    const struct {
+        const char* name;
+        RecordList<JournalEntry> entries;
+        LocalDate first;
+    } cases[] = {
+        {"no entries", {}, today},
+        {"drafts and void entries earlier do not count",
+         listEntries({{"2021-01-01", EntryStatus::draft},
+                      {"2023-03-03", EntryStatus::posted},
+                      {"2022-05-05", EntryStatus::void_},
+                      {"2024-01-01", EntryStatus::posted}}),
+         listDay("2023-03-03")},
+        {"a posted entry after today leaves today", listEntries({{"2026-12-01", EntryStatus::posted}}), today},
+        {"only drafts", listEntries({{"2020-01-01", EntryStatus::draft}}), today},
+    };
+    for (const auto& row : cases)
+        EXPECT_EQ(ListPeriod::firstDate(ListPeriod::earliestPosted(row.entries), today), row.first) << row.name;
+}
+
+TEST(ListPeriodTest, CacheKeepsTheFirstDateUntilTheBooksChange) {
+    ListPeriod::FirstDateCache cache;
+    const LocalDate today = listDay("2026-03-10");
+    EXPECT_EQ(cache.firstDate(listEntries({{"2024-02-02", EntryStatus::posted}}), today), listDay("2024-02-02"));
+    // The same state of the books: the kept date, without walking the entries given.
+    EXPECT_EQ(cache.firstDate({}, today), listDay("2024-02-02"));
+    // Today moving back before the kept date still bounds it.
+    EXPECT_EQ(cache.firstDate({}, listDay("2024-01-01")), listDay("2024-01-01"));
+    cache.invalidate();
+    EXPECT_EQ(cache.firstDate({}, today), today);
+}
+
+TEST(ListPeriodTest, ChoicesResolveAgainstTheBooks) {
+    Format::setLanguage("en");
+    const struct {
+        const char* name;
+        PeriodChoice choice;
+        DateRange range;
+        std::string title;
+    } cases[] = {
+        {"all time from the first date",
+         PeriodChoice::ofPreset(DatePreset::allTime),
+         {listDay("2023-03-03"), listDay("2026-03-10")},
+         "All time \u00B7 since Mar 3, 2023"},
+        {"a custom whole month reads as the month",
+         PeriodChoice::custom(listDay("2026-01-01"), listDay("2026-01-31")),
+         {listDay("2026-01-01"), listDay("2026-01-31")},
+         "January 2026"},
+        {"one day",
+         PeriodChoice::custom(listDay("2026-02-03"), listDay("2026-02-03")),
+         {listDay("2026-02-03"), listDay("2026-02-03")},
+         "Feb 3, 2026"},
+        {"a month choice",
+         PeriodChoice::ofMonth(listDay("2025-11-17")),
+         {listDay("2025-11-01"), listDay("2025-11-30")},
+         "November 2025"},
+    };
+    for (const auto& row : cases) {
+        EXPECT_EQ(ListPeriod::range(row.choice, listBooks("2023-03-03")), row.range) << row.name;
+        EXPECT_EQ(ListPeriod::title(row.choice, listBooks("2023-03-03")), row.title) << row.name;
+    }
+    // Books without posted entries: all time is today only.
+    EXPECT_EQ(ListPeriod::title(PeriodChoice::ofPreset(DatePreset::allTime), listBooks("2026-03-10")),
+              "All time \u00B7 since Mar 10, 2026");
+}
+
+TEST(ListPeriodTest, MenuNamesAndPicks) {
+    EXPECT_EQ(ListPeriod::presetNames(),
+              (std::vector<std::string>{"Today", "This week", "Last week", "This month", "Last month", "This quarter",
+                                        "Last quarter", "This year", "Last year", "Last 12 months", "All time"}));
+    EXPECT_EQ(ListPeriod::menuRange("All time", listBooks("2023-03-03")),
+              (DateRange{listDay("2023-03-03"), listDay("2026-03-10")}));
+    EXPECT_EQ(ListPeriod::menuRange("Someday", listBooks("2023-03-03")), std::nullopt);
+    // Quarters follow a fiscal year starting in April.
+    EXPECT_EQ(ListPeriod::menuRange("This quarter", listBooks("2023-03-03", 4)),
+              (DateRange{listDay("2026-01-01"), listDay("2026-03-31")}));
+    EXPECT_EQ(ListPeriod::menuRange("This year", listBooks("2023-03-03", 4)),
+              (DateRange{listDay("2025-04-01"), listDay("2026-03-31")}));
+    EXPECT_EQ(ListPeriod::presetPick("Someday"), PeriodChoice::standard());
+    EXPECT_EQ(ListPeriod::presetPick("Last year"), PeriodChoice::ofPreset(DatePreset::lastYear));
+}
+
+TEST(ListPeriodTest, MonthInSentenceIsLowerCasedWhereTheLanguageSaysSo) {
+    EXPECT_EQ(ListPeriod::monthInSentence(4, "en"), "April");
+    EXPECT_EQ(ListPeriod::monthInSentence(4, "fr"), "avril");
+    EXPECT_EQ(ListPeriod::monthInSentence(4, "es"), "abril");
+    EXPECT_EQ(ListPeriod::monthInSentence(4, "de"), "April");
+}
+
+class ListPeriodPickerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Format::setLanguage("en");
+        Workspace books;
+        books.tax.fiscalYearStartMonth = 4;
+        books.entries = listEntries({{"2024-05-02", EntryStatus::posted}, {"2020-01-01", EntryStatus::draft}});
+        AppStoreOptions options;
+        options.preferences = &preferences;
+        store = std::make_unique<AppStore>(std::move(books), std::nullopt, options);
+        store->setToday(listDay("2026-03-10"));
+        picker = std::make_unique<ListPeriodPicker>(StoreBooksDates::of(*store));
+        picker->onPick = [this](const PeriodChoice& choice) { picks.push_back(choice); };
+    }
+    test::TempFolder folder;
+    Preferences preferences{folder / "preferences.json"};
+    std::unique_ptr<AppStore> store;
+    std::unique_ptr<ListPeriodPicker> picker;
+    std::vector<PeriodChoice> picks;
+};
+
+TEST_F(ListPeriodPickerTest, FeedsThePeriodPickerFromTheBooks) {
+    picker->setProps({PeriodChoice::ofPreset(DatePreset::allTime), false, std::nullopt});
+    EXPECT_EQ(StoreBooksDates::of(*store).booksDates().firstDate, listDay("2024-05-02"));
+    EXPECT_EQ(ListPeriod::fiscalNote(4),
+              "Quarters and years follow your fiscal year (starts April) · Settings › Fiscal year & closing");
+    // A new posted entry moves the first date at once.
+    store->update(
+        [](Workspace& books) { books.entries.append(test::makeEntry("2023-01-09", {}, "", "", EntryStatus::posted)); });
+    EXPECT_EQ(StoreBooksDates::of(*store).booksDates().firstDate, listDay("2023-01-09"));
+}
+
+TEST_F(ListPeriodPickerTest, PicksBecomeChoices) {
+    picker->setProps({PeriodChoice::custom(listDay("2026-01-01"), listDay("2026-01-31")), false, std::nullopt});
+    picker->picker()->onPreset("Someday");
+    picker->picker()->onMonth(listDay("2025-10-01"));
+    picker->picker()->onRange(listDay("2026-01-02"), listDay("2026-01-05"));
+    EXPECT_EQ(picks, (std::vector<PeriodChoice>{PeriodChoice::standard(), PeriodChoice::ofMonth(listDay("2025-10-01")),
+                                                PeriodChoice::custom(listDay("2026-01-02"), listDay("2026-01-05"))}));
+}
+
+} // namespace
+} // namespace kelvo
