@@ -1,5 +1,6 @@
 # The two commands: `make run` starts the program, `make test` builds and runs the tests.
 # SANITIZE=1 builds and tests under AddressSanitizer and UndefinedBehaviorSanitizer.
+# `make fuzz` builds the libFuzzer targets with clang and runs each for a while (see below).
 
 JOBS ?= $(shell nproc)
 ifeq ($(SANITIZE),1)
@@ -10,7 +11,7 @@ BUILD_DIR ?= build
 CMAKE_FLAGS += -DCMAKE_BUILD_TYPE=RelWithDebInfo
 endif
 
-.PHONY: all bootstrap configure build run test bench clean
+.PHONY: all bootstrap configure build run test bench fuzz clean
 
 all: build
 
@@ -38,5 +39,17 @@ bench: build
 	@for b in $(BUILD_DIR)/bench/*Bench; do [ -x "$$b" ] && "$$b"; done; true
 	@if [ -x bench/peers.sh ]; then bench/peers.sh $(BUILD_DIR); fi
 
+# The fuzz build, apart from CI and from the build above: clang with libFuzzer and the
+# sanitizers, every library instrumented for coverage. Builds every fuzz target, then runs
+# each for FUZZ_SECONDS from a copy of its seed corpus (FUZZ_TARGETS to pick some).
+FUZZ_DIR ?= build-fuzz
+FUZZ_SECONDS ?= 60
+FUZZ_TARGETS ?=
+fuzz: bootstrap
+	@cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+	  -DKELVO_FUZZ=ON -DKELVO_BUILD_TESTS=OFF -DKELVO_BUILD_BENCH=OFF -DKELVO_WERROR=OFF
+	@cmake --build $(FUZZ_DIR) --target kelvo_fuzzers -j $(JOBS)
+	@bash scripts/run-fuzzers $(FUZZ_DIR) $(FUZZ_SECONDS) $(FUZZ_TARGETS)
+
 clean:
-	@rm -rf build build-sanitize
+	@rm -rf build build-sanitize build-fuzz

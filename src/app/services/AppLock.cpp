@@ -148,3 +148,5 @@ void AppLock::setEnabled(bool on, std::function<void(bool)> done) {
 }
 
 } // namespace kelvo
+
+#include "moc_AppLock.cpp"

@@ -4,13 +4,17 @@
 
 #include "app/l10n/L10n.h"
 #include "core/base/EnumCases.h"
+#include "core/books/LocalizedName.h"
 #include "core/books/Workspace.h"
 #include "core/provider/AIClient.h"
 #include "core/records/PendingChange.h"
 
 namespace kelvo {
 
-void BooksLanguage::install() { AIClient::setLocalize(&BooksLanguage::localize); }
+void BooksLanguage::install() {
+    AIClient::setLocalize(&BooksLanguage::localize);
+    setLocalizedName(&BooksLanguage::localizedName);
+}
 
 std::string BooksLanguage::localize(std::string_view format, std::string_view argument) {
     const FormatArgument filled[] = {FormatArgument(argument)};

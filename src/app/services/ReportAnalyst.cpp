@@ -42,3 +42,5 @@ void ReportAnalyst::setModel(std::string model) {
 }
 
 } // namespace kelvo
+
+#include "moc_ReportAnalyst.cpp"

@@ -81,3 +81,5 @@ void SaveOnQuit::onCommitData(QSessionManager& manager) {
 }
 
 } // namespace kelvo
+
+#include "moc_SaveOnQuit.cpp"

@@ -123,3 +123,5 @@ void Updater::answer(const std::optional<Response>& response) {
 }
 
 } // namespace kelvo
+
+#include "moc_Updater.cpp"

@@ -6,6 +6,7 @@
 #include "app/services/AppLock.h"
 #include "app/services/BooksLanguage.h"
 #include "app/services/Updater.h"
+#include "app/store/state/SettingsSection.h"
 #include "core/json/JSONValue.h"
 #include "core/preferences/Preferences.h"
 #include "core/samples/SampleData.h"

@@ -14,6 +14,8 @@
 #include "app/services/ReportAnalyst.h"
 #include "app/services/Updater.h"
 #include "app/store/ShellWindow.h"
+#include "app/store/state/InvestmentsState.h"
+#include "app/store/state/SettingsState.h"
 #include "core/books/EntryEditError.h"
 #include "core/books/WorkspaceError.h"
 #include "core/documents/TermBilling.h"
@@ -197,7 +199,6 @@ AppStore::AppStore(Workspace workspace, std::optional<WorkspaceFile> file, AppSt
             }
         }
     }
-    ledgerPeriod_ = PeriodChoice::ofPreset(DatePreset::thisMonth);
     analyst_ = new ReportAnalyst(*preferences_, this);
     updater_ = options.makeUpdater ? options.makeUpdater(*preferences_, snapshotRun_, this)
                                    : new Updater(*preferences_, Updater::Config::build(), snapshotRun_, {}, this);
@@ -215,6 +216,9 @@ AppStore::AppStore(Workspace workspace, std::optional<WorkspaceFile> file, AppSt
         today_ = LocalDate::today();
     }
     selectedEntryID_ = lastPostedEntry(workspace_);
+    if (file_) {
+        if (const std::optional<std::string> note = file_->otherNamesNote()) noteOtherNames(*note);
+    }
 
     saveTimer_.setSingleShot(true);
     saveTimer_.setInterval(saveDelayMilliseconds);
@@ -259,95 +263,11 @@ void AppStore::setSelectedEntryID(std::optional<Uuid> id) {
 void AppStore::setReconciling(std::optional<ReconcilingContext> context) {
     assign(*this, reconciling_, context, &AppStore::reconcilingChanged);
 }
-void AppStore::setLedgerPeriod(PeriodChoice period) {
-    assign(*this, ledgerPeriod_, period, &AppStore::ledgerPeriodChanged);
-}
-void AppStore::setPlannerTab(std::optional<std::string> value) {
-    assign(*this, plannerTab_, std::move(value), &AppStore::plannerTabChanged);
-}
-void AppStore::setHelpTopicID(std::optional<std::string> value) {
-    assign(*this, helpTopicID_, std::move(value), &AppStore::helpTopicIDChanged);
-}
-void AppStore::setLedgerAccountID(std::optional<Uuid> value) {
-    assign(*this, ledgerAccountID_, std::move(value), &AppStore::ledgerAccountIDChanged);
-}
-void AppStore::setLedgerMonth(std::optional<LocalDate> value) {
-    assign(*this, ledgerMonth_, std::move(value), &AppStore::ledgerMonthChanged);
-}
-void AppStore::setLedgerFocusEntryID(std::optional<Uuid> value) {
-    assign(*this, ledgerFocusEntryID_, std::move(value), &AppStore::ledgerFocusEntryIDChanged);
-}
-void AppStore::setLedgerRange(std::optional<DateRange> value) {
-    assign(*this, ledgerRange_, std::move(value), &AppStore::ledgerRangeChanged);
-}
-void AppStore::setLedgerQuery(std::string value) {
-    assign(*this, ledgerQuery_, std::move(value), &AppStore::ledgerQueryChanged);
-}
-void AppStore::setLedgerEntryID(std::optional<Uuid> value) {
-    assign(*this, ledgerEntryID_, std::move(value), &AppStore::ledgerEntryIDChanged);
-}
-void AppStore::setLedgerTopRowID(std::optional<std::string> value) {
-    assign(*this, ledgerTopRowID_, std::move(value), &AppStore::ledgerTopRowIDChanged);
-}
-void AppStore::setTransactionsAccountID(std::optional<Uuid> value) {
-    assign(*this, transactionsAccountID_, std::move(value), &AppStore::transactionsAccountIDChanged);
-}
-void AppStore::setTransactionsOrigin(std::optional<std::string> value) {
-    assign(*this, transactionsOrigin_, std::move(value), &AppStore::transactionsOriginChanged);
-}
-void AppStore::setTransactionsRange(std::optional<DateRange> value) {
-    assign(*this, transactionsRange_, std::move(value), &AppStore::transactionsRangeChanged);
-}
-void AppStore::setFocusDocumentID(std::optional<Uuid> value) {
-    assign(*this, focusDocumentID_, std::move(value), &AppStore::focusDocumentIDChanged);
-}
-void AppStore::setFocusRecurringID(std::optional<Uuid> value) {
-    assign(*this, focusRecurringID_, std::move(value), &AppStore::focusRecurringIDChanged);
-}
 void AppStore::setFocusRecordID(std::optional<Uuid> value) {
     assign(*this, focusRecordID_, std::move(value), &AppStore::focusRecordIDChanged);
 }
-void AppStore::setRecurringKindFilter(std::optional<std::string> value) {
-    assign(*this, recurringKindFilter_, std::move(value), &AppStore::recurringKindFilterChanged);
-}
-void AppStore::setLastTransactionKind(TransactionKind value) {
-    assign(*this, lastTransactionKind_, std::move(value), &AppStore::lastTransactionKindChanged);
-}
-void AppStore::setLastBankAccountID(std::optional<Uuid> value) {
-    assign(*this, lastBankAccountID_, std::move(value), &AppStore::lastBankAccountIDChanged);
-}
-void AppStore::setNewEntryDate(std::optional<LocalDate> value) {
-    assign(*this, newEntryDate_, std::move(value), &AppStore::newEntryDateChanged);
-}
 void AppStore::setCloseOffer(std::optional<LocalDate> value) {
     assign(*this, closeOffer_, std::move(value), &AppStore::closeOfferChanged);
-}
-void AppStore::setAnalysisOpen(bool value) {
-    assign(*this, isAnalysisOpen_, std::move(value), &AppStore::isAnalysisOpenChanged);
-}
-void AppStore::setInvoiceDesignBrand(std::optional<Uuid> value) {
-    assign(*this, invoiceDesignBrand_, std::move(value), &AppStore::invoiceDesignBrandChanged);
-}
-void AppStore::setBrandToEdit(std::optional<Uuid> value) {
-    assign(*this, brandToEdit_, std::move(value), &AppStore::brandToEditChanged);
-}
-void AppStore::setActivityTab(std::optional<std::string> value) {
-    assign(*this, activityTab_, std::move(value), &AppStore::activityTabChanged);
-}
-void AppStore::setActivityFocusID(std::optional<Uuid> value) {
-    assign(*this, activityFocusID_, std::move(value), &AppStore::activityFocusIDChanged);
-}
-void AppStore::setSetupStartedAt(std::optional<double> value) {
-    assign(*this, setupStartedAt_, std::move(value), &AppStore::setupStartedAtChanged);
-}
-void AppStore::setSetupUsesChat(bool value) {
-    assign(*this, setupUsesChat_, std::move(value), &AppStore::setupUsesChatChanged);
-}
-void AppStore::setSetupChoosingAgent(bool value) {
-    assign(*this, setupChoosingAgent_, std::move(value), &AppStore::setupChoosingAgentChanged);
-}
-void AppStore::setSetupReadyPending(bool value) {
-    assign(*this, setupReadyPending_, std::move(value), &AppStore::setupReadyPendingChanged);
 }
 void AppStore::setCreatingWorkspace(bool value) {
     assign(*this, isCreatingWorkspace_, std::move(value), &AppStore::isCreatingWorkspaceChanged);
@@ -440,18 +360,16 @@ void AppStore::setFormatVersion(int version) {
     assign(*this, formatVersion_, version, &AppStore::formatVersionChanged);
 }
 
-void AppStore::setSettingsSection(SettingsSection value) {
-    assign(*this, settingsSection_, value, &AppStore::settingsSectionChanged);
-}
-
 void AppStore::openSettings(SettingsSection section) {
     setSheet(std::nullopt);
-    setSettingsSection(section);
+    editState<SettingsState>([section](SettingsState& state) { state.settingsSection = section; });
     setScreen(Screen::settings);
 }
 
-void AppStore::setReportOptions(std::map<ReportKind, ReportOptions> value) {
-    assign(*this, reportOptions_, std::move(value), &AppStore::reportOptionsChanged);
+void* AppStore::stateSlot(std::type_index type, std::shared_ptr<void> (*make)()) const {
+    auto it = states_.find(type);
+    if (it == states_.end()) it = states_.emplace(type, make()).first;
+    return it->second.get();
 }
 
 QStringList AppStore::ledgerTypes() {
@@ -604,7 +522,7 @@ void AppStore::setScreen(Screen screen) {
     const Screen old = screen_;
     assign(*this, screen_, screen, &AppStore::screenChanged);
     if (screen != Screen::investments) {
-        setInvestmentsAccountID(std::nullopt);
+        editState<InvestmentsState>([](InvestmentsState& state) { state.investmentsAccountID.reset(); });
     }
     if (screen == old || isMovingThroughHistory_) {
         return;
@@ -648,14 +566,6 @@ void AppStore::goForward() {
     backStack_.push_back(screen_);
     Q_EMIT backStackChanged();
     showWithoutHistory(target);
-}
-
-void AppStore::setInvestmentsAccountID(std::optional<Uuid> id) {
-    assign(*this, investmentsAccountID_, id, &AppStore::investmentsAccountIDChanged);
-}
-
-void AppStore::setTransactionsMonth(std::optional<LocalDate> month) {
-    assign(*this, transactionsMonth_, month, &AppStore::transactionsMonthChanged);
 }
 
 // MARK: - Window shell and chat room
@@ -855,9 +765,10 @@ bool AppStore::saveNow() {
     for (int attempt = 0; attempt < saveAttempts; ++attempt) {
         try {
             const bool seen = file_->lastSeen().has_value();
+            BooksSaved saved;
             if (seen && !file_->exists()) {
                 // The file was removed: there is no one's change to keep, so write it afresh.
-                file_->save(workspace_, WorkspaceFile::SaveMode::overwrite);
+                saved = file_->save(workspace_, WorkspaceFile::SaveMode::overwrite);
             } else if (seen && file_->changedOnDisk()) {
                 // Asking first spares encoding the books for a save the guard would refuse.
                 if (!mergeFromDisk(wasFailed)) {
@@ -865,10 +776,12 @@ bool AppStore::saveNow() {
                 }
                 continue;
             } else {
-                file_->save(workspace_);
+                saved = file_->save(workspace_);
             }
             base_ = workspace_;
             setSaveStatus(SaveStatus::saved());
+            // The file's other names (hard links) kept the books as they were: say so once.
+            if (!saved.note.empty()) noteOtherNames(saved.note);
             if (hooks_.reschedule) {
                 hooks_.reschedule(workspace_);
             }
@@ -1046,9 +959,18 @@ bool AppStore::switchTo(Workspace workspace, std::optional<WorkspaceFile> file) 
     Q_EMIT forwardStackChanged();
     setReconciling(std::nullopt);
     setSelectedEntryID(lastPostedEntry(workspace_));
+    if (file_) {
+        if (const std::optional<std::string> note = file_->otherNamesNote()) noteOtherNames(*note);
+    }
     // Books of one's own, opened or made, end the first-run welcome.
     if (isWelcomeOpen_) finishWelcome();
     return true;
 }
 
+void AppStore::noteOtherNames(const std::string& note) {
+    setToast(Toast{Uuid::random(), QStringLiteral("link"), QString::fromStdString(note), std::nullopt, {}});
+}
+
 } // namespace kelvo
+
+#include "moc_AppStore.cpp"

@@ -1,11 +1,17 @@
 #pragma once
 
+#ifndef Q_MOC_RUN
+#include <concepts>
+#endif
 #include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
+#include <typeindex>
+#include <typeinfo>
 #include <unordered_set>
 #include <variant>
 #include <vector>
@@ -21,16 +27,11 @@
 #include "app/store/RecentWorkspace.h"
 #include "app/store/Screen.h"
 #include "app/store/ShellLayout.h"
-#include "app/store/state/ReportOptions.h"
-#include "app/store/state/SettingsSection.h"
 #include "app/views/kit/model/AppearanceSetting.h"
 #include "core/base/Uuid.h"
-#include "core/books/SimpleTransaction.h"
 #include "core/books/Workspace.h"
 #include "core/books/WorkspaceFile.h"
-#include "core/dates/DateRange.h"
 #include "core/dates/LocalDate.h"
-#include "core/dates/PeriodChoice.h"
 #include "core/history/AgentReview.h"
 #include "core/json/JSONValue.h"
 #include "core/mcp/AgentConnections.h"
@@ -44,6 +45,7 @@ namespace kelvo {
 
 class Preferences;
 class ChangeCommand;
+enum class SettingsSection : std::uint8_t;
 class ShellWindow;
 class ReportAnalyst;
 class Updater;
@@ -142,6 +144,16 @@ struct AppStoreOptions {
     std::function<void(const QString& reason, std::function<void(bool)> done)> authenticate;
 };
 
+// moc does not read concepts.
+#ifndef Q_MOC_RUN
+/// What a screen area remembers, as `AppStore::state` keeps it: a plain value with `==` and its
+/// area's name, the folder of its screens under views/ (`static constexpr std::string_view area`).
+template <typename S>
+concept AreaState = std::default_initializable<S> && std::equality_comparable<S> && std::movable<S> && requires {
+    { S::area } -> std::convertible_to<std::string_view>;
+};
+#endif
+
 /// The application state of the window app: the open books and their file, what the window
 /// shows, the user's interface preferences, and the one road by which edits reach the books:
 /// `perform` and `update` run an edit on a copy, record it in the change history, publish it,
@@ -186,116 +198,46 @@ public:
     [[nodiscard]] const std::vector<Screen>& forwardStack() const noexcept { return forwardStack_; }
     void goBack();
     void goForward();
-    [[nodiscard]] const std::optional<Uuid>& investmentsAccountID() const noexcept { return investmentsAccountID_; }
-    void setInvestmentsAccountID(std::optional<Uuid> id);
-    [[nodiscard]] const std::optional<LocalDate>& transactionsMonth() const noexcept { return transactionsMonth_; }
-    void setTransactionsMonth(std::optional<LocalDate> month);
+    /// Closes any editor sheet and shows the settings at `section`.
+    void openSettings(SettingsSection section);
 
-    // State that screens hand to each other.
+    // What each screen area remembers between visits, and what other screens hand to an area's
+    // screen when they open it (its tab, filters, top row, the record to select): one small
+    // plain struct per area in store/state/<Area>State.h, not fields here, so that adding a
+    // screen area adds a header there instead of changing this one and rebuilding everything
+    // that includes it. The store keeps one value per area, made with the struct's initial
+    // values on first use; what the whole window shares stays in fields below.
+
+    /// The state of area `S`. The reference lives as long as the store and always shows the
+    /// area's current state.
+    template <AreaState S>
+    [[nodiscard]] const S& state() const;
+    /// Replaces the state of area `S`; tells `stateChanged(S::area)` only when it differs.
+    template <AreaState S>
+    void setState(S value);
+    /// Runs `edit` on a copy of the state of area `S`, then `setState`s the copy.
+    template <AreaState S, typename Edit>
+    void editState(Edit&& edit);
+    /// Calls `changed` after each real change of the state of area `S`, while `context` lives.
+    template <AreaState S, typename F>
+    QMetaObject::Connection onStateChanged(const QObject* context, F changed);
+
+    // State that many screens hand to each other or that the window shows, so no one area's:
+    // the entry selected, the reconciliation new entries join, the record to bring into view,
+    // the offer to close the books.
     [[nodiscard]] const std::optional<Uuid>& selectedEntryID() const noexcept { return selectedEntryID_; }
     void setSelectedEntryID(std::optional<Uuid> id);
     [[nodiscard]] const std::optional<ReconcilingContext>& reconciling() const noexcept { return reconciling_; }
     void setReconciling(std::optional<ReconcilingContext> context);
-    [[nodiscard]] const PeriodChoice& ledgerPeriod() const noexcept { return ledgerPeriod_; }
-    void setLedgerPeriod(PeriodChoice period);
 
-    /// The planner's tab.
-    [[nodiscard]] const std::optional<std::string>& plannerTab() const noexcept { return plannerTab_; }
-    void setPlannerTab(std::optional<std::string> value);
-    /// The help topic shown.
-    [[nodiscard]] const std::optional<std::string>& helpTopicID() const noexcept { return helpTopicID_; }
-    void setHelpTopicID(std::optional<std::string> value);
-    /// The account the general ledger shows.
-    [[nodiscard]] const std::optional<Uuid>& ledgerAccountID() const noexcept { return ledgerAccountID_; }
-    void setLedgerAccountID(std::optional<Uuid> value);
-    /// The month the general ledger shows.
-    [[nodiscard]] const std::optional<LocalDate>& ledgerMonth() const noexcept { return ledgerMonth_; }
-    void setLedgerMonth(std::optional<LocalDate> value);
-    /// An entry the general ledger brings into view; taken by it.
-    [[nodiscard]] const std::optional<Uuid>& ledgerFocusEntryID() const noexcept { return ledgerFocusEntryID_; }
-    void setLedgerFocusEntryID(std::optional<Uuid> value);
-    /// The general ledger's date filter.
-    [[nodiscard]] const std::optional<DateRange>& ledgerRange() const noexcept { return ledgerRange_; }
-    void setLedgerRange(std::optional<DateRange> value);
-    /// The general ledger's search text.
-    [[nodiscard]] const std::string& ledgerQuery() const noexcept { return ledgerQuery_; }
-    void setLedgerQuery(std::string value);
-    /// The entry selected in the general ledger.
-    [[nodiscard]] const std::optional<Uuid>& ledgerEntryID() const noexcept { return ledgerEntryID_; }
-    void setLedgerEntryID(std::optional<Uuid> value);
-    /// The general ledger's top row, to reopen at the same place.
-    [[nodiscard]] const std::optional<std::string>& ledgerTopRowID() const noexcept { return ledgerTopRowID_; }
-    void setLedgerTopRowID(std::optional<std::string> value);
-    /// The money account the transactions screen filters by; taken by it.
-    [[nodiscard]] const std::optional<Uuid>& transactionsAccountID() const noexcept { return transactionsAccountID_; }
-    void setTransactionsAccountID(std::optional<Uuid> value);
-    /// Where a filtered transactions list came from; taken by it.
-    [[nodiscard]] const std::optional<std::string>& transactionsOrigin() const noexcept { return transactionsOrigin_; }
-    void setTransactionsOrigin(std::optional<std::string> value);
-    /// A date filter for the transactions screen; taken by it.
-    [[nodiscard]] const std::optional<DateRange>& transactionsRange() const noexcept { return transactionsRange_; }
-    void setTransactionsRange(std::optional<DateRange> value);
-    /// The invoice or bill to select when its screen opens.
-    [[nodiscard]] const std::optional<Uuid>& focusDocumentID() const noexcept { return focusDocumentID_; }
-    void setFocusDocumentID(std::optional<Uuid> value);
-    /// The recurring item to select when its screen opens.
-    [[nodiscard]] const std::optional<Uuid>& focusRecurringID() const noexcept { return focusRecurringID_; }
-    void setFocusRecurringID(std::optional<Uuid> value);
     /// A record to bring into view on the screen being opened.
     [[nodiscard]] const std::optional<Uuid>& focusRecordID() const noexcept { return focusRecordID_; }
     void setFocusRecordID(std::optional<Uuid> value);
-    /// The recurring screen's kind filter.
-    [[nodiscard]] const std::optional<std::string>& recurringKindFilter() const noexcept {
-        return recurringKindFilter_;
-    }
-    void setRecurringKindFilter(std::optional<std::string> value);
-    /// The kind of the last new entry, the entry editor's default.
-    [[nodiscard]] const TransactionKind& lastTransactionKind() const noexcept { return lastTransactionKind_; }
-    void setLastTransactionKind(TransactionKind value);
-    /// The bank account last used in the entry editor.
-    [[nodiscard]] const std::optional<Uuid>& lastBankAccountID() const noexcept { return lastBankAccountID_; }
-    void setLastBankAccountID(std::optional<Uuid> value);
-    /// The date offered for the next new entry.
-    [[nodiscard]] const std::optional<LocalDate>& newEntryDate() const noexcept { return newEntryDate_; }
-    void setNewEntryDate(std::optional<LocalDate> value);
     /// A date through which the window offers to close the books.
     [[nodiscard]] const std::optional<LocalDate>& closeOffer() const noexcept { return closeOffer_; }
     void setCloseOffer(std::optional<LocalDate> value);
-    /// The options of each report screen, by report kind; in memory only.
-    [[nodiscard]] const std::map<ReportKind, ReportOptions>& reportOptions() const noexcept { return reportOptions_; }
-    void setReportOptions(std::map<ReportKind, ReportOptions> value);
-    /// The report screen's analysis panel is open.
-    [[nodiscard]] const bool& isAnalysisOpen() const noexcept { return isAnalysisOpen_; }
-    void setAnalysisOpen(bool value);
-    /// The section the settings screen shows.
-    [[nodiscard]] SettingsSection settingsSection() const noexcept { return settingsSection_; }
-    void setSettingsSection(SettingsSection value);
-    /// Closes any editor sheet and shows the settings at `section`.
-    void openSettings(SettingsSection section);
-    /// The brand whose invoice design the settings edit.
-    [[nodiscard]] const std::optional<Uuid>& invoiceDesignBrand() const noexcept { return invoiceDesignBrand_; }
-    void setInvoiceDesignBrand(std::optional<Uuid> value);
-    /// The brand opened for editing.
-    [[nodiscard]] const std::optional<Uuid>& brandToEdit() const noexcept { return brandToEdit_; }
-    void setBrandToEdit(std::optional<Uuid> value);
-    /// The activity log's tab.
-    [[nodiscard]] const std::optional<std::string>& activityTab() const noexcept { return activityTab_; }
-    void setActivityTab(std::optional<std::string> value);
-    /// The change set the activity log selects; taken by it.
-    [[nodiscard]] const std::optional<Uuid>& activityFocusID() const noexcept { return activityFocusID_; }
-    void setActivityFocusID(std::optional<Uuid> value);
-    /// When the guided setup started (seconds since 2001-01-01 UTC).
-    [[nodiscard]] const std::optional<double>& setupStartedAt() const noexcept { return setupStartedAt_; }
-    void setSetupStartedAt(std::optional<double> value);
-    /// The guided setup runs through the chat panel.
-    [[nodiscard]] const bool& setupUsesChat() const noexcept { return setupUsesChat_; }
-    void setSetupUsesChat(bool value);
-    /// The guided setup shows the choice of agent program.
-    [[nodiscard]] const bool& setupChoosingAgent() const noexcept { return setupChoosingAgent_; }
-    void setSetupChoosingAgent(bool value);
-    /// The guided setup's ready step waits to be shown.
-    [[nodiscard]] const bool& setupReadyPending() const noexcept { return setupReadyPending_; }
-    void setSetupReadyPending(bool value);
+
+    // Window-level presentations.
     /// The new-books sheet is open.
     [[nodiscard]] const bool& isCreatingWorkspace() const noexcept { return isCreatingWorkspace_; }
     void setCreatingWorkspace(bool value);
@@ -460,6 +402,9 @@ public:
     /// Saves the books being left, then takes `workspace` and `file` as the open books: their
     /// own undo stack becomes the active one. False, with nothing switched, when the save failed.
     bool switchTo(Workspace workspace, std::optional<WorkspaceFile> file);
+    /// Tells the user, in a toast, that the books file has other names (hard links) that saves
+    /// leave behind; `note` is the file layer's sentence.
+    void noteOtherNames(const std::string& note);
 
     /// The key of a history for the caches: count, last id, last set's undoneBy.
     [[nodiscard]] static std::string historyKey(const RecordList<ChangeSet>& history);
@@ -474,40 +419,11 @@ Q_SIGNALS:
     void screenChanged();
     void backStackChanged();
     void forwardStackChanged();
-    void investmentsAccountIDChanged();
-    void transactionsMonthChanged();
     void selectedEntryIDChanged();
-    void plannerTabChanged();
-    void helpTopicIDChanged();
-    void ledgerAccountIDChanged();
-    void ledgerMonthChanged();
-    void ledgerFocusEntryIDChanged();
-    void ledgerRangeChanged();
-    void ledgerQueryChanged();
-    void ledgerEntryIDChanged();
-    void ledgerTopRowIDChanged();
-    void transactionsAccountIDChanged();
-    void transactionsOriginChanged();
-    void transactionsRangeChanged();
-    void focusDocumentIDChanged();
-    void focusRecurringIDChanged();
+    /// The state of the area named `area` (its struct's `S::area`) really changed.
+    void stateChanged(std::string_view area);
     void focusRecordIDChanged();
-    void recurringKindFilterChanged();
-    void lastTransactionKindChanged();
-    void lastBankAccountIDChanged();
-    void newEntryDateChanged();
     void closeOfferChanged();
-    void reportOptionsChanged();
-    void isAnalysisOpenChanged();
-    void settingsSectionChanged();
-    void invoiceDesignBrandChanged();
-    void brandToEditChanged();
-    void activityTabChanged();
-    void activityFocusIDChanged();
-    void setupStartedAtChanged();
-    void setupUsesChatChanged();
-    void setupChoosingAgentChanged();
-    void setupReadyPendingChanged();
     void isCreatingWorkspaceChanged();
     void isWelcomeOpenChanged();
     void isCommandMenuOpenChanged();
@@ -517,7 +433,6 @@ Q_SIGNALS:
     void agentRequestChanged();
     void connectionRequestChanged();
     void reconcilingChanged();
-    void ledgerPeriodChanged();
     void isLaunchingChanged();
     void isSidebarCollapsedChanged();
     void keepsSidebarOpenChanged();
@@ -555,6 +470,8 @@ private:
     void showRedoToast(const QString& text, const Uuid& undoSetID);
     [[nodiscard]] std::string stackKey() const;
     void writePreference(std::string_view key, JSONValue value, bool skipInSnapshot);
+    // The state of the area of type `type`, made by `make` on first use.
+    [[nodiscard]] void* stateSlot(std::type_index type, std::shared_ptr<void> (*make)()) const;
     [[nodiscard]] static double now();
 
     Workspace workspace_;
@@ -570,40 +487,12 @@ private:
     std::vector<Screen> forwardStack_;
     /// True only while going back or forward assigns the screen, which then remembers nothing.
     bool isMovingThroughHistory_ = false;
-    std::optional<Uuid> investmentsAccountID_;
-    std::optional<LocalDate> transactionsMonth_;
+    /// One state per screen area, by the type of its struct; made on first use, each at a
+    /// fixed address while the store lives.
+    mutable std::map<std::type_index, std::shared_ptr<void>> states_;
     std::optional<Uuid> selectedEntryID_;
-    std::optional<std::string> plannerTab_;
-    std::optional<std::string> helpTopicID_;
-    std::optional<Uuid> ledgerAccountID_;
-    std::optional<LocalDate> ledgerMonth_;
-    std::optional<Uuid> ledgerFocusEntryID_;
-    std::optional<DateRange> ledgerRange_;
-    std::string ledgerQuery_;
-    std::optional<Uuid> ledgerEntryID_;
-    std::optional<std::string> ledgerTopRowID_;
-    std::optional<Uuid> transactionsAccountID_;
-    std::optional<std::string> transactionsOrigin_;
-    std::optional<DateRange> transactionsRange_;
-    std::optional<Uuid> focusDocumentID_;
-    std::optional<Uuid> focusRecurringID_;
     std::optional<Uuid> focusRecordID_;
-    std::optional<std::string> recurringKindFilter_;
-    TransactionKind lastTransactionKind_ = TransactionKind::moneyOut;
-    std::optional<Uuid> lastBankAccountID_;
-    std::optional<LocalDate> newEntryDate_;
     std::optional<LocalDate> closeOffer_;
-    std::map<ReportKind, ReportOptions> reportOptions_;
-    bool isAnalysisOpen_ = false;
-    SettingsSection settingsSection_ = SettingsSection::business;
-    std::optional<Uuid> invoiceDesignBrand_;
-    std::optional<Uuid> brandToEdit_;
-    std::optional<std::string> activityTab_;
-    std::optional<Uuid> activityFocusID_;
-    std::optional<double> setupStartedAt_;
-    bool setupUsesChat_ = false;
-    bool setupChoosingAgent_ = false;
-    bool setupReadyPending_ = false;
     bool isCreatingWorkspace_ = false;
     bool isWelcomeOpen_ = false;
     bool isCommandMenuOpen_ = false;
@@ -613,7 +502,6 @@ private:
     std::optional<AgentWorkspaceRequest> agentRequest_;
     std::optional<AgentConnection> connectionRequest_;
     std::optional<ReconcilingContext> reconciling_;
-    PeriodChoice ledgerPeriod_ = PeriodChoice::ofPreset(DatePreset::thisMonth);
 
     bool isLaunching_ = true;
     bool isSidebarCollapsed_ = false;
@@ -665,5 +553,33 @@ private:
     /// The undo step now running, which `registerUndo` re-points instead of pushing a new one.
     ChangeCommand* runningCommand_ = nullptr;
 };
+
+template <AreaState S>
+const S& AppStore::state() const {
+    return *static_cast<const S*>(stateSlot(typeid(S), [] { return std::shared_ptr<void>(std::make_shared<S>()); }));
+}
+
+template <AreaState S>
+void AppStore::setState(S value) {
+    // The state itself is never const: the store hands it out read-only.
+    S& current = const_cast<S&>(state<S>());
+    if (current == value) return;
+    current = std::move(value);
+    Q_EMIT stateChanged(S::area);
+}
+
+template <AreaState S, typename Edit>
+void AppStore::editState(Edit&& edit) {
+    S copy = state<S>();
+    std::forward<Edit>(edit)(copy);
+    setState(std::move(copy));
+}
+
+template <AreaState S, typename F>
+QMetaObject::Connection AppStore::onStateChanged(const QObject* context, F changed) {
+    return connect(this, &AppStore::stateChanged, context, [changed = std::move(changed)](std::string_view area) {
+        if (area == S::area) changed();
+    });
+}
 
 } // namespace kelvo

@@ -35,3 +35,5 @@ ListPeriod::BooksDates StoreBooksDates::booksDates() {
 }
 
 } // namespace kelvo
+
+#include "moc_StoreBooksDates.cpp"

@@ -3,6 +3,8 @@
 #include <QUndoStack>
 
 #include "app/store/AppStore.h"
+#include "app/store/state/SettingsSection.h"
+#include "app/store/state/HelpState.h"
 #include "app/store/FilePanels.h"
 #include "app/store/NewWorkspace.h"
 #include "app/l10n/L10n.h"
@@ -29,7 +31,7 @@ void AppStore::finishWelcome() {
 }
 
 void AppStore::openHelp(std::optional<std::string> topic) {
-    setHelpTopicID(std::move(topic));
+    editState<HelpState>([&topic](HelpState& help) { help.helpTopicID = std::move(topic); });
     openSettings(SettingsSection::help);
 }
 

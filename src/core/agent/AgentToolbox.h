@@ -183,7 +183,7 @@ public:
                                              LocalDate today, std::string_view agent, AgentPermission permission);
 
     /// The gate every agent call passes. Refuses under `off` before anything runs; checks the
-    /// currencies; runs the tool on a copy of the books and puts the copy in place only when the
+    /// currencies and the numbers written as text; runs the tool on a copy of the books and puts the copy in place only when the
     /// call returns, so a failed call changes nothing; under `ask` turns a queueable change into
     /// a pending change after a dry run with full permission.
     [[nodiscard]] static ToolOutcome run(std::string_view name, const JSONValue& input, Workspace& books,
@@ -192,6 +192,9 @@ public:
     /// Throws `ToolError` when any "currency", "reporting_currency" or "currencies" value in the
     /// argument tree is not a known currency code.
     static void checkCurrencies(const JSONValue& input);
+    /// Throws `ToolError` when any text in the argument tree is a number ("-1,250.00", "1.5e3")
+    /// with more significant digits than a `Decimal` holds, which reading would round.
+    static void checkExactNumbers(const JSONValue& input);
 
     /// The area whose permission governs the tool; `read` for every reading tool and any name
     /// no table lists.

@@ -60,7 +60,11 @@ namespace {
 std::optional<ToolOutcome> runBaseFamily(const ToolCall& call) {
     if (call.name == "export_pdf") {
         const AgentToolbox::PDFExporter& exporter = pdfExporterHook();
-        if (!exporter) throw ToolError("PDFs can only be made when the Kelvo app runs this server (Kelvo --mcp).");
+        // No process of this version installs an exporter yet: say so plainly, so the agent
+        // neither retries nor sends the user looking for a setting.
+        if (!exporter) {
+            throw ToolError("PDF export isn't available in this version of Kelvo yet, so no PDF was made.");
+        }
         return ToolOutcome{exporter(call.input, call.books, call.today)};
     }
     if (call.name == "search_entries") return searchEntries(call);

@@ -8,6 +8,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "core/json/JsonFileSink.h"
@@ -18,54 +19,6 @@ namespace kelvo {
 namespace fs = std::filesystem;
 
 namespace {
-
-// An advisory lock (flock) on the lock file beside the books, held for the life of the value.
-// Every WorkspaceFile takes it around reading and writing the books, in any process.
-class BooksLock {
-public:
-    enum class Kind { shared, exclusive };
-
-    // Takes the lock, waiting up to `timeout` for another holder. When the lock file cannot be
-    // made and `required` is false (a read from a read-only folder), proceeds without a lock.
-    BooksLock(const fs::path& lockPath, const fs::path& booksPath, Kind kind, std::chrono::milliseconds timeout,
-              bool required) {
-        fd_ = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
-        if (fd_ < 0) {
-            if (required) {
-                throw FileError(FileError::Case::write, lockPath, errno);
-            }
-            return;
-        }
-        const int operation = (kind == Kind::shared ? LOCK_SH : LOCK_EX) | LOCK_NB;
-        const auto deadline = std::chrono::steady_clock::now() + timeout;
-        while (::flock(fd_, operation) != 0) {
-            const int error = errno;
-            if (error == EINTR) {
-                continue;
-            }
-            if (error != EWOULDBLOCK || std::chrono::steady_clock::now() >= deadline) {
-                ::close(fd_);
-                fd_ = -1;
-                if (error == EWOULDBLOCK) {
-                    throw WorkspaceError::busy(booksPath);
-                }
-                throw FileError(FileError::Case::write, lockPath, error);
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-    }
-    BooksLock(const BooksLock&) = delete;
-    BooksLock& operator=(const BooksLock&) = delete;
-    ~BooksLock() {
-        if (fd_ >= 0) {
-            ::flock(fd_, LOCK_UN);
-            ::close(fd_);
-        }
-    }
-
-private:
-    int fd_ = -1;
-};
 
 constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
 constexpr double referenceDateInUnixSeconds = 978307200.0; // 2001-01-01 00:00 UTC
@@ -96,6 +49,11 @@ std::string_view booksText(const FileSnapshot& snapshot) {
         bytes.remove_prefix(byteOrderMark.size());
     }
     return bytes;
+}
+
+// "1 other name", "2 other names".
+std::string otherNames(std::uint64_t count) {
+    return std::to_string(count) + (count == 1 ? " other name" : " other names");
 }
 
 fs::path lockPathFor(const fs::path& file) {
@@ -141,6 +99,54 @@ std::optional<LocalDate> backupDate(std::string_view fileName, std::string_view 
 
 } // namespace
 
+// An advisory lock (flock) on the lock file beside the books, held for the life of the value.
+// Every WorkspaceFile takes it around reading and writing the books, in any process.
+class WorkspaceFile::Lock {
+public:
+    enum class Kind { shared, exclusive };
+
+    // Takes the lock, waiting up to `timeout` for another holder. When the lock file cannot be
+    // made and `required` is false (a read from a read-only folder), proceeds without a lock.
+    Lock(const fs::path& lockPath, const fs::path& booksPath, Kind kind, std::chrono::milliseconds timeout,
+         bool required) {
+        fd_ = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+        if (fd_ < 0) {
+            if (required) {
+                throw FileError(FileError::Case::write, lockPath, errno);
+            }
+            return;
+        }
+        const int operation = (kind == Kind::shared ? LOCK_SH : LOCK_EX) | LOCK_NB;
+        const auto deadline = std::chrono::steady_clock::now() + timeout;
+        while (::flock(fd_, operation) != 0) {
+            const int error = errno;
+            if (error == EINTR) {
+                continue;
+            }
+            if (error != EWOULDBLOCK || std::chrono::steady_clock::now() >= deadline) {
+                ::close(fd_);
+                fd_ = -1;
+                if (error == EWOULDBLOCK) {
+                    throw WorkspaceError::busy(booksPath);
+                }
+                throw FileError(FileError::Case::write, lockPath, error);
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    }
+    Lock(const Lock&) = delete;
+    Lock& operator=(const Lock&) = delete;
+    ~Lock() {
+        if (fd_ >= 0) {
+            ::flock(fd_, LOCK_UN);
+            ::close(fd_);
+        }
+    }
+
+private:
+    int fd_ = -1;
+};
+
 bool BooksFileState::provesUnchanged(const FileStatus& now) const noexcept {
     return now == file && FileTime{file.changed.seconds + settledSeconds, file.changed.nanoseconds} <= seenAt;
 }
@@ -162,11 +168,12 @@ fs::path WorkspaceFile::lockPath() const {
 
 Workspace WorkspaceFile::load() {
     const fs::path file = existingBooksFile(path_);
-    const BooksLock lock(lockPathFor(file), path_, BooksLock::Kind::shared, lockTimeout_, false);
+    std::optional<Lock> lock;
+    if (!held_) lock.emplace(lockPathFor(file), path_, Lock::Kind::shared, lockTimeout_, false);
     removeAbandonedTemporaryFiles(file);
     const FileSnapshot snapshot(file, sizeLimit);
     const std::string_view bytes = booksText(snapshot);
-    BooksFileState state{snapshot.status(), {}, snapshot.readAt()};
+    BooksFileState state{snapshot.status(), {}, snapshot.readAt(), snapshot.links()};
     // The digest is taken on a second thread while the books are read; the future waits for it
     // on every way out, so the bytes outlive the hashing.
     // Where no thread can be started, the hash is taken here after the reading.
@@ -215,7 +222,7 @@ bool WorkspaceFile::changedOnDisk() const {
     return !stillAsSeen(file);
 }
 
-void WorkspaceFile::save(const Workspace& books, SaveMode mode) {
+BooksSaved WorkspaceFile::save(const Workspace& books, SaveMode mode) {
     const fs::path folder = path_.parent_path();
     if (!folder.empty()) {
         std::error_code error;
@@ -239,15 +246,58 @@ void WorkspaceFile::save(const Workspace& books, SaveMode mode) {
     const WrittenText written = sink.finish();
     writer.sync();
 
-    const BooksLock lock(lockPathFor(file), path_, BooksLock::Kind::exclusive, lockTimeout_, true);
+    std::optional<Lock> lock;
+    if (!held_) lock.emplace(lockPathFor(file), path_, Lock::Kind::exclusive, lockTimeout_, true);
     removeAbandonedTemporaryFiles(file);
     // A file that is gone holds nothing to lose; one never seen here, or changed since, does.
     if (mode == SaveMode::guarded && currentStatus(file) && !stillAsSeen(file)) {
         throw WorkspaceError::changedOnDisk(path_);
     }
+    // The rename keeps the save atomic but gives this name a new file: other names of the old
+    // one keep what it held.
+    BooksSaved saved;
+    if (struct stat info {}; ::stat(file.c_str(), &info) == 0 && info.st_nlink > 1) {
+        saved.namesLeftBehind = static_cast<std::uint64_t>(info.st_nlink) - 1;
+        saved.note = "Saved. \u201C" + path_.filename().string() + "\u201D had " + otherNames(saved.namesLeftBehind) +
+                     " on this computer (hard links); they still hold the books as they were before this save. "
+                     "Open the books by this name from now on.";
+    }
     const FileTime before = systemTimeNow();
     writer.commit();
     lastSeen_ = BooksFileState{*writer.committed(), written.sha256, before};
+    return saved;
+}
+
+BooksFileHold WorkspaceFile::hold(std::chrono::milliseconds timeout) {
+    if (held_) return BooksFileHold();
+    fs::path file;
+    try {
+        file = resolvedPath(path_);
+    } catch (const FileError& error) {
+        throw FileError(FileError::Case::write, path_, error.errorNumber());
+    }
+    held_ = std::make_shared<Lock>(lockPathFor(file), path_, Lock::Kind::exclusive, timeout, true);
+    return BooksFileHold(this);
+}
+
+std::optional<std::string> WorkspaceFile::otherNamesNote() const {
+    if (!lastSeen_ || lastSeen_->links < 2) return std::nullopt;
+    return "\u201C" + path_.filename().string() + "\u201D has " + otherNames(lastSeen_->links - 1) +
+           " on this computer (hard links). Kelvo saves by putting a new file under this name, so the other names "
+           "will keep the books as they are now. Open the books by this name only.";
+}
+
+BooksFileHold& BooksFileHold::operator=(BooksFileHold&& other) noexcept {
+    if (this != &other) {
+        release();
+        file_ = std::exchange(other.file_, nullptr);
+    }
+    return *this;
+}
+
+void BooksFileHold::release() noexcept {
+    if (file_ != nullptr) file_->held_.reset();
+    file_ = nullptr;
 }
 
 fs::path WorkspaceFile::backupDirectory() const { return path_.parent_path() / fittedFileName(name(), " Backups"); }
@@ -315,7 +365,8 @@ std::optional<fs::path> WorkspaceFile::backUpIfNeeded(LocalDate today, std::size
     }
     {
         // A copy of the file as saved, taken under the lock so no save is half-way through.
-        const BooksLock lock(lockPathFor(file), path_, BooksLock::Kind::shared, lockTimeout_, false);
+        std::optional<Lock> lock;
+        if (!held_) lock.emplace(lockPathFor(file), path_, Lock::Kind::shared, lockTimeout_, false);
         const FileSnapshot snapshot(file, sizeLimit);
         writeFileAtomically(backup, snapshot.text(),
                             AtomicWriteOptions{.followLinks = false, .newFileMode = snapshot.status().mode});

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,6 +12,7 @@
 
 #include "core/books/Workspace.h"
 #include "core/dates/LocalDate.h"
+#include "core/json/JsonError.h"
 #include "core/platform/FileIO.h"
 
 namespace kelvo {
@@ -25,6 +27,9 @@ struct BooksFileState {
     std::string sha256;
     /// The wall-clock time from which the file was known to hold that content.
     FileTime seenAt;
+    /// How many names (hard links) the file had when it was read; 1 after a save, which puts a
+    /// new file under one name.
+    std::uint64_t links = 1;
 
     /// How far a file's change time must lie before `seenAt` for the status alone to prove the
     /// content unchanged: more than the coarsest clock tick of the file systems books live on
@@ -42,6 +47,17 @@ struct BooksFileState {
         return a.file == b.file && a.sha256 == b.sha256;
     }
 };
+
+/// What a save of a `WorkspaceFile` tells its caller beyond success.
+struct BooksSaved {
+    /// How many other names (hard links) the replaced file had. A save puts a new file under
+    /// this name alone, so those names keep the books as they were before it.
+    std::uint64_t namesLeftBehind = 0;
+    /// The sentence saying so, for the user; empty when no name was left behind.
+    std::string note;
+};
+
+class BooksFileHold;
 
 /// One books file on disk (`<folder>/<name>.kelvo`) and the daily backups beside it, in
 /// `<folder>/<name> Backups/<name> YYYY-MM-DD.kelvo`.
@@ -89,8 +105,9 @@ public:
     /// The file's last path component without its extension ("Acme" for Acme.kelvo).
     [[nodiscard]] std::string name() const;
 
-    /// The largest books file that is read, in bytes.
-    static constexpr std::uint64_t sizeLimit = std::uint64_t{4} << 30;
+    /// The largest books file that is read, in bytes: the JSON reader's own limit, so a file the
+    /// reader would refuse is refused before it is read.
+    static constexpr std::uint64_t sizeLimit = maxJsonTextBytes;
 
     /// The books in the file, read as `readBooksFile` reads them (the modification day is the
     /// saved day), under the lock. On success the file's state as read (from the descriptor
@@ -109,8 +126,19 @@ public:
     /// the check fails and `mode` is `guarded`, throws `WorkspaceError::changedOnDisk`. On
     /// success the written file becomes `lastSeen`. Throws `FileError`, `JsonError`,
     /// `WorkspaceError` (changedOnDisk, busy); on any failure the file on disk is unchanged and
-    /// the temporary file is removed.
-    void save(const Workspace& books, SaveMode mode = SaveMode::guarded);
+    /// the temporary file is removed. The result tells of the replaced file's other names.
+    BooksSaved save(const Workspace& books, SaveMode mode = SaveMode::guarded);
+
+    /// Takes the advisory lock for a load, change and save that no other program's save may
+    /// split, waiting up to `timeout` for another holder; throws `WorkspaceError::busy` after
+    /// that (and `FileError` when the lock file cannot be made). Until the hold ends, `load` and
+    /// `save` of this object (and its copies) take no lock of their own, and other programs' loads
+    /// and saves wait. The object must outlive the hold.
+    [[nodiscard]] BooksFileHold hold(std::chrono::milliseconds timeout);
+
+    /// The sentence for the user when the file last read has other names (hard links): a save
+    /// leaves them behind. None for a file with one name, or before the first load.
+    [[nodiscard]] std::optional<std::string> otherNamesNote() const;
 
     /// Whether the file on disk differs from what was last read or written here (a missing file
     /// differs only when something was seen). Throws `FileError` when it cannot be inspected.
@@ -145,6 +173,9 @@ public:
     std::optional<std::filesystem::path> backUpIfNeeded(LocalDate today, std::size_t keep);
 
 private:
+    friend class BooksFileHold;
+    class Lock;
+
     [[nodiscard]] bool stillAsSeen(const std::filesystem::path& file) const;
     [[nodiscard]] std::vector<std::pair<LocalDate, std::filesystem::path>> datedBackups() const;
     void pruneBackups(LocalDate today, std::size_t keep) const;
@@ -153,6 +184,27 @@ private:
     // Mutable so that `changedOnDisk` can record a content it compared and found unchanged.
     mutable std::optional<BooksFileState> lastSeen_;
     std::chrono::milliseconds lockTimeout_{10000};
+    // The lock of a hold while it lasts, shared with copies made meanwhile.
+    std::shared_ptr<Lock> held_;
+};
+
+/// The books lock taken by `WorkspaceFile::hold`, released when this value goes (or is assigned
+/// over). An empty hold holds nothing.
+class BooksFileHold {
+public:
+    BooksFileHold() = default;
+    BooksFileHold(BooksFileHold&& other) noexcept : file_(std::exchange(other.file_, nullptr)) {}
+    BooksFileHold& operator=(BooksFileHold&& other) noexcept;
+    BooksFileHold(const BooksFileHold&) = delete;
+    BooksFileHold& operator=(const BooksFileHold&) = delete;
+    ~BooksFileHold() { release(); }
+
+private:
+    friend class WorkspaceFile;
+    explicit BooksFileHold(WorkspaceFile* file) : file_(file) {}
+    void release() noexcept;
+
+    WorkspaceFile* file_ = nullptr;
 };
 
 /// The day, in the user's calendar, of a books file's modification time: the saved day that

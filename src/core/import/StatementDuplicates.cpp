@@ -25,4 +25,14 @@ std::optional<std::size_t> StatementDuplicates::match(const Decimal& amount, Loc
     return std::nullopt;
 }
 
+std::optional<std::size_t> StatementDuplicates::find(const Decimal& amount, LocalDate date) const {
+    const auto same = byAmount_.find(amount);
+    if (same == byAmount_.end()) return std::nullopt;
+    for (const Candidate& candidate : same->second) {
+        const std::int64_t days = candidate.date.daysUntil(date);
+        if (days >= -3 && days <= 3) return candidate.place;
+    }
+    return std::nullopt;
+}
+
 } // namespace kelvo

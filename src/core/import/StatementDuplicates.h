@@ -27,6 +27,11 @@ public:
     /// it repeats none.
     [[nodiscard]] std::optional<std::size_t> match(const Decimal& amount, LocalDate date);
 
+    /// The place of the first entry (taken or not) that a line of `amount` on `date` repeats,
+    /// taking nothing: for callers that check each line on its own, so any number of lines may
+    /// repeat one entry.
+    [[nodiscard]] std::optional<std::size_t> find(const Decimal& amount, LocalDate date) const;
+
 private:
     struct Candidate {
         std::size_t place;

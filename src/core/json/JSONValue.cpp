@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <string>
 #include <system_error>
 
 #include "core/base/HashCombine.h"
@@ -25,9 +26,27 @@ constexpr double int64Limit = 9223372036854775808.0;
 
 bool isWhole(double value) { return std::isfinite(value) && value == std::trunc(value); }
 
-/// Reads one value and everything in it from `reader`. A number a double cannot hold is
-/// refused at its byte offset like every other reading error.
-JSONValue readValue(JsonPullReader& reader) {
+/// How many more values a text may hold; a text past the budget is refused where it exceeds it.
+class ValueBudget {
+public:
+    explicit ValueBudget(std::size_t values) : limit_(values), left_(values) {}
+    void take(JsonPullReader& reader) {
+        if (left_ == 0) {
+            throw JsonError(JsonErrorCase::tooLarge, reader.offset(),
+                            "it holds more than " + std::to_string(limit_) + " values");
+        }
+        --left_;
+    }
+
+private:
+    std::size_t limit_;
+    std::size_t left_;
+};
+
+/// Reads one value and everything in it from `reader`, each value taken from `budget`. A
+/// number a double cannot hold is refused at its byte offset like every other reading error.
+JSONValue readValue(JsonPullReader& reader, ValueBudget& budget) {
+    budget.take(reader);
     switch (reader.peek()) {
     case JsonKind::null: (void)reader.skipNull(); return JSONValue();
     case JsonKind::boolean: return JSONValue(reader.readBool());
@@ -42,7 +61,7 @@ JSONValue readValue(JsonPullReader& reader) {
     case JsonKind::string: return JSONValue(reader.readString());
     case JsonKind::array: {
         JSONValue::Array elements;
-        reader.readArray([&](std::size_t) { elements.push_back(readValue(reader)); });
+        reader.readArray([&](std::size_t) { elements.push_back(readValue(reader, budget)); });
         return JSONValue(std::move(elements));
     }
     case JsonKind::object: {
@@ -50,7 +69,7 @@ JSONValue readValue(JsonPullReader& reader) {
         // A key given twice keeps its last value, as records read it.
         reader.readObject([&](std::string_view key) {
             std::string name(key); // the key's view lives only until the next string is read
-            members.insert_or_assign(std::move(name), readValue(reader));
+            members.insert_or_assign(std::move(name), readValue(reader, budget));
         });
         return JSONValue(std::move(members));
     }
@@ -128,9 +147,12 @@ JSONValue JSONValue::makeObject(std::initializer_list<Member> members) {
     return JSONValue(std::move(object));
 }
 
-JSONValue JSONValue::parse(std::string_view text) {
+JSONValue JSONValue::parse(std::string_view text) { return parse(text, std::numeric_limits<std::size_t>::max()); }
+
+JSONValue JSONValue::parse(std::string_view text, std::size_t maxValues) {
     JsonPullReader reader(text);
-    JSONValue value = readValue(reader);
+    ValueBudget budget(maxValues);
+    JSONValue value = readValue(reader, budget);
     reader.finish();
     return value;
 }

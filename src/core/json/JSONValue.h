@@ -69,6 +69,11 @@ public:
     /// Reads any JSON value (not only objects and arrays) from UTF-8 text. Throws `JsonError`
     /// with the byte offset for malformed JSON, an empty text or trailing garbage.
     [[nodiscard]] static JSONValue parse(std::string_view text);
+    /// The same for text from outside the program: refuses, with `JsonErrorCase::tooLarge`, a
+    /// text holding more than `maxValues` values (each element, member and container counts),
+    /// before the tree grows past them. A value takes about 60 bytes in memory against as few
+    /// as 2 in the text, so a byte limit alone lets a small text ask for a great deal.
+    [[nodiscard]] static JSONValue parse(std::string_view text, std::size_t maxValues);
 
     /// The `string` value of `amount` rounded to 2 decimals half away from zero, written plain:
     /// no grouping, "." as the mark, no trailing zeros and no point for a whole amount.
@@ -93,6 +98,12 @@ public:
     /// shortest text that reads back as the same double); none for every other case and for a
     /// number that is not finite.
     [[nodiscard]] std::optional<std::string> string() const;
+    /// The text of a `string` without a copy, valid while this value is unchanged; none for every
+    /// other case.
+    [[nodiscard]] std::optional<std::string_view> stringView() const {
+        if (const auto* text = std::get_if<std::string>(&payload_)) return *text;
+        return std::nullopt;
+    }
     /// A `number` truncated toward zero, or a `string` of an optional sign and ASCII digits only;
     /// none outside the signed 64-bit range, for NaN and for every other case.
     [[nodiscard]] std::optional<std::int64_t> integer() const;

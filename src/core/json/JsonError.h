@@ -1,11 +1,16 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 #include "core/base/Error.h"
 
 namespace kelvo {
+
+/// The longest JSON text the reader reads, in bytes (offsets into a text are 32 bits wide). A
+/// file meant for the reader is refused past this before any of it is read.
+inline constexpr std::uint64_t maxJsonTextBytes = 0xFFFF'FFFF;
 
 /// Why a JSON text could not be read, or a value could not be written as JSON.
 enum class JsonErrorCase {
@@ -17,7 +22,7 @@ enum class JsonErrorCase {
     invalidNumber,   ///< A number that is not written as JSON requires.
     tooDeep,         ///< Arrays and objects nested deeper than the reader's limit.
     trailingContent, ///< More text after the one value of the document.
-    tooLarge,        ///< The text is larger than a document can hold (4 GiB).
+    tooLarge,        ///< The text is longer than `maxJsonTextBytes`, or holds more than a reader allows.
     nonFiniteNumber, ///< A floating-point value that is infinite or not a number, given to the writer.
     unnamedCase,     ///< An enumeration value that is none of its named cases, given to the writer.
 };

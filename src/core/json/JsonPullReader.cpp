@@ -116,7 +116,7 @@ std::string_view kindName(JsonKind kind) {
 
 JsonPullReader::JsonPullReader(std::string_view text, std::uint32_t maxDepth)
     : begin_(text.data()), p_(text.data()), end_(text.data() + text.size()), maxDepth_(maxDepth) {
-    if (text.size() > std::numeric_limits<std::uint32_t>::max()) {
+    if (text.size() > maxJsonTextBytes) {
         throw JsonError(JsonErrorCase::tooLarge, 0, "it is larger than 4 GiB");
     }
     // Bytes above 0x7F may stand only inside strings, so checking the whole text once is

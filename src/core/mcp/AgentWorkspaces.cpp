@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "core/base/UnicodeText.h"
+#include "core/books/LocalizedName.h"
 #include "core/books/StarterBooks.h"
 #include "core/books/WorkspaceFile.h"
 #include "core/json/JsonReader.h"
@@ -168,8 +169,12 @@ WorkspaceTarget AgentWorkspaces::resolve(const std::optional<std::string>& name)
         }
     }
     std::shared_ptr<CachedBooksFile> file = cached(found->path);
-    return WorkspaceTarget{found->name, [file] { return file->load(); },
-                           [file](const Workspace& books) { file->save(books); }, std::filesystem::path(found->path)};
+    return WorkspaceTarget{found->name,
+                           [file] { return file->load(); },
+                           [file](const Workspace& books) { file->save(books); },
+                           std::filesystem::path(found->path),
+                           [file](std::chrono::milliseconds wait) { return file->hold(wait); },
+                           [file] { return file->note(); }};
 }
 
 // MARK: Creating books
@@ -294,10 +299,14 @@ std::filesystem::path AgentWorkspaces::create(const AgentWorkspaceRequest& reque
         request.language == "en" || request.language == "system" ||
         std::find(std::begin(languages), std::end(languages), request.language) == std::end(languages);
     const Decimal rate = JSONValue(request.taxRate).decimal().value_or(Decimal()) / Decimal(100);
+    // The account names go through the books' name hook in the language the new books will name.
+    Workspace language;
+    if (!ownLanguage) language.profile.documentLanguage = request.language;
+    const StoredNames names = [&language](std::string_view text) { return localizedName(text, language); };
     Workspace books = starter(request.name, CurrencyCode(request.currency),
                               enumFromName<ChartTemplate>(request.chartTemplate).value_or(ChartTemplate::services),
-                              enumFromName<TaxStyle>(request.tax).value_or(TaxStyle::none), rate);
-    if (!ownLanguage) books.profile.documentLanguage = request.language;
+                              enumFromName<TaxStyle>(request.tax).value_or(TaxStyle::none), rate, names);
+    books.profile.documentLanguage = language.profile.documentLanguage;
     try {
         // The empty file was made here a moment ago and is replaced whole.
         WorkspaceFile(file).save(books, WorkspaceFile::SaveMode::overwrite);

@@ -11,6 +11,7 @@ bool CachedBooksFile::sameFile(const FileStatus& a, const FileStatus& b) noexcep
 
 Workspace CachedBooksFile::load() {
     lastLoadWasCached_ = false;
+    saveNote_.clear();
     if (books_ && file_.lastSeen()) {
         try {
             if (sameFile(fileStatus(file_.path()), file_.lastSeen()->file)) {
@@ -28,8 +29,13 @@ Workspace CachedBooksFile::load() {
 }
 
 void CachedBooksFile::save(const Workspace& books) {
-    file_.save(books);
+    saveNote_ = file_.save(books).note;
     books_ = books;
+}
+
+std::optional<std::string> CachedBooksFile::note() const {
+    if (!saveNote_.empty()) return saveNote_;
+    return file_.otherNamesNote();
 }
 
 } // namespace kelvo

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <optional>
+#include <string>
 
 #include "core/books/Workspace.h"
 #include "core/books/WorkspaceFile.h"
@@ -33,6 +35,14 @@ public:
     /// `WorkspaceFile::save` throws, `WorkspaceError::changedOnDisk` among it.
     void save(const Workspace& books);
 
+    /// Takes the books lock for one load, change and save (`WorkspaceFile::hold`).
+    [[nodiscard]] BooksFileHold hold(std::chrono::milliseconds timeout) { return file_.hold(timeout); }
+
+    /// What the user should know about the file since the last `load`: the note of a save that
+    /// left the file's other names (hard links) behind, else that the file read has other names;
+    /// none when it has one name.
+    [[nodiscard]] std::optional<std::string> note() const;
+
     /// Whether the last `load` was answered from the kept books, for tests and measurements.
     [[nodiscard]] bool lastLoadWasCached() const noexcept { return lastLoadWasCached_; }
 
@@ -42,6 +52,8 @@ private:
     WorkspaceFile file_;
     std::optional<Workspace> books_;
     bool lastLoadWasCached_ = false;
+    std::string saveNote_; // the last save's note since the last load
+
 };
 
 } // namespace kelvo

@@ -8,6 +8,7 @@
 #include <set>
 #include <unistd.h>
 
+#include "core/agent/AgentToolbox.h"
 #include "core/base/Error.h"
 #include "core/mcp/AgentConnections.h"
 #include "core/mcp/AgentWorkspaces.h"
@@ -17,6 +18,7 @@
 #include "core/mcp/MCPServer.h"
 #include "core/platform/AppFolders.h"
 #include "core/preferences/Preferences.h"
+#include "core/samples/SampleData.h"
 
 namespace kelvo::MCPMode {
 namespace {
@@ -29,6 +31,14 @@ void say(const std::string& line) {
 
 bool has(std::span<const std::string> arguments, std::string_view flag) {
     return std::find(arguments.begin(), arguments.end(), flag) != arguments.end();
+}
+
+// The first day of the week the user chose, 1 (Sunday) to 7 (Saturday); Monday when none is
+// stored or the stored value is no weekday.
+int storedWeekStart(const Preferences& preferences) {
+    const std::optional<double> stored = preferences.value("weekStart").number();
+    if (!stored || *stored < 1 || *stored > 7 || *stored != static_cast<int>(*stored)) return 2;
+    return static_cast<int>(*stored);
 }
 
 std::set<std::string> appNames(const Workspace& books) {
@@ -69,14 +79,22 @@ int run(std::span<const std::string> arguments, std::string_view version, AgentN
         Preferences& preferences = Preferences::standard();
         const AgentFolders folders = AgentFolders::standard();
         auto workspaces = std::make_shared<AgentWorkspaces>(preferences, folders, notices);
-        const auto today = [](const Workspace&) { return LocalDate::today(); };
+        // Today by the window app's rule: the fixed day of the sample books, else this computer's date.
+        const auto today = [](const Workspace& books) {
+            return SampleData::pinnedToday(books).value_or(LocalDate::today());
+        };
+        // Week periods start on the day chosen in the window app, read afresh at each use.
+        AgentToolbox::setWeekStart([&preferences] { return storedWeekStart(preferences); });
 
         std::optional<MCPServer> server;
         std::function<std::set<std::string>()> seenBefore;
         if (const std::optional<std::filesystem::path> file = fixedFile(arguments)) {
             auto books = std::make_shared<CachedBooksFile>(*file);
-            server.emplace(MCPServer::forFile([books] { return books->load(); },
-                                              [books](const Workspace& w) { books->save(w); }, *file, today, via));
+            server.emplace(MCPServer::forFile(
+                WorkspaceTarget{"", [books] { return books->load(); }, [books](const Workspace& w) { books->save(w); },
+                                *file, [books](std::chrono::milliseconds wait) { return books->hold(wait); },
+                                [books] { return books->note(); }},
+                today, via));
             seenBefore = [books] {
                 try {
                     return appNames(books->load());

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <exception>
 #include <utility>
 
@@ -11,7 +12,9 @@
 #include "core/books/WorkspaceError.h"
 #include "core/history/HistoryRecording.h"
 #include "core/json/JsonError.h"
-#include "core/json/JsonReader.h"
+#include "core/json/JsonPullReader.h"
+#include "core/mcp/ArgumentLimits.h"
+#include "core/mcp/RequestIdScanner.h"
 #include "core/platform/Clock.h"
 
 namespace kelvo {
@@ -79,7 +82,7 @@ JSONValue createWorkspaceEntry() {
                          "workspace list. Depending on the user's settings it's created at once or the user is "
                          "asked first. You can never delete a workspace."},
          {"inputSchema",
-          JSONValue::makeObject(
+          ArgumentLimits::documented(JSONValue::makeObject(
               {{"type", "object"},
                {"required", JSONValue::makeArray({"name"})},
                {"properties",
@@ -91,7 +94,7 @@ JSONValue createWorkspaceEntry() {
                      {"tax", text("none, salesTax or vat. Default none")},
                      {"tax_rate", text("Percent, e.g. 11, when tax isn't none")},
                      {"language", text("Language for account names and invoices: en, id, es, fr, de, pt, ja, "
-                                       "zh-Hans, ar")}})}})},
+                                       "zh-Hans, ar")}})}}))},
          {"title", "Create workspace"},
          {"annotations", JSONValue::makeObject({{"title", "Create workspace"},
                                                 {"readOnlyHint", false},
@@ -110,17 +113,23 @@ MCPServer::MCPServer(Resolve resolve, List list, Create create, Today today, std
 
 MCPServer MCPServer::forFile(std::function<Workspace()> load, std::function<void(const Workspace&)> save,
                              std::optional<std::filesystem::path> url, Today today, std::optional<std::string> via) {
-    std::string name = "These books";
+    return forFile(WorkspaceTarget{"", std::move(load), std::move(save), std::move(url), {}, {}}, std::move(today),
+                   std::move(via));
+}
+
+MCPServer MCPServer::forFile(WorkspaceTarget file, Today today, std::optional<std::string> via) {
+    file.name = "These books";
     try {
-        name = load().name;
+        file.name = file.load().name;
     } catch (const std::exception&) {
         // Unreadable books keep the neutral name; each call reports the failure itself.
     }
-    Resolve resolve = [name, load, save, url](const std::optional<std::string>& wanted) {
-        if (wanted && !UnicodeText::equalIgnoringCase(*wanted, name)) {
-            throw ToolError("This connection only reaches \u201C" + name + "\u201D.");
+    const std::string name = file.name;
+    Resolve resolve = [file](const std::optional<std::string>& wanted) {
+        if (wanted && !UnicodeText::equalIgnoringCase(*wanted, file.name)) {
+            throw ToolError("This connection only reaches \u201C" + file.name + "\u201D.");
         }
-        return WorkspaceTarget{name, load, save, url};
+        return file;
     };
     List list = [name] { return std::vector<WorkspaceRef>{WorkspaceRef{name, "", true}}; };
     return MCPServer(std::move(resolve), std::move(list), Create(), std::move(today), std::move(via));
@@ -128,53 +137,105 @@ MCPServer MCPServer::forFile(std::function<Workspace()> load, std::function<void
 
 // MARK: Framing
 
+namespace {
+
+/// The reply to a request refused whole: a parse error under the request's id when it could be
+/// read, else under null; none for a notification (an id of null).
+std::optional<std::string> refusedWhole(const std::optional<std::string>& id, const std::string& message) {
+    if (id == "null") return std::nullopt;
+    return R"({"error":)" + rpcError(-32700, "Parse error: " + message).text() + R"(,"id":)" + id.value_or("null") +
+           R"(,"jsonrpc":"2.0"})";
+}
+
+std::string tooLongSentence() {
+    return "the request is longer than " + std::to_string(MCPServer::maxLineBytes >> 20) +
+           " MiB, the most one line may hold.";
+}
+
+} // namespace
+
 void MCPServer::serve(int inputFd, int outputFd) {
-    std::string pending;
+    // The line read so far; past `maxLineBytes` its bytes only pass the id scanner until its end.
+    std::string line;
+    std::optional<RequestIdScanner> overlong;
+    const auto answer = [&]() -> bool {
+        std::optional<std::string> answered;
+        if (overlong) {
+            answered = refusedWhole(overlong->id(), tooLongSentence());
+        } else {
+            std::string_view text(line);
+            if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
+            answered = reply(text);
+        }
+        overlong.reset();
+        line.clear();
+        // A long line's memory goes back once it is answered.
+        if (line.capacity() > (std::size_t{1} << 20)) std::string().swap(line);
+        if (!answered) return true;
+        answered->push_back('\n');
+        return writeAll(outputFd, *answered);
+    };
     char buffer[65536];
-    bool ended = false;
-    while (!ended) {
+    for (;;) {
         const ssize_t count = ::read(inputFd, buffer, sizeof buffer);
         if (count < 0 && errno == EINTR) continue;
         if (count <= 0) {
-            ended = true;
-            if (pending.empty()) break;
-            pending.push_back('\n'); // the last line, unterminated
-        } else {
-            pending.append(buffer, static_cast<std::size_t>(count));
+            // The last line, unterminated.
+            if (overlong || !line.empty()) (void)answer();
+            return;
         }
-        std::size_t start = 0;
-        for (std::size_t end = pending.find('\n'); end != std::string::npos; end = pending.find('\n', start)) {
-            std::string_view line(pending.data() + start, end - start);
-            if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-            start = end + 1;
-            if (auto answer = reply(line)) {
-                answer->push_back('\n');
-                if (!writeAll(outputFd, *answer)) return;
+        std::string_view chunk(buffer, static_cast<std::size_t>(count));
+        while (!chunk.empty()) {
+            const std::size_t end = chunk.find('\n');
+            const std::string_view piece = chunk.substr(0, end);
+            if (overlong) {
+                overlong->feed(piece);
+            } else if (line.size() + piece.size() > maxLineBytes) {
+                overlong.emplace();
+                overlong->feed(line);
+                overlong->feed(piece);
+                line.clear();
+            } else {
+                line.append(piece);
             }
+            if (end == std::string_view::npos) break;
+            chunk.remove_prefix(end + 1);
+            if (!answer()) return;
         }
-        pending.erase(0, start);
     }
 }
 
 std::optional<std::string> MCPServer::reply(std::string_view line) {
     if (UnicodeText::trimmingBlanks(line).empty()) return std::nullopt;
-    std::string idText;
+    if (line.size() > maxLineBytes) return refusedWhole(RequestIdScanner::scan(line), tooLongSentence());
     JSONValue message;
     try {
-        const JsonDocument document = JsonReader::parse(line);
-        message = JSONValue::parse(line);
-        if (const auto id = document.root().find("id"); id && id->isNumber()) idText = std::string(id->numberText());
-    } catch (const JsonError&) {
+        message = JSONValue::parse(line, maxRequestValues);
+    } catch (const JsonError& error) {
+        // Well-formed as far as it was read, but more than the server takes: the client still
+        // gets its answer, so it does not wait for one.
+        if (error.errorCase() == JsonErrorCase::tooDeep) {
+            return refusedWhole(RequestIdScanner::scan(line),
+                                "the request nests arrays and objects more than " +
+                                    std::to_string(JsonPullReader::defaultMaxDepth) + " levels deep.");
+        }
+        if (error.errorCase() == JsonErrorCase::tooLarge) {
+            return refusedWhole(RequestIdScanner::scan(line),
+                                "the request holds more than " + std::to_string(maxRequestValues) + " values.");
+        }
         return R"({"error":{"code":-32700,"message":"Parse error"},"id":null,"jsonrpc":"2.0"})";
     }
     const JSONValue* id = message["id"];
     if (id == nullptr || id->isNull()) return std::nullopt;
-    if (idText.empty()) idText = id->text();
+    // A number is echoed with its own digits, which a double may not keep.
+    std::optional<std::string> idText;
+    if (id->kind() == JSONValue::Kind::number) idText = RequestIdScanner::scan(line);
+    if (!idText) idText = id->text();
     const std::optional<Answer> answer = dispatch(message);
     if (!answer) return std::nullopt;
     // Keys in sorted order, as every reply of the server is written.
-    if (answer->isError) return R"({"error":)" + answer->value.text() + R"(,"id":)" + idText + R"(,"jsonrpc":"2.0"})";
-    return R"({"id":)" + idText + R"(,"jsonrpc":"2.0","result":)" + answer->value.text() + "}";
+    if (answer->isError) return R"({"error":)" + answer->value.text() + R"(,"id":)" + *idText + R"(,"jsonrpc":"2.0"})";
+    return R"({"id":)" + *idText + R"(,"jsonrpc":"2.0","result":)" + answer->value.text() + "}";
 }
 
 std::optional<JSONValue> MCPServer::handle(const JSONValue& message) {
@@ -234,7 +295,7 @@ JSONValue MCPServer::toolsList() const {
         if (!modeAllows(spec.name)) continue;
         tools.push_back(JSONValue::makeObject({{"name", spec.name},
                                                {"description", spec.description},
-                                               {"inputSchema", withWorkspaceArgument(spec.schema)},
+                                               {"inputSchema", ArgumentLimits::documented(withWorkspaceArgument(spec.schema))},
                                                {"title", toolTitle(spec.name)},
                                                {"annotations", toolAnnotations(spec.name)}}));
     }
@@ -250,6 +311,11 @@ MCPServer::Answer MCPServer::toolsCall(const JSONValue& params) {
     }
     const std::string name = *nameValue->string();
     if (std::optional<std::string> refused = gate(clientName_)) return Answer{refusal(std::move(*refused))};
+    try {
+        if (const JSONValue* arguments = params["arguments"]) ArgumentLimits::check(*arguments);
+    } catch (const ToolError& error) {
+        return Answer{refusal(describe(error))};
+    }
     if (name == "list_workspaces") {
         JSONValue::Array refs;
         for (const WorkspaceRef& ref : list_()) {
@@ -293,12 +359,20 @@ JSONValue MCPServer::runToolboxTool(const std::string& name, const JSONValue* ar
     } catch (const std::exception& error) {
         return refusal(describe(error));
     }
-    // Another program may save the books between this call's load and its save. The guarded
-    // save then refuses, and the call runs again on the books as they now are, so both
-    // changes survive; after the last attempt nothing is saved.
-    for (int attempt = 0; attempt < std::max(saveAttempts, 1); ++attempt) {
+    // The call holds the books lock from its load to its save, so another program's save
+    // waits instead of falling between them. A program that takes no lock may still save in
+    // between: the guarded save then refuses, and the call runs again on the books as they now
+    // are, so both changes survive. Both waits end at one deadline; past it nothing is saved.
+    const auto deadline = std::chrono::steady_clock::now() + booksWait;
+    const auto left = [&deadline] {
+        return std::max(std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()),
+                        std::chrono::milliseconds(0));
+    };
+    do {
+        BooksFileHold held;
         Workspace books;
         try {
+            if (target.hold) held = target.hold(left());
             books = target.load();
         } catch (const std::exception& error) {
             return refusal(describe(error));
@@ -322,6 +396,8 @@ JSONValue MCPServer::runToolboxTool(const std::string& name, const JSONValue* ar
                                        "Kelvo \u2192 Settings \u2192 AI agents."));
             }
             if (mode) {
+                // Ask only changes nothing, not even the setup notes a reading tool keeps.
+                if (!modeAllows(name)) throw ToolError(std::string(askOnlyRefusal));
                 const std::optional<AgentPermission> capped = capPermission(*mode, permission, area);
                 if (!capped) throw ToolError(std::string(askOnlyRefusal));
                 permission = *capped;
@@ -346,10 +422,12 @@ JSONValue MCPServer::runToolboxTool(const std::string& name, const JSONValue* ar
                 return refusal(describe(error));
             }
         }
-        return JSONValue::makeObject({{"content", JSONValue::makeArray({textItem(outcome.result.data(true)),
-                                                                        textItem("Books: " + target.name)})},
-                                      {"isError", false}});
-    }
+        JSONValue::Array content{textItem(outcome.result.data(true)), textItem("Books: " + target.name)};
+        if (target.note) {
+            if (std::optional<std::string> note = target.note()) content.push_back(textItem(std::move(*note)));
+        }
+        return JSONValue::makeObject({{"content", JSONValue(std::move(content))}, {"isError", false}});
+    } while (std::chrono::steady_clock::now() < deadline);
     return refusal("Another program kept changing \u201C" + target.name +
                    "\u201D while this call ran, so nothing was saved. Try the call again.");
 }
@@ -388,7 +466,7 @@ JSONValue MCPServer::withWorkspaceArgument(JSONValue schema) {
 bool MCPServer::modeAllows(std::string_view tool) const {
     if (mode != ChatMode::ask) return true;
     if (tool == "create_workspace") return false;
-    return AgentToolbox::area(tool) == AgentArea::read;
+    return !AgentToolbox::changesBooks(tool);
 }
 
 bool MCPServer::noteAgent(Workspace& books, std::string_view name, double now) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -9,6 +11,7 @@
 
 #include "core/agent/AgentToolbox.h"
 #include "core/books/Workspace.h"
+#include "core/books/WorkspaceFile.h"
 #include "core/dates/LocalDate.h"
 #include "core/json/JSONValue.h"
 #include "core/mcp/ChatMode.h"
@@ -38,6 +41,13 @@ struct WorkspaceTarget {
     std::function<void(const Workspace&)> save;
     /// The books file; none when the books have no file.
     std::optional<std::filesystem::path> url;
+    /// Takes the books lock for one call's load, change and save, waiting at most the time
+    /// given, so no other program's save falls between them; throws `WorkspaceError::busy` when
+    /// the wait runs out. Empty when the books have no lock.
+    std::function<BooksFileHold(std::chrono::milliseconds)> hold;
+    /// What the agent should tell the user about the books file after a call (its other names,
+    /// left behind by saves); none when nothing. Empty when there is never anything.
+    std::function<std::optional<std::string>()> note;
 };
 
 /// The program's Model Context Protocol server: JSON-RPC 2.0, one message per line, over the
@@ -56,6 +66,11 @@ public:
 
     /// The protocol version answered to a client that asks for none, or for one not known here.
     static constexpr std::string_view protocolVersion = "2025-06-18";
+    /// The longest request line read, line feed not counted: a longer one is refused under its
+    /// id without being kept whole.
+    static constexpr std::size_t maxLineBytes = std::size_t{64} << 20;
+    /// The most JSON values one request may hold; each takes far more memory than its text.
+    static constexpr std::size_t maxRequestValues = 1'000'000;
 
     /// A server over many books (the window app's workspaces): `create` may be empty, when the
     /// server cannot create books.
@@ -66,6 +81,8 @@ public:
     [[nodiscard]] static MCPServer forFile(std::function<Workspace()> load, std::function<void(const Workspace&)> save,
                                            std::optional<std::filesystem::path> url, Today today,
                                            std::optional<std::string> via);
+    /// The same over `file`, whose name is read from its books.
+    [[nodiscard]] static MCPServer forFile(WorkspaceTarget file, Today today, std::optional<std::string> via);
 
     // MARK: Settings made by the start-up mode
 
@@ -80,19 +97,23 @@ public:
     std::optional<ChatMode> mode;
     /// The version reported in "serverInfo".
     std::string serverVersion = "1.0";
-    /// How often a call runs again on freshly read books when another program saved the file
-    /// between its load and its save, before it gives up without saving.
-    int saveAttempts = 4;
+    /// How long one call waits for the books: for the books lock while another program holds
+    /// it, and running again on freshly read books while a program that takes no lock keeps
+    /// saving the file between the call's load and save. Past it the call gives up unsaved.
+    std::chrono::milliseconds booksWait{5000};
 
     // MARK: Serving
 
     /// Reads request lines from `inputFd` until the end of the input, answering each on
     /// `outputFd` as one line. Returns at the end of the input, or when the output is closed.
+    /// Each byte is looked at once; a line over `maxLineBytes` is refused, not kept.
     void serve(int inputFd, int outputFd);
 
     /// The reply line (without its line feed) to one line of input; none when nothing is to be
     /// written (blank lines, notifications, messages without an id). The reply's "id" is the
-    /// request's id written exactly as it came, so large numeric ids keep every digit.
+    /// request's id written exactly as it came, so large numeric ids keep every digit. A request
+    /// refused whole (longer than `maxLineBytes`, nested deeper than the reader goes, more than
+    /// `maxRequestValues` values) gets a parse error under its id when the id can be read.
     [[nodiscard]] std::optional<std::string> reply(std::string_view line);
 
     /// The reply to one parsed message, or none when no reply is to be written.
@@ -105,7 +126,8 @@ public:
     [[nodiscard]] static std::string displayName(std::string_view name);
     /// `schema` with the optional "workspace" argument among its properties.
     [[nodiscard]] static JSONValue withWorkspaceArgument(JSONValue schema);
-    /// Whether the chat mode lets the agent see `tool`.
+    /// Whether the chat mode lets the agent see and run `tool`: in `ask`, only tools that change
+    /// nothing in the books.
     [[nodiscard]] bool modeAllows(std::string_view tool) const;
 
     /// Records in the books that the app `name` uses them: appended when new, its last-seen time

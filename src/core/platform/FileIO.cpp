@@ -489,6 +489,7 @@ FileSnapshot::FileSnapshot(const std::filesystem::path& path, std::uint64_t size
     bytes_ = std::make_unique_for_overwrite<char[]>(std::max<std::size_t>(size_, 1));
     readExactly(fd, bytes_.get(), size_, info, path);
     status_ = statusOf(info);
+    links_ = static_cast<std::uint64_t>(info.st_nlink);
 }
 
 std::string readFile(const std::filesystem::path& path, std::uint64_t sizeLimit) {

@@ -175,12 +175,15 @@ public:
     /// The wall-clock time just before the read began: the content was the file's at least from
     /// this moment to the end of the read.
     [[nodiscard]] const FileTime& readAt() const noexcept { return readAt_; }
+    /// How many names (hard links) the file had when it was opened.
+    [[nodiscard]] std::uint64_t links() const noexcept { return links_; }
 
 private:
     std::unique_ptr<char[]> bytes_;
     std::size_t size_ = 0;
     FileStatus status_;
     FileTime readAt_;
+    std::uint64_t links_ = 1;
 };
 
 /// The whole content of the regular file at `path`. Throws `FileError` of case `read` as

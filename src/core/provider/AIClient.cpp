@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cmath>
 
+#include "core/json/JsonError.h"
 #include "core/provider/ProviderJSON.h"
 #include "core/provider/ProviderURL.h"
 
@@ -25,14 +26,32 @@ bool isRetriedStatus(int status) {
     return std::find(retried.begin(), retried.end(), status) != retried.end();
 }
 
-JSONValue parsedOrNull(std::string_view body) {
+// The reply as JSON; null for an empty body or one that is not JSON. `tooLarge` tells a body
+// refused for holding too many values.
+JSONValue parsedOrNull(std::string_view body, bool& tooLarge) {
+    tooLarge = false;
     if (body.empty()) return {};
     try {
-        return JSONValue::parse(body);
+        return ProviderJSON::parseReply(body);
+    } catch (const JsonError& error) {
+        tooLarge = error.errorCase() == JsonErrorCase::tooLarge;
+        return {};
     } catch (const Error&) {
         return {};
     }
 }
+
+// Whether the byte before `at` in `text` ends a word, so a key's first bytes starting at `at`
+// would stand as a token of their own.
+bool startsToken(std::string_view text, std::size_t at) {
+    if (at == 0) return true;
+    const auto c = static_cast<unsigned char>(text[at - 1]);
+    return !((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'));
+}
+
+// The longest part of an error body read before the key is masked: any key that crosses the
+// cut lies wholly inside it.
+constexpr std::size_t errorDetailBytes = 300;
 
 } // namespace
 
@@ -125,15 +144,28 @@ JSONValue AIClient::call(const HttpRequest& request, const CancelToken& cancel) 
         const HttpResult result = transport_->exchange(request, cancel);
         using Failure = HttpResult::Failure;
         if (result.failure == Failure::none) {
-            JSONValue json = parsedOrNull(result.body);
-            if (result.status >= 200 && result.status <= 299) return json;
+            bool tooLarge = false;
+            JSONValue json = parsedOrNull(result.body, tooLarge);
+            if (result.status >= 200 && result.status <= 299) {
+                if (tooLarge) {
+                    throw AIError("The reply from " + provider_.displayName() +
+                                      " is too large to read: it holds more than " +
+                                      std::to_string(ProviderJSON::maxReplyValues) +
+                                      " values, far more than any answer or model list. Nothing was taken from it.",
+                                  AIError::wrongFormat);
+                }
+                return json;
+            }
             if (isRetriedStatus(result.status) && attempt < 2) {
                 ++attempt;
                 // Fixed waits of 2 s then 4 s; a retry-after header does not change them.
                 sleeper_(attempt * 2.0, cancel);
                 continue;
             }
-            const AIError failure = error(result.status, json, result.body, provider_.displayName());
+            // The key is masked before the body is cut, so no cut can leave part of it behind.
+            const std::string head =
+                withoutKey(std::string(std::string_view(result.body).substr(0, errorDetailBytes + key_.size())));
+            const AIError failure = error(result.status, json, head, provider_.displayName());
             throw AIError(withoutKey(failure.message()), failure.status());
         }
         const bool passing = result.failure == Failure::timedOut || result.failure == Failure::connectionLost;
@@ -162,6 +194,15 @@ std::string AIClient::withoutKey(std::string text) const {
     if (key_.size() < 8) return text;
     for (auto at = text.find(key_); at != std::string::npos; at = text.find(key_, at + 3))
         text.replace(at, key_.size(), "•••");
+    // A text cut short (by the provider or on its way here) may end in the key's first bytes.
+    // Any such tail is masked where it starts a token; glued to a word it is masked from four
+    // bytes on, so a word that merely ends in the key's first letter keeps its spelling.
+    for (std::size_t length = std::min(key_.size() - 1, text.size()); length > 0; --length) {
+        const std::size_t at = text.size() - length;
+        if (text.compare(at, length, key_, 0, length) != 0) continue;
+        if (length >= 4 || startsToken(text, at)) text.replace(at, length, "•••");
+        break;
+    }
     return text;
 }
 
@@ -171,7 +212,7 @@ AIError AIClient::error(int status, const JSONValue& json, std::string_view data
     if (!detail) detail = ProviderJSON::text(json, "error");
     if (!detail) detail = ProviderJSON::text(json, "message");
     if (!detail) detail = ProviderJSON::text(json, "detail");
-    if (!detail) detail = ProviderJSON::utf8Prefix(data, 300);
+    if (!detail) detail = ProviderJSON::utf8Prefix(data, errorDetailBytes);
     const std::string who(name);
     std::string message;
     if (status == 401 || status == 403) {

@@ -128,7 +128,8 @@ private:
     /// The reply of a one-shot chat request read in the provider's format; throws the
     /// wrong-format error or an error carried inside the reply.
     [[nodiscard]] AIReply readReply(const JSONValue& reply) const;
-    /// `text` with every copy of the key masked: some providers quote the key they refused.
+    /// `text` with every copy of the key masked (some providers quote the key they refused), and a
+    /// tail that is the key's beginning, left where a text was cut short.
     [[nodiscard]] std::string withoutKey(std::string text) const;
     /// Sizes of the models of a local Ollama server by name; none on any failure.
     [[nodiscard]] std::optional<std::map<std::string, std::string>> ollamaSizes(const CancelToken& cancel) const;

@@ -203,7 +203,7 @@ std::optional<std::map<std::string, std::string>> AIClient::ollamaSizes(const Ca
     if (result.failure != HttpResult::Failure::none) return std::nullopt;
     JSONValue reply;
     try {
-        reply = JSONValue::parse(result.body);
+        reply = ProviderJSON::parseReply(result.body);
     } catch (const Error&) {
         return std::nullopt;
     }

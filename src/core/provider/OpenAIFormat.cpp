@@ -56,7 +56,7 @@ AIToolCall toolCall(const JSONValue& element) {
         call.arguments = JSONValue::Object{};
     } else {
         try {
-            call.arguments = JSONValue::parse(arguments);
+            call.arguments = ProviderJSON::parseReply(arguments);
         } catch (const Error&) {
             call.arguments = JSONValue::Object{};
             call.badArguments = true;

@@ -8,6 +8,8 @@
 
 namespace kelvo::ProviderJSON {
 
+JSONValue parseReply(std::string_view body) { return JSONValue::parse(body, maxReplyValues); }
+
 std::optional<std::string> text(const JSONValue& value, std::string_view key) {
     const JSONValue* member = value[key];
     return member ? member->string() : std::nullopt;

@@ -13,6 +13,14 @@
 
 namespace kelvo::ProviderJSON {
 
+/// The most values a provider's reply may hold (every element, member and container counts):
+/// chat replies and model lists hold a few thousand, so a reply past this is a broken or hostile
+/// server, refused before its tree takes more than about 60 MB.
+inline constexpr std::size_t maxReplyValues = 1'000'000;
+
+/// `body` read as JSON within `maxReplyValues`. Throws `JsonError` (`tooLarge` past the budget).
+[[nodiscard]] JSONValue parseReply(std::string_view body);
+
 /// The member `key` read as text (a string, or a number's text); none otherwise.
 [[nodiscard]] std::optional<std::string> text(const JSONValue& value, std::string_view key);
 /// The member `key` read as a token count (a number truncated, or a string of an integer);

@@ -212,8 +212,9 @@ std::vector<std::string> unknownFigures(std::string_view written, const std::uno
             if (value >= Decimal(1900) && value <= Decimal(2100) && !holdsSeparator(shown)) continue;
             tolerance = std::max(value * *Decimal::parse("0.005"), Decimal(1));
         }
-        const bool known = std::ranges::any_of(
-            figures, [&](const Decimal& figure) { return (figure - value).magnitude() <= tolerance; });
+        const bool known = std::ranges::any_of(figures, [&, &shownValue = value](const Decimal& figure) {
+            return (figure - shownValue).magnitude() <= tolerance;
+        });
         if (!known) unknown.push_back(shown);
     }
     return unknown;

@@ -128,7 +128,9 @@ ToolOutcome recordTransactions(const JSONValue& input, Workspace& books, std::st
             if (index == duplicates.end()) {
                 index = duplicates.emplace(bank.id, callDuplicates(working, bank.id, books.entries.size(), days)).first;
             }
-            if (const std::optional<std::size_t> repeated = index->second.match(*amount, *date)) {
+            // Each transaction is checked on its own against the books before the call and what
+            // the call recorded so far: one earlier entry may stand for any number of repeats.
+            if (const std::optional<std::size_t> repeated = index->second.find(*amount, *date)) {
                 skipped.push_back(skippedItem(n, label(working.entries[*repeated])));
                 continue;
             }

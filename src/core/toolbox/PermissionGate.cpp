@@ -42,6 +42,62 @@ void checkCurrency(const std::string& written) {
     throw ToolError(message);
 }
 
+/// The significant digits of `text` when it is a number as amounts are written (a sign, digits
+/// with grouping commas, a point, an exponent): from the first nonzero digit to the last; none
+/// for any other text.
+std::optional<std::size_t> significantDigits(std::string_view text) {
+    std::size_t at = !text.empty() && (text[0] == '-' || text[0] == '+') ? 1 : 0;
+    std::size_t first = std::string_view::npos;
+    std::size_t last = 0;
+    std::size_t digits = 0; // digits seen, the point and commas not counted
+    bool point = false;
+    for (; at < text.size(); ++at) {
+        const char c = text[at];
+        if (c >= '0' && c <= '9') {
+            if (c != '0') {
+                if (first == std::string_view::npos) first = digits;
+                last = digits;
+            }
+            ++digits;
+        } else if (c == '.' && !point) {
+            point = true;
+        } else if (c != ',' || point) {
+            break;
+        }
+    }
+    if (digits == 0) return std::nullopt;
+    if (at < text.size()) {
+        // Only an exponent may follow: "e" or "E", a sign, digits.
+        if (text[at] != 'e' && text[at] != 'E') return std::nullopt;
+        ++at;
+        if (at < text.size() && (text[at] == '-' || text[at] == '+')) ++at;
+        if (at == text.size()) return std::nullopt;
+        for (; at < text.size(); ++at) {
+            if (text[at] < '0' || text[at] > '9') return std::nullopt;
+        }
+    }
+    return first == std::string_view::npos ? 0 : last - first + 1;
+}
+
+void checkExactNumber(std::string_view key, std::string_view text) {
+    const std::optional<std::size_t> digits = significantDigits(text);
+    if (!digits || *digits <= static_cast<std::size_t>(Decimal::maxDigits)) return;
+    throw ToolError((key.empty() ? std::string("A number") : "The " + std::string(key)) + " has " +
+                    std::to_string(*digits) + " significant digits, more than the " +
+                    std::to_string(Decimal::maxDigits) +
+                    " the books keep exactly, so nothing was changed. Round it, or split it into smaller amounts.");
+}
+
+void checkExactNumbers(const JSONValue& value, std::string_view key) {
+    if (const std::optional<std::string_view> text = value.stringView()) {
+        checkExactNumber(key, *text);
+    } else if (const JSONValue::Array* elements = value.array()) {
+        for (const JSONValue& element : *elements) checkExactNumbers(element, key);
+    } else if (const JSONValue::Object* members = value.object()) {
+        for (const auto& [name, member] : *members) checkExactNumbers(member, name);
+    }
+}
+
 bool isText(const JSONValue& value) {
     return value.kind() == JSONValue::Kind::string || value.kind() == JSONValue::Kind::number;
 }
@@ -141,11 +197,14 @@ void AgentToolbox::checkCurrencies(const JSONValue& input) {
     }
 }
 
+void AgentToolbox::checkExactNumbers(const JSONValue& input) { kelvo::checkExactNumbers(input, ""); }
+
 ToolOutcome AgentToolbox::run(std::string_view name, const JSONValue& input, Workspace& books, LocalDate today,
                               std::string_view agent, AgentPermission permission) {
     // Fails closed: a switched-off area runs nothing, not even a tool that only drafts.
     if (permission == AgentPermission::off) throw switchedOff(agent, area(name));
     checkCurrencies(input);
+    checkExactNumbers(input);
 
     // The call works on a copy-on-write copy that replaces the books only when it returns, so
     // a call that fails half-way leaves nothing behind.

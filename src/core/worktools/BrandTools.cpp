@@ -109,7 +109,7 @@ std::optional<InvoiceStyle> applyStyle(const JSONValue& input, const std::option
             }
             for (const auto& [kindText, title] : *kinds.object()) {
                 const auto kind = std::find_if(titleKinds.begin(), titleKinds.end(),
-                                               [&](const auto& each) { return each.first == kindText; });
+                                               [&named = kindText](const auto& each) { return each.first == named; });
                 if (kind == titleKinds.end()) {
                     throw ToolError("Title kinds are invoice, quote, credit_note and payment_request");
                 }

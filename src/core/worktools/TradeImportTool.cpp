@@ -35,8 +35,8 @@ void applyColumns(const JSONValue* columns, const CSVTable& table, TradeMapping&
     if (entries == nullptr || table.rows.empty()) return;
     const std::vector<std::string>& header = table.rows.front();
     for (const auto& [key, value] : *entries) {
-        const auto cell = std::find_if(header.begin(), header.end(), [&](const std::string& title) {
-            return UnicodeText::equalIgnoringCase(title, key);
+        const auto cell = std::find_if(header.begin(), header.end(), [&named = key](const std::string& title) {
+            return UnicodeText::equalIgnoringCase(title, named);
         });
         if (cell == header.end()) throw ToolError("No column called " + key + ".");
         const std::optional<std::string> meaningText = AT::string(&value);

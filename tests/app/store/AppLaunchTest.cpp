@@ -2,6 +2,7 @@
 
 #include "app/services/Updater.h"
 #include "app/store/AppLaunch.h"
+#include "app/store/state/SettingsState.h"
 #include "core/platform/FileIO.h"
 #include "core/preferences/Preferences.h"
 #include "core/samples/SampleData.h"
@@ -211,7 +212,7 @@ TEST(AppLaunchTest, ANewerReleaseIsOfferedInAToastThatOpensAbout) {
     EXPECT_EQ(store->toast()->actionTitle, QStringLiteral("See what’s new"));
     store->toast()->action();
     EXPECT_EQ(store->screen(), Screen::settings);
-    EXPECT_EQ(store->settingsSection(), SettingsSection::about);
+    EXPECT_EQ(store->state<SettingsState>().settingsSection, SettingsSection::about);
 }
 
 TEST(AppLaunchTest, AFirstLaunchIsOneWithoutBooksOpenedOrWelcomeFinished) {

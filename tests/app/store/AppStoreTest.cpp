@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include "app/store/AppStore.h"
+#include "app/store/state/LedgerState.h"
+#include "app/store/state/PlannerState.h"
 #include "core/books/WorkspaceError.h"
 #include "core/history/HistoryError.h"
 #include "core/history/HistoryRecording.h"
@@ -147,12 +149,15 @@ TEST(AppStoreStateTest, AssignmentsWriteEveryTimeButSignalOnlyOnChange) {
 TEST(AppStoreStateTest, OptionalFieldsSignalOnlyWhenTheValueChanges) {
     StoreFixture fixture;
     auto store = fixture.memoryStore(fixture.shop.books);
-    QSignalSpy spy(store.get(), &AppStore::ledgerMonthChanged);
-    store->setLedgerMonth(std::nullopt); // absent to absent
-    store->setLedgerMonth(LocalDate(2026, 3, 1));
-    store->setLedgerMonth(LocalDate(2026, 3, 1));
-    store->setLedgerMonth(LocalDate(2026, 4, 1));
-    store->setLedgerMonth(std::nullopt);
+    QSignalSpy spy(store.get(), &AppStore::stateChanged);
+    const auto setLedgerMonth = [&](std::optional<LocalDate> month) {
+        store->editState<LedgerState>([month](LedgerState& state) { state.ledgerMonth = month; });
+    };
+    setLedgerMonth(std::nullopt); // absent to absent
+    setLedgerMonth(LocalDate(2026, 3, 1));
+    setLedgerMonth(LocalDate(2026, 3, 1));
+    setLedgerMonth(LocalDate(2026, 4, 1));
+    setLedgerMonth(std::nullopt);
     EXPECT_EQ(spy.count(), 3);
 
     // Messages are not compared: every assignment tells the readers.
@@ -160,6 +165,30 @@ TEST(AppStoreStateTest, OptionalFieldsSignalOnlyWhenTheValueChanges) {
     store->setToast(std::nullopt);
     store->setToast(std::nullopt);
     EXPECT_EQ(toasts.count(), 2);
+}
+
+TEST(AppStoreStateTest, EachAreaKeepsItsOwnStateAndNamesItWhenItChanges) {
+    StoreFixture fixture;
+    auto store = fixture.memoryStore(fixture.shop.books);
+    // Read before any write: the struct's initial values, at an address that then follows it.
+    const LedgerState& ledger = store->state<LedgerState>();
+    EXPECT_EQ(ledger, LedgerState{});
+    EXPECT_EQ(ledger.ledgerPeriod, PeriodChoice::ofPreset(DatePreset::thisMonth));
+
+    QSignalSpy spy(store.get(), &AppStore::stateChanged);
+    std::vector<std::string> watched;
+    store->onStateChanged<PlannerState>(store.get(),
+                                        [&] { watched.push_back(*store->state<PlannerState>().plannerTab); });
+    store->editState<LedgerState>([](LedgerState& state) { state.ledgerQuery = "rent"; });
+    store->setState(PlannerState{"budgets"});
+    store->setState(PlannerState{"budgets"}); // the same value: no signal
+
+    EXPECT_EQ(ledger.ledgerQuery, "rent");
+    EXPECT_EQ(store->state<PlannerState>().plannerTab, "budgets");
+    ASSERT_EQ(spy.count(), 2);
+    EXPECT_EQ(spy[0][0].value<std::string_view>(), "ledger");
+    EXPECT_EQ(spy[1][0].value<std::string_view>(), "planner");
+    EXPECT_EQ(watched, std::vector<std::string>{"budgets"});
 }
 
 TEST(AppStoreStateTest, SnapshotRunChangesTheAccentWithoutWritingIt) {
@@ -290,6 +319,24 @@ TEST(AppStoreSaveTest, ABurstOfEditsIsWrittenOnceAfterThePause) {
     spin(600);
     EXPECT_EQ(store->saveStatus(), SaveStatus::saved());
     EXPECT_EQ(fixture.onDisk().contacts.size(), 3u);
+}
+
+TEST(AppStoreSaveTest, AFileWithOtherNamesIsToldOnOpeningAndAfterTheSave) {
+    StoreFixture fixture;
+    std::filesystem::create_hard_link(fixture.booksPath, fixture.folder / "Also.kelvo");
+    auto store = fixture.fileStore();
+    ASSERT_TRUE(store->toast());
+    EXPECT_TRUE(store->toast()->text.startsWith(QStringLiteral("\u201CShop.kelvo\u201D has 1 other name")))
+        << store->toast()->text.toStdString();
+    store->setToast(std::nullopt);
+    store->update([](Workspace& books) { books.contacts.append(makeContact("Mine")); });
+    EXPECT_TRUE(store->saveNow());
+    ASSERT_TRUE(store->toast());
+    EXPECT_TRUE(store->toast()->text.startsWith(QStringLiteral("Saved. \u201CShop.kelvo\u201D had 1 other name")))
+        << store->toast()->text.toStdString();
+    // The other name keeps the books as they were; this name has the edit.
+    EXPECT_EQ(contactNamed(readBooksFile(fixture.folder / "Also.kelvo"), "Mine"), nullptr);
+    EXPECT_NE(contactNamed(fixture.onDisk(), "Mine"), nullptr);
 }
 
 TEST(AppStoreSaveTest, BooksInMemoryAreNeverWritten) {

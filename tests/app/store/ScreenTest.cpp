@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/store/AppStore.h"
+#include "app/store/state/InvestmentsState.h"
 #include "core/preferences/Preferences.h"
 #include "support/EditingBooks.h"
 #include "support/TempFolder.h"
@@ -53,12 +54,12 @@ TEST(NavigationTest, BackAndForwardMoveWithoutRemembering) {
     EXPECT_TRUE(store.forwardStack().empty());
 
     store.setScreen(Screen::investments);
-    store.setInvestmentsAccountID(Uuid::random());
+    store.editState<InvestmentsState>([](InvestmentsState& state) { state.investmentsAccountID = Uuid::random(); });
     store.setScreen(Screen::settings);
-    EXPECT_EQ(store.investmentsAccountID(), std::nullopt);
+    EXPECT_EQ(store.state<InvestmentsState>().investmentsAccountID, std::nullopt);
     store.goBack();
     EXPECT_EQ(store.screen(), Screen::investments);
-    EXPECT_EQ(store.investmentsAccountID(), std::nullopt);
+    EXPECT_EQ(store.state<InvestmentsState>().investmentsAccountID, std::nullopt);
     EXPECT_EQ(store.forwardStack(), std::vector<Screen>{Screen::settings});
     store.goForward();
     EXPECT_EQ(store.screen(), Screen::settings);

@@ -7,6 +7,9 @@
 #include "app/services/ReportAnalyst.h"
 #include "app/services/Updater.h"
 #include "app/store/AppStore.h"
+#include "app/store/state/ReportsState.h"
+#include "app/store/state/SettingsState.h"
+#include "core/books/LocalizedName.h"
 #include "core/documents/DocumentIssuing.h"
 #include "core/platform/Clock.h"
 #include "core/preferences/Preferences.h"
@@ -33,15 +36,20 @@ struct ServicesFixture {
 TEST(StoreServicesTest, ReportOptionsTellTheirReadersOnlyOfARealChange) {
     ServicesFixture f;
     const auto store = f.store();
-    QSignalSpy spy(store.get(), &AppStore::reportOptionsChanged);
-    EXPECT_TRUE(store->reportOptions().empty());
+    QSignalSpy spy(store.get(), &AppStore::stateChanged);
+    EXPECT_TRUE(store->state<ReportsState>().reportOptions.empty());
 
     ReportOptions cash;
     cash.basis = ReportBasis::cash;
-    store->setReportOptions({{ReportKind::profitAndLoss, cash}});
-    store->setReportOptions({{ReportKind::profitAndLoss, cash}});
+    const auto setOptions = [&] {
+        store->editState<ReportsState>([&](ReportsState& state) {
+            state.reportOptions = {{ReportKind::profitAndLoss, cash}};
+        });
+    };
+    setOptions();
+    setOptions();
     EXPECT_EQ(spy.count(), 1);
-    EXPECT_EQ(store->reportOptions().at(ReportKind::profitAndLoss).basis, ReportBasis::cash);
+    EXPECT_EQ(store->state<ReportsState>().reportOptions.at(ReportKind::profitAndLoss).basis, ReportBasis::cash);
     EXPECT_TRUE(ReportOptions{}.showsCodes);
 }
 
@@ -53,7 +61,7 @@ TEST(StoreServicesTest, OpeningSettingsClosesTheSheetAndShowsTheSection) {
     ServicesFixture f;
     const auto store = f.store();
     store->openSettings(SettingsSection::about);
-    EXPECT_EQ(store->settingsSection(), SettingsSection::about);
+    EXPECT_EQ(store->state<SettingsState>().settingsSection, SettingsSection::about);
     EXPECT_EQ(store->screen(), Screen::settings);
     EXPECT_FALSE(store->sheet());
 }
@@ -130,6 +138,10 @@ TEST(StoreServicesTest, InstalledHooksPutCoreTextsThroughTheTables) {
     EXPECT_EQ(BooksLanguage::localizedName("Sales", books), L10n::string("Sales", AppLanguage::fr));
     books.profile.documentLanguage = "tlh";
     EXPECT_EQ(BooksLanguage::localizedName("Sales", books), L10n::string("Sales", L10n::language()));
+
+    // Names the core writes into books reach the tables of the books' language.
+    books.profile.documentLanguage = "fr";
+    EXPECT_EQ(localizedName("Same as this computer", books), "Comme sur cet ordinateur");
 }
 
 TEST(StoreServicesTest, DueTermsAreBilledAsOneUndoableEditAndAnnounced) {

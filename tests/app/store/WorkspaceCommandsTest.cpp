@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "app/store/AppStore.h"
+#include "app/store/state/SettingsState.h"
+#include "app/store/state/HelpState.h"
 #include "app/store/FilePanels.h"
 #include "app/store/NewWorkspace.h"
 #include "core/preferences/Preferences.h"
@@ -127,8 +129,8 @@ TEST_F(WorkspaceCommandsTest, HelpAndTheWelcomeAreReachedThroughTheStore) {
     store->openHelp(std::string("accounting-basics"));
     EXPECT_FALSE(store->sheet());
     EXPECT_EQ(store->screen(), Screen::settings);
-    EXPECT_EQ(store->settingsSection(), SettingsSection::help);
-    EXPECT_EQ(store->helpTopicID(), "accounting-basics");
+    EXPECT_EQ(store->state<SettingsState>().settingsSection, SettingsSection::help);
+    EXPECT_EQ(store->state<HelpState>().helpTopicID, "accounting-basics");
     store->newWorkspace();
     EXPECT_TRUE(store->isCreatingWorkspace());
 }

@@ -258,6 +258,71 @@ TEST(WorkspaceFileTest, WaitsForAnotherHolderOfTheLockThenGivesUp) {
     EXPECT_EQ(file.load().name, "Other");
 }
 
+TEST(WorkspaceFileTest, AHoldKeepsOtherWritersOutFromLoadToSave) {
+    TempFolder folder;
+    const fs::path path = folder / "Acme.kelvo";
+    WorkspaceFile(path).save(emptyBooks("Acme", CurrencyCode::eur()));
+
+    WorkspaceFile mine(path);
+    WorkspaceFile other(path);
+    other.setLockTimeout(std::chrono::milliseconds(60));
+    {
+        const BooksFileHold held = mine.hold(std::chrono::milliseconds(1000));
+        Workspace books = mine.load();
+        // Another program can neither read nor write while the hold lasts.
+        EXPECT_EQ(workspaceErrorOf([&] { (void)other.load(); }), WorkspaceError::Case::busy);
+        EXPECT_EQ(workspaceErrorOf([&] { (void)WorkspaceFile(path).hold(std::chrono::milliseconds(60)); }),
+                  WorkspaceError::Case::busy);
+        books.name = "Mine";
+        (void)mine.save(books);
+        (void)mine.backUpIfNeeded(LocalDate(2026, 3, 4), 3);
+    }
+    EXPECT_EQ(other.load().name, "Mine");
+    // After the hold, this object locks for itself again.
+    const BooksFileHold theirs = other.hold(std::chrono::milliseconds(1000));
+    mine.setLockTimeout(std::chrono::milliseconds(60));
+    EXPECT_EQ(workspaceErrorOf([&] { (void)mine.load(); }), WorkspaceError::Case::busy);
+}
+
+TEST(WorkspaceFileTest, OtherNamesOfTheFileAreToldOnOpeningAndOnSaving) {
+    TempFolder folder;
+    const fs::path path = folder / "Acme.kelvo";
+    const fs::path second = folder / "Copy.kelvo";
+    WorkspaceFile file(path);
+    (void)file.save(emptyBooks("Acme", CurrencyCode::eur()));
+    EXPECT_EQ(file.otherNamesNote(), std::nullopt);
+    fs::create_hard_link(path, second);
+
+    Workspace books = file.load();
+    EXPECT_EQ(file.otherNamesNote(),
+              "\u201CAcme.kelvo\u201D has 1 other name on this computer (hard links). Kelvo saves by putting a new "
+              "file under this name, so the other names will keep the books as they are now. Open the books by this "
+              "name only.");
+    books.name = "Changed";
+    const BooksSaved saved = file.save(books);
+    EXPECT_EQ(saved.namesLeftBehind, 1U);
+    EXPECT_EQ(saved.note, "Saved. \u201CAcme.kelvo\u201D had 1 other name on this computer (hard links); they still "
+                          "hold the books as they were before this save. Open the books by this name from now on.");
+    // The save stays atomic: a new file under this name, the other name keeps the old books.
+    EXPECT_EQ(WorkspaceFile(second).load().name, "Acme");
+    EXPECT_EQ(file.load().name, "Changed");
+    EXPECT_EQ(file.otherNamesNote(), std::nullopt);
+    EXPECT_EQ(file.save(books).namesLeftBehind, 0U);
+}
+
+TEST(WorkspaceFileTest, AFileTheJSONReaderWouldRefuseIsRefusedBeforeItIsRead) {
+    static_assert(WorkspaceFile::sizeLimit == maxJsonTextBytes, "one limit for the file and its text");
+    TempFolder folder;
+    const fs::path path = folder / "Huge.kelvo";
+    {
+        std::ofstream create(path);
+    }
+    // A sparse file one byte over the limit: nothing of it is read.
+    ASSERT_EQ(::truncate(path.c_str(), static_cast<off_t>(WorkspaceFile::sizeLimit + 1)), 0);
+    const FileError error = test::fileErrorOf(FileError::Case::read, [&] { (void)WorkspaceFile(path).load(); });
+    EXPECT_EQ(error.reason(), FileError::Reason::tooLarge);
+}
+
 TEST(WorkspaceFileTest, BackupsAreDailyAndPruningLeavesOtherFilesAlone) {
     TempFolder folder;
     const fs::path path = folder / "Acme.kelvo";

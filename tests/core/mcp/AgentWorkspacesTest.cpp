@@ -2,11 +2,13 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "McpBooks.h"
 #include "core/agent/AgentTool.h"
+#include "core/books/LocalizedName.h"
 #include "core/mcp/AgentWorkspaces.h"
 #include "core/platform/FileError.h"
 
@@ -143,6 +145,31 @@ TEST(AgentWorkspacesTest, CreatesBooksUnderSafeFreeNamesInsideTheKelvoFolder) {
     ASSERT_FALSE(f.notices.empty());
     EXPECT_EQ(f.notices.back().name, "com.kelvo.agent.workspaceCreated");
     EXPECT_EQ(f.notices.back().info.at("name"), "Fr");
+}
+
+TEST(AgentWorkspacesTest, CreatedBooksNameTheirAccountsInTheirOwnLanguage) {
+    // A translation table that holds one account name, in French only.
+    struct FrenchCash {
+        FrenchCash() {
+            setLocalizedName([](std::string_view name, const Workspace& books) {
+                const bool french = books.profile.documentLanguage == "fr";
+                return french && name == "Cash on hand" ? std::string("Caisse") : std::string(name);
+            });
+        }
+        ~FrenchCash() { setLocalizedName({}); }
+    } table;
+    WorkspacesFixture f;
+    f.preferences.set("agentCreateWorkspaces", "allow");
+    const auto cashName = [&](const std::string& arguments) {
+        const JSONValue answer = f.workspaces.handle(JSONValue::parse(arguments), "Claude");
+        const Workspace books = readBooksFile(*answer["file"]->string());
+        const auto cash = std::find_if(books.accounts.begin(), books.accounts.end(),
+                                       [](const Account& account) { return account.code == "1100"; });
+        return cash == books.accounts.end() ? std::string() : cash->name;
+    };
+    EXPECT_EQ(cashName(R"({"name":"Fr","language":"fr"})"), "Caisse");
+    EXPECT_EQ(cashName(R"({"name":"En","language":"en"})"), "Cash on hand");
+    EXPECT_EQ(cashName(R"({"name":"Other","language":"tlh"})"), "Cash on hand");
 }
 
 } // namespace

@@ -14,6 +14,8 @@
 #include "core/books/WorkspaceFile.h"
 #include "core/json/JSONValue.h"
 #include "core/mcp/ChatKeys.h"
+#include "core/preferences/Preferences.h"
+#include "core/samples/SampleData.h"
 #include "support/TempFolder.h"
 
 namespace kelvo::test {
@@ -139,6 +141,79 @@ TEST(MCPProcessTest, SkipsTheConnectionCheckOnlyWithAChatKeyTheAppIssued) {
         ASSERT_EQ(run.lines.size(), 2U) << c.name;
         EXPECT_EQ(refused(run.lines[1]), c.refused) << c.name << ": " << run.lines[1];
     }
+}
+
+// A tools/call line with id `id`.
+std::string toolCall(int id, const std::string& tool, const std::string& arguments) {
+    return R"({"jsonrpc":"2.0","id":)" + std::to_string(id) + R"(,"method":"tools/call","params":{"name":")" + tool +
+           R"(","arguments":)" + arguments + "}}\n";
+}
+
+// The tool answer of a reply line: its first text, and whether it is a refusal.
+std::pair<std::string, bool> toolAnswer(const std::string& line) {
+    const JSONValue reply = JSONValue::parse(line);
+    const JSONValue* result = reply["result"];
+    if (result == nullptr) return {line, true};
+    return {(*(*result)["content"]->array())[0]["text"]->string().value_or(""), refused(line)};
+}
+
+TEST(MCPProcessTest, TakesTodayAndTheWeekStartAsTheWindowAppDoes) {
+    ProcessFixture f;
+    const std::filesystem::path demo = f.home / "Demo.kelvo";
+    WorkspaceFile(demo).save(SampleData::demo());
+    Preferences(f.home / "config" / "Kelvo" / "preferences.json").set("weekStart", JSONValue(1));
+    const std::string key = ChatKeys(f.home / "run" / "Kelvo" / "chat-keys").issue();
+    const ProcessRun run =
+        f.run({"--mcp", "--chat", "--file", demo.string()},
+              initialize + toolCall(2, "get_report", R"({"kind":"cash_flow","period":"This month"})") +
+                  toolCall(3, "get_report", R"({"kind":"cash_flow","period":"This week"})"),
+              key);
+    ASSERT_EQ(run.lines.size(), 3U);
+    // The demo books live on their fixed day, 2026-12-31, a Thursday; weeks start on Sunday here.
+    const JSONValue month = JSONValue::parse(toolAnswer(run.lines[1]).first);
+    EXPECT_EQ(month["from"]->string(), "2026-12-01") << run.lines[1];
+    EXPECT_EQ(month["to"]->string(), "2026-12-31");
+    const JSONValue week = JSONValue::parse(toolAnswer(run.lines[2]).first);
+    EXPECT_EQ(week["from"]->string(), "2026-12-27") << run.lines[2];
+    EXPECT_EQ(week["to"]->string(), "2027-01-02");
+}
+
+TEST(MCPProcessTest, SaysPlainlyWhatItCannotDoAndAskOnlyChangesNothing) {
+    ProcessFixture f;
+    const std::string key = ChatKeys(f.home / "run" / "Kelvo" / "chat-keys").issue();
+    const SetupProgress before = readBooksFile(f.books).setup;
+    const ProcessRun run = f.run({"--mcp", "--chat", "--mode", "ask", "--file", f.books.string()},
+                                 initialize + toolCall(2, "export_pdf", R"({"kind":"invoice","number":"INV-0001"})") +
+                                     toolCall(3, "update_setup", R"({"progress":"Reading the statements"})") +
+                                     toolCall(4, "list_accounts", "{}"),
+                                 key);
+    ASSERT_EQ(run.lines.size(), 4U);
+    EXPECT_EQ(toolAnswer(run.lines[1]),
+              std::pair(std::string("PDF export isn't available in this version of Kelvo yet, so no PDF was made."),
+                        true));
+    EXPECT_EQ(toolAnswer(run.lines[2]), std::pair(std::string(askOnlyRefusal), true));
+    EXPECT_FALSE(toolAnswer(run.lines[3]).second);
+    EXPECT_EQ(readBooksFile(f.books).setup, before);
+}
+
+TEST(MCPProcessTest, RequestsRefusedWholeAreAnsweredUnderTheirIds) {
+    ProcessFixture f;
+    // The id last, as the official SDK writes it: once behind 800 levels of nesting, once behind
+    // a text longer than a line may be.
+    const std::string deep = R"({"jsonrpc":"2.0","method":"ping","params":)" + std::string(800, '[') +
+                             std::string(800, ']') + R"(,"id":7})" + "\n";
+    const std::string overlong = R"({"jsonrpc":"2.0","method":"tools/call","params":{"name":"save_contact",)"
+                                 R"("arguments":{"name":"Big","address":")" +
+                                 std::string((std::size_t{64} << 20) + 1, 'a') + R"("}},"id":8})" + "\n";
+    const ProcessRun run = f.run({"--mcp", "--file", f.books.string()},
+                                 deep + overlong + R"({"jsonrpc":"2.0","id":9,"method":"ping"})" + "\n");
+    ASSERT_EQ(run.lines.size(), 3U);
+    EXPECT_EQ(run.lines[0], R"({"error":{"code":-32700,"message":"Parse error: the request nests arrays and objects )"
+                            R"(more than 512 levels deep."},"id":7,"jsonrpc":"2.0"})");
+    EXPECT_EQ(run.lines[1], R"({"error":{"code":-32700,"message":"Parse error: the request is longer than 64 MiB, )"
+                            R"(the most one line may hold."},"id":8,"jsonrpc":"2.0"})");
+    EXPECT_EQ(run.lines[2], R"({"id":9,"jsonrpc":"2.0","result":{}})");
+    EXPECT_TRUE(readBooksFile(f.books).contacts.empty());
 }
 
 } // namespace

@@ -1,11 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
 #include <cstdlib>
+#include <map>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "McpBooks.h"
+#include "core/books/WorkspaceError.h"
 #include "core/books/WorkspaceFile.h"
+#include "core/mcp/ArgumentLimits.h"
 #include "core/mcp/MCPMode.h"
 #include "core/platform/FileIO.h"
 
@@ -45,6 +53,104 @@ TEST(MCPServerTest, FramesEveryLineAndEchoesIdsExactly) {
     }
     // The message without an id changed nothing.
     EXPECT_EQ(fixture.server.clientName(), "Tester");
+}
+
+TEST(MCPServerTest, ARequestRefusedWholeIsAnsweredUnderItsId) {
+    McpFixture fixture;
+    const std::string deep = std::string(800, '[') + std::string(800, ']');
+    const auto zeros = [](std::size_t count) {
+        std::string text = "[0";
+        for (std::size_t i = 1; i < count; ++i) text += ",0";
+        return text + "]";
+    };
+    const std::string many = zeros(MCPServer::maxRequestValues);
+    const std::string nested = R"(Parse error: the request nests arrays and objects more than 512 levels deep.)";
+    const auto refused = [](const std::string& id, const std::string& message) {
+        return R"({"error":{"code":-32700,"message":")" + message + R"("},"id":)" + id + R"(,"jsonrpc":"2.0"})";
+    };
+    const std::vector<FramingCase> cases = {
+        {"id after the deep part", R"({"jsonrpc":"2.0","method":"ping","params":)" + deep + R"(,"id":7})",
+         refused("7", nested)},
+        {"id before it", R"({"id":"seven","params":{"a":)" + deep + R"(},"method":"ping"})",
+         refused(R"("seven")", nested)},
+        {"the last id counts", R"({"id":1,"params":)" + deep + R"(,"id":2.50})", refused("2.50", nested)},
+        {"an id inside params is not the request's", R"({"params":{"id":3,"x":)" + deep + R"(}})",
+         refused("null", nested)},
+        {"a notification gets no reply", R"({"id":null,"params":)" + deep + "}", std::nullopt},
+        {"too many values", R"({"id":8,"method":"ping","params":)" + many + "}",
+         refused("8", "Parse error: the request holds more than 1000000 values.")},
+    };
+    for (const FramingCase& c : cases) EXPECT_EQ(fixture.server.reply(c.line), c.reply) << c.name;
+    // At the limit (the object, its id, its method and the array count too) it is an ordinary request.
+    EXPECT_EQ(fixture.server.reply(R"({"id":9,"method":"ping","params":)" + zeros(MCPServer::maxRequestValues - 4) + "}"),
+              R"({"id":9,"jsonrpc":"2.0","result":{}})");
+}
+
+TEST(MCPServerTest, ALineOverTheLimitIsRefusedWithoutKeepingIt) {
+    McpFixture fixture;
+    int in[2], out[2];
+    ASSERT_EQ(::pipe(in), 0);
+    ASSERT_EQ(::pipe(out), 0);
+    // The id comes last, as the official SDK writes it.
+    const std::string head = R"({"jsonrpc":"2.0","method":"tools/call","params":{"name":"save_contact","arguments":)"
+                             R"({"name":"Big","address":")";
+    const std::string tail = R"("}},"id":41})" "\r\n" R"({"jsonrpc":"2.0","id":42,"method":"ping"})" "\n";
+    std::thread writer([&] {
+        const auto put = [&](std::string_view bytes) {
+            while (!bytes.empty()) {
+                const ssize_t n = ::write(in[1], bytes.data(), bytes.size());
+                if (n <= 0) return;
+                bytes.remove_prefix(static_cast<std::size_t>(n));
+            }
+        };
+        put(head);
+        const std::string block(1 << 20, 'a');
+        for (std::size_t written = 0; written <= MCPServer::maxLineBytes; written += block.size()) put(block);
+        put(tail);
+        ::close(in[1]);
+    });
+    fixture.server.serve(in[0], out[1]);
+    writer.join();
+    ::close(in[0]);
+    ::close(out[1]);
+    std::string output;
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(out[0], buffer, sizeof buffer)) > 0;) output.append(buffer, static_cast<std::size_t>(n));
+    ::close(out[0]);
+    EXPECT_EQ(output, R"({"error":{"code":-32700,"message":"Parse error: the request is longer than 64 MiB, the most one )"
+                      R"(line may hold."},"id":41,"jsonrpc":"2.0"})" "\n" R"({"id":42,"jsonrpc":"2.0","result":{}})" "\n");
+    EXPECT_TRUE(fixture.onDisk().contacts.empty());
+}
+
+TEST(MCPServerTest, TextArgumentsAreBoundedAndTheBoundIsInTheSchema) {
+    McpFixture fixture;
+    const std::size_t most = ArgumentLimits::maxTextCharacters;
+    // Characters count, not bytes: "é" is two bytes.
+    const auto contact = [](const std::string& address) {
+        return R"({"name":"Acme","address":")" + address + R"("})";
+    };
+    EXPECT_FALSE(McpFixture::isError(fixture.call("save_contact", contact(std::string(most / 2, 'a') + [&] {
+        std::string accents;
+        for (std::size_t i = 0; i < most / 2; ++i) accents += "\u00E9";
+        return accents;
+    }()))));
+    const JSONValue refused = fixture.call("save_contact", contact(std::string(most + 1, 'a')));
+    EXPECT_TRUE(McpFixture::isError(refused));
+    EXPECT_EQ(McpFixture::text(refused), "The address is 65537 characters long; a text may hold at most 65536, more "
+                                         "than any name, memo or note of the books needs. Nothing was changed.");
+    EXPECT_EQ(fixture.onDisk().contacts.size(), 1U);
+
+    const JSONValue listed = *JSONValue::parse(*fixture.server.reply(R"({"id":2,"method":"tools/list"})"))["result"];
+    std::map<std::string, JSONValue> schemas;
+    for (const JSONValue& tool : *listed["tools"]->array()) schemas.emplace(*tool["name"]->string(), *tool["inputSchema"]);
+    const auto property = [&](const std::string& tool, const std::string& name) {
+        return *(*schemas.at(tool)["properties"])[name];
+    };
+    EXPECT_EQ(property("save_contact", "address")["maxLength"]->integer(), 65536);
+    EXPECT_EQ(property("save_contact", "workspace")["maxLength"]->integer(), 65536);
+    EXPECT_EQ(property("import_statement", "csv")["maxLength"], nullptr);
+    const JSONValue& lines = property("record_journal_entries", "entries");
+    EXPECT_EQ((*(*(*lines["items"])["properties"])["memo"])["maxLength"]->integer(), 65536);
 }
 
 TEST(MCPServerTest, AnswersKnownVersionsAndTheNewestOtherwise) {
@@ -102,6 +208,7 @@ TEST(MCPServerTest, ListsToolsWithWorkspaceArgumentAndAskModeShowsOnlyReading) {
     for (const JSONValue& tool : listed()) {
         const std::string name = *tool["name"]->string();
         EXPECT_TRUE(name == "list_workspaces" || AgentToolbox::area(name) == AgentArea::read) << name;
+        EXPECT_NE(name, "update_setup") << "it writes setup notes into the books";
     }
     EXPECT_EQ(
         toolAnnotations("void_entry"),
@@ -240,12 +347,64 @@ TEST(MCPServerTest, GivesUpWithoutSavingWhenTheFileKeepsChanging) {
         },
         [file](const Workspace& w) { file->save(w); }, path, [](const Workspace&) { return LocalDate(2026, 3, 10); },
         std::nullopt);
+    server.booksWait = std::chrono::milliseconds(300);
     const auto line = server.reply(
         R"({"id":1,"method":"tools/call","params":{"name":"draft_journal_entry","arguments":)" + postedSale + "}}");
     const JSONValue result = *JSONValue::parse(*line)["result"];
     EXPECT_TRUE(McpFixture::isError(result));
     EXPECT_NE(McpFixture::text(result).find("nothing was saved"), std::string::npos);
     EXPECT_TRUE(fixture.onDisk().entries.empty());
+}
+
+TEST(MCPServerTest, ACallWaitsForTheBooksLockForABoundedTime) {
+    McpFixture fixture;
+    fixture.server.booksWait = std::chrono::milliseconds(2000);
+    // Another program holds the books from its load to its save, renaming them meanwhile.
+    const auto otherProgram = [&](std::chrono::milliseconds holding, std::atomic<bool>& holds) {
+        WorkspaceFile other(fixture.path);
+        const BooksFileHold held = other.hold(std::chrono::milliseconds(1000));
+        Workspace books = other.load();
+        holds = true;
+        std::this_thread::sleep_for(holding);
+        books.name += "+";
+        (void)other.save(books);
+    };
+    std::atomic<bool> holds = false;
+    std::thread brief([&] { otherProgram(std::chrono::milliseconds(300), holds); });
+    while (!holds) std::this_thread::yield();
+    const JSONValue waited = fixture.call("draft_journal_entry", postedSale);
+    brief.join();
+    EXPECT_FALSE(McpFixture::isError(waited)) << McpFixture::text(waited);
+    EXPECT_EQ(fixture.onDisk().name, "Shop+");
+    EXPECT_EQ(fixture.onDisk().entries.size(), 1U);
+
+    // Held past the wait: the call gives up with the books' sentence and saves nothing.
+    fixture.server.booksWait = std::chrono::milliseconds(200);
+    holds = false;
+    std::thread long_([&] { otherProgram(std::chrono::milliseconds(1200), holds); });
+    while (!holds) std::this_thread::yield();
+    const JSONValue refused = fixture.call("draft_journal_entry", postedSale);
+    long_.join();
+    EXPECT_EQ(McpFixture::text(refused), WorkspaceError::busy(fixture.path).what());
+    EXPECT_EQ(fixture.onDisk().entries.size(), 1U);
+}
+
+TEST(MCPServerTest, AnAnswerTellsOfTheBooksFilesOtherNames) {
+    McpFixture fixture;
+    (void)fixture.call("list_accounts"); // notes the agent, so reading saves nothing below
+    std::filesystem::create_hard_link(fixture.path, fixture.folder / "Also.kelvo");
+    const auto texts = [](const JSONValue& result) {
+        std::vector<std::string> all;
+        for (const JSONValue& item : *result["content"]->array()) all.push_back(item["text"]->string().value_or(""));
+        return all;
+    };
+    const std::vector<std::string> read = texts(fixture.call("list_accounts"));
+    ASSERT_EQ(read.size(), 3U);
+    EXPECT_TRUE(read[2].starts_with("\u201CShop.kelvo\u201D has 1 other name on this computer")) << read[2];
+    const std::vector<std::string> saved = texts(fixture.call("draft_journal_entry", postedSale));
+    ASSERT_EQ(saved.size(), 3U);
+    EXPECT_TRUE(saved[2].starts_with("Saved. \u201CShop.kelvo\u201D had 1 other name")) << saved[2];
+    EXPECT_EQ(texts(fixture.call("list_accounts")).size(), 2U);
 }
 
 TEST(MCPServerTest, CachedBooksAreReusedOnlyWhileTheFileIsUnchanged) {

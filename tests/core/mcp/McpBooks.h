@@ -2,6 +2,7 @@
 
 // A books file in a temporary folder and an MCP server of that one file, for the MCP tests.
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -32,9 +33,14 @@ struct McpFixture {
         WorkspaceFile(path).save(emptyBooks("Shop", CurrencyCode::usd()));
         return std::make_shared<CachedBooksFile>(path);
     }
+    /// A server over `file` as the "--file" mode makes it: the books lock held for each call, the
+    /// file's notes passed on.
     static MCPServer make(const std::shared_ptr<CachedBooksFile>& file, const std::filesystem::path& path) {
-        return MCPServer::forFile([file] { return file->load(); }, [file](const Workspace& w) { file->save(w); }, path,
-                                  [](const Workspace&) { return LocalDate(2026, 3, 10); }, std::nullopt);
+        return MCPServer::forFile(
+            WorkspaceTarget{"", [file] { return file->load(); }, [file](const Workspace& w) { file->save(w); }, path,
+                            [file](std::chrono::milliseconds wait) { return file->hold(wait); },
+                            [file] { return file->note(); }},
+            [](const Workspace&) { return LocalDate(2026, 3, 10); }, std::nullopt);
     }
 
     /// The books as on disk now.

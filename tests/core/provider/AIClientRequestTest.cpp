@@ -5,6 +5,7 @@
 #include <chrono>
 #include <thread>
 
+#include "core/provider/ProviderJSON.h"
 #include "support/ScriptedTransport.h"
 
 namespace kelvo {
@@ -264,6 +265,57 @@ TEST_F(AIClientCallTest, AKeyQuotedBackByTheProviderIsMasked) {
             EXPECT_NE(error.message().find("•••"), std::string::npos);
         }
     }
+}
+
+TEST_F(AIClientCallTest, NoPartOfTheKeyShowsWhereverTheErrorBodyCutsIt) {
+    const std::string key = "sk-SECRETKEY-0123456789abcdefghijklmnop";
+    const AIClient keyed = test::scriptedClient(acme, key, transport, &waits);
+    // A plain-text body echoing the key header, with the key starting on every byte from well
+    // before the 300-byte cut to past it; and the same body ending inside the key.
+    for (std::size_t at = 250; at <= 310; ++at) {
+        const std::string lead = std::string(at - 21, 'x') + " key was Bearer ";
+        ASSERT_EQ(lead.size() + 5, at);
+        for (const std::string& body : {lead + "     " + key + " and more text after it",
+                                        lead + "     " + key.substr(0, (at % 20) + 1)}) {
+            transport->reply("/models", 400, body);
+            try {
+                (void)keyed.call(keyed.request("/models", std::nullopt, {}, 300.0), cancel);
+                ADD_FAILURE();
+            } catch (const AIError& error) {
+                const std::string message = error.message();
+                // Not even the key's first three bytes stand anywhere after the echo.
+                EXPECT_EQ(message.find("sk-", lead.size()), std::string::npos) << at << ": " << message;
+                EXPECT_EQ(message.find("SECRET"), std::string::npos) << at << ": " << message;
+            }
+        }
+    }
+    // A word that merely ends in the key's first letter keeps its spelling.
+    transport->reply("/models", 400, "Missing fields");
+    try {
+        (void)keyed.call(keyed.request("/models", std::nullopt, {}, 300.0), cancel);
+    } catch (const AIError& error) {
+        EXPECT_EQ(error.message(), "Missing fields");
+    }
+}
+
+TEST_F(AIClientCallTest, AReplyOfTooManyValuesIsRefusedWithASentence) {
+    const auto zeros = [](std::size_t count) {
+        std::string text = "[";
+        for (std::size_t i = 0; i < count; ++i) text += i == 0 ? "0" : ",0";
+        return text + "]";
+    };
+    // The array counts as a value too.
+    transport->reply("/models", 200, zeros(ProviderJSON::maxReplyValues));
+    try {
+        (void)client.call(get(300), cancel);
+        ADD_FAILURE();
+    } catch (const AIError& error) {
+        EXPECT_EQ(error.message(), "The reply from Other provider is too large to read: it holds more than 1000000 "
+                                   "values, far more than any answer or model list. Nothing was taken from it.");
+        EXPECT_EQ(error.status(), AIError::wrongFormat);
+    }
+    transport->reply("/models", 200, zeros(ProviderJSON::maxReplyValues - 1));
+    EXPECT_EQ(client.call(get(300), cancel).array()->size(), ProviderJSON::maxReplyValues - 1);
 }
 
 TEST_F(AIClientCallTest, CancellingDuringAWaitStopsTheRetries) {

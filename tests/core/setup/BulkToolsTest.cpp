@@ -134,6 +134,33 @@ TEST_F(BulkToolsTest, RepeatedTransactionsAreSkippedUnlessAsked) {
     EXPECT_EQ(both.result["recorded"]->number(), 2);
 }
 
+TEST_F(BulkToolsTest, EveryRepeatOfOneTransactionIsSkippedHoweverMany) {
+    const auto identical = [](int count, const char* date) {
+        std::string items;
+        for (int i = 0; i < count; ++i) {
+            items += std::string(i ? "," : "") + R"({"date": ")" + date +
+                     R"(", "amount": "-12.50", "bank_account_code": "1010", "account_code": "6000", "memo": "Coffee"})";
+        }
+        return items;
+    };
+    // Each is checked on its own against the books and what the call recorded: the first is
+    // recorded, every later one repeats it, whatever their number, in this call and the next.
+    const std::string posted = R"(, "post": true)";
+    for (const int count : {2, 3, 500}) {
+        const ToolOutcome outcome =
+            run("record_transactions", transactions(identical(count, "2026-04-01"), posted), AgentPermission::allow);
+        EXPECT_EQ(outcome.result["recorded"]->number(), count == 2 ? 1 : 0) << count;
+        const JSONValue::Array& skipped = *outcome.result["skipped_as_duplicates"]->array();
+        ASSERT_EQ(skipped.size(), static_cast<std::size_t>(count == 2 ? 1 : count)) << count;
+        for (const JSONValue& item : skipped) EXPECT_EQ(item["looks_like"]->string(), last().number + " \u00B7 Coffee");
+    }
+    // In fresh days, 500 alike record one.
+    const ToolOutcome fresh =
+        run("record_transactions", transactions(identical(500, "2026-05-20"), posted), AgentPermission::allow);
+    EXPECT_EQ(fresh.result["recorded"]->number(), 1);
+    EXPECT_EQ(fresh.result["skipped_as_duplicates"]->array()->size(), 499u);
+}
+
 TEST_F(BulkToolsTest, JournalEntriesBalanceFollowTheOpeningDateAndSkipRepeats) {
     const ToolOutcome outcome =
         run("record_journal_entries",

@@ -187,6 +187,47 @@ TEST(PermissionGateTest, ABadCurrencyRunsNothing) {
     EXPECT_EQ(shop.books, before);
 }
 
+TEST(PermissionGateTest, NumbersTheBooksCannotHoldExactlyAreRefused) {
+    struct Case {
+        const char* text;
+        std::size_t digits; // 0 when it passes
+    };
+    const std::vector<Case> cases{
+        {"1234567890123456789012345678901234567.89", 39},
+        {"12345678901234567890123456789012345678", 0},
+        {"-1,234,567,890,123,456,789,012,345,678,901,234,567,891", 40},
+        {"1.2345678901234567890123456789012345678901e5", 41},
+        {"1.50000000000000000000000000000000000000000000", 0},
+        {"0.000000000000000000000000000000000000000012", 0},
+        {"1000000000000000000000000000000000000000000000", 0},
+        {"2026-03-05", 0},
+        {"12345678901234567890123456789012345678901 apples", 0},
+        {"", 0},
+    };
+    for (const Case& each : cases) {
+        std::string refusal;
+        try {
+            AgentToolbox::checkExactNumbers(
+                JSONValue::makeObject({{"lines", JSONValue::makeArray({JSONValue::makeObject({{"debit", each.text}})})}}));
+        } catch (const ToolError& error) {
+            refusal = error.message();
+        }
+        EXPECT_EQ(refusal, each.digits == 0 ? std::string()
+                                            : "The debit has " + std::to_string(each.digits) +
+                                                  " significant digits, more than the 38 the books keep exactly, so "
+                                                  "nothing was changed. Round it, or split it into smaller amounts.")
+            << each.text;
+    }
+    AgentShop shop;
+    const Workspace before = shop.books;
+    EXPECT_NE(shop.refusal("record_transactions",
+                           JSONValue::parse(R"({"transactions":[{"date":"2026-03-05","bank_account_code":"1010",)"
+                                            R"("account_code":"4000","amount":"1234567890123456789012345678901234567.89"}]})"),
+                           AgentPermission::allow),
+              "");
+    EXPECT_EQ(shop.books, before);
+}
+
 TEST(PendingChangesTest, ApproveRunsTheStoredCallOnceAndNotesIt) {
     AgentShop shop;
     (void)shop.run("post_entry", JSONValue::makeObject({{"number", "JE-1050"}, {"reason", "Checked"}}),

@@ -318,3 +318,5 @@ void OverlayLayer::paintEvent(QPaintEvent*) {
 }
 
 } // namespace kelvo
+
+#include "moc_OverlayLayer.cpp"

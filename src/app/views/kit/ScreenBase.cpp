@@ -38,3 +38,5 @@ void ScreenBase::hideEvent(QHideEvent* event) {
 }
 
 } // namespace kelvo
+
+#include "moc_ScreenBase.cpp"

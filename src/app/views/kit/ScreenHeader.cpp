@@ -184,3 +184,5 @@ void ScreenHeader::paintEvent(QPaintEvent*) {
 }
 
 } // namespace kelvo
+
+#include "moc_ScreenHeader.cpp"

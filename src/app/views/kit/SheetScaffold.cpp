@@ -208,3 +208,5 @@ bool SheetScrollingPart::event(QEvent* event) {
 }
 
 } // namespace kelvo
+
+#include "moc_SheetScaffold.cpp"

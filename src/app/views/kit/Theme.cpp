@@ -217,3 +217,5 @@ std::optional<std::string> storedAccentText() {
 }
 
 } // namespace kelvo
+
+#include "moc_Theme.cpp"

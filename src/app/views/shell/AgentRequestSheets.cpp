@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "app/store/AppStore.h"
+#include "app/store/state/SettingsSection.h"
 #include "app/l10n/Tr.h"
 #include "app/views/kit/controls/AIBadge.h"
 #include "app/views/kit/controls/Buttons.h"

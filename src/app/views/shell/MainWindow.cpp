@@ -40,3 +40,5 @@ void MainWindow::setFrame(const QRect& frame) {
 }
 
 } // namespace kelvo
+
+#include "moc_MainWindow.cpp"

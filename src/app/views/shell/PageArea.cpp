@@ -3,6 +3,8 @@
 #include <QResizeEvent>
 
 #include "app/store/AppStore.h"
+#include "app/store/state/RecurringState.h"
+#include "app/store/state/DocumentsState.h"
 #include "app/views/shell/PlaceholderPage.h"
 #include "app/views/shell/ShellServices.h"
 
@@ -11,15 +13,17 @@ namespace kelvo {
 PageArea::PageArea(AppStore& store, ViewContext& context, const ShellServices& services, QWidget* parent)
     : QWidget(parent), store_(store), context_(context), services_(services) {
     setObjectName(QStringLiteral("pageArea"));
-    for (auto signal : {&AppStore::screenChanged, &AppStore::focusRecordIDChanged, &AppStore::focusDocumentIDChanged,
-                        &AppStore::focusRecurringIDChanged, &AppStore::formatVersionChanged}) {
+    for (auto signal : {&AppStore::screenChanged, &AppStore::focusRecordIDChanged, &AppStore::formatVersionChanged}) {
         connect(&store, signal, this, &PageArea::refresh);
     }
+    store.onStateChanged<DocumentsState>(this, [this] { refresh(); });
+    store.onStateChanged<RecurringState>(this, [this] { refresh(); });
     refresh();
 }
 
 void PageArea::refresh() {
-    const PageFocus focus{store_.focusRecordID(), store_.focusDocumentID(), store_.focusRecurringID()};
+    const PageFocus focus{store_.focusRecordID(), store_.state<DocumentsState>().focusDocumentID,
+                          store_.state<RecurringState>().focusRecurringID};
     PageRoute route = pageRoute(store_.screen(), focus);
     if (page_ && route.screen == route_.screen && route.identity == route_.identity &&
         formatVersion_ == store_.formatVersion()) {

@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "app/store/AppStore.h"
+#include "app/store/state/EntryState.h"
 #include "app/l10n/Tr.h"
 #include "app/views/kit/OverlayLayer.h"
 #include "app/views/kit/SheetScaffold.h"
@@ -41,9 +42,10 @@ SheetInputs inputsOf(const AppStore& store) {
     SheetInputs inputs;
     inputs.books = &store.workspace();
     inputs.today = store.today();
-    inputs.newEntryDate = store.newEntryDate();
-    inputs.lastTransactionKind = store.lastTransactionKind();
-    inputs.lastBankAccountID = store.lastBankAccountID();
+    const EntryState& entry = store.state<EntryState>();
+    inputs.newEntryDate = entry.newEntryDate;
+    inputs.lastTransactionKind = entry.lastTransactionKind;
+    inputs.lastBankAccountID = entry.lastBankAccountID;
     inputs.reconciling = store.reconciling();
     return inputs;
 }
@@ -75,7 +77,7 @@ void SheetHost::follow() {
         layer->closeSheet(sheet_);
         sheet_ = nullptr;
         shownID_.clear();
-        if (!sheet) store_.setNewEntryDate(std::nullopt);
+        if (!sheet) store_.editState<EntryState>([](EntryState& entry) { entry.newEntryDate.reset(); });
     }
     if (!sheet) return;
     const auto route = sheetRoute(*sheet, inputsOf(store_));

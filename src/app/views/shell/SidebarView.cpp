@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "app/store/AppStore.h"
+#include "app/store/state/SettingsState.h"
 #include "app/l10n/Tr.h"
 #include "app/views/kit/OverlayLayer.h"
 #include "app/views/kit/Text.h"
@@ -407,10 +408,10 @@ SidebarView::SidebarView(AppStore& store, ViewContext& context, QWidget* parent)
     scroll_ = new ScrollArea(context, ScrollArea::Axis::vertical, false, this);
     column->addWidget(scroll_, 1);
 
-    for (auto signal : {&AppStore::screenChanged, &AppStore::settingsSectionChanged,
-                        &AppStore::collapsedSectionsChanged, &AppStore::workspaceChanged}) {
+    for (auto signal : {&AppStore::screenChanged, &AppStore::collapsedSectionsChanged, &AppStore::workspaceChanged}) {
         connect(&store, signal, this, &SidebarView::refresh);
     }
+    store.onStateChanged<SettingsState>(this, [this] { refresh(); });
     connect(&store, &AppStore::workspaceChanged, workspace, &WorkspaceButton::refresh);
     connect(&store, &AppStore::saveStatusChanged, workspace, qOverload<>(&QWidget::update));
     connect(&store, &AppStore::fileChanged, this, &SidebarView::refresh);
@@ -465,7 +466,7 @@ void SidebarView::refresh() {
 
     SidebarInputs inputs;
     inputs.screen = store_.screen();
-    inputs.settingsSection = store_.settingsSection();
+    inputs.settingsSection = store_.state<SettingsState>().settingsSection;
     inputs.collapsed = store_.collapsedSections();
     inputs.hasHoldings = !store_.workspace().holdings.empty();
     inputs.rail = compact_;
@@ -513,7 +514,7 @@ void SidebarView::refresh() {
             auto* button = new SidebarRowButton(row, compact_, list);
             button->onClick = [this, row] {
                 // Read now: the rows outlive changes of the section shown.
-                const SidebarClick click = sidebarClick(row, showsHelp(store_.screen(), store_.settingsSection()));
+                const SidebarClick click = sidebarClick(row, showsHelp(store_.screen(), store_.state<SettingsState>().settingsSection));
                 if (click.settings) {
                     store_.openSettings(*click.settings);
                 } else if (click.screen) {

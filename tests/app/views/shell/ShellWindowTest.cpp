@@ -9,6 +9,9 @@
 
 #include "app/services/AppLock.h"
 #include "app/store/AppStore.h"
+#include "app/store/state/SettingsState.h"
+#include "app/store/state/EntryState.h"
+#include "app/store/state/DocumentsState.h"
 #include "app/views/kit/OverlayLayer.h"
 #include "app/views/kit/ScreenHeader.h"
 #include "app/views/kit/Theme.h"
@@ -92,10 +95,10 @@ TEST_F(ShellWindowTest, SidebarRowsShowTheirScreensAndHelpOpensTheHelpSection) {
     child<QAbstractButton>("sidebar-help")->click();
     settle();
     EXPECT_EQ(store->screen(), Screen::settings);
-    EXPECT_EQ(store->settingsSection(), SettingsSection::help);
+    EXPECT_EQ(store->state<SettingsState>().settingsSection, SettingsSection::help);
     child<QAbstractButton>("sidebar-settings")->click();
     settle();
-    EXPECT_EQ(store->settingsSection(), SettingsSection::business);
+    EXPECT_EQ(store->state<SettingsState>().settingsSection, SettingsSection::business);
     child<QAbstractButton>("section-Reports")->click();
     settle();
     EXPECT_TRUE(store->collapsedSections().contains("Reports"));
@@ -106,7 +109,8 @@ TEST_F(ShellWindowTest, AFocusedRecordRebuildsOnlyItsPage) {
     store->setScreen(Screen::contacts);
     settle();
     QPointer<QWidget> first = root().shell()->pageArea()->page();
-    store->setFocusDocumentID(Uuid::random()); // not the contacts page's focus
+    // Not the contacts page's focus.
+    store->editState<DocumentsState>([](DocumentsState& state) { state.focusDocumentID = Uuid::random(); });
     settle();
     EXPECT_EQ(root().shell()->pageArea()->page(), first.data());
     store->setFocusRecordID(Uuid::random());
@@ -141,14 +145,14 @@ TEST_F(ShellWindowTest, ARecordRemovedUnderAnOpenEditorClosesIt) {
 }
 
 TEST_F(ShellWindowTest, ClosingAnEditorClearsTheSheetAndTheOfferedDay) {
-    store->setNewEntryDate(LocalDate(2026, 10, 3));
+    store->editState<EntryState>([](EntryState& entry) { entry.newEntryDate = LocalDate(2026, 10, 3); });
     store->setSheet(sheets::Entry{});
     settle();
     ASSERT_EQ(layer().sheets().size(), 1U);
     QTest::keyClick(layer().sheet(), Qt::Key_Escape);
     settle();
     EXPECT_FALSE(store->sheet());
-    EXPECT_FALSE(store->newEntryDate());
+    EXPECT_FALSE(store->state<EntryState>().newEntryDate);
 }
 
 TEST_F(ShellWindowTest, APromptStandsInFrontOfTheOpenEditor) {

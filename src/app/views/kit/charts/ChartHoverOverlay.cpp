@@ -135,3 +135,5 @@ void ChartHoverOverlay::paintEvent(QPaintEvent*) {
 }
 
 } // namespace kelvo
+
+#include "moc_ChartHoverOverlay.cpp"

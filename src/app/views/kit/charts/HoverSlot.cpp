@@ -62,3 +62,5 @@ void HoverSlot::paintEvent(QPaintEvent*) {
 }
 
 } // namespace kelvo
+
+#include "moc_HoverSlot.cpp"

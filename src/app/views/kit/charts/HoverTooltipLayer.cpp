@@ -60,3 +60,5 @@ void HoverTooltipLayer::paintEvent(QPaintEvent*) {
 }
 
 } // namespace kelvo
+
+#include "moc_HoverTooltipLayer.cpp"

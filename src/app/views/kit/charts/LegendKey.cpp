@@ -52,3 +52,5 @@ void LegendKey::paintEvent(QPaintEvent*) {
 }
 
 } // namespace kelvo
+
+#include "moc_LegendKey.cpp"

@@ -295,3 +295,5 @@ QAbstractButton* Tabs::tab(const QString& item) const {
 }
 
 } // namespace kelvo
+
+#include "moc_Buttons.cpp"

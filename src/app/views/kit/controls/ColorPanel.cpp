@@ -352,3 +352,5 @@ void CustomColorSwatch::paintEvent(QPaintEvent*) {
 }
 
 } // namespace kelvo
+
+#include "moc_ColorPanel.cpp"

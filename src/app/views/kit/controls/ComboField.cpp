@@ -232,3 +232,5 @@ void ASlider::paintEvent(QPaintEvent*) {
 }
 
 } // namespace kelvo
+
+#include "moc_ComboField.cpp"

@@ -242,3 +242,5 @@ void ADateField::paintEvent(QPaintEvent*) {
 }
 
 } // namespace kelvo
+
+#include "moc_DateField.cpp"

@@ -217,3 +217,5 @@ void DropdownButtonLabel::paintEvent(QPaintEvent*) {
 }
 
 } // namespace kelvo
+
+#include "moc_Dropdown.cpp"

@@ -210,3 +210,5 @@ void MoneyField::resizeEvent(QResizeEvent* event) {
 }
 
 } // namespace kelvo
+
+#include "moc_Fields.cpp"

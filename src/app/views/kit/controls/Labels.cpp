@@ -139,3 +139,5 @@ void KelvoAppIcon::paintEvent(QPaintEvent*) {
 }
 
 } // namespace kelvo
+
+#include "moc_Labels.cpp"

@@ -421,3 +421,5 @@ void ASelect::paintChip(QPainter& painter) {
 }
 
 } // namespace kelvo
+
+#include "moc_Select.cpp"

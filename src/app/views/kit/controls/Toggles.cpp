@@ -164,3 +164,5 @@ void Toggle::paintEvent(QPaintEvent*) {
 }
 
 } // namespace kelvo
+
+#include "moc_Toggles.cpp"

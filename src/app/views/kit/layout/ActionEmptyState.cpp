@@ -142,3 +142,5 @@ void ActionEmptyState::paintEvent(QPaintEvent*) {
 }
 
 } // namespace kelvo
+
+#include "moc_ActionEmptyState.cpp"

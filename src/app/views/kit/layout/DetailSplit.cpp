@@ -99,3 +99,5 @@ void DetailSplit::resizeEvent(QResizeEvent* event) {
 }
 
 } // namespace kelvo
+
+#include "moc_DetailSplit.cpp"

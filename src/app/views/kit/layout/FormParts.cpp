@@ -113,3 +113,5 @@ void TableHeader::paintEvent(QPaintEvent*) {
 }
 
 } // namespace kelvo
+
+#include "moc_FormParts.cpp"

@@ -112,3 +112,5 @@ void NoticeCard::paintEvent(QPaintEvent*) {
 }
 
 } // namespace kelvo
+
+#include "moc_NoticeCard.cpp"

@@ -193,3 +193,5 @@ void PanelMoreMenu::changeEvent(QEvent* event) {
 }
 
 } // namespace kelvo
+
+#include "moc_PanelParts.cpp"

@@ -25,3 +25,5 @@ void ScrollArea::follow() {
 }
 
 } // namespace kelvo
+
+#include "moc_Scroll.cpp"

@@ -37,3 +37,5 @@ void WrappingWidget::changeEvent(QEvent* event) {
 }
 
 } // namespace kelvo
+
+#include "moc_WrappingWidget.cpp"

@@ -100,3 +100,5 @@ void ListGroupHeader::paintEvent(QPaintEvent*) {
 }
 
 } // namespace kelvo
+
+#include "moc_ListGroupHeader.cpp"

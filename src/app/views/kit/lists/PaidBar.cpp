@@ -42,3 +42,5 @@ void PaidBar::paintEvent(QPaintEvent*) {
 }
 
 } // namespace kelvo
+
+#include "moc_PaidBar.cpp"

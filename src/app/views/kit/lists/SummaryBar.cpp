@@ -133,3 +133,5 @@ void ListSummaryBar::paintEvent(QPaintEvent*) {
 }
 
 } // namespace kelvo
+
+#include "moc_SummaryBar.cpp"

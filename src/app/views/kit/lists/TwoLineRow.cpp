@@ -165,3 +165,5 @@ void TwoLineRowWidget::paintEvent(QPaintEvent*) {
 }
 
 } // namespace kelvo
+
+#include "moc_TwoLineRow.cpp"

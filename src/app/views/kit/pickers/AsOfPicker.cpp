@@ -142,3 +142,5 @@ void AsOfPicker::fillDay(QVBoxLayout* layout) {
 }
 
 } // namespace kelvo
+
+#include "moc_AsOfPicker.cpp"

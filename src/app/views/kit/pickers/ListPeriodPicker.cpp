@@ -47,3 +47,5 @@ void ListPeriodPicker::refresh() {
 }
 
 } // namespace kelvo
+
+#include "moc_ListPeriodPicker.cpp"

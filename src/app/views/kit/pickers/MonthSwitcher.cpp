@@ -222,3 +222,5 @@ void MonthSwitcher::pick(LocalDate month) {
 }
 
 } // namespace kelvo
+
+#include "moc_MonthSwitcher.cpp"

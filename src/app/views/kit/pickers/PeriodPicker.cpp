@@ -342,3 +342,5 @@ void PeriodPicker::fillRange(QVBoxLayout* layout) {
 }
 
 } // namespace kelvo
+
+#include "moc_PeriodPicker.cpp"

@@ -86,3 +86,5 @@ void OptionalCurrencyPicker::setProps(const Props& props) {
 }
 
 } // namespace kelvo
+
+#include "moc_Pickers.cpp"

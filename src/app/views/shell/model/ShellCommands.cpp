@@ -1,6 +1,9 @@
 #include "app/views/shell/model/ShellCommands.h"
 
 #include "app/store/AppStore.h"
+#include "app/store/state/SettingsSection.h"
+#include "app/store/state/LedgerState.h"
+#include "app/store/state/DocumentsState.h"
 #include "app/l10n/Tr.h"
 
 namespace kelvo {
@@ -15,8 +18,10 @@ void showNotAvailable(AppStore& store, std::string_view title) {
 void runPaletteAction(const PaletteAction& action, AppStore& store,
                       const std::function<void(const QString&)>& askAgent) {
     if (action.focusRecordID) store.setFocusRecordID(action.focusRecordID);
-    if (action.focusDocumentID) store.setFocusDocumentID(action.focusDocumentID);
-    if (action.ledgerAccountID) store.setLedgerAccountID(action.ledgerAccountID);
+    if (action.focusDocumentID)
+        store.editState<DocumentsState>([&action](DocumentsState& state) { state.focusDocumentID = action.focusDocumentID; });
+    if (action.ledgerAccountID)
+        store.editState<LedgerState>([&action](LedgerState& state) { state.ledgerAccountID = action.ledgerAccountID; });
     if (action.selectedEntryID) store.setSelectedEntryID(action.selectedEntryID);
     if (action.screen) store.setScreen(*action.screen);
     if (action.sheet) store.setSheet(action.sheet);

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "app/store/state/SettingsSection.h"
+#include "core/base/Uuid.h"
+
+namespace kelvo {
+
+/// What the settings screen shows, and what the screens that open a settings section hand it.
+struct SettingsState {
+    static constexpr std::string_view area = "settings";
+
+    /// The section the settings screen shows.
+    SettingsSection settingsSection = SettingsSection::business;
+    /// The brand whose invoice design the settings edit.
+    std::optional<Uuid> invoiceDesignBrand;
+    /// The brand opened for editing.
+    std::optional<Uuid> brandToEdit;
+
+    friend bool operator==(const SettingsState&, const SettingsState&) = default;
+};
+
+} // namespace kelvo
