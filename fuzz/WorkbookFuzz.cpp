@@ -1,5 +1,6 @@
-// libFuzzer target for the workbook reader: any bytes either read as a rectangular table or are
-// refused with the reader's own error, never a crash, hang or runaway allocation.
+// libFuzzer target for the workbook reader: any bytes either read as a table whose rows end at
+// their last cell with text or are refused with the reader's own error, never a crash, hang or
+// runaway allocation.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -11,9 +12,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     try {
         const kelvo::Spreadsheet::SheetTable read = kelvo::Spreadsheet::table(bytes);
-        const std::size_t width = read.table.columnCount();
         for (const auto& row : read.table.rows) {
-            if (row.size() != width) std::abort();
+            if (row.empty() || row.back().empty()) std::abort();
         }
     } catch (const kelvo::Spreadsheet::ReadError&) {
     }

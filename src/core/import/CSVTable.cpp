@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 
 #include "core/base/UnicodeText.h"
 
@@ -33,11 +34,28 @@ std::size_t anyLineBreak(std::string_view text, std::size_t at) {
 
 } // namespace
 
+std::size_t CSVTable::cellBytes(std::size_t size) {
+    // A string keeps up to 15 bytes in place; a longer one allocates its size and a terminator.
+    constexpr std::size_t inPlace = 15;
+    return sizeof(std::string) + (size > inPlace ? size + 1 : 0);
+}
+
 CSVTable CSVTable::parse(std::string_view text, std::optional<char> separator) {
+    return *parseLimited(text, separator, std::numeric_limits<std::size_t>::max());
+}
+
+std::optional<CSVTable> CSVTable::parseWithin(std::string_view text, std::size_t byteLimit) {
+    return parseLimited(text, std::nullopt, byteLimit);
+}
+
+std::optional<CSVTable> CSVTable::parseLimited(std::string_view text, std::optional<char> separator,
+                                               std::size_t byteLimit) {
     if (text.starts_with(byteOrderMark)) text.remove_prefix(byteOrderMark.size());
     const char sep = separator.value_or(CSVTable::separator(text));
 
     CSVTable table;
+    std::size_t used = 0;
+    bool tooLarge = false;
     std::vector<std::string> row;
     std::string cell;
     bool inQuotes = false;
@@ -45,14 +63,21 @@ CSVTable CSVTable::parse(std::string_view text, std::optional<char> separator) {
         row.push_back(std::move(cell));
         cell.clear();
         if (std::any_of(row.begin(), row.end(), [](const std::string& c) { return !blank(c); })) {
-            for (std::string& c : row) c = std::string(UnicodeText::trimmingBlanks(c));
-            table.rows.push_back(std::move(row));
+            used += sizeof(row);
+            for (std::string& c : row) {
+                c = std::string(UnicodeText::trimmingBlanks(c));
+                used += cellBytes(c.size());
+            }
+            if (used > byteLimit)
+                tooLarge = true;
+            else
+                table.rows.push_back(std::move(row));
         }
         row.clear();
     };
 
     std::size_t i = 0;
-    while (i < text.size()) {
+    while (i < text.size() && !tooLarge) {
         const char c = text[i];
         if (inQuotes) {
             if (c == '"') {
@@ -77,6 +102,8 @@ CSVTable CSVTable::parse(std::string_view text, std::optional<char> separator) {
         } else if (c == sep) {
             row.push_back(std::move(cell));
             cell.clear();
+            // A row of many empty cells costs before it ends: count them as they come.
+            if (row.size() * sizeof(std::string) + used > byteLimit) tooLarge = true;
             ++i;
         } else if (std::size_t length = csvLineBreak(text, i)) {
             endRow();
@@ -86,7 +113,8 @@ CSVTable CSVTable::parse(std::string_view text, std::optional<char> separator) {
             ++i;
         }
     }
-    endRow();
+    if (!tooLarge) endRow();
+    if (tooLarge) return std::nullopt;
     return table;
 }
 

@@ -24,9 +24,6 @@ namespace kelvo::Spreadsheet {
 
 namespace {
 
-// The largest padded table a sheet may give; beyond it the sheet is unreadable rather than a
-// runaway allocation (a hostile sheet can name a far column in every row).
-constexpr std::size_t cellLimit = 4'000'000;
 constexpr std::size_t lastColumn = 16383;
 
 using Attributes = std::unordered_map<std::string, std::string>;
@@ -279,13 +276,20 @@ public:
         std::string type;
         std::int64_t style = 0;
         std::string text;
-        std::size_t width = 0;
+        // The memory the kept rows and the open row's cells take; past `tableByteLimit` the
+        // rest of the sheet is passed over and the sheet refused. Counted before a cell's text
+        // is copied, so a shared string named by many cells costs its bytes once per cell only
+        // while they fit.
+        std::size_t used = 0;
+        std::size_t open = 0;
         bool tooLarge = false;
 
         XMLWalker(*bytes).walk(
             [&](std::string_view name, const Attributes& attributes) {
+                if (tooLarge) return;
                 if (name == "row") {
                     row.clear();
+                    open = 0;
                     next = 0;
                 } else if (name == "c") {
                     const auto reference = attributes.find("r");
@@ -299,34 +303,64 @@ public:
                 }
             },
             [&](std::string_view element, std::string_view chunk) {
+                if (tooLarge) return;
                 if (element == "v" || element == "t") text += chunk;
             },
             [&](std::string_view name) {
+                if (tooLarge) return;
                 if (name == "c") {
                     // A cell past the last column a workbook can have is left out.
                     if (cellColumn && *cellColumn <= lastColumn) {
+                        const std::size_t size = cellSize(text, type);
+                        open += CSVTable::cellBytes(size);
+                        if (used + open > tableByteLimit) {
+                            tooLarge = true;
+                            return;
+                        }
                         row[*cellColumn] = cell(text, type, style);
                         next = *cellColumn + 1;
                     }
                 } else if (name == "row" && !row.empty()) {
-                    std::vector<std::string> cells(row.rbegin()->first + 1);
-                    for (auto& [at, value] : row) cells[at] = std::string(UnicodeText::trimmingBlanks(value));
-                    if (std::any_of(cells.begin(), cells.end(), [](const std::string& c) { return !c.empty(); })) {
-                        width = std::max(width, cells.size());
-                        if ((table.rows.size() + 1) * width > cellLimit)
+                    // The row ends at its last cell with text; empty cells before it are padding.
+                    std::size_t width = 0;
+                    for (auto& [at, value] : row) {
+                        value = std::string(UnicodeText::trimmingBlanks(value));
+                        if (!value.empty()) width = at + 1;
+                    }
+                    if (width > 0) {
+                        used += sizeof(std::vector<std::string>) + width * sizeof(std::string);
+                        for (const auto& [at, value] : row) {
+                            if (at < width) used += CSVTable::cellBytes(value.size()) - sizeof(std::string);
+                        }
+                        if (used > tableByteLimit) {
                             tooLarge = true;
-                        else
-                            table.rows.push_back(std::move(cells));
+                            return;
+                        }
+                        std::vector<std::string> cells(width);
+                        for (auto& [at, value] : row) {
+                            if (at < width) cells[at] = std::move(value);
+                        }
+                        table.rows.push_back(std::move(cells));
                     }
                     row.clear();
+                    open = 0;
                 }
             });
-        if (tooLarge) throw ReadError::unreadable();
-        for (auto& cells : table.rows) cells.resize(width);
+        if (tooLarge) throw ReadError::tooLarge();
         return table;
     }
 
 private:
+    // The size a cell's text will have, without making it: a shared string's own size.
+    [[nodiscard]] std::size_t cellSize(const std::string& text, const std::string& type) const {
+        if (type == "s") {
+            const auto index = wholeNumber(text);
+            if (!index || *index < 0 || static_cast<std::size_t>(*index) >= strings_.size()) return 0;
+            return strings_[static_cast<std::size_t>(*index)].size();
+        }
+        return text.size();
+    }
+
     [[nodiscard]] std::string cell(const std::string& text, const std::string& type, std::int64_t style) const {
         if (type == "s") {
             const auto index = wholeNumber(text);
@@ -369,6 +403,13 @@ ReadError ReadError::noSheet(const std::string& name) {
 ReadError ReadError::unreadable() {
     return ReadError(Case::unreadable, {},
                      "This isn\u2019t an Excel workbook Kelvo can read. Save it as .xlsx or CSV and try again.");
+}
+
+ReadError ReadError::tooLarge() {
+    return ReadError(Case::tooLarge, {},
+                     "This workbook holds more than Kelvo can read at once: its cells would take over " +
+                         std::to_string(tableByteLimit >> 20) +
+                         " MB. Save a shorter period as .xlsx or CSV and try again.");
 }
 
 bool isExcel(const std::filesystem::path& path) {

@@ -13,10 +13,12 @@
 
 /// Reading one worksheet of an Office Open XML workbook ("xlsx", "xlsm") into the table a CSV
 /// file gives: shared and inline strings as written, numbers in plain decimal notation,
-/// booleans as "TRUE" or "FALSE", numbers in a date format as "yyyy-mm-dd". Archive members
-/// are read with libzip, their XML with expat; a member inflating past a fixed size, a
-/// document type declaration or an entity stops the reading of that member, so a hostile
-/// file costs bounded time and memory and never loads anything from outside.
+/// booleans as "TRUE" or "FALSE", numbers in a date format as "yyyy-mm-dd". Rows keep their own
+/// lengths up to their last cell with text. Archive members are read with libzip, their XML with
+/// expat; a member inflating past a fixed size, a document type declaration or an entity stops
+/// the reading of that member, and a sheet whose cells would take more than `tableByteLimit`
+/// is refused, so a hostile file costs bounded time and memory and never loads anything from
+/// outside.
 namespace kelvo::Spreadsheet {
 
 /// Why a workbook could not be read; `what()` is the user's sentence.
@@ -25,11 +27,15 @@ public:
     enum class Case : std::uint8_t {
         noSheet,    ///< no sheet of the asked name
         unreadable, ///< not a workbook this reader can read
+        tooLarge,   ///< the sheet's cells would take more than `tableByteLimit`
     };
     /// "There’s no sheet named “<name>” in the workbook."
     [[nodiscard]] static ReadError noSheet(const std::string& name);
     /// "This isn’t an Excel workbook Kelvo can read. Save it as .xlsx or CSV and try again."
     [[nodiscard]] static ReadError unreadable();
+    /// "This workbook holds more than Kelvo can read at once: its cells would take over 256 MB.
+    /// Save a shorter period as .xlsx or CSV and try again."
+    [[nodiscard]] static ReadError tooLarge();
 
     [[nodiscard]] Case errorCase() const noexcept { return case_; }
     /// The asked name of `noSheet`; empty otherwise.

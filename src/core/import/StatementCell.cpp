@@ -4,9 +4,10 @@
 #include <unicode/utf8.h>
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <climits>
-#include <initializer_list>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -63,27 +64,36 @@ std::vector<std::string_view> splitAt(std::string_view text, std::string_view ma
 
 std::int64_t fullYear(std::int64_t year) { return year < 100 ? year + 2000 : year; }
 
-const std::unordered_map<std::string, int>& months() {
-    static const std::unordered_map<std::string, int> table = [] {
-        const std::vector<std::pair<int, std::initializer_list<const char*>>> names{
-            {1, {"jan", "january", "januari", "enero", "janvier", "januar", "janeiro", "ene", "janv", "jän"}},
-            {2, {"feb", "february", "februari", "febrero", "février", "februar", "fevereiro", "févr", "fev"}},
-            {3, {"mar", "march", "maret", "marzo", "mars", "märz", "março", "mär"}},
-            {4, {"apr", "april", "abril", "avril", "abr", "avr"}},
-            {5, {"may", "mei", "mayo", "mai", "maio"}},
-            {6, {"jun", "june", "juni", "junio", "juin", "junho"}},
-            {7, {"jul", "july", "juli", "julio", "juillet", "julho", "juil"}},
-            {8, {"aug", "august", "agustus", "agosto", "août", "ago", "agu", "aoû"}},
-            {9, {"sep", "sept", "september", "septiembre", "septembre", "setembro", "set"}},
-            {10, {"oct", "october", "oktober", "octubre", "octobre", "outubro", "okt", "out"}},
-            {11, {"nov", "november", "noviembre", "novembre", "novembro"}},
-            {12,
-             {"dec", "december", "desember", "diciembre", "décembre", "dezember", "dezembro", "des", "dic", "déc",
-              "dez"}},
-        };
-        std::unordered_map<std::string, int> result;
-        for (const auto& [number, list] : names) {
-            for (const char* name : list) result.emplace(name, number);
+// The month names by month, in static storage: the table below keeps pointers to them for the
+// life of the program.
+constexpr std::array<std::string_view, 10> january{"jan",    "january", "januari", "enero", "janvier",
+                                                   "januar", "janeiro", "ene",     "janv",  "j\u00E4n"};
+constexpr std::array<std::string_view, 9> february{"feb",     "february",  "februari",  "febrero", "f\u00E9vrier",
+                                                   "februar", "fevereiro", "f\u00E9vr", "fev"};
+constexpr std::array<std::string_view, 8> march{"mar",  "march",     "maret",      "marzo",
+                                                "mars", "m\u00E4rz", "mar\u00E7o", "m\u00E4r"};
+constexpr std::array<std::string_view, 6> april{"apr", "april", "abril", "avril", "abr", "avr"};
+constexpr std::array<std::string_view, 5> may{"may", "mei", "mayo", "mai", "maio"};
+constexpr std::array<std::string_view, 6> june{"jun", "june", "juni", "junio", "juin", "junho"};
+constexpr std::array<std::string_view, 7> july{"jul", "july", "juli", "julio", "juillet", "julho", "juil"};
+constexpr std::array<std::string_view, 8> august{"aug",       "august", "agustus", "agosto",
+                                                 "ao\u00FBt", "ago",    "agu",     "ao\u00FB"};
+constexpr std::array<std::string_view, 7> september{"sep",       "sept",     "september", "septiembre",
+                                                    "septembre", "setembro", "set"};
+constexpr std::array<std::string_view, 8> october{"oct",     "october", "oktober", "octubre",
+                                                  "octobre", "outubro", "okt",     "out"};
+constexpr std::array<std::string_view, 5> november{"nov", "november", "noviembre", "novembre", "novembro"};
+constexpr std::array<std::string_view, 11> december{"dec",           "december", "desember", "diciembre",
+                                                    "d\u00E9cembre", "dezember", "dezembro", "des",
+                                                    "dic",           "d\u00E9c", "dez"};
+
+const std::unordered_map<std::string_view, int>& months() {
+    static const std::unordered_map<std::string_view, int> table = [] {
+        const std::array<std::span<const std::string_view>, 12> names{
+            january, february, march, april, may, june, july, august, september, october, november, december};
+        std::unordered_map<std::string_view, int> result;
+        for (std::size_t month = 0; month < names.size(); ++month) {
+            for (const std::string_view name : names[month]) result.emplace(name, static_cast<int>(month) + 1);
         }
         return result;
     }();
@@ -117,7 +127,7 @@ bool startsWithNumber(std::string_view text) {
 
 std::optional<int> month(std::string_view lowercaseName) {
     const auto& table = months();
-    const auto found = table.find(std::string(lowercaseName));
+    const auto found = table.find(lowercaseName);
     if (found == table.end()) return std::nullopt;
     return found->second;
 }
@@ -264,6 +274,104 @@ std::optional<LocalDate> date(std::string_view cell, DateOrder order) {
     const std::int64_t b = numbers[1].first;
     if (a < 32 && characterCount(aText) != 4) return valid(fullYear(b), *monthNumber, a);
     return valid(fullYear(a), *monthNumber, b);
+}
+
+bool isAmountOnly(std::string_view cell) {
+    if (!amount(cell)) return false;
+    for (const DateOrder order : {DateOrder::ymd, DateOrder::dmy, DateOrder::mdy}) {
+        if (date(cell, order)) return false;
+    }
+    std::string text(UnicodeText::trimmingBlanks(cell));
+    const auto endsWithLetters = [&](std::string_view letters) {
+        return text.size() >= 2 && (text[text.size() - 2] & ~0x20) == letters[0] &&
+               (text[text.size() - 1] & ~0x20) == letters[1];
+    };
+    if (endsWithLetters("CR") || endsWithLetters("DR") || endsWithLetters("DB")) text.resize(text.size() - 2);
+
+    std::string rest;
+    const auto size = static_cast<std::int32_t>(text.size());
+    for (std::int32_t i = 0; i < size;) {
+        const std::int32_t start = i;
+        UChar32 c = 0;
+        U8_NEXT(text.data(), i, size, c);
+        if (c < 0) return false;
+        if (UnicodeText::isBlank(c) || u_charType(c) == U_CURRENCY_SYMBOL) continue;
+        rest.append(text, static_cast<std::size_t>(start), static_cast<std::size_t>(i - start));
+    }
+    // One currency code of three capitals before or after the number ("EUR 12", not "Fee 1").
+    const auto isLetter = [](char c) { return c >= 'A' && c <= 'Z'; };
+    const auto leadingLetters =
+        static_cast<std::size_t>(std::find_if_not(rest.begin(), rest.end(), isLetter) - rest.begin());
+    if (leadingLetters == 3)
+        rest.erase(0, 3);
+    else if (leadingLetters != 0)
+        return false;
+    const auto trailingLetters =
+        static_cast<std::size_t>(std::find_if_not(rest.rbegin(), rest.rend(), isLetter) - rest.rbegin());
+    if (trailingLetters == 3 && leadingLetters == 0)
+        rest.resize(rest.size() - 3);
+    else if (trailingLetters != 0)
+        return false;
+
+    bool digit = false;
+    for (std::size_t i = 0; i < rest.size(); ++i) {
+        const char c = rest[i];
+        if (c >= '0' && c <= '9') {
+            digit = true;
+        } else if (std::string_view(".,'+-()").find(c) == std::string_view::npos) {
+            if (!std::string_view(rest).substr(i).starts_with("\xE2\x88\x92")) return false; // U+2212
+            i += 2;
+        }
+    }
+    return digit;
+}
+
+std::optional<bool> direction(std::string_view text) {
+    static const std::unordered_map<std::string_view, bool> words{
+        {"c", true},
+        {"cr", true},
+        {"credit", true},
+        {"cr\u00E9dit", true},
+        {"cr\u00E9dito", true},
+        {"k", true},
+        {"kr", true},
+        {"kredit", true},
+        {"bij", true},
+        {"h", true},
+        {"haben", true},
+        {"in", true},
+        {"deposit", true},
+        {"abono", true},
+        {"haber", true},
+        {"entrada", true},
+        {"masuk", true},
+        {"+", true},
+        {"\u5165\u91D1", true},
+        {"\u6536\u5165", true},
+        {"d", false},
+        {"dr", false},
+        {"db", false},
+        {"debit", false},
+        {"d\u00E9bit", false},
+        {"d\u00E9bito", false},
+        {"debet", false},
+        {"af", false},
+        {"s", false},
+        {"soll", false},
+        {"out", false},
+        {"withdrawal", false},
+        {"cargo", false},
+        {"debe", false},
+        {"sa\u00EDda", false},
+        {"keluar", false},
+        {"-", false},
+        {"\u51FA\u91D1", false},
+        {"\u652F\u51FA", false},
+    };
+    const std::string key = UnicodeText::lowercased(UnicodeText::trimmingBlanks(text));
+    const auto found = words.find(key);
+    if (found == words.end()) return std::nullopt;
+    return found->second;
 }
 
 } // namespace kelvo::StatementCell

@@ -38,6 +38,18 @@ namespace kelvo::StatementCell {
 /// like).
 [[nodiscard]] bool startsWithNumber(std::string_view text);
 
+/// Whether a cell is an amount and nothing else: digits with their marks, a sign, parentheses,
+/// a currency sign or one three-letter code at either end, and CR, DR or DB at the end. Dates,
+/// account numbers with letters (IBANs), masked card numbers ("*6833") and texts that merely hold
+/// a number ("Omschrijving-1") are not.
+[[nodiscard]] bool isAmountOnly(std::string_view text);
+
+/// Whether a direction cell says money in (true) or money out (false): "C", "CR", "credit",
+/// "K", "Bij", "H", "Haben" and the money-in words of the languages the readers know are in;
+/// "D", "DR", "DB", "debit", "Debet", "Af", "S", "Soll" and the money-out words are out. None
+/// for any other text.
+[[nodiscard]] std::optional<bool> direction(std::string_view text);
+
 /// The month (1 to 12) of a lower-case month name or abbreviation in one of the languages the
 /// readers know ("jan", "märz", "déc"); none for any other text.
 [[nodiscard]] std::optional<int> month(std::string_view lowercaseName);

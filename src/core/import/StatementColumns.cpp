@@ -1,146 +1,186 @@
 #include "core/import/StatementColumns.h"
 
-#include <unicode/uchar.h>
-#include <unicode/utf8.h>
-
 #include <algorithm>
 #include <array>
-#include <initializer_list>
 #include <string_view>
+#include <tuple>
+#include <unordered_set>
 #include <utility>
 
 #include "core/base/UnicodeText.h"
+#include "core/import/HeaderText.h"
 #include "core/import/StatementCell.h"
+#include "core/import/TableStart.h"
 
 namespace kelvo {
 
 namespace {
 
-constexpr std::size_t sampleRows = 50;
-
 struct RoleWords {
     ColumnRole role;
-    std::initializer_list<const char*> words;
+    std::span<const std::string_view> words;
 };
 
 // Header words by role, lower case; no word stands under two roles.
+constexpr std::array<std::string_view, 18> dateWords{"date",
+                                                     "tanggal",
+                                                     "tgl",
+                                                     "fecha",
+                                                     "datum",
+                                                     "data",
+                                                     "\u65E5\u4ED8",
+                                                     "\u65E5\u671F",
+                                                     "\u062A\u0627\u0631\u064A\u062E",
+                                                     "posted",
+                                                     "transaction date",
+                                                     "booking date",
+                                                     "value date",
+                                                     "valuta",
+                                                     "buchungstag",
+                                                     "wertstellungstag",
+                                                     "date de valeur",
+                                                     "buchung"};
+constexpr std::array<std::string_view, 32> descriptionWords{"description",
+                                                            "desc",
+                                                            "memo",
+                                                            "details",
+                                                            "detail",
+                                                            "narrative",
+                                                            "payee",
+                                                            "name",
+                                                            "reference",
+                                                            "keterangan",
+                                                            "uraian",
+                                                            "concepto",
+                                                            "descripci\u00F3n",
+                                                            "libell\u00E9",
+                                                            "libelle",
+                                                            "verwendungszweck",
+                                                            "buchungstext",
+                                                            "descri\u00E7\u00E3o",
+                                                            "hist\u00F3rico",
+                                                            "\u6458\u8981",
+                                                            "\u8AAC\u660E",
+                                                            "\u5185\u5BB9",
+                                                            "\u8BF4\u660E",
+                                                            "\u5907\u6CE8",
+                                                            "\u0627\u0644\u0648\u0635\u0641",
+                                                            "transaction",
+                                                            "particulars",
+                                                            "omschrijving",
+                                                            "descrizione",
+                                                            "beschreibung",
+                                                            "text",
+                                                            "beskrivning"};
+constexpr std::array<std::string_view, 19> amountWords{"amount",
+                                                       "jumlah",
+                                                       "nominal",
+                                                       "importe",
+                                                       "montant",
+                                                       "betrag",
+                                                       "valor",
+                                                       "\u91D1\u984D",
+                                                       "\u91D1\u989D",
+                                                       "\u0627\u0644\u0645\u0628\u0644\u063A",
+                                                       "value",
+                                                       "sum",
+                                                       "bedrag",
+                                                       "belopp",
+                                                       "umsatz",
+                                                       "importo",
+                                                       "bel\u00F8b",
+                                                       "bel\u00F8p",
+                                                       "\u0441\u0443\u043C\u043C\u0430"};
+constexpr std::array<std::string_view, 23> moneyInWords{"credit",
+                                                        "deposit",
+                                                        "deposits",
+                                                        "money in",
+                                                        "paid in",
+                                                        "in",
+                                                        "kredit",
+                                                        "masuk",
+                                                        "abono",
+                                                        "haber",
+                                                        "cr\u00E9dit",
+                                                        "haben",
+                                                        "entrada",
+                                                        "cr\u00E9dito",
+                                                        "\u5165\u91D1",
+                                                        "\u6536\u5165",
+                                                        "\u062F\u0627\u0626\u0646",
+                                                        "credits",
+                                                        "accrediti",
+                                                        "entrate",
+                                                        "\u043F\u0440\u0438\u0445\u043E\u0434",
+                                                        "insättning",
+                                                        "inkomsten"};
+constexpr std::array<std::string_view, 23> moneyOutWords{"debit",
+                                                         "withdrawal",
+                                                         "withdrawals",
+                                                         "money out",
+                                                         "paid out",
+                                                         "out",
+                                                         "debet",
+                                                         "keluar",
+                                                         "cargo",
+                                                         "debe",
+                                                         "d\u00E9bit",
+                                                         "soll",
+                                                         "sa\u00EDda",
+                                                         "d\u00E9bito",
+                                                         "\u51FA\u91D1",
+                                                         "\u652F\u51FA",
+                                                         "\u0645\u062F\u064A\u0646",
+                                                         "debits",
+                                                         "addebiti",
+                                                         "uscite",
+                                                         "\u0440\u0430\u0441\u0445\u043E\u0434",
+                                                         "uttag",
+                                                         "uitgaven"};
+constexpr std::array<std::string_view, 9> balanceWords{
+    "balance",         "saldo",        "solde",
+    "\u6B8B\u9AD8",    "\u4F59\u989D", "\u0627\u0644\u0631\u0635\u064A\u062F",
+    "running balance", "kontostand",   "\u043E\u0441\u0442\u0430\u0442\u043E\u043A"};
+
 const std::array<RoleWords, 6>& headerWords() {
     static const std::array<RoleWords, 6> table{{
-        {ColumnRole::date,
-         {"date", "tanggal", "tgl", "fecha", "datum", "data", "日付", "日期", "تاريخ", "posted", "transaction date",
-          "booking date", "value date", "valuta"}},
-        {ColumnRole::description, {"description",  "desc",        "memo",       "details",
-                                   "detail",       "narrative",   "payee",      "name",
-                                   "reference",    "keterangan",  "uraian",     "concepto",
-                                   "descripción",  "libellé",     "libelle",    "verwendungszweck",
-                                   "buchungstext", "descrição",   "histórico",  "摘要",
-                                   "説明",         "内容",        "说明",       "备注",
-                                   "الوصف",        "transaction", "particulars"}},
-        {ColumnRole::amount,
-         {"amount", "jumlah", "nominal", "importe", "montant", "betrag", "valor", "金額", "金额", "المبلغ", "value",
-          "sum"}},
-        {ColumnRole::moneyIn,
-         {"credit", "deposit", "deposits", "money in", "paid in", "in", "kredit", "masuk", "abono", "haber", "crédit",
-          "haben", "entrada", "crédito", "入金", "收入", "دائن", "credits"}},
-        {ColumnRole::moneyOut,
-         {"debit", "withdrawal", "withdrawals", "money out", "paid out", "out", "debet", "keluar", "cargo", "debe",
-          "débit", "soll", "saída", "débito", "出金", "支出", "مدين", "debits"}},
-        {ColumnRole::balance, {"balance", "saldo", "solde", "残高", "余额", "الرصيد", "running balance"}},
+        {ColumnRole::date, dateWords},
+        {ColumnRole::description, descriptionWords},
+        {ColumnRole::amount, amountWords},
+        {ColumnRole::moneyIn, moneyInWords},
+        {ColumnRole::moneyOut, moneyOutWords},
+        {ColumnRole::balance, balanceWords},
     }};
     return table;
 }
 
-const RoleWords& wordsOf(ColumnRole role) {
-    const auto& table = headerWords();
-    return *std::find_if(table.begin(), table.end(), [&](const RoleWords& w) { return w.role == role; });
-}
-
-// The cell without blanks, line breaks and punctuation at either end.
-std::string_view trimmedKey(std::string_view text) {
-    const auto trims = [](UChar32 c) { return UnicodeText::isWhitespaceOrNewline(c) || u_ispunct(c); };
-    auto size = static_cast<std::int32_t>(text.size());
-    std::int32_t start = 0;
-    while (start < size) {
-        std::int32_t next = start;
-        UChar32 c = 0;
-        U8_NEXT(text.data(), next, size, c);
-        if (c < 0 || !trims(c)) break;
-        start = next;
+std::span<const std::string_view> wordsOf(ColumnRole role) {
+    for (const RoleWords& entry : headerWords()) {
+        if (entry.role == role) return entry.words;
     }
-    while (size > start) {
-        std::int32_t previous = size;
-        UChar32 c = 0;
-        U8_PREV(text.data(), start, previous, c);
-        if (c < 0 || !trims(c)) break;
-        size = previous;
-    }
-    return text.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(size - start));
+    return {};
 }
 
 bool has(const std::vector<ColumnRole>& roles, ColumnRole role) {
     return std::find(roles.begin(), roles.end(), role) != roles.end();
 }
 
-std::string_view cellAt(const std::vector<std::string>& row, std::size_t column) {
-    return column < row.size() ? std::string_view(row[column]) : std::string_view();
+std::optional<std::size_t> firstWith(const std::vector<ColumnRole>& roles, ColumnRole role) {
+    const auto found = std::find(roles.begin(), roles.end(), role);
+    if (found == roles.end()) return std::nullopt;
+    return static_cast<std::size_t>(found - roles.begin());
 }
 
-// Whether a cell is an amount and nothing else: digits with their marks, a sign, parentheses,
-// a currency sign or one three-letter code at either end, and CR, DR or DB at the end. Dates,
-// account numbers with letters (IBANs) and masked card numbers ("*6833") are not.
-bool wholeCellAmount(std::string_view cell) {
-    if (!StatementCell::amount(cell)) return false;
-    for (const DateOrder order : {DateOrder::ymd, DateOrder::dmy, DateOrder::mdy}) {
-        if (StatementCell::date(cell, order)) return false;
-    }
-    std::string text(UnicodeText::trimmingBlanks(cell));
-    const auto endsWithLetters = [&](std::string_view letters) {
-        return text.size() >= 2 && (text[text.size() - 2] & ~0x20) == letters[0] &&
-               (text[text.size() - 1] & ~0x20) == letters[1];
-    };
-    if (endsWithLetters("CR") || endsWithLetters("DR") || endsWithLetters("DB")) text.resize(text.size() - 2);
-
-    std::string rest;
-    const auto size = static_cast<std::int32_t>(text.size());
-    for (std::int32_t i = 0; i < size;) {
-        const std::int32_t start = i;
-        UChar32 c = 0;
-        U8_NEXT(text.data(), i, size, c);
-        if (c < 0) return false;
-        if (UnicodeText::isBlank(c) || u_charType(c) == U_CURRENCY_SYMBOL) continue;
-        rest.append(text, static_cast<std::size_t>(start), static_cast<std::size_t>(i - start));
-    }
-    // One currency code of three letters before or after the number.
-    const auto isLetter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
-    const auto leadingLetters =
-        static_cast<std::size_t>(std::find_if_not(rest.begin(), rest.end(), isLetter) - rest.begin());
-    if (leadingLetters == 3)
-        rest.erase(0, 3);
-    else if (leadingLetters != 0)
-        return false;
-    const auto trailingLetters =
-        static_cast<std::size_t>(std::find_if_not(rest.rbegin(), rest.rend(), isLetter) - rest.rbegin());
-    if (trailingLetters == 3 && leadingLetters == 0)
-        rest.resize(rest.size() - 3);
-    else if (trailingLetters != 0)
-        return false;
-
-    bool digit = false;
-    for (std::size_t i = 0; i < rest.size(); ++i) {
-        const char c = rest[i];
-        if (c >= '0' && c <= '9') {
-            digit = true;
-        } else if (std::string_view(".,'+-()").find(c) == std::string_view::npos) {
-            if (!std::string_view(rest).substr(i).starts_with("\xE2\x88\x92")) return false; // U+2212
-            i += 2;
-        }
-    }
-    return digit;
+bool isAnyDate(std::string_view value) {
+    return StatementCell::date(value, DateOrder::dmy) || StatementCell::date(value, DateOrder::mdy);
 }
 
-// The share of a column's non-empty sample values that pass `test` is above 0.8.
+using Sample = std::vector<const std::vector<std::string>*>;
+
+// The share of a column's non-empty sample values that pass `test` is above `share`; false for
+// a column without values.
 template <typename Test>
-bool mostlyRead(const std::vector<const std::vector<std::string>*>& sample, std::size_t column, Test test) {
+bool mostly(const Sample& sample, std::size_t column, Test test, double share = 0.8) {
     std::size_t values = 0;
     std::size_t read = 0;
     for (const auto* row : sample) {
@@ -149,10 +189,339 @@ bool mostlyRead(const std::vector<const std::vector<std::string>*>& sample, std:
         ++values;
         read += test(value) ? 1 : 0;
     }
-    return values > 0 && static_cast<double>(read) > 0.8 * static_cast<double>(values);
+    return values > 0 && static_cast<double>(read) > share * static_cast<double>(values);
 }
 
+// Whether a column's values fit amounts: more than half read as one and are nothing but one (so
+// a column of texts that hold some number is not taken). An empty column fits: money in and out
+// columns of a short file may hold nothing yet.
+bool fitsAmounts(const Sample& sample, std::size_t column) {
+    const bool any =
+        std::any_of(sample.begin(), sample.end(), [&](const auto* row) { return !cellAt(*row, column).empty(); });
+    if (!any) return true;
+    return mostly(
+               sample, column, [](std::string_view v) { return StatementCell::amount(v).has_value(); }, 0.5) &&
+           mostly(sample, column, StatementCell::isAmountOnly, 0.5);
+}
+
+// Whether the column's values fit the role. A column without values fits the roles that may be
+// empty in a short file (money in, money out, a balance, a description), never a date or an
+// amount, which every line needs.
+bool fits(ColumnRole role, const Sample& sample, std::size_t column) {
+    const bool any =
+        std::any_of(sample.begin(), sample.end(), [&](const auto* row) { return !cellAt(*row, column).empty(); });
+    if (!any) return role != ColumnRole::date && role != ColumnRole::amount;
+    switch (role) {
+    case ColumnRole::date: return mostly(sample, column, isAnyDate, 0.5);
+    case ColumnRole::amount:
+    case ColumnRole::moneyIn:
+    case ColumnRole::moneyOut:
+    case ColumnRole::balance: return fitsAmounts(sample, column);
+    case ColumnRole::direction:
+        return mostly(
+            sample, column, [](std::string_view v) { return StatementCell::direction(v).has_value(); }, 0.99);
+    case ColumnRole::ignore:
+    case ColumnRole::description: break;
+    }
+    return true;
+}
+
+// The roles the header titles name, each kept only where the column's values fit it. Exact
+// titles first, then titles that name a word, the specific roles first ("Debit Amount" is money
+// out, "Running Balance (EUR)" a balance); a column whose values do not fit its role is passed
+// over and the role may go to a later column.
+std::vector<ColumnRole> rolesFromTitles(const std::vector<std::string>& titles, const Sample& sample,
+                                        std::size_t width) {
+    std::vector<ColumnRole> roles(width, ColumnRole::ignore);
+    std::vector<HeaderText> texts;
+    texts.reserve(titles.size());
+    for (const std::string& title : titles) texts.emplace_back(title);
+    std::vector<bool> refused(width, false);
+
+    const auto give = [&](std::size_t column, ColumnRole role) {
+        if (fits(role, sample, column)) {
+            roles[column] = role;
+        } else {
+            refused[column] = true;
+        }
+    };
+    for (std::size_t column = 0; column < texts.size() && column < width; ++column) {
+        for (const RoleWords& entry : headerWords()) {
+            if (std::none_of(entry.words.begin(), entry.words.end(),
+                             [&](std::string_view w) { return texts[column].is(w); })) {
+                continue;
+            }
+            if (!has(roles, entry.role)) give(column, entry.role);
+            break;
+        }
+    }
+    // Then titles that name a word, role by role in this order and word by word, so the most
+    // specific title wins ("Transaction Description" before "Transaction Type").
+    constexpr std::array<ColumnRole, 6> containmentOrder{ColumnRole::balance,  ColumnRole::moneyIn,
+                                                         ColumnRole::moneyOut, ColumnRole::date,
+                                                         ColumnRole::amount,   ColumnRole::description};
+    for (const ColumnRole candidate : containmentOrder) {
+        for (const std::string_view word : wordsOf(candidate)) {
+            for (std::size_t column = 0; column < texts.size() && column < width && !has(roles, candidate); ++column) {
+                if (roles[column] == ColumnRole::ignore && !refused[column] && texts[column].names(word)) {
+                    give(column, candidate);
+                }
+            }
+        }
+    }
+    return roles;
+}
+
+std::size_t given(const std::vector<ColumnRole>& roles) {
+    return static_cast<std::size_t>(
+        std::count_if(roles.begin(), roles.end(), [](ColumnRole role) { return role != ColumnRole::ignore; }));
+}
+
+// The amount a row gives under money-in and money-out columns, or one amount column.
+struct Flow {
+    std::optional<std::size_t> amount, in, out;
+    [[nodiscard]] std::optional<Decimal> of(const std::vector<std::string>& row) const {
+        if (amount) return StatementCell::amount(cellAt(row, *amount));
+        Decimal sum;
+        bool any = false;
+        for (const auto& [column, sign] : {std::pair{in, 1}, std::pair{out, -1}}) {
+            if (!column) continue;
+            if (const auto value = StatementCell::amount(cellAt(row, *column))) {
+                sum += sign > 0 ? value->magnitude() : -value->magnitude();
+                any = true;
+            }
+        }
+        if (!any) return std::nullopt;
+        return sum;
+    }
+};
+
+// How many of the sample's neighbouring rows a running balance in `balance` confirms with the
+// flow: the later balance less the earlier one is the amount of the later row (a balance after
+// each line) or of the earlier one (a balance before it), for files oldest first or newest first,
+// whichever confirms most. Pairs whose cells do not read are not counted among `pairs`.
+struct Confirmation {
+    std::size_t matches = 0;
+    std::size_t pairs = 0;
+    /// The balance is the one before each line, not after it.
+    bool before = false;
+    [[nodiscard]] bool convincing() const { return pairs >= 2 && matches * 10 >= pairs * 8; }
+    [[nodiscard]] double share() const { return pairs == 0 ? 0.0 : double(matches) / double(pairs); }
+};
+
+// Whether the sample's rows run oldest first (true) or newest first (false) by their dates; none
+// when the dates do not say (all on one day, or no date column).
+std::optional<bool> oldestFirst(const Sample& sample, std::optional<std::size_t> dateColumn, DateOrder order) {
+    if (!dateColumn) return std::nullopt;
+    std::optional<LocalDate> previous;
+    std::size_t rising = 0;
+    std::size_t falling = 0;
+    for (const auto* row : sample) {
+        const auto day = StatementCell::date(cellAt(*row, *dateColumn), order);
+        if (!day) continue;
+        if (previous && *previous < *day) ++rising;
+        if (previous && *day < *previous) ++falling;
+        previous = day;
+    }
+    if (rising == falling) return std::nullopt;
+    return rising > falling;
+}
+
+// `direction` says which way the rows run when the dates tell; a balance alone cannot, as a
+// balance before each line read newest first is one after each line read oldest first with every
+// amount turned round.
+Confirmation confirmation(const Sample& sample, std::size_t balance, const Flow& flow, bool negated,
+                          std::optional<bool> direction) {
+    // oldest first after, newest first after, oldest first before, newest first before
+    std::array<Confirmation, 4> ways{};
+    ways[2].before = ways[3].before = true;
+    for (std::size_t i = 1; i < sample.size(); ++i) {
+        const auto earlier = StatementCell::amount(cellAt(*sample[i - 1], balance));
+        const auto later = StatementCell::amount(cellAt(*sample[i], balance));
+        if (!earlier || !later) continue;
+        const Decimal rise = *later - *earlier;
+        for (const auto& [way, row, sign] :
+             {std::tuple{0, i, 1}, std::tuple{1, i - 1, -1}, std::tuple{2, i - 1, 1}, std::tuple{3, i, -1}}) {
+            const auto amount = flow.of(*sample[row]);
+            if (!amount || amount->isZero()) continue; // a zero confirms any column that does not change
+            ++ways[static_cast<std::size_t>(way)].pairs;
+            const Decimal expected = negated ? -*amount : *amount;
+            if ((sign > 0 ? rise : -rise) == expected) ++ways[static_cast<std::size_t>(way)].matches;
+        }
+    }
+    if (direction) {
+        // Only the ways the dates allow.
+        for (std::size_t way = 0; way < ways.size(); ++way) {
+            if ((way % 2 == 0) != *direction) ways[way] = Confirmation{0, 0, ways[way].before};
+        }
+    }
+    return *std::max_element(ways.begin(), ways.end(),
+                             [](const Confirmation& a, const Confirmation& b) { return a.share() < b.share(); });
+}
+
+// Several columns of amounts and no header to tell them apart: the assignment a running
+// balance confirms (one amount column, or money in and money out), else nothing; two that it
+// confirms alike are no answer either.
+bool rolesFromBalance(std::vector<ColumnRole>& roles, const std::vector<std::size_t>& columns, const Sample& sample,
+                      std::optional<bool> direction) {
+    std::optional<std::pair<Confirmation, std::vector<std::pair<std::size_t, ColumnRole>>>> best;
+    bool tied = false;
+    const auto consider = [&](const Confirmation& found, std::vector<std::pair<std::size_t, ColumnRole>> assignment) {
+        if (!found.convincing()) return;
+        if (best && found.matches == best->first.matches) tied = true;
+        if (!best || found.matches > best->first.matches) {
+            best.emplace(found, std::move(assignment));
+            tied = false;
+        }
+    };
+    for (const std::size_t balance : columns) {
+        for (const std::size_t a : columns) {
+            if (a == balance) continue;
+            consider(confirmation(sample, balance, Flow{a, {}, {}}, false, direction),
+                     {{balance, ColumnRole::balance}, {a, ColumnRole::amount}});
+            for (const std::size_t b : columns) {
+                if (b == balance || b == a) continue;
+                consider(confirmation(sample, balance, Flow{{}, a, b}, false, direction),
+                         {{balance, ColumnRole::balance}, {a, ColumnRole::moneyIn}, {b, ColumnRole::moneyOut}});
+            }
+        }
+    }
+    if (!best || tied) return false;
+    for (const auto& [column, role] : best->second) {
+        // A balance printed before each line is not the balance after it that lines carry.
+        if (role != ColumnRole::balance || !best->first.before) roles[column] = role;
+    }
+    return true;
+}
+
+// The first column left without a role whose values are all direction words, when the amounts
+// carry no sign.
+std::optional<std::size_t> directionColumnOf(const std::vector<ColumnRole>& roles, const Sample& sample,
+                                             std::size_t width) {
+    const auto amount = firstWith(roles, ColumnRole::amount);
+    if (!amount || has(roles, ColumnRole::moneyIn) || has(roles, ColumnRole::moneyOut)) return std::nullopt;
+    const bool signedAmounts = std::any_of(sample.begin(), sample.end(), [&](const auto* row) {
+        const auto value = StatementCell::amount(cellAt(*row, *amount));
+        return value && value->isNegative();
+    });
+    if (signedAmounts) return std::nullopt;
+    for (std::size_t column = 0; column < width; ++column) {
+        if (roles[column] != ColumnRole::ignore) continue;
+        if (mostly(
+                sample, column, [](std::string_view v) { return StatementCell::direction(v).has_value(); }, 0.99)) {
+            return column;
+        }
+    }
+    return std::nullopt;
+}
+
+// The rows a mapping reads: from `firstRow`, past its header.
+std::size_t firstLineRow(const StatementMapping& mapping, const CSVTable& table) {
+    const auto first = static_cast<std::size_t>(std::max(mapping.firstRow, 0));
+    return std::min(table.rows.size(), first + (mapping.hasHeader ? 1 : 0));
+}
+
+// Words that make a line a balance or a total when its text holds nothing else.
+const std::unordered_set<std::string_view>& balanceWordSet() {
+    static const std::unordered_set<std::string_view> words{
+        "balance",      "saldo",       "solde",        "kontostand",
+        "anfangssaldo", "endsaldo",    "schlusssaldo", "startsaldo",
+        "beginsaldo",   "eindsaldo",   "saldi",        "\u043E\u0441\u0442\u0430\u0442\u043E\u043A",
+        "\u6B8B\u9AD8", "\u4F59\u989D"};
+    return words;
+}
+
+const std::unordered_set<std::string_view>& totalWordSet() {
+    static const std::unordered_set<std::string_view> words{
+        "total",        "totals",      "subtotal", "summe",
+        "gesamt",       "totaal",      "totale",   "\u0438\u0442\u043E\u0433\u043E",
+        "\u5408\u8A08", "\u5408\u8BA1"};
+    return words;
+}
+
+// Words that may stand beside those: which balance, of when.
+const std::unordered_set<std::string_view>& balanceFillers() {
+    static const std::unordered_set<std::string_view> words{
+        "opening",   "closing",  "start",    "starting", "end",          "ending", "beginning", "initial",  "final",
+        "new",       "old",      "previous", "current",  "available",    "ledger", "brought",   "carried",  "forward",
+        "b",         "f",        "c",        "bf",       "cf",           "of",     "the",       "day",      "period",
+        "statement", "account",  "per",      "on",       "as",           "at",     "to",        "iniziale", "finale",
+        "inicial",   "anterior", "actual",   "nuevo",    "initiale",     "ancien", "nouveau",   "alter",    "neuer",
+        "neu",       "alt",      "am",       "vom",      "zum",          "begin",  "eind",      "nieuw",    "oud",
+        "al",        "du",       "au",       "grand",    "transactions", "sum"};
+    return words;
+}
+
+const std::unordered_set<std::string>& pendingTexts() {
+    static const std::unordered_set<std::string> texts{"pending",           "pending transaction", "vorgemerkt",
+                                                       "umsatz vorgemerkt", "in behandeling",      "en attente",
+                                                       "pendiente",         "in sospeso",          "pendente"};
+    return texts;
+}
+
+// Whether a text cell says, with nothing else, that its row is a balance (or a total) line.
+bool saysOnly(std::string_view cell, const std::unordered_set<std::string_view>& key) {
+    const std::vector<std::string> words = HeaderText::wordsOf(cell);
+    bool named = false;
+    for (const std::string& word : words) {
+        if (key.contains(word)) {
+            named = true;
+        } else if (!balanceFillers().contains(word) &&
+                   !std::all_of(word.begin(), word.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+            return false;
+        }
+    }
+    return named;
+}
+
+bool endsWithLetters(std::string_view text, std::string_view letters) {
+    text = UnicodeText::trimmingBlanks(text);
+    return text.size() >= 2 && (text[text.size() - 2] & ~0x20) == letters[0] &&
+           (text[text.size() - 1] & ~0x20) == letters[1];
+}
+
+// Whether the amount columns mark credits with "CR" and nothing as a debit: a minus, "DR",
+// "DB" or parentheses anywhere make the marks read as they stand.
+bool creditMarked(const std::vector<std::size_t>& columns, const CSVTable& table, std::size_t from) {
+    bool credit = false;
+    for (std::size_t i = from; i < table.rows.size(); ++i) {
+        for (const std::size_t column : columns) {
+            const std::string_view cell = cellAt(table.rows[i], column);
+            if (cell.empty()) continue;
+            if (endsWithLetters(cell, "DR") || endsWithLetters(cell, "DB")) return false;
+            if (endsWithLetters(cell, "CR")) {
+                credit = true;
+                continue;
+            }
+            const auto value = StatementCell::amount(cell);
+            if (value && value->isNegative()) return false;
+        }
+    }
+    return credit;
+}
+
+Sample sampleOf(const CSVTable& table, std::size_t from) { return sampleRows(table, from); }
+
 } // namespace
+
+std::optional<SkipReason> nonTransactionLine(const std::vector<std::string>& row) {
+    for (const std::string& cell : row) {
+        if (cell.empty() || StatementCell::isAmountOnly(cell) || isAnyDate(cell)) continue;
+        if (saysOnly(cell, balanceWordSet())) return SkipReason::balance;
+        if (saysOnly(cell, totalWordSet())) return SkipReason::total;
+        if (pendingTexts().contains(UnicodeText::lowercased(cell))) return SkipReason::pending;
+    }
+    return std::nullopt;
+}
+
+std::vector<int> StatementLines::skippedRows() const {
+    std::vector<int> rows;
+    rows.reserve(skipped.size());
+    for (const SkippedRow& row : skipped) rows.push_back(row.row);
+    return rows;
+}
+
+std::string StatementLines::summary() const { return readSummary(lines.size(), skipped); }
 
 ColumnRole role(const StatementMapping& mapping, std::size_t column) {
     return column < mapping.roles.size() ? mapping.roles[column] : ColumnRole::ignore;
@@ -167,77 +536,68 @@ bool isComplete(const StatementMapping& mapping) {
 StatementMapping detect(const CSVTable& table, bool monthFirst) {
     StatementMapping mapping;
     const std::size_t width = table.columnCount();
+    const TableStart start = tableStarts(table).front();
+    mapping.firstRow = static_cast<int>(start.row);
+    mapping.hasHeader = start.hasHeader;
     mapping.roles.assign(width, ColumnRole::ignore);
-    auto& roles = mapping.roles;
-    static const std::vector<std::string> noCells;
-    const std::vector<std::string>& first = table.rows.empty() ? noCells : table.rows.front();
-
-    mapping.hasHeader = !first.empty() && std::none_of(first.begin(), first.end(), [](const std::string& cell) {
-        return StatementCell::amount(cell) || StatementCell::date(cell, DateOrder::ymd);
-    });
-
-    std::vector<const std::vector<std::string>*> sample;
-    for (std::size_t i = mapping.hasHeader ? 1 : 0; i < table.rows.size() && sample.size() < sampleRows; ++i) {
-        sample.push_back(&table.rows[i]);
-    }
+    const Sample sample = sampleOf(table, firstLineRow(mapping, table));
 
     if (mapping.hasHeader) {
-        // Exact words first; a role already given leaves the later column without one.
-        for (std::size_t column = 0; column < first.size(); ++column) {
-            const std::string key(trimmedKey(UnicodeText::lowercased(first[column])));
-            for (const RoleWords& entry : headerWords()) {
-                if (std::none_of(entry.words.begin(), entry.words.end(), [&](const char* w) { return key == w; })) {
-                    continue;
-                }
-                if (!has(roles, entry.role)) roles[column] = entry.role;
-                break;
-            }
+        // A header split over two lines reads joined when that names more roles.
+        std::vector<ColumnRole> roles = rolesFromTitles(table.rows[start.row], sample, width);
+        const std::vector<std::string> joined = joinedTitles(table, start.row);
+        if (joined != table.rows[start.row]) {
+            std::vector<ColumnRole> fromJoined = rolesFromTitles(joined, sample, width);
+            if (given(fromJoined) > given(roles)) roles = std::move(fromJoined);
         }
-        // Then words of four characters or more anywhere in the header, the specific roles
-        // first, so "Debit Amount" is money out and "Running Balance (EUR)" a balance.
-        constexpr std::array<ColumnRole, 6> containmentOrder{ColumnRole::balance,  ColumnRole::moneyIn,
-                                                             ColumnRole::moneyOut, ColumnRole::date,
-                                                             ColumnRole::amount,   ColumnRole::description};
-        for (std::size_t column = 0; column < first.size(); ++column) {
-            if (roles[column] != ColumnRole::ignore) continue;
-            const std::string text = UnicodeText::lowercased(first[column]);
-            for (const ColumnRole candidate : containmentOrder) {
-                if (has(roles, candidate)) continue;
-                const auto& words = wordsOf(candidate).words;
-                const bool found = std::any_of(words.begin(), words.end(), [&](const char* w) {
-                    return StatementCell::characterCount(w) >= 4 && text.find(w) != std::string::npos;
-                });
-                if (found) {
-                    roles[column] = candidate;
-                    break;
-                }
-            }
-        }
+        mapping.roles = std::move(roles);
     }
+    auto& roles = mapping.roles;
 
     if (!has(roles, ColumnRole::date)) {
         for (std::size_t column = 0; column < width; ++column) {
-            if (roles[column] != ColumnRole::ignore) continue;
-            if (mostlyRead(sample, column, [](std::string_view v) {
-                    return StatementCell::date(v, DateOrder::dmy) || StatementCell::date(v, DateOrder::mdy);
-                })) {
+            if (roles[column] == ColumnRole::ignore && mostly(sample, column, isAnyDate)) {
                 roles[column] = ColumnRole::date;
                 break;
             }
         }
     }
 
-    if (!has(roles, ColumnRole::amount) && !has(roles, ColumnRole::moneyIn) && !has(roles, ColumnRole::moneyOut)) {
-        // Only a column of whole-cell amounts, and only when it is the one such column: a guess
-        // between two would post reference or account numbers as money.
+    std::vector<std::string> dates;
+    if (const auto column = firstWith(roles, ColumnRole::date)) {
+        for (const auto* row : sample) {
+            if (const std::string_view value = cellAt(*row, *column); !value.empty()) dates.emplace_back(value);
+        }
+    }
+    mapping.dateOrder = dateOrder(dates, monthFirst);
+
+    const std::optional<bool> direction = oldestFirst(sample, firstWith(roles, ColumnRole::date), mapping.dateOrder);
+
+    const bool anyAmount =
+        has(roles, ColumnRole::amount) || has(roles, ColumnRole::moneyIn) || has(roles, ColumnRole::moneyOut);
+    if (!anyAmount) {
         std::vector<std::size_t> qualifying;
         for (std::size_t column = 0; column < width; ++column) {
-            if (roles[column] == ColumnRole::ignore && mostlyRead(sample, column, wholeCellAmount)) {
+            if (roles[column] == ColumnRole::ignore && mostly(sample, column, StatementCell::isAmountOnly)) {
                 qualifying.push_back(column);
             }
         }
-        if (qualifying.size() == 1) roles[qualifying.front()] = ColumnRole::amount;
+        if (qualifying.size() == 1) {
+            roles[qualifying.front()] = ColumnRole::amount;
+        } else if (qualifying.size() >= 2) {
+            // Which is which only a running balance can tell; a guess would post reference or
+            // account numbers as money, or money out as money in.
+            if (const auto balance = firstWith(roles, ColumnRole::balance)) {
+                qualifying.push_back(*balance);
+                roles[*balance] = ColumnRole::ignore;
+                if (!rolesFromBalance(roles, qualifying, sample, direction)) roles[*balance] = ColumnRole::balance;
+            } else {
+                (void)rolesFromBalance(roles, qualifying, sample, direction);
+            }
+        }
     }
+
+    if (const auto direction = directionColumnOf(roles, sample, width)) roles[*direction] = ColumnRole::direction;
 
     if (!has(roles, ColumnRole::description)) {
         std::optional<std::size_t> best;
@@ -254,17 +614,59 @@ StatementMapping detect(const CSVTable& table, bool monthFirst) {
         if (best) roles[*best] = ColumnRole::description;
     }
 
-    std::vector<std::string> dates;
-    const auto dateColumn = std::find(roles.begin(), roles.end(), ColumnRole::date);
-    if (dateColumn != roles.end()) {
-        const auto column = static_cast<std::size_t>(dateColumn - roles.begin());
-        for (const auto* row : sample) {
-            if (const std::string_view value = cellAt(*row, column); !value.empty()) dates.emplace_back(value);
+    // A running balance that rises with negative amounts says a minus is money in.
+    mapping.signs = SignStyle::minusIsOut;
+    const auto amount = firstWith(roles, ColumnRole::amount);
+    const auto balance = firstWith(roles, ColumnRole::balance);
+    if (amount && balance && !has(roles, ColumnRole::direction)) {
+        const Confirmation asWritten = confirmation(sample, *balance, Flow{amount, {}, {}}, false, direction);
+        const Confirmation negated = confirmation(sample, *balance, Flow{amount, {}, {}}, true, direction);
+        if (negated.convincing() && negated.matches > asWritten.matches) mapping.signs = SignStyle::minusIsIn;
+    }
+    return mapping;
+}
+
+StatementMapping rememberedFor(const StatementMapping& remembered, const CSVTable& table) {
+    StatementMapping mapping = remembered;
+    const std::vector<TableStart> starts = tableStarts(table);
+    const auto fitting = std::find_if(starts.begin(), starts.end(),
+                                      [&](const TableStart& s) { return s.hasHeader == remembered.hasHeader; });
+    mapping.firstRow = static_cast<int>(fitting != starts.end() ? fitting->row : starts.front().row);
+    return mapping;
+}
+
+std::string missingColumns(const StatementMapping& mapping, const CSVTable& table) {
+    if (isComplete(mapping)) return {};
+    const auto& roles = mapping.roles;
+    std::vector<std::string> missing;
+    if (!has(roles, ColumnRole::date)) missing.emplace_back("the date");
+    if (!has(roles, ColumnRole::description)) missing.emplace_back("the description");
+    const bool anyAmount =
+        has(roles, ColumnRole::amount) || has(roles, ColumnRole::moneyIn) || has(roles, ColumnRole::moneyOut);
+    std::string text = "Set ";
+    if (!anyAmount) {
+        const Sample sample = sampleOf(table, firstLineRow(mapping, table));
+        std::vector<std::size_t> amounts;
+        for (std::size_t column = 0; column < table.columnCount(); ++column) {
+            if (role(mapping, column) == ColumnRole::ignore && mostly(sample, column, StatementCell::isAmountOnly)) {
+                amounts.push_back(column + 1);
+            }
+        }
+        if (amounts.size() >= 2) {
+            std::string list;
+            for (std::size_t i = 0; i < amounts.size(); ++i) {
+                list += (i == 0 ? "" : i + 1 == amounts.size() ? " and " : ", ") + std::to_string(amounts[i]);
+            }
+            missing.emplace_back("which of columns " + list +
+                                 " holds the amount, or the money in and the money out (Kelvo can't tell them apart)");
+        } else {
+            missing.emplace_back("the amount column, or the money in and money out columns");
         }
     }
-    mapping.dateOrder = dateOrder(dates, monthFirst);
-    mapping.signs = SignStyle::minusIsOut;
-    return mapping;
+    for (std::size_t i = 0; i < missing.size(); ++i) {
+        text += (i == 0 ? "" : i + 1 == missing.size() ? " and " : ", ") + missing[i];
+    }
+    return text + ".";
 }
 
 DateOrder dateOrder(std::span<const std::string> samples, bool monthFirst) {
@@ -294,7 +696,8 @@ DateOrder dateOrder(std::span<const std::string> samples, bool monthFirst) {
 
 StatementLines lines(const StatementMapping& mapping, const CSVTable& table) {
     StatementLines result;
-    std::vector<std::size_t> dateColumns, descriptionColumns, amountColumns, inColumns, outColumns, balanceColumns;
+    std::vector<std::size_t> dateColumns, descriptionColumns, amountColumns, inColumns, outColumns, balanceColumns,
+        directionColumns;
     for (std::size_t column = 0; column < mapping.roles.size(); ++column) {
         switch (mapping.roles[column]) {
         case ColumnRole::ignore: break;
@@ -304,6 +707,7 @@ StatementLines lines(const StatementMapping& mapping, const CSVTable& table) {
         case ColumnRole::moneyIn: inColumns.push_back(column); break;
         case ColumnRole::moneyOut: outColumns.push_back(column); break;
         case ColumnRole::balance: balanceColumns.push_back(column); break;
+        case ColumnRole::direction: directionColumns.push_back(column); break;
         }
     }
     const auto firstAmount = [](const std::vector<std::string>& row,
@@ -321,9 +725,23 @@ StatementLines lines(const StatementMapping& mapping, const CSVTable& table) {
         return sum;
     };
 
-    for (std::size_t i = mapping.hasHeader ? 1 : 0; i < table.rows.size(); ++i) {
+    const std::size_t from = firstLineRow(mapping, table);
+    const std::size_t above = std::min<std::size_t>(static_cast<std::size_t>(std::max(mapping.firstRow, 0)), from);
+    for (std::size_t i = 0; i < above; ++i) {
+        result.skipped.push_back(SkippedRow{static_cast<int>(i) + 1, SkipReason::aboveTable, {}});
+    }
+    const bool unmarkedIsOut = directionColumns.empty() && creditMarked(amountColumns, table, from);
+
+    for (std::size_t i = from; i < table.rows.size(); ++i) {
         const auto& row = table.rows[i];
         const int number = static_cast<int>(i) + 1;
+        const auto skip = [&](SkipReason reason, std::string detail = {}) {
+            result.skipped.push_back(SkippedRow{number, reason, std::move(detail)});
+        };
+        if (const auto kind = nonTransactionLine(row)) {
+            skip(*kind);
+            continue;
+        }
 
         std::optional<LocalDate> date;
         for (const std::size_t column : dateColumns) {
@@ -337,14 +755,58 @@ StatementLines lines(const StatementMapping& mapping, const CSVTable& table) {
             text += cell;
         }
         std::optional<Decimal> amount = firstAmount(row, amountColumns);
-        if (amount && mapping.signs == SignStyle::minusIsIn) amount = -*amount;
+        std::optional<SkipReason> unread;
+        if (amount && !directionColumns.empty()) {
+            std::optional<bool> in;
+            for (const std::size_t column : directionColumns) {
+                if ((in = StatementCell::direction(cellAt(row, column)))) break;
+            }
+            if (in) {
+                amount = *in ? amount->magnitude() : -amount->magnitude();
+            } else {
+                unread = SkipReason::noDirection;
+            }
+        } else if (amount) {
+            if (unmarkedIsOut && !amount->isZero()) {
+                const bool marked = std::any_of(amountColumns.begin(), amountColumns.end(),
+                                                [&](std::size_t c) { return endsWithLetters(cellAt(row, c), "CR"); });
+                if (!marked) amount = -amount->magnitude();
+            }
+            if (mapping.signs == SignStyle::minusIsIn && !unmarkedIsOut) amount = -*amount;
+        }
         if (!amount) {
             const Decimal in = magnitudes(row, inColumns);
             const Decimal out = magnitudes(row, outColumns);
-            if (!in.isZero() || !out.isZero()) amount = in - out;
+            if (!in.isZero() || !out.isZero()) {
+                amount = in - out;
+            } else if (std::any_of(inColumns.begin(), inColumns.end(),
+                                   [&](std::size_t c) { return StatementCell::amount(cellAt(row, c)); }) ||
+                       std::any_of(outColumns.begin(), outColumns.end(),
+                                   [&](std::size_t c) { return StatementCell::amount(cellAt(row, c)); })) {
+                amount = Decimal();
+            }
         }
-        if (!date || !amount || amount->isZero()) {
-            result.skipped.push_back(number);
+        if (!date && !amount) {
+            const bool anyNumber = std::any_of(row.begin(), row.end(), [](const std::string& cell) {
+                return StatementCell::isAmountOnly(cell) || isAnyDate(cell);
+            });
+            skip(anyNumber ? SkipReason::noDate : SkipReason::note);
+            continue;
+        }
+        if (!date) {
+            skip(SkipReason::noDate);
+            continue;
+        }
+        if (unread) {
+            skip(*unread);
+            continue;
+        }
+        if (!amount) {
+            skip(SkipReason::noAmount);
+            continue;
+        }
+        if (amount->isZero()) {
+            skip(SkipReason::zero);
             continue;
         }
         result.lines.push_back(BankLine{.row = number,
@@ -372,7 +834,7 @@ std::optional<DateOrderFix> dateOrderFix(const StatementMapping& mapping, const 
 std::vector<std::string> samples(const StatementMapping& mapping, std::size_t column, const CSVTable& table,
                                  std::size_t count) {
     std::vector<std::string> result;
-    for (std::size_t i = mapping.hasHeader ? 1 : 0; i < table.rows.size() && result.size() < count; ++i) {
+    for (std::size_t i = firstLineRow(mapping, table); i < table.rows.size() && result.size() < count; ++i) {
         const std::string_view cell = cellAt(table.rows[i], column);
         if (!cell.empty()) result.emplace_back(cell);
     }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/import/CSVTable.h"
+#include "core/import/SkippedRow.h"
 #include "core/records/BankLine.h"
 #include "core/records/StatementMapping.h"
 
@@ -20,9 +21,16 @@ namespace kelvo {
 struct StatementLines {
     /// The lines in table order.
     std::vector<BankLine> lines;
-    /// The row numbers (from 1, a header row counted) of the rows that gave no line, ascending.
-    std::vector<int> skipped;
+    /// The rows (numbered from 1, a header row counted) that gave no line, ascending, each with
+    /// why: above the table, a balance, total or pending line, a zero amount, a note; or dropped
+    /// for want of a date, an amount or a direction.
+    std::vector<SkippedRow> skipped;
     friend bool operator==(const StatementLines&, const StatementLines&) = default;
+
+    /// The numbers of the skipped rows, ascending.
+    [[nodiscard]] std::vector<int> skippedRows() const;
+    /// What the reading did, in one English sentence (`readSummary`).
+    [[nodiscard]] std::string summary() const;
 };
 
 /// A better date order for a mapping that reads no line of a table.
@@ -40,25 +48,50 @@ struct DateOrderFix {
 /// Whether the mapping has a date, a description and an amount, money-in or money-out column.
 [[nodiscard]] bool isComplete(const StatementMapping& mapping);
 
-/// A mapping guessed for `table`: a header row recognised by known words, else the columns
-/// whose first 50 values read as dates, as amounts (whole cells only, and only when exactly one
-/// column does) and the longest texts; the date order of the date column; `minusIsOut`. It may
-/// lack roles `isComplete` asks for. `monthFirst` decides dates that read both ways.
+/// A mapping guessed for `table`. The table starts where `tableStarts` puts it (past a title,
+/// the account's details or a summary table), its header joined with the line above when it is
+/// split over two lines. Header titles name roles by known words, whole words only (a compound
+/// ending in a word counts: "Buchungsdatum"), and keep a role only when the column's first 50
+/// values fit it (dates in a date column, amounts in amount columns). Roles still missing come
+/// from the values: the first column of dates; one column of whole-cell amounts, or, of several,
+/// the money in, money out or amount that a running balance column confirms; the longest texts.
+/// An amount column without signs beside a column of direction words ("D"/"C", "Af"/"Bij")
+/// gets it as its direction; a running balance that rises with negative amounts makes the signs
+/// `minusIsIn`. It may lack roles `isComplete` asks for, rather than guess between columns.
+/// `monthFirst` decides dates that read both ways.
 [[nodiscard]] StatementMapping detect(const CSVTable& table, bool monthFirst);
+
+/// A mapping the books remember, fitted to a new file of the same bank: its roles and choices,
+/// with the row the new table starts at (its own title and account lines may differ in number).
+[[nodiscard]] StatementMapping rememberedFor(const StatementMapping& remembered, const CSVTable& table);
+
+/// What the user must still set for the mapping to read `table`, as one English sentence; empty
+/// when the mapping is complete. Names the columns that hold amounts when it cannot tell money in
+/// from money out.
+[[nodiscard]] std::string missingColumns(const StatementMapping& mapping, const CSVTable& table);
 
 /// The order that reads the numeric dates of `samples`: `ymd` for none or four-digit first
 /// parts, else the one of `dmy` and `mdy` that reads them all, else `mdy` when `monthFirst`.
 [[nodiscard]] DateOrder dateOrder(std::span<const std::string> samples, bool monthFirst);
 
-/// The lines of `table` under the mapping, and the rows that gave none (no date, no amount, or
-/// an amount of zero).
+/// The lines of `table` under the mapping, and the rows that gave none with why. Rows above
+/// `firstRow` are not read. A row whose text says it is a balance ("SALDO INIZIALE", "Closing
+/// balance") or a total, or that is marked pending, gives no line; nor does one without a date
+/// or an amount, or with an amount of zero. An amount in a row with a `direction` column is
+/// money in or out as that cell says; an amount column that marks credits with "CR" and nothing
+/// as money out reads its unmarked amounts as money out.
 [[nodiscard]] StatementLines lines(const StatementMapping& mapping, const CSVTable& table);
+
+/// Why a row is no transaction whatever its cells read: a text cell says only that it is a
+/// balance ("SALDO INIZIALE", "Closing balance", "Saldo per 31.12.") or a total line
+/// ("Transactions Total"), or marks it pending; none otherwise.
+[[nodiscard]] std::optional<SkipReason> nonTransactionLine(const std::vector<std::string>& row);
 
 /// For a complete mapping that reads no line of `table`: the other date order (tried `ymd`,
 /// `mdy`, `dmy`) that reads the most lines, with their number; none when no order reads one.
 [[nodiscard]] std::optional<DateOrderFix> dateOrderFix(const StatementMapping& mapping, const CSVTable& table);
 
-/// Up to `count` non-empty cells of the column at `column`, going down the rows after a header.
+/// Up to `count` non-empty cells of the column at `column`, going down the rows the mapping reads.
 [[nodiscard]] std::vector<std::string> samples(const StatementMapping& mapping, std::size_t column,
                                                const CSVTable& table, std::size_t count);
 

@@ -19,6 +19,7 @@ enum class ColumnRole : std::uint8_t {
     moneyIn,     ///< The amount received, when money in and out are split.
     moneyOut,    ///< The amount paid.
     balance,     ///< The running balance after the line.
+    direction,   ///< Whether an unsigned amount is money in or out ("D"/"C", "Af"/"Bij", "debit"/"credit").
 };
 
 /// The roles in their fixed order, stored as their names.
@@ -29,7 +30,8 @@ constexpr auto enumCases(ColumnRole) {
                                                 {ColumnRole::amount, "amount"},
                                                 {ColumnRole::moneyIn, "moneyIn"},
                                                 {ColumnRole::moneyOut, "moneyOut"},
-                                                {ColumnRole::balance, "balance"}});
+                                                {ColumnRole::balance, "balance"},
+                                                {ColumnRole::direction, "direction"}});
 }
 
 /// What a minus sign in an `amount` column means; money-in, money-out and balance columns are
@@ -50,17 +52,21 @@ constexpr auto enumCases(SignStyle) {
 struct StatementMapping {
     /// One role per column, left to right; a column past the end counts as `ignore`.
     std::vector<ColumnRole> roles;
-    /// The first row is a header and holds no line.
+    /// The row at `firstRow` is a header and holds no line.
     bool hasHeader = false;
     /// The order used to read numeric dates.
     DateOrder dateOrder = DateOrder::ymd;
     /// How minus signs in `amount` columns read.
     SignStyle signs = SignStyle::minusIsOut;
+    /// The table's rows above this index (a title, the account's details, another table) are
+    /// not read; the row at it is the header, or the first row of lines without one.
+    int firstRow = 0;
 
-    /// All four fields equal.
+    /// All five fields equal.
     bool operator==(const StatementMapping&) const = default;
 
-    /// All four keys are always written and required on reading; there are no defaults.
+    /// The first four keys are always written and required on reading; "firstRow" is written
+    /// only when it is not 0 and reads as 0 when missing.
     static constexpr bool jsonFieldsInSource = true;
     static constexpr auto jsonFields();
 };

@@ -44,15 +44,19 @@ constexpr auto enumCases(TradeColumn) {
 struct TradeMapping {
     /// The role of each column by index; may be shorter than a row (the rest are ignored).
     std::vector<TradeColumn> roles;
-    /// The first row holds column titles and is not a trade.
+    /// The row at `firstRow` holds column titles and is not a trade.
     bool hasHeader = false;
     /// The order of the numeric date parts.
     DateOrder dateOrder = DateOrder::ymd;
+    /// The table's rows above this index (a title, a timestamp, another table) are not read; the
+    /// row at it is the header, or the first trade without one.
+    int firstRow = 0;
 
-    /// All three fields equal.
+    /// All four fields equal.
     bool operator==(const TradeMapping&) const = default;
 
-    /// All three keys are written and required on reading.
+    /// The first three keys are written and required on reading; "firstRow" is written only
+    /// when it is not 0 and reads as 0 when missing.
     static constexpr bool jsonFieldsInSource = true;
     static constexpr auto jsonFields();
 };

@@ -2,14 +2,12 @@
 
 #include <algorithm>
 #include <cstdlib>
-
-#include <unicode/unistr.h>
+#include <variant>
 
 #include "core/agent/AgentTool.h"
-#include "core/base/IcuText.h"
-#include "core/import/Spreadsheet.h"
+#include "core/books/Workspace.h"
+#include "core/import/StatementColumns.h"
 #include "core/import/StatementFile.h"
-#include "core/platform/FileIO.h"
 
 namespace kelvo {
 
@@ -25,17 +23,6 @@ std::optional<std::string> nonEmptyText(const JSONValue* value) {
     return text;
 }
 
-/// Statement bytes as text: UTF-8 when valid, else Windows-1252 when it defines every byte,
-/// else UTF-8 with each invalid sequence replaced.
-std::string statementText(std::string_view bytes) {
-    constexpr std::string_view undefinedIn1252 = "\x81\x8D\x8F\x90\x9D";
-    if (bytes.find_first_of(undefinedIn1252) == std::string_view::npos) return decodeStatementText(bytes);
-    // Neither Windows-1252 nor (where it is invalid) UTF-8 reads these bytes; replacing the
-    // invalid sequences keeps every readable row.
-    return toUtf8(icu::UnicodeString::fromUTF8(
-        icu::StringPiece(bytes.data(), static_cast<std::int32_t>(std::min<std::size_t>(bytes.size(), INT32_MAX)))));
-}
-
 } // namespace
 
 std::filesystem::path agentPath(const std::string& text) {
@@ -48,48 +35,57 @@ std::filesystem::path agentPath(const std::string& text) {
 }
 
 std::optional<StatementSource> statementSource(const JSONValue& input, std::string_view agent) {
+    std::variant<StatementRead, StatementProblem> read;
+    std::optional<std::string> file;
     if (const std::optional<std::string> csv = nonEmptyText(input["csv"])) {
-        return StatementSource{CSVTable::parse(*csv), std::string(agent) + " statement"};
-    }
-    const std::optional<std::string> file = nonEmptyText(input["file"]);
-    if (!file) return std::nullopt;
-    const std::filesystem::path path = agentPath(*file);
-    const std::string fileName = path.filename().string();
-    const ToolError unreadable("Can't read " + *file + ".");
-
-    // Size and kind are checked before a byte is read: a pipe or a device is never opened.
-    FileStatus status;
-    try {
-        status = fileStatus(path);
-    } catch (const Error&) {
-        throw unreadable;
-    }
-    if (!status.regular || status.size > statementSizeLimit) throw unreadable;
-
-    if (Spreadsheet::isExcel(path)) {
+        read = readStatement(*csv, std::string(agent) + " statement");
+    } else {
+        file = nonEmptyText(input["file"]);
+        if (!file) return std::nullopt;
         const JSONValue* sheetValue = input["sheet"];
         std::optional<std::string> sheet = sheetValue != nullptr ? sheetValue->string() : std::nullopt;
         if (sheet && sheet->empty()) sheet.reset();
-        std::string bytes;
-        try {
-            bytes = readFile(path, statementSizeLimit);
-        } catch (const Error&) {
-            throw unreadable;
-        }
-        try {
-            Spreadsheet::SheetTable read = Spreadsheet::table(std::string_view(bytes), sheet);
-            return StatementSource{std::move(read.table), fileName + " \u00B7 " + read.sheet};
-        } catch (const Spreadsheet::ReadError& error) {
-            throw ToolError(error.what());
+        read = readStatementFile(agentPath(*file), sheet);
+    }
+    if (auto* done = std::get_if<StatementRead>(&read)) return StatementSource{std::move(done->table), done->name};
+    const StatementProblem& problem = std::get<StatementProblem>(read);
+    if (file && problem == StatementProblem::unreadable()) throw ToolError("Can't read " + *file + ".");
+    // A workbook's problem carries the reader's own sentence.
+    if (problem.title == StatementProblem::unreadable().title) throw ToolError(problem.message);
+    throw ToolError(problem.title + ". " + problem.message);
+}
+
+StatementMapping statementMapping(const CSVTable& table, const Uuid& bankID, const Workspace& books,
+                                  std::string_view incomplete) {
+    const auto stored = books.statementMappings.find(bankID);
+    std::optional<StatementMapping> mapping;
+    if (stored != books.statementMappings.end() && stored->second.roles.size() == table.columnCount()) {
+        mapping = rememberedFor(stored->second, table);
+        // A mapping remembered before its direction column was read gives way to detection.
+        if (directionColumn(*mapping, table)) mapping.reset();
+    }
+    if (!mapping) mapping = detect(table, books.reporting == CurrencyCode::usd());
+    if (!isComplete(*mapping)) {
+        throw ToolError(std::string(incomplete) + " " + missingColumns(*mapping, table));
+    }
+    if (const auto problem = directionProblem(*mapping, table))
+        throw ToolError(problem->title + ". " + problem->message);
+    return *mapping;
+}
+
+void addReading(JSONValue::Object& reply, const StatementLines& read) {
+    JSONValue::Array unreadable;
+    JSONValue::Array skipped;
+    for (const SkippedRow& row : read.skipped) {
+        if (isDropped(row.reason)) {
+            unreadable.emplace_back(row.row);
+        } else {
+            skipped.push_back(JSONValue::makeObject({{"row", row.row}, {"why", JSONValue(reasonText(row))}}));
         }
     }
-    std::string bytes;
-    try {
-        bytes = readFile(path, statementSizeLimit);
-    } catch (const Error&) {
-        throw unreadable;
-    }
-    return StatementSource{CSVTable::parse(statementText(bytes)), fileName};
+    reply.insert_or_assign("unreadable_rows", JSONValue(std::move(unreadable)));
+    reply.insert_or_assign("skipped_rows", JSONValue(std::move(skipped)));
+    reply.insert_or_assign("reading", JSONValue(read.summary()));
 }
 
 } // namespace kelvo

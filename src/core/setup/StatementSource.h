@@ -1,15 +1,19 @@
 #pragma once
 
-#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "core/base/Uuid.h"
 #include "core/import/CSVTable.h"
 #include "core/json/JSONValue.h"
+#include "core/records/StatementMapping.h"
 
 namespace kelvo {
+
+struct StatementLines;
+struct Workspace;
 
 /// A statement or trades file handed to a tool, read into a table, with the name shown for it.
 struct StatementSource {
@@ -18,19 +22,29 @@ struct StatementSource {
     std::string name;
 };
 
-/// The largest statement file a tool reads, in bytes.
-inline constexpr std::uint64_t statementSizeLimit = 50'000'000;
-
 /// A path an agent gave, with a leading "~" standing for the home folder.
 [[nodiscard]] std::filesystem::path agentPath(const std::string& text);
 
 /// The statement of a tool call: "csv" text when it is not empty (a number counts through its
 /// text), else the "file" path: a workbook (".xlsx", ".xlsm") from its "sheet" or first sheet,
-/// any other file as text (UTF-8 when valid, else Windows-1252 when that defines every byte,
-/// else UTF-8 with each invalid sequence replaced). None when neither is given. Only regular
-/// files up to `statementSizeLimit` bytes are read, so a pipe or a device never blocks the call.
-/// Throws `ToolError` with the sentence for a missing sheet, a workbook it can't read or a file
-/// it can't read.
+/// any other file as text decoded as the import sheet decodes it (`decodeStatementText`). None
+/// when neither is given. Only regular files up to `statementFileLimit` bytes are read, so a pipe
+/// or a device never blocks the call, and no table past `tableByteLimit` is made. Throws
+/// `ToolError` with the sentence for a missing sheet, a workbook it can't read, a file it can't
+/// read, and a file or text past those limits (naming the limit).
 [[nodiscard]] std::optional<StatementSource> statementSource(const JSONValue& input, std::string_view agent);
+
+/// The mapping a tool reads a statement with for the bank account `bankID`: the one the books
+/// remember for the account when its columns fit the table and it reads the amounts' direction,
+/// else one detected (month first in books kept in US dollars). Throws `ToolError` when it is
+/// incomplete (`incomplete`, followed by what to set), and when the amounts carry no sign beside a
+/// direction column the mapping does not read (such lines would all be money in).
+[[nodiscard]] StatementMapping statementMapping(const CSVTable& table, const Uuid& bankID, const Workspace& books,
+                                                std::string_view incomplete);
+
+/// Adds what a reading did to a tool's reply: "unreadable_rows" (the rows dropped, each a row
+/// number), "skipped_rows" (the rows left out on purpose, each {"row", "why"}) and "reading", the
+/// sentence that counts rows read, skipped by reason and dropped.
+void addReading(JSONValue::Object& reply, const StatementLines& read);
 
 } // namespace kelvo

@@ -33,17 +33,10 @@ ToolOutcome importStatement(const JSONValue& input, Workspace& books, std::strin
     if (!source) throw ToolError("Pass the statement as csv text or a file path.");
     const CSVTable& table = source->table;
 
-    StatementMapping mapping;
-    const auto stored = books.statementMappings.find(bank.id);
-    if (stored != books.statementMappings.end() && stored->second.roles.size() == table.columnCount()) {
-        mapping = stored->second;
-    } else {
-        mapping = detect(table, books.reporting == CurrencyCode::usd());
-    }
-    if (!isComplete(mapping)) {
-        throw ToolError("Couldn't find the date, description and amount columns. Send a CSV with a header row like "
-                        "Date,Description,Amount.");
-    }
+    const StatementMapping mapping =
+        statementMapping(table, bank.id, books,
+                         "Couldn't find the date, description and amount columns. Send a CSV with a header row like "
+                         "Date,Description,Amount.");
     const StatementLines read = lines(mapping, table);
     const std::vector<ImportCandidate> candidates = importCandidates(books, read.lines, bank.id);
 
@@ -112,12 +105,9 @@ ToolOutcome importStatement(const JSONValue& input, Workspace& books, std::strin
         }
         rows.push_back(JSONValue(std::move(object)));
     }
-    JSONValue::Array unreadable;
-    for (const int row : read.skipped) unreadable.push_back(JSONValue(row));
-
     JSONValue::Object reply{{"bank_account", JSONValue(accountLabel(bank))},
-                            {"rows_needing_a_category", JSONValue(needing)},
-                            {"unreadable_rows", JSONValue(std::move(unreadable))}};
+                            {"rows_needing_a_category", JSONValue(needing)}};
+    addReading(reply, read);
     const JSONValue* commitValue = input["commit"];
     if (commitValue == nullptr || !commitValue->flag().value_or(false)) {
         reply.emplace("rows", JSONValue(std::move(rows)));

@@ -31,7 +31,7 @@ Decimal nativeCash(const TradeRow& row) {
     switch (row.kind) {
     case TradeKind::buy: return -(row.quantity * row.price + row.fees);
     case TradeKind::sell: return row.quantity * row.price - row.fees;
-    case TradeKind::income: return row.amount;
+    case TradeKind::income: return row.amount - row.taxWithheld;
     case TradeKind::fee: return -row.amount;
     case TradeKind::opening:
     case TradeKind::split: break;
@@ -190,6 +190,7 @@ std::int64_t importTrades(Workspace& books, const std::vector<TradeImportItem>& 
             trade.fees = row.fees;
         } else if (row.kind == TradeKind::income || row.kind == TradeKind::fee) {
             trade.amount = row.amount;
+            if (row.kind == TradeKind::income) trade.taxWithheld = row.taxWithheld;
         }
         trade.incomeKind = row.incomeKind;
         trade.cashAccountID = options.cashAccountID;

@@ -3,36 +3,67 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <map>
 
 #include "core/base/UnicodeText.h"
+#include "core/import/HeaderText.h"
 #include "core/import/StatementCell.h"
+#include "core/import/StatementColumns.h"
 #include "core/tradefiles/TradeMappingRules.h"
 
 namespace kelvo {
 namespace {
 
 struct KindWords {
-    TradeKind kind;
-    std::optional<InvestmentIncomeKind> incomeKind;
+    KindWord word;
     std::vector<std::string_view> words;
 };
 
-const std::array<KindWords, 8>& kindWords() {
+// The kind words in the order they are tried: tax and transfers before the kinds whose words
+// they share ("dividend tax" is no dividend, "transfer out" no sale), income before the units a
+// reinvestment buys.
+const std::vector<KindWords>& kindWords() {
     using K = TradeKind;
     using I = InvestmentIncomeKind;
-    static const std::array<KindWords, 8> words{{
-        {K::buy, std::nullopt, {"buy", "bought", "purchase", "beli", "compra", "kauf", "achat", "\u8CB7", "\u4E70"}},
-        {K::sell, std::nullopt, {"sell", "sold", "sale", "jual", "venta", "verkauf", "vente", "\u58F2", "\u5356"}},
-        {K::income, I::dividend, {"dividend", "div", "dividen", "dividendo", "\u914D\u5F53", "\u80A1\u606F"}},
-        {K::income, I::coupon, {"coupon", "kupon", "cup\u00F3n"}},
-        {K::income, I::staking, {"staking", "reward", "earn"}},
-        {K::income, I::interest, {"interest", "bunga", "inter\u00E9s", "zins", "int\u00E9r\u00EAt", "\u5229\u606F"}},
-        {K::income, I::rent, {"rent", "sewa"}},
-        {K::fee,
-         std::nullopt,
-         {"fee", "commission", "custody", "biaya", "comisi\u00F3n", "geb\u00FChr", "frais", "\u624B\u6570\u6599"}},
-    }};
+    using C = KindWord::Category;
+    static const std::vector<KindWords> words{
+        {{C::taxWithheld, K::income, std::nullopt},
+         {"withholding", "withholding tax", "tax withheld", "dividend tax", "dividendbelasting", "bronbelasting",
+          "k\u00E4llskatt", "kupongskatt", "quellensteuer", "kapitalertragsteuer", "retenue", "foreign tax", "nra tax",
+          "kildeskat", "kildeskatt", "ritenuta"}},
+        {{C::transfer, K::buy, std::nullopt},
+         {"deposit", "withdrawal", "transfer", "journal", "funds received", "storting", "opname", "terugstorting",
+          "ins\u00E4ttning", "uttag", "einzahlung", "auszahlung", "\u00FCberweisung", "wire", "top up"}},
+        {{C::trade, K::buy, std::nullopt},
+         {"buy", "bought", "purchase", "beli", "compra", "kauf", "achat", "koop", "k\u00F6p", "acquisto", "kj\u00F8p",
+          "k\u00F8b", "\u8CB7", "\u4E70"}},
+        {{C::trade, K::sell, std::nullopt},
+         {"sell", "sold", "sale", "jual", "venta", "verkauf", "vente", "verkoop", "s\u00E4lj", "vendita", "venda",
+          "salg", "\u58F2", "\u5356"}},
+        {{C::trade, K::income, I::dividend},
+         {"dividend", "div", "dividen", "dividendo", "dividende", "utdelning", "\u914D\u5F53", "\u80A1\u606F"}},
+        {{C::trade, K::income, I::coupon}, {"coupon", "kupon", "cup\u00F3n", "cedola"}},
+        {{C::trade, K::income, I::staking}, {"staking", "reward", "earn"}},
+        {{C::trade, K::income, I::interest},
+         {"interest", "bunga", "inter\u00E9s", "zins", "zinsen", "int\u00E9r\u00EAt", "rente", "r\u00E4nta",
+          "interessi", "\u5229\u606F"}},
+        {{C::trade, K::income, I::rent}, {"rent", "sewa"}},
+        {{C::trade, K::income, I::other}, {"cap gain", "capital gain", "capital gains"}},
+        // Units bought with income, once no income word claimed the text ("Dividend reinvestment").
+        {{C::trade, K::buy, std::nullopt}, {"reinvestment", "reinvest shares"}},
+        {{C::trade, K::fee, std::nullopt},
+         {"fee", "fees", "commission", "custody", "biaya", "comisi\u00F3n", "geb\u00FChr", "geb\u00FChren", "frais",
+          "kosten", "tarieven", "courtage", "avgift", "spesen", "\u624B\u6570\u6599"}},
+    };
     return words;
+}
+
+// Whether a cell's text names a kind word: as whole words (a compound ending in a long word
+// counts), or, for words in scripts written without blanks, anywhere.
+bool namesWord(const HeaderText& text, std::string_view word) {
+    const bool unspaced = !word.empty() && static_cast<unsigned char>(word.front()) >= 0xE3;
+    if (unspaced) return text.key().find(word) != std::string::npos;
+    return text.names(word);
 }
 
 bool isDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
@@ -105,9 +136,9 @@ std::optional<std::string_view> cellOf(const TradeMapping& mapping, const std::v
     return std::nullopt;
 }
 
-ColumnMarks marksOf(const TradeMapping& mapping, const CSVTable& table, TradeColumn role) {
+ColumnMarks marksOf(const TradeMapping& mapping, const CSVTable& table, TradeColumn role, std::size_t from) {
     ColumnMarks marks;
-    for (std::size_t i = mapping.hasHeader ? 1 : 0; i < table.rows.size(); ++i) {
+    for (std::size_t i = from; i < table.rows.size(); ++i) {
         if (const auto cell = cellOf(mapping, table.rows[i], role)) {
             marks.point = marks.point || showsDecimal(*cell, '.');
             marks.comma = marks.comma || showsDecimal(*cell, ',');
@@ -118,6 +149,25 @@ ColumnMarks marksOf(const TradeMapping& mapping, const CSVTable& table, TradeCol
 
 Decimal magnitudeOr0(const std::optional<Decimal>& value) { return value ? value->magnitude() : Decimal(0); }
 
+// The column that gives the currency of the amount column when it differs from the price's: a
+// title naming a currency and the amount column's title ("Currency (Total)" beside "Total").
+std::optional<std::size_t> amountCurrencyColumn(const TradeMapping& mapping, const std::vector<std::string>& header) {
+    const auto amount = std::find(mapping.roles.begin(), mapping.roles.end(), TradeColumn::amount);
+    if (amount == mapping.roles.end()) return std::nullopt;
+    const auto amountAt = static_cast<std::size_t>(amount - mapping.roles.begin());
+    if (amountAt >= header.size()) return std::nullopt;
+    const std::string amountTitle = HeaderText(header[amountAt]).key();
+    if (amountTitle.empty()) return std::nullopt;
+    for (std::size_t column = 0; column < header.size(); ++column) {
+        if (column == amountAt || role(mapping, column) == TradeColumn::currency) continue;
+        const HeaderText title(header[column]);
+        if (title.names("currency") || title.names("valuta") || title.names("w\u00E4hrung")) {
+            if (title.names(amountTitle)) return column;
+        }
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 std::string TradeRow::label() const {
@@ -127,26 +177,76 @@ std::string TradeRow::label() const {
     return text;
 }
 
-std::optional<std::pair<TradeKind, std::optional<InvestmentIncomeKind>>> tradeKind(std::string_view text) {
-    const std::string lower = UnicodeText::lowercased(UnicodeText::trimmingBlanks(text));
-    if (lower.empty()) return std::nullopt;
+std::string TradeRows::summary() const { return readSummary(rows.size(), skipped); }
+
+std::optional<KindWord> kindWord(std::string_view text) {
+    const HeaderText cell(text);
+    if (cell.key().empty()) return std::nullopt;
+    if (cell.is("b")) return KindWord{KindWord::Category::trade, TradeKind::buy, std::nullopt};
+    if (cell.is("s")) return KindWord{KindWord::Category::trade, TradeKind::sell, std::nullopt};
     for (const KindWords& entry : kindWords()) {
-        const bool letter =
-            (entry.kind == TradeKind::buy && lower == "b") || (entry.kind == TradeKind::sell && lower == "s");
-        const bool word = std::any_of(entry.words.begin(), entry.words.end(),
-                                      [&](std::string_view w) { return lower.find(w) != std::string::npos; });
-        if (letter || word) return std::pair{entry.kind, entry.incomeKind};
+        if (std::any_of(entry.words.begin(), entry.words.end(),
+                        [&](std::string_view w) { return namesWord(cell, w); })) {
+            return entry.word;
+        }
     }
     return std::nullopt;
 }
 
+std::optional<std::pair<TradeKind, std::optional<InvestmentIncomeKind>>> tradeKind(std::string_view text) {
+    const std::optional<KindWord> word = kindWord(text);
+    if (!word || word->category != KindWord::Category::trade) return std::nullopt;
+    return std::pair{word->kind, word->incomeKind};
+}
+
 TradeRows readTradeRows(const TradeMapping& mapping, const CSVTable& table) {
     TradeRows result;
-    const ColumnMarks quantityMarks = marksOf(mapping, table, TradeColumn::quantity);
-    const ColumnMarks priceMarks = marksOf(mapping, table, TradeColumn::price);
-    for (std::size_t i = mapping.hasHeader ? 1 : 0; i < table.rows.size(); ++i) {
+    const auto first = std::min(table.rows.size(), static_cast<std::size_t>(std::max(mapping.firstRow, 0)));
+    const std::size_t from = std::min(table.rows.size(), first + (mapping.hasHeader ? 1 : 0));
+    for (std::size_t i = 0; i < first; ++i) {
+        result.skipped.push_back(SkippedRow{static_cast<int>(i) + 1, SkipReason::aboveTable, {}});
+    }
+    const ColumnMarks quantityMarks = marksOf(mapping, table, TradeColumn::quantity, from);
+    const ColumnMarks priceMarks = marksOf(mapping, table, TradeColumn::price, from);
+    const auto has = [&](TradeColumn role) {
+        return std::find(mapping.roles.begin(), mapping.roles.end(), role) != mapping.roles.end();
+    };
+    const bool symbolColumn = has(TradeColumn::symbol);
+    // Signs tell a buy from a sale only where a column shows them.
+    const auto showsMinus = [&](TradeColumn role) {
+        for (std::size_t i = from; i < table.rows.size(); ++i) {
+            const auto cell = cellOf(mapping, table.rows[i], role);
+            if (!cell) continue;
+            if (const auto value = StatementCell::amount(*cell); value && value->isNegative()) return true;
+        }
+        return false;
+    };
+    const bool signedQuantities = showsMinus(TradeColumn::quantity);
+    const bool signedAmounts = showsMinus(TradeColumn::amount);
+    const std::optional<std::size_t> amountCurrency = mapping.hasHeader && first < table.rows.size()
+                                                          ? amountCurrencyColumn(mapping, table.rows[first])
+                                                          : std::nullopt;
+
+    // Tax withheld rows wait for the income they belong to.
+    struct Withheld {
+        int row;
+        LocalDate date;
+        std::string security;
+        Decimal amount;
+        std::optional<CurrencyCode> currency;
+    };
+    std::vector<Withheld> withheld;
+
+    for (std::size_t i = from; i < table.rows.size(); ++i) {
         const std::vector<std::string>& cells = table.rows[i];
         const int number = static_cast<int>(i) + 1;
+        const auto skip = [&](SkipReason reason, std::string detail = {}) {
+            result.skipped.push_back(SkippedRow{number, reason, std::move(detail)});
+        };
+        if (const auto line = nonTransactionLine(cells)) {
+            skip(*line);
+            continue;
+        }
         const auto cell = [&](TradeColumn role) { return cellOf(mapping, cells, role); };
         const auto read = [](const std::optional<std::string_view>& text, auto reader) -> std::optional<Decimal> {
             return text ? reader(*text) : std::nullopt;
@@ -162,20 +262,59 @@ TradeRows readTradeRows(const TradeMapping& mapping, const CSVTable& table) {
             read(cell(TradeColumn::price), [&](std::string_view t) { return columnNumber(t, priceMarks); });
         const std::optional<Decimal> fees = read(cell(TradeColumn::fees), StatementCell::amount);
         const std::optional<Decimal> amount = read(cell(TradeColumn::amount), StatementCell::amount);
+        std::optional<CurrencyCode> currency;
+        if (const auto code = cell(TradeColumn::currency)) currency = CurrencyCode(UnicodeText::uppercased(*code));
 
-        const auto kindCell = cell(TradeColumn::kind);
-        const auto named = kindCell ? tradeKind(*kindCell) : std::nullopt;
-        bool known = named.has_value();
-        TradeKind kind = named ? named->first : TradeKind::buy;
-        const std::optional<InvestmentIncomeKind> incomeKind = named ? named->second : std::nullopt;
-        if (!known && quantity && !quantity->isZero()) {
-            known = true;
-            kind = quantity->isNegative() ? TradeKind::sell : TradeKind::buy;
-        }
-        if (!day || (!symbolCell && !nameCell) || !known) {
-            result.skipped.push_back(number);
+        if (!day) {
+            const bool anyNumber = std::any_of(cells.begin(), cells.end(), [](const std::string& c) {
+                return StatementCell::isAmountOnly(c) || StatementCell::date(c, DateOrder::dmy) ||
+                       StatementCell::date(c, DateOrder::mdy);
+            });
+            skip(anyNumber ? SkipReason::noDate : SkipReason::note);
             continue;
         }
+
+        // The kind: the kind cell's words; a cell naming none drops the row rather than guess.
+        const auto kindCell = cell(TradeColumn::kind);
+        std::optional<KindWord> named = kindCell ? kindWord(*kindCell) : std::nullopt;
+        if (kindCell && !named) {
+            skip(SkipReason::unknownKind, std::string(*kindCell));
+            continue;
+        }
+        if (named && named->category == KindWord::Category::transfer) {
+            skip(SkipReason::cashTransfer);
+            continue;
+        }
+        const bool secured = symbolColumn ? symbolCell.has_value() : (symbolCell || nameCell);
+        if (!secured) {
+            skip(SkipReason::noSecurity);
+            continue;
+        }
+        const std::string security = UnicodeText::lowercased(symbolCell ? *symbolCell : *nameCell);
+        if (named && named->category == KindWord::Category::taxWithheld) {
+            if (!amount || amount->isZero()) {
+                skip(SkipReason::noAmount);
+                continue;
+            }
+            withheld.push_back(Withheld{number, *day, security, amount->magnitude(), currency});
+            continue;
+        }
+        TradeKind kind = TradeKind::buy;
+        std::optional<InvestmentIncomeKind> incomeKind;
+        if (named) {
+            kind = named->kind;
+            incomeKind = named->incomeKind;
+        } else if (quantity && !quantity->isZero() && signedQuantities) {
+            kind = quantity->isNegative() ? TradeKind::sell : TradeKind::buy;
+        } else if (quantity && !quantity->isZero() && signedAmounts && amount && !amount->isZero()) {
+            kind = amount->isNegative() ? TradeKind::buy : TradeKind::sell;
+        } else if (quantity && !quantity->isZero()) {
+            kind = TradeKind::buy;
+        } else {
+            skip(SkipReason::noBuyOrSell);
+            continue;
+        }
+
         TradeRow row;
         row.row = number;
         row.date = *day;
@@ -187,25 +326,70 @@ TradeRows readTradeRows(const TradeMapping& mapping, const CSVTable& table) {
         row.price = magnitudeOr0(price);
         row.fees = magnitudeOr0(fees);
         row.amount = magnitudeOr0(amount);
-        if (const auto currency = cell(TradeColumn::currency))
-            row.currency = CurrencyCode(UnicodeText::uppercased(*currency));
+        row.currency = currency;
         const Decimal zero(0);
-        bool taken = false;
         if (row.kind == TradeKind::income || row.kind == TradeKind::fee) {
+            if (row.kind == TradeKind::income && amount && amount->isNegative()) {
+                skip(SkipReason::reversal, std::string(*cell(TradeColumn::amount)));
+                continue;
+            }
+            if (amountCurrency && row.currency && amount) {
+                const std::string_view own = cellAt(cells, *amountCurrency);
+                if (!own.empty() && !UnicodeText::equalIgnoringCase(own, row.currency->rawValue())) {
+                    skip(SkipReason::otherCurrency, UnicodeText::uppercased(own));
+                    continue;
+                }
+            }
             if (row.amount.isZero()) row.amount = row.quantity * row.price;
-            taken = row.amount > zero;
+            if (!(row.amount > zero)) {
+                skip(SkipReason::noAmount);
+                continue;
+            }
         } else {
             if (row.price.isZero() && row.quantity > zero && row.amount > zero) {
                 row.price = (row.kind == TradeKind::buy ? row.amount - row.fees : row.amount + row.fees) / row.quantity;
             }
-            taken = row.quantity > zero && row.price > zero;
+            if (!(row.quantity > zero && row.price > zero)) {
+                skip(SkipReason::noQuantity);
+                continue;
+            }
         }
-        if (taken) {
-            result.rows.push_back(std::move(row));
-        } else {
-            result.skipped.push_back(number);
+        result.rows.push_back(std::move(row));
+    }
+
+    // Each tax row adds to the income of its date and security, in the same currency; the tax
+    // must stay below the income. The income rows are indexed once, by day and security.
+    std::map<std::pair<LocalDate, std::string>, std::vector<std::size_t>> incomeRows;
+    if (!withheld.empty()) {
+        for (std::size_t at = 0; at < result.rows.size(); ++at) {
+            const TradeRow& row = result.rows[at];
+            if (row.kind != TradeKind::income) continue;
+            incomeRows[{row.date, UnicodeText::lowercased(row.symbol ? *row.symbol : row.name.value_or(""))}].push_back(
+                at);
         }
     }
+    for (const Withheld& tax : withheld) {
+        TradeRow* income = nullptr;
+        if (const auto found = incomeRows.find({tax.date, tax.security}); found != incomeRows.end()) {
+            for (const std::size_t at : found->second) {
+                TradeRow& row = result.rows[at];
+                if ((!tax.currency || !row.currency || *tax.currency == *row.currency) &&
+                    row.taxWithheld + tax.amount < row.amount) {
+                    income = &row;
+                    break;
+                }
+            }
+        }
+        if (income == nullptr) {
+            result.skipped.push_back(SkippedRow{tax.row, SkipReason::loneTax, {}});
+        } else {
+            income->taxWithheld += tax.amount;
+            result.skipped.push_back(
+                SkippedRow{tax.row, SkipReason::taxWithheld, "row " + std::to_string(income->row)});
+        }
+    }
+    std::sort(result.skipped.begin(), result.skipped.end(),
+              [](const SkippedRow& a, const SkippedRow& b) { return a.row < b.row; });
     return result;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -9,6 +10,7 @@
 #include "core/base/Decimal.h"
 #include "core/dates/LocalDate.h"
 #include "core/import/CSVTable.h"
+#include "core/import/SkippedRow.h"
 #include "core/money/CurrencyCode.h"
 #include "core/records/InvestmentType.h"
 #include "core/records/TradeMapping.h"
@@ -31,7 +33,10 @@ struct TradeRow {
     Decimal quantity;
     Decimal price;
     Decimal fees;
+    /// Income: the gross amount; fees: the fee.
     Decimal amount;
+    /// Income: tax withheld from it, read from a tax row of the same date and security.
+    Decimal taxWithheld;
     /// The currency cell, upper-cased; none without one.
     std::optional<CurrencyCode> currency;
 
@@ -41,23 +46,47 @@ struct TradeRow {
     [[nodiscard]] std::string label() const;
 };
 
-/// The rows of a file read with a mapping, and the numbers of the rows left out, in file order.
+/// The rows of a file read with a mapping, and the rows left out with why, in file order.
 struct TradeRows {
     std::vector<TradeRow> rows;
-    std::vector<int> skipped;
+    std::vector<SkippedRow> skipped;
 
     bool operator==(const TradeRows&) const = default;
+
+    /// What the reading did, in one English sentence (`readSummary`).
+    [[nodiscard]] std::string summary() const;
 };
 
-/// The kind a kind cell names: the first word of the buy, sell, income kinds and fee lists
-/// found in the lower-cased, trimmed text ("b" and "s" only as the whole text); none for a text
-/// that names none.
+/// What a kind cell names: a trade kind, tax withheld from income, or money moved in or out of
+/// the account (a deposit, a withdrawal, a transfer), which is no trade.
+struct KindWord {
+    enum class Category : std::uint8_t { trade, taxWithheld, transfer };
+    Category category = Category::trade;
+    TradeKind kind = TradeKind::buy;
+    std::optional<InvestmentIncomeKind> incomeKind;
+    bool operator==(const KindWord&) const = default;
+};
+
+/// What a kind cell names, by whole words in the languages the readers know, tax and transfers
+/// first, then buy, sell, the income kinds (a capital gain distribution is other income) and
+/// fees ("b" and "s" only as the whole text; a compound ending in a long word counts:
+/// "transactiekosten" is a fee). None for a text that names none.
+[[nodiscard]] std::optional<KindWord> kindWord(std::string_view text);
+
+/// The trade kind a kind cell names (`kindWord` of a trade); none for a text that names none,
+/// tax withheld or a transfer.
 [[nodiscard]] std::optional<std::pair<TradeKind, std::optional<InvestmentIncomeKind>>> tradeKind(std::string_view text);
 
-/// The rows of `table` read with `mapping`: each row's date, symbol or name and kind (from the
-/// kind cell, else the sign of the quantity) must read, buys and sells need a quantity and a
-/// price (worked out from the amount and fees when missing), income and fees an amount (or
-/// quantity × price). Quantities and prices read a mark with three digits after it as a
+/// The rows of `table` read with `mapping`, from its `firstRow`. Each row needs a date, a
+/// security (its symbol when the file has a symbol column, else its symbol or name) and a kind:
+/// from the kind cell; with the cell empty or without a kind column, from the sign of a signed
+/// quantity column, else of a signed amount column (money out is a buy), else a buy. A kind cell
+/// naming no known kind drops the row rather than guess. Buys and sales need a quantity and a
+/// price (worked out from the amount and fees when missing); income and fees an amount (or
+/// quantity × price). Negative income (a reversal) is dropped, as is income whose amount the file
+/// gives in another currency than its price ("Currency (Total)" beside "Total"). Tax withheld
+/// rows add to the income of the same date and security. Balance and total lines, transfers
+/// and notes are skipped. Quantities and prices read a mark with three digits after it as a
 /// decimal mark when the column shows it so elsewhere or more than three digits stand before it.
 [[nodiscard]] TradeRows readTradeRows(const TradeMapping& mapping, const CSVTable& table);
 

@@ -24,7 +24,8 @@ std::vector<std::string> typeSpellings() {
 JSONValue columnsSchema() {
     return JSONValue::makeObject(
         {{"type", "object"},
-         {"description", "Header \u2192 meaning, e.g. {\"TradeDate\": \"date\", \"Comm/Fee\": \"fees\"}. Meanings: "
+         {"description", "Header \u2192 meaning, e.g. {\"TradeDate\": \"date\", \"Comm/Fee\": \"fees\"}; in a file "
+                         "without a header, position from 1 \u2192 meaning, e.g. {\"1\": \"date\"}. Meanings: "
                          "date, symbol, name, kind, quantity, price, fees, amount, currency, ignore"},
          {"additionalProperties", JSONValue::makeObject({{"type", "string"}})}});
 }
@@ -112,6 +113,8 @@ const std::vector<ToolSpec>& investmentSpecs() {
                             {"new_holding_type", AT::enumeration(typeSpellings())},
                             {"columns", columnsSchema()},
                             {"skip_rows", skipRowsSchema()},
+                            {"header_row", AT::integer("The row number of the header of the table to read, when "
+                                                       "the preview lists other_tables")},
                             {"commit", AT::flag("Record them (only after looking at the preview)")}},
                            {"cash_account_code"})},
             ToolSpec{"rename_holding_name",

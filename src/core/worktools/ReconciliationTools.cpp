@@ -134,15 +134,8 @@ const char* readyMessage(AgentPermission permission) {
 } // namespace
 
 std::vector<BankLine> statementLines(const CSVTable& table, const Account& account, const Workspace& books) {
-    StatementMapping mapping;
-    const auto remembered = books.statementMappings.find(account.id);
-    if (remembered != books.statementMappings.end() && remembered->second.roles.size() == table.columnCount()) {
-        mapping = remembered->second;
-    } else {
-        mapping = detect(table, books.reporting == CurrencyCode::usd());
-    }
-    if (!isComplete(mapping))
-        throw ToolError("Couldn't find the date, description and amount columns in the statement.");
+    const StatementMapping mapping = statementMapping(
+        table, account.id, books, "Couldn't find the date, description and amount columns in the statement.");
     std::vector<BankLine> found = lines(mapping, table).lines;
     std::stable_sort(found.begin(), found.end(), [](const BankLine& a, const BankLine& b) { return a.date < b.date; });
     return found;

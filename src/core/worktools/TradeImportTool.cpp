@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <charconv>
 #include <set>
 #include <unordered_map>
 
@@ -18,37 +19,111 @@ namespace {
 
 using AT = AgentToolbox;
 
-/// The mapping the books remember for the table's layout when it still fits the table's
-/// columns, else one detected from the table (month first in books kept in US dollars).
-TradeMapping startingMapping(const CSVTable& table, const std::string& signature, const Workspace& books) {
-    const auto stored = books.tradeMappings.find(signature);
-    if (stored != books.tradeMappings.end() && stored->second.roles.size() == table.columnCount()) {
-        return stored->second;
+/// The table the call reads: the one whose header stands at "header_row" (a row number from
+/// 1) when given, else the one a detection reads first.
+TableStart chosenTable(const JSONValue* headerRow, const CSVTable& table) {
+    const std::optional<std::int64_t> row = headerRow != nullptr ? headerRow->integer() : std::nullopt;
+    if (!row) return table.rows.empty() ? TableStart{} : tradeTables(table).front();
+    if (*row < 1 || static_cast<std::uint64_t>(*row) > table.rows.size()) {
+        throw ToolError("header_row must be a row of the file, from 1 to " + std::to_string(table.rows.size()) + ".");
     }
-    return detectTradeMapping(table, books.reporting == CurrencyCode::usd());
+    return TableStart{static_cast<std::size_t>(*row - 1), true, 0};
 }
 
-/// Applies the agent's "columns": each header (found ignoring case in the first row) gets the
-/// meaning named, which every other column loses unless it is "ignore".
-void applyColumns(const JSONValue* columns, const CSVTable& table, TradeMapping& mapping) {
+/// The mapping the books remember for the table's layout when it still fits the table's
+/// columns, else one detected from the table (month first in books kept in US dollars); either
+/// reads from the chosen table's row.
+TradeMapping startingMapping(const CSVTable& table, const TableStart& start, const std::string& signature,
+                             const Workspace& books) {
+    const auto stored = books.tradeMappings.find(signature);
+    if (stored != books.tradeMappings.end() && stored->second.roles.size() == table.columnCount()) {
+        TradeMapping mapping = stored->second;
+        mapping.firstRow = static_cast<int>(start.row);
+        mapping.hasHeader = start.hasHeader;
+        return mapping;
+    }
+    return detectTradeMapping(table, books.reporting == CurrencyCode::usd(), start);
+}
+
+/// The column "columns" names by `key`: the header cell equal to it ignoring case, else the
+/// position it gives from 1 ("3", "column 3"), which a file without a header needs.
+std::optional<std::size_t> namedColumn(const std::string& key, const TradeMapping& mapping, const CSVTable& table) {
+    const auto first = static_cast<std::size_t>(mapping.firstRow);
+    if (mapping.hasHeader && first < table.rows.size()) {
+        const std::vector<std::string>& header = table.rows[first];
+        const auto cell = std::find_if(header.begin(), header.end(), [&](const std::string& title) {
+            return UnicodeText::equalIgnoringCase(title, key);
+        });
+        if (cell != header.end()) return static_cast<std::size_t>(cell - header.begin());
+    }
+    std::string_view number = UnicodeText::trimmingBlanks(key);
+    for (const std::string_view prefix : {"column", "col", "#"}) {
+        if (number.size() > prefix.size() && UnicodeText::equalIgnoringCase(number.substr(0, prefix.size()), prefix)) {
+            number = UnicodeText::trimmingBlanks(number.substr(prefix.size()));
+            break;
+        }
+    }
+    std::size_t position = 0;
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), position);
+    if (error != std::errc() || end != number.data() + number.size() || position < 1 ||
+        position > table.columnCount()) {
+        return std::nullopt;
+    }
+    return position - 1;
+}
+
+/// Applies the agent's "columns": each column (by its header, or by its position from 1) gets
+/// the meaning named, which every other column loses unless it is "ignore". A date column set
+/// here gets the date order its values read in.
+void applyColumns(const JSONValue* columns, const CSVTable& table, TradeMapping& mapping, bool monthFirst) {
     const JSONValue::Object* entries = columns != nullptr ? columns->object() : nullptr;
     if (entries == nullptr || table.rows.empty()) return;
-    const std::vector<std::string>& header = table.rows.front();
+    bool dates = false;
     for (const auto& [key, value] : *entries) {
-        const auto cell = std::find_if(header.begin(), header.end(), [&named = key](const std::string& title) {
-            return UnicodeText::equalIgnoringCase(title, named);
-        });
-        if (cell == header.end()) throw ToolError("No column called " + key + ".");
+        const std::optional<std::size_t> column = namedColumn(key, mapping, table);
+        if (!column) {
+            throw ToolError("No column called " + key + "." +
+                            (mapping.hasHeader ? ""
+                                               : " This file has no header row: name columns by their position, 1 to " +
+                                                     std::to_string(table.columnCount()) + "."));
+        }
         const std::optional<std::string> meaningText = AT::string(&value);
         const std::optional<TradeColumn> meaning =
             meaningText ? enumFromName<TradeColumn>(*meaningText) : std::optional<TradeColumn>();
         if (!meaning) throw ToolError(key + ": unknown meaning.");
-        const auto column = static_cast<std::size_t>(cell - header.begin());
-        if (mapping.roles.size() <= column) mapping.roles.resize(column + 1, TradeColumn::ignore);
+        if (mapping.roles.size() <= *column) mapping.roles.resize(*column + 1, TradeColumn::ignore);
         if (*meaning != TradeColumn::ignore)
             std::replace(mapping.roles.begin(), mapping.roles.end(), *meaning, TradeColumn::ignore);
-        mapping.roles[column] = *meaning;
+        mapping.roles[*column] = *meaning;
+        dates = dates || *meaning == TradeColumn::date;
     }
+    if (dates) mapping.dateOrder = tradeDateOrder(mapping, table, monthFirst);
+}
+
+/// Why the mapping cannot read trades, with what to pass: the file's titles, or for a file
+/// without a header its first row by position.
+std::string incompleteMessage(const TradeMapping& mapping, const CSVTable& table) {
+    if (table.rows.empty())
+        return "Couldn't tell the date, what was traded and the quantity or amount apart in: . "
+               "Pass columns to say which is which.";
+    const auto first = std::min(static_cast<std::size_t>(mapping.firstRow), table.rows.size() - 1);
+    const std::vector<std::string>& row = table.rows[first];
+    std::string cells;
+    if (mapping.hasHeader) {
+        for (const std::string& cell : row) cells += (cells.empty() ? "" : ", ") + cell;
+        return "Couldn't tell the date, what was traded and the quantity or amount apart in: " + cells +
+               ". Pass columns to say which is which.";
+    }
+    for (std::size_t i = 0; i < row.size(); ++i) {
+        cells += (i == 0 ? "" : ", ") + std::to_string(i + 1) + " = " + row[i];
+    }
+    std::string missing;
+    const std::vector<std::string> needed = missingTradeColumns(mapping);
+    for (std::size_t i = 0; i < needed.size(); ++i) {
+        missing += (i == 0 ? "" : i + 1 == needed.size() ? " and " : ", ") + needed[i];
+    }
+    return "This file has no header row, so Kelvo can't tell " + missing + " apart. Its first row reads: " + cells +
+           ". Pass columns by position, e.g. {\"1\": \"date\"}.";
 }
 
 /// The type of new holdings: the type whose tool spelling is the text exactly; stocks otherwise.
@@ -126,17 +201,12 @@ ToolOutcome importTradesTool(const ToolCall& call) {
     const Account& cash = AT::account(input["cash_account_code"], books);
     if (!cash.isBank) throw ToolError(accountLabel(cash) + " isn't a bank or cash account.");
 
-    const std::string signature = tradeSignature(table);
-    TradeMapping mapping = startingMapping(table, signature, books);
-    applyColumns(input["columns"], table, mapping);
-    if (!isComplete(mapping)) {
-        std::string headers;
-        if (!table.rows.empty()) {
-            for (const std::string& cell : table.rows.front()) headers += (headers.empty() ? "" : ", ") + cell;
-        }
-        throw ToolError("Couldn't tell the date, what was traded and the quantity or amount apart in: " + headers +
-                        ". Pass columns to say which is which.");
-    }
+    const bool monthFirst = books.reporting == CurrencyCode::usd();
+    const TableStart start = chosenTable(input["header_row"], table);
+    const std::string signature = tradeSignature(table, start);
+    TradeMapping mapping = startingMapping(table, start, signature, books);
+    applyColumns(input["columns"], table, mapping, monthFirst);
+    if (!isComplete(mapping)) throw ToolError(incompleteMessage(mapping, table));
 
     const TradeImportOptions options{AT::string(input["held_at"]).value_or(""), cash.id,
                                      newHoldingType(input["new_holding_type"])};
@@ -152,11 +222,35 @@ ToolOutcome importTradesTool(const ToolCall& call) {
     const auto ready =
         std::count_if(plan.begin(), plan.end(), [](const TradeImportItem& item) { return item.isImportable(); });
     JSONValue::Array notTrades;
-    for (const int row : read.skipped) notTrades.emplace_back(row);
+    JSONValue::Array dropped;
+    for (const SkippedRow& row : read.skipped) {
+        if (row.reason == SkipReason::aboveTable) continue;
+        notTrades.emplace_back(row.row);
+        if (isDropped(row.reason)) {
+            dropped.push_back(JSONValue::makeObject({{"row", row.row}, {"why", JSONValue(reasonText(row))}}));
+        }
+    }
     JSONValue::Object answer{{"file", JSONValue(source->name)},
                              {"rows", JSONValue(std::move(rows))},
                              {"ready", JSONValue(ready)},
-                             {"not_trades", JSONValue(std::move(notTrades))}};
+                             {"not_trades", JSONValue(std::move(notTrades))},
+                             {"dropped_rows", JSONValue(std::move(dropped))},
+                             {"reading", JSONValue(read.summary())}};
+    if (mapping.hasHeader) answer.emplace("header_row", JSONValue(mapping.firstRow + 1));
+    // Other tables of the file, which "header_row" can choose.
+    JSONValue::Array tables;
+    for (const TableStart& other : tradeTables(table)) {
+        if (!other.hasHeader || other.row == static_cast<std::size_t>(mapping.firstRow) || other.dataRows == 0)
+            continue;
+        std::string titles;
+        for (const std::string& cell : table.rows[other.row]) {
+            if (!cell.empty()) titles += (titles.empty() ? "" : ", ") + cell;
+        }
+        tables.push_back(JSONValue::makeObject({{"header_row", static_cast<std::int64_t>(other.row + 1)},
+                                                {"columns", JSONValue(titles)},
+                                                {"rows", static_cast<std::int64_t>(other.dataRows)}}));
+    }
+    if (!tables.empty()) answer.emplace("other_tables", JSONValue(std::move(tables)));
 
     const JSONValue* commit = input["commit"];
     if (commit == nullptr || commit->flag() != true) {

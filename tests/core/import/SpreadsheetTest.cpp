@@ -66,7 +66,7 @@ std::string workbook(const std::string& data, bool uses1904 = false) {
                   {"xl/worksheets/sheet2.xml", "<worksheet><sheetData>" + data + "</sheetData></worksheet>"}});
 }
 
-TEST(SpreadsheetTest, TheFirstSheetWithRowsReadsAsAPaddedTable) {
+TEST(SpreadsheetTest, TheFirstSheetWithRowsReadsRowsUpToTheirLastText) {
     const std::string book = workbook(
         R"(<row r="1"><c r="A1" t="s"><v>0</v></c><c r="D1" t="s"><v>1</v></c></row>)"
         R"(<row r="3"><c s="1"><v>45292.75</v></c><c t="b"><v>1</v></c><c t="e"><v>#DIV/0!</v></c>)"
@@ -75,9 +75,10 @@ TEST(SpreadsheetTest, TheFirstSheetWithRowsReadsAsAPaddedTable) {
         R"(<row r="5"><c r="A5" t="str"><v>  </v></c></row>)");
     const Spreadsheet::SheetTable read = Spreadsheet::table(std::string_view(book));
     EXPECT_EQ(read.sheet, "Data");
-    EXPECT_EQ(read.table.rows, (Rows{{"Date", "", "", "Rich text", "", ""},
+    EXPECT_EQ(read.table.rows, (Rows{{"Date", "", "", "Rich text"},
                                      {"2024-01-01", "TRUE", "#DIV/0!", "inline", "0.0015", "1234.5"},
-                                     {"", "padded", "", "", "", ""}}));
+                                     {"", "padded"}}));
+    EXPECT_EQ(read.table.columnCount(), 6u);
     EXPECT_EQ(Spreadsheet::sheets(book), (std::vector<std::string>{"Empty", "Data"}));
 }
 
@@ -130,6 +131,45 @@ TEST(SpreadsheetTest, DamagedOrHostileWorkbooksGiveUnreadableOrWhatWasRead) {
     unreadable(zipOf(members));
 }
 
+// Sheets count the memory their cells take, not a padded rectangle: a statement of many rows,
+// or one cell far to the right, reads; a small file that asks for gigabytes is refused with a
+// sentence, before the memory is taken.
+TEST(SpreadsheetTest, LargeSheetsReadAndBombsAreRefusedBySize) {
+    std::string rows;
+    for (int i = 1; i <= 300; ++i) {
+        rows += "<row><c t=\"inlineStr\"><is><t>2024-01-05</t></is></c><c><v>" + std::to_string(i) + "</v></c>";
+        if (i == 7) rows += R"(<c r="XFD7" t="inlineStr"><is><t>far</t></is></c>)";
+        rows += "</row>";
+    }
+    const Spreadsheet::SheetTable wide = Spreadsheet::table(std::string_view(workbook(rows)));
+    ASSERT_EQ(wide.table.rows.size(), 300u);
+    EXPECT_EQ(wide.table.rows[0].size(), 2u);
+    EXPECT_EQ(wide.table.rows[6].size(), 16384u);
+    EXPECT_EQ(wide.table.rows[6].back(), "far");
+
+    // One shared string of 1 MB named by 2,000 cells: 2 GB as copies.
+    const std::string big(1u << 20, 'x');
+    std::string cells;
+    for (int i = 0; i < 2000; ++i) cells += R"(<row><c t="s"><v>0</v></c></row>)";
+    const std::string bomb =
+        zipOf({{"xl/workbook.xml", workbookXML()},
+               {"xl/_rels/workbook.xml.rels", relations},
+               {"xl/sharedStrings.xml", "<sst><si><t>" + big + "</t></si></sst>"},
+               {"xl/worksheets/sheet1.xml", "<worksheet/>"},
+               {"xl/worksheets/sheet2.xml", "<worksheet><sheetData>" + cells + "</sheetData></worksheet>"}});
+    try {
+        (void)Spreadsheet::table(std::string_view(bomb));
+        ADD_FAILURE() << "the workbook was read";
+    } catch (const Spreadsheet::ReadError& error) {
+        EXPECT_EQ(error.errorCase(), Spreadsheet::ReadError::Case::tooLarge);
+        EXPECT_STREQ(error.what(), "This workbook holds more than Kelvo can read at once: its cells would take over "
+                                   "256 MB. Save a shorter period as .xlsx or CSV and try again.");
+    }
+    const auto refused = readStatement(bomb, "bomb.xlsx");
+    ASSERT_TRUE(std::holds_alternative<StatementProblem>(refused));
+    EXPECT_EQ(std::get<StatementProblem>(refused), StatementProblem::tooManyCells());
+}
+
 TEST(SpreadsheetTest, FormatCodesColumnsAndExtensions) {
     for (const char* code : {"dd/mm/yyyy", "[$-409]mmmm d, yyyy", "mm:ss", "h:mm"})
         EXPECT_TRUE(Spreadsheet::isDateFormat(code)) << code;
@@ -175,9 +215,12 @@ TEST(StatementFileTest, UnsignedAmountsWithADirectionColumnAreFound) {
     using R = ColumnRole;
     const CSVTable unsigned_ =
         CSVTable::parse("Date;Memo;D/C;Amount\n05.01.2024;Rent;D;500,00\n06.01.2024;Pay;C;10,00");
-    const StatementMapping mapping{
+    StatementMapping mapping{
         {R::date, R::description, R::ignore, R::amount}, true, DateOrder::dmy, SignStyle::minusIsOut};
     EXPECT_EQ(directionColumn(mapping, unsigned_), 2u);
+    mapping.roles[2] = R::direction;
+    EXPECT_EQ(directionColumn(mapping, unsigned_), std::nullopt) << "read as the direction";
+    mapping.roles[2] = R::ignore;
 
     const CSVTable signed_ = CSVTable::parse("Date;Memo;D/C;Amount\n05.01.2024;Rent;D;-500,00\n06.01.2024;Pay;C;10,00");
     EXPECT_EQ(directionColumn(mapping, signed_), std::nullopt);
@@ -185,11 +228,46 @@ TEST(StatementFileTest, UnsignedAmountsWithADirectionColumnAreFound) {
     EXPECT_EQ(directionColumn(mapping, plain), std::nullopt);
 }
 
+// One limit on every file read: past it the file is refused with a sentence naming the limit,
+// and a table whose cells would take too much memory is refused before it is made.
+TEST(StatementFileTest, FilesAndTablesPastTheLimitsAreRefusedWithASentence) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("kelvo-limit-" + Uuid::random().toString());
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path huge = folder / "huge.csv";
+    {
+        std::ofstream out(huge, std::ios::binary);
+        out << "Date,Memo,Amount\n";
+    }
+    std::filesystem::resize_file(huge, statementFileLimit + 1); // sparse: costs no disk
+    for (const char* name : {"huge.csv", "huge.xlsx"}) {
+        std::filesystem::copy_file(huge, folder / "copy", std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::rename(folder / "copy", folder / name);
+        const auto read = readStatement(folder / name);
+        ASSERT_TRUE(std::holds_alternative<StatementProblem>(read)) << name;
+        EXPECT_EQ(std::get<StatementProblem>(read), StatementProblem::tooLarge());
+    }
+    EXPECT_EQ(StatementProblem::tooLarge().message,
+              "Kelvo reads statement and trade files of up to 50 MB. Download a shorter period and try again.");
+    std::filesystem::remove_all(folder);
+
+    // 12 MB of one-letter cells would take about 200 MB as a table of short strings.
+    std::string cells;
+    cells.reserve(12u << 20);
+    for (std::size_t i = 0; i < (6u << 20); ++i) cells += i % 1000 == 999 ? "a\n" : "a,";
+    EXPECT_EQ(CSVTable::parseWithin(cells, 64u << 20), std::nullopt);
+    EXPECT_TRUE(CSVTable::parseWithin("a,b\nc,d", 1024).has_value());
+    EXPECT_EQ(StatementProblem::tooManyCells().message,
+              "Its cells would take over 256 MB of memory. Download a shorter period and try again.");
+}
+
 TEST(StatementFileTest, DecodesUTF8ThenWindows1252ThenLatin1) {
     EXPECT_EQ(decodeStatementText("caf\xC3\xA9"), "caf\xC3\xA9");
     EXPECT_EQ(decodeStatementText("\x80 5"), "\xE2\x82\xAC 5");     // the euro sign of Windows-1252
     EXPECT_EQ(decodeStatementText("W\xE4hrung"), "W\xC3\xA4hrung"); // the same in both
-    EXPECT_EQ(decodeStatementText("\x81\xE4"), "\xC2\x81\xC3\xA4"); // 0x81 is undefined in 1252
+    // 0x81 is undefined in Windows-1252, so the whole text reads as Latin-1: 0x80 is a control
+    // character there, not the euro sign.
+    EXPECT_EQ(decodeStatementText("\x80\x81\xE4"), "\xC2\x80\xC2\x81\xC3\xA4");
 }
 
 } // namespace

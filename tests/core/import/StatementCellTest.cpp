@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -133,6 +135,47 @@ INSTANTIATE_TEST_SUITE_P(
         DateCase{"1899-12-31", DateOrder::ymd, std::nullopt}, DateCase{"2201-01-01", DateOrder::ymd, std::nullopt},
         DateCase{"13/13/2024", DateOrder::dmy, std::nullopt}, DateCase{"", DateOrder::ymd, std::nullopt},
         DateCase{"99999999999999999999/1/1", DateOrder::ymd, std::nullopt}));
+
+// The month names live as long as the table that points at them: every one of them reads (the
+// names once died with the statement that built the table, which a sanitizer run reports).
+TEST(StatementMonthTest, EveryMonthNameReadsAsItsMonth) {
+    const std::vector<std::pair<int, std::vector<const char*>>> names{
+        {1, {"jan", "january", "januari", "enero", "janvier", "januar", "janeiro", "ene", "janv", "j\u00E4n"}},
+        {2, {"feb", "february", "februari", "febrero", "f\u00E9vrier", "februar", "fevereiro", "f\u00E9vr", "fev"}},
+        {3, {"mar", "march", "maret", "marzo", "mars", "m\u00E4rz", "mar\u00E7o", "m\u00E4r"}},
+        {4, {"apr", "april", "abril", "avril", "abr", "avr"}},
+        {5, {"may", "mei", "mayo", "mai", "maio"}},
+        {6, {"jun", "june", "juni", "junio", "juin", "junho"}},
+        {7, {"jul", "july", "juli", "julio", "juillet", "julho", "juil"}},
+        {8, {"aug", "august", "agustus", "agosto", "ao\u00FBt", "ago", "agu", "ao\u00FB"}},
+        {9, {"sep", "sept", "september", "septiembre", "septembre", "setembro", "set"}},
+        {10, {"oct", "october", "oktober", "octubre", "octobre", "outubro", "okt", "out"}},
+        {11, {"nov", "november", "noviembre", "novembre", "novembro"}},
+        {12,
+         {"dec", "december", "desember", "diciembre", "d\u00E9cembre", "dezember", "dezembro", "des", "dic", "d\u00E9c",
+          "dez"}}};
+    std::size_t count = 0;
+    for (const auto& [month, list] : names) {
+        for (const char* name : list) {
+            EXPECT_EQ(StatementCell::month(name), month) << name;
+            EXPECT_EQ(StatementCell::date(std::string("5 ") + name + " 2024", DateOrder::dmy),
+                      LocalDate(2024, month, 5))
+                << name;
+            ++count;
+        }
+    }
+    EXPECT_EQ(count, 90u);
+    EXPECT_EQ(StatementCell::month("janu"), std::nullopt);
+}
+
+TEST(StatementDirectionTest, DirectionWordsSayMoneyInOrOut) {
+    for (const char* in : {"C", "cr", "Credit", "K", "Bij", "H", "Haben", "+"})
+        EXPECT_EQ(StatementCell::direction(in), true) << in;
+    for (const char* out : {"D", "DR", "db", "Debit", "Debet", "Af", "S", "Soll", "-"})
+        EXPECT_EQ(StatementCell::direction(out), false) << out;
+    for (const char* neither : {"", "DEB", "Card", "x"})
+        EXPECT_EQ(StatementCell::direction(neither), std::nullopt) << neither;
+}
 
 } // namespace
 } // namespace kelvo

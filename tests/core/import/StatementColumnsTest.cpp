@@ -113,14 +113,15 @@ TEST(StatementLinesTest, RowsBecomeLinesAndUnreadableRowsAreReported) {
     EXPECT_EQ(read.lines[1], (BankLine{5, LocalDate(2024, 1, 7), "", dec("-12"), dec("83.5")}));
     EXPECT_EQ(read.lines[2].amount, dec("15"));
     EXPECT_EQ(read.lines[2].balance, std::nullopt);
-    EXPECT_EQ(read.skipped, (std::vector{3, 4, 7}));
+    EXPECT_EQ(read.skippedRows(), (std::vector{3, 4, 7}));
+    EXPECT_EQ(read.summary(), "Read 3 rows. Skipped 1: 1 zero amount. Dropped 2: row 3 (no date), row 7 (no amount).");
 
     mapping.signs = SignStyle::minusIsIn;
     EXPECT_EQ(lines(mapping, statement).lines[0].amount, dec("4.5"));
     EXPECT_EQ(lines(mapping, statement).lines[1].amount, dec("-12"));
 
     mapping.hasHeader = false;
-    EXPECT_EQ(lines(mapping, statement).skipped.front(), 1);
+    EXPECT_EQ(lines(mapping, statement).skipped.front().row, 1);
 }
 
 TEST(StatementLinesTest, DateOrderFixOffersTheOrderThatReadsTheMostLines) {

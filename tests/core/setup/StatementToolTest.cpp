@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "core/import/Spreadsheet.h"
+#include "core/import/StatementFile.h"
 #include "core/setup/SetupTools.h"
 #include "core/setup/StatementSource.h"
 #include "support/AgentBooks.h"
@@ -108,6 +109,47 @@ TEST_F(StatementToolTest, CommitImportsTheRowsWithACategory) {
     EXPECT_FALSE(nothing.changed);
 }
 
+// Unsigned amounts with a direction column once all posted as money in. The preview says what
+// the reading did and why each row was left out.
+TEST_F(StatementToolTest, UnsignedAmountsPostWithTheirDirection) {
+    const std::string file = R"("csv": "Export 2026\nDate;Memo;D/C;Amount\n05.04.2026;Rent;D;500,00\n)"
+                             R"(06.04.2026;Customer;C;1.000,00\n07.04.2026;OPENING BALANCE;C;10,00\n")";
+    const ToolOutcome preview =
+        run("import_statement", input(R"("bank_account_code": "1010", )" + file), AgentPermission::allow);
+    EXPECT_EQ(text(row(preview, 0)["amount"]), "-500");
+    EXPECT_EQ(text(row(preview, 1)["amount"]), "1000");
+    EXPECT_EQ(text(preview.result["reading"]), "Read 2 rows. Skipped 2: 1 above the table, 1 balance line.");
+    EXPECT_EQ(preview.result["skipped_rows"]->text(),
+              R"([{"row":1,"why":"above the table"},{"row":5,"why":"balance line"}])");
+    EXPECT_EQ(*preview.result["unreadable_rows"], JSONValue::makeArray({}));
+
+    // A mapping remembered before the direction column was read gives way to detection.
+    books.statementMappings[account("Bank account").id] =
+        StatementMapping{{ColumnRole::date, ColumnRole::description, ColumnRole::ignore, ColumnRole::amount},
+                         true,
+                         DateOrder::dmy,
+                         SignStyle::minusIsOut,
+                         1};
+    const ToolOutcome posted = run("import_statement",
+                                   input(R"("bank_account_code": "1010", "commit": true, "post": true,
+                     "categories": [{"row": 3, "account_code": "6000"}, {"row": 4, "account_code": "4000"}], )" +
+                                         file),
+                                   AgentPermission::allow);
+    EXPECT_EQ(posted.result["imported"]->number(), 2);
+    const JournalEntry& rent = books.entries[books.entries.size() - 2];
+    const auto bankLine = std::find_if(rent.lines.begin(), rent.lines.end(), [&](const JournalLine& line) {
+        return line.accountID == account("Bank account").id;
+    });
+    ASSERT_NE(bankLine, rent.lines.end());
+    EXPECT_EQ(bankLine->credit.toString(), "500") << "the rent leaves the bank";
+    EXPECT_EQ(books.statementMappings.at(account("Bank account").id).roles[2], ColumnRole::direction);
+
+    // Text past the file limit is refused with the limit named.
+    EXPECT_EQ(sourceRefusal(JSONValue::makeObject({{"csv", std::string(statementFileLimit + 1, 'x')}})),
+              "This file is too large. Kelvo reads statement and trade files of up to 50 MB. Download a shorter "
+              "period and try again.");
+}
+
 TEST_F(StatementToolTest, RefusalsNameWhatIsMissing) {
     EXPECT_EQ(refusal("import_statement", input(R"("bank_account_code": "6000", "csv": "a")"), AgentPermission::allow),
               "6000 \u00B7 Payroll isn't a bank, cash or card account.");
@@ -117,7 +159,7 @@ TEST_F(StatementToolTest, RefusalsNameWhatIsMissing) {
     EXPECT_EQ(refusal("import_statement", input(R"("bank_account_code": "1010", "csv": "just,words\nno,numbers\n")"),
                       AgentPermission::allow),
               "Couldn't find the date, description and amount columns. Send a CSV with a header row like "
-              "Date,Description,Amount.");
+              "Date,Description,Amount. Set the date and the amount column, or the money in and money out columns.");
 }
 
 TEST_F(StatementToolTest, FilesAreReadOnlyWhenRegularAndDecodedByTheirBytes) {
@@ -131,14 +173,15 @@ TEST_F(StatementToolTest, FilesAreReadOnlyWhenRegularAndDecodedByTheirBytes) {
     EXPECT_EQ(sourceRefusal(input("\"file\": \"" + fifo.string() + "\"")), "Can't read " + fifo.string() + ".")
         << "a FIFO would block the call";
 
-    // Bytes neither UTF-8 nor Windows-1252 reads: the invalid ones are replaced.
+    // Bytes neither UTF-8 nor Windows-1252 reads are read as Latin-1, as the import sheet reads
+    // them: every byte kept.
     std::filesystem::create_directories(folder / "Downloads");
     test::writeText(folder / "Downloads" / "odd.csv", "Date,Description,Amount\n2026-03-01,Caf\xE9 \x81,-3\n");
     const HomeAt home(folder.path());
     const auto read = statementSource(input(R"("csv": "", "file": "~/Downloads/odd.csv")"), "Scribe");
     ASSERT_TRUE(read);
     EXPECT_EQ(read->name, "odd.csv");
-    EXPECT_EQ(read->table.rows[1][1], "Caf\uFFFD \uFFFD");
+    EXPECT_EQ(read->table.rows[1][1], "Caf\u00E9 \u0081");
 }
 
 TEST_F(StatementToolTest, SharedStatementFilesReadThroughTheImportReaders) {

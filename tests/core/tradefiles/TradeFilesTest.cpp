@@ -34,8 +34,12 @@ TEST(TradeFileMappingTest, DetectionGivesEachRoleToOneColumnByItsTitle) {
          {TC::date, TC::amount, TC::quantity, TC::symbol},
          true},
         {{"Trade Date", "Date", "Settlement Date"}, {TC::date, TC::ignore, TC::ignore}, true},
-        {{"Exchange rate", "Total Amount", "Name"}, {TC::price, TC::amount, TC::name}, true},
-        {{"Date", "Fee 1"}, {TC::ignore, TC::ignore}, false},
+        // An exchange rate is no price.
+        {{"Exchange rate", "Total Amount", "Name"}, {TC::ignore, TC::amount, TC::name}, true},
+        // A currency code is no symbol.
+        {{"Date", "Currency code", "ISIN", "Quantity"}, {TC::date, TC::currency, TC::symbol, TC::quantity}, true},
+        // A title with a digit is still a title.
+        {{"Date", "Fee 1"}, {TC::date, TC::fees}, true},
         {{"2024-01-05", "ABC"}, {TC::ignore, TC::ignore}, false},
     };
     for (const TradeHeaderCase& c : cases) {
@@ -74,6 +78,21 @@ TEST(TradeRowsTest, KindWords) {
         {"Dividend reinvestment", std::pair{K::income, I::dividend}},
         {"Custody fee", std::pair{K::fee, std::nullopt}},
         {"Zinsen", std::pair{K::income, I::interest}},
+        {"YOU BOUGHT FIDELITY 500", std::pair{K::buy, std::nullopt}},
+        {"Verkoop Fondsen", std::pair{K::sell, std::nullopt}},
+        {"Koop Fondsen", std::pair{K::buy, std::nullopt}},
+        {"S\u00E4lj", std::pair{K::sell, std::nullopt}},
+        {"Utdelning", std::pair{K::income, I::dividend}},
+        {"Rente beleggersrekening", std::pair{K::income, I::interest}},
+        {"DEGIRO transactiekosten", std::pair{K::fee, std::nullopt}},
+        {"Long Term Cap Gain", std::pair{K::income, I::other}},
+        {"REINVESTMENT FIDELITY BOND FUND", std::pair{K::buy, std::nullopt}},
+        // Tax withheld and transfers are no trades; words stand whole ("Transaction" holds no
+        // "action", "Rent" is not in "Rente").
+        {"Dividendbelasting", std::nullopt},
+        {"Withholding tax", std::nullopt},
+        {"Deposit", std::nullopt},
+        {"Transaction 123", std::nullopt},
         {"Reinvest", std::nullopt},
         {"bs", std::nullopt},
         {"", std::nullopt},
@@ -88,18 +107,22 @@ TEST(TradeRowsTest, RowsTakeTheirKindSignsAndMissingFigures) {
         DateOrder::ymd};
     const CSVTable file = tradeTable({
         {"Date", "Symbol", "Name", "Kind", "Quantity", "Price", "Fees", "Amount"},
-        {"2024-01-05", "abc", "Abc plc", "Reinvest", "-5", "2", "", ""}, // 2: sign decides: a sale of 5
-        {"2024-01-05", "abc", "", "Buy", "-10", "", "5", "1005"},        // 3: price (1005 - 5) / 10
-        {"2024-01-05", "abc", "", "Sell", "10", "", "5", "1005"},        // 4: price (1005 + 5) / 10
-        {"2024-01-05", "abc", "", "Dividend", "100", "0.25", "", ""},    // 5: amount 25
-        {"2024-01-05", "abc", "", "Dividend", "", "", "", ""},           // skipped: no amount
-        {"2024-01-05", "", "", "Buy", "1", "1", "", ""},                 // skipped: no symbol or name
-        {"someday", "abc", "", "Buy", "1", "1", "", ""},                 // skipped: no date
-        {"2024-01-05", "abc", "", "Buy", "", "", "", "-1,250.00"},       // skipped: no quantity
+        {"2024-01-05", "abc", "Abc plc", "", "-5", "2", "", ""},      // 2: sign decides: a sale of 5
+        {"2024-01-05", "abc", "", "Buy", "-10", "", "5", "1005"},     // 3: price (1005 - 5) / 10
+        {"2024-01-05", "abc", "", "Sell", "10", "", "5", "1005"},     // 4: price (1005 + 5) / 10
+        {"2024-01-05", "abc", "", "Dividend", "100", "0.25", "", ""}, // 5: amount 25
+        {"2024-01-05", "abc", "", "Dividend", "", "", "", ""},        // skipped: no amount
+        {"2024-01-05", "", "", "Buy", "1", "1", "", ""},              // skipped: no symbol or name
+        {"someday", "abc", "", "Buy", "1", "1", "", ""},              // skipped: no date
+        {"2024-01-05", "abc", "", "Buy", "", "", "", "-1,250.00"},    // skipped: no quantity
+        {"2024-01-05", "abc", "", "Expired", "-1", "3", "", ""},      // dropped, not guessed a sale
+        {"2024-01-05", "", "", "Deposit", "", "", "", "500"},         // a transfer, no trade
     });
     const TradeRows read = readTradeRows(mapping, file);
     ASSERT_EQ(read.rows.size(), 4u);
-    EXPECT_EQ(read.skipped, (std::vector<int>{6, 7, 8, 9}));
+    EXPECT_EQ(read.summary(), "Read 4 rows. Skipped 1: 1 transfer. Dropped 5: row 6 (no amount), row 7 (no symbol or "
+                              "name), row 8 (no date), row 9 (no quantity or price), row 10 (unknown kind "
+                              "\u201CExpired\u201D).");
     EXPECT_EQ(read.rows[0].kind, TradeKind::sell);
     EXPECT_EQ(read.rows[0].quantity, dec("5"));
     EXPECT_EQ(read.rows[0].symbol, "ABC");

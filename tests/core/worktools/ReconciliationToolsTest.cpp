@@ -103,7 +103,8 @@ TEST(ReconciliationToolsTest, RefusalsChangeNothing) {
         {R"({"bank_account_code":"1010","statement_date":"2026-03-01"})",
          "statement_balance is required: the ending balance on the statement."},
         {R"({"bank_account_code":"1010","csv":"just words\nmore words"})",
-         "Couldn't find the date, description and amount columns in the statement."},
+         "Couldn't find the date, description and amount columns in the statement. Set the date and the amount "
+         "column, or the money in and money out columns."},
         {R"({"bank_account_code":"1010","statement_date":"2026-03-01","statement_balance":"1","tick":["JE-77"]})",
          "No entry JE-77 \u2014 use search_entries to find its number."},
         {R"({"bank_account_code":"1010","file":"/dev/zero"})", "Can't read /dev/zero."},
@@ -168,12 +169,15 @@ TEST(ReconciliationToolsTest, ReadsRealStatementFiles) {
     EXPECT_EQ(read.result["statement_lines_without_an_entry"]->array()->size(), 12u);
     EXPECT_EQ(shop.books.reconciliations[0].statementFile, "uk-lloyds-debit-credit.csv");
 
-    // The workbook reads only with the mapping the user set for the account.
+    // The workbook reads as detected, past its title rows, and with the mapping the user set for
+    // the account.
+    WorkShop detected;
+    detected.books.entries.clear();
+    const std::string input = R"({"bank_account_code":"1010","statement_balance":"0","file":")" + *workbook + R"("})";
+    const ToolOutcome found = detected.run("reconcile_account", args(input), AgentPermission::allow);
+    EXPECT_EQ(found.result["statement_lines_without_an_entry"]->array()->size(), 2u);
     WorkShop other;
     other.books.entries.clear();
-    const std::string input = R"({"bank_account_code":"1010","statement_balance":"0","file":")" + *workbook + R"("})";
-    EXPECT_EQ(other.refusal("reconcile_account", args(input), AgentPermission::allow),
-              "Couldn't find the date, description and amount columns in the statement.");
     other.books.statementMappings[other.account("Bank account").id] = StatementMapping{
         {ColumnRole::date, ColumnRole::ignore, ColumnRole::description, ColumnRole::amount, ColumnRole::balance},
         true,

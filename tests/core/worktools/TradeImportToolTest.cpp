@@ -71,7 +71,7 @@ TEST(TradeImportToolTest, SpecComesAfterRecordTrade) {
     const JSONValue& schema = investmentToolFamily().specs()[3].schema;
     EXPECT_EQ(schema["required"]->text(), R"(["cash_account_code"])");
     const JSONValue& properties = *schema["properties"];
-    EXPECT_EQ(properties.object()->size(), 9u);
+    EXPECT_EQ(properties.object()->size(), 10u);
     EXPECT_EQ((*properties["columns"])["additionalProperties"]->text(), R"({"type":"string"})");
     EXPECT_EQ((*properties["skip_rows"])["items"]->text(), R"({"type":"integer"})");
     EXPECT_EQ((*properties["new_holding_type"])["enum"]->array()->size(), 8u);
@@ -199,6 +199,65 @@ TEST(TradeImportToolTest, ColumnsNameWhatTheHeadersMean) {
         "TradeDate,Paper,Qty,Px\n2026-03-09,AAPL,1,101\n",
         {{"columns", JSONValue::parse(R"({"tradedate": "date", "paper": "symbol", "px": "price"})")}}));
     EXPECT_EQ(TradeImportBooks::statuses(mapped), std::vector<std::string>{"2 joins Apple \u00b7 AAPL"});
+}
+
+// A file without a header: its columns are named by position, the dates read in the order their
+// values fit (28/12/09 once became 2028-12-09), and the mapping comes back for the next export,
+// whose first row is another trade.
+TEST(TradeImportToolTest, AFileWithoutAHeaderIsMappedByPosition) {
+    TradeImportBooks shop;
+    shop.books.closedThrough.reset();
+    const char* file = "28/12/09,AAPL,Buy,2,30\n04/01/10,AAPL,Buy,1,31\n";
+    EXPECT_EQ(shop.refusal("import_trades", TradeImportBooks::input(file), AgentPermission::allow),
+              "This file has no header row, so Kelvo can't tell the date, the symbol or name and the quantity or "
+              "amount apart. Its first row reads: 1 = 28/12/09, 2 = AAPL, 3 = Buy, 4 = 2, 5 = 30. Pass columns by "
+              "position, e.g. {\"1\": \"date\"}.");
+    const JSONValue columns =
+        JSONValue::parse(R"({"1": "date", "column 2": "symbol", "3": "kind", "4": "quantity", "#5": "price"})");
+    const ToolOutcome done =
+        shop.import(TradeImportBooks::input(file, {{"columns", columns}, {"commit", true}}), AgentPermission::allow);
+    EXPECT_EQ(answerField(done.result, "imported"), "2");
+    EXPECT_EQ(shop.books.trades.back().date, day("2010-01-04"));
+    EXPECT_EQ(shop.books.trades[shop.books.trades.size() - 2].date, day("2009-12-28"));
+
+    const ToolOutcome next = shop.import(TradeImportBooks::input("15/01/10,AAPL,Sell,1,32\n"));
+    EXPECT_EQ(TradeImportBooks::statuses(next), std::vector<std::string>{"1 joins Apple \u00b7 AAPL"});
+    EXPECT_EQ(answerField((*next.result["rows"]->array())[0], "date"), "2010-01-15");
+    EXPECT_EQ(shop.refusal("import_trades",
+                           TradeImportBooks::input(file, {{"columns", JSONValue::parse(R"({"6": "date"})")}}),
+                           AgentPermission::allow),
+              "No column called 6. This file has no header row: name columns by their position, 1 to 5.");
+}
+
+// The preview says what the reading did, names each row it dropped, and offers the file's other
+// tables, which "header_row" reads instead.
+TEST(TradeImportToolTest, ThePreviewCountsTheRowsAndOffersOtherTables) {
+    TradeImportBooks shop;
+    const char* file = "Holdings\n"
+                       "Date,Symbol,Quantity,Price\n"
+                       "2026-03-31,AAPL,10,120\n"
+                       "2026-03-31,MSFT,2,300\n"
+                       "2026-03-31,NVDA,4,90\n"
+                       "Trades\n"
+                       "Date,Symbol,Action,Quantity,Price\n"
+                       "2026-03-02,AAPL,Buy,5,110\n"
+                       "2026-03-03,MSFT,Stock award,2,300\n";
+    const ToolOutcome preview = shop.import(TradeImportBooks::input(file));
+    EXPECT_EQ(answerField(preview.result, "header_row"), "7");
+    EXPECT_EQ(TradeImportBooks::statuses(preview), std::vector<std::string>{"8 joins Apple \u00b7 AAPL"});
+    EXPECT_EQ(answerField(preview.result, "reading"),
+              "Read 1 row. Skipped 6: 6 above the table. Dropped 1: row 9 (unknown kind \u201CStock award\u201D).");
+    EXPECT_EQ(preview.result["dropped_rows"]->text(), "[{\"row\":9,\"why\":\"unknown kind \u201CStock award\u201D\"}]");
+    EXPECT_EQ(preview.result["not_trades"]->text(), "[9]");
+    EXPECT_EQ(preview.result["other_tables"]->text(),
+              R"([{"columns":"Date, Symbol, Quantity, Price","header_row":2,"rows":3}])");
+
+    const ToolOutcome holdings = shop.import(TradeImportBooks::input(file, {{"header_row", 2}}));
+    EXPECT_EQ(answerField(holdings.result, "header_row"), "2");
+    EXPECT_EQ(TradeImportBooks::statuses(holdings).size(), 3u);
+    EXPECT_EQ(
+        shop.refusal("import_trades", TradeImportBooks::input(file, {{"header_row", 99}}), AgentPermission::allow),
+        "header_row must be a row of the file, from 1 to 9.");
 }
 
 TEST(TradeImportToolTest, SkipRowsLeavesOutTheRowsNamed) {
