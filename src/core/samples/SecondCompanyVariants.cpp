@@ -286,8 +286,9 @@ Workspace SecondCompany::withInvestments(SampleLog& log) {
         save(w, holding);
         ids.push_back(holding.id);
         for (const auto& [date, price] : made.prices) {
-            attemptOn(w, log, stage, "price",
-                      [&](Workspace& books) { setPrice(books, sampleDecimal(price), holding.id, date); });
+            attemptOn(w, log, stage, "price", [&, &day = date, &text = price](Workspace& books) {
+                setPrice(books, sampleDecimal(text), holding.id, day);
+            });
         }
         auto opening = trade(holding.id, TradeKind::opening, opened);
         opening.quantity = sampleDecimal(made.quantity);
