@@ -1,5 +1,6 @@
 #include "app/views/shell/SidebarView.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QVBoxLayout>
