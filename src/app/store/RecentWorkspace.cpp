@@ -1,18 +1,16 @@
 #include "app/store/RecentWorkspace.h"
 
-#include <map>
-#include <utility>
-
 #include "core/books/WorkspaceFile.h"
 #include "core/json/JsonCoding.h"
 #include "core/json/JsonPullReader.h"
-#include "core/platform/FileIO.h"
 
 namespace kelvo {
 namespace {
 
-// Reads the two members from the top-level object, skipping every other member unread.
+// Reads the two parts from the books' top-level object, skipping every other part unread.
 std::optional<WorkspaceSummary> decodeSummary(std::string_view text) {
+    // A byte order mark says nothing in UTF-8; the books file's reader skips it too.
+    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
     JsonPullReader reader(text);
     WorkspaceSummary summary;
     bool hasName = false;
@@ -21,7 +19,7 @@ std::optional<WorkspaceSummary> decodeSummary(std::string_view text) {
         if (key == "name") {
             summary.name = std::string(reader.readString());
             hasName = true;
-        } else if (key == "profile") {
+        } else if (key == "profileData") {
             summary.profile = JsonCoding<BusinessProfile>::decode(reader, context);
         } else {
             reader.skipValue();
@@ -31,25 +29,36 @@ std::optional<WorkspaceSummary> decodeSummary(std::string_view text) {
     return summary;
 }
 
+std::optional<WorkspaceSummary> summaryIn(const FileSnapshot& snapshot) {
+    try {
+        return decodeSummary(snapshot.text());
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
 } // namespace
 
 std::optional<WorkspaceSummary> WorkspaceSummary::read(const std::filesystem::path& path) {
-    static std::map<std::filesystem::path, std::pair<FileStatus, std::optional<WorkspaceSummary>>> kept;
+    try {
+        return summaryIn(FileSnapshot(path, WorkspaceFile::sizeLimit));
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+std::optional<WorkspaceSummary> WorkspaceSummaries::of(const std::filesystem::path& path) {
     try {
         const FileStatus status = fileStatus(path);
-        if (auto found = kept.find(path); found != kept.end() && found->second.first == status) {
-            return found->second.second;
+        if (auto found = kept_.find(path); found != kept_.end() && found->second.status == status) {
+            return found->second.summary;
         }
-        std::optional<WorkspaceSummary> summary;
-        try {
-            const std::string text = readFile(path, WorkspaceFile::sizeLimit);
-            summary = decodeSummary(text);
-        } catch (const std::exception&) {
-            summary = std::nullopt;
-        }
-        kept[path] = {status, summary};
+        const FileSnapshot snapshot(path, WorkspaceFile::sizeLimit);
+        std::optional<WorkspaceSummary> summary = summaryIn(snapshot);
+        kept_[path] = Kept{snapshot.status(), summary};
         return summary;
     } catch (const std::exception&) {
+        kept_.erase(path);
         return std::nullopt;
     }
 }

@@ -100,8 +100,8 @@ struct NewWorkspaceSheet::Controls {
     StyledButton* create;
 };
 
-NewWorkspaceSheet::NewWorkspaceSheet(AppStore& store, FilePanels& panels, QWidget* parent)
-    : QWidget(parent), store_(store), panels_(panels), controls_(std::make_unique<Controls>()) {
+NewWorkspaceSheet::NewWorkspaceSheet(AppStore& store, QWidget* parent)
+    : QWidget(parent), store_(store), controls_(std::make_unique<Controls>()) {
     setObjectName(QStringLiteral("newWorkspaceSheet"));
     const QString currency = QLocale().currencySymbol(QLocale::CurrencyIsoCode);
     // The real day (the sample books pin theirs); a snapshot run takes the store's fixed day.
@@ -305,7 +305,7 @@ void NewWorkspaceSheet::refresh() {
 void NewWorkspaceSheet::create() {
     if (!canCreate(form_, Format::state().locale)) return;
     // The panel is modal: the sheet waits for it, and stays when it is cancelled.
-    if (store_.createWorkspace(panels_, newWorkspaceChoice(form_, Format::state().locale)) && onClose) onClose();
+    if (store_.createWorkspace(newWorkspaceChoice(form_, Format::state().locale)) && onClose) onClose();
 }
 
 } // namespace kelvo

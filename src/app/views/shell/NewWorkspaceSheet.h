@@ -20,7 +20,7 @@ class FilePanels;
 class NewWorkspaceSheet : public QWidget {
     Q_OBJECT
 public:
-    NewWorkspaceSheet(AppStore& store, FilePanels& panels, QWidget* parent = nullptr);
+    NewWorkspaceSheet(AppStore& store, QWidget* parent = nullptr);
     ~NewWorkspaceSheet() override;
     /// Runs when the sheet is done (cancelled or created): the presenter takes it away.
     std::function<void()> onClose;
@@ -33,7 +33,6 @@ private:
     void refresh();
     void create();
     AppStore& store_;
-    FilePanels& panels_;
     NewWorkspaceForm form_;
     class SheetScaffold* scaffold_;
     struct Controls;

@@ -14,7 +14,6 @@
 #include "app/views/kit/ViewContext.h"
 #include "app/views/shell/AgentRequestSheets.h"
 #include "app/views/shell/CommandPalette.h"
-#include "app/views/shell/FileDialogs.h"
 #include "app/views/shell/LaunchScreen.h"
 #include "app/views/shell/LockScreen.h"
 #include "app/views/shell/NewWorkspaceSheet.h"
@@ -111,8 +110,6 @@ WelcomeView* RootView::welcome() const { return baseIsWelcome_ ? static_cast<Wel
 
 bool RootView::locked() const { return store_.lock().isLocked(); }
 
-FilePanels& RootView::panels() const { return services_.panels ? *services_.panels : filePanels(); }
-
 void RootView::rebuildBase() {
     // The language is the base's identity: a new language builds every screen afresh.
     const bool welcome = store_.isWelcomeOpen();
@@ -124,7 +121,7 @@ void RootView::rebuildBase() {
     baseIsWelcome_ = welcome;
     baseLanguage_ = store_.language();
     if (welcome) {
-        base_ = new WelcomeView(store_, panels(), this);
+        base_ = new WelcomeView(store_, this);
     } else {
         base_ = new ShellView(store_, *context_, services_, this);
     }
@@ -250,7 +247,7 @@ void RootView::present(Presented& slot, bool shown, const std::string& key, cons
 
 void RootView::followCreating() {
     present(creating_, store_.isCreatingWorkspace(), "new", [this] {
-        auto* sheet = new NewWorkspaceSheet(store_, panels());
+        auto* sheet = new NewWorkspaceSheet(store_);
         sheet->onClose = [this] { store_.setCreatingWorkspace(false); };
         return sheet;
     });

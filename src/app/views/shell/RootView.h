@@ -69,7 +69,6 @@ private:
     void followAlert();
     void followConfirmation();
     [[nodiscard]] bool locked() const;
-    [[nodiscard]] FilePanels& panels() const;
 
     AppStore& store_;
     const ShellServices& services_;

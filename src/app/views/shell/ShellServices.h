@@ -36,8 +36,6 @@ struct ShellServices {
     std::function<QWidget*(AppStore& store, ViewContext& context)> chatPanel;
     /// Hands a question to the agent chat; none: no question is sent.
     std::function<void(const QString& question)> askAgent;
-    /// The panels for choosing books files; none: the desktop's file dialogs.
-    FilePanels* panels = nullptr;
 };
 
 } // namespace kelvo

@@ -103,11 +103,12 @@ TrashWorkspaceSheet::TrashWorkspaceSheet(AppStore& store, RecentWorkspace worksp
     AppStore* target = &store_;
     move_->onClick = [this, target] {
         if (!trashConfirmed(typed_.toStdString(), workspace_.summary.name)) return;
-        // The sheet goes first, so what the store says shows over the window. Moving files to
-        // the Trash is the store's file command, built with the others.
+        // The sheet goes first, so what the store says shows over the window.
+        const std::filesystem::path path = workspace_.url;
+        const bool backups = backups_;
         const std::function<void()> close = onClose;
         if (close) close();
-        showNotAvailable(*target, "Move to Trash");
+        target->moveToTrash(path, backups);
     };
     buttons->addWidget(move_);
     column->addLayout(buttons);

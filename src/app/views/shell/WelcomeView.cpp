@@ -127,7 +127,7 @@ private:
 
 } // namespace
 
-WelcomeView::WelcomeView(AppStore& store, FilePanels& panels, QWidget* parent) : QWidget(parent), store_(store) {
+WelcomeView::WelcomeView(AppStore& store, QWidget* parent) : QWidget(parent), store_(store) {
     setObjectName(QStringLiteral("welcome"));
     column_ = new QWidget(this);
     auto* column = new QVBoxLayout(column_);
@@ -159,13 +159,12 @@ WelcomeView::WelcomeView(AppStore& store, FilePanels& panels, QWidget* parent) :
         auto* row = new ChoiceRow(face, column_);
         row->setObjectName(QStringLiteral("welcome-") + QString::number(static_cast<int>(face.choice)));
         const WelcomeChoice choice = face.choice;
-        FilePanels* filePanels = &panels;
-        row->onClick = [&store, choice, filePanels] {
+        row->onClick = [&store, choice] {
             switch (choice) {
             case WelcomeChoice::startBooks: store.newWorkspace(); break;
             case WelcomeChoice::exploreSample: store.finishWelcome(); break;
             case WelcomeChoice::openFile:
-                if (auto chosen = filePanels->openBooks(kelvo::tr("Open Workspace"))) store.open(*chosen);
+                if (auto chosen = store.openPanel(kelvo::tr("Open Workspace"))) store.open(*chosen);
                 break;
             }
         };

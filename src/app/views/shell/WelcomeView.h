@@ -14,7 +14,7 @@ class FilePanels;
 class WelcomeView : public QWidget {
     Q_OBJECT
 public:
-    WelcomeView(AppStore& store, FilePanels& panels, QWidget* parent = nullptr);
+    WelcomeView(AppStore& store, QWidget* parent = nullptr);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -14,7 +14,7 @@
 #include "app/views/kit/controls/Dropdown.h"
 #include "app/views/kit/controls/LogoImage.h"
 #include "app/views/kit/controls/TextLabel.h"
-#include "app/views/shell/FileDialogs.h"
+#include "app/store/FilePanels.h"
 #include "app/views/shell/Paint.h"
 #include "app/views/shell/model/ShellCommands.h"
 #include "app/views/shell/model/SwitcherModel.h"
@@ -225,10 +225,9 @@ void WorkspaceSwitcher::rebuild() {
                 {kelvo::tr("Open"), QStringLiteral("folder"), false, std::nullopt, false,
                  [store, index] { store->switchToRecent(index); }},
                 {kelvo::tr("Show in File Manager"), QStringLiteral("folder"), false, std::nullopt, false,
-                 [entry] { revealInFileManager(entry.url); }},
-                // Forgetting a workspace is the store's file command, built with the others.
+                 [entry] { desktopFileManager()->reveal(entry.url); }},
                 {kelvo::tr("Remove from list"), QStringLiteral("minus.circle"), false, std::nullopt, false,
-                 [store] { showNotAvailable(*store, "Remove from list"); }},
+                 [store, entry] { store->removeFromList(entry.url); }},
                 {kelvo::tr("Move to Trash…"), QStringLiteral("trash"), true, std::nullopt, false,
                  [store, entry] {
                      store->setSwitcherOpen(false);
@@ -291,9 +290,9 @@ void WorkspaceSwitcher::rebuild() {
             switch (which) {
             case SwitcherCommand::newWorkspace: store->newWorkspace(); break;
             case SwitcherCommand::open:
-                if (auto chosen = filePanels().openBooks(kelvo::tr("Open Workspace"))) store->open(*chosen);
+                if (auto chosen = store->openPanel(kelvo::tr("Open Workspace"))) store->open(*chosen);
                 break;
-            case SwitcherCommand::openSample: showNotAvailable(*store, "Open sample books"); break;
+            case SwitcherCommand::openSample: store->openFreshSample(); break;
             case SwitcherCommand::businessProfile: store->openSettings(SettingsSection::business); break;
             }
         };
@@ -323,10 +322,9 @@ void WorkspaceSwitcher::rebuild() {
     } else if (status.button == SaveStatusFace::Button::reveal) {
         auto* reveal = new TextButton(kelvo::tr("Show in File Manager"), statusRow);
         reveal->setObjectName(QStringLiteral("revealFile"));
-        const std::filesystem::path path = *openFile;
-        reveal->onClick = [store, path] {
+        reveal->onClick = [store] {
             store->setSwitcherOpen(false);
-            revealInFileManager(path);
+            store->revealInFinder();
         };
         statusLayout->addWidget(reveal);
     }

@@ -47,8 +47,8 @@ void runPaletteAction(const PaletteAction& action, AppStore& store,
     case Command::createDueDrafts: showNotAvailable(store, "Create due drafts"); break;
     case Command::importStatement: showNotAvailable(store, "Import bank statement…"); break;
     case Command::importTrades: showNotAvailable(store, "Import trades from a broker…"); break;
-    case Command::backUp: showNotAvailable(store, "Back up now"); break;
-    case Command::exportCopy: showNotAvailable(store, "Export a copy…"); break;
+    case Command::backUp: store.backUp(); break;
+    case Command::exportCopy: store.exportCopy(); break;
     }
 }
 
