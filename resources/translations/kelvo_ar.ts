@@ -992,10 +992,6 @@
         <translation>يمكنه</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>إلغاء</translation>
-    </message>
-    <message>
         <source>Change in Settings → AI agents</source>
         <translation>التغيير في الإعدادات ← وكلاء الذكاء الاصطناعي</translation>
     </message>
@@ -1028,16 +1024,8 @@
         <translation>تعذّر إقفال الدفاتر</translation>
     </message>
     <message>
-        <source>Couldn’t create the workspace</source>
-        <translation>تعذّر إنشاء مساحة العمل</translation>
-    </message>
-    <message>
         <source>Couldn’t save your answer</source>
         <translation>تعذّر حفظ إجابتك</translation>
-    </message>
-    <message>
-        <source>Create Workspace</source>
-        <translation>إنشاء مساحة عمل</translation>
     </message>
     <message>
         <source>Create workspace</source>
@@ -1574,10 +1562,6 @@
     <message>
         <source>Create due drafts</source>
         <translation>إنشاء المسودات المستحقة</translation>
-    </message>
-    <message>
-        <source>Business profile</source>
-        <translation>ملف النشاط التجاري</translation>
     </message>
     <message>
         <source>Import bank statement…</source>

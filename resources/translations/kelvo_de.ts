@@ -992,10 +992,6 @@
         <translation>Darf</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
         <source>Change in Settings → AI agents</source>
         <translation>In Einstellungen → KI-Agenten ändern</translation>
     </message>
@@ -1028,16 +1024,8 @@
         <translation>Die Bücher konnten nicht abgeschlossen werden</translation>
     </message>
     <message>
-        <source>Couldn’t create the workspace</source>
-        <translation>Der Arbeitsbereich konnte nicht angelegt werden</translation>
-    </message>
-    <message>
         <source>Couldn’t save your answer</source>
         <translation>Ihre Antwort konnte nicht gespeichert werden</translation>
-    </message>
-    <message>
-        <source>Create Workspace</source>
-        <translation>Arbeitsbereich anlegen</translation>
     </message>
     <message>
         <source>Create workspace</source>
@@ -1574,10 +1562,6 @@
     <message>
         <source>Create due drafts</source>
         <translation>Fällige Entwürfe anlegen</translation>
-    </message>
-    <message>
-        <source>Business profile</source>
-        <translation>Unternehmensprofil</translation>
     </message>
     <message>
         <source>Import bank statement…</source>

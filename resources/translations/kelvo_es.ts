@@ -992,10 +992,6 @@
         <translation>Puede</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
         <source>Change in Settings → AI agents</source>
         <translation>Cambiar en Ajustes → Agentes de IA</translation>
     </message>
@@ -1028,16 +1024,8 @@
         <translation>No se pudieron cerrar los libros</translation>
     </message>
     <message>
-        <source>Couldn’t create the workspace</source>
-        <translation>No se pudo crear el espacio de trabajo</translation>
-    </message>
-    <message>
         <source>Couldn’t save your answer</source>
         <translation>No se pudo guardar tu respuesta</translation>
-    </message>
-    <message>
-        <source>Create Workspace</source>
-        <translation>Crear espacio de trabajo</translation>
     </message>
     <message>
         <source>Create workspace</source>
@@ -1574,10 +1562,6 @@
     <message>
         <source>Create due drafts</source>
         <translation>Crear borradores pendientes</translation>
-    </message>
-    <message>
-        <source>Business profile</source>
-        <translation>Perfil del negocio</translation>
     </message>
     <message>
         <source>Import bank statement…</source>

@@ -992,10 +992,6 @@
         <translation>Peut</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
         <source>Change in Settings → AI agents</source>
         <translation>Modifier dans Réglages → Agents IA</translation>
     </message>
@@ -1028,16 +1024,8 @@
         <translation>Impossible de clôturer les livres</translation>
     </message>
     <message>
-        <source>Couldn’t create the workspace</source>
-        <translation>Impossible de créer l’espace de travail</translation>
-    </message>
-    <message>
         <source>Couldn’t save your answer</source>
         <translation>Impossible d’enregistrer votre réponse</translation>
-    </message>
-    <message>
-        <source>Create Workspace</source>
-        <translation>Créer un espace de travail</translation>
     </message>
     <message>
         <source>Create workspace</source>
@@ -1574,10 +1562,6 @@
     <message>
         <source>Create due drafts</source>
         <translation>Créer les brouillons dus</translation>
-    </message>
-    <message>
-        <source>Business profile</source>
-        <translation>Profil de l’entreprise</translation>
     </message>
     <message>
         <source>Import bank statement…</source>

@@ -992,10 +992,6 @@
         <translation>Dapat</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Batal</translation>
-    </message>
-    <message>
         <source>Change in Settings → AI agents</source>
         <translation>Ubah di Pengaturan → Agen AI</translation>
     </message>
@@ -1028,16 +1024,8 @@
         <translation>Tidak dapat menutup buku</translation>
     </message>
     <message>
-        <source>Couldn’t create the workspace</source>
-        <translation>Tidak dapat membuat ruang kerja</translation>
-    </message>
-    <message>
         <source>Couldn’t save your answer</source>
         <translation>Tidak dapat menyimpan jawaban Anda</translation>
-    </message>
-    <message>
-        <source>Create Workspace</source>
-        <translation>Buat Ruang Kerja</translation>
     </message>
     <message>
         <source>Create workspace</source>
@@ -1574,10 +1562,6 @@
     <message>
         <source>Create due drafts</source>
         <translation>Buat draf jatuh tempo</translation>
-    </message>
-    <message>
-        <source>Business profile</source>
-        <translation>Profil usaha</translation>
     </message>
     <message>
         <source>Import bank statement…</source>

@@ -992,10 +992,6 @@
         <translation>できること</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>キャンセル</translation>
-    </message>
-    <message>
         <source>Change in Settings → AI agents</source>
         <translation>設定 → AI エージェントで変更</translation>
     </message>
@@ -1028,16 +1024,8 @@
         <translation>帳簿を締められませんでした</translation>
     </message>
     <message>
-        <source>Couldn’t create the workspace</source>
-        <translation>ワークスペースを作成できませんでした</translation>
-    </message>
-    <message>
         <source>Couldn’t save your answer</source>
         <translation>回答を保存できませんでした</translation>
-    </message>
-    <message>
-        <source>Create Workspace</source>
-        <translation>ワークスペースを作成</translation>
     </message>
     <message>
         <source>Create workspace</source>
@@ -1574,10 +1562,6 @@
     <message>
         <source>Create due drafts</source>
         <translation>期日の下書きを作成</translation>
-    </message>
-    <message>
-        <source>Business profile</source>
-        <translation>事業プロフィール</translation>
     </message>
     <message>
         <source>Import bank statement…</source>

@@ -992,10 +992,6 @@
         <translation>Pode</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
         <source>Change in Settings → AI agents</source>
         <translation>Alterar em Ajustes → Agentes de IA</translation>
     </message>
@@ -1028,16 +1024,8 @@
         <translation>Não foi possível fechar os livros</translation>
     </message>
     <message>
-        <source>Couldn’t create the workspace</source>
-        <translation>Não foi possível criar o espaço de trabalho</translation>
-    </message>
-    <message>
         <source>Couldn’t save your answer</source>
         <translation>Não foi possível salvar sua resposta</translation>
-    </message>
-    <message>
-        <source>Create Workspace</source>
-        <translation>Criar espaço de trabalho</translation>
     </message>
     <message>
         <source>Create workspace</source>
@@ -1574,10 +1562,6 @@
     <message>
         <source>Create due drafts</source>
         <translation>Criar rascunhos devidos</translation>
-    </message>
-    <message>
-        <source>Business profile</source>
-        <translation>Perfil da empresa</translation>
     </message>
     <message>
         <source>Import bank statement…</source>

@@ -992,10 +992,6 @@
         <translation>可执行</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
-    </message>
-    <message>
         <source>Change in Settings → AI agents</source>
         <translation>在“设置 → AI 代理”中更改</translation>
     </message>
@@ -1028,16 +1024,8 @@
         <translation>无法结账</translation>
     </message>
     <message>
-        <source>Couldn’t create the workspace</source>
-        <translation>无法创建工作区</translation>
-    </message>
-    <message>
         <source>Couldn’t save your answer</source>
         <translation>无法保存你的回答</translation>
-    </message>
-    <message>
-        <source>Create Workspace</source>
-        <translation>创建工作区</translation>
     </message>
     <message>
         <source>Create workspace</source>
@@ -1574,10 +1562,6 @@
     <message>
         <source>Create due drafts</source>
         <translation>创建到期草稿</translation>
-    </message>
-    <message>
-        <source>Business profile</source>
-        <translation>企业资料</translation>
     </message>
     <message>
         <source>Import bank statement…</source>
