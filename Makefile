@@ -4,6 +4,13 @@
 # `make fuzz` builds the libFuzzer targets with clang and runs each for a while (see below).
 
 JOBS ?= $(shell nproc)
+
+# ccache: paths under this checkout are hashed relative to it, so a second clone (CI's) hits
+# what the first one compiled; the sloppiness lets precompiled headers be cached. Never add
+# include_file_mtime or include_file_ctime: with them a header edited while a compile runs can
+# store the object of the old header under the new header's hash, and later builds link it.
+export CCACHE_BASEDIR ?= $(CURDIR)
+export CCACHE_SLOPPINESS ?= pch_defines,time_macros
 ifeq ($(SANITIZE),1)
 BUILD_DIR ?= build-sanitize
 CMAKE_FLAGS += -DKELVO_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
@@ -46,6 +53,7 @@ test-core: configure
 	@cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS) -L fuzz
 
 bench: build
+	@cmake --build $(BUILD_DIR) --target kelvo_benchmarks -j $(JOBS)
 	@for b in $(BUILD_DIR)/bench/*Bench; do [ -x "$$b" ] && "$$b"; done; true
 	@if [ -x bench/peers.sh ]; then bench/peers.sh $(BUILD_DIR); fi
 

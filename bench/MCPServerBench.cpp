@@ -1,13 +1,18 @@
 // The MCP server on books of 100,000 entries in a file: a reading call with the books decoded
 // afresh (cold) and from the books kept while the file is unchanged (warm), and a posting call
 // that records its change in the history and saves the file. Warm must cost a small fraction of
-// cold: decoding the file dominates a cold call.
+// cold: decoding the file dominates a cold call. And the framing of one very long line.
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <thread>
 
 #include "BenchBooks.h"
 
@@ -117,5 +122,43 @@ void BM_PostEntryWithHistoryAndSave(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_PostEntryWithHistoryAndSave)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+/// One request line of `range(0)` MiB (a ping whose argument is one long text) through the
+/// server's framing over a pipe. Each byte is looked at once, so the time grows with the line:
+/// 16, 60 and (past the 64 MiB a line may hold, refused under its id) 200 MiB.
+void BM_ServeOneLongLine(benchmark::State& state) {
+    const std::string line = R"({"jsonrpc":"2.0","method":"ping","params":{"x":")" +
+                             std::string(static_cast<std::size_t>(state.range(0)) << 20, 'a') +
+                             R"("},"id":1})"
+                             "\n";
+    MCPServer server = MCPServer::forFile([] { return Workspace(); }, [](const Workspace&) {}, std::nullopt,
+                                          [](const Workspace&) { return LocalDate(2025, 12, 21); }, std::nullopt);
+    for (auto _ : state) {
+        int in[2], out[2];
+        if (::pipe(in) != 0 || ::pipe(out) != 0) std::abort();
+        std::thread writer([&] {
+            for (std::string_view rest = line; !rest.empty();) {
+                const ssize_t written = ::write(in[1], rest.data(), rest.size());
+                if (written <= 0) break;
+                rest.remove_prefix(static_cast<std::size_t>(written));
+            }
+            ::close(in[1]);
+        });
+        server.serve(in[0], out[1]);
+        writer.join();
+        ::close(in[0]);
+        ::close(out[1]);
+        char reply[512];
+        const ssize_t got = ::read(out[0], reply, sizeof reply);
+        ::close(out[0]);
+        if (got <= 0 ||
+            std::string_view(reply, static_cast<std::size_t>(got)).find(R"("id":1)") == std::string_view::npos) {
+            state.SkipWithError("the line was not answered under its id");
+            break;
+        }
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * line.size()));
+}
+BENCHMARK(BM_ServeOneLongLine)->Arg(16)->Arg(60)->Arg(200)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 } // namespace

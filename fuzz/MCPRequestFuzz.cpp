@@ -41,9 +41,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const Workspace start = emptyBooks("Fuzz", CurrencyCode::usd());
     // Books in memory, back at the start for every input, so every run repeats.
     Workspace books = start;
-    MCPServer server = MCPServer::forFile([&books] { return books; }, [&books](const Workspace& w) { books = w; },
-                                          std::nullopt, [](const Workspace&) { return LocalDate(2026, 3, 10); },
-                                          std::nullopt);
+    MCPServer server =
+        MCPServer::forFile([&books] { return books; }, [&books](const Workspace& w) { books = w; }, std::nullopt,
+                           [](const Workspace&) { return LocalDate(2026, 3, 10); }, std::nullopt);
     std::string_view bytes(reinterpret_cast<const char*>(data), size);
     while (!bytes.empty()) {
         const std::size_t end = bytes.find('\n');

@@ -5,18 +5,15 @@
 #include <string>
 #include <vector>
 
-#include "app/l10n/L10n.h"
 #include "app/l10n/Tr.h"
 #include "app/services/AgentNoticeBus.h"
 #include "app/services/BooksLanguage.h"
 #include "app/services/SaveOnQuit.h"
 #include "app/store/AppLaunch.h"
+#include "app/store/ProgramSetting.h"
 #include "app/views/kit/StyleSheet.h"
-#include "app/views/kit/Theme.h"
-#include "app/views/kit/model/Colors.h"
 #include "app/views/shell/MainWindow.h"
 #include "core/mcp/MCPMode.h"
-#include "core/money/Format.h"
 #include "core/platform/AppFolders.h"
 #include "core/platform/FileIO.h"
 #include "core/preferences/Preferences.h"
@@ -24,12 +21,6 @@
 namespace {
 
 using namespace kelvo;
-
-// Switches the interface language and the language dates and times are written in.
-void useLanguage(const std::string& code) {
-    L10n::use(enumFromName<AppLanguage>(code).value_or(AppLanguage::system));
-    Format::setLanguage(std::string(enumName(L10n::language())));
-}
 
 // Asked when the books could not be saved as the program ends: true quits all the same.
 bool quitWithoutSaving(const AppStore& store) {
@@ -58,14 +49,8 @@ int main(int argc, char* argv[]) {
 
     StyleSheet::install();
 
-    LaunchSetting setting;
-    setting.preferences = &Preferences::standard();
-    setting.supportFolder = AppFolders::data();
-    AppStoreHooks& hooks = setting.store.hooks;
-    hooks.useLanguage = &useLanguage;
-    hooks.reportingCurrency = [](const CurrencyCode& currency, int) { Format::setReportingCurrency(currency); };
-    hooks.accent = [](const std::string& accent) { Theme::setAccent(accentFromStored(accent)); };
-    const std::unique_ptr<AppStore> store = AppLaunch::launch(std::move(setting));
+    const std::unique_ptr<AppStore> store =
+        AppLaunch::launch(programSetting(Preferences::standard(), AppFolders::data()));
     const SaveOnQuit saveOnQuit([&store] { return store->saveNow(); }, [&store] { return quitWithoutSaving(*store); });
 
     MainWindow window;

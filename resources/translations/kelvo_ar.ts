@@ -16,20 +16,12 @@
         <translation>لا شيء يستجيب على %@. شغّل Ollama أو LM Studio أولًا.</translation>
     </message>
     <message>
-        <source>%1 is matched to a finished bank reconciliation. Reopen that reconciliation first.</source>
-        <translation>%1 مطابَق في تسوية بنكية منتهية. أعد فتح تلك التسوية أولًا.</translation>
-    </message>
-    <message>
         <source>A line can have a debit or a credit, not both.</source>
         <translation>يمكن أن يحمل السطر مبلغًا مدينًا أو دائنًا، لا كليهما.</translation>
     </message>
     <message>
         <source>Amounts can’t be negative. Use the other column instead.</source>
         <translation>لا يمكن أن تكون المبالغ سالبة. استخدم العمود الآخر بدلًا من ذلك.</translation>
-    </message>
-    <message>
-        <source>An agent changed %1 while you were editing. Your version was kept; the agent’s change is in the activity log.</source>
-        <translation>غيّر وكيل %1 أثناء تحريرك. احتُفظ بنسختك؛ وتغيير الوكيل موجود في سجل النشاط.</translation>
     </message>
     <message>
         <source>An entry needs at least two lines.</source>
@@ -52,10 +44,6 @@
         <translation>تعذّر التراجع</translation>
     </message>
     <message>
-        <source>Debits (%1) and credits (%2) must be equal.</source>
-        <translation>يجب أن يتساوى المدين (%1) والدائن (%2).</translation>
-    </message>
-    <message>
         <source>Every line needs a debit or a credit amount.</source>
         <translation>يحتاج كل سطر إلى مبلغ مدين أو دائن.</translation>
     </message>
@@ -74,22 +62,6 @@
     <message>
         <source>Retry</source>
         <translation>إعادة المحاولة</translation>
-    </message>
-    <message>
-        <source>Save failed · %1</source>
-        <translation>فشل الحفظ · %1</translation>
-    </message>
-    <message>
-        <source>The books are closed through %1. Pick a later date.</source>
-        <translation>الدفاتر مقفلة حتى %1. اختر تاريخًا لاحقًا.</translation>
-    </message>
-    <message>
-        <source>There’s no %1 rate for %2. Add one in Settings → Currencies, then import again.</source>
-        <translation>لا يوجد سعر %1 لـ %2. أضف سعرًا في الإعدادات ← العملات، ثم استورد مرة أخرى.</translation>
-    </message>
-    <message>
-        <source>Undid “%1”</source>
-        <translation>تم التراجع عن “%1”</translation>
     </message>
     <message>
         <source>Previous period [step]</source>
@@ -230,6 +202,330 @@
     <message>
         <source>More</source>
         <translation>المزيد</translation>
+    </message>
+    <message>
+        <source>%@ is matched to a finished bank reconciliation. Reopen that reconciliation first.</source>
+        <translation>%@ مطابَق في تسوية بنكية منتهية. أعد فتح تلك التسوية أولًا.</translation>
+    </message>
+    <message>
+        <source>An agent changed %@ while you were editing. Your version was kept; the agent’s change is in the activity log.</source>
+        <translation>غيّر وكيل %@ أثناء تحريرك. احتُفظ بنسختك؛ وتغيير الوكيل موجود في سجل النشاط.</translation>
+    </message>
+    <message>
+        <source>Debits (%@) and credits (%@) must be equal.</source>
+        <translation>يجب أن يتساوى المدين (%@) والدائن (%@).</translation>
+    </message>
+    <message>
+        <source>The books are closed through %@. Pick a later date.</source>
+        <translation>الدفاتر مقفلة حتى %@. اختر تاريخًا لاحقًا.</translation>
+    </message>
+    <message>
+        <source>There’s no %@ rate for %@. Add one in Settings → Currencies, then import again.</source>
+        <translation>لا يوجد سعر %@ لـ %@. أضف سعرًا في الإعدادات ← العملات، ثم استورد مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>Save failed · %@</source>
+        <translation>فشل الحفظ · %@</translation>
+    </message>
+    <message>
+        <source>Undid “%@”</source>
+        <translation>تم التراجع عن “%@”</translation>
+    </message>
+    <message>
+        <source>Accounting</source>
+        <translation>المحاسبة</translation>
+    </message>
+    <message>
+        <source>Activity</source>
+        <translation>النشاط</translation>
+    </message>
+    <message>
+        <source>Aging</source>
+        <translation>أعمار الذمم</translation>
+    </message>
+    <message>
+        <source>Analytics</source>
+        <translation>التحليلات</translation>
+    </message>
+    <message>
+        <source>Balance sheet</source>
+        <translation>الميزانية العمومية</translation>
+    </message>
+    <message>
+        <source>Banking</source>
+        <translation>البنوك</translation>
+    </message>
+    <message>
+        <source>Bills</source>
+        <translation>فواتير الموردين</translation>
+    </message>
+    <message>
+        <source>Books</source>
+        <translation>الدفاتر</translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <translation>التقويم</translation>
+    </message>
+    <message>
+        <source>Cash flow</source>
+        <translation>التدفق النقدي</translation>
+    </message>
+    <message>
+        <source>Chart of accounts</source>
+        <translation>دليل الحسابات</translation>
+    </message>
+    <message>
+        <source>Contacts</source>
+        <translation>جهات الاتصال</translation>
+    </message>
+    <message>
+        <source>General ledger</source>
+        <translation>دفتر الأستاذ العام</translation>
+    </message>
+    <message>
+        <source>Goals</source>
+        <translation>الأهداف</translation>
+    </message>
+    <message>
+        <source>Insights</source>
+        <translation>رؤى</translation>
+    </message>
+    <message>
+        <source>Investment gains</source>
+        <translation>أرباح الاستثمار</translation>
+    </message>
+    <message>
+        <source>Investments</source>
+        <translation>الاستثمارات</translation>
+    </message>
+    <message>
+        <source>Invoices</source>
+        <translation>الفواتير</translation>
+    </message>
+    <message>
+        <source>Journal entries</source>
+        <translation>القيود اليومية</translation>
+    </message>
+    <message>
+        <source>Overview</source>
+        <translation>نظرة عامة</translation>
+    </message>
+    <message>
+        <source>Planner</source>
+        <translation>المخطِّط</translation>
+    </message>
+    <message>
+        <source>Profit &amp; loss</source>
+        <translation>الأرباح والخسائر</translation>
+    </message>
+    <message>
+        <source>Reconciliation</source>
+        <translation>التسوية</translation>
+    </message>
+    <message>
+        <source>Recurring</source>
+        <translation>المتكررة</translation>
+    </message>
+    <message>
+        <source>Reports</source>
+        <translation>التقارير</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>الإعدادات</translation>
+    </message>
+    <message>
+        <source>Taxes</source>
+        <translation>الضرائب</translation>
+    </message>
+    <message>
+        <source>Transactions</source>
+        <translation>المعاملات</translation>
+    </message>
+    <message>
+        <source>Trial balance</source>
+        <translation>ميزان المراجعة</translation>
+    </message>
+    <message>
+        <source>Workspace</source>
+        <translation>مساحة العمل</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>اليوم</translation>
+    </message>
+    <message>
+        <source>This week</source>
+        <translation>هذا الأسبوع</translation>
+    </message>
+    <message>
+        <source>Last week</source>
+        <translation>الأسبوع الماضي</translation>
+    </message>
+    <message>
+        <source>Last month</source>
+        <translation>الشهر الماضي</translation>
+    </message>
+    <message>
+        <source>This quarter</source>
+        <translation>هذا الربع</translation>
+    </message>
+    <message>
+        <source>Last quarter</source>
+        <translation>الربع الماضي</translation>
+    </message>
+    <message>
+        <source>This year</source>
+        <translation>هذه السنة</translation>
+    </message>
+    <message>
+        <source>Last year</source>
+        <translation>السنة الماضية</translation>
+    </message>
+    <message>
+        <source>Year to date</source>
+        <translation>منذ بداية السنة</translation>
+    </message>
+    <message>
+        <source>Last 12 months</source>
+        <translation>آخر 12 شهرًا</translation>
+    </message>
+    <message>
+        <source>End of last month</source>
+        <translation>نهاية الشهر الماضي</translation>
+    </message>
+    <message>
+        <source>End of last quarter</source>
+        <translation>نهاية الربع الماضي</translation>
+    </message>
+    <message>
+        <source>End of last year</source>
+        <translation>نهاية السنة الماضية</translation>
+    </message>
+    <message>
+        <source>End of this year</source>
+        <translation>نهاية هذه السنة</translation>
+    </message>
+    <message>
+        <source>Custom range</source>
+        <translation>نطاق مخصص</translation>
+    </message>
+    <message>
+        <source>Books closed for this whole period</source>
+        <translation>الدفاتر مقفلة طوال هذه الفترة</translation>
+    </message>
+    <message>
+        <source>Nothing changes until the range is valid; the page keeps the last good period.</source>
+        <translation>لن يتغير شيء حتى يصبح النطاق صالحًا؛ تحتفظ الصفحة بآخر فترة صحيحة.</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>عرض</translation>
+    </message>
+    <message>
+        <source>Assets</source>
+        <translation>الأصول</translation>
+    </message>
+    <message>
+        <source>Liabilities</source>
+        <translation>الخصوم</translation>
+    </message>
+    <message>
+        <source>Equity</source>
+        <translation>حقوق الملكية</translation>
+    </message>
+    <message>
+        <source>Income</source>
+        <translation>الإيرادات</translation>
+    </message>
+    <message>
+        <source>Expenses</source>
+        <translation>المصروفات</translation>
+    </message>
+    <message>
+        <source>Other accounts</source>
+        <translation>حسابات أخرى</translation>
+    </message>
+    <message>
+        <source>In these books</source>
+        <translation>في هذه الدفاتر</translation>
+    </message>
+    <message>
+        <source>Common</source>
+        <translation>الشائعة</translation>
+    </message>
+    <message>
+        <source>All currencies</source>
+        <translation>كل العملات</translation>
+    </message>
+    <message>
+        <source>Choose…</source>
+        <translation>اختر…</translation>
+    </message>
+    <message>
+        <source>Any colour</source>
+        <translation>أي لون</translation>
+    </message>
+    <message>
+        <source>Pick a colour from the screen</source>
+        <translation>اختر لونًا من الشاشة</translation>
+    </message>
+    <message>
+        <source>Recent</source>
+        <translation>الأخيرة</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>رجوع</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>للأمام</translation>
+    </message>
+    <message>
+        <source>Help for this screen</source>
+        <translation>مساعدة لهذه الشاشة</translation>
+    </message>
+    <message>
+        <source>Hide sidebar</source>
+        <translation>إخفاء الشريط الجانبي</translation>
+    </message>
+    <message>
+        <source>Show sidebar</source>
+        <translation>إظهار الشريط الجانبي</translation>
+    </message>
+    <message>
+        <source>Kelvo</source>
+        <translation>Kelvo</translation>
+    </message>
+    <message>
+        <source>Needs you: %ld</source>
+        <translation>يحتاج إليك: %ld</translation>
+    </message>
+    <message>
+        <source>Nothing needs you</source>
+        <translation>لا شيء يحتاج إليك</translation>
+    </message>
+    <message>
+        <source>Open the AI panel (Ctrl+J)</source>
+        <translation>افتح لوحة الذكاء الاصطناعي (Ctrl+J)</translation>
+    </message>
+    <message>
+        <source>No matches</source>
+        <translation>لا توجد نتائج مطابقة</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>بحث</translation>
+    </message>
+    <message>
+        <source>Suggestions</source>
+        <translation>اقتراحات</translation>
+    </message>
+    <message>
+        <source>Or type your own in the field.</source>
+        <translation>أو اكتب قيمتك الخاصة في الحقل.</translation>
     </message>
 </context>
 </TS>

@@ -16,20 +16,12 @@
         <translation>Unter %@ antwortet nichts. Starten Sie zuerst Ollama oder LM Studio.</translation>
     </message>
     <message>
-        <source>%1 is matched to a finished bank reconciliation. Reopen that reconciliation first.</source>
-        <translation>%1 gehört zu einem abgeschlossenen Bankabgleich. Öffnen Sie diesen Abgleich zuerst wieder.</translation>
-    </message>
-    <message>
         <source>A line can have a debit or a credit, not both.</source>
         <translation>Eine Zeile kann eine Soll- oder eine Habenbuchung haben, nicht beides.</translation>
     </message>
     <message>
         <source>Amounts can’t be negative. Use the other column instead.</source>
         <translation>Beträge können nicht negativ sein. Verwenden Sie stattdessen die andere Spalte.</translation>
-    </message>
-    <message>
-        <source>An agent changed %1 while you were editing. Your version was kept; the agent’s change is in the activity log.</source>
-        <translation>Ein Agent hat %1 geändert, während Sie bearbeitet haben. Ihre Fassung wurde behalten; die Änderung des Agenten steht im Aktivitätsprotokoll.</translation>
     </message>
     <message>
         <source>An entry needs at least two lines.</source>
@@ -52,10 +44,6 @@
         <translation>Rückgängig machen fehlgeschlagen</translation>
     </message>
     <message>
-        <source>Debits (%1) and credits (%2) must be equal.</source>
-        <translation>Soll (%1) und Haben (%2) müssen gleich sein.</translation>
-    </message>
-    <message>
         <source>Every line needs a debit or a credit amount.</source>
         <translation>Jede Zeile braucht einen Soll- oder Habenbetrag.</translation>
     </message>
@@ -74,22 +62,6 @@
     <message>
         <source>Retry</source>
         <translation>Erneut versuchen</translation>
-    </message>
-    <message>
-        <source>Save failed · %1</source>
-        <translation>Sichern fehlgeschlagen · %1</translation>
-    </message>
-    <message>
-        <source>The books are closed through %1. Pick a later date.</source>
-        <translation>Die Bücher sind bis %1 abgeschlossen. Wählen Sie ein späteres Datum.</translation>
-    </message>
-    <message>
-        <source>There’s no %1 rate for %2. Add one in Settings → Currencies, then import again.</source>
-        <translation>Es gibt keinen %1-Kurs für %2. Fügen Sie einen unter Einstellungen → Währungen hinzu und importieren Sie dann erneut.</translation>
-    </message>
-    <message>
-        <source>Undid “%1”</source>
-        <translation>„%1“ rückgängig gemacht</translation>
     </message>
     <message>
         <source>Previous period [step]</source>
@@ -230,6 +202,330 @@
     <message>
         <source>More</source>
         <translation>Mehr</translation>
+    </message>
+    <message>
+        <source>%@ is matched to a finished bank reconciliation. Reopen that reconciliation first.</source>
+        <translation>%@ gehört zu einem abgeschlossenen Bankabgleich. Öffnen Sie diesen Abgleich zuerst wieder.</translation>
+    </message>
+    <message>
+        <source>An agent changed %@ while you were editing. Your version was kept; the agent’s change is in the activity log.</source>
+        <translation>Ein Agent hat %@ geändert, während Sie bearbeitet haben. Ihre Fassung wurde behalten; die Änderung des Agenten steht im Aktivitätsprotokoll.</translation>
+    </message>
+    <message>
+        <source>Debits (%@) and credits (%@) must be equal.</source>
+        <translation>Soll (%@) und Haben (%@) müssen gleich sein.</translation>
+    </message>
+    <message>
+        <source>The books are closed through %@. Pick a later date.</source>
+        <translation>Die Bücher sind bis %@ abgeschlossen. Wählen Sie ein späteres Datum.</translation>
+    </message>
+    <message>
+        <source>There’s no %@ rate for %@. Add one in Settings → Currencies, then import again.</source>
+        <translation>Es gibt keinen %@-Kurs für %@. Fügen Sie einen unter Einstellungen → Währungen hinzu und importieren Sie dann erneut.</translation>
+    </message>
+    <message>
+        <source>Save failed · %@</source>
+        <translation>Sichern fehlgeschlagen · %@</translation>
+    </message>
+    <message>
+        <source>Undid “%@”</source>
+        <translation>„%@“ rückgängig gemacht</translation>
+    </message>
+    <message>
+        <source>Accounting</source>
+        <translation>Buchhaltung</translation>
+    </message>
+    <message>
+        <source>Activity</source>
+        <translation>Aktivität</translation>
+    </message>
+    <message>
+        <source>Aging</source>
+        <translation>Fälligkeiten</translation>
+    </message>
+    <message>
+        <source>Analytics</source>
+        <translation>Analysen</translation>
+    </message>
+    <message>
+        <source>Balance sheet</source>
+        <translation>Bilanz</translation>
+    </message>
+    <message>
+        <source>Banking</source>
+        <translation>Bank</translation>
+    </message>
+    <message>
+        <source>Bills</source>
+        <translation>Eingangsrechnungen</translation>
+    </message>
+    <message>
+        <source>Books</source>
+        <translation>Bücher</translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <translation>Kalender</translation>
+    </message>
+    <message>
+        <source>Cash flow</source>
+        <translation>Kapitalfluss</translation>
+    </message>
+    <message>
+        <source>Chart of accounts</source>
+        <translation>Kontenplan</translation>
+    </message>
+    <message>
+        <source>Contacts</source>
+        <translation>Kontakte</translation>
+    </message>
+    <message>
+        <source>General ledger</source>
+        <translation>Hauptbuch</translation>
+    </message>
+    <message>
+        <source>Goals</source>
+        <translation>Ziele</translation>
+    </message>
+    <message>
+        <source>Insights</source>
+        <translation>Einblicke</translation>
+    </message>
+    <message>
+        <source>Investment gains</source>
+        <translation>Anlageerträge</translation>
+    </message>
+    <message>
+        <source>Investments</source>
+        <translation>Geldanlagen</translation>
+    </message>
+    <message>
+        <source>Invoices</source>
+        <translation>Rechnungen</translation>
+    </message>
+    <message>
+        <source>Journal entries</source>
+        <translation>Buchungen</translation>
+    </message>
+    <message>
+        <source>Overview</source>
+        <translation>Übersicht</translation>
+    </message>
+    <message>
+        <source>Planner</source>
+        <translation>Planer</translation>
+    </message>
+    <message>
+        <source>Profit &amp; loss</source>
+        <translation>Gewinn und Verlust</translation>
+    </message>
+    <message>
+        <source>Reconciliation</source>
+        <translation>Abgleich</translation>
+    </message>
+    <message>
+        <source>Recurring</source>
+        <translation>Wiederkehrend</translation>
+    </message>
+    <message>
+        <source>Reports</source>
+        <translation>Berichte</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Taxes</source>
+        <translation>Steuern</translation>
+    </message>
+    <message>
+        <source>Transactions</source>
+        <translation>Umsätze</translation>
+    </message>
+    <message>
+        <source>Trial balance</source>
+        <translation>Summen- und Saldenliste</translation>
+    </message>
+    <message>
+        <source>Workspace</source>
+        <translation>Arbeitsbereich</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Heute</translation>
+    </message>
+    <message>
+        <source>This week</source>
+        <translation>Diese Woche</translation>
+    </message>
+    <message>
+        <source>Last week</source>
+        <translation>Letzte Woche</translation>
+    </message>
+    <message>
+        <source>Last month</source>
+        <translation>Letzter Monat</translation>
+    </message>
+    <message>
+        <source>This quarter</source>
+        <translation>Dieses Quartal</translation>
+    </message>
+    <message>
+        <source>Last quarter</source>
+        <translation>Letztes Quartal</translation>
+    </message>
+    <message>
+        <source>This year</source>
+        <translation>Dieses Jahr</translation>
+    </message>
+    <message>
+        <source>Last year</source>
+        <translation>Letztes Jahr</translation>
+    </message>
+    <message>
+        <source>Year to date</source>
+        <translation>Seit Jahresbeginn</translation>
+    </message>
+    <message>
+        <source>Last 12 months</source>
+        <translation>Letzte 12 Monate</translation>
+    </message>
+    <message>
+        <source>End of last month</source>
+        <translation>Ende letzten Monats</translation>
+    </message>
+    <message>
+        <source>End of last quarter</source>
+        <translation>Ende letzten Quartals</translation>
+    </message>
+    <message>
+        <source>End of last year</source>
+        <translation>Ende letzten Jahres</translation>
+    </message>
+    <message>
+        <source>End of this year</source>
+        <translation>Ende dieses Jahres</translation>
+    </message>
+    <message>
+        <source>Custom range</source>
+        <translation>Eigener Zeitraum</translation>
+    </message>
+    <message>
+        <source>Books closed for this whole period</source>
+        <translation>Bücher für den ganzen Zeitraum abgeschlossen</translation>
+    </message>
+    <message>
+        <source>Nothing changes until the range is valid; the page keeps the last good period.</source>
+        <translation>Nichts ändert sich, bis der Zeitraum gültig ist; die Seite behält den letzten gültigen Zeitraum.</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Anzeigen</translation>
+    </message>
+    <message>
+        <source>Assets</source>
+        <translation>Vermögen</translation>
+    </message>
+    <message>
+        <source>Liabilities</source>
+        <translation>Verbindlichkeiten</translation>
+    </message>
+    <message>
+        <source>Equity</source>
+        <translation>Eigenkapital</translation>
+    </message>
+    <message>
+        <source>Income</source>
+        <translation>Erträge</translation>
+    </message>
+    <message>
+        <source>Expenses</source>
+        <translation>Aufwendungen</translation>
+    </message>
+    <message>
+        <source>Other accounts</source>
+        <translation>Weitere Konten</translation>
+    </message>
+    <message>
+        <source>In these books</source>
+        <translation>In dieser Buchhaltung</translation>
+    </message>
+    <message>
+        <source>Common</source>
+        <translation>Häufig</translation>
+    </message>
+    <message>
+        <source>All currencies</source>
+        <translation>Alle Währungen</translation>
+    </message>
+    <message>
+        <source>Choose…</source>
+        <translation>Auswählen…</translation>
+    </message>
+    <message>
+        <source>Any colour</source>
+        <translation>Beliebige Farbe</translation>
+    </message>
+    <message>
+        <source>Pick a colour from the screen</source>
+        <translation>Farbe vom Bildschirm aufnehmen</translation>
+    </message>
+    <message>
+        <source>Recent</source>
+        <translation>Zuletzt verwendet</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Vorwärts</translation>
+    </message>
+    <message>
+        <source>Help for this screen</source>
+        <translation>Hilfe zu diesem Bildschirm</translation>
+    </message>
+    <message>
+        <source>Hide sidebar</source>
+        <translation>Seitenleiste ausblenden</translation>
+    </message>
+    <message>
+        <source>Show sidebar</source>
+        <translation>Seitenleiste einblenden</translation>
+    </message>
+    <message>
+        <source>Kelvo</source>
+        <translation>Kelvo</translation>
+    </message>
+    <message>
+        <source>Needs you: %ld</source>
+        <translation>Braucht Sie: %ld</translation>
+    </message>
+    <message>
+        <source>Nothing needs you</source>
+        <translation>Nichts braucht Sie</translation>
+    </message>
+    <message>
+        <source>Open the AI panel (Ctrl+J)</source>
+        <translation>KI-Bereich öffnen (Strg+J)</translation>
+    </message>
+    <message>
+        <source>No matches</source>
+        <translation>Keine Treffer</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>Suggestions</source>
+        <translation>Vorschläge</translation>
+    </message>
+    <message>
+        <source>Or type your own in the field.</source>
+        <translation>Oder geben Sie einen eigenen Wert in das Feld ein.</translation>
     </message>
 </context>
 </TS>

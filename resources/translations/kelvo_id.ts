@@ -16,20 +16,12 @@
         <translation>Tidak ada yang menjawab di %@. Jalankan Ollama atau LM Studio terlebih dahulu.</translation>
     </message>
     <message>
-        <source>%1 is matched to a finished bank reconciliation. Reopen that reconciliation first.</source>
-        <translation>%1 dicocokkan dengan rekonsiliasi bank yang sudah selesai. Buka kembali rekonsiliasi itu terlebih dahulu.</translation>
-    </message>
-    <message>
         <source>A line can have a debit or a credit, not both.</source>
         <translation>Satu baris dapat berisi debit atau kredit, tidak keduanya.</translation>
     </message>
     <message>
         <source>Amounts can’t be negative. Use the other column instead.</source>
         <translation>Jumlah tidak boleh negatif. Gunakan kolom yang lain.</translation>
-    </message>
-    <message>
-        <source>An agent changed %1 while you were editing. Your version was kept; the agent’s change is in the activity log.</source>
-        <translation>Sebuah agen mengubah %1 saat Anda sedang menyunting. Versi Anda dipertahankan; perubahan agen ada di log aktivitas.</translation>
     </message>
     <message>
         <source>An entry needs at least two lines.</source>
@@ -52,10 +44,6 @@
         <translation>Tidak dapat membatalkan</translation>
     </message>
     <message>
-        <source>Debits (%1) and credits (%2) must be equal.</source>
-        <translation>Debit (%1) dan kredit (%2) harus sama.</translation>
-    </message>
-    <message>
         <source>Every line needs a debit or a credit amount.</source>
         <translation>Setiap baris memerlukan jumlah debit atau kredit.</translation>
     </message>
@@ -74,22 +62,6 @@
     <message>
         <source>Retry</source>
         <translation>Coba lagi</translation>
-    </message>
-    <message>
-        <source>Save failed · %1</source>
-        <translation>Gagal menyimpan · %1</translation>
-    </message>
-    <message>
-        <source>The books are closed through %1. Pick a later date.</source>
-        <translation>Pembukuan ditutup sampai %1. Pilih tanggal yang lebih akhir.</translation>
-    </message>
-    <message>
-        <source>There’s no %1 rate for %2. Add one in Settings → Currencies, then import again.</source>
-        <translation>Tidak ada kurs %1 untuk %2. Tambahkan di Pengaturan → Mata uang, lalu impor lagi.</translation>
-    </message>
-    <message>
-        <source>Undid “%1”</source>
-        <translation>“%1” dibatalkan</translation>
     </message>
     <message>
         <source>Previous period [step]</source>
@@ -230,6 +202,330 @@
     <message>
         <source>More</source>
         <translation>Lainnya</translation>
+    </message>
+    <message>
+        <source>%@ is matched to a finished bank reconciliation. Reopen that reconciliation first.</source>
+        <translation>%@ dicocokkan dengan rekonsiliasi bank yang sudah selesai. Buka kembali rekonsiliasi itu terlebih dahulu.</translation>
+    </message>
+    <message>
+        <source>An agent changed %@ while you were editing. Your version was kept; the agent’s change is in the activity log.</source>
+        <translation>Sebuah agen mengubah %@ saat Anda sedang menyunting. Versi Anda dipertahankan; perubahan agen ada di log aktivitas.</translation>
+    </message>
+    <message>
+        <source>Debits (%@) and credits (%@) must be equal.</source>
+        <translation>Debit (%@) dan kredit (%@) harus sama.</translation>
+    </message>
+    <message>
+        <source>The books are closed through %@. Pick a later date.</source>
+        <translation>Pembukuan ditutup sampai %@. Pilih tanggal yang lebih akhir.</translation>
+    </message>
+    <message>
+        <source>There’s no %@ rate for %@. Add one in Settings → Currencies, then import again.</source>
+        <translation>Tidak ada kurs %@ untuk %@. Tambahkan di Pengaturan → Mata uang, lalu impor lagi.</translation>
+    </message>
+    <message>
+        <source>Save failed · %@</source>
+        <translation>Gagal menyimpan · %@</translation>
+    </message>
+    <message>
+        <source>Undid “%@”</source>
+        <translation>“%@” dibatalkan</translation>
+    </message>
+    <message>
+        <source>Accounting</source>
+        <translation>Akuntansi</translation>
+    </message>
+    <message>
+        <source>Activity</source>
+        <translation>Aktivitas</translation>
+    </message>
+    <message>
+        <source>Aging</source>
+        <translation>Umur piutang dan utang</translation>
+    </message>
+    <message>
+        <source>Analytics</source>
+        <translation>Analitik</translation>
+    </message>
+    <message>
+        <source>Balance sheet</source>
+        <translation>Neraca</translation>
+    </message>
+    <message>
+        <source>Banking</source>
+        <translation>Perbankan</translation>
+    </message>
+    <message>
+        <source>Bills</source>
+        <translation>Tagihan</translation>
+    </message>
+    <message>
+        <source>Books</source>
+        <translation>Pembukuan</translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <translation>Kalender</translation>
+    </message>
+    <message>
+        <source>Cash flow</source>
+        <translation>Arus kas</translation>
+    </message>
+    <message>
+        <source>Chart of accounts</source>
+        <translation>Bagan akun</translation>
+    </message>
+    <message>
+        <source>Contacts</source>
+        <translation>Kontak</translation>
+    </message>
+    <message>
+        <source>General ledger</source>
+        <translation>Buku besar</translation>
+    </message>
+    <message>
+        <source>Goals</source>
+        <translation>Target</translation>
+    </message>
+    <message>
+        <source>Insights</source>
+        <translation>Wawasan</translation>
+    </message>
+    <message>
+        <source>Investment gains</source>
+        <translation>Keuntungan investasi</translation>
+    </message>
+    <message>
+        <source>Investments</source>
+        <translation>Investasi</translation>
+    </message>
+    <message>
+        <source>Invoices</source>
+        <translation>Faktur</translation>
+    </message>
+    <message>
+        <source>Journal entries</source>
+        <translation>Entri jurnal</translation>
+    </message>
+    <message>
+        <source>Overview</source>
+        <translation>Ikhtisar</translation>
+    </message>
+    <message>
+        <source>Planner</source>
+        <translation>Perencana</translation>
+    </message>
+    <message>
+        <source>Profit &amp; loss</source>
+        <translation>Laba rugi</translation>
+    </message>
+    <message>
+        <source>Reconciliation</source>
+        <translation>Rekonsiliasi</translation>
+    </message>
+    <message>
+        <source>Recurring</source>
+        <translation>Berulang</translation>
+    </message>
+    <message>
+        <source>Reports</source>
+        <translation>Laporan</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Pengaturan</translation>
+    </message>
+    <message>
+        <source>Taxes</source>
+        <translation>Pajak</translation>
+    </message>
+    <message>
+        <source>Transactions</source>
+        <translation>Transaksi</translation>
+    </message>
+    <message>
+        <source>Trial balance</source>
+        <translation>Neraca saldo</translation>
+    </message>
+    <message>
+        <source>Workspace</source>
+        <translation>Ruang kerja</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Hari ini</translation>
+    </message>
+    <message>
+        <source>This week</source>
+        <translation>Minggu ini</translation>
+    </message>
+    <message>
+        <source>Last week</source>
+        <translation>Minggu lalu</translation>
+    </message>
+    <message>
+        <source>Last month</source>
+        <translation>Bulan lalu</translation>
+    </message>
+    <message>
+        <source>This quarter</source>
+        <translation>Kuartal ini</translation>
+    </message>
+    <message>
+        <source>Last quarter</source>
+        <translation>Kuartal lalu</translation>
+    </message>
+    <message>
+        <source>This year</source>
+        <translation>Tahun ini</translation>
+    </message>
+    <message>
+        <source>Last year</source>
+        <translation>Tahun lalu</translation>
+    </message>
+    <message>
+        <source>Year to date</source>
+        <translation>Tahun berjalan</translation>
+    </message>
+    <message>
+        <source>Last 12 months</source>
+        <translation>12 bulan terakhir</translation>
+    </message>
+    <message>
+        <source>End of last month</source>
+        <translation>Akhir bulan lalu</translation>
+    </message>
+    <message>
+        <source>End of last quarter</source>
+        <translation>Akhir kuartal lalu</translation>
+    </message>
+    <message>
+        <source>End of last year</source>
+        <translation>Akhir tahun lalu</translation>
+    </message>
+    <message>
+        <source>End of this year</source>
+        <translation>Akhir tahun ini</translation>
+    </message>
+    <message>
+        <source>Custom range</source>
+        <translation>Rentang khusus</translation>
+    </message>
+    <message>
+        <source>Books closed for this whole period</source>
+        <translation>Pembukuan ditutup untuk seluruh periode ini</translation>
+    </message>
+    <message>
+        <source>Nothing changes until the range is valid; the page keeps the last good period.</source>
+        <translation>Tidak ada yang berubah sampai rentangnya valid; halaman tetap memakai periode valid terakhir.</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Tampilkan</translation>
+    </message>
+    <message>
+        <source>Assets</source>
+        <translation>Aset</translation>
+    </message>
+    <message>
+        <source>Liabilities</source>
+        <translation>Liabilitas</translation>
+    </message>
+    <message>
+        <source>Equity</source>
+        <translation>Ekuitas</translation>
+    </message>
+    <message>
+        <source>Income</source>
+        <translation>Pendapatan</translation>
+    </message>
+    <message>
+        <source>Expenses</source>
+        <translation>Beban</translation>
+    </message>
+    <message>
+        <source>Other accounts</source>
+        <translation>Akun lainnya</translation>
+    </message>
+    <message>
+        <source>In these books</source>
+        <translation>Di pembukuan ini</translation>
+    </message>
+    <message>
+        <source>Common</source>
+        <translation>Umum</translation>
+    </message>
+    <message>
+        <source>All currencies</source>
+        <translation>Semua mata uang</translation>
+    </message>
+    <message>
+        <source>Choose…</source>
+        <translation>Pilih…</translation>
+    </message>
+    <message>
+        <source>Any colour</source>
+        <translation>Warna apa pun</translation>
+    </message>
+    <message>
+        <source>Pick a colour from the screen</source>
+        <translation>Ambil warna dari layar</translation>
+    </message>
+    <message>
+        <source>Recent</source>
+        <translation>Terbaru</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Kembali</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Maju</translation>
+    </message>
+    <message>
+        <source>Help for this screen</source>
+        <translation>Bantuan untuk layar ini</translation>
+    </message>
+    <message>
+        <source>Hide sidebar</source>
+        <translation>Sembunyikan bilah samping</translation>
+    </message>
+    <message>
+        <source>Show sidebar</source>
+        <translation>Tampilkan bilah samping</translation>
+    </message>
+    <message>
+        <source>Kelvo</source>
+        <translation>Kelvo</translation>
+    </message>
+    <message>
+        <source>Needs you: %ld</source>
+        <translation>Perlu Anda tangani: %ld</translation>
+    </message>
+    <message>
+        <source>Nothing needs you</source>
+        <translation>Tidak ada yang perlu Anda tangani</translation>
+    </message>
+    <message>
+        <source>Open the AI panel (Ctrl+J)</source>
+        <translation>Buka panel AI (Ctrl+J)</translation>
+    </message>
+    <message>
+        <source>No matches</source>
+        <translation>Tidak ada yang cocok</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Cari</translation>
+    </message>
+    <message>
+        <source>Suggestions</source>
+        <translation>Saran</translation>
+    </message>
+    <message>
+        <source>Or type your own in the field.</source>
+        <translation>Atau ketik sendiri di kolom.</translation>
     </message>
 </context>
 </TS>

@@ -16,20 +16,12 @@
         <translation>%@ から応答がありません。先に Ollama または LM Studio を起動してください。</translation>
     </message>
     <message>
-        <source>%1 is matched to a finished bank reconciliation. Reopen that reconciliation first.</source>
-        <translation>%1 は完了した銀行照合に含まれています。先にその照合を再び開いてください。</translation>
-    </message>
-    <message>
         <source>A line can have a debit or a credit, not both.</source>
         <translation>1 行には借方か貸方のどちらかしか入力できません。</translation>
     </message>
     <message>
         <source>Amounts can’t be negative. Use the other column instead.</source>
         <translation>金額を負の値にすることはできません。もう一方の列を使ってください。</translation>
-    </message>
-    <message>
-        <source>An agent changed %1 while you were editing. Your version was kept; the agent’s change is in the activity log.</source>
-        <translation>編集中にエージェントが %1 を変更しました。あなたの版を残しました。エージェントの変更はアクティビティログにあります。</translation>
     </message>
     <message>
         <source>An entry needs at least two lines.</source>
@@ -52,10 +44,6 @@
         <translation>取り消せませんでした</translation>
     </message>
     <message>
-        <source>Debits (%1) and credits (%2) must be equal.</source>
-        <translation>借方 (%1) と貸方 (%2) は等しくなければなりません。</translation>
-    </message>
-    <message>
         <source>Every line needs a debit or a credit amount.</source>
         <translation>各行に借方または貸方の金額が必要です。</translation>
     </message>
@@ -74,22 +62,6 @@
     <message>
         <source>Retry</source>
         <translation>再試行</translation>
-    </message>
-    <message>
-        <source>Save failed · %1</source>
-        <translation>保存に失敗しました · %1</translation>
-    </message>
-    <message>
-        <source>The books are closed through %1. Pick a later date.</source>
-        <translation>帳簿は %1 まで締められています。それより後の日付を選んでください。</translation>
-    </message>
-    <message>
-        <source>There’s no %1 rate for %2. Add one in Settings → Currencies, then import again.</source>
-        <translation>%2 の %1 レートがありません。設定 → 通貨で追加してから、もう一度インポートしてください。</translation>
-    </message>
-    <message>
-        <source>Undid “%1”</source>
-        <translation>「%1」を取り消しました</translation>
     </message>
     <message>
         <source>Previous period [step]</source>
@@ -230,6 +202,330 @@
     <message>
         <source>More</source>
         <translation>その他</translation>
+    </message>
+    <message>
+        <source>%@ is matched to a finished bank reconciliation. Reopen that reconciliation first.</source>
+        <translation>%@ は完了した銀行照合に含まれています。先にその照合を再び開いてください。</translation>
+    </message>
+    <message>
+        <source>An agent changed %@ while you were editing. Your version was kept; the agent’s change is in the activity log.</source>
+        <translation>編集中にエージェントが %@ を変更しました。あなたの版を残しました。エージェントの変更はアクティビティログにあります。</translation>
+    </message>
+    <message>
+        <source>Debits (%@) and credits (%@) must be equal.</source>
+        <translation>借方 (%@) と貸方 (%@) は等しくなければなりません。</translation>
+    </message>
+    <message>
+        <source>The books are closed through %@. Pick a later date.</source>
+        <translation>帳簿は %@ まで締められています。それより後の日付を選んでください。</translation>
+    </message>
+    <message>
+        <source>There’s no %@ rate for %@. Add one in Settings → Currencies, then import again.</source>
+        <translation>%2$@ の %1$@ レートがありません。設定 → 通貨で追加してから、もう一度インポートしてください。</translation>
+    </message>
+    <message>
+        <source>Save failed · %@</source>
+        <translation>保存に失敗しました · %@</translation>
+    </message>
+    <message>
+        <source>Undid “%@”</source>
+        <translation>「%@」を取り消しました</translation>
+    </message>
+    <message>
+        <source>Accounting</source>
+        <translation>会計</translation>
+    </message>
+    <message>
+        <source>Activity</source>
+        <translation>アクティビティ</translation>
+    </message>
+    <message>
+        <source>Aging</source>
+        <translation>年齢調べ</translation>
+    </message>
+    <message>
+        <source>Analytics</source>
+        <translation>分析</translation>
+    </message>
+    <message>
+        <source>Balance sheet</source>
+        <translation>貸借対照表</translation>
+    </message>
+    <message>
+        <source>Banking</source>
+        <translation>銀行</translation>
+    </message>
+    <message>
+        <source>Bills</source>
+        <translation>支払請求書</translation>
+    </message>
+    <message>
+        <source>Books</source>
+        <translation>帳簿</translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <translation>カレンダー</translation>
+    </message>
+    <message>
+        <source>Cash flow</source>
+        <translation>キャッシュフロー</translation>
+    </message>
+    <message>
+        <source>Chart of accounts</source>
+        <translation>勘定科目表</translation>
+    </message>
+    <message>
+        <source>Contacts</source>
+        <translation>連絡先</translation>
+    </message>
+    <message>
+        <source>General ledger</source>
+        <translation>総勘定元帳</translation>
+    </message>
+    <message>
+        <source>Goals</source>
+        <translation>目標</translation>
+    </message>
+    <message>
+        <source>Insights</source>
+        <translation>インサイト</translation>
+    </message>
+    <message>
+        <source>Investment gains</source>
+        <translation>投資損益</translation>
+    </message>
+    <message>
+        <source>Investments</source>
+        <translation>投資</translation>
+    </message>
+    <message>
+        <source>Invoices</source>
+        <translation>請求書</translation>
+    </message>
+    <message>
+        <source>Journal entries</source>
+        <translation>仕訳</translation>
+    </message>
+    <message>
+        <source>Overview</source>
+        <translation>概要</translation>
+    </message>
+    <message>
+        <source>Planner</source>
+        <translation>プランナー</translation>
+    </message>
+    <message>
+        <source>Profit &amp; loss</source>
+        <translation>損益計算書</translation>
+    </message>
+    <message>
+        <source>Reconciliation</source>
+        <translation>照合</translation>
+    </message>
+    <message>
+        <source>Recurring</source>
+        <translation>定期</translation>
+    </message>
+    <message>
+        <source>Reports</source>
+        <translation>レポート</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Taxes</source>
+        <translation>税金</translation>
+    </message>
+    <message>
+        <source>Transactions</source>
+        <translation>取引</translation>
+    </message>
+    <message>
+        <source>Trial balance</source>
+        <translation>試算表</translation>
+    </message>
+    <message>
+        <source>Workspace</source>
+        <translation>ワークスペース</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>今日</translation>
+    </message>
+    <message>
+        <source>This week</source>
+        <translation>今週</translation>
+    </message>
+    <message>
+        <source>Last week</source>
+        <translation>先週</translation>
+    </message>
+    <message>
+        <source>Last month</source>
+        <translation>先月</translation>
+    </message>
+    <message>
+        <source>This quarter</source>
+        <translation>今四半期</translation>
+    </message>
+    <message>
+        <source>Last quarter</source>
+        <translation>前四半期</translation>
+    </message>
+    <message>
+        <source>This year</source>
+        <translation>今年</translation>
+    </message>
+    <message>
+        <source>Last year</source>
+        <translation>昨年</translation>
+    </message>
+    <message>
+        <source>Year to date</source>
+        <translation>年初来</translation>
+    </message>
+    <message>
+        <source>Last 12 months</source>
+        <translation>過去12か月</translation>
+    </message>
+    <message>
+        <source>End of last month</source>
+        <translation>先月末</translation>
+    </message>
+    <message>
+        <source>End of last quarter</source>
+        <translation>前四半期末</translation>
+    </message>
+    <message>
+        <source>End of last year</source>
+        <translation>昨年末</translation>
+    </message>
+    <message>
+        <source>End of this year</source>
+        <translation>今年末</translation>
+    </message>
+    <message>
+        <source>Custom range</source>
+        <translation>カスタム期間</translation>
+    </message>
+    <message>
+        <source>Books closed for this whole period</source>
+        <translation>この期間はすべて締め済みです</translation>
+    </message>
+    <message>
+        <source>Nothing changes until the range is valid; the page keeps the last good period.</source>
+        <translation>期間が正しくなるまで何も変わりません。ページは最後の正しい期間のままです。</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>表示</translation>
+    </message>
+    <message>
+        <source>Assets</source>
+        <translation>資産</translation>
+    </message>
+    <message>
+        <source>Liabilities</source>
+        <translation>負債</translation>
+    </message>
+    <message>
+        <source>Equity</source>
+        <translation>純資産</translation>
+    </message>
+    <message>
+        <source>Income</source>
+        <translation>収益</translation>
+    </message>
+    <message>
+        <source>Expenses</source>
+        <translation>費用</translation>
+    </message>
+    <message>
+        <source>Other accounts</source>
+        <translation>その他の勘定</translation>
+    </message>
+    <message>
+        <source>In these books</source>
+        <translation>この帳簿で使用中</translation>
+    </message>
+    <message>
+        <source>Common</source>
+        <translation>よく使う通貨</translation>
+    </message>
+    <message>
+        <source>All currencies</source>
+        <translation>すべての通貨</translation>
+    </message>
+    <message>
+        <source>Choose…</source>
+        <translation>選択…</translation>
+    </message>
+    <message>
+        <source>Any colour</source>
+        <translation>任意の色</translation>
+    </message>
+    <message>
+        <source>Pick a colour from the screen</source>
+        <translation>画面から色を取得</translation>
+    </message>
+    <message>
+        <source>Recent</source>
+        <translation>最近</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>戻る</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>進む</translation>
+    </message>
+    <message>
+        <source>Help for this screen</source>
+        <translation>この画面のヘルプ</translation>
+    </message>
+    <message>
+        <source>Hide sidebar</source>
+        <translation>サイドバーを隠す</translation>
+    </message>
+    <message>
+        <source>Show sidebar</source>
+        <translation>サイドバーを表示</translation>
+    </message>
+    <message>
+        <source>Kelvo</source>
+        <translation>Kelvo</translation>
+    </message>
+    <message>
+        <source>Needs you: %ld</source>
+        <translation>対応が必要: %ld</translation>
+    </message>
+    <message>
+        <source>Nothing needs you</source>
+        <translation>対応が必要な項目はありません</translation>
+    </message>
+    <message>
+        <source>Open the AI panel (Ctrl+J)</source>
+        <translation>AI パネルを開く (Ctrl+J)</translation>
+    </message>
+    <message>
+        <source>No matches</source>
+        <translation>一致する項目はありません</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>検索</translation>
+    </message>
+    <message>
+        <source>Suggestions</source>
+        <translation>候補</translation>
+    </message>
+    <message>
+        <source>Or type your own in the field.</source>
+        <translation>または欄に直接入力してください。</translation>
     </message>
 </context>
 </TS>

@@ -16,20 +16,12 @@
         <translation>%@ 没有响应。请先启动 Ollama 或 LM Studio。</translation>
     </message>
     <message>
-        <source>%1 is matched to a finished bank reconciliation. Reopen that reconciliation first.</source>
-        <translation>%1 已与一项已完成的银行对账匹配。请先重新打开该对账。</translation>
-    </message>
-    <message>
         <source>A line can have a debit or a credit, not both.</source>
         <translation>一行只能有借方或贷方，不能同时都有。</translation>
     </message>
     <message>
         <source>Amounts can’t be negative. Use the other column instead.</source>
         <translation>金额不能为负数。请改用另一列。</translation>
-    </message>
-    <message>
-        <source>An agent changed %1 while you were editing. Your version was kept; the agent’s change is in the activity log.</source>
-        <translation>在您编辑时，一个代理更改了 %1。已保留您的版本；代理的更改在活动日志中。</translation>
     </message>
     <message>
         <source>An entry needs at least two lines.</source>
@@ -52,10 +44,6 @@
         <translation>无法撤销</translation>
     </message>
     <message>
-        <source>Debits (%1) and credits (%2) must be equal.</source>
-        <translation>借方 (%1) 与贷方 (%2) 必须相等。</translation>
-    </message>
-    <message>
         <source>Every line needs a debit or a credit amount.</source>
         <translation>每一行都需要借方或贷方金额。</translation>
     </message>
@@ -74,22 +62,6 @@
     <message>
         <source>Retry</source>
         <translation>重试</translation>
-    </message>
-    <message>
-        <source>Save failed · %1</source>
-        <translation>保存失败 · %1</translation>
-    </message>
-    <message>
-        <source>The books are closed through %1. Pick a later date.</source>
-        <translation>账簿已结账至 %1。请选择更晚的日期。</translation>
-    </message>
-    <message>
-        <source>There’s no %1 rate for %2. Add one in Settings → Currencies, then import again.</source>
-        <translation>没有 %2 的 %1 汇率。请在设置 → 货币中添加，然后重新导入。</translation>
-    </message>
-    <message>
-        <source>Undid “%1”</source>
-        <translation>已撤销“%1”</translation>
     </message>
     <message>
         <source>Previous period [step]</source>
@@ -230,6 +202,330 @@
     <message>
         <source>More</source>
         <translation>更多</translation>
+    </message>
+    <message>
+        <source>%@ is matched to a finished bank reconciliation. Reopen that reconciliation first.</source>
+        <translation>%@ 已与一项已完成的银行对账匹配。请先重新打开该对账。</translation>
+    </message>
+    <message>
+        <source>An agent changed %@ while you were editing. Your version was kept; the agent’s change is in the activity log.</source>
+        <translation>在您编辑时，一个代理更改了 %@。已保留您的版本；代理的更改在活动日志中。</translation>
+    </message>
+    <message>
+        <source>Debits (%@) and credits (%@) must be equal.</source>
+        <translation>借方 (%@) 与贷方 (%@) 必须相等。</translation>
+    </message>
+    <message>
+        <source>The books are closed through %@. Pick a later date.</source>
+        <translation>账簿已结账至 %@。请选择更晚的日期。</translation>
+    </message>
+    <message>
+        <source>There’s no %@ rate for %@. Add one in Settings → Currencies, then import again.</source>
+        <translation>没有 %2$@ 的 %1$@ 汇率。请在设置 → 货币中添加，然后重新导入。</translation>
+    </message>
+    <message>
+        <source>Save failed · %@</source>
+        <translation>保存失败 · %@</translation>
+    </message>
+    <message>
+        <source>Undid “%@”</source>
+        <translation>已撤销“%@”</translation>
+    </message>
+    <message>
+        <source>Accounting</source>
+        <translation>会计</translation>
+    </message>
+    <message>
+        <source>Activity</source>
+        <translation>活动</translation>
+    </message>
+    <message>
+        <source>Aging</source>
+        <translation>账龄</translation>
+    </message>
+    <message>
+        <source>Analytics</source>
+        <translation>分析</translation>
+    </message>
+    <message>
+        <source>Balance sheet</source>
+        <translation>资产负债表</translation>
+    </message>
+    <message>
+        <source>Banking</source>
+        <translation>银行</translation>
+    </message>
+    <message>
+        <source>Bills</source>
+        <translation>账单</translation>
+    </message>
+    <message>
+        <source>Books</source>
+        <translation>账簿</translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <translation>日历</translation>
+    </message>
+    <message>
+        <source>Cash flow</source>
+        <translation>现金流量</translation>
+    </message>
+    <message>
+        <source>Chart of accounts</source>
+        <translation>会计科目表</translation>
+    </message>
+    <message>
+        <source>Contacts</source>
+        <translation>联系人</translation>
+    </message>
+    <message>
+        <source>General ledger</source>
+        <translation>总分类账</translation>
+    </message>
+    <message>
+        <source>Goals</source>
+        <translation>目标</translation>
+    </message>
+    <message>
+        <source>Insights</source>
+        <translation>洞察</translation>
+    </message>
+    <message>
+        <source>Investment gains</source>
+        <translation>投资收益</translation>
+    </message>
+    <message>
+        <source>Investments</source>
+        <translation>投资</translation>
+    </message>
+    <message>
+        <source>Invoices</source>
+        <translation>发票</translation>
+    </message>
+    <message>
+        <source>Journal entries</source>
+        <translation>会计分录</translation>
+    </message>
+    <message>
+        <source>Overview</source>
+        <translation>概览</translation>
+    </message>
+    <message>
+        <source>Planner</source>
+        <translation>规划</translation>
+    </message>
+    <message>
+        <source>Profit &amp; loss</source>
+        <translation>利润表</translation>
+    </message>
+    <message>
+        <source>Reconciliation</source>
+        <translation>对账</translation>
+    </message>
+    <message>
+        <source>Recurring</source>
+        <translation>定期项目</translation>
+    </message>
+    <message>
+        <source>Reports</source>
+        <translation>报表</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>Taxes</source>
+        <translation>税务</translation>
+    </message>
+    <message>
+        <source>Transactions</source>
+        <translation>交易</translation>
+    </message>
+    <message>
+        <source>Trial balance</source>
+        <translation>试算平衡表</translation>
+    </message>
+    <message>
+        <source>Workspace</source>
+        <translation>工作区</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>今天</translation>
+    </message>
+    <message>
+        <source>This week</source>
+        <translation>本周</translation>
+    </message>
+    <message>
+        <source>Last week</source>
+        <translation>上周</translation>
+    </message>
+    <message>
+        <source>Last month</source>
+        <translation>上月</translation>
+    </message>
+    <message>
+        <source>This quarter</source>
+        <translation>本季度</translation>
+    </message>
+    <message>
+        <source>Last quarter</source>
+        <translation>上季度</translation>
+    </message>
+    <message>
+        <source>This year</source>
+        <translation>今年</translation>
+    </message>
+    <message>
+        <source>Last year</source>
+        <translation>去年</translation>
+    </message>
+    <message>
+        <source>Year to date</source>
+        <translation>年初至今</translation>
+    </message>
+    <message>
+        <source>Last 12 months</source>
+        <translation>过去 12 个月</translation>
+    </message>
+    <message>
+        <source>End of last month</source>
+        <translation>上月末</translation>
+    </message>
+    <message>
+        <source>End of last quarter</source>
+        <translation>上季度末</translation>
+    </message>
+    <message>
+        <source>End of last year</source>
+        <translation>去年年末</translation>
+    </message>
+    <message>
+        <source>End of this year</source>
+        <translation>今年年末</translation>
+    </message>
+    <message>
+        <source>Custom range</source>
+        <translation>自定义范围</translation>
+    </message>
+    <message>
+        <source>Books closed for this whole period</source>
+        <translation>此期间账簿已全部结账</translation>
+    </message>
+    <message>
+        <source>Nothing changes until the range is valid; the page keeps the last good period.</source>
+        <translation>在范围有效之前不会有任何变化；页面保留上一个有效期间。</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>显示</translation>
+    </message>
+    <message>
+        <source>Assets</source>
+        <translation>资产</translation>
+    </message>
+    <message>
+        <source>Liabilities</source>
+        <translation>负债</translation>
+    </message>
+    <message>
+        <source>Equity</source>
+        <translation>所有者权益</translation>
+    </message>
+    <message>
+        <source>Income</source>
+        <translation>收入</translation>
+    </message>
+    <message>
+        <source>Expenses</source>
+        <translation>费用</translation>
+    </message>
+    <message>
+        <source>Other accounts</source>
+        <translation>其他科目</translation>
+    </message>
+    <message>
+        <source>In these books</source>
+        <translation>本账簿中</translation>
+    </message>
+    <message>
+        <source>Common</source>
+        <translation>常用</translation>
+    </message>
+    <message>
+        <source>All currencies</source>
+        <translation>所有货币</translation>
+    </message>
+    <message>
+        <source>Choose…</source>
+        <translation>选择…</translation>
+    </message>
+    <message>
+        <source>Any colour</source>
+        <translation>任意颜色</translation>
+    </message>
+    <message>
+        <source>Pick a colour from the screen</source>
+        <translation>从屏幕取色</translation>
+    </message>
+    <message>
+        <source>Recent</source>
+        <translation>最近使用</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>后退</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>前进</translation>
+    </message>
+    <message>
+        <source>Help for this screen</source>
+        <translation>此屏幕的帮助</translation>
+    </message>
+    <message>
+        <source>Hide sidebar</source>
+        <translation>隐藏边栏</translation>
+    </message>
+    <message>
+        <source>Show sidebar</source>
+        <translation>显示边栏</translation>
+    </message>
+    <message>
+        <source>Kelvo</source>
+        <translation>Kelvo</translation>
+    </message>
+    <message>
+        <source>Needs you: %ld</source>
+        <translation>需要您处理：%ld</translation>
+    </message>
+    <message>
+        <source>Nothing needs you</source>
+        <translation>没有需要您处理的事项</translation>
+    </message>
+    <message>
+        <source>Open the AI panel (Ctrl+J)</source>
+        <translation>打开 AI 面板 (Ctrl+J)</translation>
+    </message>
+    <message>
+        <source>No matches</source>
+        <translation>无匹配项</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>搜索</translation>
+    </message>
+    <message>
+        <source>Suggestions</source>
+        <translation>建议</translation>
+    </message>
+    <message>
+        <source>Or type your own in the field.</source>
+        <translation>或在字段中自行输入。</translation>
     </message>
 </context>
 </TS>

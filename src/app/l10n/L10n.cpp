@@ -15,7 +15,7 @@
 
 #include "core/base/BidiText.h"
 #include "core/base/SentenceEnd.h"
-#include "core/money/Locale.h"
+#include "core/money/Format.h"
 #include "core/money/Placeholders.h"
 
 namespace kelvo {
@@ -87,13 +87,6 @@ struct State {
 State& state() {
     static State shared;
     return shared;
-}
-
-// The locale numbers in interface texts are written in: the number style's, "en_US" until the
-// region preferences can choose another.
-const Locale& argumentLocale() {
-    static const Locale locale("en_US");
-    return locale;
 }
 
 // Whether a text of `key` gets a right-to-left base direction.
@@ -176,7 +169,8 @@ std::string L10n::text(std::string_view key, std::span<const FormatArgument> arg
         language = s.language;
         if (s.current != nullptr) translation = s.current->translate(key);
     }
-    std::string text = Placeholders::fill(translation ? *translation : key, arguments, argumentLocale());
+    // Numbers in texts are written as the number style writes them.
+    std::string text = Placeholders::fill(translation ? *translation : key, arguments, Format::state().locale);
     std::vector<std::string> inserted;
     for (const FormatArgument& argument : arguments)
         if (argument.kind() == FormatArgument::Kind::text) inserted.push_back(argument.text());

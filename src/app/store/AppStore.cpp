@@ -1,5 +1,6 @@
 #include "app/store/AppStore.h"
 
+#include "app/l10n/AppLanguage.h"
 #include "app/l10n/Tr.h"
 
 #include <algorithm>
@@ -16,6 +17,7 @@
 #include "app/store/ShellWindow.h"
 #include "app/store/state/InvestmentsState.h"
 #include "app/store/state/SettingsState.h"
+#include "app/views/kit/model/Colors.h"
 #include "core/books/EntryEditError.h"
 #include "core/books/WorkspaceError.h"
 #include "core/documents/TermBilling.h"
@@ -23,7 +25,7 @@
 #include "core/history/HistoryRecording.h"
 #include "core/history/HistoryUndo.h"
 #include "core/import/ImportError.h"
-#include "core/money/Locale.h"
+#include "core/money/Format.h"
 #include "core/money/Money.h"
 #include "core/platform/Clock.h"
 #include "core/preferences/Preferences.h"
@@ -77,17 +79,6 @@ constexpr int saveDelayMilliseconds = 400;
 // every load and save this often is taken as a failure rather than looping.
 constexpr int saveAttempts = 4;
 
-const std::vector<std::string>& knownLanguages() {
-    static const std::vector<std::string> codes{"system", "en", "id", "es", "fr", "de", "pt", "ja", "zh", "ar"};
-    return codes;
-}
-
-const std::vector<std::string>& knownAccents() {
-    static const std::vector<std::string> names{"blue",   "purple", "pink", "red",    "orange",
-                                                "yellow", "green",  "cyan", "indigo", "graphite"};
-    return names;
-}
-
 std::string stringOr(const JSONValue& value, std::string fallback) {
     auto text = value.string();
     return text ? *text : std::move(fallback);
@@ -113,19 +104,17 @@ const char* appearanceText(AppearanceSetting appearance) {
     return "dark";
 }
 
+// The stored raw value of an offered language ("zh-Hans", not "zh"); "system" for any other.
 std::string languageFrom(const JSONValue& value) {
-    std::string code = stringOr(value, "system");
-    const auto& known = knownLanguages();
-    return std::find(known.begin(), known.end(), code) != known.end() ? code : std::string("system");
+    const std::optional<std::string> code = value.string();
+    const std::optional<AppLanguage> language = code ? enumFromName<AppLanguage>(*code) : std::nullopt;
+    return std::string(enumName(language.value_or(AppLanguage::system)));
 }
 
+// The stored accent's raw value as the kit reads it: "teal" is cyan, anything unknown blue.
 std::string accentFrom(const JSONValue& value) {
-    std::string name = stringOr(value, "blue");
-    if (name == "teal") {
-        return "cyan";
-    }
-    const auto& known = knownAccents();
-    return std::find(known.begin(), known.end(), name) != known.end() ? name : std::string("blue");
+    const std::optional<std::string> name = value.string();
+    return std::string(enumName(accentFromStored(name ? std::optional<std::string_view>(*name) : std::nullopt)));
 }
 
 std::optional<Uuid> lastPostedEntry(const Workspace& books) {
@@ -236,6 +225,13 @@ AppStore::AppStore(Workspace workspace, std::optional<WorkspaceFile> file, AppSt
     if (hooks_.applyRegion) {
         hooks_.applyRegion();
     }
+    // The theme draws what the preferences hold from the first window on.
+    if (hooks_.appearance) {
+        hooks_.appearance(appearance_);
+    }
+    if (hooks_.accent) {
+        hooks_.accent(accent_);
+    }
 }
 
 AppStore::~AppStore() = default;
@@ -322,6 +318,9 @@ void AppStore::setConfirmation(std::optional<Confirmation> confirmation) {
 
 void AppStore::setAppearance(AppearanceSetting appearance) {
     assign(*this, appearance_, appearance, &AppStore::appearanceChanged);
+    if (hooks_.appearance) {
+        hooks_.appearance(appearance_);
+    }
     writePreference("appearance", JSONValue(appearanceText(appearance_)), false);
 }
 
@@ -691,17 +690,20 @@ bool AppStore::perform(const QString& title, const Body& body) {
 }
 
 QString AppStore::describe(const std::exception& error) const {
+    // Dates as day and month, amounts in the books' reporting currency, both as the kit writes them.
+    const auto day = [](LocalDate date) { return Format::formatted(date, "MMMd", false, Format::state().language); };
+    const auto money = [this](const Decimal& amount) { return Format::money(amount, workspace_.reporting); };
     if (const auto* e = dynamic_cast<const ImportError*>(&error)) {
         if (e->errorCase() == ImportError::Case::noRate) {
-            return kelvo::tr("There’s no %1 rate for %2. Add one in Settings → Currencies, then import again.")
-                .arg(text(e->currency().rawValue()), text(e->date().toString()));
+            return kelvo::tr("There’s no %@ rate for %@. Add one in Settings → Currencies, then import again.",
+                             e->currency().rawValue(), day(e->date()));
         }
         return kelvo::tr("Choose a bank or card account to import into.");
     }
     if (const auto* e = dynamic_cast<const HistoryError*>(&error);
         e && e->errorCase() == HistoryError::Case::reconciled) {
-        return kelvo::tr("%1 is matched to a finished bank reconciliation. Reopen that reconciliation first.")
-            .arg(text(e->entryNumber()));
+        return kelvo::tr("%@ is matched to a finished bank reconciliation. Reopen that reconciliation first.",
+                         e->entryNumber());
     }
     if (const auto* e = dynamic_cast<const LedgerError*>(&error)) {
         switch (e->errorCase()) {
@@ -711,15 +713,14 @@ QString AppStore::describe(const std::exception& error) const {
             return kelvo::tr("Amounts can’t be negative. Use the other column instead.");
         case LedgerError::Case::invalidRate: return kelvo::tr("Exchange rates must be greater than zero.");
         case LedgerError::Case::unknownAccount: return kelvo::tr("Pick an account for every line.");
-        case LedgerError::Case::unbalanced: {
-            const Locale locale = Locale::current();
-            return kelvo::tr("Debits (%1) and credits (%2) must be equal.")
-                .arg(text(Money(e->debits(), workspace_.reporting).formatted(locale)),
-                     text(Money(e->credits(), workspace_.reporting).formatted(locale)));
+        case LedgerError::Case::unbalanced:
+            return kelvo::tr("Debits (%@) and credits (%@) must be equal.", money(e->debits()), money(e->credits()));
+        case LedgerError::Case::periodClosed: {
+            // The error carries the refused date; the sentence names the books' closing date.
+            const std::optional<LocalDate> closed = workspace_.closedThrough ? workspace_.closedThrough : e->date();
+            return kelvo::tr("The books are closed through %@. Pick a later date.",
+                             closed ? day(*closed) : std::string());
         }
-        case LedgerError::Case::periodClosed:
-            return kelvo::tr("The books are closed through %1. Pick a later date.")
-                .arg(e->date() ? text(e->date()->toString()) : QString());
         case LedgerError::Case::tooFewLines: return kelvo::tr("An entry needs at least two lines.");
         }
     }
@@ -819,7 +820,7 @@ void AppStore::failSave(const QString& reason, bool wasFailed) {
     }
     Toast toast;
     toast.symbol = QStringLiteral("exclamationmark.triangle");
-    toast.text = kelvo::tr("Save failed · %1").arg(reason);
+    toast.text = kelvo::tr("Save failed · %@", reason);
     toast.actionTitle = kelvo::tr("Retry");
     toast.action = [self = QPointer<AppStore>(this)] {
         if (self) {
@@ -840,8 +841,8 @@ void AppStore::noteConflicts(const std::vector<RecordChange>& conflicts) {
     setAlert(AlertMessage{
         Uuid::random(), kelvo::tr("Changed in two places"),
         kelvo::tr(
-            "An agent changed %1 while you were editing. Your version was kept; the agent’s change is in the activity log.")
-            .arg(names.join(QStringLiteral(", ")))});
+            "An agent changed %@ while you were editing. Your version was kept; the agent’s change is in the activity log.",
+            names.join(QStringLiteral(", ")))});
 }
 
 // MARK: - Undo
@@ -923,7 +924,7 @@ void AppStore::undoRecord(const std::string& recordID, const Uuid& setID, const 
         setWorkspace(std::move(copy));
         scheduleSave();
         registerUndo(set);
-        showRedoToast(kelvo::tr("Undid “%1”").arg(name), set.id);
+        showRedoToast(kelvo::tr("Undid “%@”", name), set.id);
     } catch (const std::exception& error) {
         setAlert(AlertMessage{Uuid::random(), kelvo::tr("Couldn’t undo"), describe(error)});
     }

@@ -117,8 +117,10 @@ struct AppStoreHooks {
     std::function<QString(const ChangeSet&)> changeTitle;
     /// Tells the formats the books' reporting currency and its decimal places.
     std::function<void(const CurrencyCode&, int)> reportingCurrency;
-    /// Sets the accent colour in use.
+    /// Sets the accent colour in use (the raw value of an `AccentColor`).
     std::function<void(const std::string&)> accent;
+    /// Sets the appearance the windows are drawn in.
+    std::function<void(AppearanceSetting)> appearance;
     /// The fixed "today" of the sample books, none for other books.
     std::function<std::optional<LocalDate>(const Workspace&)> pinnedToday;
     /// Whether the books are the demo sample books.

@@ -1,5 +1,7 @@
 #include "app/store/Screen.h"
 
+#include "core/base/TextKey.h"
+
 namespace kelvo {
 namespace {
 
@@ -10,31 +12,31 @@ struct ScreenFace {
 
 // Indexed by the screen's case, in declaration order.
 constexpr std::array<ScreenFace, 25> faces{{
-    {"Overview", "square.grid.2x2"},
-    {"Calendar", "calendar"},
-    {"Analytics", "chart.bar.xaxis"},
-    {"Planner", "calendar.badge.clock"},
-    {"Goals", "target"},
-    {"Transactions", "arrow.left.arrow.right"},
-    {"Journal entries", "book"},
-    {"Invoices", "doc.text"},
-    {"Bills", "doc.plaintext"},
-    {"Recurring", "repeat"},
-    {"Banking", "wallet.pass"},
-    {"Investments", "chart.line.uptrend.xyaxis.circle"},
-    {"Contacts", "person.2"},
-    {"Chart of accounts", "list.bullet.indent"},
-    {"General ledger", "book.closed"},
-    {"Reconciliation", "checkmark.seal"},
-    {"Taxes", "building.columns"},
-    {"Profit & loss", "chart.line.uptrend.xyaxis"},
-    {"Balance sheet", "rectangle.split.2x1"},
-    {"Cash flow", "arrow.left.arrow.right.circle"},
-    {"Trial balance", "sum"},
-    {"Aging", "hourglass"},
-    {"Investment gains", "chart.bar.doc.horizontal"},
-    {"Activity", "clock.arrow.circlepath"},
-    {"Settings", "gearshape"},
+    {textKey("Overview"), "square.grid.2x2"},
+    {textKey("Calendar"), "calendar"},
+    {textKey("Analytics"), "chart.bar.xaxis"},
+    {textKey("Planner"), "calendar.badge.clock"},
+    {textKey("Goals"), "target"},
+    {textKey("Transactions"), "arrow.left.arrow.right"},
+    {textKey("Journal entries"), "book"},
+    {textKey("Invoices"), "doc.text"},
+    {textKey("Bills"), "doc.plaintext"},
+    {textKey("Recurring"), "repeat"},
+    {textKey("Banking"), "wallet.pass"},
+    {textKey("Investments"), "chart.line.uptrend.xyaxis.circle"},
+    {textKey("Contacts"), "person.2"},
+    {textKey("Chart of accounts"), "list.bullet.indent"},
+    {textKey("General ledger"), "book.closed"},
+    {textKey("Reconciliation"), "checkmark.seal"},
+    {textKey("Taxes"), "building.columns"},
+    {textKey("Profit & loss"), "chart.line.uptrend.xyaxis"},
+    {textKey("Balance sheet"), "rectangle.split.2x1"},
+    {textKey("Cash flow"), "arrow.left.arrow.right.circle"},
+    {textKey("Trial balance"), "sum"},
+    {textKey("Aging"), "hourglass"},
+    {textKey("Investment gains"), "chart.bar.doc.horizontal"},
+    {textKey("Activity"), "clock.arrow.circlepath"},
+    {textKey("Settings"), "gearshape"},
 }};
 static_assert(faces.size() == enumCases(Screen{}).size());
 
@@ -47,11 +49,11 @@ const std::vector<ScreenSection>& screenSections() {
     using S = Screen;
     static const std::vector<ScreenSection> sections{
         {std::nullopt, {S::overview, S::calendar}},
-        {"Insights", {S::analytics, S::planner, S::goals}},
-        {"Books", {S::transactions, S::invoices, S::bills, S::recurring, S::banking, S::investments, S::contacts}},
-        {"Accounting", {S::chartOfAccounts, S::generalLedger, S::reconciliation, S::taxes}},
-        {"Reports", {S::profitAndLoss, S::balanceSheet, S::cashFlow, S::trialBalance, S::aging, S::investmentGains}},
-        {"Workspace", {S::settings}},
+        {textKey("Insights"), {S::analytics, S::planner, S::goals}},
+        {textKey("Books"), {S::transactions, S::invoices, S::bills, S::recurring, S::banking, S::investments, S::contacts}},
+        {textKey("Accounting"), {S::chartOfAccounts, S::generalLedger, S::reconciliation, S::taxes}},
+        {textKey("Reports"), {S::profitAndLoss, S::balanceSheet, S::cashFlow, S::trialBalance, S::aging, S::investmentGains}},
+        {textKey("Workspace"), {S::settings}},
     };
     return sections;
 }

@@ -183,9 +183,9 @@ public:
                                              LocalDate today, std::string_view agent, AgentPermission permission);
 
     /// The gate every agent call passes. Refuses under `off` before anything runs; checks the
-    /// currencies and the numbers written as text; runs the tool on a copy of the books and puts the copy in place only when the
-    /// call returns, so a failed call changes nothing; under `ask` turns a queueable change into
-    /// a pending change after a dry run with full permission.
+    /// currencies and the numbers written as text; runs the tool on a copy of the books and puts
+    /// the copy in place only when the call returns, so a failed call changes nothing; under
+    /// `ask` turns a queueable change into a pending change after a dry run with full permission.
     [[nodiscard]] static ToolOutcome run(std::string_view name, const JSONValue& input, Workspace& books,
                                          LocalDate today, std::string_view agent, AgentPermission permission);
 

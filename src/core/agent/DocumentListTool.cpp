@@ -47,7 +47,7 @@ std::string statusWord(const BusinessDocument& document, LocalDate today, std::s
     return "issued";
 }
 
-JSONValue day(LocalDate date) { return JSONValue(date.toString()); }
+JSONValue dateValue(LocalDate date) { return JSONValue(date.toString()); }
 
 } // namespace
 
@@ -56,7 +56,7 @@ JSONValue AgentToolbox::planJSON(const BusinessDocument& document, std::span<con
     JSONValue::Array terms;
     for (const Installment& installment : installments(document, codes, std::nullopt)) {
         terms.push_back(JSONValue::makeObject({{"term", installment.term.value_or(1)},
-                                               {"due_date", day(installment.dueDate)},
+                                               {"due_date", dateValue(installment.dueDate)},
                                                {"amount", JSONValue::money(installment.amount)},
                                                {"unpaid", JSONValue::money(installment.open)},
                                                {"billed", installment.billed}}));
@@ -113,14 +113,14 @@ ToolOutcome listDocuments(const ToolCall& call) {
         JSONValue::Array payments;
         for (const Payment& payment : document->payments) {
             payments.push_back(
-                JSONValue::makeObject({{"date", day(payment.date)}, {"amount", JSONValue::money(payment.amount)}}));
+                JSONValue::makeObject({{"date", dateValue(payment.date)}, {"amount", JSONValue::money(payment.amount)}}));
         }
         JSONValue next;
         if (const std::optional<Installment> due = nextInstallment(*document, codes)) {
             JSONValue term;
             if (due->term) term = JSONValue(std::to_string(*due->term) + " of " + std::to_string(due->count));
             next = JSONValue::makeObject(
-                {{"date", day(due->dueDate)}, {"amount", JSONValue::money(due->open)}, {"term", std::move(term)}});
+                {{"date", dateValue(due->dueDate)}, {"amount", JSONValue::money(due->open)}, {"term", std::move(term)}});
         }
         JSONValue creditFor;
         if (document->creditFor) {
@@ -139,8 +139,8 @@ ToolOutcome listDocuments(const ToolCall& call) {
              {"id", JSONValue(document->id.toString())},
              {"contact", JSONValue(contact != contactNames.end() ? *contact->second : std::string())},
              {"status", JSONValue(statusWord(*document, call.today, codes))},
-             {"issue_date", day(document->issueDate)},
-             {"due_date", day(document->dueDate)},
+             {"issue_date", dateValue(document->issueDate)},
+             {"due_date", dateValue(document->dueDate)},
              {"currency", JSONValue(document->currency.rawValue())},
              {"total", JSONValue::money(document->subtotal() + document->tax(codes))},
              {"balance_due", JSONValue::money(balance)},

@@ -14,32 +14,15 @@ bool isArabicScript(UChar32 c) {
            (c >= 0xFB50 && c <= 0xFDFF) || (c >= 0xFE70 && c <= 0xFEFF);
 }
 
-bool isAsciiDigit(char c) { return c >= '0' && c <= '9'; }
-
 } // namespace
 
 std::string signedNumber(std::string_view sign, std::string_view number, bool rightToLeft) {
     std::string result;
-    if (!rightToLeft || sign.empty()) {
-        result.reserve(sign.size() + number.size());
-        result.append(sign).append(number);
-        return result;
-    }
-    result.reserve(sign.size() + number.size() + leftToRightIsolate.size() + popIsolate.size());
-    std::size_t first = 0;
-    while (first < number.size() && !isAsciiDigit(number[first])) ++first;
-    if (first == number.size()) {
-        result.append(leftToRightIsolate).append(sign).append(number).append(popIsolate);
-        return result;
-    }
-    std::size_t end = number.size(); // one past the last digit
-    while (!isAsciiDigit(number[end - 1])) --end;
-    result.append(number.substr(0, first))
-        .append(leftToRightIsolate)
-        .append(sign)
-        .append(number.substr(first, end - first))
-        .append(popIsolate)
-        .append(number.substr(end));
+    const bool isolated = rightToLeft && !sign.empty();
+    result.reserve(sign.size() + number.size() + (isolated ? firstStrongIsolate.size() + popIsolate.size() : 0));
+    if (isolated) result.append(firstStrongIsolate);
+    result.append(sign).append(number);
+    if (isolated) result.append(popIsolate);
     return result;
 }
 
@@ -52,7 +35,7 @@ std::string withBaseDirection(std::string_view text, bool rightToLeft) {
     while (offset < length) {
         UChar32 c = 0;
         U8_NEXT(bytes, offset, length, c);
-        if (c < 0 || c == 0x2066 || c == 0x2069) continue; // broken UTF-8 or an isolate
+        if (c < 0 || (c >= 0x2066 && c <= 0x2069)) continue; // broken UTF-8 or an isolate control
         if (c == 0x061C || c == 0x200F) return std::string(text);
         if (!u_hasBinaryProperty(c, UCHAR_ALPHABETIC)) continue;
         if (isArabicScript(c)) return std::string(text);

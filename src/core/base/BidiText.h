@@ -11,16 +11,19 @@ namespace kelvo::BidiText {
 
 /// U+2066 LEFT-TO-RIGHT ISOLATE, in UTF-8.
 inline constexpr std::string_view leftToRightIsolate = "\xE2\x81\xA6";
+/// U+2068 FIRST STRONG ISOLATE, in UTF-8.
+inline constexpr std::string_view firstStrongIsolate = "\xE2\x81\xA8";
 /// U+2069 POP DIRECTIONAL ISOLATE, in UTF-8.
 inline constexpr std::string_view popIsolate = "\xE2\x81\xA9";
 /// U+200F RIGHT-TO-LEFT MARK, in UTF-8.
 inline constexpr std::string_view rightToLeftMark = "\xE2\x80\x8F";
 
-/// Joins a sign ("−", "-", "+") and a formatted number so the sign stays in front of the
-/// digits. In a right-to-left layout with a non-empty sign, the sign and the run from the first
-/// to the last ASCII digit go into one left-to-right isolate, and any currency sign or code
-/// before or after the digits stays outside it ("$" U+2066 "−1,234.56" U+2069); a number
-/// without ASCII digits goes into the isolate whole. Otherwise: sign followed by number.
+/// Joins a sign ("−", "-", "+") and a formatted number so the sign stays in front of it. In a
+/// right-to-left layout with a non-empty sign, sign and number go into one first-strong
+/// isolate: the whole amount, currency sign and compact suffix included, is laid out as one
+/// piece in its own direction (left to right for Latin digits and signs, "+$3,645.38"; right to
+/// left for a number written in Arabic) and the text around it cannot pull any of it apart.
+/// Otherwise: sign followed by number.
 [[nodiscard]] std::string signedNumber(std::string_view sign, std::string_view number, bool rightToLeft);
 
 /// The text with U+200F RIGHT-TO-LEFT MARK in front when, in a right-to-left layout, its

@@ -256,7 +256,7 @@ BooksSaved WorkspaceFile::save(const Workspace& books, SaveMode mode) {
     // The rename keeps the save atomic but gives this name a new file: other names of the old
     // one keep what it held.
     BooksSaved saved;
-    if (struct stat info {}; ::stat(file.c_str(), &info) == 0 && info.st_nlink > 1) {
+    if (struct stat info{}; ::stat(file.c_str(), &info) == 0 && info.st_nlink > 1) {
         saved.namesLeftBehind = static_cast<std::uint64_t>(info.st_nlink) - 1;
         saved.note = "Saved. \u201C" + path_.filename().string() + "\u201D had " + otherNames(saved.namesLeftBehind) +
                      " on this computer (hard links); they still hold the books as they were before this save. "

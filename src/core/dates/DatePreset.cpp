@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "core/base/TextKey.h"
 #include "core/base/UnicodeText.h"
 #include "core/dates/FiscalYear.h"
 
@@ -73,18 +74,18 @@ void checkFirstWeekday(int firstWeekday) {
 
 std::string_view DatePreset::rawValue() const noexcept {
     switch (value_) {
-    case DatePreset::today: return "Today";
-    case DatePreset::thisWeek: return "This week";
-    case DatePreset::lastWeek: return "Last week";
-    case DatePreset::thisMonth: return "This month";
-    case DatePreset::lastMonth: return "Last month";
-    case DatePreset::thisQuarter: return "This quarter";
-    case DatePreset::lastQuarter: return "Last quarter";
-    case DatePreset::thisYear: return "This year";
-    case DatePreset::lastYear: return "Last year";
-    case DatePreset::yearToDate: return "Year to date";
-    case DatePreset::last12Months: return "Last 12 months";
-    case DatePreset::allTime: return "All time";
+    case DatePreset::today: return textKey("Today");
+    case DatePreset::thisWeek: return textKey("This week");
+    case DatePreset::lastWeek: return textKey("Last week");
+    case DatePreset::thisMonth: return textKey("This month");
+    case DatePreset::lastMonth: return textKey("Last month");
+    case DatePreset::thisQuarter: return textKey("This quarter");
+    case DatePreset::lastQuarter: return textKey("Last quarter");
+    case DatePreset::thisYear: return textKey("This year");
+    case DatePreset::lastYear: return textKey("Last year");
+    case DatePreset::yearToDate: return textKey("Year to date");
+    case DatePreset::last12Months: return textKey("Last 12 months");
+    case DatePreset::allTime: return textKey("All time");
     }
     return "All time";
 }
@@ -173,11 +174,11 @@ std::optional<DateRange> DatePreset::range(LocalDate t, int fiscalStartMonth, in
 
 std::string_view AsOfPreset::rawValue() const noexcept {
     switch (value_) {
-    case AsOfPreset::today: return "Today";
-    case AsOfPreset::endOfLastMonth: return "End of last month";
-    case AsOfPreset::endOfLastQuarter: return "End of last quarter";
-    case AsOfPreset::endOfLastYear: return "End of last year";
-    case AsOfPreset::endOfThisYear: return "End of this year";
+    case AsOfPreset::today: return textKey("Today");
+    case AsOfPreset::endOfLastMonth: return textKey("End of last month");
+    case AsOfPreset::endOfLastQuarter: return textKey("End of last quarter");
+    case AsOfPreset::endOfLastYear: return textKey("End of last year");
+    case AsOfPreset::endOfThisYear: return textKey("End of this year");
     }
     return "Today";
 }

@@ -3,7 +3,6 @@
 #include <compare>
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -190,6 +189,6 @@ struct std::hash<kelvo::LocalDate> {
         const std::uint64_t packed = (std::uint64_t{static_cast<std::uint32_t>(date.year())} << 16) |
                                      (static_cast<std::uint64_t>(date.month()) << 8) |
                                      static_cast<std::uint64_t>(date.day());
-        return std::hash<std::uint64_t>{}(packed);
+        return static_cast<std::size_t>(packed);
     }
 };

@@ -15,24 +15,10 @@ namespace {
 // Joins the parts of a label.
 constexpr std::string_view labelSeparator = " \u00B7 ";
 
-// The record id named by `text`, only when `text` is its exact upper-case form: the history
-// names records by that text and compares it case-sensitively.
-std::optional<Uuid> exactId(std::string_view text) {
-    auto id = Uuid::parse(text);
-    if (!id) {
-        return std::nullopt;
-    }
-    const auto chars = id->toChars();
-    if (std::string_view(chars.data(), chars.size()) != text) {
-        return std::nullopt;
-    }
-    return id;
-}
-
 // Position of the first record of `list` with the id named by `text`.
 template <typename T>
 std::optional<std::size_t> findRecord(const RecordList<T>& list, std::string_view text) {
-    const auto id = exactId(text);
+    const auto id = exactRecordId(text);
     if (!id) {
         return std::nullopt;
     }
@@ -266,6 +252,18 @@ const TrackedCollection* trackedCollection(const RecordChange& change) {
         }
     }
     return nullptr;
+}
+
+std::optional<Uuid> exactRecordId(std::string_view text) {
+    auto id = Uuid::parse(text);
+    if (!id) {
+        return std::nullopt;
+    }
+    const auto chars = id->toChars();
+    if (std::string_view(chars.data(), chars.size()) != text) {
+        return std::nullopt;
+    }
+    return id;
 }
 
 } // namespace kelvo

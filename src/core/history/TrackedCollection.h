@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/base/Uuid.h"
 #include "core/dates/LocalDate.h"
 #include "core/records/ChangeSet.h"
 
@@ -81,6 +82,10 @@ struct TrackedCollection {
 /// safely from any thread; read-only afterwards. Every other part of the books (pending
 /// changes, proposals, agent settings, mappings, history...) is never recorded nor undone.
 [[nodiscard]] const std::vector<TrackedCollection>& tracked();
+
+/// The record id named by `text`, only when `text` is its exact upper-case form: the history
+/// names records by that text and compares it case-sensitively.
+[[nodiscard]] std::optional<Uuid> exactRecordId(std::string_view text);
 
 /// The collection a record change belongs to: for "settings", the single value whose key is
 /// the change's id; otherwise the first collection with the change's collection name. None

@@ -14,15 +14,6 @@ namespace kelvo {
 
 namespace {
 
-/// The record id named by `text`, only when `text` is its exact upper-case form.
-std::optional<Uuid> exactId(std::string_view text) {
-    auto id = Uuid::parse(text);
-    if (!id) return std::nullopt;
-    const auto chars = id->toChars();
-    if (std::string_view(chars.data(), chars.size()) != text) return std::nullopt;
-    return id;
-}
-
 /// Up to this many look-ups scan the list (comparing 16-byte ids); beyond it an index is built.
 /// A scan of a large list is much cheaper than hashing all its ids, and the bound keeps the
 /// cost linear in the list's length whatever the number of look-ups.
@@ -49,14 +40,14 @@ public:
     TypedList(const Workspace& books, Member member) : source_(books.*member), member_(member) {}
 
     std::optional<std::string> current(std::string_view text) override {
-        const auto id = exactId(text);
+        const auto id = exactRecordId(text);
         if (!id) return std::nullopt;
         const auto at = find(*id);
         return at ? recordImage(*elements()[*at]) : std::nullopt;
     }
 
     void apply(std::string_view text, const std::optional<std::string>& image) override {
-        const auto id = exactId(text);
+        const auto id = exactRecordId(text);
         const auto at = id ? find(*id) : std::nullopt;
         if (!image) {
             if (at) remove(*id, *at);

@@ -108,7 +108,7 @@ private:
     XML_Parser parser_ = nullptr;
 };
 
-std::optional<std::int64_t> wholeNumber(std::string_view text) {
+std::optional<std::int64_t> attributeNumber(std::string_view text) {
     std::int64_t value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
@@ -245,11 +245,11 @@ public:
                     if (name == "numFmt") {
                         const auto code = attributes.find("formatCode");
                         if (id == attributes.end() || code == attributes.end()) return;
-                        if (const auto number = wholeNumber(id->second)) codes[*number] = code->second;
+                        if (const auto number = attributeNumber(id->second)) codes[*number] = code->second;
                     } else if (name == "cellXfs") {
                         inCellFormats = true;
                     } else if (name == "xf" && inCellFormats) {
-                        formats.push_back(id == attributes.end() ? 0 : wholeNumber(id->second).value_or(0));
+                        formats.push_back(id == attributes.end() ? 0 : attributeNumber(id->second).value_or(0));
                     }
                 },
                 [](std::string_view, std::string_view) {},
@@ -298,7 +298,7 @@ public:
                     const auto typeAttribute = attributes.find("t");
                     type = typeAttribute == attributes.end() ? "n" : typeAttribute->second;
                     const auto styleAttribute = attributes.find("s");
-                    style = styleAttribute == attributes.end() ? 0 : wholeNumber(styleAttribute->second).value_or(0);
+                    style = styleAttribute == attributes.end() ? 0 : attributeNumber(styleAttribute->second).value_or(0);
                     text.clear();
                 }
             },
@@ -354,7 +354,7 @@ private:
     // The size a cell's text will have, without making it: a shared string's own size.
     [[nodiscard]] std::size_t cellSize(const std::string& text, const std::string& type) const {
         if (type == "s") {
-            const auto index = wholeNumber(text);
+            const auto index = attributeNumber(text);
             if (!index || *index < 0 || static_cast<std::size_t>(*index) >= strings_.size()) return 0;
             return strings_[static_cast<std::size_t>(*index)].size();
         }
@@ -363,7 +363,7 @@ private:
 
     [[nodiscard]] std::string cell(const std::string& text, const std::string& type, std::int64_t style) const {
         if (type == "s") {
-            const auto index = wholeNumber(text);
+            const auto index = attributeNumber(text);
             if (!index || *index < 0 || static_cast<std::size_t>(*index) >= strings_.size()) return {};
             return strings_[static_cast<std::size_t>(*index)];
         }

@@ -39,8 +39,8 @@ constexpr std::array<char, 256> kEscape = escapeTable();
 constexpr std::string_view kLine = "\n                                                                "
                                    "                                                                ";
 
-constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
-constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
+constexpr std::uint64_t kWordOnes = 0x0101010101010101ULL;
+constexpr std::uint64_t kWordHighBits = 0x8080808080808080ULL;
 
 std::uint64_t loadWord(const char* bytes) noexcept {
     std::uint64_t word;
@@ -49,14 +49,14 @@ std::uint64_t loadWord(const char* bytes) noexcept {
 }
 
 // Whether any byte of `word` is zero (exact as a yes or no).
-constexpr bool hasZeroByte(std::uint64_t word) noexcept { return ((word - kOnes) & ~word & kHighBits) != 0; }
+constexpr bool hasZeroByte(std::uint64_t word) noexcept { return ((word - kWordOnes) & ~word & kWordHighBits) != 0; }
 
 // Whether any of the eight bytes in `word` is escaped: a control character, '"', '\\', or '/'
 // when slashes are. Bytes of 0x80 and above are not (they are checked as UTF-8 after).
 constexpr bool wordNeedsEscape(std::uint64_t word, bool escapeSlashes) noexcept {
-    const bool control = ((word - kOnes * 0x20) & ~word & kHighBits) != 0;
-    return control || hasZeroByte(word ^ (kOnes * '"')) || hasZeroByte(word ^ (kOnes * '\\')) ||
-           (escapeSlashes && hasZeroByte(word ^ (kOnes * '/')));
+    const bool control = ((word - kWordOnes * 0x20) & ~word & kWordHighBits) != 0;
+    return control || hasZeroByte(word ^ (kWordOnes * '"')) || hasZeroByte(word ^ (kWordOnes * '\\')) ||
+           (escapeSlashes && hasZeroByte(word ^ (kWordOnes * '/')));
 }
 
 // Whether `text` is short plain ASCII that is written as it stands (a key or an id), so it
@@ -69,7 +69,7 @@ bool isShortPlain(std::string_view text) noexcept {
     }
     const auto isPlainWord = [](const char* bytes) {
         const std::uint64_t word = loadWord(bytes);
-        return (word & kHighBits) == 0 && !wordNeedsEscape(word, true);
+        return (word & kWordHighBits) == 0 && !wordNeedsEscape(word, true);
     };
     const std::size_t size = text.size();
     if (size >= 8) {
@@ -88,7 +88,7 @@ bool isShortPlain(std::string_view text) noexcept {
         std::memcpy(&first, text.data(), 4);
         std::memcpy(&last, text.data() + size - 4, 4);
         const std::uint64_t word = first | (std::uint64_t{last} << 32);
-        return (word & kHighBits) == 0 && !wordNeedsEscape(word, true);
+        return (word & kWordHighBits) == 0 && !wordNeedsEscape(word, true);
     }
     unsigned char special = 0;
     for (const char c : text) {
@@ -309,7 +309,7 @@ void JsonWriter::appendEscaped(std::string_view text) {
         }
     }
     out_.append(data + runStart, n - runStart);
-    if ((seen & kHighBits) != 0) {
+    if ((seen & kWordHighBits) != 0) {
         const std::size_t bad = Utf8::firstInvalid(text);
         if (bad != std::string_view::npos) {
             throw JsonError(JsonErrorCase::invalidUtf8, JsonError::npos,

@@ -53,7 +53,6 @@ private:
     std::optional<Workspace> books_;
     bool lastLoadWasCached_ = false;
     std::string saveNote_; // the last save's note since the last load
-
 };
 
 } // namespace kelvo

@@ -215,9 +215,9 @@ std::optional<std::string> MCPServer::reply(std::string_view line) {
         // Well-formed as far as it was read, but more than the server takes: the client still
         // gets its answer, so it does not wait for one.
         if (error.errorCase() == JsonErrorCase::tooDeep) {
+            const std::string depth = std::to_string(JsonPullReader::defaultMaxDepth);
             return refusedWhole(RequestIdScanner::scan(line),
-                                "the request nests arrays and objects more than " +
-                                    std::to_string(JsonPullReader::defaultMaxDepth) + " levels deep.");
+                                "the request nests arrays and objects more than " + depth + " levels deep.");
         }
         if (error.errorCase() == JsonErrorCase::tooLarge) {
             return refusedWhole(RequestIdScanner::scan(line),
@@ -293,11 +293,12 @@ JSONValue MCPServer::toolsList() const {
     if (create_ && modeAllows("create_workspace")) tools.push_back(createWorkspaceEntry());
     for (const ToolSpec& spec : AgentToolbox::specs(toolSet())) {
         if (!modeAllows(spec.name)) continue;
-        tools.push_back(JSONValue::makeObject({{"name", spec.name},
-                                               {"description", spec.description},
-                                               {"inputSchema", ArgumentLimits::documented(withWorkspaceArgument(spec.schema))},
-                                               {"title", toolTitle(spec.name)},
-                                               {"annotations", toolAnnotations(spec.name)}}));
+        tools.push_back(
+            JSONValue::makeObject({{"name", spec.name},
+                                   {"description", spec.description},
+                                   {"inputSchema", ArgumentLimits::documented(withWorkspaceArgument(spec.schema))},
+                                   {"title", toolTitle(spec.name)},
+                                   {"annotations", toolAnnotations(spec.name)}}));
     }
     return JSONValue::makeObject({{"tools", JSONValue(std::move(tools))}});
 }
@@ -365,8 +366,9 @@ JSONValue MCPServer::runToolboxTool(const std::string& name, const JSONValue* ar
     // are, so both changes survive. Both waits end at one deadline; past it nothing is saved.
     const auto deadline = std::chrono::steady_clock::now() + booksWait;
     const auto left = [&deadline] {
-        return std::max(std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()),
-                        std::chrono::milliseconds(0));
+        return std::max(
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()),
+            std::chrono::milliseconds(0));
     };
     do {
         BooksFileHold held;

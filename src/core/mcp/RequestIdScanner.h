@@ -43,9 +43,9 @@ private:
     bool inString_ = false;
     bool escaped_ = false;
     bool stringIsKey_ = false;
-    std::string key_;          // the member's key as written, quotes included, up to a few bytes
-    bool keyIsID_ = false;     // the member being read is "id"
-    std::string value_;        // the id value being read
+    std::string key_;      // the member's key as written, quotes included, up to a few bytes
+    bool keyIsID_ = false; // the member being read is "id"
+    std::string value_;    // the id value being read
     bool valueTooLong_ = false;
     std::optional<std::string> id_;
 };

@@ -2,6 +2,7 @@
 #include "core/base/IcuText.h"
 
 #include "core/json/JsonCoding.h"
+#include "core/json/JsonPullReader.h"
 
 #include <unicode/dcfmtsym.h>
 #include <unicode/locid.h>
@@ -359,6 +360,10 @@ std::optional<CurrencyCode> CurrencyCode::suggestion(std::string_view text, std:
 
 std::span<const std::pair<std::string_view, std::string_view>> CurrencyCode::knownSigns() noexcept {
     return knownSignTable;
+}
+
+CurrencyCode JsonCoding<CurrencyCode>::decode(JsonPullReader& reader, DecodeContext&) {
+    return CurrencyCode(reader.readString());
 }
 
 void JsonCoding<CurrencyCode>::encode(JsonWriter& writer, const CurrencyCode& code) {

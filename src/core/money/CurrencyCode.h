@@ -2,7 +2,6 @@
 
 #include <compare>
 #include <cstddef>
-#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -11,7 +10,6 @@
 #include <vector>
 
 #include "core/json/JsonFields.h"
-#include "core/json/JsonPullReader.h"
 
 namespace kelvo {
 
@@ -108,7 +106,7 @@ private:
 template <>
 struct JsonCoding<CurrencyCode> {
     static void encode(JsonWriter& writer, const CurrencyCode& code);
-    static CurrencyCode decode(JsonPullReader& reader, DecodeContext&) { return CurrencyCode(reader.readString()); }
+    static CurrencyCode decode(JsonPullReader& reader, DecodeContext& context);
 };
 
 } // namespace kelvo

@@ -49,7 +49,7 @@ icu::StringPiece piece(const std::string& text) {
 }
 
 // Formats the decimal's own digits (never through a double); nullopt when ICU refuses.
-std::optional<std::string> formatDecimal(const number::LocalizedNumberFormatter& formatter, const Decimal& value) {
+std::optional<std::string> formatDecimalDigits(const number::LocalizedNumberFormatter& formatter, const Decimal& value) {
     UErrorCode status = U_ZERO_ERROR;
     const std::string digits = value.toString();
     number::FormattedNumber result = formatter.formatDecimal(piece(digits), status);
@@ -102,8 +102,8 @@ std::shared_ptr<const CurrencyFormatter> currencyFormatter(const CurrencyCode& c
 std::string currencyText(const Decimal& amount, const CurrencyCode& currency, const Locale& locale, bool isoCode) {
     const auto made = currencyFormatter(currency, locale, isoCode);
     if (currency.rawValue().empty()) // no code to show: the bare number
-        return formatDecimal(made->formatter, amount).value_or(amount.toString());
-    std::optional<std::string> text = formatDecimal(made->formatter, amount);
+        return formatDecimalDigits(made->formatter, amount).value_or(amount.toString());
+    std::optional<std::string> text = formatDecimalDigits(made->formatter, amount);
     if (!text) return currency.rawValue() + " " + amount.toString();
     if (made->standIn) {
         if (const auto at = text->find("XXX"); at != std::string::npos) text->replace(at, 3, currency.rawValue());
@@ -204,13 +204,13 @@ std::string compactFormatted(const Decimal& value, const Locale& locale, const s
         const auto formatter = number::NumberFormatter::withLocale(toIcu(locale))
                                    .precision(number::Precision::integer())
                                    .roundingMode(UNUM_ROUND_HALFUP);
-        text = formatDecimal(formatter, whole);
+        text = formatDecimalDigits(formatter, whole);
     } else {
         const auto formatter = number::NumberFormatter::withLocale(toIcu(locale))
                                    .notation(number::Notation::compactShort())
                                    .precision(number::Precision::minMaxFraction(0, 1))
                                    .roundingMode(UNUM_ROUND_HALFUP);
-        text = formatDecimal(formatter, magnitude < thousand ? thousand : magnitude);
+        text = formatDecimalDigits(formatter, magnitude < thousand ? thousand : magnitude);
     }
     if (!text) return whole.toString();
     if (separatorsFrom) return swappingNumberMarks(*text, locale, *separatorsFrom);

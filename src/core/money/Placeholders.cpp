@@ -32,7 +32,7 @@ struct Token {
     int precision = 0;
 };
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigitChar(char c) { return c >= '0' && c <= '9'; }
 
 // Reads the token at `format[at]`, which is "%".
 Token readToken(std::string_view format, std::size_t at) {
@@ -47,7 +47,7 @@ Token readToken(std::string_view format, std::size_t at) {
     if (next(i) >= '1' && next(i) <= '9') {
         std::size_t k = i;
         std::size_t position = 0;
-        while (isDigit(next(k)) && position <= maxPosition)
+        while (isDigitChar(next(k)) && position <= maxPosition)
             position = position * 10 + static_cast<std::size_t>(next(k++) - '0');
         if (next(k) != '$' || position > maxPosition) return token; // widths and the like are text
         token.position = position - 1;
@@ -79,7 +79,7 @@ Token readToken(std::string_view format, std::size_t at) {
     case '.': {
         std::size_t k = i + 1;
         int precision = 0;
-        while (isDigit(next(k)) && k < i + 3) precision = precision * 10 + (next(k++) - '0');
+        while (isDigitChar(next(k)) && k < i + 3) precision = precision * 10 + (next(k++) - '0');
         if (k > i + 1 && next(k) == 'f' && precision <= maxPrecision) {
             token.conversion = Conversion::decimal;
             token.precision = precision;

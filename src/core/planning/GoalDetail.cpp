@@ -8,7 +8,7 @@
 namespace kelvo {
 namespace {
 
-std::int64_t monthsBetween(LocalDate from, LocalDate to) {
+std::int64_t calendarMonthsBetween(LocalDate from, LocalDate to) {
     return (std::int64_t{to.year()} - from.year()) * 12 + to.month() - from.month();
 }
 
@@ -61,12 +61,12 @@ GoalDetail goalDetail(const AnalyticsBooks& books, const Goal& goal, LocalDate t
     const LocalDate end = goal.deadline ? *goal.deadline : today.addingMonths(6);
     LocalDate first = std::min(thisMonth, goal.startDate.startOfMonth());
     LocalDate last = met ? thisMonth : std::max(thisMonth, end.startOfMonth());
-    if (monthsBetween(first, last) >= 24) {
+    if (calendarMonthsBetween(first, last) >= 24) {
         first = std::max(first, thisMonth.addingMonths(-11));
-        if (monthsBetween(first, last) >= 24) last = first.addingMonths(23);
+        if (calendarMonthsBetween(first, last) >= 24) last = first.addingMonths(23);
     }
-    const std::vector<LocalDate> months = monthRun(first, monthsBetween(first, last) + 1);
-    const auto pastCount = static_cast<std::size_t>(std::max<std::int64_t>(monthsBetween(first, thisMonth) + 1, 0));
+    const std::vector<LocalDate> months = monthRun(first, calendarMonthsBetween(first, last) + 1);
+    const auto pastCount = static_cast<std::size_t>(std::max<std::int64_t>(calendarMonthsBetween(first, thisMonth) + 1, 0));
     const std::span<const LocalDate> past(months.data(), std::min(pastCount, months.size()));
     const std::vector<Decimal> values = history(books, goal.metric, past, today);
     detail.todayIndex = static_cast<std::int64_t>(past.size()) - 1;
@@ -87,7 +87,7 @@ GoalDetail goalDetail(const AnalyticsBooks& books, const Goal& goal, LocalDate t
         }
         detail.rate = roundedTo(slope(recentValues), 2);
         if (goal.deadline && today < *goal.deadline) {
-            const std::int64_t m = monthsBetween(thisMonth, goal.deadline->startOfMonth());
+            const std::int64_t m = calendarMonthsBetween(thisMonth, goal.deadline->startOfMonth());
             detail.needed = roundedTo((goal.target - current) / Decimal(std::max<std::int64_t>(m, 1)), 2);
         }
         if (!met && !recentValues.empty() && !detail.rate.isZero()) {

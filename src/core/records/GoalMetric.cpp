@@ -2,6 +2,17 @@
 
 namespace kelvo {
 
+// The variant's coding is instantiated here only, not in every file that includes the header.
+void JsonCoding<GoalMetric>::encode(JsonWriter& writer, const GoalMetric& metric) {
+    JsonCoding<GoalMetric::Value>::encode(writer, metric.value);
+}
+
+GoalMetric JsonCoding<GoalMetric>::decode(JsonPullReader& reader, DecodeContext& context) {
+    GoalMetric metric;
+    metric.value = JsonCoding<GoalMetric::Value>::decode(reader, context);
+    return metric;
+}
+
 std::string_view GoalMetric::title() const noexcept {
     switch (kind()) {
     case GoalMetricKind::cash: return "Cash";

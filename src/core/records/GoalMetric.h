@@ -129,14 +129,8 @@ struct GoalMetric {
 /// An object with exactly one key naming the case (other keys are not counted).
 template <>
 struct JsonCoding<GoalMetric> {
-    static void encode(JsonWriter& writer, const GoalMetric& metric) {
-        JsonCoding<GoalMetric::Value>::encode(writer, metric.value);
-    }
-    static GoalMetric decode(JsonPullReader& reader, DecodeContext& context) {
-        GoalMetric metric;
-        metric.value = JsonCoding<GoalMetric::Value>::decode(reader, context);
-        return metric;
-    }
+    static void encode(JsonWriter& writer, const GoalMetric& metric);
+    static GoalMetric decode(JsonPullReader& reader, DecodeContext& context);
 };
 
 } // namespace kelvo

@@ -20,7 +20,7 @@ ReportColumn periodColumn(LocalDate from, LocalDate to, const std::optional<Loca
         .kind = kind, .from = from, .to = to, .available = periodAvailable(start, to), .isYear = isYear};
 }
 
-std::int64_t monthsBetween(LocalDate from, LocalDate to) {
+std::int64_t calendarMonthsBetween(LocalDate from, LocalDate to) {
     return (std::int64_t{to.year()} - from.year()) * 12 + to.month() - from.month();
 }
 
@@ -33,7 +33,7 @@ std::pair<LocalDate, LocalDate> comparisonRange(LocalDate f, LocalDate t, Report
         from = f.addingMonths(-12);
         to = t.addingMonths(-12);
     } else if (f.day() == 1) {
-        const std::int64_t back = monthsBetween(f, t) + 1;
+        const std::int64_t back = calendarMonthsBetween(f, t) + 1;
         from = f.addingMonths(-back);
         to = t == t.endOfMonth() ? f.addingDays(-1) : std::min(f.addingDays(-1), t.addingMonths(-back));
     } else {

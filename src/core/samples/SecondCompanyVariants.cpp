@@ -24,7 +24,7 @@ const Account& accountWithCode(const Workspace& w, std::string_view code) {
     return *found;
 }
 
-std::optional<Uuid> contactNamed(const Workspace& w, std::string_view name) {
+std::optional<Uuid> contactIdNamed(const Workspace& w, std::string_view name) {
     for (const auto& contact : w.contacts) {
         if (contact.name == name) return contact.id;
     }
@@ -286,8 +286,9 @@ Workspace SecondCompany::withInvestments(SampleLog& log) {
         save(w, holding);
         ids.push_back(holding.id);
         for (const auto& [date, price] : made.prices) {
-            attemptOn(w, log, stage, "price",
-                      [&](Workspace& books) { setPrice(books, sampleDecimal(price), holding.id, date); });
+            attemptOn(w, log, stage, "price", [&, &day = date, &text = price](Workspace& books) {
+                setPrice(books, sampleDecimal(text), holding.id, day);
+            });
         }
         auto opening = trade(holding.id, TradeKind::opening, opened);
         opening.quantity = sampleDecimal(made.quantity);
@@ -339,7 +340,7 @@ Workspace SecondCompany::demo(SampleLog& log) {
     quote.id = Uuid::random();
     quote.kind = DocumentKind::invoice;
     quote.number = nextQuoteNumber(w, monthEnd).value_or("");
-    quote.contactID = contactNamed(w, "Orbit Health");
+    quote.contactID = contactIdNamed(w, "Orbit Health");
     quote.issueDate = LocalDate(2026, 10, 28);
     quote.dueDate = LocalDate(2026, 11, 27);
     quote.currency = usd;
@@ -352,7 +353,7 @@ Workspace SecondCompany::demo(SampleLog& log) {
     workshops.id = Uuid::random();
     workshops.kind = DocumentKind::invoice;
     workshops.number = nextDocumentNumber(w, DocumentKind::invoice, labs.id, monthEnd).value_or("");
-    workshops.contactID = contactNamed(w, "Kestrel Media");
+    workshops.contactID = contactIdNamed(w, "Kestrel Media");
     workshops.issueDate = LocalDate(2026, 10, 20);
     workshops.dueDate = workshops.issueDate;
     workshops.currency = usd;
@@ -373,7 +374,7 @@ Workspace SecondCompany::demo(SampleLog& log) {
         attemptOn(w, log, stage, "issue " + number, [&](Workspace& books) { issue(books, workshops.id); });
     }
 
-    if (const auto utility = contactNamed(w, "PG&E")) {
+    if (const auto utility = contactIdNamed(w, "PG&E")) {
         const auto line = sampleDocumentLine("Electricity · studio", Decimal(1), Decimal(412), rent);
         const auto bill =
             RepeatingInvoice::make(DocumentKind::bill, *utility, {line}, 14, std::nullopt, std::nullopt, std::nullopt);

@@ -21,7 +21,7 @@ constexpr std::array<int, 24> idrPerUSD{16250, 16350, 16450, 16800, 16400, 16300
 constexpr std::array<int, 24> jpyPerUSD{157, 152, 149, 143, 144, 145, 147, 148, 147, 150, 154, 156,
                                         155, 152, 150, 148, 146, 147, 149, 151, 150, 152, 154, 153};
 
-struct ContactText {
+struct StressContactText {
     std::string_view name;
     Contact::Kind kind;
     std::optional<std::string_view> email;
@@ -31,7 +31,7 @@ struct ContactText {
     std::optional<std::int64_t> terms;
 };
 
-Contact contact(const ContactText& text) {
+Contact stressContact(const StressContactText& text) {
     Contact made(Uuid::random(), std::string(text.name), text.kind,
                  text.email ? std::optional<std::string>(*text.email) : std::nullopt,
                  text.currency ? std::optional<CurrencyCode>(CurrencyCode(*text.currency)) : std::nullopt);
@@ -123,44 +123,44 @@ StressBuilder::StressBuilder(SampleLog& log) : log_(log) {
                            std::nullopt, std::nullopt);
 
     using K = Contact::Kind;
-    longestCustomer = contact({"PT Nusantara Kreasi Digital Teknologi Informasi Sarana Mandiri Sentosa Jaya Tbk.",
+    longestCustomer = stressContact({"PT Nusantara Kreasi Digital Teknologi Informasi Sarana Mandiri Sentosa Jaya Tbk.",
                                K::customer, "keuangan.utama@nusantara-kreasi-digital-teknologi-informasi.example",
                                "IDR", "Menara Kreasi Lantai 27, Jl. Jenderal Sudirman Kav. 553\nJakarta Selatan 12190",
                                "Ibu Dr. Ratna Sari Dewi Kusuma, Kepala Divisi Keuangan Perusahaan", 45});
     customers = {
         longestCustomer,
-        contact({"Lumenfield Design Labs · Studio riset pengguna dan pengembangan produk digita", K::customer,
+        stressContact({"Lumenfield Design Labs · Studio riset pengguna dan pengembangan produk digita", K::customer,
                  "finance@lumenl.example", "IDR", "Jl. Kemang Raya No. 18B-20\nJakarta 12730", "Dimas Pratam, Finance",
                  30}),
-        contact({"Harbourline Foods Pte. Ltd. · Regional food brands in all of Southeast Asia", K::customer,
+        stressContact({"Harbourline Foods Pte. Ltd. · Regional food brands in all of Southeast Asia", K::customer,
                  "ap@harbour.example", "USD", "8 Marina View\nSingapore 018960", std::nullopt, 30}),
-        contact({"Tōkai Kōgei Shuppan Insatsu Kabushiki Kaisha · International Projects Desk", K::customer,
+        stressContact({"Tōkai Kōgei Shuppan Insatsu Kabushiki Kaisha · International Projects Desk", K::customer,
                  "projects@tokaikg.example", "JPY", "2-4-1 Shibuya-ku\nTokyo 150-0002", std::nullopt, 60}),
-        contact({"Brightwaters Co.", K::customer, "hello@brightwatr.example", std::nullopt,
+        stressContact({"Brightwaters Co.", K::customer, "hello@brightwatr.example", std::nullopt,
                  "12 Elm St\nPortland, OR 97204, USA", std::nullopt, 21}),
-        contact({"Sinara Medika Indonesia", K::customer, "halo@sinarm.example", "IDR", "Bandung", std::nullopt, 30}),
-        contact({"Sehat Cerdas Nusantara · Layanan kesehatan digital untuk keluarga Indonesi", K::customer,
+        stressContact({"Sinara Medika Indonesia", K::customer, "halo@sinarm.example", "IDR", "Bandung", std::nullopt, 30}),
+        stressContact({"Sehat Cerdas Nusantara · Layanan kesehatan digital untuk keluarga Indonesi", K::customer,
                  "tagihan@sehatc.example", "IDR", std::nullopt, std::nullopt, 60}),
     };
-    lone = contact({"Studio Satu-satunya · A contact with exactly one row in every list", K::both, "satu@s.example",
+    lone = stressContact({"Studio Satu-satunya · A contact with exactly one row in every list", K::both, "satu@s.example",
                     "IDR", std::nullopt, std::nullopt, std::nullopt});
-    nobody = contact({"Kontak Baru Tanpa Transaksi · A contact nothing has been recorded for yet", K::customer,
+    nobody = stressContact({"Kontak Baru Tanpa Transaksi · A contact nothing has been recorded for yet", K::customer,
                       std::nullopt, "IDR", std::nullopt, std::nullopt, std::nullopt});
     vendors = {
-        contact({"PT Awan Komputasi Indonesia · Layanan komputasi awan, penyimpanan data dan jaringa", K::vendor,
+        stressContact({"PT Awan Komputasi Indonesia · Layanan komputasi awan, penyimpanan data dan jaringa", K::vendor,
                  std::nullopt, "USD", std::nullopt, std::nullopt, std::nullopt}),
-        contact({"Studio Garis Gerak · Ilustrasi, motion graphics dan animasi untuk iklan baru", K::vendor,
+        stressContact({"Studio Garis Gerak · Ilustrasi, motion graphics dan animasi untuk iklan baru", K::vendor,
                  "tagihan@garisgerak.example", "IDR", std::nullopt, std::nullopt, 30}),
-        contact({"Vectra Inc.", K::vendor, std::nullopt, "USD", std::nullopt, std::nullopt, std::nullopt}),
-        contact({"PT Perangkat Cerdas Nusa · Pengadaan laptop, monitor dan aksesori", K::vendor, std::nullopt, "IDR",
+        stressContact({"Vectra Inc.", K::vendor, std::nullopt, "USD", std::nullopt, std::nullopt, std::nullopt}),
+        stressContact({"PT Perangkat Cerdas Nusa · Pengadaan laptop, monitor dan aksesori", K::vendor, std::nullopt, "IDR",
                  std::nullopt, std::nullopt, std::nullopt}),
-        contact({"PT Perusahaan Listrik Nusantara (Persero) · Unit Layanan Pelanggan Jakarta Selatan Tebet", K::vendor,
+        stressContact({"PT Perusahaan Listrik Nusantara (Persero) · Unit Layanan Pelanggan Jakarta Selatan Tebet", K::vendor,
                  std::nullopt, "IDR", std::nullopt, std::nullopt, 14}),
-        contact({"Wirawan Kusumadinata Hartono Sastro & Partners · Konsultan Hukum dan Pajak", K::vendor,
+        stressContact({"Wirawan Kusumadinata Hartono Sastro & Partners · Konsultan Hukum dan Pajak", K::vendor,
                  "office@whpl.example", "IDR", std::nullopt, std::nullopt, 30}),
-        contact({"Ginza Print Works · 銀座プリントワークス", K::vendor, std::nullopt, "JPY", std::nullopt, std::nullopt,
+        stressContact({"Ginza Print Works · 銀座プリントワークス", K::vendor, std::nullopt, "JPY", std::nullopt, std::nullopt,
                  30}),
-        contact({"Café Senja Ku", K::customer, std::nullopt, "IDR", "Yogyakarta", std::nullopt, 14}),
+        stressContact({"Café Senja Ku", K::customer, std::nullopt, "IDR", "Yogyakarta", std::nullopt, 14}),
     };
     vendors.back().isArchived = true;
 

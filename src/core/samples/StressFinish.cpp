@@ -107,7 +107,7 @@ void StressBuilder::finish() {
         const Uuid id = reconciliation.id;
         const std::string action = "reconcile " + date.toString();
         if (attempt(action, [&](Workspace& books) { saveReconciliation(books, std::move(reconciliation)); })) {
-            attempt(action, [&](Workspace& books) { finishReconciliation(books, id, finishedOn, false); });
+            attempt(action, [&, &on = finishedOn](Workspace& books) { finishReconciliation(books, id, on, false); });
         }
         start = date.addingDays(1);
     }

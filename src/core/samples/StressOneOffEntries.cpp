@@ -99,7 +99,7 @@ void StressBuilder::oneOffEntries() {
         const std::string number = entry.number;
         if (recordEntry(std::move(entry), memo)) {
             attempt("void " + number,
-                    [&](Workspace& books) { voidEntry(books, id, "Dibatalkan: " + std::string(memo)); });
+                    [&, &text = memo](Workspace& books) { voidEntry(books, id, "Dibatalkan: " + std::string(text)); });
         }
     }
 }

@@ -37,8 +37,9 @@ std::optional<Uuid> saveHolding2026(StudioBuilder& builder, Holding holding) {
 /// Sets each of `prices` on the holding `id`.
 void setPrices2026(StudioBuilder& builder, const Uuid& id, Prices2026 prices) {
     for (const auto& [date, price] : prices) {
-        builder.attempt("price " + date.toString(),
-                        [&](Workspace& books) { setPrice(books, sampleDecimal(price), id, date); });
+        builder.attempt("price " + date.toString(), [&, &day = date, &text = price](Workspace& books) {
+            setPrice(books, sampleDecimal(text), id, day);
+        });
     }
 }
 

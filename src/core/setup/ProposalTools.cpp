@@ -110,7 +110,6 @@ ExchangeRate rate(const JSONValue& input) {
 
 // MARK: The reply
 
-std::string accountLabel(const Account& account) { return account.code + " \u00B7 " + account.name; }
 
 JSONValue::Object counts(const ProposalPreview& preview, const Workspace& books) {
     int added = 0;
@@ -134,7 +133,7 @@ JSONValue::Object counts(const ProposalPreview& preview, const Workspace& books)
         for (const Account& account : preview.after->accounts) {
             if (account.id != line->accountID) continue;
             reply.emplace("difference_to",
-                          JSONValue(line->reportingAmount(2).toString() + " on " + accountLabel(account) +
+                          JSONValue(line->reportingAmount(2).toString() + " on " + account.displayName() +
                                     ". If that isn't expected, check the balances."));
             break;
         }

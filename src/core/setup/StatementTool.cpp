@@ -21,14 +21,13 @@ using T = AgentToolbox;
 
 std::string rowAmount(const Decimal& amount) { return amount.rounded(2, RoundingMode::plain).toString(); }
 
-std::string accountLabel(const Account& account) { return account.code + " \u00B7 " + account.name; }
 
 } // namespace
 
 ToolOutcome importStatement(const JSONValue& input, Workspace& books, std::string_view agent,
                             AgentPermission permission) {
     const Account bank = T::account(input["bank_account_code"], books);
-    if (!bank.isBank) throw ToolError(accountLabel(bank) + " isn't a bank, cash or card account.");
+    if (!bank.isBank) throw ToolError(bank.displayName() + " isn't a bank, cash or card account.");
     const std::optional<StatementSource> source = statementSource(input, agent);
     if (!source) throw ToolError("Pass the statement as csv text or a file path.");
     const CSVTable& table = source->table;
@@ -87,7 +86,7 @@ ToolOutcome importStatement(const JSONValue& input, Workspace& books, std::strin
                                  {"amount", JSONValue(rowAmount(candidate.line.amount))}};
         if (accountID) {
             if (const auto found = accounts.find(*accountID); found != accounts.end()) {
-                object.emplace("account", JSONValue(accountLabel(*found->second)));
+                object.emplace("account", JSONValue(found->second->displayName()));
             }
         }
         if (candidate.suggestion.reason && choice == chosen.end()) object.emplace("suggested", JSONValue(true));
@@ -105,7 +104,7 @@ ToolOutcome importStatement(const JSONValue& input, Workspace& books, std::strin
         }
         rows.push_back(JSONValue(std::move(object)));
     }
-    JSONValue::Object reply{{"bank_account", JSONValue(accountLabel(bank))},
+    JSONValue::Object reply{{"bank_account", JSONValue(bank.displayName())},
                             {"rows_needing_a_category", JSONValue(needing)}};
     addReading(reply, read);
     const JSONValue* commitValue = input["commit"];

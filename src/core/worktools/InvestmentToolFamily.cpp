@@ -146,7 +146,7 @@ const std::vector<ToolSpec>& investmentSpecs() {
 
 JSONValue optionalMoney(const std::optional<Decimal>& value) { return value ? JSONValue::money(*value) : JSONValue(); }
 
-JSONValue optionalText(const std::optional<std::string>& text) { return text ? JSONValue(*text) : JSONValue(); }
+JSONValue optionalTextValue(const std::optional<std::string>& text) { return text ? JSONValue(*text) : JSONValue(); }
 
 JSONValue positionJSON(const Workspace& books, const HoldingPosition& position) {
     const Holding& holding = position.holding;
@@ -154,11 +154,11 @@ JSONValue positionJSON(const Workspace& books, const HoldingPosition& position) 
     if (const std::optional<Decimal> cost = position.averageCost()) average = cost->rounded(4, RoundingMode::plain);
     return JSONValue(
         JSONValue::Object{{"name", JSONValue(holding.name)},
-                          {"symbol", optionalText(holding.symbol)},
+                          {"symbol", optionalTextValue(holding.symbol)},
                           {"type", JSONValue(toolSpelling(holding.type))},
                           {"held_at", JSONValue(holding.heldAt)},
                           {"currency", JSONValue(holding.currency.rawValue())},
-                          {"group", optionalText(holding.group)},
+                          {"group", optionalTextValue(holding.group)},
                           {"account", JSONValue(accountText(books, holding.accountID))},
                           {"valued_at", JSONValue(position.valuation == InvestmentValuation::cost ? "cost" : "market")},
                           {"quantity", JSONValue::money(position.quantity)},

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QXmlStreamReader>
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <fstream>
@@ -11,6 +12,8 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "core/money/Placeholders.h"
 
@@ -19,10 +22,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The calls whose first argument, written as one string literal, is a translation key: `tr`,
-// `L10n::string`, `L10n::text`, and the provider client's `localize`, which the app points at
-// `tr`.
-constexpr std::array<std::string_view, 4> keyCalls = {"tr(", "L10n::string(", "L10n::text(", "localize("};
+// The calls whose first argument is a translation key: `tr`, the kit's `trKit`, `L10n::string`,
+// `L10n::text`, the provider client's `localize` (which the app points at `tr`), the store's
+// `perform` (whose title it translates), and `textKey`, which marks a key kept in a table or a
+// variable where it is written.
+constexpr std::array<std::string_view, 7> keyCalls = {"tr(",           "trKit(",      "textKey(", "perform(",
+                                                      "L10n::string(", "L10n::text(", "localize("};
+// The calls whose first two arguments are a key and the place it is shown in.
+constexpr std::array<std::string_view, 2> contextCalls = {"trc(", "L10n::textInContext("};
 // The languages with a table: every offered language but English.
 constexpr std::array<std::string_view, 8> tableLanguages = {"ar", "de", "es", "fr", "id", "ja", "pt", "zh_Hans"};
 
@@ -30,12 +37,13 @@ bool isIdentifierCharacter(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
 }
 
-// The string literal starting at `text[at]` (a '"'), unescaped; none when it is not closed.
-std::optional<std::string> literalAt(std::string_view text, std::size_t at) {
+// The string literal starting at `text[at]` (a '"'), unescaped, and the index after it; none
+// when it is not closed on its line.
+std::optional<std::pair<std::string, std::size_t>> literalAt(std::string_view text, std::size_t at) {
     std::string value;
     for (std::size_t i = at + 1; i < text.size(); ++i) {
         const char c = text[i];
-        if (c == '"') return value;
+        if (c == '"') return std::pair(value, i + 1);
         if (c == '\n') return std::nullopt;
         if (c != '\\' || i + 1 == text.size()) {
             value += c;
@@ -51,41 +59,73 @@ std::optional<std::string> literalAt(std::string_view text, std::size_t at) {
     return std::nullopt;
 }
 
-// Every key passed as a literal to one of `keyCalls` in `text`.
-void collectKeys(std::string_view text, std::set<std::string>& keys) {
-    for (std::string_view call : keyCalls) {
-        for (std::size_t at = text.find(call); at != std::string_view::npos; at = text.find(call, at + 1)) {
-            if (at > 0 && isIdentifierCharacter(text[at - 1])) continue;
-            std::size_t i = at + call.size();
-            while (i < text.size() && (text[i] == ' ' || text[i] == '\n' || text[i] == '\t')) ++i;
-            if (i < text.size() && text[i] == '"')
-                if (auto key = literalAt(text, i)) keys.insert(*key);
+// The literals of each argument of the call whose '(' ends just before `at`, as far as they are
+// keys: written at the argument's own level, as in `cond ? "A" : "B"`, or wrapped in
+// `QStringLiteral` or `textKey`; a literal handed to any other call inside is that call's.
+std::vector<std::vector<std::string>> argumentLiterals(std::string_view text, std::size_t at) {
+    std::vector<std::vector<std::string>> arguments(1);
+    std::vector<bool> transparent; // per open bracket: whether its literals still count
+    for (std::size_t i = at; i < text.size();) {
+        const char c = text[i];
+        if (c == '"') {
+            const auto literal = literalAt(text, i);
+            if (!literal) break;
+            if (std::all_of(transparent.begin(), transparent.end(), [](bool t) { return t; }))
+                arguments.back().push_back(literal->first);
+            i = literal->second;
+            continue;
         }
+        if (c == '\'') { // a character literal, '"' among them
+            i = text.find('\'', i + (text.substr(i + 1, 1) == "\\" ? 3 : 2));
+            if (i == std::string_view::npos) break;
+            ++i;
+            continue;
+        }
+        if (c == '(' || c == '[' || c == '{') {
+            std::size_t name = i;
+            while (name > 0 && isIdentifierCharacter(text[name - 1])) --name;
+            const std::string_view called = text.substr(name, i - name);
+            transparent.push_back(c == '(' && (called == "QStringLiteral" || called == "textKey"));
+        } else if (c == ')' || c == ']' || c == '}') {
+            if (transparent.empty()) break;
+            transparent.pop_back();
+        } else if (c == ',' && transparent.empty()) {
+            arguments.emplace_back();
+        } else if (c == ';') {
+            break;
+        }
+        ++i;
     }
+    return arguments;
 }
 
-// Every key of a `trc` call with two literals in `text`: the key, a blank and the context in
-// square brackets, as the tables hold it.
+// Where `call` is called in `text`, as the index after its '(' (a longer name ending in it is
+// not a call of it).
+std::vector<std::size_t> callsOf(std::string_view text, std::string_view call) {
+    std::vector<std::size_t> found;
+    for (std::size_t at = text.find(call); at != std::string_view::npos; at = text.find(call, at + 1))
+        if (at == 0 || !isIdentifierCharacter(text[at - 1])) found.push_back(at + call.size());
+    return found;
+}
+
+// Every key of `keyCalls` in `text`.
+void collectKeys(std::string_view text, std::set<std::string>& keys) {
+    for (std::string_view call : keyCalls)
+        for (std::size_t at : callsOf(text, call)) {
+            const auto arguments = argumentLiterals(text, at);
+            keys.insert(arguments.front().begin(), arguments.front().end());
+        }
+}
+
+// Every key of a `contextCalls` call with a literal context in `text`: the key, a blank and the
+// context in square brackets, as the tables hold it.
 void collectContextKeys(std::string_view text, std::set<std::string>& keys) {
-    constexpr std::string_view call = "trc(";
-    const auto skipBlanks = [&text](std::size_t i) {
-        while (i < text.size() && (text[i] == ' ' || text[i] == '\n' || text[i] == '\t')) ++i;
-        return i;
-    };
-    for (std::size_t at = text.find(call); at != std::string_view::npos; at = text.find(call, at + 1)) {
-        if (at > 0 && isIdentifierCharacter(text[at - 1])) continue;
-        std::size_t i = skipBlanks(at + call.size());
-        if (i >= text.size() || text[i] != '"') continue;
-        const std::optional<std::string> key = literalAt(text, i);
-        if (!key) continue;
-        i = text.find('"', i + 1);
-        while (i != std::string_view::npos && text[i - 1] == '\\') i = text.find('"', i + 1);
-        if (i == std::string_view::npos) continue;
-        i = skipBlanks(i + 1);
-        if (i >= text.size() || text[i] != ',') continue;
-        i = skipBlanks(i + 1);
-        if (i >= text.size() || text[i] != '"') continue;
-        if (const std::optional<std::string> context = literalAt(text, i)) keys.insert(*key + " [" + *context + "]");
+    for (std::string_view call : contextCalls) {
+        for (std::size_t at : callsOf(text, call)) {
+            const auto arguments = argumentLiterals(text, at);
+            if (arguments.size() < 2 || arguments[1].size() != 1) continue;
+            for (const std::string& key : arguments[0]) keys.insert(key + " [" + arguments[1][0] + "]");
+        }
     }
 }
 
@@ -146,17 +186,20 @@ std::map<std::string, Entry> readTable(const fs::path& path) {
 TEST(TranslationTablesTest, KeyExtractionReadsLiteralFirstArguments) {
     std::set<std::string> keys;
     collectKeys(R"(tr("A"); kelvo::tr( "B \"q\"", x); L10n::string("C", lang); L10n::text(
-        "D"); str("no"); L10n::tr(name); attr("no"); tr(variable, "no"); localize("E %@", host))",
+        "D"); str("no"); L10n::tr(name); attr("no"); tr(variable, "no"); localize("E %@", host);
+        trKit("F"); trKit(rail ? "G" : "H"); perform(QStringLiteral("I"), [] { run("no"); });
+        return textKey("J"); trKit(name(x, "no")); tr(QString::fromUtf8("no")); tr(c == '"' ? "K" : "L"))",
                 keys);
-    EXPECT_EQ(keys, (std::set<std::string>{"A", "B \"q\"", "C", "D", "E %@"}));
+    EXPECT_EQ(keys, (std::set<std::string>{"A", "B \"q\"", "C", "D", "E %@", "F", "G", "H", "I", "J", "K", "L"}));
 }
 
 TEST(TranslationTablesTest, ContextKeysJoinKeyAndContextInBrackets) {
     std::set<std::string> keys;
     collectContextKeys(R"(trc("Debits", "ledger"); kelvo::trc( "From",
-        "period \"x\""); trc(key, "no"); xtrc("no", "no"); trc("Alone");)",
+        "period \"x\""); trc(key, "no"); xtrc("no", "no"); trc("Alone"); L10n::textInContext(wide ? "Wide" : "Narrow",
+        "menu"))",
                        keys);
-    EXPECT_EQ(keys, (std::set<std::string>{"Debits [ledger]", "From [period \"x\"]"}));
+    EXPECT_EQ(keys, (std::set<std::string>{"Debits [ledger]", "From [period \"x\"]", "Wide [menu]", "Narrow [menu]"}));
 }
 
 // Each table holds every key of the sources, translated and finished, with the same

@@ -13,6 +13,7 @@
 #include "core/books/WorkspaceError.h"
 #include "core/history/HistoryError.h"
 #include "core/history/HistoryRecording.h"
+#include "core/import/ImportError.h"
 #include "core/platform/Clock.h"
 #include "core/preferences/Preferences.h"
 #include "core/records/LedgerError.h"
@@ -299,10 +300,32 @@ TEST(AppStoreEditTest, EditsOfTheSameRecordWithinFiveSecondsShareOneStep) {
 TEST(AppStoreEditTest, DescribeGivesTheSentencesOfTheTable) {
     StoreFixture fixture;
     auto store = fixture.memoryStore(fixture.shop.books);
-    EXPECT_EQ(store->describe(LedgerError::unbalanced(Decimal(100), Decimal(90))).contains("must be equal"), true);
     EXPECT_EQ(store->describe(HistoryError::reconciled("J-7")),
               "J-7 is matched to a finished bank reconciliation. Reopen that reconciliation first.");
     EXPECT_EQ(store->describe(std::runtime_error("Plain.")), "Plain.");
+}
+
+// Amounts are the kit's money texts in the books' reporting currency and dates are day and
+// month, whatever the process's own locale says.
+TEST(AppStoreEditTest, DescribeWritesAmountsAndDatesAsTheKitDoes) {
+    StoreFixture fixture;
+    fixture.shop.books.reporting = CurrencyCode("EUR");
+    fixture.shop.books.closedThrough = LocalDate(2026, 3, 31);
+    auto store = fixture.memoryStore(fixture.shop.books);
+    for (const char* processLocale : {"", "de_DE.UTF-8"}) {
+        SCOPED_TRACE(processLocale);
+        const QByteArray before = qgetenv("LC_ALL");
+        qputenv("LC_ALL", processLocale);
+        EXPECT_EQ(store->describe(LedgerError::unbalanced(Decimal(100), Decimal(-90))),
+                  QStringLiteral("Debits (€100.00) and credits (−€90.00) must be equal."));
+        // The error names the refused entry's date; the sentence the books' closing date.
+        EXPECT_EQ(store->describe(LedgerError::periodClosed(LocalDate(2026, 2, 14))),
+                  QStringLiteral("The books are closed through Mar 31. Pick a later date."));
+        EXPECT_EQ(
+            store->describe(ImportError::noRate(CurrencyCode("GBP"), LocalDate(2026, 5, 2))),
+            QStringLiteral("There’s no GBP rate for May 2. Add one in Settings → Currencies, then import again."));
+        qputenv("LC_ALL", before);
+    }
 }
 
 // MARK: - Saving

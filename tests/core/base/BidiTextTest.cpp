@@ -9,6 +9,7 @@ namespace {
 
 // The controls spelt out as UTF-8 bytes, independent of the constants under test.
 const std::string lri = "\xE2\x81\xA6";   // U+2066 LEFT-TO-RIGHT ISOLATE
+const std::string fsi = "\xE2\x81\xA8";   // U+2068 FIRST STRONG ISOLATE
 const std::string pdi = "\xE2\x81\xA9";   // U+2069 POP DIRECTIONAL ISOLATE
 const std::string rlm = "\xE2\x80\x8F";   // U+200F RIGHT-TO-LEFT MARK
 const std::string alm = "\xD8\x9C";       // U+061C ARABIC LETTER MARK
@@ -16,11 +17,14 @@ const std::string minus = "\xE2\x88\x92"; // U+2212 MINUS SIGN
 
 TEST(BidiTextTest, ConstantsAreTheSingleControlScalars) {
     EXPECT_EQ(BidiText::leftToRightIsolate, lri);
+    EXPECT_EQ(BidiText::firstStrongIsolate, fsi);
     EXPECT_EQ(BidiText::popIsolate, pdi);
     EXPECT_EQ(BidiText::rightToLeftMark, rlm);
 }
 
-TEST(BidiTextTest, SignedNumberKeepsTheSignInFrontOfTheDigits) {
+// Right to left, the whole signed amount is one isolate, so its currency sign and compact
+// suffix stay where the number format put them ("+$3,645.38", not "+3,645.38$").
+TEST(BidiTextTest, SignedNumberIsolatesTheWholeSignedAmount) {
     const std::string arabicIndic123 = "\xD9\xA1\xD9\xA2\xD9\xA3";
     struct Case {
         std::string sign, number;
@@ -32,13 +36,13 @@ TEST(BidiTextTest, SignedNumberKeepsTheSignInFrontOfTheDigits) {
         {"-", "1.234,56 \xE2\x82\xAC", false, "-1.234,56 \xE2\x82\xAC"},
         {"", "$5.00", false, "$5.00"},
         {"", "$5.00", true, "$5.00"},
-        {minus, "$1,234.56", true, "$" + lri + minus + "1,234.56" + pdi},
-        {minus, "1.234,56 \xE2\x82\xAC", true, lri + minus + "1.234,56" + pdi + " \xE2\x82\xAC"},
-        {"-", "12", true, lri + "-12" + pdi},
-        {"+", "7%", true, lri + "+7" + pdi + "%"},
-        {"-", "USD 12.50 (est.)", true, "USD " + lri + "-12.50" + pdi + " (est.)"},
-        {"-", arabicIndic123, true, lri + "-" + arabicIndic123 + pdi},
-        {"-", "", true, lri + "-" + pdi},
+        {minus, "$1,234.56", true, fsi + minus + "$1,234.56" + pdi},
+        {"+", "$3,645.38", true, fsi + "+$3,645.38" + pdi},
+        {"+", "$3.6K", true, fsi + "+$3.6K" + pdi},
+        {minus, "1.234,56 \xE2\x82\xAC", true, fsi + minus + "1.234,56 \xE2\x82\xAC" + pdi},
+        {"+", "7%", true, fsi + "+7%" + pdi},
+        {"-", arabicIndic123, true, fsi + "-" + arabicIndic123 + pdi},
+        {"-", "", true, fsi + "-" + pdi},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sign + c.number + (c.rightToLeft ? " rtl" : " ltr"));
@@ -71,6 +75,7 @@ TEST(BidiTextTest, WithBaseDirectionMarksTextsWhoseFirstLetterIsNotArabic) {
         {"12 " + arabicWord, false},
         {arabicIndic12 + " " + arabicWord, false},
         {lri + pdi + arabicWord, false},
+        {fsi + "+$5" + pdi + " " + arabicWord, false},
         {"(" + behWithSmallV + ")", false},
         {lamAlefLigature, false},
         {presentationFormA, false},

@@ -314,9 +314,7 @@ TEST(WorkspaceFileTest, AFileTheJSONReaderWouldRefuseIsRefusedBeforeItIsRead) {
     static_assert(WorkspaceFile::sizeLimit == maxJsonTextBytes, "one limit for the file and its text");
     TempFolder folder;
     const fs::path path = folder / "Huge.kelvo";
-    {
-        std::ofstream create(path);
-    }
+    { std::ofstream create(path); }
     // A sparse file one byte over the limit: nothing of it is read.
     ASSERT_EQ(::truncate(path.c_str(), static_cast<off_t>(WorkspaceFile::sizeLimit + 1)), 0);
     const FileError error = test::fileErrorOf(FileError::Case::read, [&] { (void)WorkspaceFile(path).load(); });

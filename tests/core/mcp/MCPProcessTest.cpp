@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -30,7 +31,12 @@ struct ProcessFixture {
     TempFolder home;
     std::filesystem::path books = home / "Shop.kelvo";
 
-    ProcessFixture() { WorkspaceFile(books).save(emptyBooks("Shop", CurrencyCode::usd())); }
+    ProcessFixture() {
+        // The test binary does not depend on the program at build time; `make test` builds both.
+        if (!std::filesystem::is_regular_file(KELVO_EXECUTABLE))
+            ADD_FAILURE() << "The program " KELVO_EXECUTABLE " is not built: build the kelvo target first.";
+        WorkspaceFile(books).save(emptyBooks("Shop", CurrencyCode::usd()));
+    }
 
     /// Runs kelvo with `arguments`, writes `input` and closes it; with `readOutput` false the
     /// output pipe is closed before anything is read. The user's folders all lie in `home`.
@@ -188,9 +194,9 @@ TEST(MCPProcessTest, SaysPlainlyWhatItCannotDoAndAskOnlyChangesNothing) {
                                      toolCall(4, "list_accounts", "{}"),
                                  key);
     ASSERT_EQ(run.lines.size(), 4U);
-    EXPECT_EQ(toolAnswer(run.lines[1]),
-              std::pair(std::string("PDF export isn't available in this version of Kelvo yet, so no PDF was made."),
-                        true));
+    EXPECT_EQ(
+        toolAnswer(run.lines[1]),
+        std::pair(std::string("PDF export isn't available in this version of Kelvo yet, so no PDF was made."), true));
     EXPECT_EQ(toolAnswer(run.lines[2]), std::pair(std::string(askOnlyRefusal), true));
     EXPECT_FALSE(toolAnswer(run.lines[3]).second);
     EXPECT_EQ(readBooksFile(f.books).setup, before);

@@ -82,8 +82,9 @@ TEST(MCPServerTest, ARequestRefusedWholeIsAnsweredUnderItsId) {
     };
     for (const FramingCase& c : cases) EXPECT_EQ(fixture.server.reply(c.line), c.reply) << c.name;
     // At the limit (the object, its id, its method and the array count too) it is an ordinary request.
-    EXPECT_EQ(fixture.server.reply(R"({"id":9,"method":"ping","params":)" + zeros(MCPServer::maxRequestValues - 4) + "}"),
-              R"({"id":9,"jsonrpc":"2.0","result":{}})");
+    EXPECT_EQ(
+        fixture.server.reply(R"({"id":9,"method":"ping","params":)" + zeros(MCPServer::maxRequestValues - 4) + "}"),
+        R"({"id":9,"jsonrpc":"2.0","result":{}})");
 }
 
 TEST(MCPServerTest, ALineOverTheLimitIsRefusedWithoutKeepingIt) {
@@ -94,7 +95,10 @@ TEST(MCPServerTest, ALineOverTheLimitIsRefusedWithoutKeepingIt) {
     // The id comes last, as the official SDK writes it.
     const std::string head = R"({"jsonrpc":"2.0","method":"tools/call","params":{"name":"save_contact","arguments":)"
                              R"({"name":"Big","address":")";
-    const std::string tail = R"("}},"id":41})" "\r\n" R"({"jsonrpc":"2.0","id":42,"method":"ping"})" "\n";
+    const std::string tail = R"("}},"id":41})"
+                             "\r\n"
+                             R"({"jsonrpc":"2.0","id":42,"method":"ping"})"
+                             "\n";
     std::thread writer([&] {
         const auto put = [&](std::string_view bytes) {
             while (!bytes.empty()) {
@@ -115,10 +119,15 @@ TEST(MCPServerTest, ALineOverTheLimitIsRefusedWithoutKeepingIt) {
     ::close(out[1]);
     std::string output;
     char buffer[4096];
-    for (ssize_t n; (n = ::read(out[0], buffer, sizeof buffer)) > 0;) output.append(buffer, static_cast<std::size_t>(n));
+    for (ssize_t n; (n = ::read(out[0], buffer, sizeof buffer)) > 0;)
+        output.append(buffer, static_cast<std::size_t>(n));
     ::close(out[0]);
-    EXPECT_EQ(output, R"({"error":{"code":-32700,"message":"Parse error: the request is longer than 64 MiB, the most one )"
-                      R"(line may hold."},"id":41,"jsonrpc":"2.0"})" "\n" R"({"id":42,"jsonrpc":"2.0","result":{}})" "\n");
+    EXPECT_EQ(output,
+              R"({"error":{"code":-32700,"message":"Parse error: the request is longer than 64 MiB, the most one )"
+              R"(line may hold."},"id":41,"jsonrpc":"2.0"})"
+              "\n"
+              R"({"id":42,"jsonrpc":"2.0","result":{}})"
+              "\n");
     EXPECT_TRUE(fixture.onDisk().contacts.empty());
 }
 
@@ -126,14 +135,12 @@ TEST(MCPServerTest, TextArgumentsAreBoundedAndTheBoundIsInTheSchema) {
     McpFixture fixture;
     const std::size_t most = ArgumentLimits::maxTextCharacters;
     // Characters count, not bytes: "é" is two bytes.
-    const auto contact = [](const std::string& address) {
-        return R"({"name":"Acme","address":")" + address + R"("})";
-    };
+    const auto contact = [](const std::string& address) { return R"({"name":"Acme","address":")" + address + R"("})"; };
     EXPECT_FALSE(McpFixture::isError(fixture.call("save_contact", contact(std::string(most / 2, 'a') + [&] {
-        std::string accents;
-        for (std::size_t i = 0; i < most / 2; ++i) accents += "\u00E9";
-        return accents;
-    }()))));
+                                                      std::string accents;
+                                                      for (std::size_t i = 0; i < most / 2; ++i) accents += "\u00E9";
+                                                      return accents;
+                                                  }()))));
     const JSONValue refused = fixture.call("save_contact", contact(std::string(most + 1, 'a')));
     EXPECT_TRUE(McpFixture::isError(refused));
     EXPECT_EQ(McpFixture::text(refused), "The address is 65537 characters long; a text may hold at most 65536, more "
@@ -142,7 +149,8 @@ TEST(MCPServerTest, TextArgumentsAreBoundedAndTheBoundIsInTheSchema) {
 
     const JSONValue listed = *JSONValue::parse(*fixture.server.reply(R"({"id":2,"method":"tools/list"})"))["result"];
     std::map<std::string, JSONValue> schemas;
-    for (const JSONValue& tool : *listed["tools"]->array()) schemas.emplace(*tool["name"]->string(), *tool["inputSchema"]);
+    for (const JSONValue& tool : *listed["tools"]->array())
+        schemas.emplace(*tool["name"]->string(), *tool["inputSchema"]);
     const auto property = [&](const std::string& tool, const std::string& name) {
         return *(*schemas.at(tool)["properties"])[name];
     };

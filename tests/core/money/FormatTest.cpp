@@ -26,7 +26,7 @@ protected:
 };
 
 const std::string minus = "\xE2\x88\x92";
-const std::string lri = "\xE2\x81\xA6";
+const std::string fsi = "\xE2\x81\xA8";
 const std::string pdi = "\xE2\x81\xA9";
 
 TEST_F(FormatTest, MoneyWritesTheMinusSignAndPlusOnlyWhenAsked) {
@@ -49,10 +49,12 @@ TEST_F(FormatTest, MoneyWritesTheMinusSignAndPlusOnlyWhenAsked) {
     }
 }
 
-TEST_F(FormatTest, MoneyInArabicIsolatesOnlyTheSignAndDigits) {
+TEST_F(FormatTest, SignedAmountsInArabicAreIsolatedWhole) {
     Format::setLanguage("ar");
-    EXPECT_EQ(Format::money(dec("-1234.5"), CurrencyCode::usd()), "$" + lri + minus + "1,234.50" + pdi);
+    EXPECT_EQ(Format::money(dec("-1234.5"), CurrencyCode::usd()), fsi + minus + "$1,234.50" + pdi);
+    EXPECT_EQ(Format::money(dec("3645.38"), CurrencyCode::usd(), true), fsi + "+$3,645.38" + pdi);
     EXPECT_EQ(Format::money(dec("1234.5"), CurrencyCode::usd()), "$1,234.50");
+    EXPECT_EQ(Format::compact(dec("3600"), CurrencyCode::usd(), true), fsi + "+$3.6K" + pdi);
 }
 
 TEST_F(FormatTest, CompactRoundsToWholeUnitsAndSignsOnlyVisibleAmounts) {

@@ -275,8 +275,8 @@ TEST_F(AIClientCallTest, NoPartOfTheKeyShowsWhereverTheErrorBodyCutsIt) {
     for (std::size_t at = 250; at <= 310; ++at) {
         const std::string lead = std::string(at - 21, 'x') + " key was Bearer ";
         ASSERT_EQ(lead.size() + 5, at);
-        for (const std::string& body : {lead + "     " + key + " and more text after it",
-                                        lead + "     " + key.substr(0, (at % 20) + 1)}) {
+        for (const std::string& body :
+             {lead + "     " + key + " and more text after it", lead + "     " + key.substr(0, (at % 20) + 1)}) {
             transport->reply("/models", 400, body);
             try {
                 (void)keyed.call(keyed.request("/models", std::nullopt, {}, 300.0), cancel);

@@ -207,8 +207,8 @@ TEST(PermissionGateTest, NumbersTheBooksCannotHoldExactlyAreRefused) {
     for (const Case& each : cases) {
         std::string refusal;
         try {
-            AgentToolbox::checkExactNumbers(
-                JSONValue::makeObject({{"lines", JSONValue::makeArray({JSONValue::makeObject({{"debit", each.text}})})}}));
+            AgentToolbox::checkExactNumbers(JSONValue::makeObject(
+                {{"lines", JSONValue::makeArray({JSONValue::makeObject({{"debit", each.text}})})}}));
         } catch (const ToolError& error) {
             refusal = error.message();
         }
@@ -220,10 +220,11 @@ TEST(PermissionGateTest, NumbersTheBooksCannotHoldExactlyAreRefused) {
     }
     AgentShop shop;
     const Workspace before = shop.books;
-    EXPECT_NE(shop.refusal("record_transactions",
-                           JSONValue::parse(R"({"transactions":[{"date":"2026-03-05","bank_account_code":"1010",)"
-                                            R"("account_code":"4000","amount":"1234567890123456789012345678901234567.89"}]})"),
-                           AgentPermission::allow),
+    EXPECT_NE(shop.refusal(
+                  "record_transactions",
+                  JSONValue::parse(R"({"transactions":[{"date":"2026-03-05","bank_account_code":"1010",)"
+                                   R"("account_code":"4000","amount":"1234567890123456789012345678901234567.89"}]})"),
+                  AgentPermission::allow),
               "");
     EXPECT_EQ(shop.books, before);
 }

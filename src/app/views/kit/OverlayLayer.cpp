@@ -9,6 +9,7 @@
 
 #include <algorithm>
 
+#include "app/views/kit/Painting.h"
 #include "app/views/kit/Theme.h"
 
 namespace kelvo {
@@ -44,9 +45,7 @@ void PopoverSurface::setArrowOffset(double offset) {
     update();
 }
 
-void PopoverSurface::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
+QPainterPath PopoverSurface::outline() const {
     // The body leaves room for the arrow on the side facing the anchor.
     const double a = arrowSize;
     QRectF body = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
@@ -79,10 +78,31 @@ void PopoverSurface::paintEvent(QPaintEvent*) {
     }
     QPainterPath arrowPath;
     arrowPath.addPolygon(arrow);
-    path = path.united(arrowPath);
-    painter.setPen(QPen(Theme::color(ColorRole::border), 1));
+    return path.united(arrowPath);
+}
+
+void PopoverSurface::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    // The shadow sets the popover off a light window; on a dark one a hairline edge does.
+    const bool dark = Theme::appearance() == Appearance::dark;
+    painter.setPen(dark ? QPen(Theme::color(ColorRole::border), 1) : QPen(Qt::NoPen));
     painter.setBrush(Theme::color(ColorRole::bgElevated));
-    painter.drawPath(path);
+    painter.drawPath(outline());
+}
+
+const QImage& PopoverSurface::shadow() const {
+    const QColor color = Theme::shadow(FloatingShadow::card);
+    const QString key = QStringLiteral("%1x%2 %3 %4 %5")
+                            .arg(width())
+                            .arg(height())
+                            .arg(static_cast<int>(edge_))
+                            .arg(arrowOffset_)
+                            .arg(color.name(QColor::HexArgb));
+    if (key == shadowKey_) return shadow_;
+    shadowKey_ = key;
+    shadow_ = Painting::floatingShadow(outline(), size(), shadowReach, color);
+    return shadow_;
 }
 
 OverlayLayer::OverlayLayer(QWidget* window) : QWidget(window) {
@@ -92,6 +112,7 @@ OverlayLayer::OverlayLayer(QWidget* window) : QWidget(window) {
     hide();
     window->installEventFilter(this);
     qApp->installEventFilter(this);
+    Painting::followTheme(this); // the shadows take the appearance's opacity
 }
 
 OverlayLayer* OverlayLayer::of(QWidget* widget) {
@@ -210,8 +231,9 @@ void OverlayLayer::relayout() {
     for (const Open& open : open_) place(open);
     QRegion region;
     if (sheet_) region = QRegion(rect());
+    const int reach = PopoverSurface::shadowReach;
     for (const Open& open : open_)
-        if (open.surface) region += open.surface->geometry();
+        if (open.surface) region += open.surface->geometry().adjusted(-reach, -reach, reach, reach);
     const bool shown = !region.isEmpty();
     if (shown) {
         setMask(region);
@@ -269,11 +291,16 @@ bool OverlayLayer::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void OverlayLayer::paintEvent(QPaintEvent*) {
-    if (!sheet_) return;
     QPainter painter(this);
-    QColor scrim(Qt::black);
-    scrim.setAlphaF(Theme::appearance() == Appearance::dark ? 0.45f : 0.2f);
-    painter.fillRect(rect(), scrim);
+    if (sheet_) {
+        QColor scrim(Qt::black);
+        scrim.setAlphaF(Theme::appearance() == Appearance::dark ? 0.45f : 0.2f);
+        painter.fillRect(rect(), scrim);
+    }
+    // Each popover floats on its shadow; the layer beneath them draws it.
+    const int reach = PopoverSurface::shadowReach;
+    for (const Open& open : open_)
+        if (open.surface) painter.drawImage(open.surface->pos() - QPoint(reach, reach), open.surface->shadow());
 }
 
 } // namespace kelvo

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QImage>
+#include <QPainterPath>
 #include <QPointer>
 #include <QWidget>
 
@@ -24,13 +26,25 @@ public:
     [[nodiscard]] Edge edge() const { return edge_; }
     static constexpr int arrowSize = 7;
 
+    /// How far the shadow under the popover reaches beyond it on each side (the offset down
+    /// included), and the shadow itself: an image that large around the surface, drawn by the
+    /// overlay layer beneath the popover. Made again only when the size, the arrow or the
+    /// appearance changed.
+    static constexpr int shadowReach = 20;
+    [[nodiscard]] const QImage& shadow() const;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // The body with its arrow, in the surface's coordinates.
+    [[nodiscard]] QPainterPath outline() const;
+
     QWidget* content_;
     Edge edge_;
     double arrowOffset_ = 0;
+    mutable QImage shadow_;
+    mutable QString shadowKey_;
 };
 
 /// Popovers and sheets of one top-level window, drawn inside it (so a grab of the window shows

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFontMetricsF>
+#include <QImage>
 #include <QPainter>
 
 #include <QWidget>
@@ -30,6 +31,22 @@ inline QPixmap symbol(const QWidget* widget, const QString& name, double points,
     return Icons::pixmap(name, qRound(Icons::pixelsForPoints(points)), weight, role, widget->layoutDirection(),
                          widget->devicePixelRatioF());
 }
+
+/// The direction `text` reads in on its own: that of its first strong character (a letter, or a
+/// right-to-left or left-to-right mark), what lies inside an isolate skipped; `fallback` when it
+/// has none (numbers, punctuation, an empty text).
+[[nodiscard]] Qt::LayoutDirection textDirection(const QString& text, Qt::LayoutDirection fallback);
+
+/// Draws `text` into `rect` like `QPainter::drawText`, its leading and trailing alignment taken
+/// from the painter's layout direction (the widget's), but laid out in the text's own direction
+/// (`textDirection`): an English sentence shown in a right-to-left window is aligned to the
+/// right and still ends in its full stop.
+void drawText(QPainter& painter, const QRectF& rect, int flags, const QString& text);
+
+/// The soft shadow under a floating shape `path` (in a box of `size`): `color` blurred with a
+/// radius of 12 and moved 8 down, as an image reaching `reach` beyond the box on every side
+/// (its top left corner belongs at the box's top left minus `reach`).
+[[nodiscard]] QImage floatingShadow(const QPainterPath& path, QSize size, int reach, const QColor& color);
 
 /// Repaints `widget` whenever the theme changes.
 inline void followTheme(QWidget* widget) {

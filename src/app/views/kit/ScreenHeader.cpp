@@ -69,8 +69,16 @@ ScreenHeader::ScreenHeader(ViewContext& context, QWidget* parent) : QWidget(pare
     helpSlot_ = slot(leading);
     layout_->addLayout(leading);
 
-    trailingSlot_ = slot(layout_);
-    layout_->addStretch(0);
+    // The screen's controls take all the room between the title and the corner, and lay it out
+    // themselves: "tabs, spacer, button" puts the button at the corner. The header adds no
+    // flexible space of its own, which would split the room with the screen's spacer.
+    auto* trailingArea = new QWidget(this);
+    trailingArea->setObjectName(QStringLiteral("trailingArea"));
+    trailingArea->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    trailingSlot_ = new QHBoxLayout(trailingArea);
+    trailingSlot_->setContentsMargins(0, 0, 0, 0);
+    trailingSlot_->setSpacing(0);
+    layout_->addWidget(trailingArea, 1);
 
     auto* corner = new QHBoxLayout;
     corner->setSpacing(4);
@@ -105,7 +113,8 @@ void ScreenHeader::setTrailing(QWidget* trailing) {
     if (trailing_) delete trailing_.data();
     trailing_ = trailing;
     if (trailing) {
-        trailingSlot_->addWidget(trailing);
+        // Controls that cannot grow stay at the leading side of the room.
+        trailingSlot_->addWidget(trailing, 1);
         setHeaderCompact(trailing, compact_);
     }
 }
@@ -170,7 +179,7 @@ AttentionBell::AttentionBell(QWidget* parent)
 
 void AttentionBell::setCount(int count) {
     count_ = count;
-    iconHelp(this, count > 0 ? trKit("Needs you: %1").arg(count) : trKit("Nothing needs you"));
+    iconHelp(this, count > 0 ? kelvo::tr("Needs you: %ld", count) : trKit("Nothing needs you"));
 }
 
 void ScreenHeader::paintEvent(QPaintEvent*) {

@@ -1,20 +1,24 @@
 #pragma once
 
-#include <QCoreApplication>
 #include <QString>
 #include <QWidget>
 
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "app/l10n/Tr.h"
+#include "core/base/TextKey.h"
 
 namespace kelvo {
 
 /// The English source text `key` in the interface language (the key itself without a
-/// translation).
+/// translation), with a right-to-left base direction where an Arabic translation has one; no
+/// placeholders are filled. A key written as a literal elsewhere than in this call is marked
+/// with `textKey`, so the translation tables hold it.
 [[nodiscard]] inline QString trKit(std::string_view key) {
-    const QByteArray bytes(key.data(), static_cast<qsizetype>(key.size()));
-    return QCoreApplication::translate("Kelvo", bytes.constData());
+    const std::optional<std::string> translated = L10n::translation(key);
+    return QString::fromStdString(translated ? L10n::baseDirection(*translated, key) : std::string(key));
 }
 
 /// Sets `text` as both tooltip and accessible name of an icon-only control.

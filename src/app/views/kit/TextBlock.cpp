@@ -7,6 +7,7 @@
 
 #include <cmath>
 
+#include "app/views/kit/Painting.h"
 #include "app/views/kit/Theme.h"
 
 namespace kelvo::TextBlock {
@@ -51,10 +52,17 @@ void draw(QPainter& painter, const QRect& box, const QRect& whole, Qt::LayoutDir
     painter.setFont(font);
     painter.setPen(Theme::color(role));
     const double step = QFontMetricsF(font).lineSpacing();
+    // Every line reads in the direction of the whole text: a line of only numbers or punctuation
+    // in an English sentence still runs left to right.
+    const int textDirection = Painting::textDirection(lines.join(QLatin1Char(' ')), direction) == Qt::RightToLeft
+                                  ? Qt::TextForceRightToLeft
+                                  : Qt::TextForceLeftToRight;
+    const Qt::Alignment horizontal = QStyle::visualAlignment(direction, alignment) & Qt::AlignHorizontal_Mask;
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const int top = box.top() + static_cast<int>(std::floor(step * static_cast<double>(i)));
         const QRect line(box.left(), top, box.width(), static_cast<int>(std::ceil(step)));
-        painter.drawText(QStyle::visualRect(direction, whole, line), alignment | Qt::AlignTop, lines[i]);
+        painter.drawText(QStyle::visualRect(direction, whole, line),
+                         int(horizontal | Qt::AlignAbsolute | Qt::AlignTop) | textDirection, lines[i]);
     }
 }
 

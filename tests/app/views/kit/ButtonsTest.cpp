@@ -119,6 +119,61 @@ TEST(TabsTest, ASelectionMatchingNoItemSelectsNoTab) {
                              Theme::color(ColorRole::bgHover), 2));
 }
 
+// The first and last column where `image` shows `color` (glyph cores, within a few levels).
+std::pair<int, int> columnsOf(const QImage& image, const QColor& color) {
+    int first = image.width();
+    int last = -1;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (pixelIs(image, QPoint(x, y), color, 12)) {
+                first = std::min(first, x);
+                last = std::max(last, x);
+            }
+    return {first, last};
+}
+
+// The first and last column where two images of one size differ.
+std::pair<int, int> columnsApart(const QImage& a, const QImage& b) {
+    int first = a.width();
+    int last = -1;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y)) {
+                first = std::min(first, x);
+                last = std::max(last, x);
+            }
+    return {first, last};
+}
+
+// The count follows its title in reading order: to its right, and to its left right to left.
+// The title is found by its colour, the count as what the tab adds when it has one.
+TEST(TabsTest, TheCountFollowsTheTitleInBothDirections) {
+    for (Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+        SCOPED_TRACE(direction == Qt::RightToLeft ? "right to left" : "left to right");
+        Tabs counted;
+        counted.setLayoutDirection(direction);
+        counted.setProps({{QStringLiteral("All")}, QStringLiteral("All"), {{QStringLiteral("All"), 12}}, {}});
+        counted.adjustSize();
+        Tabs plain;
+        plain.setLayoutDirection(direction);
+        plain.setProps({{QStringLiteral("All")}, QStringLiteral("All"), {}, {}});
+        plain.resize(counted.size());
+        const QImage withCount = test::grabIn(&counted, Appearance::light);
+        const QImage withoutCount = test::grabIn(&plain, Appearance::light);
+        ASSERT_EQ(withCount.size(), withoutCount.size());
+        const auto [titleFirst, titleLast] = columnsOf(withoutCount, Theme::color(ColorRole::textPrimary));
+        const auto [countFirst, countLast] = columnsApart(withCount, withoutCount);
+        ASSERT_LE(titleFirst, titleLast);
+        ASSERT_LE(countFirst, countLast);
+        if (direction == Qt::LeftToRight)
+            EXPECT_LT(titleLast, countFirst);
+        else
+            EXPECT_LT(countLast, titleFirst);
+        // The title starts 10 in from the tab's leading edge (its first glyph's side bearing aside).
+        EXPECT_NEAR(direction == Qt::LeftToRight ? titleFirst : withCount.width() - 1 - titleLast, 10, 3);
+    }
+}
+
 TEST(ButtonCallbacksTest, AControlDeletedByItsOwnCallbackIsSafe) {
     auto* button = new StyledButton;
     button->setProps({QStringLiteral("Delete")});

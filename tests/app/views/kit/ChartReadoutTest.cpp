@@ -34,9 +34,13 @@ TEST(ChartReadoutTest, CategoriesColoursTitlesAndOrder) {
     const struct {
         const char* value;
         ColorRole color;
-    } colours[] = {{"+$5.00", ColorRole::positive},   {"\u2212$5.00", ColorRole::negative},
-                   {"-5", ColorRole::negative},       {"\u2066\u2066\u2212$5.00", ColorRole::negative},
-                   {"$5.00", ColorRole::textPrimary}, {"", ColorRole::textPrimary}};
+    } colours[] = {{"+$5.00", ColorRole::positive},
+                   {"\u2212$5.00", ColorRole::negative},
+                   {"-5", ColorRole::negative},
+                   {"\u2066\u2066\u2212$5.00", ColorRole::negative},
+                   {"\u2068+$5.00\u2069", ColorRole::positive},
+                   {"$5.00", ColorRole::textPrimary},
+                   {"", ColorRole::textPrimary}};
     for (const auto& row : colours) EXPECT_EQ(ChartHover::valueColor(row.value), row.color) << row.value;
 
     EXPECT_EQ(ChartHover::upperTitle("istanbul straße", "tr"), "\u0130STANBUL STRASSE");

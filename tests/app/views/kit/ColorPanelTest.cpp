@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QLineEdit>
+#include <QStyle>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -65,6 +66,30 @@ TEST(ColorPanelModelTest, RecentColoursPutTheClosedColourFirstKeepSixAndCompareE
     EXPECT_EQ(remember(std::string("#abcdef"), "#ABCDEF"), "#abcdef,#ABCDEF");
     EXPECT_EQ(recent("#111111,,#222222,"), (std::vector<std::string>{"#111111", "#222222"}));
     EXPECT_TRUE(recent("").empty());
+}
+
+// The field is the panel's own frame with the colour chip 8 in from its leading edge; the line
+// edit inside draws nothing over either.
+TEST(ColorPanelTest, TheHexFieldShowsTheThemedFrameAndTheColourChip) {
+    for (Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+        for (Appearance appearance : test::appearances) {
+            SCOPED_TRACE(direction == Qt::RightToLeft ? "right to left" : "left to right");
+            ColorPanel panel(std::string("#3366CC"));
+            panel.setLayoutDirection(direction);
+            panel.adjustSize();
+            panel.show();
+            QApplication::processEvents();
+            const QImage image = test::grabIn(&panel, appearance);
+            const QRect field = panel.field()->geometry();
+            const QRect chip = QStyle::visualRect(direction, field, QRect(field.left() + 8, field.top() + 8, 12, 12));
+            EXPECT_TRUE(test::pixelIs(image, chip.center(), QColor(0x33, 0x66, 0xCC)));
+            // Past the text, the field is the surface colour inside the themed border.
+            const QRect empty = QStyle::visualRect(direction, field, QRect(field.right() - 12, field.top() + 4, 4, 4));
+            EXPECT_TRUE(test::pixelIs(image, empty.center(), Theme::color(ColorRole::bgSurface)));
+            EXPECT_TRUE(
+                test::pixelIs(image, QPoint(field.center().x(), field.top()), Theme::color(ColorRole::border), 10));
+        }
+    }
 }
 
 TEST(ColorPanelTest, TypingDraggingAndClosingWriteTheColourAndTheRecentList) {

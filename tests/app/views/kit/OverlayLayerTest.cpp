@@ -141,6 +141,32 @@ TEST_F(OverlayTest, ASheetWithAPopoverOpenIsCapturedByAGrabInBothAppearances) {
     }
 }
 
+// A popover floats on a soft shadow, darker below it than beside it; its edge is a hairline
+// only in the dark, where no shadow would show it.
+TEST_F(OverlayTest, APopoverFloatsOnItsShadowWithAnEdgeOnlyInTheDark) {
+    for (Appearance appearance : test::appearances) {
+        SCOPED_TRACE(appearance == Appearance::dark ? "dark" : "light");
+        const QColor window_ = test::grabIn(&window, appearance).pixelColor(600, 600);
+        PopoverSurface* surface = layer->openPopover(anchor, Edge::bottom, [] { return popoverContent("menu"); });
+        QApplication::processEvents();
+        const QImage image = test::grabIn(&window, appearance);
+        const QRect body = surface->geometry();
+        // The dark edge is the outermost row; in the light that row blends the fill into the
+        // shadow, so the row inside it shows there is no line.
+        const bool dark = appearance == Appearance::dark;
+        const QPoint edge(body.center().x(), body.bottom() - (dark ? 0 : 1));
+        EXPECT_TRUE(pixelIs(image, edge, Theme::color(dark ? ColorRole::border : ColorRole::bgElevated), 10));
+        const QColor below = image.pixelColor(body.center().x(), body.bottom() + 5);
+        const QColor beside = image.pixelColor(body.right() + 10, body.center().y());
+        const QColor far = image.pixelColor(body.center().x(), body.bottom() + 40);
+        EXPECT_LT(below.lightness(), window_.lightness());
+        EXPECT_LE(below.lightness(), beside.lightness());
+        EXPECT_EQ(far, window_);
+        layer->dismissPopovers();
+        QApplication::processEvents();
+    }
+}
+
 TEST_F(OverlayTest, SheetsFitTheWindowAndScrollWhenTheFormIsTooTall) {
     SheetScaffold::setSnapshotWindowHeight(1500);
     auto* tall = new QWidget;

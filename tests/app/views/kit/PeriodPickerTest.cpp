@@ -79,6 +79,12 @@ TEST_F(PeriodPickerTest, PresetsPageMonthsPageAndRangePage) {
         const QImage image = test::grabIn(&window, appearance);
         const QPoint onRow = inMenu<PeriodMenuRow>("pickMonth")->mapTo(&window, QPoint(4, 14));
         EXPECT_TRUE(pixelIs(image, onRow, test::over(ColorRole::bgActive, ColorRole::bgElevated)));
+        // The rule between the presets and the month rows is a border line, not a text-coloured one.
+        QWidget* divider = inMenu<QWidget>("divider");
+        ASSERT_NE(divider, nullptr);
+        EXPECT_EQ(divider->height(), 1);
+        EXPECT_TRUE(pixelIs(image, divider->mapTo(&window, QPoint(divider->width() / 2, 0)),
+                            Theme::color(ColorRole::border), 3));
         QTest::keyClick(menu(), Qt::Key_Escape);
     }
 

@@ -116,5 +116,43 @@ TEST(ScreenHeaderTest, HelpAndBellSitInTheirSlotsWithTheirTexts) {
     EXPECT_FALSE(help->isVisible()); // no title, no help
 }
 
+// "Tabs, spacer, button": the screen's spacer takes all the room, so the tabs stay after the
+// title and the button ends 16 before the corner, in both directions.
+TEST(ScreenHeaderTest, TheScreensSpacerPutsItsLastButtonAtTheCorner) {
+    for (Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+        SCOPED_TRACE(direction == Qt::RightToLeft ? "right to left" : "left to right");
+        ViewContext context;
+        ScreenHeader header(context);
+        header.setLayoutDirection(direction);
+        auto* trailing = new QWidget;
+        auto* layout = new QHBoxLayout(trailing);
+        layout->setContentsMargins(0, 0, 0, 0);
+        auto* tabs = new Tabs;
+        tabs->setProps({{QStringLiteral("All"), QStringLiteral("Open")}, QStringLiteral("All"), {}, {}});
+        layout->addWidget(tabs);
+        layout->addStretch(1);
+        auto* button = new HeaderButton(HeaderButton::Kind::primary);
+        button->setProps({QStringLiteral("New invoice"), QStringLiteral("plus")});
+        layout->addWidget(button);
+        header.setTrailing(trailing);
+        header.setProps({QStringLiteral("Invoices")});
+        header.resize(1000, 48);
+        header.show();
+        QApplication::processEvents();
+
+        const QRect corner(header.findChild<QWidget*>(QStringLiteral("cornerSeparator"))->pos(), QSize(7, 18));
+        const QRect title = header.findChild<QWidget*>(QStringLiteral("title"))->geometry();
+        const QRect shownButton(button->mapTo(&header, QPoint(0, 0)), button->size());
+        const QRect shownTabs(tabs->mapTo(&header, QPoint(0, 0)), tabs->size());
+        if (direction == Qt::LeftToRight) {
+            EXPECT_EQ(corner.left() - (shownButton.right() + 1), 16);
+            EXPECT_LT(shownTabs.left() - title.right(), 60);
+        } else {
+            EXPECT_EQ(shownButton.left() - (corner.right() + 1), 16);
+            EXPECT_LT(title.left() - shownTabs.right(), 60);
+        }
+    }
+}
+
 } // namespace
 } // namespace kelvo

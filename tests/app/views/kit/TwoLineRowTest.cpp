@@ -5,7 +5,11 @@
 #include <gtest/gtest.h>
 
 #include "KitTestSupport.h"
+#include "app/views/kit/Painting.h"
 #include "app/views/kit/lists/TwoLineRow.h"
+#include "app/views/kit/model/Layout.h"
+#include "app/views/kit/model/TextMeasurer.h"
+#include "core/money/Format.h"
 
 namespace kelvo {
 namespace {
@@ -58,6 +62,36 @@ TEST(TwoLineRowTest, LongListPaintsUniformRowsWithTheSelectedLookAndClicksActiva
     }
     QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualRect(model.index(4)).center());
     EXPECT_EQ(activated, std::vector<int>{4});
+}
+
+// The date column is as wide as the language's widest date: no date of the year is cut, and
+// the column is the same in every row.
+TEST(TwoLineRowTest, TheDateColumnHoldsEveryDateOfTheLanguage) {
+    // Seven pixels a byte: every English date of the year is 12 bytes ("Sep 28, 2028").
+    struct FixedAdvance final : TextMeasurer {
+        double advance = 7;
+        [[nodiscard]] double width(std::string_view text, double) const override { return advance * text.size(); }
+        [[nodiscard]] double amountWidth(std::string_view, double) const override { return 0; }
+    };
+    EXPECT_EQ(KitLayout::dateColumnWidth(FixedAdvance(), "en"), 7 * 12 + 1);
+    FixedAdvance narrow;
+    narrow.advance = 2;
+    EXPECT_EQ(KitLayout::dateColumnWidth(narrow, "en"), KitLayout::dateColumnMinimum);
+
+    Format::setLanguage("en");
+    TwoLineRowWidget row;
+    row.resize(640, TwoLineRow::height);
+    TwoLineRowModel model;
+    model.date = QString::fromStdString(Format::formatted(LocalDate(2026, 9, 28), "yMMMd", false, "en"));
+    row.setRow(model); // nothing else on the first line
+    const QImage image = test::grabIn(&row, Appearance::light);
+    // The date's ink on the first line runs its whole width: the text was not cut short.
+    int last = -1;
+    for (int y = 6; y < 23; ++y)
+        for (int x = 0; x < 200; ++x)
+            if (image.pixelColor(x, y).lightness() < 180) last = std::max(last, x);
+    const int full = Painting::textWidth(Theme::uiSmall(), model.date);
+    EXPECT_GE(last, 24 + full - 4);
 }
 
 // A void row not selected is dimmed; once selected it is drawn in full.

@@ -88,7 +88,8 @@ void ChartTooltip::paint(QPainter& painter, const QPointF& origin) const {
     double y = box.top() + padY;
     painter.setFont(titleFont());
     painter.setPen(Theme::color(ColorRole::textTertiary));
-    painter.drawText(QRectF(left, y, right - left, rowHeight), Qt::AlignLeft | Qt::AlignVCenter, shownTitle());
+    Painting::drawText(painter, QRectF(left, y, right - left, rowHeight), Qt::AlignLeft | Qt::AlignVCenter,
+                       shownTitle());
     y += rowHeight;
     bool dividerDrawn = false;
     for (const std::size_t index : ChartHover::displayOrder(totals(rows))) {
@@ -110,14 +111,14 @@ void ChartTooltip::paint(QPainter& painter, const QPointF& origin) const {
         if (row.label.isEmpty()) {
             painter.setFont(valueFont(row));
             painter.setPen(Theme::color(ColorRole::textSecondary));
-            painter.drawText(line, Qt::AlignLeft | Qt::AlignVCenter, row.value);
+            Painting::drawText(painter, line, Qt::AlignLeft | Qt::AlignVCenter, row.value);
         } else {
             painter.setFont(labelFont(row.isTotal));
             painter.setPen(Theme::color(row.isTotal ? ColorRole::textPrimary : ColorRole::textSecondary));
-            painter.drawText(line, Qt::AlignLeft | Qt::AlignVCenter, row.label);
+            Painting::drawText(painter, line, Qt::AlignLeft | Qt::AlignVCenter, row.label);
             painter.setFont(valueFont(row));
             painter.setPen(Theme::color(ChartHover::valueColor(row.value.toStdString())));
-            painter.drawText(line, Qt::AlignRight | Qt::AlignVCenter, row.value);
+            Painting::drawText(painter, line, Qt::AlignRight | Qt::AlignVCenter, row.value);
         }
         y += rowHeight;
     }
@@ -132,8 +133,8 @@ void ChartTooltip::paint(QPainter& painter, const QPointF& origin) const {
         painter.drawPixmap(QPointF(left, y + (rowHeight - side) / 2), click);
         painter.setFont(Theme::system(11));
         painter.setPen(Theme::color(ColorRole::textTertiary));
-        painter.drawText(QRectF(left + side + 6, y, right - left - side - 6, rowHeight),
-                         Qt::AlignLeft | Qt::AlignVCenter, *hint);
+        Painting::drawText(painter, QRectF(left + side + 6, y, right - left - side - 6, rowHeight),
+                           Qt::AlignLeft | Qt::AlignVCenter, *hint);
     }
     painter.restore();
 }

@@ -47,8 +47,8 @@ void LegendKey::paintEvent(QPaintEvent*) {
     painter.setFont(Theme::uiSmall());
     painter.setPen(Theme::color(ColorRole::textSecondary));
     const int left = swatchWidth(style_) + 5;
-    painter.drawText(QStyle::visualRect(direction, rect(), QRect(left, 0, width() - left, height())),
-                     Qt::AlignLeading | Qt::AlignVCenter, label_);
+    Painting::drawText(painter, QStyle::visualRect(direction, rect(), QRect(left, 0, width() - left, height())),
+                       Qt::AlignLeading | Qt::AlignVCenter, label_);
 }
 
 } // namespace kelvo

@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPointer>
+#include <QStyle>
 
 #include "app/views/kit/Icons.h"
 #include "app/views/kit/Painting.h"
@@ -36,17 +37,18 @@ protected:
         if (selected)
             Painting::roundedBox(painter, QRectF(rect()), 6, Theme::color(ColorRole::bgHover),
                                  Theme::color(ColorRole::borderStrong), 1);
-        QRect text = rect().adjusted(10, 0, -10, 0);
-        painter.setPen(Theme::color(selected ? ColorRole::textPrimary : ColorRole::textSecondary));
+        // The title from the leading edge, the count 5 after it; each laid out in its own box
+        // (logical, mirrored for right to left), so neither can cover the other.
+        const auto visual = [this](const QRect& box) { return QStyle::visualRect(layoutDirection(), rect(), box); };
+        const QRect text = rect().adjusted(10, 0, -10, 0);
         const int titleWidth = Painting::textWidth(font(), title);
-        const bool rtl = layoutDirection() == Qt::RightToLeft;
-        painter.drawText(text, Qt::AlignVCenter | (rtl ? Qt::AlignRight : Qt::AlignLeft), title);
+        const QRect titleBox(text.left(), text.top(), std::min(titleWidth, text.width()), text.height());
+        painter.setPen(Theme::color(selected ? ColorRole::textPrimary : ColorRole::textSecondary));
+        Painting::drawText(painter, visual(titleBox), Qt::AlignLeading | Qt::AlignVCenter, title);
         if (count) {
             painter.setPen(Theme::color(ColorRole::textTertiary));
-            const QRect countRect =
-                rtl ? text.adjusted(0, 0, -(titleWidth + 5), 0) : text.adjusted(titleWidth + 5, 0, 0, 0);
-            painter.drawText(countRect, Qt::AlignVCenter | (rtl ? Qt::AlignRight : Qt::AlignLeft),
-                             QString::number(*count));
+            const QRect countBox = text.adjusted(titleWidth + 5, 0, 0, 0);
+            Painting::drawText(painter, visual(countBox), Qt::AlignLeading | Qt::AlignVCenter, QString::number(*count));
         }
     }
 };
@@ -166,8 +168,8 @@ void StyledButton::paintEvent(QPaintEvent*) {
     Painting::roundedBox(painter, QRectF(rect()), 6, Theme::color(fillRole()), Theme::color(ColorRole::border),
                          plain ? 1 : 0);
     painter.setPen(Theme::color(textRole()));
-    painter.drawText(rect().adjusted(12, 0, -12, 0), Qt::AlignCenter,
-                     fontMetrics().elidedText(text(), Qt::ElideRight, width() - 24));
+    Painting::drawText(painter, rect().adjusted(12, 0, -12, 0), Qt::AlignCenter,
+                       fontMetrics().elidedText(text(), Qt::ElideRight, width() - 24));
 }
 
 HeaderButton::HeaderButton(Kind kind, QWidget* parent) : KitButton(parent), kind_(kind) {
@@ -241,8 +243,8 @@ void HeaderButton::paintEvent(QPaintEvent*) {
         painter.setPen(Theme::color(foreground));
         const QRect textRect =
             rtl ? QRect(padding, 0, width() - x - padding, height()) : QRect(x, 0, width() - x - padding, height());
-        painter.drawText(textRect, Qt::AlignVCenter | (rtl ? Qt::AlignRight : Qt::AlignLeft),
-                         fontMetrics().elidedText(text(), Qt::ElideRight, textRect.width()));
+        Painting::drawText(painter, textRect, Qt::AlignVCenter | Qt::AlignLeading,
+                           fontMetrics().elidedText(text(), Qt::ElideRight, textRect.width()));
     }
 }
 

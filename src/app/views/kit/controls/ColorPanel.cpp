@@ -12,6 +12,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include "app/views/kit/Icons.h"
@@ -204,7 +205,11 @@ ColorPanel::ColorPanel(std::optional<std::string> hex, QWidget* parent)
     field_->setFont(Theme::amount(12));
     field_->setPlaceholderText(QStringLiteral("#RRGGBB"));
     field_->setFixedHeight(28);
-    field_->setTextMargins(26, 0, 8, 0);
+    // The panel paints the field's frame and its colour chip: the line edit itself draws nothing
+    // behind its text. A colour code reads left to right in every language.
+    field_->setFrame(false);
+    field_->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; border: none; padding: 0; }"));
+    placeChip();
     connect(field_, &QLineEdit::returnPressed, this, [this] {
         const ColorPanelModel::Commit result = ColorPanelModel::commit(field_->text().toStdString(), hex_);
         if (result.accepted) {
@@ -290,6 +295,17 @@ void ColorPanel::pointAt(bool onArea, QPointF point) {
     publish();
 }
 
+void ColorPanel::placeChip() {
+    // The chip sits 8 in from the field's leading edge and the text 6 after it.
+    const bool rtl = layoutDirection() == Qt::RightToLeft;
+    field_->setTextMargins(rtl ? 8 : 26, 0, rtl ? 26 : 8, 0);
+}
+
+void ColorPanel::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LayoutDirectionChange) placeChip();
+    QWidget::changeEvent(event);
+}
+
 void ColorPanel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), Theme::color(ColorRole::bgElevated));
@@ -302,7 +318,9 @@ void ColorPanel::paintEvent(QPaintEvent*) {
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(Qt::NoPen);
         painter.setBrush(*chip);
-        painter.drawRoundedRect(QRectF(frame.left() + 8, frame.center().y() - 5.5, 12, 12), 3, 3);
+        const QRect box =
+            QStyle::visualRect(layoutDirection(), frame, QRect(frame.left() + 8, frame.top() + 8, 12, 12));
+        painter.drawRoundedRect(QRectF(box), 3, 3);
     }
 }
 

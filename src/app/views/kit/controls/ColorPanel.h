@@ -64,8 +64,10 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    void placeChip();
     void publish();
     void load(const std::optional<std::string>& text);
     void set(std::optional<std::string> hex);

@@ -65,18 +65,20 @@ protected:
             const QRect tag(area.right() - tagWidth, (height() - 18) / 2, tagWidth, 18);
             Painting::roundedBox(painter, QRectF(tag), 4, Theme::color(ColorRole::bgActive), QColor(), 0);
             painter.setPen(Theme::color(ColorRole::textSecondary));
-            painter.drawText(tag, Qt::AlignCenter, *suggestion_.tag);
+            Painting::drawText(painter, tag, Qt::AlignCenter, *suggestion_.tag);
             area.adjust(0, 0, -(tagWidth + 8), 0);
         }
         painter.setFont(Theme::ui());
         painter.setPen(Theme::color(ColorRole::textPrimary));
         if (suggestion_.note) {
-            painter.drawText(area.adjusted(0, 4, 0, -height() / 2), Qt::AlignLeft | Qt::AlignBottom, suggestion_.value);
+            Painting::drawText(painter, area.adjusted(0, 4, 0, -height() / 2), Qt::AlignLeft | Qt::AlignBottom,
+                               suggestion_.value);
             painter.setFont(Theme::system(10.5));
             painter.setPen(Theme::color(ColorRole::textTertiary));
-            painter.drawText(area.adjusted(0, height() / 2 + 1, 0, 0), Qt::AlignLeft | Qt::AlignTop, *suggestion_.note);
+            Painting::drawText(painter, area.adjusted(0, height() / 2 + 1, 0, 0), Qt::AlignLeft | Qt::AlignTop,
+                               *suggestion_.note);
         } else {
-            painter.drawText(area, Qt::AlignLeft | Qt::AlignVCenter, suggestion_.value);
+            Painting::drawText(painter, area, Qt::AlignLeft | Qt::AlignVCenter, suggestion_.value);
         }
     }
 

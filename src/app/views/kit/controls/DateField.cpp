@@ -46,7 +46,7 @@ protected:
         QPainter painter(this);
         feedback_.apply(painter);
         painter.setPen(Theme::color(ColorRole::accentText));
-        painter.drawText(rect(), Qt::AlignLeading | Qt::AlignVCenter, text());
+        Painting::drawText(painter, rect(), Qt::AlignLeading | Qt::AlignVCenter, text());
     }
 };
 
@@ -149,8 +149,8 @@ void MonthCalendar::paintEvent(QPaintEvent*) {
     const std::vector<std::string> headers = MonthGrid::weekdayHeaders(Format::state().language);
     for (int column = 0; column < 7; ++column) {
         const QRect below = cell(0, column);
-        painter.drawText(QRect(below.left(), padding + headerHeight + spacing, below.width(), weekdayHeight),
-                         Qt::AlignCenter, QString::fromStdString(headers[static_cast<std::size_t>(column)]));
+        Painting::drawText(painter, QRect(below.left(), padding + headerHeight + spacing, below.width(), weekdayHeight),
+                           Qt::AlignCenter, QString::fromStdString(headers[static_cast<std::size_t>(column)]));
     }
     const MonthGrid grid = MonthGrid::of(month_);
     const LocalDate today = LocalDate::today();
@@ -167,7 +167,7 @@ void MonthCalendar::paintEvent(QPaintEvent*) {
                                  Theme::color(ColorRole::borderStrong), 1);
         painter.setFont(Theme::system(12, selected ? QFont::DemiBold : QFont::Normal));
         painter.setPen(Theme::color(selected ? ColorRole::onAccent : ColorRole::textPrimary));
-        painter.drawText(box, Qt::AlignCenter, QString::number(day));
+        Painting::drawText(painter, box, Qt::AlignCenter, QString::number(day));
     }
 }
 
@@ -237,8 +237,8 @@ void ADateField::paintEvent(QPaintEvent*) {
     painter.setFont(Theme::ui());
     painter.setPen(Theme::color(isEnabled() ? ColorRole::textPrimary : ColorRole::textDisabled));
     const QRect text = QStyle::visualRect(layoutDirection(), rect(), area.adjusted(0, 0, -(side + 4), 0));
-    painter.drawText(text, Qt::AlignLeading | Qt::AlignVCenter,
-                     painter.fontMetrics().elidedText(shownText(), Qt::ElideRight, text.width()));
+    Painting::drawText(painter, text, Qt::AlignLeading | Qt::AlignVCenter,
+                       painter.fontMetrics().elidedText(shownText(), Qt::ElideRight, text.width()));
 }
 
 } // namespace kelvo

@@ -120,8 +120,8 @@ void DropdownListView::paintRow(QPainter& painter, std::size_t index) const {
     painter.setFont(Theme::ui());
     painter.setPen(Theme::color(tone));
     const QRect title = visual(QRect(x, box.top(), std::max(0, right - 8 - x + 1), rowHeight));
-    painter.drawText(title, Qt::AlignLeading | Qt::AlignVCenter,
-                     painter.fontMetrics().elidedText(item.title, Qt::ElideRight, title.width()));
+    Painting::drawText(painter, title, Qt::AlignLeading | Qt::AlignVCenter,
+                       painter.fontMetrics().elidedText(item.title, Qt::ElideRight, title.width()));
 }
 
 ADropdown::ADropdown(QWidget* label, QWidget* parent) : KitButton(parent), label_(label) {
@@ -207,7 +207,7 @@ void DropdownButtonLabel::paintEvent(QPaintEvent*) {
         painter.setFont(Theme::uiMedium());
         painter.setPen(Theme::color(ColorRole::textSecondary));
         const int w = Painting::textWidth(painter.font(), *title_);
-        painter.drawText(visual(QRect(x, 0, w, height())), Qt::AlignLeading | Qt::AlignVCenter, *title_);
+        Painting::drawText(painter, visual(QRect(x, 0, w, height())), Qt::AlignLeading | Qt::AlignVCenter, *title_);
         x += w + 5;
     }
     const QPixmap chevron =

@@ -111,7 +111,7 @@ void SizeHint::paintEvent(QPaintEvent*) {
     Painting::roundedBox(painter, QRectF(rect()), 4, Theme::color(ColorRole::bgElevated),
                          Theme::color(ColorRole::border), 1);
     painter.setPen(Theme::color(ColorRole::textSecondary));
-    painter.drawText(rect(), Qt::AlignCenter, shown_);
+    Painting::drawText(painter, rect(), Qt::AlignCenter, shown_);
 }
 
 MoneyField::MoneyField(QWidget* parent) : TextField(parent) {

@@ -55,8 +55,8 @@ void Badge::paint(QPainter& painter, const QRect& rect, const Props& props, cons
     }
     painter.setFont(Theme::caption());
     painter.setPen(Theme::color(props.foreground));
-    painter.drawText(QRect(x, rect.top(), rect.right() - 7 - x + 1, rect.height()), Qt::AlignVCenter | Qt::AlignLeft,
-                     shown);
+    Painting::drawText(painter, QRect(x, rect.top(), rect.right() - 7 - x + 1, rect.height()),
+                       Qt::AlignVCenter | Qt::AlignLeft, shown);
 }
 
 void Badge::paintEvent(QPaintEvent*) {
@@ -83,7 +83,7 @@ void KeyCap::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     Painting::roundedBox(painter, QRectF(rect()), 4, QColor(Qt::transparent), Theme::color(ColorRole::border), 1);
     painter.setPen(Theme::color(ColorRole::textTertiary));
-    painter.drawText(rect(), Qt::AlignCenter, keys_);
+    Painting::drawText(painter, rect(), Qt::AlignCenter, keys_);
 }
 
 InitialAvatar::InitialAvatar(QWidget* parent) : QWidget(parent) {
@@ -110,7 +110,7 @@ void InitialAvatar::paintEvent(QPaintEvent*) {
     Painting::roundedBox(painter, QRectF(rect()), 4, Theme::color(ColorRole::bgActive), QColor(), 0);
     painter.setFont(Theme::system(props_.size * 0.48, QFont::DemiBold));
     painter.setPen(Theme::color(props_.color));
-    painter.drawText(rect(), Qt::AlignCenter, initial(props_.name));
+    Painting::drawText(painter, rect(), Qt::AlignCenter, initial(props_.name));
 }
 
 KelvoAppIcon::KelvoAppIcon(double size, QWidget* parent) : QWidget(parent), size_(size) {

@@ -219,8 +219,8 @@ void OptionListView::paintEvent(QPaintEvent* event) {
     if (rows_.empty()) {
         painter.setFont(Theme::uiSmall());
         painter.setPen(Theme::color(ColorRole::textTertiary));
-        painter.drawText(rect().adjusted(listPadding + 8, listPadding + 8, -(listPadding + 8), 0),
-                         Qt::AlignLeading | Qt::AlignTop, trKit("No matches"));
+        Painting::drawText(painter, rect().adjusted(listPadding + 8, listPadding + 8, -(listPadding + 8), 0),
+                           Qt::AlignLeading | Qt::AlignTop, trKit("No matches"));
         return;
     }
     const QRect dirty = event->rect();
@@ -243,7 +243,7 @@ void OptionListView::paintRow(QPainter& painter, std::size_t index) const {
         painter.setPen(Theme::color(ColorRole::textTertiary));
         const QRect header(listPadding + 8, placed.headerTop + static_cast<int>(row.headerTop),
                            width() - 2 * listPadding - 16, QFontMetrics(painter.font()).height());
-        painter.drawText(visual(header), Qt::AlignLeading | Qt::AlignVCenter, trKit(*row.header));
+        Painting::drawText(painter, visual(header), Qt::AlignLeading | Qt::AlignVCenter, trKit(*row.header));
     }
     const QRect box(listPadding, placed.top, width() - 2 * listPadding, placed.height);
     if (highlighted_.isValid() && option.value == highlighted_)
@@ -260,15 +260,15 @@ void OptionListView::paintRow(QPainter& painter, std::size_t index) const {
         painter.setFont(Theme::amount(10));
         painter.setPen(Theme::color(ColorRole::textTertiary));
         const int w = Painting::textWidth(painter.font(), qt(*option.detail));
-        painter.drawText(visual(QRect(area.right() - w + 1, box.top(), w, box.height())),
-                         Qt::AlignTrailing | Qt::AlignVCenter, qt(*option.detail));
+        Painting::drawText(painter, visual(QRect(area.right() - w + 1, box.top(), w, box.height())),
+                           Qt::AlignTrailing | Qt::AlignVCenter, qt(*option.detail));
         area.setRight(area.right() - w - 8);
     }
     if (option.code) {
         painter.setFont(Theme::amount(12, QFont::DemiBold));
         painter.setPen(Theme::color(ColorRole::textPrimary));
-        painter.drawText(visual(QRect(area.left(), box.top(), codeColumn, box.height())),
-                         Qt::AlignLeading | Qt::AlignVCenter, qt(*option.code));
+        Painting::drawText(painter, visual(QRect(area.left(), box.top(), codeColumn, box.height())),
+                           Qt::AlignLeading | Qt::AlignVCenter, qt(*option.code));
         area.setLeft(area.left() + codeColumn + 8);
     }
     const QFontMetrics label(Theme::ui());
@@ -282,16 +282,16 @@ void OptionListView::paintRow(QPainter& painter, std::size_t index) const {
     const QRect labelRect(area.left(), y, area.width(), placed.labelLines * label.lineSpacing());
     const QString text =
         placed.labelLines > 1 ? qt(option.label) : label.elidedText(qt(option.label), Qt::ElideRight, area.width());
-    painter.drawText(visual(labelRect),
-                     Qt::AlignLeading | Qt::AlignTop | (placed.labelLines > 1 ? Qt::TextWordWrap : 0), text);
+    Painting::drawText(painter, visual(labelRect),
+                       Qt::AlignLeading | Qt::AlignTop | (placed.labelLines > 1 ? Qt::TextWordWrap : 0), text);
     y += labelRect.height();
     painter.setFont(Theme::system(10.5));
     painter.setPen(Theme::color(ColorRole::textTertiary));
     for (const std::optional<std::string>* line : {&option.subtitle, &row.keywordHint}) {
         if (!*line) continue;
         y += 1;
-        painter.drawText(visual(QRect(area.left(), y, area.width(), small.height())), Qt::AlignLeading | Qt::AlignTop,
-                         small.elidedText(qt(**line), Qt::ElideRight, area.width()));
+        Painting::drawText(painter, visual(QRect(area.left(), y, area.width(), small.height())),
+                           Qt::AlignLeading | Qt::AlignTop, small.elidedText(qt(**line), Qt::ElideRight, area.width()));
         y += small.height();
     }
 }
@@ -399,11 +399,11 @@ void ASelect::paintField(QPainter& painter) {
     const QFontMetrics metrics(painter.font());
     const QString text = shownText();
     if (textLines() == 1) {
-        painter.drawText(visual(area), Qt::AlignLeading | Qt::AlignVCenter,
-                         metrics.elidedText(text, Qt::ElideRight, area.width()));
+        Painting::drawText(painter, visual(area), Qt::AlignLeading | Qt::AlignVCenter,
+                           metrics.elidedText(text, Qt::ElideRight, area.width()));
     } else {
-        painter.drawText(visual(area.adjusted(0, 6, 0, -6)), Qt::AlignLeading | Qt::AlignVCenter | Qt::TextWordWrap,
-                         text);
+        Painting::drawText(painter, visual(area.adjusted(0, 6, 0, -6)),
+                           Qt::AlignLeading | Qt::AlignVCenter | Qt::TextWordWrap, text);
     }
 }
 
@@ -413,7 +413,8 @@ void ASelect::paintChip(QPainter& painter) {
     const QRect area = rect().adjusted(8, 0, -8, 0);
     painter.setFont(Theme::system(12, QFont::DemiBold));
     painter.setPen(Theme::color(ColorRole::textPrimary));
-    painter.drawText(QStyle::visualRect(direction, rect(), area), Qt::AlignLeading | Qt::AlignVCenter, shownText());
+    Painting::drawText(painter, QStyle::visualRect(direction, rect(), area), Qt::AlignLeading | Qt::AlignVCenter,
+                       shownText());
     if (props_.options.size() < 2) return;
     const int side = qRound(Icons::pixelsForPoints(8));
     drawSymbol(painter, this, QStringLiteral("chevron.down"), 8, Icons::Weight::bold, ColorRole::textTertiary,

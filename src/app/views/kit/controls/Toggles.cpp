@@ -30,7 +30,8 @@ protected:
         if (selected) Painting::roundedBox(painter, QRectF(rect()), 5, Theme::color(ColorRole::bgActive), QColor(), 0);
         painter.setPen(Theme::color(selected ? ColorRole::textPrimary : ColorRole::textSecondary));
         const QRect area = rect().adjusted(fits ? 6 : 0, 0, fits ? -6 : 0, 0);
-        painter.drawText(area, Qt::AlignCenter, fontMetrics().elidedText(text(), Qt::ElideRight, area.width()));
+        Painting::drawText(painter, area, Qt::AlignCenter,
+                           fontMetrics().elidedText(text(), Qt::ElideRight, area.width()));
     }
 };
 
@@ -160,7 +161,7 @@ void Toggle::paintEvent(QPaintEvent*) {
     const int markWidth = mark.width() + 8;
     const QRect label = layoutDirection() == Qt::RightToLeft ? rect().adjusted(0, 0, -markWidth, 0)
                                                              : rect().adjusted(markWidth, 0, 0, 0);
-    painter.drawText(label, Qt::AlignVCenter | Qt::AlignLeading, text());
+    Painting::drawText(painter, label, Qt::AlignVCenter | Qt::AlignLeading, text());
 }
 
 } // namespace kelvo

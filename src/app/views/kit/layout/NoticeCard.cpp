@@ -44,8 +44,8 @@ void LinkButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     feedback_.apply(painter);
     painter.setPen(Theme::color(ColorRole::accentText));
-    painter.drawText(rect(), Qt::AlignLeading | Qt::AlignVCenter,
-                     fontMetrics().elidedText(text(), Qt::ElideRight, width()));
+    Painting::drawText(painter, rect(), Qt::AlignLeading | Qt::AlignVCenter,
+                       fontMetrics().elidedText(text(), Qt::ElideRight, width()));
 }
 
 // Narrower than the least width the text column would vanish.

@@ -84,8 +84,8 @@ void ListGroupHeader::paintEvent(QPaintEvent*) {
         painter.setFont(font);
         painter.setPen(Theme::color(role));
         const QRect area = box(slot);
-        painter.drawText(area, Qt::AlignLeading | Qt::AlignVCenter,
-                         QFontMetrics(font).elidedText(shown, Qt::ElideRight, area.width()));
+        Painting::drawText(painter, area, Qt::AlignLeading | Qt::AlignVCenter,
+                           QFontMetrics(font).elidedText(shown, Qt::ElideRight, area.width()));
     };
 
     const QPixmap icon = Painting::symbol(this, props_.symbol, 11, Icons::Weight::regular, props_.color);

@@ -99,7 +99,7 @@ void ListSummaryBar::paintEvent(QPaintEvent*) {
             painter.setPen(Theme::color(ColorRole::textTertiary));
             const QString text = qt(*view.label);
             const int w = Painting::textWidth(painter.font(), text);
-            painter.drawText(visual(QRect(x, 0, w, height())), Qt::AlignLeading | Qt::AlignVCenter, text);
+            Painting::drawText(painter, visual(QRect(x, 0, w, height())), Qt::AlignLeading | Qt::AlignVCenter, text);
             x += w + 6;
         }
         painter.setFont(view.interfaceFont ? Theme::system(12, QFont::Medium) : Theme::amount(13, QFont::Medium));
@@ -107,13 +107,14 @@ void ListSummaryBar::paintEvent(QPaintEvent*) {
             painter.setPen(Theme::color(ColorRole::textPrimary));
             const QString prefix = qt(view.prefix);
             const int w = Painting::textWidth(painter.font(), prefix) - 1;
-            painter.drawText(visual(QRect(x, 0, w + 1, height())), Qt::AlignLeading | Qt::AlignVCenter, prefix);
+            Painting::drawText(painter, visual(QRect(x, 0, w + 1, height())), Qt::AlignLeading | Qt::AlignVCenter,
+                               prefix);
             x += w;
         }
         painter.setPen(Theme::color(view.valueColor));
         const QString value = qt(view.value);
-        painter.drawText(visual(QRect(x, 0, Painting::textWidth(painter.font(), value), height())),
-                         Qt::AlignLeading | Qt::AlignVCenter, value);
+        Painting::drawText(painter, visual(QRect(x, 0, Painting::textWidth(painter.font(), value), height())),
+                           Qt::AlignLeading | Qt::AlignVCenter, value);
         end = box.right() + 1;
     }
     if (props_.badge) {
@@ -127,8 +128,8 @@ void ListSummaryBar::paintEvent(QPaintEvent*) {
         painter.setFont(Theme::uiSmall());
         painter.setPen(Theme::color(ColorRole::textTertiary));
         const int w = Painting::textWidth(painter.font(), props_.trailing);
-        painter.drawText(visual(QRect(width() - padding - w, 0, w, height())), Qt::AlignTrailing | Qt::AlignVCenter,
-                         props_.trailing);
+        Painting::drawText(painter, visual(QRect(width() - padding - w, 0, w, height())),
+                           Qt::AlignTrailing | Qt::AlignVCenter, props_.trailing);
     }
 }
 

@@ -4,9 +4,15 @@
 #include <QPainter>
 #include <QStyle>
 
+#include <map>
+#include <string>
+
+#include "app/views/kit/FontMeasurer.h"
 #include "app/views/kit/Icons.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/Text.h"
+#include "app/views/kit/model/Layout.h"
+#include "core/money/Format.h"
 
 namespace kelvo {
 
@@ -16,7 +22,18 @@ namespace {
 
 constexpr int padding = 24;
 constexpr int gap = 12;
-constexpr int dateColumn = 74;
+
+// The date column's width in the interface language, measured once per language. Main thread.
+int dateColumnWidth() {
+    static std::map<std::string, int, std::less<>> widths;
+    const std::string language = Format::state().language;
+    auto found = widths.find(language);
+    if (found == widths.end()) {
+        const double width = KitLayout::dateColumnWidth(interfaceMeasurer(), language);
+        found = widths.emplace(language, static_cast<int>(width)).first;
+    }
+    return found->second;
+}
 
 // Draws `text` on one line in `area` (logical, left to right), elided at its end.
 void line(QPainter& painter, const QRect& area, const QRect& whole, Qt::LayoutDirection direction, const QString& text,
@@ -26,8 +43,8 @@ void line(QPainter& painter, const QRect& area, const QRect& whole, Qt::LayoutDi
     painter.setFont(shown);
     painter.setPen(Theme::color(role));
     const QRect visual = QStyle::visualRect(direction, whole, area);
-    painter.drawText(visual, Qt::AlignLeading | Qt::AlignVCenter,
-                     QFontMetrics(shown).elidedText(text, Qt::ElideRight, std::max(0, area.width())));
+    Painting::drawText(painter, visual, Qt::AlignLeading | Qt::AlignVCenter,
+                       QFontMetrics(shown).elidedText(text, Qt::ElideRight, std::max(0, area.width())));
 }
 
 // The badges' widths and their shown texts.
@@ -63,6 +80,7 @@ void paint(QPainter& painter, const QRect& rect, const TwoLineRowModel& row, Qt:
     int right = rect.right() - padding;
 
     // Date and number.
+    const int dateColumn = dateColumnWidth();
     line(painter, QRect(left, upper, dateColumn, lineHeight), rect, direction, row.date, Theme::uiSmall(),
          ColorRole::textSecondary, false);
     line(painter, QRect(left, lower, dateColumn, lineHeight), rect, direction, row.number, Theme::amount(10.5),

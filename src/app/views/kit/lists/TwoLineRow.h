@@ -36,7 +36,8 @@ struct TwoLineRowModel {
 namespace TwoLineRow {
 /// Every row is this high.
 inline constexpr int height = 48;
-/// Paints `row` into `rect`: 24 padding, 12 between columns, a 74-wide date column, the
+/// Paints `row` into `rect`: 24 padding, 12 between columns, a date column as wide as the
+/// interface language's widest date (`KitLayout::dateColumnWidth`, 74 at least), the
 /// selected look, a bottom hairline, struck-through number and title and 60 % opacity for a
 /// void row that is not selected.
 void paint(QPainter& painter, const QRect& rect, const TwoLineRowModel& row, Qt::LayoutDirection direction,

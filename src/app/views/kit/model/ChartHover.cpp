@@ -25,8 +25,16 @@ std::optional<int> categoryAt(double x, int count) noexcept {
 }
 
 ColorRole valueColor(std::string_view value) noexcept {
-    constexpr std::string_view isolate = "\u2066";
-    while (value.starts_with(isolate)) value.remove_prefix(isolate.size());
+    // A signed amount in a right-to-left layout starts with its isolate.
+    for (bool more = true; more;) {
+        more = false;
+        for (std::string_view isolate : {"\u2066", "\u2068"}) {
+            if (value.starts_with(isolate)) {
+                value.remove_prefix(isolate.size());
+                more = true;
+            }
+        }
+    }
     if (value.starts_with("+")) return ColorRole::positive;
     if (value.starts_with("\u2212") || value.starts_with("-")) return ColorRole::negative;
     return ColorRole::textPrimary;

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/views/kit/model/TextMeasurer.h"
+#include "core/money/Format.h"
+
 namespace kelvo::KitLayout {
 
 namespace {
@@ -10,6 +13,14 @@ namespace {
 double clampHeight(double x, double high) { return std::max(320.0, std::min(x, high)); }
 
 } // namespace
+
+double dateColumnWidth(const TextMeasurer& measurer, std::string_view language) {
+    // Every day of a leap year: each month's name with every day number it takes.
+    double widest = 0;
+    for (LocalDate day(2028, 1, 1); day.year() == 2028; day = day.addingDays(1))
+        widest = std::max(widest, measurer.width(Format::formatted(day, "yMMMd", false, language), 12));
+    return std::max(dateColumnMinimum, std::ceil(widest) + 1);
+}
 
 SheetHeights sheetHeights(std::optional<double> windowHeight) noexcept {
     if (!windowHeight) return {900, 720, 820};

@@ -1,6 +1,11 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
+
+namespace kelvo {
+class TextMeasurer;
+}
 
 /// The measuring rules of the kit's frames, as pure functions of sizes in logical pixels.
 namespace kelvo::KitLayout {
@@ -55,6 +60,15 @@ struct SheetBounds {
     const double share = width / 110 < 1 ? width / 110 : 1;
     return width + share * extra;
 }
+
+/// The least width of a record row's date column.
+inline constexpr double dateColumnMinimum = 74;
+
+/// The width of a record row's date column in `language` (a language code): 74, or the widest
+/// date of a year as rows show them (day, short month and year, "yMMMd") in the interface font
+/// at 12 pixels when that is wider, so that no date of the language is cut. Whole pixels, with
+/// one to spare; the column is as wide in every row.
+[[nodiscard]] double dateColumnWidth(const TextMeasurer& measurer, std::string_view language);
 
 /// True when the header's trailing controls turn icon-only.
 [[nodiscard]] constexpr bool headerCompact(double contentWidth) noexcept { return contentWidth < 780; }

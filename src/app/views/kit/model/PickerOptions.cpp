@@ -1,5 +1,7 @@
 #include "app/views/kit/model/PickerOptions.h"
 
+#include "core/base/TextKey.h"
+
 #include <algorithm>
 #include <map>
 #include <mutex>
@@ -37,11 +39,11 @@ InfoCache& infoCache() {
 
 const char* sectionTitle(AccountType type) noexcept {
     switch (type) {
-    case AccountType::asset: return "Assets";
-    case AccountType::liability: return "Liabilities";
-    case AccountType::equity: return "Equity";
-    case AccountType::income: return "Income";
-    case AccountType::expense: return "Expenses";
+    case AccountType::asset: return textKey("Assets");
+    case AccountType::liability: return textKey("Liabilities");
+    case AccountType::equity: return textKey("Equity");
+    case AccountType::income: return textKey("Income");
+    case AccountType::expense: return textKey("Expenses");
     }
     return "Assets";
 }
@@ -61,7 +63,7 @@ std::vector<SelectOption<std::optional<Uuid>>> accounts(const RecordList<Account
     std::vector<SelectOption<std::optional<Uuid>>> options;
     for (AccountType type : order) {
         const bool isFirst = std::find(first.begin(), first.end(), type) != first.end();
-        const std::string section = first.empty() || isFirst ? sectionTitle(type) : "Other accounts";
+        const std::string section = first.empty() || isFirst ? sectionTitle(type) : textKey("Other accounts");
         for (const Account* account : byType[static_cast<std::size_t>(type)]) {
             SelectOption<std::optional<Uuid>> option;
             option.value = account->id;
@@ -113,9 +115,9 @@ std::vector<SelectOption<CurrencyCode>> currencies(const std::vector<CurrencyCod
             options.push_back(std::move(option));
         }
     };
-    add(inUse, "In these books");
-    add(CurrencyCode::common(), "Common");
-    add(CurrencyCode::all(), "All currencies");
+    add(inUse, textKey("In these books"));
+    add(CurrencyCode::common(), textKey("Common"));
+    add(CurrencyCode::all(), textKey("All currencies"));
     return options;
 }
 

@@ -8,6 +8,7 @@
 #include "app/views/kit/controls/DateField.h"
 #include "app/views/kit/pickers/PeriodPicker.h"
 #include "app/views/kit/pickers/PickerParts.h"
+#include "core/base/TextKey.h"
 
 namespace kelvo {
 
@@ -135,7 +136,7 @@ void AsOfPicker::fillDay(QVBoxLayout* layout) {
     row->addStretch(1);
     auto* show = new StyledButton(page);
     show->setObjectName(QStringLiteral("show"));
-    show->setProps({QStringLiteral("Show"), true, false, true});
+    show->setProps({textKey("Show"), true, false, true});
     show->onClick = [this] { choose(typed_.value_or(props_.date)); };
     row->addWidget(show);
     layout->addLayout(row);

@@ -43,8 +43,8 @@ protected:
         painter.setFont(font());
         painter.setPen(Theme::color(ColorRole::textPrimary));
         const int textWidth = Painting::textWidth(font(), text_);
-        painter.drawText(QStyle::visualRect(direction, rect(), QRect(10, 0, textWidth, height())),
-                         Qt::AlignLeading | Qt::AlignVCenter, text_);
+        Painting::drawText(painter, QStyle::visualRect(direction, rect(), QRect(10, 0, textWidth, height())),
+                           Qt::AlignLeading | Qt::AlignVCenter, text_);
         const QPixmap chevron =
             Painting::symbol(this, QStringLiteral("chevron.down"), 8, Icons::Weight::semibold, ColorRole::textTertiary);
         const int side = qRound(chevron.deviceIndependentSize().width());
@@ -79,7 +79,7 @@ protected:
         QPainter painter(this);
         painter.setFont(font());
         painter.setPen(Theme::color(ColorRole::accentText));
-        painter.drawText(rect(), Qt::AlignCenter, text());
+        Painting::drawText(painter, rect(), Qt::AlignCenter, text());
     }
 };
 
@@ -155,7 +155,7 @@ void MonthSwitcherMenu::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setFont(Theme::system(13, QFont::DemiBold));
     painter.setPen(Theme::color(ColorRole::textPrimary));
-    painter.drawText(QRect(0, 12, width(), 24), Qt::AlignCenter, QString::number(year_));
+    Painting::drawText(painter, QRect(0, 12, width(), 24), Qt::AlignCenter, QString::number(year_));
     for (const MonthSwitch::Cell& cell : cells_) {
         const QRect box = cellRect(cell.first.month());
         if (cell.selected)
@@ -163,7 +163,7 @@ void MonthSwitcherMenu::paintEvent(QPaintEvent*) {
                                  Theme::color(ColorRole::borderStrong), 1);
         painter.setFont(Theme::system(12, cell.strong ? QFont::DemiBold : QFont::Normal));
         painter.setPen(Theme::color(cell.text));
-        painter.drawText(box, Qt::AlignCenter, PickerParts::dateText(cell.first, "LLL", true));
+        Painting::drawText(painter, box, Qt::AlignCenter, PickerParts::dateText(cell.first, "LLL", true));
     }
     const int footerTop = gridTop + 3 * 30 + 2 * 4 + 10;
     Painting::hairline(painter, QRectF(12, footerTop, width() - 24, 1), Painting::LineEdge::top, ColorRole::border,

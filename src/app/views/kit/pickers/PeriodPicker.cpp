@@ -13,6 +13,7 @@
 #include "app/views/kit/controls/DateField.h"
 #include "app/views/kit/model/PeriodText.h"
 #include "app/views/kit/pickers/PickerParts.h"
+#include "core/base/TextKey.h"
 #include "core/money/Format.h"
 
 namespace kelvo {
@@ -85,13 +86,14 @@ void PeriodMenuRow::paintEvent(QPaintEvent*) {
         painter.setFont(Theme::uiSmall());
         painter.setPen(Theme::color(ColorRole::textTertiary));
         const int w = Painting::textWidth(painter.font(), *detail_);
-        painter.drawText(visual(QRect(right - w, 0, w, height())), Qt::AlignTrailing | Qt::AlignVCenter, *detail_);
+        Painting::drawText(painter, visual(QRect(right - w, 0, w, height())), Qt::AlignTrailing | Qt::AlignVCenter,
+                           *detail_);
         right -= w + 12;
     }
     painter.setFont(on_ || back_ ? Theme::uiMedium() : Theme::ui());
     painter.setPen(Theme::color(ColorRole::textPrimary));
-    painter.drawText(visual(QRect(left, 0, std::max(0, right - left), height())), Qt::AlignLeading | Qt::AlignVCenter,
-                     text());
+    Painting::drawText(painter, visual(QRect(left, 0, std::max(0, right - left), height())),
+                       Qt::AlignLeading | Qt::AlignVCenter, text());
 }
 
 MonthGridView::MonthGridView(int year, LocalDate today, std::function<bool(LocalDate)> marked, QWidget* parent)
@@ -135,13 +137,13 @@ void MonthGridView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setFont(Theme::uiMedium());
     painter.setPen(Theme::color(ColorRole::textSecondary));
-    painter.drawText(QRect(0, 0, width(), 28), Qt::AlignCenter, QString::number(year_));
+    Painting::drawText(painter, QRect(0, 0, width(), 28), Qt::AlignCenter, QString::number(year_));
     for (const PeriodModel::MonthCell& cell : cells_) {
         const QRect box = cellRect(cell.first.month());
         if (cell.fill) Painting::roundedBox(painter, QRectF(box), 6, Theme::color(*cell.fill), QColor(), 0);
         painter.setFont(cell.on ? Theme::uiMedium() : Theme::ui());
         painter.setPen(Theme::color(cell.text));
-        painter.drawText(box, Qt::AlignCenter, dateText(cell.first, "MMM", true));
+        Painting::drawText(painter, box, Qt::AlignCenter, dateText(cell.first, "MMM", true));
     }
 }
 
@@ -331,7 +333,7 @@ void PeriodPicker::fillRange(QVBoxLayout* layout) {
     }
     auto* show = new StyledButton(page);
     show->setObjectName(QStringLiteral("show"));
-    show->setProps({QStringLiteral("Show"), true, false, draft.valid});
+    show->setProps({textKey("Show"), true, false, draft.valid});
     show->onClick = [this, draft] {
         if (!draft.valid) return;
         close();

@@ -1,6 +1,5 @@
 #include "app/views/kit/pickers/PickerParts.h"
 
-#include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -26,6 +25,23 @@ protected:
         QPainter painter(this);
         Painting::roundedBox(painter, QRectF(rect()), 6, Theme::color(ColorRole::bgSurface),
                              Theme::color(ColorRole::border), 1);
+    }
+};
+
+// The rule between the rows of a menu page: a 1-pixel line in the border colour.
+class Divider : public QWidget {
+public:
+    explicit Divider(QWidget* parent) : QWidget(parent) {
+        setObjectName(QStringLiteral("divider"));
+        setFixedHeight(1);
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        Painting::followTheme(this);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.fillRect(rect(), Theme::color(ColorRole::border));
     }
 };
 
@@ -77,8 +93,8 @@ void TitleButton::paintEvent(QPaintEvent*) {
     painter.setFont(Theme::uiMedium());
     painter.setPen(Theme::color(ColorRole::textPrimary));
     const QRect text(10 + side + 6, 0, width() - 20 - side - chevronSide - 12, height());
-    painter.drawText(visual(text), Qt::AlignLeading | Qt::AlignVCenter,
-                     painter.fontMetrics().elidedText(title_, Qt::ElideMiddle, text.width()));
+    Painting::drawText(painter, visual(text), Qt::AlignLeading | Qt::AlignVCenter,
+                       painter.fontMetrics().elidedText(title_, Qt::ElideMiddle, text.width()));
     Painting::hairline(painter, QRectF(rect()), Painting::LineEdge::leading, ColorRole::border, direction);
     Painting::hairline(painter, QRectF(rect()), Painting::LineEdge::trailing, ColorRole::border, direction);
 }
@@ -118,10 +134,7 @@ QLabel* caption(const QString& text, const QFont& font, ColorRole role, QWidget*
 
 void addDivider(QVBoxLayout* layout) {
     layout->addSpacing(4);
-    auto* divider = new QFrame(layout->parentWidget());
-    divider->setFrameShape(QFrame::HLine);
-    divider->setFixedHeight(1);
-    layout->addWidget(divider);
+    layout->addWidget(new Divider(layout->parentWidget()));
     layout->addSpacing(4);
 }
 

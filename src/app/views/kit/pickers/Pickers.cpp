@@ -2,6 +2,7 @@
 
 #include "app/views/kit/Text.h"
 #include "app/views/kit/model/PickerOptions.h"
+#include "core/base/TextKey.h"
 #include "core/books/Workspace.h"
 #include "core/books/WorkspaceEditing.h"
 #include "core/money/Format.h"
@@ -18,7 +19,7 @@ std::vector<CurrencyCode> booksCurrencies(const Workspace* books) {
 ASelect::Props currencySelect(std::vector<AnyOption> options, QVariant selection) {
     return {.options = std::move(options),
             .selection = std::move(selection),
-            .placeholder = QStringLiteral("Choose…"),
+            .placeholder = textKey("Choose…"),
             .symbol = std::nullopt,
             .chip = false,
             .listWidth = 340,

@@ -1,0 +1,68 @@
+#include "app/l10n/RegionPreferences.h"
+
+#include <string>
+
+#include "app/l10n/L10n.h"
+#include "core/money/Format.h"
+#include "core/preferences/Preferences.h"
+
+namespace kelvo {
+
+namespace {
+
+// The language part of the language's raw value: "zh" for "zh-Hans".
+std::string languageCode(AppLanguage language) {
+    const std::string_view raw = enumName(resolved(language));
+    return std::string(raw.substr(0, raw.find('-')));
+}
+
+bool sameMarks(const Locale& a, const Locale& b) {
+    return a.decimalSeparator() == b.decimalSeparator() && a.groupingSeparator() == b.groupingSeparator();
+}
+
+} // namespace
+
+NumberStyle RegionPreferences::numberStyle(const Preferences& preferences, bool snapshotRun) {
+    if (snapshotRun) return NumberStyle::region;
+    const std::optional<std::string> stored = preferences.value("numberStyle").string();
+    if (!stored) return NumberStyle::region;
+    return enumFromName<NumberStyle>(*stored).value_or(NumberStyle::region);
+}
+
+std::optional<Locale> RegionPreferences::fixedLocale(NumberStyle style) {
+    switch (style) {
+    case NumberStyle::region: break;
+    case NumberStyle::comma: return Locale("en_US");
+    case NumberStyle::dot: return Locale("de_DE");
+    case NumberStyle::space: return Locale("fr_FR");
+    case NumberStyle::apostrophe: return Locale("de_CH");
+    }
+    return std::nullopt;
+}
+
+Locale RegionPreferences::regionNumbers(AppLanguage language, const Locale& system) {
+    const Locale candidate(languageCode(language) + "_" + system.region().value_or("US"));
+    if (sameMarks(candidate, system)) return candidate;
+    for (NumberStyle style : {NumberStyle::comma, NumberStyle::dot, NumberStyle::space, NumberStyle::apostrophe}) {
+        Locale fixed = *fixedLocale(style);
+        if (sameMarks(fixed, system)) return fixed;
+    }
+    return system;
+}
+
+Locale RegionPreferences::systemNumbers(AppLanguage language, bool snapshotRun) {
+    if (snapshotRun) return Locale(languageCode(language) + "_US");
+    return Format::numberStyleLocale(0);
+}
+
+void RegionPreferences::apply(const Preferences& preferences, bool snapshotRun) {
+    const NumberStyle style = numberStyle(preferences, snapshotRun);
+    if (const std::optional<Locale> fixed = fixedLocale(style)) {
+        Format::setNumberLocale(*fixed, true);
+        return;
+    }
+    const AppLanguage language = L10n::language();
+    Format::setNumberLocale(regionNumbers(language, systemNumbers(language, snapshotRun)), false);
+}
+
+} // namespace kelvo

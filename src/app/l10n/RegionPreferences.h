@@ -1,0 +1,59 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+#include "app/l10n/AppLanguage.h"
+#include "core/base/EnumCases.h"
+#include "core/money/Locale.h"
+
+namespace kelvo {
+
+class Preferences;
+
+/// How numbers and money are written: as this computer's region writes them, or in one of four
+/// fixed styles. The raw values are what the preferences keep under "numberStyle"; a fixed
+/// style's raw value is also its sample.
+enum class NumberStyle : std::uint8_t { region, comma, dot, space, apostrophe };
+
+constexpr auto enumCases(NumberStyle) {
+    return std::to_array<EnumCase<NumberStyle>>({{NumberStyle::region, "region"},
+                                                 {NumberStyle::comma, "1,234.56"},
+                                                 {NumberStyle::dot, "1.234,56"},
+                                                 {NumberStyle::space, "1 234,56"},
+                                                 {NumberStyle::apostrophe, "1'234.56"}});
+}
+
+/// The user's region preferences and what they set in the formats: the locale of every number
+/// and money text (`Format::state().locale`) and whether it is a fixed style. The store applies
+/// them when it is made and whenever the interface language changes; the settings when the
+/// number style changes. Main thread.
+class RegionPreferences {
+public:
+    RegionPreferences() = delete;
+
+    /// The stored number style: `region` when "numberStyle" is missing or no raw value, and
+    /// always in a snapshot run (whose figures never depend on this computer).
+    [[nodiscard]] static NumberStyle numberStyle(const Preferences& preferences, bool snapshotRun);
+
+    /// The locale of a fixed style ("en_US", "de_DE", "fr_FR", "de_CH"); none for `region`.
+    [[nodiscard]] static std::optional<Locale> fixedLocale(NumberStyle style);
+
+    /// The locale the region style writes numbers in, for the interface language `language`
+    /// (concrete) on a computer whose numbers follow `system`: the language with the system's
+    /// region ("US" without one) when that writes the same decimal and grouping marks as the
+    /// system; else the first fixed style that does; else `system` itself. The marks the user
+    /// knows win over the language.
+    [[nodiscard]] static Locale regionNumbers(AppLanguage language, const Locale& system);
+
+    /// This computer's number locale (LC_ALL, LC_NUMERIC, LANG; "en_US" without one). A
+    /// snapshot run takes the interface language with the United States' marks instead.
+    [[nodiscard]] static Locale systemNumbers(AppLanguage language, bool snapshotRun);
+
+    /// Sets the formats' number locale from the stored style and the interface language in use
+    /// (`L10n::language()`), and marks it fixed for every style but `region`.
+    static void apply(const Preferences& preferences, bool snapshotRun);
+};
+
+} // namespace kelvo

@@ -1,0 +1,29 @@
+#include "app/store/ProgramSetting.h"
+
+#include "app/l10n/L10n.h"
+#include "app/l10n/RegionPreferences.h"
+#include "app/views/kit/Theme.h"
+#include "core/money/Format.h"
+#include "core/samples/SampleData.h"
+
+namespace kelvo {
+
+LaunchSetting programSetting(Preferences& preferences, std::filesystem::path supportFolder) {
+    LaunchSetting setting;
+    setting.preferences = &preferences;
+    setting.supportFolder = std::move(supportFolder);
+    AppStoreHooks& hooks = setting.store.hooks;
+    // The interface language, and with it the language dates and times are written in.
+    hooks.useLanguage = [](const std::string& code) {
+        L10n::use(enumFromName<AppLanguage>(code).value_or(AppLanguage::system));
+        Format::setLanguage(std::string(enumName(L10n::language())));
+    };
+    hooks.applyRegion = [&preferences] { RegionPreferences::apply(preferences, false); };
+    hooks.reportingCurrency = [](const CurrencyCode& currency, int) { Format::setReportingCurrency(currency); };
+    hooks.accent = [](const std::string& accent) { Theme::setAccent(accentFromStored(accent)); };
+    hooks.appearance = [](AppearanceSetting appearance) { Theme::setAppearanceSetting(appearance); };
+    hooks.pinnedToday = [](const Workspace& books) { return SampleData::pinnedToday(books); };
+    return setting;
+}
+
+} // namespace kelvo

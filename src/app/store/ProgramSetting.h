@@ -1,0 +1,18 @@
+#pragma once
+
+#include <filesystem>
+
+#include "app/store/AppLaunch.h"
+
+namespace kelvo {
+
+class Preferences;
+
+/// The setting the window app launches its store with: `preferences` and the data folder
+/// `supportFolder`, the program's demo books, and the hooks through which the store reaches the
+/// interface language, the region's number style, the theme, the formats and the demo books'
+/// pinned today. `main` launches with it; tests launch with it to run what the program runs.
+/// `preferences` must outlive the store.
+[[nodiscard]] LaunchSetting programSetting(Preferences& preferences, std::filesystem::path supportFolder);
+
+} // namespace kelvo
