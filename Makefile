@@ -43,13 +43,14 @@ run: build
 test: build
 	@cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
-# The core's tests and the fuzz replays alone, without the window app's: with SANITIZE=1 this
-# is CI's second run, under AddressSanitizer and UndefinedBehaviorSanitizer. The core's tests
-# run in one process: a sanitized test binary takes seconds to load, once per process.
+# The core's tests and the fuzz replays alone, without the window app's tests (the program is
+# built: the MCP tests run it): with SANITIZE=1 this is CI's second run, under AddressSanitizer
+# and UndefinedBehaviorSanitizer. The core's tests run in one process: a sanitized test binary
+# takes seconds to load, once per process.
 test-core: configure
-	@cmake --build $(BUILD_DIR) --target kelvo_core_tests kelvo_fuzz_replays -j $(JOBS)
+	@cmake --build $(BUILD_DIR) --target kelvo kelvo_core_tests kelvo_fuzz_replays -j $(JOBS)
 	@cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen KELVO_TESTDATA="$(abspath ../shared/testdata)" \
-	  tests/kelvo_core_tests --gtest_brief=1
+	  tests/core/kelvo_core_tests --gtest_brief=1
 	@cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS) -L fuzz
 
 bench: build
