@@ -1,7 +1,11 @@
 // The store's edit path and saving on books of 100,000 posted entries: one edit of one record
 // through `perform` (copy, change history, publish, undo step), `saveNow` after such an edit
 // (the whole file written through the guarded save), and a save that finds one change of an
-// agent's process on disk and merges it first (read the file, three-way merge, write).
+// agent's process on disk and merges it first (read the file, three-way merge, write). Then
+// the watch of the open file: a quiet tick, a tick that takes in one change an agent's process
+// wrote, and a switch between two such books files. Last, what lists ask per row, the account
+// that stands for an entry and its cash effect, over every entry, and the approval of twenty
+// changes an agent left waiting.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -9,11 +13,13 @@
 #include <filesystem>
 #include <random>
 #include <string>
+#include <thread>
 
 #include <unistd.h>
 
 #include "BenchBooks.h"
 #include "app/store/AppStore.h"
+#include "core/agent/AgentToolbox.h"
 #include "core/books/StarterBooks.h"
 #include "core/history/HistoryRecording.h"
 #include "core/preferences/Preferences.h"
@@ -124,5 +130,114 @@ void BM_SaveMergingOneAgentChange(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_SaveMergingOneAgentChange)->Unit(benchmark::kMillisecond);
+
+void BM_WatchTickWithoutChange(benchmark::State& state) {
+    StoreOnDisk setup;
+    // Past the few seconds in which a fresh write's status cannot prove it unchanged (then a
+    // tick compares the content instead).
+    std::this_thread::sleep_for(std::chrono::milliseconds(3500));
+    setup.store->reloadIfChangedOnDisk();
+    for (auto _ : state) {
+        setup.store->reloadIfChangedOnDisk();
+    }
+}
+BENCHMARK(BM_WatchTickWithoutChange)->Unit(benchmark::kMicrosecond);
+
+void BM_ReloadWithOneAgentChange(benchmark::State& state) {
+    StoreOnDisk setup;
+    WorkspaceFile agentFile(setup.booksPath);
+    int round = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        ++round;
+        Workspace agentBooks = agentFile.load();
+        const Workspace before = agentBooks;
+        renameContact(agentBooks, round % 500, round);
+        (void)recordChange(agentBooks, before, ChangeAuthor::agent("Helper", "mcp"), 1.0e9 + round * 10.0);
+        agentFile.save(agentBooks);
+        state.ResumeTiming();
+        setup.store->reloadIfChangedOnDisk();
+    }
+}
+BENCHMARK(BM_ReloadWithOneAgentChange)->Unit(benchmark::kMillisecond);
+
+void BM_SwitchTo(benchmark::State& state) {
+    StoreOnDisk setup;
+    const std::filesystem::path otherPath = setup.folder.path / "Other.kelvo";
+    writeBooksFile(largeBooks(), otherPath);
+    bool toOther = true;
+    for (auto _ : state) {
+        state.PauseTiming();
+        WorkspaceFile file(toOther ? otherPath : setup.booksPath);
+        Workspace books = file.load();
+        toOther = !toOther;
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(setup.store->switchTo(std::move(books), std::move(file)));
+    }
+}
+BENCHMARK(BM_SwitchTo)->Unit(benchmark::kMillisecond);
+
+// The large books with every fifth account a money account, in a store without a file.
+struct StoreInMemory {
+    BenchFolder folder;
+    Preferences preferences{folder.path / "preferences.json"};
+    std::unique_ptr<AppStore> store;
+
+    explicit StoreInMemory(Workspace books) {
+        ensureApplication();
+        AppStoreOptions options;
+        options.preferences = &preferences;
+        store = std::make_unique<AppStore>(std::move(books), std::nullopt, options);
+    }
+};
+
+Workspace largeBooksWithBanks() {
+    Workspace books = largeBooks();
+    for (std::size_t i = 0; i < books.accounts.size(); i += 5) {
+        Account bank = books.accounts[i];
+        bank.isBank = true;
+        books.accounts.replace(i, bank);
+    }
+    return books;
+}
+
+void BM_MainAccountAndCashEffectOfEveryEntry(benchmark::State& state) {
+    StoreInMemory setup(largeBooksWithBanks());
+    const AppStore& store = *setup.store;
+    for (auto _ : state) {
+        std::size_t found = 0;
+        Decimal cash;
+        for (const JournalEntry& entry : store.workspace().entries) {
+            found += store.mainAccount(entry) != nullptr ? 1 : 0;
+            if (const std::optional<Decimal> effect = store.cashEffect(entry)) cash = cash + *effect;
+        }
+        benchmark::DoNotOptimize(found);
+        benchmark::DoNotOptimize(cash);
+    }
+    state.SetItemsProcessed(state.iterations() * entryCount);
+}
+BENCHMARK(BM_MainAccountAndCashEffectOfEveryEntry)->Unit(benchmark::kMillisecond);
+
+void BM_ApprovePendingTwenty(benchmark::State& state) {
+    Workspace books = largeBooks();
+    std::vector<Uuid> ids;
+    for (int i = 0; i < 20; ++i) {
+        JournalEntry draft = books.entries[static_cast<std::size_t>(i)];
+        draft.id = Uuid::random();
+        draft.number = "D-" + std::to_string(i + 1);
+        draft.status = EntryStatus::draft;
+        books.entries.append(draft);
+        (void)AgentToolbox::run("post_entry", JSONValue::makeObject({{"number", draft.number}}), books,
+                                LocalDate(2026, 3, 10), "Helper", AgentPermission::ask);
+        ids.push_back(books.pending.back().id);
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        StoreInMemory setup(books);
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(setup.store->approvePending(ids));
+    }
+}
+BENCHMARK(BM_ApprovePendingTwenty)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,5 +1,9 @@
 #include <QApplication>
+#include <QDBusConnection>
 #include <QMessageBox>
+
+#include <cstdio>
+#include <filesystem>
 
 #include <algorithm>
 #include <string>
@@ -7,6 +11,7 @@
 
 #include "app/l10n/Tr.h"
 #include "app/services/AgentNoticeBus.h"
+#include "app/services/AppInstance.h"
 #include "app/services/BooksLanguage.h"
 #include "app/services/SaveOnQuit.h"
 #include "app/store/AppLaunch.h"
@@ -47,13 +52,38 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("Kelvo"));
     QApplication::setOrganizationName(QStringLiteral("Kelvo"));
 
+    // One window app per user: a later start hands its files to the running one.
+    const QStringList files = AppInstance::fileArguments(QCoreApplication::arguments());
+    AppInstance instance(AppInstance::lockFolder());
+    if (!instance.tryLock()) {
+        if (AppInstance::handOver(files, QDBusConnection::sessionBus())) return 0;
+        std::fputs("Kelvo is already running.\n", stderr);
+        return 1;
+    }
+
     StyleSheet::install();
 
     const std::unique_ptr<AppStore> store =
         AppLaunch::launch(programSetting(Preferences::standard(), AppFolders::data()));
-    const SaveOnQuit saveOnQuit([&store] { return store->saveNow(); }, [&store] { return quitWithoutSaving(*store); });
+    // Books with nothing left to write are not written again at each step of a quit.
+    SaveOnQuit saveOnQuit([&store] { return store->saveStatus() == SaveStatus::saved() || store->saveNow(); },
+                          [&store] { return quitWithoutSaving(*store); });
 
     MainWindow window;
+    saveOnQuit.watchWindow(&window);
     window.show();
+    const auto openFiles = [](const QStringList& paths) {
+        std::vector<std::filesystem::path> books;
+        for (const QString& path : paths) books.emplace_back(path.toStdString());
+        AppLaunch::openFiles(books);
+    };
+    instance.serve(
+        [&window, openFiles](const QStringList& paths) {
+            openFiles(paths);
+            window.raise();
+            window.activateWindow();
+        },
+        QDBusConnection::sessionBus());
+    openFiles(files);
     return QApplication::exec();
 }

@@ -204,6 +204,150 @@
         <translation>المزيد</translation>
     </message>
     <message>
+        <source>Another program put other books in “%@”. Your changes are kept here: save them elsewhere with Export a Copy.</source>
+        <translation>وضع برنامج آخر دفاتر أخرى في «%@». تغييراتك محفوظة هنا: احفظها في مكان آخر باستخدام «تصدير نسخة».</translation>
+    </message>
+    <message>
+        <source>books name</source>
+        <translation>اسم الدفاتر</translation>
+    </message>
+    <message>
+        <source>reporting currency</source>
+        <translation>عملة التقارير</translation>
+    </message>
+    <message>
+        <source>exchange rates</source>
+        <translation>أسعار الصرف</translation>
+    </message>
+    <message>
+        <source>closing date</source>
+        <translation>تاريخ الإقفال</translation>
+    </message>
+    <message>
+        <source>tax settings</source>
+        <translation>إعدادات الضرائب</translation>
+    </message>
+    <message>
+        <source>business profile</source>
+        <translation>ملف النشاط التجاري</translation>
+    </message>
+    <message>
+        <source>number series</source>
+        <translation>سلاسل الترقيم</translation>
+    </message>
+    <message>
+        <source>control accounts</source>
+        <translation>الحسابات الرقابية</translation>
+    </message>
+    <message>
+        <source>investment settings</source>
+        <translation>إعدادات الاستثمارات</translation>
+    </message>
+    <message>
+        <source>setup checklist</source>
+        <translation>قائمة الإعداد</translation>
+    </message>
+    <message>
+        <source>agent settings</source>
+        <translation>إعدادات الوكلاء</translation>
+    </message>
+    <message>
+        <source>forecast settings</source>
+        <translation>إعدادات التوقعات</translation>
+    </message>
+    <message>
+        <source>company valuation</source>
+        <translation>تقييم الشركة</translation>
+    </message>
+    <message>
+        <source>statement layouts</source>
+        <translation>تخطيطات كشوف الحساب</translation>
+    </message>
+    <message>
+        <source>trade file layouts</source>
+        <translation>تخطيطات ملفات الصفقات</translation>
+    </message>
+    <message>
+        <source>Your changes couldn’t be saved</source>
+        <translation>تعذّر حفظ تغييراتك</translation>
+    </message>
+    <message>
+        <source>Switching anyway drops the changes that weren’t saved. Cancel keeps these books open, so you can try again or export a copy.</source>
+        <translation>التبديل على أي حال يتخلّى عن التغييرات التي لم تُحفظ. «إلغاء» يُبقي هذه الدفاتر مفتوحة لتحاول مرة أخرى أو تصدّر نسخة.</translation>
+    </message>
+    <message>
+        <source>Switch Anyway</source>
+        <translation>التبديل على أي حال</translation>
+    </message>
+    <message>
+        <source>%@ is waiting for you</source>
+        <translation>%@ في انتظارك</translation>
+    </message>
+    <message>
+        <source>%ld changes to approve</source>
+        <translation>%ld تغييرات للموافقة</translation>
+    </message>
+    <message>
+        <source>%@ is waiting for you: %@</source>
+        <translation>%@ في انتظارك: %@</translation>
+    </message>
+    <message>
+        <source>%@ is waiting for you: %ld changes</source>
+        <translation>%@ في انتظارك: %ld تغييرات</translation>
+    </message>
+    <message>
+        <source>%@ proposed a setup for %@</source>
+        <translation>اقترح %@ إعدادًا لـ %@</translation>
+    </message>
+    <message>
+        <source>%@ made %ld changes</source>
+        <translation>أجرى %@ %ld تغييرات</translation>
+    </message>
+    <message>
+        <source>%@: %@</source>
+        <translation>%@: %@</translation>
+    </message>
+    <message>
+        <source>Review</source>
+        <translation>مراجعة</translation>
+    </message>
+    <message>
+        <source>1 account</source>
+        <translation>حساب واحد</translation>
+    </message>
+    <message>
+        <source>%ld accounts</source>
+        <translation>%ld حسابات</translation>
+    </message>
+    <message>
+        <source>Opening balances · %@</source>
+        <translation>الأرصدة الافتتاحية · %@</translation>
+    </message>
+    <message>
+        <source>Opening balances</source>
+        <translation>الأرصدة الافتتاحية</translation>
+    </message>
+    <message>
+        <source>1 contact</source>
+        <translation>جهة اتصال واحدة</translation>
+    </message>
+    <message>
+        <source>%ld contacts</source>
+        <translation>%ld جهات اتصال</translation>
+    </message>
+    <message>
+        <source>1 tax code</source>
+        <translation>رمز ضريبي واحد</translation>
+    </message>
+    <message>
+        <source>%ld tax codes</source>
+        <translation>%ld رموز ضريبية</translation>
+    </message>
+    <message>
+        <source>Business profile</source>
+        <translation>ملف النشاط التجاري</translation>
+    </message>
+    <message>
         <source>%@ is matched to a finished bank reconciliation. Reopen that reconciliation first.</source>
         <translation>%@ مطابَق في تسوية بنكية منتهية. أعد فتح تلك التسوية أولًا.</translation>
     </message>
@@ -334,6 +478,218 @@
     <message>
         <source>Settings</source>
         <translation>الإعدادات</translation>
+    </message>
+    <message>
+        <source>1 exchange rate</source>
+        <translation>سعر صرف واحد</translation>
+    </message>
+    <message>
+        <source>%ld exchange rates</source>
+        <translation>%ld أسعار صرف</translation>
+    </message>
+    <message>
+        <source>Couldn’t approve the change</source>
+        <translation>تعذّرت الموافقة على التغيير</translation>
+    </message>
+    <message>
+        <source>The books changed since it was asked; decline it and ask again.</source>
+        <translation>تغيّرت الدفاتر منذ طُلب هذا؛ ارفضه واطلبه مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>Approved %ld changes</source>
+        <translation>تمت الموافقة على %ld تغييرات</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>تراجع</translation>
+    </message>
+    <message>
+        <source>Couldn’t apply the setup</source>
+        <translation>تعذّر تطبيق الإعداد</translation>
+    </message>
+    <message>
+        <source>Setup from %@ applied</source>
+        <translation>تم تطبيق إعداد %@</translation>
+    </message>
+    <message>
+        <source>%@ is ready as a draft</source>
+        <translation>%@ جاهزة كمسودة</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>تحرير</translation>
+    </message>
+    <message>
+        <source>Couldn’t delete the draft</source>
+        <translation>تعذّر حذف المسودة</translation>
+    </message>
+    <message>
+        <source>Couldn’t make the invoice</source>
+        <translation>تعذّر إنشاء الفاتورة</translation>
+    </message>
+    <message>
+        <source>Couldn’t create recurring entries</source>
+        <translation>تعذّر إنشاء القيود المتكررة</translation>
+    </message>
+    <message>
+        <source>Nothing due</source>
+        <translation>لا شيء مستحق</translation>
+    </message>
+    <message>
+        <source>All recurring items are up to date through %@.</source>
+        <translation>كل البنود المتكررة محدّثة حتى %@.</translation>
+    </message>
+    <message>
+        <source>Drafts to review: %ld. Recorded automatically: %ld.</source>
+        <translation>مسودات للمراجعة: %ld. سُجّلت تلقائيًا: %ld.</translation>
+    </message>
+    <message>
+        <source>Invoices made: %@.</source>
+        <translation>الفواتير المُنشأة: %@.</translation>
+    </message>
+    <message>
+        <source>Bills made: %@.</source>
+        <translation>فواتير الموردين المُنشأة: %@.</translation>
+    </message>
+    <message>
+        <source>Entries created: %ld</source>
+        <translation>القيود المُنشأة: %ld</translation>
+    </message>
+    <message>
+        <source>Couldn’t post %@</source>
+        <translation>تعذّر ترحيل %@</translation>
+    </message>
+    <message>
+        <source>Kelvo books (%@)</source>
+        <translation>دفاتر Kelvo (%@)</translation>
+    </message>
+    <message>
+        <source>Couldn’t move it to the Trash</source>
+        <translation>تعذّر نقله إلى سلة المهملات</translation>
+    </message>
+    <message>
+        <source>Moved “%@” to the Trash</source>
+        <translation>نُقل «%@» إلى سلة المهملات</translation>
+    </message>
+    <message>
+        <source>Show Trash</source>
+        <translation>عرض سلة المهملات</translation>
+    </message>
+    <message>
+        <source>Couldn’t create the sample</source>
+        <translation>تعذّر إنشاء الدفاتر النموذجية</translation>
+    </message>
+    <message>
+        <source>Create Workspace</source>
+        <translation>إنشاء مساحة عمل</translation>
+    </message>
+    <message>
+        <source>Couldn’t create the workspace</source>
+        <translation>تعذّر إنشاء مساحة العمل</translation>
+    </message>
+    <message>
+        <source>Import &amp; Merge</source>
+        <translation>استيراد ودمج</translation>
+    </message>
+    <message>
+        <source>Items added: %ld</source>
+        <translation>البنود المضافة: %ld</translation>
+    </message>
+    <message>
+        <source>Already in your books: %ld</source>
+        <translation>موجودة في دفاترك أصلًا: %ld</translation>
+    </message>
+    <message>
+        <source>Different from your copy (your version was kept): %ld</source>
+        <translation>مختلفة عن نسختك (احتُفظ بنسختك): %ld</translation>
+    </message>
+    <message>
+        <source>Imported “%@”</source>
+        <translation>تم استيراد «%@»</translation>
+    </message>
+    <message>
+        <source>Couldn’t import that file</source>
+        <translation>تعذّر استيراد ذلك الملف</translation>
+    </message>
+    <message>
+        <source>Export a Copy</source>
+        <translation>تصدير نسخة</translation>
+    </message>
+    <message>
+        <source>Export failed</source>
+        <translation>فشل التصدير</translation>
+    </message>
+    <message>
+        <source>Delete draft %@?</source>
+        <translation>حذف المسودة %@؟</translation>
+    </message>
+    <message>
+        <source>You can undo this from Activity.</source>
+        <translation>يمكنك التراجع عن هذا من «النشاط».</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>حذف</translation>
+    </message>
+    <message>
+        <source>Undo all %ld?</source>
+        <translation>التراجع عن الكل (%ld)؟</translation>
+    </message>
+    <message>
+        <source>Every record these changes touched goes back the way it was, each as a change you can redo.</source>
+        <translation>يعود كل سجل مسّته هذه التغييرات إلى ما كان عليه، وكلٌّ منها تغيير يمكنك إعادته.</translation>
+    </message>
+    <message>
+        <source>Undo all</source>
+        <translation>التراجع عن الكل</translation>
+    </message>
+    <message>
+        <source>You</source>
+        <translation>أنت</translation>
+    </message>
+    <message>
+        <source>%@ made this change on %@. Undoing puts every record back the way it was before, as one new change you can redo.</source>
+        <translation>أجرى %@ هذا التغيير في %@. التراجع يعيد كل سجل إلى ما كان عليه، كتغيير جديد واحد يمكنك إعادته.</translation>
+    </message>
+    <message>
+        <source>Records it touches: %ld.</source>
+        <translation>السجلات التي يمسّها: %ld.</translation>
+    </message>
+    <message>
+        <source>Later changes to the same records are overwritten.</source>
+        <translation>تُستبدل التغييرات اللاحقة على السجلات نفسها.</translation>
+    </message>
+    <message>
+        <source>Undo “%@”?</source>
+        <translation>التراجع عن «%@»؟</translation>
+    </message>
+    <message>
+        <source>Undo anyway</source>
+        <translation>التراجع على أي حال</translation>
+    </message>
+    <message>
+        <source>Undo change</source>
+        <translation>التراجع عن التغيير</translation>
+    </message>
+    <message>
+        <source>Remove %@?</source>
+        <translation>إزالة %@؟</translation>
+    </message>
+    <message>
+        <source>Undoing takes it out of the books completely. To keep a trace, void it instead.</source>
+        <translation>التراجع يزيله من الدفاتر تمامًا. للاحتفاظ بأثر، أبطِله بدلًا من ذلك.</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>إزالة</translation>
+    </message>
+    <message>
+        <source>Void instead</source>
+        <translation>الإبطال بدلًا من ذلك</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>Taxes</source>

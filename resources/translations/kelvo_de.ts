@@ -204,6 +204,150 @@
         <translation>Mehr</translation>
     </message>
     <message>
+        <source>Another program put other books in “%@”. Your changes are kept here: save them elsewhere with Export a Copy.</source>
+        <translation>Ein anderes Programm hat eine andere Buchhaltung in „%@“ abgelegt. Ihre Änderungen bleiben hier erhalten: Sichern Sie sie mit „Kopie exportieren“ an einem anderen Ort.</translation>
+    </message>
+    <message>
+        <source>books name</source>
+        <translation>Name der Buchhaltung</translation>
+    </message>
+    <message>
+        <source>reporting currency</source>
+        <translation>Berichtswährung</translation>
+    </message>
+    <message>
+        <source>exchange rates</source>
+        <translation>Wechselkurse</translation>
+    </message>
+    <message>
+        <source>closing date</source>
+        <translation>Abschlussdatum</translation>
+    </message>
+    <message>
+        <source>tax settings</source>
+        <translation>Steuereinstellungen</translation>
+    </message>
+    <message>
+        <source>business profile</source>
+        <translation>Unternehmensprofil</translation>
+    </message>
+    <message>
+        <source>number series</source>
+        <translation>Nummernkreise</translation>
+    </message>
+    <message>
+        <source>control accounts</source>
+        <translation>Sammelkonten</translation>
+    </message>
+    <message>
+        <source>investment settings</source>
+        <translation>Anlageeinstellungen</translation>
+    </message>
+    <message>
+        <source>setup checklist</source>
+        <translation>Einrichtungsliste</translation>
+    </message>
+    <message>
+        <source>agent settings</source>
+        <translation>Agenteneinstellungen</translation>
+    </message>
+    <message>
+        <source>forecast settings</source>
+        <translation>Prognoseeinstellungen</translation>
+    </message>
+    <message>
+        <source>company valuation</source>
+        <translation>Unternehmensbewertung</translation>
+    </message>
+    <message>
+        <source>statement layouts</source>
+        <translation>Kontoauszugs-Layouts</translation>
+    </message>
+    <message>
+        <source>trade file layouts</source>
+        <translation>Layouts der Handelsdateien</translation>
+    </message>
+    <message>
+        <source>Your changes couldn’t be saved</source>
+        <translation>Ihre Änderungen konnten nicht gesichert werden</translation>
+    </message>
+    <message>
+        <source>Switching anyway drops the changes that weren’t saved. Cancel keeps these books open, so you can try again or export a copy.</source>
+        <translation>Wenn Sie trotzdem wechseln, gehen die nicht gesicherten Änderungen verloren. „Abbrechen“ lässt diese Buchhaltung geöffnet, damit Sie es erneut versuchen oder eine Kopie exportieren können.</translation>
+    </message>
+    <message>
+        <source>Switch Anyway</source>
+        <translation>Trotzdem wechseln</translation>
+    </message>
+    <message>
+        <source>%@ is waiting for you</source>
+        <translation>%@ wartet auf Sie</translation>
+    </message>
+    <message>
+        <source>%ld changes to approve</source>
+        <translation>%ld Änderungen zur Freigabe</translation>
+    </message>
+    <message>
+        <source>%@ is waiting for you: %@</source>
+        <translation>%@ wartet auf Sie: %@</translation>
+    </message>
+    <message>
+        <source>%@ is waiting for you: %ld changes</source>
+        <translation>%@ wartet auf Sie: %ld Änderungen</translation>
+    </message>
+    <message>
+        <source>%@ proposed a setup for %@</source>
+        <translation>%@ hat eine Einrichtung für %@ vorgeschlagen</translation>
+    </message>
+    <message>
+        <source>%@ made %ld changes</source>
+        <translation>%@ hat %ld Änderungen vorgenommen</translation>
+    </message>
+    <message>
+        <source>%@: %@</source>
+        <translation>%@: %@</translation>
+    </message>
+    <message>
+        <source>Review</source>
+        <translation>Prüfen</translation>
+    </message>
+    <message>
+        <source>1 account</source>
+        <translation>1 Konto</translation>
+    </message>
+    <message>
+        <source>%ld accounts</source>
+        <translation>%ld Konten</translation>
+    </message>
+    <message>
+        <source>Opening balances · %@</source>
+        <translation>Eröffnungssalden · %@</translation>
+    </message>
+    <message>
+        <source>Opening balances</source>
+        <translation>Eröffnungssalden</translation>
+    </message>
+    <message>
+        <source>1 contact</source>
+        <translation>1 Kontakt</translation>
+    </message>
+    <message>
+        <source>%ld contacts</source>
+        <translation>%ld Kontakte</translation>
+    </message>
+    <message>
+        <source>1 tax code</source>
+        <translation>1 Steuerschlüssel</translation>
+    </message>
+    <message>
+        <source>%ld tax codes</source>
+        <translation>%ld Steuerschlüssel</translation>
+    </message>
+    <message>
+        <source>Business profile</source>
+        <translation>Unternehmensprofil</translation>
+    </message>
+    <message>
         <source>%@ is matched to a finished bank reconciliation. Reopen that reconciliation first.</source>
         <translation>%@ gehört zu einem abgeschlossenen Bankabgleich. Öffnen Sie diesen Abgleich zuerst wieder.</translation>
     </message>
@@ -334,6 +478,218 @@
     <message>
         <source>Settings</source>
         <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>1 exchange rate</source>
+        <translation>1 Wechselkurs</translation>
+    </message>
+    <message>
+        <source>%ld exchange rates</source>
+        <translation>%ld Wechselkurse</translation>
+    </message>
+    <message>
+        <source>Couldn’t approve the change</source>
+        <translation>Die Änderung konnte nicht freigegeben werden</translation>
+    </message>
+    <message>
+        <source>The books changed since it was asked; decline it and ask again.</source>
+        <translation>Die Buchhaltung hat sich seit der Anfrage geändert; lehnen Sie sie ab und fragen Sie erneut.</translation>
+    </message>
+    <message>
+        <source>Approved %ld changes</source>
+        <translation>%ld Änderungen freigegeben</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>Couldn’t apply the setup</source>
+        <translation>Die Einrichtung konnte nicht übernommen werden</translation>
+    </message>
+    <message>
+        <source>Setup from %@ applied</source>
+        <translation>Einrichtung von %@ übernommen</translation>
+    </message>
+    <message>
+        <source>%@ is ready as a draft</source>
+        <translation>%@ liegt als Entwurf bereit</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Couldn’t delete the draft</source>
+        <translation>Der Entwurf konnte nicht gelöscht werden</translation>
+    </message>
+    <message>
+        <source>Couldn’t make the invoice</source>
+        <translation>Die Rechnung konnte nicht erstellt werden</translation>
+    </message>
+    <message>
+        <source>Couldn’t create recurring entries</source>
+        <translation>Wiederkehrende Buchungen konnten nicht erstellt werden</translation>
+    </message>
+    <message>
+        <source>Nothing due</source>
+        <translation>Nichts fällig</translation>
+    </message>
+    <message>
+        <source>All recurring items are up to date through %@.</source>
+        <translation>Alle wiederkehrenden Posten sind bis %@ aktuell.</translation>
+    </message>
+    <message>
+        <source>Drafts to review: %ld. Recorded automatically: %ld.</source>
+        <translation>Zu prüfende Entwürfe: %ld. Automatisch gebucht: %ld.</translation>
+    </message>
+    <message>
+        <source>Invoices made: %@.</source>
+        <translation>Erstellte Rechnungen: %@.</translation>
+    </message>
+    <message>
+        <source>Bills made: %@.</source>
+        <translation>Erstellte Eingangsrechnungen: %@.</translation>
+    </message>
+    <message>
+        <source>Entries created: %ld</source>
+        <translation>Erstellte Buchungen: %ld</translation>
+    </message>
+    <message>
+        <source>Couldn’t post %@</source>
+        <translation>%@ konnte nicht gebucht werden</translation>
+    </message>
+    <message>
+        <source>Kelvo books (%@)</source>
+        <translation>Kelvo-Buchhaltung (%@)</translation>
+    </message>
+    <message>
+        <source>Couldn’t move it to the Trash</source>
+        <translation>Konnte nicht in den Papierkorb verschoben werden</translation>
+    </message>
+    <message>
+        <source>Moved “%@” to the Trash</source>
+        <translation>„%@“ in den Papierkorb verschoben</translation>
+    </message>
+    <message>
+        <source>Show Trash</source>
+        <translation>Papierkorb zeigen</translation>
+    </message>
+    <message>
+        <source>Couldn’t create the sample</source>
+        <translation>Die Beispielbuchhaltung konnte nicht erstellt werden</translation>
+    </message>
+    <message>
+        <source>Create Workspace</source>
+        <translation>Arbeitsbereich anlegen</translation>
+    </message>
+    <message>
+        <source>Couldn’t create the workspace</source>
+        <translation>Der Arbeitsbereich konnte nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>Import &amp; Merge</source>
+        <translation>Importieren und zusammenführen</translation>
+    </message>
+    <message>
+        <source>Items added: %ld</source>
+        <translation>Hinzugefügte Einträge: %ld</translation>
+    </message>
+    <message>
+        <source>Already in your books: %ld</source>
+        <translation>Bereits in Ihrer Buchhaltung: %ld</translation>
+    </message>
+    <message>
+        <source>Different from your copy (your version was kept): %ld</source>
+        <translation>Abweichend von Ihrer Fassung (Ihre Fassung wurde behalten): %ld</translation>
+    </message>
+    <message>
+        <source>Imported “%@”</source>
+        <translation>„%@“ importiert</translation>
+    </message>
+    <message>
+        <source>Couldn’t import that file</source>
+        <translation>Diese Datei konnte nicht importiert werden</translation>
+    </message>
+    <message>
+        <source>Export a Copy</source>
+        <translation>Kopie exportieren</translation>
+    </message>
+    <message>
+        <source>Export failed</source>
+        <translation>Export fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Delete draft %@?</source>
+        <translation>Entwurf %@ löschen?</translation>
+    </message>
+    <message>
+        <source>You can undo this from Activity.</source>
+        <translation>Sie können das unter „Aktivität“ rückgängig machen.</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Undo all %ld?</source>
+        <translation>Alle %ld rückgängig machen?</translation>
+    </message>
+    <message>
+        <source>Every record these changes touched goes back the way it was, each as a change you can redo.</source>
+        <translation>Jeder Datensatz, den diese Änderungen betrafen, wird wiederhergestellt, jeweils als Änderung, die Sie wiederholen können.</translation>
+    </message>
+    <message>
+        <source>Undo all</source>
+        <translation>Alle rückgängig machen</translation>
+    </message>
+    <message>
+        <source>You</source>
+        <translation>Sie</translation>
+    </message>
+    <message>
+        <source>%@ made this change on %@. Undoing puts every record back the way it was before, as one new change you can redo.</source>
+        <translation>%@ hat diese Änderung am %@ vorgenommen. Rückgängig machen stellt jeden Datensatz wie zuvor wieder her, als eine neue Änderung, die Sie wiederholen können.</translation>
+    </message>
+    <message>
+        <source>Records it touches: %ld.</source>
+        <translation>Betroffene Datensätze: %ld.</translation>
+    </message>
+    <message>
+        <source>Later changes to the same records are overwritten.</source>
+        <translation>Spätere Änderungen an denselben Datensätzen werden überschrieben.</translation>
+    </message>
+    <message>
+        <source>Undo “%@”?</source>
+        <translation>„%@“ rückgängig machen?</translation>
+    </message>
+    <message>
+        <source>Undo anyway</source>
+        <translation>Trotzdem rückgängig machen</translation>
+    </message>
+    <message>
+        <source>Undo change</source>
+        <translation>Änderung rückgängig machen</translation>
+    </message>
+    <message>
+        <source>Remove %@?</source>
+        <translation>%@ entfernen?</translation>
+    </message>
+    <message>
+        <source>Undoing takes it out of the books completely. To keep a trace, void it instead.</source>
+        <translation>Rückgängig machen nimmt sie vollständig aus der Buchhaltung. Um eine Spur zu behalten, stornieren Sie sie stattdessen.</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Void instead</source>
+        <translation>Stattdessen stornieren</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Taxes</source>

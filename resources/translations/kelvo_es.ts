@@ -204,6 +204,150 @@
         <translation>Más</translation>
     </message>
     <message>
+        <source>Another program put other books in “%@”. Your changes are kept here: save them elsewhere with Export a Copy.</source>
+        <translation>Otro programa puso otros libros en “%@”. Sus cambios se conservan aquí: guárdelos en otro lugar con Exportar una copia.</translation>
+    </message>
+    <message>
+        <source>books name</source>
+        <translation>nombre de los libros</translation>
+    </message>
+    <message>
+        <source>reporting currency</source>
+        <translation>moneda de informes</translation>
+    </message>
+    <message>
+        <source>exchange rates</source>
+        <translation>tipos de cambio</translation>
+    </message>
+    <message>
+        <source>closing date</source>
+        <translation>fecha de cierre</translation>
+    </message>
+    <message>
+        <source>tax settings</source>
+        <translation>ajustes de impuestos</translation>
+    </message>
+    <message>
+        <source>business profile</source>
+        <translation>perfil de la empresa</translation>
+    </message>
+    <message>
+        <source>number series</source>
+        <translation>series de numeración</translation>
+    </message>
+    <message>
+        <source>control accounts</source>
+        <translation>cuentas de control</translation>
+    </message>
+    <message>
+        <source>investment settings</source>
+        <translation>ajustes de inversiones</translation>
+    </message>
+    <message>
+        <source>setup checklist</source>
+        <translation>lista de configuración</translation>
+    </message>
+    <message>
+        <source>agent settings</source>
+        <translation>ajustes de agentes</translation>
+    </message>
+    <message>
+        <source>forecast settings</source>
+        <translation>ajustes de previsión</translation>
+    </message>
+    <message>
+        <source>company valuation</source>
+        <translation>valoración de la empresa</translation>
+    </message>
+    <message>
+        <source>statement layouts</source>
+        <translation>formatos de extractos</translation>
+    </message>
+    <message>
+        <source>trade file layouts</source>
+        <translation>formatos de archivos de operaciones</translation>
+    </message>
+    <message>
+        <source>Your changes couldn’t be saved</source>
+        <translation>No se pudieron guardar sus cambios</translation>
+    </message>
+    <message>
+        <source>Switching anyway drops the changes that weren’t saved. Cancel keeps these books open, so you can try again or export a copy.</source>
+        <translation>Si cambia de todos modos, se perderán los cambios que no se guardaron. Cancelar mantiene abiertos estos libros para que pueda intentarlo de nuevo o exportar una copia.</translation>
+    </message>
+    <message>
+        <source>Switch Anyway</source>
+        <translation>Cambiar de todos modos</translation>
+    </message>
+    <message>
+        <source>%@ is waiting for you</source>
+        <translation>%@ le está esperando</translation>
+    </message>
+    <message>
+        <source>%ld changes to approve</source>
+        <translation>%ld cambios por aprobar</translation>
+    </message>
+    <message>
+        <source>%@ is waiting for you: %@</source>
+        <translation>%@ le está esperando: %@</translation>
+    </message>
+    <message>
+        <source>%@ is waiting for you: %ld changes</source>
+        <translation>%@ le está esperando: %ld cambios</translation>
+    </message>
+    <message>
+        <source>%@ proposed a setup for %@</source>
+        <translation>%@ propuso una configuración para %@</translation>
+    </message>
+    <message>
+        <source>%@ made %ld changes</source>
+        <translation>%@ hizo %ld cambios</translation>
+    </message>
+    <message>
+        <source>%@: %@</source>
+        <translation>%@: %@</translation>
+    </message>
+    <message>
+        <source>Review</source>
+        <translation>Revisar</translation>
+    </message>
+    <message>
+        <source>1 account</source>
+        <translation>1 cuenta</translation>
+    </message>
+    <message>
+        <source>%ld accounts</source>
+        <translation>%ld cuentas</translation>
+    </message>
+    <message>
+        <source>Opening balances · %@</source>
+        <translation>Saldos iniciales · %@</translation>
+    </message>
+    <message>
+        <source>Opening balances</source>
+        <translation>Saldos iniciales</translation>
+    </message>
+    <message>
+        <source>1 contact</source>
+        <translation>1 contacto</translation>
+    </message>
+    <message>
+        <source>%ld contacts</source>
+        <translation>%ld contactos</translation>
+    </message>
+    <message>
+        <source>1 tax code</source>
+        <translation>1 código de impuesto</translation>
+    </message>
+    <message>
+        <source>%ld tax codes</source>
+        <translation>%ld códigos de impuesto</translation>
+    </message>
+    <message>
+        <source>Business profile</source>
+        <translation>Perfil de la empresa</translation>
+    </message>
+    <message>
         <source>%@ is matched to a finished bank reconciliation. Reopen that reconciliation first.</source>
         <translation>%@ está casado con una conciliación bancaria terminada. Reabra primero esa conciliación.</translation>
     </message>
@@ -334,6 +478,218 @@
     <message>
         <source>Settings</source>
         <translation>Ajustes</translation>
+    </message>
+    <message>
+        <source>1 exchange rate</source>
+        <translation>1 tipo de cambio</translation>
+    </message>
+    <message>
+        <source>%ld exchange rates</source>
+        <translation>%ld tipos de cambio</translation>
+    </message>
+    <message>
+        <source>Couldn’t approve the change</source>
+        <translation>No se pudo aprobar el cambio</translation>
+    </message>
+    <message>
+        <source>The books changed since it was asked; decline it and ask again.</source>
+        <translation>Los libros cambiaron desde que se pidió; rechácelo y vuelva a pedirlo.</translation>
+    </message>
+    <message>
+        <source>Approved %ld changes</source>
+        <translation>%ld cambios aprobados</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>Couldn’t apply the setup</source>
+        <translation>No se pudo aplicar la configuración</translation>
+    </message>
+    <message>
+        <source>Setup from %@ applied</source>
+        <translation>Configuración de %@ aplicada</translation>
+    </message>
+    <message>
+        <source>%@ is ready as a draft</source>
+        <translation>%@ está listo como borrador</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Couldn’t delete the draft</source>
+        <translation>No se pudo eliminar el borrador</translation>
+    </message>
+    <message>
+        <source>Couldn’t make the invoice</source>
+        <translation>No se pudo crear la factura</translation>
+    </message>
+    <message>
+        <source>Couldn’t create recurring entries</source>
+        <translation>No se pudieron crear los asientos recurrentes</translation>
+    </message>
+    <message>
+        <source>Nothing due</source>
+        <translation>Nada pendiente</translation>
+    </message>
+    <message>
+        <source>All recurring items are up to date through %@.</source>
+        <translation>Todos los elementos recurrentes están al día hasta el %@.</translation>
+    </message>
+    <message>
+        <source>Drafts to review: %ld. Recorded automatically: %ld.</source>
+        <translation>Borradores por revisar: %ld. Registrados automáticamente: %ld.</translation>
+    </message>
+    <message>
+        <source>Invoices made: %@.</source>
+        <translation>Facturas creadas: %@.</translation>
+    </message>
+    <message>
+        <source>Bills made: %@.</source>
+        <translation>Facturas de proveedor creadas: %@.</translation>
+    </message>
+    <message>
+        <source>Entries created: %ld</source>
+        <translation>Asientos creados: %ld</translation>
+    </message>
+    <message>
+        <source>Couldn’t post %@</source>
+        <translation>No se pudo registrar %@</translation>
+    </message>
+    <message>
+        <source>Kelvo books (%@)</source>
+        <translation>Libros de Kelvo (%@)</translation>
+    </message>
+    <message>
+        <source>Couldn’t move it to the Trash</source>
+        <translation>No se pudo mover a la papelera</translation>
+    </message>
+    <message>
+        <source>Moved “%@” to the Trash</source>
+        <translation>“%@” se movió a la papelera</translation>
+    </message>
+    <message>
+        <source>Show Trash</source>
+        <translation>Mostrar papelera</translation>
+    </message>
+    <message>
+        <source>Couldn’t create the sample</source>
+        <translation>No se pudieron crear los libros de ejemplo</translation>
+    </message>
+    <message>
+        <source>Create Workspace</source>
+        <translation>Crear espacio de trabajo</translation>
+    </message>
+    <message>
+        <source>Couldn’t create the workspace</source>
+        <translation>No se pudo crear el espacio de trabajo</translation>
+    </message>
+    <message>
+        <source>Import &amp; Merge</source>
+        <translation>Importar y combinar</translation>
+    </message>
+    <message>
+        <source>Items added: %ld</source>
+        <translation>Elementos añadidos: %ld</translation>
+    </message>
+    <message>
+        <source>Already in your books: %ld</source>
+        <translation>Ya en sus libros: %ld</translation>
+    </message>
+    <message>
+        <source>Different from your copy (your version was kept): %ld</source>
+        <translation>Distintos de su copia (se conservó su versión): %ld</translation>
+    </message>
+    <message>
+        <source>Imported “%@”</source>
+        <translation>“%@” importado</translation>
+    </message>
+    <message>
+        <source>Couldn’t import that file</source>
+        <translation>No se pudo importar ese archivo</translation>
+    </message>
+    <message>
+        <source>Export a Copy</source>
+        <translation>Exportar una copia</translation>
+    </message>
+    <message>
+        <source>Export failed</source>
+        <translation>Error al exportar</translation>
+    </message>
+    <message>
+        <source>Delete draft %@?</source>
+        <translation>¿Eliminar el borrador %@?</translation>
+    </message>
+    <message>
+        <source>You can undo this from Activity.</source>
+        <translation>Puede deshacerlo desde Actividad.</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Undo all %ld?</source>
+        <translation>¿Deshacer las %ld?</translation>
+    </message>
+    <message>
+        <source>Every record these changes touched goes back the way it was, each as a change you can redo.</source>
+        <translation>Cada registro que tocaron estos cambios vuelve a como estaba, cada uno como un cambio que puede rehacer.</translation>
+    </message>
+    <message>
+        <source>Undo all</source>
+        <translation>Deshacer todo</translation>
+    </message>
+    <message>
+        <source>You</source>
+        <translation>Usted</translation>
+    </message>
+    <message>
+        <source>%@ made this change on %@. Undoing puts every record back the way it was before, as one new change you can redo.</source>
+        <translation>%@ hizo este cambio el %@. Deshacerlo devuelve cada registro a como estaba, como un cambio nuevo que puede rehacer.</translation>
+    </message>
+    <message>
+        <source>Records it touches: %ld.</source>
+        <translation>Registros afectados: %ld.</translation>
+    </message>
+    <message>
+        <source>Later changes to the same records are overwritten.</source>
+        <translation>Se sobrescriben los cambios posteriores de los mismos registros.</translation>
+    </message>
+    <message>
+        <source>Undo “%@”?</source>
+        <translation>¿Deshacer “%@”?</translation>
+    </message>
+    <message>
+        <source>Undo anyway</source>
+        <translation>Deshacer de todos modos</translation>
+    </message>
+    <message>
+        <source>Undo change</source>
+        <translation>Deshacer el cambio</translation>
+    </message>
+    <message>
+        <source>Remove %@?</source>
+        <translation>¿Quitar %@?</translation>
+    </message>
+    <message>
+        <source>Undoing takes it out of the books completely. To keep a trace, void it instead.</source>
+        <translation>Deshacerlo lo saca de los libros por completo. Para dejar rastro, anúlelo en su lugar.</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Quitar</translation>
+    </message>
+    <message>
+        <source>Void instead</source>
+        <translation>Anular en su lugar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Taxes</source>

@@ -204,6 +204,150 @@
         <translation>Plus</translation>
     </message>
     <message>
+        <source>Another program put other books in “%@”. Your changes are kept here: save them elsewhere with Export a Copy.</source>
+        <translation>Un autre programme a placé d’autres livres dans « %@ ». Vos modifications sont conservées ici : enregistrez-les ailleurs avec Exporter une copie.</translation>
+    </message>
+    <message>
+        <source>books name</source>
+        <translation>nom des livres</translation>
+    </message>
+    <message>
+        <source>reporting currency</source>
+        <translation>devise de présentation</translation>
+    </message>
+    <message>
+        <source>exchange rates</source>
+        <translation>taux de change</translation>
+    </message>
+    <message>
+        <source>closing date</source>
+        <translation>date de clôture</translation>
+    </message>
+    <message>
+        <source>tax settings</source>
+        <translation>réglages fiscaux</translation>
+    </message>
+    <message>
+        <source>business profile</source>
+        <translation>profil de l’entreprise</translation>
+    </message>
+    <message>
+        <source>number series</source>
+        <translation>séries de numérotation</translation>
+    </message>
+    <message>
+        <source>control accounts</source>
+        <translation>comptes collectifs</translation>
+    </message>
+    <message>
+        <source>investment settings</source>
+        <translation>réglages des placements</translation>
+    </message>
+    <message>
+        <source>setup checklist</source>
+        <translation>liste de mise en route</translation>
+    </message>
+    <message>
+        <source>agent settings</source>
+        <translation>réglages des agents</translation>
+    </message>
+    <message>
+        <source>forecast settings</source>
+        <translation>réglages de prévision</translation>
+    </message>
+    <message>
+        <source>company valuation</source>
+        <translation>valorisation de l’entreprise</translation>
+    </message>
+    <message>
+        <source>statement layouts</source>
+        <translation>formats de relevés</translation>
+    </message>
+    <message>
+        <source>trade file layouts</source>
+        <translation>formats des fichiers d’opérations</translation>
+    </message>
+    <message>
+        <source>Your changes couldn’t be saved</source>
+        <translation>Vos modifications n’ont pas pu être enregistrées</translation>
+    </message>
+    <message>
+        <source>Switching anyway drops the changes that weren’t saved. Cancel keeps these books open, so you can try again or export a copy.</source>
+        <translation>Changer quand même abandonne les modifications non enregistrées. Annuler garde ces livres ouverts, pour réessayer ou exporter une copie.</translation>
+    </message>
+    <message>
+        <source>Switch Anyway</source>
+        <translation>Changer quand même</translation>
+    </message>
+    <message>
+        <source>%@ is waiting for you</source>
+        <translation>%@ vous attend</translation>
+    </message>
+    <message>
+        <source>%ld changes to approve</source>
+        <translation>%ld modifications à approuver</translation>
+    </message>
+    <message>
+        <source>%@ is waiting for you: %@</source>
+        <translation>%@ vous attend : %@</translation>
+    </message>
+    <message>
+        <source>%@ is waiting for you: %ld changes</source>
+        <translation>%@ vous attend : %ld modifications</translation>
+    </message>
+    <message>
+        <source>%@ proposed a setup for %@</source>
+        <translation>%@ a proposé une configuration pour %@</translation>
+    </message>
+    <message>
+        <source>%@ made %ld changes</source>
+        <translation>%@ a fait %ld modifications</translation>
+    </message>
+    <message>
+        <source>%@: %@</source>
+        <translation>%@ : %@</translation>
+    </message>
+    <message>
+        <source>Review</source>
+        <translation>Examiner</translation>
+    </message>
+    <message>
+        <source>1 account</source>
+        <translation>1 compte</translation>
+    </message>
+    <message>
+        <source>%ld accounts</source>
+        <translation>%ld comptes</translation>
+    </message>
+    <message>
+        <source>Opening balances · %@</source>
+        <translation>Soldes d’ouverture · %@</translation>
+    </message>
+    <message>
+        <source>Opening balances</source>
+        <translation>Soldes d’ouverture</translation>
+    </message>
+    <message>
+        <source>1 contact</source>
+        <translation>1 contact</translation>
+    </message>
+    <message>
+        <source>%ld contacts</source>
+        <translation>%ld contacts</translation>
+    </message>
+    <message>
+        <source>1 tax code</source>
+        <translation>1 code de taxe</translation>
+    </message>
+    <message>
+        <source>%ld tax codes</source>
+        <translation>%ld codes de taxe</translation>
+    </message>
+    <message>
+        <source>Business profile</source>
+        <translation>Profil de l’entreprise</translation>
+    </message>
+    <message>
         <source>%@ is matched to a finished bank reconciliation. Reopen that reconciliation first.</source>
         <translation>%@ est rapproché dans un rapprochement bancaire terminé. Rouvrez d’abord ce rapprochement.</translation>
     </message>
@@ -334,6 +478,218 @@
     <message>
         <source>Settings</source>
         <translation>Réglages</translation>
+    </message>
+    <message>
+        <source>1 exchange rate</source>
+        <translation>1 taux de change</translation>
+    </message>
+    <message>
+        <source>%ld exchange rates</source>
+        <translation>%ld taux de change</translation>
+    </message>
+    <message>
+        <source>Couldn’t approve the change</source>
+        <translation>Impossible d’approuver la modification</translation>
+    </message>
+    <message>
+        <source>The books changed since it was asked; decline it and ask again.</source>
+        <translation>Les livres ont changé depuis la demande ; refusez-la et redemandez.</translation>
+    </message>
+    <message>
+        <source>Approved %ld changes</source>
+        <translation>%ld modifications approuvées</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Couldn’t apply the setup</source>
+        <translation>Impossible d’appliquer la configuration</translation>
+    </message>
+    <message>
+        <source>Setup from %@ applied</source>
+        <translation>Configuration de %@ appliquée</translation>
+    </message>
+    <message>
+        <source>%@ is ready as a draft</source>
+        <translation>%@ est prêt en brouillon</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>Couldn’t delete the draft</source>
+        <translation>Impossible de supprimer le brouillon</translation>
+    </message>
+    <message>
+        <source>Couldn’t make the invoice</source>
+        <translation>Impossible de créer la facture</translation>
+    </message>
+    <message>
+        <source>Couldn’t create recurring entries</source>
+        <translation>Impossible de créer les écritures récurrentes</translation>
+    </message>
+    <message>
+        <source>Nothing due</source>
+        <translation>Rien à échéance</translation>
+    </message>
+    <message>
+        <source>All recurring items are up to date through %@.</source>
+        <translation>Tous les éléments récurrents sont à jour jusqu’au %@.</translation>
+    </message>
+    <message>
+        <source>Drafts to review: %ld. Recorded automatically: %ld.</source>
+        <translation>Brouillons à vérifier : %ld. Enregistrés automatiquement : %ld.</translation>
+    </message>
+    <message>
+        <source>Invoices made: %@.</source>
+        <translation>Factures créées : %@.</translation>
+    </message>
+    <message>
+        <source>Bills made: %@.</source>
+        <translation>Factures fournisseurs créées : %@.</translation>
+    </message>
+    <message>
+        <source>Entries created: %ld</source>
+        <translation>Écritures créées : %ld</translation>
+    </message>
+    <message>
+        <source>Couldn’t post %@</source>
+        <translation>Impossible de comptabiliser %@</translation>
+    </message>
+    <message>
+        <source>Kelvo books (%@)</source>
+        <translation>Livres Kelvo (%@)</translation>
+    </message>
+    <message>
+        <source>Couldn’t move it to the Trash</source>
+        <translation>Impossible de le placer dans la corbeille</translation>
+    </message>
+    <message>
+        <source>Moved “%@” to the Trash</source>
+        <translation>« %@ » placé dans la corbeille</translation>
+    </message>
+    <message>
+        <source>Show Trash</source>
+        <translation>Afficher la corbeille</translation>
+    </message>
+    <message>
+        <source>Couldn’t create the sample</source>
+        <translation>Impossible de créer les livres d’exemple</translation>
+    </message>
+    <message>
+        <source>Create Workspace</source>
+        <translation>Créer un espace de travail</translation>
+    </message>
+    <message>
+        <source>Couldn’t create the workspace</source>
+        <translation>Impossible de créer l’espace de travail</translation>
+    </message>
+    <message>
+        <source>Import &amp; Merge</source>
+        <translation>Importer et fusionner</translation>
+    </message>
+    <message>
+        <source>Items added: %ld</source>
+        <translation>Éléments ajoutés : %ld</translation>
+    </message>
+    <message>
+        <source>Already in your books: %ld</source>
+        <translation>Déjà dans vos livres : %ld</translation>
+    </message>
+    <message>
+        <source>Different from your copy (your version was kept): %ld</source>
+        <translation>Différents de votre copie (votre version a été conservée) : %ld</translation>
+    </message>
+    <message>
+        <source>Imported “%@”</source>
+        <translation>« %@ » importé</translation>
+    </message>
+    <message>
+        <source>Couldn’t import that file</source>
+        <translation>Impossible d’importer ce fichier</translation>
+    </message>
+    <message>
+        <source>Export a Copy</source>
+        <translation>Exporter une copie</translation>
+    </message>
+    <message>
+        <source>Export failed</source>
+        <translation>Échec de l’exportation</translation>
+    </message>
+    <message>
+        <source>Delete draft %@?</source>
+        <translation>Supprimer le brouillon %@ ?</translation>
+    </message>
+    <message>
+        <source>You can undo this from Activity.</source>
+        <translation>Vous pouvez l’annuler depuis Activité.</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Undo all %ld?</source>
+        <translation>Tout annuler (%ld) ?</translation>
+    </message>
+    <message>
+        <source>Every record these changes touched goes back the way it was, each as a change you can redo.</source>
+        <translation>Chaque enregistrement touché par ces modifications redevient comme avant, chacun comme une modification que vous pouvez rétablir.</translation>
+    </message>
+    <message>
+        <source>Undo all</source>
+        <translation>Tout annuler</translation>
+    </message>
+    <message>
+        <source>You</source>
+        <translation>Vous</translation>
+    </message>
+    <message>
+        <source>%@ made this change on %@. Undoing puts every record back the way it was before, as one new change you can redo.</source>
+        <translation>%@ a fait cette modification le %@. L’annuler remet chaque enregistrement comme avant, en une nouvelle modification que vous pouvez rétablir.</translation>
+    </message>
+    <message>
+        <source>Records it touches: %ld.</source>
+        <translation>Enregistrements concernés : %ld.</translation>
+    </message>
+    <message>
+        <source>Later changes to the same records are overwritten.</source>
+        <translation>Les modifications ultérieures des mêmes enregistrements sont écrasées.</translation>
+    </message>
+    <message>
+        <source>Undo “%@”?</source>
+        <translation>Annuler « %@ » ?</translation>
+    </message>
+    <message>
+        <source>Undo anyway</source>
+        <translation>Annuler quand même</translation>
+    </message>
+    <message>
+        <source>Undo change</source>
+        <translation>Annuler la modification</translation>
+    </message>
+    <message>
+        <source>Remove %@?</source>
+        <translation>Retirer %@ ?</translation>
+    </message>
+    <message>
+        <source>Undoing takes it out of the books completely. To keep a trace, void it instead.</source>
+        <translation>L’annuler le retire complètement des livres. Pour en garder une trace, contrepassez-le plutôt.</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Retirer</translation>
+    </message>
+    <message>
+        <source>Void instead</source>
+        <translation>Contrepasser plutôt</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Taxes</source>

@@ -204,6 +204,150 @@
         <translation>Lainnya</translation>
     </message>
     <message>
+        <source>Another program put other books in “%@”. Your changes are kept here: save them elsewhere with Export a Copy.</source>
+        <translation>Program lain menaruh pembukuan lain di “%@”. Perubahan Anda tetap tersimpan di sini: simpan di tempat lain dengan Ekspor Salinan.</translation>
+    </message>
+    <message>
+        <source>books name</source>
+        <translation>nama pembukuan</translation>
+    </message>
+    <message>
+        <source>reporting currency</source>
+        <translation>mata uang pelaporan</translation>
+    </message>
+    <message>
+        <source>exchange rates</source>
+        <translation>kurs</translation>
+    </message>
+    <message>
+        <source>closing date</source>
+        <translation>tanggal tutup buku</translation>
+    </message>
+    <message>
+        <source>tax settings</source>
+        <translation>pengaturan pajak</translation>
+    </message>
+    <message>
+        <source>business profile</source>
+        <translation>profil usaha</translation>
+    </message>
+    <message>
+        <source>number series</source>
+        <translation>seri penomoran</translation>
+    </message>
+    <message>
+        <source>control accounts</source>
+        <translation>akun kontrol</translation>
+    </message>
+    <message>
+        <source>investment settings</source>
+        <translation>pengaturan investasi</translation>
+    </message>
+    <message>
+        <source>setup checklist</source>
+        <translation>daftar penyiapan</translation>
+    </message>
+    <message>
+        <source>agent settings</source>
+        <translation>pengaturan agen</translation>
+    </message>
+    <message>
+        <source>forecast settings</source>
+        <translation>pengaturan proyeksi</translation>
+    </message>
+    <message>
+        <source>company valuation</source>
+        <translation>valuasi perusahaan</translation>
+    </message>
+    <message>
+        <source>statement layouts</source>
+        <translation>tata letak rekening koran</translation>
+    </message>
+    <message>
+        <source>trade file layouts</source>
+        <translation>tata letak berkas transaksi efek</translation>
+    </message>
+    <message>
+        <source>Your changes couldn’t be saved</source>
+        <translation>Perubahan Anda tidak dapat disimpan</translation>
+    </message>
+    <message>
+        <source>Switching anyway drops the changes that weren’t saved. Cancel keeps these books open, so you can try again or export a copy.</source>
+        <translation>Beralih tetap akan membuang perubahan yang belum tersimpan. Batal membiarkan pembukuan ini tetap terbuka agar Anda dapat mencoba lagi atau mengekspor salinan.</translation>
+    </message>
+    <message>
+        <source>Switch Anyway</source>
+        <translation>Tetap Beralih</translation>
+    </message>
+    <message>
+        <source>%@ is waiting for you</source>
+        <translation>%@ menunggu Anda</translation>
+    </message>
+    <message>
+        <source>%ld changes to approve</source>
+        <translation>%ld perubahan untuk disetujui</translation>
+    </message>
+    <message>
+        <source>%@ is waiting for you: %@</source>
+        <translation>%@ menunggu Anda: %@</translation>
+    </message>
+    <message>
+        <source>%@ is waiting for you: %ld changes</source>
+        <translation>%@ menunggu Anda: %ld perubahan</translation>
+    </message>
+    <message>
+        <source>%@ proposed a setup for %@</source>
+        <translation>%@ mengusulkan penyiapan untuk %@</translation>
+    </message>
+    <message>
+        <source>%@ made %ld changes</source>
+        <translation>%@ membuat %ld perubahan</translation>
+    </message>
+    <message>
+        <source>%@: %@</source>
+        <translation>%@: %@</translation>
+    </message>
+    <message>
+        <source>Review</source>
+        <translation>Tinjau</translation>
+    </message>
+    <message>
+        <source>1 account</source>
+        <translation>1 akun</translation>
+    </message>
+    <message>
+        <source>%ld accounts</source>
+        <translation>%ld akun</translation>
+    </message>
+    <message>
+        <source>Opening balances · %@</source>
+        <translation>Saldo awal · %@</translation>
+    </message>
+    <message>
+        <source>Opening balances</source>
+        <translation>Saldo awal</translation>
+    </message>
+    <message>
+        <source>1 contact</source>
+        <translation>1 kontak</translation>
+    </message>
+    <message>
+        <source>%ld contacts</source>
+        <translation>%ld kontak</translation>
+    </message>
+    <message>
+        <source>1 tax code</source>
+        <translation>1 kode pajak</translation>
+    </message>
+    <message>
+        <source>%ld tax codes</source>
+        <translation>%ld kode pajak</translation>
+    </message>
+    <message>
+        <source>Business profile</source>
+        <translation>Profil usaha</translation>
+    </message>
+    <message>
         <source>%@ is matched to a finished bank reconciliation. Reopen that reconciliation first.</source>
         <translation>%@ dicocokkan dengan rekonsiliasi bank yang sudah selesai. Buka kembali rekonsiliasi itu terlebih dahulu.</translation>
     </message>
@@ -334,6 +478,218 @@
     <message>
         <source>Settings</source>
         <translation>Pengaturan</translation>
+    </message>
+    <message>
+        <source>1 exchange rate</source>
+        <translation>1 kurs</translation>
+    </message>
+    <message>
+        <source>%ld exchange rates</source>
+        <translation>%ld kurs</translation>
+    </message>
+    <message>
+        <source>Couldn’t approve the change</source>
+        <translation>Tidak dapat menyetujui perubahan</translation>
+    </message>
+    <message>
+        <source>The books changed since it was asked; decline it and ask again.</source>
+        <translation>Pembukuan berubah sejak permintaan ini; tolak lalu minta lagi.</translation>
+    </message>
+    <message>
+        <source>Approved %ld changes</source>
+        <translation>%ld perubahan disetujui</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Urungkan</translation>
+    </message>
+    <message>
+        <source>Couldn’t apply the setup</source>
+        <translation>Tidak dapat menerapkan penyiapan</translation>
+    </message>
+    <message>
+        <source>Setup from %@ applied</source>
+        <translation>Penyiapan dari %@ diterapkan</translation>
+    </message>
+    <message>
+        <source>%@ is ready as a draft</source>
+        <translation>%@ siap sebagai draf</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Sunting</translation>
+    </message>
+    <message>
+        <source>Couldn’t delete the draft</source>
+        <translation>Tidak dapat menghapus draf</translation>
+    </message>
+    <message>
+        <source>Couldn’t make the invoice</source>
+        <translation>Tidak dapat membuat faktur</translation>
+    </message>
+    <message>
+        <source>Couldn’t create recurring entries</source>
+        <translation>Tidak dapat membuat entri berulang</translation>
+    </message>
+    <message>
+        <source>Nothing due</source>
+        <translation>Tidak ada yang jatuh tempo</translation>
+    </message>
+    <message>
+        <source>All recurring items are up to date through %@.</source>
+        <translation>Semua item berulang sudah mutakhir hingga %@.</translation>
+    </message>
+    <message>
+        <source>Drafts to review: %ld. Recorded automatically: %ld.</source>
+        <translation>Draf untuk ditinjau: %ld. Dicatat otomatis: %ld.</translation>
+    </message>
+    <message>
+        <source>Invoices made: %@.</source>
+        <translation>Faktur dibuat: %@.</translation>
+    </message>
+    <message>
+        <source>Bills made: %@.</source>
+        <translation>Tagihan dibuat: %@.</translation>
+    </message>
+    <message>
+        <source>Entries created: %ld</source>
+        <translation>Entri dibuat: %ld</translation>
+    </message>
+    <message>
+        <source>Couldn’t post %@</source>
+        <translation>Tidak dapat memposting %@</translation>
+    </message>
+    <message>
+        <source>Kelvo books (%@)</source>
+        <translation>Pembukuan Kelvo (%@)</translation>
+    </message>
+    <message>
+        <source>Couldn’t move it to the Trash</source>
+        <translation>Tidak dapat memindahkannya ke Tempat Sampah</translation>
+    </message>
+    <message>
+        <source>Moved “%@” to the Trash</source>
+        <translation>“%@” dipindahkan ke Tempat Sampah</translation>
+    </message>
+    <message>
+        <source>Show Trash</source>
+        <translation>Tampilkan Tempat Sampah</translation>
+    </message>
+    <message>
+        <source>Couldn’t create the sample</source>
+        <translation>Tidak dapat membuat pembukuan contoh</translation>
+    </message>
+    <message>
+        <source>Create Workspace</source>
+        <translation>Buat Ruang Kerja</translation>
+    </message>
+    <message>
+        <source>Couldn’t create the workspace</source>
+        <translation>Tidak dapat membuat ruang kerja</translation>
+    </message>
+    <message>
+        <source>Import &amp; Merge</source>
+        <translation>Impor &amp; Gabungkan</translation>
+    </message>
+    <message>
+        <source>Items added: %ld</source>
+        <translation>Item ditambahkan: %ld</translation>
+    </message>
+    <message>
+        <source>Already in your books: %ld</source>
+        <translation>Sudah ada di pembukuan Anda: %ld</translation>
+    </message>
+    <message>
+        <source>Different from your copy (your version was kept): %ld</source>
+        <translation>Berbeda dari salinan Anda (versi Anda dipertahankan): %ld</translation>
+    </message>
+    <message>
+        <source>Imported “%@”</source>
+        <translation>“%@” diimpor</translation>
+    </message>
+    <message>
+        <source>Couldn’t import that file</source>
+        <translation>Tidak dapat mengimpor berkas itu</translation>
+    </message>
+    <message>
+        <source>Export a Copy</source>
+        <translation>Ekspor Salinan</translation>
+    </message>
+    <message>
+        <source>Export failed</source>
+        <translation>Ekspor gagal</translation>
+    </message>
+    <message>
+        <source>Delete draft %@?</source>
+        <translation>Hapus draf %@?</translation>
+    </message>
+    <message>
+        <source>You can undo this from Activity.</source>
+        <translation>Anda dapat mengurungkannya dari Aktivitas.</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Hapus</translation>
+    </message>
+    <message>
+        <source>Undo all %ld?</source>
+        <translation>Urungkan semua %ld?</translation>
+    </message>
+    <message>
+        <source>Every record these changes touched goes back the way it was, each as a change you can redo.</source>
+        <translation>Setiap catatan yang disentuh perubahan ini kembali seperti semula, masing-masing sebagai perubahan yang dapat Anda ulangi.</translation>
+    </message>
+    <message>
+        <source>Undo all</source>
+        <translation>Urungkan semua</translation>
+    </message>
+    <message>
+        <source>You</source>
+        <translation>Anda</translation>
+    </message>
+    <message>
+        <source>%@ made this change on %@. Undoing puts every record back the way it was before, as one new change you can redo.</source>
+        <translation>%@ membuat perubahan ini pada %@. Mengurungkan mengembalikan setiap catatan seperti semula, sebagai satu perubahan baru yang dapat Anda ulangi.</translation>
+    </message>
+    <message>
+        <source>Records it touches: %ld.</source>
+        <translation>Catatan yang disentuh: %ld.</translation>
+    </message>
+    <message>
+        <source>Later changes to the same records are overwritten.</source>
+        <translation>Perubahan berikutnya pada catatan yang sama akan ditimpa.</translation>
+    </message>
+    <message>
+        <source>Undo “%@”?</source>
+        <translation>Urungkan “%@”?</translation>
+    </message>
+    <message>
+        <source>Undo anyway</source>
+        <translation>Tetap urungkan</translation>
+    </message>
+    <message>
+        <source>Undo change</source>
+        <translation>Urungkan perubahan</translation>
+    </message>
+    <message>
+        <source>Remove %@?</source>
+        <translation>Hapus %@?</translation>
+    </message>
+    <message>
+        <source>Undoing takes it out of the books completely. To keep a trace, void it instead.</source>
+        <translation>Mengurungkan akan mengeluarkannya sepenuhnya dari pembukuan. Untuk menyimpan jejak, batalkan saja.</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Hapus</translation>
+    </message>
+    <message>
+        <source>Void instead</source>
+        <translation>Batalkan saja</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Batal</translation>
     </message>
     <message>
         <source>Taxes</source>

@@ -204,6 +204,150 @@
         <translation>その他</translation>
     </message>
     <message>
+        <source>Another program put other books in “%@”. Your changes are kept here: save them elsewhere with Export a Copy.</source>
+        <translation>別のプログラムが「%@」に別の帳簿を置きました。変更はここに残っています。「コピーを書き出す」で別の場所に保存してください。</translation>
+    </message>
+    <message>
+        <source>books name</source>
+        <translation>帳簿の名前</translation>
+    </message>
+    <message>
+        <source>reporting currency</source>
+        <translation>報告通貨</translation>
+    </message>
+    <message>
+        <source>exchange rates</source>
+        <translation>為替レート</translation>
+    </message>
+    <message>
+        <source>closing date</source>
+        <translation>締め日</translation>
+    </message>
+    <message>
+        <source>tax settings</source>
+        <translation>税の設定</translation>
+    </message>
+    <message>
+        <source>business profile</source>
+        <translation>事業者情報</translation>
+    </message>
+    <message>
+        <source>number series</source>
+        <translation>採番</translation>
+    </message>
+    <message>
+        <source>control accounts</source>
+        <translation>統制勘定</translation>
+    </message>
+    <message>
+        <source>investment settings</source>
+        <translation>投資の設定</translation>
+    </message>
+    <message>
+        <source>setup checklist</source>
+        <translation>セットアップのチェックリスト</translation>
+    </message>
+    <message>
+        <source>agent settings</source>
+        <translation>エージェントの設定</translation>
+    </message>
+    <message>
+        <source>forecast settings</source>
+        <translation>予測の設定</translation>
+    </message>
+    <message>
+        <source>company valuation</source>
+        <translation>企業評価</translation>
+    </message>
+    <message>
+        <source>statement layouts</source>
+        <translation>明細書のレイアウト</translation>
+    </message>
+    <message>
+        <source>trade file layouts</source>
+        <translation>取引ファイルのレイアウト</translation>
+    </message>
+    <message>
+        <source>Your changes couldn’t be saved</source>
+        <translation>変更を保存できませんでした</translation>
+    </message>
+    <message>
+        <source>Switching anyway drops the changes that weren’t saved. Cancel keeps these books open, so you can try again or export a copy.</source>
+        <translation>このまま切り替えると、保存されていない変更は失われます。「キャンセル」でこの帳簿を開いたままにして、もう一度試すかコピーを書き出せます。</translation>
+    </message>
+    <message>
+        <source>Switch Anyway</source>
+        <translation>このまま切り替える</translation>
+    </message>
+    <message>
+        <source>%@ is waiting for you</source>
+        <translation>%@ があなたを待っています</translation>
+    </message>
+    <message>
+        <source>%ld changes to approve</source>
+        <translation>承認待ちの変更 %ld 件</translation>
+    </message>
+    <message>
+        <source>%@ is waiting for you: %@</source>
+        <translation>%@ があなたを待っています: %@</translation>
+    </message>
+    <message>
+        <source>%@ is waiting for you: %ld changes</source>
+        <translation>%@ があなたを待っています: 変更 %ld 件</translation>
+    </message>
+    <message>
+        <source>%@ proposed a setup for %@</source>
+        <translation>%@ が %@ の設定を提案しました</translation>
+    </message>
+    <message>
+        <source>%@ made %ld changes</source>
+        <translation>%@ が %ld 件の変更を行いました</translation>
+    </message>
+    <message>
+        <source>%@: %@</source>
+        <translation>%@: %@</translation>
+    </message>
+    <message>
+        <source>Review</source>
+        <translation>確認</translation>
+    </message>
+    <message>
+        <source>1 account</source>
+        <translation>勘定科目 1 件</translation>
+    </message>
+    <message>
+        <source>%ld accounts</source>
+        <translation>勘定科目 %ld 件</translation>
+    </message>
+    <message>
+        <source>Opening balances · %@</source>
+        <translation>期首残高 · %@</translation>
+    </message>
+    <message>
+        <source>Opening balances</source>
+        <translation>期首残高</translation>
+    </message>
+    <message>
+        <source>1 contact</source>
+        <translation>取引先 1 件</translation>
+    </message>
+    <message>
+        <source>%ld contacts</source>
+        <translation>取引先 %ld 件</translation>
+    </message>
+    <message>
+        <source>1 tax code</source>
+        <translation>税区分 1 件</translation>
+    </message>
+    <message>
+        <source>%ld tax codes</source>
+        <translation>税区分 %ld 件</translation>
+    </message>
+    <message>
+        <source>Business profile</source>
+        <translation>事業者情報</translation>
+    </message>
+    <message>
         <source>%@ is matched to a finished bank reconciliation. Reopen that reconciliation first.</source>
         <translation>%@ は完了した銀行照合に含まれています。先にその照合を再び開いてください。</translation>
     </message>
@@ -334,6 +478,218 @@
     <message>
         <source>Settings</source>
         <translation>設定</translation>
+    </message>
+    <message>
+        <source>1 exchange rate</source>
+        <translation>為替レート 1 件</translation>
+    </message>
+    <message>
+        <source>%ld exchange rates</source>
+        <translation>為替レート %ld 件</translation>
+    </message>
+    <message>
+        <source>Couldn’t approve the change</source>
+        <translation>変更を承認できませんでした</translation>
+    </message>
+    <message>
+        <source>The books changed since it was asked; decline it and ask again.</source>
+        <translation>依頼の後に帳簿が変わりました。却下して、もう一度依頼してください。</translation>
+    </message>
+    <message>
+        <source>Approved %ld changes</source>
+        <translation>%ld 件の変更を承認しました</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>取り消す</translation>
+    </message>
+    <message>
+        <source>Couldn’t apply the setup</source>
+        <translation>設定を適用できませんでした</translation>
+    </message>
+    <message>
+        <source>Setup from %@ applied</source>
+        <translation>%@ の設定を適用しました</translation>
+    </message>
+    <message>
+        <source>%@ is ready as a draft</source>
+        <translation>%@ を下書きとして用意しました</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>編集</translation>
+    </message>
+    <message>
+        <source>Couldn’t delete the draft</source>
+        <translation>下書きを削除できませんでした</translation>
+    </message>
+    <message>
+        <source>Couldn’t make the invoice</source>
+        <translation>請求書を作成できませんでした</translation>
+    </message>
+    <message>
+        <source>Couldn’t create recurring entries</source>
+        <translation>定期仕訳を作成できませんでした</translation>
+    </message>
+    <message>
+        <source>Nothing due</source>
+        <translation>期限のものはありません</translation>
+    </message>
+    <message>
+        <source>All recurring items are up to date through %@.</source>
+        <translation>すべての定期項目は %@ まで作成済みです。</translation>
+    </message>
+    <message>
+        <source>Drafts to review: %ld. Recorded automatically: %ld.</source>
+        <translation>確認待ちの下書き: %ld 件。自動で記帳: %ld 件。</translation>
+    </message>
+    <message>
+        <source>Invoices made: %@.</source>
+        <translation>作成した請求書: %@。</translation>
+    </message>
+    <message>
+        <source>Bills made: %@.</source>
+        <translation>作成した支払請求書: %@。</translation>
+    </message>
+    <message>
+        <source>Entries created: %ld</source>
+        <translation>作成した仕訳: %ld 件</translation>
+    </message>
+    <message>
+        <source>Couldn’t post %@</source>
+        <translation>%@ を記帳できませんでした</translation>
+    </message>
+    <message>
+        <source>Kelvo books (%@)</source>
+        <translation>Kelvo の帳簿 (%@)</translation>
+    </message>
+    <message>
+        <source>Couldn’t move it to the Trash</source>
+        <translation>ゴミ箱に移動できませんでした</translation>
+    </message>
+    <message>
+        <source>Moved “%@” to the Trash</source>
+        <translation>「%@」をゴミ箱に移動しました</translation>
+    </message>
+    <message>
+        <source>Show Trash</source>
+        <translation>ゴミ箱を表示</translation>
+    </message>
+    <message>
+        <source>Couldn’t create the sample</source>
+        <translation>サンプル帳簿を作成できませんでした</translation>
+    </message>
+    <message>
+        <source>Create Workspace</source>
+        <translation>ワークスペースを作成</translation>
+    </message>
+    <message>
+        <source>Couldn’t create the workspace</source>
+        <translation>ワークスペースを作成できませんでした</translation>
+    </message>
+    <message>
+        <source>Import &amp; Merge</source>
+        <translation>読み込んで統合</translation>
+    </message>
+    <message>
+        <source>Items added: %ld</source>
+        <translation>追加した項目: %ld</translation>
+    </message>
+    <message>
+        <source>Already in your books: %ld</source>
+        <translation>すでに帳簿にあるもの: %ld</translation>
+    </message>
+    <message>
+        <source>Different from your copy (your version was kept): %ld</source>
+        <translation>お手元と異なるもの (お手元の版を残しました): %ld</translation>
+    </message>
+    <message>
+        <source>Imported “%@”</source>
+        <translation>「%@」を読み込みました</translation>
+    </message>
+    <message>
+        <source>Couldn’t import that file</source>
+        <translation>そのファイルを読み込めませんでした</translation>
+    </message>
+    <message>
+        <source>Export a Copy</source>
+        <translation>コピーを書き出す</translation>
+    </message>
+    <message>
+        <source>Export failed</source>
+        <translation>書き出しに失敗しました</translation>
+    </message>
+    <message>
+        <source>Delete draft %@?</source>
+        <translation>下書き %@ を削除しますか？</translation>
+    </message>
+    <message>
+        <source>You can undo this from Activity.</source>
+        <translation>アクティビティから取り消せます。</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Undo all %ld?</source>
+        <translation>%ld 件をすべて取り消しますか？</translation>
+    </message>
+    <message>
+        <source>Every record these changes touched goes back the way it was, each as a change you can redo.</source>
+        <translation>これらの変更が触れたすべての記録が元に戻ります。それぞれがやり直せる変更になります。</translation>
+    </message>
+    <message>
+        <source>Undo all</source>
+        <translation>すべて取り消す</translation>
+    </message>
+    <message>
+        <source>You</source>
+        <translation>あなた</translation>
+    </message>
+    <message>
+        <source>%@ made this change on %@. Undoing puts every record back the way it was before, as one new change you can redo.</source>
+        <translation>%@ が %@ にこの変更を行いました。取り消すと、すべての記録が元に戻ります。やり直せる新しい変更 1 件になります。</translation>
+    </message>
+    <message>
+        <source>Records it touches: %ld.</source>
+        <translation>対象の記録: %ld 件。</translation>
+    </message>
+    <message>
+        <source>Later changes to the same records are overwritten.</source>
+        <translation>同じ記録へのその後の変更は上書きされます。</translation>
+    </message>
+    <message>
+        <source>Undo “%@”?</source>
+        <translation>「%@」を取り消しますか？</translation>
+    </message>
+    <message>
+        <source>Undo anyway</source>
+        <translation>それでも取り消す</translation>
+    </message>
+    <message>
+        <source>Undo change</source>
+        <translation>変更を取り消す</translation>
+    </message>
+    <message>
+        <source>Remove %@?</source>
+        <translation>%@ を取り除きますか？</translation>
+    </message>
+    <message>
+        <source>Undoing takes it out of the books completely. To keep a trace, void it instead.</source>
+        <translation>取り消すと帳簿から完全になくなります。記録を残すには、代わりに無効にしてください。</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>取り除く</translation>
+    </message>
+    <message>
+        <source>Void instead</source>
+        <translation>代わりに無効にする</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>Taxes</source>

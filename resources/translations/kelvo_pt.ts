@@ -204,6 +204,366 @@
         <translation>Mais</translation>
     </message>
     <message>
+        <source>Another program put other books in “%@”. Your changes are kept here: save them elsewhere with Export a Copy.</source>
+        <translation>Outro programa colocou outros livros em “%@”. As suas alterações foram mantidas aqui: guarde-as noutro local com Exportar uma cópia.</translation>
+    </message>
+    <message>
+        <source>books name</source>
+        <translation>nome dos livros</translation>
+    </message>
+    <message>
+        <source>reporting currency</source>
+        <translation>moeda de relato</translation>
+    </message>
+    <message>
+        <source>exchange rates</source>
+        <translation>taxas de câmbio</translation>
+    </message>
+    <message>
+        <source>closing date</source>
+        <translation>data de fecho</translation>
+    </message>
+    <message>
+        <source>tax settings</source>
+        <translation>definições fiscais</translation>
+    </message>
+    <message>
+        <source>business profile</source>
+        <translation>perfil da empresa</translation>
+    </message>
+    <message>
+        <source>number series</source>
+        <translation>séries de numeração</translation>
+    </message>
+    <message>
+        <source>control accounts</source>
+        <translation>contas de controlo</translation>
+    </message>
+    <message>
+        <source>investment settings</source>
+        <translation>definições de investimentos</translation>
+    </message>
+    <message>
+        <source>setup checklist</source>
+        <translation>lista de configuração</translation>
+    </message>
+    <message>
+        <source>agent settings</source>
+        <translation>definições dos agentes</translation>
+    </message>
+    <message>
+        <source>forecast settings</source>
+        <translation>definições de previsão</translation>
+    </message>
+    <message>
+        <source>company valuation</source>
+        <translation>avaliação da empresa</translation>
+    </message>
+    <message>
+        <source>statement layouts</source>
+        <translation>formatos de extratos</translation>
+    </message>
+    <message>
+        <source>trade file layouts</source>
+        <translation>formatos de ficheiros de operações</translation>
+    </message>
+    <message>
+        <source>Your changes couldn’t be saved</source>
+        <translation>Não foi possível guardar as suas alterações</translation>
+    </message>
+    <message>
+        <source>Switching anyway drops the changes that weren’t saved. Cancel keeps these books open, so you can try again or export a copy.</source>
+        <translation>Mudar mesmo assim descarta as alterações que não foram guardadas. Cancelar mantém estes livros abertos, para tentar de novo ou exportar uma cópia.</translation>
+    </message>
+    <message>
+        <source>Switch Anyway</source>
+        <translation>Mudar mesmo assim</translation>
+    </message>
+    <message>
+        <source>%@ is waiting for you</source>
+        <translation>%@ está à sua espera</translation>
+    </message>
+    <message>
+        <source>%ld changes to approve</source>
+        <translation>%ld alterações por aprovar</translation>
+    </message>
+    <message>
+        <source>%@ is waiting for you: %@</source>
+        <translation>%@ está à sua espera: %@</translation>
+    </message>
+    <message>
+        <source>%@ is waiting for you: %ld changes</source>
+        <translation>%@ está à sua espera: %ld alterações</translation>
+    </message>
+    <message>
+        <source>%@ proposed a setup for %@</source>
+        <translation>%@ propôs uma configuração para %@</translation>
+    </message>
+    <message>
+        <source>%@ made %ld changes</source>
+        <translation>%@ fez %ld alterações</translation>
+    </message>
+    <message>
+        <source>%@: %@</source>
+        <translation>%@: %@</translation>
+    </message>
+    <message>
+        <source>Review</source>
+        <translation>Rever</translation>
+    </message>
+    <message>
+        <source>1 account</source>
+        <translation>1 conta</translation>
+    </message>
+    <message>
+        <source>%ld accounts</source>
+        <translation>%ld contas</translation>
+    </message>
+    <message>
+        <source>Opening balances · %@</source>
+        <translation>Saldos iniciais · %@</translation>
+    </message>
+    <message>
+        <source>Opening balances</source>
+        <translation>Saldos iniciais</translation>
+    </message>
+    <message>
+        <source>1 contact</source>
+        <translation>1 contacto</translation>
+    </message>
+    <message>
+        <source>%ld contacts</source>
+        <translation>%ld contactos</translation>
+    </message>
+    <message>
+        <source>1 tax code</source>
+        <translation>1 código de imposto</translation>
+    </message>
+    <message>
+        <source>%ld tax codes</source>
+        <translation>%ld códigos de imposto</translation>
+    </message>
+    <message>
+        <source>Business profile</source>
+        <translation>Perfil da empresa</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ajustes</translation>
+    </message>
+    <message>
+        <source>1 exchange rate</source>
+        <translation>1 taxa de câmbio</translation>
+    </message>
+    <message>
+        <source>%ld exchange rates</source>
+        <translation>%ld taxas de câmbio</translation>
+    </message>
+    <message>
+        <source>Couldn’t approve the change</source>
+        <translation>Não foi possível aprovar a alteração</translation>
+    </message>
+    <message>
+        <source>The books changed since it was asked; decline it and ask again.</source>
+        <translation>Os livros mudaram desde o pedido; recuse-o e peça de novo.</translation>
+    </message>
+    <message>
+        <source>Approved %ld changes</source>
+        <translation>%ld alterações aprovadas</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Desfazer</translation>
+    </message>
+    <message>
+        <source>Couldn’t apply the setup</source>
+        <translation>Não foi possível aplicar a configuração</translation>
+    </message>
+    <message>
+        <source>Setup from %@ applied</source>
+        <translation>Configuração de %@ aplicada</translation>
+    </message>
+    <message>
+        <source>%@ is ready as a draft</source>
+        <translation>%@ está pronto como rascunho</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Couldn’t delete the draft</source>
+        <translation>Não foi possível eliminar o rascunho</translation>
+    </message>
+    <message>
+        <source>Couldn’t make the invoice</source>
+        <translation>Não foi possível criar a fatura</translation>
+    </message>
+    <message>
+        <source>Couldn’t create recurring entries</source>
+        <translation>Não foi possível criar os lançamentos recorrentes</translation>
+    </message>
+    <message>
+        <source>Nothing due</source>
+        <translation>Nada a vencer</translation>
+    </message>
+    <message>
+        <source>All recurring items are up to date through %@.</source>
+        <translation>Todos os itens recorrentes estão em dia até %@.</translation>
+    </message>
+    <message>
+        <source>Drafts to review: %ld. Recorded automatically: %ld.</source>
+        <translation>Rascunhos por rever: %ld. Registados automaticamente: %ld.</translation>
+    </message>
+    <message>
+        <source>Invoices made: %@.</source>
+        <translation>Faturas criadas: %@.</translation>
+    </message>
+    <message>
+        <source>Bills made: %@.</source>
+        <translation>Faturas de fornecedor criadas: %@.</translation>
+    </message>
+    <message>
+        <source>Entries created: %ld</source>
+        <translation>Lançamentos criados: %ld</translation>
+    </message>
+    <message>
+        <source>Couldn’t post %@</source>
+        <translation>Não foi possível lançar %@</translation>
+    </message>
+    <message>
+        <source>Kelvo books (%@)</source>
+        <translation>Livros do Kelvo (%@)</translation>
+    </message>
+    <message>
+        <source>Couldn’t move it to the Trash</source>
+        <translation>Não foi possível movê-lo para o Lixo</translation>
+    </message>
+    <message>
+        <source>Moved “%@” to the Trash</source>
+        <translation>“%@” movido para o Lixo</translation>
+    </message>
+    <message>
+        <source>Show Trash</source>
+        <translation>Mostrar Lixo</translation>
+    </message>
+    <message>
+        <source>Couldn’t create the sample</source>
+        <translation>Não foi possível criar os livros de exemplo</translation>
+    </message>
+    <message>
+        <source>Create Workspace</source>
+        <translation>Criar espaço de trabalho</translation>
+    </message>
+    <message>
+        <source>Couldn’t create the workspace</source>
+        <translation>Não foi possível criar o espaço de trabalho</translation>
+    </message>
+    <message>
+        <source>Import &amp; Merge</source>
+        <translation>Importar e combinar</translation>
+    </message>
+    <message>
+        <source>Items added: %ld</source>
+        <translation>Itens adicionados: %ld</translation>
+    </message>
+    <message>
+        <source>Already in your books: %ld</source>
+        <translation>Já nos seus livros: %ld</translation>
+    </message>
+    <message>
+        <source>Different from your copy (your version was kept): %ld</source>
+        <translation>Diferentes da sua cópia (a sua versão foi mantida): %ld</translation>
+    </message>
+    <message>
+        <source>Imported “%@”</source>
+        <translation>“%@” importado</translation>
+    </message>
+    <message>
+        <source>Couldn’t import that file</source>
+        <translation>Não foi possível importar esse ficheiro</translation>
+    </message>
+    <message>
+        <source>Export a Copy</source>
+        <translation>Exportar uma cópia</translation>
+    </message>
+    <message>
+        <source>Export failed</source>
+        <translation>A exportação falhou</translation>
+    </message>
+    <message>
+        <source>Delete draft %@?</source>
+        <translation>Eliminar o rascunho %@?</translation>
+    </message>
+    <message>
+        <source>You can undo this from Activity.</source>
+        <translation>Pode desfazer isto a partir de Atividade.</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Undo all %ld?</source>
+        <translation>Desfazer todas as %ld?</translation>
+    </message>
+    <message>
+        <source>Every record these changes touched goes back the way it was, each as a change you can redo.</source>
+        <translation>Cada registo tocado por estas alterações volta ao que era, cada um como uma alteração que pode refazer.</translation>
+    </message>
+    <message>
+        <source>Undo all</source>
+        <translation>Desfazer tudo</translation>
+    </message>
+    <message>
+        <source>You</source>
+        <translation>Você</translation>
+    </message>
+    <message>
+        <source>%@ made this change on %@. Undoing puts every record back the way it was before, as one new change you can redo.</source>
+        <translation>%@ fez esta alteração em %@. Desfazer repõe cada registo como estava, numa nova alteração que pode refazer.</translation>
+    </message>
+    <message>
+        <source>Records it touches: %ld.</source>
+        <translation>Registos afetados: %ld.</translation>
+    </message>
+    <message>
+        <source>Later changes to the same records are overwritten.</source>
+        <translation>As alterações posteriores aos mesmos registos são substituídas.</translation>
+    </message>
+    <message>
+        <source>Undo “%@”?</source>
+        <translation>Desfazer “%@”?</translation>
+    </message>
+    <message>
+        <source>Undo anyway</source>
+        <translation>Desfazer mesmo assim</translation>
+    </message>
+    <message>
+        <source>Undo change</source>
+        <translation>Desfazer a alteração</translation>
+    </message>
+    <message>
+        <source>Remove %@?</source>
+        <translation>Remover %@?</translation>
+    </message>
+    <message>
+        <source>Undoing takes it out of the books completely. To keep a trace, void it instead.</source>
+        <translation>Desfazer retira-o completamente dos livros. Para manter um registo, anule-o em vez disso.</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Remover</translation>
+    </message>
+    <message>
+        <source>Void instead</source>
+        <translation>Anular em vez disso</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
         <source>%@ is matched to a finished bank reconciliation. Reopen that reconciliation first.</source>
         <translation>%@ está associado a uma reconciliação bancária concluída. Reabra primeiro essa reconciliação.</translation>
     </message>
@@ -330,10 +690,6 @@
     <message>
         <source>Reports</source>
         <translation>Relatórios</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Ajustes</translation>
     </message>
     <message>
         <source>Taxes</source>

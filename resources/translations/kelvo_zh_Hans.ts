@@ -204,6 +204,150 @@
         <translation>更多</translation>
     </message>
     <message>
+        <source>Another program put other books in “%@”. Your changes are kept here: save them elsewhere with Export a Copy.</source>
+        <translation>另一个程序在“%@”中放入了其他账簿。您的更改保留在这里：请用“导出副本”将其保存到别处。</translation>
+    </message>
+    <message>
+        <source>books name</source>
+        <translation>账簿名称</translation>
+    </message>
+    <message>
+        <source>reporting currency</source>
+        <translation>报告货币</translation>
+    </message>
+    <message>
+        <source>exchange rates</source>
+        <translation>汇率</translation>
+    </message>
+    <message>
+        <source>closing date</source>
+        <translation>结账日期</translation>
+    </message>
+    <message>
+        <source>tax settings</source>
+        <translation>税务设置</translation>
+    </message>
+    <message>
+        <source>business profile</source>
+        <translation>企业资料</translation>
+    </message>
+    <message>
+        <source>number series</source>
+        <translation>编号序列</translation>
+    </message>
+    <message>
+        <source>control accounts</source>
+        <translation>控制账户</translation>
+    </message>
+    <message>
+        <source>investment settings</source>
+        <translation>投资设置</translation>
+    </message>
+    <message>
+        <source>setup checklist</source>
+        <translation>设置清单</translation>
+    </message>
+    <message>
+        <source>agent settings</source>
+        <translation>代理设置</translation>
+    </message>
+    <message>
+        <source>forecast settings</source>
+        <translation>预测设置</translation>
+    </message>
+    <message>
+        <source>company valuation</source>
+        <translation>公司估值</translation>
+    </message>
+    <message>
+        <source>statement layouts</source>
+        <translation>对账单格式</translation>
+    </message>
+    <message>
+        <source>trade file layouts</source>
+        <translation>交易文件格式</translation>
+    </message>
+    <message>
+        <source>Your changes couldn’t be saved</source>
+        <translation>无法保存您的更改</translation>
+    </message>
+    <message>
+        <source>Switching anyway drops the changes that weren’t saved. Cancel keeps these books open, so you can try again or export a copy.</source>
+        <translation>仍要切换将丢弃未保存的更改。选择“取消”会保持这些账簿打开，以便重试或导出副本。</translation>
+    </message>
+    <message>
+        <source>Switch Anyway</source>
+        <translation>仍要切换</translation>
+    </message>
+    <message>
+        <source>%@ is waiting for you</source>
+        <translation>%@ 正在等您</translation>
+    </message>
+    <message>
+        <source>%ld changes to approve</source>
+        <translation>%ld 项更改待批准</translation>
+    </message>
+    <message>
+        <source>%@ is waiting for you: %@</source>
+        <translation>%@ 正在等您：%@</translation>
+    </message>
+    <message>
+        <source>%@ is waiting for you: %ld changes</source>
+        <translation>%@ 正在等您：%ld 项更改</translation>
+    </message>
+    <message>
+        <source>%@ proposed a setup for %@</source>
+        <translation>%@ 为 %@ 提出了设置方案</translation>
+    </message>
+    <message>
+        <source>%@ made %ld changes</source>
+        <translation>%@ 做了 %ld 项更改</translation>
+    </message>
+    <message>
+        <source>%@: %@</source>
+        <translation>%@：%@</translation>
+    </message>
+    <message>
+        <source>Review</source>
+        <translation>查看</translation>
+    </message>
+    <message>
+        <source>1 account</source>
+        <translation>1 个账户</translation>
+    </message>
+    <message>
+        <source>%ld accounts</source>
+        <translation>%ld 个账户</translation>
+    </message>
+    <message>
+        <source>Opening balances · %@</source>
+        <translation>期初余额 · %@</translation>
+    </message>
+    <message>
+        <source>Opening balances</source>
+        <translation>期初余额</translation>
+    </message>
+    <message>
+        <source>1 contact</source>
+        <translation>1 个联系人</translation>
+    </message>
+    <message>
+        <source>%ld contacts</source>
+        <translation>%ld 个联系人</translation>
+    </message>
+    <message>
+        <source>1 tax code</source>
+        <translation>1 个税码</translation>
+    </message>
+    <message>
+        <source>%ld tax codes</source>
+        <translation>%ld 个税码</translation>
+    </message>
+    <message>
+        <source>Business profile</source>
+        <translation>企业资料</translation>
+    </message>
+    <message>
         <source>%@ is matched to a finished bank reconciliation. Reopen that reconciliation first.</source>
         <translation>%@ 已与一项已完成的银行对账匹配。请先重新打开该对账。</translation>
     </message>
@@ -334,6 +478,218 @@
     <message>
         <source>Settings</source>
         <translation>设置</translation>
+    </message>
+    <message>
+        <source>1 exchange rate</source>
+        <translation>1 个汇率</translation>
+    </message>
+    <message>
+        <source>%ld exchange rates</source>
+        <translation>%ld 个汇率</translation>
+    </message>
+    <message>
+        <source>Couldn’t approve the change</source>
+        <translation>无法批准该更改</translation>
+    </message>
+    <message>
+        <source>The books changed since it was asked; decline it and ask again.</source>
+        <translation>自请求以来账簿已更改；请拒绝后重新请求。</translation>
+    </message>
+    <message>
+        <source>Approved %ld changes</source>
+        <translation>已批准 %ld 项更改</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>撤销</translation>
+    </message>
+    <message>
+        <source>Couldn’t apply the setup</source>
+        <translation>无法应用该设置</translation>
+    </message>
+    <message>
+        <source>Setup from %@ applied</source>
+        <translation>已应用 %@ 的设置</translation>
+    </message>
+    <message>
+        <source>%@ is ready as a draft</source>
+        <translation>%@ 已作为草稿就绪</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>Couldn’t delete the draft</source>
+        <translation>无法删除草稿</translation>
+    </message>
+    <message>
+        <source>Couldn’t make the invoice</source>
+        <translation>无法生成发票</translation>
+    </message>
+    <message>
+        <source>Couldn’t create recurring entries</source>
+        <translation>无法创建定期分录</translation>
+    </message>
+    <message>
+        <source>Nothing due</source>
+        <translation>没有到期项</translation>
+    </message>
+    <message>
+        <source>All recurring items are up to date through %@.</source>
+        <translation>所有定期项目已更新至 %@。</translation>
+    </message>
+    <message>
+        <source>Drafts to review: %ld. Recorded automatically: %ld.</source>
+        <translation>待审核草稿：%ld。自动记录：%ld。</translation>
+    </message>
+    <message>
+        <source>Invoices made: %@.</source>
+        <translation>已生成发票：%@。</translation>
+    </message>
+    <message>
+        <source>Bills made: %@.</source>
+        <translation>已生成账单：%@。</translation>
+    </message>
+    <message>
+        <source>Entries created: %ld</source>
+        <translation>已创建分录：%ld</translation>
+    </message>
+    <message>
+        <source>Couldn’t post %@</source>
+        <translation>无法过账 %@</translation>
+    </message>
+    <message>
+        <source>Kelvo books (%@)</source>
+        <translation>Kelvo 账簿 (%@)</translation>
+    </message>
+    <message>
+        <source>Couldn’t move it to the Trash</source>
+        <translation>无法将其移到废纸篓</translation>
+    </message>
+    <message>
+        <source>Moved “%@” to the Trash</source>
+        <translation>已将“%@”移到废纸篓</translation>
+    </message>
+    <message>
+        <source>Show Trash</source>
+        <translation>显示废纸篓</translation>
+    </message>
+    <message>
+        <source>Couldn’t create the sample</source>
+        <translation>无法创建示例账簿</translation>
+    </message>
+    <message>
+        <source>Create Workspace</source>
+        <translation>创建工作区</translation>
+    </message>
+    <message>
+        <source>Couldn’t create the workspace</source>
+        <translation>无法创建工作区</translation>
+    </message>
+    <message>
+        <source>Import &amp; Merge</source>
+        <translation>导入并合并</translation>
+    </message>
+    <message>
+        <source>Items added: %ld</source>
+        <translation>已添加项目：%ld</translation>
+    </message>
+    <message>
+        <source>Already in your books: %ld</source>
+        <translation>账簿中已有：%ld</translation>
+    </message>
+    <message>
+        <source>Different from your copy (your version was kept): %ld</source>
+        <translation>与您的副本不同（已保留您的版本）：%ld</translation>
+    </message>
+    <message>
+        <source>Imported “%@”</source>
+        <translation>已导入“%@”</translation>
+    </message>
+    <message>
+        <source>Couldn’t import that file</source>
+        <translation>无法导入该文件</translation>
+    </message>
+    <message>
+        <source>Export a Copy</source>
+        <translation>导出副本</translation>
+    </message>
+    <message>
+        <source>Export failed</source>
+        <translation>导出失败</translation>
+    </message>
+    <message>
+        <source>Delete draft %@?</source>
+        <translation>删除草稿 %@？</translation>
+    </message>
+    <message>
+        <source>You can undo this from Activity.</source>
+        <translation>您可以在“活动”中撤销此操作。</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Undo all %ld?</source>
+        <translation>全部撤销 %ld 项？</translation>
+    </message>
+    <message>
+        <source>Every record these changes touched goes back the way it was, each as a change you can redo.</source>
+        <translation>这些更改涉及的每条记录都会恢复原样，每项都是可重做的更改。</translation>
+    </message>
+    <message>
+        <source>Undo all</source>
+        <translation>全部撤销</translation>
+    </message>
+    <message>
+        <source>You</source>
+        <translation>您</translation>
+    </message>
+    <message>
+        <source>%@ made this change on %@. Undoing puts every record back the way it was before, as one new change you can redo.</source>
+        <translation>%@ 于 %@ 做了此更改。撤销会将每条记录恢复原样，作为一项可重做的新更改。</translation>
+    </message>
+    <message>
+        <source>Records it touches: %ld.</source>
+        <translation>涉及的记录：%ld。</translation>
+    </message>
+    <message>
+        <source>Later changes to the same records are overwritten.</source>
+        <translation>对相同记录的后续更改将被覆盖。</translation>
+    </message>
+    <message>
+        <source>Undo “%@”?</source>
+        <translation>撤销“%@”？</translation>
+    </message>
+    <message>
+        <source>Undo anyway</source>
+        <translation>仍要撤销</translation>
+    </message>
+    <message>
+        <source>Undo change</source>
+        <translation>撤销更改</translation>
+    </message>
+    <message>
+        <source>Remove %@?</source>
+        <translation>移除 %@？</translation>
+    </message>
+    <message>
+        <source>Undoing takes it out of the books completely. To keep a trace, void it instead.</source>
+        <translation>撤销会将其从账簿中完全移除。若要保留痕迹，请改为作废。</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>移除</translation>
+    </message>
+    <message>
+        <source>Void instead</source>
+        <translation>改为作废</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Taxes</source>

@@ -14,7 +14,8 @@ int main(int argc, char** argv) {
     qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/config")).toUtf8());
     qputenv("XDG_DATA_HOME", (home.path() + QStringLiteral("/data")).toUtf8());
     qputenv("XDG_CACHE_HOME", (home.path() + QStringLiteral("/cache")).toUtf8());
-    qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+    // A test that needs a session bus starts itself again under a private one, marked so.
+    if (!qEnvironmentVariableIsSet("KELVO_PRIVATE_SESSION_BUS")) qunsetenv("DBUS_SESSION_BUS_ADDRESS");
     QApplication app(argc, argv);
     kelvo::StyleSheet::install(); // widgets are grabbed over the theme's own background
     ::testing::InitGoogleTest(&argc, argv);

@@ -3,10 +3,13 @@
 #include <vector>
 
 #include "app/l10n/L10n.h"
+#include "app/l10n/Tr.h"
 #include "core/base/EnumCases.h"
 #include "core/books/LocalizedName.h"
 #include "core/books/Workspace.h"
+#include "core/money/Format.h"
 #include "core/provider/AIClient.h"
+#include "core/records/AgentProposal.h"
 #include "core/records/PendingChange.h"
 
 namespace kelvo {
@@ -32,6 +35,34 @@ std::string BooksLanguage::localizedName(std::string_view text, const Workspace&
 QString pendingTitle(const PendingChange& change) {
     const std::vector<FormatArgument> arguments(change.arguments.begin(), change.arguments.end());
     return QString::fromStdString(L10n::text(change.summary, arguments));
+}
+
+QStringList proposalParts(const AgentProposal& proposal, std::optional<LocalDate> openingDate) {
+    QStringList parts;
+    // One takes the singular text; every other count goes through the plural's placeholder.
+    const auto count = [](std::size_t n, const QString& one, const QString& many) { return n == 1 ? one : many; };
+    const auto n = [](std::size_t size) { return static_cast<long>(size); };
+    if (!proposal.accounts.empty()) {
+        parts << count(proposal.accounts.size(), tr("1 account"), tr("%ld accounts", n(proposal.accounts.size())));
+    }
+    if (proposal.openingBalances) {
+        const std::optional<LocalDate> day =
+            proposal.openingBalances->date ? proposal.openingBalances->date : openingDate;
+        parts << (day ? tr("Opening balances · %@", Format::formatted(*day, "yMMMd", false, Format::state().language))
+                      : tr("Opening balances"));
+    }
+    if (!proposal.contacts.empty()) {
+        parts << count(proposal.contacts.size(), tr("1 contact"), tr("%ld contacts", n(proposal.contacts.size())));
+    }
+    if (!proposal.taxCodes.empty()) {
+        parts << count(proposal.taxCodes.size(), tr("1 tax code"), tr("%ld tax codes", n(proposal.taxCodes.size())));
+    }
+    if (proposal.profile) parts << tr("Business profile");
+    if (proposal.settings) parts << tr("Settings");
+    if (!proposal.rates.empty()) {
+        parts << count(proposal.rates.size(), tr("1 exchange rate"), tr("%ld exchange rates", n(proposal.rates.size())));
+    }
+    return parts;
 }
 
 } // namespace kelvo

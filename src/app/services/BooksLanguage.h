@@ -1,12 +1,17 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include <QString>
+#include <QStringList>
+
+#include "core/dates/LocalDate.h"
 
 namespace kelvo {
 
+struct AgentProposal;
 struct PendingChange;
 struct Workspace;
 
@@ -37,5 +42,11 @@ public:
 /// The summary comes from the books file, which any agent program can write: it only ever
 /// passes the checked formatter, which reads nothing but the arguments given.
 [[nodiscard]] QString pendingTitle(const PendingChange& change);
+
+/// The summary lines of a setup proposal in the interface language, one per part it holds, in
+/// this order: accounts, opening balances (with their date, else `openingDate`, the books'
+/// opening date), contacts, tax codes, business profile, settings, exchange rates. Empty for an
+/// empty proposal.
+[[nodiscard]] QStringList proposalParts(const AgentProposal& proposal, std::optional<LocalDate> openingDate);
 
 } // namespace kelvo

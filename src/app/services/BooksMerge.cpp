@@ -1,6 +1,8 @@
 #include "app/services/BooksMerge.h"
 
 #include <algorithm>
+#include <map>
+#include <optional>
 #include <unordered_map>
 
 #include "core/history/HistoryDiff.h"
@@ -9,11 +11,63 @@
 namespace kelvo {
 namespace {
 
-// Takes this side's value of a part it changed; otherwise the disk's value stays.
+// Takes this side's value of a part it changed; otherwise the disk's value stays. A part the
+// disk changed too, to another value, is named in `conflicts`.
 template <typename T>
-void takeChanged(T& merged, const T& base, const T& mine) {
-    if (!(mine == base)) {
-        merged = mine;
+void takeChanged(T& merged, const T& base, const T& mine, const char* part, std::vector<std::string>& conflicts) {
+    if (mine == base) {
+        return;
+    }
+    if (!(merged == base) && !(merged == mine)) {
+        conflicts.emplace_back(part);
+    }
+    merged = mine;
+}
+
+// Joins a map of remembered layouts key by key: keys this side added, changed or removed are
+// carried over; a key the disk changed too, to another value, keeps this side's value and
+// names the part in `conflicts` (once).
+template <typename Key, typename Value>
+void joinByKey(std::map<Key, Value>& merged, const std::map<Key, Value>& base, const std::map<Key, Value>& mine,
+               const char* part, std::vector<std::string>& conflicts) {
+    if (mine == base) {
+        return;
+    }
+    bool clashed = false;
+    const auto clash = [&](const Key& key, const std::optional<Value>& value) {
+        const auto before = base.find(key);
+        const auto there = merged.find(key);
+        const bool diskChanged = (before == base.end()) != (there == merged.end()) ||
+                                 (before != base.end() && there != merged.end() && !(before->second == there->second));
+        const bool diskAgrees = value ? (there != merged.end() && there->second == *value) : there == merged.end();
+        clashed = clashed || (diskChanged && !diskAgrees);
+    };
+    for (const auto& [key, value] : mine) {
+        const auto before = base.find(key);
+        if (before != base.end() && before->second == value) continue;
+        clash(key, value);
+        merged.insert_or_assign(key, value);
+    }
+    for (const auto& [key, value] : base) {
+        if (mine.contains(key)) continue;
+        clash(key, std::nullopt);
+        merged.erase(key);
+    }
+    if (clashed) conflicts.emplace_back(part);
+}
+
+// Joins the setup notes, which have no id: notes this side wrote are appended to the disk's,
+// notes it removed leave them. Notes are few; they are compared as values.
+void joinNotes(RecordList<SetupNote>& merged, const RecordList<SetupNote>& base, const RecordList<SetupNote>& mine) {
+    if (mine.sharesStorageWith(base)) {
+        return;
+    }
+    const auto holds = [](const RecordList<SetupNote>& list, const SetupNote& note) {
+        return std::find(list.begin(), list.end(), note) != list.end();
+    };
+    merged.eraseIf([&](const SetupNote& note) { return holds(base, note) && !holds(mine, note); });
+    for (const SetupNote& note : mine) {
+        if (!holds(base, note) && !holds(merged, note)) merged.append(note);
     }
 }
 
@@ -60,17 +114,17 @@ void joinByID(RecordList<T>& merged, const RecordList<T>& base, const RecordList
 } // namespace
 
 BooksMergeResult mergeBooks(const Workspace& base, const Workspace& mine, const Workspace& theirs) {
-    BooksMergeResult result{theirs, {}};
+    BooksMergeResult result{theirs, {}, {}};
     Workspace& merged = result.books;
 
-    takeChanged(merged.agentSettings, base.agentSettings, mine.agentSettings);
-    takeChanged(merged.forecastSettings, base.forecastSettings, mine.forecastSettings);
-    takeChanged(merged.valuation, base.valuation, mine.valuation);
-    takeChanged(merged.statementMappings, base.statementMappings, mine.statementMappings);
-    takeChanged(merged.tradeMappings, base.tradeMappings, mine.tradeMappings);
-    if (!mine.setupNotes.sharesStorageWith(base.setupNotes)) {
-        takeChanged(merged.setupNotes, base.setupNotes, mine.setupNotes);
-    }
+    std::vector<std::string>& parts = result.partConflicts;
+    takeChanged(merged.reporting, base.reporting, mine.reporting, "reporting", parts);
+    takeChanged(merged.agentSettings, base.agentSettings, mine.agentSettings, "agentSettings", parts);
+    takeChanged(merged.forecastSettings, base.forecastSettings, mine.forecastSettings, "forecastSettings", parts);
+    takeChanged(merged.valuation, base.valuation, mine.valuation, "valuation", parts);
+    joinByKey(merged.statementMappings, base.statementMappings, mine.statementMappings, "statementMappings", parts);
+    joinByKey(merged.tradeMappings, base.tradeMappings, mine.tradeMappings, "tradeMappings", parts);
+    joinNotes(merged.setupNotes, base.setupNotes, mine.setupNotes);
 
     const std::vector<RecordChange> ours = changes(base, mine);
     if (!ours.empty()) {

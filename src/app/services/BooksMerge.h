@@ -15,6 +15,11 @@ struct BooksMergeResult {
     /// The record changes of this program's side that met another change of the same record on
     /// disk; the merged books hold this side's version of each.
     std::vector<RecordChange> conflicts;
+    /// The parts of the books that are not records (the reporting currency, agent settings, a
+    /// remembered statement layout...) both sides changed differently, by the field's name in
+    /// `Workspace` ("reporting", "agentSettings", "statementMappings"); the merged books hold
+    /// this side's value of each.
+    std::vector<std::string> partConflicts;
 };
 
 /// Merges the books this program holds (`mine`) with the books another program wrote to the
@@ -26,7 +31,13 @@ struct BooksMergeResult {
 /// - the change history, the pending agent changes, the proposals and their outcomes are joined
 ///   by id: what this side added, changed (declined, reviewed, undo links) or removed is carried
 ///   over, and what only the disk holds stays; the history is then ordered by date;
-/// - the other parts take this side's value when this side changed them, else the disk's.
+/// - the setup notes are joined note by note, the remembered statement and trade-file layouts
+///   key by key;
+/// - the other parts (the reporting currency, agent settings, forecast settings, valuation)
+///   take this side's value when this side changed them, else the disk's; a part both sides
+///   changed differently keeps this side's value and is named in `partConflicts`.
+/// Every part of the books takes part except `id` and `version`: books of another id are not a
+/// later state of these books, and callers never merge them.
 ///
 /// Costs what this side touched: lists still sharing storage with `base` are skipped at once,
 /// and each list written to is indexed once. Throws `HistoryError::unreadable` only for an

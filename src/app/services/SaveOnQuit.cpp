@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QSessionManager>
 #include <QSocketNotifier>
@@ -43,6 +44,9 @@ SaveOnQuit::SaveOnQuit(std::function<bool()> save, std::function<bool()> ask, QO
         ::sigaction(SIGINT, &action, nullptr);
     }
     if (auto* app = QCoreApplication::instance()) {
+        // Quit asks the application with a Quit event, which a filter may refuse: there the
+        // user can still keep the program open. `aboutToQuit` comes too late to ask.
+        app->installEventFilter(this);
         connect(app, &QCoreApplication::aboutToQuit, this, [this] { (void)saveBooks(); });
     }
     if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
@@ -57,24 +61,48 @@ SaveOnQuit::~SaveOnQuit() {
     }
 }
 
-bool SaveOnQuit::saveBooks() { return !save_ || save_(); }
+bool SaveOnQuit::saveBooks() {
+    const bool saved = !save_ || save_();
+    if (saved) quitsUnsaved_ = false;
+    return saved;
+}
+
+bool SaveOnQuit::mayQuit() {
+    if (saveBooks() || quitsUnsaved_) return true;
+    quitsUnsaved_ = ask_ && ask_();
+    return quitsUnsaved_;
+}
+
+void SaveOnQuit::watchWindow(QObject* window) { windows_.append(window); }
+
+bool SaveOnQuit::eventFilter(QObject* watched, QEvent* event) {
+    const bool quitting = event->type() == QEvent::Quit && watched == QCoreApplication::instance();
+    // The filter sits on the application, which shows it every object's events.
+    const bool closing = event->type() == QEvent::Close && windows_.contains(watched);
+    if ((quitting || closing) && !mayQuit()) {
+        // The edits could not be saved and the user keeps the program: the window stays.
+        event->ignore();
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
+}
 
 void SaveOnQuit::onSignal() {
     char bytes[16];
     [[maybe_unused]] const auto drained = ::read(signalPipe[0], bytes, sizeof bytes);
-    if (saveBooks() || (ask_ && ask_())) {
+    if (mayQuit()) {
         QCoreApplication::quit();
     }
 }
 
 void SaveOnQuit::onCommitData(QSessionManager& manager) {
-    if (saveBooks()) {
+    if (saveBooks() || quitsUnsaved_) {
         return;
     }
     if (manager.allowsInteraction()) {
-        const bool quit = ask_ && ask_();
+        quitsUnsaved_ = ask_ && ask_();
         manager.release();
-        if (!quit) {
+        if (!quitsUnsaved_) {
             manager.cancel();
         }
     }

@@ -1,5 +1,8 @@
 #include "app/store/AppLaunch.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include <QPointer>
 
 #include "app/l10n/Tr.h"
@@ -44,9 +47,6 @@ bool fileExists(const std::filesystem::path& path) {
 
 } // namespace
 
-SampleBooks::SampleBooks()
-    : demo([] { return SampleData::demo(); }), isSample(&SampleData::isSample), demoVersion(SampleData::demoVersion) {}
-
 bool AppLaunch::isFirstLaunch(const Preferences& preferences) {
     return !preferences.value("lastWorkspacePath").string() && !preferences.value("welcomed").flag().value_or(false);
 }
@@ -90,12 +90,17 @@ void AppLaunch::retireOldSample(Preferences& preferences, const std::filesystem:
     preferences.set("recentWorkspaces", JSONValue(std::move(replaced)));
 }
 
-std::filesystem::path AppLaunch::freeSampleURL(const std::filesystem::path& folder, const SampleBooks& samples) {
+std::filesystem::path AppLaunch::freeSampleURL(const std::filesystem::path& folder, const SampleBooks& samples,
+                                               const std::optional<std::string>& besides) {
+    const auto free = [&](const std::filesystem::path& candidate) {
+        if (besides && AppStore::standardizedPath(candidate) == *besides) return false;
+        return !fileExists(candidate) || holdsDemo(candidate, samples);
+    };
     const std::filesystem::path sample = sampleURL(folder);
-    if (!fileExists(sample) || holdsDemo(sample, samples)) return sample;
+    if (free(sample)) return sample;
     for (int number = 2;; ++number) {
         std::filesystem::path candidate = sampleNamed(folder, "Kelvo Sample " + std::to_string(number));
-        if (!fileExists(candidate) || holdsDemo(candidate, samples)) return candidate;
+        if (free(candidate)) return candidate;
     }
 }
 
@@ -107,6 +112,8 @@ std::unique_ptr<AppStore> AppLaunch::makeStore(const LaunchSetting& setting) {
     Preferences& preferences = *setting.preferences;
     AppStoreOptions options = setting.store;
     options.preferences = &preferences;
+    options.supportFolder = setting.supportFolder;
+    options.samples = setting.samples;
     if (!options.hooks.isSample) options.hooks.isSample = setting.samples.isSample;
     retireOldSample(preferences, setting.supportFolder);
 
@@ -172,5 +179,18 @@ std::unique_ptr<AppStore> AppLaunch::launch(LaunchSetting setting) {
 }
 
 AppStore* AppLaunch::current() { return launched().data(); }
+
+void AppLaunch::openFiles(const std::vector<std::filesystem::path>& paths) {
+    const std::vector<std::string> extensions = WorkspaceFile::openableExtensions();
+    for (const std::filesystem::path& path : paths) {
+        std::string extension = path.extension().string();
+        if (extension.empty()) continue;
+        extension.erase(0, 1);
+        std::transform(extension.begin(), extension.end(), extension.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        const bool isBooks = std::find(extensions.begin(), extensions.end(), extension) != extensions.end();
+        if (isBooks && current()) current()->open(path);
+    }
+}
 
 } // namespace kelvo

@@ -3,28 +3,16 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "app/store/AppStore.h"
+#include "app/store/SampleBooks.h"
 
 namespace kelvo {
 
 class Preferences;
-
-/// The demo books as the launch sees them: the program's own unless a caller (a test) puts
-/// others in. Every member may be emptied: without `demo` the launch writes no demo books and a
-/// first run starts on blank books kept in memory.
-struct SampleBooks {
-    /// The program's demo books: `SampleData::demo`, `SampleData::isSample` and
-    /// `SampleData::demoVersion`.
-    SampleBooks();
-
-    /// Builds the demo books (the same books every time).
-    std::function<Workspace()> demo;
-    /// Whether books are the demo books.
-    std::function<bool(const Workspace&)> isSample;
-    /// The version of the demo books `demo` builds; a stored sample of a lower one is rebuilt.
-    int demoVersion = 0;
-};
 
 /// What a launch works with.
 struct LaunchSetting {
@@ -52,6 +40,10 @@ public:
     [[nodiscard]] static std::unique_ptr<AppStore> launch(LaunchSetting setting);
     /// The store the launch made; none before and once it is gone.
     [[nodiscard]] static AppStore* current();
+    /// Opens, in turn, the books files among `paths` handed to the program (by the desktop, a
+    /// later start): those whose extension, in any case, is a books file's; others are passed
+    /// over. Nothing before a store exists. The last one opened stays open.
+    static void openFiles(const std::vector<std::filesystem::path>& paths);
 
     /// Opens the chosen books, building the demo books first where they are due, or falls back
     /// to the demo books (blank books without them) in memory with an alert naming the file.
@@ -67,9 +59,11 @@ public:
     static void retireOldSample(Preferences& preferences, const std::filesystem::path& folder);
     /// The sample location when it is free or holds the demo books; else the first of
     /// "Kelvo Sample 2.kelvo", "Kelvo Sample 3.kelvo" ... that is. Books of the user found
-    /// there are never overwritten.
+    /// there are never overwritten. A location whose standardized path is `besides` (the file
+    /// being left) is passed over.
     [[nodiscard]] static std::filesystem::path freeSampleURL(const std::filesystem::path& folder,
-                                                             const SampleBooks& samples);
+                                                             const SampleBooks& samples,
+                                                             const std::optional<std::string>& besides = std::nullopt);
     /// Records that the demo books of `version` were written to the sample location.
     static void markSampleBuilt(Preferences& preferences, int version);
 };

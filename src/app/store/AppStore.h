@@ -3,6 +3,7 @@
 #ifndef Q_MOC_RUN
 #include <concepts>
 #endif
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -24,6 +25,8 @@
 #include <QTimer>
 
 #include "app/store/EditorSheet.h"
+#include "app/store/RecentWorkspace.h"
+#include "app/store/SampleBooks.h"
 #include "app/store/Screen.h"
 #include "app/store/ShellLayout.h"
 #include "app/views/kit/model/AppearanceSetting.h"
@@ -35,6 +38,7 @@
 #include "core/json/JSONValue.h"
 #include "core/records/ChangeSet.h"
 
+class QDateTime;
 class QUndoGroup;
 class QUndoStack;
 
@@ -47,6 +51,11 @@ class ShellWindow;
 class ReportAnalyst;
 class Updater;
 class AppLock;
+struct AgentNews;
+class AccountIndex;
+class FileManager;
+class FilePanels;
+struct NewWorkspace;
 
 /// Where the books stand against their file.
 struct SaveStatus {
@@ -123,6 +132,9 @@ struct AppStoreHooks {
     std::function<void(AppearanceSetting)> appearance;
     /// The fixed "today" of the sample books, none for other books.
     std::function<std::optional<LocalDate>(const Workspace&)> pinnedToday;
+    /// Posts a desktop notification of agent activity, when the setting it names
+    /// ("notifyAgentWaiting", "notifyAgentReview") is on and the program is not the active one.
+    std::function<void(const std::string& setting, const QString& title, const QString& body)> notifyAgents;
     /// Whether the books are the demo sample books.
     std::function<bool(const Workspace&)> isSample;
 };
@@ -139,6 +151,34 @@ struct AppStoreOptions {
     std::function<Updater*(Preferences&, bool snapshotRun, QObject* parent)> makeUpdater;
     /// Asks the user to prove who they are for the app lock (see `AppLock`); none: no app lock.
     std::function<void(const QString& reason, std::function<void(bool)> done)> authenticate;
+    /// The panels in which the user picks books files; none: the desktop's file dialogs.
+    std::shared_ptr<FilePanels> panels;
+    /// The file manager that shows files and the trash; none: the desktop's own.
+    std::shared_ptr<FileManager> fileManager;
+    /// The program's data folder, which holds the demo books; empty: `AppFolders::data()`.
+    std::filesystem::path supportFolder;
+    /// The demo books fresh sample books are made of.
+    SampleBooks samples;
+};
+
+/// The answer to a step started from a chat card: the change set recorded when it worked, or
+/// why it did not.
+struct CardOutcome {
+    std::optional<ChangeSet> change;
+    std::optional<QString> problem;
+};
+
+/// The moment a system date picker takes for `date`: 12:00 on that day in this computer's time
+/// zone.
+[[nodiscard]] QDateTime pickerDate(LocalDate date);
+
+/// One row of the preview of the recurring items due: the item's name, the run's date and its
+/// amount in the reporting currency, positive when money comes in.
+struct DueRecurringRow {
+    std::string name;
+    LocalDate date;
+    Decimal amount;
+    friend bool operator==(const DueRecurringRow&, const DueRecurringRow&) = default;
 };
 
 // moc does not read concepts.
@@ -320,6 +360,96 @@ public:
     /// Declines the pending agent changes with these ids, in order; records no change set.
     void declinePending(const std::vector<Uuid>& ids);
 
+    // Agents' work waiting for the user. Each approval runs on a copy through the change
+    // history as a change by the agent (`via` "mcp" here, "chat" from a chat card), reviewed at
+    // once, published once, saved and undoable like any edit.
+
+    /// Approves the pending changes with these ids, in order; the first that fails stops the
+    /// rest (those before it stay approved, without undo steps) and raises the alert. False
+    /// when one failed; true otherwise, also for an empty list. A toast offers "Undo" of the
+    /// last recorded change.
+    bool approvePending(const std::vector<Uuid>& ids);
+    /// Approves one pending change from a chat card, which shows the outcome: no toast, no
+    /// alert; a failure changes nothing.
+    CardOutcome approveFromChat(const Uuid& id);
+    /// Applies the setup proposal with this id, takes it out of the proposals and notes it
+    /// applied. False when there is none or applying fails (then an alert says why).
+    bool applyProposal(const Uuid& id);
+
+    // One-step operations of the screens on the books.
+
+    /// Deletes the draft entry; the selection lets go of it. An entry that is not a draft is
+    /// refused with an alert.
+    void deleteDraft(const Uuid& id);
+    /// Turns the quote into a draft invoice; a toast offers to edit the invoice as it was made.
+    void acceptQuote(const Uuid& id);
+    /// The runs of the recurring items (not paused, not reminders) due from their next day
+    /// through `today`, after the closed-through date, in date order (the books' order of items
+    /// within a day). Computed on every call.
+    [[nodiscard]] std::vector<DueRecurringRow> dueRecurringPreview() const;
+    /// Makes the entries and documents of every recurring item due through `today` as one edit
+    /// and says what was made in an alert (also when nothing was due).
+    void createDueRecurring();
+    /// Saves, then copies the books file into its backups folder under the moment in UTC
+    /// ("Books 2026-03-05T14-07-09Z.kelvo"). False for books without a file or when the copy
+    /// fails (then an alert says why).
+    bool backUpNow();
+    /// Posts the draft entry as the user's edit; a refusal raises the alert "Couldn’t post".
+    void post(const Uuid& draftID);
+    /// The account with this id, none when there is none. Answered from an index built once
+    /// per state of the account list.
+    [[nodiscard]] const Account* account(const Uuid& id) const;
+    /// The entry's effect on cash (money accounts of type asset), none when it touches no cash
+    /// account; see `AccountIndex::cashEffect`.
+    [[nodiscard]] std::optional<Decimal> cashEffect(const JournalEntry& entry) const;
+    /// The account that stands for the entry in a list; see `AccountIndex::mainAccount`.
+    [[nodiscard]] const Account* mainAccount(const JournalEntry& entry) const;
+
+    // Books files as files.
+
+    /// The remembered books files that exist, each once, most recently opened first: the open
+    /// file's summary from the books in memory (unsaved changes included), the others' read
+    /// from their files once per state of the file (the file's name where it does not read).
+    [[nodiscard]] std::vector<RecentWorkspace> recentWorkspaces() const;
+    /// Closes the switcher and opens the `index`th row of `recentWorkspaces()`; nothing for an
+    /// index outside them.
+    void switchToRecent(int index);
+    /// Takes the file out of the recent list (it stays on disk); the open file is left first.
+    void removeFromList(const std::filesystem::path& path);
+    /// Moves the books file, and with `backups` its backups folder, to the trash; the open
+    /// file is left first. A toast offers to show the trash; a failure raises an alert.
+    void moveToTrash(const std::filesystem::path& path, bool backups);
+    /// Writes fresh demo books to the first free sample file and opens them.
+    void openFreshSample();
+    /// Asks where to save new books made as `choice` says, writes them and opens them. False
+    /// when the user cancelled the panel; true otherwise, also when writing failed (an alert
+    /// says why and the open books stay). Choosing the open books file replaces those books by
+    /// the new ones, never the other way round.
+    bool createWorkspace(const NewWorkspace& choice);
+    /// Asks for a books file and merges its records and attachment files into the open books
+    /// as one undoable edit; an alert says what was added and what differed.
+    void importAndMerge();
+    /// Asks where to write a copy of the open books as they are in memory, with their
+    /// attachment files; the open books stay open.
+    void exportCopy();
+    /// Shows the open books file in the file manager.
+    void revealInFinder();
+    /// Asks for one books file with the open panel; none when the user cancels.
+    [[nodiscard]] std::optional<std::filesystem::path> openPanel(const QString& title);
+
+    // Questions asked before a step; each replaces the open prompt.
+
+    /// Asks before deleting the draft entry; `then` runs after the confirmed deletion.
+    void confirmDeleteDraft(const Uuid& id, std::function<void()> then = {});
+    /// Asks before undoing the change sets: one set goes to the narrower prompts, several to
+    /// "Undo all", none asks nothing.
+    void confirmUndo(const std::vector<ChangeSet>& sets);
+    /// Asks before undoing the change set; `force` overwrites later changes of its records.
+    void confirmUndo(const Uuid& id, bool force);
+    /// Asks before taking out of the books the entry that the change set `change` recorded,
+    /// offering to void it instead where it may be voided.
+    void confirmRemoveRecording(const JournalEntry& entry, const Uuid& change);
+
     // Saving and undo.
     /// Saves 0.4 s after the last call (books with a file only).
     void scheduleSave();
@@ -348,9 +478,43 @@ public:
     /// so in a toast whose action opens the invoices.
     void billDueTerms();
 
-    /// Saves the books being left, then takes `workspace` and `file` as the open books: their
-    /// own undo stack becomes the active one. False, with nothing switched, when the save failed.
+    // Opening and switching books, and the watch of the open file.
+
+    /// Opens the books file at `path` and switches to it, unless it is the file already open
+    /// (paths compared in their standardized form, symbolic links not resolved); a file that
+    /// does not open leaves the open books as they are and says why in an alert.
+    void open(const std::filesystem::path& path);
+    /// The one road to other books: ends the welcome, saves the books being left, then takes
+    /// `workspace` and `file` as the open books (their own undo stack becomes the active one),
+    /// starts them on the overview with empty back and forward stacks, remembers the file,
+    /// backs it up, watches it and bills the payment-plan terms due. Records no change set.
+    /// When the books being left cannot be saved the switch stops: a confirmation names the
+    /// reason, its destructive "Switch Anyway" drops the unsaved edits and switches, "Cancel"
+    /// keeps them open. Gives whether the switch happened now.
     bool switchTo(Workspace workspace, std::optional<WorkspaceFile> file);
+    /// `path` made absolute and standardized ("." and ".." taken out, symbolic links left): the
+    /// form in which two paths of books files are compared.
+    [[nodiscard]] static std::string standardizedPath(const std::filesystem::path& path);
+    /// Whether `path` names the open books file, as standardized paths compare.
+    [[nodiscard]] bool isOpenFile(const std::filesystem::path& path) const;
+    /// Reads "recentWorkspaces" again (an MCP server process writes it too) and takes it when
+    /// it differs from `recentPaths`.
+    void reloadRecents();
+    /// Closes the welcome window for good: outside a snapshot run "welcomed" is stored.
+    void finishWelcome();
+
+    /// Takes in what another program wrote to the open file since this store last read or
+    /// wrote it, and tells the user what agents did. Without unsaved edits the books are
+    /// replaced by the file's (no change set, no undo step, no save); with edits waiting to be
+    /// saved (or whose save failed) the file's books are merged into these, the user's edits
+    /// kept, and saved. A file that does not read, or that holds books of another id while
+    /// edits wait, changes nothing here and is not read again until it changes. Costs one
+    /// `stat` when the file is as last seen. Called by the watch every 1.5 s and by the chat
+    /// after an agent's tool steps.
+    void reloadIfChangedOnDisk();
+    /// Moves `today` to the calendar date when it changed (not for the demo books, nor for
+    /// books without a file) and bills the terms then due.
+    void followTheDay();
     /// Tells the user, in a toast, that the books file has other names (hard links) that saves
     /// leave behind; `note` is the file layer's sentence.
     void noteOtherNames(const std::string& note);
@@ -399,13 +563,22 @@ Q_SIGNALS:
 private:
     friend class ChangeCommand;
 
+    // Switching: the steps after the save of the books left.
+    void install(Workspace workspace, std::optional<WorkspaceFile> file);
+    void askToSwitchWithoutSaving(Workspace workspace, std::optional<WorkspaceFile> file);
+    void resetLedger();
+    void startOnOverview();
+    // The disk watch.
+    void startWatching();
+    void announceAgentNews(const AgentNews& news, const Workspace& loaded);
+
     void setWorkspace(Workspace workspace);
     void setSaveStatus(SaveStatus status);
     void failSave(const QString& reason, bool wasFailed);
     // Reads the books another program wrote and merges them into these; false (status failed)
     // when the file no longer reads.
     [[nodiscard]] bool mergeFromDisk(bool wasFailed);
-    void noteConflicts(const std::vector<RecordChange>& conflicts);
+    void noteConflicts(const std::vector<RecordChange>& conflicts, const std::vector<std::string>& parts);
     void activateStack();
     void showWithoutHistory(Screen screen);
     void setSidebarCollapsed(bool collapsed);
@@ -419,6 +592,29 @@ private:
     // The state of the area of type `type`, made by `make` on first use.
     [[nodiscard]] void* stateSlot(std::type_index type, std::shared_ptr<void> (*make)()) const;
     [[nodiscard]] static double now();
+    // Workspace file commands: leaving the open file before it goes out of reach (false when
+    // it is still open: the switch stopped or nothing else opened), fresh sample books at a
+    // place other than `besides`, new books taking the open file's place, the save panel, and
+    // the support folder of the demo books.
+    [[nodiscard]] bool leave(const std::filesystem::path& path);
+    void openFreshSample(const std::optional<std::string>& besides);
+    void replaceOpenBooks(const Workspace& books, const WorkspaceFile& file);
+    [[nodiscard]] std::optional<std::filesystem::path> savePanel(const QString& title, const QString& fileName);
+    [[nodiscard]] std::filesystem::path supportFolder() const;
+    [[nodiscard]] FilePanels& panels();
+    [[nodiscard]] FileManager& fileManager();
+    [[nodiscard]] const AccountIndex& accountIndex() const;
+    // The text of an error a step of an agent's or another Part's operation threw: its own
+    // sentence, or `describe`'s for the errors that carry none.
+    [[nodiscard]] QString errorText(const std::exception& error) const;
+    // Records the difference from `before` as a change by the agent `agent` through `via`,
+    // marked reviewed; none when nothing changed.
+    [[nodiscard]] std::optional<ChangeSet> recordAgentChange(Workspace& books, const Workspace& before,
+                                                             const std::string& agent, const char* via);
+    /// The id of the last posted entry of `books`, none when none is posted.
+    [[nodiscard]] static std::optional<Uuid> lastPostedEntry(const Workspace& books);
+    /// The paths stored under "recentWorkspaces", in their order.
+    [[nodiscard]] static std::vector<std::string> storedRecentPaths(const Preferences& preferences);
 
     Workspace workspace_;
     std::optional<WorkspaceFile> file_;
@@ -489,6 +685,20 @@ private:
     AppLock* lock_ = nullptr;
 
     QTimer saveTimer_;
+    /// The 1.5 s tick of the disk watch; runs while a file is open.
+    QTimer watchTimer_;
+    /// The status of the open file when it last failed to read (or held other books while
+    /// edits waited): not read again while it stays so.
+    std::optional<FileStatus> refusedFile_;
+
+    std::shared_ptr<FilePanels> panels_;
+    std::shared_ptr<FileManager> fileManager_;
+    std::filesystem::path supportFolder_;
+    SampleBooks samples_;
+    /// The accounts by id, of the state of the account list it was built from.
+    mutable std::shared_ptr<const AccountIndex> accountIndex_;
+    /// The summaries of the recent files, by file state.
+    mutable WorkspaceSummaries summaries_;
     QUndoGroup* undoGroup_;
     /// One stack per books file (or books id for books in memory), owned by the group.
     std::map<std::string, QUndoStack*> stacks_;

@@ -2,8 +2,10 @@
 #include <cstdio>
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QProcess>
 #include <QTimer>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -44,6 +46,48 @@ TEST(SaveOnQuitChild, HoldsAnUnsavedEditUntilSignalled) {
     std::fflush(stdout);
     QTimer::singleShot(20000, [] { QCoreApplication::exit(3); });
     EXPECT_EQ(QCoreApplication::exec(), 0);
+}
+
+TEST(SaveOnQuitTest, AFailedSaveAsksBeforeTheWindowClosesOrTheProgramQuits) {
+    int asked = 0;
+    bool quitAnyway = false;
+    SaveOnQuit saver([] { return false; }, [&] {
+        ++asked;
+        return quitAnyway;
+    });
+    QWidget window;
+    saver.watchWindow(&window);
+    window.show();
+
+    EXPECT_FALSE(window.close());
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(window.isVisible());
+
+    // Quit asks the application first; refused, it closes nothing.
+    QEvent quit(QEvent::Quit);
+    QCoreApplication::sendEvent(QCoreApplication::instance(), &quit);
+    EXPECT_EQ(asked, 2);
+    EXPECT_TRUE(window.isVisible());
+
+    quitAnyway = true;
+    EXPECT_TRUE(window.close());
+    EXPECT_EQ(asked, 3);
+    EXPECT_FALSE(window.isVisible());
+    // The steps of the same quit do not ask again.
+    EXPECT_TRUE(saver.mayQuit());
+    EXPECT_EQ(asked, 3);
+}
+
+TEST(SaveOnQuitTest, BooksThatSaveCloseWithoutAQuestion) {
+    int saves = 0;
+    int asked = 0;
+    SaveOnQuit saver([&] { return ++saves > 0; }, [&] { return ++asked > 0; });
+    QWidget window;
+    saver.watchWindow(&window);
+    window.show();
+    EXPECT_TRUE(window.close());
+    EXPECT_EQ(saves, 1);
+    EXPECT_EQ(asked, 0);
 }
 
 TEST(SaveOnQuitTest, SigtermSavesTheEditBeforeTheProcessEnds) {

@@ -447,6 +447,58 @@ TEST(AppStoreSaveTest, AFileOfANewerVersionIsLeftUntouched) {
     EXPECT_FALSE(store->toast());
 }
 
+TEST(AppStoreSaveTest, BooksOfAnotherIDWrittenToTheFileAreNeitherMergedNorOverwritten) {
+    StoreFixture fixture;
+    auto store = fixture.fileStore();
+    const Uuid ownID = store->workspace().id;
+    store->update([](Workspace& books) { books.contacts.append(makeContact("Mine")); });
+
+    // Another program puts other books at the same path.
+    Workspace other = EditingBooks().books;
+    other.name = "Other business";
+    other.contacts.append(makeContact("Theirs"));
+    writeBooksFile(other, fixture.booksPath);
+
+    for (int attempt = 0; attempt < 2; ++attempt) { // the save and its "Retry"
+        SCOPED_TRACE(attempt);
+        EXPECT_FALSE(store->saveNow());
+        EXPECT_TRUE(store->saveStatus().isFailed());
+        EXPECT_TRUE(store->saveStatus().reason.contains("Export a Copy")) << store->saveStatus().reason.toStdString();
+        EXPECT_EQ(store->workspace().id, ownID);
+        EXPECT_EQ(store->workspace().name, "Shop");
+        EXPECT_NE(contactNamed(store->workspace(), "Mine"), nullptr);
+        EXPECT_EQ(contactNamed(store->workspace(), "Theirs"), nullptr);
+        EXPECT_EQ(fixture.onDisk().name, "Other business");
+        EXPECT_EQ(contactNamed(fixture.onDisk(), "Mine"), nullptr);
+    }
+}
+
+TEST(AppStoreSaveTest, AChangedReportingCurrencyOutlivesAnotherProgramsWrite) {
+    StoreFixture fixture;
+    auto store = fixture.fileStore();
+    store->update([](Workspace& books) { books.reporting = CurrencyCode::eur(); });
+
+    WorkspaceFile agentFile(fixture.booksPath);
+    Workspace agentBooks = agentFile.load();
+    agentBooks.contacts.append(makeContact("Theirs"));
+    agentFile.save(agentBooks);
+
+    ASSERT_TRUE(store->saveNow());
+    EXPECT_EQ(fixture.onDisk().reporting, CurrencyCode::eur());
+    EXPECT_NE(contactNamed(fixture.onDisk(), "Theirs"), nullptr);
+    EXPECT_FALSE(store->alert());
+
+    // Changed on both sides: the user's currency stays and the alert names the part.
+    store->update([](Workspace& books) { books.reporting = CurrencyCode::sgd(); });
+    agentBooks = agentFile.load();
+    agentBooks.reporting = CurrencyCode::idr();
+    agentFile.save(agentBooks);
+    ASSERT_TRUE(store->saveNow());
+    EXPECT_EQ(fixture.onDisk().reporting, CurrencyCode::sgd());
+    ASSERT_TRUE(store->alert());
+    EXPECT_TRUE(store->alert()->message.contains("reporting currency")) << store->alert()->message.toStdString();
+}
+
 // MARK: - Undo
 
 TEST(AppStoreUndoTest, UndoThenRedoLeavesThreeChangeSets) {

@@ -1,0 +1,120 @@
+// The user's decision on what agents left waiting: pending changes and setup proposals. Each
+// approval runs on a copy of the books and is recorded as the agent's change, reviewed at once
+// (the user has just looked at it), then published, saved and given an undo step.
+
+#include "app/l10n/Tr.h"
+#include "app/store/AppStore.h"
+#include "core/history/HistoryRecording.h"
+#include "core/import/ImportError.h"
+#include "core/records/LedgerError.h"
+#include "core/setup/ProposalApply.h"
+#include "core/setup/Proposals.h"
+#include "core/toolbox/PendingChanges.h"
+
+namespace kelvo {
+
+QString AppStore::errorText(const std::exception& error) const {
+    // The ledger's and the import's errors carry no sentence of their own: `describe` words them.
+    if (dynamic_cast<const LedgerError*>(&error) || dynamic_cast<const ImportError*>(&error)) {
+        return describe(error);
+    }
+    return QString::fromUtf8(error.what());
+}
+
+std::optional<ChangeSet> AppStore::recordAgentChange(Workspace& books, const Workspace& before,
+                                                     const std::string& agent, const char* via) {
+    std::optional<ChangeSet> set = recordChange(books, before, ChangeAuthor::agent(agent, via), now());
+    if (set) {
+        markReviewed(books, {set->id});
+        set->reviewed = true;
+    }
+    return set;
+}
+
+bool AppStore::approvePending(const std::vector<Uuid>& ids) {
+    Workspace running = workspace_;
+    std::vector<ChangeSet> recorded;
+    for (const Uuid& id : ids) {
+        const Workspace before = running;
+        try {
+            const PendingChange approved = approve(running, id, today_);
+            if (std::optional<ChangeSet> set = recordAgentChange(running, before, approved.agent, "mcp")) {
+                recorded.push_back(std::move(*set));
+            }
+        } catch (const std::exception& error) {
+            // The approvals before this one stay applied and recorded; they get no undo step.
+            setWorkspace(std::move(running));
+            scheduleSave();
+            setAlert(AlertMessage{Uuid::random(), kelvo::tr("Couldn’t approve the change"),
+                                  errorText(error) + QLatin1Char(' ') +
+                                      kelvo::tr("The books changed since it was asked; decline it and ask again.")});
+            return false;
+        }
+    }
+    setWorkspace(std::move(running));
+    scheduleSave();
+    for (const ChangeSet& set : recorded) registerUndo(set);
+    if (!recorded.empty()) {
+        const Uuid last = recorded.back().id;
+        const QString text = recorded.size() == 1
+                                 ? changeTitle(recorded.front())
+                                 : kelvo::tr("Approved %ld changes", static_cast<long>(recorded.size()));
+        setToast(Toast{Uuid::random(), QStringLiteral("checkmark.circle"), text, kelvo::tr("Undo"),
+                       [self = QPointer<AppStore>(this), last] {
+                           if (self) self->undoChange(last, false);
+                       }});
+    }
+    return true;
+}
+
+CardOutcome AppStore::approveFromChat(const Uuid& id) {
+    const Workspace before = workspace_;
+    Workspace working = workspace_;
+    std::optional<ChangeSet> set;
+    try {
+        const PendingChange approved = approve(working, id, today_);
+        set = recordAgentChange(working, before, approved.agent, "chat");
+    } catch (const std::exception& error) {
+        return CardOutcome{std::nullopt, errorText(error)};
+    }
+    setWorkspace(std::move(working));
+    scheduleSave();
+    if (set) registerUndo(*set);
+    return CardOutcome{std::move(set), std::nullopt};
+}
+
+bool AppStore::applyProposal(const Uuid& id) {
+    const AgentProposal* found = nullptr;
+    for (const AgentProposal& proposal : workspace_.proposals) {
+        if (proposal.id == id) {
+            found = &proposal;
+            break;
+        }
+    }
+    if (found == nullptr) return false;
+    const AgentProposal proposal = *found;
+    const Workspace before = workspace_;
+    Workspace working = workspace_;
+    try {
+        apply(working, proposal);
+    } catch (const std::exception& error) {
+        setAlert(AlertMessage{Uuid::random(), kelvo::tr("Couldn’t apply the setup"), errorText(error)});
+        return false;
+    }
+    working.proposals.eraseIf([&id](const AgentProposal& other) { return other.id == id; });
+    noteOutcome(working, proposal, ProposalOutcome::Result::applied, now());
+    const std::optional<ChangeSet> set = recordAgentChange(working, before, proposal.agent, "mcp");
+    setWorkspace(std::move(working));
+    scheduleSave();
+    if (set) {
+        registerUndo(*set);
+        setToast(Toast{Uuid::random(), QStringLiteral("checkmark.circle"),
+                       kelvo::tr("Setup from %@ applied", proposal.agent), kelvo::tr("Undo"),
+                       [self = QPointer<AppStore>(this), setID = set->id] {
+                           if (self) self->undoChange(setID, false);
+                       }});
+    }
+    return true;
+}
+
+} // namespace kelvo

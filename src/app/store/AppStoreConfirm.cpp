@@ -1,0 +1,138 @@
+// The prompts that ask before a step: deleting a draft entry and undoing recorded changes.
+// Each builder is pure apart from setting `confirmation`; the texts are made in the interface
+// language when the prompt is built, and the actions hold the store weakly.
+
+#include <QDateTime>
+#include <QLocale>
+
+#include "app/l10n/Tr.h"
+#include "app/store/AppStore.h"
+#include "core/books/EntryEditing.h"
+#include "core/money/Format.h"
+
+namespace kelvo {
+namespace {
+
+constexpr double referenceDateInUnixSeconds = 978307200.0; // 2001-01-01 00:00 UTC
+
+// A moment of the history as this computer shows it: the abbreviated date and the short time.
+QString momentText(double date) {
+    const QDateTime moment = QDateTime::fromSecsSinceEpoch(static_cast<qint64>(date + referenceDateInUnixSeconds));
+    const QDate day = moment.date();
+    const std::string dayText =
+        Format::formatted(LocalDate(day.year(), day.month(), day.day()), "yMMMd", false, Format::state().language);
+    return QString::fromStdString(dayText) + QStringLiteral(", ") +
+           QLocale::system().toString(moment.time(), QLocale::ShortFormat);
+}
+
+const JournalEntry* entryWithID(const Workspace& books, const Uuid& id) {
+    for (const JournalEntry& entry : books.entries) {
+        if (entry.id == id) return &entry;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void AppStore::confirmDeleteDraft(const Uuid& id, std::function<void()> then) {
+    const JournalEntry* entry = entryWithID(workspace_, id);
+    Confirmation prompt;
+    prompt.title = kelvo::tr("Delete draft %@?", entry ? entry->number : std::string());
+    prompt.message = kelvo::tr("You can undo this from Activity.");
+    prompt.button = kelvo::tr("Delete");
+    prompt.destructive = true;
+    prompt.action = [self = QPointer<AppStore>(this), id, then = std::move(then)] {
+        if (self) self->deleteDraft(id);
+        if (then) then();
+    };
+    setConfirmation(std::move(prompt));
+}
+
+void AppStore::confirmUndo(const std::vector<ChangeSet>& sets) {
+    if (sets.empty()) return;
+    if (sets.size() == 1) {
+        const ChangeSet& set = sets.front();
+        // The user's own recording of one entry: the entry's removal prompt, which can offer
+        // to void it instead.
+        if (set.author.kind != ChangeAuthor::Kind::agent && set.summary.action == ChangeSummary::Action::posted &&
+            set.changes.size() == 1 && set.summary.collection == "entries") {
+            if (const std::optional<Uuid> id = Uuid::parse(set.changes.front().id)) {
+                if (const JournalEntry* entry = entryWithID(workspace_, *id)) {
+                    confirmRemoveRecording(*entry, set.id);
+                    return;
+                }
+            }
+        }
+        confirmUndo(set.id, false);
+        return;
+    }
+    long total = 0;
+    std::vector<Uuid> waiting;
+    for (const ChangeSet& set : sets) {
+        total += static_cast<long>(set.changes.size());
+        // A set already undone when the prompt is built is left out.
+        if (!set.isUndone()) waiting.push_back(set.id);
+    }
+    Confirmation prompt;
+    prompt.title = kelvo::tr("Undo all %ld?", total);
+    prompt.message =
+        kelvo::tr("Every record these changes touched goes back the way it was, each as a change you can redo.");
+    prompt.button = kelvo::tr("Undo all");
+    prompt.destructive = true;
+    prompt.action = [self = QPointer<AppStore>(this), waiting] {
+        for (const Uuid& id : waiting) {
+            if (!self) return;
+            self->undoChange(id, false);
+        }
+    };
+    setConfirmation(std::move(prompt));
+}
+
+void AppStore::confirmUndo(const Uuid& id, bool force) {
+    const ChangeSet* found = nullptr;
+    for (const ChangeSet& set : workspace_.history) {
+        if (set.id == id) {
+            found = &set;
+            break;
+        }
+    }
+    if (found == nullptr) return;
+    const QString who =
+        found->author.kind == ChangeAuthor::Kind::agent ? QString::fromStdString(found->author.name) : kelvo::tr("You");
+    QString message = kelvo::tr(
+        "%@ made this change on %@. Undoing puts every record back the way it was before, as one new change you can redo.",
+        who, momentText(found->date));
+    if (found->changes.size() >= 2) {
+        message += QLatin1Char(' ') + kelvo::tr("Records it touches: %ld.", static_cast<long>(found->changes.size()));
+    }
+    if (force) message += QLatin1Char(' ') + kelvo::tr("Later changes to the same records are overwritten.");
+    Confirmation prompt;
+    prompt.title = kelvo::tr("Undo “%@”?", changeTitle(*found));
+    prompt.message = message;
+    prompt.button = force ? kelvo::tr("Undo anyway") : kelvo::tr("Undo change");
+    prompt.destructive = force;
+    prompt.action = [self = QPointer<AppStore>(this), id, force] {
+        if (self) self->undoChange(id, force);
+    };
+    setConfirmation(std::move(prompt));
+}
+
+void AppStore::confirmRemoveRecording(const JournalEntry& entry, const Uuid& change) {
+    Confirmation prompt;
+    prompt.title = kelvo::tr("Remove %@?", entry.number + " · " + entry.memo);
+    prompt.message = kelvo::tr("Undoing takes it out of the books completely. To keep a trace, void it instead.");
+    prompt.button = kelvo::tr("Remove");
+    prompt.destructive = true;
+    prompt.action = [self = QPointer<AppStore>(this), change] {
+        if (self) self->undoChange(change, false);
+    };
+    if (entry.status == EntryStatus::posted && !entryLock(workspace_, entry)) {
+        prompt.secondary =
+            Confirmation::Secondary{kelvo::tr("Void instead"), [self = QPointer<AppStore>(this), id = entry.id] {
+                                        if (self) self->setSheet(EditorSheet{sheets::VoidEntry{id}});
+                                    }};
+    }
+    setConfirmation(std::move(prompt));
+}
+
+} // namespace kelvo

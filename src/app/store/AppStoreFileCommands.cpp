@@ -1,0 +1,242 @@
+// The commands that work on books files as files: the recent list, leaving, removing and
+// trashing a workspace, fresh sample books, new books, importing and exporting, and showing
+// the file in the file manager. Two paths name one file when their standardized forms agree
+// (symbolic links are not followed).
+
+#include <QFile>
+#include <QUndoStack>
+
+#include "app/l10n/L10n.h"
+#include "app/l10n/Tr.h"
+#include "app/store/AppLaunch.h"
+#include "app/store/AppStore.h"
+#include "app/store/FilePanels.h"
+#include "app/store/NewWorkspace.h"
+#include "core/books/Attachments.h"
+#include "core/books/WorkspaceMerge.h"
+#include "core/platform/AppFolders.h"
+#include "core/platform/RecentPaths.h"
+
+namespace kelvo {
+namespace {
+
+bool fileExists(const std::filesystem::path& path) {
+    std::error_code ignored;
+    return std::filesystem::exists(path, ignored);
+}
+
+QString stemOf(const std::filesystem::path& path) { return QString::fromStdString(path.stem().string()); }
+
+// Moves the file or folder at `path` to the user's trash; the reason when it could not.
+std::optional<QString> trash(const std::filesystem::path& path) {
+    QFile file(QString::fromStdString(path.string()));
+    if (file.moveToTrash()) return std::nullopt;
+    return file.errorString();
+}
+
+} // namespace
+
+std::filesystem::path AppStore::supportFolder() const {
+    if (!supportFolder_.empty()) return supportFolder_;
+    try {
+        return AppFolders::data();
+    } catch (const std::exception&) {
+        return std::filesystem::temp_directory_path() / "Kelvo";
+    }
+}
+
+FilePanels& AppStore::panels() {
+    if (!panels_) panels_ = desktopPanels();
+    return *panels_;
+}
+
+FileManager& AppStore::fileManager() {
+    if (!fileManager_) fileManager_ = desktopFileManager();
+    return *fileManager_;
+}
+
+std::optional<std::filesystem::path> AppStore::savePanel(const QString& title, const QString& fileName) {
+    return panels().saveBooks(title, fileName);
+}
+
+std::optional<std::filesystem::path> AppStore::openPanel(const QString& title) { return panels().openBooks(title); }
+
+std::vector<RecentWorkspace> AppStore::recentWorkspaces() const {
+    std::vector<RecentWorkspace> rows;
+    for (const std::string& path : RecentPaths::existing(recentPaths_)) {
+        RecentWorkspace row;
+        row.url = standardizedPath(path);
+        if (isOpenFile(row.url)) {
+            // The open books as they are in memory, unsaved changes included.
+            row.summary = WorkspaceSummary{workspace_.name, workspace_.profile};
+        } else if (std::optional<WorkspaceSummary> read = summaries_.of(row.url)) {
+            row.summary = std::move(*read);
+        } else {
+            row.summary.name = row.url.stem().string();
+        }
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+void AppStore::switchToRecent(int index) {
+    const std::vector<std::string> shown = RecentPaths::existing(recentPaths_);
+    if (index < 0 || static_cast<std::size_t>(index) >= shown.size()) return;
+    setSwitcherOpen(false);
+    open(shown[static_cast<std::size_t>(index)]);
+}
+
+bool AppStore::leave(const std::filesystem::path& path) {
+    const std::string left = standardizedPath(path);
+    const auto tryOpen = [&](const std::filesystem::path& other) {
+        open(other);
+        // A switch stopped by a failed save waits for the user: nothing more may happen to the
+        // file being left. A file that did not open lets the next one be tried.
+        return !isOpenFile(path) || saveStatus_.isFailed();
+    };
+    for (const std::string& other : std::vector<std::string>(recentPaths_)) {
+        if (standardizedPath(other) == left || !fileExists(other)) continue;
+        if (tryOpen(other)) return !isOpenFile(path);
+    }
+    // No other recent file: the sample books, never the file being left itself.
+    const std::filesystem::path sample = AppLaunch::sampleURL(supportFolder());
+    if (fileExists(sample) && standardizedPath(sample) != left && tryOpen(sample)) return !isOpenFile(path);
+    openFreshSample(left);
+    return !isOpenFile(path);
+}
+
+void AppStore::removeFromList(const std::filesystem::path& path) {
+    const std::string removed = standardizedPath(path);
+    if (isOpenFile(path) && !leave(path)) return;
+    std::vector<std::string> paths;
+    for (const std::string& other : recentPaths_) {
+        if (standardizedPath(other) != removed) paths.push_back(other);
+    }
+    setRecentPaths(std::move(paths));
+}
+
+void AppStore::moveToTrash(const std::filesystem::path& path, bool backups) {
+    const std::string trashed = standardizedPath(path);
+    if (isOpenFile(path) && !leave(path)) return;
+    std::optional<QString> problem = trash(trashed);
+    const std::filesystem::path backupFolder = WorkspaceFile(trashed).backupDirectory();
+    if (!problem && backups && fileExists(backupFolder)) problem = trash(backupFolder);
+    if (problem) {
+        setAlert(AlertMessage{Uuid::random(), kelvo::tr("Couldn’t move it to the Trash"), *problem});
+        return;
+    }
+    std::vector<std::string> paths;
+    for (const std::string& other : recentPaths_) {
+        if (standardizedPath(other) != trashed) paths.push_back(other);
+    }
+    setRecentPaths(std::move(paths));
+    setToast(Toast{Uuid::random(), QStringLiteral("trash"), kelvo::tr("Moved “%@” to the Trash", stemOf(path)),
+                   kelvo::tr("Show Trash"), [self = QPointer<AppStore>(this)] {
+                       if (self) self->fileManager().showTrash();
+                   }});
+}
+
+void AppStore::openFreshSample() { openFreshSample(std::nullopt); }
+
+void AppStore::openFreshSample(const std::optional<std::string>& besides) {
+    if (!samples_.demo) return;
+    WorkspaceFile file(AppLaunch::freeSampleURL(supportFolder(), samples_, besides));
+    Workspace books = samples_.demo();
+    try {
+        // The place is free or holds demo books: writing over them is meant.
+        file.save(books, WorkspaceFile::SaveMode::overwrite);
+    } catch (const std::exception& error) {
+        setAlert(AlertMessage{Uuid::random(), kelvo::tr("Couldn’t create the sample"), QString::fromUtf8(error.what())});
+        return;
+    }
+    AppLaunch::markSampleBuilt(*preferences_, samples_.demoVersion);
+    if (isOpenFile(file.path())) replaceOpenBooks(books, file);
+    switchTo(std::move(books), std::move(file));
+}
+
+void AppStore::replaceOpenBooks(const Workspace& books, const WorkspaceFile& file) {
+    // New books were written over the open file: they take the old books' place before the
+    // switch, so its save writes them again, and no merge ever mixes the old books into them.
+    // The old books' undo steps no longer apply to anything.
+    saveTimer_.stop();
+    if (auto stack = stacks_.find(stackKey()); stack != stacks_.end()) stack->second->clear();
+    base_ = books;
+    *file_ = file;
+    setWorkspace(books);
+    setSaveStatus(SaveStatus::saved());
+}
+
+bool AppStore::createWorkspace(const NewWorkspace& choice) {
+    const std::optional<std::filesystem::path> chosen =
+        savePanel(kelvo::tr("Create Workspace"), QString::fromStdString(choice.name));
+    if (!chosen) return false;
+    Workspace books = newWorkspaceBooks(choice, L10n::language());
+    WorkspaceFile file(*chosen);
+    try {
+        // The save panel asked the user before a file there is replaced.
+        file.save(books, WorkspaceFile::SaveMode::overwrite);
+    } catch (const std::exception& error) {
+        setAlert(
+            AlertMessage{Uuid::random(), kelvo::tr("Couldn’t create the workspace"), QString::fromUtf8(error.what())});
+        return true;
+    }
+    if (isOpenFile(file.path())) replaceOpenBooks(books, file);
+    switchTo(std::move(books), std::move(file));
+    return true;
+}
+
+void AppStore::importAndMerge() {
+    const std::optional<std::filesystem::path> chosen = openPanel(kelvo::tr("Import & Merge"));
+    if (!chosen) return;
+    try {
+        const Workspace imported = readBooksFile(*chosen);
+        if (file_) {
+            // Before the merge; a file that cannot be copied is passed over. Only stored names
+            // (digests) are ever joined to either folder, never through a symbolic link.
+            (void)AttachmentFolder(*chosen).copy(imported.attachments, AttachmentFolder(file_->path()));
+        }
+        MergeReport report;
+        update([&](Workspace& books) { report = merge(books, imported); });
+        QStringList lines{kelvo::tr("Items added: %ld", static_cast<long>(report.added)),
+                          kelvo::tr("Already in your books: %ld", static_cast<long>(report.unchanged))};
+        if (!report.conflicts.empty()) {
+            lines << kelvo::tr("Different from your copy (your version was kept): %ld",
+                               static_cast<long>(report.conflicts.size()));
+        }
+        setAlert(AlertMessage{Uuid::random(), kelvo::tr("Imported “%@”", stemOf(*chosen)), lines.join(QLatin1Char('\n'))});
+    } catch (const std::exception& error) {
+        setAlert(AlertMessage{Uuid::random(), kelvo::tr("Couldn’t import that file"), errorText(error)});
+    }
+}
+
+void AppStore::exportCopy() {
+    // The real date, also for books whose today is pinned.
+    const std::string name = workspace_.name + " " + LocalDate::today().toString();
+    const std::optional<std::filesystem::path> chosen =
+        savePanel(kelvo::tr("Export a Copy"), QString::fromStdString(name));
+    if (!chosen) return;
+    if (isOpenFile(*chosen)) {
+        // A copy onto the open file itself is its save, which never writes over another
+        // program's change.
+        (void)saveNow();
+        return;
+    }
+    try {
+        writeBooksFile(workspace_, *chosen);
+        if (file_) {
+            const std::vector<AttachmentCopyFailure> failed =
+                AttachmentFolder(file_->path()).copy(workspace_.attachments, AttachmentFolder(*chosen));
+            if (!failed.empty()) {
+                setAlert(AlertMessage{Uuid::random(), kelvo::tr("Export failed"), QString::fromStdString(failed.front().reason)});
+            }
+        }
+    } catch (const std::exception& error) {
+        setAlert(AlertMessage{Uuid::random(), kelvo::tr("Export failed"), QString::fromUtf8(error.what())});
+    }
+}
+
+void AppStore::revealInFinder() {
+    if (file_) fileManager().reveal(file_->path());
+}
+
+} // namespace kelvo

@@ -1,0 +1,219 @@
+// The store moving between books files: opening a file, the switch itself, the recent list,
+// the daily backup and the billing of the payment-plan terms that fell due.
+
+#include <QUndoStack>
+
+#include "app/l10n/Tr.h"
+#include "app/store/AppStore.h"
+#include "app/store/state/ActivityState.h"
+#include "app/store/state/DocumentsState.h"
+#include "app/store/state/EntryState.h"
+#include "app/store/state/InvestmentsState.h"
+#include "app/store/state/LedgerState.h"
+#include "app/store/state/PlannerState.h"
+#include "app/store/state/RecurringState.h"
+#include "app/store/state/ReportsState.h"
+#include "app/store/state/SettingsState.h"
+#include "core/documents/TermBilling.h"
+#include "core/platform/RecentPaths.h"
+#include "core/preferences/Preferences.h"
+
+namespace kelvo {
+namespace {
+
+constexpr std::size_t maxRecentPaths = 9;
+constexpr std::size_t backupsKept = 30;
+
+// Whether an issued document billed term by term has a term due by `day` that is not billed.
+bool hasDueTerm(const Workspace& books, LocalDate day) {
+    for (const BusinessDocument& document : books.documents) {
+        if (document.status != DocumentStatus::issued || !document.billsEachTerm()) continue;
+        for (const PaymentTerm& term : document.plan->terms) {
+            if (!term.isBilled() && term.dueDate <= day) return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+std::string AppStore::standardizedPath(const std::filesystem::path& path) {
+    std::error_code ignored;
+    const std::filesystem::path absolute = std::filesystem::absolute(path, ignored);
+    return RecentPaths::standardized((absolute.empty() ? path : absolute).string());
+}
+
+bool AppStore::isOpenFile(const std::filesystem::path& path) const {
+    return file_ && standardizedPath(file_->path()) == standardizedPath(path);
+}
+
+void AppStore::open(const std::filesystem::path& path) {
+    if (isOpenFile(path)) return;
+    // The path as given, not its standardized form: the user's own spelling stays in the list.
+    WorkspaceFile file(path);
+    Workspace books;
+    try {
+        books = file.load();
+    } catch (const std::exception& error) {
+        setAlert(AlertMessage{Uuid::random(), kelvo::tr("Couldn’t open “%@”", path.stem().string()), describe(error)});
+        return;
+    }
+    switchTo(std::move(books), std::move(file));
+}
+
+bool AppStore::switchTo(Workspace workspace, std::optional<WorkspaceFile> file) {
+    if (isWelcomeOpen_) finishWelcome();
+    if (!saveNow()) {
+        askToSwitchWithoutSaving(std::move(workspace), std::move(file));
+        return false;
+    }
+    install(std::move(workspace), std::move(file));
+    return true;
+}
+
+void AppStore::askToSwitchWithoutSaving(Workspace workspace, std::optional<WorkspaceFile> file) {
+    // Switching would drop the edits that could not be written: only the user may choose that.
+    Confirmation prompt;
+    prompt.title = kelvo::tr("Your changes couldn’t be saved");
+    prompt.message =
+        saveStatus_.reason + QStringLiteral("\n\n") +
+        kelvo::tr(
+            "Switching anyway drops the changes that weren’t saved. Cancel keeps these books open, so you can try again or export a copy.");
+    prompt.button = kelvo::tr("Switch Anyway");
+    prompt.destructive = true;
+    prompt.action = [self = QPointer<AppStore>(this), workspace = std::move(workspace), file = std::move(file)] {
+        if (!self) return;
+        // The steps of the dropped edits no longer match anything on disk.
+        if (auto stack = self->stacks_.find(self->stackKey()); stack != self->stacks_.end()) stack->second->clear();
+        self->install(workspace, file);
+    };
+    setConfirmation(std::move(prompt));
+}
+
+void AppStore::install(Workspace workspace, std::optional<WorkspaceFile> file) {
+    saveTimer_.stop();
+    base_ = workspace;
+    file_ = std::move(file);
+    refusedFile_.reset();
+    Q_EMIT fileChanged();
+    setWorkspace(std::move(workspace));
+    setSaveStatus(file_ ? SaveStatus::saved() : SaveStatus::notSaved());
+    const std::optional<LocalDate> pinned = hooks_.pinnedToday ? hooks_.pinnedToday(workspace_) : std::nullopt;
+    setToday(pinned.value_or(LocalDate::today()));
+    setSelectedEntryID(lastPostedEntry(workspace_));
+    activateStack();
+    resetLedger();
+    startOnOverview();
+    if (file_) {
+        remember(*file_);
+        backUp();
+    }
+    startWatching();
+    billDueTerms();
+    if (file_) {
+        if (const std::optional<std::string> note = file_->otherNamesNote()) noteOtherNames(*note);
+    }
+}
+
+void AppStore::resetLedger() {
+    editState<LedgerState>([](LedgerState& state) {
+        state.ledgerPeriod = PeriodChoice::ofPreset(DatePreset::thisMonth);
+        state.ledgerQuery.clear();
+        state.ledgerAccountID.reset();
+        state.ledgerEntryID.reset();
+        state.ledgerFocusEntryID.reset();
+        state.ledgerTopRowID.reset();
+        state.ledgerMonth.reset();
+        state.ledgerRange.reset();
+    });
+}
+
+void AppStore::startOnOverview() {
+    setSheet(std::nullopt);
+    setConfirmation(std::nullopt);
+    setAttentionOpen(false);
+    setCommandMenuOpen(false);
+    editState<ReportsState>([](ReportsState& state) { state.isAnalysisOpen = false; });
+    editState<DocumentsState>([](DocumentsState& state) { state.focusDocumentID.reset(); });
+    // Both of the recurring screen's fields go: its focus and its kind filter.
+    setState(RecurringState{});
+    setFocusRecordID(std::nullopt);
+    editState<InvestmentsState>([](InvestmentsState& state) { state.investmentsAccountID.reset(); });
+    editState<EntryState>([](EntryState& state) {
+        state.newEntryDate.reset();
+        state.lastBankAccountID.reset();
+    });
+    editState<LedgerState>([](LedgerState& state) {
+        state.transactionsMonth.reset();
+        state.transactionsAccountID.reset();
+        state.transactionsOrigin.reset();
+        state.transactionsRange.reset();
+    });
+    setReconciling(std::nullopt);
+    setCloseOffer(std::nullopt);
+    editState<SettingsState>([](SettingsState& state) {
+        state.invoiceDesignBrand.reset();
+        state.brandToEdit.reset();
+    });
+    editState<ActivityState>([](ActivityState& state) { state.activityFocusID.reset(); });
+    editState<PlannerState>([](PlannerState& state) { state.plannerTab.reset(); });
+    // Other books start on their overview with no way back into the books left.
+    showWithoutHistory(Screen::overview);
+    if (!backStack_.empty()) {
+        backStack_.clear();
+        Q_EMIT backStackChanged();
+    }
+    if (!forwardStack_.empty()) {
+        forwardStack_.clear();
+        Q_EMIT forwardStackChanged();
+    }
+}
+
+void AppStore::remember(const WorkspaceFile& file) {
+    const std::string path = file.path().string();
+    writePreference("lastWorkspacePath", JSONValue(path), false);
+    std::vector<std::string> paths{path};
+    for (const std::string& other : recentPaths_) {
+        if (other != path && paths.size() < maxRecentPaths) paths.push_back(other);
+    }
+    setRecentPaths(std::move(paths));
+}
+
+void AppStore::reloadRecents() {
+    std::vector<std::string> stored = storedRecentPaths(*preferences_);
+    if (stored != recentPaths_) setRecentPaths(std::move(stored));
+}
+
+void AppStore::finishWelcome() {
+    setWelcomeOpen(false);
+    writePreference("welcomed", JSONValue(true), true);
+}
+
+void AppStore::backUp() {
+    if (!file_) return;
+    try {
+        (void)file_->backUpIfNeeded(LocalDate::today(), backupsKept);
+    } catch (const std::exception& error) {
+        setAlert(AlertMessage{Uuid::random(), kelvo::tr("Backup failed"), QString::fromUtf8(error.what())});
+    }
+}
+
+void AppStore::billDueTerms() {
+    if (!hasDueTerm(workspace_, today_)) return;
+    std::vector<std::string> labels;
+    const LocalDate day = today_;
+    if (!perform(QStringLiteral("Couldn’t bill the payment plan terms"),
+                 [&labels, day](Workspace& books) { labels = kelvo::billDueTerms(books, day); })) {
+        return;
+    }
+    if (labels.empty()) return;
+    const QString text = labels.size() == 1 ? kelvo::tr("Billed %@ on its date", labels.front())
+                                            : kelvo::tr("Billed %ld payment plan terms on their dates",
+                                                        static_cast<long>(labels.size()));
+    setToast(Toast{Uuid::random(), QStringLiteral("calendar.badge.checkmark"), text, kelvo::tr("Open"),
+                   [self = QPointer<AppStore>(this)] {
+                       if (self) self->setScreen(Screen::invoices);
+                   }});
+}
+
+} // namespace kelvo

@@ -1,0 +1,91 @@
+#include "app/store/FilePanels.h"
+
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QStandardPaths>
+#include <QStringList>
+#include <QUrl>
+
+#include "app/l10n/Tr.h"
+#include "app/store/AppStore.h"
+#include "core/books/WorkspaceFile.h"
+#include "core/platform/AppFolders.h"
+
+namespace kelvo {
+namespace {
+
+// "Kelvo books (*.kelvo)": one filter naming every books extension.
+QString booksFilter() {
+    return kelvo::tr("Kelvo books (%@)", AppStore::ledgerTypes().join(QLatin1Char(' ')));
+}
+
+class DesktopPanels final : public FilePanels {
+public:
+    explicit DesktopPanels(QWidget* parent) : parent_(parent) {}
+
+    std::optional<std::filesystem::path> saveBooks(const QString& title, const QString& fileName) override {
+        QFileDialog dialog(parent_, title);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        dialog.setNameFilter(booksFilter());
+        dialog.setDefaultSuffix(QString::fromUtf8(WorkspaceFile::fileExtension.data(),
+                                                  static_cast<qsizetype>(WorkspaceFile::fileExtension.size())));
+        const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        if (!documents.isEmpty()) dialog.setDirectory(documents);
+        dialog.selectFile(fileName);
+        return chosen(dialog);
+    }
+
+    std::optional<std::filesystem::path> openBooks(const QString& title) override {
+        QFileDialog dialog(parent_, title);
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        dialog.setFileMode(QFileDialog::ExistingFile);
+        dialog.setNameFilter(booksFilter());
+        return chosen(dialog);
+    }
+
+private:
+    std::optional<std::filesystem::path> chosen(QFileDialog& dialog) {
+        dialog.setWindowModality(parent_ ? Qt::WindowModal : Qt::ApplicationModal);
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+        return std::filesystem::path(dialog.selectedFiles().constFirst().toStdString());
+    }
+
+    QWidget* parent_;
+};
+
+class DesktopFileManager final : public FileManager {
+public:
+    void reveal(const std::filesystem::path& file) override {
+        const QString url = QUrl::fromLocalFile(QString::fromStdString(file.string())).toString();
+        QDBusConnection bus = QDBusConnection::sessionBus();
+        if (bus.isConnected()) {
+            QDBusMessage call = QDBusMessage::createMethodCall(
+                QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("/org/freedesktop/FileManager1"),
+                QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("ShowItems"));
+            call << QStringList{url} << QString();
+            if (bus.call(call, QDBus::Block, 3000).type() == QDBusMessage::ReplyMessage) return;
+        }
+        QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(file.parent_path().string())));
+    }
+
+    void showTrash() override {
+        if (QDesktopServices::openUrl(QUrl(QStringLiteral("trash:///")))) return;
+        try {
+            const std::filesystem::path trash = AppFolders::data().parent_path() / "Trash" / "files";
+            QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(trash.string())));
+        } catch (const std::exception&) {
+            // No home folder: there is no trash to show.
+        }
+    }
+};
+
+} // namespace
+
+std::shared_ptr<FilePanels> desktopPanels(QWidget* parent) { return std::make_shared<DesktopPanels>(parent); }
+
+std::shared_ptr<FileManager> desktopFileManager() { return std::make_shared<DesktopFileManager>(); }
+
+} // namespace kelvo

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+#include <QString>
+
+class QWidget;
+
+namespace kelvo {
+
+/// The modal panels in which the user picks a books file: a save panel for a new file and an
+/// open panel for an existing one. The window app gives the desktop's own dialogs; tests give
+/// answers of their own. Main thread only.
+class FilePanels {
+public:
+    virtual ~FilePanels() = default;
+    /// Asks where to save, titled `title`, proposing `fileName` in the user's documents folder;
+    /// only books files are offered, and the books extension is added when the user leaves it
+    /// out. None when the user cancels.
+    [[nodiscard]] virtual std::optional<std::filesystem::path> saveBooks(const QString& title,
+                                                                         const QString& fileName) = 0;
+    /// Asks for one existing books file, titled `title`. None when the user cancels.
+    [[nodiscard]] virtual std::optional<std::filesystem::path> openBooks(const QString& title) = 0;
+};
+
+/// What the store asks of the desktop's file manager. The window app gives the desktop's own;
+/// tests record the requests.
+class FileManager {
+public:
+    virtual ~FileManager() = default;
+    /// Shows the file selected in the file manager, else opens its folder.
+    virtual void reveal(const std::filesystem::path& file) = 0;
+    /// Opens the user's trash.
+    virtual void showTrash() = 0;
+};
+
+/// The desktop's panels: file dialogs, window-modal over `parent` when one is given (it must
+/// outlive the panels), else application-modal.
+[[nodiscard]] std::shared_ptr<FilePanels> desktopPanels(QWidget* parent = nullptr);
+
+/// The desktop's file manager: asked over the session bus (`org.freedesktop.FileManager1`
+/// `ShowItems`) to show a file, or the folder opened as a location; the trash opened as
+/// "trash:///", else as the trash's folder.
+[[nodiscard]] std::shared_ptr<FileManager> desktopFileManager();
+
+} // namespace kelvo

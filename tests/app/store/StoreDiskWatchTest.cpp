@@ -1,0 +1,316 @@
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QSignalSpy>
+#include <QUndoGroup>
+#include <QUndoStack>
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include "app/store/AppStore.h"
+#include "app/store/state/ActivityState.h"
+#include "core/documents/DocumentIssuing.h"
+#include "core/history/HistoryRecording.h"
+#include "core/platform/Clock.h"
+#include "core/preferences/Preferences.h"
+#include "support/DocumentShop.h"
+#include "support/EditingBooks.h"
+#include "support/TempFolder.h"
+
+namespace kelvo {
+namespace {
+
+using test::EditingBooks;
+using test::TempFolder;
+
+Contact watchedContact(const std::string& name) {
+    Contact contact;
+    contact.id = Uuid::random();
+    contact.name = name;
+    return contact;
+}
+
+bool watchedBooksHold(const Workspace& books, const std::string& name) {
+    for (const Contact& contact : books.contacts) {
+        if (contact.name == name) return true;
+    }
+    return false;
+}
+
+PendingChange waitingChange(const std::string& summary) {
+    PendingChange change;
+    change.id = Uuid::random();
+    change.agent = "Helper";
+    change.tool = "post_entry";
+    change.summary = summary;
+    return change;
+}
+
+struct Notice {
+    std::string setting;
+    QString title;
+    QString body;
+};
+
+// A store on a books file, and an agent's process writing the same file through its own
+// `WorkspaceFile`, as the MCP server does.
+struct WatchFixture {
+    TempFolder folder;
+    Preferences preferences{folder / "preferences.json"};
+    EditingBooks shop;
+    std::filesystem::path path = folder / "Shop.kelvo";
+    std::vector<Notice> notices;
+    std::unique_ptr<AppStore> store;
+    WorkspaceFile agentFile{path};
+    // Recent enough that the history's retention keeps the agent's sets.
+    double agentTime = Clock::now() - 86'400;
+
+    explicit WatchFixture(AppStoreHooks hooks = {}) {
+        writeBooksFile(shop.books, path);
+        hooks.notifyAgents = [this](const std::string& setting, const QString& title, const QString& body) {
+            notices.push_back({setting, title, body});
+        };
+        AppStoreOptions options;
+        options.preferences = &preferences;
+        options.hooks = std::move(hooks);
+        WorkspaceFile file(path);
+        Workspace books = file.load();
+        store = std::make_unique<AppStore>(std::move(books), std::move(file), options);
+    }
+
+    // The agent loads the file, changes it as `change` says, records the change as its own
+    // and saves.
+    template <typename Change>
+    void agentWrites(Change change) {
+        Workspace books = agentFile.load();
+        const Workspace before = books;
+        change(books);
+        (void)recordChange(books, before, ChangeAuthor::agent("Helper", "mcp"), agentTime += 60);
+        agentFile.save(books);
+    }
+};
+
+TEST(StoreDiskWatchTest, AnAgentsChangeIsTakenInWithoutAnEditAndAnnounced) {
+    WatchFixture f;
+    f.agentWrites([](Workspace& books) { books.contacts.append(watchedContact("Acme")); });
+    f.store->reloadIfChangedOnDisk();
+
+    EXPECT_TRUE(watchedBooksHold(f.store->workspace(), "Acme"));
+    EXPECT_EQ(f.store->workspace().history.size(), 1U); // the agent's set only
+    EXPECT_EQ(f.store->saveStatus(), SaveStatus::saved());
+    EXPECT_FALSE(f.store->undoGroup()->canUndo());
+    const ChangeSet& set = f.store->workspace().history.back();
+    ASSERT_TRUE(f.store->toast());
+    EXPECT_EQ(f.store->toast()->symbol, "sparkles");
+    EXPECT_EQ(f.store->toast()->actionTitle, "Review");
+    EXPECT_EQ(f.store->toast()->text, "Helper: " + f.store->changeTitle(set));
+    ASSERT_EQ(f.notices.size(), 1U);
+    EXPECT_EQ(f.notices[0].setting, "notifyAgentReview");
+    EXPECT_EQ(f.notices[0].title, "Helper made 1 changes");
+    EXPECT_EQ(f.notices[0].body, f.store->changeTitle(set));
+
+    f.store->toast()->action();
+    EXPECT_EQ(f.store->state<ActivityState>().activityTab, "To review");
+    EXPECT_EQ(f.store->screen(), Screen::agents);
+
+    // Nothing new on the next tick: no second announcement.
+    f.store->setToast(std::nullopt);
+    f.store->reloadIfChangedOnDisk();
+    EXPECT_FALSE(f.store->toast());
+}
+
+TEST(StoreDiskWatchTest, OneAnnouncementTellsThePendingChangesFirst) {
+    WatchFixture f;
+    f.agentWrites([](Workspace& books) {
+        books.pending.append(waitingChange("Post %@"));
+        books.pending.append(waitingChange("Void %@"));
+        books.contacts.append(watchedContact("Acme"));
+    });
+    f.store->reloadIfChangedOnDisk();
+    ASSERT_TRUE(f.store->toast());
+    EXPECT_EQ(f.store->toast()->text, "Helper is waiting for you: 2 changes");
+    ASSERT_EQ(f.notices.size(), 1U);
+    EXPECT_EQ(f.notices[0].setting, "notifyAgentWaiting");
+    EXPECT_EQ(f.notices[0].body, "2 changes to approve");
+    f.store->toast()->action();
+    ASSERT_TRUE(f.store->sheet());
+    EXPECT_TRUE(std::holds_alternative<sheets::Pending>(*f.store->sheet()));
+}
+
+TEST(StoreDiskWatchTest, AProposalMadeAgainUnderItsIdIsAnnouncedAgain) {
+    WatchFixture f;
+    AgentProposal proposal;
+    proposal.id = Uuid::random();
+    proposal.agent = "Helper";
+    proposal.created = 800'000'000;
+    proposal.contacts = {AgentProposal::ContactChange{"Acme"}};
+    f.agentWrites([&](Workspace& books) { books.proposals.append(proposal); });
+    f.store->reloadIfChangedOnDisk();
+    ASSERT_TRUE(f.store->toast());
+    EXPECT_EQ(f.store->toast()->text, "Helper proposed a setup for Shop");
+    EXPECT_EQ(f.notices.back().body, "1 contact");
+
+    f.store->setToast(std::nullopt);
+    proposal.created += 3600;
+    f.agentWrites([&](Workspace& books) {
+        books.proposals.eraseIf([&](const AgentProposal& p) { return p.id == proposal.id; });
+        books.proposals.append(proposal);
+    });
+    f.store->reloadIfChangedOnDisk();
+    ASSERT_TRUE(f.store->toast());
+    f.store->toast()->action();
+    ASSERT_TRUE(f.store->sheet());
+    EXPECT_EQ(std::get<sheets::Proposal>(*f.store->sheet()).proposalID, proposal.id);
+}
+
+TEST(StoreDiskWatchTest, TheStoresOwnSaveIsNoOutsideChange) {
+    WatchFixture f;
+    f.store->update([](Workspace& books) { books.contacts.append(watchedContact("Mine")); });
+    ASSERT_TRUE(f.store->saveNow());
+    QSignalSpy published(f.store.get(), &AppStore::workspaceChanged);
+    f.store->reloadIfChangedOnDisk();
+    EXPECT_EQ(published.count(), 0);
+}
+
+TEST(StoreDiskWatchTest, AWriteInTheSameSecondWithTheSameSizeIsSeen) {
+    WatchFixture f;
+    // Another program rewrites the file in place, keeps its size and puts its modification time
+    // back: only the change time and the content tell.
+    std::string text = f.store->workspace().encoded();
+    const std::size_t at = text.find("\"Shop\"");
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, 6, "\"Shoe\"");
+    struct stat before {};
+    ASSERT_EQ(::stat(f.path.c_str(), &before), 0);
+    test::writeText(f.path, text);
+    const timespec times[2] = {before.st_atim, before.st_mtim};
+    ASSERT_EQ(::utimensat(AT_FDCWD, f.path.c_str(), times, 0), 0);
+    struct stat after {};
+    ASSERT_EQ(::stat(f.path.c_str(), &after), 0);
+    ASSERT_EQ(after.st_size, before.st_size);
+
+    f.store->reloadIfChangedOnDisk();
+    EXPECT_EQ(f.store->workspace().name, "Shoe");
+}
+
+TEST(StoreDiskWatchTest, UnsavedEditsAreMergedWithTheAgentsWriteAndSaved) {
+    struct Row {
+        const char* name;
+        bool failedFirst; // the save had failed before the agent wrote
+    };
+    for (const Row row : {Row{"while saving", false}, Row{"after a failed save", true}}) {
+        SCOPED_TRACE(row.name);
+        WatchFixture f;
+        f.store->update([](Workspace& books) { books.contacts.append(watchedContact("Mine")); });
+        if (row.failedFirst) {
+            // A file this program cannot merge makes the save fail; the agent then writes books
+            // again.
+            const Workspace agentBooks = f.agentFile.load();
+            test::writeText(f.path, R"({"version": 99, "id": "00000000-0000-0000-0000-000000000001"})");
+            ASSERT_FALSE(f.store->saveNow());
+            ASSERT_TRUE(f.store->saveStatus().isFailed());
+            f.agentFile.save(agentBooks, WorkspaceFile::SaveMode::overwrite);
+        } else {
+            ASSERT_EQ(f.store->saveStatus(), SaveStatus::saving());
+        }
+        f.agentWrites([](Workspace& books) { books.contacts.append(watchedContact("Theirs")); });
+
+        f.store->reloadIfChangedOnDisk();
+        EXPECT_TRUE(watchedBooksHold(f.store->workspace(), "Mine"));
+        EXPECT_TRUE(watchedBooksHold(f.store->workspace(), "Theirs"));
+        EXPECT_EQ(f.store->saveStatus(), SaveStatus::saved());
+        const Workspace disk = readBooksFile(f.path);
+        EXPECT_TRUE(watchedBooksHold(disk, "Mine"));
+        EXPECT_TRUE(watchedBooksHold(disk, "Theirs"));
+        ASSERT_TRUE(f.store->toast()); // the agent's change is shown
+        EXPECT_TRUE(f.store->toast()->text.startsWith("Helper: "));
+    }
+}
+
+TEST(StoreDiskWatchTest, AFileThatDoesNotReadChangesNothingAndIsNotWrittenOver) {
+    WatchFixture f;
+    f.store->update([](Workspace& books) { books.contacts.append(watchedContact("Mine")); });
+    const std::string broken = "{\"version\": 1, \"id\": ";
+    test::writeText(f.path, broken);
+    QSignalSpy published(f.store.get(), &AppStore::workspaceChanged);
+    f.store->reloadIfChangedOnDisk();
+    f.store->reloadIfChangedOnDisk();
+    EXPECT_EQ(published.count(), 0);
+    EXPECT_FALSE(f.store->toast());
+    EXPECT_FALSE(f.store->saveNow());
+    std::ifstream in(f.path);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), broken);
+    EXPECT_TRUE(watchedBooksHold(f.store->workspace(), "Mine"));
+}
+
+TEST(StoreDiskWatchTest, OtherBooksAtThePathNeverReplaceUnsavedEdits) {
+    WatchFixture f;
+    f.store->update([](Workspace& books) { books.contacts.append(watchedContact("Mine")); });
+    Workspace other = EditingBooks().books;
+    other.name = "Other";
+    writeBooksFile(other, f.path);
+    f.store->reloadIfChangedOnDisk();
+    EXPECT_EQ(f.store->workspace().name, "Shop");
+    EXPECT_TRUE(watchedBooksHold(f.store->workspace(), "Mine"));
+    EXPECT_TRUE(f.store->saveStatus().isFailed());
+    EXPECT_EQ(readBooksFile(f.path).name, "Other");
+}
+
+TEST(StoreDiskWatchTest, TheTickFindsTheAgentsWrite) {
+    WatchFixture f;
+    f.agentWrites([](Workspace& books) { books.contacts.append(watchedContact("Acme")); });
+    QElapsedTimer timer;
+    timer.start();
+    while (!watchedBooksHold(f.store->workspace(), "Acme") && timer.elapsed() < 4000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    }
+    EXPECT_TRUE(watchedBooksHold(f.store->workspace(), "Acme"));
+    EXPECT_LT(timer.elapsed(), 2500);
+}
+
+TEST(StoreDiskWatchTest, TheDayMovesForOwnBooksOnlyAndBillsTheTermsThenDue) {
+    test::Shop shop("2026-04-05");
+    BusinessDocument draft = shop.draft({{"Work", "1", "100"}}, "2026-02-01");
+    draft.number = "INV-0009";
+    draft.plan = PaymentPlan{PlanBilling::eachTerm, {PaymentTerm{Uuid::random(), test::day("2026-04-06"), test::dec("100")}}};
+    saveDocument(shop.books, draft);
+    issue(shop.books, draft.id);
+
+    for (const bool demo : {false, true}) {
+        SCOPED_TRACE(demo ? "demo books" : "own books");
+        FixedClock clock(test::noonOf(LocalDate(2026, 4, 5)));
+        TempFolder folder;
+        Preferences preferences(folder / "preferences.json");
+        writeBooksFile(shop.books, folder / "Shop.kelvo");
+        AppStoreOptions options;
+        options.preferences = &preferences;
+        options.hooks.isSample = [demo](const Workspace&) { return demo; };
+        WorkspaceFile file(folder / "Shop.kelvo");
+        Workspace books = file.load();
+        AppStore store(std::move(books), std::move(file), options);
+        const LocalDate start = store.today();
+        store.followTheDay();
+        EXPECT_EQ(store.today(), start);
+
+        FixedClock nextDay(test::noonOf(LocalDate(2026, 4, 6)));
+        store.followTheDay();
+        EXPECT_EQ(store.today(), demo ? start : LocalDate(2026, 4, 6));
+        EXPECT_EQ(store.toast().has_value(), !demo);
+    }
+
+    // Books without a file keep their day.
+    EditingBooks memory;
+    TempFolder folder;
+    Preferences preferences(folder / "preferences.json");
+    AppStoreOptions options;
+    options.preferences = &preferences;
+    AppStore store(memory.books, std::nullopt, options);
+    const LocalDate start = store.today();
+    store.followTheDay();
+    EXPECT_EQ(store.today(), start);
+}
+
+} // namespace
+} // namespace kelvo
