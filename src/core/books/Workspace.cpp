@@ -1,5 +1,7 @@
 #include "core/books/Workspace.h"
 
+#include "core/books/WorkspaceListCoding.h"
+
 namespace kelvo {
 
 constexpr auto Workspace::jsonFields() {
@@ -63,6 +65,14 @@ std::optional<std::int64_t> declaredVersion(std::string_view bytes) {
 }
 
 } // namespace
+
+Workspace::Workspace() = default;
+Workspace::Workspace(const Workspace&) = default;
+Workspace::Workspace(Workspace&&) noexcept = default;
+Workspace& Workspace::operator=(const Workspace&) = default;
+Workspace& Workspace::operator=(Workspace&&) noexcept = default;
+Workspace::~Workspace() = default;
+bool operator==(const Workspace&, const Workspace&) = default;
 
 Workspace::Workspace(Uuid id, std::string name, CurrencyCode reporting, RecordList<Account> accounts,
                      RecordList<JournalEntry> entries, RecordList<Contact> contacts, RecordList<TaxCode> taxCodes,

@@ -148,7 +148,14 @@ struct Workspace {
 
     /// Books with a nil id, no name and no currency: the starting point of decoding. Real books
     /// come from the other constructor, `emptyBooks` or the books file.
-    Workspace() = default;
+    Workspace();
+    // Making, copying, moving, comparing and destroying books touch every part: they are
+    // compiled once, in Workspace.cpp, instead of in every file that holds books.
+    Workspace(const Workspace&);
+    Workspace(Workspace&&) noexcept;
+    Workspace& operator=(const Workspace&);
+    Workspace& operator=(Workspace&&) noexcept;
+    ~Workspace();
 
     /// Books with the given parts, version 1 and every other part at its initial value. Without
     /// a rate table, `rates` is an empty table in the reporting currency.
@@ -176,7 +183,7 @@ struct Workspace {
     [[nodiscard]] static Workspace decode(std::string_view bytes, std::optional<LocalDate> savedOn = std::nullopt);
 
     /// Every part equal (lists that share storage are not compared record by record).
-    friend bool operator==(const Workspace&, const Workspace&) = default;
+    friend bool operator==(const Workspace&, const Workspace&);
 
     /// The books file's top-level keys; see `JsonCoding<Workspace>`.
     static constexpr auto jsonFields();

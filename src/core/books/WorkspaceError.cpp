@@ -1,9 +1,11 @@
 #include "core/books/WorkspaceError.h"
 
+#include <utility>
+
 namespace kelvo {
 
 WorkspaceError::WorkspaceError(Case errorCase, const std::string& sentence, std::int64_t version,
-                               std::filesystem::path path)
+                               std::string path)
     : Error(sentence), case_(errorCase), version_(version), path_(std::move(path)) {}
 
 WorkspaceError WorkspaceError::newerVersion(std::int64_t version) {
@@ -14,15 +16,15 @@ WorkspaceError WorkspaceError::newerVersion(std::int64_t version) {
                           version, {});
 }
 
-WorkspaceError WorkspaceError::changedOnDisk(std::filesystem::path path) {
-    const std::string sentence = "The books file \"" + path.string() +
+WorkspaceError WorkspaceError::changedOnDisk(std::string path) {
+    const std::string sentence = "The books file \"" + path +
                                  "\" was changed by another program since Kelvo last read it. Your edits were "
                                  "not saved over those changes; open the file again to see them.";
     return WorkspaceError(Case::changedOnDisk, sentence, 0, std::move(path));
 }
 
-WorkspaceError WorkspaceError::busy(std::filesystem::path path) {
-    const std::string sentence = "The books file \"" + path.string() +
+WorkspaceError WorkspaceError::busy(std::string path) {
+    const std::string sentence = "The books file \"" + path +
                                  "\" is in use by another program. Nothing was read or written; try again in a "
                                  "moment.";
     return WorkspaceError(Case::busy, sentence, 0, std::move(path));

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
+#include <string>
 
 #include "core/base/Error.h"
 
@@ -23,17 +23,19 @@ public:
 
     /// A file of format `version`, above the highest this program reads.
     [[nodiscard]] static WorkspaceError newerVersion(std::int64_t version);
-    /// The file at `path` changed on disk since it was last read or written here.
-    [[nodiscard]] static WorkspaceError changedOnDisk(std::filesystem::path path);
+    /// The file at `path` changed on disk since it was last read or written here. Paths are
+    /// taken as their text (a `std::filesystem::path` converts), so this header, included by
+    /// every file that holds books, does without <filesystem>.
+    [[nodiscard]] static WorkspaceError changedOnDisk(std::string path);
     /// The lock of the file at `path` could not be taken in time.
-    [[nodiscard]] static WorkspaceError busy(std::filesystem::path path);
+    [[nodiscard]] static WorkspaceError busy(std::string path);
 
     /// What went wrong.
     [[nodiscard]] Case errorCase() const noexcept { return case_; }
     /// The format version found (`newerVersion` only; 0 otherwise).
     [[nodiscard]] std::int64_t version() const noexcept { return version_; }
-    /// The file concerned (empty for `newerVersion`).
-    [[nodiscard]] const std::filesystem::path& path() const noexcept { return path_; }
+    /// The path of the file concerned, as text (empty for `newerVersion`).
+    [[nodiscard]] const std::string& path() const noexcept { return path_; }
 
     /// Same case and same values.
     friend bool operator==(const WorkspaceError& a, const WorkspaceError& b) {
@@ -41,11 +43,11 @@ public:
     }
 
 private:
-    WorkspaceError(Case errorCase, const std::string& sentence, std::int64_t version, std::filesystem::path path);
+    WorkspaceError(Case errorCase, const std::string& sentence, std::int64_t version, std::string path);
 
     Case case_;
     std::int64_t version_;
-    std::filesystem::path path_;
+    std::string path_;
 };
 
 } // namespace kelvo

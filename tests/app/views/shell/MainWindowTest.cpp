@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QPointer>
 #include <gtest/gtest.h>
 
 #include "app/views/shell/MainWindow.h"

@@ -6,6 +6,8 @@
 #include "app/views/kit/controls/Buttons.h"
 #include "core/dates/LocalDate.h"
 
+class QLabel;
+
 namespace kelvo {
 
 /// A month of days to pick one from: Monday to Sunday, the selected day filled with the

@@ -9,6 +9,8 @@
 #include "app/views/kit/PopoverHandle.h"
 #include "app/views/kit/model/PeriodModels.h"
 
+class QVBoxLayout;
+
 namespace kelvo {
 
 class SymbolButton;

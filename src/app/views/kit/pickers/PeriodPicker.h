@@ -12,6 +12,8 @@
 #include "app/views/kit/controls/Buttons.h"
 #include "app/views/kit/model/PeriodModels.h"
 
+class QVBoxLayout;
+
 namespace kelvo {
 
 namespace PickerParts {

@@ -1,0 +1,30 @@
+#pragma once
+
+// The JSON codings of the books' record lists. Each list's coding (a loop over its records and
+// the shared storage it reads into) is compiled in one of the WorkspaceListCoding files, a
+// group of lists each, instead of all of them in Workspace.cpp, which then only calls them.
+// Only for the books' own sources.
+
+#include "core/books/Workspace.h"
+
+// The record types of the books' lists, in two groups of about equal cost.
+#define KELVO_BOOKS_LEDGER_LISTS(X)                                                                                    \
+    X(Account) X(JournalEntry) X(Contact) X(TaxCode) X(RecurringItem) X(BusinessDocument) X(Reconciliation)            \
+        X(TaxFiling) X(ReportNote) X(ChangeSet) X(Scenario)
+#define KELVO_BOOKS_OTHER_LISTS(X)                                                                                     \
+    X(Budget) X(Goal) X(Brand) X(ImportRule) X(AgentProposal) X(ProposalOutcome) X(PendingChange) X(Attachment)        \
+        X(Holding) X(InvestmentTrade) X(InvestmentRevaluation) X(SetupNote)
+
+#define KELVO_BOOKS_LIST_CODING(T)                                                                                     \
+    template void detail::encodeValue<RecordList<T>>(JsonWriter&, const RecordList<T>&);                               \
+    template void detail::decodeValue<RecordList<T>>(JsonPullReader&, RecordList<T>&, DecodeContext&);
+#define KELVO_BOOKS_EXTERN_LIST_CODING(T)                                                                              \
+    extern template void detail::encodeValue<RecordList<T>>(JsonWriter&, const RecordList<T>&);                        \
+    extern template void detail::decodeValue<RecordList<T>>(JsonPullReader&, RecordList<T>&, DecodeContext&);
+
+namespace kelvo {
+
+KELVO_BOOKS_LEDGER_LISTS(KELVO_BOOKS_EXTERN_LIST_CODING)
+KELVO_BOOKS_OTHER_LISTS(KELVO_BOOKS_EXTERN_LIST_CODING)
+
+} // namespace kelvo

@@ -1,0 +1,24 @@
+#include "core/history/TrackedRecordList.h"
+
+// The record lists of the ledger, documents and closing.
+
+namespace kelvo::tracking {
+namespace {
+
+constexpr std::array<ListEntry, 9> lists{{
+    {"accounts", [](const Workspace& b) { return makeList(b, &Workspace::accounts); }},
+    {"entries", [](const Workspace& b) { return makeList(b, &Workspace::entries); }},
+    {"contacts", [](const Workspace& b) { return makeList(b, &Workspace::contacts); }},
+    {"taxCodes", [](const Workspace& b) { return makeList(b, &Workspace::taxCodes); }},
+    {"recurring", [](const Workspace& b) { return makeList(b, &Workspace::recurring); }},
+    {"documents", [](const Workspace& b) { return makeList(b, &Workspace::documents); }},
+    {"reconciliations", [](const Workspace& b) { return makeList(b, &Workspace::reconciliations); }},
+    {"taxFilings", [](const Workspace& b) { return makeList(b, &Workspace::taxFilings); }},
+    {"reportNotes", [](const Workspace& b) { return makeList(b, &Workspace::reportNotes); }},
+}};
+
+} // namespace
+
+std::span<const ListEntry> ledgerRecordLists() { return lists; }
+
+} // namespace kelvo::tracking
