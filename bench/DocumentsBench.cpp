@@ -114,7 +114,7 @@ void BM_BillDueTermsOverAYear(benchmark::State& state) {
     const FixedClock clock(788'011'200.0);
     for (auto _ : state) {
         Workspace copy = base;
-        benchmark::DoNotOptimize(billDueTerms(copy, LocalDate(2026, 12, 31)).size());
+        benchmark::DoNotOptimize(billDueTerms(copy, LocalDate(2026, 12, 31)).billed.size());
     }
 }
 BENCHMARK(BM_BillDueTermsOverAYear)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);

@@ -6,6 +6,9 @@
 // imported, cost in proportion to their own holdings; ordinary entries pay nothing for the trades.
 #include <benchmark/benchmark.h>
 
+#include <map>
+#include <utility>
+
 #include "BenchBooks.h"
 
 #include "core/books/EntryEditing.h"
@@ -231,5 +234,109 @@ void BM_OrdinaryEntriesRecorded(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * 10'000);
 }
 BENCHMARK(BM_OrdinaryEntriesRecorded)->Unit(benchmark::kMillisecond);
+
+// Books of `entries` ordinary entries and one holding traded through the engine: a purchase
+// of 1,000,000 units and `sales` later sales of 10 units, one a day.
+struct TradedBooks {
+    Workspace books;
+    Holding holding;
+    InvestmentTrade purchase;
+};
+
+const TradedBooks& tradedBooks(int entries, int sales) {
+    static std::map<std::pair<int, int>, TradedBooks> made;
+    if (const auto found = made.find({entries, sales}); found != made.end()) return found->second;
+    TradedBooks t;
+    t.books = emptyBooks("Bench", CurrencyCode::usd());
+    const Account bank = named(t.books, "Bank account");
+    const Account income = named(t.books, "Sales");
+    for (int i = 0; i < entries; ++i) {
+        t.books.entries.append(bench::makeSale(i, LocalDate(2015, 1, 1), cents(1000 + i % 997), bank, income));
+    }
+    t.holding.id = Uuid::random();
+    t.holding.name = "Traded";
+    t.holding.type = InvestmentType::stocks;
+    t.holding.currency = t.books.reporting;
+    save(t.books, t.holding);
+    t.holding = t.books.holdings.back();
+    const auto trade = [&](TradeKind kind, LocalDate date, std::int64_t quantity) {
+        InvestmentTrade made;
+        made.id = Uuid::random();
+        made.holdingID = t.holding.id;
+        made.kind = kind;
+        made.date = date;
+        made.quantity = Decimal(quantity);
+        made.price = cents(1000);
+        made.cashAccountID = bank.id;
+        made.costMethod = CostMethod::average;
+        (void)record(t.books, made, EntrySource::manual());
+        return made;
+    };
+    t.purchase = trade(TradeKind::buy, start, 1'000'000);
+    for (int i = 0; i < sales; ++i) trade(TradeKind::sell, start.addingDays(1 + i), 10);
+    return made.emplace(std::make_pair(entries, sales), std::move(t)).first->second;
+}
+
+// An early purchase recorded again under 10 later sales: they are booked again, their entries
+// found through the journal's index rather than by a walk of the journal.
+void BM_PurchaseRecordedAgainUnderTenSales(benchmark::State& state) {
+    const TradedBooks& base = tradedBooks(static_cast<int>(state.range(0)), 10);
+    InvestmentTrade changed = base.purchase;
+    changed.price = cents(1100);
+    for (auto _ : state) {
+        state.PauseTiming();
+        Workspace copy = base.books;
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(record(copy, changed, EntrySource::manual()));
+    }
+}
+BENCHMARK(BM_PurchaseRecordedAgainUnderTenSales)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+
+// A broker file of 500 sales of one day, planned and imported in one change.
+void BM_FiveHundredSameDaySalesImported(benchmark::State& state) {
+    const TradedBooks& base = tradedBooks(static_cast<int>(state.range(0)), 0);
+    const TradeImportOptions options{"Broker", named(base.books, "Bank account").id, InvestmentType::stocks};
+    std::vector<TradeRow> rows;
+    for (int i = 0; i < 500; ++i) {
+        TradeRow row;
+        row.row = i + 2;
+        row.date = yearEnd;
+        row.kind = TradeKind::sell;
+        row.name = base.holding.name;
+        row.quantity = Decimal(1 + i % 7);
+        row.price = cents(1234);
+        rows.push_back(std::move(row));
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        Workspace copy = base.books;
+        state.ResumeTiming();
+        const std::vector<TradeImportItem> plan = planTradeImport(copy, rows, options);
+        benchmark::DoNotOptimize(importTrades(copy, plan, options, EntrySource::imported("trades.csv")));
+    }
+    state.SetItemsProcessed(state.iterations() * 500);
+}
+BENCHMARK(BM_FiveHundredSameDaySalesImported)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+
+// The plan of a file of 2,000 sales of a holding with 2,000 trades: what each row may sell is
+// read from one replay of the holding.
+void BM_PlanOfTwoThousandSales(benchmark::State& state) {
+    const TradedBooks& base = tradedBooks(static_cast<int>(state.range(0)), 2'000);
+    const TradeImportOptions options{"Broker", named(base.books, "Bank account").id, InvestmentType::stocks};
+    std::vector<TradeRow> rows;
+    for (int i = 0; i < 2'000; ++i) {
+        TradeRow row;
+        row.row = i + 2;
+        row.date = start.addingDays(1 + i);
+        row.kind = TradeKind::sell;
+        row.name = base.holding.name;
+        row.quantity = Decimal(3);
+        row.price = cents(1234);
+        rows.push_back(std::move(row));
+    }
+    for (auto _ : state) benchmark::DoNotOptimize(planTradeImport(base.books, rows, options).size());
+    state.SetItemsProcessed(state.iterations() * 2'000);
+}
+BENCHMARK(BM_PlanOfTwoThousandSales)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 
 } // namespace

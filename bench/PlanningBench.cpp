@@ -4,6 +4,9 @@
 // each drawing, so the figures include that one walk over the entries.
 #include <benchmark/benchmark.h>
 
+#include <map>
+#include <random>
+
 #include "BenchBooks.h"
 
 #include "core/analytics/ContactSummaries.h"
@@ -141,6 +144,30 @@ const Workspace& largeBooks() {
     }();
     return books;
 }
+
+// Books of `count` entries stored out of date order (as imports and back-dated entries leave
+// them), so that the index sorts them.
+const Workspace& unorderedBooks(int count) {
+    static std::map<int, Workspace> made;
+    if (const auto found = made.find(count); found != made.end()) return found->second;
+    Workspace w = emptyBooks("Bench", CurrencyCode::usd());
+    const Account& bank = named(w, "Bank account");
+    const Account& sales = named(w, "Sales");
+    std::mt19937 random(15);
+    std::uniform_int_distribution<int> days(0, 5 * 365);
+    for (int i = 0; i < count; ++i) {
+        JournalEntry entry = bench::makeSale(i, LocalDate(2021, 1, 1), cents(1000 + i % 99'991), bank, sales);
+        entry.date = LocalDate(2021, 1, 1).addingDays(days(random));
+        w.entries.append(std::move(entry));
+    }
+    return made.emplace(count, std::move(w)).first->second;
+}
+
+void BM_IndexOfUnorderedBooks(benchmark::State& state) {
+    const Workspace& books = unorderedBooks(static_cast<int>(state.range(0)));
+    for (auto _ : state) benchmark::DoNotOptimize(AnalyticsBooks(books).posted().size());
+}
+BENCHMARK(BM_IndexOfUnorderedBooks)->Arg(10'000)->Arg(100'000)->Arg(400'000)->Unit(benchmark::kMillisecond);
 
 void BM_IndexOfTheBooks(benchmark::State& state) {
     static_cast<void>(largeBooks()); // built once, outside the timings

@@ -5,6 +5,7 @@
 // return of the books comes from one walk over the posted lines.
 #include <benchmark/benchmark.h>
 
+#include <map>
 #include <random>
 #include <string>
 
@@ -36,6 +37,16 @@ JournalLine makeLine(const Account& account, Decimal debit, Decimal credit, cons
     JournalLine line = bench::makeLine(account, debit, credit);
     if (code) line.taxCodeID = code->id;
     return line;
+}
+
+JournalEntry postedEntry(std::string number, LocalDate date, std::string memo) {
+    JournalEntry entry;
+    entry.id = Uuid::random();
+    entry.number = std::move(number);
+    entry.date = date;
+    entry.memo = std::move(memo);
+    entry.status = EntryStatus::posted;
+    return entry;
 }
 
 Workspace makeBooks(int entryCount) {
@@ -75,12 +86,8 @@ Workspace makeBooks(int entryCount) {
     w.entries.reserve(static_cast<std::size_t>(entryCount));
     const LocalDate first(2015, 1, 1);
     for (int i = 0; i < entryCount; ++i) {
-        JournalEntry entry;
-        entry.id = Uuid::random();
-        entry.number = "JE-" + std::to_string(i + 1);
-        entry.date = first.addingDays(i * 3652LL / entryCount);
-        entry.memo = "Entry";
-        entry.status = EntryStatus::posted;
+        JournalEntry entry =
+            postedEntry("JE-" + std::to_string(i + 1), first.addingDays(i * 3652LL / entryCount), "Entry");
         const Decimal net = Decimal::fromParts(false, cents(random), -2);
         const Decimal tax = (net * *Decimal::parse("0.1")).rounded(2, RoundingMode::plain);
         switch (i % 4) {
@@ -104,12 +111,7 @@ Workspace makeBooks(int entryCount) {
     // of the first five years.
     for (LocalDate start(2015, 1, 1); start < LocalDate(2025, 1, 1); start = start.addingMonths(1)) {
         const TaxPeriod period = salesTax.filing->period(start, 1);
-        JournalEntry payment;
-        payment.id = Uuid::random();
-        payment.number = "TP-" + start.toString();
-        payment.date = period.end.addingDays(20);
-        payment.memo = "Tax payment";
-        payment.status = EntryStatus::posted;
+        JournalEntry payment = postedEntry("TP-" + start.toString(), period.end.addingDays(20), "Tax payment");
         payment.lines = {makeLine(salesTaxAccount, Decimal(1000), Decimal()), makeLine(bank, Decimal(), Decimal(1000))};
         TaxFiling filing;
         filing.id = Uuid::random();
@@ -131,6 +133,32 @@ const Workspace& largeBooks(int entryCount = kLarge) {
 }
 
 const LocalDate kToday(2024, 12, 31);
+
+// The books of `makeBooks` with one more payment of the sales tax for every 100 entries, none
+// on a filing, spread over the ten years: each is matched to the oldest return with room.
+const Workspace& booksWithManyPayments(int entryCount) {
+    static std::map<int, Workspace> made;
+    if (const auto found = made.find(entryCount); found != made.end()) return found->second;
+    Workspace w = makeBooks(entryCount);
+    const Account bank = w.accounts[0];
+    const Account salesTaxAccount = w.accounts[1];
+    const int payments = entryCount / 100;
+    const LocalDate first(2015, 1, 21);
+    for (int i = 0; i < payments; ++i) {
+        JournalEntry payment =
+            postedEntry("TX-" + std::to_string(i + 1), first.addingDays(i * 3600LL / payments), "Tax payment");
+        payment.lines = {makeLine(salesTaxAccount, Decimal(40), Decimal()), makeLine(bank, Decimal(), Decimal(40))};
+        w.entries.append(std::move(payment));
+    }
+    return made.emplace(entryCount, std::move(w)).first->second;
+}
+
+// All returns with one unlinked tax payment per 100 entries to match.
+void BM_AllTaxReturnsWithManyPayments(benchmark::State& state) {
+    const Workspace& books = booksWithManyPayments(static_cast<int>(state.range(0)));
+    for (auto _ : state) benchmark::DoNotOptimize(taxReturns(books, kToday).size());
+}
+BENCHMARK(BM_AllTaxReturnsWithManyPayments)->Arg(kSmall)->Arg(kLarge)->Arg(400'000)->Unit(benchmark::kMillisecond);
 
 // All returns of both tax accounts (120 months each), one walk over the lines.
 void BM_AllTaxReturns(benchmark::State& state) {

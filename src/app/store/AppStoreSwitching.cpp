@@ -200,12 +200,18 @@ void AppStore::backUp() {
 
 void AppStore::billDueTerms() {
     if (!hasDueTerm(workspace_, today_)) return;
-    std::vector<std::string> labels;
+    BilledTerms terms;
     const LocalDate day = today_;
     if (!perform(QStringLiteral("Couldn’t bill the payment plan terms"),
-                 [&labels, day](Workspace& books) { labels = kelvo::billDueTerms(books, day); })) {
+                 [&terms, day](Workspace& books) { terms = kelvo::billDueTerms(books, day); })) {
         return;
     }
+    if (!terms.refused.empty()) {
+        // The other documents' terms are billed; the ones that could not post say why.
+        setAlert(AlertMessage{Uuid::random(), kelvo::tr("Couldn’t bill the payment plan terms"),
+                              QString::fromStdString(terms.refused.front())});
+    }
+    const std::vector<std::string>& labels = terms.billed;
     if (labels.empty()) return;
     const QString text = labels.size() == 1 ? kelvo::tr("Billed %@ on its date", labels.front())
                                             : kelvo::tr("Billed %ld payment plan terms on their dates",

@@ -1,6 +1,7 @@
 #include "core/analytics/AnalyticsBooks.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/documents/DocumentFigures.h"
 #include "core/reports/ReportBooks.h"
@@ -78,7 +79,28 @@ AnalyticsBooks::AnalyticsBooks(const Workspace& books)
         f.recurringRevenue = recurringRevenueIDs_.contains(f.entry->id);
     }
     const auto byDate = [](const EntryFacts& a, const EntryFacts& b) { return a.date < b.date; };
-    if (!std::is_sorted(facts_.begin(), facts_.end(), byDate)) std::stable_sort(facts_.begin(), facts_.end(), byDate);
+    if (!std::is_sorted(facts_.begin(), facts_.end(), byDate)) {
+        // The records are large: their dates and places are sorted (the place keeps the books'
+        // order within a day), then the records move into place along the cycles of that
+        // order, each once, without a second list of records.
+        std::vector<std::pair<LocalDate, std::size_t>> keys;
+        keys.reserve(facts_.size());
+        for (std::size_t i = 0; i < facts_.size(); ++i) keys.emplace_back(facts_[i].date, i);
+        std::sort(keys.begin(), keys.end());
+        for (std::size_t start = 0; start < keys.size(); ++start) {
+            if (keys[start].second == start) continue;
+            EntryFacts moving = std::move(facts_[start]);
+            std::size_t at = start;
+            for (;;) {
+                const std::size_t from = keys[at].second;
+                keys[at].second = at; // done
+                if (from == start) break;
+                facts_[at] = std::move(facts_[from]);
+                at = from;
+            }
+            facts_[at] = std::move(moving);
+        }
+    }
     cashThrough_.reserve(facts_.size());
     worthThrough_.reserve(facts_.size());
     Decimal cash;

@@ -32,6 +32,13 @@ DocumentError DocumentError::numberInUse(std::string number) {
     return DocumentError(Case::numberInUse, std::move(number), Decimal(), Decimal(), sentence);
 }
 
+DocumentError DocumentError::noTaxAccount(std::string code) {
+    const std::string sentence = "The tax code \u201C" + code +
+                                 "\u201D has no account to book its tax to. Choose one for it in the tax codes, then "
+                                 "issue again.";
+    return DocumentError(Case::noTaxAccount, std::move(code), Decimal(), Decimal(), sentence);
+}
+
 DocumentError DocumentError::plain(Case errorCase) {
     const char* sentence = "";
     switch (errorCase) {
@@ -64,6 +71,7 @@ DocumentError DocumentError::plain(Case errorCase) {
     case Case::creditTooLarge: return creditTooLarge(Decimal());
     case Case::planDoesNotAddUp: return planDoesNotAddUp(Decimal(), Decimal());
     case Case::numberInUse: return numberInUse({});
+    case Case::noTaxAccount: return noTaxAccount({});
     }
     return DocumentError(errorCase, {}, Decimal(), Decimal(), sentence);
 }

@@ -33,6 +33,7 @@ public:
         termBeforeIssue,   ///< a term due before the document date
         notCorrectable,    ///< amounts can no longer be corrected
         amountsLocked,     ///< a detail edit that changes an amount
+        noTaxAccount,      ///< a tax code with tax to book has no account for it (`text`: the code)
     };
 
     /// "Add a “name” account to the chart of accounts first."
@@ -45,12 +46,14 @@ public:
     [[nodiscard]] static DocumentError planDoesNotAddUp(const Decimal& plan, const Decimal& total);
     /// "<number> is already used by another document. …"
     [[nodiscard]] static DocumentError numberInUse(std::string number);
+    /// "The tax code “code” has no account to book its tax to. …"
+    [[nodiscard]] static DocumentError noTaxAccount(std::string code);
     /// One of the cases without payload.
     [[nodiscard]] static DocumentError plain(Case errorCase);
 
     /// The case.
     [[nodiscard]] Case errorCase() const noexcept { return case_; }
-    /// The account name or number the sentence names; empty for the other cases.
+    /// The account name, number or tax code the sentence names; empty for the other cases.
     [[nodiscard]] const std::string& text() const noexcept { return text_; }
     /// The first amount of the sentence; 0 when it has none.
     [[nodiscard]] const Decimal& first() const noexcept { return first_; }

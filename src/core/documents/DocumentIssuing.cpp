@@ -1,5 +1,8 @@
 #include "core/documents/DocumentIssuing.h"
 
+#include <algorithm>
+#include <span>
+
 #include "core/books/EntryEditing.h"
 #include "core/books/WorkspaceBooksView.h"
 #include "core/documents/DocumentError.h"
@@ -64,6 +67,20 @@ void validatePlan(const Workspace& books, const BusinessDocument& document) {
 
 namespace {
 
+/// Refuses a document with tax to book on a code that has no account for it: its entry could
+/// not balance, and a plan billed each term would fail at every term instead of at issue.
+void checkTaxAccounts(const BusinessDocument& document, std::span<const TaxCode> codes) {
+    for (const DocumentLine& line : document.lines) {
+        if (!line.taxCodeID) continue;
+        const auto code = std::find_if(codes.begin(), codes.end(),
+                                       [&](const TaxCode& candidate) { return candidate.id == *line.taxCodeID; });
+        if (code == codes.end() || code->payableAccountID) continue;
+        if (roundedToMinorUnits(line.net(document.currency) * code->rate, document.currency).signum() > 0) {
+            throw DocumentError::noTaxAccount(code->code);
+        }
+    }
+}
+
 /// Issues a plan billed each term: nothing posts for the whole document; the terms due by the
 /// issue date are billed on it.
 void issueTermByTerm(Workspace& books, std::size_t at, BusinessDocument document) {
@@ -93,6 +110,8 @@ void issue(Workspace& books, const Uuid& documentID) {
         throw DocumentError::plain(DocumentError::Case::noLines);
     }
     validatePlan(books, document);
+    const std::vector<TaxCode> codes = taxCodesOf(books);
+    checkTaxAccounts(document, codes);
     const std::string_view typed = trimmingSpacesAndTabs(document.number);
     if (!typed.empty()) {
         if (numberInUse(books, typed, document.kind, document.id)) throw DocumentError::numberInUse(document.number);
@@ -103,7 +122,6 @@ void issue(Workspace& books, const Uuid& documentID) {
         }
         document.number = std::move(*number);
     }
-    const std::vector<TaxCode> codes = taxCodesOf(books);
     const Decimal total = document.total(codes);
 
     if (document.billsEachTerm()) {

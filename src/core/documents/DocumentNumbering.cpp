@@ -17,11 +17,23 @@ std::vector<std::string> highestUsed(const Workspace& books, NumberGroup group, 
     return {prefix + std::to_string(high)};
 }
 
+DocumentKind kindOf(NumberGroup group) {
+    return group == NumberGroup::bills || group == NumberGroup::billCredits ? DocumentKind::bill
+                                                                            : DocumentKind::invoice;
+}
+
+/// The next number of `series` above the highest of `group` that no other document of the
+/// group's kind (but `excluding`) carries in any letter case: a number typed into another
+/// series of the kind ("CN-0001" on an invoice) is passed over.
 std::optional<std::string> proposal(const Workspace& books, const NumberingSettings::Series& series, NumberGroup group,
-                                    LocalDate date) {
+                                    LocalDate date, const std::optional<Uuid>& excluding = std::nullopt) {
     const std::string prefix = books.numbering.prefix(series, date.year());
     try {
-        return books.numbering.next(series, date.year(), highestUsed(books, group, prefix));
+        std::string number = books.numbering.next(series, date.year(), highestUsed(books, group, prefix));
+        while (numberInUse(books, number, kindOf(group), excluding)) {
+            number = books.numbering.next(series, date.year(), std::span<const std::string>(&number, 1));
+        }
+        return number;
     } catch (const NumberingError&) {
         return std::nullopt;
     }

@@ -17,8 +17,9 @@ namespace kelvo {
 // stored. Every proposal is one walk over the documents.
 
 /// The next number for `document` on `date`: a quote's, a credit note's for its kind, else the
-/// invoice (under its brand) or bill series'. None when the series has no higher number left
-/// (its highest used counter is the largest a number can hold): the user then types one.
+/// invoice (under its brand) or bill series'. Never a number a document of the kind already
+/// carries in any letter case (`numberInUse`): such a number is passed over. None when the series has no higher number
+/// left (its highest used counter is the largest a number can hold): the user then types one.
 [[nodiscard]] std::optional<std::string> nextNumber(const Workspace& books, const BusinessDocument& document,
                                                     LocalDate date);
 /// The next invoice (under `brand` when a brand of the books has that id) or bill number.

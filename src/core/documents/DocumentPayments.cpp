@@ -7,6 +7,7 @@
 #include "core/documents/DocumentIndex.h"
 #include "core/documents/DocumentPosting.h"
 #include "core/documents/TermBilling.h"
+#include "core/ledger/ControlAccountLookup.h"
 #include "core/ledger/ConvertedEntries.h"
 #include "core/ledger/JournalIndex.h"
 
@@ -26,6 +27,55 @@ std::size_t payablePosition(const Workspace& books, const Uuid& documentID, cons
         throw DocumentError::plain(DocumentError::Case::invalidAmount);
     }
     return *at;
+}
+
+/// After a payment goes, the postings left may settle a foreign-currency document on their own
+/// (its credit notes cover it) while their reporting roundings leave a rest on the control
+/// account. As a settling payment would, the latest of those postings takes the rest: a line
+/// on the control account carrying only that value and its exchange difference. Nothing
+/// happens without an exchange account (as for a credit note) or when that posting lies in
+/// the closed period.
+void clearSettledRest(Workspace& books, std::size_t documentAt) {
+    const BusinessDocument& document = books.documents[documentAt];
+    if (document.currency == books.reporting || document.status != DocumentStatus::issued || document.isCreditNote()) {
+        return;
+    }
+    const std::vector<TaxCode> codes = taxCodesOf(books);
+    if (!(document.total(codes) - document.amountPaid() - document.amountCredited()).isZero()) return;
+    const BooksView view = booksView(books);
+    const Account* control = controlAccount(view, document);
+    const Account* fx = fxAccount(view);
+    if (control == nullptr || fx == nullptr) return;
+    const Decimal rest = controlBalance(view, document, *control);
+    if (rest.isZero() || rest.isNaN()) return;
+
+    // The latest posting left: a payment's entry or a credit note's, the later stored on a tie.
+    std::optional<std::size_t> latest;
+    const auto consider = [&](const Uuid& entryID) {
+        const std::optional<std::size_t> at = JournalIndex::firstPosition(books.entries, entryID);
+        if (!at || books.entries[*at].status != EntryStatus::posted) return;
+        if (!latest || !(books.entries[*at].date < books.entries[*latest].date)) latest = at;
+    };
+    for (const Payment& payment : document.payments) consider(payment.entryID);
+    for (const DocumentCredit& credit : document.credits) {
+        const std::optional<std::size_t> note = documentPosition(books, credit.creditNoteID);
+        if (!note) continue;
+        for (const Uuid& id : books.documents[*note].postedEntryIDs()) consider(id);
+    }
+    if (!latest || (books.closedThrough && books.entries[*latest].date <= *books.closedThrough)) return;
+
+    JournalEntry amended = books.entries[*latest];
+    JournalLine rounding;
+    rounding.id = Uuid::random();
+    rounding.accountID = control->id;
+    rounding.currency = document.currency;
+    rounding.rate = Decimal(1);
+    rounding.memo = "Rounding left on " + document.number;
+    rounding.contactID = document.contactID;
+    rounding.valueAdjustment = -rest;
+    amended.lines.push_back(std::move(rounding));
+    appendExchangeDifference(books, amended.lines, *fx, document.number);
+    JournalIndex::replace(books.entries, *latest, std::move(amended));
 }
 
 } // namespace
@@ -132,6 +182,7 @@ void removePayment(Workspace& books, const Uuid& paymentID, const Uuid& document
     }
     document.payments.erase(payment);
     DocumentIndex::replace(books.documents, *at, std::move(document));
+    clearSettledRest(books, *at);
 }
 
 } // namespace kelvo

@@ -35,6 +35,8 @@ Payment settle(Workspace& books, std::size_t documentAt, LocalDate date, const D
 /// its lines are unticked in reconciliations in progress. Unknown ids do nothing. Throws,
 /// changing nothing: `LedgerError::periodClosed` for a payment in a closed period, then
 /// `DocumentError::paymentReconciled` when a finished reconciliation ticked one of its lines.
+/// When the postings left settle a foreign-currency document, the rest their reporting roundings
+/// leave on its control account is cleared as an exchange difference on the latest of them.
 void removePayment(Workspace& books, const Uuid& paymentID, const Uuid& documentID);
 
 } // namespace kelvo

@@ -1,5 +1,6 @@
 #include "core/documents/SaleInvoice.h"
 
+#include <algorithm>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -55,17 +56,22 @@ struct Balances {
     std::unordered_map<Uuid, Decimal> netDebit;
     Decimal bankNative;
 
-    bool operator==(const Balances& other) const {
+    /// Whether `other` holds the same balances: the bank's in its currency exactly, and every
+    /// account's net debit within `tolerance` (accounts absent on one side count as zero),
+    /// the bank's exactly.
+    [[nodiscard]] bool same(const Balances& other, const Uuid& bank, const Decimal& tolerance) const {
         if (bankNative != other.bankNative) return false;
-        // Accounts absent on one side count as zero on it.
-        for (const auto& [id, value] : netDebit) {
-            const auto found = other.netDebit.find(id);
-            if (value != (found == other.netDebit.end() ? Decimal() : found->second)) return false;
-        }
-        for (const auto& [id, value] : other.netDebit) {
-            if (!netDebit.contains(id) && !value.isZero()) return false;
-        }
-        return true;
+        const auto valueIn = [](const Balances& balances, const Uuid& id) {
+            const auto found = balances.netDebit.find(id);
+            return found == balances.netDebit.end() ? Decimal() : found->second;
+        };
+        const auto close = [&](const Uuid& id) {
+            const Decimal difference = (valueIn(*this, id) - valueIn(other, id)).magnitude();
+            return id == bank ? difference.isZero() : difference <= tolerance;
+        };
+        return std::all_of(netDebit.begin(), netDebit.end(), [&](const auto& pair) { return close(pair.first); }) &&
+               std::all_of(other.netDebit.begin(), other.netDebit.end(),
+                           [&](const auto& pair) { return close(pair.first); });
     }
 };
 
@@ -199,7 +205,15 @@ SaleInvoiceResult invoiceFromSale(Workspace& books, const Uuid& entryID, const s
         voidEntry(copy, sale.id, "Replaced by invoice " + invoiceNumber + ", paid on " + sale.date.toString());
 
         const BusinessDocument& paid = copy.documents[*documentPosition(copy, invoice.id)];
-        if (!(balancesOf(copy, bank, currency) == before) || !isPaid(paid, codes)) {
+        // In another currency the invoice converts each line's tax on its own where the sale
+        // converted one tax line: each line may round one minor unit apart in the reporting
+        // currency. Every amount in the sale's currency, and the bank in both, stay exact.
+        Decimal tolerance;
+        if (currency != copy.reporting) {
+            tolerance = Decimal::fromParts(false, 1, -copy.reporting.minorUnits()) *
+                        Decimal(static_cast<std::int64_t>(incomeLines.size()));
+        }
+        if (!balancesOf(copy, bank, currency).same(before, bank, tolerance) || !isPaid(paid, codes)) {
             throw SaleInvoiceError(Case::wouldChangeTotals, number);
         }
         books = std::move(copy);

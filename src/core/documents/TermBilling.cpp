@@ -1,5 +1,6 @@
 #include "core/documents/TermBilling.h"
 
+#include "core/base/Error.h"
 #include "core/books/EntryEditing.h"
 #include "core/books/WorkspaceBooksView.h"
 #include "core/documents/DocumentFigures.h"
@@ -128,8 +129,8 @@ void billTerm(Workspace& books, std::size_t documentAt, const Uuid& termID, Loca
     DocumentIndex::replace(books.documents, documentAt, std::move(document));
 }
 
-std::vector<std::string> billDueTerms(Workspace& books, LocalDate day) {
-    std::vector<std::string> billed;
+BilledTerms billDueTerms(Workspace& books, LocalDate day) {
+    BilledTerms result;
     for (std::size_t at = 0; at < books.documents.size(); ++at) {
         const BusinessDocument& document = books.documents[at];
         if (document.status != DocumentStatus::issued || !document.billsEachTerm()) continue;
@@ -139,12 +140,20 @@ std::vector<std::string> billDueTerms(Workspace& books, LocalDate day) {
             if (term.isBilled() || term.dueDate > day) continue;
             LocalDate billingDay = term.dueDate;
             if (books.closedThrough) billingDay = std::max(billingDay, books.closedThrough->addingDays(1));
-            billTerm(books, at, term.id, billingDay);
-            billed.push_back(books.documents[at].number + " " + std::to_string(k + 1) + "/" +
-                             std::to_string(terms.size()));
+            const std::string label =
+                books.documents[at].number + " " + std::to_string(k + 1) + "/" + std::to_string(terms.size());
+            try {
+                billTerm(books, at, term.id, billingDay);
+            } catch (const Error& error) {
+                // Billing a term changes nothing when it fails: this document's later terms
+                // wait for it, the other documents go on.
+                result.refused.push_back(label + ": " + error.what());
+                break;
+            }
+            result.billed.push_back(label);
         }
     }
-    return billed;
+    return result;
 }
 
 } // namespace kelvo

@@ -33,10 +33,18 @@ struct TermShare {
 /// the errors of recording the entry, changing nothing.
 void billTerm(Workspace& books, std::size_t documentAt, const Uuid& termID, LocalDate day);
 
+/// What billing the due terms did: "INV-0007 2/3" for each term billed, and for each document
+/// whose term could not post, that term and why ("INV-0009 1/2: <sentence>").
+struct BilledTerms {
+    std::vector<std::string> billed;
+    std::vector<std::string> refused;
+};
+
 /// Bills every unbilled term due by `day` of the issued invoices billed each term, oldest first
 /// within a document, documents in stored order; a term due in a closed period is billed on the
-/// first open day. Returns "INV-0007 2/3" for each term billed. Throws the first error of
-/// billing, leaving the terms billed before it billed in the value it works on.
-std::vector<std::string> billDueTerms(Workspace& books, LocalDate day);
+/// first open day. A term that cannot post (a tax code without its account, a missing control
+/// account) is reported and its document's later terms wait; the other documents are billed
+/// all the same. Never throws for one document's term.
+BilledTerms billDueTerms(Workspace& books, LocalDate day);
 
 } // namespace kelvo

@@ -36,7 +36,11 @@ BooksRollback::~BooksRollback() {
 }
 
 void BooksRollback::keepJournal() {
-    if (!journal_) journal_ = books_.entries;
+    if (journal_) return;
+    // The journal as it was when the edit began: entries the edit appended since then (a new
+    // trade's own entry) are not part of it.
+    journal_ = books_.entries;
+    while (journal_->size() > entryCount_) journal_->erase(journal_->size() - 1);
 }
 
 void BooksRollback::keepTrades() {

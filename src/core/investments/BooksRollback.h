@@ -26,7 +26,8 @@ public:
     BooksRollback(const BooksRollback&) = delete;
     BooksRollback& operator=(const BooksRollback&) = delete;
 
-    /// Keeps the journal as it is now, before entries are taken out of it.
+    /// Keeps the journal as it was when the edit began, before entries are taken out of it.
+    /// Until then the edit may only have appended entries.
     void keepJournal();
     /// Keeps the trade list as it is now, before trades are taken out of it.
     void keepTrades();

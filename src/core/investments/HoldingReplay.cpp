@@ -21,8 +21,12 @@ void sortHistory(HoldingHistory& history) {
 std::optional<RemovedCost> apply(HoldingLedger& ledger, const InvestmentTrade& trade, const ReplayTerms& terms,
                                  bool counted) {
     const Decimal price = unitPrice(trade, terms.pricedInPercent);
-    const auto addLot = [&](const Decimal& quantity, const Decimal& native) {
-        const Decimal converted = tradeConversion(native, trade.rate, terms.scale);
+    // Converted as the trade's entry books it, so that a holding sold out leaves nothing on its
+    // account and the gains are the ones booked.
+    const auto booked = [&](const Decimal& native) {
+        return bookedConversion(native, trade.rate, terms.nativeScale, terms.scale);
+    };
+    const auto addLot = [&](const Decimal& quantity, const Decimal& native, const Decimal& converted) {
         ledger.quantity += quantity;
         ledger.costNative += native;
         ledger.cost += converted;
@@ -30,26 +34,33 @@ std::optional<RemovedCost> apply(HoldingLedger& ledger, const InvestmentTrade& t
         return converted;
     };
     switch (trade.kind) {
-    case TradeKind::buy: addLot(trade.quantity, trade.quantity * price + trade.fees); break;
+    case TradeKind::buy: {
+        const Decimal native = trade.quantity * price + trade.fees;
+        addLot(trade.quantity, native, booked(native));
+        break;
+    }
     case TradeKind::sell: {
         const RemovedCost taken = ledger.remove(trade.quantity, trade.costMethod.value_or(terms.method), terms.scale);
         if (counted) {
-            ledger.realized +=
-                tradeConversion(trade.quantity * price - trade.fees, trade.rate, terms.scale) - taken.cost;
+            ledger.realized += booked(trade.quantity * price - trade.fees) - taken.cost;
         }
         return taken;
     }
     case TradeKind::income: {
+        // The entry rounds the amount and the tax withheld apart and books their difference.
         const Decimal net = trade.amount - trade.taxWithheld;
-        if (counted) ledger.income += tradeConversion(net, trade.rate, terms.scale);
-        if (trade.reinvested) addLot(trade.quantity, net);
+        const Decimal converted = booked(trade.amount.rounded(terms.nativeScale, RoundingMode::plain) -
+                                         trade.taxWithheld.rounded(terms.nativeScale, RoundingMode::plain));
+        if (counted) ledger.income += converted;
+        if (trade.reinvested) addLot(trade.quantity, net, converted);
         break;
     }
     case TradeKind::fee:
-        if (counted) ledger.income -= tradeConversion(trade.amount, trade.rate, terms.scale);
+        if (counted) ledger.income -= booked(trade.amount);
         break;
     case TradeKind::opening: {
-        const Decimal converted = addLot(trade.quantity, trade.quantity * price);
+        const Decimal native = trade.quantity * price;
+        const Decimal converted = addLot(trade.quantity, native, booked(native));
         if (trade.openingValue) ledger.revaluation += *trade.openingValue - converted;
         break;
     }
@@ -98,8 +109,12 @@ const HoldingHistory& InvestmentIndex::history(const Uuid& holdingID) const {
 }
 
 ReplayTerms ReplayTerms::of(const Workspace& books, const Holding& holding) {
-    return {books.reporting.minorUnits(), books.investmentSettings.costMethod,
-            properties(holding.type).pricedInPercent};
+    ReplayTerms terms;
+    terms.scale = books.reporting.minorUnits();
+    terms.method = books.investmentSettings.costMethod;
+    terms.nativeScale = holding.currency.minorUnits();
+    terms.pricedInPercent = properties(holding.type).pricedInPercent;
+    return terms;
 }
 
 HoldingLedger replay(const ReplayTerms& terms, const HoldingHistory& history, LocalDate through,
@@ -141,6 +156,19 @@ HoldingLedger replay(const ReplayTerms& terms, const HoldingHistory& history, Lo
     return ledger;
 }
 
+HeldQuantities::HeldQuantities(const ReplayTerms& terms, const HoldingHistory& history)
+    : terms_(terms), history_(history) {
+    // Quantities do not depend on the lots: they are not kept.
+    ledger_.tracksLots = false;
+}
+
+Decimal HeldQuantities::through(LocalDate through) {
+    for (; next_ < history_.trades.size() && !(through < history_.trades[next_]->date); ++next_) {
+        (void)apply(ledger_, *history_.trades[next_], terms_, false);
+    }
+    return ledger_.quantity;
+}
+
 HoldingLedger replay(const Workspace& books, const Holding& holding, LocalDate through,
                      const std::optional<Uuid>& stopBefore, std::optional<LocalDate> from) {
     ReplayTerms terms = ReplayTerms::of(books, holding);
@@ -155,6 +183,10 @@ Decimal unitPrice(const InvestmentTrade& trade, bool pricedInPercent) {
 Decimal tradeConversion(const Decimal& native, const Decimal& rate, int scale) {
     const Decimal converted = rate > Decimal(0) && rate != Decimal(1) ? native / rate : native;
     return converted.rounded(scale, RoundingMode::plain);
+}
+
+Decimal bookedConversion(const Decimal& native, const Decimal& rate, int nativeScale, int scale) {
+    return tradeConversion(native.rounded(nativeScale, RoundingMode::plain), rate, scale);
 }
 
 std::optional<Decimal> costAtRate(const Workspace& books, const Holding& holding, const Decimal& native,

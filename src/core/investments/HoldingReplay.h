@@ -52,6 +52,10 @@ struct ReplayTerms {
     int scale = 2;
     /// The books' cost method, for sales that name none.
     CostMethod method = CostMethod::average;
+    /// The holding's currency's minor units: a trade's entry rounds its native amounts to them
+    /// before converting, and the replay's converted figures do the same so that they are the
+    /// amounts booked.
+    int nativeScale = 2;
     /// Bond prices are per 100 of face value.
     bool pricedInPercent = false;
     /// Keeps the open lots to the end of the replay, for a caller that takes units out after
@@ -74,6 +78,24 @@ using SaleVisitor =
                                    const std::optional<Uuid>& stopBefore, std::optional<LocalDate> from,
                                    const SaleVisitor& onSale = nullptr);
 
+/// The units one holding holds through one date after another, its history replayed once over
+/// all the dates asked: for a caller that walks dates in order (planning a file of trades).
+/// Holds `terms` and `history` by reference: both must outlive it.
+class HeldQuantities {
+public:
+    HeldQuantities(const ReplayTerms& terms, const HoldingHistory& history);
+
+    /// The units held at the end of `through` (its own trades included). `through` must not
+    /// come before the date of an earlier call.
+    [[nodiscard]] Decimal through(LocalDate through);
+
+private:
+    const ReplayTerms& terms_;
+    const HoldingHistory& history_;
+    HoldingLedger ledger_;
+    std::size_t next_ = 0;
+};
+
 /// `replay` of one holding of `books`, finding its history first.
 [[nodiscard]] HoldingLedger replay(const Workspace& books, const Holding& holding, LocalDate through,
                                    const std::optional<Uuid>& stopBefore = std::nullopt,
@@ -85,6 +107,10 @@ using SaleVisitor =
 /// `native` in the reporting currency at the trade's rate (taken as 1 when not above zero),
 /// rounded to `scale` places, halves away from zero.
 [[nodiscard]] Decimal tradeConversion(const Decimal& native, const Decimal& rate, int scale);
+
+/// What a trade's entry books in the reporting currency for `native`: the amount rounded to
+/// `nativeScale` places first (as the entry's line carries it), then converted as above.
+[[nodiscard]] Decimal bookedConversion(const Decimal& native, const Decimal& rate, int nativeScale, int scale);
 
 /// `native` of `holding`'s currency in the reporting currency at the books' rate of `day`,
 /// rounded; none for a holding in the reporting currency or without a rate above zero.

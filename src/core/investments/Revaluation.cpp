@@ -5,6 +5,7 @@
 #include "core/books/WorkspaceEditing.h"
 #include "core/investments/HoldingPositions.h"
 #include "core/investments/InvestmentAccounts.h"
+#include "core/investments/TradeRecording.h"
 
 namespace kelvo {
 
@@ -75,6 +76,9 @@ std::optional<JournalEntry> revalueHoldings(Workspace& books, LocalDate asOf, co
     entry.source = source;
     copy.revaluations.append(InvestmentRevaluation{Uuid::random(), asOf, changes, entry.id});
     record(copy, entry);
+    // Sales after the day take out a share of the revaluation: booked before it, they are
+    // booked again (a revaluation on a sale's own day comes after that sale).
+    for (const auto& [holdingID, change] : changes) repostSalesAfter(copy, holdingID, asOf);
     books = std::move(copy);
     return entry;
 }

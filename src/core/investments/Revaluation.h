@@ -21,6 +21,7 @@ namespace kelvo {
 
 /// Books the changes of `asOf` in one entry (a value-only line per holding in the books' order,
 /// the total against "Unrealized gains and losses") and one revaluation record naming it.
+/// Sales dated after `asOf` are booked again, taking out their share of the changes.
 /// Returns the entry; none when nothing changes, the books then untouched. Throws
 /// `InvestmentError::closedPeriod` for a date in the closed period, or what recording the entry
 /// throws; the books are then unchanged.

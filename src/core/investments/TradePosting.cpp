@@ -11,6 +11,7 @@
 #include "core/investments/InvestmentAccounts.h"
 #include "core/ledger/ConvertedEntries.h"
 #include "core/ledger/JournalIndex.h"
+#include "core/records/LedgerError.h"
 
 namespace kelvo {
 namespace {
@@ -223,6 +224,16 @@ JournalEntry tradeEntry(Workspace& books, const InvestmentTrade& trade, const Ho
     // the receiving line, the difference lands on the income line, the largest of the three.
     if (income) entry = balancedForRounding(booksView(books), entry, entry.lines.front().id);
     return entry;
+}
+
+void replaceTradeEntry(Workspace& books, const InvestmentTrade& trade, std::size_t at, JournalEntry entry) {
+    // Units already held on the day the books start may be entered once that day is closed.
+    const bool opening = trade.kind == TradeKind::opening && books.closedThrough && trade.date <= *books.closedThrough;
+    if (books.closedThrough && entry.date <= *books.closedThrough && !opening) {
+        throw LedgerError::periodClosed(entry.date);
+    }
+    entry.validate(JournalIndex::accountIDs(books.accounts), books.reporting.minorUnits());
+    JournalIndex::replace(books.entries, at, std::move(entry));
 }
 
 void recordTradeEntry(Workspace& books, const InvestmentTrade& trade, JournalEntry entry) {

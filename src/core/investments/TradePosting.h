@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -44,6 +45,12 @@ struct EntryIdentity {
 /// the holdings' accounts lets only such entries through). An opening dated on or before the
 /// end of the closed period is let through for its own day. Throws what recording throws.
 void recordTradeEntry(Workspace& books, const InvestmentTrade& trade, JournalEntry entry);
+
+/// Puts `entry`, the entry of `trade`, in the place of the stored entry at `at`, which has its
+/// id and number: the checks of recording (an open period, as `recordTradeEntry` has it, and
+/// a valid, balanced entry on the chart's accounts), then a replacement that keeps the
+/// journal's look-ups. Throws what recording throws, changing nothing.
+void replaceTradeEntry(Workspace& books, const InvestmentTrade& trade, std::size_t at, JournalEntry entry);
 
 /// Books the entry of `trade` of `holding` and records it: it takes the place of the entry
 /// `replacing` when the books hold it, keeping its id, number and source; else it gets a new

@@ -1,7 +1,8 @@
 #include "core/investments/TradeRecording.h"
 
 #include <algorithm>
-#include <unordered_map>
+#include <limits>
+#include <unordered_set>
 #include <utility>
 
 #include "core/books/InvestmentError.h"
@@ -68,53 +69,79 @@ void checkTrade(const Workspace& books, InvestmentTrade& trade) {
 
 void removeEntry(Workspace& books, BooksRollback& rollback, const std::optional<Uuid>& entryID) {
     if (!entryID) return;
+    const auto at = JournalIndex::firstPosition(books.entries, *entryID);
+    if (!at) return;
     rollback.keepJournal();
-    books.entries.eraseIf([&](const JournalEntry& entry) { return entry.id == *entryID; });
+    JournalIndex::removeAll(books.entries, *at);
 }
 
-/// Books again, in replay order, every sale of the holding `holdingID` dated on or after
-/// `after` except `except`, each keeping its entry's id, number and source. Replays the holding
-/// once, each sale taking its cost in turn. An unknown holding does nothing. The first failure
-/// (a sale of more than is then held) is thrown, `rollback` putting the books back.
-void repostLaterSales(Workspace& books, BooksRollback& rollback, const Uuid& holdingID, LocalDate after,
+/// Books `entry`, the entry of `trade`: in place of the stored entry with its id when the
+/// journal holds one (found through its index; the entry keeps its place, so the index stays
+/// valid and no walk of the journal follows), else last.
+void bookTradeEntry(Workspace& books, BooksRollback& rollback, const InvestmentTrade& trade, JournalEntry entry) {
+    if (const auto at = JournalIndex::firstPosition(books.entries, entry.id)) {
+        rollback.keepJournal();
+        replaceTradeEntry(books, trade, *at, std::move(entry));
+    } else {
+        recordTradeEntry(books, trade, std::move(entry));
+    }
+}
+
+/// A place in a holding's replay order: a date, and a position in the books' trade list among
+/// that date's trades. A trade's change moves the cost of the sales after its place only: a
+/// sale before it, same-day sales stored earlier included, replays as it did.
+struct ReplayPlace {
+    LocalDate date;
+    std::ptrdiff_t stored = 0;
+
+    /// The place of the trade stored at `at` on `date`.
+    static ReplayPlace of(LocalDate date, std::size_t at) { return {date, static_cast<std::ptrdiff_t>(at)}; }
+    /// The place after every trade of `date`.
+    static ReplayPlace endOf(LocalDate date) { return {date, std::numeric_limits<std::ptrdiff_t>::max()}; }
+    /// The earlier of two places.
+    [[nodiscard]] ReplayPlace earlier(const ReplayPlace& other) const {
+        if (date != other.date) return date < other.date ? *this : other;
+        return stored < other.stored ? *this : other;
+    }
+};
+
+/// Books again, in replay order, every sale of the holding `holdingID` after `place` except
+/// `except`, each keeping its entry's id, number and source. Replays the holding once, each
+/// sale taking its cost in turn. An unknown holding does nothing. The first failure (a sale of
+/// more than is then held) is thrown, `rollback` putting the books back.
+void repostLaterSales(Workspace& books, BooksRollback& rollback, const Uuid& holdingID, const ReplayPlace& place,
                       const std::optional<Uuid>& except) {
     const Holding* found = holding(books, holdingID);
     if (found == nullptr) return;
     const Holding owner = *found;
     const HoldingHistory history = holdingHistory(books, holdingID);
-    const auto reposted = [&](const InvestmentTrade& t) {
-        return t.kind == TradeKind::sell && !(t.date < after) && !(except && t.id == *except);
-    };
-    if (std::none_of(history.trades.begin(), history.trades.end(), [&](const auto& t) { return reposted(*t); })) {
-        return;
-    }
-    // Their entries leave the journal in one pass; each comes back last, in replay order, under
-    // its id, number and source, as if taken out and booked again one after another.
-    std::unordered_map<Uuid, std::optional<EntryIdentity>> kept;
+    // The sales to book again, known before any is: booking one replaces its stored trade.
+    std::unordered_set<Uuid> reposted;
     for (const auto& t : history.trades) {
-        if (reposted(*t) && t->entryID) kept.try_emplace(*t->entryID);
+        if (t->kind != TradeKind::sell || t->date < place.date || (except && t->id == *except)) continue;
+        if (t->date == place.date) {
+            const auto at = tradePosition(books, t->id);
+            if (!at || !(static_cast<std::ptrdiff_t>(*at) > place.stored)) continue;
+        }
+        reposted.insert(t->id);
     }
-    if (!kept.empty()) {
-        rollback.keepJournal();
-        books.entries.eraseIf([&](const JournalEntry& entry) {
-            const auto named = kept.find(entry.id);
-            if (named == kept.end()) return false;
-            if (!named->second) named->second = EntryIdentity{entry.id, entry.number, entry.source};
-            return true;
-        });
-    }
+    if (reposted.empty()) return;
+    // Each entry is booked again in its place under its id, number and source; a sale whose
+    // entry is gone, or whose entry an earlier sale of the run took, gets a new one.
+    std::unordered_set<Uuid> taken;
     const LocalDate last = history.trades.back()->date;
     (void)replay(ReplayTerms::of(books, owner), history, last, std::nullopt, std::nullopt,
-                 [&](const InvestmentTrade& sale, const Decimal& heldBefore, const RemovedCost& taken) {
-                     if (!reposted(sale)) return;
+                 [&](const InvestmentTrade& sale, const Decimal& heldBefore, const RemovedCost& removed) {
+                     if (!reposted.contains(sale.id)) return;
                      std::optional<EntryIdentity> identity;
-                     if (sale.entryID) {
-                         // A second sale naming the same entry finds it gone, as a re-post would.
-                         auto& slot = kept[*sale.entryID];
-                         identity = std::exchange(slot, std::nullopt);
+                     if (sale.entryID && taken.insert(*sale.entryID).second) {
+                         if (const auto at = JournalIndex::firstPosition(books.entries, *sale.entryID)) {
+                             const JournalEntry& stored = books.entries[*at];
+                             identity = EntryIdentity{stored.id, stored.number, stored.source};
+                         }
                      }
                      if (!identity) identity = newEntryIdentity(books, sale.date, std::nullopt);
-                     const JournalEntry entry = tradeEntry(books, sale, owner, *identity, SaleCost{heldBefore, taken});
+                     JournalEntry entry = tradeEntry(books, sale, owner, *identity, SaleCost{heldBefore, removed});
                      if (sale.entryID != entry.id) {
                          if (const auto at = tradePosition(books, sale.id)) {
                              InvestmentTrade named = books.trades[*at];
@@ -123,7 +150,7 @@ void repostLaterSales(Workspace& books, BooksRollback& rollback, const Uuid& hol
                              TradeIndex::replace(books.trades, *at, std::move(named));
                          }
                      }
-                     recordTradeEntry(books, sale, entry);
+                     bookTradeEntry(books, rollback, sale, std::move(entry));
                  });
 }
 
@@ -143,6 +170,11 @@ std::optional<JournalEntry> record(Workspace& books, InvestmentTrade trade, cons
     checkOpen(books, trade);
     if (!(trade.rate > Decimal(0)) || owner.currency == books.reporting) trade.rate = Decimal(1);
     if (trade.kind == TradeKind::sell && !trade.costMethod) trade.costMethod = books.investmentSettings.costMethod;
+    // A value at the start is booked in the reporting currency: kept to its minor units, so the
+    // entry and every replay carry the same figure.
+    if (trade.openingValue) {
+        trade.openingValue = trade.openingValue->rounded(books.reporting.minorUnits(), RoundingMode::plain);
+    }
     checkTrade(books, trade);
 
     const std::optional<std::size_t> at = tradePosition(books, trade.id);
@@ -161,7 +193,8 @@ std::optional<JournalEntry> record(Workspace& books, InvestmentTrade trade, cons
         }
     }
     // A split posts nothing: the entry of the trade it replaces goes, as deleting it would.
-    if (before && (identity || trade.kind == TradeKind::split)) removeEntry(books, rollback, before->entryID);
+    // Any other kind books its entry in the place of the stored one.
+    if (before && trade.kind == TradeKind::split) removeEntry(books, rollback, before->entryID);
     if (trade.kind == TradeKind::split) {
         identity.reset();
         trade.entryID.reset();
@@ -178,13 +211,15 @@ std::optional<JournalEntry> record(Workspace& books, InvestmentTrade trade, cons
     std::optional<JournalEntry> entry;
     if (identity) {
         entry = tradeEntry(books, trade, owner, *identity, std::nullopt);
-        recordTradeEntry(books, trade, *entry);
+        bookTradeEntry(books, rollback, trade, *entry);
     }
-    LocalDate from = trade.date;
-    if (before && before->holdingID == trade.holdingID && before->date < from) from = before->date;
+    // The sales after the trade's place, or after its old place when that came first.
+    const std::size_t stored = at ? *at : books.trades.size() - 1;
+    ReplayPlace from = ReplayPlace::of(trade.date, stored);
+    if (before && before->holdingID == trade.holdingID) from = from.earlier(ReplayPlace::of(before->date, stored));
     repostLaterSales(books, rollback, trade.holdingID, from, trade.id);
     if (before && before->holdingID != trade.holdingID) {
-        repostLaterSales(books, rollback, before->holdingID, before->date, trade.id);
+        repostLaterSales(books, rollback, before->holdingID, ReplayPlace::of(before->date, stored), trade.id);
     }
     rollback.commit();
     return entry;
@@ -199,7 +234,14 @@ void deleteTrade(Workspace& books, const Uuid& tradeID) {
     rollback.keepTrades();
     books.trades.eraseIf([&](const InvestmentTrade& t) { return t.id == tradeID; });
     removeEntry(books, rollback, trade.entryID);
-    repostLaterSales(books, rollback, trade.holdingID, trade.date, tradeID);
+    // The trades stored after it moved up one place.
+    repostLaterSales(books, rollback, trade.holdingID, {trade.date, static_cast<std::ptrdiff_t>(*at) - 1}, tradeID);
+    rollback.commit();
+}
+
+void repostSalesAfter(Workspace& books, const Uuid& holdingID, LocalDate day) {
+    BooksRollback rollback(books);
+    repostLaterSales(books, rollback, holdingID, ReplayPlace::endOf(day), std::nullopt);
     rollback.commit();
 }
 

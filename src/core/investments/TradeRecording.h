@@ -11,14 +11,16 @@
 namespace kelvo {
 
 /// Checks `trade`, stores it (in place of the stored trade with its id, else last) and books its
-/// entry with `source` for a new entry, then books again the holding's later sales so their
-/// cost follows. Returns the entry; none for a split, which posts nothing.
+/// entry with `source` for a new entry, then books again the holding's sales that replay after
+/// it so their cost follows (a sale before it, one of the same day stored earlier included,
+/// cannot change). Returns the entry; none for a split, which posts nothing.
 ///
 /// Stored as given except: the rate is 1 when not above zero or in the reporting currency; a
-/// sale without a cost method takes the books' one; openings and splits lose their cash
+/// sale without a cost method takes the books' one; a value at the start is rounded to the
+/// reporting currency's minor units; openings and splits lose their cash
 /// account; a split names no entry (the entry of a trade it replaces is removed, as deleting
 /// that trade would). When an edit moves a trade, the sales are booked again from the earlier
-/// of its two dates (in both holdings when it changes holding), so no sale keeps a cost worked
+/// of its two places (in both holdings when it changes holding), so no sale keeps a cost worked
 /// out with the trade at its old place.
 ///
 /// Throws `InvestmentError` (unknown holding; a closed period for the trade or the stored trade
@@ -32,6 +34,12 @@ std::optional<JournalEntry> record(Workspace& books, InvestmentTrade trade, cons
 /// An unknown id does nothing. Throws `InvestmentError::closedPeriod`, or the refusal of a
 /// later sale (selling more than is then held); the books are then unchanged.
 void deleteTrade(Workspace& books, const Uuid& tradeID);
+
+/// Books again every sale of the holding `holdingID` dated after `day`, in replay order, each
+/// keeping its entry's id, number and source: for a change that moves the revaluation they
+/// take out (a revaluation of `day`). An unknown holding does nothing. Throws what booking a
+/// sale throws; the books are then unchanged.
+void repostSalesAfter(Workspace& books, const Uuid& holdingID, LocalDate day);
 
 /// Refuses a trade dated in the closed period with `InvestmentError::closedPeriod`, except an
 /// opening dated on the books' opening date while the books are closed through that very day.

@@ -64,8 +64,8 @@ struct NumberingSettings {
     /// ("INV-2026-").
     [[nodiscard]] std::string prefix(const Series& series, std::int64_t year) const;
 
-    /// The largest whole number that follows `prefix` in any of `used` (a rest that is empty or
-    /// no decimal integer is skipped); 0 when none qualifies. A negative rest never counts: no
+    /// The largest whole number that follows `prefix`, in any letter case, in any of `used` (a
+    /// rest that is empty or no decimal integer is skipped); 0 when none qualifies. A negative rest never counts: no
     /// number of a series lies below 1.
     [[nodiscard]] static std::int64_t highest(std::string_view prefix, std::span<const std::string> used);
 

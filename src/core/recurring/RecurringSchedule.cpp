@@ -169,8 +169,16 @@ std::vector<LocalDate> occurrences(const RecurringItem& item, LocalDate from, Lo
     const LocalDate lower = std::max(from, item.start);
     const LocalDate upper = item.end ? std::min(through, *item.end) : through;
     if (upper < lower) return dates;
+    // A date after `through` that moves back to the previous business day may land within it:
+    // the schedule is read as far as such a move reaches (never past the item's own end).
+    LocalDate nominalUpper = upper;
+    if (item.shift == ShiftRule::previousBusinessDay && through < farDate) {
+        const auto reach = static_cast<std::int64_t>(7 + 3 * std::min<std::size_t>(holidays.size(), 1'000'000));
+        nominalUpper = through.daysUntil(farDate) > reach ? through.addingDays(reach) : farDate;
+        if (item.end) nominalUpper = std::min(nominalUpper, *item.end);
+    }
     eachNominal(
-        item, upper,
+        item, nominalUpper,
         [&](LocalDate nominal) {
             const LocalDate date = shifted(item, nominal, holidays);
             if (lower <= date && date <= upper) dates.push_back(date);

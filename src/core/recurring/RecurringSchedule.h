@@ -53,7 +53,8 @@ void forEachNominalDate(const RecurringItem& item, LocalDate through, const std:
 [[nodiscard]] LocalDate shifted(const RecurringItem& item, LocalDate date, const Holidays& holidays = {});
 
 /// The item's (shifted) run dates within `from`...`through` and its own start and end, in
-/// schedule order; two runs moved onto one day both appear. None for a paused item.
+/// schedule order; two runs moved onto one day both appear, and so does a run of a later date
+/// moved back into the range. None for a paused item.
 [[nodiscard]] std::vector<LocalDate> occurrences(const RecurringItem& item, LocalDate from, LocalDate through,
                                                  const Holidays& holidays = {});
 

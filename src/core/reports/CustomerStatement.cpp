@@ -24,6 +24,9 @@ bool isStatementInvoice(const BusinessDocument& d, const Uuid& contactID) {
 } // namespace
 
 std::vector<CurrencyCode> statementCurrencies(const Workspace& books, const Uuid& contactID) {
+    // Documents may still name a contact the books no longer hold: nothing to offer for it.
+    const Contact* contact = findContact(books, contactID);
+    if (contact == nullptr) return {};
     std::set<std::string> held;
     for (const BusinessDocument& d : books.documents) {
         if (isStatementInvoice(d, contactID) && d.status != DocumentStatus::draft) {
@@ -32,8 +35,7 @@ std::vector<CurrencyCode> statementCurrencies(const Workspace& books, const Uuid
     }
     std::vector<CurrencyCode> result;
     if (held.empty()) return result;
-    const Contact* contact = findContact(books, contactID);
-    const CurrencyCode preferred = contact != nullptr && contact->currency ? *contact->currency : books.reporting;
+    const CurrencyCode preferred = contact->currency ? *contact->currency : books.reporting;
     if (held.contains(normalizedText(preferred.rawValue()))) result.push_back(preferred);
     for (const std::string& code : held) {
         if (code != normalizedText(preferred.rawValue())) result.emplace_back(code);

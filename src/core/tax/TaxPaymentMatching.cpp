@@ -137,6 +137,12 @@ std::vector<TaxReturn> matchPayments(const PaymentEntries& entries, const Uuid& 
     for (std::size_t i : byStart) baselineOf.emplace(periods[i].start, i);
 
     std::map<LocalDate, std::vector<TaxPayment>> applied;
+    // The sum of each period's applied payments, kept as they are applied.
+    std::map<LocalDate, Decimal> paidTo;
+    const auto apply = [&](LocalDate start, TaxPayment payment) {
+        paidTo[start] += payment.amount;
+        applied[start].push_back(std::move(payment));
+    };
     std::set<LocalDate> closed;
     std::unordered_map<Uuid, Decimal> leftovers;
     // How much more the period starting on `start` can take, signed like what it owes.
@@ -144,11 +150,8 @@ std::vector<TaxReturn> matchPayments(const PaymentEntries& entries, const Uuid& 
         const auto base = baselineOf.find(start);
         if (base == baselineOf.end() || closed.contains(start)) return Decimal();
         const Decimal owed = baseline[base->second].computedOwed();
-        Decimal paid;
-        if (const auto found = applied.find(start); found != applied.end()) {
-            for (const TaxPayment& payment : found->second) paid += payment.amount;
-        }
-        const Decimal left = owed - paid;
+        const auto paid = paidTo.find(start);
+        const Decimal left = paid == paidTo.end() ? owed : owed - paid->second;
         if (owed.signum() > 0) return std::max(left, Decimal());
         if (owed.signum() < 0) return std::min(left, Decimal());
         return Decimal();
@@ -159,27 +162,34 @@ std::vector<TaxReturn> matchPayments(const PaymentEntries& entries, const Uuid& 
         const LocalDate key = filing->period.start;
         for (const TaxPayment& payment : filing->payments()) {
             if (!payment.entryID) {
-                applied[key].push_back(payment);
+                apply(key, payment);
                 closed.insert(key);
                 continue;
             }
             const Decimal space = room(key);
             const Decimal taken = payment.amount.signum() > 0 ? std::min(payment.amount, std::max(space, Decimal()))
                                                               : std::max(payment.amount, std::min(space, Decimal()));
-            if (!taken.isZero()) applied[key].push_back(TaxPayment{payment.entryID, taken, payment.date, std::nullopt});
+            if (!taken.isZero()) apply(key, TaxPayment{payment.entryID, taken, payment.date, std::nullopt});
             if (taken != payment.amount) leftovers[*payment.entryID] = payment.amount - taken;
         }
     }
 
     // Unlinked payments, oldest period first, never to a period that began after the payment.
+    // Here payments only fill periods, so a period without room keeps none: the walk starts at
+    // the first period that still has some, and stops at the first that began after the
+    // payment (periods in order of start).
+    std::size_t firstWithRoom = 0;
     for (const UnlinkedTaxPayment& payment : unlinked) {
+        while (firstWithRoom < byStart.size() && room(periods[byStart[firstWithRoom]].start).signum() <= 0) {
+            ++firstWithRoom;
+        }
         Decimal left = payment.amount;
-        for (std::size_t i : byStart) {
-            const LocalDate start = periods[i].start;
-            if (left.signum() <= 0 || payment.entry.date < start) continue;
+        for (std::size_t k = firstWithRoom; k < byStart.size() && left.signum() > 0; ++k) {
+            const LocalDate start = periods[byStart[k]].start;
+            if (payment.entry.date < start) break;
             const Decimal taken = std::min(left, std::max(room(start), Decimal()));
             if (taken.signum() <= 0) continue;
-            applied[start].push_back(TaxPayment{payment.entry.id, taken, payment.entry.date, true});
+            apply(start, TaxPayment{payment.entry.id, taken, payment.entry.date, true});
             left -= taken;
         }
         if (left.signum() > 0) leftovers[payment.entry.id] = left;
@@ -196,6 +206,8 @@ std::vector<TaxReturn> matchPayments(const PaymentEntries& entries, const Uuid& 
     std::sort(creditDates.begin(), creditDates.end());
 
     static const std::vector<TaxPayment> none;
+    std::map<LocalDate, const TaxFiling*> filingOf; // the first filing of each period
+    for (const TaxFiling* filing : filings) filingOf.try_emplace(filing->period.start, filing);
     std::vector<TaxReturn> results;
     results.reserve(periods.size());
     for (std::size_t i = 0; i < periods.size(); ++i) {
@@ -208,10 +220,9 @@ std::vector<TaxReturn> matchPayments(const PaymentEntries& entries, const Uuid& 
         } else {
             result = baseline[baselineOf.at(period.start)];
         }
-        const auto stored = std::find_if(filings.begin(), filings.end(),
-                                         [&](const TaxFiling* f) { return f->period.start == period.start; });
+        const auto stored = filingOf.find(period.start);
         const auto found = applied.find(period.start);
-        result.filing = shownFiling(stored == filings.end() ? nullptr : *stored,
+        result.filing = shownFiling(stored == filingOf.end() ? nullptr : stored->second,
                                     found == applied.end() ? none : found->second, accountID, period);
         results.push_back(std::move(result));
     }

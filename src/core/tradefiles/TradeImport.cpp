@@ -2,10 +2,11 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <unordered_map>
 
 #include "core/base/UnicodeText.h"
-#include "core/investments/HoldingPositions.h"
+#include "core/investments/HoldingReplay.h"
 #include "core/investments/Holdings.h"
 #include "core/investments/TradeRecording.h"
 #include "core/ledger/JournalIndex.h"
@@ -73,6 +74,18 @@ std::vector<TradeImportItem> planTradeImport(const Workspace& books, const std::
     std::unordered_map<Uuid, std::vector<const InvestmentTrade*>> tradesOf;
     for (const InvestmentTrade& trade : books.trades) tradesOf[trade.holdingID].push_back(&trade);
     std::map<std::string, Decimal> extra; // quantity bought less sold by the file's earlier rows, per key
+    // What each holding holds on a row's date: its history replayed once, as the rows go by in
+    // date order.
+    const InvestmentIndex index(books);
+    std::unordered_map<Uuid, std::pair<ReplayTerms, std::unique_ptr<HeldQuantities>>> heldBy;
+    const auto heldOn = [&](const Holding& holding, LocalDate date) {
+        auto [found, added] = heldBy.try_emplace(holding.id);
+        if (added) {
+            found->second.first = ReplayTerms::of(books, holding);
+            found->second.second = std::make_unique<HeldQuantities>(found->second.first, index.history(holding.id));
+        }
+        return found->second.second->through(date);
+    };
 
     std::vector<TradeImportItem> plan;
     plan.reserve(ordered.size());
@@ -97,7 +110,7 @@ std::vector<TradeImportItem> planTradeImport(const Workspace& books, const std::
             return nullptr;
         };
         const auto held = [&] {
-            Decimal quantity = holding ? position(books, *holding, row.date).quantity : Decimal(0);
+            Decimal quantity = holding ? heldOn(*holding, row.date) : Decimal(0);
             if (const auto more = extra.find(key); more != extra.end()) quantity += more->second;
             return quantity;
         };

@@ -215,7 +215,7 @@ TEST(DocumentIssuingTest, BadDataFromTheBooksIsRefusedWithoutChange) {
     planned.plan = PaymentPlan{PlanBilling::eachTerm, {PaymentTerm{Uuid::random(), day("2026-03-01"), dec("90")}}};
     shop.books.documents.append(planned);
     before = shop.books;
-    EXPECT_THROW((void)billDueTerms(shop.books, day("2026-03-31")), LedgerError);
+    EXPECT_EQ(billDueTerms(shop.books, day("2026-03-31")).refused.size(), 1u);
     EXPECT_EQ(shop.books, before);
 }
 

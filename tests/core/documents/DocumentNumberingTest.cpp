@@ -1,9 +1,14 @@
+#include <cstdio>
 #include <limits>
+#include <random>
+#include <set>
 
 #include <gtest/gtest.h>
 
+#include "core/base/UnicodeText.h"
 #include "core/documents/DocumentIssuing.h"
 #include "core/documents/DocumentNumbering.h"
+#include "core/documents/QuotesAndCredits.h"
 #include "core/documents/UsualBrand.h"
 #include "support/DocumentShop.h"
 
@@ -31,7 +36,6 @@ TEST(DocumentNumberingTest, NextNumberSkipsPastTheHighestUsed) {
     add(shop, "INV-0007");
     add(shop, "", DocumentKind::invoice, false, false, DocumentStatus::draft);
     add(shop, "INV-12a");
-    add(shop, "inv-0099");
     add(shop, "Q-0003", DocumentKind::bill, true);
     shop.books.numbering.invoices.next = 3;
     EXPECT_EQ(nextDocumentNumber(shop.books, DocumentKind::invoice, std::nullopt, date), "INV-0008");
@@ -50,6 +54,71 @@ TEST(DocumentNumberingTest, NextNumberSkipsPastTheHighestUsed) {
     EXPECT_EQ(nextDocumentNumber(shop.books, DocumentKind::invoice, std::nullopt, date), "INV-10");
     shop.books.numbering.invoices.digits = 6;
     EXPECT_EQ(nextDocumentNumber(shop.books, DocumentKind::invoice, std::nullopt, date), "INV-000010");
+}
+
+// A number the program makes is never one a document of the kind already carries: typed in
+// other letters, or typed into another series of the kind.
+TEST(DocumentNumberingTest, IssuedNumbersPassOverNumbersTypedInOtherLettersOrSeries) {
+    Shop shop;
+    BusinessDocument typed = shop.draft({{"Work", "1", "100"}});
+    typed.number = "inv-0001";
+    saveDocument(shop.books, typed);
+    issue(shop.books, typed.id);
+    BusinessDocument numbered = shop.draft({{"Work", "1", "100"}});
+    saveDocument(shop.books, numbered);
+    issue(shop.books, numbered.id);
+    EXPECT_EQ(shop.document(numbered.id).number, "INV-0002");
+
+    BusinessDocument lookalike = shop.draft({{"Work", "1", "100"}});
+    lookalike.number = "CN-0001";
+    saveDocument(shop.books, lookalike);
+    issue(shop.books, lookalike.id);
+    EXPECT_EQ(nextCreditNumber(shop.books, DocumentKind::invoice, day("2026-03-01")), "CN-0002");
+    EXPECT_EQ(nextQuoteNumber(shop.books, day("2026-03-01")), "Q-0001");
+}
+
+TEST(DocumentNumberingTest, NumbersStayUniqueWhateverIsTypedBetweenThem) {
+    std::mt19937 random(4);
+    const auto pick = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+    static constexpr const char* prefixes[] = {"INV-", "inv-", "Inv-", "CN-", "cn-", "Q-", "q-", "BILL-", "VC-"};
+    for (int round = 0; round < 30; ++round) {
+        Shop shop;
+        for (int step = 0; step < 25; ++step) {
+            const DocumentKind kind = pick(0, 3) == 0 ? DocumentKind::bill : DocumentKind::invoice;
+            BusinessDocument draft = shop.draft({{"Work", "1", "100"}}, "2026-03-01", kind);
+            const int what = pick(0, 3);
+            if (what == 0) {
+                char digits[8];
+                std::snprintf(digits, sizeof digits, "%04d", pick(1, 6));
+                draft.number = std::string(prefixes[pick(0, 8)]) + digits;
+            } else if (what == 1) {
+                draft.number = nextNumber(shop.books, draft, draft.issueDate).value_or("");
+            }
+            try {
+                saveDocument(shop.books, draft);
+                if (what == 3 && kind == DocumentKind::invoice && !shop.books.documents.empty()) {
+                    // A credit note numbered on issue.
+                    for (const BusinessDocument& stored : shop.books.documents) {
+                        if (stored.status != DocumentStatus::issued || stored.isCreditNote()) continue;
+                        BusinessDocument note = newCreditNote(shop.books, stored.id, day("2026-03-02"));
+                        note.number.clear();
+                        saveDocument(shop.books, note);
+                        issue(shop.books, note.id);
+                        break;
+                    }
+                }
+                issue(shop.books, draft.id);
+            } catch (const Error&) {
+                // A typed number already in use is refused.
+            }
+        }
+        std::set<std::pair<DocumentKind, std::string>> seen;
+        for (const BusinessDocument& document : shop.books.documents) {
+            if (document.number.empty()) continue;
+            ASSERT_TRUE(seen.emplace(document.kind, UnicodeText::lowercased(document.number)).second)
+                << document.number << " twice in round " << round;
+        }
+    }
 }
 
 TEST(DocumentNumberingTest, YearlyAndBrandSeries) {

@@ -74,6 +74,29 @@ TEST(SaleInvoiceTest, TaxRoundingThatWouldDifferByACentIsRefused) {
     EXPECT_EQ(refusal(shop, sale), SaleInvoiceError::Case::wouldChangeTotals);
 }
 
+// In euros at 0.9 the sale converts one tax line of 0.42 (0.47); the invoice converts 0.20
+// and 0.22 apart (0.22 + 0.24): a cent apart in dollars while every euro amount is the same.
+TEST(SaleInvoiceTest, AForeignSaleWhoseTaxLinesConvertACentApartBecomesAnInvoice) {
+    Shop shop;
+    const CurrencyCode eur = CurrencyCode::eur();
+    const Uuid sale = postSale(shop,
+                               {{"Bank account", "2.53", "0", std::nullopt, eur},
+                                {"Sales", "0", "1.00", shop.vat.id, eur},
+                                {"Sales", "0", "1.11", shop.vat.id, eur},
+                                {"Sales Tax Payable", "0", "0.42", std::nullopt, eur}},
+                               shop.customer.id);
+    const SaleInvoiceResult result = invoiceFromSale(shop.books, sale, std::nullopt);
+    EXPECT_TRUE(isPaid(shop.document(result.invoiceID), taxCodesOf(shop.books)));
+    Decimal receivable;
+    for (const JournalEntry& entry : shop.books.entries) {
+        if (entry.status != EntryStatus::posted) continue;
+        for (const JournalLine& line : entry.lines) {
+            if (line.accountID == shop.account("Accounts Receivable").id) receivable += line.reportingAmount(2);
+        }
+    }
+    EXPECT_EQ(receivable, dec("0"));
+}
+
 TEST(SaleInvoiceTest, ClosedReconciledAndDocumentEntriesStay) {
     Shop shop;
     const Uuid sale = postSale(shop, {{"Bank account", "100", "0"}, {"Sales", "0", "100"}}, shop.customer.id);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/documents/DocumentError.h"
 #include "core/documents/DocumentIssuing.h"
 #include "core/documents/TermBilling.h"
 #include "support/DocumentShop.h"
@@ -66,10 +67,11 @@ TEST(TermBillingTest, DueTermsAreBilledInOrderOnTheFirstOpenDay) {
     const Uuid later = planned("INV-0005", {"2026-03-10", "2026-06-10", "2026-07-10", "2026-08-10"});
     shop.books.closedThrough = day("2026-03-31");
 
-    EXPECT_TRUE(billDueTerms(shop.books, day("2026-03-01")).empty());
-    EXPECT_EQ(billDueTerms(shop.books, day("2026-03-10")), (std::vector<std::string>{"INV-0002 1/2", "INV-0005 1/4"}));
-    EXPECT_EQ(billDueTerms(shop.books, day("2026-04-05")), std::vector<std::string>{"INV-0002 2/2"});
-    EXPECT_TRUE(billDueTerms(shop.books, day("2026-04-05")).empty());
+    EXPECT_TRUE(billDueTerms(shop.books, day("2026-03-01")).billed.empty());
+    EXPECT_EQ(billDueTerms(shop.books, day("2026-03-10")).billed,
+              (std::vector<std::string>{"INV-0002 1/2", "INV-0005 1/4"}));
+    EXPECT_EQ(billDueTerms(shop.books, day("2026-04-05")).billed, std::vector<std::string>{"INV-0002 2/2"});
+    EXPECT_TRUE(billDueTerms(shop.books, day("2026-04-05")).billed.empty());
 
     const BusinessDocument& document = shop.document(later);
     const JournalEntry& billed = shop.entry(document.postedEntryIDs().at(0));
@@ -88,6 +90,56 @@ TEST(TermBillingTest, ForeignDocumentInTheReportingCurrencyPostsAtRateOne) {
     for (const JournalLine& line : shop.entry(shop.document(draft.id).postedEntryIDs().at(0)).lines) {
         EXPECT_EQ(line.rate, dec("1"));
     }
+}
+
+// Books written by an older version can hold a plan whose tax code has no account: that
+// document's terms are reported and wait, the other documents are billed.
+TEST(TermBillingTest, ADocumentThatCannotPostIsReportedAndTheOthersAreBilled) {
+    Shop shop("2026-04-05");
+    TaxCode loose = shop.vat;
+    loose.id = Uuid::random();
+    loose.code = "LOOSE";
+    loose.payableAccountID.reset();
+    shop.books.taxCodes.append(loose);
+    const auto planned = [&](const char* number, std::optional<Uuid> code) {
+        BusinessDocument document = shop.draft({{"Work", "1", "50", std::nullopt, code}}, "2026-02-01");
+        document.number = number;
+        document.status = DocumentStatus::issued;
+        const Decimal total = document.total(shop.books.taxCodes.toVector());
+        document.plan = PaymentPlan{PlanBilling::eachTerm, {PaymentTerm{Uuid::random(), day("2026-03-01"), total}}};
+        shop.books.documents.append(document);
+    };
+    planned("INV-0001", loose.id);
+    planned("INV-0002", std::nullopt);
+    const BilledTerms terms = billDueTerms(shop.books, day("2026-03-31"));
+    EXPECT_EQ(terms.billed, std::vector<std::string>{"INV-0002 1/1"});
+    ASSERT_EQ(terms.refused.size(), 1u);
+    EXPECT_TRUE(terms.refused[0].starts_with("INV-0001 1/1: ")) << terms.refused[0];
+    EXPECT_FALSE(shop.books.documents[0].plan->terms[0].isBilled());
+}
+
+TEST(TermBillingTest, APlanWhoseTaxCodeHasNoAccountIsRefusedAtIssue) {
+    Shop shop;
+    TaxCode loose = shop.vat;
+    loose.id = Uuid::random();
+    loose.code = "LOOSE";
+    loose.payableAccountID.reset();
+    shop.books.taxCodes.append(loose);
+    BusinessDocument draft = shop.draft({{"Work", "1", "50", std::nullopt, loose.id}});
+    const Decimal total = draft.total(shop.books.taxCodes.toVector());
+    draft.plan = PaymentPlan{PlanBilling::eachTerm, {PaymentTerm{Uuid::random(), day("2026-03-01"), total}}};
+    saveDocument(shop.books, draft);
+    const Workspace before = shop.books;
+    try {
+        issue(shop.books, draft.id);
+        ADD_FAILURE() << "issued";
+    } catch (const DocumentError& error) {
+        EXPECT_EQ(error.errorCase(), DocumentError::Case::noTaxAccount);
+        EXPECT_STREQ(error.what(),
+                     "The tax code \u201CLOOSE\u201D has no account to book its tax to. Choose one for it "
+                     "in the tax codes, then issue again.");
+    }
+    EXPECT_EQ(shop.books, before);
 }
 
 } // namespace

@@ -94,5 +94,25 @@ TEST_F(RevaluationTest, ASaleTakesBackTheRevaluationOfWhatItSells) {
     EXPECT_EQ(investmentCheck(books, day("2025-07-01"))->difference(), dec("0"));
 }
 
+TEST_F(RevaluationTest, ARevaluationBeforeASaleTakesItsShareOutOfThatSale) {
+    put(TradeKind::buy, stock, "2025-01-02", "10", "100");
+    const InvestmentTrade sale = put(TradeKind::sell, stock, "2026-01-15", "10", "130");
+    setPrice(books, dec("120"), stock.id, day("2025-12-31"));
+    ASSERT_TRUE(revalue("2025-12-31"));
+    Decimal held;       // what the holding's account carries
+    Decimal unrealized; // what is left of the revaluation's gain
+    for (const JournalEntry& entry : books.entries) {
+        for (const JournalLine& line : entry.lines) {
+            const Decimal amount = line.reportingAmount(2);
+            if (line.accountID == stock.accountID) held += amount;
+            if (line.accountID == accountCoded("7200").id) unrealized += amount;
+        }
+    }
+    EXPECT_EQ(held, dec("0"));
+    EXPECT_EQ(unrealized, dec("0"));
+    EXPECT_EQ(investmentCheck(books, day("2026-12-31"))->difference(), dec("0"));
+    EXPECT_EQ(stored(sale.id).entryID, sale.entryID); // booked again under its own entry
+}
+
 } // namespace
 } // namespace kelvo

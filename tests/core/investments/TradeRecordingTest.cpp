@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/books/InvestmentError.h"
+#include "core/investments/HoldingPositions.h"
 #include "core/investments/HoldingReplay.h"
 #include "support/InvestmentBooks.h"
 
@@ -112,6 +113,15 @@ TEST_F(TradeRecordingTest, LaterSalesFollowAChangedPurchaseOrRefuseIt) {
     EXPECT_TRUE(books.entries.empty());
     EXPECT_TRUE(books.trades.empty());
     deleteTrade(books, buy.id); // nothing left to delete
+}
+
+TEST_F(TradeRecordingTest, ANewSaleRefusedByALaterSaleLeavesNoEntryBehind) {
+    put(TradeKind::buy, stock, "2025-01-01", "10", "100");
+    put(TradeKind::sell, stock, "2025-03-01", "10", "100");
+    const InvestmentTrade early = trade(TradeKind::sell, stock, "2025-02-01", "5", "100");
+    EXPECT_EQ(refused(early), Case::sellingMoreThanHeld);
+    EXPECT_EQ(books.entries.size(), 2u);
+    EXPECT_EQ(investmentCheck(books, day("2025-12-31"))->difference(), dec("0"));
 }
 
 TEST_F(TradeRecordingTest, ASameDaySaleStoredEarlierIsPostedAgainToo) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/planning/CashForecast.h"
+#include "core/planning/ForecastAccuracy.h"
 #include "core/planning/Scenarios.h"
 #include "support/PlanningBooks.h"
 
@@ -41,6 +42,26 @@ TEST(CashForecastTest, WindowsRunsAndMissedRuns) {
         EXPECT_EQ(m.endingCash, running);
     }
     EXPECT_EQ(forecast(AnalyticsBooks(b.books), 0, day("2025-03-10")).size(), 1u);
+}
+
+// 1 November 2025 is a Saturday: its run moves back to Friday 31 October, and October shows it
+// however many months the forecast runs to.
+TEST(CashForecastTest, ARunPulledBackFromTheNextMonthCountsWhateverTheLength) {
+    test::PlanningBooks b;
+    RecurringItem fee = b.item("Fee", "100", "2025-01-01");
+    fee.shift = ShiftRule::previousBusinessDay;
+    fee.generatedThrough = day("2025-08-01");
+    b.books.recurring.append(fee);
+    const AnalyticsBooks books(b.books);
+    const auto two = forecast(books, 2, day("2025-08-15"));
+    const auto three = forecast(books, 3, day("2025-08-15"));
+    ASSERT_EQ(two[1].month, day("2025-10-01"));
+    EXPECT_EQ(two[1].recurringIn, dec("200")); // 1 October and the run of 1 November
+    EXPECT_EQ(three[1].recurringIn, dec("200"));
+    EXPECT_EQ(three[2].recurringIn, dec("0")); // 1 December is a Monday: in December, not shown
+    EXPECT_EQ(forecast(books, 4, day("2025-08-15"))[2].recurringIn, dec("0"));
+    // October judged in November: its forecast, made at the end of September, had both runs.
+    EXPECT_EQ(forecastAccuracy(books, day("2025-11-15"))->forecastIn, dec("200"));
 }
 
 TEST(CashForecastTest, OpenInstallmentsAndOtherMoney) {

@@ -51,6 +51,9 @@ TEST(CustomerStatementTest, CurrenciesOfferTheContactsOwnFirst) {
     EXPECT_EQ(codes(statementCurrencies(b.books, pounds)), (std::vector<std::string>{"EUR", "USD"}));
     EXPECT_EQ(codes(statementCurrencies(b.books, nobody)), (std::vector<std::string>{"JPY"}));
     EXPECT_TRUE(statementCurrencies(b.books, Uuid::random()).empty());
+    // Invoices still naming a contact the books no longer hold offer nothing either.
+    b.books.contacts.eraseIf([&](const Contact& c) { return c.id == plain; });
+    EXPECT_TRUE(statementCurrencies(b.books, plain).empty());
 
     const auto empty = customerStatement(b.books, nobody, std::nullopt, day("2024-01-01"), day("2024-12-31"));
     ASSERT_TRUE(empty);

@@ -98,41 +98,36 @@ TEST(PermissionGateTest, ReasonIsStoredUntrimmedAndEmptyMeansNone) {
 }
 
 TEST(PermissionGateTest, AFailedCallChangesNothing) {
-    // Issuing B succeeds, then billing a due term of A fails (its income account is gone from
-    // the chart): the call fails as a whole and B stays a draft.
+    // Paying a euro invoice billed term by term first bills its terms, then fails: the payment's
+    // exchange difference has no account to go to. The call fails as a whole and no term stays
+    // billed.
     AgentShop shop;
-    Account consulting;
-    consulting.id = Uuid::random();
-    consulting.code = "4900";
-    consulting.name = "Consulting";
-    consulting.type = AccountType::income;
-    shop.books.accounts.append(consulting);
-    BusinessDocument planned = shop.draft({{"Design", "1", "300", consulting.id}}, "2026-03-01");
+    BusinessDocument planned =
+        shop.draft({{"Design", "1", "300"}}, "2026-03-01", DocumentKind::invoice, CurrencyCode::eur(), "0.9");
     planned.plan = PaymentPlan{
         PlanBilling::eachTerm,
         {PaymentTerm{Uuid::random(), day("2026-03-05"), dec("100"), std::nullopt, std::nullopt, std::nullopt},
          PaymentTerm{Uuid::random(), day("2026-03-20"), dec("200"), std::nullopt, std::nullopt, std::nullopt}}};
     saveDocument(shop.books, planned);
     issue(shop.books, planned.id);
-    shop.books.accounts.erase(shop.books.accounts.size() - 1);
-    shop.today = day("2026-03-25");
-    const BusinessDocument later = shop.draft({{"Design", "1", "50"}}, "2026-03-22");
-    saveDocument(shop.books, later);
+    shop.books.accounts.eraseIf([](const Account& account) { return account.name == "Foreign Exchange Gain/Loss"; });
+    const std::string number = shop.document(planned.id).number;
+    const JSONValue input = JSONValue::makeObject(
+        {{"number", number}, {"bank_account_code", shop.code("Bank account")}, {"amount", "300"}, {"rate", "0.8"},
+         {"date", "2026-03-02"}});
 
     const Workspace before = shop.books;
-    const std::string refusal = shop.refusal("issue_document", JSONValue::makeObject({{"number", later.id.toString()}}),
-                                             AgentPermission::allow);
+    const std::string refusal = shop.refusal("record_payment", input, AgentPermission::allow);
     EXPECT_FALSE(refusal.empty());
     EXPECT_EQ(shop.books, before);
 
-    // Without the gate the same call leaves B issued in the books it failed on.
+    // Without the gate the same call leaves the terms billed in the books it failed on.
     Workspace bare = shop.books;
-    EXPECT_ANY_THROW((void)AgentToolbox::perform("issue_document",
-                                                 JSONValue::makeObject({{"number", later.id.toString()}}), bare,
-                                                 shop.today, "A", AgentPermission::allow));
+    EXPECT_ANY_THROW(
+        (void)AgentToolbox::perform("record_payment", input, bare, shop.today, "A", AgentPermission::allow));
     for (const BusinessDocument& document : bare.documents) {
-        if (document.id == later.id) {
-            EXPECT_EQ(document.status, DocumentStatus::issued);
+        if (document.id == planned.id) {
+            EXPECT_TRUE(document.plan->terms[0].isBilled());
         }
     }
 }
