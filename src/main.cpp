@@ -18,6 +18,7 @@
 #include "app/store/ProgramSetting.h"
 #include "app/views/kit/StyleSheet.h"
 #include "app/views/shell/MainWindow.h"
+#include "app/views/shell/ShellServices.h"
 #include "core/mcp/MCPMode.h"
 #include "core/platform/AppFolders.h"
 #include "core/platform/FileIO.h"
@@ -69,7 +70,10 @@ int main(int argc, char* argv[]) {
     SaveOnQuit saveOnQuit([&store] { return store->saveStatus() == SaveStatus::saved() || store->saveNow(); },
                           [&store] { return quitWithoutSaving(*store); });
 
-    MainWindow window;
+    // The screen areas register their pages and editors here as they are built; until then
+    // the shell shows each screen's placeholder.
+    const ShellServices services;
+    MainWindow window(*store, services);
     saveOnQuit.watchWindow(&window);
     window.show();
     const auto openFiles = [](const QStringList& paths) {

@@ -883,5 +883,749 @@
         <source>Or type your own in the field.</source>
         <translation>أو اكتب قيمتك الخاصة في الحقل.</translation>
     </message>
+    <message>
+        <source>%1 is matched to a finished bank reconciliation. Reopen that reconciliation first.</source>
+        <translation>%1 مطابَق في تسوية بنكية منتهية. أعد فتح تلك التسوية أولًا.</translation>
+    </message>
+    <message>
+        <source>An agent changed %1 while you were editing. Your version was kept; the agent’s change is in the activity log.</source>
+        <translation>غيّر وكيل %1 أثناء تحريرك. احتُفظ بنسختك؛ وتغيير الوكيل موجود في سجل النشاط.</translation>
+    </message>
+    <message>
+        <source>Debits (%1) and credits (%2) must be equal.</source>
+        <translation>يجب أن يتساوى المدين (%1) والدائن (%2).</translation>
+    </message>
+    <message>
+        <source>Save failed · %1</source>
+        <translation>فشل الحفظ · %1</translation>
+    </message>
+    <message>
+        <source>The books are closed through %1. Pick a later date.</source>
+        <translation>الدفاتر مقفلة حتى %1. اختر تاريخًا لاحقًا.</translation>
+    </message>
+    <message>
+        <source>There’s no %1 rate for %2. Add one in Settings → Currencies, then import again.</source>
+        <translation>لا يوجد سعر %1 لـ %2. أضف سعرًا في الإعدادات ← العملات، ثم استورد مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>Undid “%1”</source>
+        <translation>تم التراجع عن “%1”</translation>
+    </message>
+    <message>
+        <source>%@ can connect. Ask it to try again.</source>
+        <translation>يمكن لـ %@ الاتصال. اطلب منه المحاولة مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>%@ wants to connect to Kelvo</source>
+        <translation>يريد %@ الاتصال بـ Kelvo</translation>
+    </message>
+    <message>
+        <source>%@ wants to create a workspace</source>
+        <translation>يريد %@ إنشاء مساحة عمل</translation>
+    </message>
+    <message>
+        <source>%@ won’t be able to connect</source>
+        <translation>لن يتمكن %@ من الاتصال</translation>
+    </message>
+    <message>
+        <source>%ld px</source>
+        <translation>%ld px</translation>
+    </message>
+    <message>
+        <source>A program on this computer is asking to work in your books. Allow it only if you just set it up.</source>
+        <translation>يطلب برنامج على هذا الكمبيوتر العمل في دفاترك. اسمح له فقط إذا كنت قد أعددته للتو.</translation>
+    </message>
+    <message>
+        <source>A separate set of books, saved as a .kelvo file you choose.</source>
+        <translation>مجموعة دفاتر منفصلة، تُحفظ كملف ‎.kelvo‎ تختاره.</translation>
+    </message>
+    <message>
+        <source>AI apps keep working with the access you gave them in AI agents.</source>
+        <translation>تواصل تطبيقات الذكاء الاصطناعي العمل بالصلاحيات التي منحتها لها في وكلاء الذكاء الاصطناعي.</translation>
+    </message>
+    <message>
+        <source>Allow</source>
+        <translation>السماح</translation>
+    </message>
+    <message>
+        <source>Also move its %ld backups to the Trash</source>
+        <translation>انقل أيضًا نسخه الاحتياطية (%ld) إلى سلة المهملات</translation>
+    </message>
+    <message>
+        <source>Another program already uses this name. Allow this one only if you just set it up.</source>
+        <translation>يستخدم برنامج آخر هذا الاسم بالفعل. اسمح لهذا البرنامج فقط إذا كنت قد أعددته للتو.</translation>
+    </message>
+    <message>
+        <source>App</source>
+        <translation>التطبيق</translation>
+    </message>
+    <message>
+        <source>Ask AI</source>
+        <translation>اسأل الذكاء الاصطناعي</translation>
+    </message>
+    <message>
+        <source>Ask agent: “%@”</source>
+        <translation>اسأل الوكيل: «%@»</translation>
+    </message>
+    <message>
+        <source>Books language</source>
+        <translation>لغة الدفاتر</translation>
+    </message>
+    <message>
+        <source>Books start</source>
+        <translation>بداية الدفاتر</translation>
+    </message>
+    <message>
+        <source>Both</source>
+        <translation>كلاهما</translation>
+    </message>
+    <message>
+        <source>Business name</source>
+        <translation>اسم النشاط التجاري</translation>
+    </message>
+    <message>
+        <source>Buy, sell, income or fee</source>
+        <translation>شراء أو بيع أو دخل أو رسوم</translation>
+    </message>
+    <message>
+        <source>Can do</source>
+        <translation>يمكنه</translation>
+    </message>
+    <message>
+        <source>Change in Settings → AI agents</source>
+        <translation>التغيير في الإعدادات ← وكلاء الذكاء الاصطناعي</translation>
+    </message>
+    <message>
+        <source>Choose a logo</source>
+        <translation>اختر شعارًا</translation>
+    </message>
+    <message>
+        <source>Choose image…</source>
+        <translation>اختيار صورة…</translation>
+    </message>
+    <message>
+        <source>Close books</source>
+        <translation>إقفال الدفاتر</translation>
+    </message>
+    <message>
+        <source>Close the AI panel (Ctrl+J)</source>
+        <translation>إغلاق لوحة الذكاء الاصطناعي (Ctrl+J)</translation>
+    </message>
+    <message>
+        <source>Close the books through %@?</source>
+        <translation>إقفال الدفاتر حتى %@؟</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>إغلاق</translation>
+    </message>
+    <message>
+        <source>Couldn’t close the books</source>
+        <translation>تعذّر إقفال الدفاتر</translation>
+    </message>
+    <message>
+        <source>Couldn’t save your answer</source>
+        <translation>تعذّر حفظ إجابتك</translation>
+    </message>
+    <message>
+        <source>Create workspace</source>
+        <translation>إنشاء مساحة العمل</translation>
+    </message>
+    <message>
+        <source>Create workspace…</source>
+        <translation>إنشاء مساحة العمل…</translation>
+    </message>
+    <message>
+        <source>Created “%@” for %@</source>
+        <translation>تم إنشاء «%@» لـ %@</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>عميل</translation>
+    </message>
+    <message>
+        <source>Don’t allow</source>
+        <translation>عدم السماح</translation>
+    </message>
+    <message>
+        <source>Double-entry accounting that stays on this computer.</source>
+        <translation>محاسبة بالقيد المزدوج تبقى على هذا الكمبيوتر.</translation>
+    </message>
+    <message>
+        <source>Drag to resize · double-click to reset</source>
+        <translation>اسحب لتغيير الحجم · انقر مرتين للاستعادة</translation>
+    </message>
+    <message>
+        <source>Fiscal year starts</source>
+        <translation>بداية السنة المالية</translation>
+    </message>
+    <message>
+        <source>Folded</source>
+        <translation>مطوي</translation>
+    </message>
+    <message>
+        <source>Freelancer</source>
+        <translation>عمل حر</translation>
+    </message>
+    <message>
+        <source>Hide %@</source>
+        <translation>إخفاء %@</translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation>الصور</translation>
+    </message>
+    <message>
+        <source>It’s added to your workspace list. The agent can then work in it with the permissions you set in Settings → AI agents.</source>
+        <translation>تُضاف إلى قائمة مساحات العمل. يمكن للوكيل بعدها العمل فيها بالصلاحيات التي تحددها في الإعدادات ← وكلاء الذكاء الاصطناعي.</translation>
+    </message>
+    <message>
+        <source>Kelvo books</source>
+        <translation>دفاتر Kelvo</translation>
+    </message>
+    <message>
+        <source>Kelvo is locked</source>
+        <translation>Kelvo مقفل</translation>
+    </message>
+    <message>
+        <source>Kind of business</source>
+        <translation>نوع النشاط</translation>
+    </message>
+    <message>
+        <source>Login password</source>
+        <translation>كلمة مرور الدخول</translation>
+    </message>
+    <message>
+        <source>Move to Trash</source>
+        <translation>نقل إلى سلة المهملات</translation>
+    </message>
+    <message>
+        <source>Move to Trash…</source>
+        <translation>نقل إلى سلة المهملات…</translation>
+    </message>
+    <message>
+        <source>Move “%@” to the Trash?</source>
+        <translation>نقل «%@» إلى سلة المهملات؟</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>الاسم</translation>
+    </message>
+    <message>
+        <source>Names for the starter accounts and tax codes, and the default language for invoices. The app itself keeps its own language, and you can rename anything later.</source>
+        <translation>أسماء الحسابات ورموز الضرائب الأولية، واللغة الافتراضية للفواتير. يحتفظ التطبيق نفسه بلغته، ويمكنك إعادة تسمية أي شيء لاحقًا.</translation>
+    </message>
+    <message>
+        <source>Navigate</source>
+        <translation>تنقّل</translation>
+    </message>
+    <message>
+        <source>New to bookkeeping?</source>
+        <translation>جديد على مسك الدفاتر؟</translation>
+    </message>
+    <message>
+        <source>New workspace</source>
+        <translation>مساحة عمل جديدة</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>لا شيء</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>ليس الآن</translation>
+    </message>
+    <message>
+        <source>Not saved to disk</source>
+        <translation>غير محفوظ على القرص</translation>
+    </message>
+    <message>
+        <source>Not saved · sample</source>
+        <translation>غير محفوظ · نموذج</translation>
+    </message>
+    <message>
+        <source>Not signed</source>
+        <translation>غير موقّع</translation>
+    </message>
+    <message>
+        <source>Nothing on or before that day can be added or changed until you reopen it in Settings. Months that are reconciled and paid are a good place to close.</source>
+        <translation>لا يمكن إضافة أو تغيير أي شيء في ذلك اليوم أو قبله حتى تعيد فتحه في الإعدادات. الأشهر المسوّاة والمدفوعة مكان جيد للإقفال.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>حسنًا</translation>
+    </message>
+    <message>
+        <source>Open Workspace</source>
+        <translation>فتح مساحة عمل</translation>
+    </message>
+    <message>
+        <source>Opening %@…</source>
+        <translation>جارٍ فتح %@…</translation>
+    </message>
+    <message>
+        <source>Products</source>
+        <translation>منتجات</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>البرنامج</translation>
+    </message>
+    <message>
+        <source>Rate (%)</source>
+        <translation>النسبة (%)</translation>
+    </message>
+    <message>
+        <source>Read “Double-entry in five minutes”</source>
+        <translation>اقرأ «القيد المزدوج في خمس دقائق»</translation>
+    </message>
+    <message>
+        <source>Record a %@ trade</source>
+        <translation>تسجيل صفقة %@</translation>
+    </message>
+    <message>
+        <source>Remove from list</source>
+        <translation>إزالة من القائمة</translation>
+    </message>
+    <message>
+        <source>Remove image</source>
+        <translation>إزالة الصورة</translation>
+    </message>
+    <message>
+        <source>Reporting currency</source>
+        <translation>عملة التقارير</translation>
+    </message>
+    <message>
+        <source>Reports, budgets and goals use the reporting currency; accounts can still hold others. Opening balances are dated on the books start date. You’ll add your address and tax ID in the setup checklist.</source>
+        <translation>تستخدم التقارير والميزانيات والأهداف عملة التقارير؛ ويمكن للحسابات أن تحمل عملات أخرى. تُؤرَّخ الأرصدة الافتتاحية بتاريخ بداية الدفاتر. ستضيف عنوانك ورقمك الضريبي في قائمة الإعداد.</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>تشغيل</translation>
+    </message>
+    <message>
+        <source>Sales tax</source>
+        <translation>ضريبة المبيعات</translation>
+    </message>
+    <message>
+        <source>Sample books</source>
+        <translation>دفاتر نموذجية</translation>
+    </message>
+    <message>
+        <source>Saved as</source>
+        <translation>يُحفظ باسم</translation>
+    </message>
+    <message>
+        <source>Saved · %@</source>
+        <translation>محفوظ · %@</translation>
+    </message>
+    <message>
+        <source>Saving…</source>
+        <translation>جارٍ الحفظ…</translation>
+    </message>
+    <message>
+        <source>Search and commands (Ctrl+K)</source>
+        <translation>البحث والأوامر (Ctrl+K)</translation>
+    </message>
+    <message>
+        <source>Search, run a command, or ask AI…</source>
+        <translation>ابحث أو شغّل أمرًا أو اسأل الذكاء الاصطناعي…</translation>
+    </message>
+    <message>
+        <source>Services</source>
+        <translation>خدمات</translation>
+    </message>
+    <message>
+        <source>Settings → Privacy &amp; security</source>
+        <translation>الإعدادات ← الخصوصية والأمان</translation>
+    </message>
+    <message>
+        <source>Show %@</source>
+        <translation>إظهار %@</translation>
+    </message>
+    <message>
+        <source>Show in File Manager</source>
+        <translation>إظهار في مدير الملفات</translation>
+    </message>
+    <message>
+        <source>Signed by</source>
+        <translation>موقّع من</translation>
+    </message>
+    <message>
+        <source>Start small</source>
+        <translation>ابدأ صغيرًا</translation>
+    </message>
+    <message>
+        <source>Start your own</source>
+        <translation>ابدأ دفاترك</translation>
+    </message>
+    <message>
+        <source>Starter chart</source>
+        <translation>دليل الحسابات الأولي</translation>
+    </message>
+    <message>
+        <source>Starts with %ld accounts and no tax codes. Change any of them later in Chart of accounts.</source>
+        <translation>يبدأ بـ %ld حسابًا دون رموز ضريبية. غيّر أيًّا منها لاحقًا في دليل الحسابات.</translation>
+    </message>
+    <message>
+        <source>Starts with %ld accounts and the tax codes %@. Change any of them later.</source>
+        <translation>يبدأ بـ %ld حسابًا ورموز الضرائب %@. غيّر أيًّا منها لاحقًا.</translation>
+    </message>
+    <message>
+        <source>Switch workspace</source>
+        <translation>تبديل مساحة العمل</translation>
+    </message>
+    <message>
+        <source>Tax on sales</source>
+        <translation>ضريبة على المبيعات</translation>
+    </message>
+    <message>
+        <source>That password is wrong. Try again.</source>
+        <translation>كلمة المرور غير صحيحة. حاول مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>That record is no longer in the books, so its editor was closed.</source>
+        <translation>لم يعد هذا السجل في الدفاتر، لذا أُغلق محرّره.</translation>
+    </message>
+    <message>
+        <source>The AI chat isn’t available in this version yet, so the question wasn’t sent.</source>
+        <translation>محادثة الذكاء الاصطناعي غير متاحة بعد في هذا الإصدار، لذا لم يُرسَل السؤال.</translation>
+    </message>
+    <message>
+        <source>The AI chat isn’t available in this version yet.</source>
+        <translation>محادثة الذكاء الاصطناعي غير متاحة بعد في هذا الإصدار.</translation>
+    </message>
+    <message>
+        <source>The file goes to the Trash. You can still put it back from your file manager until you empty the Trash. Agents can never delete workspaces.</source>
+        <translation>يُنقل الملف إلى سلة المهملات. يمكنك إعادته من مدير الملفات حتى تفرغ السلة. لا يمكن للوكلاء حذف مساحات العمل أبدًا.</translation>
+    </message>
+    <message>
+        <source>This editor isn’t available in this version yet.</source>
+        <translation>هذا المحرر غير متاح بعد في هذا الإصدار.</translation>
+    </message>
+    <message>
+        <source>This screen isn’t available in this version yet.</source>
+        <translation>هذه الشاشة غير متاحة بعد في هذا الإصدار.</translation>
+    </message>
+    <message>
+        <source>This version can’t check your password yet, so it can’t unlock.</source>
+        <translation>لا يستطيع هذا الإصدار التحقق من كلمة المرور بعد، لذا لا يمكنه إلغاء القفل.</translation>
+    </message>
+    <message>
+        <source>Type %@ to confirm</source>
+        <translation>اكتب %@ للتأكيد</translation>
+    </message>
+    <message>
+        <source>Type the password you use to log in to this computer.</source>
+        <translation>اكتب كلمة المرور التي تستخدمها لتسجيل الدخول إلى هذا الكمبيوتر.</translation>
+    </message>
+    <message>
+        <source>Unlock</source>
+        <translation>إلغاء القفل</translation>
+    </message>
+    <message>
+        <source>VAT · GST</source>
+        <translation>ضريبة القيمة المضافة · ضريبة السلع والخدمات</translation>
+    </message>
+    <message>
+        <source>Vendor</source>
+        <translation>مورّد</translation>
+    </message>
+    <message>
+        <source>Welcome to Kelvo</source>
+        <translation>مرحبًا بك في Kelvo</translation>
+    </message>
+    <message>
+        <source>What Settings → AI agents allows, in every workspace in your list</source>
+        <translation>ما تسمح به الإعدادات ← وكلاء الذكاء الاصطناعي، في كل مساحة عمل في قائمتك</translation>
+    </message>
+    <message>
+        <source>What Settings → AI agents allows, in the workspace open in Kelvo</source>
+        <translation>ما تسمح به الإعدادات ← وكلاء الذكاء الاصطناعي، في مساحة العمل المفتوحة في Kelvo</translation>
+    </message>
+    <message>
+        <source>Workspaces</source>
+        <translation>مساحات العمل</translation>
+    </message>
+    <message>
+        <source>Your books are stored on this computer only</source>
+        <translation>تُخزَّن دفاترك على هذا الكمبيوتر فقط</translation>
+    </message>
+    <message>
+        <source>You’re asked once for each program. If another program uses the same name, Kelvo asks again.</source>
+        <translation>يُطلب منك الرد مرة واحدة لكل برنامج. إذا استخدم برنامج آخر الاسم نفسه، يسألك Kelvo مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>e.g. Harbor &amp; Pine Studio</source>
+        <translation>مثال: استوديو هاربر آند باين</translation>
+    </message>
+    <message>
+        <source>“%@” isn’t available in this version yet.</source>
+        <translation>«%@» غير متاح بعد في هذا الإصدار.</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>المساعدة</translation>
+    </message>
+    <message>
+        <source>Transaction</source>
+        <translation>معاملة</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation>حساب</translation>
+    </message>
+    <message>
+        <source>Money account</source>
+        <translation>حساب نقدي</translation>
+    </message>
+    <message>
+        <source>Rename group</source>
+        <translation>إعادة تسمية المجموعة</translation>
+    </message>
+    <message>
+        <source>Recurring item</source>
+        <translation>عنصر متكرر</translation>
+    </message>
+    <message>
+        <source>Contact</source>
+        <translation>جهة اتصال</translation>
+    </message>
+    <message>
+        <source>Tax code</source>
+        <translation>رمز ضريبي</translation>
+    </message>
+    <message>
+        <source>Document</source>
+        <translation>مستند</translation>
+    </message>
+    <message>
+        <source>Record payment</source>
+        <translation>تسجيل دفعة</translation>
+    </message>
+    <message>
+        <source>Record refund</source>
+        <translation>تسجيل استرداد</translation>
+    </message>
+    <message>
+        <source>Record tax payment</source>
+        <translation>تسجيل دفعة ضريبية</translation>
+    </message>
+    <message>
+        <source>Record tax refund</source>
+        <translation>تسجيل استرداد ضريبي</translation>
+    </message>
+    <message>
+        <source>Mark as filed</source>
+        <translation>وضع علامة كمُقدَّم</translation>
+    </message>
+    <message>
+        <source>Scenario change</source>
+        <translation>تغيير السيناريو</translation>
+    </message>
+    <message>
+        <source>Budget</source>
+        <translation>الميزانية</translation>
+    </message>
+    <message>
+        <source>Goal</source>
+        <translation>هدف</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>تصدير</translation>
+    </message>
+    <message>
+        <source>Import bank statement</source>
+        <translation>استيراد كشف حساب بنكي</translation>
+    </message>
+    <message>
+        <source>Setup proposal</source>
+        <translation>اقتراح الإعداد</translation>
+    </message>
+    <message>
+        <source>Customer statement</source>
+        <translation>كشف حساب العميل</translation>
+    </message>
+    <message>
+        <source>Holding</source>
+        <translation>استثمار</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>إعادة تسمية</translation>
+    </message>
+    <message>
+        <source>Trade</source>
+        <translation>صفقة</translation>
+    </message>
+    <message>
+        <source>Update prices</source>
+        <translation>تحديث الأسعار</translation>
+    </message>
+    <message>
+        <source>Import trades</source>
+        <translation>استيراد الصفقات</translation>
+    </message>
+    <message>
+        <source>Void entry</source>
+        <translation>إلغاء القيد</translation>
+    </message>
+    <message>
+        <source>AI provider</source>
+        <translation>مزوّد الذكاء الاصطناعي</translation>
+    </message>
+    <message>
+        <source>Pending changes</source>
+        <translation>التغييرات المعلّقة</translation>
+    </message>
+    <message>
+        <source>Company value</source>
+        <translation>قيمة الشركة</translation>
+    </message>
+    <message>
+        <source>Investment settings</source>
+        <translation>إعدادات الاستثمار</translation>
+    </message>
+    <message>
+        <source>Agency, studio, consulting</source>
+        <translation>وكالة، استوديو، استشارات</translation>
+    </message>
+    <message>
+        <source>Shop, e-commerce, wholesale</source>
+        <translation>متجر، تجارة إلكترونية، جملة</translation>
+    </message>
+    <message>
+        <source>One person, client work</source>
+        <translation>شخص واحد، عمل للعملاء</translation>
+    </message>
+    <message>
+        <source>Only what Kelvo needs to work; add the rest as you go</source>
+        <translation>فقط ما يحتاجه Kelvo ليعمل؛ أضف الباقي أثناء العمل</translation>
+    </message>
+    <message>
+        <source>No tax</source>
+        <translation>بلا ضريبة</translation>
+    </message>
+    <message>
+        <source>e.g. 8.25</source>
+        <translation>مثال: 8.25</translation>
+    </message>
+    <message>
+        <source>e.g. 11</source>
+        <translation>مثال: 11</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>الإجراءات</translation>
+    </message>
+    <message>
+        <source>Go to</source>
+        <translation>انتقال إلى</translation>
+    </message>
+    <message>
+        <source>Accounts &amp; contacts</source>
+        <translation>الحسابات وجهات الاتصال</translation>
+    </message>
+    <message>
+        <source>Invoices &amp; bills</source>
+        <translation>الفواتير وفواتير الموردين</translation>
+    </message>
+    <message>
+        <source>Entries</source>
+        <translation>القيود</translation>
+    </message>
+    <message>
+        <source>New transaction</source>
+        <translation>معاملة جديدة</translation>
+    </message>
+    <message>
+        <source>New invoice</source>
+        <translation>فاتورة جديدة</translation>
+    </message>
+    <message>
+        <source>New bill</source>
+        <translation>فاتورة مورد جديدة</translation>
+    </message>
+    <message>
+        <source>New recurring item</source>
+        <translation>عنصر متكرر جديد</translation>
+    </message>
+    <message>
+        <source>New account</source>
+        <translation>حساب جديد</translation>
+    </message>
+    <message>
+        <source>New contact</source>
+        <translation>جهة اتصال جديدة</translation>
+    </message>
+    <message>
+        <source>Create due drafts</source>
+        <translation>إنشاء المسودات المستحقة</translation>
+    </message>
+    <message>
+        <source>Import bank statement…</source>
+        <translation>استيراد كشف حساب بنكي…</translation>
+    </message>
+    <message>
+        <source>New holding</source>
+        <translation>استثمار جديد</translation>
+    </message>
+    <message>
+        <source>Record trade</source>
+        <translation>تسجيل صفقة</translation>
+    </message>
+    <message>
+        <source>Import trades from a broker…</source>
+        <translation>استيراد الصفقات من وسيط…</translation>
+    </message>
+    <message>
+        <source>Back up now</source>
+        <translation>نسخ احتياطي الآن</translation>
+    </message>
+    <message>
+        <source>Export a copy…</source>
+        <translation>تصدير نسخة…</translation>
+    </message>
+    <message>
+        <source>Start my books</source>
+        <translation>ابدأ دفاتري</translation>
+    </message>
+    <message>
+        <source>Name your business, pick a chart of accounts and your currency. About two minutes.</source>
+        <translation>سمِّ نشاطك، واختر دليل الحسابات وعملتك. نحو دقيقتين.</translation>
+    </message>
+    <message>
+        <source>Explore the sample</source>
+        <translation>استكشف النموذج</translation>
+    </message>
+    <message>
+        <source>Kelvo Studio, a design studio with two years of books. Nothing you do there touches your own.</source>
+        <translation>Kelvo Studio، استوديو تصميم بدفاتر سنتين. لا شيء تفعله هناك يمس دفاترك.</translation>
+    </message>
+    <message>
+        <source>Open a file…</source>
+        <translation>فتح ملف…</translation>
+    </message>
+    <message>
+        <source>A .kelvo file from a backup, your accountant, or another computer.</source>
+        <translation>ملف ‎.kelvo‎ من نسخة احتياطية أو من محاسبك أو من كمبيوتر آخر.</translation>
+    </message>
+    <message>
+        <source>New workspace…</source>
+        <translation>مساحة عمل جديدة…</translation>
+    </message>
+    <message>
+        <source>Open…</source>
+        <translation>فتح…</translation>
+    </message>
+    <message>
+        <source>Open sample books</source>
+        <translation>فتح الدفاتر النموذجية</translation>
+    </message>
+    <message>
+        <source>Business profile…</source>
+        <translation>ملف النشاط التجاري…</translation>
+    </message>
 </context>
 </TS>

@@ -883,5 +883,749 @@
         <source>Or type your own in the field.</source>
         <translation>Oder geben Sie einen eigenen Wert in das Feld ein.</translation>
     </message>
+    <message>
+        <source>%1 is matched to a finished bank reconciliation. Reopen that reconciliation first.</source>
+        <translation>%1 gehört zu einem abgeschlossenen Bankabgleich. Öffnen Sie diesen Abgleich zuerst wieder.</translation>
+    </message>
+    <message>
+        <source>An agent changed %1 while you were editing. Your version was kept; the agent’s change is in the activity log.</source>
+        <translation>Ein Agent hat %1 geändert, während Sie bearbeitet haben. Ihre Fassung wurde behalten; die Änderung des Agenten steht im Aktivitätsprotokoll.</translation>
+    </message>
+    <message>
+        <source>Debits (%1) and credits (%2) must be equal.</source>
+        <translation>Soll (%1) und Haben (%2) müssen gleich sein.</translation>
+    </message>
+    <message>
+        <source>Save failed · %1</source>
+        <translation>Sichern fehlgeschlagen · %1</translation>
+    </message>
+    <message>
+        <source>The books are closed through %1. Pick a later date.</source>
+        <translation>Die Bücher sind bis %1 abgeschlossen. Wählen Sie ein späteres Datum.</translation>
+    </message>
+    <message>
+        <source>There’s no %1 rate for %2. Add one in Settings → Currencies, then import again.</source>
+        <translation>Es gibt keinen %1-Kurs für %2. Fügen Sie einen unter Einstellungen → Währungen hinzu und importieren Sie dann erneut.</translation>
+    </message>
+    <message>
+        <source>Undid “%1”</source>
+        <translation>„%1“ rückgängig gemacht</translation>
+    </message>
+    <message>
+        <source>%@ can connect. Ask it to try again.</source>
+        <translation>%@ kann sich verbinden. Bitten Sie es, es erneut zu versuchen.</translation>
+    </message>
+    <message>
+        <source>%@ wants to connect to Kelvo</source>
+        <translation>%@ möchte sich mit Kelvo verbinden</translation>
+    </message>
+    <message>
+        <source>%@ wants to create a workspace</source>
+        <translation>%@ möchte einen Arbeitsbereich anlegen</translation>
+    </message>
+    <message>
+        <source>%@ won’t be able to connect</source>
+        <translation>%@ kann sich nicht verbinden</translation>
+    </message>
+    <message>
+        <source>%ld px</source>
+        <translation>%ld px</translation>
+    </message>
+    <message>
+        <source>A program on this computer is asking to work in your books. Allow it only if you just set it up.</source>
+        <translation>Ein Programm auf diesem Computer möchte in Ihren Büchern arbeiten. Erlauben Sie es nur, wenn Sie es gerade eingerichtet haben.</translation>
+    </message>
+    <message>
+        <source>A separate set of books, saved as a .kelvo file you choose.</source>
+        <translation>Separate Bücher, gespeichert als .kelvo-Datei Ihrer Wahl.</translation>
+    </message>
+    <message>
+        <source>AI apps keep working with the access you gave them in AI agents.</source>
+        <translation>KI-Apps arbeiten mit dem Zugriff weiter, den Sie ihnen unter KI-Agenten gegeben haben.</translation>
+    </message>
+    <message>
+        <source>Allow</source>
+        <translation>Erlauben</translation>
+    </message>
+    <message>
+        <source>Also move its %ld backups to the Trash</source>
+        <translation>Auch die %ld Sicherungen in den Papierkorb legen</translation>
+    </message>
+    <message>
+        <source>Another program already uses this name. Allow this one only if you just set it up.</source>
+        <translation>Ein anderes Programm verwendet diesen Namen bereits. Erlauben Sie dieses nur, wenn Sie es gerade eingerichtet haben.</translation>
+    </message>
+    <message>
+        <source>App</source>
+        <translation>App</translation>
+    </message>
+    <message>
+        <source>Ask AI</source>
+        <translation>KI fragen</translation>
+    </message>
+    <message>
+        <source>Ask agent: “%@”</source>
+        <translation>Agent fragen: „%@“</translation>
+    </message>
+    <message>
+        <source>Books language</source>
+        <translation>Sprache der Bücher</translation>
+    </message>
+    <message>
+        <source>Books start</source>
+        <translation>Beginn der Bücher</translation>
+    </message>
+    <message>
+        <source>Both</source>
+        <translation>Beides</translation>
+    </message>
+    <message>
+        <source>Business name</source>
+        <translation>Name des Unternehmens</translation>
+    </message>
+    <message>
+        <source>Buy, sell, income or fee</source>
+        <translation>Kauf, Verkauf, Ertrag oder Gebühr</translation>
+    </message>
+    <message>
+        <source>Can do</source>
+        <translation>Darf</translation>
+    </message>
+    <message>
+        <source>Change in Settings → AI agents</source>
+        <translation>In Einstellungen → KI-Agenten ändern</translation>
+    </message>
+    <message>
+        <source>Choose a logo</source>
+        <translation>Logo auswählen</translation>
+    </message>
+    <message>
+        <source>Choose image…</source>
+        <translation>Bild auswählen…</translation>
+    </message>
+    <message>
+        <source>Close books</source>
+        <translation>Bücher abschließen</translation>
+    </message>
+    <message>
+        <source>Close the AI panel (Ctrl+J)</source>
+        <translation>KI-Bereich schließen (Strg+J)</translation>
+    </message>
+    <message>
+        <source>Close the books through %@?</source>
+        <translation>Bücher bis %@ abschließen?</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Couldn’t close the books</source>
+        <translation>Die Bücher konnten nicht abgeschlossen werden</translation>
+    </message>
+    <message>
+        <source>Couldn’t save your answer</source>
+        <translation>Ihre Antwort konnte nicht gespeichert werden</translation>
+    </message>
+    <message>
+        <source>Create workspace</source>
+        <translation>Arbeitsbereich anlegen</translation>
+    </message>
+    <message>
+        <source>Create workspace…</source>
+        <translation>Arbeitsbereich anlegen…</translation>
+    </message>
+    <message>
+        <source>Created “%@” for %@</source>
+        <translation>„%@“ für %@ angelegt</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Kunde</translation>
+    </message>
+    <message>
+        <source>Don’t allow</source>
+        <translation>Nicht erlauben</translation>
+    </message>
+    <message>
+        <source>Double-entry accounting that stays on this computer.</source>
+        <translation>Doppelte Buchführung, die auf diesem Computer bleibt.</translation>
+    </message>
+    <message>
+        <source>Drag to resize · double-click to reset</source>
+        <translation>Zum Ändern der Größe ziehen · Doppelklick zum Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Fiscal year starts</source>
+        <translation>Geschäftsjahr beginnt</translation>
+    </message>
+    <message>
+        <source>Folded</source>
+        <translation>Eingeklappt</translation>
+    </message>
+    <message>
+        <source>Freelancer</source>
+        <translation>Freiberuflich</translation>
+    </message>
+    <message>
+        <source>Hide %@</source>
+        <translation>%@ ausblenden</translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation>Bilder</translation>
+    </message>
+    <message>
+        <source>It’s added to your workspace list. The agent can then work in it with the permissions you set in Settings → AI agents.</source>
+        <translation>Er kommt in Ihre Liste der Arbeitsbereiche. Der Agent kann dann darin mit den Rechten arbeiten, die Sie unter Einstellungen → KI-Agenten festlegen.</translation>
+    </message>
+    <message>
+        <source>Kelvo books</source>
+        <translation>Kelvo-Bücher</translation>
+    </message>
+    <message>
+        <source>Kelvo is locked</source>
+        <translation>Kelvo ist gesperrt</translation>
+    </message>
+    <message>
+        <source>Kind of business</source>
+        <translation>Art des Unternehmens</translation>
+    </message>
+    <message>
+        <source>Login password</source>
+        <translation>Anmeldepasswort</translation>
+    </message>
+    <message>
+        <source>Move to Trash</source>
+        <translation>In den Papierkorb</translation>
+    </message>
+    <message>
+        <source>Move to Trash…</source>
+        <translation>In den Papierkorb…</translation>
+    </message>
+    <message>
+        <source>Move “%@” to the Trash?</source>
+        <translation>„%@“ in den Papierkorb legen?</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Names for the starter accounts and tax codes, and the default language for invoices. The app itself keeps its own language, and you can rename anything later.</source>
+        <translation>Namen der Startkonten und Steuerschlüssel und die Standardsprache für Rechnungen. Die App behält ihre eigene Sprache, und Sie können alles später umbenennen.</translation>
+    </message>
+    <message>
+        <source>Navigate</source>
+        <translation>Navigieren</translation>
+    </message>
+    <message>
+        <source>New to bookkeeping?</source>
+        <translation>Neu in der Buchhaltung?</translation>
+    </message>
+    <message>
+        <source>New workspace</source>
+        <translation>Neuer Arbeitsbereich</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>Nicht jetzt</translation>
+    </message>
+    <message>
+        <source>Not saved to disk</source>
+        <translation>Nicht auf dem Datenträger gespeichert</translation>
+    </message>
+    <message>
+        <source>Not saved · sample</source>
+        <translation>Nicht gespeichert · Beispiel</translation>
+    </message>
+    <message>
+        <source>Not signed</source>
+        <translation>Nicht signiert</translation>
+    </message>
+    <message>
+        <source>Nothing on or before that day can be added or changed until you reopen it in Settings. Months that are reconciled and paid are a good place to close.</source>
+        <translation>Bis Sie wieder in den Einstellungen öffnen, kann an oder vor diesem Tag nichts hinzugefügt oder geändert werden. Abgestimmte und bezahlte Monate eignen sich gut zum Abschließen.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Open Workspace</source>
+        <translation>Arbeitsbereich öffnen</translation>
+    </message>
+    <message>
+        <source>Opening %@…</source>
+        <translation>%@ wird geöffnet…</translation>
+    </message>
+    <message>
+        <source>Products</source>
+        <translation>Produkte</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>Programm</translation>
+    </message>
+    <message>
+        <source>Rate (%)</source>
+        <translation>Satz (%)</translation>
+    </message>
+    <message>
+        <source>Read “Double-entry in five minutes”</source>
+        <translation>„Doppelte Buchführung in fünf Minuten“ lesen</translation>
+    </message>
+    <message>
+        <source>Record a %@ trade</source>
+        <translation>Transaktion für %@ erfassen</translation>
+    </message>
+    <message>
+        <source>Remove from list</source>
+        <translation>Aus der Liste entfernen</translation>
+    </message>
+    <message>
+        <source>Remove image</source>
+        <translation>Bild entfernen</translation>
+    </message>
+    <message>
+        <source>Reporting currency</source>
+        <translation>Berichtswährung</translation>
+    </message>
+    <message>
+        <source>Reports, budgets and goals use the reporting currency; accounts can still hold others. Opening balances are dated on the books start date. You’ll add your address and tax ID in the setup checklist.</source>
+        <translation>Berichte, Budgets und Ziele verwenden die Berichtswährung; Konten können weiterhin andere führen. Eröffnungssalden tragen das Datum des Beginns der Bücher. Adresse und Steuernummer tragen Sie in der Einrichtungsliste ein.</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Ausführen</translation>
+    </message>
+    <message>
+        <source>Sales tax</source>
+        <translation>Umsatzsteuer</translation>
+    </message>
+    <message>
+        <source>Sample books</source>
+        <translation>Beispielbücher</translation>
+    </message>
+    <message>
+        <source>Saved as</source>
+        <translation>Gespeichert als</translation>
+    </message>
+    <message>
+        <source>Saved · %@</source>
+        <translation>Gespeichert · %@</translation>
+    </message>
+    <message>
+        <source>Saving…</source>
+        <translation>Wird gespeichert…</translation>
+    </message>
+    <message>
+        <source>Search and commands (Ctrl+K)</source>
+        <translation>Suche und Befehle (Strg+K)</translation>
+    </message>
+    <message>
+        <source>Search, run a command, or ask AI…</source>
+        <translation>Suchen, Befehl ausführen oder KI fragen…</translation>
+    </message>
+    <message>
+        <source>Services</source>
+        <translation>Dienstleistungen</translation>
+    </message>
+    <message>
+        <source>Settings → Privacy &amp; security</source>
+        <translation>Einstellungen → Datenschutz &amp; Sicherheit</translation>
+    </message>
+    <message>
+        <source>Show %@</source>
+        <translation>%@ einblenden</translation>
+    </message>
+    <message>
+        <source>Show in File Manager</source>
+        <translation>Im Dateimanager zeigen</translation>
+    </message>
+    <message>
+        <source>Signed by</source>
+        <translation>Signiert von</translation>
+    </message>
+    <message>
+        <source>Start small</source>
+        <translation>Klein anfangen</translation>
+    </message>
+    <message>
+        <source>Start your own</source>
+        <translation>Eigene Bücher anlegen</translation>
+    </message>
+    <message>
+        <source>Starter chart</source>
+        <translation>Startkontenplan</translation>
+    </message>
+    <message>
+        <source>Starts with %ld accounts and no tax codes. Change any of them later in Chart of accounts.</source>
+        <translation>Beginnt mit %ld Konten und ohne Steuerschlüssel. Sie können alles später im Kontenplan ändern.</translation>
+    </message>
+    <message>
+        <source>Starts with %ld accounts and the tax codes %@. Change any of them later.</source>
+        <translation>Beginnt mit %ld Konten und den Steuerschlüsseln %@. Sie können alles später ändern.</translation>
+    </message>
+    <message>
+        <source>Switch workspace</source>
+        <translation>Arbeitsbereich wechseln</translation>
+    </message>
+    <message>
+        <source>Tax on sales</source>
+        <translation>Steuer auf Verkäufe</translation>
+    </message>
+    <message>
+        <source>That password is wrong. Try again.</source>
+        <translation>Das Passwort ist falsch. Versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>That record is no longer in the books, so its editor was closed.</source>
+        <translation>Dieser Eintrag ist nicht mehr in den Büchern, daher wurde sein Editor geschlossen.</translation>
+    </message>
+    <message>
+        <source>The AI chat isn’t available in this version yet, so the question wasn’t sent.</source>
+        <translation>Der KI-Chat ist in dieser Version noch nicht verfügbar, daher wurde die Frage nicht gesendet.</translation>
+    </message>
+    <message>
+        <source>The AI chat isn’t available in this version yet.</source>
+        <translation>Der KI-Chat ist in dieser Version noch nicht verfügbar.</translation>
+    </message>
+    <message>
+        <source>The file goes to the Trash. You can still put it back from your file manager until you empty the Trash. Agents can never delete workspaces.</source>
+        <translation>Die Datei kommt in den Papierkorb. Bis Sie ihn leeren, können Sie sie im Dateimanager zurücklegen. Agenten können niemals Arbeitsbereiche löschen.</translation>
+    </message>
+    <message>
+        <source>This editor isn’t available in this version yet.</source>
+        <translation>Dieser Editor ist in dieser Version noch nicht verfügbar.</translation>
+    </message>
+    <message>
+        <source>This screen isn’t available in this version yet.</source>
+        <translation>Diese Ansicht ist in dieser Version noch nicht verfügbar.</translation>
+    </message>
+    <message>
+        <source>This version can’t check your password yet, so it can’t unlock.</source>
+        <translation>Diese Version kann Ihr Passwort noch nicht prüfen und daher nicht entsperren.</translation>
+    </message>
+    <message>
+        <source>Type %@ to confirm</source>
+        <translation>Zum Bestätigen %@ eingeben</translation>
+    </message>
+    <message>
+        <source>Type the password you use to log in to this computer.</source>
+        <translation>Geben Sie das Passwort ein, mit dem Sie sich an diesem Computer anmelden.</translation>
+    </message>
+    <message>
+        <source>Unlock</source>
+        <translation>Entsperren</translation>
+    </message>
+    <message>
+        <source>VAT · GST</source>
+        <translation>MwSt. · GST</translation>
+    </message>
+    <message>
+        <source>Vendor</source>
+        <translation>Lieferant</translation>
+    </message>
+    <message>
+        <source>Welcome to Kelvo</source>
+        <translation>Willkommen bei Kelvo</translation>
+    </message>
+    <message>
+        <source>What Settings → AI agents allows, in every workspace in your list</source>
+        <translation>Was Einstellungen → KI-Agenten erlaubt, in jedem Arbeitsbereich Ihrer Liste</translation>
+    </message>
+    <message>
+        <source>What Settings → AI agents allows, in the workspace open in Kelvo</source>
+        <translation>Was Einstellungen → KI-Agenten erlaubt, im in Kelvo geöffneten Arbeitsbereich</translation>
+    </message>
+    <message>
+        <source>Workspaces</source>
+        <translation>Arbeitsbereiche</translation>
+    </message>
+    <message>
+        <source>Your books are stored on this computer only</source>
+        <translation>Ihre Bücher liegen nur auf diesem Computer</translation>
+    </message>
+    <message>
+        <source>You’re asked once for each program. If another program uses the same name, Kelvo asks again.</source>
+        <translation>Sie werden für jedes Programm einmal gefragt. Verwendet ein anderes Programm denselben Namen, fragt Kelvo erneut.</translation>
+    </message>
+    <message>
+        <source>e.g. Harbor &amp; Pine Studio</source>
+        <translation>z. B. Harbor &amp; Pine Studio</translation>
+    </message>
+    <message>
+        <source>“%@” isn’t available in this version yet.</source>
+        <translation>„%@“ ist in dieser Version noch nicht verfügbar.</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Transaction</source>
+        <translation>Buchung</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation>Konto</translation>
+    </message>
+    <message>
+        <source>Money account</source>
+        <translation>Geldkonto</translation>
+    </message>
+    <message>
+        <source>Rename group</source>
+        <translation>Gruppe umbenennen</translation>
+    </message>
+    <message>
+        <source>Recurring item</source>
+        <translation>Wiederkehrender Posten</translation>
+    </message>
+    <message>
+        <source>Contact</source>
+        <translation>Kontakt</translation>
+    </message>
+    <message>
+        <source>Tax code</source>
+        <translation>Steuerschlüssel</translation>
+    </message>
+    <message>
+        <source>Document</source>
+        <translation>Beleg</translation>
+    </message>
+    <message>
+        <source>Record payment</source>
+        <translation>Zahlung erfassen</translation>
+    </message>
+    <message>
+        <source>Record refund</source>
+        <translation>Erstattung erfassen</translation>
+    </message>
+    <message>
+        <source>Record tax payment</source>
+        <translation>Steuerzahlung erfassen</translation>
+    </message>
+    <message>
+        <source>Record tax refund</source>
+        <translation>Steuererstattung erfassen</translation>
+    </message>
+    <message>
+        <source>Mark as filed</source>
+        <translation>Als eingereicht markieren</translation>
+    </message>
+    <message>
+        <source>Scenario change</source>
+        <translation>Szenarioänderung</translation>
+    </message>
+    <message>
+        <source>Budget</source>
+        <translation>Budget</translation>
+    </message>
+    <message>
+        <source>Goal</source>
+        <translation>Ziel</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportieren</translation>
+    </message>
+    <message>
+        <source>Import bank statement</source>
+        <translation>Kontoauszug importieren</translation>
+    </message>
+    <message>
+        <source>Setup proposal</source>
+        <translation>Einrichtungsvorschlag</translation>
+    </message>
+    <message>
+        <source>Customer statement</source>
+        <translation>Kundenauszug</translation>
+    </message>
+    <message>
+        <source>Holding</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Umbenennen</translation>
+    </message>
+    <message>
+        <source>Trade</source>
+        <translation>Transaktion</translation>
+    </message>
+    <message>
+        <source>Update prices</source>
+        <translation>Kurse aktualisieren</translation>
+    </message>
+    <message>
+        <source>Import trades</source>
+        <translation>Transaktionen importieren</translation>
+    </message>
+    <message>
+        <source>Void entry</source>
+        <translation>Buchung stornieren</translation>
+    </message>
+    <message>
+        <source>AI provider</source>
+        <translation>KI-Anbieter</translation>
+    </message>
+    <message>
+        <source>Pending changes</source>
+        <translation>Ausstehende Änderungen</translation>
+    </message>
+    <message>
+        <source>Company value</source>
+        <translation>Unternehmenswert</translation>
+    </message>
+    <message>
+        <source>Investment settings</source>
+        <translation>Anlageeinstellungen</translation>
+    </message>
+    <message>
+        <source>Agency, studio, consulting</source>
+        <translation>Agentur, Studio, Beratung</translation>
+    </message>
+    <message>
+        <source>Shop, e-commerce, wholesale</source>
+        <translation>Laden, Onlinehandel, Großhandel</translation>
+    </message>
+    <message>
+        <source>One person, client work</source>
+        <translation>Eine Person, Kundenaufträge</translation>
+    </message>
+    <message>
+        <source>Only what Kelvo needs to work; add the rest as you go</source>
+        <translation>Nur, was Kelvo zum Arbeiten braucht; den Rest fügen Sie nach und nach hinzu</translation>
+    </message>
+    <message>
+        <source>No tax</source>
+        <translation>Keine Steuer</translation>
+    </message>
+    <message>
+        <source>e.g. 8.25</source>
+        <translation>z. B. 8,25</translation>
+    </message>
+    <message>
+        <source>e.g. 11</source>
+        <translation>z. B. 11</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>Aktionen</translation>
+    </message>
+    <message>
+        <source>Go to</source>
+        <translation>Gehe zu</translation>
+    </message>
+    <message>
+        <source>Accounts &amp; contacts</source>
+        <translation>Konten &amp; Kontakte</translation>
+    </message>
+    <message>
+        <source>Invoices &amp; bills</source>
+        <translation>Rechnungen &amp; Eingangsrechnungen</translation>
+    </message>
+    <message>
+        <source>Entries</source>
+        <translation>Buchungen</translation>
+    </message>
+    <message>
+        <source>New transaction</source>
+        <translation>Neue Buchung</translation>
+    </message>
+    <message>
+        <source>New invoice</source>
+        <translation>Neue Rechnung</translation>
+    </message>
+    <message>
+        <source>New bill</source>
+        <translation>Neue Eingangsrechnung</translation>
+    </message>
+    <message>
+        <source>New recurring item</source>
+        <translation>Neuer wiederkehrender Posten</translation>
+    </message>
+    <message>
+        <source>New account</source>
+        <translation>Neues Konto</translation>
+    </message>
+    <message>
+        <source>New contact</source>
+        <translation>Neuer Kontakt</translation>
+    </message>
+    <message>
+        <source>Create due drafts</source>
+        <translation>Fällige Entwürfe anlegen</translation>
+    </message>
+    <message>
+        <source>Import bank statement…</source>
+        <translation>Kontoauszug importieren…</translation>
+    </message>
+    <message>
+        <source>New holding</source>
+        <translation>Neue Position</translation>
+    </message>
+    <message>
+        <source>Record trade</source>
+        <translation>Transaktion erfassen</translation>
+    </message>
+    <message>
+        <source>Import trades from a broker…</source>
+        <translation>Transaktionen eines Brokers importieren…</translation>
+    </message>
+    <message>
+        <source>Back up now</source>
+        <translation>Jetzt sichern</translation>
+    </message>
+    <message>
+        <source>Export a copy…</source>
+        <translation>Kopie exportieren…</translation>
+    </message>
+    <message>
+        <source>Start my books</source>
+        <translation>Meine Bücher anlegen</translation>
+    </message>
+    <message>
+        <source>Name your business, pick a chart of accounts and your currency. About two minutes.</source>
+        <translation>Benennen Sie Ihr Unternehmen, wählen Sie Kontenplan und Währung. Etwa zwei Minuten.</translation>
+    </message>
+    <message>
+        <source>Explore the sample</source>
+        <translation>Beispiel erkunden</translation>
+    </message>
+    <message>
+        <source>Kelvo Studio, a design studio with two years of books. Nothing you do there touches your own.</source>
+        <translation>Kelvo Studio, ein Designstudio mit zwei Jahren Buchhaltung. Nichts, was Sie dort tun, berührt Ihre eigenen Bücher.</translation>
+    </message>
+    <message>
+        <source>Open a file…</source>
+        <translation>Datei öffnen…</translation>
+    </message>
+    <message>
+        <source>A .kelvo file from a backup, your accountant, or another computer.</source>
+        <translation>Eine .kelvo-Datei aus einer Sicherung, von Ihrer Steuerberatung oder von einem anderen Computer.</translation>
+    </message>
+    <message>
+        <source>New workspace…</source>
+        <translation>Neuer Arbeitsbereich…</translation>
+    </message>
+    <message>
+        <source>Open…</source>
+        <translation>Öffnen…</translation>
+    </message>
+    <message>
+        <source>Open sample books</source>
+        <translation>Beispielbücher öffnen</translation>
+    </message>
+    <message>
+        <source>Business profile…</source>
+        <translation>Unternehmensprofil…</translation>
+    </message>
 </context>
 </TS>

@@ -883,5 +883,749 @@
         <source>Or type your own in the field.</source>
         <translation>O escriba el suyo en el campo.</translation>
     </message>
+    <message>
+        <source>%1 is matched to a finished bank reconciliation. Reopen that reconciliation first.</source>
+        <translation>%1 está casado con una conciliación bancaria terminada. Reabra primero esa conciliación.</translation>
+    </message>
+    <message>
+        <source>An agent changed %1 while you were editing. Your version was kept; the agent’s change is in the activity log.</source>
+        <translation>Un agente cambió %1 mientras usted editaba. Se conservó su versión; el cambio del agente está en el registro de actividad.</translation>
+    </message>
+    <message>
+        <source>Debits (%1) and credits (%2) must be equal.</source>
+        <translation>Los débitos (%1) y los créditos (%2) deben ser iguales.</translation>
+    </message>
+    <message>
+        <source>Save failed · %1</source>
+        <translation>Error al guardar · %1</translation>
+    </message>
+    <message>
+        <source>The books are closed through %1. Pick a later date.</source>
+        <translation>Los libros están cerrados hasta el %1. Elija una fecha posterior.</translation>
+    </message>
+    <message>
+        <source>There’s no %1 rate for %2. Add one in Settings → Currencies, then import again.</source>
+        <translation>No hay tipo %1 para %2. Añada uno en Ajustes → Monedas y vuelva a importar.</translation>
+    </message>
+    <message>
+        <source>Undid “%1”</source>
+        <translation>Se deshizo «%1»</translation>
+    </message>
+    <message>
+        <source>%@ can connect. Ask it to try again.</source>
+        <translation>%@ puede conectarse. Pídele que lo intente de nuevo.</translation>
+    </message>
+    <message>
+        <source>%@ wants to connect to Kelvo</source>
+        <translation>%@ quiere conectarse a Kelvo</translation>
+    </message>
+    <message>
+        <source>%@ wants to create a workspace</source>
+        <translation>%@ quiere crear un espacio de trabajo</translation>
+    </message>
+    <message>
+        <source>%@ won’t be able to connect</source>
+        <translation>%@ no podrá conectarse</translation>
+    </message>
+    <message>
+        <source>%ld px</source>
+        <translation>%ld px</translation>
+    </message>
+    <message>
+        <source>A program on this computer is asking to work in your books. Allow it only if you just set it up.</source>
+        <translation>Un programa de este ordenador quiere trabajar en tus libros. Permítelo solo si acabas de configurarlo.</translation>
+    </message>
+    <message>
+        <source>A separate set of books, saved as a .kelvo file you choose.</source>
+        <translation>Un conjunto de libros aparte, guardado como un archivo .kelvo que tú eliges.</translation>
+    </message>
+    <message>
+        <source>AI apps keep working with the access you gave them in AI agents.</source>
+        <translation>Las apps de IA siguen trabajando con el acceso que les diste en Agentes de IA.</translation>
+    </message>
+    <message>
+        <source>Allow</source>
+        <translation>Permitir</translation>
+    </message>
+    <message>
+        <source>Also move its %ld backups to the Trash</source>
+        <translation>Mover también sus %ld copias de seguridad a la papelera</translation>
+    </message>
+    <message>
+        <source>Another program already uses this name. Allow this one only if you just set it up.</source>
+        <translation>Otro programa ya usa este nombre. Permite este solo si acabas de configurarlo.</translation>
+    </message>
+    <message>
+        <source>App</source>
+        <translation>App</translation>
+    </message>
+    <message>
+        <source>Ask AI</source>
+        <translation>Preguntar a la IA</translation>
+    </message>
+    <message>
+        <source>Ask agent: “%@”</source>
+        <translation>Preguntar al agente: «%@»</translation>
+    </message>
+    <message>
+        <source>Books language</source>
+        <translation>Idioma de los libros</translation>
+    </message>
+    <message>
+        <source>Books start</source>
+        <translation>Inicio de los libros</translation>
+    </message>
+    <message>
+        <source>Both</source>
+        <translation>Ambos</translation>
+    </message>
+    <message>
+        <source>Business name</source>
+        <translation>Nombre del negocio</translation>
+    </message>
+    <message>
+        <source>Buy, sell, income or fee</source>
+        <translation>Compra, venta, ingreso o comisión</translation>
+    </message>
+    <message>
+        <source>Can do</source>
+        <translation>Puede</translation>
+    </message>
+    <message>
+        <source>Change in Settings → AI agents</source>
+        <translation>Cambiar en Ajustes → Agentes de IA</translation>
+    </message>
+    <message>
+        <source>Choose a logo</source>
+        <translation>Elige un logotipo</translation>
+    </message>
+    <message>
+        <source>Choose image…</source>
+        <translation>Elegir imagen…</translation>
+    </message>
+    <message>
+        <source>Close books</source>
+        <translation>Cerrar libros</translation>
+    </message>
+    <message>
+        <source>Close the AI panel (Ctrl+J)</source>
+        <translation>Cerrar el panel de IA (Ctrl+J)</translation>
+    </message>
+    <message>
+        <source>Close the books through %@?</source>
+        <translation>¿Cerrar los libros hasta el %@?</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Couldn’t close the books</source>
+        <translation>No se pudieron cerrar los libros</translation>
+    </message>
+    <message>
+        <source>Couldn’t save your answer</source>
+        <translation>No se pudo guardar tu respuesta</translation>
+    </message>
+    <message>
+        <source>Create workspace</source>
+        <translation>Crear espacio de trabajo</translation>
+    </message>
+    <message>
+        <source>Create workspace…</source>
+        <translation>Crear espacio de trabajo…</translation>
+    </message>
+    <message>
+        <source>Created “%@” for %@</source>
+        <translation>Se creó «%@» para %@</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Cliente</translation>
+    </message>
+    <message>
+        <source>Don’t allow</source>
+        <translation>No permitir</translation>
+    </message>
+    <message>
+        <source>Double-entry accounting that stays on this computer.</source>
+        <translation>Contabilidad de partida doble que se queda en este ordenador.</translation>
+    </message>
+    <message>
+        <source>Drag to resize · double-click to reset</source>
+        <translation>Arrastra para cambiar el tamaño · doble clic para restablecer</translation>
+    </message>
+    <message>
+        <source>Fiscal year starts</source>
+        <translation>Inicio del ejercicio</translation>
+    </message>
+    <message>
+        <source>Folded</source>
+        <translation>Contraído</translation>
+    </message>
+    <message>
+        <source>Freelancer</source>
+        <translation>Autónomo</translation>
+    </message>
+    <message>
+        <source>Hide %@</source>
+        <translation>Ocultar %@</translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation>Imágenes</translation>
+    </message>
+    <message>
+        <source>It’s added to your workspace list. The agent can then work in it with the permissions you set in Settings → AI agents.</source>
+        <translation>Se añade a tu lista de espacios de trabajo. El agente podrá trabajar en él con los permisos que fijes en Ajustes → Agentes de IA.</translation>
+    </message>
+    <message>
+        <source>Kelvo books</source>
+        <translation>Libros de Kelvo</translation>
+    </message>
+    <message>
+        <source>Kelvo is locked</source>
+        <translation>Kelvo está bloqueado</translation>
+    </message>
+    <message>
+        <source>Kind of business</source>
+        <translation>Tipo de negocio</translation>
+    </message>
+    <message>
+        <source>Login password</source>
+        <translation>Contraseña de inicio de sesión</translation>
+    </message>
+    <message>
+        <source>Move to Trash</source>
+        <translation>Mover a la papelera</translation>
+    </message>
+    <message>
+        <source>Move to Trash…</source>
+        <translation>Mover a la papelera…</translation>
+    </message>
+    <message>
+        <source>Move “%@” to the Trash?</source>
+        <translation>¿Mover «%@» a la papelera?</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Names for the starter accounts and tax codes, and the default language for invoices. The app itself keeps its own language, and you can rename anything later.</source>
+        <translation>Nombres de las cuentas y códigos de impuesto iniciales, e idioma predeterminado de las facturas. La app conserva su propio idioma y puedes renombrar todo más tarde.</translation>
+    </message>
+    <message>
+        <source>Navigate</source>
+        <translation>Navegar</translation>
+    </message>
+    <message>
+        <source>New to bookkeeping?</source>
+        <translation>¿Nuevo en contabilidad?</translation>
+    </message>
+    <message>
+        <source>New workspace</source>
+        <translation>Nuevo espacio de trabajo</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>Ahora no</translation>
+    </message>
+    <message>
+        <source>Not saved to disk</source>
+        <translation>Sin guardar en el disco</translation>
+    </message>
+    <message>
+        <source>Not saved · sample</source>
+        <translation>Sin guardar · ejemplo</translation>
+    </message>
+    <message>
+        <source>Not signed</source>
+        <translation>Sin firmar</translation>
+    </message>
+    <message>
+        <source>Nothing on or before that day can be added or changed until you reopen it in Settings. Months that are reconciled and paid are a good place to close.</source>
+        <translation>No se podrá añadir ni cambiar nada en esa fecha o antes hasta que lo reabras en Ajustes. Los meses conciliados y pagados son un buen punto de cierre.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Open Workspace</source>
+        <translation>Abrir espacio de trabajo</translation>
+    </message>
+    <message>
+        <source>Opening %@…</source>
+        <translation>Abriendo %@…</translation>
+    </message>
+    <message>
+        <source>Products</source>
+        <translation>Productos</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>Programa</translation>
+    </message>
+    <message>
+        <source>Rate (%)</source>
+        <translation>Tasa (%)</translation>
+    </message>
+    <message>
+        <source>Read “Double-entry in five minutes”</source>
+        <translation>Leer «La partida doble en cinco minutos»</translation>
+    </message>
+    <message>
+        <source>Record a %@ trade</source>
+        <translation>Registrar una operación de %@</translation>
+    </message>
+    <message>
+        <source>Remove from list</source>
+        <translation>Quitar de la lista</translation>
+    </message>
+    <message>
+        <source>Remove image</source>
+        <translation>Quitar imagen</translation>
+    </message>
+    <message>
+        <source>Reporting currency</source>
+        <translation>Moneda de los informes</translation>
+    </message>
+    <message>
+        <source>Reports, budgets and goals use the reporting currency; accounts can still hold others. Opening balances are dated on the books start date. You’ll add your address and tax ID in the setup checklist.</source>
+        <translation>Los informes, presupuestos y objetivos usan la moneda de los informes; las cuentas pueden tener otras. Los saldos iniciales llevan la fecha de inicio de los libros. Añadirás tu dirección y tu NIF en la lista de configuración.</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Ejecutar</translation>
+    </message>
+    <message>
+        <source>Sales tax</source>
+        <translation>Impuesto sobre ventas</translation>
+    </message>
+    <message>
+        <source>Sample books</source>
+        <translation>Libros de ejemplo</translation>
+    </message>
+    <message>
+        <source>Saved as</source>
+        <translation>Se guarda como</translation>
+    </message>
+    <message>
+        <source>Saved · %@</source>
+        <translation>Guardado · %@</translation>
+    </message>
+    <message>
+        <source>Saving…</source>
+        <translation>Guardando…</translation>
+    </message>
+    <message>
+        <source>Search and commands (Ctrl+K)</source>
+        <translation>Búsqueda y comandos (Ctrl+K)</translation>
+    </message>
+    <message>
+        <source>Search, run a command, or ask AI…</source>
+        <translation>Busca, ejecuta un comando o pregunta a la IA…</translation>
+    </message>
+    <message>
+        <source>Services</source>
+        <translation>Servicios</translation>
+    </message>
+    <message>
+        <source>Settings → Privacy &amp; security</source>
+        <translation>Ajustes → Privacidad y seguridad</translation>
+    </message>
+    <message>
+        <source>Show %@</source>
+        <translation>Mostrar %@</translation>
+    </message>
+    <message>
+        <source>Show in File Manager</source>
+        <translation>Mostrar en el gestor de archivos</translation>
+    </message>
+    <message>
+        <source>Signed by</source>
+        <translation>Firmado por</translation>
+    </message>
+    <message>
+        <source>Start small</source>
+        <translation>Empezar con lo mínimo</translation>
+    </message>
+    <message>
+        <source>Start your own</source>
+        <translation>Empieza los tuyos</translation>
+    </message>
+    <message>
+        <source>Starter chart</source>
+        <translation>Plan de cuentas inicial</translation>
+    </message>
+    <message>
+        <source>Starts with %ld accounts and no tax codes. Change any of them later in Chart of accounts.</source>
+        <translation>Empieza con %ld cuentas y sin códigos de impuesto. Cámbialas más tarde en Plan de cuentas.</translation>
+    </message>
+    <message>
+        <source>Starts with %ld accounts and the tax codes %@. Change any of them later.</source>
+        <translation>Empieza con %ld cuentas y los códigos de impuesto %@. Cámbialos más tarde.</translation>
+    </message>
+    <message>
+        <source>Switch workspace</source>
+        <translation>Cambiar de espacio de trabajo</translation>
+    </message>
+    <message>
+        <source>Tax on sales</source>
+        <translation>Impuesto sobre las ventas</translation>
+    </message>
+    <message>
+        <source>That password is wrong. Try again.</source>
+        <translation>La contraseña no es correcta. Inténtalo de nuevo.</translation>
+    </message>
+    <message>
+        <source>That record is no longer in the books, so its editor was closed.</source>
+        <translation>Ese registro ya no está en los libros, así que se cerró su editor.</translation>
+    </message>
+    <message>
+        <source>The AI chat isn’t available in this version yet, so the question wasn’t sent.</source>
+        <translation>El chat de IA aún no está disponible en esta versión, así que la pregunta no se envió.</translation>
+    </message>
+    <message>
+        <source>The AI chat isn’t available in this version yet.</source>
+        <translation>El chat de IA aún no está disponible en esta versión.</translation>
+    </message>
+    <message>
+        <source>The file goes to the Trash. You can still put it back from your file manager until you empty the Trash. Agents can never delete workspaces.</source>
+        <translation>El archivo va a la papelera. Puedes recuperarlo desde el gestor de archivos hasta que la vacíes. Los agentes nunca pueden eliminar espacios de trabajo.</translation>
+    </message>
+    <message>
+        <source>This editor isn’t available in this version yet.</source>
+        <translation>Este editor aún no está disponible en esta versión.</translation>
+    </message>
+    <message>
+        <source>This screen isn’t available in this version yet.</source>
+        <translation>Esta pantalla aún no está disponible en esta versión.</translation>
+    </message>
+    <message>
+        <source>This version can’t check your password yet, so it can’t unlock.</source>
+        <translation>Esta versión aún no puede comprobar tu contraseña, así que no puede desbloquear.</translation>
+    </message>
+    <message>
+        <source>Type %@ to confirm</source>
+        <translation>Escribe %@ para confirmar</translation>
+    </message>
+    <message>
+        <source>Type the password you use to log in to this computer.</source>
+        <translation>Escribe la contraseña con la que inicias sesión en este ordenador.</translation>
+    </message>
+    <message>
+        <source>Unlock</source>
+        <translation>Desbloquear</translation>
+    </message>
+    <message>
+        <source>VAT · GST</source>
+        <translation>IVA · GST</translation>
+    </message>
+    <message>
+        <source>Vendor</source>
+        <translation>Proveedor</translation>
+    </message>
+    <message>
+        <source>Welcome to Kelvo</source>
+        <translation>Te damos la bienvenida a Kelvo</translation>
+    </message>
+    <message>
+        <source>What Settings → AI agents allows, in every workspace in your list</source>
+        <translation>Lo que permite Ajustes → Agentes de IA, en todos los espacios de trabajo de tu lista</translation>
+    </message>
+    <message>
+        <source>What Settings → AI agents allows, in the workspace open in Kelvo</source>
+        <translation>Lo que permite Ajustes → Agentes de IA, en el espacio de trabajo abierto en Kelvo</translation>
+    </message>
+    <message>
+        <source>Workspaces</source>
+        <translation>Espacios de trabajo</translation>
+    </message>
+    <message>
+        <source>Your books are stored on this computer only</source>
+        <translation>Tus libros se guardan solo en este ordenador</translation>
+    </message>
+    <message>
+        <source>You’re asked once for each program. If another program uses the same name, Kelvo asks again.</source>
+        <translation>Se te pregunta una vez por programa. Si otro programa usa el mismo nombre, Kelvo vuelve a preguntar.</translation>
+    </message>
+    <message>
+        <source>e.g. Harbor &amp; Pine Studio</source>
+        <translation>p. ej., Harbor &amp; Pine Studio</translation>
+    </message>
+    <message>
+        <source>“%@” isn’t available in this version yet.</source>
+        <translation>«%@» aún no está disponible en esta versión.</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Transaction</source>
+        <translation>Transacción</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation>Cuenta</translation>
+    </message>
+    <message>
+        <source>Money account</source>
+        <translation>Cuenta de dinero</translation>
+    </message>
+    <message>
+        <source>Rename group</source>
+        <translation>Renombrar grupo</translation>
+    </message>
+    <message>
+        <source>Recurring item</source>
+        <translation>Elemento recurrente</translation>
+    </message>
+    <message>
+        <source>Contact</source>
+        <translation>Contacto</translation>
+    </message>
+    <message>
+        <source>Tax code</source>
+        <translation>Código de impuesto</translation>
+    </message>
+    <message>
+        <source>Document</source>
+        <translation>Documento</translation>
+    </message>
+    <message>
+        <source>Record payment</source>
+        <translation>Registrar pago</translation>
+    </message>
+    <message>
+        <source>Record refund</source>
+        <translation>Registrar reembolso</translation>
+    </message>
+    <message>
+        <source>Record tax payment</source>
+        <translation>Registrar pago de impuestos</translation>
+    </message>
+    <message>
+        <source>Record tax refund</source>
+        <translation>Registrar devolución de impuestos</translation>
+    </message>
+    <message>
+        <source>Mark as filed</source>
+        <translation>Marcar como presentado</translation>
+    </message>
+    <message>
+        <source>Scenario change</source>
+        <translation>Cambio de escenario</translation>
+    </message>
+    <message>
+        <source>Budget</source>
+        <translation>Presupuesto</translation>
+    </message>
+    <message>
+        <source>Goal</source>
+        <translation>Objetivo</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>Import bank statement</source>
+        <translation>Importar extracto bancario</translation>
+    </message>
+    <message>
+        <source>Setup proposal</source>
+        <translation>Propuesta de configuración</translation>
+    </message>
+    <message>
+        <source>Customer statement</source>
+        <translation>Extracto de cliente</translation>
+    </message>
+    <message>
+        <source>Holding</source>
+        <translation>Inversión</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Renombrar</translation>
+    </message>
+    <message>
+        <source>Trade</source>
+        <translation>Operación</translation>
+    </message>
+    <message>
+        <source>Update prices</source>
+        <translation>Actualizar precios</translation>
+    </message>
+    <message>
+        <source>Import trades</source>
+        <translation>Importar operaciones</translation>
+    </message>
+    <message>
+        <source>Void entry</source>
+        <translation>Anular asiento</translation>
+    </message>
+    <message>
+        <source>AI provider</source>
+        <translation>Proveedor de IA</translation>
+    </message>
+    <message>
+        <source>Pending changes</source>
+        <translation>Cambios pendientes</translation>
+    </message>
+    <message>
+        <source>Company value</source>
+        <translation>Valor de la empresa</translation>
+    </message>
+    <message>
+        <source>Investment settings</source>
+        <translation>Ajustes de inversión</translation>
+    </message>
+    <message>
+        <source>Agency, studio, consulting</source>
+        <translation>Agencia, estudio, consultoría</translation>
+    </message>
+    <message>
+        <source>Shop, e-commerce, wholesale</source>
+        <translation>Tienda, comercio electrónico, mayorista</translation>
+    </message>
+    <message>
+        <source>One person, client work</source>
+        <translation>Una persona, trabajo para clientes</translation>
+    </message>
+    <message>
+        <source>Only what Kelvo needs to work; add the rest as you go</source>
+        <translation>Solo lo que Kelvo necesita para funcionar; añade el resto sobre la marcha</translation>
+    </message>
+    <message>
+        <source>No tax</source>
+        <translation>Sin impuesto</translation>
+    </message>
+    <message>
+        <source>e.g. 8.25</source>
+        <translation>p. ej., 8,25</translation>
+    </message>
+    <message>
+        <source>e.g. 11</source>
+        <translation>p. ej., 11</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>Acciones</translation>
+    </message>
+    <message>
+        <source>Go to</source>
+        <translation>Ir a</translation>
+    </message>
+    <message>
+        <source>Accounts &amp; contacts</source>
+        <translation>Cuentas y contactos</translation>
+    </message>
+    <message>
+        <source>Invoices &amp; bills</source>
+        <translation>Facturas y facturas de proveedores</translation>
+    </message>
+    <message>
+        <source>Entries</source>
+        <translation>Asientos</translation>
+    </message>
+    <message>
+        <source>New transaction</source>
+        <translation>Nueva transacción</translation>
+    </message>
+    <message>
+        <source>New invoice</source>
+        <translation>Nueva factura</translation>
+    </message>
+    <message>
+        <source>New bill</source>
+        <translation>Nueva factura de proveedor</translation>
+    </message>
+    <message>
+        <source>New recurring item</source>
+        <translation>Nuevo elemento recurrente</translation>
+    </message>
+    <message>
+        <source>New account</source>
+        <translation>Nueva cuenta</translation>
+    </message>
+    <message>
+        <source>New contact</source>
+        <translation>Nuevo contacto</translation>
+    </message>
+    <message>
+        <source>Create due drafts</source>
+        <translation>Crear borradores pendientes</translation>
+    </message>
+    <message>
+        <source>Import bank statement…</source>
+        <translation>Importar extracto bancario…</translation>
+    </message>
+    <message>
+        <source>New holding</source>
+        <translation>Nueva inversión</translation>
+    </message>
+    <message>
+        <source>Record trade</source>
+        <translation>Registrar operación</translation>
+    </message>
+    <message>
+        <source>Import trades from a broker…</source>
+        <translation>Importar operaciones de un bróker…</translation>
+    </message>
+    <message>
+        <source>Back up now</source>
+        <translation>Hacer copia ahora</translation>
+    </message>
+    <message>
+        <source>Export a copy…</source>
+        <translation>Exportar una copia…</translation>
+    </message>
+    <message>
+        <source>Start my books</source>
+        <translation>Empezar mis libros</translation>
+    </message>
+    <message>
+        <source>Name your business, pick a chart of accounts and your currency. About two minutes.</source>
+        <translation>Pon nombre a tu negocio, elige un plan de cuentas y tu moneda. Unos dos minutos.</translation>
+    </message>
+    <message>
+        <source>Explore the sample</source>
+        <translation>Explorar el ejemplo</translation>
+    </message>
+    <message>
+        <source>Kelvo Studio, a design studio with two years of books. Nothing you do there touches your own.</source>
+        <translation>Kelvo Studio, un estudio de diseño con dos años de libros. Nada de lo que hagas ahí toca los tuyos.</translation>
+    </message>
+    <message>
+        <source>Open a file…</source>
+        <translation>Abrir un archivo…</translation>
+    </message>
+    <message>
+        <source>A .kelvo file from a backup, your accountant, or another computer.</source>
+        <translation>Un archivo .kelvo de una copia de seguridad, de tu contable o de otro ordenador.</translation>
+    </message>
+    <message>
+        <source>New workspace…</source>
+        <translation>Nuevo espacio de trabajo…</translation>
+    </message>
+    <message>
+        <source>Open…</source>
+        <translation>Abrir…</translation>
+    </message>
+    <message>
+        <source>Open sample books</source>
+        <translation>Abrir libros de ejemplo</translation>
+    </message>
+    <message>
+        <source>Business profile…</source>
+        <translation>Perfil del negocio…</translation>
+    </message>
 </context>
 </TS>

@@ -883,5 +883,749 @@
         <source>Or type your own in the field.</source>
         <translation>Ou saisissez le vôtre dans le champ.</translation>
     </message>
+    <message>
+        <source>%1 is matched to a finished bank reconciliation. Reopen that reconciliation first.</source>
+        <translation>%1 est rapproché dans un rapprochement bancaire terminé. Rouvrez d’abord ce rapprochement.</translation>
+    </message>
+    <message>
+        <source>An agent changed %1 while you were editing. Your version was kept; the agent’s change is in the activity log.</source>
+        <translation>Un agent a modifié %1 pendant votre saisie. Votre version a été conservée ; la modification de l’agent figure dans le journal d’activité.</translation>
+    </message>
+    <message>
+        <source>Debits (%1) and credits (%2) must be equal.</source>
+        <translation>Les débits (%1) et les crédits (%2) doivent être égaux.</translation>
+    </message>
+    <message>
+        <source>Save failed · %1</source>
+        <translation>Échec de l’enregistrement · %1</translation>
+    </message>
+    <message>
+        <source>The books are closed through %1. Pick a later date.</source>
+        <translation>Les comptes sont clôturés jusqu’au %1. Choisissez une date ultérieure.</translation>
+    </message>
+    <message>
+        <source>There’s no %1 rate for %2. Add one in Settings → Currencies, then import again.</source>
+        <translation>Il n’y a pas de taux %1 pour %2. Ajoutez-en un dans Réglages → Devises, puis importez à nouveau.</translation>
+    </message>
+    <message>
+        <source>Undid “%1”</source>
+        <translation>« %1 » annulé</translation>
+    </message>
+    <message>
+        <source>%@ can connect. Ask it to try again.</source>
+        <translation>%@ peut se connecter. Demandez-lui de réessayer.</translation>
+    </message>
+    <message>
+        <source>%@ wants to connect to Kelvo</source>
+        <translation>%@ veut se connecter à Kelvo</translation>
+    </message>
+    <message>
+        <source>%@ wants to create a workspace</source>
+        <translation>%@ veut créer un espace de travail</translation>
+    </message>
+    <message>
+        <source>%@ won’t be able to connect</source>
+        <translation>%@ ne pourra pas se connecter</translation>
+    </message>
+    <message>
+        <source>%ld px</source>
+        <translation>%ld px</translation>
+    </message>
+    <message>
+        <source>A program on this computer is asking to work in your books. Allow it only if you just set it up.</source>
+        <translation>Un programme de cet ordinateur demande à travailler dans vos livres. Autorisez-le seulement si vous venez de le configurer.</translation>
+    </message>
+    <message>
+        <source>A separate set of books, saved as a .kelvo file you choose.</source>
+        <translation>Un jeu de livres distinct, enregistré dans un fichier .kelvo de votre choix.</translation>
+    </message>
+    <message>
+        <source>AI apps keep working with the access you gave them in AI agents.</source>
+        <translation>Les apps d’IA continuent de travailler avec l’accès que vous leur avez donné dans Agents IA.</translation>
+    </message>
+    <message>
+        <source>Allow</source>
+        <translation>Autoriser</translation>
+    </message>
+    <message>
+        <source>Also move its %ld backups to the Trash</source>
+        <translation>Placer aussi ses %ld sauvegardes dans la corbeille</translation>
+    </message>
+    <message>
+        <source>Another program already uses this name. Allow this one only if you just set it up.</source>
+        <translation>Un autre programme utilise déjà ce nom. Autorisez celui-ci seulement si vous venez de le configurer.</translation>
+    </message>
+    <message>
+        <source>App</source>
+        <translation>App</translation>
+    </message>
+    <message>
+        <source>Ask AI</source>
+        <translation>Demander à l’IA</translation>
+    </message>
+    <message>
+        <source>Ask agent: “%@”</source>
+        <translation>Demander à l’agent : « %@ »</translation>
+    </message>
+    <message>
+        <source>Books language</source>
+        <translation>Langue des livres</translation>
+    </message>
+    <message>
+        <source>Books start</source>
+        <translation>Début des livres</translation>
+    </message>
+    <message>
+        <source>Both</source>
+        <translation>Les deux</translation>
+    </message>
+    <message>
+        <source>Business name</source>
+        <translation>Nom de l’entreprise</translation>
+    </message>
+    <message>
+        <source>Buy, sell, income or fee</source>
+        <translation>Achat, vente, revenu ou frais</translation>
+    </message>
+    <message>
+        <source>Can do</source>
+        <translation>Peut</translation>
+    </message>
+    <message>
+        <source>Change in Settings → AI agents</source>
+        <translation>Modifier dans Réglages → Agents IA</translation>
+    </message>
+    <message>
+        <source>Choose a logo</source>
+        <translation>Choisir un logo</translation>
+    </message>
+    <message>
+        <source>Choose image…</source>
+        <translation>Choisir une image…</translation>
+    </message>
+    <message>
+        <source>Close books</source>
+        <translation>Clôturer les livres</translation>
+    </message>
+    <message>
+        <source>Close the AI panel (Ctrl+J)</source>
+        <translation>Fermer le panneau IA (Ctrl+J)</translation>
+    </message>
+    <message>
+        <source>Close the books through %@?</source>
+        <translation>Clôturer les livres jusqu’au %@ ?</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Couldn’t close the books</source>
+        <translation>Impossible de clôturer les livres</translation>
+    </message>
+    <message>
+        <source>Couldn’t save your answer</source>
+        <translation>Impossible d’enregistrer votre réponse</translation>
+    </message>
+    <message>
+        <source>Create workspace</source>
+        <translation>Créer l’espace de travail</translation>
+    </message>
+    <message>
+        <source>Create workspace…</source>
+        <translation>Créer l’espace de travail…</translation>
+    </message>
+    <message>
+        <source>Created “%@” for %@</source>
+        <translation>« %@ » créé pour %@</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Client</translation>
+    </message>
+    <message>
+        <source>Don’t allow</source>
+        <translation>Ne pas autoriser</translation>
+    </message>
+    <message>
+        <source>Double-entry accounting that stays on this computer.</source>
+        <translation>Une comptabilité en partie double qui reste sur cet ordinateur.</translation>
+    </message>
+    <message>
+        <source>Drag to resize · double-click to reset</source>
+        <translation>Faites glisser pour redimensionner · double-cliquez pour réinitialiser</translation>
+    </message>
+    <message>
+        <source>Fiscal year starts</source>
+        <translation>Début de l’exercice</translation>
+    </message>
+    <message>
+        <source>Folded</source>
+        <translation>Replié</translation>
+    </message>
+    <message>
+        <source>Freelancer</source>
+        <translation>Indépendant</translation>
+    </message>
+    <message>
+        <source>Hide %@</source>
+        <translation>Masquer %@</translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation>Images</translation>
+    </message>
+    <message>
+        <source>It’s added to your workspace list. The agent can then work in it with the permissions you set in Settings → AI agents.</source>
+        <translation>Il est ajouté à votre liste d’espaces de travail. L’agent pourra y travailler avec les droits définis dans Réglages → Agents IA.</translation>
+    </message>
+    <message>
+        <source>Kelvo books</source>
+        <translation>Livres Kelvo</translation>
+    </message>
+    <message>
+        <source>Kelvo is locked</source>
+        <translation>Kelvo est verrouillé</translation>
+    </message>
+    <message>
+        <source>Kind of business</source>
+        <translation>Type d’activité</translation>
+    </message>
+    <message>
+        <source>Login password</source>
+        <translation>Mot de passe de session</translation>
+    </message>
+    <message>
+        <source>Move to Trash</source>
+        <translation>Placer dans la corbeille</translation>
+    </message>
+    <message>
+        <source>Move to Trash…</source>
+        <translation>Placer dans la corbeille…</translation>
+    </message>
+    <message>
+        <source>Move “%@” to the Trash?</source>
+        <translation>Placer « %@ » dans la corbeille ?</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Names for the starter accounts and tax codes, and the default language for invoices. The app itself keeps its own language, and you can rename anything later.</source>
+        <translation>Noms des comptes et codes de taxe de départ, et langue par défaut des factures. L’app garde sa propre langue, et vous pourrez tout renommer plus tard.</translation>
+    </message>
+    <message>
+        <source>Navigate</source>
+        <translation>Naviguer</translation>
+    </message>
+    <message>
+        <source>New to bookkeeping?</source>
+        <translation>Nouveau en comptabilité ?</translation>
+    </message>
+    <message>
+        <source>New workspace</source>
+        <translation>Nouvel espace de travail</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>Pas maintenant</translation>
+    </message>
+    <message>
+        <source>Not saved to disk</source>
+        <translation>Non enregistré sur le disque</translation>
+    </message>
+    <message>
+        <source>Not saved · sample</source>
+        <translation>Non enregistré · exemple</translation>
+    </message>
+    <message>
+        <source>Not signed</source>
+        <translation>Non signé</translation>
+    </message>
+    <message>
+        <source>Nothing on or before that day can be added or changed until you reopen it in Settings. Months that are reconciled and paid are a good place to close.</source>
+        <translation>Rien ne pourra être ajouté ou modifié à cette date ou avant, jusqu’à la réouverture dans Réglages. Les mois rapprochés et payés sont un bon point de clôture.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Open Workspace</source>
+        <translation>Ouvrir un espace de travail</translation>
+    </message>
+    <message>
+        <source>Opening %@…</source>
+        <translation>Ouverture de %@…</translation>
+    </message>
+    <message>
+        <source>Products</source>
+        <translation>Produits</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>Programme</translation>
+    </message>
+    <message>
+        <source>Rate (%)</source>
+        <translation>Taux (%)</translation>
+    </message>
+    <message>
+        <source>Read “Double-entry in five minutes”</source>
+        <translation>Lire « La partie double en cinq minutes »</translation>
+    </message>
+    <message>
+        <source>Record a %@ trade</source>
+        <translation>Enregistrer une opération sur %@</translation>
+    </message>
+    <message>
+        <source>Remove from list</source>
+        <translation>Retirer de la liste</translation>
+    </message>
+    <message>
+        <source>Remove image</source>
+        <translation>Retirer l’image</translation>
+    </message>
+    <message>
+        <source>Reporting currency</source>
+        <translation>Devise de présentation</translation>
+    </message>
+    <message>
+        <source>Reports, budgets and goals use the reporting currency; accounts can still hold others. Opening balances are dated on the books start date. You’ll add your address and tax ID in the setup checklist.</source>
+        <translation>Les rapports, budgets et objectifs utilisent la devise de présentation ; les comptes peuvent en tenir d’autres. Les soldes d’ouverture sont datés du début des livres. Vous ajouterez votre adresse et votre numéro fiscal dans la liste de configuration.</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Exécuter</translation>
+    </message>
+    <message>
+        <source>Sales tax</source>
+        <translation>Taxe sur les ventes</translation>
+    </message>
+    <message>
+        <source>Sample books</source>
+        <translation>Livres d’exemple</translation>
+    </message>
+    <message>
+        <source>Saved as</source>
+        <translation>Enregistré sous</translation>
+    </message>
+    <message>
+        <source>Saved · %@</source>
+        <translation>Enregistré · %@</translation>
+    </message>
+    <message>
+        <source>Saving…</source>
+        <translation>Enregistrement…</translation>
+    </message>
+    <message>
+        <source>Search and commands (Ctrl+K)</source>
+        <translation>Recherche et commandes (Ctrl+K)</translation>
+    </message>
+    <message>
+        <source>Search, run a command, or ask AI…</source>
+        <translation>Rechercher, lancer une commande ou demander à l’IA…</translation>
+    </message>
+    <message>
+        <source>Services</source>
+        <translation>Services</translation>
+    </message>
+    <message>
+        <source>Settings → Privacy &amp; security</source>
+        <translation>Réglages → Confidentialité et sécurité</translation>
+    </message>
+    <message>
+        <source>Show %@</source>
+        <translation>Afficher %@</translation>
+    </message>
+    <message>
+        <source>Show in File Manager</source>
+        <translation>Afficher dans le gestionnaire de fichiers</translation>
+    </message>
+    <message>
+        <source>Signed by</source>
+        <translation>Signé par</translation>
+    </message>
+    <message>
+        <source>Start small</source>
+        <translation>Commencer petit</translation>
+    </message>
+    <message>
+        <source>Start your own</source>
+        <translation>Créer les vôtres</translation>
+    </message>
+    <message>
+        <source>Starter chart</source>
+        <translation>Plan comptable de départ</translation>
+    </message>
+    <message>
+        <source>Starts with %ld accounts and no tax codes. Change any of them later in Chart of accounts.</source>
+        <translation>Commence avec %ld comptes et aucun code de taxe. Modifiez-les plus tard dans Plan comptable.</translation>
+    </message>
+    <message>
+        <source>Starts with %ld accounts and the tax codes %@. Change any of them later.</source>
+        <translation>Commence avec %ld comptes et les codes de taxe %@. Modifiez-les plus tard.</translation>
+    </message>
+    <message>
+        <source>Switch workspace</source>
+        <translation>Changer d’espace de travail</translation>
+    </message>
+    <message>
+        <source>Tax on sales</source>
+        <translation>Taxe sur les ventes</translation>
+    </message>
+    <message>
+        <source>That password is wrong. Try again.</source>
+        <translation>Ce mot de passe est incorrect. Réessayez.</translation>
+    </message>
+    <message>
+        <source>That record is no longer in the books, so its editor was closed.</source>
+        <translation>Cet élément n’est plus dans les livres, son éditeur a donc été fermé.</translation>
+    </message>
+    <message>
+        <source>The AI chat isn’t available in this version yet, so the question wasn’t sent.</source>
+        <translation>Le chat IA n’est pas encore disponible dans cette version ; la question n’a pas été envoyée.</translation>
+    </message>
+    <message>
+        <source>The AI chat isn’t available in this version yet.</source>
+        <translation>Le chat IA n’est pas encore disponible dans cette version.</translation>
+    </message>
+    <message>
+        <source>The file goes to the Trash. You can still put it back from your file manager until you empty the Trash. Agents can never delete workspaces.</source>
+        <translation>Le fichier va dans la corbeille. Vous pouvez le restaurer depuis le gestionnaire de fichiers tant que vous ne l’avez pas vidée. Les agents ne peuvent jamais supprimer d’espace de travail.</translation>
+    </message>
+    <message>
+        <source>This editor isn’t available in this version yet.</source>
+        <translation>Cet éditeur n’est pas encore disponible dans cette version.</translation>
+    </message>
+    <message>
+        <source>This screen isn’t available in this version yet.</source>
+        <translation>Cet écran n’est pas encore disponible dans cette version.</translation>
+    </message>
+    <message>
+        <source>This version can’t check your password yet, so it can’t unlock.</source>
+        <translation>Cette version ne peut pas encore vérifier votre mot de passe, elle ne peut donc pas déverrouiller.</translation>
+    </message>
+    <message>
+        <source>Type %@ to confirm</source>
+        <translation>Saisissez %@ pour confirmer</translation>
+    </message>
+    <message>
+        <source>Type the password you use to log in to this computer.</source>
+        <translation>Saisissez le mot de passe de votre session sur cet ordinateur.</translation>
+    </message>
+    <message>
+        <source>Unlock</source>
+        <translation>Déverrouiller</translation>
+    </message>
+    <message>
+        <source>VAT · GST</source>
+        <translation>TVA · GST</translation>
+    </message>
+    <message>
+        <source>Vendor</source>
+        <translation>Fournisseur</translation>
+    </message>
+    <message>
+        <source>Welcome to Kelvo</source>
+        <translation>Bienvenue dans Kelvo</translation>
+    </message>
+    <message>
+        <source>What Settings → AI agents allows, in every workspace in your list</source>
+        <translation>Ce que Réglages → Agents IA autorise, dans chaque espace de travail de votre liste</translation>
+    </message>
+    <message>
+        <source>What Settings → AI agents allows, in the workspace open in Kelvo</source>
+        <translation>Ce que Réglages → Agents IA autorise, dans l’espace de travail ouvert dans Kelvo</translation>
+    </message>
+    <message>
+        <source>Workspaces</source>
+        <translation>Espaces de travail</translation>
+    </message>
+    <message>
+        <source>Your books are stored on this computer only</source>
+        <translation>Vos livres sont enregistrés sur cet ordinateur uniquement</translation>
+    </message>
+    <message>
+        <source>You’re asked once for each program. If another program uses the same name, Kelvo asks again.</source>
+        <translation>La question est posée une fois par programme. Si un autre programme utilise le même nom, Kelvo redemande.</translation>
+    </message>
+    <message>
+        <source>e.g. Harbor &amp; Pine Studio</source>
+        <translation>p. ex. Harbor &amp; Pine Studio</translation>
+    </message>
+    <message>
+        <source>“%@” isn’t available in this version yet.</source>
+        <translation>« %@ » n’est pas encore disponible dans cette version.</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Transaction</source>
+        <translation>Transaction</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation>Compte</translation>
+    </message>
+    <message>
+        <source>Money account</source>
+        <translation>Compte de trésorerie</translation>
+    </message>
+    <message>
+        <source>Rename group</source>
+        <translation>Renommer le groupe</translation>
+    </message>
+    <message>
+        <source>Recurring item</source>
+        <translation>Élément récurrent</translation>
+    </message>
+    <message>
+        <source>Contact</source>
+        <translation>Contact</translation>
+    </message>
+    <message>
+        <source>Tax code</source>
+        <translation>Code de taxe</translation>
+    </message>
+    <message>
+        <source>Document</source>
+        <translation>Document</translation>
+    </message>
+    <message>
+        <source>Record payment</source>
+        <translation>Enregistrer un paiement</translation>
+    </message>
+    <message>
+        <source>Record refund</source>
+        <translation>Enregistrer un remboursement</translation>
+    </message>
+    <message>
+        <source>Record tax payment</source>
+        <translation>Enregistrer un paiement de taxe</translation>
+    </message>
+    <message>
+        <source>Record tax refund</source>
+        <translation>Enregistrer un remboursement de taxe</translation>
+    </message>
+    <message>
+        <source>Mark as filed</source>
+        <translation>Marquer comme déclaré</translation>
+    </message>
+    <message>
+        <source>Scenario change</source>
+        <translation>Modification du scénario</translation>
+    </message>
+    <message>
+        <source>Budget</source>
+        <translation>Budget</translation>
+    </message>
+    <message>
+        <source>Goal</source>
+        <translation>Objectif</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exporter</translation>
+    </message>
+    <message>
+        <source>Import bank statement</source>
+        <translation>Importer un relevé bancaire</translation>
+    </message>
+    <message>
+        <source>Setup proposal</source>
+        <translation>Proposition de configuration</translation>
+    </message>
+    <message>
+        <source>Customer statement</source>
+        <translation>Relevé client</translation>
+    </message>
+    <message>
+        <source>Holding</source>
+        <translation>Placement</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Renommer</translation>
+    </message>
+    <message>
+        <source>Trade</source>
+        <translation>Opération</translation>
+    </message>
+    <message>
+        <source>Update prices</source>
+        <translation>Mettre à jour les cours</translation>
+    </message>
+    <message>
+        <source>Import trades</source>
+        <translation>Importer des opérations</translation>
+    </message>
+    <message>
+        <source>Void entry</source>
+        <translation>Annuler l’écriture</translation>
+    </message>
+    <message>
+        <source>AI provider</source>
+        <translation>Fournisseur d’IA</translation>
+    </message>
+    <message>
+        <source>Pending changes</source>
+        <translation>Modifications en attente</translation>
+    </message>
+    <message>
+        <source>Company value</source>
+        <translation>Valeur de l’entreprise</translation>
+    </message>
+    <message>
+        <source>Investment settings</source>
+        <translation>Réglages des placements</translation>
+    </message>
+    <message>
+        <source>Agency, studio, consulting</source>
+        <translation>Agence, studio, conseil</translation>
+    </message>
+    <message>
+        <source>Shop, e-commerce, wholesale</source>
+        <translation>Boutique, e-commerce, gros</translation>
+    </message>
+    <message>
+        <source>One person, client work</source>
+        <translation>Une personne, travail pour des clients</translation>
+    </message>
+    <message>
+        <source>Only what Kelvo needs to work; add the rest as you go</source>
+        <translation>Seulement ce dont Kelvo a besoin ; ajoutez le reste au fur et à mesure</translation>
+    </message>
+    <message>
+        <source>No tax</source>
+        <translation>Sans taxe</translation>
+    </message>
+    <message>
+        <source>e.g. 8.25</source>
+        <translation>p. ex. 8,25</translation>
+    </message>
+    <message>
+        <source>e.g. 11</source>
+        <translation>p. ex. 11</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>Actions</translation>
+    </message>
+    <message>
+        <source>Go to</source>
+        <translation>Aller à</translation>
+    </message>
+    <message>
+        <source>Accounts &amp; contacts</source>
+        <translation>Comptes et contacts</translation>
+    </message>
+    <message>
+        <source>Invoices &amp; bills</source>
+        <translation>Factures clients et fournisseurs</translation>
+    </message>
+    <message>
+        <source>Entries</source>
+        <translation>Écritures</translation>
+    </message>
+    <message>
+        <source>New transaction</source>
+        <translation>Nouvelle transaction</translation>
+    </message>
+    <message>
+        <source>New invoice</source>
+        <translation>Nouvelle facture</translation>
+    </message>
+    <message>
+        <source>New bill</source>
+        <translation>Nouvelle facture fournisseur</translation>
+    </message>
+    <message>
+        <source>New recurring item</source>
+        <translation>Nouvel élément récurrent</translation>
+    </message>
+    <message>
+        <source>New account</source>
+        <translation>Nouveau compte</translation>
+    </message>
+    <message>
+        <source>New contact</source>
+        <translation>Nouveau contact</translation>
+    </message>
+    <message>
+        <source>Create due drafts</source>
+        <translation>Créer les brouillons dus</translation>
+    </message>
+    <message>
+        <source>Import bank statement…</source>
+        <translation>Importer un relevé bancaire…</translation>
+    </message>
+    <message>
+        <source>New holding</source>
+        <translation>Nouveau placement</translation>
+    </message>
+    <message>
+        <source>Record trade</source>
+        <translation>Enregistrer une opération</translation>
+    </message>
+    <message>
+        <source>Import trades from a broker…</source>
+        <translation>Importer les opérations d’un courtier…</translation>
+    </message>
+    <message>
+        <source>Back up now</source>
+        <translation>Sauvegarder maintenant</translation>
+    </message>
+    <message>
+        <source>Export a copy…</source>
+        <translation>Exporter une copie…</translation>
+    </message>
+    <message>
+        <source>Start my books</source>
+        <translation>Créer mes livres</translation>
+    </message>
+    <message>
+        <source>Name your business, pick a chart of accounts and your currency. About two minutes.</source>
+        <translation>Nommez votre entreprise, choisissez un plan comptable et votre devise. Environ deux minutes.</translation>
+    </message>
+    <message>
+        <source>Explore the sample</source>
+        <translation>Explorer l’exemple</translation>
+    </message>
+    <message>
+        <source>Kelvo Studio, a design studio with two years of books. Nothing you do there touches your own.</source>
+        <translation>Kelvo Studio, un studio de design avec deux ans de comptes. Rien de ce que vous y faites ne touche les vôtres.</translation>
+    </message>
+    <message>
+        <source>Open a file…</source>
+        <translation>Ouvrir un fichier…</translation>
+    </message>
+    <message>
+        <source>A .kelvo file from a backup, your accountant, or another computer.</source>
+        <translation>Un fichier .kelvo issu d’une sauvegarde, de votre comptable ou d’un autre ordinateur.</translation>
+    </message>
+    <message>
+        <source>New workspace…</source>
+        <translation>Nouvel espace de travail…</translation>
+    </message>
+    <message>
+        <source>Open…</source>
+        <translation>Ouvrir…</translation>
+    </message>
+    <message>
+        <source>Open sample books</source>
+        <translation>Ouvrir les livres d’exemple</translation>
+    </message>
+    <message>
+        <source>Business profile…</source>
+        <translation>Profil de l’entreprise…</translation>
+    </message>
 </context>
 </TS>

@@ -883,5 +883,749 @@
         <source>Or type your own in the field.</source>
         <translation>Atau ketik sendiri di kolom.</translation>
     </message>
+    <message>
+        <source>%1 is matched to a finished bank reconciliation. Reopen that reconciliation first.</source>
+        <translation>%1 dicocokkan dengan rekonsiliasi bank yang sudah selesai. Buka kembali rekonsiliasi itu terlebih dahulu.</translation>
+    </message>
+    <message>
+        <source>An agent changed %1 while you were editing. Your version was kept; the agent’s change is in the activity log.</source>
+        <translation>Sebuah agen mengubah %1 saat Anda sedang menyunting. Versi Anda dipertahankan; perubahan agen ada di log aktivitas.</translation>
+    </message>
+    <message>
+        <source>Debits (%1) and credits (%2) must be equal.</source>
+        <translation>Debit (%1) dan kredit (%2) harus sama.</translation>
+    </message>
+    <message>
+        <source>Save failed · %1</source>
+        <translation>Gagal menyimpan · %1</translation>
+    </message>
+    <message>
+        <source>The books are closed through %1. Pick a later date.</source>
+        <translation>Pembukuan ditutup sampai %1. Pilih tanggal yang lebih akhir.</translation>
+    </message>
+    <message>
+        <source>There’s no %1 rate for %2. Add one in Settings → Currencies, then import again.</source>
+        <translation>Tidak ada kurs %1 untuk %2. Tambahkan di Pengaturan → Mata uang, lalu impor lagi.</translation>
+    </message>
+    <message>
+        <source>Undid “%1”</source>
+        <translation>“%1” dibatalkan</translation>
+    </message>
+    <message>
+        <source>%@ can connect. Ask it to try again.</source>
+        <translation>%@ dapat terhubung. Minta untuk mencoba lagi.</translation>
+    </message>
+    <message>
+        <source>%@ wants to connect to Kelvo</source>
+        <translation>%@ ingin terhubung ke Kelvo</translation>
+    </message>
+    <message>
+        <source>%@ wants to create a workspace</source>
+        <translation>%@ ingin membuat ruang kerja</translation>
+    </message>
+    <message>
+        <source>%@ won’t be able to connect</source>
+        <translation>%@ tidak akan bisa terhubung</translation>
+    </message>
+    <message>
+        <source>%ld px</source>
+        <translation>%ld px</translation>
+    </message>
+    <message>
+        <source>A program on this computer is asking to work in your books. Allow it only if you just set it up.</source>
+        <translation>Sebuah program di komputer ini meminta akses ke pembukuan Anda. Izinkan hanya jika Anda baru saja memasangnya.</translation>
+    </message>
+    <message>
+        <source>A separate set of books, saved as a .kelvo file you choose.</source>
+        <translation>Pembukuan terpisah, disimpan sebagai file .kelvo pilihan Anda.</translation>
+    </message>
+    <message>
+        <source>AI apps keep working with the access you gave them in AI agents.</source>
+        <translation>Aplikasi AI tetap bekerja dengan akses yang Anda berikan di Agen AI.</translation>
+    </message>
+    <message>
+        <source>Allow</source>
+        <translation>Izinkan</translation>
+    </message>
+    <message>
+        <source>Also move its %ld backups to the Trash</source>
+        <translation>Pindahkan juga %ld cadangannya ke Tempat Sampah</translation>
+    </message>
+    <message>
+        <source>Another program already uses this name. Allow this one only if you just set it up.</source>
+        <translation>Program lain sudah memakai nama ini. Izinkan yang ini hanya jika Anda baru saja memasangnya.</translation>
+    </message>
+    <message>
+        <source>App</source>
+        <translation>Aplikasi</translation>
+    </message>
+    <message>
+        <source>Ask AI</source>
+        <translation>Tanya AI</translation>
+    </message>
+    <message>
+        <source>Ask agent: “%@”</source>
+        <translation>Tanya agen: “%@”</translation>
+    </message>
+    <message>
+        <source>Books language</source>
+        <translation>Bahasa pembukuan</translation>
+    </message>
+    <message>
+        <source>Books start</source>
+        <translation>Awal pembukuan</translation>
+    </message>
+    <message>
+        <source>Both</source>
+        <translation>Keduanya</translation>
+    </message>
+    <message>
+        <source>Business name</source>
+        <translation>Nama usaha</translation>
+    </message>
+    <message>
+        <source>Buy, sell, income or fee</source>
+        <translation>Beli, jual, pendapatan, atau biaya</translation>
+    </message>
+    <message>
+        <source>Can do</source>
+        <translation>Dapat</translation>
+    </message>
+    <message>
+        <source>Change in Settings → AI agents</source>
+        <translation>Ubah di Pengaturan → Agen AI</translation>
+    </message>
+    <message>
+        <source>Choose a logo</source>
+        <translation>Pilih logo</translation>
+    </message>
+    <message>
+        <source>Choose image…</source>
+        <translation>Pilih gambar…</translation>
+    </message>
+    <message>
+        <source>Close books</source>
+        <translation>Tutup buku</translation>
+    </message>
+    <message>
+        <source>Close the AI panel (Ctrl+J)</source>
+        <translation>Tutup panel AI (Ctrl+J)</translation>
+    </message>
+    <message>
+        <source>Close the books through %@?</source>
+        <translation>Tutup buku hingga %@?</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Tutup</translation>
+    </message>
+    <message>
+        <source>Couldn’t close the books</source>
+        <translation>Tidak dapat menutup buku</translation>
+    </message>
+    <message>
+        <source>Couldn’t save your answer</source>
+        <translation>Tidak dapat menyimpan jawaban Anda</translation>
+    </message>
+    <message>
+        <source>Create workspace</source>
+        <translation>Buat ruang kerja</translation>
+    </message>
+    <message>
+        <source>Create workspace…</source>
+        <translation>Buat ruang kerja…</translation>
+    </message>
+    <message>
+        <source>Created “%@” for %@</source>
+        <translation>“%@” dibuat untuk %@</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Pelanggan</translation>
+    </message>
+    <message>
+        <source>Don’t allow</source>
+        <translation>Jangan izinkan</translation>
+    </message>
+    <message>
+        <source>Double-entry accounting that stays on this computer.</source>
+        <translation>Pembukuan berpasangan yang tetap di komputer ini.</translation>
+    </message>
+    <message>
+        <source>Drag to resize · double-click to reset</source>
+        <translation>Seret untuk mengubah ukuran · klik dua kali untuk mengatur ulang</translation>
+    </message>
+    <message>
+        <source>Fiscal year starts</source>
+        <translation>Awal tahun fiskal</translation>
+    </message>
+    <message>
+        <source>Folded</source>
+        <translation>Terlipat</translation>
+    </message>
+    <message>
+        <source>Freelancer</source>
+        <translation>Pekerja lepas</translation>
+    </message>
+    <message>
+        <source>Hide %@</source>
+        <translation>Sembunyikan %@</translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation>Gambar</translation>
+    </message>
+    <message>
+        <source>It’s added to your workspace list. The agent can then work in it with the permissions you set in Settings → AI agents.</source>
+        <translation>Ruang kerja ini ditambahkan ke daftar Anda. Agen lalu dapat bekerja di dalamnya dengan izin yang Anda atur di Pengaturan → Agen AI.</translation>
+    </message>
+    <message>
+        <source>Kelvo books</source>
+        <translation>Pembukuan Kelvo</translation>
+    </message>
+    <message>
+        <source>Kelvo is locked</source>
+        <translation>Kelvo terkunci</translation>
+    </message>
+    <message>
+        <source>Kind of business</source>
+        <translation>Jenis usaha</translation>
+    </message>
+    <message>
+        <source>Login password</source>
+        <translation>Kata sandi login</translation>
+    </message>
+    <message>
+        <source>Move to Trash</source>
+        <translation>Pindahkan ke Tempat Sampah</translation>
+    </message>
+    <message>
+        <source>Move to Trash…</source>
+        <translation>Pindahkan ke Tempat Sampah…</translation>
+    </message>
+    <message>
+        <source>Move “%@” to the Trash?</source>
+        <translation>Pindahkan “%@” ke Tempat Sampah?</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nama</translation>
+    </message>
+    <message>
+        <source>Names for the starter accounts and tax codes, and the default language for invoices. The app itself keeps its own language, and you can rename anything later.</source>
+        <translation>Nama akun dan kode pajak awal, serta bahasa bawaan faktur. Aplikasi tetap memakai bahasanya sendiri, dan Anda bisa mengganti nama apa pun nanti.</translation>
+    </message>
+    <message>
+        <source>Navigate</source>
+        <translation>Navigasi</translation>
+    </message>
+    <message>
+        <source>New to bookkeeping?</source>
+        <translation>Baru mengenal pembukuan?</translation>
+    </message>
+    <message>
+        <source>New workspace</source>
+        <translation>Ruang kerja baru</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Tidak ada</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>Jangan sekarang</translation>
+    </message>
+    <message>
+        <source>Not saved to disk</source>
+        <translation>Belum disimpan ke disk</translation>
+    </message>
+    <message>
+        <source>Not saved · sample</source>
+        <translation>Belum disimpan · contoh</translation>
+    </message>
+    <message>
+        <source>Not signed</source>
+        <translation>Tidak ditandatangani</translation>
+    </message>
+    <message>
+        <source>Nothing on or before that day can be added or changed until you reopen it in Settings. Months that are reconciled and paid are a good place to close.</source>
+        <translation>Tidak ada yang bisa ditambahkan atau diubah pada atau sebelum tanggal itu sampai Anda membukanya lagi di Pengaturan. Bulan yang sudah direkonsiliasi dan dibayar adalah titik yang baik untuk ditutup.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Open Workspace</source>
+        <translation>Buka Ruang Kerja</translation>
+    </message>
+    <message>
+        <source>Opening %@…</source>
+        <translation>Membuka %@…</translation>
+    </message>
+    <message>
+        <source>Products</source>
+        <translation>Produk</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>Program</translation>
+    </message>
+    <message>
+        <source>Rate (%)</source>
+        <translation>Tarif (%)</translation>
+    </message>
+    <message>
+        <source>Read “Double-entry in five minutes”</source>
+        <translation>Baca “Pembukuan berpasangan dalam lima menit”</translation>
+    </message>
+    <message>
+        <source>Record a %@ trade</source>
+        <translation>Catat transaksi %@</translation>
+    </message>
+    <message>
+        <source>Remove from list</source>
+        <translation>Hapus dari daftar</translation>
+    </message>
+    <message>
+        <source>Remove image</source>
+        <translation>Hapus gambar</translation>
+    </message>
+    <message>
+        <source>Reporting currency</source>
+        <translation>Mata uang laporan</translation>
+    </message>
+    <message>
+        <source>Reports, budgets and goals use the reporting currency; accounts can still hold others. Opening balances are dated on the books start date. You’ll add your address and tax ID in the setup checklist.</source>
+        <translation>Laporan, anggaran, dan target memakai mata uang laporan; akun tetap bisa memakai mata uang lain. Saldo awal bertanggal awal pembukuan. Anda akan menambahkan alamat dan NPWP di daftar penyiapan.</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Jalankan</translation>
+    </message>
+    <message>
+        <source>Sales tax</source>
+        <translation>Pajak penjualan</translation>
+    </message>
+    <message>
+        <source>Sample books</source>
+        <translation>Pembukuan contoh</translation>
+    </message>
+    <message>
+        <source>Saved as</source>
+        <translation>Disimpan sebagai</translation>
+    </message>
+    <message>
+        <source>Saved · %@</source>
+        <translation>Tersimpan · %@</translation>
+    </message>
+    <message>
+        <source>Saving…</source>
+        <translation>Menyimpan…</translation>
+    </message>
+    <message>
+        <source>Search and commands (Ctrl+K)</source>
+        <translation>Cari dan perintah (Ctrl+K)</translation>
+    </message>
+    <message>
+        <source>Search, run a command, or ask AI…</source>
+        <translation>Cari, jalankan perintah, atau tanya AI…</translation>
+    </message>
+    <message>
+        <source>Services</source>
+        <translation>Jasa</translation>
+    </message>
+    <message>
+        <source>Settings → Privacy &amp; security</source>
+        <translation>Pengaturan → Privasi &amp; keamanan</translation>
+    </message>
+    <message>
+        <source>Show %@</source>
+        <translation>Tampilkan %@</translation>
+    </message>
+    <message>
+        <source>Show in File Manager</source>
+        <translation>Tampilkan di Pengelola File</translation>
+    </message>
+    <message>
+        <source>Signed by</source>
+        <translation>Ditandatangani oleh</translation>
+    </message>
+    <message>
+        <source>Start small</source>
+        <translation>Mulai dari yang kecil</translation>
+    </message>
+    <message>
+        <source>Start your own</source>
+        <translation>Mulai milik Anda</translation>
+    </message>
+    <message>
+        <source>Starter chart</source>
+        <translation>Bagan akun awal</translation>
+    </message>
+    <message>
+        <source>Starts with %ld accounts and no tax codes. Change any of them later in Chart of accounts.</source>
+        <translation>Dimulai dengan %ld akun dan tanpa kode pajak. Ubah kapan saja nanti di Bagan akun.</translation>
+    </message>
+    <message>
+        <source>Starts with %ld accounts and the tax codes %@. Change any of them later.</source>
+        <translation>Dimulai dengan %ld akun dan kode pajak %@. Ubah kapan saja nanti.</translation>
+    </message>
+    <message>
+        <source>Switch workspace</source>
+        <translation>Ganti ruang kerja</translation>
+    </message>
+    <message>
+        <source>Tax on sales</source>
+        <translation>Pajak atas penjualan</translation>
+    </message>
+    <message>
+        <source>That password is wrong. Try again.</source>
+        <translation>Kata sandi salah. Coba lagi.</translation>
+    </message>
+    <message>
+        <source>That record is no longer in the books, so its editor was closed.</source>
+        <translation>Catatan itu tidak lagi ada di pembukuan, jadi penyuntingnya ditutup.</translation>
+    </message>
+    <message>
+        <source>The AI chat isn’t available in this version yet, so the question wasn’t sent.</source>
+        <translation>Obrolan AI belum tersedia di versi ini, jadi pertanyaan tidak dikirim.</translation>
+    </message>
+    <message>
+        <source>The AI chat isn’t available in this version yet.</source>
+        <translation>Obrolan AI belum tersedia di versi ini.</translation>
+    </message>
+    <message>
+        <source>The file goes to the Trash. You can still put it back from your file manager until you empty the Trash. Agents can never delete workspaces.</source>
+        <translation>File dipindahkan ke Tempat Sampah. Anda masih bisa mengembalikannya dari pengelola file sebelum Tempat Sampah dikosongkan. Agen tidak pernah dapat menghapus ruang kerja.</translation>
+    </message>
+    <message>
+        <source>This editor isn’t available in this version yet.</source>
+        <translation>Penyunting ini belum tersedia di versi ini.</translation>
+    </message>
+    <message>
+        <source>This screen isn’t available in this version yet.</source>
+        <translation>Layar ini belum tersedia di versi ini.</translation>
+    </message>
+    <message>
+        <source>This version can’t check your password yet, so it can’t unlock.</source>
+        <translation>Versi ini belum dapat memeriksa kata sandi Anda, jadi tidak dapat membuka kunci.</translation>
+    </message>
+    <message>
+        <source>Type %@ to confirm</source>
+        <translation>Ketik %@ untuk mengonfirmasi</translation>
+    </message>
+    <message>
+        <source>Type the password you use to log in to this computer.</source>
+        <translation>Ketik kata sandi yang Anda pakai untuk masuk ke komputer ini.</translation>
+    </message>
+    <message>
+        <source>Unlock</source>
+        <translation>Buka kunci</translation>
+    </message>
+    <message>
+        <source>VAT · GST</source>
+        <translation>PPN · GST</translation>
+    </message>
+    <message>
+        <source>Vendor</source>
+        <translation>Pemasok</translation>
+    </message>
+    <message>
+        <source>Welcome to Kelvo</source>
+        <translation>Selamat datang di Kelvo</translation>
+    </message>
+    <message>
+        <source>What Settings → AI agents allows, in every workspace in your list</source>
+        <translation>Yang diizinkan Pengaturan → Agen AI, di setiap ruang kerja dalam daftar Anda</translation>
+    </message>
+    <message>
+        <source>What Settings → AI agents allows, in the workspace open in Kelvo</source>
+        <translation>Yang diizinkan Pengaturan → Agen AI, di ruang kerja yang terbuka di Kelvo</translation>
+    </message>
+    <message>
+        <source>Workspaces</source>
+        <translation>Ruang kerja</translation>
+    </message>
+    <message>
+        <source>Your books are stored on this computer only</source>
+        <translation>Pembukuan Anda hanya disimpan di komputer ini</translation>
+    </message>
+    <message>
+        <source>You’re asked once for each program. If another program uses the same name, Kelvo asks again.</source>
+        <translation>Anda ditanya sekali untuk setiap program. Jika program lain memakai nama yang sama, Kelvo akan bertanya lagi.</translation>
+    </message>
+    <message>
+        <source>e.g. Harbor &amp; Pine Studio</source>
+        <translation>mis. Harbor &amp; Pine Studio</translation>
+    </message>
+    <message>
+        <source>“%@” isn’t available in this version yet.</source>
+        <translation>“%@” belum tersedia di versi ini.</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Bantuan</translation>
+    </message>
+    <message>
+        <source>Transaction</source>
+        <translation>Transaksi</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation>Akun</translation>
+    </message>
+    <message>
+        <source>Money account</source>
+        <translation>Akun kas</translation>
+    </message>
+    <message>
+        <source>Rename group</source>
+        <translation>Ganti nama grup</translation>
+    </message>
+    <message>
+        <source>Recurring item</source>
+        <translation>Item berulang</translation>
+    </message>
+    <message>
+        <source>Contact</source>
+        <translation>Kontak</translation>
+    </message>
+    <message>
+        <source>Tax code</source>
+        <translation>Kode pajak</translation>
+    </message>
+    <message>
+        <source>Document</source>
+        <translation>Dokumen</translation>
+    </message>
+    <message>
+        <source>Record payment</source>
+        <translation>Catat pembayaran</translation>
+    </message>
+    <message>
+        <source>Record refund</source>
+        <translation>Catat pengembalian dana</translation>
+    </message>
+    <message>
+        <source>Record tax payment</source>
+        <translation>Catat pembayaran pajak</translation>
+    </message>
+    <message>
+        <source>Record tax refund</source>
+        <translation>Catat restitusi pajak</translation>
+    </message>
+    <message>
+        <source>Mark as filed</source>
+        <translation>Tandai sudah dilaporkan</translation>
+    </message>
+    <message>
+        <source>Scenario change</source>
+        <translation>Perubahan skenario</translation>
+    </message>
+    <message>
+        <source>Budget</source>
+        <translation>Anggaran</translation>
+    </message>
+    <message>
+        <source>Goal</source>
+        <translation>Target</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Ekspor</translation>
+    </message>
+    <message>
+        <source>Import bank statement</source>
+        <translation>Impor rekening koran</translation>
+    </message>
+    <message>
+        <source>Setup proposal</source>
+        <translation>Usulan penyiapan</translation>
+    </message>
+    <message>
+        <source>Customer statement</source>
+        <translation>Laporan pelanggan</translation>
+    </message>
+    <message>
+        <source>Holding</source>
+        <translation>Aset investasi</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Ganti nama</translation>
+    </message>
+    <message>
+        <source>Trade</source>
+        <translation>Transaksi</translation>
+    </message>
+    <message>
+        <source>Update prices</source>
+        <translation>Perbarui harga</translation>
+    </message>
+    <message>
+        <source>Import trades</source>
+        <translation>Impor transaksi</translation>
+    </message>
+    <message>
+        <source>Void entry</source>
+        <translation>Batalkan entri</translation>
+    </message>
+    <message>
+        <source>AI provider</source>
+        <translation>Penyedia AI</translation>
+    </message>
+    <message>
+        <source>Pending changes</source>
+        <translation>Perubahan tertunda</translation>
+    </message>
+    <message>
+        <source>Company value</source>
+        <translation>Nilai perusahaan</translation>
+    </message>
+    <message>
+        <source>Investment settings</source>
+        <translation>Pengaturan investasi</translation>
+    </message>
+    <message>
+        <source>Agency, studio, consulting</source>
+        <translation>Agensi, studio, konsultan</translation>
+    </message>
+    <message>
+        <source>Shop, e-commerce, wholesale</source>
+        <translation>Toko, e-commerce, grosir</translation>
+    </message>
+    <message>
+        <source>One person, client work</source>
+        <translation>Satu orang, pekerjaan klien</translation>
+    </message>
+    <message>
+        <source>Only what Kelvo needs to work; add the rest as you go</source>
+        <translation>Hanya yang dibutuhkan Kelvo; tambahkan sisanya sambil jalan</translation>
+    </message>
+    <message>
+        <source>No tax</source>
+        <translation>Tanpa pajak</translation>
+    </message>
+    <message>
+        <source>e.g. 8.25</source>
+        <translation>mis. 8,25</translation>
+    </message>
+    <message>
+        <source>e.g. 11</source>
+        <translation>mis. 11</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>Tindakan</translation>
+    </message>
+    <message>
+        <source>Go to</source>
+        <translation>Buka</translation>
+    </message>
+    <message>
+        <source>Accounts &amp; contacts</source>
+        <translation>Akun &amp; kontak</translation>
+    </message>
+    <message>
+        <source>Invoices &amp; bills</source>
+        <translation>Faktur &amp; tagihan</translation>
+    </message>
+    <message>
+        <source>Entries</source>
+        <translation>Entri</translation>
+    </message>
+    <message>
+        <source>New transaction</source>
+        <translation>Transaksi baru</translation>
+    </message>
+    <message>
+        <source>New invoice</source>
+        <translation>Faktur baru</translation>
+    </message>
+    <message>
+        <source>New bill</source>
+        <translation>Tagihan baru</translation>
+    </message>
+    <message>
+        <source>New recurring item</source>
+        <translation>Item berulang baru</translation>
+    </message>
+    <message>
+        <source>New account</source>
+        <translation>Akun baru</translation>
+    </message>
+    <message>
+        <source>New contact</source>
+        <translation>Kontak baru</translation>
+    </message>
+    <message>
+        <source>Create due drafts</source>
+        <translation>Buat draf jatuh tempo</translation>
+    </message>
+    <message>
+        <source>Import bank statement…</source>
+        <translation>Impor rekening koran…</translation>
+    </message>
+    <message>
+        <source>New holding</source>
+        <translation>Aset investasi baru</translation>
+    </message>
+    <message>
+        <source>Record trade</source>
+        <translation>Catat transaksi</translation>
+    </message>
+    <message>
+        <source>Import trades from a broker…</source>
+        <translation>Impor transaksi dari pialang…</translation>
+    </message>
+    <message>
+        <source>Back up now</source>
+        <translation>Cadangkan sekarang</translation>
+    </message>
+    <message>
+        <source>Export a copy…</source>
+        <translation>Ekspor salinan…</translation>
+    </message>
+    <message>
+        <source>Start my books</source>
+        <translation>Mulai pembukuan saya</translation>
+    </message>
+    <message>
+        <source>Name your business, pick a chart of accounts and your currency. About two minutes.</source>
+        <translation>Beri nama usaha Anda, pilih bagan akun dan mata uang. Sekitar dua menit.</translation>
+    </message>
+    <message>
+        <source>Explore the sample</source>
+        <translation>Jelajahi contoh</translation>
+    </message>
+    <message>
+        <source>Kelvo Studio, a design studio with two years of books. Nothing you do there touches your own.</source>
+        <translation>Kelvo Studio, studio desain dengan pembukuan dua tahun. Apa pun yang Anda lakukan di sana tidak menyentuh milik Anda.</translation>
+    </message>
+    <message>
+        <source>Open a file…</source>
+        <translation>Buka file…</translation>
+    </message>
+    <message>
+        <source>A .kelvo file from a backup, your accountant, or another computer.</source>
+        <translation>File .kelvo dari cadangan, akuntan Anda, atau komputer lain.</translation>
+    </message>
+    <message>
+        <source>New workspace…</source>
+        <translation>Ruang kerja baru…</translation>
+    </message>
+    <message>
+        <source>Open…</source>
+        <translation>Buka…</translation>
+    </message>
+    <message>
+        <source>Open sample books</source>
+        <translation>Buka pembukuan contoh</translation>
+    </message>
+    <message>
+        <source>Business profile…</source>
+        <translation>Profil usaha…</translation>
+    </message>
 </context>
 </TS>

@@ -883,5 +883,749 @@
         <source>Or type your own in the field.</source>
         <translation>または欄に直接入力してください。</translation>
     </message>
+    <message>
+        <source>%1 is matched to a finished bank reconciliation. Reopen that reconciliation first.</source>
+        <translation>%1 は完了した銀行照合に含まれています。先にその照合を再び開いてください。</translation>
+    </message>
+    <message>
+        <source>An agent changed %1 while you were editing. Your version was kept; the agent’s change is in the activity log.</source>
+        <translation>編集中にエージェントが %1 を変更しました。あなたの版を残しました。エージェントの変更はアクティビティログにあります。</translation>
+    </message>
+    <message>
+        <source>Debits (%1) and credits (%2) must be equal.</source>
+        <translation>借方 (%1) と貸方 (%2) は等しくなければなりません。</translation>
+    </message>
+    <message>
+        <source>Save failed · %1</source>
+        <translation>保存に失敗しました · %1</translation>
+    </message>
+    <message>
+        <source>The books are closed through %1. Pick a later date.</source>
+        <translation>帳簿は %1 まで締められています。それより後の日付を選んでください。</translation>
+    </message>
+    <message>
+        <source>There’s no %1 rate for %2. Add one in Settings → Currencies, then import again.</source>
+        <translation>%2 の %1 レートがありません。設定 → 通貨で追加してから、もう一度インポートしてください。</translation>
+    </message>
+    <message>
+        <source>Undid “%1”</source>
+        <translation>「%1」を取り消しました</translation>
+    </message>
+    <message>
+        <source>%@ can connect. Ask it to try again.</source>
+        <translation>%@ は接続できます。もう一度試すよう依頼してください。</translation>
+    </message>
+    <message>
+        <source>%@ wants to connect to Kelvo</source>
+        <translation>%@ が Kelvo への接続を求めています</translation>
+    </message>
+    <message>
+        <source>%@ wants to create a workspace</source>
+        <translation>%@ がワークスペースの作成を求めています</translation>
+    </message>
+    <message>
+        <source>%@ won’t be able to connect</source>
+        <translation>%@ は接続できません</translation>
+    </message>
+    <message>
+        <source>%ld px</source>
+        <translation>%ld px</translation>
+    </message>
+    <message>
+        <source>A program on this computer is asking to work in your books. Allow it only if you just set it up.</source>
+        <translation>このコンピュータ上のプログラムが帳簿での作業を求めています。設定したばかりの場合にのみ許可してください。</translation>
+    </message>
+    <message>
+        <source>A separate set of books, saved as a .kelvo file you choose.</source>
+        <translation>別の帳簿として、選んだ .kelvo ファイルに保存します。</translation>
+    </message>
+    <message>
+        <source>AI apps keep working with the access you gave them in AI agents.</source>
+        <translation>AI アプリは「AI エージェント」で与えたアクセス権で引き続き動作します。</translation>
+    </message>
+    <message>
+        <source>Allow</source>
+        <translation>許可</translation>
+    </message>
+    <message>
+        <source>Also move its %ld backups to the Trash</source>
+        <translation>%ld 件のバックアップもゴミ箱に移動</translation>
+    </message>
+    <message>
+        <source>Another program already uses this name. Allow this one only if you just set it up.</source>
+        <translation>別のプログラムがすでにこの名前を使っています。設定したばかりの場合にのみ許可してください。</translation>
+    </message>
+    <message>
+        <source>App</source>
+        <translation>アプリ</translation>
+    </message>
+    <message>
+        <source>Ask AI</source>
+        <translation>AI に質問</translation>
+    </message>
+    <message>
+        <source>Ask agent: “%@”</source>
+        <translation>エージェントに質問:「%@」</translation>
+    </message>
+    <message>
+        <source>Books language</source>
+        <translation>帳簿の言語</translation>
+    </message>
+    <message>
+        <source>Books start</source>
+        <translation>帳簿の開始日</translation>
+    </message>
+    <message>
+        <source>Both</source>
+        <translation>両方</translation>
+    </message>
+    <message>
+        <source>Business name</source>
+        <translation>事業名</translation>
+    </message>
+    <message>
+        <source>Buy, sell, income or fee</source>
+        <translation>購入、売却、収益、手数料</translation>
+    </message>
+    <message>
+        <source>Can do</source>
+        <translation>できること</translation>
+    </message>
+    <message>
+        <source>Change in Settings → AI agents</source>
+        <translation>設定 → AI エージェントで変更</translation>
+    </message>
+    <message>
+        <source>Choose a logo</source>
+        <translation>ロゴを選択</translation>
+    </message>
+    <message>
+        <source>Choose image…</source>
+        <translation>画像を選択…</translation>
+    </message>
+    <message>
+        <source>Close books</source>
+        <translation>帳簿を締める</translation>
+    </message>
+    <message>
+        <source>Close the AI panel (Ctrl+J)</source>
+        <translation>AI パネルを閉じる (Ctrl+J)</translation>
+    </message>
+    <message>
+        <source>Close the books through %@?</source>
+        <translation>%@ までの帳簿を締めますか?</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Couldn’t close the books</source>
+        <translation>帳簿を締められませんでした</translation>
+    </message>
+    <message>
+        <source>Couldn’t save your answer</source>
+        <translation>回答を保存できませんでした</translation>
+    </message>
+    <message>
+        <source>Create workspace</source>
+        <translation>ワークスペースを作成</translation>
+    </message>
+    <message>
+        <source>Create workspace…</source>
+        <translation>ワークスペースを作成…</translation>
+    </message>
+    <message>
+        <source>Created “%@” for %@</source>
+        <translation>「%@」を %@ のために作成しました</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>顧客</translation>
+    </message>
+    <message>
+        <source>Don’t allow</source>
+        <translation>許可しない</translation>
+    </message>
+    <message>
+        <source>Double-entry accounting that stays on this computer.</source>
+        <translation>このコンピュータの中だけで完結する複式簿記。</translation>
+    </message>
+    <message>
+        <source>Drag to resize · double-click to reset</source>
+        <translation>ドラッグでサイズ変更 · ダブルクリックでリセット</translation>
+    </message>
+    <message>
+        <source>Fiscal year starts</source>
+        <translation>会計年度の開始</translation>
+    </message>
+    <message>
+        <source>Folded</source>
+        <translation>折りたたみ</translation>
+    </message>
+    <message>
+        <source>Freelancer</source>
+        <translation>フリーランス</translation>
+    </message>
+    <message>
+        <source>Hide %@</source>
+        <translation>%@ を隠す</translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation>画像</translation>
+    </message>
+    <message>
+        <source>It’s added to your workspace list. The agent can then work in it with the permissions you set in Settings → AI agents.</source>
+        <translation>ワークスペースの一覧に追加されます。エージェントは「設定 → AI エージェント」で設定した権限で作業できます。</translation>
+    </message>
+    <message>
+        <source>Kelvo books</source>
+        <translation>Kelvo 帳簿</translation>
+    </message>
+    <message>
+        <source>Kelvo is locked</source>
+        <translation>Kelvo はロックされています</translation>
+    </message>
+    <message>
+        <source>Kind of business</source>
+        <translation>事業の種類</translation>
+    </message>
+    <message>
+        <source>Login password</source>
+        <translation>ログインパスワード</translation>
+    </message>
+    <message>
+        <source>Move to Trash</source>
+        <translation>ゴミ箱に移動</translation>
+    </message>
+    <message>
+        <source>Move to Trash…</source>
+        <translation>ゴミ箱に移動…</translation>
+    </message>
+    <message>
+        <source>Move “%@” to the Trash?</source>
+        <translation>「%@」をゴミ箱に移動しますか?</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>Names for the starter accounts and tax codes, and the default language for invoices. The app itself keeps its own language, and you can rename anything later.</source>
+        <translation>初期の勘定科目と税コードの名前、および請求書の既定の言語です。アプリ自体の言語は変わらず、名前は後でいつでも変更できます。</translation>
+    </message>
+    <message>
+        <source>Navigate</source>
+        <translation>移動</translation>
+    </message>
+    <message>
+        <source>New to bookkeeping?</source>
+        <translation>簿記は初めてですか?</translation>
+    </message>
+    <message>
+        <source>New workspace</source>
+        <translation>新しいワークスペース</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>今はしない</translation>
+    </message>
+    <message>
+        <source>Not saved to disk</source>
+        <translation>ディスクに保存されていません</translation>
+    </message>
+    <message>
+        <source>Not saved · sample</source>
+        <translation>未保存 · サンプル</translation>
+    </message>
+    <message>
+        <source>Not signed</source>
+        <translation>署名なし</translation>
+    </message>
+    <message>
+        <source>Nothing on or before that day can be added or changed until you reopen it in Settings. Months that are reconciled and paid are a good place to close.</source>
+        <translation>設定で再び開くまで、その日以前の取引は追加も変更もできません。照合と支払いが済んだ月で締めるのがおすすめです。</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Open Workspace</source>
+        <translation>ワークスペースを開く</translation>
+    </message>
+    <message>
+        <source>Opening %@…</source>
+        <translation>%@ を開いています…</translation>
+    </message>
+    <message>
+        <source>Products</source>
+        <translation>商品販売</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>プログラム</translation>
+    </message>
+    <message>
+        <source>Rate (%)</source>
+        <translation>税率 (%)</translation>
+    </message>
+    <message>
+        <source>Read “Double-entry in five minutes”</source>
+        <translation>「5分でわかる複式簿記」を読む</translation>
+    </message>
+    <message>
+        <source>Record a %@ trade</source>
+        <translation>%@ の取引を記録</translation>
+    </message>
+    <message>
+        <source>Remove from list</source>
+        <translation>リストから削除</translation>
+    </message>
+    <message>
+        <source>Remove image</source>
+        <translation>画像を削除</translation>
+    </message>
+    <message>
+        <source>Reporting currency</source>
+        <translation>報告通貨</translation>
+    </message>
+    <message>
+        <source>Reports, budgets and goals use the reporting currency; accounts can still hold others. Opening balances are dated on the books start date. You’ll add your address and tax ID in the setup checklist.</source>
+        <translation>レポート、予算、目標は報告通貨を使います。勘定では他の通貨も扱えます。期首残高は帳簿の開始日付になります。住所と税番号は設定チェックリストで追加します。</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>実行</translation>
+    </message>
+    <message>
+        <source>Sales tax</source>
+        <translation>売上税</translation>
+    </message>
+    <message>
+        <source>Sample books</source>
+        <translation>サンプル帳簿</translation>
+    </message>
+    <message>
+        <source>Saved as</source>
+        <translation>保存先</translation>
+    </message>
+    <message>
+        <source>Saved · %@</source>
+        <translation>保存済み · %@</translation>
+    </message>
+    <message>
+        <source>Saving…</source>
+        <translation>保存中…</translation>
+    </message>
+    <message>
+        <source>Search and commands (Ctrl+K)</source>
+        <translation>検索とコマンド (Ctrl+K)</translation>
+    </message>
+    <message>
+        <source>Search, run a command, or ask AI…</source>
+        <translation>検索、コマンド実行、AI に質問…</translation>
+    </message>
+    <message>
+        <source>Services</source>
+        <translation>サービス業</translation>
+    </message>
+    <message>
+        <source>Settings → Privacy &amp; security</source>
+        <translation>設定 → プライバシーとセキュリティ</translation>
+    </message>
+    <message>
+        <source>Show %@</source>
+        <translation>%@ を表示</translation>
+    </message>
+    <message>
+        <source>Show in File Manager</source>
+        <translation>ファイルマネージャで表示</translation>
+    </message>
+    <message>
+        <source>Signed by</source>
+        <translation>署名者</translation>
+    </message>
+    <message>
+        <source>Start small</source>
+        <translation>最小構成で始める</translation>
+    </message>
+    <message>
+        <source>Start your own</source>
+        <translation>自分の帳簿を始める</translation>
+    </message>
+    <message>
+        <source>Starter chart</source>
+        <translation>初期の勘定科目表</translation>
+    </message>
+    <message>
+        <source>Starts with %ld accounts and no tax codes. Change any of them later in Chart of accounts.</source>
+        <translation>%ld 個の勘定科目で始まり、税コードはありません。後で「勘定科目表」で変更できます。</translation>
+    </message>
+    <message>
+        <source>Starts with %ld accounts and the tax codes %@. Change any of them later.</source>
+        <translation>%ld 個の勘定科目と税コード %@ で始まります。後で変更できます。</translation>
+    </message>
+    <message>
+        <source>Switch workspace</source>
+        <translation>ワークスペースを切り替え</translation>
+    </message>
+    <message>
+        <source>Tax on sales</source>
+        <translation>売上にかかる税</translation>
+    </message>
+    <message>
+        <source>That password is wrong. Try again.</source>
+        <translation>パスワードが違います。もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>That record is no longer in the books, so its editor was closed.</source>
+        <translation>その記録は帳簿にもうないため、エディタを閉じました。</translation>
+    </message>
+    <message>
+        <source>The AI chat isn’t available in this version yet, so the question wasn’t sent.</source>
+        <translation>AI チャットはこのバージョンではまだ使えないため、質問は送信されませんでした。</translation>
+    </message>
+    <message>
+        <source>The AI chat isn’t available in this version yet.</source>
+        <translation>AI チャットはこのバージョンではまだ使えません。</translation>
+    </message>
+    <message>
+        <source>The file goes to the Trash. You can still put it back from your file manager until you empty the Trash. Agents can never delete workspaces.</source>
+        <translation>ファイルはゴミ箱に移動します。ゴミ箱を空にするまではファイルマネージャから戻せます。エージェントがワークスペースを削除することはできません。</translation>
+    </message>
+    <message>
+        <source>This editor isn’t available in this version yet.</source>
+        <translation>このエディタはこのバージョンではまだ使えません。</translation>
+    </message>
+    <message>
+        <source>This screen isn’t available in this version yet.</source>
+        <translation>この画面はこのバージョンではまだ使えません。</translation>
+    </message>
+    <message>
+        <source>This version can’t check your password yet, so it can’t unlock.</source>
+        <translation>このバージョンはまだパスワードを確認できないため、ロックを解除できません。</translation>
+    </message>
+    <message>
+        <source>Type %@ to confirm</source>
+        <translation>確認のため %@ と入力してください</translation>
+    </message>
+    <message>
+        <source>Type the password you use to log in to this computer.</source>
+        <translation>このコンピュータへのログインに使うパスワードを入力してください。</translation>
+    </message>
+    <message>
+        <source>Unlock</source>
+        <translation>ロックを解除</translation>
+    </message>
+    <message>
+        <source>VAT · GST</source>
+        <translation>VAT · GST</translation>
+    </message>
+    <message>
+        <source>Vendor</source>
+        <translation>仕入先</translation>
+    </message>
+    <message>
+        <source>Welcome to Kelvo</source>
+        <translation>Kelvo へようこそ</translation>
+    </message>
+    <message>
+        <source>What Settings → AI agents allows, in every workspace in your list</source>
+        <translation>「設定 → AI エージェント」で許可した操作を、一覧のすべてのワークスペースで</translation>
+    </message>
+    <message>
+        <source>What Settings → AI agents allows, in the workspace open in Kelvo</source>
+        <translation>「設定 → AI エージェント」で許可した操作を、Kelvo で開いているワークスペースで</translation>
+    </message>
+    <message>
+        <source>Workspaces</source>
+        <translation>ワークスペース</translation>
+    </message>
+    <message>
+        <source>Your books are stored on this computer only</source>
+        <translation>帳簿はこのコンピュータにのみ保存されます</translation>
+    </message>
+    <message>
+        <source>You’re asked once for each program. If another program uses the same name, Kelvo asks again.</source>
+        <translation>プログラムごとに一度だけ確認します。別のプログラムが同じ名前を使うと、Kelvo は再度確認します。</translation>
+    </message>
+    <message>
+        <source>e.g. Harbor &amp; Pine Studio</source>
+        <translation>例: Harbor &amp; Pine Studio</translation>
+    </message>
+    <message>
+        <source>“%@” isn’t available in this version yet.</source>
+        <translation>「%@」はこのバージョンではまだ使えません。</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>ヘルプ</translation>
+    </message>
+    <message>
+        <source>Transaction</source>
+        <translation>取引</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation>勘定科目</translation>
+    </message>
+    <message>
+        <source>Money account</source>
+        <translation>資金口座</translation>
+    </message>
+    <message>
+        <source>Rename group</source>
+        <translation>グループ名を変更</translation>
+    </message>
+    <message>
+        <source>Recurring item</source>
+        <translation>定期項目</translation>
+    </message>
+    <message>
+        <source>Contact</source>
+        <translation>取引先</translation>
+    </message>
+    <message>
+        <source>Tax code</source>
+        <translation>税コード</translation>
+    </message>
+    <message>
+        <source>Document</source>
+        <translation>書類</translation>
+    </message>
+    <message>
+        <source>Record payment</source>
+        <translation>支払を記録</translation>
+    </message>
+    <message>
+        <source>Record refund</source>
+        <translation>返金を記録</translation>
+    </message>
+    <message>
+        <source>Record tax payment</source>
+        <translation>納税を記録</translation>
+    </message>
+    <message>
+        <source>Record tax refund</source>
+        <translation>税の還付を記録</translation>
+    </message>
+    <message>
+        <source>Mark as filed</source>
+        <translation>申告済みにする</translation>
+    </message>
+    <message>
+        <source>Scenario change</source>
+        <translation>シナリオの変更</translation>
+    </message>
+    <message>
+        <source>Budget</source>
+        <translation>予算</translation>
+    </message>
+    <message>
+        <source>Goal</source>
+        <translation>目標</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>書き出し</translation>
+    </message>
+    <message>
+        <source>Import bank statement</source>
+        <translation>銀行明細を読み込む</translation>
+    </message>
+    <message>
+        <source>Setup proposal</source>
+        <translation>セットアップの提案</translation>
+    </message>
+    <message>
+        <source>Customer statement</source>
+        <translation>顧客明細</translation>
+    </message>
+    <message>
+        <source>Holding</source>
+        <translation>保有資産</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>名前を変更</translation>
+    </message>
+    <message>
+        <source>Trade</source>
+        <translation>取引</translation>
+    </message>
+    <message>
+        <source>Update prices</source>
+        <translation>価格を更新</translation>
+    </message>
+    <message>
+        <source>Import trades</source>
+        <translation>取引を読み込む</translation>
+    </message>
+    <message>
+        <source>Void entry</source>
+        <translation>仕訳を無効にする</translation>
+    </message>
+    <message>
+        <source>AI provider</source>
+        <translation>AI プロバイダ</translation>
+    </message>
+    <message>
+        <source>Pending changes</source>
+        <translation>保留中の変更</translation>
+    </message>
+    <message>
+        <source>Company value</source>
+        <translation>企業価値</translation>
+    </message>
+    <message>
+        <source>Investment settings</source>
+        <translation>投資の設定</translation>
+    </message>
+    <message>
+        <source>Agency, studio, consulting</source>
+        <translation>代理店、スタジオ、コンサルティング</translation>
+    </message>
+    <message>
+        <source>Shop, e-commerce, wholesale</source>
+        <translation>店舗、EC、卸売</translation>
+    </message>
+    <message>
+        <source>One person, client work</source>
+        <translation>一人で受託業務</translation>
+    </message>
+    <message>
+        <source>Only what Kelvo needs to work; add the rest as you go</source>
+        <translation>Kelvo に必要な最小限だけ。残りは必要に応じて追加</translation>
+    </message>
+    <message>
+        <source>No tax</source>
+        <translation>税なし</translation>
+    </message>
+    <message>
+        <source>e.g. 8.25</source>
+        <translation>例: 8.25</translation>
+    </message>
+    <message>
+        <source>e.g. 11</source>
+        <translation>例: 11</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>アクション</translation>
+    </message>
+    <message>
+        <source>Go to</source>
+        <translation>移動</translation>
+    </message>
+    <message>
+        <source>Accounts &amp; contacts</source>
+        <translation>勘定科目と取引先</translation>
+    </message>
+    <message>
+        <source>Invoices &amp; bills</source>
+        <translation>請求書と支払請求</translation>
+    </message>
+    <message>
+        <source>Entries</source>
+        <translation>仕訳</translation>
+    </message>
+    <message>
+        <source>New transaction</source>
+        <translation>新しい取引</translation>
+    </message>
+    <message>
+        <source>New invoice</source>
+        <translation>新しい請求書</translation>
+    </message>
+    <message>
+        <source>New bill</source>
+        <translation>新しい支払請求</translation>
+    </message>
+    <message>
+        <source>New recurring item</source>
+        <translation>新しい定期項目</translation>
+    </message>
+    <message>
+        <source>New account</source>
+        <translation>新しい勘定科目</translation>
+    </message>
+    <message>
+        <source>New contact</source>
+        <translation>新しい取引先</translation>
+    </message>
+    <message>
+        <source>Create due drafts</source>
+        <translation>期日の下書きを作成</translation>
+    </message>
+    <message>
+        <source>Import bank statement…</source>
+        <translation>銀行明細を読み込む…</translation>
+    </message>
+    <message>
+        <source>New holding</source>
+        <translation>新しい保有資産</translation>
+    </message>
+    <message>
+        <source>Record trade</source>
+        <translation>取引を記録</translation>
+    </message>
+    <message>
+        <source>Import trades from a broker…</source>
+        <translation>証券会社から取引を読み込む…</translation>
+    </message>
+    <message>
+        <source>Back up now</source>
+        <translation>今すぐバックアップ</translation>
+    </message>
+    <message>
+        <source>Export a copy…</source>
+        <translation>コピーを書き出す…</translation>
+    </message>
+    <message>
+        <source>Start my books</source>
+        <translation>自分の帳簿を始める</translation>
+    </message>
+    <message>
+        <source>Name your business, pick a chart of accounts and your currency. About two minutes.</source>
+        <translation>事業名を付け、勘定科目表と通貨を選びます。約2分です。</translation>
+    </message>
+    <message>
+        <source>Explore the sample</source>
+        <translation>サンプルを見る</translation>
+    </message>
+    <message>
+        <source>Kelvo Studio, a design studio with two years of books. Nothing you do there touches your own.</source>
+        <translation>2年分の帳簿があるデザインスタジオ「Kelvo Studio」。ここでの操作はあなたの帳簿に影響しません。</translation>
+    </message>
+    <message>
+        <source>Open a file…</source>
+        <translation>ファイルを開く…</translation>
+    </message>
+    <message>
+        <source>A .kelvo file from a backup, your accountant, or another computer.</source>
+        <translation>バックアップ、会計士、または別のコンピュータからの .kelvo ファイル。</translation>
+    </message>
+    <message>
+        <source>New workspace…</source>
+        <translation>新しいワークスペース…</translation>
+    </message>
+    <message>
+        <source>Open…</source>
+        <translation>開く…</translation>
+    </message>
+    <message>
+        <source>Open sample books</source>
+        <translation>サンプル帳簿を開く</translation>
+    </message>
+    <message>
+        <source>Business profile…</source>
+        <translation>事業プロフィール…</translation>
+    </message>
 </context>
 </TS>

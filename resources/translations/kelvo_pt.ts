@@ -883,5 +883,749 @@
         <source>Or type your own in the field.</source>
         <translation>Ou digite o seu no campo.</translation>
     </message>
+    <message>
+        <source>%1 is matched to a finished bank reconciliation. Reopen that reconciliation first.</source>
+        <translation>%1 está associado a uma reconciliação bancária concluída. Reabra primeiro essa reconciliação.</translation>
+    </message>
+    <message>
+        <source>An agent changed %1 while you were editing. Your version was kept; the agent’s change is in the activity log.</source>
+        <translation>Um agente alterou %1 enquanto você editava. A sua versão foi mantida; a alteração do agente está no registo de atividade.</translation>
+    </message>
+    <message>
+        <source>Debits (%1) and credits (%2) must be equal.</source>
+        <translation>Os débitos (%1) e os créditos (%2) têm de ser iguais.</translation>
+    </message>
+    <message>
+        <source>Save failed · %1</source>
+        <translation>Falha ao guardar · %1</translation>
+    </message>
+    <message>
+        <source>The books are closed through %1. Pick a later date.</source>
+        <translation>Os livros estão fechados até %1. Escolha uma data posterior.</translation>
+    </message>
+    <message>
+        <source>There’s no %1 rate for %2. Add one in Settings → Currencies, then import again.</source>
+        <translation>Não existe taxa %1 para %2. Adicione uma em Definições → Moedas e importe novamente.</translation>
+    </message>
+    <message>
+        <source>Undid “%1”</source>
+        <translation>“%1” desfeito</translation>
+    </message>
+    <message>
+        <source>%@ can connect. Ask it to try again.</source>
+        <translation>%@ pode se conectar. Peça para tentar novamente.</translation>
+    </message>
+    <message>
+        <source>%@ wants to connect to Kelvo</source>
+        <translation>%@ quer se conectar ao Kelvo</translation>
+    </message>
+    <message>
+        <source>%@ wants to create a workspace</source>
+        <translation>%@ quer criar um espaço de trabalho</translation>
+    </message>
+    <message>
+        <source>%@ won’t be able to connect</source>
+        <translation>%@ não poderá se conectar</translation>
+    </message>
+    <message>
+        <source>%ld px</source>
+        <translation>%ld px</translation>
+    </message>
+    <message>
+        <source>A program on this computer is asking to work in your books. Allow it only if you just set it up.</source>
+        <translation>Um programa neste computador quer trabalhar nos seus livros. Permita apenas se você acabou de configurá-lo.</translation>
+    </message>
+    <message>
+        <source>A separate set of books, saved as a .kelvo file you choose.</source>
+        <translation>Um conjunto de livros separado, salvo como um arquivo .kelvo que você escolher.</translation>
+    </message>
+    <message>
+        <source>AI apps keep working with the access you gave them in AI agents.</source>
+        <translation>Os apps de IA continuam trabalhando com o acesso que você deu em Agentes de IA.</translation>
+    </message>
+    <message>
+        <source>Allow</source>
+        <translation>Permitir</translation>
+    </message>
+    <message>
+        <source>Also move its %ld backups to the Trash</source>
+        <translation>Mover também os %ld backups para a Lixeira</translation>
+    </message>
+    <message>
+        <source>Another program already uses this name. Allow this one only if you just set it up.</source>
+        <translation>Outro programa já usa este nome. Permita este apenas se você acabou de configurá-lo.</translation>
+    </message>
+    <message>
+        <source>App</source>
+        <translation>App</translation>
+    </message>
+    <message>
+        <source>Ask AI</source>
+        <translation>Perguntar à IA</translation>
+    </message>
+    <message>
+        <source>Ask agent: “%@”</source>
+        <translation>Perguntar ao agente: “%@”</translation>
+    </message>
+    <message>
+        <source>Books language</source>
+        <translation>Idioma dos livros</translation>
+    </message>
+    <message>
+        <source>Books start</source>
+        <translation>Início dos livros</translation>
+    </message>
+    <message>
+        <source>Both</source>
+        <translation>Ambos</translation>
+    </message>
+    <message>
+        <source>Business name</source>
+        <translation>Nome da empresa</translation>
+    </message>
+    <message>
+        <source>Buy, sell, income or fee</source>
+        <translation>Compra, venda, rendimento ou taxa</translation>
+    </message>
+    <message>
+        <source>Can do</source>
+        <translation>Pode</translation>
+    </message>
+    <message>
+        <source>Change in Settings → AI agents</source>
+        <translation>Alterar em Ajustes → Agentes de IA</translation>
+    </message>
+    <message>
+        <source>Choose a logo</source>
+        <translation>Escolha um logotipo</translation>
+    </message>
+    <message>
+        <source>Choose image…</source>
+        <translation>Escolher imagem…</translation>
+    </message>
+    <message>
+        <source>Close books</source>
+        <translation>Fechar livros</translation>
+    </message>
+    <message>
+        <source>Close the AI panel (Ctrl+J)</source>
+        <translation>Fechar o painel de IA (Ctrl+J)</translation>
+    </message>
+    <message>
+        <source>Close the books through %@?</source>
+        <translation>Fechar os livros até %@?</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Couldn’t close the books</source>
+        <translation>Não foi possível fechar os livros</translation>
+    </message>
+    <message>
+        <source>Couldn’t save your answer</source>
+        <translation>Não foi possível salvar sua resposta</translation>
+    </message>
+    <message>
+        <source>Create workspace</source>
+        <translation>Criar espaço de trabalho</translation>
+    </message>
+    <message>
+        <source>Create workspace…</source>
+        <translation>Criar espaço de trabalho…</translation>
+    </message>
+    <message>
+        <source>Created “%@” for %@</source>
+        <translation>“%@” criado para %@</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Cliente</translation>
+    </message>
+    <message>
+        <source>Don’t allow</source>
+        <translation>Não permitir</translation>
+    </message>
+    <message>
+        <source>Double-entry accounting that stays on this computer.</source>
+        <translation>Contabilidade de partidas dobradas que fica neste computador.</translation>
+    </message>
+    <message>
+        <source>Drag to resize · double-click to reset</source>
+        <translation>Arraste para redimensionar · clique duas vezes para redefinir</translation>
+    </message>
+    <message>
+        <source>Fiscal year starts</source>
+        <translation>Início do ano fiscal</translation>
+    </message>
+    <message>
+        <source>Folded</source>
+        <translation>Recolhido</translation>
+    </message>
+    <message>
+        <source>Freelancer</source>
+        <translation>Autônomo</translation>
+    </message>
+    <message>
+        <source>Hide %@</source>
+        <translation>Ocultar %@</translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation>Imagens</translation>
+    </message>
+    <message>
+        <source>It’s added to your workspace list. The agent can then work in it with the permissions you set in Settings → AI agents.</source>
+        <translation>Ele é adicionado à sua lista de espaços de trabalho. O agente poderá trabalhar nele com as permissões definidas em Ajustes → Agentes de IA.</translation>
+    </message>
+    <message>
+        <source>Kelvo books</source>
+        <translation>Livros do Kelvo</translation>
+    </message>
+    <message>
+        <source>Kelvo is locked</source>
+        <translation>O Kelvo está bloqueado</translation>
+    </message>
+    <message>
+        <source>Kind of business</source>
+        <translation>Tipo de negócio</translation>
+    </message>
+    <message>
+        <source>Login password</source>
+        <translation>Senha de login</translation>
+    </message>
+    <message>
+        <source>Move to Trash</source>
+        <translation>Mover para a Lixeira</translation>
+    </message>
+    <message>
+        <source>Move to Trash…</source>
+        <translation>Mover para a Lixeira…</translation>
+    </message>
+    <message>
+        <source>Move “%@” to the Trash?</source>
+        <translation>Mover “%@” para a Lixeira?</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Names for the starter accounts and tax codes, and the default language for invoices. The app itself keeps its own language, and you can rename anything later.</source>
+        <translation>Nomes das contas e códigos de imposto iniciais, e o idioma padrão das faturas. O app mantém o próprio idioma, e você pode renomear tudo depois.</translation>
+    </message>
+    <message>
+        <source>Navigate</source>
+        <translation>Navegar</translation>
+    </message>
+    <message>
+        <source>New to bookkeeping?</source>
+        <translation>Novo em contabilidade?</translation>
+    </message>
+    <message>
+        <source>New workspace</source>
+        <translation>Novo espaço de trabalho</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nenhum</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>Agora não</translation>
+    </message>
+    <message>
+        <source>Not saved to disk</source>
+        <translation>Não salvo no disco</translation>
+    </message>
+    <message>
+        <source>Not saved · sample</source>
+        <translation>Não salvo · exemplo</translation>
+    </message>
+    <message>
+        <source>Not signed</source>
+        <translation>Não assinado</translation>
+    </message>
+    <message>
+        <source>Nothing on or before that day can be added or changed until you reopen it in Settings. Months that are reconciled and paid are a good place to close.</source>
+        <translation>Nada nessa data ou antes poderá ser adicionado ou alterado até que você reabra em Ajustes. Meses conciliados e pagos são um bom ponto para fechar.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Open Workspace</source>
+        <translation>Abrir espaço de trabalho</translation>
+    </message>
+    <message>
+        <source>Opening %@…</source>
+        <translation>Abrindo %@…</translation>
+    </message>
+    <message>
+        <source>Products</source>
+        <translation>Produtos</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>Programa</translation>
+    </message>
+    <message>
+        <source>Rate (%)</source>
+        <translation>Alíquota (%)</translation>
+    </message>
+    <message>
+        <source>Read “Double-entry in five minutes”</source>
+        <translation>Ler “Partidas dobradas em cinco minutos”</translation>
+    </message>
+    <message>
+        <source>Record a %@ trade</source>
+        <translation>Registrar uma operação de %@</translation>
+    </message>
+    <message>
+        <source>Remove from list</source>
+        <translation>Remover da lista</translation>
+    </message>
+    <message>
+        <source>Remove image</source>
+        <translation>Remover imagem</translation>
+    </message>
+    <message>
+        <source>Reporting currency</source>
+        <translation>Moeda dos relatórios</translation>
+    </message>
+    <message>
+        <source>Reports, budgets and goals use the reporting currency; accounts can still hold others. Opening balances are dated on the books start date. You’ll add your address and tax ID in the setup checklist.</source>
+        <translation>Relatórios, orçamentos e metas usam a moeda dos relatórios; as contas podem ter outras. Os saldos iniciais recebem a data de início dos livros. Você vai adicionar seu endereço e número fiscal na lista de configuração.</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Executar</translation>
+    </message>
+    <message>
+        <source>Sales tax</source>
+        <translation>Imposto sobre vendas</translation>
+    </message>
+    <message>
+        <source>Sample books</source>
+        <translation>Livros de exemplo</translation>
+    </message>
+    <message>
+        <source>Saved as</source>
+        <translation>Salvo como</translation>
+    </message>
+    <message>
+        <source>Saved · %@</source>
+        <translation>Salvo · %@</translation>
+    </message>
+    <message>
+        <source>Saving…</source>
+        <translation>Salvando…</translation>
+    </message>
+    <message>
+        <source>Search and commands (Ctrl+K)</source>
+        <translation>Busca e comandos (Ctrl+K)</translation>
+    </message>
+    <message>
+        <source>Search, run a command, or ask AI…</source>
+        <translation>Busque, execute um comando ou pergunte à IA…</translation>
+    </message>
+    <message>
+        <source>Services</source>
+        <translation>Serviços</translation>
+    </message>
+    <message>
+        <source>Settings → Privacy &amp; security</source>
+        <translation>Ajustes → Privacidade e segurança</translation>
+    </message>
+    <message>
+        <source>Show %@</source>
+        <translation>Mostrar %@</translation>
+    </message>
+    <message>
+        <source>Show in File Manager</source>
+        <translation>Mostrar no gerenciador de arquivos</translation>
+    </message>
+    <message>
+        <source>Signed by</source>
+        <translation>Assinado por</translation>
+    </message>
+    <message>
+        <source>Start small</source>
+        <translation>Começar pequeno</translation>
+    </message>
+    <message>
+        <source>Start your own</source>
+        <translation>Comece os seus</translation>
+    </message>
+    <message>
+        <source>Starter chart</source>
+        <translation>Plano de contas inicial</translation>
+    </message>
+    <message>
+        <source>Starts with %ld accounts and no tax codes. Change any of them later in Chart of accounts.</source>
+        <translation>Começa com %ld contas e nenhum código de imposto. Altere depois em Plano de contas.</translation>
+    </message>
+    <message>
+        <source>Starts with %ld accounts and the tax codes %@. Change any of them later.</source>
+        <translation>Começa com %ld contas e os códigos de imposto %@. Altere depois.</translation>
+    </message>
+    <message>
+        <source>Switch workspace</source>
+        <translation>Trocar de espaço de trabalho</translation>
+    </message>
+    <message>
+        <source>Tax on sales</source>
+        <translation>Imposto sobre vendas</translation>
+    </message>
+    <message>
+        <source>That password is wrong. Try again.</source>
+        <translation>Essa senha está incorreta. Tente novamente.</translation>
+    </message>
+    <message>
+        <source>That record is no longer in the books, so its editor was closed.</source>
+        <translation>Esse registro não está mais nos livros, então o editor foi fechado.</translation>
+    </message>
+    <message>
+        <source>The AI chat isn’t available in this version yet, so the question wasn’t sent.</source>
+        <translation>O chat de IA ainda não está disponível nesta versão, então a pergunta não foi enviada.</translation>
+    </message>
+    <message>
+        <source>The AI chat isn’t available in this version yet.</source>
+        <translation>O chat de IA ainda não está disponível nesta versão.</translation>
+    </message>
+    <message>
+        <source>The file goes to the Trash. You can still put it back from your file manager until you empty the Trash. Agents can never delete workspaces.</source>
+        <translation>O arquivo vai para a Lixeira. Você ainda pode restaurá-lo pelo gerenciador de arquivos até esvaziar a Lixeira. Agentes nunca podem excluir espaços de trabalho.</translation>
+    </message>
+    <message>
+        <source>This editor isn’t available in this version yet.</source>
+        <translation>Este editor ainda não está disponível nesta versão.</translation>
+    </message>
+    <message>
+        <source>This screen isn’t available in this version yet.</source>
+        <translation>Esta tela ainda não está disponível nesta versão.</translation>
+    </message>
+    <message>
+        <source>This version can’t check your password yet, so it can’t unlock.</source>
+        <translation>Esta versão ainda não consegue verificar sua senha, então não pode desbloquear.</translation>
+    </message>
+    <message>
+        <source>Type %@ to confirm</source>
+        <translation>Digite %@ para confirmar</translation>
+    </message>
+    <message>
+        <source>Type the password you use to log in to this computer.</source>
+        <translation>Digite a senha que você usa para entrar neste computador.</translation>
+    </message>
+    <message>
+        <source>Unlock</source>
+        <translation>Desbloquear</translation>
+    </message>
+    <message>
+        <source>VAT · GST</source>
+        <translation>IVA · GST</translation>
+    </message>
+    <message>
+        <source>Vendor</source>
+        <translation>Fornecedor</translation>
+    </message>
+    <message>
+        <source>Welcome to Kelvo</source>
+        <translation>Boas-vindas ao Kelvo</translation>
+    </message>
+    <message>
+        <source>What Settings → AI agents allows, in every workspace in your list</source>
+        <translation>O que Ajustes → Agentes de IA permite, em todos os espaços de trabalho da sua lista</translation>
+    </message>
+    <message>
+        <source>What Settings → AI agents allows, in the workspace open in Kelvo</source>
+        <translation>O que Ajustes → Agentes de IA permite, no espaço de trabalho aberto no Kelvo</translation>
+    </message>
+    <message>
+        <source>Workspaces</source>
+        <translation>Espaços de trabalho</translation>
+    </message>
+    <message>
+        <source>Your books are stored on this computer only</source>
+        <translation>Seus livros ficam guardados só neste computador</translation>
+    </message>
+    <message>
+        <source>You’re asked once for each program. If another program uses the same name, Kelvo asks again.</source>
+        <translation>Você é perguntado uma vez por programa. Se outro programa usar o mesmo nome, o Kelvo pergunta de novo.</translation>
+    </message>
+    <message>
+        <source>e.g. Harbor &amp; Pine Studio</source>
+        <translation>ex.: Harbor &amp; Pine Studio</translation>
+    </message>
+    <message>
+        <source>“%@” isn’t available in this version yet.</source>
+        <translation>“%@” ainda não está disponível nesta versão.</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ajuda</translation>
+    </message>
+    <message>
+        <source>Transaction</source>
+        <translation>Transação</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation>Conta</translation>
+    </message>
+    <message>
+        <source>Money account</source>
+        <translation>Conta de dinheiro</translation>
+    </message>
+    <message>
+        <source>Rename group</source>
+        <translation>Renomear grupo</translation>
+    </message>
+    <message>
+        <source>Recurring item</source>
+        <translation>Item recorrente</translation>
+    </message>
+    <message>
+        <source>Contact</source>
+        <translation>Contato</translation>
+    </message>
+    <message>
+        <source>Tax code</source>
+        <translation>Código de imposto</translation>
+    </message>
+    <message>
+        <source>Document</source>
+        <translation>Documento</translation>
+    </message>
+    <message>
+        <source>Record payment</source>
+        <translation>Registrar pagamento</translation>
+    </message>
+    <message>
+        <source>Record refund</source>
+        <translation>Registrar reembolso</translation>
+    </message>
+    <message>
+        <source>Record tax payment</source>
+        <translation>Registrar pagamento de imposto</translation>
+    </message>
+    <message>
+        <source>Record tax refund</source>
+        <translation>Registrar restituição de imposto</translation>
+    </message>
+    <message>
+        <source>Mark as filed</source>
+        <translation>Marcar como declarado</translation>
+    </message>
+    <message>
+        <source>Scenario change</source>
+        <translation>Alteração de cenário</translation>
+    </message>
+    <message>
+        <source>Budget</source>
+        <translation>Orçamento</translation>
+    </message>
+    <message>
+        <source>Goal</source>
+        <translation>Meta</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>Import bank statement</source>
+        <translation>Importar extrato bancário</translation>
+    </message>
+    <message>
+        <source>Setup proposal</source>
+        <translation>Proposta de configuração</translation>
+    </message>
+    <message>
+        <source>Customer statement</source>
+        <translation>Extrato do cliente</translation>
+    </message>
+    <message>
+        <source>Holding</source>
+        <translation>Ativo</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Renomear</translation>
+    </message>
+    <message>
+        <source>Trade</source>
+        <translation>Operação</translation>
+    </message>
+    <message>
+        <source>Update prices</source>
+        <translation>Atualizar preços</translation>
+    </message>
+    <message>
+        <source>Import trades</source>
+        <translation>Importar operações</translation>
+    </message>
+    <message>
+        <source>Void entry</source>
+        <translation>Anular lançamento</translation>
+    </message>
+    <message>
+        <source>AI provider</source>
+        <translation>Provedor de IA</translation>
+    </message>
+    <message>
+        <source>Pending changes</source>
+        <translation>Alterações pendentes</translation>
+    </message>
+    <message>
+        <source>Company value</source>
+        <translation>Valor da empresa</translation>
+    </message>
+    <message>
+        <source>Investment settings</source>
+        <translation>Ajustes de investimento</translation>
+    </message>
+    <message>
+        <source>Agency, studio, consulting</source>
+        <translation>Agência, estúdio, consultoria</translation>
+    </message>
+    <message>
+        <source>Shop, e-commerce, wholesale</source>
+        <translation>Loja, e-commerce, atacado</translation>
+    </message>
+    <message>
+        <source>One person, client work</source>
+        <translation>Uma pessoa, trabalho para clientes</translation>
+    </message>
+    <message>
+        <source>Only what Kelvo needs to work; add the rest as you go</source>
+        <translation>Só o que o Kelvo precisa; adicione o resto aos poucos</translation>
+    </message>
+    <message>
+        <source>No tax</source>
+        <translation>Sem imposto</translation>
+    </message>
+    <message>
+        <source>e.g. 8.25</source>
+        <translation>ex.: 8,25</translation>
+    </message>
+    <message>
+        <source>e.g. 11</source>
+        <translation>ex.: 11</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>Ações</translation>
+    </message>
+    <message>
+        <source>Go to</source>
+        <translation>Ir para</translation>
+    </message>
+    <message>
+        <source>Accounts &amp; contacts</source>
+        <translation>Contas e contatos</translation>
+    </message>
+    <message>
+        <source>Invoices &amp; bills</source>
+        <translation>Faturas e contas</translation>
+    </message>
+    <message>
+        <source>Entries</source>
+        <translation>Lançamentos</translation>
+    </message>
+    <message>
+        <source>New transaction</source>
+        <translation>Nova transação</translation>
+    </message>
+    <message>
+        <source>New invoice</source>
+        <translation>Nova fatura</translation>
+    </message>
+    <message>
+        <source>New bill</source>
+        <translation>Nova conta</translation>
+    </message>
+    <message>
+        <source>New recurring item</source>
+        <translation>Novo item recorrente</translation>
+    </message>
+    <message>
+        <source>New account</source>
+        <translation>Nova conta</translation>
+    </message>
+    <message>
+        <source>New contact</source>
+        <translation>Novo contato</translation>
+    </message>
+    <message>
+        <source>Create due drafts</source>
+        <translation>Criar rascunhos devidos</translation>
+    </message>
+    <message>
+        <source>Import bank statement…</source>
+        <translation>Importar extrato bancário…</translation>
+    </message>
+    <message>
+        <source>New holding</source>
+        <translation>Novo ativo</translation>
+    </message>
+    <message>
+        <source>Record trade</source>
+        <translation>Registrar operação</translation>
+    </message>
+    <message>
+        <source>Import trades from a broker…</source>
+        <translation>Importar operações de uma corretora…</translation>
+    </message>
+    <message>
+        <source>Back up now</source>
+        <translation>Fazer backup agora</translation>
+    </message>
+    <message>
+        <source>Export a copy…</source>
+        <translation>Exportar uma cópia…</translation>
+    </message>
+    <message>
+        <source>Start my books</source>
+        <translation>Começar meus livros</translation>
+    </message>
+    <message>
+        <source>Name your business, pick a chart of accounts and your currency. About two minutes.</source>
+        <translation>Dê um nome à empresa, escolha um plano de contas e sua moeda. Cerca de dois minutos.</translation>
+    </message>
+    <message>
+        <source>Explore the sample</source>
+        <translation>Explorar o exemplo</translation>
+    </message>
+    <message>
+        <source>Kelvo Studio, a design studio with two years of books. Nothing you do there touches your own.</source>
+        <translation>Kelvo Studio, um estúdio de design com dois anos de livros. Nada do que você fizer lá afeta os seus.</translation>
+    </message>
+    <message>
+        <source>Open a file…</source>
+        <translation>Abrir um arquivo…</translation>
+    </message>
+    <message>
+        <source>A .kelvo file from a backup, your accountant, or another computer.</source>
+        <translation>Um arquivo .kelvo de um backup, do seu contador ou de outro computador.</translation>
+    </message>
+    <message>
+        <source>New workspace…</source>
+        <translation>Novo espaço de trabalho…</translation>
+    </message>
+    <message>
+        <source>Open…</source>
+        <translation>Abrir…</translation>
+    </message>
+    <message>
+        <source>Open sample books</source>
+        <translation>Abrir livros de exemplo</translation>
+    </message>
+    <message>
+        <source>Business profile…</source>
+        <translation>Perfil da empresa…</translation>
+    </message>
 </context>
 </TS>

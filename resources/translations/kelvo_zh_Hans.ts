@@ -883,5 +883,749 @@
         <source>Or type your own in the field.</source>
         <translation>或在字段中自行输入。</translation>
     </message>
+    <message>
+        <source>%1 is matched to a finished bank reconciliation. Reopen that reconciliation first.</source>
+        <translation>%1 已与一项已完成的银行对账匹配。请先重新打开该对账。</translation>
+    </message>
+    <message>
+        <source>An agent changed %1 while you were editing. Your version was kept; the agent’s change is in the activity log.</source>
+        <translation>在您编辑时，一个代理更改了 %1。已保留您的版本；代理的更改在活动日志中。</translation>
+    </message>
+    <message>
+        <source>Debits (%1) and credits (%2) must be equal.</source>
+        <translation>借方 (%1) 与贷方 (%2) 必须相等。</translation>
+    </message>
+    <message>
+        <source>Save failed · %1</source>
+        <translation>保存失败 · %1</translation>
+    </message>
+    <message>
+        <source>The books are closed through %1. Pick a later date.</source>
+        <translation>账簿已结账至 %1。请选择更晚的日期。</translation>
+    </message>
+    <message>
+        <source>There’s no %1 rate for %2. Add one in Settings → Currencies, then import again.</source>
+        <translation>没有 %2 的 %1 汇率。请在设置 → 货币中添加，然后重新导入。</translation>
+    </message>
+    <message>
+        <source>Undid “%1”</source>
+        <translation>已撤销“%1”</translation>
+    </message>
+    <message>
+        <source>%@ can connect. Ask it to try again.</source>
+        <translation>%@ 可以连接了。请让它再试一次。</translation>
+    </message>
+    <message>
+        <source>%@ wants to connect to Kelvo</source>
+        <translation>%@ 想要连接到 Kelvo</translation>
+    </message>
+    <message>
+        <source>%@ wants to create a workspace</source>
+        <translation>%@ 想要创建一个工作区</translation>
+    </message>
+    <message>
+        <source>%@ won’t be able to connect</source>
+        <translation>%@ 将无法连接</translation>
+    </message>
+    <message>
+        <source>%ld px</source>
+        <translation>%ld px</translation>
+    </message>
+    <message>
+        <source>A program on this computer is asking to work in your books. Allow it only if you just set it up.</source>
+        <translation>这台电脑上的一个程序请求在你的账簿中工作。仅当你刚刚设置了它时才允许。</translation>
+    </message>
+    <message>
+        <source>A separate set of books, saved as a .kelvo file you choose.</source>
+        <translation>一套独立的账簿，保存为你选择的 .kelvo 文件。</translation>
+    </message>
+    <message>
+        <source>AI apps keep working with the access you gave them in AI agents.</source>
+        <translation>AI 应用会继续使用你在“AI 代理”中授予的权限工作。</translation>
+    </message>
+    <message>
+        <source>Allow</source>
+        <translation>允许</translation>
+    </message>
+    <message>
+        <source>Also move its %ld backups to the Trash</source>
+        <translation>同时将其 %ld 个备份移到废纸篓</translation>
+    </message>
+    <message>
+        <source>Another program already uses this name. Allow this one only if you just set it up.</source>
+        <translation>另一个程序已经在使用这个名称。仅当你刚刚设置了它时才允许。</translation>
+    </message>
+    <message>
+        <source>App</source>
+        <translation>应用</translation>
+    </message>
+    <message>
+        <source>Ask AI</source>
+        <translation>询问 AI</translation>
+    </message>
+    <message>
+        <source>Ask agent: “%@”</source>
+        <translation>询问代理：“%@”</translation>
+    </message>
+    <message>
+        <source>Books language</source>
+        <translation>账簿语言</translation>
+    </message>
+    <message>
+        <source>Books start</source>
+        <translation>账簿起始日</translation>
+    </message>
+    <message>
+        <source>Both</source>
+        <translation>两者</translation>
+    </message>
+    <message>
+        <source>Business name</source>
+        <translation>企业名称</translation>
+    </message>
+    <message>
+        <source>Buy, sell, income or fee</source>
+        <translation>买入、卖出、收益或费用</translation>
+    </message>
+    <message>
+        <source>Can do</source>
+        <translation>可执行</translation>
+    </message>
+    <message>
+        <source>Change in Settings → AI agents</source>
+        <translation>在“设置 → AI 代理”中更改</translation>
+    </message>
+    <message>
+        <source>Choose a logo</source>
+        <translation>选择标志</translation>
+    </message>
+    <message>
+        <source>Choose image…</source>
+        <translation>选择图片…</translation>
+    </message>
+    <message>
+        <source>Close books</source>
+        <translation>结账</translation>
+    </message>
+    <message>
+        <source>Close the AI panel (Ctrl+J)</source>
+        <translation>关闭 AI 面板 (Ctrl+J)</translation>
+    </message>
+    <message>
+        <source>Close the books through %@?</source>
+        <translation>结账至 %@？</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Couldn’t close the books</source>
+        <translation>无法结账</translation>
+    </message>
+    <message>
+        <source>Couldn’t save your answer</source>
+        <translation>无法保存你的回答</translation>
+    </message>
+    <message>
+        <source>Create workspace</source>
+        <translation>创建工作区</translation>
+    </message>
+    <message>
+        <source>Create workspace…</source>
+        <translation>创建工作区…</translation>
+    </message>
+    <message>
+        <source>Created “%@” for %@</source>
+        <translation>已为 %@ 创建“%@”</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>客户</translation>
+    </message>
+    <message>
+        <source>Don’t allow</source>
+        <translation>不允许</translation>
+    </message>
+    <message>
+        <source>Double-entry accounting that stays on this computer.</source>
+        <translation>留在这台电脑上的复式记账。</translation>
+    </message>
+    <message>
+        <source>Drag to resize · double-click to reset</source>
+        <translation>拖动调整大小 · 双击恢复</translation>
+    </message>
+    <message>
+        <source>Fiscal year starts</source>
+        <translation>财年开始</translation>
+    </message>
+    <message>
+        <source>Folded</source>
+        <translation>已折叠</translation>
+    </message>
+    <message>
+        <source>Freelancer</source>
+        <translation>自由职业</translation>
+    </message>
+    <message>
+        <source>Hide %@</source>
+        <translation>隐藏%@</translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation>图片</translation>
+    </message>
+    <message>
+        <source>It’s added to your workspace list. The agent can then work in it with the permissions you set in Settings → AI agents.</source>
+        <translation>它会加入你的工作区列表。代理随后可以按你在“设置 → AI 代理”中设定的权限在其中工作。</translation>
+    </message>
+    <message>
+        <source>Kelvo books</source>
+        <translation>Kelvo 账簿</translation>
+    </message>
+    <message>
+        <source>Kelvo is locked</source>
+        <translation>Kelvo 已锁定</translation>
+    </message>
+    <message>
+        <source>Kind of business</source>
+        <translation>业务类型</translation>
+    </message>
+    <message>
+        <source>Login password</source>
+        <translation>登录密码</translation>
+    </message>
+    <message>
+        <source>Move to Trash</source>
+        <translation>移到废纸篓</translation>
+    </message>
+    <message>
+        <source>Move to Trash…</source>
+        <translation>移到废纸篓…</translation>
+    </message>
+    <message>
+        <source>Move “%@” to the Trash?</source>
+        <translation>将“%@”移到废纸篓？</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Names for the starter accounts and tax codes, and the default language for invoices. The app itself keeps its own language, and you can rename anything later.</source>
+        <translation>初始科目和税码的名称，以及发票的默认语言。应用本身保持自己的语言，之后可以随时重命名。</translation>
+    </message>
+    <message>
+        <source>Navigate</source>
+        <translation>导航</translation>
+    </message>
+    <message>
+        <source>New to bookkeeping?</source>
+        <translation>刚接触记账？</translation>
+    </message>
+    <message>
+        <source>New workspace</source>
+        <translation>新建工作区</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>以后再说</translation>
+    </message>
+    <message>
+        <source>Not saved to disk</source>
+        <translation>未保存到磁盘</translation>
+    </message>
+    <message>
+        <source>Not saved · sample</source>
+        <translation>未保存 · 示例</translation>
+    </message>
+    <message>
+        <source>Not signed</source>
+        <translation>未签名</translation>
+    </message>
+    <message>
+        <source>Nothing on or before that day can be added or changed until you reopen it in Settings. Months that are reconciled and paid are a good place to close.</source>
+        <translation>在设置中重新打开之前，当天及之前的内容都不能添加或更改。已对账并已付款的月份适合结账。</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>好</translation>
+    </message>
+    <message>
+        <source>Open Workspace</source>
+        <translation>打开工作区</translation>
+    </message>
+    <message>
+        <source>Opening %@…</source>
+        <translation>正在打开 %@…</translation>
+    </message>
+    <message>
+        <source>Products</source>
+        <translation>产品</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>程序</translation>
+    </message>
+    <message>
+        <source>Rate (%)</source>
+        <translation>税率 (%)</translation>
+    </message>
+    <message>
+        <source>Read “Double-entry in five minutes”</source>
+        <translation>阅读“五分钟了解复式记账”</translation>
+    </message>
+    <message>
+        <source>Record a %@ trade</source>
+        <translation>记录 %@ 交易</translation>
+    </message>
+    <message>
+        <source>Remove from list</source>
+        <translation>从列表中移除</translation>
+    </message>
+    <message>
+        <source>Remove image</source>
+        <translation>移除图片</translation>
+    </message>
+    <message>
+        <source>Reporting currency</source>
+        <translation>报告货币</translation>
+    </message>
+    <message>
+        <source>Reports, budgets and goals use the reporting currency; accounts can still hold others. Opening balances are dated on the books start date. You’ll add your address and tax ID in the setup checklist.</source>
+        <translation>报告、预算和目标使用报告货币；账户仍可使用其他货币。期初余额以账簿起始日为日期。你将在设置清单中添加地址和税号。</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>运行</translation>
+    </message>
+    <message>
+        <source>Sales tax</source>
+        <translation>销售税</translation>
+    </message>
+    <message>
+        <source>Sample books</source>
+        <translation>示例账簿</translation>
+    </message>
+    <message>
+        <source>Saved as</source>
+        <translation>保存为</translation>
+    </message>
+    <message>
+        <source>Saved · %@</source>
+        <translation>已保存 · %@</translation>
+    </message>
+    <message>
+        <source>Saving…</source>
+        <translation>正在保存…</translation>
+    </message>
+    <message>
+        <source>Search and commands (Ctrl+K)</source>
+        <translation>搜索与命令 (Ctrl+K)</translation>
+    </message>
+    <message>
+        <source>Search, run a command, or ask AI…</source>
+        <translation>搜索、运行命令或询问 AI…</translation>
+    </message>
+    <message>
+        <source>Services</source>
+        <translation>服务</translation>
+    </message>
+    <message>
+        <source>Settings → Privacy &amp; security</source>
+        <translation>设置 → 隐私与安全</translation>
+    </message>
+    <message>
+        <source>Show %@</source>
+        <translation>显示%@</translation>
+    </message>
+    <message>
+        <source>Show in File Manager</source>
+        <translation>在文件管理器中显示</translation>
+    </message>
+    <message>
+        <source>Signed by</source>
+        <translation>签名者</translation>
+    </message>
+    <message>
+        <source>Start small</source>
+        <translation>从精简开始</translation>
+    </message>
+    <message>
+        <source>Start your own</source>
+        <translation>开始你自己的</translation>
+    </message>
+    <message>
+        <source>Starter chart</source>
+        <translation>初始科目表</translation>
+    </message>
+    <message>
+        <source>Starts with %ld accounts and no tax codes. Change any of them later in Chart of accounts.</source>
+        <translation>初始包含 %ld 个科目，没有税码。之后可在“科目表”中更改。</translation>
+    </message>
+    <message>
+        <source>Starts with %ld accounts and the tax codes %@. Change any of them later.</source>
+        <translation>初始包含 %ld 个科目和税码 %@。之后可随时更改。</translation>
+    </message>
+    <message>
+        <source>Switch workspace</source>
+        <translation>切换工作区</translation>
+    </message>
+    <message>
+        <source>Tax on sales</source>
+        <translation>销售税制</translation>
+    </message>
+    <message>
+        <source>That password is wrong. Try again.</source>
+        <translation>密码不正确。请重试。</translation>
+    </message>
+    <message>
+        <source>That record is no longer in the books, so its editor was closed.</source>
+        <translation>该记录已不在账簿中，因此其编辑器已关闭。</translation>
+    </message>
+    <message>
+        <source>The AI chat isn’t available in this version yet, so the question wasn’t sent.</source>
+        <translation>此版本尚未提供 AI 聊天，因此问题没有发送。</translation>
+    </message>
+    <message>
+        <source>The AI chat isn’t available in this version yet.</source>
+        <translation>此版本尚未提供 AI 聊天。</translation>
+    </message>
+    <message>
+        <source>The file goes to the Trash. You can still put it back from your file manager until you empty the Trash. Agents can never delete workspaces.</source>
+        <translation>文件会移到废纸篓。在清空废纸篓之前，你仍可在文件管理器中将其恢复。代理永远不能删除工作区。</translation>
+    </message>
+    <message>
+        <source>This editor isn’t available in this version yet.</source>
+        <translation>此版本尚未提供此编辑器。</translation>
+    </message>
+    <message>
+        <source>This screen isn’t available in this version yet.</source>
+        <translation>此版本尚未提供此页面。</translation>
+    </message>
+    <message>
+        <source>This version can’t check your password yet, so it can’t unlock.</source>
+        <translation>此版本还不能验证你的密码，因此无法解锁。</translation>
+    </message>
+    <message>
+        <source>Type %@ to confirm</source>
+        <translation>输入 %@ 以确认</translation>
+    </message>
+    <message>
+        <source>Type the password you use to log in to this computer.</source>
+        <translation>输入你登录这台电脑所用的密码。</translation>
+    </message>
+    <message>
+        <source>Unlock</source>
+        <translation>解锁</translation>
+    </message>
+    <message>
+        <source>VAT · GST</source>
+        <translation>增值税 · GST</translation>
+    </message>
+    <message>
+        <source>Vendor</source>
+        <translation>供应商</translation>
+    </message>
+    <message>
+        <source>Welcome to Kelvo</source>
+        <translation>欢迎使用 Kelvo</translation>
+    </message>
+    <message>
+        <source>What Settings → AI agents allows, in every workspace in your list</source>
+        <translation>“设置 → AI 代理”允许的操作，适用于你列表中的每个工作区</translation>
+    </message>
+    <message>
+        <source>What Settings → AI agents allows, in the workspace open in Kelvo</source>
+        <translation>“设置 → AI 代理”允许的操作，适用于 Kelvo 中打开的工作区</translation>
+    </message>
+    <message>
+        <source>Workspaces</source>
+        <translation>工作区</translation>
+    </message>
+    <message>
+        <source>Your books are stored on this computer only</source>
+        <translation>你的账簿只保存在这台电脑上</translation>
+    </message>
+    <message>
+        <source>You’re asked once for each program. If another program uses the same name, Kelvo asks again.</source>
+        <translation>每个程序只会询问一次。如果另一个程序使用相同名称，Kelvo 会再次询问。</translation>
+    </message>
+    <message>
+        <source>e.g. Harbor &amp; Pine Studio</source>
+        <translation>例如 Harbor &amp; Pine Studio</translation>
+    </message>
+    <message>
+        <source>“%@” isn’t available in this version yet.</source>
+        <translation>此版本尚未提供“%@”。</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>帮助</translation>
+    </message>
+    <message>
+        <source>Transaction</source>
+        <translation>交易</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation>科目</translation>
+    </message>
+    <message>
+        <source>Money account</source>
+        <translation>资金账户</translation>
+    </message>
+    <message>
+        <source>Rename group</source>
+        <translation>重命名分组</translation>
+    </message>
+    <message>
+        <source>Recurring item</source>
+        <translation>定期项目</translation>
+    </message>
+    <message>
+        <source>Contact</source>
+        <translation>联系人</translation>
+    </message>
+    <message>
+        <source>Tax code</source>
+        <translation>税码</translation>
+    </message>
+    <message>
+        <source>Document</source>
+        <translation>单据</translation>
+    </message>
+    <message>
+        <source>Record payment</source>
+        <translation>记录付款</translation>
+    </message>
+    <message>
+        <source>Record refund</source>
+        <translation>记录退款</translation>
+    </message>
+    <message>
+        <source>Record tax payment</source>
+        <translation>记录缴税</translation>
+    </message>
+    <message>
+        <source>Record tax refund</source>
+        <translation>记录退税</translation>
+    </message>
+    <message>
+        <source>Mark as filed</source>
+        <translation>标记为已申报</translation>
+    </message>
+    <message>
+        <source>Scenario change</source>
+        <translation>情景调整</translation>
+    </message>
+    <message>
+        <source>Budget</source>
+        <translation>预算</translation>
+    </message>
+    <message>
+        <source>Goal</source>
+        <translation>目标</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>导出</translation>
+    </message>
+    <message>
+        <source>Import bank statement</source>
+        <translation>导入银行对账单</translation>
+    </message>
+    <message>
+        <source>Setup proposal</source>
+        <translation>设置方案</translation>
+    </message>
+    <message>
+        <source>Customer statement</source>
+        <translation>客户对账单</translation>
+    </message>
+    <message>
+        <source>Holding</source>
+        <translation>持仓</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>重命名</translation>
+    </message>
+    <message>
+        <source>Trade</source>
+        <translation>交易</translation>
+    </message>
+    <message>
+        <source>Update prices</source>
+        <translation>更新价格</translation>
+    </message>
+    <message>
+        <source>Import trades</source>
+        <translation>导入交易</translation>
+    </message>
+    <message>
+        <source>Void entry</source>
+        <translation>作废分录</translation>
+    </message>
+    <message>
+        <source>AI provider</source>
+        <translation>AI 提供商</translation>
+    </message>
+    <message>
+        <source>Pending changes</source>
+        <translation>待处理的更改</translation>
+    </message>
+    <message>
+        <source>Company value</source>
+        <translation>公司价值</translation>
+    </message>
+    <message>
+        <source>Investment settings</source>
+        <translation>投资设置</translation>
+    </message>
+    <message>
+        <source>Agency, studio, consulting</source>
+        <translation>代理、工作室、咨询</translation>
+    </message>
+    <message>
+        <source>Shop, e-commerce, wholesale</source>
+        <translation>商店、电商、批发</translation>
+    </message>
+    <message>
+        <source>One person, client work</source>
+        <translation>一个人，接客户项目</translation>
+    </message>
+    <message>
+        <source>Only what Kelvo needs to work; add the rest as you go</source>
+        <translation>只包含 Kelvo 运行所需的内容，其余随用随加</translation>
+    </message>
+    <message>
+        <source>No tax</source>
+        <translation>不征税</translation>
+    </message>
+    <message>
+        <source>e.g. 8.25</source>
+        <translation>例如 8.25</translation>
+    </message>
+    <message>
+        <source>e.g. 11</source>
+        <translation>例如 11</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>操作</translation>
+    </message>
+    <message>
+        <source>Go to</source>
+        <translation>前往</translation>
+    </message>
+    <message>
+        <source>Accounts &amp; contacts</source>
+        <translation>科目与联系人</translation>
+    </message>
+    <message>
+        <source>Invoices &amp; bills</source>
+        <translation>发票与账单</translation>
+    </message>
+    <message>
+        <source>Entries</source>
+        <translation>分录</translation>
+    </message>
+    <message>
+        <source>New transaction</source>
+        <translation>新建交易</translation>
+    </message>
+    <message>
+        <source>New invoice</source>
+        <translation>新建发票</translation>
+    </message>
+    <message>
+        <source>New bill</source>
+        <translation>新建账单</translation>
+    </message>
+    <message>
+        <source>New recurring item</source>
+        <translation>新建定期项目</translation>
+    </message>
+    <message>
+        <source>New account</source>
+        <translation>新建科目</translation>
+    </message>
+    <message>
+        <source>New contact</source>
+        <translation>新建联系人</translation>
+    </message>
+    <message>
+        <source>Create due drafts</source>
+        <translation>创建到期草稿</translation>
+    </message>
+    <message>
+        <source>Import bank statement…</source>
+        <translation>导入银行对账单…</translation>
+    </message>
+    <message>
+        <source>New holding</source>
+        <translation>新建持仓</translation>
+    </message>
+    <message>
+        <source>Record trade</source>
+        <translation>记录交易</translation>
+    </message>
+    <message>
+        <source>Import trades from a broker…</source>
+        <translation>从经纪商导入交易…</translation>
+    </message>
+    <message>
+        <source>Back up now</source>
+        <translation>立即备份</translation>
+    </message>
+    <message>
+        <source>Export a copy…</source>
+        <translation>导出副本…</translation>
+    </message>
+    <message>
+        <source>Start my books</source>
+        <translation>开始我的账簿</translation>
+    </message>
+    <message>
+        <source>Name your business, pick a chart of accounts and your currency. About two minutes.</source>
+        <translation>为你的企业命名，选择科目表和货币。大约两分钟。</translation>
+    </message>
+    <message>
+        <source>Explore the sample</source>
+        <translation>浏览示例</translation>
+    </message>
+    <message>
+        <source>Kelvo Studio, a design studio with two years of books. Nothing you do there touches your own.</source>
+        <translation>Kelvo Studio，一家有两年账簿的设计工作室。你在那里的任何操作都不会影响你自己的账簿。</translation>
+    </message>
+    <message>
+        <source>Open a file…</source>
+        <translation>打开文件…</translation>
+    </message>
+    <message>
+        <source>A .kelvo file from a backup, your accountant, or another computer.</source>
+        <translation>来自备份、会计师或另一台电脑的 .kelvo 文件。</translation>
+    </message>
+    <message>
+        <source>New workspace…</source>
+        <translation>新建工作区…</translation>
+    </message>
+    <message>
+        <source>Open…</source>
+        <translation>打开…</translation>
+    </message>
+    <message>
+        <source>Open sample books</source>
+        <translation>打开示例账簿</translation>
+    </message>
+    <message>
+        <source>Business profile…</source>
+        <translation>企业资料…</translation>
+    </message>
 </context>
 </TS>

@@ -116,6 +116,20 @@ void AppLock::unlock() {
     });
 }
 
+void AppLock::unlock(QString password, std::function<void(bool)> done) {
+    if (!checkPassword_) {
+        if (done) done(false);
+        return;
+    }
+    checkPassword_(std::move(password), [self = QPointer<AppLock>(this), done = std::move(done)](bool success) {
+        if (self && success) {
+            self->setLocked(false);
+            self->lastActivity_ = Clock::now();
+        }
+        if (done) done(self && success);
+    });
+}
+
 void AppLock::setEnabled(bool on, std::function<void(bool)> done) {
     if (!on) {
         preferences_.set("lockEnabled", JSONValue(false));

@@ -35,13 +35,27 @@ public:
     /// When the user last pressed a key or button, moved the mouse or scrolled in this program
     /// (seconds since 2001-01-01 UTC).
     [[nodiscard]] double lastActivity() const noexcept { return lastActivity_; }
-    [[nodiscard]] bool canAuthenticate() const noexcept { return static_cast<bool>(authenticate_); }
+    /// Checks a password typed into the lock screen: `done` gets, on the main thread and
+    /// possibly later (the check runs off the main thread), whether it is this user's. The
+    /// password is handed over by value and never kept.
+    using CheckPassword = std::function<void(QString password, std::function<void(bool)> done)>;
+
+    [[nodiscard]] bool canAuthenticate() const noexcept {
+        return static_cast<bool>(authenticate_) || static_cast<bool>(checkPassword_);
+    }
+    /// Whether the lock screen can unlock with a typed password.
+    [[nodiscard]] bool checksPasswords() const noexcept { return static_cast<bool>(checkPassword_); }
+    /// Installs the check of typed passwords (none: the lock screen cannot unlock).
+    void setPasswordCheck(CheckPassword check) { checkPassword_ = std::move(check); }
 
     /// Starts watching, once per run and never in a snapshot run: locks now when the lock is
     /// on, watches input, sleep and the screen saver, and checks for idleness every 30 s.
     void start(bool snapshotRun);
     /// Asks the user to prove who they are; on success unlocks and restarts the idle clock.
     void unlock();
+    /// Unlocks when `password` is this user's, restarting the idle clock; `done` gets the outcome
+    /// on the main thread. Without a password check the lock stays and `done` gets false at once.
+    void unlock(QString password, std::function<void(bool)> done);
     /// Switches the lock on (after the user proved who they are) or off (at once); `done` gets
     /// whether it was switched. Neither locks nor unlocks now.
     void setEnabled(bool on, std::function<void(bool)> done);
@@ -74,6 +88,7 @@ private:
 
     Preferences& preferences_;
     Authenticate authenticate_;
+    CheckPassword checkPassword_;
     bool isLocked_ = false;
     double lastActivity_;
     bool started_ = false;

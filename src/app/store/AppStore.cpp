@@ -285,6 +285,16 @@ void AppStore::setAttentionOpen(bool value) {
 void AppStore::setSwitcherOpen(bool value) {
     assign(*this, isSwitcherOpen_, std::move(value), &AppStore::isSwitcherOpenChanged);
 }
+void AppStore::setTrashing(std::optional<RecentWorkspace> value) {
+    assign(*this, trashing_, std::move(value), &AppStore::trashingChanged);
+}
+void AppStore::setAgentRequest(std::optional<AgentWorkspaceRequest> value) {
+    assign(*this, agentRequest_, std::move(value), &AppStore::agentRequestChanged);
+}
+void AppStore::setConnectionRequest(std::optional<AgentConnection> value) {
+    assign(*this, connectionRequest_, std::move(value), &AppStore::connectionRequestChanged);
+}
+
 void AppStore::setLaunching(bool launching) { assign(*this, isLaunching_, launching, &AppStore::isLaunchingChanged); }
 
 void AppStore::setChatPanelWidth(double width) {

@@ -36,6 +36,8 @@
 #include "core/dates/LocalDate.h"
 #include "core/history/AgentReview.h"
 #include "core/json/JSONValue.h"
+#include "core/mcp/AgentConnections.h"
+#include "core/mcp/AgentWorkspaceRequest.h"
 #include "core/records/ChangeSet.h"
 
 class QDateTime;
@@ -290,6 +292,37 @@ public:
     /// The books switcher is open.
     [[nodiscard]] const bool& isSwitcherOpen() const noexcept { return isSwitcherOpen_; }
     void setSwitcherOpen(bool value);
+    /// The recent workspace whose move to the Trash is being confirmed; the trash sheet shows
+    /// while it is set.
+    [[nodiscard]] const std::optional<RecentWorkspace>& trashing() const noexcept { return trashing_; }
+    void setTrashing(std::optional<RecentWorkspace> value);
+    /// An agent's request to create books, shown in its sheet while set.
+    [[nodiscard]] const std::optional<AgentWorkspaceRequest>& agentRequest() const noexcept { return agentRequest_; }
+    void setAgentRequest(std::optional<AgentWorkspaceRequest> value);
+    /// A program's request to connect, shown in its sheet while set.
+    [[nodiscard]] const std::optional<AgentConnection>& connectionRequest() const noexcept {
+        return connectionRequest_;
+    }
+    void setConnectionRequest(std::optional<AgentConnection> value);
+
+    // Welcome, help and workspaces.
+    /// Opens the new-books sheet; every control that starts new books calls this.
+    void newWorkspace();
+    /// Closes any editor sheet and shows the help pages of the settings at `topic` (none: no
+    /// topic).
+    void openHelp(std::optional<std::string> topic);
+
+    // Answers to agents.
+    /// The user's answer to an agent's request for new books: the request leaves the waiting
+    /// file and the sheet closes; with `create` the books are made in the documents folder's
+    /// "Kelvo" folder and a toast offers to open them (an alert says why they could not be).
+    void answerAgentRequest(const AgentWorkspaceRequest& request, bool create);
+    /// The user's answer to a program asking to connect: the decision is kept (the request
+    /// leaves the waiting file), the sheet closes and a toast says what the program may do.
+    void answerConnection(const AgentConnection& connection, bool allow);
+
+    /// The preferences the store reads and writes. Outlive the store.
+    [[nodiscard]] Preferences& preferences() const noexcept { return *preferences_; }
 
     // Window, panels and messages.
     [[nodiscard]] bool isLaunching() const noexcept { return isLaunching_; }
@@ -542,6 +575,9 @@ Q_SIGNALS:
     void isCommandMenuOpenChanged();
     void isAttentionOpenChanged();
     void isSwitcherOpenChanged();
+    void trashingChanged();
+    void agentRequestChanged();
+    void connectionRequestChanged();
     void reconcilingChanged();
     void isLaunchingChanged();
     void isSidebarCollapsedChanged();
@@ -640,6 +676,9 @@ private:
     bool isCommandMenuOpen_ = false;
     bool isAttentionOpen_ = false;
     bool isSwitcherOpen_ = false;
+    std::optional<RecentWorkspace> trashing_;
+    std::optional<AgentWorkspaceRequest> agentRequest_;
+    std::optional<AgentConnection> connectionRequest_;
     std::optional<ReconcilingContext> reconciling_;
 
     bool isLaunching_ = true;

@@ -255,6 +255,23 @@ std::string AgentWorkspaces::safeFileName(std::string_view name, std::size_t suf
     return result;
 }
 
+std::string AgentWorkspaces::candidateFileName(std::string_view name, int number) {
+    const std::string extension = "." + std::string(WorkspaceFile::fileExtension);
+    const std::string base = safeFileName(name, extension.size() + 7);
+    return base + (number == 1 ? "" : " " + std::to_string(number)) + extension;
+}
+
+std::filesystem::path AgentWorkspaces::proposedFile(const std::filesystem::path& documents, std::string_view name,
+                                                    const std::function<bool(const std::filesystem::path&)>& taken) {
+    const std::filesystem::path folder = documents / "Kelvo";
+    std::filesystem::path path;
+    for (int number = 1; number < 1'000'000; ++number) {
+        path = folder / candidateFileName(name, number);
+        if (!taken(path)) break;
+    }
+    return path;
+}
+
 std::filesystem::path AgentWorkspaces::create(const AgentWorkspaceRequest& request) {
     const std::filesystem::path folder = folders_.documents / "Kelvo";
     std::error_code error;
@@ -265,12 +282,9 @@ std::filesystem::path AgentWorkspaces::create(const AgentWorkspaceRequest& reque
 
     // Room for " 999999" and the extension; the file is created exclusively, so a file made
     // by someone else after a name was found free is never replaced.
-    const std::string extension = "." + std::string(WorkspaceFile::fileExtension);
-    const std::string base = safeFileName(request.name, extension.size() + 7);
     std::filesystem::path file;
     for (int number = 1; number < 1'000'000; ++number) {
-        const std::string candidate = base + (number == 1 ? "" : " " + std::to_string(number)) + extension;
-        const std::filesystem::path path = realFolder / candidate;
+        const std::filesystem::path path = realFolder / candidateFileName(request.name, number);
         const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (fd >= 0) {
             ::close(fd);

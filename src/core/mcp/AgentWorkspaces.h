@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -14,6 +15,7 @@
 #include "core/base/Uuid.h"
 #include "core/json/JsonFields.h"
 #include "core/mcp/AgentNotices.h"
+#include "core/mcp/AgentWorkspaceRequest.h"
 #include "core/mcp/CachedBooksFile.h"
 #include "core/mcp/MCPServer.h"
 #include "core/mcp/SharedListFile.h"
@@ -21,35 +23,6 @@
 #include "core/preferences/Preferences.h"
 
 namespace kelvo {
-
-/// An agent's request for new books, waiting for the user in the requests file.
-struct AgentWorkspaceRequest {
-    Uuid id;
-    /// Display name of the requesting client.
-    std::string agent;
-    /// The books' name, trimmed.
-    std::string name;
-    /// Reporting currency code, upper-cased.
-    std::string currency;
-    /// Starter chart name.
-    std::string chartTemplate;
-    /// "none", "salesTax" or "vat".
-    std::string tax;
-    /// Tax rate in percent, as text.
-    std::string taxRate;
-    /// Language code of the books.
-    std::string language;
-
-    bool operator==(const AgentWorkspaceRequest&) const = default;
-
-    static constexpr auto jsonFields() {
-        using R = AgentWorkspaceRequest;
-        return jsonFieldList(jsonRequired<&R::id>("id"), jsonRequired<&R::agent>("agent"),
-                             jsonRequired<&R::name>("name"), jsonRequired<&R::currency>("currency"),
-                             jsonRequired<&R::chartTemplate>("template"), jsonRequired<&R::tax>("tax"),
-                             jsonRequired<&R::taxRate>("taxRate"), jsonRequired<&R::language>("language"));
-    }
-};
 
 /// Whether agents may create books: never, after the user agrees, or at once.
 enum class CreatePolicy : std::uint8_t { off, ask, allow };
@@ -110,6 +83,14 @@ public:
     /// control characters become "-", blanks and line breaks are trimmed, "Books" when nothing
     /// is left; cut so that `base + suffix` fits a file name.
     [[nodiscard]] static std::string safeFileName(std::string_view name, std::size_t suffixBytes);
+
+    /// The file name `create` tries for books named `name` on its `number`th try: the safe name,
+    /// " 2", " 3" ... from the second try on, and the books extension.
+    [[nodiscard]] static std::string candidateFileName(std::string_view name, int number);
+    /// The file `create` would make now for books named `name` in the documents folder
+    /// `documents`: the first candidate that `taken` does not report in use.
+    [[nodiscard]] static std::filesystem::path proposedFile(const std::filesystem::path& documents, std::string_view name,
+                                                            const std::function<bool(const std::filesystem::path&)>& taken);
 
     /// The books' name stored in the file at `path`, read once per state of the file (from the
     /// decoded books when this server works on them).

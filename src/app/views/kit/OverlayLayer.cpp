@@ -205,36 +205,61 @@ void OverlayLayer::closeFrom(std::size_t index, bool dismissal) {
 }
 
 void OverlayLayer::openSheet(QWidget* sheet) {
-    if (sheet_) closeSheet(sheet_);
-    sheet_ = sheet;
+    sheets_.emplace_back(sheet);
     sheet->setParent(this);
     sheet->show();
     relayout();
-    sheet->setFocus(Qt::OtherFocusReason);
+    if (!held_) sheet->setFocus(Qt::OtherFocusReason);
 }
 
 void OverlayLayer::closeSheet(QWidget* sheet) {
-    if (sheet_ != sheet || !sheet) return;
-    dismissPopovers();
+    if (!sheet) return;
+    const auto found = std::find(sheets_.begin(), sheets_.end(), sheet);
+    if (found == sheets_.end()) return;
+    const bool frontmost = found + 1 == sheets_.end();
+    if (frontmost) dismissPopovers();
+    sheets_.erase(found);
     sheet->hide();
     sheet->deleteLater();
-    sheet_ = nullptr;
     relayout();
+    if (QWidget* next = this->sheet(); frontmost && next && !held_) next->setFocus(Qt::OtherFocusReason);
+}
+
+QWidget* OverlayLayer::sheet() const {
+    for (auto it = sheets_.rbegin(); it != sheets_.rend(); ++it)
+        if (*it) return *it;
+    return nullptr;
+}
+
+std::vector<QWidget*> OverlayLayer::sheets() const {
+    std::vector<QWidget*> result;
+    for (const QPointer<QWidget>& sheet : sheets_)
+        if (sheet) result.push_back(sheet);
+    return result;
+}
+
+void OverlayLayer::setHeld(bool held) {
+    if (held == held_) return;
+    held_ = held;
+    relayout();
+    if (!held_)
+        if (QWidget* front = sheet()) front->setFocus(Qt::OtherFocusReason);
 }
 
 void OverlayLayer::relayout() {
     setGeometry(parentWidget()->rect());
-    if (sheet_) {
-        const QSize hint = sheet_->sizeHint().boundedTo(size());
-        sheet_->setGeometry(QRect(QPoint((width() - hint.width()) / 2, (height() - hint.height()) / 2), hint));
+    std::erase_if(sheets_, [](const QPointer<QWidget>& sheet) { return !sheet; });
+    for (const QPointer<QWidget>& sheet : sheets_) {
+        const QSize hint = sheet->sizeHint().boundedTo(size());
+        sheet->setGeometry(QRect(QPoint((width() - hint.width()) / 2, (height() - hint.height()) / 2), hint));
     }
     for (const Open& open : open_) place(open);
     QRegion region;
-    if (sheet_) region = QRegion(rect());
+    if (!sheets_.empty()) region = QRegion(rect());
     const int reach = PopoverSurface::shadowReach;
     for (const Open& open : open_)
         if (open.surface) region += open.surface->geometry().adjusted(-reach, -reach, reach, reach);
-    const bool shown = !region.isEmpty();
+    const bool shown = !region.isEmpty() && !held_;
     if (shown) {
         setMask(region);
         raise();
@@ -259,9 +284,10 @@ bool OverlayLayer::eventFilter(QObject* watched, QEvent* event) {
         if (event->type() == QEvent::WindowDeactivate) dismissPopovers();
         return false;
     }
-    if (open_.empty() && !sheet_) return false;
+    if (held_ || (open_.empty() && sheets_.empty())) return false;
     auto* target = qobject_cast<QWidget*>(watched);
     if (!target || target->window() != window) return false;
+    QWidget* front = sheet();
     switch (event->type()) {
     case QEvent::MouseButtonPress: {
         const QPoint global = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
@@ -275,7 +301,10 @@ bool OverlayLayer::eventFilter(QObject* watched, QEvent* event) {
             closeFrom(keep, true);
             return true; // the click that closes a popover does nothing else
         }
-        return target == this; // the scrim under a sheet takes clicks meant for the window
+        // The scrim under a sheet takes clicks meant for the window, and a sheet behind the
+        // frontmost one takes none.
+        if (target == this) return true;
+        return front && ownsWidget(target) && !isInside(target, front) && !inPopover(target);
     }
     case QEvent::KeyPress: {
         const auto* key = static_cast<QKeyEvent*>(event);
@@ -283,16 +312,28 @@ bool OverlayLayer::eventFilter(QObject* watched, QEvent* event) {
             closeFrom(open_.size() - 1, true);
             return true;
         }
-        // Keys do not reach the window beneath a sheet.
-        return sheet_ && !ownsWidget(target);
+        // Keys reach only the frontmost sheet (and popovers over it).
+        return front && !isInside(target, front) && !inPopover(target);
     }
     default: return false;
     }
 }
 
+bool OverlayLayer::isInside(const QWidget* widget, const QWidget* ancestor) {
+    for (const QWidget* w = widget; w; w = w->parentWidget())
+        if (w == ancestor) return true;
+    return false;
+}
+
+bool OverlayLayer::inPopover(const QWidget* widget) const {
+    for (const Open& open : open_)
+        if (open.surface && isInside(widget, open.surface)) return true;
+    return false;
+}
+
 void OverlayLayer::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    if (sheet_) {
+    if (!sheets_.empty()) {
         QColor scrim(Qt::black);
         scrim.setAlphaF(Theme::appearance() == Appearance::dark ? 0.45f : 0.2f);
         painter.fillRect(rect(), scrim);

@@ -51,7 +51,10 @@ private:
 /// them). A popover closes on a click outside it, on Esc and when the window loses focus, and
 /// nothing else happens then; the click that closes it goes nowhere else. Popovers nest: a
 /// popover opened from another's content closes before it. A sheet is modal over the window:
-/// clicks and keys outside it are held back. One layer per window, a child of it, made on
+/// clicks and keys outside it are held back. Sheets stack: a sheet opened while another is up
+/// (a prompt over an editor) lies in front of it and alone takes input until it closes. While
+/// the layer is held (the app lock is on) it shows nothing and holds nothing back, and its
+/// sheets wait, as they were, until it is let go. One layer per window, a child of it, made on
 /// first use.
 class OverlayLayer : public QWidget {
     Q_OBJECT
@@ -73,12 +76,21 @@ public:
     /// The open popovers, the first opened first.
     [[nodiscard]] std::vector<PopoverSurface*> popovers() const;
 
-    /// Shows `sheet` modally over the window, centred; the layer owns it until `closeSheet`.
+    /// Shows `sheet` modally over the window and any sheet already up, centred; the layer owns
+    /// it until `closeSheet`.
     void openSheet(QWidget* sheet);
-    /// Closes the sheet (and any popover over it) and deletes it later.
+    /// Closes `sheet` (and, when it is the frontmost, any popover over it) and deletes it later;
+    /// the sheet behind it takes input again.
     void closeSheet(QWidget* sheet);
-    /// The sheet shown, if any.
-    [[nodiscard]] QWidget* sheet() const { return sheet_; }
+    /// The frontmost sheet, if any.
+    [[nodiscard]] QWidget* sheet() const;
+    /// The open sheets, the first opened first.
+    [[nodiscard]] std::vector<QWidget*> sheets() const;
+
+    /// Holds the layer back (true): nothing of it shows or takes input, and its sheets and
+    /// popovers stay as they are until it is let go (false).
+    void setHeld(bool held);
+    [[nodiscard]] bool isHeld() const { return held_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -95,9 +107,12 @@ private:
     void place(const Open& open);
     void relayout();
     [[nodiscard]] bool ownsWidget(const QWidget* widget) const;
+    [[nodiscard]] static bool isInside(const QWidget* widget, const QWidget* ancestor);
+    [[nodiscard]] bool inPopover(const QWidget* widget) const;
 
     std::vector<Open> open_;
-    QPointer<QWidget> sheet_;
+    std::vector<QPointer<QWidget>> sheets_;
+    bool held_ = false;
 };
 
 } // namespace kelvo

@@ -39,7 +39,8 @@ TEST(LabelsTest, AvatarBadgeAndAppIconInBothAppearances) {
 
         KelvoAppIcon icon(64);
         const QImage iconImage = test::grabIn(&icon, appearance);
-        EXPECT_TRUE(pixelIs(iconImage, QPoint(32, 32), Theme::color(ColorRole::accent)));
+        // The bundled icon is drawn: its middle is not the background it stands on.
+        EXPECT_FALSE(pixelIs(iconImage, QPoint(32, 32), Theme::color(ColorRole::bgApp)));
         EXPECT_FALSE(pixelIs(iconImage, QPoint(1, 1), Theme::color(ColorRole::accent))); // rounded corner
         EXPECT_EQ(icon.accessibleName(), QStringLiteral("Kelvo"));
     }

@@ -2,19 +2,32 @@
 #include <QPointer>
 #include <gtest/gtest.h>
 
+#include "app/store/AppStore.h"
 #include "app/views/shell/MainWindow.h"
+#include "app/views/shell/RootView.h"
+#include "app/views/shell/ShellServices.h"
+#include "core/preferences/Preferences.h"
+#include "support/TempFolder.h"
 
 namespace kelvo {
 namespace {
 
 TEST(MainWindowTest, OpensTitledKelvoAndClosesCleanly) {
-    auto* window = new MainWindow;
+    test::TempFolder folder;
+    Preferences preferences(folder / "preferences.json");
+    AppStoreOptions options;
+    options.preferences = &preferences;
+    options.snapshotRun = true;
+    AppStore store(Workspace{}, std::nullopt, std::move(options));
+    const ShellServices services;
+    auto* window = new MainWindow(store, services);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->show();
     QApplication::processEvents();
 
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Kelvo"));
+    EXPECT_NE(window->root()->shell(), nullptr);
 
     QPointer<MainWindow> guard(window);
     EXPECT_TRUE(window->close());

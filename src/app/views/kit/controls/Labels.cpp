@@ -7,13 +7,20 @@
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/Text.h"
 
+static void initBrandResources() { Q_INIT_RESOURCE(brand); }
+
 namespace kelvo {
 
 namespace {
 
 // The bundled icon image, loaded once; none when the program carries no such resource.
 const QImage& appIconImage() {
-    static const QImage image(QStringLiteral(":/brand/kelvo-app-icon.png"));
+    static const QImage image = [] {
+        // The resource lives in the app's static library: registered on first use, since a
+        // static library's own initialiser may never be linked in.
+        initBrandResources();
+        return QImage(QStringLiteral(":/brand/kelvo-app-icon.png"));
+    }();
     return image;
 }
 

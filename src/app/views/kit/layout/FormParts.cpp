@@ -51,6 +51,9 @@ EmptyState::EmptyState(const QString& symbol, const QString& title, const std::o
     auto* outer = new QVBoxLayout(this);
     auto* column = new QWidget(this);
     column->setMaximumWidth(360);
+    // Centred at its own width, a wrapping message would be laid out narrower than the lines
+    // it was measured for.
+    column->setMinimumWidth(280);
     auto* layout = new QVBoxLayout(column);
     layout->setSpacing(8);
     auto* image = new QLabel(column);

@@ -1,0 +1,72 @@
+#include "app/views/kit/controls/LogoImage.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+#include "app/views/kit/Icons.h"
+#include "app/views/kit/Painting.h"
+#include "app/views/kit/Theme.h"
+#include "app/views/kit/controls/Labels.h"
+
+namespace kelvo {
+
+LogoImage::LogoImage(double size, QWidget* parent) : QWidget(parent), size_(size) {
+    setFixedSize(qRound(size), qRound(size));
+    Painting::followTheme(this);
+}
+
+QSize LogoImage::sizeHint() const { return QSize(qRound(size_), qRound(size_)); }
+
+void LogoImage::setCornerShare(double share) {
+    cornerShare_ = share;
+    update();
+}
+
+void LogoImage::setProfile(const BusinessProfile& profile, const QString& name) {
+    const std::optional<BinaryData>& data = profile.appIconPNG ? profile.appIconPNG : profile.logoPNG;
+    if (data != shownData_) {
+        shownData_ = data;
+        image_ = QImage();
+        if (data && !data->empty()) {
+            QImage decoded;
+            decoded.loadFromData(data->bytes().data(), static_cast<int>(data->size()));
+            // A logo is cut to its centred square; an app icon is square already.
+            const int side = std::min(decoded.width(), decoded.height());
+            if (side > 0) image_ = decoded.copy((decoded.width() - side) / 2, (decoded.height() - side) / 2, side, side);
+        }
+    }
+    symbol_ = profile.logoSymbol ? QString::fromStdString(*profile.logoSymbol) : QString();
+    color_ = profile.logoColor ? QString::fromStdString(*profile.logoColor) : QString();
+    name_ = name;
+    setAccessibleName(name);
+    update();
+}
+
+void LogoImage::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    const QRectF box(rect());
+    const double radius = box.width() * cornerShare_;
+    QPainterPath clip;
+    clip.addRoundedRect(box, radius, radius);
+    if (!image_.isNull()) {
+        painter.setClipPath(clip);
+        painter.drawImage(box, image_);
+        return;
+    }
+    const QColor fill = QColor::isValidColorName(color_) ? QColor::fromString(color_) : Theme::color(ColorRole::accent);
+    painter.fillPath(clip, fill);
+    if (!symbol_.isEmpty()) {
+        const int side = qRound(box.width() * 0.56);
+        const QPixmap glyph = Icons::pixmap(symbol_, side, Icons::Weight::semibold, ColorRole::white, layoutDirection(),
+                                            devicePixelRatioF());
+        painter.drawPixmap(QPointF((box.width() - side) / 2, (box.height() - side) / 2), glyph);
+        return;
+    }
+    painter.setFont(Theme::system(box.width() * 0.46, QFont::DemiBold));
+    painter.setPen(Theme::color(ColorRole::white));
+    painter.drawText(box, Qt::AlignCenter, InitialAvatar::initial(name_));
+}
+
+} // namespace kelvo

@@ -1,0 +1,75 @@
+#include "app/views/kit/controls/TextLabel.h"
+
+#include <QEvent>
+#include <QPainter>
+
+#include "app/views/kit/Painting.h"
+#include "app/views/kit/Theme.h"
+
+namespace kelvo {
+
+TextLabel::TextLabel(const QFont& font, ColorRole role, QWidget* parent) : QLabel(parent), role_(role) {
+    setTextFormat(Qt::PlainText);
+    setFont(font);
+    recolour();
+    connect(&ThemeNotifier::instance(), &ThemeNotifier::changed, this, &TextLabel::recolour);
+}
+
+void TextLabel::setRole(ColorRole role) {
+    if (role == role_) return;
+    role_ = role;
+    recolour();
+}
+
+void TextLabel::setElide(Qt::TextElideMode mode) {
+    elide_ = mode;
+    if (mode != Qt::ElideNone) setWordWrap(false);
+    updateGeometry();
+    update();
+}
+
+void TextLabel::setWraps(bool wraps) {
+    setWordWrap(wraps);
+    if (wraps) elide_ = Qt::ElideNone;
+    updateGeometry();
+}
+
+QSize TextLabel::sizeHint() const {
+    if (elide_ == Qt::ElideNone) return QLabel::sizeHint();
+    const QFontMetrics metrics(font());
+    return QSize(Painting::textWidth(font(), text()), metrics.height());
+}
+
+QSize TextLabel::minimumSizeHint() const {
+    if (elide_ == Qt::ElideNone) return QLabel::minimumSizeHint();
+    return QSize(QFontMetrics(font()).horizontalAdvance(QStringLiteral("…")) * 2, QFontMetrics(font()).height());
+}
+
+void TextLabel::paintEvent(QPaintEvent* event) {
+    if (elide_ == Qt::ElideNone) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    painter.setFont(font());
+    painter.setPen(Theme::color(isEnabled() ? role_ : ColorRole::textDisabled));
+    const QRect box = contentsRect();
+    const QString shown = QFontMetrics(font()).elidedText(text(), elide_, box.width());
+    const Qt::Alignment horizontal = alignment() & Qt::AlignHorizontal_Mask;
+    painter.drawText(box, int(Qt::AlignVCenter | (horizontal ? horizontal : Qt::AlignLeading)), shown);
+}
+
+void TextLabel::changeEvent(QEvent* event) {
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::EnabledChange) recolour();
+}
+
+void TextLabel::recolour() {
+    QPalette p = palette();
+    p.setColor(QPalette::WindowText, Theme::color(role_));
+    p.setColor(QPalette::Disabled, QPalette::WindowText, Theme::color(role_));
+    setPalette(p);
+    update();
+}
+
+} // namespace kelvo

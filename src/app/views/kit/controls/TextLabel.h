@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QLabel>
+
+#include "app/views/kit/model/Colors.h"
+
+namespace kelvo {
+
+/// A text in one of the theme's colours: plain text always (names from books, agents and
+/// programs are never read as markup), wrapping when asked, else on one line cut with an
+/// ellipsis where it does not fit. Follows the theme.
+class TextLabel : public QLabel {
+    Q_OBJECT
+public:
+    TextLabel(const QFont& font, ColorRole role, QWidget* parent = nullptr);
+    /// The colour role of the text.
+    void setRole(ColorRole role);
+    [[nodiscard]] ColorRole role() const { return role_; }
+    /// Where a one-line text that does not fit is cut (none: the label is as wide as its text).
+    void setElide(Qt::TextElideMode mode);
+    /// Wraps onto as many lines as the text needs (no eliding then).
+    void setWraps(bool wraps);
+    [[nodiscard]] QSize minimumSizeHint() const override;
+    [[nodiscard]] QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void recolour();
+    ColorRole role_;
+    Qt::TextElideMode elide_ = Qt::ElideNone;
+};
+
+} // namespace kelvo

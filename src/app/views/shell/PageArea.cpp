@@ -1,0 +1,49 @@
+#include "app/views/shell/PageArea.h"
+
+#include <QResizeEvent>
+
+#include "app/store/AppStore.h"
+#include "app/store/state/RecurringState.h"
+#include "app/store/state/DocumentsState.h"
+#include "app/views/shell/PlaceholderPage.h"
+#include "app/views/shell/ShellServices.h"
+
+namespace kelvo {
+
+PageArea::PageArea(AppStore& store, ViewContext& context, const ShellServices& services, QWidget* parent)
+    : QWidget(parent), store_(store), context_(context), services_(services) {
+    setObjectName(QStringLiteral("pageArea"));
+    for (auto signal : {&AppStore::screenChanged, &AppStore::focusRecordIDChanged, &AppStore::formatVersionChanged}) {
+        connect(&store, signal, this, &PageArea::refresh);
+    }
+    store.onStateChanged<DocumentsState>(this, [this] { refresh(); });
+    store.onStateChanged<RecurringState>(this, [this] { refresh(); });
+    refresh();
+}
+
+void PageArea::refresh() {
+    const PageFocus focus{store_.focusRecordID(), store_.state<DocumentsState>().focusDocumentID,
+                          store_.state<RecurringState>().focusRecurringID};
+    PageRoute route = pageRoute(store_.screen(), focus);
+    if (page_ && route.screen == route_.screen && route.identity == route_.identity &&
+        formatVersion_ == store_.formatVersion()) {
+        return;
+    }
+    route_ = std::move(route);
+    formatVersion_ = store_.formatVersion();
+    delete page_.data();
+    const auto factory = services_.pages.find(route_.screen);
+    page_ = factory != services_.pages.end() && factory->second
+                ? factory->second(route_, store_, context_)
+                : new PlaceholderPage(route_.screen, store_, context_);
+    page_->setParent(this);
+    page_->setGeometry(rect());
+    page_->show();
+}
+
+void PageArea::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (page_) page_->setGeometry(rect());
+}
+
+} // namespace kelvo

@@ -1,0 +1,357 @@
+#include "app/views/shell/RootView.h"
+
+#include <QGraphicsBlurEffect>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "app/services/AppLock.h"
+#include "app/store/AppStore.h"
+#include "app/l10n/L10n.h"
+#include "app/l10n/Tr.h"
+#include "app/views/kit/AlertCard.h"
+#include "app/views/kit/OverlayLayer.h"
+#include "app/views/kit/Painting.h"
+#include "app/views/kit/ViewContext.h"
+#include "app/views/shell/AgentRequestSheets.h"
+#include "app/views/shell/CommandPalette.h"
+#include "app/views/shell/LaunchScreen.h"
+#include "app/views/shell/LockScreen.h"
+#include "app/views/shell/NewWorkspaceSheet.h"
+#include "app/views/shell/SheetHost.h"
+#include "app/views/shell/ShellServices.h"
+#include "app/views/shell/ShellView.h"
+#include "app/views/shell/ToastView.h"
+#include "app/views/shell/TrashWorkspaceSheet.h"
+#include "app/views/shell/WelcomeView.h"
+#include "app/views/shell/model/ShellCommands.h"
+#include "app/views/shell/model/ShellFrame.h"
+#include "core/books/Closing.h"
+#include "core/money/Format.h"
+
+namespace kelvo {
+
+namespace {
+
+constexpr int paletteTop = 110;
+constexpr int toastBottom = 24;
+constexpr double blurRadius = 30;
+
+// The black veil behind the command palette; a click on it closes the palette.
+class PaletteScrim : public QWidget {
+public:
+    explicit PaletteScrim(QWidget* parent) : QWidget(parent) { setObjectName(QStringLiteral("paletteLayer")); }
+    std::function<void()> onClick;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        QColor scrim(Qt::black);
+        scrim.setAlphaF(0.45f);
+        painter.fillRect(rect(), scrim);
+    }
+    void mousePressEvent(QMouseEvent* event) override {
+        // Only a click on the veil itself, not on the palette, closes it.
+        if (childAt(event->position().toPoint()) == nullptr && onClick) onClick();
+    }
+};
+
+} // namespace
+
+RootView::RootView(AppStore& store, const ShellServices& services, QWidget* parent)
+    : QWidget(parent), store_(store), services_(services), context_(new ViewContext(this)) {
+    setObjectName(QStringLiteral("root"));
+    context_->setSnapshot(Theme::isSnapshot());
+
+    paletteLayer_ = new PaletteScrim(this);
+    static_cast<PaletteScrim*>(paletteLayer_)->onClick = [this] { store_.setCommandMenuOpen(false); };
+    paletteLayer_->hide();
+    lock_ = new LockScreen(store, this);
+    lock_->hide();
+    toast_ = new ToastView(store, this);
+    connect(toast_, &ToastView::resized, this, &RootView::placeToast);
+    sheets_ = new SheetHost(store, *context_, services, this);
+
+    rebuildBase();
+    connect(&store, &AppStore::isWelcomeOpenChanged, this, &RootView::rebuildBase);
+    connect(&store, &AppStore::languageChanged, this, &RootView::rebuildBase);
+    connect(&store.lock(), &AppLock::isLockedChanged, this, &RootView::followLock);
+    connect(&store, &AppStore::isLaunchingChanged, this, &RootView::followLaunch);
+    connect(&store, &AppStore::isCommandMenuOpenChanged, this, &RootView::followPalette);
+    connect(&store, &AppStore::isCreatingWorkspaceChanged, this, &RootView::followCreating);
+    connect(&store, &AppStore::trashingChanged, this, &RootView::followTrashing);
+    connect(&store, &AppStore::agentRequestChanged, this, &RootView::followAgentRequest);
+    connect(&store, &AppStore::connectionRequestChanged, this, &RootView::followConnection);
+    connect(&store, &AppStore::closeOfferChanged, this, &RootView::followCloseOffer);
+    connect(&store, &AppStore::alertChanged, this, &RootView::followAlert);
+    connect(&store, &AppStore::confirmationChanged, this, &RootView::followConfirmation);
+    const auto amounts = [this] {
+        context_->setAmountExtra(amountExtra(store_.workspace().reporting.minorUnits()));
+    };
+    connect(&store, &AppStore::workspaceChanged, this, amounts);
+    amounts();
+    Painting::followTheme(this);
+
+    followLaunch();
+    followPalette();
+    followCreating();
+    followTrashing();
+    followAgentRequest();
+    followConnection();
+    followCloseOffer();
+    followAlert();
+    followConfirmation();
+    followLock();
+}
+
+RootView::~RootView() = default;
+
+ShellView* RootView::shell() const { return baseIsWelcome_ ? nullptr : static_cast<ShellView*>(base_.data()); }
+WelcomeView* RootView::welcome() const { return baseIsWelcome_ ? static_cast<WelcomeView*>(base_.data()) : nullptr; }
+
+bool RootView::locked() const { return store_.lock().isLocked(); }
+
+void RootView::rebuildBase() {
+    // The language is the base's identity: a new language builds every screen afresh.
+    const bool welcome = store_.isWelcomeOpen();
+    if (base_ && welcome == baseIsWelcome_ && baseLanguage_ == store_.language()) return;
+    if (base_) {
+        base_->hide();
+        base_->deleteLater(); // it may hold the control whose click brought us here
+    }
+    baseIsWelcome_ = welcome;
+    baseLanguage_ = store_.language();
+    if (welcome) {
+        base_ = new WelcomeView(store_, this);
+    } else {
+        base_ = new ShellView(store_, *context_, services_, this);
+    }
+    base_->setGeometry(rect());
+    base_->show();
+    base_->installEventFilter(this);
+    followLock();
+    restack();
+}
+
+void RootView::followLock() {
+    const bool isLocked = locked();
+    if (base_) {
+        base_->setEnabled(!isLocked);
+        if (isLocked && !base_->graphicsEffect()) {
+            auto* blur = new QGraphicsBlurEffect(base_);
+            blur->setBlurRadius(blurRadius);
+            base_->setGraphicsEffect(blur);
+        } else if (!isLocked && base_->graphicsEffect()) {
+            base_->setGraphicsEffect(nullptr);
+        }
+    }
+    // Sheets, popovers, alerts and agent requests wait behind the lock, as they are.
+    OverlayLayer::of(this)->setHeld(isLocked);
+    toast_->setActionsHeld(isLocked);
+    if (isLocked) {
+        store_.setCommandMenuOpen(false);
+        lock_->setGeometry(rect());
+        lock_->show();
+        lock_->present();
+    } else {
+        lock_->hide();
+    }
+    followLaunch();
+    restack();
+}
+
+void RootView::followLaunch() {
+    const bool shown = store_.isLaunching() && !locked();
+    if (shown && !launch_) {
+        launch_ = new LaunchScreen(store_, this);
+        launch_->setGeometry(rect());
+        launch_->show();
+        launch_->start();
+        restack();
+    } else if (!store_.isLaunching() && launch_) {
+        launch_->deleteLater();
+        launch_ = nullptr;
+    } else if (launch_) {
+        launch_->setVisible(shown);
+    }
+}
+
+void RootView::followPalette() {
+    const bool open = store_.isCommandMenuOpen();
+    if (open && locked()) {
+        // Nothing opens over the lock.
+        store_.setCommandMenuOpen(false);
+        return;
+    }
+    if (open && !palette_) {
+        palette_ = new CommandPalette(store_, *context_, paletteLayer_);
+        palette_->onClose = [this] { store_.setCommandMenuOpen(false); };
+        palette_->onRun = [this](const PaletteAction& action) {
+            store_.setCommandMenuOpen(false);
+            runPaletteAction(action, store_, services_.askAgent);
+        };
+        palette_->onAsk = [this](const QString& question) {
+            store_.setCommandMenuOpen(false);
+            PaletteAction action;
+            action.command = PaletteAction::Command::askAgent;
+            action.question = question;
+            runPaletteAction(action, store_, services_.askAgent);
+        };
+        const auto place = [this] {
+            if (!palette_) return;
+            const QSize size = palette_->sizeHint();
+            palette_->setGeometry((width() - size.width()) / 2, paletteTop, size.width(), size.height());
+        };
+        connect(palette_, &CommandPalette::resizedForRows, this, place);
+        paletteLayer_->setGeometry(rect());
+        place();
+        palette_->show();
+        paletteLayer_->show();
+        restack();
+        palette_->focusSearch();
+    } else if (!open && palette_) {
+        // Each opening starts afresh: the query is gone the next time.
+        palette_->deleteLater();
+        palette_ = nullptr;
+        paletteLayer_->hide();
+    }
+}
+
+void RootView::placeToast() {
+    const QSize size = toast_->sizeHint();
+    const int w = std::min(size.width(), width() - 48);
+    toast_->setGeometry((width() - w) / 2, height() - toastBottom - size.height(), w, size.height());
+}
+
+void RootView::restack() {
+    if (base_) base_->lower();
+    if (launch_) launch_->raise();
+    paletteLayer_->raise();
+    lock_->raise();
+    toast_->raise();
+    if (OverlayLayer* layer = OverlayLayer::of(this); !layer->isHeld() && !layer->isHidden()) layer->raise();
+}
+
+void RootView::present(Presented& slot, bool shown, const std::string& key, const std::function<QWidget*()>& make) {
+    OverlayLayer* layer = OverlayLayer::of(this);
+    if (slot.widget && (!shown || slot.key != key)) {
+        layer->closeSheet(slot.widget);
+        slot.widget = nullptr;
+        slot.key.clear();
+    }
+    if (shown && !slot.widget) {
+        slot.widget = make();
+        slot.key = key;
+        layer->openSheet(slot.widget);
+    }
+}
+
+void RootView::followCreating() {
+    present(creating_, store_.isCreatingWorkspace(), "new", [this] {
+        auto* sheet = new NewWorkspaceSheet(store_);
+        sheet->onClose = [this] { store_.setCreatingWorkspace(false); };
+        return sheet;
+    });
+}
+
+void RootView::followTrashing() {
+    const auto& trashing = store_.trashing();
+    present(trashing_, trashing.has_value(), trashing ? trashing->url.string() : std::string(), [this] {
+        auto* sheet = new TrashWorkspaceSheet(store_, *store_.trashing());
+        sheet->onClose = [this] { store_.setTrashing(std::nullopt); };
+        return sheet;
+    });
+}
+
+void RootView::followAgentRequest() {
+    const auto& request = store_.agentRequest();
+    present(agentRequest_, request.has_value(), request ? request->id.toString() : std::string(),
+            [this] { return new AgentWorkspaceRequestSheet(store_, *store_.agentRequest()); });
+}
+
+void RootView::followConnection() {
+    const auto& connection = store_.connectionRequest();
+    present(connection_, connection.has_value(), connection ? connection->id() : std::string(),
+            [this] { return new AgentConnectionSheet(store_, *store_.connectionRequest()); });
+}
+
+void RootView::followCloseOffer() {
+    const auto& offer = store_.closeOffer();
+    present(closeOffer_, offer.has_value(), offer ? offer->toString() : std::string(), [this] {
+        const LocalDate day = *store_.closeOffer();
+        const std::string shown = Format::formatted(day, "yMMMd", false, std::string(enumName(L10n::language())));
+        AppStore* store = &store_;
+        auto* card = new AlertCard(
+            kelvo::tr("Close the books through %@?", shown),
+            kelvo::tr("Nothing on or before that day can be added or changed until you reopen it in Settings. Months that are reconciled and paid are a good place to close."),
+            {{kelvo::tr("Not now"), AlertCard::Role::cancel, {}},
+             {kelvo::tr("Close books"), AlertCard::Role::defaultAction, [store] {
+                  // The offer may have been withdrawn while the alert was up.
+                  if (const auto through = store->closeOffer()) {
+                      const LocalDate date = *through;
+                      store->perform(kelvo::tr("Couldn’t close the books"),
+                                     [date, store](Workspace& books) { closeBooks(books, date, store->today()); });
+                  }
+                  store->setCloseOffer(std::nullopt);
+              }}});
+        card->setObjectName(QStringLiteral("closeOffer"));
+        card->onClose = [store] { store->setCloseOffer(std::nullopt); };
+        return card;
+    });
+}
+
+void RootView::followAlert() {
+    const auto& alert = store_.alert();
+    present(alert_, alert.has_value(), alert ? alert->id.toString() : std::string(), [this] {
+        const AlertMessage message = *store_.alert();
+        // The store gives the title in the interface language; the message stands as given.
+        auto* card = new AlertCard(message.title, message.message,
+                                   {{kelvo::tr("OK"), AlertCard::Role::defaultAction, {}}});
+        card->setObjectName(QStringLiteral("storeAlert"));
+        AppStore* store = &store_;
+        card->onClose = [store] { store->setAlert(std::nullopt); };
+        return card;
+    });
+}
+
+void RootView::followConfirmation() {
+    const auto& confirmation = store_.confirmation();
+    present(confirmation_, confirmation.has_value(), confirmation ? confirmation->id.toString() : std::string(), [this] {
+        const Confirmation asked = *store_.confirmation();
+        std::vector<AlertCard::Button> buttons{{kelvo::tr("Cancel"), AlertCard::Role::cancel, {}}};
+        if (asked.secondary) buttons.push_back({asked.secondary->title, AlertCard::Role::plain, asked.secondary->action});
+        buttons.push_back(
+            {asked.button, asked.destructive ? AlertCard::Role::destructive : AlertCard::Role::defaultAction, asked.action});
+        auto* card = new AlertCard(asked.title, asked.message, std::move(buttons));
+        card->setObjectName(QStringLiteral("confirmation"));
+        AppStore* store = &store_;
+        card->onClose = [store] { store->setConfirmation(std::nullopt); };
+        return card;
+    });
+}
+
+void RootView::resizeEvent(QResizeEvent*) {
+    if (base_) base_->setGeometry(rect());
+    if (launch_) launch_->setGeometry(rect());
+    lock_->setGeometry(rect());
+    paletteLayer_->setGeometry(rect());
+    if (palette_) {
+        const QSize size = palette_->sizeHint();
+        palette_->setGeometry((width() - size.width()) / 2, paletteTop, size.width(), size.height());
+    }
+    placeToast();
+}
+
+bool RootView::eventFilter(QObject* watched, QEvent* event) {
+    // The blurred base takes no pointer while locked (it is disabled too).
+    if (watched == base_ && locked() &&
+        (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::Wheel))
+        return true;
+    return QWidget::eventFilter(watched, event);
+}
+
+void RootView::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), Theme::color(ColorRole::bgApp));
+}
+
+} // namespace kelvo

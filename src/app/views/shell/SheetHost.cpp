@@ -1,0 +1,114 @@
+#include "app/views/shell/SheetHost.h"
+
+#include <QHBoxLayout>
+#include <QShortcut>
+#include <QVBoxLayout>
+
+#include "app/store/AppStore.h"
+#include "app/store/state/EntryState.h"
+#include "app/l10n/Tr.h"
+#include "app/views/kit/OverlayLayer.h"
+#include "app/views/kit/SheetScaffold.h"
+#include "app/views/kit/Theme.h"
+#include "app/views/kit/controls/Buttons.h"
+#include "app/views/kit/controls/TextLabel.h"
+#include "app/views/shell/ShellServices.h"
+
+namespace kelvo {
+
+namespace {
+
+// The sheet of an editor that is not built yet: its title, a plain note and a way to close it.
+QWidget* placeholderEditor(const SheetRoute& route, const std::function<void()>& close) {
+    auto* note = new TextLabel(Theme::ui(), ColorRole::textSecondary);
+    note->setWraps(true);
+    note->setText(kelvo::tr("This editor isn’t available in this version yet."));
+    auto* footer = new QWidget;
+    auto* row = new QHBoxLayout(footer);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addStretch(1);
+    auto* done = new StyledButton(footer);
+    done->setObjectName(QStringLiteral("closeEditor"));
+    done->setProps({kelvo::tr("Close"), true});
+    done->onClick = close;
+    row->addWidget(done);
+    auto* sheet = new SheetScaffold(note, footer);
+    sheet->setObjectName(QStringLiteral("placeholderEditor"));
+    sheet->setProps({kelvo::tr(editorTitle(route.editor, route.refund)), std::nullopt, 440});
+    return sheet;
+}
+
+SheetInputs inputsOf(const AppStore& store) {
+    SheetInputs inputs;
+    inputs.books = &store.workspace();
+    inputs.today = store.today();
+    const EntryState& entry = store.state<EntryState>();
+    inputs.newEntryDate = entry.newEntryDate;
+    inputs.lastTransactionKind = entry.lastTransactionKind;
+    inputs.lastBankAccountID = entry.lastBankAccountID;
+    inputs.reconciling = store.reconciling();
+    return inputs;
+}
+
+} // namespace
+
+SheetHost::SheetHost(AppStore& store, ViewContext& context, const ShellServices& services, QWidget* window)
+    : QObject(window), store_(store), context_(context), services_(services), window_(window) {
+    connect(&store, &AppStore::sheetChanged, this, &SheetHost::follow);
+    // Checked on the next turn: an editor that removed its own record closes itself first.
+    connect(&store, &AppStore::workspaceChanged, this, &SheetHost::recheck, Qt::QueuedConnection);
+    follow();
+}
+
+void SheetHost::refuse(const QString& reason) {
+    store_.setSheet(std::nullopt);
+    Toast toast;
+    toast.symbol = QStringLiteral("exclamationmark.triangle");
+    toast.text = reason;
+    store_.setToast(std::move(toast));
+}
+
+void SheetHost::follow() {
+    const std::optional<EditorSheet>& sheet = store_.sheet();
+    const std::string id = sheet ? sheetID(*sheet) : std::string();
+    if (sheet && sheet_ && id == shownID_) return;
+    OverlayLayer* layer = OverlayLayer::of(window_);
+    if (sheet_) {
+        layer->closeSheet(sheet_);
+        sheet_ = nullptr;
+        shownID_.clear();
+        if (!sheet) store_.editState<EntryState>([](EntryState& entry) { entry.newEntryDate.reset(); });
+    }
+    if (!sheet) return;
+    const auto route = sheetRoute(*sheet, inputsOf(store_));
+    if (const auto* refusal = std::get_if<SheetRefusal>(&route)) {
+        refuse(refusal->reason);
+        return;
+    }
+    const SheetRoute& found = std::get<SheetRoute>(route);
+    AppStore* store = &store_;
+    const std::function<void()> close = [store] { store->setSheet(std::nullopt); };
+    const auto factory = services_.editors.find(found.editor);
+    QWidget* editor = factory != services_.editors.end() && factory->second
+                          ? factory->second(found, store_, context_, close)
+                          : placeholderEditor(found, close);
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), editor, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
+    connect(escape, &QShortcut::activated, editor, close);
+    shownID_ = id;
+    sheet_ = editor;
+    layer->openSheet(editor);
+}
+
+void SheetHost::recheck() {
+    // A record removed while its editor is open (an agent's change read back from disk) takes
+    // the editor away, with a word why, instead of leaving it on nothing.
+    if (!store_.sheet() || !sheet_) return;
+    // A credit note or a quote is a draft made when the sheet opened, not a record looked up.
+    if (std::holds_alternative<sheets::CreditNote>(*store_.sheet()) ||
+        std::holds_alternative<sheets::NewQuote>(*store_.sheet()))
+        return;
+    const auto route = sheetRoute(*store_.sheet(), inputsOf(store_));
+    if (const auto* refusal = std::get_if<SheetRefusal>(&route)) refuse(refusal->reason);
+}
+
+} // namespace kelvo

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+#include "app/views/shell/model/ShellFrame.h"
+
+namespace kelvo {
+
+class AppStore;
+class ViewContext;
+class SidebarView;
+class PageArea;
+class ChatResizeHandle;
+struct ShellServices;
+
+/// The frame every screen lives in: the sidebar, the page, and the agent chat panel beside
+/// the page when it fits or floating over the page's trailing side when it does not, with the
+/// handle that resizes it. Laid out by `shellFrame` from its own width, so the live window and
+/// the snapshot renderer's windows are framed alike. Hands the page's width and the sidebar's
+/// form to the view context.
+class ShellView : public QWidget {
+    Q_OBJECT
+public:
+    ShellView(AppStore& store, ViewContext& context, const ShellServices& services, QWidget* parent = nullptr);
+    [[nodiscard]] SidebarView* sidebar() const { return sidebar_; }
+    [[nodiscard]] PageArea* pageArea() const { return page_; }
+    /// The chat panel's frame, when the chat is open.
+    [[nodiscard]] QWidget* chatFrame() const { return chat_; }
+    [[nodiscard]] const ShellFrame& frame() const { return frame_; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void relayout();
+    [[nodiscard]] QRect place(int x, int width) const;
+    AppStore& store_;
+    ViewContext& context_;
+    const ShellServices& services_;
+    SidebarView* sidebar_;
+    PageArea* page_;
+    QPointer<QWidget> chat_;
+    ChatResizeHandle* handle_;
+    ShellFrame frame_;
+};
+
+} // namespace kelvo

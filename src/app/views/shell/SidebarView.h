@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+#include <vector>
+
+#include "app/views/shell/model/SidebarModel.h"
+
+class QVBoxLayout;
+
+namespace kelvo {
+
+class AppStore;
+class ViewContext;
+class LogoImage;
+class ScrollArea;
+class PopoverSurface;
+
+/// The leading column of the main window: the band with the workspace button, the sample-books
+/// notice, Ask AI and search, and the screens in their folding sections, ending with Help. Its
+/// full form shows labels; its rail (`compact`) shows icons only. It reads the store on every
+/// change and acts only through it: it shows screens, folds sections, opens the AI panel, the
+/// palette and the workspace switcher, never touching the books.
+class SidebarView : public QWidget {
+    Q_OBJECT
+public:
+    SidebarView(AppStore& store, ViewContext& context, QWidget* parent = nullptr);
+    /// Draws the rail (true) or the full sidebar.
+    void setCompact(bool compact);
+    [[nodiscard]] bool isCompact() const { return compact_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void rebuild();
+    void refresh();
+    void followSwitcher();
+    AppStore& store_;
+    ViewContext& context_;
+    bool compact_ = false;
+    QWidget* band_;
+    QWidget* notice_;
+    QWidget* actions_;
+    QWidget* marker_;
+    QWidget* workspaceButton_;
+    QWidget* ask_ = nullptr;
+    QWidget* search_ = nullptr;
+    ScrollArea* scroll_;
+    QWidget* list_ = nullptr;
+    std::vector<SidebarSection> shown_;
+    QPointer<PopoverSurface> switcher_;
+};
+
+} // namespace kelvo

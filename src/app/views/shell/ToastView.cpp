@@ -1,0 +1,149 @@
+#include "app/views/shell/ToastView.h"
+
+#include <QHBoxLayout>
+#include <QPainter>
+
+#include "app/store/AppStore.h"
+#include "app/l10n/Tr.h"
+#include "app/views/kit/Text.h"
+#include "app/views/kit/controls/Buttons.h"
+#include "app/views/kit/controls/TextLabel.h"
+#include "app/views/shell/Paint.h"
+#include "app/views/shell/model/ToastModel.h"
+
+namespace kelvo {
+
+namespace {
+
+class ToastSymbol : public QWidget {
+public:
+    explicit ToastSymbol(QWidget* parent) : QWidget(parent) { setFixedSize(16, 16); }
+    void set(const QString& name, ColorRole role) {
+        name_ = name;
+        role_ = role;
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        ShellPaint::symbol(painter, this, rect(), name_, 13, Icons::Weight::regular, role_);
+    }
+
+private:
+    QString name_;
+    ColorRole role_ = ColorRole::textSecondary;
+};
+
+class ActionButton : public KitButton {
+public:
+    explicit ActionButton(QWidget* parent) : KitButton(parent) { setFont(Theme::uiMedium()); }
+    void setTitle(const QString& title) {
+        title_ = title;
+        setAccessibleName(title);
+        setFixedSize(Painting::textWidth(font(), title), 20);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        feedback_.apply(painter);
+        painter.setFont(font());
+        painter.setPen(Theme::color(ColorRole::accentText));
+        painter.drawText(rect(), Qt::AlignCenter, title_);
+    }
+
+private:
+    QString title_;
+};
+
+} // namespace
+
+ToastView::ToastView(AppStore& store, QWidget* parent) : QWidget(parent), store_(store) {
+    setObjectName(QStringLiteral("toast"));
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(14, 10, 14, 10);
+    row->setSpacing(10);
+    symbol_ = new ToastSymbol(this);
+    row->addWidget(symbol_);
+    text_ = new TextLabel(Theme::uiMedium(), ColorRole::textPrimary, this);
+    text_->setObjectName(QStringLiteral("toastText"));
+    text_->setElide(Qt::ElideRight);
+    row->addWidget(text_, 1);
+    auto* action = new ActionButton(this);
+    action->setObjectName(QStringLiteral("toastAction"));
+    action->onClick = [this] {
+        if (held_ || !store_.toast()) return;
+        // The toast goes first; an action that sets a new toast keeps it.
+        const std::function<void()> run = store_.toast()->action;
+        store_.setToast(std::nullopt);
+        if (run) run();
+    };
+    action_ = action;
+    row->addWidget(action_);
+    auto* close = new SymbolButton(QStringLiteral("xmark"), 18, 11, Icons::Weight::semibold, this);
+    close->setObjectName(QStringLiteral("toastClose"));
+    close->setRole(ColorRole::textTertiary);
+    iconHelp(close, kelvo::tr("Close"));
+    close->onClick = [this] { store_.setToast(std::nullopt); };
+    close_ = close;
+    row->addWidget(close_);
+    timer_.setSingleShot(true);
+    timer_.setTimerType(Qt::PreciseTimer);
+    connect(&store, &AppStore::toastChanged, this, &ToastView::follow);
+    Painting::followTheme(this);
+    follow();
+}
+
+ToastView::~ToastView() {
+    // A toast whose view goes while it is still current goes with it.
+    if (shownID_ && store_.toast() && store_.toast()->id == *shownID_) store_.setToast(std::nullopt);
+}
+
+void ToastView::setActionsHeld(bool held) {
+    held_ = held;
+    follow();
+}
+
+QSize ToastView::sizeHint() const {
+    const QSize natural = layout()->sizeHint();
+    return QSize(std::min(natural.width(), static_cast<int>(toastMaxWidth)), natural.height());
+}
+
+void ToastView::follow() {
+    const std::optional<Toast>& toast = store_.toast();
+    if (!toast) {
+        shownID_.reset();
+        timer_.stop();
+        hide();
+        return;
+    }
+    const ToastFace face = toastFace(*toast);
+    static_cast<ToastSymbol*>(symbol_)->set(face.symbol, face.symbolRole);
+    text_->setText(face.text);
+    static_cast<ActionButton*>(action_)->setTitle(face.actionTitle);
+    action_->setVisible(!face.actionTitle.isEmpty() && !held_);
+    if (shownID_ != toast->id) {
+        // Each toast gets its own five seconds; a late tick of an older toast finds another id.
+        shownID_ = toast->id;
+        const Uuid id = toast->id;
+        timer_.disconnect();
+        connect(&timer_, &QTimer::timeout, this, [this, id] { expire(id); });
+        timer_.start(toastLifetimeMs);
+    }
+    adjustSize();
+    show();
+    Q_EMIT resized();
+}
+
+void ToastView::expire(const Uuid& id) {
+    if (store_.toast() && store_.toast()->id == id) store_.setToast(std::nullopt);
+}
+
+void ToastView::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    Painting::roundedBox(painter, QRectF(rect()), height() / 2.0, Theme::color(ColorRole::bgElevated),
+                         Theme::color(ColorRole::borderStrong), 1);
+}
+
+} // namespace kelvo

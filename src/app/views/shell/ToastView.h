@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QTimer>
+#include <QWidget>
+
+#include "core/base/Uuid.h"
+
+namespace kelvo {
+
+class AppStore;
+class TextLabel;
+class KitButton;
+
+/// The store's toast at the foot of the window: its symbol, its text on one line, its action
+/// and a close button, on an elevated capsule. It clears the toast when closed, when its action
+/// is taken (before the action runs) and five seconds after it appeared while it is still the
+/// store's toast; a new toast brings its own five seconds. While `actionsHeld` (the app lock is
+/// on) it shows its text but offers no action.
+class ToastView : public QWidget {
+    Q_OBJECT
+public:
+    explicit ToastView(AppStore& store, QWidget* parent = nullptr);
+    ~ToastView() override;
+    /// Shows the toast without its action button (true) or with it.
+    void setActionsHeld(bool held);
+    /// The id of the toast shown; none while there is none.
+    [[nodiscard]] const std::optional<Uuid>& shownID() const { return shownID_; }
+    [[nodiscard]] QSize sizeHint() const override;
+
+Q_SIGNALS:
+    /// The toast took a new size: the window places it again.
+    void resized();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void follow();
+    void expire(const Uuid& id);
+    AppStore& store_;
+    std::optional<Uuid> shownID_;
+    bool held_ = false;
+    QWidget* symbol_;
+    TextLabel* text_;
+    KitButton* action_;
+    KitButton* close_;
+    QTimer timer_;
+};
+
+} // namespace kelvo

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QWidget>
+
+namespace kelvo {
+
+class AppStore;
+class FilePanels;
+
+/// What a first run shows in place of the books: a greeting, three ways to begin (new books,
+/// the sample, a file), the interface language, a word that the books stay on this computer
+/// and a link to a short page on double-entry bookkeeping. The sample books are open behind
+/// it; any switch of books, "Explore the sample" and the link end it for good.
+class WelcomeView : public QWidget {
+    Q_OBJECT
+public:
+    WelcomeView(AppStore& store, QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    AppStore& store_;
+    QWidget* column_;
+};
+
+} // namespace kelvo

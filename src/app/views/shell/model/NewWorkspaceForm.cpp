@@ -1,0 +1,116 @@
+#include "app/views/shell/model/NewWorkspaceForm.h"
+
+#include "app/l10n/L10n.h"
+#include "app/l10n/Tr.h"
+#include "core/base/UnicodeText.h"
+#include "core/books/StarterBooks.h"
+#include "core/money/CurrencyCode.h"
+#include "core/money/Format.h"
+#include "core/money/NumberInput.h"
+
+namespace kelvo {
+
+std::string defaultCurrency(std::optional<std::string_view> localeCurrency) {
+    if (!localeCurrency || localeCurrency->empty()) return "USD";
+    const CurrencyCode code(*localeCurrency);
+    return code.isKnown() ? code.rawValue() : "USD";
+}
+
+LocalDate defaultOpeningDate(LocalDate today) { return LocalDate(today.year(), today.month(), 1).addingDays(-1); }
+
+NewWorkspaceForm newWorkspaceForm(LocalDate today, std::optional<std::string_view> localeCurrency,
+                                  AppLanguage interfaceLanguage) {
+    NewWorkspaceForm form;
+    form.currency = defaultCurrency(localeCurrency);
+    form.openingDate = defaultOpeningDate(today);
+    form.booksLanguage = resolved(interfaceLanguage);
+    return form;
+}
+
+std::optional<Decimal> typedRate(std::string_view text, const Locale& locale) {
+    if (auto value = NumberInput::parse(text, locale)) return value;
+    return NumberInput::parse(text, Locale("en_US_POSIX"));
+}
+
+bool canCreate(const NewWorkspaceForm& form, const Locale& locale) {
+    if (UnicodeText::trimmingBlanks(form.name).empty()) return false;
+    return form.tax == TaxStyle::none || typedRate(form.taxRate, locale).has_value();
+}
+
+NewWorkspace newWorkspaceChoice(const NewWorkspaceForm& form, const Locale& locale) {
+    NewWorkspace choice;
+    choice.name = std::string(UnicodeText::trimmingBlanks(form.name));
+    choice.reporting = CurrencyCode(form.currency);
+    choice.logo = form.logo;
+    choice.logoSymbol = form.logoSymbol;
+    choice.logoColor = form.logoColor;
+    choice.fiscalStart = form.fiscalStart;
+    choice.openingDate = form.openingDate;
+    choice.chartTemplate = form.chartTemplate;
+    choice.tax = form.tax;
+    choice.taxRate = form.tax == TaxStyle::none ? Decimal()
+                                                : typedRate(form.taxRate, locale).value_or(Decimal()) / Decimal(100);
+    choice.language = form.booksLanguage;
+    return choice;
+}
+
+QString starterSummary(const NewWorkspaceForm& form) {
+    const Workspace books = starter("", CurrencyCode(form.currency), form.chartTemplate, form.tax, Decimal());
+    const auto accounts = static_cast<std::int64_t>(books.accounts.size());
+    if (books.taxCodes.empty()) {
+        return tr("Starts with %ld accounts and no tax codes. Change any of them later in Chart of accounts.", accounts);
+    }
+    std::string codes;
+    for (const TaxCode& code : books.taxCodes) {
+        if (!codes.empty()) codes += ", ";
+        codes += code.code;
+    }
+    return tr("Starts with %ld accounts and the tax codes %@. Change any of them later.", accounts, codes);
+}
+
+const std::vector<TemplateCard>& templateCards() {
+    static const std::vector<TemplateCard> cards{
+        {ChartTemplate::services, "briefcase", "Services", "Agency, studio, consulting"},
+        {ChartTemplate::products, "shippingbox", "Products", "Shop, e-commerce, wholesale"},
+        {ChartTemplate::freelancer, "person", "Freelancer", "One person, client work"},
+        {ChartTemplate::minimal, "square.dashed", "Start small", "Only what Kelvo needs to work; add the rest as you go"},
+    };
+    return cards;
+}
+
+std::string_view taxStyleLabel(TaxStyle style) {
+    switch (style) {
+    case TaxStyle::none: return "No tax";
+    case TaxStyle::salesTax: return "Sales tax";
+    case TaxStyle::vat: return "VAT · GST";
+    }
+    return "No tax";
+}
+
+std::optional<std::string_view> taxRatePlaceholder(TaxStyle style) {
+    switch (style) {
+    case TaxStyle::none: return std::nullopt;
+    case TaxStyle::salesTax: return "e.g. 8.25";
+    case TaxStyle::vat: return "e.g. 11";
+    }
+    return std::nullopt;
+}
+
+std::vector<AppLanguage> booksLanguages() {
+    std::vector<AppLanguage> languages;
+    for (const auto& option : enumCases(AppLanguage{})) {
+        if (option.value != AppLanguage::system) languages.push_back(option.value);
+    }
+    return languages;
+}
+
+std::vector<QString> monthNames() {
+    std::vector<QString> names;
+    const std::string language(enumName(L10n::language()));
+    for (int month = 1; month <= 12; ++month) {
+        names.push_back(QString::fromStdString(Format::formatted(LocalDate(2026, month, 1), "LLLL", true, language)));
+    }
+    return names;
+}
+
+} // namespace kelvo

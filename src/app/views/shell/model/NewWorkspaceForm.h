@@ -1,0 +1,84 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <QString>
+
+#include "app/store/NewWorkspace.h"
+#include "app/l10n/AppLanguage.h"
+#include "core/dates/LocalDate.h"
+#include "core/money/Locale.h"
+#include "core/records/ChartTemplate.h"
+
+namespace kelvo {
+
+/// The fields of the new-workspace sheet as the user left them; view state that starts afresh
+/// each time the sheet opens (`newWorkspaceForm`).
+struct NewWorkspaceForm {
+    std::string name;
+    /// A currency code as shown (upper-cased when read).
+    std::string currency;
+    std::optional<BinaryData> logo;
+    std::optional<std::string> logoSymbol;
+    std::optional<std::string> logoColor;
+    int fiscalStart = 1;
+    LocalDate openingDate;
+    ChartTemplate chartTemplate = ChartTemplate::services;
+    TaxStyle tax = TaxStyle::none;
+    /// The rate as typed, a percentage.
+    std::string taxRate;
+    AppLanguage booksLanguage = AppLanguage::en;
+};
+
+/// The fields a sheet opens with: no name, the currency of `localeCurrency` when it is a known
+/// code (else USD), January, the last day of the month before `today`, services, no tax, and
+/// the books in `interfaceLanguage`.
+[[nodiscard]] NewWorkspaceForm newWorkspaceForm(LocalDate today, std::optional<std::string_view> localeCurrency,
+                                                AppLanguage interfaceLanguage);
+
+/// The currency a sheet starts with: `localeCurrency` upper-cased when it is a known code, else
+/// "USD".
+[[nodiscard]] std::string defaultCurrency(std::optional<std::string_view> localeCurrency);
+
+/// The books start a sheet opened on `today` proposes: the last day of the previous month.
+[[nodiscard]] LocalDate defaultOpeningDate(LocalDate today);
+
+/// The typed rate read as a number in `locale` (or the locale-independent form); none when it
+/// is no number.
+[[nodiscard]] std::optional<Decimal> typedRate(std::string_view text, const Locale& locale);
+
+/// "Create workspace…" is enabled: a name that is not blank, and with a tax style a rate that
+/// reads as a number.
+[[nodiscard]] bool canCreate(const NewWorkspaceForm& form, const Locale& locale);
+
+/// What the sheet hands to the store: the name trimmed, the currency upper-cased, the rate as a
+/// fraction (0 when it is no number).
+[[nodiscard]] NewWorkspace newWorkspaceChoice(const NewWorkspaceForm& form, const Locale& locale);
+
+/// The sentence under the form that says what the starter books will hold: the number of
+/// accounts and the tax codes of the current choices.
+[[nodiscard]] QString starterSummary(const NewWorkspaceForm& form);
+
+/// One chart template card: symbol, English title and tagline.
+struct TemplateCard {
+    ChartTemplate chartTemplate;
+    std::string_view symbol;
+    std::string_view title;
+    std::string_view tagline;
+};
+[[nodiscard]] const std::vector<TemplateCard>& templateCards();
+
+/// The English label of a tax style's segment and its rate field's placeholder (none for no tax).
+[[nodiscard]] std::string_view taxStyleLabel(TaxStyle style);
+[[nodiscard]] std::optional<std::string_view> taxRatePlaceholder(TaxStyle style);
+
+/// The languages books can be kept in: every language but "same as this computer".
+[[nodiscard]] std::vector<AppLanguage> booksLanguages();
+
+/// The twelve months' full stand-alone names in the interface language, January first.
+[[nodiscard]] std::vector<QString> monthNames();
+
+} // namespace kelvo

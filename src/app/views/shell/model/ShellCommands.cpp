@@ -1,0 +1,55 @@
+#include "app/views/shell/model/ShellCommands.h"
+
+#include "app/store/AppStore.h"
+#include "app/store/state/SettingsSection.h"
+#include "app/store/state/LedgerState.h"
+#include "app/store/state/DocumentsState.h"
+#include "app/l10n/Tr.h"
+
+namespace kelvo {
+
+void showNotAvailable(AppStore& store, std::string_view title) {
+    Toast toast;
+    toast.symbol = QStringLiteral("info.circle");
+    toast.text = tr("“%@” isn’t available in this version yet.", tr(title));
+    store.setToast(std::move(toast));
+}
+
+void runPaletteAction(const PaletteAction& action, AppStore& store,
+                      const std::function<void(const QString&)>& askAgent) {
+    if (action.focusRecordID) store.setFocusRecordID(action.focusRecordID);
+    if (action.focusDocumentID)
+        store.editState<DocumentsState>([&action](DocumentsState& state) { state.focusDocumentID = action.focusDocumentID; });
+    if (action.ledgerAccountID)
+        store.editState<LedgerState>([&action](LedgerState& state) { state.ledgerAccountID = action.ledgerAccountID; });
+    if (action.selectedEntryID) store.setSelectedEntryID(action.selectedEntryID);
+    if (action.screen) store.setScreen(*action.screen);
+    if (action.sheet) store.setSheet(action.sheet);
+    using Command = PaletteAction::Command;
+    switch (action.command) {
+    case Command::none: break;
+    case Command::openChat: store.setChatOpen(true); break;
+    case Command::askAgent:
+        store.setChatOpen(true);
+        if (askAgent) {
+            askAgent(action.question);
+        } else {
+            Toast toast;
+            toast.symbol = QStringLiteral("sparkles");
+            toast.text = tr("The AI chat isn’t available in this version yet, so the question wasn’t sent.");
+            store.setToast(std::move(toast));
+        }
+        break;
+    case Command::businessProfile: store.openSettings(SettingsSection::business); break;
+    case Command::openHelp: store.openHelp(action.helpTopic); break;
+    case Command::toggleSidebar: store.toggleSidebar(false); break;
+    // Store operations other parts of the program build; until they exist the user is told.
+    case Command::createDueDrafts: showNotAvailable(store, "Create due drafts"); break;
+    case Command::importStatement: showNotAvailable(store, "Import bank statement…"); break;
+    case Command::importTrades: showNotAvailable(store, "Import trades from a broker…"); break;
+    case Command::backUp: store.backUp(); break;
+    case Command::exportCopy: store.exportCopy(); break;
+    }
+}
+
+} // namespace kelvo

@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "app/views/shell/model/AgentRequestRows.h"
+
+namespace kelvo {
+namespace {
+
+AgentWorkspaceRequest request(std::string name, std::string chart, std::string tax, std::string rate) {
+    AgentWorkspaceRequest r;
+    r.id = Uuid::random();
+    r.agent = "Claude";
+    r.name = std::move(name);
+    r.currency = "EUR";
+    r.chartTemplate = std::move(chart);
+    r.tax = std::move(tax);
+    r.taxRate = std::move(rate);
+    r.language = "en";
+    return r;
+}
+
+QString valueOf(const std::vector<RequestDetail>& rows, const char* label) {
+    for (const RequestDetail& row : rows) {
+        if (row.label == QString::fromUtf8(label)) return row.value;
+    }
+    return QStringLiteral("<missing>");
+}
+
+const auto nothingTaken = [](const std::filesystem::path&) { return false; };
+
+TEST(AgentRequestRowsTest, ChartAndTaxesAreNamedAsTheSheetsNameThem) {
+    struct Case {
+        const char* chart;
+        const char* tax;
+        const char* rate;
+        const char* chartShown;
+        const char* taxShown;
+    };
+    const Case cases[] = {
+        {"minimal", "vat", "20", "Start small", "VAT · GST · 20%"},
+        {"products", "salesTax", "8.25", "Products", "Sales tax · 8.25%"},
+        {"unknown", "none", "20", "Services", "None"},
+        {"services", "other", "20", "Services", "None"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.chart);
+        const auto rows = workspaceRequestRows(request("Acme", c.chart, c.tax, c.rate), "/home/ana/Documents", nothingTaken, "/home/ana");
+        EXPECT_EQ(valueOf(rows, "Starter chart").toStdString(), c.chartShown);
+        EXPECT_EQ(valueOf(rows, "Taxes").toStdString(), c.taxShown);
+    }
+}
+
+TEST(AgentRequestRowsTest, SavedAsShowsTheFileCreationWouldWrite) {
+    // The name is made safe and numbered past files already there, as creating it does.
+    const std::set<std::filesystem::path> existing{"/home/ana/Documents/Kelvo/Acme-Co.kelvo",
+                                                   "/home/ana/Documents/Kelvo/Acme-Co 2.kelvo"};
+    const auto taken = [&existing](const std::filesystem::path& p) { return existing.contains(p); };
+    const auto rows = workspaceRequestRows(request("Acme/Co", "services", "none", ""), "/home/ana/Documents", taken, "/home/ana");
+    EXPECT_EQ(valueOf(rows, "Saved as").toStdString(), "~/Documents/Kelvo/Acme-Co 3.kelvo");
+    EXPECT_EQ(valueOf(rows, "Name").toStdString(), "Acme/Co");
+    EXPECT_TRUE(rows.back().mono);
+    EXPECT_TRUE(rows.back().last);
+}
+
+TEST(AgentRequestRowsTest, AnotherProgramWithTheSameNameIsWarnedOf) {
+    AgentConnection asking{"Claude", "claude", "/usr/bin/claude", std::nullopt, false, 0};
+    AgentConnection same = asking;
+    AgentConnection other{"Claude", "node", "/usr/bin/node", std::nullopt, true, 0};
+    AgentConnection otherName{"Cursor", "node", "/usr/bin/node", std::nullopt, true, 0};
+    EXPECT_FALSE(connectionNameTaken(asking, {same}));
+    EXPECT_TRUE(connectionNameTaken(asking, {otherName, other}));
+    EXPECT_FALSE(connectionNameTaken(asking, {otherName}));
+    EXPECT_TRUE(connectionIntro(true).startsWith(QStringLiteral("Another program already uses this name.")));
+}
+
+TEST(AgentRequestRowsTest, ConnectionRowsNameTheProgramAndWhatItCanDo) {
+    AgentConnection asking{"Claude", "claude", "/home/ana/.local/bin/claude", std::nullopt, false, 0};
+    auto rows = connectionRows(asking, true, "/home/ana");
+    EXPECT_EQ(valueOf(rows, "Program").toStdString(), "~/.local/bin/claude");
+    EXPECT_EQ(valueOf(rows, "Signed by").toStdString(), "Not signed");
+    EXPECT_EQ(valueOf(rows, "Can do").toStdString(),
+              "What Settings → AI agents allows, in every workspace in your list");
+    asking.signer = "Anthropic";
+    rows = connectionRows(asking, false, "/home/ana");
+    EXPECT_EQ(valueOf(rows, "Signed by").toStdString(), "Anthropic (claude)");
+    EXPECT_EQ(valueOf(rows, "Can do").toStdString(), "What Settings → AI agents allows, in the workspace open in Kelvo");
+}
+
+} // namespace
+} // namespace kelvo

@@ -1,0 +1,220 @@
+// Renders the main window's states offscreen. With KELVO_SHELL_SHOTS naming a folder, every
+// state is written there as a PNG, in light and dark, left to right and Arabic, at the widths
+// the window takes (1050, 1440, 1920); without it a few states are rendered and checked.
+
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+
+#include <set>
+#include <gtest/gtest.h>
+
+#include "app/services/AppLock.h"
+#include "app/store/AppStore.h"
+#include "app/l10n/L10n.h"
+#include "app/views/kit/OverlayLayer.h"
+#include "app/views/kit/Theme.h"
+#include "app/views/shell/CommandPalette.h"
+#include "app/views/shell/MainWindow.h"
+#include "app/views/shell/NewWorkspaceSheet.h"
+#include "app/views/shell/RootView.h"
+#include "app/views/shell/ShellServices.h"
+#include "app/views/shell/TrashWorkspaceSheet.h"
+#include "core/money/Format.h"
+#include "core/preferences/Preferences.h"
+#include "support/SampleBooks.h"
+#include "support/TempFolder.h"
+
+namespace kelvo {
+namespace {
+
+void settle() {
+    for (int i = 0; i < 4; ++i) {
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+void useLanguage(const std::string& code) {
+    L10n::use(enumFromName<AppLanguage>(code).value_or(AppLanguage::en));
+    Format::setLanguage(std::string(enumName(L10n::language())));
+}
+
+struct State {
+    const char* name;
+    std::function<void(AppStore&, MainWindow&)> setUp;
+};
+
+AgentWorkspaceRequest sampleRequest() {
+    AgentWorkspaceRequest request;
+    request.id = Uuid::random();
+    request.agent = "Claude Code";
+    request.name = "Harbor & Pine Studio";
+    request.currency = "EUR";
+    request.chartTemplate = "services";
+    request.tax = "vat";
+    request.taxRate = "21";
+    request.language = "en";
+    return request;
+}
+
+const std::vector<State>& states() {
+    static const std::vector<State> list{
+        {"shell", [](AppStore& store, MainWindow&) { store.setScreen(Screen::overview); }},
+        {"shell-rail",
+         [](AppStore& store, MainWindow&) {
+             store.toggleSidebar(false);
+             store.setScreen(Screen::invoices);
+         }},
+        {"shell-folded",
+         [](AppStore& store, MainWindow&) {
+             store.setCollapsedSections({"Insights", "Reports"});
+             store.setScreen(Screen::profitAndLoss);
+         }},
+        {"chat-open", [](AppStore& store, MainWindow&) { store.setChatOpen(true); }},
+        {"welcome", [](AppStore& store, MainWindow&) { store.setWelcomeOpen(true); }},
+        {"lock",
+         [](AppStore& store, MainWindow&) {
+             store.preferences().set("lockEnabled", JSONValue(true));
+             store.lock().setPasswordCheck([](QString, std::function<void(bool)> done) { done(false); });
+             store.lock().lockForSleep();
+         }},
+        {"palette", [](AppStore& store, MainWindow&) {
+             store.setScreen(Screen::banking);
+             store.setScreen(Screen::taxes);
+             store.setCommandMenuOpen(true);
+         }},
+        {"palette-query",
+         [](AppStore& store, MainWindow& window) {
+             store.setCommandMenuOpen(true);
+             settle();
+             window.root()->palette()->setQuery(QStringLiteral("s"));
+         }},
+        {"switcher", [](AppStore& store, MainWindow&) { store.setSwitcherOpen(true); }},
+        {"new-workspace",
+         [](AppStore& store, MainWindow& window) {
+             store.newWorkspace();
+             settle();
+             auto* sheet = OverlayLayer::of(&window)->findChild<NewWorkspaceSheet*>();
+             NewWorkspaceForm form = sheet->form();
+             form.name = "Harbor & Pine Studio";
+             form.tax = TaxStyle::vat;
+             form.taxRate = "21";
+             form.logoSymbol = "leaf";
+             form.logoColor = "#3BAA6E";
+             sheet->setForm(form);
+         }},
+        {"trash",
+         [](AppStore& store, MainWindow& window) {
+             RecentWorkspace recent;
+             recent.url = "/home/ana/Documents/Kelvo/Harbor.kelvo";
+             recent.summary.name = "Harbor & Pine Studio";
+             store.setTrashing(recent);
+             settle();
+             OverlayLayer::of(&window)->findChild<TrashWorkspaceSheet*>()->type(QStringLiteral("Harbor & Pine"));
+         }},
+        {"agent-request", [](AppStore& store, MainWindow&) { store.setAgentRequest(sampleRequest()); }},
+        {"connection",
+         [](AppStore& store, MainWindow&) {
+             store.setConnectionRequest(AgentConnection{"Claude Code", "claude", "/usr/local/bin/claude", std::nullopt,
+                                                        false, 0});
+         }},
+        {"toast",
+         [](AppStore& store, MainWindow&) {
+             Toast toast;
+             toast.symbol = QStringLiteral("sparkles");
+             toast.text = QStringLiteral("Created “Harbor & Pine Studio” for Claude Code");
+             toast.actionTitle = QStringLiteral("Open");
+             toast.action = [] {};
+             store.setToast(toast);
+         }},
+        {"editor-placeholder", [](AppStore& store, MainWindow&) { store.setSheet(sheets::Entry{}); }},
+        {"alert",
+         [](AppStore& store, MainWindow&) {
+             store.setCloseOffer(LocalDate(2026, 9, 30));
+         }},
+    };
+    return list;
+}
+
+struct Shot {
+    std::string state;
+    int width;
+    Appearance appearance;
+    std::string language;
+};
+
+QImage render(const Shot& shot, const std::filesystem::path& prefs) {
+    Preferences preferences(prefs);
+    AppStoreOptions options;
+    options.preferences = &preferences;
+    options.snapshotRun = true;
+    options.snapshotLanguage = shot.language;
+    options.hooks.useLanguage = &useLanguage;
+    Theme::setAppearanceSetting(shot.appearance == Appearance::dark ? AppearanceSetting::dark : AppearanceSetting::light);
+    AppStore store(test::demoSample(), std::nullopt, std::move(options));
+    const ShellServices services;
+    QImage image;
+    {
+        MainWindow window(store, services);
+        window.resize(shot.width, 900);
+        window.show();
+        settle();
+        for (const State& state : states()) {
+            if (state.name == shot.state) state.setUp(store, window);
+        }
+        settle();
+        image = window.grab().toImage();
+    }
+    settle();
+    useLanguage("en");
+    return image;
+}
+
+TEST(ShellRenderTest, StatesRenderAndAreWrittenWhenAsked) {
+    Theme::setSnapshot(true);
+    test::TempFolder folder;
+    const QByteArray target = qgetenv("KELVO_SHELL_SHOTS");
+    std::vector<Shot> shots;
+    if (target.isEmpty()) {
+        shots = {{"shell", 1440, Appearance::light, "en"}, {"palette", 1440, Appearance::dark, "ar"},
+                 {"lock", 1050, Appearance::dark, "en"}};
+    } else {
+        QDir().mkpath(QString::fromUtf8(target));
+        for (const int width : {1050, 1440, 1920})
+            for (const Appearance appearance : {Appearance::light, Appearance::dark})
+                for (const char* language : {"en", "ar"}) shots.push_back({"shell", width, appearance, language});
+        for (const State& state : states()) {
+            if (std::string(state.name) == "shell") continue;
+            for (const Appearance appearance : {Appearance::light, Appearance::dark})
+                for (const char* language : {"en", "ar"}) shots.push_back({state.name, 1440, appearance, language});
+        }
+        shots.push_back({"chat-open", 1050, Appearance::light, "en"});
+        shots.push_back({"chat-open", 1920, Appearance::dark, "en"});
+    }
+    int n = 0;
+    for (const Shot& shot : shots) {
+        SCOPED_TRACE(shot.state);
+        const QImage image = render(shot, folder / ("preferences" + std::to_string(n++) + ".json"));
+        ASSERT_FALSE(image.isNull());
+        EXPECT_EQ(image.width(), shot.width);
+        // Not blank: a grid over the picture meets several colours.
+        std::set<QRgb> colours;
+        for (int y = 5; y < image.height(); y += 23)
+            for (int x = 5; x < image.width(); x += 23) colours.insert(image.pixel(x, y));
+        EXPECT_GE(colours.size(), 4U);
+        if (!target.isEmpty()) {
+            const QString name = QStringLiteral("%1-%2-%3-%4.png")
+                                     .arg(QString::fromStdString(shot.state))
+                                     .arg(shot.width)
+                                     .arg(shot.appearance == Appearance::dark ? "dark" : "light")
+                                     .arg(QString::fromStdString(shot.language));
+            EXPECT_TRUE(image.save(QString::fromUtf8(target) + '/' + name));
+        }
+    }
+    Theme::setSnapshot(false);
+    Theme::setAppearanceSetting(AppearanceSetting::dark);
+}
+
+} // namespace
+} // namespace kelvo

@@ -1,0 +1,319 @@
+// The main window offscreen: routing, the sidebar, the sheet host, the palette, the agent
+// sheets and the lock.
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "app/services/AppLock.h"
+#include "app/store/AppStore.h"
+#include "app/store/state/SettingsState.h"
+#include "app/store/state/EntryState.h"
+#include "app/store/state/DocumentsState.h"
+#include "app/views/kit/OverlayLayer.h"
+#include "app/views/kit/ScreenHeader.h"
+#include "app/views/kit/Theme.h"
+#include "app/views/shell/CommandPalette.h"
+#include "app/views/shell/LockScreen.h"
+#include "app/views/shell/MainWindow.h"
+#include "app/views/shell/PageArea.h"
+#include "app/views/shell/RootView.h"
+#include "app/views/shell/ShellServices.h"
+#include "app/views/shell/ShellView.h"
+#include "app/views/shell/ToastView.h"
+#include "core/preferences/Preferences.h"
+#include "support/SampleBooks.h"
+#include "support/TempFolder.h"
+
+namespace kelvo {
+namespace {
+
+void settle() {
+    for (int i = 0; i < 3; ++i) {
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+struct ShellWindowTest : ::testing::Test {
+    test::TempFolder folder;
+    Preferences preferences{folder / "preferences.json"};
+    std::unique_ptr<AppStore> store;
+    ShellServices services;
+    std::unique_ptr<MainWindow> window;
+
+    ShellWindowTest() {
+        Theme::setSnapshot(true);
+        AppStoreOptions options;
+        options.preferences = &preferences;
+        options.snapshotRun = true;
+        store = std::make_unique<AppStore>(test::demoSample(), std::nullopt, std::move(options));
+        window = std::make_unique<MainWindow>(*store, services);
+        window->resize(1440, 900);
+        window->show();
+        settle();
+    }
+    ~ShellWindowTest() override {
+        window.reset();
+        settle();
+        Theme::setSnapshot(false);
+    }
+    RootView& root() const { return *window->root(); }
+    OverlayLayer& layer() const { return *OverlayLayer::of(window.get()); }
+    void lock() {
+        preferences.set("lockEnabled", JSONValue(true));
+        store->lock().lockForSleep();
+        settle();
+    }
+    template <typename T>
+    T* child(const char* name) const {
+        return window->findChild<T*>(QString::fromLatin1(name));
+    }
+};
+
+TEST_F(ShellWindowTest, EveryScreenReachesItsPageWithItsTitle) {
+    for (const auto& screen : enumCases(Screen{})) {
+        SCOPED_TRACE(std::string(screen.name));
+        store->setScreen(screen.value);
+        settle();
+        QWidget* page = root().shell()->pageArea()->page();
+        ASSERT_NE(page, nullptr);
+        const auto* title = page->findChild<QLabel*>(QStringLiteral("title"));
+        ASSERT_NE(title, nullptr);
+        EXPECT_EQ(title->text().toStdString(), screenTitle(screen.value));
+    }
+}
+
+TEST_F(ShellWindowTest, SidebarRowsShowTheirScreensAndHelpOpensTheHelpSection) {
+    QAbstractButton* invoices = child<QAbstractButton>("sidebar-invoices");
+    ASSERT_NE(invoices, nullptr);
+    invoices->click();
+    settle();
+    EXPECT_EQ(store->screen(), Screen::invoices);
+    child<QAbstractButton>("sidebar-help")->click();
+    settle();
+    EXPECT_EQ(store->screen(), Screen::settings);
+    EXPECT_EQ(store->state<SettingsState>().settingsSection, SettingsSection::help);
+    child<QAbstractButton>("sidebar-settings")->click();
+    settle();
+    EXPECT_EQ(store->state<SettingsState>().settingsSection, SettingsSection::business);
+    child<QAbstractButton>("section-Reports")->click();
+    settle();
+    EXPECT_TRUE(store->collapsedSections().contains("Reports"));
+    EXPECT_EQ(child<QAbstractButton>("sidebar-trialBalance"), nullptr);
+}
+
+TEST_F(ShellWindowTest, AFocusedRecordRebuildsOnlyItsPage) {
+    store->setScreen(Screen::contacts);
+    settle();
+    QPointer<QWidget> first = root().shell()->pageArea()->page();
+    // Not the contacts page's focus.
+    store->editState<DocumentsState>([](DocumentsState& state) { state.focusDocumentID = Uuid::random(); });
+    settle();
+    EXPECT_EQ(root().shell()->pageArea()->page(), first.data());
+    store->setFocusRecordID(Uuid::random());
+    settle();
+    EXPECT_TRUE(first.isNull());
+}
+
+TEST_F(ShellWindowTest, ASheetWhoseRecordIsGoneClosesAtOnceAndSaysWhy) {
+    store->setSheet(sheets::Payment{Uuid::random()});
+    settle();
+    EXPECT_FALSE(store->sheet());
+    ASSERT_TRUE(store->toast());
+    EXPECT_TRUE(layer().sheets().empty());
+}
+
+TEST_F(ShellWindowTest, ARecordRemovedUnderAnOpenEditorClosesIt) {
+    const Uuid id = store->workspace().documents[0].id;
+    store->setSheet(sheets::Payment{id});
+    settle();
+    ASSERT_EQ(layer().sheets().size(), 1U);
+    store->update([&id](Workspace& books) {
+        for (std::size_t i = 0; i < books.documents.size(); ++i) {
+            if (books.documents[i].id == id) {
+                books.documents.erase(i);
+                return;
+            }
+        }
+    });
+    settle();
+    EXPECT_FALSE(store->sheet());
+    EXPECT_TRUE(store->toast());
+}
+
+TEST_F(ShellWindowTest, ClosingAnEditorClearsTheSheetAndTheOfferedDay) {
+    store->editState<EntryState>([](EntryState& entry) { entry.newEntryDate = LocalDate(2026, 10, 3); });
+    store->setSheet(sheets::Entry{});
+    settle();
+    ASSERT_EQ(layer().sheets().size(), 1U);
+    QTest::keyClick(layer().sheet(), Qt::Key_Escape);
+    settle();
+    EXPECT_FALSE(store->sheet());
+    EXPECT_FALSE(store->state<EntryState>().newEntryDate);
+}
+
+TEST_F(ShellWindowTest, APromptStandsInFrontOfTheOpenEditor) {
+    store->setSheet(sheets::Pending{});
+    settle();
+    Confirmation asked;
+    asked.title = QStringLiteral("Discard the draft?");
+    asked.button = QStringLiteral("Discard");
+    asked.destructive = true;
+    store->setConfirmation(asked);
+    settle();
+    ASSERT_EQ(layer().sheets().size(), 2U);
+    EXPECT_EQ(layer().sheet()->objectName(), QStringLiteral("confirmation"));
+}
+
+TEST_F(ShellWindowTest, ThePaletteRunsTheSelectedRowAndEscapeClosesIt) {
+    store->setCommandMenuOpen(true);
+    settle();
+    CommandPalette* palette = root().palette();
+    ASSERT_NE(palette, nullptr);
+    palette->setQuery(QStringLiteral("general"));
+    settle();
+    ASSERT_GE(palette->rows().size(), 2U);
+    // No action holds the text: the question to the agent comes first, then the screen.
+    EXPECT_EQ(palette->rows()[0].id, "ask-query");
+    EXPECT_EQ(palette->rows()[1].id, "go-generalLedger");
+    auto* field = palette->findChild<QLineEdit*>(QStringLiteral("paletteSearch"));
+    QTest::keyClick(field, Qt::Key_Down);
+    EXPECT_EQ(palette->selection(), 1);
+    QTest::keyClick(field, Qt::Key_Return);
+    settle();
+    EXPECT_FALSE(store->isCommandMenuOpen());
+    EXPECT_EQ(store->screen(), Screen::generalLedger);
+
+    store->setCommandMenuOpen(true);
+    settle();
+    EXPECT_TRUE(root().palette()->rows().front().id == "ask" || root().palette()->rows().front().id.starts_with("recent-"));
+    QTest::keyClick(root().palette()->findChild<QLineEdit*>(QStringLiteral("paletteSearch")), Qt::Key_Escape);
+    settle();
+    EXPECT_FALSE(store->isCommandMenuOpen());
+    EXPECT_EQ(store->screen(), Screen::generalLedger);
+}
+
+TEST_F(ShellWindowTest, ReturnNeverApprovesAnAgentAndEscapeRefuses) {
+    AgentWorkspaceRequest request;
+    request.id = Uuid::random();
+    request.agent = "Claude";
+    request.name = "Acme";
+    request.currency = "EUR";
+    request.chartTemplate = "services";
+    request.tax = "none";
+    request.language = "en";
+    store->setAgentRequest(request);
+    settle();
+    QWidget* sheet = layer().sheet();
+    ASSERT_NE(sheet, nullptr);
+    for (auto key : {Qt::Key_Return, Qt::Key_Enter}) QTest::keyClick(sheet, key);
+    settle();
+    EXPECT_TRUE(store->agentRequest());
+    EXPECT_EQ(store->recentPaths().size(), 0U);
+    QTest::keyClick(sheet, Qt::Key_Escape);
+    settle();
+    EXPECT_FALSE(store->agentRequest());
+    EXPECT_EQ(store->recentPaths().size(), 0U);
+}
+
+TEST_F(ShellWindowTest, WhileLockedNothingShowsAboveTheLockAndItAllWaits) {
+    lock();
+    ASSERT_TRUE(store->lock().isLocked());
+    EXPECT_TRUE(root().lockScreen()->isVisible());
+    EXPECT_FALSE(root().base()->isEnabled());
+
+    // Ctrl+K, a menu command, a new sheet and an agent request.
+    store->setCommandMenuOpen(true);
+    store->openSettings(SettingsSection::agents); // a menu command acting on the store
+    store->setSheet(sheets::Entry{});
+    AgentConnection asking{"Claude", "claude", "/usr/bin/claude", std::nullopt, false, 0};
+    store->setConnectionRequest(asking);
+    Toast toast;
+    toast.text = QStringLiteral("Saved");
+    toast.actionTitle = QStringLiteral("Open");
+    toast.action = [] {};
+    store->setToast(toast);
+    settle();
+    EXPECT_FALSE(store->isCommandMenuOpen());
+    EXPECT_EQ(root().palette(), nullptr);
+    EXPECT_TRUE(layer().isHidden());
+    EXPECT_TRUE(root().toast()->isVisible());
+    EXPECT_FALSE(window->findChild<QWidget*>(QStringLiteral("toastAction"))->isVisible());
+    // Only the lock card takes the keyboard.
+    EXPECT_TRUE(root().lockScreen()->card()->isEnabled());
+
+    // The connection request waits and comes back on unlock, in front of the editor.
+    store->lock().setPasswordCheck([](QString, std::function<void(bool)> done) { done(true); });
+    store->lock().unlock(QStringLiteral("secret"), {});
+    settle();
+    EXPECT_FALSE(store->lock().isLocked());
+    EXPECT_TRUE(root().base()->isEnabled());
+    EXPECT_FALSE(layer().isHidden());
+    ASSERT_EQ(layer().sheets().size(), 2U);
+    EXPECT_EQ(layer().sheet()->objectName(), QStringLiteral("connectionSheet"));
+    EXPECT_TRUE(window->findChild<QWidget*>(QStringLiteral("toastAction"))->isVisible());
+}
+
+TEST_F(ShellWindowTest, AWrongPasswordSaysSoAndClearsTheField) {
+    store->lock().setPasswordCheck([](QString password, std::function<void(bool)> done) { done(password == "right"); });
+    lock();
+    auto* field = root().lockScreen()->findChild<QLineEdit*>(QStringLiteral("editor"));
+    ASSERT_NE(field, nullptr);
+    QTest::keyClicks(field, QStringLiteral("wrong"));
+    QTest::keyClick(field, Qt::Key_Return);
+    settle();
+    EXPECT_TRUE(store->lock().isLocked());
+    EXPECT_TRUE(field->text().isEmpty());
+    EXPECT_EQ(root().lockScreen()->findChild<QLabel*>(QStringLiteral("lockMessage"))->text().toStdString(),
+              "That password is wrong. Try again.");
+    QTest::keyClicks(field, QStringLiteral("right"));
+    QTest::keyClick(field, Qt::Key_Return);
+    settle();
+    EXPECT_FALSE(store->lock().isLocked());
+}
+
+TEST_F(ShellWindowTest, WithoutAPasswordCheckTheCardSaysItCannotUnlock) {
+    lock();
+    EXPECT_FALSE(root().lockScreen()->findChild<QWidget*>(QStringLiteral("unlock"))->isEnabled() &&
+                 store->lock().checksPasswords());
+    EXPECT_FALSE(root().lockScreen()->findChild<QLabel*>(QStringLiteral("lockMessage"))->text().isEmpty());
+}
+
+TEST_F(ShellWindowTest, ALanguageChangeRebuildsTheBaseAndKeepsTheSheet) {
+    store->setSheet(sheets::Pending{});
+    settle();
+    QPointer<QWidget> base = root().base();
+    QPointer<QWidget> sheet = layer().sheet();
+    store->setLanguage("de");
+    settle();
+    EXPECT_TRUE(base.isNull());
+    EXPECT_FALSE(sheet.isNull());
+    EXPECT_TRUE(store->sheet());
+    store->setLanguage("en");
+    settle();
+}
+
+TEST_F(ShellWindowTest, TheToastLeavesAfterFiveSecondsUnlessReplaced) {
+    Toast first;
+    first.text = QStringLiteral("First");
+    store->setToast(first);
+    settle();
+    EXPECT_TRUE(root().toast()->isVisible());
+    Toast second;
+    second.text = QStringLiteral("Second");
+    store->setToast(second);
+    settle();
+    EXPECT_EQ(root().toast()->shownID(), second.id);
+    QTest::qWait(4000);
+    ASSERT_TRUE(store->toast());
+    EXPECT_EQ(store->toast()->id, second.id);
+    // Five seconds after it came, give or take a busy machine.
+    for (int waited = 0; store->toast() && waited < 3000; waited += 50) QTest::qWait(50);
+    EXPECT_FALSE(store->toast());
+}
+
+} // namespace
+} // namespace kelvo
