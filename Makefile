@@ -1,5 +1,6 @@
 # The two commands: `make run` starts the program, `make test` builds and runs the tests.
-# SANITIZE=1 builds and tests under AddressSanitizer and UndefinedBehaviorSanitizer.
+# SANITIZE=1 builds and tests under AddressSanitizer and UndefinedBehaviorSanitizer
+# (`make test-core SANITIZE=1` the core's tests alone, as CI does).
 # `make fuzz` builds the libFuzzer targets with clang and runs each for a while (see below).
 
 JOBS ?= $(shell nproc)
@@ -18,7 +19,7 @@ BUILD_DIR ?= build
 CMAKE_FLAGS += -DCMAKE_BUILD_TYPE=RelWithDebInfo
 endif
 
-.PHONY: all bootstrap configure build run test bench fuzz clean
+.PHONY: all bootstrap configure build run test test-core bench fuzz clean
 
 all: build
 
@@ -41,6 +42,16 @@ run: build
 
 test: build
 	@cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+# The core's tests and the fuzz replays alone, without the window app's tests (the program is
+# built: the MCP tests run it): with SANITIZE=1 this is CI's second run, under AddressSanitizer
+# and UndefinedBehaviorSanitizer. The core's tests run in one process: a sanitized test binary
+# takes seconds to load, once per process.
+test-core: configure
+	@cmake --build $(BUILD_DIR) --target kelvo kelvo_core_tests kelvo_fuzz_replays -j $(JOBS)
+	@cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen KELVO_TESTDATA="$(abspath ../shared/testdata)" \
+	  tests/core/kelvo_core_tests --gtest_brief=1
+	@cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS) -L fuzz
 
 bench: build
 	@cmake --build $(BUILD_DIR) --target kelvo_benchmarks -j $(JOBS)

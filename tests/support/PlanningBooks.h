@@ -20,7 +20,7 @@
 namespace kelvo::test {
 
 /// One typed line: the account's name and the amount (a debit when positive).
-struct Typed {
+struct AmountLine {
     const char* account;
     const char* amount;
 };
@@ -80,10 +80,10 @@ struct PlanningBooks {
     }
 
     /// An entry of the typed lines, not yet stored.
-    [[nodiscard]] JournalEntry entry(const char* date, std::initializer_list<Typed> lines,
+    [[nodiscard]] JournalEntry entry(const char* date, std::initializer_list<AmountLine> lines,
                                      std::optional<Uuid> contact = {}, EntryStatus status = EntryStatus::posted) const {
         std::vector<JournalLine> made;
-        for (const Typed& t : lines) made.push_back(line(account(t.account), t.amount));
+        for (const AmountLine& t : lines) made.push_back(line(account(t.account), t.amount));
         JournalEntry entry =
             makeEntry(date, std::move(made), "JE-" + std::to_string(books.entries.size() + 1), "Entry", status);
         entry.contactID = contact;
@@ -91,7 +91,7 @@ struct PlanningBooks {
     }
 
     /// Stores an entry of the typed lines; returns it.
-    JournalEntry post(const char* date, std::initializer_list<Typed> lines, std::optional<Uuid> contact = {},
+    JournalEntry post(const char* date, std::initializer_list<AmountLine> lines, std::optional<Uuid> contact = {},
                       EntryStatus status = EntryStatus::posted) {
         JournalEntry made = entry(date, lines, contact, status);
         books.entries.append(made);

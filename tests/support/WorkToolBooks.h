@@ -31,7 +31,8 @@ struct WorkShop : AgentShop {
     }
 
     /// Records a payment into the bank account and gives the document after it.
-    const BusinessDocument& paid(const Uuid& documentID, const char* date, const char* amount) {
+    /// The id is taken by value: callers pass the id of the stored copy the payment replaces.
+    const BusinessDocument& paid(const Uuid documentID, const char* date, const char* amount) {
         (void)recordPayment(books, documentID, day(date), dec(amount), dec("1"), account("Bank account").id);
         return document(documentID);
     }

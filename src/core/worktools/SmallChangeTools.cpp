@@ -38,7 +38,9 @@ ToolOutcome saveImportRule(const ToolCall& call) {
     std::optional<Uuid> contactID;
     if (const JSONValue* name = call.input["contact_name"];
         name != nullptr && name->kind() == JSONValue::Kind::string) {
-        const std::string_view trimmed = UnicodeText::trimmingWhitespace(*name->string());
+        // Held here: the name trimmed below points into it.
+        const std::optional<std::string> contactText = name->string();
+        const std::string_view trimmed = UnicodeText::trimmingWhitespace(*contactText);
         if (!trimmed.empty()) {
             if (const Contact* contact = AgentToolbox::contactNamed(trimmed, books)) contactID = contact->id;
         }

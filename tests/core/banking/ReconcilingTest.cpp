@@ -48,9 +48,10 @@ using Groups = std::vector<std::vector<std::string>>;
 
 struct ReconcilingTest : ::testing::Test {
     Workspace books = servicesBooks();
-    const Account& bank = withCode(books, "1010");
-    const Account& cash = withCode(books, "1100");
-    const Account& equity = withCode(books, "3000");
+    // Copies: a test that replaces an account frees the stored one.
+    const Account bank = withCode(books, "1010");
+    const Account cash = withCode(books, "1100");
+    const Account equity = withCode(books, "3000");
 
     Reconciliation reconciliation(const char* statementDate, const char* balance, std::optional<const char*> finished,
                                   CurrencyCode currency = CurrencyCode::usd()) {

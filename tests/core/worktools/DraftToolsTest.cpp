@@ -143,7 +143,7 @@ TEST(DraftToolsTest, DocumentRateRefusals) {
     (void)shop.run("edit_draft_document", args(R"({"number":")" + id + R"(","rate":true})"), AgentPermission::allow);
     EXPECT_EQ(shop.document(draft.id).rate, dec("0.9")) << "true is no rate";
 
-    const BusinessDocument& issued = shop.issued(shop.draft({{"Design", "1", "100"}}));
+    const BusinessDocument issued = shop.issued(shop.draft({{"Design", "1", "100"}}));
     EXPECT_EQ(
         shop.refusal("edit_draft_document", args(R"({"number":")" + issued.number + R"("})"), AgentPermission::allow),
         issued.number + " is issued, so it can't be changed. Void it (void_document) and draft a new one.");

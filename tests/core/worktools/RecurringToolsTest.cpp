@@ -83,7 +83,7 @@ TEST(RecurringToolsTest, Refusals) {
         {rent + R"(,"credit_account_code":"6200"})", "The debit and credit accounts must differ."},
         {R"({"name":"Hosting","bill_from":"INV-0001"})", ""},
     };
-    const BusinessDocument& invoice = shop.issued(shop.draft({{"Design", "1", "100"}}));
+    const BusinessDocument invoice = shop.issued(shop.draft({{"Design", "1", "100"}}));
     ASSERT_EQ(invoice.number, "INV-0001");
     const Workspace before = shop.books;
     for (const auto& [input, message] : cases) {
@@ -108,7 +108,7 @@ TEST(RecurringToolsTest, ForeignItemsTakeTheirRateAgainOnEveryChange) {
 
 TEST(RecurringToolsTest, RepeatsAnInvoice) {
     RecurringShop shop;
-    const BusinessDocument& invoice = shop.issued(shop.draft({{"Retainer", "1", "1000"}}));
+    const BusinessDocument invoice = shop.issued(shop.draft({{"Retainer", "1", "1000"}}));
     const std::string number = invoice.number;
     const ToolOutcome added =
         shop.run("save_recurring", args(R"({"name":"Retainer","invoice_from":")" + number + R"(","day":1,"times":3})"),

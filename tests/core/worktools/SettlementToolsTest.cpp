@@ -13,7 +13,7 @@ std::string numberArgs(const std::string& number, std::string_view rest = "") {
 
 TEST(SettlementToolsTest, CreditIsADraftUnlessAllowedToIssue) {
     WorkShop shop;
-    const BusinessDocument& invoice = shop.issued(shop.draft({{"Design", "1", "100"}}));
+    const BusinessDocument invoice = shop.issued(shop.draft({{"Design", "1", "100"}}));
     const std::string number = invoice.number;
     const Uuid id = invoice.id;
     (void)shop.paid(id, "2026-03-02", "100");
@@ -26,7 +26,7 @@ TEST(SettlementToolsTest, CreditIsADraftUnlessAllowedToIssue) {
     EXPECT_EQ(draft.result["credits"]->string(), number);
 
     WorkShop other;
-    const BusinessDocument& sale = other.issued(other.draft({{"Design", "1", "100"}}));
+    const BusinessDocument sale = other.issued(other.draft({{"Design", "1", "100"}}));
     const std::string saleNumber = sale.number;
     (void)other.paid(sale.id, "2026-03-02", "100");
     const ToolOutcome issued =
@@ -57,7 +57,7 @@ TEST(SettlementToolsTest, CreditIsADraftUnlessAllowedToIssue) {
 
 TEST(SettlementToolsTest, AFailedIssueLeavesNoDraftThroughTheGate) {
     WorkShop shop;
-    const BusinessDocument& invoice = shop.issued(shop.draft({{"Design", "1", "100"}}, "2026-01-10"));
+    const BusinessDocument invoice = shop.issued(shop.draft({{"Design", "1", "100"}}, "2026-01-10"));
     const std::string number = invoice.number;
     shop.books.closedThrough = day("2026-02-28");
     const Workspace before = shop.books;
@@ -74,7 +74,7 @@ TEST(SettlementToolsTest, AFailedIssueLeavesNoDraftThroughTheGate) {
 
 TEST(SettlementToolsTest, RefundsOfOverpaidDocuments) {
     WorkShop shop;
-    const BusinessDocument& invoice = shop.issued(shop.draft({{"Design", "1", "100"}}));
+    const BusinessDocument invoice = shop.issued(shop.draft({{"Design", "1", "100"}}));
     const std::string number = invoice.number;
     const Uuid id = invoice.id;
     EXPECT_EQ(shop.refusal("record_refund", args(numberArgs(number, R"(,"bank_account_code":"6100")")),
@@ -105,7 +105,7 @@ TEST(SettlementToolsTest, RefundsOfOverpaidDocuments) {
 
 TEST(SettlementToolsTest, RemovingPaymentsNeedsOneMatch) {
     WorkShop shop;
-    const BusinessDocument& invoice = shop.issued(shop.draft({{"Design", "1", "500"}}));
+    const BusinessDocument invoice = shop.issued(shop.draft({{"Design", "1", "500"}}));
     const std::string number = invoice.number;
     EXPECT_EQ(shop.refusal("remove_payment", args(numberArgs(number)), AgentPermission::allow),
               "No payment like that on " + number + ". Its payments: none.");

@@ -117,7 +117,7 @@ TEST(SmallChangeToolsTest, QuotesAreAnswered) {
 
     EXPECT_EQ(shop.refusal("update_quote", args(R"({"number":"Q-0007","status":"Accepted"})"), AgentPermission::allow),
               "status must be accepted, declined or open");
-    const BusinessDocument& invoice = shop.issued(shop.draft({{"Design", "1", "10"}}));
+    const BusinessDocument invoice = shop.issued(shop.draft({{"Design", "1", "10"}}));
     EXPECT_EQ(shop.refusal("update_quote", args(R"({"number":")" + invoice.number + R"(","status":"open"})"),
                            AgentPermission::allow),
               invoice.number + " isn't a quote.");
@@ -125,7 +125,7 @@ TEST(SmallChangeToolsTest, QuotesAreAnswered) {
 
 TEST(SmallChangeToolsTest, VoidingDocuments) {
     WorkShop shop;
-    const BusinessDocument& invoice = shop.issued(shop.draft({{"Design", "1", "100"}}));
+    const BusinessDocument invoice = shop.issued(shop.draft({{"Design", "1", "100"}}));
     const std::string number = invoice.number;
     EXPECT_EQ(
         shop.run("void_document", args(R"({"number":")" + number + R"("})"), AgentPermission::allow).result.text(),
@@ -136,13 +136,13 @@ TEST(SmallChangeToolsTest, VoidingDocuments) {
     saveDocument(shop.books, draft);
     EXPECT_EQ(shop.refusal("void_document", args(R"({"number":"INV-0100"})"), AgentPermission::allow),
               "INV-0100 isn't issued; delete the draft instead.");
-    const BusinessDocument& paid = shop.issued(shop.draft({{"Design", "1", "100"}}));
+    const BusinessDocument paid = shop.issued(shop.draft({{"Design", "1", "100"}}));
     const std::string paidNumber = paid.number;
     (void)shop.paid(paid.id, "2026-03-02", "10");
     EXPECT_EQ(shop.refusal("void_document", args(R"({"number":")" + paidNumber + R"("})"), AgentPermission::allow),
               paidNumber + " has payments. Credit it instead (credit_document), or remove the payments first "
                            "(remove_payment).");
-    const BusinessDocument& closed = shop.issued(shop.draft({{"Design", "1", "100"}}, "2026-01-15"));
+    const BusinessDocument closed = shop.issued(shop.draft({{"Design", "1", "100"}}, "2026-01-15"));
     const std::string closedNumber = closed.number;
     shop.books.closedThrough = day("2026-01-31");
     EXPECT_EQ(shop.refusal("void_document", args(R"({"number":")" + closedNumber + R"("})"), AgentPermission::allow),
