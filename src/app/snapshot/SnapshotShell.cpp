@@ -1,24 +1,19 @@
 #include "app/snapshot/SnapshotShell.h"
 
-#include <QVBoxLayout>
-
-#include "app/store/AppStore.h"
-#include "app/views/kit/ScreenHeader.h"
+#include "app/views/kit/ViewContext.h"
+#include "app/views/shell/RootView.h"
+#include "app/views/shell/ShellServices.h"
 
 namespace kelvo::Snapshot {
 
 SnapshotView rootView(AppStore& store) {
     return [&store](ViewContext& context) {
-        // Until the window shell is built, a page with the screen's header stands in for it.
-        auto* page = new QWidget;
-        auto* layout = new QVBoxLayout(page);
-        layout->setContentsMargins(0, 0, 0, 0);
-        auto* header = new ScreenHeader(context, page);
-        header->setProps({QString::fromUtf8(screenTitle(store.screen()).data()), true, false, false,
-                          store.isChatOpen()});
-        layout->addWidget(header);
-        layout->addStretch();
-        return page;
+        // The window's own root view. No screen area registers with a snapshot run yet, so a
+        // screen without one shows the shell's titled placeholder, as it does in the program.
+        static const ShellServices services;
+        auto* root = new RootView(store, services);
+        root->context().setSnapshot(context.isSnapshot());
+        return static_cast<QWidget*>(root);
     };
 }
 
