@@ -3,6 +3,7 @@
 // holdings' book value, and a holding sold out leaves nothing on its account.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <random>
 #include <vector>
 
@@ -95,7 +96,8 @@ TEST_F(HoldingsCheckPropertyTest, EngineMadeBooksAlwaysPassTheCheck) {
                 static constexpr TradeKind kinds[] = {TradeKind::buy,     TradeKind::buy,    TradeKind::sell,
                                                       TradeKind::sell,    TradeKind::income, TradeKind::fee,
                                                       TradeKind::opening, TradeKind::split};
-                InvestmentTrade t = trade(kinds[kind], h, "2025-01-01");
+                // An edit with no saved trade yet (8) records a buy instead.
+                InvestmentTrade t = trade(kinds[static_cast<std::size_t>(kind) % std::size(kinds)], h, "2025-01-01");
                 t.date = date;
                 t.quantity = amount(1, 20);
                 t.price = amount(1, 200);
