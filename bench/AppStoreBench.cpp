@@ -111,6 +111,15 @@ void BM_SaveNow(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveNow)->Unit(benchmark::kMillisecond);
 
+// The agent's process renames one contact, records the change as the agent's and saves.
+void agentRenames(WorkspaceFile& agentFile, int contact, int round) {
+    Workspace agentBooks = agentFile.load();
+    const Workspace before = agentBooks;
+    renameContact(agentBooks, contact, round);
+    (void)recordChange(agentBooks, before, ChangeAuthor::agent("Helper", "mcp"), 1.0e9 + round * 10.0);
+    agentFile.save(agentBooks);
+}
+
 void BM_SaveMergingOneAgentChange(benchmark::State& state) {
     StoreOnDisk setup;
     WorkspaceFile agentFile(setup.booksPath);
@@ -120,11 +129,7 @@ void BM_SaveMergingOneAgentChange(benchmark::State& state) {
         ++round;
         setup.store->update([&](Workspace& books) { renameContact(books, round % 250, round); });
         // The agent's process renames another contact and saves between the edit and its save.
-        Workspace agentBooks = agentFile.load();
-        const Workspace before = agentBooks;
-        renameContact(agentBooks, 250 + round % 250, round);
-        (void)recordChange(agentBooks, before, ChangeAuthor::agent("Helper", "mcp"), 1.0e9 + round * 10.0);
-        agentFile.save(agentBooks);
+        agentRenames(agentFile, 250 + round % 250, round);
         state.ResumeTiming();
         benchmark::DoNotOptimize(setup.store->saveNow());
     }
@@ -150,11 +155,7 @@ void BM_ReloadWithOneAgentChange(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         ++round;
-        Workspace agentBooks = agentFile.load();
-        const Workspace before = agentBooks;
-        renameContact(agentBooks, round % 500, round);
-        (void)recordChange(agentBooks, before, ChangeAuthor::agent("Helper", "mcp"), 1.0e9 + round * 10.0);
-        agentFile.save(agentBooks);
+        agentRenames(agentFile, round % 500, round);
         state.ResumeTiming();
         setup.store->reloadIfChangedOnDisk();
     }
