@@ -576,6 +576,14 @@
         <translation>عرض سلة المهملات</translation>
     </message>
     <message>
+        <source>This computer has no Trash for this user: the data folder is not known.</source>
+        <translation>لا توجد سلة مهملات لهذا المستخدم على هذا الحاسوب: مجلد البيانات غير معروف.</translation>
+    </message>
+    <message>
+        <source>The Trash folder could not be made in “%@”.</source>
+        <translation>تعذّر إنشاء مجلد سلة المهملات في «%@».</translation>
+    </message>
+    <message>
         <source>Couldn’t create the sample</source>
         <translation>تعذّر إنشاء الدفاتر النموذجية</translation>
     </message>

@@ -576,6 +576,14 @@
         <translation>Papierkorb zeigen</translation>
     </message>
     <message>
+        <source>This computer has no Trash for this user: the data folder is not known.</source>
+        <translation>Dieser Computer hat keinen Papierkorb für diesen Benutzer: Der Datenordner ist unbekannt.</translation>
+    </message>
+    <message>
+        <source>The Trash folder could not be made in “%@”.</source>
+        <translation>Der Papierkorb-Ordner konnte in „%@“ nicht angelegt werden.</translation>
+    </message>
+    <message>
         <source>Couldn’t create the sample</source>
         <translation>Die Beispielbuchhaltung konnte nicht erstellt werden</translation>
     </message>

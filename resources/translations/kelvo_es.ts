@@ -576,6 +576,14 @@
         <translation>Mostrar papelera</translation>
     </message>
     <message>
+        <source>This computer has no Trash for this user: the data folder is not known.</source>
+        <translation>Este ordenador no tiene Papelera para este usuario: no se conoce la carpeta de datos.</translation>
+    </message>
+    <message>
+        <source>The Trash folder could not be made in “%@”.</source>
+        <translation>No se pudo crear la carpeta de la Papelera en «%@».</translation>
+    </message>
+    <message>
         <source>Couldn’t create the sample</source>
         <translation>No se pudieron crear los libros de ejemplo</translation>
     </message>

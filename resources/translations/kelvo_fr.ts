@@ -576,6 +576,14 @@
         <translation>Afficher la corbeille</translation>
     </message>
     <message>
+        <source>This computer has no Trash for this user: the data folder is not known.</source>
+        <translation>Cet ordinateur n’a pas de corbeille pour cet utilisateur : le dossier de données est inconnu.</translation>
+    </message>
+    <message>
+        <source>The Trash folder could not be made in “%@”.</source>
+        <translation>Le dossier de la corbeille n’a pas pu être créé dans « %@ ».</translation>
+    </message>
+    <message>
         <source>Couldn’t create the sample</source>
         <translation>Impossible de créer les livres d’exemple</translation>
     </message>

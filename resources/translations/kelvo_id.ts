@@ -576,6 +576,14 @@
         <translation>Tampilkan Tempat Sampah</translation>
     </message>
     <message>
+        <source>This computer has no Trash for this user: the data folder is not known.</source>
+        <translation>Komputer ini tidak memiliki Tempat Sampah untuk pengguna ini: folder data tidak diketahui.</translation>
+    </message>
+    <message>
+        <source>The Trash folder could not be made in “%@”.</source>
+        <translation>Folder Tempat Sampah tidak dapat dibuat di “%@”.</translation>
+    </message>
+    <message>
         <source>Couldn’t create the sample</source>
         <translation>Tidak dapat membuat pembukuan contoh</translation>
     </message>

@@ -576,6 +576,14 @@
         <translation>ゴミ箱を表示</translation>
     </message>
     <message>
+        <source>This computer has no Trash for this user: the data folder is not known.</source>
+        <translation>このコンピュータにはこのユーザーのゴミ箱がありません。データフォルダが不明です。</translation>
+    </message>
+    <message>
+        <source>The Trash folder could not be made in “%@”.</source>
+        <translation>「%@」にゴミ箱フォルダを作成できませんでした。</translation>
+    </message>
+    <message>
         <source>Couldn’t create the sample</source>
         <translation>サンプル帳簿を作成できませんでした</translation>
     </message>

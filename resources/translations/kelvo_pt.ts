@@ -448,6 +448,14 @@
         <translation>Mostrar Lixo</translation>
     </message>
     <message>
+        <source>This computer has no Trash for this user: the data folder is not known.</source>
+        <translation>Este computador não tem Lixo para este usuário: a pasta de dados é desconhecida.</translation>
+    </message>
+    <message>
+        <source>The Trash folder could not be made in “%@”.</source>
+        <translation>Não foi possível criar a pasta do Lixo em “%@”.</translation>
+    </message>
+    <message>
         <source>Couldn’t create the sample</source>
         <translation>Não foi possível criar os livros de exemplo</translation>
     </message>

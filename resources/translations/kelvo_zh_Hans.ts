@@ -576,6 +576,14 @@
         <translation>显示废纸篓</translation>
     </message>
     <message>
+        <source>This computer has no Trash for this user: the data folder is not known.</source>
+        <translation>这台电脑上没有此用户的废纸篓：数据文件夹未知。</translation>
+    </message>
+    <message>
+        <source>The Trash folder could not be made in “%@”.</source>
+        <translation>无法在“%@”中创建废纸篓文件夹。</translation>
+    </message>
+    <message>
         <source>Couldn’t create the sample</source>
         <translation>无法创建示例账簿</translation>
     </message>
