@@ -576,6 +576,14 @@
         <translation>Afficher la corbeille</translation>
     </message>
     <message>
+        <source>This computer has no Trash for this user: the data folder is not known.</source>
+        <translation>Cet ordinateur n’a pas de corbeille pour cet utilisateur : le dossier de données est inconnu.</translation>
+    </message>
+    <message>
+        <source>The Trash folder could not be made in “%@”.</source>
+        <translation>Le dossier de la corbeille n’a pas pu être créé dans « %@ ».</translation>
+    </message>
+    <message>
         <source>Couldn’t create the sample</source>
         <translation>Impossible de créer les livres d’exemple</translation>
     </message>
@@ -1626,6 +1634,38 @@
     <message>
         <source>Business profile…</source>
         <translation>Profil de l’entreprise…</translation>
+    </message>
+    <message>
+        <source>No results for “%@”</source>
+        <translation>Aucun résultat pour « %@ »</translation>
+    </message>
+    <message>
+        <source>Clear search</source>
+        <translation>Effacer la recherche</translation>
+    </message>
+    <message>
+        <source>SUGGESTED</source>
+        <translation>SUGGESTIONS</translation>
+    </message>
+    <message>
+        <source>No group</source>
+        <translation>Aucun groupe</translation>
+    </message>
+    <message>
+        <source>Find or create a group</source>
+        <translation>Trouver ou créer un groupe</translation>
+    </message>
+    <message>
+        <source>Create group “%@”</source>
+        <translation>Créer le groupe « %@ »</translation>
+    </message>
+    <message>
+        <source>No groups for this type yet. Type a name to create one.</source>
+        <translation>Aucun groupe pour ce type pour l’instant. Saisissez un nom pour en créer un.</translation>
+    </message>
+    <message>
+        <source>Only groups for this account’s type are listed.</source>
+        <translation>Seuls les groupes du type de ce compte sont listés.</translation>
     </message>
 </context>
 </TS>

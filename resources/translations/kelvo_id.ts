@@ -576,6 +576,14 @@
         <translation>Tampilkan Tempat Sampah</translation>
     </message>
     <message>
+        <source>This computer has no Trash for this user: the data folder is not known.</source>
+        <translation>Komputer ini tidak memiliki Tempat Sampah untuk pengguna ini: folder data tidak diketahui.</translation>
+    </message>
+    <message>
+        <source>The Trash folder could not be made in “%@”.</source>
+        <translation>Folder Tempat Sampah tidak dapat dibuat di “%@”.</translation>
+    </message>
+    <message>
         <source>Couldn’t create the sample</source>
         <translation>Tidak dapat membuat pembukuan contoh</translation>
     </message>
@@ -1626,6 +1634,38 @@
     <message>
         <source>Business profile…</source>
         <translation>Profil usaha…</translation>
+    </message>
+    <message>
+        <source>No results for “%@”</source>
+        <translation>Tidak ada hasil untuk “%@”</translation>
+    </message>
+    <message>
+        <source>Clear search</source>
+        <translation>Hapus pencarian</translation>
+    </message>
+    <message>
+        <source>SUGGESTED</source>
+        <translation>SARAN</translation>
+    </message>
+    <message>
+        <source>No group</source>
+        <translation>Tanpa grup</translation>
+    </message>
+    <message>
+        <source>Find or create a group</source>
+        <translation>Cari atau buat grup</translation>
+    </message>
+    <message>
+        <source>Create group “%@”</source>
+        <translation>Buat grup “%@”</translation>
+    </message>
+    <message>
+        <source>No groups for this type yet. Type a name to create one.</source>
+        <translation>Belum ada grup untuk jenis ini. Ketik nama untuk membuatnya.</translation>
+    </message>
+    <message>
+        <source>Only groups for this account’s type are listed.</source>
+        <translation>Hanya grup untuk jenis akun ini yang ditampilkan.</translation>
     </message>
 </context>
 </TS>

@@ -576,6 +576,14 @@
         <translation>ゴミ箱を表示</translation>
     </message>
     <message>
+        <source>This computer has no Trash for this user: the data folder is not known.</source>
+        <translation>このコンピュータにはこのユーザーのゴミ箱がありません。データフォルダが不明です。</translation>
+    </message>
+    <message>
+        <source>The Trash folder could not be made in “%@”.</source>
+        <translation>「%@」にゴミ箱フォルダを作成できませんでした。</translation>
+    </message>
+    <message>
         <source>Couldn’t create the sample</source>
         <translation>サンプル帳簿を作成できませんでした</translation>
     </message>
@@ -1626,6 +1634,38 @@
     <message>
         <source>Business profile…</source>
         <translation>事業プロフィール…</translation>
+    </message>
+    <message>
+        <source>No results for “%@”</source>
+        <translation>「%@」の結果はありません</translation>
+    </message>
+    <message>
+        <source>Clear search</source>
+        <translation>検索をクリア</translation>
+    </message>
+    <message>
+        <source>SUGGESTED</source>
+        <translation>候補</translation>
+    </message>
+    <message>
+        <source>No group</source>
+        <translation>グループなし</translation>
+    </message>
+    <message>
+        <source>Find or create a group</source>
+        <translation>グループを検索または作成</translation>
+    </message>
+    <message>
+        <source>Create group “%@”</source>
+        <translation>グループ「%@」を作成</translation>
+    </message>
+    <message>
+        <source>No groups for this type yet. Type a name to create one.</source>
+        <translation>この種類のグループはまだありません。名前を入力して作成します。</translation>
+    </message>
+    <message>
+        <source>Only groups for this account’s type are listed.</source>
+        <translation>この勘定の種類のグループのみ表示されます。</translation>
     </message>
 </context>
 </TS>

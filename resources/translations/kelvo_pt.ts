@@ -448,6 +448,14 @@
         <translation>Mostrar Lixo</translation>
     </message>
     <message>
+        <source>This computer has no Trash for this user: the data folder is not known.</source>
+        <translation>Este computador não tem Lixo para este usuário: a pasta de dados é desconhecida.</translation>
+    </message>
+    <message>
+        <source>The Trash folder could not be made in “%@”.</source>
+        <translation>Não foi possível criar a pasta do Lixo em “%@”.</translation>
+    </message>
+    <message>
         <source>Couldn’t create the sample</source>
         <translation>Não foi possível criar os livros de exemplo</translation>
     </message>
@@ -1626,6 +1634,38 @@
     <message>
         <source>Business profile…</source>
         <translation>Perfil da empresa…</translation>
+    </message>
+    <message>
+        <source>No results for “%@”</source>
+        <translation>Nenhum resultado para “%@”</translation>
+    </message>
+    <message>
+        <source>Clear search</source>
+        <translation>Limpar pesquisa</translation>
+    </message>
+    <message>
+        <source>SUGGESTED</source>
+        <translation>SUGERIDOS</translation>
+    </message>
+    <message>
+        <source>No group</source>
+        <translation>Sem grupo</translation>
+    </message>
+    <message>
+        <source>Find or create a group</source>
+        <translation>Encontrar ou criar um grupo</translation>
+    </message>
+    <message>
+        <source>Create group “%@”</source>
+        <translation>Criar o grupo “%@”</translation>
+    </message>
+    <message>
+        <source>No groups for this type yet. Type a name to create one.</source>
+        <translation>Ainda não há grupos para este tipo. Digite um nome para criar um.</translation>
+    </message>
+    <message>
+        <source>Only groups for this account’s type are listed.</source>
+        <translation>Só são listados os grupos do tipo desta conta.</translation>
     </message>
 </context>
 </TS>
