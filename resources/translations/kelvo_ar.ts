@@ -1668,6 +1668,14 @@
         <translation>تُعرض مجموعات نوع هذا الحساب فقط.</translation>
     </message>
     <message>
+        <source>Discount</source>
+        <translation>خصم</translation>
+    </message>
+    <message>
+        <source>Term %ld of %ld</source>
+        <translation>الدفعة %ld من %ld</translation>
+    </message>
+    <message>
         <source>%@ holds %@</source>
         <translation>%@ يحتفظ بـ %@</translation>
     </message>

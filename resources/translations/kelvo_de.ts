@@ -1668,6 +1668,14 @@
         <translation>Nur Gruppen für den Typ dieses Kontos werden angezeigt.</translation>
     </message>
     <message>
+        <source>Discount</source>
+        <translation>Rabatt</translation>
+    </message>
+    <message>
+        <source>Term %ld of %ld</source>
+        <translation>Rate %ld von %ld</translation>
+    </message>
+    <message>
         <source>%@ holds %@</source>
         <translation>%@ hält %@</translation>
     </message>

@@ -1668,6 +1668,14 @@
         <translation>Solo se muestran los grupos del tipo de esta cuenta.</translation>
     </message>
     <message>
+        <source>Discount</source>
+        <translation>Descuento</translation>
+    </message>
+    <message>
+        <source>Term %ld of %ld</source>
+        <translation>Plazo %ld de %ld</translation>
+    </message>
+    <message>
         <source>%@ holds %@</source>
         <translation>%@ tiene %@</translation>
     </message>

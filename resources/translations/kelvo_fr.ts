@@ -1668,6 +1668,14 @@
         <translation>Seuls les groupes du type de ce compte sont listés.</translation>
     </message>
     <message>
+        <source>Discount</source>
+        <translation>Remise</translation>
+    </message>
+    <message>
+        <source>Term %ld of %ld</source>
+        <translation>Échéance %ld sur %ld</translation>
+    </message>
+    <message>
         <source>%@ holds %@</source>
         <translation>%@ détient %@</translation>
     </message>

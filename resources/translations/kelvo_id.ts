@@ -1668,6 +1668,14 @@
         <translation>Hanya grup untuk jenis akun ini yang ditampilkan.</translation>
     </message>
     <message>
+        <source>Discount</source>
+        <translation>Diskon</translation>
+    </message>
+    <message>
+        <source>Term %ld of %ld</source>
+        <translation>Termin %ld dari %ld</translation>
+    </message>
+    <message>
         <source>%@ holds %@</source>
         <translation>%@ menyimpan %@</translation>
     </message>

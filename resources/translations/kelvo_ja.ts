@@ -1668,6 +1668,14 @@
         <translation>この勘定の種類のグループのみ表示されます。</translation>
     </message>
     <message>
+        <source>Discount</source>
+        <translation>割引</translation>
+    </message>
+    <message>
+        <source>Term %ld of %ld</source>
+        <translation>第%ld回（全%ld回）</translation>
+    </message>
+    <message>
         <source>%@ holds %@</source>
         <translation>%@ の残高 %@</translation>
     </message>

@@ -1668,6 +1668,14 @@
         <translation>Só são listados os grupos do tipo desta conta.</translation>
     </message>
     <message>
+        <source>Discount</source>
+        <translation>Desconto</translation>
+    </message>
+    <message>
+        <source>Term %ld of %ld</source>
+        <translation>Parcela %ld de %ld</translation>
+    </message>
+    <message>
         <source>%@ holds %@</source>
         <translation>%@ tem %@</translation>
     </message>

@@ -1668,6 +1668,14 @@
         <translation>仅列出此账户类型的分组。</translation>
     </message>
     <message>
+        <source>Discount</source>
+        <translation>折扣</translation>
+    </message>
+    <message>
+        <source>Term %ld of %ld</source>
+        <translation>第 %ld 期，共 %ld 期</translation>
+    </message>
+    <message>
         <source>%@ holds %@</source>
         <translation>%@ 持有 %@</translation>
     </message>
