@@ -54,6 +54,16 @@ QColor colorOf(const std::optional<std::string>& hex) {
 
 QString qs(const std::string& text) { return QString::fromStdString(text); }
 
+/// A text runs right to left when it holds a right-to-left letter: a translated sentence on an
+/// Arabic page, whatever Latin name or number it starts with.
+bool readsRightToLeft(const QString& text) {
+    for (const QChar character : text) {
+        const QChar::Direction direction = character.direction();
+        if (direction == QChar::DirR || direction == QChar::DirAL) return true;
+    }
+    return false;
+}
+
 /// A laid-out block of text.
 struct Laid {
     std::shared_ptr<QTextLayout> layout;
@@ -154,7 +164,7 @@ private:
         option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
         // Each text runs in its own direction (an e-mail address stays left to right on an
         // Arabic page); its place in the box follows the page's direction.
-        option.setTextDirection(source.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
+        option.setTextDirection(readsRightToLeft(source) ? Qt::RightToLeft : Qt::LeftToRight);
         const bool left = (align == Align::leading) != rtl_;
         option.setAlignment(Qt::AlignAbsolute | (align == Align::center ? Qt::AlignHCenter
                                                  : left                 ? Qt::AlignLeft
@@ -907,7 +917,7 @@ double Painter::stamp(double x, double y) {
         const auto centred = [&](const std::string& s, const QFont& f, double top) {
             QTextLayout layout(qs(s), f, measureDevice());
             QTextOption option(Qt::AlignHCenter);
-            option.setTextDirection(qs(s).isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
+            option.setTextDirection(readsRightToLeft(qs(s)) ? Qt::RightToLeft : Qt::LeftToRight);
             layout.setTextOption(option);
             layout.beginLayout();
             QTextLine line = layout.createLine();
