@@ -1676,6 +1676,374 @@
         <translation>الدفعة %ld من %ld</translation>
     </message>
     <message>
+        <source>%@ on %@</source>
+        <translation>%@ على %@</translation>
+    </message>
+    <message>
+        <source>Accepted by</source>
+        <translation>قبِله</translation>
+    </message>
+    <message>
+        <source>Account name</source>
+        <translation>اسم الحساب</translation>
+    </message>
+    <message>
+        <source>Account number</source>
+        <translation>رقم الحساب</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>المبلغ</translation>
+    </message>
+    <message>
+        <source>Amount due</source>
+        <translation>المبلغ المستحق</translation>
+    </message>
+    <message>
+        <source>Amount due now</source>
+        <translation>المستحق الآن</translation>
+    </message>
+    <message>
+        <source>Amount in words</source>
+        <translation>المبلغ كتابةً</translation>
+    </message>
+    <message>
+        <source>Amount paid</source>
+        <translation>المبلغ المدفوع</translation>
+    </message>
+    <message>
+        <source>Attn. %@</source>
+        <translation>عناية: %@</translation>
+    </message>
+    <message>
+        <source>Balance due</source>
+        <translation>الرصيد المستحق</translation>
+    </message>
+    <message>
+        <source>Bank</source>
+        <translation>البنك</translation>
+    </message>
+    <message>
+        <source>Bank details print once the invoice is issued.</source>
+        <translation>تُطبع بيانات البنك عند إصدار الفاتورة.</translation>
+    </message>
+    <message>
+        <source>Bill</source>
+        <translation>فاتورة مورّد</translation>
+    </message>
+    <message>
+        <source>Bill from %@</source>
+        <translation>فاتورة من %@</translation>
+    </message>
+    <message>
+        <source>Billed in full on %@, paid in parts</source>
+        <translation>فُوترت كاملةً في %@، وتُدفع على أجزاء</translation>
+    </message>
+    <message>
+        <source>Billed to</source>
+        <translation>فاتورة إلى</translation>
+    </message>
+    <message>
+        <source>Branch, SWIFT or IBAN</source>
+        <translation>الفرع أو SWIFT أو IBAN</translation>
+    </message>
+    <message>
+        <source>Brought forward</source>
+        <translation>رصيد منقول</translation>
+    </message>
+    <message>
+        <source>Carried forward</source>
+        <translation>رصيد مُرحَّل</translation>
+    </message>
+    <message>
+        <source>Contract total</source>
+        <translation>إجمالي العقد</translation>
+    </message>
+    <message>
+        <source>Credit note</source>
+        <translation>إشعار دائن</translation>
+    </message>
+    <message>
+        <source>Credit total</source>
+        <translation>إجمالي الإشعار</translation>
+    </message>
+    <message>
+        <source>Credited</source>
+        <translation>المُعاد</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>التاريخ</translation>
+    </message>
+    <message>
+        <source>Date, name and signature</source>
+        <translation>التاريخ والاسم والتوقيع</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>الوصف</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>التفاصيل</translation>
+    </message>
+    <message>
+        <source>Disc.</source>
+        <translation>الخصم</translation>
+    </message>
+    <message>
+        <source>Draft</source>
+        <translation>مسودة</translation>
+    </message>
+    <message>
+        <source>Draft · not issued yet, don’t pay it.</source>
+        <translation>مسودة · لم تُصدر بعد، لا تدفعها.</translation>
+    </message>
+    <message>
+        <source>Due</source>
+        <translation>الاستحقاق</translation>
+    </message>
+    <message>
+        <source>For</source>
+        <translation>إلى</translation>
+    </message>
+    <message>
+        <source>Internal copy</source>
+        <translation>نسخة داخلية</translation>
+    </message>
+    <message>
+        <source>Internal copy of the supplier’s bill.</source>
+        <translation>نسخة داخلية من فاتورة المورّد.</translation>
+    </message>
+    <message>
+        <source>Invoice</source>
+        <translation>فاتورة</translation>
+    </message>
+    <message>
+        <source>Invoice %@</source>
+        <translation>الفاتورة %@</translation>
+    </message>
+    <message>
+        <source>Invoice total</source>
+        <translation>إجمالي الفاتورة</translation>
+    </message>
+    <message>
+        <source>Issued</source>
+        <translation>تاريخ الإصدار</translation>
+    </message>
+    <message>
+        <source>Left after this</source>
+        <translation>المتبقي بعد هذه</translation>
+    </message>
+    <message>
+        <source>Left to pay</source>
+        <translation>المتبقي للدفع</translation>
+    </message>
+    <message>
+        <source>Next payment</source>
+        <translation>الدفعة التالية</translation>
+    </message>
+    <message>
+        <source>No bank account in %@ is set up. Ask %@ for payment details.</source>
+        <translation>لا يوجد حساب بنكي بعملة %@. اطلب بيانات الدفع من %@.</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>رقم</translation>
+    </message>
+    <message>
+        <source>Not yet</source>
+        <translation>لم تُدفع بعد</translation>
+    </message>
+    <message>
+        <source>Not yet [paid]</source>
+        <translation>لم تُدفع بعد</translation>
+    </message>
+    <message>
+        <source>Nothing else to pay</source>
+        <translation>لا شيء آخر للدفع</translation>
+    </message>
+    <message>
+        <source>Number given on issue</source>
+        <translation>يُعطى الرقم عند الإصدار</translation>
+    </message>
+    <message>
+        <source>Paid</source>
+        <translation>مدفوعة</translation>
+    </message>
+    <message>
+        <source>Paid in full on %@. Thank you!</source>
+        <translation>دُفعت كاملةً في %@. شكرًا لك!</translation>
+    </message>
+    <message>
+        <source>Paid so far</source>
+        <translation>المدفوع حتى الآن</translation>
+    </message>
+    <message>
+        <source>Part paid</source>
+        <translation>مدفوعة جزئيًا</translation>
+    </message>
+    <message>
+        <source>Pay to</source>
+        <translation>الدفع إلى</translation>
+    </message>
+    <message>
+        <source>Payment by bank transfer</source>
+        <translation>الدفع بتحويل بنكي</translation>
+    </message>
+    <message>
+        <source>Payment plan</source>
+        <translation>خطة الدفع</translation>
+    </message>
+    <message>
+        <source>Payment request</source>
+        <translation>طلب دفع</translation>
+    </message>
+    <message>
+        <source>Payments go to the oldest term first.</source>
+        <translation>تُخصم الدفعات من أقدم دفعة أولًا.</translation>
+    </message>
+    <message>
+        <source>Qty</source>
+        <translation>الكمية</translation>
+    </message>
+    <message>
+        <source>Questions? %@</source>
+        <translation>أسئلة؟ %@</translation>
+    </message>
+    <message>
+        <source>Quote</source>
+        <translation>عرض سعر</translation>
+    </message>
+    <message>
+        <source>Received %@ of %@ · on %@</source>
+        <translation>استُلم %@ من %@ · في %@</translation>
+    </message>
+    <message>
+        <source>Reference</source>
+        <translation>المرجع</translation>
+    </message>
+    <message>
+        <source>Refund due</source>
+        <translation>المبلغ المستحق ردّه</translation>
+    </message>
+    <message>
+        <source>Sent</source>
+        <translation>أُرسلت</translation>
+    </message>
+    <message>
+        <source>Stamp and signature</source>
+        <translation>الختم والتوقيع</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>الحالة</translation>
+    </message>
+    <message>
+        <source>Subtotal</source>
+        <translation>المجموع الفرعي</translation>
+    </message>
+    <message>
+        <source>Subtotal · discounts included</source>
+        <translation>المجموع الفرعي · شامل الخصومات</translation>
+    </message>
+    <message>
+        <source>Tax ID %@</source>
+        <translation>الرقم الضريبي %@</translation>
+    </message>
+    <message>
+        <source>Reg. no. %@</source>
+        <translation>رقم السجل %@</translation>
+    </message>
+    <message>
+        <source>Term</source>
+        <translation>الدفعة</translation>
+    </message>
+    <message>
+        <source>Terms</source>
+        <translation>الدفعات</translation>
+    </message>
+    <message>
+        <source>%ld payments</source>
+        <translation>%ld دفعات</translation>
+    </message>
+    <message>
+        <source>%ld payments, billed in full</source>
+        <translation>%ld دفعات، فُوترت كاملةً</translation>
+    </message>
+    <message>
+        <source>Thank you for your business.</source>
+        <translation>شكرًا لتعاملك معنا.</translation>
+    </message>
+    <message>
+        <source>This credit note</source>
+        <translation>هذا الإشعار</translation>
+    </message>
+    <message>
+        <source>This credit note reduces invoice %@.</source>
+        <translation>يخفّض هذا الإشعار الدائن الفاتورة %@.</translation>
+    </message>
+    <message>
+        <source>This invoice was voided. Don’t pay it.</source>
+        <translation>أُلغيت هذه الفاتورة. لا تدفعها.</translation>
+    </message>
+    <message>
+        <source>This payment closes invoice %@.</source>
+        <translation>تُغلق هذه الدفعة الفاتورة %@.</translation>
+    </message>
+    <message>
+        <source>This request</source>
+        <translation>هذا الطلب</translation>
+    </message>
+    <message>
+        <source>Then</source>
+        <translation>ثم</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>الإجمالي</translation>
+    </message>
+    <message>
+        <source>Total (%@)</source>
+        <translation>الإجمالي (%@)</translation>
+    </message>
+    <message>
+        <source>Total due now</source>
+        <translation>إجمالي المستحق الآن</translation>
+    </message>
+    <message>
+        <source>Unit price</source>
+        <translation>سعر الوحدة</translation>
+    </message>
+    <message>
+        <source>Unpaid</source>
+        <translation>غير مدفوعة</translation>
+    </message>
+    <message>
+        <source>Valid until</source>
+        <translation>صالح حتى</translation>
+    </message>
+    <message>
+        <source>Vendor credit</source>
+        <translation>إشعار دائن من مورّد</translation>
+    </message>
+    <message>
+        <source>Voided</source>
+        <translation>ملغاة</translation>
+    </message>
+    <message>
+        <source>continued</source>
+        <translation>تابع</translation>
+    </message>
+    <message>
+        <source>internal copy</source>
+        <translation>نسخة داخلية</translation>
+    </message>
+    <message>
+        <source>term %ld of %ld</source>
+        <translation>الدفعة %ld من %ld</translation>
+    </message>
+    <message>
         <source>%@ holds %@</source>
         <translation>%@ يحتفظ بـ %@</translation>
     </message>
@@ -2102,10 +2470,6 @@
     <message>
         <source>Normal balance</source>
         <translation>الرصيد الطبيعي</translation>
-    </message>
-    <message>
-        <source>Not yet</source>
-        <translation>ليس بعد</translation>
     </message>
     <message>
         <source>Nothing is posted yet, so every account is unused.</source>
