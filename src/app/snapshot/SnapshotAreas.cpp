@@ -5,6 +5,7 @@
 #include "app/snapshot/Snapshot.h"
 #include "app/snapshot/SnapshotArea.h"
 #include "app/snapshot/SnapshotOptions.h"
+#include "app/snapshot/workspaces/WorkspacesStates.h"
 
 namespace kelvo::Snapshot {
 
@@ -32,7 +33,7 @@ constexpr std::array<SnapshotArea, 37> table{{
     {"settings-books"},
     {"settings-money"},
     {"settings-app"},
-    {"workspaces"},
+    {"workspaces", &renderWorkspacesStates},
     {"activity"},
     {"onboarding"},
     {"ai-chat"},
