@@ -19,6 +19,7 @@
 #include "app/store/AppLaunch.h"
 #include "app/store/ProgramSetting.h"
 #include "app/views/kit/StyleSheet.h"
+#include "app/views/paper/AgentPDF.h"
 #include "app/views/shell/MainWindow.h"
 #include "app/views/shell/ShellServices.h"
 #include "core/mcp/MCPMode.h"
@@ -49,6 +50,8 @@ int main(int argc, char* argv[]) {
         // The server keeps English as its interface language; names in the books follow the
         // books' own language through the hooks.
         BooksLanguage::install();
+        // Agents export printed documents as PDF; pages are painted without a display.
+        AgentPDF::install();
         return kelvo::MCPMode::run(arguments, KELVO_VERSION, kelvo::sessionBusNotices());
     }
     // "--snapshot" and a folder: render the screens off-screen into that folder, and end.

@@ -1635,5 +1635,37 @@
         <source>Business profile…</source>
         <translation>ملف النشاط التجاري…</translation>
     </message>
+    <message>
+        <source>No results for “%@”</source>
+        <translation>لا نتائج لـ «%@»</translation>
+    </message>
+    <message>
+        <source>Clear search</source>
+        <translation>مسح البحث</translation>
+    </message>
+    <message>
+        <source>SUGGESTED</source>
+        <translation>مقترحة</translation>
+    </message>
+    <message>
+        <source>No group</source>
+        <translation>بلا مجموعة</translation>
+    </message>
+    <message>
+        <source>Find or create a group</source>
+        <translation>ابحث عن مجموعة أو أنشئها</translation>
+    </message>
+    <message>
+        <source>Create group “%@”</source>
+        <translation>إنشاء المجموعة «%@»</translation>
+    </message>
+    <message>
+        <source>No groups for this type yet. Type a name to create one.</source>
+        <translation>لا مجموعات لهذا النوع بعد. اكتب اسمًا لإنشاء واحدة.</translation>
+    </message>
+    <message>
+        <source>Only groups for this account’s type are listed.</source>
+        <translation>تُعرض مجموعات نوع هذا الحساب فقط.</translation>
+    </message>
 </context>
 </TS>

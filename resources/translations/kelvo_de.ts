@@ -1635,5 +1635,37 @@
         <source>Business profile…</source>
         <translation>Unternehmensprofil…</translation>
     </message>
+    <message>
+        <source>No results for “%@”</source>
+        <translation>Keine Ergebnisse für „%@“</translation>
+    </message>
+    <message>
+        <source>Clear search</source>
+        <translation>Suche löschen</translation>
+    </message>
+    <message>
+        <source>SUGGESTED</source>
+        <translation>VORSCHLÄGE</translation>
+    </message>
+    <message>
+        <source>No group</source>
+        <translation>Keine Gruppe</translation>
+    </message>
+    <message>
+        <source>Find or create a group</source>
+        <translation>Gruppe suchen oder anlegen</translation>
+    </message>
+    <message>
+        <source>Create group “%@”</source>
+        <translation>Gruppe „%@“ anlegen</translation>
+    </message>
+    <message>
+        <source>No groups for this type yet. Type a name to create one.</source>
+        <translation>Für diesen Typ gibt es noch keine Gruppen. Geben Sie einen Namen ein, um eine anzulegen.</translation>
+    </message>
+    <message>
+        <source>Only groups for this account’s type are listed.</source>
+        <translation>Nur Gruppen für den Typ dieses Kontos werden angezeigt.</translation>
+    </message>
 </context>
 </TS>

@@ -1635,5 +1635,37 @@
         <source>Business profile…</source>
         <translation>Perfil del negocio…</translation>
     </message>
+    <message>
+        <source>No results for “%@”</source>
+        <translation>No hay resultados para «%@»</translation>
+    </message>
+    <message>
+        <source>Clear search</source>
+        <translation>Borrar búsqueda</translation>
+    </message>
+    <message>
+        <source>SUGGESTED</source>
+        <translation>SUGERIDOS</translation>
+    </message>
+    <message>
+        <source>No group</source>
+        <translation>Sin grupo</translation>
+    </message>
+    <message>
+        <source>Find or create a group</source>
+        <translation>Buscar o crear un grupo</translation>
+    </message>
+    <message>
+        <source>Create group “%@”</source>
+        <translation>Crear el grupo «%@»</translation>
+    </message>
+    <message>
+        <source>No groups for this type yet. Type a name to create one.</source>
+        <translation>Aún no hay grupos para este tipo. Escribe un nombre para crear uno.</translation>
+    </message>
+    <message>
+        <source>Only groups for this account’s type are listed.</source>
+        <translation>Solo se muestran los grupos del tipo de esta cuenta.</translation>
+    </message>
 </context>
 </TS>

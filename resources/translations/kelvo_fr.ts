@@ -1635,5 +1635,37 @@
         <source>Business profile…</source>
         <translation>Profil de l’entreprise…</translation>
     </message>
+    <message>
+        <source>No results for “%@”</source>
+        <translation>Aucun résultat pour « %@ »</translation>
+    </message>
+    <message>
+        <source>Clear search</source>
+        <translation>Effacer la recherche</translation>
+    </message>
+    <message>
+        <source>SUGGESTED</source>
+        <translation>SUGGESTIONS</translation>
+    </message>
+    <message>
+        <source>No group</source>
+        <translation>Aucun groupe</translation>
+    </message>
+    <message>
+        <source>Find or create a group</source>
+        <translation>Trouver ou créer un groupe</translation>
+    </message>
+    <message>
+        <source>Create group “%@”</source>
+        <translation>Créer le groupe « %@ »</translation>
+    </message>
+    <message>
+        <source>No groups for this type yet. Type a name to create one.</source>
+        <translation>Aucun groupe pour ce type pour l’instant. Saisissez un nom pour en créer un.</translation>
+    </message>
+    <message>
+        <source>Only groups for this account’s type are listed.</source>
+        <translation>Seuls les groupes du type de ce compte sont listés.</translation>
+    </message>
 </context>
 </TS>

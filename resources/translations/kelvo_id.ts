@@ -1635,5 +1635,37 @@
         <source>Business profile…</source>
         <translation>Profil usaha…</translation>
     </message>
+    <message>
+        <source>No results for “%@”</source>
+        <translation>Tidak ada hasil untuk “%@”</translation>
+    </message>
+    <message>
+        <source>Clear search</source>
+        <translation>Hapus pencarian</translation>
+    </message>
+    <message>
+        <source>SUGGESTED</source>
+        <translation>SARAN</translation>
+    </message>
+    <message>
+        <source>No group</source>
+        <translation>Tanpa grup</translation>
+    </message>
+    <message>
+        <source>Find or create a group</source>
+        <translation>Cari atau buat grup</translation>
+    </message>
+    <message>
+        <source>Create group “%@”</source>
+        <translation>Buat grup “%@”</translation>
+    </message>
+    <message>
+        <source>No groups for this type yet. Type a name to create one.</source>
+        <translation>Belum ada grup untuk jenis ini. Ketik nama untuk membuatnya.</translation>
+    </message>
+    <message>
+        <source>Only groups for this account’s type are listed.</source>
+        <translation>Hanya grup untuk jenis akun ini yang ditampilkan.</translation>
+    </message>
 </context>
 </TS>

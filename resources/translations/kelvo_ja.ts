@@ -1635,5 +1635,37 @@
         <source>Business profile…</source>
         <translation>事業プロフィール…</translation>
     </message>
+    <message>
+        <source>No results for “%@”</source>
+        <translation>「%@」の結果はありません</translation>
+    </message>
+    <message>
+        <source>Clear search</source>
+        <translation>検索をクリア</translation>
+    </message>
+    <message>
+        <source>SUGGESTED</source>
+        <translation>候補</translation>
+    </message>
+    <message>
+        <source>No group</source>
+        <translation>グループなし</translation>
+    </message>
+    <message>
+        <source>Find or create a group</source>
+        <translation>グループを検索または作成</translation>
+    </message>
+    <message>
+        <source>Create group “%@”</source>
+        <translation>グループ「%@」を作成</translation>
+    </message>
+    <message>
+        <source>No groups for this type yet. Type a name to create one.</source>
+        <translation>この種類のグループはまだありません。名前を入力して作成します。</translation>
+    </message>
+    <message>
+        <source>Only groups for this account’s type are listed.</source>
+        <translation>この勘定の種類のグループのみ表示されます。</translation>
+    </message>
 </context>
 </TS>

@@ -1635,5 +1635,37 @@
         <source>Business profile…</source>
         <translation>Perfil da empresa…</translation>
     </message>
+    <message>
+        <source>No results for “%@”</source>
+        <translation>Nenhum resultado para “%@”</translation>
+    </message>
+    <message>
+        <source>Clear search</source>
+        <translation>Limpar pesquisa</translation>
+    </message>
+    <message>
+        <source>SUGGESTED</source>
+        <translation>SUGERIDOS</translation>
+    </message>
+    <message>
+        <source>No group</source>
+        <translation>Sem grupo</translation>
+    </message>
+    <message>
+        <source>Find or create a group</source>
+        <translation>Encontrar ou criar um grupo</translation>
+    </message>
+    <message>
+        <source>Create group “%@”</source>
+        <translation>Criar o grupo “%@”</translation>
+    </message>
+    <message>
+        <source>No groups for this type yet. Type a name to create one.</source>
+        <translation>Ainda não há grupos para este tipo. Digite um nome para criar um.</translation>
+    </message>
+    <message>
+        <source>Only groups for this account’s type are listed.</source>
+        <translation>Só são listados os grupos do tipo desta conta.</translation>
+    </message>
 </context>
 </TS>

@@ -1635,5 +1635,37 @@
         <source>Business profile…</source>
         <translation>企业资料…</translation>
     </message>
+    <message>
+        <source>No results for “%@”</source>
+        <translation>没有“%@”的结果</translation>
+    </message>
+    <message>
+        <source>Clear search</source>
+        <translation>清除搜索</translation>
+    </message>
+    <message>
+        <source>SUGGESTED</source>
+        <translation>建议</translation>
+    </message>
+    <message>
+        <source>No group</source>
+        <translation>无分组</translation>
+    </message>
+    <message>
+        <source>Find or create a group</source>
+        <translation>查找或创建分组</translation>
+    </message>
+    <message>
+        <source>Create group “%@”</source>
+        <translation>创建分组“%@”</translation>
+    </message>
+    <message>
+        <source>No groups for this type yet. Type a name to create one.</source>
+        <translation>此类型尚无分组。输入名称即可创建。</translation>
+    </message>
+    <message>
+        <source>Only groups for this account’s type are listed.</source>
+        <translation>仅列出此账户类型的分组。</translation>
+    </message>
 </context>
 </TS>

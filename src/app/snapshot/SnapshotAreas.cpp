@@ -5,6 +5,7 @@
 #include "app/snapshot/Snapshot.h"
 #include "app/snapshot/SnapshotArea.h"
 #include "app/snapshot/SnapshotOptions.h"
+#include "app/snapshot/paper/PaperStates.h"
 #include "app/snapshot/workspaces/WorkspacesStates.h"
 
 namespace kelvo::Snapshot {
@@ -50,7 +51,7 @@ constexpr std::array<SnapshotArea, 37> table{{
     {"taxes-live"},
     {"reports-live"},
     {"shared-dates"},
-    {"invoice-paper"},
+    {"invoice-paper", &renderInvoicePaperStates},
 }};
 
 } // namespace
