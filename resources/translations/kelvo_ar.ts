@@ -1667,5 +1667,13 @@
         <source>Only groups for this account’s type are listed.</source>
         <translation>تُعرض مجموعات نوع هذا الحساب فقط.</translation>
     </message>
+    <message>
+        <source>Discount</source>
+        <translation>خصم</translation>
+    </message>
+    <message>
+        <source>Term %ld of %ld</source>
+        <translation>الدفعة %ld من %ld</translation>
+    </message>
 </context>
 </TS>

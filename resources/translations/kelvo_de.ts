@@ -1667,5 +1667,13 @@
         <source>Only groups for this account’s type are listed.</source>
         <translation>Nur Gruppen für den Typ dieses Kontos werden angezeigt.</translation>
     </message>
+    <message>
+        <source>Discount</source>
+        <translation>Rabatt</translation>
+    </message>
+    <message>
+        <source>Term %ld of %ld</source>
+        <translation>Rate %ld von %ld</translation>
+    </message>
 </context>
 </TS>

@@ -1667,5 +1667,13 @@
         <source>Only groups for this account’s type are listed.</source>
         <translation>Solo se muestran los grupos del tipo de esta cuenta.</translation>
     </message>
+    <message>
+        <source>Discount</source>
+        <translation>Descuento</translation>
+    </message>
+    <message>
+        <source>Term %ld of %ld</source>
+        <translation>Plazo %ld de %ld</translation>
+    </message>
 </context>
 </TS>

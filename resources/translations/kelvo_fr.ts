@@ -1667,5 +1667,13 @@
         <source>Only groups for this account’s type are listed.</source>
         <translation>Seuls les groupes du type de ce compte sont listés.</translation>
     </message>
+    <message>
+        <source>Discount</source>
+        <translation>Remise</translation>
+    </message>
+    <message>
+        <source>Term %ld of %ld</source>
+        <translation>Échéance %ld sur %ld</translation>
+    </message>
 </context>
 </TS>

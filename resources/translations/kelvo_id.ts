@@ -1667,5 +1667,13 @@
         <source>Only groups for this account’s type are listed.</source>
         <translation>Hanya grup untuk jenis akun ini yang ditampilkan.</translation>
     </message>
+    <message>
+        <source>Discount</source>
+        <translation>Diskon</translation>
+    </message>
+    <message>
+        <source>Term %ld of %ld</source>
+        <translation>Termin %ld dari %ld</translation>
+    </message>
 </context>
 </TS>

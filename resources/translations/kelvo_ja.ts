@@ -1667,5 +1667,13 @@
         <source>Only groups for this account’s type are listed.</source>
         <translation>この勘定の種類のグループのみ表示されます。</translation>
     </message>
+    <message>
+        <source>Discount</source>
+        <translation>割引</translation>
+    </message>
+    <message>
+        <source>Term %ld of %ld</source>
+        <translation>第%ld回（全%ld回）</translation>
+    </message>
 </context>
 </TS>

@@ -1667,5 +1667,13 @@
         <source>Only groups for this account’s type are listed.</source>
         <translation>Só são listados os grupos do tipo desta conta.</translation>
     </message>
+    <message>
+        <source>Discount</source>
+        <translation>Desconto</translation>
+    </message>
+    <message>
+        <source>Term %ld of %ld</source>
+        <translation>Parcela %ld de %ld</translation>
+    </message>
 </context>
 </TS>

@@ -1667,5 +1667,13 @@
         <source>Only groups for this account’s type are listed.</source>
         <translation>仅列出此账户类型的分组。</translation>
     </message>
+    <message>
+        <source>Discount</source>
+        <translation>折扣</translation>
+    </message>
+    <message>
+        <source>Term %ld of %ld</source>
+        <translation>第 %ld 期，共 %ld 期</translation>
+    </message>
 </context>
 </TS>

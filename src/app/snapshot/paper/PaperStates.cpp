@@ -163,6 +163,8 @@ const PaperPick* named(const std::vector<PaperPick>& picks, std::string_view nam
 void renderInvoicePaperStates(const std::filesystem::path& folder) {
     std::setvbuf(stdout, nullptr, _IONBF, 0);
     const Clock::time_point start = Clock::now();
+    // The run's language is the app's, in which pages without a language of their own print.
+    if (const std::optional<AppLanguage> language = Snapshot::language()) L10n::use(*language);
     Workspace sample = usesStress() ? SampleData::stress() : SampleData::demo();
     const LocalDate today = SampleData::pinnedToday(sample).value_or(LocalDate::today());
     const PaperFixture fixture = paperBooks(std::move(sample));

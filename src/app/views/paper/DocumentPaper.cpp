@@ -122,8 +122,12 @@ private:
         const AppLanguage language = page_.language();
         if (face == Face::mono) families << QStringLiteral("JetBrains Mono");
         if (face == Face::serif) {
-            families << (language == AppLanguage::ar ? QStringLiteral("Noto Naskh Arabic") : QStringLiteral("Noto Serif"));
+            families << QStringLiteral("Noto Serif");
+            if (language == AppLanguage::ar) families << QStringLiteral("Noto Naskh Arabic");
         }
+        // Latin text keeps the interface font's metrics on every page; Arabic, Japanese and
+        // Chinese letters come from the Noto faces.
+        if (face == Face::sans) families << QStringLiteral("Inter");
         if (language == AppLanguage::ar) families << QStringLiteral("Noto Sans Arabic");
         if (language == AppLanguage::ja) families << QStringLiteral("Noto Sans CJK JP");
         if (language == AppLanguage::zh) families << QStringLiteral("Noto Sans CJK SC");
@@ -148,10 +152,13 @@ private:
         auto layout = std::make_shared<QTextLayout>(source, font, measureDevice());
         QTextOption option;
         option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-        option.setTextDirection(rtl_ ? Qt::RightToLeft : Qt::LeftToRight);
-        option.setAlignment(align == Align::leading    ? Qt::AlignLeft
-                            : align == Align::trailing ? Qt::AlignRight
-                                                       : Qt::AlignHCenter);
+        // Each text runs in its own direction (an e-mail address stays left to right on an
+        // Arabic page); its place in the box follows the page's direction.
+        option.setTextDirection(source.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
+        const bool left = (align == Align::leading) != rtl_;
+        option.setAlignment(Qt::AlignAbsolute | (align == Align::center ? Qt::AlignHCenter
+                                                 : left                 ? Qt::AlignLeft
+                                                                        : Qt::AlignRight));
         layout->setTextOption(option);
         layout->setCacheEnabled(true);
         const auto build = [&] {
@@ -900,7 +907,7 @@ double Painter::stamp(double x, double y) {
         const auto centred = [&](const std::string& s, const QFont& f, double top) {
             QTextLayout layout(qs(s), f, measureDevice());
             QTextOption option(Qt::AlignHCenter);
-            option.setTextDirection(rtl_ ? Qt::RightToLeft : Qt::LeftToRight);
+            option.setTextDirection(qs(s).isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
             layout.setTextOption(option);
             layout.beginLayout();
             QTextLine line = layout.createLine();
