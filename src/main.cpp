@@ -22,6 +22,7 @@
 #include "app/views/paper/AgentPDF.h"
 #include "app/views/shell/MainWindow.h"
 #include "app/views/shell/ShellServices.h"
+#include "app/views/chart/ChartScreens.h"
 #include "core/mcp/MCPMode.h"
 #include "core/platform/AppFolders.h"
 #include "core/platform/FileIO.h"
@@ -85,7 +86,8 @@ int main(int argc, char* argv[]) {
 
     // The screen areas register their pages and editors here as they are built; until then
     // the shell shows each screen's placeholder.
-    const ShellServices services;
+    ShellServices services;
+    registerChartScreens(services.pages[Screen::chartOfAccounts], services.editors[EditorKind::account]);
     MainWindow window(*store, services);
     saveOnQuit.watchWindow(&window);
     window.show();

@@ -5,6 +5,7 @@
 #include "app/snapshot/Snapshot.h"
 #include "app/snapshot/SnapshotArea.h"
 #include "app/snapshot/SnapshotOptions.h"
+#include "app/snapshot/chart/ChartStates.h"
 #include "app/snapshot/paper/PaperStates.h"
 #include "app/snapshot/workspaces/WorkspacesStates.h"
 
@@ -27,7 +28,7 @@ constexpr std::array<SnapshotArea, 37> table{{
     {"investments"},
     {"contacts"},
     {"general-ledger"},
-    {"chart-of-accounts"},
+    {"chart-of-accounts", &renderChartStates},
     {"reconciliation"},
     {"reports"},
     {"taxes"},

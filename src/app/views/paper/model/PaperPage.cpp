@@ -263,8 +263,21 @@ bool PaperPage::isDraftOnPaper() const noexcept {
 std::string PaperPage::text(std::string_view key) const { return L10n::string(key, t_.language); }
 
 std::string PaperPage::format(std::string_view key, std::initializer_list<FormatArgument> arguments) const {
-    return Placeholders::fill(text(key), std::span<const FormatArgument>(arguments.begin(), arguments.size()),
-                              Locale(localeCode(t_.language)));
+    if (!rightToLeft()) {
+        return Placeholders::fill(text(key), std::span<const FormatArgument>(arguments.begin(), arguments.size()),
+                                  Locale(localeCode(t_.language)));
+    }
+    // On a right-to-left page each inserted value keeps its own direction, so a tax number or
+    // an amount is never read backwards around the words.
+    std::vector<FormatArgument> isolated;
+    for (const FormatArgument& argument : arguments) {
+        if (argument.kind() == FormatArgument::Kind::text) {
+            isolated.emplace_back("\u2068" + argument.text() + "\u2069");
+        } else {
+            isolated.push_back(argument);
+        }
+    }
+    return Placeholders::fill(text(key), isolated, Locale(localeCode(t_.language)));
 }
 
 std::string PaperPage::date(LocalDate day) const { return Format::formatted(day, "yMMMd", false, localeCode(t_.language)); }
