@@ -1667,5 +1667,9 @@
         <source>Only groups for this account’s type are listed.</source>
         <translation>تُعرض مجموعات نوع هذا الحساب فقط.</translation>
     </message>
+    <message>
+        <source>Your password couldn’t be checked: %@</source>
+        <translation>تعذّر التحقق من كلمة المرور: %@</translation>
+    </message>
 </context>
 </TS>

@@ -1667,5 +1667,9 @@
         <source>Only groups for this account’s type are listed.</source>
         <translation>Nur Gruppen für den Typ dieses Kontos werden angezeigt.</translation>
     </message>
+    <message>
+        <source>Your password couldn’t be checked: %@</source>
+        <translation>Ihr Passwort konnte nicht geprüft werden: %@</translation>
+    </message>
 </context>
 </TS>

@@ -1667,5 +1667,9 @@
         <source>Only groups for this account’s type are listed.</source>
         <translation>Solo se muestran los grupos del tipo de esta cuenta.</translation>
     </message>
+    <message>
+        <source>Your password couldn’t be checked: %@</source>
+        <translation>No se pudo comprobar tu contraseña: %@</translation>
+    </message>
 </context>
 </TS>

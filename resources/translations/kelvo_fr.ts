@@ -1667,5 +1667,9 @@
         <source>Only groups for this account’s type are listed.</source>
         <translation>Seuls les groupes du type de ce compte sont listés.</translation>
     </message>
+    <message>
+        <source>Your password couldn’t be checked: %@</source>
+        <translation>Votre mot de passe n’a pas pu être vérifié : %@</translation>
+    </message>
 </context>
 </TS>

@@ -1667,5 +1667,9 @@
         <source>Only groups for this account’s type are listed.</source>
         <translation>Hanya grup untuk jenis akun ini yang ditampilkan.</translation>
     </message>
+    <message>
+        <source>Your password couldn’t be checked: %@</source>
+        <translation>Kata sandi Anda tidak dapat diperiksa: %@</translation>
+    </message>
 </context>
 </TS>

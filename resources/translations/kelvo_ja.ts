@@ -1667,5 +1667,9 @@
         <source>Only groups for this account’s type are listed.</source>
         <translation>この勘定の種類のグループのみ表示されます。</translation>
     </message>
+    <message>
+        <source>Your password couldn’t be checked: %@</source>
+        <translation>パスワードを確認できませんでした: %@</translation>
+    </message>
 </context>
 </TS>

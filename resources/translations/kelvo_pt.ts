@@ -1667,5 +1667,9 @@
         <source>Only groups for this account’s type are listed.</source>
         <translation>Só são listados os grupos do tipo desta conta.</translation>
     </message>
+    <message>
+        <source>Your password couldn’t be checked: %@</source>
+        <translation>Não foi possível verificar sua senha: %@</translation>
+    </message>
 </context>
 </TS>

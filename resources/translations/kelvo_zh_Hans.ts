@@ -1667,5 +1667,9 @@
         <source>Only groups for this account’s type are listed.</source>
         <translation>仅列出此账户类型的分组。</translation>
     </message>
+    <message>
+        <source>Your password couldn’t be checked: %@</source>
+        <translation>无法检查你的密码：%@</translation>
+    </message>
 </context>
 </TS>
