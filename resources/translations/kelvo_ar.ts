@@ -1670,6 +1670,8 @@
     <message>
         <source>Your password couldn’t be checked: %@</source>
         <translation>تعذّر التحقق من كلمة المرور: %@</translation>
+    </message>
+    <message>
         <source>Discount</source>
         <translation>خصم</translation>
     </message>

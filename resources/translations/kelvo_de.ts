@@ -1670,6 +1670,8 @@
     <message>
         <source>Your password couldn’t be checked: %@</source>
         <translation>Ihr Passwort konnte nicht geprüft werden: %@</translation>
+    </message>
+    <message>
         <source>Discount</source>
         <translation>Rabatt</translation>
     </message>

@@ -1670,6 +1670,8 @@
     <message>
         <source>Your password couldn’t be checked: %@</source>
         <translation>Votre mot de passe n’a pas pu être vérifié : %@</translation>
+    </message>
+    <message>
         <source>Discount</source>
         <translation>Remise</translation>
     </message>

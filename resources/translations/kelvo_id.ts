@@ -1670,6 +1670,8 @@
     <message>
         <source>Your password couldn’t be checked: %@</source>
         <translation>Kata sandi Anda tidak dapat diperiksa: %@</translation>
+    </message>
+    <message>
         <source>Discount</source>
         <translation>Diskon</translation>
     </message>

@@ -1670,6 +1670,8 @@
     <message>
         <source>Your password couldn’t be checked: %@</source>
         <translation>パスワードを確認できませんでした: %@</translation>
+    </message>
+    <message>
         <source>Discount</source>
         <translation>割引</translation>
     </message>

@@ -1670,6 +1670,8 @@
     <message>
         <source>Your password couldn’t be checked: %@</source>
         <translation>Não foi possível verificar sua senha: %@</translation>
+    </message>
+    <message>
         <source>Discount</source>
         <translation>Desconto</translation>
     </message>

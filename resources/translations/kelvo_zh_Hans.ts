@@ -1670,6 +1670,8 @@
     <message>
         <source>Your password couldn’t be checked: %@</source>
         <translation>无法检查你的密码：%@</translation>
+    </message>
+    <message>
         <source>Discount</source>
         <translation>折扣</translation>
     </message>
