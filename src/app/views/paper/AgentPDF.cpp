@@ -153,7 +153,7 @@ JSONValue exportPDF(const JSONValue& arguments, const Workspace& books, LocalDat
                  : "Attach this file with your email tool. Kelvo doesn't send email itself.";
     return JSONValue::makeObject({{"path", JSONValue(path.string())},
                                   {"title", JSONValue(title)},
-                                  {"pages", JSONValue(1)},
+                                  {"pages", JSONValue(pages)},
                                   {"password_protected", JSONValue(password.has_value())},
                                   {"note", JSONValue(note)}});
 }
