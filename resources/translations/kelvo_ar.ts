@@ -2879,5 +2879,25 @@
         <source>You can switch back here any time.</source>
         <translation>يمكنك التبديل مرة أخرى من هنا في أي وقت.</translation>
     </message>
+    <message>
+        <source>%@ · no rate</source>
+        <translation>%@ · لا سعر</translation>
+    </message>
+    <message>
+        <source>Balances</source>
+        <translation>الأرصدة</translation>
+    </message>
+    <message>
+        <source>Recent activity</source>
+        <translation>النشاط الأخير</translation>
+    </message>
+    <message>
+        <source>in %@</source>
+        <translation>بـ %@</translation>
+    </message>
+    <message>
+        <source>rate</source>
+        <translation>السعر</translation>
+    </message>
 </context>
 </TS>

@@ -2519,5 +2519,25 @@
         <source>You can switch back here any time.</source>
         <translation>Sie können hier jederzeit zurückwechseln.</translation>
     </message>
+    <message>
+        <source>%@ · no rate</source>
+        <translation>%@ · kein Kurs</translation>
+    </message>
+    <message>
+        <source>Balances</source>
+        <translation>Salden</translation>
+    </message>
+    <message>
+        <source>Recent activity</source>
+        <translation>Letzte Aktivität</translation>
+    </message>
+    <message>
+        <source>in %@</source>
+        <translation>in %@</translation>
+    </message>
+    <message>
+        <source>rate</source>
+        <translation>Kurs</translation>
+    </message>
 </context>
 </TS>

@@ -2519,5 +2519,25 @@
         <source>You can switch back here any time.</source>
         <translation>Puedes volver a cambiarlo aquí cuando quieras.</translation>
     </message>
+    <message>
+        <source>%@ · no rate</source>
+        <translation>%@ · sin tipo de cambio</translation>
+    </message>
+    <message>
+        <source>Balances</source>
+        <translation>Saldos</translation>
+    </message>
+    <message>
+        <source>Recent activity</source>
+        <translation>Actividad reciente</translation>
+    </message>
+    <message>
+        <source>in %@</source>
+        <translation>en %@</translation>
+    </message>
+    <message>
+        <source>rate</source>
+        <translation>tipo</translation>
+    </message>
 </context>
 </TS>

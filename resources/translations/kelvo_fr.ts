@@ -2519,5 +2519,25 @@
         <source>You can switch back here any time.</source>
         <translation>Vous pouvez revenir en arrière ici à tout moment.</translation>
     </message>
+    <message>
+        <source>%@ · no rate</source>
+        <translation>%@ · aucun taux</translation>
+    </message>
+    <message>
+        <source>Balances</source>
+        <translation>Soldes</translation>
+    </message>
+    <message>
+        <source>Recent activity</source>
+        <translation>Activité récente</translation>
+    </message>
+    <message>
+        <source>in %@</source>
+        <translation>en %@</translation>
+    </message>
+    <message>
+        <source>rate</source>
+        <translation>taux</translation>
+    </message>
 </context>
 </TS>

@@ -2519,5 +2519,25 @@
         <source>You can switch back here any time.</source>
         <translation>Anda dapat mengganti kembali di sini kapan saja.</translation>
     </message>
+    <message>
+        <source>%@ · no rate</source>
+        <translation>%@ · tanpa kurs</translation>
+    </message>
+    <message>
+        <source>Balances</source>
+        <translation>Saldo</translation>
+    </message>
+    <message>
+        <source>Recent activity</source>
+        <translation>Aktivitas terbaru</translation>
+    </message>
+    <message>
+        <source>in %@</source>
+        <translation>dalam %@</translation>
+    </message>
+    <message>
+        <source>rate</source>
+        <translation>kurs</translation>
+    </message>
 </context>
 </TS>

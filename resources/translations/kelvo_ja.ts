@@ -2519,5 +2519,25 @@
         <source>You can switch back here any time.</source>
         <translation>ここでいつでも元に戻せます。</translation>
     </message>
+    <message>
+        <source>%@ · no rate</source>
+        <translation>%@ · レートなし</translation>
+    </message>
+    <message>
+        <source>Balances</source>
+        <translation>残高</translation>
+    </message>
+    <message>
+        <source>Recent activity</source>
+        <translation>最近の動き</translation>
+    </message>
+    <message>
+        <source>in %@</source>
+        <translation>%@ 換算</translation>
+    </message>
+    <message>
+        <source>rate</source>
+        <translation>レート</translation>
+    </message>
 </context>
 </TS>

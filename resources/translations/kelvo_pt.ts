@@ -2519,5 +2519,25 @@
         <source>You can switch back here any time.</source>
         <translation>Pode voltar a trocar aqui a qualquer momento.</translation>
     </message>
+    <message>
+        <source>%@ · no rate</source>
+        <translation>%@ · sem taxa</translation>
+    </message>
+    <message>
+        <source>Balances</source>
+        <translation>Saldos</translation>
+    </message>
+    <message>
+        <source>Recent activity</source>
+        <translation>Atividade recente</translation>
+    </message>
+    <message>
+        <source>in %@</source>
+        <translation>em %@</translation>
+    </message>
+    <message>
+        <source>rate</source>
+        <translation>taxa</translation>
+    </message>
 </context>
 </TS>

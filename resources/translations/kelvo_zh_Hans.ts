@@ -2519,5 +2519,25 @@
         <source>You can switch back here any time.</source>
         <translation>您可以随时在此切换回来。</translation>
     </message>
+    <message>
+        <source>%@ · no rate</source>
+        <translation>%@ · 无汇率</translation>
+    </message>
+    <message>
+        <source>Balances</source>
+        <translation>余额</translation>
+    </message>
+    <message>
+        <source>Recent activity</source>
+        <translation>最近活动</translation>
+    </message>
+    <message>
+        <source>in %@</source>
+        <translation>以 %@ 计</translation>
+    </message>
+    <message>
+        <source>rate</source>
+        <translation>汇率</translation>
+    </message>
 </context>
 </TS>
