@@ -2783,5 +2783,13 @@
         <source>Fit the page, or show it at 100%</source>
         <translation>ملاءمة الصفحة أو عرضها بحجم 100%</translation>
     </message>
+    <message>
+        <source>Kelvo is trying to %@.</source>
+        <translation>يحاول Kelvo %@.</translation>
+    </message>
+    <message>
+        <source>Type your login password to allow this.</source>
+        <translation>اكتب كلمة مرور تسجيل الدخول للسماح بذلك.</translation>
+    </message>
 </context>
 </TS>

@@ -2423,5 +2423,13 @@
         <source>Fit the page, or show it at 100%</source>
         <translation>Seite einpassen oder in 100% zeigen</translation>
     </message>
+    <message>
+        <source>Kelvo is trying to %@.</source>
+        <translation>Kelvo möchte %@.</translation>
+    </message>
+    <message>
+        <source>Type your login password to allow this.</source>
+        <translation>Geben Sie Ihr Anmeldepasswort ein, um dies zu erlauben.</translation>
+    </message>
 </context>
 </TS>

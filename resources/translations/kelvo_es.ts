@@ -2423,5 +2423,13 @@
         <source>Fit the page, or show it at 100%</source>
         <translation>Ajustar la página o verla al 100%</translation>
     </message>
+    <message>
+        <source>Kelvo is trying to %@.</source>
+        <translation>Kelvo intenta %@.</translation>
+    </message>
+    <message>
+        <source>Type your login password to allow this.</source>
+        <translation>Escribe tu contraseña de inicio de sesión para permitirlo.</translation>
+    </message>
 </context>
 </TS>

@@ -2423,5 +2423,13 @@
         <source>Fit the page, or show it at 100%</source>
         <translation>Ajuster la page ou l’afficher à 100%</translation>
     </message>
+    <message>
+        <source>Kelvo is trying to %@.</source>
+        <translation>Kelvo souhaite %@.</translation>
+    </message>
+    <message>
+        <source>Type your login password to allow this.</source>
+        <translation>Saisissez le mot de passe de votre session pour l’autoriser.</translation>
+    </message>
 </context>
 </TS>

@@ -2423,5 +2423,13 @@
         <source>Fit the page, or show it at 100%</source>
         <translation>Paskan halaman, atau tampilkan 100%</translation>
     </message>
+    <message>
+        <source>Kelvo is trying to %@.</source>
+        <translation>Kelvo mencoba %@.</translation>
+    </message>
+    <message>
+        <source>Type your login password to allow this.</source>
+        <translation>Ketik kata sandi masuk Anda untuk mengizinkannya.</translation>
+    </message>
 </context>
 </TS>

@@ -2423,5 +2423,13 @@
         <source>Fit the page, or show it at 100%</source>
         <translation>ページ全体を表示するか、100%で表示</translation>
     </message>
+    <message>
+        <source>Kelvo is trying to %@.</source>
+        <translation>Kelvo が次の操作を行おうとしています: %@。</translation>
+    </message>
+    <message>
+        <source>Type your login password to allow this.</source>
+        <translation>許可するには、ログインパスワードを入力してください。</translation>
+    </message>
 </context>
 </TS>

@@ -2423,5 +2423,13 @@
         <source>Fit the page, or show it at 100%</source>
         <translation>Ajustar a página ou mostrá-la a 100%</translation>
     </message>
+    <message>
+        <source>Kelvo is trying to %@.</source>
+        <translation>O Kelvo está tentando %@.</translation>
+    </message>
+    <message>
+        <source>Type your login password to allow this.</source>
+        <translation>Digite sua senha de login para permitir.</translation>
+    </message>
 </context>
 </TS>

@@ -2423,5 +2423,13 @@
         <source>Fit the page, or show it at 100%</source>
         <translation>适合页面，或以 100% 显示</translation>
     </message>
+    <message>
+        <source>Kelvo is trying to %@.</source>
+        <translation>Kelvo 正在尝试%@。</translation>
+    </message>
+    <message>
+        <source>Type your login password to allow this.</source>
+        <translation>输入你的登录密码以允许此操作。</translation>
+    </message>
 </context>
 </TS>
