@@ -2880,6 +2880,14 @@
         <translation>يمكنك التبديل مرة أخرى من هنا في أي وقت.</translation>
     </message>
     <message>
+        <source>Kelvo is trying to %@.</source>
+        <translation>يحاول Kelvo %@.</translation>
+    </message>
+    <message>
+        <source>Type your login password to allow this.</source>
+        <translation>اكتب كلمة مرور تسجيل الدخول للسماح بذلك.</translation>
+    </message>
+    <message>
         <source>%@ · no rate</source>
         <translation>%@ · لا سعر</translation>
     </message>

@@ -2520,6 +2520,14 @@
         <translation>Sie können hier jederzeit zurückwechseln.</translation>
     </message>
     <message>
+        <source>Kelvo is trying to %@.</source>
+        <translation>Kelvo möchte %@.</translation>
+    </message>
+    <message>
+        <source>Type your login password to allow this.</source>
+        <translation>Geben Sie Ihr Anmeldepasswort ein, um dies zu erlauben.</translation>
+    </message>
+    <message>
         <source>%@ · no rate</source>
         <translation>%@ · kein Kurs</translation>
     </message>

@@ -2520,6 +2520,14 @@
         <translation>Puedes volver a cambiarlo aquí cuando quieras.</translation>
     </message>
     <message>
+        <source>Kelvo is trying to %@.</source>
+        <translation>Kelvo intenta %@.</translation>
+    </message>
+    <message>
+        <source>Type your login password to allow this.</source>
+        <translation>Escribe tu contraseña de inicio de sesión para permitirlo.</translation>
+    </message>
+    <message>
         <source>%@ · no rate</source>
         <translation>%@ · sin tipo de cambio</translation>
     </message>

@@ -2520,6 +2520,14 @@
         <translation>Vous pouvez revenir en arrière ici à tout moment.</translation>
     </message>
     <message>
+        <source>Kelvo is trying to %@.</source>
+        <translation>Kelvo souhaite %@.</translation>
+    </message>
+    <message>
+        <source>Type your login password to allow this.</source>
+        <translation>Saisissez le mot de passe de votre session pour l’autoriser.</translation>
+    </message>
+    <message>
         <source>%@ · no rate</source>
         <translation>%@ · aucun taux</translation>
     </message>

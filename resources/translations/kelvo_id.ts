@@ -2520,6 +2520,14 @@
         <translation>Anda dapat mengganti kembali di sini kapan saja.</translation>
     </message>
     <message>
+        <source>Kelvo is trying to %@.</source>
+        <translation>Kelvo mencoba %@.</translation>
+    </message>
+    <message>
+        <source>Type your login password to allow this.</source>
+        <translation>Ketik kata sandi masuk Anda untuk mengizinkannya.</translation>
+    </message>
+    <message>
         <source>%@ · no rate</source>
         <translation>%@ · tanpa kurs</translation>
     </message>

@@ -2520,6 +2520,14 @@
         <translation>ここでいつでも元に戻せます。</translation>
     </message>
     <message>
+        <source>Kelvo is trying to %@.</source>
+        <translation>Kelvo が次の操作を行おうとしています: %@。</translation>
+    </message>
+    <message>
+        <source>Type your login password to allow this.</source>
+        <translation>許可するには、ログインパスワードを入力してください。</translation>
+    </message>
+    <message>
         <source>%@ · no rate</source>
         <translation>%@ · レートなし</translation>
     </message>

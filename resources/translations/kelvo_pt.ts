@@ -2520,6 +2520,14 @@
         <translation>Pode voltar a trocar aqui a qualquer momento.</translation>
     </message>
     <message>
+        <source>Kelvo is trying to %@.</source>
+        <translation>O Kelvo está tentando %@.</translation>
+    </message>
+    <message>
+        <source>Type your login password to allow this.</source>
+        <translation>Digite sua senha de login para permitir.</translation>
+    </message>
+    <message>
         <source>%@ · no rate</source>
         <translation>%@ · sem taxa</translation>
     </message>

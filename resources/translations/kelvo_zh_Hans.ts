@@ -2520,6 +2520,14 @@
         <translation>您可以随时在此切换回来。</translation>
     </message>
     <message>
+        <source>Kelvo is trying to %@.</source>
+        <translation>Kelvo 正在尝试%@。</translation>
+    </message>
+    <message>
+        <source>Type your login password to allow this.</source>
+        <translation>输入你的登录密码以允许此操作。</translation>
+    </message>
+    <message>
         <source>%@ · no rate</source>
         <translation>%@ · 无汇率</translation>
     </message>

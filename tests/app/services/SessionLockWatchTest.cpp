@@ -3,7 +3,6 @@
 #include <QDBusMessage>
 #include <QDBusObjectPath>
 #include <QDBusVirtualObject>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -12,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "app/services/SessionLockWatch.h"
+#include "support/ChildRun.h"
 
 // The watch listens on a private session bus that `dbus-run-session` gives a second run of this
 // program, where stand-ins own the names of logind and of the screen saver; the same bus plays
@@ -98,25 +98,16 @@ TEST(SessionLockWatchChild, TellsSleepAndLocksFromTheirOwnServicesOnly) {
             EXPECT_EQ(told, before);
         }
     }
-    std::puts(::testing::Test::HasFailure() ? "child failed" : "child passed");
+    test::sayChildOutcome();
 }
 
 TEST(SessionLockWatchTest, TellsSleepAndLocksFromTheirOwnServicesOnly) {
     const QString runner = QStandardPaths::findExecutable(QStringLiteral("dbus-run-session"));
     if (runner.isEmpty())
         GTEST_SKIP() << "dbus-run-session is not installed (package dbus-daemon; scripts/bootstrap installs it)";
-    QProcess child;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("KELVO_LOCK_WATCH_CHILD", "1");
-    environment.insert("KELVO_PRIVATE_SESSION_BUS", "1");
-    child.setProcessEnvironment(environment);
-    child.start(runner, {"--", QCoreApplication::applicationFilePath(),
-                         "--gtest_filter=SessionLockWatchChild.TellsSleepAndLocksFromTheirOwnServicesOnly"});
-    ASSERT_TRUE(child.waitForStarted(10000));
-    ASSERT_TRUE(child.waitForFinished(90000));
-    const QString output = QString::fromUtf8(child.readAllStandardOutput() + child.readAllStandardError());
-    EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
-    EXPECT_TRUE(output.contains("child passed")) << output.toStdString();
+    test::expectChildPasses(QStringLiteral("SessionLockWatchChild.TellsSleepAndLocksFromTheirOwnServicesOnly"),
+                            {{"KELVO_LOCK_WATCH_CHILD", "1"}, {"KELVO_PRIVATE_SESSION_BUS", "1"}},
+                            {runner, QStringLiteral("--")});
 }
 
 } // namespace
