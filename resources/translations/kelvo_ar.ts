@@ -2888,6 +2888,26 @@
         <translation>اكتب كلمة مرور تسجيل الدخول للسماح بذلك.</translation>
     </message>
     <message>
+        <source>%@ · no rate</source>
+        <translation>%@ · لا سعر</translation>
+    </message>
+    <message>
+        <source>Balances</source>
+        <translation>الأرصدة</translation>
+    </message>
+    <message>
+        <source>Recent activity</source>
+        <translation>النشاط الأخير</translation>
+    </message>
+    <message>
+        <source>in %@</source>
+        <translation>بـ %@</translation>
+    </message>
+    <message>
+        <source>rate</source>
+        <translation>السعر</translation>
+    </message>
+    <message>
         <source>%@ fixes the separators for all its invoices, so this %@ invoice is written %@, not %@.</source>
         <translation>يثبّت %@ الفواصل لكل فواتيره، لذا تُكتب هذه الفاتورة بـ%@ هكذا %@، لا %@.</translation>
     </message>

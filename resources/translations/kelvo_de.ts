@@ -2528,6 +2528,26 @@
         <translation>Geben Sie Ihr Anmeldepasswort ein, um dies zu erlauben.</translation>
     </message>
     <message>
+        <source>%@ · no rate</source>
+        <translation>%@ · kein Kurs</translation>
+    </message>
+    <message>
+        <source>Balances</source>
+        <translation>Salden</translation>
+    </message>
+    <message>
+        <source>Recent activity</source>
+        <translation>Letzte Aktivität</translation>
+    </message>
+    <message>
+        <source>in %@</source>
+        <translation>in %@</translation>
+    </message>
+    <message>
+        <source>rate</source>
+        <translation>Kurs</translation>
+    </message>
+    <message>
         <source>%@ fixes the separators for all its invoices, so this %@ invoice is written %@, not %@.</source>
         <translation>%@ legt die Trennzeichen für alle Rechnungen fest, daher wird diese Rechnung auf %@ als %@ geschrieben, nicht %@.</translation>
     </message>

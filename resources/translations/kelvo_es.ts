@@ -2528,6 +2528,26 @@
         <translation>Escribe tu contraseña de inicio de sesión para permitirlo.</translation>
     </message>
     <message>
+        <source>%@ · no rate</source>
+        <translation>%@ · sin tipo de cambio</translation>
+    </message>
+    <message>
+        <source>Balances</source>
+        <translation>Saldos</translation>
+    </message>
+    <message>
+        <source>Recent activity</source>
+        <translation>Actividad reciente</translation>
+    </message>
+    <message>
+        <source>in %@</source>
+        <translation>en %@</translation>
+    </message>
+    <message>
+        <source>rate</source>
+        <translation>tipo</translation>
+    </message>
+    <message>
         <source>%@ fixes the separators for all its invoices, so this %@ invoice is written %@, not %@.</source>
         <translation>%@ fija los separadores de todas sus facturas, así que esta factura en %@ se escribe %@, no %@.</translation>
     </message>

@@ -2528,6 +2528,26 @@
         <translation>Saisissez le mot de passe de votre session pour l’autoriser.</translation>
     </message>
     <message>
+        <source>%@ · no rate</source>
+        <translation>%@ · aucun taux</translation>
+    </message>
+    <message>
+        <source>Balances</source>
+        <translation>Soldes</translation>
+    </message>
+    <message>
+        <source>Recent activity</source>
+        <translation>Activité récente</translation>
+    </message>
+    <message>
+        <source>in %@</source>
+        <translation>en %@</translation>
+    </message>
+    <message>
+        <source>rate</source>
+        <translation>taux</translation>
+    </message>
+    <message>
         <source>%@ fixes the separators for all its invoices, so this %@ invoice is written %@, not %@.</source>
         <translation>%@ fixe les séparateurs de toutes ses factures : cette facture en %@ s’écrit donc %@, et non %@.</translation>
     </message>

@@ -2528,6 +2528,26 @@
         <translation>Ketik kata sandi masuk Anda untuk mengizinkannya.</translation>
     </message>
     <message>
+        <source>%@ · no rate</source>
+        <translation>%@ · tanpa kurs</translation>
+    </message>
+    <message>
+        <source>Balances</source>
+        <translation>Saldo</translation>
+    </message>
+    <message>
+        <source>Recent activity</source>
+        <translation>Aktivitas terbaru</translation>
+    </message>
+    <message>
+        <source>in %@</source>
+        <translation>dalam %@</translation>
+    </message>
+    <message>
+        <source>rate</source>
+        <translation>kurs</translation>
+    </message>
+    <message>
         <source>%@ fixes the separators for all its invoices, so this %@ invoice is written %@, not %@.</source>
         <translation>%@ menetapkan pemisah untuk semua fakturnya, jadi faktur %@ ini ditulis %@, bukan %@.</translation>
     </message>

@@ -2528,6 +2528,26 @@
         <translation>許可するには、ログインパスワードを入力してください。</translation>
     </message>
     <message>
+        <source>%@ · no rate</source>
+        <translation>%@ · レートなし</translation>
+    </message>
+    <message>
+        <source>Balances</source>
+        <translation>残高</translation>
+    </message>
+    <message>
+        <source>Recent activity</source>
+        <translation>最近の動き</translation>
+    </message>
+    <message>
+        <source>in %@</source>
+        <translation>%@ 換算</translation>
+    </message>
+    <message>
+        <source>rate</source>
+        <translation>レート</translation>
+    </message>
+    <message>
         <source>%@ fixes the separators for all its invoices, so this %@ invoice is written %@, not %@.</source>
         <translation>%@ はすべての請求書の区切り記号を固定しているため、この%@の請求書は %@ と書かれ、%@ ではありません。</translation>
     </message>

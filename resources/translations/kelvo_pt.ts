@@ -2528,6 +2528,26 @@
         <translation>Digite sua senha de login para permitir.</translation>
     </message>
     <message>
+        <source>%@ · no rate</source>
+        <translation>%@ · sem taxa</translation>
+    </message>
+    <message>
+        <source>Balances</source>
+        <translation>Saldos</translation>
+    </message>
+    <message>
+        <source>Recent activity</source>
+        <translation>Atividade recente</translation>
+    </message>
+    <message>
+        <source>in %@</source>
+        <translation>em %@</translation>
+    </message>
+    <message>
+        <source>rate</source>
+        <translation>taxa</translation>
+    </message>
+    <message>
         <source>%@ fixes the separators for all its invoices, so this %@ invoice is written %@, not %@.</source>
         <translation>%@ fixa os separadores de todas as suas faturas, por isso esta fatura em %@ escreve-se %@, não %@.</translation>
     </message>

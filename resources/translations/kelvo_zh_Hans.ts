@@ -2528,6 +2528,26 @@
         <translation>输入你的登录密码以允许此操作。</translation>
     </message>
     <message>
+        <source>%@ · no rate</source>
+        <translation>%@ · 无汇率</translation>
+    </message>
+    <message>
+        <source>Balances</source>
+        <translation>余额</translation>
+    </message>
+    <message>
+        <source>Recent activity</source>
+        <translation>最近活动</translation>
+    </message>
+    <message>
+        <source>in %@</source>
+        <translation>以 %@ 计</translation>
+    </message>
+    <message>
+        <source>rate</source>
+        <translation>汇率</translation>
+    </message>
+    <message>
         <source>%@ fixes the separators for all its invoices, so this %@ invoice is written %@, not %@.</source>
         <translation>%@ 为其所有发票固定了分隔符，因此这张%@发票写作 %@，而不是 %@。</translation>
     </message>
