@@ -19,8 +19,10 @@
 #include "app/store/AppLaunch.h"
 #include "app/store/ProgramSetting.h"
 #include "app/views/kit/StyleSheet.h"
+#include "app/views/paper/AgentPDF.h"
 #include "app/views/shell/MainWindow.h"
 #include "app/views/shell/ShellServices.h"
+#include "app/views/chart/ChartScreens.h"
 #include "core/mcp/MCPMode.h"
 #include "core/platform/AppFolders.h"
 #include "core/platform/FileIO.h"
@@ -49,6 +51,8 @@ int main(int argc, char* argv[]) {
         // The server keeps English as its interface language; names in the books follow the
         // books' own language through the hooks.
         BooksLanguage::install();
+        // Agents export printed documents as PDF; pages are painted without a display.
+        AgentPDF::install();
         return kelvo::MCPMode::run(arguments, KELVO_VERSION, kelvo::sessionBusNotices());
     }
     // "--snapshot" and a folder: render the screens off-screen into that folder, and end.
@@ -82,7 +86,8 @@ int main(int argc, char* argv[]) {
 
     // The screen areas register their pages and editors here as they are built; until then
     // the shell shows each screen's placeholder.
-    const ShellServices services;
+    ShellServices services;
+    registerChartScreens(services.pages[Screen::chartOfAccounts], services.editors[EditorKind::account]);
     MainWindow window(*store, services);
     saveOnQuit.watchWindow(&window);
     window.show();

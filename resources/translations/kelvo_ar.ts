@@ -576,6 +576,14 @@
         <translation>عرض سلة المهملات</translation>
     </message>
     <message>
+        <source>This computer has no Trash for this user: the data folder is not known.</source>
+        <translation>لا توجد سلة مهملات لهذا المستخدم على هذا الحاسوب: مجلد البيانات غير معروف.</translation>
+    </message>
+    <message>
+        <source>The Trash folder could not be made in “%@”.</source>
+        <translation>تعذّر إنشاء مجلد سلة المهملات في «%@».</translation>
+    </message>
+    <message>
         <source>Couldn’t create the sample</source>
         <translation>تعذّر إنشاء الدفاتر النموذجية</translation>
     </message>
@@ -1626,6 +1634,1002 @@
     <message>
         <source>Business profile…</source>
         <translation>ملف النشاط التجاري…</translation>
+    </message>
+    <message>
+        <source>No results for “%@”</source>
+        <translation>لا نتائج لـ «%@»</translation>
+    </message>
+    <message>
+        <source>Clear search</source>
+        <translation>مسح البحث</translation>
+    </message>
+    <message>
+        <source>SUGGESTED</source>
+        <translation>مقترحة</translation>
+    </message>
+    <message>
+        <source>No group</source>
+        <translation>بلا مجموعة</translation>
+    </message>
+    <message>
+        <source>Find or create a group</source>
+        <translation>ابحث عن مجموعة أو أنشئها</translation>
+    </message>
+    <message>
+        <source>Create group “%@”</source>
+        <translation>إنشاء المجموعة «%@»</translation>
+    </message>
+    <message>
+        <source>No groups for this type yet. Type a name to create one.</source>
+        <translation>لا مجموعات لهذا النوع بعد. اكتب اسمًا لإنشاء واحدة.</translation>
+    </message>
+    <message>
+        <source>Only groups for this account’s type are listed.</source>
+        <translation>تُعرض مجموعات نوع هذا الحساب فقط.</translation>
+    </message>
+    <message>
+        <source>Discount</source>
+        <translation>خصم</translation>
+    </message>
+    <message>
+        <source>Term %ld of %ld</source>
+        <translation>الدفعة %ld من %ld</translation>
+    </message>
+    <message>
+        <source>%@ on %@</source>
+        <translation>%@ على %@</translation>
+    </message>
+    <message>
+        <source>Accepted by</source>
+        <translation>قبِله</translation>
+    </message>
+    <message>
+        <source>Account name</source>
+        <translation>اسم الحساب</translation>
+    </message>
+    <message>
+        <source>Account number</source>
+        <translation>رقم الحساب</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>المبلغ</translation>
+    </message>
+    <message>
+        <source>Amount due</source>
+        <translation>المبلغ المستحق</translation>
+    </message>
+    <message>
+        <source>Amount due now</source>
+        <translation>المستحق الآن</translation>
+    </message>
+    <message>
+        <source>Amount in words</source>
+        <translation>المبلغ كتابةً</translation>
+    </message>
+    <message>
+        <source>Amount paid</source>
+        <translation>المبلغ المدفوع</translation>
+    </message>
+    <message>
+        <source>Attn. %@</source>
+        <translation>عناية: %@</translation>
+    </message>
+    <message>
+        <source>Balance due</source>
+        <translation>الرصيد المستحق</translation>
+    </message>
+    <message>
+        <source>Bank</source>
+        <translation>البنك</translation>
+    </message>
+    <message>
+        <source>Bank details print once the invoice is issued.</source>
+        <translation>تُطبع بيانات البنك عند إصدار الفاتورة.</translation>
+    </message>
+    <message>
+        <source>Bill</source>
+        <translation>فاتورة مورّد</translation>
+    </message>
+    <message>
+        <source>Bill from %@</source>
+        <translation>فاتورة من %@</translation>
+    </message>
+    <message>
+        <source>Billed in full on %@, paid in parts</source>
+        <translation>فُوترت كاملةً في %@، وتُدفع على أجزاء</translation>
+    </message>
+    <message>
+        <source>Billed to</source>
+        <translation>فاتورة إلى</translation>
+    </message>
+    <message>
+        <source>Branch, SWIFT or IBAN</source>
+        <translation>الفرع أو SWIFT أو IBAN</translation>
+    </message>
+    <message>
+        <source>Brought forward</source>
+        <translation>رصيد منقول</translation>
+    </message>
+    <message>
+        <source>Carried forward</source>
+        <translation>رصيد مُرحَّل</translation>
+    </message>
+    <message>
+        <source>Contract total</source>
+        <translation>إجمالي العقد</translation>
+    </message>
+    <message>
+        <source>Credit note</source>
+        <translation>إشعار دائن</translation>
+    </message>
+    <message>
+        <source>Credit total</source>
+        <translation>إجمالي الإشعار</translation>
+    </message>
+    <message>
+        <source>Credited</source>
+        <translation>المُعاد</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>التاريخ</translation>
+    </message>
+    <message>
+        <source>Date, name and signature</source>
+        <translation>التاريخ والاسم والتوقيع</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>الوصف</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>التفاصيل</translation>
+    </message>
+    <message>
+        <source>Disc.</source>
+        <translation>الخصم</translation>
+    </message>
+    <message>
+        <source>Draft</source>
+        <translation>مسودة</translation>
+    </message>
+    <message>
+        <source>Draft · not issued yet, don’t pay it.</source>
+        <translation>مسودة · لم تُصدر بعد، لا تدفعها.</translation>
+    </message>
+    <message>
+        <source>Due</source>
+        <translation>الاستحقاق</translation>
+    </message>
+    <message>
+        <source>For</source>
+        <translation>إلى</translation>
+    </message>
+    <message>
+        <source>Internal copy</source>
+        <translation>نسخة داخلية</translation>
+    </message>
+    <message>
+        <source>Internal copy of the supplier’s bill.</source>
+        <translation>نسخة داخلية من فاتورة المورّد.</translation>
+    </message>
+    <message>
+        <source>Invoice</source>
+        <translation>فاتورة</translation>
+    </message>
+    <message>
+        <source>Invoice %@</source>
+        <translation>الفاتورة %@</translation>
+    </message>
+    <message>
+        <source>Invoice total</source>
+        <translation>إجمالي الفاتورة</translation>
+    </message>
+    <message>
+        <source>Issued</source>
+        <translation>تاريخ الإصدار</translation>
+    </message>
+    <message>
+        <source>Left after this</source>
+        <translation>المتبقي بعد هذه</translation>
+    </message>
+    <message>
+        <source>Left to pay</source>
+        <translation>المتبقي للدفع</translation>
+    </message>
+    <message>
+        <source>Next payment</source>
+        <translation>الدفعة التالية</translation>
+    </message>
+    <message>
+        <source>No bank account in %@ is set up. Ask %@ for payment details.</source>
+        <translation>لا يوجد حساب بنكي بعملة %@. اطلب بيانات الدفع من %@.</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>رقم</translation>
+    </message>
+    <message>
+        <source>Not yet</source>
+        <translation>لم تُدفع بعد</translation>
+    </message>
+    <message>
+        <source>Not yet [paid]</source>
+        <translation>لم تُدفع بعد</translation>
+    </message>
+    <message>
+        <source>Nothing else to pay</source>
+        <translation>لا شيء آخر للدفع</translation>
+    </message>
+    <message>
+        <source>Number given on issue</source>
+        <translation>يُعطى الرقم عند الإصدار</translation>
+    </message>
+    <message>
+        <source>Paid</source>
+        <translation>مدفوعة</translation>
+    </message>
+    <message>
+        <source>Paid in full on %@. Thank you!</source>
+        <translation>دُفعت كاملةً في %@. شكرًا لك!</translation>
+    </message>
+    <message>
+        <source>Paid so far</source>
+        <translation>المدفوع حتى الآن</translation>
+    </message>
+    <message>
+        <source>Part paid</source>
+        <translation>مدفوعة جزئيًا</translation>
+    </message>
+    <message>
+        <source>Pay to</source>
+        <translation>الدفع إلى</translation>
+    </message>
+    <message>
+        <source>Payment by bank transfer</source>
+        <translation>الدفع بتحويل بنكي</translation>
+    </message>
+    <message>
+        <source>Payment plan</source>
+        <translation>خطة الدفع</translation>
+    </message>
+    <message>
+        <source>Payment request</source>
+        <translation>طلب دفع</translation>
+    </message>
+    <message>
+        <source>Payments go to the oldest term first.</source>
+        <translation>تُخصم الدفعات من أقدم دفعة أولًا.</translation>
+    </message>
+    <message>
+        <source>Qty</source>
+        <translation>الكمية</translation>
+    </message>
+    <message>
+        <source>Questions? %@</source>
+        <translation>أسئلة؟ %@</translation>
+    </message>
+    <message>
+        <source>Quote</source>
+        <translation>عرض سعر</translation>
+    </message>
+    <message>
+        <source>Received %@ of %@ · on %@</source>
+        <translation>استُلم %@ من %@ · في %@</translation>
+    </message>
+    <message>
+        <source>Reference</source>
+        <translation>المرجع</translation>
+    </message>
+    <message>
+        <source>Refund due</source>
+        <translation>المبلغ المستحق ردّه</translation>
+    </message>
+    <message>
+        <source>Sent</source>
+        <translation>أُرسلت</translation>
+    </message>
+    <message>
+        <source>Stamp and signature</source>
+        <translation>الختم والتوقيع</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>الحالة</translation>
+    </message>
+    <message>
+        <source>Subtotal</source>
+        <translation>المجموع الفرعي</translation>
+    </message>
+    <message>
+        <source>Subtotal · discounts included</source>
+        <translation>المجموع الفرعي · شامل الخصومات</translation>
+    </message>
+    <message>
+        <source>Tax ID %@</source>
+        <translation>الرقم الضريبي %@</translation>
+    </message>
+    <message>
+        <source>Reg. no. %@</source>
+        <translation>رقم السجل %@</translation>
+    </message>
+    <message>
+        <source>Term</source>
+        <translation>الدفعة</translation>
+    </message>
+    <message>
+        <source>Terms</source>
+        <translation>الدفعات</translation>
+    </message>
+    <message>
+        <source>%ld payments</source>
+        <translation>%ld دفعات</translation>
+    </message>
+    <message>
+        <source>%ld payments, billed in full</source>
+        <translation>%ld دفعات، فُوترت كاملةً</translation>
+    </message>
+    <message>
+        <source>Thank you for your business.</source>
+        <translation>شكرًا لتعاملك معنا.</translation>
+    </message>
+    <message>
+        <source>This credit note</source>
+        <translation>هذا الإشعار</translation>
+    </message>
+    <message>
+        <source>This credit note reduces invoice %@.</source>
+        <translation>يخفّض هذا الإشعار الدائن الفاتورة %@.</translation>
+    </message>
+    <message>
+        <source>This invoice was voided. Don’t pay it.</source>
+        <translation>أُلغيت هذه الفاتورة. لا تدفعها.</translation>
+    </message>
+    <message>
+        <source>This payment closes invoice %@.</source>
+        <translation>تُغلق هذه الدفعة الفاتورة %@.</translation>
+    </message>
+    <message>
+        <source>This request</source>
+        <translation>هذا الطلب</translation>
+    </message>
+    <message>
+        <source>Then</source>
+        <translation>ثم</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>الإجمالي</translation>
+    </message>
+    <message>
+        <source>Total (%@)</source>
+        <translation>الإجمالي (%@)</translation>
+    </message>
+    <message>
+        <source>Total due now</source>
+        <translation>إجمالي المستحق الآن</translation>
+    </message>
+    <message>
+        <source>Unit price</source>
+        <translation>سعر الوحدة</translation>
+    </message>
+    <message>
+        <source>Unpaid</source>
+        <translation>غير مدفوعة</translation>
+    </message>
+    <message>
+        <source>Valid until</source>
+        <translation>صالح حتى</translation>
+    </message>
+    <message>
+        <source>Vendor credit</source>
+        <translation>إشعار دائن من مورّد</translation>
+    </message>
+    <message>
+        <source>Voided</source>
+        <translation>ملغاة</translation>
+    </message>
+    <message>
+        <source>continued</source>
+        <translation>تابع</translation>
+    </message>
+    <message>
+        <source>internal copy</source>
+        <translation>نسخة داخلية</translation>
+    </message>
+    <message>
+        <source>term %ld of %ld</source>
+        <translation>الدفعة %ld من %ld</translation>
+    </message>
+    <message>
+        <source>%@ holds %@</source>
+        <translation>%@ يحتفظ بـ %@</translation>
+    </message>
+    <message>
+        <source>%@ in %@</source>
+        <translation>%@ في %@</translation>
+    </message>
+    <message>
+        <source>%@ isn’t linked to any bill</source>
+        <translation>%@ غير مرتبط بأي فاتورة مورد</translation>
+    </message>
+    <message>
+        <source>%@ isn’t linked to any invoice</source>
+        <translation>%@ غير مرتبط بأي فاتورة</translation>
+    </message>
+    <message>
+        <source>%@ statement showed %@ · reconciled</source>
+        <translation>كشف %@ أظهر %@ · مطابَق</translation>
+    </message>
+    <message>
+        <source>%@, so it stays.</source>
+        <translation>%@، لذا يبقى.</translation>
+    </message>
+    <message>
+        <source>%ld accounts match “%@” in their name, code or group.</source>
+        <translation>%ld حسابات تطابق «%@» في الاسم أو الرمز أو المجموعة.</translation>
+    </message>
+    <message>
+        <source>%ld archived hidden</source>
+        <translation>%ld مؤرشفة مخفية</translation>
+    </message>
+    <message>
+        <source>%ld characters</source>
+        <translation>%ld حرفًا</translation>
+    </message>
+    <message>
+        <source>%ld entries</source>
+        <translation>%ld قيود</translation>
+    </message>
+    <message>
+        <source>%ld entries use it, so the kind stays %@.</source>
+        <translation>%ld قيود تستخدمه، لذا يبقى النوع %@.</translation>
+    </message>
+    <message>
+        <source>%ld entries use this account (balance %@), so it can’t be deleted. To stop using it, archive it from the panel’s … menu: its history stays in your reports.</source>
+        <translation>%ld قيود تستخدم هذا الحساب (الرصيد %@)، لذا لا يمكن حذفه. لإيقاف استخدامه، أرشفه من قائمة … في اللوحة: يبقى سجله في تقاريرك.</translation>
+    </message>
+    <message>
+        <source>%ld groups</source>
+        <translation>%ld مجموعات</translation>
+    </message>
+    <message>
+        <source>%ld of %ld shown</source>
+        <translation>%ld من %ld معروضة</translation>
+    </message>
+    <message>
+        <source>+ %ld archived</source>
+        <translation>+ %ld مؤرشفة</translation>
+    </message>
+    <message>
+        <source>1 account matches “%@” in its name, code or group.</source>
+        <translation>حساب واحد يطابق «%@» في الاسم أو الرمز أو المجموعة.</translation>
+    </message>
+    <message>
+        <source>1 entry</source>
+        <translation>قيد واحد</translation>
+    </message>
+    <message>
+        <source>1 entry uses it, so the kind stays %@.</source>
+        <translation>قيد واحد يستخدمه، لذا يبقى النوع %@.</translation>
+    </message>
+    <message>
+        <source>1 entry uses this account (balance %@), so it can’t be deleted. To stop using it, archive it from the panel’s … menu: its history stays in your reports.</source>
+        <translation>قيد واحد يستخدم هذا الحساب (الرصيد %@)، لذا لا يمكن حذفه. لإيقاف استخدامه، أرشفه من قائمة … في اللوحة: يبقى سجله في تقاريرك.</translation>
+    </message>
+    <message>
+        <source>1 group</source>
+        <translation>مجموعة واحدة</translation>
+    </message>
+    <message>
+        <source>6150</source>
+        <translation>6150</translation>
+    </message>
+    <message>
+        <source>A bank, cash or card account shows on Banking and can be reconciled.</source>
+        <translation>يظهر حساب البنك أو النقد أو البطاقة في الخدمات المصرفية ويمكن مطابقته.</translation>
+    </message>
+    <message>
+        <source>Accounts in five types, grouped the way most businesses report. Rename, add or archive accounts as you go; balances fill in as you record transactions, invoices and bills.</source>
+        <translation>حسابات من خمسة أنواع، مجمّعة كما تُعدّ معظم الشركات تقاريرها. أعد تسمية الحسابات أو أضفها أو أرشفها أثناء العمل؛ تمتلئ الأرصدة كلما سجّلت معاملات وفواتير وفواتير موردين.</translation>
+    </message>
+    <message>
+        <source>Add account</source>
+        <translation>إضافة حساب</translation>
+    </message>
+    <message>
+        <source>Add account here</source>
+        <translation>إضافة حساب هنا</translation>
+    </message>
+    <message>
+        <source>Add another bank account to free it.</source>
+        <translation>أضف حسابًا بنكيًا آخر لتحريره.</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>الكل</translation>
+    </message>
+    <message>
+        <source>Archive</source>
+        <translation>أرشفة</translation>
+    </message>
+    <message>
+        <source>Archive %@?</source>
+        <translation>أرشفة %@؟</translation>
+    </message>
+    <message>
+        <source>Archived</source>
+        <translation>مؤرشف</translation>
+    </message>
+    <message>
+        <source>Archived accounts are searched too when Show archived is on.</source>
+        <translation>يُبحث في الحسابات المؤرشفة أيضًا عند تشغيل «إظهار المؤرشفة».</translation>
+    </message>
+    <message>
+        <source>Archived accounts are searched too.</source>
+        <translation>يُبحث في الحسابات المؤرشفة أيضًا.</translation>
+    </message>
+    <message>
+        <source>Archived · hidden from lists and pickers. Nothing new can post here.</source>
+        <translation>مؤرشف · مخفي من القوائم والمنتقيات. لا يمكن ترحيل شيء جديد هنا.</translation>
+    </message>
+    <message>
+        <source>Archive…</source>
+        <translation>أرشفة…</translation>
+    </message>
+    <message>
+        <source>Asset</source>
+        <translation>أصل</translation>
+    </message>
+    <message>
+        <source>Assets = Liabilities + Equity + Income − expenses</source>
+        <translation>الأصول = الخصوم + حقوق الملكية + الدخل − المصروفات</translation>
+    </message>
+    <message>
+        <source>Assets don’t equal Liabilities + Equity + Income − expenses. A posted entry doesn’t balance.</source>
+        <translation>الأصول لا تساوي الخصوم + حقوق الملكية + الدخل − المصروفات. هناك قيد مُرحَّل غير متوازن.</translation>
+    </message>
+    <message>
+        <source>Balanced</source>
+        <translation>متوازن</translation>
+    </message>
+    <message>
+        <source>Bank [kind]</source>
+        <translation>بنك</translation>
+    </message>
+    <message>
+        <source>Bank account</source>
+        <translation>حساب بنكي</translation>
+    </message>
+    <message>
+        <source>Bank, cash and card accounts are assets or liabilities: choose Asset or Liability to mark one.</source>
+        <translation>حسابات البنك والنقد والبطاقات أصول أو خصوم: اختر «أصل» أو «التزام» لتحديد أحدها.</translation>
+    </message>
+    <message>
+        <source>Bills post what you owe suppliers to this account.</source>
+        <translation>تُرحِّل فواتير الموردين ما تدين به للموردين إلى هذا الحساب.</translation>
+    </message>
+    <message>
+        <source>Card</source>
+        <translation>بطاقة</translation>
+    </message>
+    <message>
+        <source>Card [kind]</source>
+        <translation>بطاقة</translation>
+    </message>
+    <message>
+        <source>Cash [kind]</source>
+        <translation>نقد</translation>
+    </message>
+    <message>
+        <source>Cash account</source>
+        <translation>حساب نقدي</translation>
+    </message>
+    <message>
+        <source>Choose another account for this job in its account form first.</source>
+        <translation>اختر أولًا حسابًا آخر لهذه المهمة في نموذج حسابه.</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>الرمز</translation>
+    </message>
+    <message>
+        <source>Copy code</source>
+        <translation>نسخ الرمز</translation>
+    </message>
+    <message>
+        <source>Couldn’t delete the account</source>
+        <translation>تعذّر حذف الحساب</translation>
+    </message>
+    <message>
+        <source>Couldn’t remove the group</source>
+        <translation>تعذّرت إزالة المجموعة</translation>
+    </message>
+    <message>
+        <source>Couldn’t save the account</source>
+        <translation>تعذّر حفظ الحساب</translation>
+    </message>
+    <message>
+        <source>Credit</source>
+        <translation>دائن</translation>
+    </message>
+    <message>
+        <source>Currencies</source>
+        <translation>العملات</translation>
+    </message>
+    <message>
+        <source>Debit</source>
+        <translation>مدين</translation>
+    </message>
+    <message>
+        <source>Delete %@?</source>
+        <translation>حذف %@؟</translation>
+    </message>
+    <message>
+        <source>Delete account</source>
+        <translation>حذف الحساب</translation>
+    </message>
+    <message>
+        <source>Delete…</source>
+        <translation>حذف…</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>إغلاق</translation>
+    </message>
+    <message>
+        <source>Doesn’t match open bills</source>
+        <translation>لا يطابق فواتير الموردين المفتوحة</translation>
+    </message>
+    <message>
+        <source>Doesn’t match open invoices</source>
+        <translation>لا يطابق الفواتير المفتوحة</translation>
+    </message>
+    <message>
+        <source>Earlier years</source>
+        <translation>سنوات سابقة</translation>
+    </message>
+    <message>
+        <source>Earned in %@</source>
+        <translation>المكتسب في %@</translation>
+    </message>
+    <message>
+        <source>Earned since %@</source>
+        <translation>المكتسب منذ %@</translation>
+    </message>
+    <message>
+        <source>Earnings from earlier years · not posted</source>
+        <translation>أرباح السنوات السابقة · غير مُرحَّلة</translation>
+    </message>
+    <message>
+        <source>Edit account</source>
+        <translation>تعديل الحساب</translation>
+    </message>
+    <message>
+        <source>Exchange gains and losses</source>
+        <translation>أرباح وخسائر الصرف</translation>
+    </message>
+    <message>
+        <source>Expense</source>
+        <translation>مصروف</translation>
+    </message>
+    <message>
+        <source>Gains and losses from exchange rates are booked here.</source>
+        <translation>تُقيَّد هنا أرباح وخسائر أسعار الصرف.</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>المجموعة</translation>
+    </message>
+    <message>
+        <source>Group actions</source>
+        <translation>إجراءات المجموعة</translation>
+    </message>
+    <message>
+        <source>Hide unused</source>
+        <translation>إخفاء غير المستخدمة</translation>
+    </message>
+    <message>
+        <source>Income − expenses</source>
+        <translation>الدخل − المصروفات</translation>
+    </message>
+    <message>
+        <source>Invoices post what customers owe to this account.</source>
+        <translation>تُرحِّل الفواتير ما يدين به العملاء إلى هذا الحساب.</translation>
+    </message>
+    <message>
+        <source>It appears in your chart, pickers and reports.</source>
+        <translation>يظهر في دليل حساباتك والمنتقيات والتقارير.</translation>
+    </message>
+    <message>
+        <source>It has no entries, so nothing else changes. You can undo this from Activity.</source>
+        <translation>لا قيود عليه، لذا لن يتغير شيء آخر. يمكنك التراجع عن ذلك من «النشاط».</translation>
+    </message>
+    <message>
+        <source>It has no entries.</source>
+        <translation>لا قيود عليه.</translation>
+    </message>
+    <message>
+        <source>It leaves lists and pickers, and nothing new can post to it. Its history stays in the books and every report, and Restore brings it back.</source>
+        <translation>سيختفي من القوائم والمنتقيات، ولن يمكن ترحيل شيء جديد إليه. يبقى سجله في الدفاتر وكل تقرير، ويعيده «استعادة».</translation>
+    </message>
+    <message>
+        <source>Its %ld accounts stay and move out of the group. Nothing in the books changes.</source>
+        <translation>تبقى حساباتها الـ %ld وتخرج من المجموعة. لا يتغير شيء في الدفاتر.</translation>
+    </message>
+    <message>
+        <source>Its %ld entries and %@ still count in %@ and every report.</source>
+        <translation>لا تزال قيوده الـ %ld و%@ محسوبة في %@ وكل تقرير.</translation>
+    </message>
+    <message>
+        <source>Its account stays and moves out of the group. Nothing in the books changes.</source>
+        <translation>يبقى حسابها ويخرج من المجموعة. لا يتغير شيء في الدفاتر.</translation>
+    </message>
+    <message>
+        <source>Its balance of %@ still counts in the totals.</source>
+        <translation>لا يزال رصيده البالغ %@ محسوبًا في الإجماليات.</translation>
+    </message>
+    <message>
+        <source>Its entry and %@ still count in %@ and every report.</source>
+        <translation>لا يزال قيده و%@ محسوبين في %@ وكل تقرير.</translation>
+    </message>
+    <message>
+        <source>It’s your only bank account, so Banking and transactions need it.</source>
+        <translation>إنه حسابك البنكي الوحيد، لذا تحتاجه الخدمات المصرفية والمعاملات.</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>النوع</translation>
+    </message>
+    <message>
+        <source>Last entry</source>
+        <translation>آخر قيد</translation>
+    </message>
+    <message>
+        <source>Last reconciled</source>
+        <translation>آخر مطابقة</translation>
+    </message>
+    <message>
+        <source>Learn the chart</source>
+        <translation>تعرّف على الدليل</translation>
+    </message>
+    <message>
+        <source>Liability</source>
+        <translation>التزام</translation>
+    </message>
+    <message>
+        <source>List</source>
+        <translation>القائمة</translation>
+    </message>
+    <message>
+        <source>Locked while it does this job.</source>
+        <translation>مقفل ما دام يؤدي هذه المهمة.</translation>
+    </message>
+    <message>
+        <source>Matches</source>
+        <translation>المطابقات</translation>
+    </message>
+    <message>
+        <source>Merge into…</source>
+        <translation>دمج في…</translation>
+    </message>
+    <message>
+        <source>Most accounts use one. A multi-currency wallet can hold several.</source>
+        <translation>تستخدم معظم الحسابات عملة واحدة. يمكن لمحفظة متعددة العملات أن تحمل عدة عملات.</translation>
+    </message>
+    <message>
+        <source>Name it to add it</source>
+        <translation>سمِّه لإضافته</translation>
+    </message>
+    <message>
+        <source>Name, code and group were searched.</source>
+        <translation>جرى البحث في الاسم والرمز والمجموعة.</translation>
+    </message>
+    <message>
+        <source>Never reconciled</source>
+        <translation>لم تجرِ مطابقته قط</translation>
+    </message>
+    <message>
+        <source>New account in %@</source>
+        <translation>حساب جديد في %@</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>التالي</translation>
+    </message>
+    <message>
+        <source>Next free</source>
+        <translation>التالي المتاح</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>لا</translation>
+    </message>
+    <message>
+        <source>No entries use this account yet, so it can be deleted.</source>
+        <translation>لا قيود تستخدم هذا الحساب بعد، لذا يمكن حذفه.</translation>
+    </message>
+    <message>
+        <source>No entries yet</source>
+        <translation>لا قيود بعد</translation>
+    </message>
+    <message>
+        <source>Nobody has used this account yet, so it can be deleted from the … menu.</source>
+        <translation>لم يستخدم أحد هذا الحساب بعد، لذا يمكن حذفه من قائمة ….</translation>
+    </message>
+    <message>
+        <source>Nobody has used this account yet. It does a job for the app, so it stays.</source>
+        <translation>لم يستخدم أحد هذا الحساب بعد. إنه يؤدي مهمة للتطبيق، لذا يبقى.</translation>
+    </message>
+    <message>
+        <source>None set: it posts in %@, the books’ currency.</source>
+        <translation>لم يُحدَّد شيء: يُرحِّل بـ %@، عملة الدفاتر.</translation>
+    </message>
+    <message>
+        <source>Normal balance</source>
+        <translation>الرصيد الطبيعي</translation>
+    </message>
+    <message>
+        <source>Nothing is posted yet, so every account is unused.</source>
+        <translation>لم يُرحَّل شيء بعد، لذا كل الحسابات غير مستخدمة.</translation>
+    </message>
+    <message>
+        <source>Nothing to show</source>
+        <translation>لا شيء للعرض</translation>
+    </message>
+    <message>
+        <source>Off by %@</source>
+        <translation>فرق %@</translation>
+    </message>
+    <message>
+        <source>Only bank account</source>
+        <translation>الحساب البنكي الوحيد</translation>
+    </message>
+    <message>
+        <source>Open in ledger</source>
+        <translation>فتح في الأستاذ</translation>
+    </message>
+    <message>
+        <source>Pick one, or type a name to create it.</source>
+        <translation>اختر واحدة، أو اكتب اسمًا لإنشائها.</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>السابق</translation>
+    </message>
+    <message>
+        <source>Profit of earlier fiscal years. Income and expenses restart at each fiscal year, so this line keeps the books balanced. Nothing is posted.</source>
+        <translation>ربح السنوات المالية السابقة. يبدأ الدخل والمصروفات من جديد في كل سنة مالية، لذا يُبقي هذا السطر الدفاتر متوازنة. لا يُرحَّل شيء.</translation>
+    </message>
+    <message>
+        <source>Reconcile</source>
+        <translation>مطابقة</translation>
+    </message>
+    <message>
+        <source>Remove group</source>
+        <translation>إزالة المجموعة</translation>
+    </message>
+    <message>
+        <source>Remove group…</source>
+        <translation>إزالة المجموعة…</translation>
+    </message>
+    <message>
+        <source>Remove the group “%@”?</source>
+        <translation>إزالة المجموعة «%@»؟</translation>
+    </message>
+    <message>
+        <source>Rename group…</source>
+        <translation>إعادة تسمية المجموعة…</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>استعادة</translation>
+    </message>
+    <message>
+        <source>Role</source>
+        <translation>الدور</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>حفظ</translation>
+    </message>
+    <message>
+        <source>Search name, code or group</source>
+        <translation>ابحث بالاسم أو الرمز أو المجموعة</translation>
+    </message>
+    <message>
+        <source>Searching names, codes and group names</source>
+        <translation>البحث في الأسماء والرموز وأسماء المجموعات</translation>
+    </message>
+    <message>
+        <source>Show archived</source>
+        <translation>إظهار المؤرشفة</translation>
+    </message>
+    <message>
+        <source>Show archived accounts</source>
+        <translation>إظهار الحسابات المؤرشفة</translation>
+    </message>
+    <message>
+        <source>Shows on Banking and can be reconciled.</source>
+        <translation>يظهر في الخدمات المصرفية ويمكن مطابقته.</translation>
+    </message>
+    <message>
+        <source>Spent in %@</source>
+        <translation>المنفق في %@</translation>
+    </message>
+    <message>
+        <source>Spent since %@</source>
+        <translation>المنفق منذ %@</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>النوع</translation>
+    </message>
+    <message>
+        <source>Used by</source>
+        <translation>مستخدم في</translation>
+    </message>
+    <message>
+        <source>Used by bills</source>
+        <translation>تستخدمه فواتير الموردين</translation>
+    </message>
+    <message>
+        <source>Used by invoices</source>
+        <translation>تستخدمه الفواتير</translation>
+    </message>
+    <message>
+        <source>You can rename it, but it can’t be deleted, archived or changed to another type while it does this job.</source>
+        <translation>يمكنك إعادة تسميته، لكن لا يمكن حذفه أو أرشفته أو تغيير نوعه ما دام يؤدي هذه المهمة.</translation>
+    </message>
+    <message>
+        <source>Your starter chart</source>
+        <translation>دليلك المبدئي</translation>
+    </message>
+    <message>
+        <source>e.g. Software subscriptions</source>
+        <translation>مثلًا: اشتراكات البرمجيات</translation>
+    </message>
+    <message>
+        <source>from the group’s menu</source>
+        <translation>من قائمة المجموعة</translation>
+    </message>
+    <message>
+        <source>group name matches</source>
+        <translation>اسم المجموعة مطابق</translation>
+    </message>
+    <message>
+        <source>in credit</source>
+        <translation>دائن</translation>
+    </message>
+    <message>
+        <source>last %@</source>
+        <translation>آخرها %@</translation>
+    </message>
+    <message>
+        <source>no entries</source>
+        <translation>لا قيود</translation>
+    </message>
+    <message>
+        <source>nothing since %@</source>
+        <translation>لا شيء منذ %@</translation>
+    </message>
+    <message>
+        <source>one entry</source>
+        <translation>قيد واحد</translation>
+    </message>
+    <message>
+        <source>owed</source>
+        <translation>مستحق</translation>
+    </message>
+    <message>
+        <source>shown while open</source>
+        <translation>معروض ما دام مفتوحًا</translation>
+    </message>
+    <message>
+        <source>Every account here is unused. Turn off Hide unused to see them.</source>
+        <translation>كل الحسابات هنا غير مستخدمة. أوقف «إخفاء غير المستخدمة» لرؤيتها.</translation>
     </message>
 </context>
 </TS>

@@ -576,6 +576,14 @@
         <translation>Papierkorb zeigen</translation>
     </message>
     <message>
+        <source>This computer has no Trash for this user: the data folder is not known.</source>
+        <translation>Dieser Computer hat keinen Papierkorb für diesen Benutzer: Der Datenordner ist unbekannt.</translation>
+    </message>
+    <message>
+        <source>The Trash folder could not be made in “%@”.</source>
+        <translation>Der Papierkorb-Ordner konnte in „%@“ nicht angelegt werden.</translation>
+    </message>
+    <message>
         <source>Couldn’t create the sample</source>
         <translation>Die Beispielbuchhaltung konnte nicht erstellt werden</translation>
     </message>
@@ -1626,6 +1634,638 @@
     <message>
         <source>Business profile…</source>
         <translation>Unternehmensprofil…</translation>
+    </message>
+    <message>
+        <source>No results for “%@”</source>
+        <translation>Keine Ergebnisse für „%@“</translation>
+    </message>
+    <message>
+        <source>Clear search</source>
+        <translation>Suche löschen</translation>
+    </message>
+    <message>
+        <source>SUGGESTED</source>
+        <translation>VORSCHLÄGE</translation>
+    </message>
+    <message>
+        <source>No group</source>
+        <translation>Keine Gruppe</translation>
+    </message>
+    <message>
+        <source>Find or create a group</source>
+        <translation>Gruppe suchen oder anlegen</translation>
+    </message>
+    <message>
+        <source>Create group “%@”</source>
+        <translation>Gruppe „%@“ anlegen</translation>
+    </message>
+    <message>
+        <source>No groups for this type yet. Type a name to create one.</source>
+        <translation>Für diesen Typ gibt es noch keine Gruppen. Geben Sie einen Namen ein, um eine anzulegen.</translation>
+    </message>
+    <message>
+        <source>Only groups for this account’s type are listed.</source>
+        <translation>Nur Gruppen für den Typ dieses Kontos werden angezeigt.</translation>
+    </message>
+    <message>
+        <source>Discount</source>
+        <translation>Rabatt</translation>
+    </message>
+    <message>
+        <source>Term %ld of %ld</source>
+        <translation>Rate %ld von %ld</translation>
+    </message>
+    <message>
+        <source>%@ holds %@</source>
+        <translation>%@ hält %@</translation>
+    </message>
+    <message>
+        <source>%@ in %@</source>
+        <translation>%@ in %@</translation>
+    </message>
+    <message>
+        <source>%@ isn’t linked to any bill</source>
+        <translation>%@ ist keiner Eingangsrechnung zugeordnet</translation>
+    </message>
+    <message>
+        <source>%@ isn’t linked to any invoice</source>
+        <translation>%@ ist keiner Rechnung zugeordnet</translation>
+    </message>
+    <message>
+        <source>%@ statement showed %@ · reconciled</source>
+        <translation>Auszug vom %@ zeigte %@ · abgestimmt</translation>
+    </message>
+    <message>
+        <source>%@, so it stays.</source>
+        <translation>%@, daher bleibt sie.</translation>
+    </message>
+    <message>
+        <source>%ld accounts match “%@” in their name, code or group.</source>
+        <translation>%ld Konten enthalten „%@“ in Name, Nummer oder Gruppe.</translation>
+    </message>
+    <message>
+        <source>%ld archived hidden</source>
+        <translation>%ld archivierte ausgeblendet</translation>
+    </message>
+    <message>
+        <source>%ld characters</source>
+        <translation>%ld Zeichen</translation>
+    </message>
+    <message>
+        <source>%ld entries</source>
+        <translation>%ld Buchungen</translation>
+    </message>
+    <message>
+        <source>%ld entries use it, so the kind stays %@.</source>
+        <translation>%ld Buchungen verwenden es, daher bleibt die Art %@.</translation>
+    </message>
+    <message>
+        <source>%ld entries use this account (balance %@), so it can’t be deleted. To stop using it, archive it from the panel’s … menu: its history stays in your reports.</source>
+        <translation>%ld Buchungen verwenden dieses Konto (Saldo %@), daher kann es nicht gelöscht werden. Um es nicht mehr zu verwenden, archivieren Sie es über das …-Menü des Bereichs: Sein Verlauf bleibt in Ihren Berichten.</translation>
+    </message>
+    <message>
+        <source>%ld groups</source>
+        <translation>%ld Gruppen</translation>
+    </message>
+    <message>
+        <source>%ld of %ld shown</source>
+        <translation>%ld von %ld angezeigt</translation>
+    </message>
+    <message>
+        <source>+ %ld archived</source>
+        <translation>+ %ld archiviert</translation>
+    </message>
+    <message>
+        <source>1 account matches “%@” in its name, code or group.</source>
+        <translation>1 Konto enthält „%@“ in Name, Nummer oder Gruppe.</translation>
+    </message>
+    <message>
+        <source>1 entry</source>
+        <translation>1 Buchung</translation>
+    </message>
+    <message>
+        <source>1 entry uses it, so the kind stays %@.</source>
+        <translation>1 Buchung verwendet es, daher bleibt die Art %@.</translation>
+    </message>
+    <message>
+        <source>1 entry uses this account (balance %@), so it can’t be deleted. To stop using it, archive it from the panel’s … menu: its history stays in your reports.</source>
+        <translation>1 Buchung verwendet dieses Konto (Saldo %@), daher kann es nicht gelöscht werden. Um es nicht mehr zu verwenden, archivieren Sie es über das …-Menü des Bereichs: Sein Verlauf bleibt in Ihren Berichten.</translation>
+    </message>
+    <message>
+        <source>1 group</source>
+        <translation>1 Gruppe</translation>
+    </message>
+    <message>
+        <source>6150</source>
+        <translation>6150</translation>
+    </message>
+    <message>
+        <source>A bank, cash or card account shows on Banking and can be reconciled.</source>
+        <translation>Ein Bank-, Bar- oder Kartenkonto erscheint unter Banking und kann abgestimmt werden.</translation>
+    </message>
+    <message>
+        <source>Accounts in five types, grouped the way most businesses report. Rename, add or archive accounts as you go; balances fill in as you record transactions, invoices and bills.</source>
+        <translation>Konten in fünf Arten, gruppiert wie in den meisten Unternehmensberichten. Benennen Sie Konten nach Bedarf um, fügen Sie welche hinzu oder archivieren Sie sie; die Salden füllen sich, während Sie Umsätze, Rechnungen und Eingangsrechnungen erfassen.</translation>
+    </message>
+    <message>
+        <source>Add account</source>
+        <translation>Konto hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add account here</source>
+        <translation>Konto hier hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add another bank account to free it.</source>
+        <translation>Fügen Sie ein weiteres Bankkonto hinzu, um es freizugeben.</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>Archive</source>
+        <translation>Archivieren</translation>
+    </message>
+    <message>
+        <source>Archive %@?</source>
+        <translation>%@ archivieren?</translation>
+    </message>
+    <message>
+        <source>Archived</source>
+        <translation>Archiviert</translation>
+    </message>
+    <message>
+        <source>Archived accounts are searched too when Show archived is on.</source>
+        <translation>Archivierte Konten werden mitdurchsucht, wenn „Archivierte zeigen“ an ist.</translation>
+    </message>
+    <message>
+        <source>Archived accounts are searched too.</source>
+        <translation>Archivierte Konten werden mitdurchsucht.</translation>
+    </message>
+    <message>
+        <source>Archived · hidden from lists and pickers. Nothing new can post here.</source>
+        <translation>Archiviert · in Listen und Auswahlen ausgeblendet. Hier kann nichts Neues gebucht werden.</translation>
+    </message>
+    <message>
+        <source>Archive…</source>
+        <translation>Archivieren …</translation>
+    </message>
+    <message>
+        <source>Asset</source>
+        <translation>Aktiva</translation>
+    </message>
+    <message>
+        <source>Assets = Liabilities + Equity + Income − expenses</source>
+        <translation>Aktiva = Verbindlichkeiten + Eigenkapital + Erträge − Aufwände</translation>
+    </message>
+    <message>
+        <source>Assets don’t equal Liabilities + Equity + Income − expenses. A posted entry doesn’t balance.</source>
+        <translation>Aktiva sind nicht gleich Verbindlichkeiten + Eigenkapital + Erträge − Aufwände. Eine gebuchte Buchung ist nicht ausgeglichen.</translation>
+    </message>
+    <message>
+        <source>Balanced</source>
+        <translation>Ausgeglichen</translation>
+    </message>
+    <message>
+        <source>Bank [kind]</source>
+        <translation>Bank</translation>
+    </message>
+    <message>
+        <source>Bank account</source>
+        <translation>Bankkonto</translation>
+    </message>
+    <message>
+        <source>Bank, cash and card accounts are assets or liabilities: choose Asset or Liability to mark one.</source>
+        <translation>Bank-, Bar- und Kartenkonten sind Aktiva oder Verbindlichkeiten: Wählen Sie Aktiva oder Verbindlichkeit, um eines zu kennzeichnen.</translation>
+    </message>
+    <message>
+        <source>Bills post what you owe suppliers to this account.</source>
+        <translation>Eingangsrechnungen buchen Ihre Schulden bei Lieferanten auf dieses Konto.</translation>
+    </message>
+    <message>
+        <source>Card</source>
+        <translation>Karte</translation>
+    </message>
+    <message>
+        <source>Card [kind]</source>
+        <translation>Karte</translation>
+    </message>
+    <message>
+        <source>Cash [kind]</source>
+        <translation>Bar</translation>
+    </message>
+    <message>
+        <source>Cash account</source>
+        <translation>Kassenkonto</translation>
+    </message>
+    <message>
+        <source>Choose another account for this job in its account form first.</source>
+        <translation>Wählen Sie zuerst im Kontoformular ein anderes Konto für diese Aufgabe.</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Nummer</translation>
+    </message>
+    <message>
+        <source>Copy code</source>
+        <translation>Nummer kopieren</translation>
+    </message>
+    <message>
+        <source>Couldn’t delete the account</source>
+        <translation>Konto konnte nicht gelöscht werden</translation>
+    </message>
+    <message>
+        <source>Couldn’t remove the group</source>
+        <translation>Gruppe konnte nicht entfernt werden</translation>
+    </message>
+    <message>
+        <source>Couldn’t save the account</source>
+        <translation>Konto konnte nicht gespeichert werden</translation>
+    </message>
+    <message>
+        <source>Credit</source>
+        <translation>Haben</translation>
+    </message>
+    <message>
+        <source>Currencies</source>
+        <translation>Währungen</translation>
+    </message>
+    <message>
+        <source>Debit</source>
+        <translation>Soll</translation>
+    </message>
+    <message>
+        <source>Delete %@?</source>
+        <translation>%@ löschen?</translation>
+    </message>
+    <message>
+        <source>Delete account</source>
+        <translation>Konto löschen</translation>
+    </message>
+    <message>
+        <source>Delete…</source>
+        <translation>Löschen …</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>Ausblenden</translation>
+    </message>
+    <message>
+        <source>Doesn’t match open bills</source>
+        <translation>Stimmt nicht mit offenen Eingangsrechnungen überein</translation>
+    </message>
+    <message>
+        <source>Doesn’t match open invoices</source>
+        <translation>Stimmt nicht mit offenen Rechnungen überein</translation>
+    </message>
+    <message>
+        <source>Earlier years</source>
+        <translation>Vorjahre</translation>
+    </message>
+    <message>
+        <source>Earned in %@</source>
+        <translation>Eingenommen %@</translation>
+    </message>
+    <message>
+        <source>Earned since %@</source>
+        <translation>Eingenommen seit %@</translation>
+    </message>
+    <message>
+        <source>Earnings from earlier years · not posted</source>
+        <translation>Ergebnis der Vorjahre · nicht gebucht</translation>
+    </message>
+    <message>
+        <source>Edit account</source>
+        <translation>Konto bearbeiten</translation>
+    </message>
+    <message>
+        <source>Exchange gains and losses</source>
+        <translation>Kursgewinne und -verluste</translation>
+    </message>
+    <message>
+        <source>Expense</source>
+        <translation>Aufwand</translation>
+    </message>
+    <message>
+        <source>Gains and losses from exchange rates are booked here.</source>
+        <translation>Gewinne und Verluste aus Wechselkursen werden hier gebucht.</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Gruppe</translation>
+    </message>
+    <message>
+        <source>Group actions</source>
+        <translation>Gruppenaktionen</translation>
+    </message>
+    <message>
+        <source>Hide unused</source>
+        <translation>Unbenutzte ausblenden</translation>
+    </message>
+    <message>
+        <source>Income − expenses</source>
+        <translation>Erträge − Aufwände</translation>
+    </message>
+    <message>
+        <source>Invoices post what customers owe to this account.</source>
+        <translation>Rechnungen buchen die Forderungen an Kunden auf dieses Konto.</translation>
+    </message>
+    <message>
+        <source>It appears in your chart, pickers and reports.</source>
+        <translation>Es erscheint in Ihrem Kontenplan, in Auswahlen und Berichten.</translation>
+    </message>
+    <message>
+        <source>It has no entries, so nothing else changes. You can undo this from Activity.</source>
+        <translation>Es hat keine Buchungen, daher ändert sich sonst nichts. Sie können dies unter Aktivität rückgängig machen.</translation>
+    </message>
+    <message>
+        <source>It has no entries.</source>
+        <translation>Es hat keine Buchungen.</translation>
+    </message>
+    <message>
+        <source>It leaves lists and pickers, and nothing new can post to it. Its history stays in the books and every report, and Restore brings it back.</source>
+        <translation>Es verschwindet aus Listen und Auswahlen, und nichts Neues kann darauf gebucht werden. Sein Verlauf bleibt in den Büchern und jedem Bericht, und Wiederherstellen holt es zurück.</translation>
+    </message>
+    <message>
+        <source>Its %ld accounts stay and move out of the group. Nothing in the books changes.</source>
+        <translation>Seine %ld Konten bleiben und verlassen die Gruppe. In den Büchern ändert sich nichts.</translation>
+    </message>
+    <message>
+        <source>Its %ld entries and %@ still count in %@ and every report.</source>
+        <translation>Seine %ld Buchungen und %@ zählen weiter in %@ und jedem Bericht.</translation>
+    </message>
+    <message>
+        <source>Its account stays and moves out of the group. Nothing in the books changes.</source>
+        <translation>Sein Konto bleibt und verlässt die Gruppe. In den Büchern ändert sich nichts.</translation>
+    </message>
+    <message>
+        <source>Its balance of %@ still counts in the totals.</source>
+        <translation>Sein Saldo von %@ zählt weiter in den Summen.</translation>
+    </message>
+    <message>
+        <source>Its entry and %@ still count in %@ and every report.</source>
+        <translation>Seine Buchung und %@ zählen weiter in %@ und jedem Bericht.</translation>
+    </message>
+    <message>
+        <source>It’s your only bank account, so Banking and transactions need it.</source>
+        <translation>Es ist Ihr einziges Bankkonto, daher brauchen Banking und Umsätze es.</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Art</translation>
+    </message>
+    <message>
+        <source>Last entry</source>
+        <translation>Letzte Buchung</translation>
+    </message>
+    <message>
+        <source>Last reconciled</source>
+        <translation>Zuletzt abgestimmt</translation>
+    </message>
+    <message>
+        <source>Learn the chart</source>
+        <translation>Kontenplan kennenlernen</translation>
+    </message>
+    <message>
+        <source>Liability</source>
+        <translation>Verbindlichkeit</translation>
+    </message>
+    <message>
+        <source>List</source>
+        <translation>Liste</translation>
+    </message>
+    <message>
+        <source>Locked while it does this job.</source>
+        <translation>Gesperrt, solange es diese Aufgabe erfüllt.</translation>
+    </message>
+    <message>
+        <source>Matches</source>
+        <translation>Treffer</translation>
+    </message>
+    <message>
+        <source>Merge into…</source>
+        <translation>Zusammenführen mit …</translation>
+    </message>
+    <message>
+        <source>Most accounts use one. A multi-currency wallet can hold several.</source>
+        <translation>Die meisten Konten nutzen eine. Ein Mehrwährungskonto kann mehrere halten.</translation>
+    </message>
+    <message>
+        <source>Name it to add it</source>
+        <translation>Benennen, um es hinzuzufügen</translation>
+    </message>
+    <message>
+        <source>Name, code and group were searched.</source>
+        <translation>Name, Nummer und Gruppe wurden durchsucht.</translation>
+    </message>
+    <message>
+        <source>Never reconciled</source>
+        <translation>Nie abgestimmt</translation>
+    </message>
+    <message>
+        <source>New account in %@</source>
+        <translation>Neues Konto in %@</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>Next free</source>
+        <translation>Nächste freie</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>No entries use this account yet, so it can be deleted.</source>
+        <translation>Noch keine Buchung verwendet dieses Konto, daher kann es gelöscht werden.</translation>
+    </message>
+    <message>
+        <source>No entries yet</source>
+        <translation>Noch keine Buchungen</translation>
+    </message>
+    <message>
+        <source>Nobody has used this account yet, so it can be deleted from the … menu.</source>
+        <translation>Dieses Konto wurde noch nicht verwendet und kann über das …-Menü gelöscht werden.</translation>
+    </message>
+    <message>
+        <source>Nobody has used this account yet. It does a job for the app, so it stays.</source>
+        <translation>Dieses Konto wurde noch nicht verwendet. Es erfüllt eine Aufgabe für die App und bleibt daher.</translation>
+    </message>
+    <message>
+        <source>None set: it posts in %@, the books’ currency.</source>
+        <translation>Keine festgelegt: Es bucht in %@, der Währung der Bücher.</translation>
+    </message>
+    <message>
+        <source>Normal balance</source>
+        <translation>Normaler Saldo</translation>
+    </message>
+    <message>
+        <source>Not yet</source>
+        <translation>Noch nicht</translation>
+    </message>
+    <message>
+        <source>Nothing is posted yet, so every account is unused.</source>
+        <translation>Noch ist nichts gebucht, daher sind alle Konten unbenutzt.</translation>
+    </message>
+    <message>
+        <source>Nothing to show</source>
+        <translation>Nichts anzuzeigen</translation>
+    </message>
+    <message>
+        <source>Off by %@</source>
+        <translation>Differenz %@</translation>
+    </message>
+    <message>
+        <source>Only bank account</source>
+        <translation>Einziges Bankkonto</translation>
+    </message>
+    <message>
+        <source>Open in ledger</source>
+        <translation>Im Hauptbuch öffnen</translation>
+    </message>
+    <message>
+        <source>Pick one, or type a name to create it.</source>
+        <translation>Wählen Sie eine aus oder geben Sie einen Namen ein, um sie anzulegen.</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Profit of earlier fiscal years. Income and expenses restart at each fiscal year, so this line keeps the books balanced. Nothing is posted.</source>
+        <translation>Gewinn früherer Geschäftsjahre. Erträge und Aufwände beginnen in jedem Geschäftsjahr neu, daher hält diese Zeile die Bücher ausgeglichen. Es wird nichts gebucht.</translation>
+    </message>
+    <message>
+        <source>Reconcile</source>
+        <translation>Abstimmen</translation>
+    </message>
+    <message>
+        <source>Remove group</source>
+        <translation>Gruppe entfernen</translation>
+    </message>
+    <message>
+        <source>Remove group…</source>
+        <translation>Gruppe entfernen …</translation>
+    </message>
+    <message>
+        <source>Remove the group “%@”?</source>
+        <translation>Gruppe „%@“ entfernen?</translation>
+    </message>
+    <message>
+        <source>Rename group…</source>
+        <translation>Gruppe umbenennen …</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Role</source>
+        <translation>Aufgabe</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Sichern</translation>
+    </message>
+    <message>
+        <source>Search name, code or group</source>
+        <translation>Name, Nummer oder Gruppe suchen</translation>
+    </message>
+    <message>
+        <source>Searching names, codes and group names</source>
+        <translation>Suche in Namen, Nummern und Gruppennamen</translation>
+    </message>
+    <message>
+        <source>Show archived</source>
+        <translation>Archivierte zeigen</translation>
+    </message>
+    <message>
+        <source>Show archived accounts</source>
+        <translation>Archivierte Konten zeigen</translation>
+    </message>
+    <message>
+        <source>Shows on Banking and can be reconciled.</source>
+        <translation>Erscheint unter Banking und kann abgestimmt werden.</translation>
+    </message>
+    <message>
+        <source>Spent in %@</source>
+        <translation>Ausgegeben %@</translation>
+    </message>
+    <message>
+        <source>Spent since %@</source>
+        <translation>Ausgegeben seit %@</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Art</translation>
+    </message>
+    <message>
+        <source>Used by</source>
+        <translation>Verwendet von</translation>
+    </message>
+    <message>
+        <source>Used by bills</source>
+        <translation>Von Eingangsrechnungen verwendet</translation>
+    </message>
+    <message>
+        <source>Used by invoices</source>
+        <translation>Von Rechnungen verwendet</translation>
+    </message>
+    <message>
+        <source>You can rename it, but it can’t be deleted, archived or changed to another type while it does this job.</source>
+        <translation>Sie können es umbenennen, aber nicht löschen, archivieren oder einer anderen Art zuordnen, solange es diese Aufgabe erfüllt.</translation>
+    </message>
+    <message>
+        <source>Your starter chart</source>
+        <translation>Ihr Start-Kontenplan</translation>
+    </message>
+    <message>
+        <source>e.g. Software subscriptions</source>
+        <translation>z. B. Software-Abos</translation>
+    </message>
+    <message>
+        <source>from the group’s menu</source>
+        <translation>aus dem Gruppenmenü</translation>
+    </message>
+    <message>
+        <source>group name matches</source>
+        <translation>Gruppenname passt</translation>
+    </message>
+    <message>
+        <source>in credit</source>
+        <translation>im Guthaben</translation>
+    </message>
+    <message>
+        <source>last %@</source>
+        <translation>zuletzt %@</translation>
+    </message>
+    <message>
+        <source>no entries</source>
+        <translation>keine Buchungen</translation>
+    </message>
+    <message>
+        <source>nothing since %@</source>
+        <translation>nichts seit %@</translation>
+    </message>
+    <message>
+        <source>one entry</source>
+        <translation>eine Buchung</translation>
+    </message>
+    <message>
+        <source>owed</source>
+        <translation>offen</translation>
+    </message>
+    <message>
+        <source>shown while open</source>
+        <translation>angezeigt, solange geöffnet</translation>
+    </message>
+    <message>
+        <source>Every account here is unused. Turn off Hide unused to see them.</source>
+        <translation>Alle Konten hier sind unbenutzt. Schalten Sie „Unbenutzte ausblenden“ aus, um sie zu sehen.</translation>
     </message>
 </context>
 </TS>

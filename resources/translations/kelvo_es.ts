@@ -576,6 +576,14 @@
         <translation>Mostrar papelera</translation>
     </message>
     <message>
+        <source>This computer has no Trash for this user: the data folder is not known.</source>
+        <translation>Este ordenador no tiene Papelera para este usuario: no se conoce la carpeta de datos.</translation>
+    </message>
+    <message>
+        <source>The Trash folder could not be made in “%@”.</source>
+        <translation>No se pudo crear la carpeta de la Papelera en «%@».</translation>
+    </message>
+    <message>
         <source>Couldn’t create the sample</source>
         <translation>No se pudieron crear los libros de ejemplo</translation>
     </message>
@@ -1626,6 +1634,638 @@
     <message>
         <source>Business profile…</source>
         <translation>Perfil del negocio…</translation>
+    </message>
+    <message>
+        <source>No results for “%@”</source>
+        <translation>No hay resultados para «%@»</translation>
+    </message>
+    <message>
+        <source>Clear search</source>
+        <translation>Borrar búsqueda</translation>
+    </message>
+    <message>
+        <source>SUGGESTED</source>
+        <translation>SUGERIDOS</translation>
+    </message>
+    <message>
+        <source>No group</source>
+        <translation>Sin grupo</translation>
+    </message>
+    <message>
+        <source>Find or create a group</source>
+        <translation>Buscar o crear un grupo</translation>
+    </message>
+    <message>
+        <source>Create group “%@”</source>
+        <translation>Crear el grupo «%@»</translation>
+    </message>
+    <message>
+        <source>No groups for this type yet. Type a name to create one.</source>
+        <translation>Aún no hay grupos para este tipo. Escribe un nombre para crear uno.</translation>
+    </message>
+    <message>
+        <source>Only groups for this account’s type are listed.</source>
+        <translation>Solo se muestran los grupos del tipo de esta cuenta.</translation>
+    </message>
+    <message>
+        <source>Discount</source>
+        <translation>Descuento</translation>
+    </message>
+    <message>
+        <source>Term %ld of %ld</source>
+        <translation>Plazo %ld de %ld</translation>
+    </message>
+    <message>
+        <source>%@ holds %@</source>
+        <translation>%@ tiene %@</translation>
+    </message>
+    <message>
+        <source>%@ in %@</source>
+        <translation>%@ en %@</translation>
+    </message>
+    <message>
+        <source>%@ isn’t linked to any bill</source>
+        <translation>%@ no está vinculado a ninguna factura de proveedor</translation>
+    </message>
+    <message>
+        <source>%@ isn’t linked to any invoice</source>
+        <translation>%@ no está vinculado a ninguna factura</translation>
+    </message>
+    <message>
+        <source>%@ statement showed %@ · reconciled</source>
+        <translation>El extracto del %@ mostraba %@ · conciliado</translation>
+    </message>
+    <message>
+        <source>%@, so it stays.</source>
+        <translation>%@, así que se queda.</translation>
+    </message>
+    <message>
+        <source>%ld accounts match “%@” in their name, code or group.</source>
+        <translation>%ld cuentas coinciden con «%@» en su nombre, código o grupo.</translation>
+    </message>
+    <message>
+        <source>%ld archived hidden</source>
+        <translation>%ld archivadas ocultas</translation>
+    </message>
+    <message>
+        <source>%ld characters</source>
+        <translation>%ld caracteres</translation>
+    </message>
+    <message>
+        <source>%ld entries</source>
+        <translation>%ld asientos</translation>
+    </message>
+    <message>
+        <source>%ld entries use it, so the kind stays %@.</source>
+        <translation>%ld asientos la usan, así que el tipo sigue siendo %@.</translation>
+    </message>
+    <message>
+        <source>%ld entries use this account (balance %@), so it can’t be deleted. To stop using it, archive it from the panel’s … menu: its history stays in your reports.</source>
+        <translation>%ld asientos usan esta cuenta (saldo %@), así que no se puede eliminar. Para dejar de usarla, archívala desde el menú … del panel: su historial se queda en tus informes.</translation>
+    </message>
+    <message>
+        <source>%ld groups</source>
+        <translation>%ld grupos</translation>
+    </message>
+    <message>
+        <source>%ld of %ld shown</source>
+        <translation>%ld de %ld mostradas</translation>
+    </message>
+    <message>
+        <source>+ %ld archived</source>
+        <translation>+ %ld archivadas</translation>
+    </message>
+    <message>
+        <source>1 account matches “%@” in its name, code or group.</source>
+        <translation>1 cuenta coincide con «%@» en su nombre, código o grupo.</translation>
+    </message>
+    <message>
+        <source>1 entry</source>
+        <translation>1 asiento</translation>
+    </message>
+    <message>
+        <source>1 entry uses it, so the kind stays %@.</source>
+        <translation>1 asiento la usa, así que el tipo sigue siendo %@.</translation>
+    </message>
+    <message>
+        <source>1 entry uses this account (balance %@), so it can’t be deleted. To stop using it, archive it from the panel’s … menu: its history stays in your reports.</source>
+        <translation>1 asiento usa esta cuenta (saldo %@), así que no se puede eliminar. Para dejar de usarla, archívala desde el menú … del panel: su historial se queda en tus informes.</translation>
+    </message>
+    <message>
+        <source>1 group</source>
+        <translation>1 grupo</translation>
+    </message>
+    <message>
+        <source>6150</source>
+        <translation>6150</translation>
+    </message>
+    <message>
+        <source>A bank, cash or card account shows on Banking and can be reconciled.</source>
+        <translation>Una cuenta bancaria, de efectivo o de tarjeta aparece en Banca y se puede conciliar.</translation>
+    </message>
+    <message>
+        <source>Accounts in five types, grouped the way most businesses report. Rename, add or archive accounts as you go; balances fill in as you record transactions, invoices and bills.</source>
+        <translation>Cuentas de cinco tipos, agrupadas como informan la mayoría de las empresas. Cambia el nombre, añade o archiva cuentas sobre la marcha; los saldos se completan a medida que registras movimientos, facturas y facturas de proveedores.</translation>
+    </message>
+    <message>
+        <source>Add account</source>
+        <translation>Añadir cuenta</translation>
+    </message>
+    <message>
+        <source>Add account here</source>
+        <translation>Añadir cuenta aquí</translation>
+    </message>
+    <message>
+        <source>Add another bank account to free it.</source>
+        <translation>Añade otra cuenta bancaria para liberarla.</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Todas</translation>
+    </message>
+    <message>
+        <source>Archive</source>
+        <translation>Archivar</translation>
+    </message>
+    <message>
+        <source>Archive %@?</source>
+        <translation>¿Archivar %@?</translation>
+    </message>
+    <message>
+        <source>Archived</source>
+        <translation>Archivada</translation>
+    </message>
+    <message>
+        <source>Archived accounts are searched too when Show archived is on.</source>
+        <translation>También se buscan las cuentas archivadas cuando «Mostrar archivadas» está activado.</translation>
+    </message>
+    <message>
+        <source>Archived accounts are searched too.</source>
+        <translation>También se buscan las cuentas archivadas.</translation>
+    </message>
+    <message>
+        <source>Archived · hidden from lists and pickers. Nothing new can post here.</source>
+        <translation>Archivada · oculta en listas y selectores. Aquí no se puede registrar nada nuevo.</translation>
+    </message>
+    <message>
+        <source>Archive…</source>
+        <translation>Archivar…</translation>
+    </message>
+    <message>
+        <source>Asset</source>
+        <translation>Activo</translation>
+    </message>
+    <message>
+        <source>Assets = Liabilities + Equity + Income − expenses</source>
+        <translation>Activos = Pasivos + Patrimonio + Ingresos − gastos</translation>
+    </message>
+    <message>
+        <source>Assets don’t equal Liabilities + Equity + Income − expenses. A posted entry doesn’t balance.</source>
+        <translation>Los activos no igualan Pasivos + Patrimonio + Ingresos − gastos. Un asiento registrado no cuadra.</translation>
+    </message>
+    <message>
+        <source>Balanced</source>
+        <translation>Cuadrado</translation>
+    </message>
+    <message>
+        <source>Bank [kind]</source>
+        <translation>Banco</translation>
+    </message>
+    <message>
+        <source>Bank account</source>
+        <translation>Cuenta bancaria</translation>
+    </message>
+    <message>
+        <source>Bank, cash and card accounts are assets or liabilities: choose Asset or Liability to mark one.</source>
+        <translation>Las cuentas bancarias, de efectivo y de tarjeta son activos o pasivos: elige Activo o Pasivo para marcar una.</translation>
+    </message>
+    <message>
+        <source>Bills post what you owe suppliers to this account.</source>
+        <translation>Las facturas de proveedores registran en esta cuenta lo que debes a los proveedores.</translation>
+    </message>
+    <message>
+        <source>Card</source>
+        <translation>Tarjeta</translation>
+    </message>
+    <message>
+        <source>Card [kind]</source>
+        <translation>Tarjeta</translation>
+    </message>
+    <message>
+        <source>Cash [kind]</source>
+        <translation>Efectivo</translation>
+    </message>
+    <message>
+        <source>Cash account</source>
+        <translation>Cuenta de efectivo</translation>
+    </message>
+    <message>
+        <source>Choose another account for this job in its account form first.</source>
+        <translation>Primero elige otra cuenta para esta función en su formulario.</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Copy code</source>
+        <translation>Copiar código</translation>
+    </message>
+    <message>
+        <source>Couldn’t delete the account</source>
+        <translation>No se pudo eliminar la cuenta</translation>
+    </message>
+    <message>
+        <source>Couldn’t remove the group</source>
+        <translation>No se pudo quitar el grupo</translation>
+    </message>
+    <message>
+        <source>Couldn’t save the account</source>
+        <translation>No se pudo guardar la cuenta</translation>
+    </message>
+    <message>
+        <source>Credit</source>
+        <translation>Haber</translation>
+    </message>
+    <message>
+        <source>Currencies</source>
+        <translation>Monedas</translation>
+    </message>
+    <message>
+        <source>Debit</source>
+        <translation>Debe</translation>
+    </message>
+    <message>
+        <source>Delete %@?</source>
+        <translation>¿Eliminar %@?</translation>
+    </message>
+    <message>
+        <source>Delete account</source>
+        <translation>Eliminar cuenta</translation>
+    </message>
+    <message>
+        <source>Delete…</source>
+        <translation>Eliminar…</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>Descartar</translation>
+    </message>
+    <message>
+        <source>Doesn’t match open bills</source>
+        <translation>No coincide con las facturas de proveedor abiertas</translation>
+    </message>
+    <message>
+        <source>Doesn’t match open invoices</source>
+        <translation>No coincide con las facturas abiertas</translation>
+    </message>
+    <message>
+        <source>Earlier years</source>
+        <translation>Años anteriores</translation>
+    </message>
+    <message>
+        <source>Earned in %@</source>
+        <translation>Ingresado en %@</translation>
+    </message>
+    <message>
+        <source>Earned since %@</source>
+        <translation>Ingresado desde %@</translation>
+    </message>
+    <message>
+        <source>Earnings from earlier years · not posted</source>
+        <translation>Resultados de años anteriores · sin registrar</translation>
+    </message>
+    <message>
+        <source>Edit account</source>
+        <translation>Editar cuenta</translation>
+    </message>
+    <message>
+        <source>Exchange gains and losses</source>
+        <translation>Diferencias de cambio</translation>
+    </message>
+    <message>
+        <source>Expense</source>
+        <translation>Gasto</translation>
+    </message>
+    <message>
+        <source>Gains and losses from exchange rates are booked here.</source>
+        <translation>Aquí se registran las ganancias y pérdidas por tipo de cambio.</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Grupo</translation>
+    </message>
+    <message>
+        <source>Group actions</source>
+        <translation>Acciones del grupo</translation>
+    </message>
+    <message>
+        <source>Hide unused</source>
+        <translation>Ocultar sin uso</translation>
+    </message>
+    <message>
+        <source>Income − expenses</source>
+        <translation>Ingresos − gastos</translation>
+    </message>
+    <message>
+        <source>Invoices post what customers owe to this account.</source>
+        <translation>Las facturas registran en esta cuenta lo que te deben los clientes.</translation>
+    </message>
+    <message>
+        <source>It appears in your chart, pickers and reports.</source>
+        <translation>Aparece en tu plan de cuentas, selectores e informes.</translation>
+    </message>
+    <message>
+        <source>It has no entries, so nothing else changes. You can undo this from Activity.</source>
+        <translation>No tiene asientos, así que nada más cambia. Puedes deshacerlo desde Actividad.</translation>
+    </message>
+    <message>
+        <source>It has no entries.</source>
+        <translation>No tiene asientos.</translation>
+    </message>
+    <message>
+        <source>It leaves lists and pickers, and nothing new can post to it. Its history stays in the books and every report, and Restore brings it back.</source>
+        <translation>Sale de las listas y selectores, y no se puede registrar nada nuevo en ella. Su historial se queda en los libros y en cada informe, y Restaurar la recupera.</translation>
+    </message>
+    <message>
+        <source>Its %ld accounts stay and move out of the group. Nothing in the books changes.</source>
+        <translation>Sus %ld cuentas se quedan y salen del grupo. Nada cambia en los libros.</translation>
+    </message>
+    <message>
+        <source>Its %ld entries and %@ still count in %@ and every report.</source>
+        <translation>Sus %ld asientos y %@ siguen contando en %@ y en cada informe.</translation>
+    </message>
+    <message>
+        <source>Its account stays and moves out of the group. Nothing in the books changes.</source>
+        <translation>Su cuenta se queda y sale del grupo. Nada cambia en los libros.</translation>
+    </message>
+    <message>
+        <source>Its balance of %@ still counts in the totals.</source>
+        <translation>Su saldo de %@ sigue contando en los totales.</translation>
+    </message>
+    <message>
+        <source>Its entry and %@ still count in %@ and every report.</source>
+        <translation>Su asiento y %@ siguen contando en %@ y en cada informe.</translation>
+    </message>
+    <message>
+        <source>It’s your only bank account, so Banking and transactions need it.</source>
+        <translation>Es tu única cuenta bancaria, así que Banca y los movimientos la necesitan.</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Last entry</source>
+        <translation>Último asiento</translation>
+    </message>
+    <message>
+        <source>Last reconciled</source>
+        <translation>Última conciliación</translation>
+    </message>
+    <message>
+        <source>Learn the chart</source>
+        <translation>Conocer el plan</translation>
+    </message>
+    <message>
+        <source>Liability</source>
+        <translation>Pasivo</translation>
+    </message>
+    <message>
+        <source>List</source>
+        <translation>Lista</translation>
+    </message>
+    <message>
+        <source>Locked while it does this job.</source>
+        <translation>Bloqueado mientras cumple esta función.</translation>
+    </message>
+    <message>
+        <source>Matches</source>
+        <translation>Coincidencias</translation>
+    </message>
+    <message>
+        <source>Merge into…</source>
+        <translation>Fusionar con…</translation>
+    </message>
+    <message>
+        <source>Most accounts use one. A multi-currency wallet can hold several.</source>
+        <translation>La mayoría de las cuentas usa una. Una cartera multidivisa puede tener varias.</translation>
+    </message>
+    <message>
+        <source>Name it to add it</source>
+        <translation>Ponle nombre para añadirla</translation>
+    </message>
+    <message>
+        <source>Name, code and group were searched.</source>
+        <translation>Se buscó en nombre, código y grupo.</translation>
+    </message>
+    <message>
+        <source>Never reconciled</source>
+        <translation>Nunca conciliada</translation>
+    </message>
+    <message>
+        <source>New account in %@</source>
+        <translation>Nueva cuenta en %@</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Siguiente</translation>
+    </message>
+    <message>
+        <source>Next free</source>
+        <translation>Siguiente libre</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>No entries use this account yet, so it can be deleted.</source>
+        <translation>Ningún asiento usa esta cuenta todavía, así que se puede eliminar.</translation>
+    </message>
+    <message>
+        <source>No entries yet</source>
+        <translation>Aún no hay asientos</translation>
+    </message>
+    <message>
+        <source>Nobody has used this account yet, so it can be deleted from the … menu.</source>
+        <translation>Nadie ha usado esta cuenta todavía, así que se puede eliminar desde el menú ….</translation>
+    </message>
+    <message>
+        <source>Nobody has used this account yet. It does a job for the app, so it stays.</source>
+        <translation>Nadie ha usado esta cuenta todavía. Cumple una función para la aplicación, así que se queda.</translation>
+    </message>
+    <message>
+        <source>None set: it posts in %@, the books’ currency.</source>
+        <translation>Ninguna definida: registra en %@, la moneda de los libros.</translation>
+    </message>
+    <message>
+        <source>Normal balance</source>
+        <translation>Saldo normal</translation>
+    </message>
+    <message>
+        <source>Not yet</source>
+        <translation>Todavía no</translation>
+    </message>
+    <message>
+        <source>Nothing is posted yet, so every account is unused.</source>
+        <translation>Aún no hay nada registrado, así que todas las cuentas están sin usar.</translation>
+    </message>
+    <message>
+        <source>Nothing to show</source>
+        <translation>Nada que mostrar</translation>
+    </message>
+    <message>
+        <source>Off by %@</source>
+        <translation>Descuadre de %@</translation>
+    </message>
+    <message>
+        <source>Only bank account</source>
+        <translation>Única cuenta bancaria</translation>
+    </message>
+    <message>
+        <source>Open in ledger</source>
+        <translation>Abrir en el mayor</translation>
+    </message>
+    <message>
+        <source>Pick one, or type a name to create it.</source>
+        <translation>Elige uno o escribe un nombre para crearlo.</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Anterior</translation>
+    </message>
+    <message>
+        <source>Profit of earlier fiscal years. Income and expenses restart at each fiscal year, so this line keeps the books balanced. Nothing is posted.</source>
+        <translation>Beneficio de ejercicios anteriores. Ingresos y gastos empiezan de nuevo cada ejercicio, así que esta línea mantiene los libros cuadrados. No se registra nada.</translation>
+    </message>
+    <message>
+        <source>Reconcile</source>
+        <translation>Conciliar</translation>
+    </message>
+    <message>
+        <source>Remove group</source>
+        <translation>Quitar grupo</translation>
+    </message>
+    <message>
+        <source>Remove group…</source>
+        <translation>Quitar grupo…</translation>
+    </message>
+    <message>
+        <source>Remove the group “%@”?</source>
+        <translation>¿Quitar el grupo «%@»?</translation>
+    </message>
+    <message>
+        <source>Rename group…</source>
+        <translation>Cambiar nombre del grupo…</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restaurar</translation>
+    </message>
+    <message>
+        <source>Role</source>
+        <translation>Función</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Search name, code or group</source>
+        <translation>Buscar nombre, código o grupo</translation>
+    </message>
+    <message>
+        <source>Searching names, codes and group names</source>
+        <translation>Buscando en nombres, códigos y nombres de grupo</translation>
+    </message>
+    <message>
+        <source>Show archived</source>
+        <translation>Mostrar archivadas</translation>
+    </message>
+    <message>
+        <source>Show archived accounts</source>
+        <translation>Mostrar cuentas archivadas</translation>
+    </message>
+    <message>
+        <source>Shows on Banking and can be reconciled.</source>
+        <translation>Aparece en Banca y se puede conciliar.</translation>
+    </message>
+    <message>
+        <source>Spent in %@</source>
+        <translation>Gastado en %@</translation>
+    </message>
+    <message>
+        <source>Spent since %@</source>
+        <translation>Gastado desde %@</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Used by</source>
+        <translation>Usada por</translation>
+    </message>
+    <message>
+        <source>Used by bills</source>
+        <translation>Usada por las facturas de proveedor</translation>
+    </message>
+    <message>
+        <source>Used by invoices</source>
+        <translation>Usada por las facturas</translation>
+    </message>
+    <message>
+        <source>You can rename it, but it can’t be deleted, archived or changed to another type while it does this job.</source>
+        <translation>Puedes cambiarle el nombre, pero no se puede eliminar, archivar ni cambiar de tipo mientras cumpla esta función.</translation>
+    </message>
+    <message>
+        <source>Your starter chart</source>
+        <translation>Tu plan de cuentas inicial</translation>
+    </message>
+    <message>
+        <source>e.g. Software subscriptions</source>
+        <translation>p. ej., Suscripciones de software</translation>
+    </message>
+    <message>
+        <source>from the group’s menu</source>
+        <translation>desde el menú del grupo</translation>
+    </message>
+    <message>
+        <source>group name matches</source>
+        <translation>el nombre del grupo coincide</translation>
+    </message>
+    <message>
+        <source>in credit</source>
+        <translation>a favor</translation>
+    </message>
+    <message>
+        <source>last %@</source>
+        <translation>el último %@</translation>
+    </message>
+    <message>
+        <source>no entries</source>
+        <translation>sin asientos</translation>
+    </message>
+    <message>
+        <source>nothing since %@</source>
+        <translation>nada desde %@</translation>
+    </message>
+    <message>
+        <source>one entry</source>
+        <translation>un asiento</translation>
+    </message>
+    <message>
+        <source>owed</source>
+        <translation>adeudado</translation>
+    </message>
+    <message>
+        <source>shown while open</source>
+        <translation>visible mientras está abierta</translation>
+    </message>
+    <message>
+        <source>Every account here is unused. Turn off Hide unused to see them.</source>
+        <translation>Todas las cuentas de aquí están sin usar. Desactiva «Ocultar sin uso» para verlas.</translation>
     </message>
 </context>
 </TS>

@@ -576,6 +576,14 @@
         <translation>Afficher la corbeille</translation>
     </message>
     <message>
+        <source>This computer has no Trash for this user: the data folder is not known.</source>
+        <translation>Cet ordinateur n’a pas de corbeille pour cet utilisateur : le dossier de données est inconnu.</translation>
+    </message>
+    <message>
+        <source>The Trash folder could not be made in “%@”.</source>
+        <translation>Le dossier de la corbeille n’a pas pu être créé dans « %@ ».</translation>
+    </message>
+    <message>
         <source>Couldn’t create the sample</source>
         <translation>Impossible de créer les livres d’exemple</translation>
     </message>
@@ -1626,6 +1634,638 @@
     <message>
         <source>Business profile…</source>
         <translation>Profil de l’entreprise…</translation>
+    </message>
+    <message>
+        <source>No results for “%@”</source>
+        <translation>Aucun résultat pour « %@ »</translation>
+    </message>
+    <message>
+        <source>Clear search</source>
+        <translation>Effacer la recherche</translation>
+    </message>
+    <message>
+        <source>SUGGESTED</source>
+        <translation>SUGGESTIONS</translation>
+    </message>
+    <message>
+        <source>No group</source>
+        <translation>Aucun groupe</translation>
+    </message>
+    <message>
+        <source>Find or create a group</source>
+        <translation>Trouver ou créer un groupe</translation>
+    </message>
+    <message>
+        <source>Create group “%@”</source>
+        <translation>Créer le groupe « %@ »</translation>
+    </message>
+    <message>
+        <source>No groups for this type yet. Type a name to create one.</source>
+        <translation>Aucun groupe pour ce type pour l’instant. Saisissez un nom pour en créer un.</translation>
+    </message>
+    <message>
+        <source>Only groups for this account’s type are listed.</source>
+        <translation>Seuls les groupes du type de ce compte sont listés.</translation>
+    </message>
+    <message>
+        <source>Discount</source>
+        <translation>Remise</translation>
+    </message>
+    <message>
+        <source>Term %ld of %ld</source>
+        <translation>Échéance %ld sur %ld</translation>
+    </message>
+    <message>
+        <source>%@ holds %@</source>
+        <translation>%@ détient %@</translation>
+    </message>
+    <message>
+        <source>%@ in %@</source>
+        <translation>%@ dans %@</translation>
+    </message>
+    <message>
+        <source>%@ isn’t linked to any bill</source>
+        <translation>%@ n’est lié à aucune facture fournisseur</translation>
+    </message>
+    <message>
+        <source>%@ isn’t linked to any invoice</source>
+        <translation>%@ n’est lié à aucune facture</translation>
+    </message>
+    <message>
+        <source>%@ statement showed %@ · reconciled</source>
+        <translation>Le relevé du %@ indiquait %@ · rapproché</translation>
+    </message>
+    <message>
+        <source>%@, so it stays.</source>
+        <translation>%@, elle reste donc.</translation>
+    </message>
+    <message>
+        <source>%ld accounts match “%@” in their name, code or group.</source>
+        <translation>%ld comptes correspondent à « %@ » dans leur nom, code ou groupe.</translation>
+    </message>
+    <message>
+        <source>%ld archived hidden</source>
+        <translation>%ld archivés masqués</translation>
+    </message>
+    <message>
+        <source>%ld characters</source>
+        <translation>%ld caractères</translation>
+    </message>
+    <message>
+        <source>%ld entries</source>
+        <translation>%ld écritures</translation>
+    </message>
+    <message>
+        <source>%ld entries use it, so the kind stays %@.</source>
+        <translation>%ld écritures l’utilisent, le type reste donc %@.</translation>
+    </message>
+    <message>
+        <source>%ld entries use this account (balance %@), so it can’t be deleted. To stop using it, archive it from the panel’s … menu: its history stays in your reports.</source>
+        <translation>%ld écritures utilisent ce compte (solde %@), il ne peut donc pas être supprimé. Pour ne plus l’utiliser, archivez-le depuis le menu … du panneau : son historique reste dans vos rapports.</translation>
+    </message>
+    <message>
+        <source>%ld groups</source>
+        <translation>%ld groupes</translation>
+    </message>
+    <message>
+        <source>%ld of %ld shown</source>
+        <translation>%ld sur %ld affichés</translation>
+    </message>
+    <message>
+        <source>+ %ld archived</source>
+        <translation>+ %ld archivés</translation>
+    </message>
+    <message>
+        <source>1 account matches “%@” in its name, code or group.</source>
+        <translation>1 compte correspond à « %@ » dans son nom, code ou groupe.</translation>
+    </message>
+    <message>
+        <source>1 entry</source>
+        <translation>1 écriture</translation>
+    </message>
+    <message>
+        <source>1 entry uses it, so the kind stays %@.</source>
+        <translation>1 écriture l’utilise, le type reste donc %@.</translation>
+    </message>
+    <message>
+        <source>1 entry uses this account (balance %@), so it can’t be deleted. To stop using it, archive it from the panel’s … menu: its history stays in your reports.</source>
+        <translation>1 écriture utilise ce compte (solde %@), il ne peut donc pas être supprimé. Pour ne plus l’utiliser, archivez-le depuis le menu … du panneau : son historique reste dans vos rapports.</translation>
+    </message>
+    <message>
+        <source>1 group</source>
+        <translation>1 groupe</translation>
+    </message>
+    <message>
+        <source>6150</source>
+        <translation>6150</translation>
+    </message>
+    <message>
+        <source>A bank, cash or card account shows on Banking and can be reconciled.</source>
+        <translation>Un compte bancaire, de caisse ou de carte apparaît dans Banque et peut être rapproché.</translation>
+    </message>
+    <message>
+        <source>Accounts in five types, grouped the way most businesses report. Rename, add or archive accounts as you go; balances fill in as you record transactions, invoices and bills.</source>
+        <translation>Des comptes de cinq types, regroupés comme la plupart des entreprises présentent leurs rapports. Renommez, ajoutez ou archivez des comptes au fil de l’eau ; les soldes se remplissent à mesure que vous saisissez transactions, factures et factures fournisseurs.</translation>
+    </message>
+    <message>
+        <source>Add account</source>
+        <translation>Ajouter le compte</translation>
+    </message>
+    <message>
+        <source>Add account here</source>
+        <translation>Ajouter un compte ici</translation>
+    </message>
+    <message>
+        <source>Add another bank account to free it.</source>
+        <translation>Ajoutez un autre compte bancaire pour le libérer.</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Tous</translation>
+    </message>
+    <message>
+        <source>Archive</source>
+        <translation>Archiver</translation>
+    </message>
+    <message>
+        <source>Archive %@?</source>
+        <translation>Archiver %@ ?</translation>
+    </message>
+    <message>
+        <source>Archived</source>
+        <translation>Archivé</translation>
+    </message>
+    <message>
+        <source>Archived accounts are searched too when Show archived is on.</source>
+        <translation>Les comptes archivés sont aussi cherchés quand « Afficher les archivés » est activé.</translation>
+    </message>
+    <message>
+        <source>Archived accounts are searched too.</source>
+        <translation>Les comptes archivés sont aussi cherchés.</translation>
+    </message>
+    <message>
+        <source>Archived · hidden from lists and pickers. Nothing new can post here.</source>
+        <translation>Archivé · masqué des listes et des sélecteurs. Rien de nouveau ne peut y être passé.</translation>
+    </message>
+    <message>
+        <source>Archive…</source>
+        <translation>Archiver…</translation>
+    </message>
+    <message>
+        <source>Asset</source>
+        <translation>Actif</translation>
+    </message>
+    <message>
+        <source>Assets = Liabilities + Equity + Income − expenses</source>
+        <translation>Actifs = Passifs + Capitaux propres + Produits − charges</translation>
+    </message>
+    <message>
+        <source>Assets don’t equal Liabilities + Equity + Income − expenses. A posted entry doesn’t balance.</source>
+        <translation>Les actifs ne sont pas égaux à Passifs + Capitaux propres + Produits − charges. Une écriture passée n’est pas équilibrée.</translation>
+    </message>
+    <message>
+        <source>Balanced</source>
+        <translation>Équilibré</translation>
+    </message>
+    <message>
+        <source>Bank [kind]</source>
+        <translation>Banque</translation>
+    </message>
+    <message>
+        <source>Bank account</source>
+        <translation>Compte bancaire</translation>
+    </message>
+    <message>
+        <source>Bank, cash and card accounts are assets or liabilities: choose Asset or Liability to mark one.</source>
+        <translation>Les comptes bancaires, de caisse et de carte sont des actifs ou des passifs : choisissez Actif ou Passif pour en marquer un.</translation>
+    </message>
+    <message>
+        <source>Bills post what you owe suppliers to this account.</source>
+        <translation>Les factures fournisseurs passent sur ce compte ce que vous devez aux fournisseurs.</translation>
+    </message>
+    <message>
+        <source>Card</source>
+        <translation>Carte</translation>
+    </message>
+    <message>
+        <source>Card [kind]</source>
+        <translation>Carte</translation>
+    </message>
+    <message>
+        <source>Cash [kind]</source>
+        <translation>Caisse</translation>
+    </message>
+    <message>
+        <source>Cash account</source>
+        <translation>Compte de caisse</translation>
+    </message>
+    <message>
+        <source>Choose another account for this job in its account form first.</source>
+        <translation>Choisissez d’abord un autre compte pour ce rôle dans sa fiche.</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Copy code</source>
+        <translation>Copier le code</translation>
+    </message>
+    <message>
+        <source>Couldn’t delete the account</source>
+        <translation>Impossible de supprimer le compte</translation>
+    </message>
+    <message>
+        <source>Couldn’t remove the group</source>
+        <translation>Impossible de retirer le groupe</translation>
+    </message>
+    <message>
+        <source>Couldn’t save the account</source>
+        <translation>Impossible d’enregistrer le compte</translation>
+    </message>
+    <message>
+        <source>Credit</source>
+        <translation>Crédit</translation>
+    </message>
+    <message>
+        <source>Currencies</source>
+        <translation>Devises</translation>
+    </message>
+    <message>
+        <source>Debit</source>
+        <translation>Débit</translation>
+    </message>
+    <message>
+        <source>Delete %@?</source>
+        <translation>Supprimer %@ ?</translation>
+    </message>
+    <message>
+        <source>Delete account</source>
+        <translation>Supprimer le compte</translation>
+    </message>
+    <message>
+        <source>Delete…</source>
+        <translation>Supprimer…</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>Masquer</translation>
+    </message>
+    <message>
+        <source>Doesn’t match open bills</source>
+        <translation>Ne correspond pas aux factures fournisseurs ouvertes</translation>
+    </message>
+    <message>
+        <source>Doesn’t match open invoices</source>
+        <translation>Ne correspond pas aux factures ouvertes</translation>
+    </message>
+    <message>
+        <source>Earlier years</source>
+        <translation>Années antérieures</translation>
+    </message>
+    <message>
+        <source>Earned in %@</source>
+        <translation>Gagné en %@</translation>
+    </message>
+    <message>
+        <source>Earned since %@</source>
+        <translation>Gagné depuis le %@</translation>
+    </message>
+    <message>
+        <source>Earnings from earlier years · not posted</source>
+        <translation>Résultats des années antérieures · non passés</translation>
+    </message>
+    <message>
+        <source>Edit account</source>
+        <translation>Modifier le compte</translation>
+    </message>
+    <message>
+        <source>Exchange gains and losses</source>
+        <translation>Gains et pertes de change</translation>
+    </message>
+    <message>
+        <source>Expense</source>
+        <translation>Charge</translation>
+    </message>
+    <message>
+        <source>Gains and losses from exchange rates are booked here.</source>
+        <translation>Les gains et pertes de change sont comptabilisés ici.</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Groupe</translation>
+    </message>
+    <message>
+        <source>Group actions</source>
+        <translation>Actions du groupe</translation>
+    </message>
+    <message>
+        <source>Hide unused</source>
+        <translation>Masquer inutilisés</translation>
+    </message>
+    <message>
+        <source>Income − expenses</source>
+        <translation>Produits − charges</translation>
+    </message>
+    <message>
+        <source>Invoices post what customers owe to this account.</source>
+        <translation>Les factures passent sur ce compte ce que les clients vous doivent.</translation>
+    </message>
+    <message>
+        <source>It appears in your chart, pickers and reports.</source>
+        <translation>Il apparaît dans votre plan comptable, vos sélecteurs et vos rapports.</translation>
+    </message>
+    <message>
+        <source>It has no entries, so nothing else changes. You can undo this from Activity.</source>
+        <translation>Il n’a aucune écriture, rien d’autre ne change donc. Vous pouvez annuler depuis Activité.</translation>
+    </message>
+    <message>
+        <source>It has no entries.</source>
+        <translation>Il n’a aucune écriture.</translation>
+    </message>
+    <message>
+        <source>It leaves lists and pickers, and nothing new can post to it. Its history stays in the books and every report, and Restore brings it back.</source>
+        <translation>Il quitte les listes et les sélecteurs, et plus rien ne peut y être passé. Son historique reste dans les livres et chaque rapport, et Restaurer le ramène.</translation>
+    </message>
+    <message>
+        <source>Its %ld accounts stay and move out of the group. Nothing in the books changes.</source>
+        <translation>Ses %ld comptes restent et sortent du groupe. Rien ne change dans les livres.</translation>
+    </message>
+    <message>
+        <source>Its %ld entries and %@ still count in %@ and every report.</source>
+        <translation>Ses %ld écritures et %@ comptent toujours dans %@ et chaque rapport.</translation>
+    </message>
+    <message>
+        <source>Its account stays and moves out of the group. Nothing in the books changes.</source>
+        <translation>Son compte reste et sort du groupe. Rien ne change dans les livres.</translation>
+    </message>
+    <message>
+        <source>Its balance of %@ still counts in the totals.</source>
+        <translation>Son solde de %@ compte toujours dans les totaux.</translation>
+    </message>
+    <message>
+        <source>Its entry and %@ still count in %@ and every report.</source>
+        <translation>Son écriture et %@ comptent toujours dans %@ et chaque rapport.</translation>
+    </message>
+    <message>
+        <source>It’s your only bank account, so Banking and transactions need it.</source>
+        <translation>C’est votre seul compte bancaire, Banque et les transactions en ont donc besoin.</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Last entry</source>
+        <translation>Dernière écriture</translation>
+    </message>
+    <message>
+        <source>Last reconciled</source>
+        <translation>Dernier rapprochement</translation>
+    </message>
+    <message>
+        <source>Learn the chart</source>
+        <translation>Découvrir le plan</translation>
+    </message>
+    <message>
+        <source>Liability</source>
+        <translation>Passif</translation>
+    </message>
+    <message>
+        <source>List</source>
+        <translation>Liste</translation>
+    </message>
+    <message>
+        <source>Locked while it does this job.</source>
+        <translation>Verrouillé tant qu’il assure ce rôle.</translation>
+    </message>
+    <message>
+        <source>Matches</source>
+        <translation>Résultats</translation>
+    </message>
+    <message>
+        <source>Merge into…</source>
+        <translation>Fusionner dans…</translation>
+    </message>
+    <message>
+        <source>Most accounts use one. A multi-currency wallet can hold several.</source>
+        <translation>La plupart des comptes en utilisent une. Un portefeuille multidevise peut en contenir plusieurs.</translation>
+    </message>
+    <message>
+        <source>Name it to add it</source>
+        <translation>Nommez-le pour l’ajouter</translation>
+    </message>
+    <message>
+        <source>Name, code and group were searched.</source>
+        <translation>Le nom, le code et le groupe ont été cherchés.</translation>
+    </message>
+    <message>
+        <source>Never reconciled</source>
+        <translation>Jamais rapproché</translation>
+    </message>
+    <message>
+        <source>New account in %@</source>
+        <translation>Nouveau compte dans %@</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Suivant</translation>
+    </message>
+    <message>
+        <source>Next free</source>
+        <translation>Prochain libre</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>No entries use this account yet, so it can be deleted.</source>
+        <translation>Aucune écriture n’utilise encore ce compte, il peut donc être supprimé.</translation>
+    </message>
+    <message>
+        <source>No entries yet</source>
+        <translation>Aucune écriture pour l’instant</translation>
+    </message>
+    <message>
+        <source>Nobody has used this account yet, so it can be deleted from the … menu.</source>
+        <translation>Personne n’a encore utilisé ce compte, il peut donc être supprimé depuis le menu ….</translation>
+    </message>
+    <message>
+        <source>Nobody has used this account yet. It does a job for the app, so it stays.</source>
+        <translation>Personne n’a encore utilisé ce compte. Il assure un rôle pour l’application, il reste donc.</translation>
+    </message>
+    <message>
+        <source>None set: it posts in %@, the books’ currency.</source>
+        <translation>Aucune définie : il passe en %@, la devise des livres.</translation>
+    </message>
+    <message>
+        <source>Normal balance</source>
+        <translation>Solde normal</translation>
+    </message>
+    <message>
+        <source>Not yet</source>
+        <translation>Pas encore</translation>
+    </message>
+    <message>
+        <source>Nothing is posted yet, so every account is unused.</source>
+        <translation>Rien n’est encore passé, tous les comptes sont donc inutilisés.</translation>
+    </message>
+    <message>
+        <source>Nothing to show</source>
+        <translation>Rien à afficher</translation>
+    </message>
+    <message>
+        <source>Off by %@</source>
+        <translation>Écart de %@</translation>
+    </message>
+    <message>
+        <source>Only bank account</source>
+        <translation>Seul compte bancaire</translation>
+    </message>
+    <message>
+        <source>Open in ledger</source>
+        <translation>Ouvrir dans le grand livre</translation>
+    </message>
+    <message>
+        <source>Pick one, or type a name to create it.</source>
+        <translation>Choisissez-en un, ou saisissez un nom pour le créer.</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Précédent</translation>
+    </message>
+    <message>
+        <source>Profit of earlier fiscal years. Income and expenses restart at each fiscal year, so this line keeps the books balanced. Nothing is posted.</source>
+        <translation>Bénéfice des exercices antérieurs. Produits et charges repartent à zéro à chaque exercice, cette ligne garde donc les livres équilibrés. Rien n’est passé.</translation>
+    </message>
+    <message>
+        <source>Reconcile</source>
+        <translation>Rapprocher</translation>
+    </message>
+    <message>
+        <source>Remove group</source>
+        <translation>Retirer le groupe</translation>
+    </message>
+    <message>
+        <source>Remove group…</source>
+        <translation>Retirer le groupe…</translation>
+    </message>
+    <message>
+        <source>Remove the group “%@”?</source>
+        <translation>Retirer le groupe « %@ » ?</translation>
+    </message>
+    <message>
+        <source>Rename group…</source>
+        <translation>Renommer le groupe…</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restaurer</translation>
+    </message>
+    <message>
+        <source>Role</source>
+        <translation>Rôle</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Search name, code or group</source>
+        <translation>Rechercher un nom, code ou groupe</translation>
+    </message>
+    <message>
+        <source>Searching names, codes and group names</source>
+        <translation>Recherche dans les noms, codes et noms de groupe</translation>
+    </message>
+    <message>
+        <source>Show archived</source>
+        <translation>Afficher les archivés</translation>
+    </message>
+    <message>
+        <source>Show archived accounts</source>
+        <translation>Afficher les comptes archivés</translation>
+    </message>
+    <message>
+        <source>Shows on Banking and can be reconciled.</source>
+        <translation>Apparaît dans Banque et peut être rapproché.</translation>
+    </message>
+    <message>
+        <source>Spent in %@</source>
+        <translation>Dépensé en %@</translation>
+    </message>
+    <message>
+        <source>Spent since %@</source>
+        <translation>Dépensé depuis le %@</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Used by</source>
+        <translation>Utilisé par</translation>
+    </message>
+    <message>
+        <source>Used by bills</source>
+        <translation>Utilisé par les factures fournisseurs</translation>
+    </message>
+    <message>
+        <source>Used by invoices</source>
+        <translation>Utilisé par les factures</translation>
+    </message>
+    <message>
+        <source>You can rename it, but it can’t be deleted, archived or changed to another type while it does this job.</source>
+        <translation>Vous pouvez le renommer, mais il ne peut pas être supprimé, archivé ni changer de type tant qu’il assure ce rôle.</translation>
+    </message>
+    <message>
+        <source>Your starter chart</source>
+        <translation>Votre plan comptable de départ</translation>
+    </message>
+    <message>
+        <source>e.g. Software subscriptions</source>
+        <translation>p. ex. Abonnements logiciels</translation>
+    </message>
+    <message>
+        <source>from the group’s menu</source>
+        <translation>depuis le menu du groupe</translation>
+    </message>
+    <message>
+        <source>group name matches</source>
+        <translation>le nom du groupe correspond</translation>
+    </message>
+    <message>
+        <source>in credit</source>
+        <translation>créditeur</translation>
+    </message>
+    <message>
+        <source>last %@</source>
+        <translation>dernière le %@</translation>
+    </message>
+    <message>
+        <source>no entries</source>
+        <translation>aucune écriture</translation>
+    </message>
+    <message>
+        <source>nothing since %@</source>
+        <translation>rien depuis %@</translation>
+    </message>
+    <message>
+        <source>one entry</source>
+        <translation>une écriture</translation>
+    </message>
+    <message>
+        <source>owed</source>
+        <translation>dû</translation>
+    </message>
+    <message>
+        <source>shown while open</source>
+        <translation>affiché tant qu’il est ouvert</translation>
+    </message>
+    <message>
+        <source>Every account here is unused. Turn off Hide unused to see them.</source>
+        <translation>Tous les comptes ici sont inutilisés. Désactivez « Masquer inutilisés » pour les voir.</translation>
     </message>
 </context>
 </TS>

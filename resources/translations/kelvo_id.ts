@@ -576,6 +576,14 @@
         <translation>Tampilkan Tempat Sampah</translation>
     </message>
     <message>
+        <source>This computer has no Trash for this user: the data folder is not known.</source>
+        <translation>Komputer ini tidak memiliki Tempat Sampah untuk pengguna ini: folder data tidak diketahui.</translation>
+    </message>
+    <message>
+        <source>The Trash folder could not be made in “%@”.</source>
+        <translation>Folder Tempat Sampah tidak dapat dibuat di “%@”.</translation>
+    </message>
+    <message>
         <source>Couldn’t create the sample</source>
         <translation>Tidak dapat membuat pembukuan contoh</translation>
     </message>
@@ -1626,6 +1634,638 @@
     <message>
         <source>Business profile…</source>
         <translation>Profil usaha…</translation>
+    </message>
+    <message>
+        <source>No results for “%@”</source>
+        <translation>Tidak ada hasil untuk “%@”</translation>
+    </message>
+    <message>
+        <source>Clear search</source>
+        <translation>Hapus pencarian</translation>
+    </message>
+    <message>
+        <source>SUGGESTED</source>
+        <translation>SARAN</translation>
+    </message>
+    <message>
+        <source>No group</source>
+        <translation>Tanpa grup</translation>
+    </message>
+    <message>
+        <source>Find or create a group</source>
+        <translation>Cari atau buat grup</translation>
+    </message>
+    <message>
+        <source>Create group “%@”</source>
+        <translation>Buat grup “%@”</translation>
+    </message>
+    <message>
+        <source>No groups for this type yet. Type a name to create one.</source>
+        <translation>Belum ada grup untuk jenis ini. Ketik nama untuk membuatnya.</translation>
+    </message>
+    <message>
+        <source>Only groups for this account’s type are listed.</source>
+        <translation>Hanya grup untuk jenis akun ini yang ditampilkan.</translation>
+    </message>
+    <message>
+        <source>Discount</source>
+        <translation>Diskon</translation>
+    </message>
+    <message>
+        <source>Term %ld of %ld</source>
+        <translation>Termin %ld dari %ld</translation>
+    </message>
+    <message>
+        <source>%@ holds %@</source>
+        <translation>%@ menyimpan %@</translation>
+    </message>
+    <message>
+        <source>%@ in %@</source>
+        <translation>%@ dalam %@</translation>
+    </message>
+    <message>
+        <source>%@ isn’t linked to any bill</source>
+        <translation>%@ tidak terkait dengan tagihan mana pun</translation>
+    </message>
+    <message>
+        <source>%@ isn’t linked to any invoice</source>
+        <translation>%@ tidak terkait dengan faktur mana pun</translation>
+    </message>
+    <message>
+        <source>%@ statement showed %@ · reconciled</source>
+        <translation>Laporan %@ menunjukkan %@ · direkonsiliasi</translation>
+    </message>
+    <message>
+        <source>%@, so it stays.</source>
+        <translation>%@, jadi tetap ada.</translation>
+    </message>
+    <message>
+        <source>%ld accounts match “%@” in their name, code or group.</source>
+        <translation>%ld akun cocok dengan “%@” pada nama, kode, atau grupnya.</translation>
+    </message>
+    <message>
+        <source>%ld archived hidden</source>
+        <translation>%ld diarsipkan disembunyikan</translation>
+    </message>
+    <message>
+        <source>%ld characters</source>
+        <translation>%ld karakter</translation>
+    </message>
+    <message>
+        <source>%ld entries</source>
+        <translation>%ld entri</translation>
+    </message>
+    <message>
+        <source>%ld entries use it, so the kind stays %@.</source>
+        <translation>%ld entri menggunakannya, jadi jenisnya tetap %@.</translation>
+    </message>
+    <message>
+        <source>%ld entries use this account (balance %@), so it can’t be deleted. To stop using it, archive it from the panel’s … menu: its history stays in your reports.</source>
+        <translation>%ld entri menggunakan akun ini (saldo %@), jadi tidak dapat dihapus. Untuk berhenti memakainya, arsipkan dari menu … di panel: riwayatnya tetap ada di laporan Anda.</translation>
+    </message>
+    <message>
+        <source>%ld groups</source>
+        <translation>%ld grup</translation>
+    </message>
+    <message>
+        <source>%ld of %ld shown</source>
+        <translation>%ld dari %ld ditampilkan</translation>
+    </message>
+    <message>
+        <source>+ %ld archived</source>
+        <translation>+ %ld diarsipkan</translation>
+    </message>
+    <message>
+        <source>1 account matches “%@” in its name, code or group.</source>
+        <translation>1 akun cocok dengan “%@” pada nama, kode, atau grupnya.</translation>
+    </message>
+    <message>
+        <source>1 entry</source>
+        <translation>1 entri</translation>
+    </message>
+    <message>
+        <source>1 entry uses it, so the kind stays %@.</source>
+        <translation>1 entri menggunakannya, jadi jenisnya tetap %@.</translation>
+    </message>
+    <message>
+        <source>1 entry uses this account (balance %@), so it can’t be deleted. To stop using it, archive it from the panel’s … menu: its history stays in your reports.</source>
+        <translation>1 entri menggunakan akun ini (saldo %@), jadi tidak dapat dihapus. Untuk berhenti memakainya, arsipkan dari menu … di panel: riwayatnya tetap ada di laporan Anda.</translation>
+    </message>
+    <message>
+        <source>1 group</source>
+        <translation>1 grup</translation>
+    </message>
+    <message>
+        <source>6150</source>
+        <translation>6150</translation>
+    </message>
+    <message>
+        <source>A bank, cash or card account shows on Banking and can be reconciled.</source>
+        <translation>Akun bank, kas, atau kartu tampil di Perbankan dan dapat direkonsiliasi.</translation>
+    </message>
+    <message>
+        <source>Accounts in five types, grouped the way most businesses report. Rename, add or archive accounts as you go; balances fill in as you record transactions, invoices and bills.</source>
+        <translation>Akun dalam lima jenis, dikelompokkan seperti laporan kebanyakan bisnis. Ganti nama, tambah, atau arsipkan akun sambil jalan; saldo terisi saat Anda mencatat transaksi, faktur, dan tagihan.</translation>
+    </message>
+    <message>
+        <source>Add account</source>
+        <translation>Tambah akun</translation>
+    </message>
+    <message>
+        <source>Add account here</source>
+        <translation>Tambah akun di sini</translation>
+    </message>
+    <message>
+        <source>Add another bank account to free it.</source>
+        <translation>Tambahkan akun bank lain untuk membebaskannya.</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Semua</translation>
+    </message>
+    <message>
+        <source>Archive</source>
+        <translation>Arsipkan</translation>
+    </message>
+    <message>
+        <source>Archive %@?</source>
+        <translation>Arsipkan %@?</translation>
+    </message>
+    <message>
+        <source>Archived</source>
+        <translation>Diarsipkan</translation>
+    </message>
+    <message>
+        <source>Archived accounts are searched too when Show archived is on.</source>
+        <translation>Akun yang diarsipkan juga dicari saat Tampilkan arsip aktif.</translation>
+    </message>
+    <message>
+        <source>Archived accounts are searched too.</source>
+        <translation>Akun yang diarsipkan juga dicari.</translation>
+    </message>
+    <message>
+        <source>Archived · hidden from lists and pickers. Nothing new can post here.</source>
+        <translation>Diarsipkan · disembunyikan dari daftar dan pemilih. Tidak ada yang baru dapat diposting di sini.</translation>
+    </message>
+    <message>
+        <source>Archive…</source>
+        <translation>Arsipkan…</translation>
+    </message>
+    <message>
+        <source>Asset</source>
+        <translation>Aset</translation>
+    </message>
+    <message>
+        <source>Assets = Liabilities + Equity + Income − expenses</source>
+        <translation>Aset = Liabilitas + Ekuitas + Pendapatan − beban</translation>
+    </message>
+    <message>
+        <source>Assets don’t equal Liabilities + Equity + Income − expenses. A posted entry doesn’t balance.</source>
+        <translation>Aset tidak sama dengan Liabilitas + Ekuitas + Pendapatan − beban. Ada entri yang diposting tidak seimbang.</translation>
+    </message>
+    <message>
+        <source>Balanced</source>
+        <translation>Seimbang</translation>
+    </message>
+    <message>
+        <source>Bank [kind]</source>
+        <translation>Bank</translation>
+    </message>
+    <message>
+        <source>Bank account</source>
+        <translation>Rekening bank</translation>
+    </message>
+    <message>
+        <source>Bank, cash and card accounts are assets or liabilities: choose Asset or Liability to mark one.</source>
+        <translation>Akun bank, kas, dan kartu adalah aset atau liabilitas: pilih Aset atau Liabilitas untuk menandainya.</translation>
+    </message>
+    <message>
+        <source>Bills post what you owe suppliers to this account.</source>
+        <translation>Tagihan memposting utang Anda kepada pemasok ke akun ini.</translation>
+    </message>
+    <message>
+        <source>Card</source>
+        <translation>Kartu</translation>
+    </message>
+    <message>
+        <source>Card [kind]</source>
+        <translation>Kartu</translation>
+    </message>
+    <message>
+        <source>Cash [kind]</source>
+        <translation>Kas</translation>
+    </message>
+    <message>
+        <source>Cash account</source>
+        <translation>Akun kas</translation>
+    </message>
+    <message>
+        <source>Choose another account for this job in its account form first.</source>
+        <translation>Pilih akun lain untuk tugas ini di formulir akunnya terlebih dahulu.</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Kode</translation>
+    </message>
+    <message>
+        <source>Copy code</source>
+        <translation>Salin kode</translation>
+    </message>
+    <message>
+        <source>Couldn’t delete the account</source>
+        <translation>Tidak dapat menghapus akun</translation>
+    </message>
+    <message>
+        <source>Couldn’t remove the group</source>
+        <translation>Tidak dapat menghapus grup</translation>
+    </message>
+    <message>
+        <source>Couldn’t save the account</source>
+        <translation>Tidak dapat menyimpan akun</translation>
+    </message>
+    <message>
+        <source>Credit</source>
+        <translation>Kredit</translation>
+    </message>
+    <message>
+        <source>Currencies</source>
+        <translation>Mata uang</translation>
+    </message>
+    <message>
+        <source>Debit</source>
+        <translation>Debit</translation>
+    </message>
+    <message>
+        <source>Delete %@?</source>
+        <translation>Hapus %@?</translation>
+    </message>
+    <message>
+        <source>Delete account</source>
+        <translation>Hapus akun</translation>
+    </message>
+    <message>
+        <source>Delete…</source>
+        <translation>Hapus…</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>Tutup</translation>
+    </message>
+    <message>
+        <source>Doesn’t match open bills</source>
+        <translation>Tidak cocok dengan tagihan terbuka</translation>
+    </message>
+    <message>
+        <source>Doesn’t match open invoices</source>
+        <translation>Tidak cocok dengan faktur terbuka</translation>
+    </message>
+    <message>
+        <source>Earlier years</source>
+        <translation>Tahun sebelumnya</translation>
+    </message>
+    <message>
+        <source>Earned in %@</source>
+        <translation>Diperoleh pada %@</translation>
+    </message>
+    <message>
+        <source>Earned since %@</source>
+        <translation>Diperoleh sejak %@</translation>
+    </message>
+    <message>
+        <source>Earnings from earlier years · not posted</source>
+        <translation>Laba tahun-tahun sebelumnya · tidak diposting</translation>
+    </message>
+    <message>
+        <source>Edit account</source>
+        <translation>Edit akun</translation>
+    </message>
+    <message>
+        <source>Exchange gains and losses</source>
+        <translation>Laba rugi selisih kurs</translation>
+    </message>
+    <message>
+        <source>Expense</source>
+        <translation>Beban</translation>
+    </message>
+    <message>
+        <source>Gains and losses from exchange rates are booked here.</source>
+        <translation>Laba dan rugi dari kurs dibukukan di sini.</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Grup</translation>
+    </message>
+    <message>
+        <source>Group actions</source>
+        <translation>Tindakan grup</translation>
+    </message>
+    <message>
+        <source>Hide unused</source>
+        <translation>Sembunyikan yang tidak dipakai</translation>
+    </message>
+    <message>
+        <source>Income − expenses</source>
+        <translation>Pendapatan − beban</translation>
+    </message>
+    <message>
+        <source>Invoices post what customers owe to this account.</source>
+        <translation>Faktur memposting piutang pelanggan ke akun ini.</translation>
+    </message>
+    <message>
+        <source>It appears in your chart, pickers and reports.</source>
+        <translation>Akun ini muncul di bagan, pemilih, dan laporan Anda.</translation>
+    </message>
+    <message>
+        <source>It has no entries, so nothing else changes. You can undo this from Activity.</source>
+        <translation>Akun ini tidak punya entri, jadi tidak ada yang lain berubah. Anda dapat membatalkannya dari Aktivitas.</translation>
+    </message>
+    <message>
+        <source>It has no entries.</source>
+        <translation>Tidak ada entri.</translation>
+    </message>
+    <message>
+        <source>It leaves lists and pickers, and nothing new can post to it. Its history stays in the books and every report, and Restore brings it back.</source>
+        <translation>Akun hilang dari daftar dan pemilih, dan tidak ada yang baru dapat diposting. Riwayatnya tetap ada di pembukuan dan setiap laporan, dan Pulihkan mengembalikannya.</translation>
+    </message>
+    <message>
+        <source>Its %ld accounts stay and move out of the group. Nothing in the books changes.</source>
+        <translation>%ld akunnya tetap ada dan keluar dari grup. Tidak ada yang berubah di pembukuan.</translation>
+    </message>
+    <message>
+        <source>Its %ld entries and %@ still count in %@ and every report.</source>
+        <translation>%ld entrinya dan %@ tetap dihitung di %@ dan setiap laporan.</translation>
+    </message>
+    <message>
+        <source>Its account stays and moves out of the group. Nothing in the books changes.</source>
+        <translation>Akunnya tetap ada dan keluar dari grup. Tidak ada yang berubah di pembukuan.</translation>
+    </message>
+    <message>
+        <source>Its balance of %@ still counts in the totals.</source>
+        <translation>Saldonya sebesar %@ tetap dihitung dalam total.</translation>
+    </message>
+    <message>
+        <source>Its entry and %@ still count in %@ and every report.</source>
+        <translation>Entrinya dan %@ tetap dihitung di %@ dan setiap laporan.</translation>
+    </message>
+    <message>
+        <source>It’s your only bank account, so Banking and transactions need it.</source>
+        <translation>Ini satu-satunya rekening bank Anda, jadi Perbankan dan transaksi membutuhkannya.</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Jenis</translation>
+    </message>
+    <message>
+        <source>Last entry</source>
+        <translation>Entri terakhir</translation>
+    </message>
+    <message>
+        <source>Last reconciled</source>
+        <translation>Terakhir direkonsiliasi</translation>
+    </message>
+    <message>
+        <source>Learn the chart</source>
+        <translation>Pelajari bagan</translation>
+    </message>
+    <message>
+        <source>Liability</source>
+        <translation>Liabilitas</translation>
+    </message>
+    <message>
+        <source>List</source>
+        <translation>Daftar</translation>
+    </message>
+    <message>
+        <source>Locked while it does this job.</source>
+        <translation>Terkunci selama menjalankan tugas ini.</translation>
+    </message>
+    <message>
+        <source>Matches</source>
+        <translation>Cocok</translation>
+    </message>
+    <message>
+        <source>Merge into…</source>
+        <translation>Gabungkan ke…</translation>
+    </message>
+    <message>
+        <source>Most accounts use one. A multi-currency wallet can hold several.</source>
+        <translation>Sebagian besar akun memakai satu. Dompet multimata uang dapat menyimpan beberapa.</translation>
+    </message>
+    <message>
+        <source>Name it to add it</source>
+        <translation>Beri nama untuk menambahkannya</translation>
+    </message>
+    <message>
+        <source>Name, code and group were searched.</source>
+        <translation>Nama, kode, dan grup telah dicari.</translation>
+    </message>
+    <message>
+        <source>Never reconciled</source>
+        <translation>Belum pernah direkonsiliasi</translation>
+    </message>
+    <message>
+        <source>New account in %@</source>
+        <translation>Akun baru di %@</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Berikutnya</translation>
+    </message>
+    <message>
+        <source>Next free</source>
+        <translation>Berikutnya yang kosong</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Tidak</translation>
+    </message>
+    <message>
+        <source>No entries use this account yet, so it can be deleted.</source>
+        <translation>Belum ada entri yang memakai akun ini, jadi dapat dihapus.</translation>
+    </message>
+    <message>
+        <source>No entries yet</source>
+        <translation>Belum ada entri</translation>
+    </message>
+    <message>
+        <source>Nobody has used this account yet, so it can be deleted from the … menu.</source>
+        <translation>Belum ada yang memakai akun ini, jadi dapat dihapus dari menu ….</translation>
+    </message>
+    <message>
+        <source>Nobody has used this account yet. It does a job for the app, so it stays.</source>
+        <translation>Belum ada yang memakai akun ini. Akun ini menjalankan tugas untuk aplikasi, jadi tetap ada.</translation>
+    </message>
+    <message>
+        <source>None set: it posts in %@, the books’ currency.</source>
+        <translation>Tidak ada: akun memposting dalam %@, mata uang pembukuan.</translation>
+    </message>
+    <message>
+        <source>Normal balance</source>
+        <translation>Saldo normal</translation>
+    </message>
+    <message>
+        <source>Not yet</source>
+        <translation>Belum</translation>
+    </message>
+    <message>
+        <source>Nothing is posted yet, so every account is unused.</source>
+        <translation>Belum ada yang diposting, jadi semua akun tidak dipakai.</translation>
+    </message>
+    <message>
+        <source>Nothing to show</source>
+        <translation>Tidak ada yang ditampilkan</translation>
+    </message>
+    <message>
+        <source>Off by %@</source>
+        <translation>Selisih %@</translation>
+    </message>
+    <message>
+        <source>Only bank account</source>
+        <translation>Satu-satunya rekening bank</translation>
+    </message>
+    <message>
+        <source>Open in ledger</source>
+        <translation>Buka di buku besar</translation>
+    </message>
+    <message>
+        <source>Pick one, or type a name to create it.</source>
+        <translation>Pilih salah satu, atau ketik nama untuk membuatnya.</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Sebelumnya</translation>
+    </message>
+    <message>
+        <source>Profit of earlier fiscal years. Income and expenses restart at each fiscal year, so this line keeps the books balanced. Nothing is posted.</source>
+        <translation>Laba tahun buku sebelumnya. Pendapatan dan beban mulai lagi setiap tahun buku, jadi baris ini menjaga pembukuan tetap seimbang. Tidak ada yang diposting.</translation>
+    </message>
+    <message>
+        <source>Reconcile</source>
+        <translation>Rekonsiliasi</translation>
+    </message>
+    <message>
+        <source>Remove group</source>
+        <translation>Hapus grup</translation>
+    </message>
+    <message>
+        <source>Remove group…</source>
+        <translation>Hapus grup…</translation>
+    </message>
+    <message>
+        <source>Remove the group “%@”?</source>
+        <translation>Hapus grup “%@”?</translation>
+    </message>
+    <message>
+        <source>Rename group…</source>
+        <translation>Ganti nama grup…</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Pulihkan</translation>
+    </message>
+    <message>
+        <source>Role</source>
+        <translation>Peran</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Simpan</translation>
+    </message>
+    <message>
+        <source>Search name, code or group</source>
+        <translation>Cari nama, kode, atau grup</translation>
+    </message>
+    <message>
+        <source>Searching names, codes and group names</source>
+        <translation>Mencari nama, kode, dan nama grup</translation>
+    </message>
+    <message>
+        <source>Show archived</source>
+        <translation>Tampilkan arsip</translation>
+    </message>
+    <message>
+        <source>Show archived accounts</source>
+        <translation>Tampilkan akun yang diarsipkan</translation>
+    </message>
+    <message>
+        <source>Shows on Banking and can be reconciled.</source>
+        <translation>Tampil di Perbankan dan dapat direkonsiliasi.</translation>
+    </message>
+    <message>
+        <source>Spent in %@</source>
+        <translation>Dibelanjakan pada %@</translation>
+    </message>
+    <message>
+        <source>Spent since %@</source>
+        <translation>Dibelanjakan sejak %@</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Jenis</translation>
+    </message>
+    <message>
+        <source>Used by</source>
+        <translation>Dipakai oleh</translation>
+    </message>
+    <message>
+        <source>Used by bills</source>
+        <translation>Dipakai oleh tagihan</translation>
+    </message>
+    <message>
+        <source>Used by invoices</source>
+        <translation>Dipakai oleh faktur</translation>
+    </message>
+    <message>
+        <source>You can rename it, but it can’t be deleted, archived or changed to another type while it does this job.</source>
+        <translation>Anda dapat mengganti namanya, tetapi tidak dapat menghapus, mengarsipkan, atau mengubah jenisnya selama menjalankan tugas ini.</translation>
+    </message>
+    <message>
+        <source>Your starter chart</source>
+        <translation>Bagan awal Anda</translation>
+    </message>
+    <message>
+        <source>e.g. Software subscriptions</source>
+        <translation>mis. Langganan perangkat lunak</translation>
+    </message>
+    <message>
+        <source>from the group’s menu</source>
+        <translation>dari menu grup</translation>
+    </message>
+    <message>
+        <source>group name matches</source>
+        <translation>nama grup cocok</translation>
+    </message>
+    <message>
+        <source>in credit</source>
+        <translation>dalam kredit</translation>
+    </message>
+    <message>
+        <source>last %@</source>
+        <translation>terakhir %@</translation>
+    </message>
+    <message>
+        <source>no entries</source>
+        <translation>tanpa entri</translation>
+    </message>
+    <message>
+        <source>nothing since %@</source>
+        <translation>tidak ada sejak %@</translation>
+    </message>
+    <message>
+        <source>one entry</source>
+        <translation>satu entri</translation>
+    </message>
+    <message>
+        <source>owed</source>
+        <translation>terutang</translation>
+    </message>
+    <message>
+        <source>shown while open</source>
+        <translation>ditampilkan selama terbuka</translation>
+    </message>
+    <message>
+        <source>Every account here is unused. Turn off Hide unused to see them.</source>
+        <translation>Semua akun di sini tidak dipakai. Matikan Sembunyikan yang tidak dipakai untuk melihatnya.</translation>
     </message>
 </context>
 </TS>

@@ -576,6 +576,14 @@
         <translation>ゴミ箱を表示</translation>
     </message>
     <message>
+        <source>This computer has no Trash for this user: the data folder is not known.</source>
+        <translation>このコンピュータにはこのユーザーのゴミ箱がありません。データフォルダが不明です。</translation>
+    </message>
+    <message>
+        <source>The Trash folder could not be made in “%@”.</source>
+        <translation>「%@」にゴミ箱フォルダを作成できませんでした。</translation>
+    </message>
+    <message>
         <source>Couldn’t create the sample</source>
         <translation>サンプル帳簿を作成できませんでした</translation>
     </message>
@@ -1626,6 +1634,638 @@
     <message>
         <source>Business profile…</source>
         <translation>事業プロフィール…</translation>
+    </message>
+    <message>
+        <source>No results for “%@”</source>
+        <translation>「%@」の結果はありません</translation>
+    </message>
+    <message>
+        <source>Clear search</source>
+        <translation>検索をクリア</translation>
+    </message>
+    <message>
+        <source>SUGGESTED</source>
+        <translation>候補</translation>
+    </message>
+    <message>
+        <source>No group</source>
+        <translation>グループなし</translation>
+    </message>
+    <message>
+        <source>Find or create a group</source>
+        <translation>グループを検索または作成</translation>
+    </message>
+    <message>
+        <source>Create group “%@”</source>
+        <translation>グループ「%@」を作成</translation>
+    </message>
+    <message>
+        <source>No groups for this type yet. Type a name to create one.</source>
+        <translation>この種類のグループはまだありません。名前を入力して作成します。</translation>
+    </message>
+    <message>
+        <source>Only groups for this account’s type are listed.</source>
+        <translation>この勘定の種類のグループのみ表示されます。</translation>
+    </message>
+    <message>
+        <source>Discount</source>
+        <translation>割引</translation>
+    </message>
+    <message>
+        <source>Term %ld of %ld</source>
+        <translation>第%ld回（全%ld回）</translation>
+    </message>
+    <message>
+        <source>%@ holds %@</source>
+        <translation>%@ の残高 %@</translation>
+    </message>
+    <message>
+        <source>%@ in %@</source>
+        <translation>%@（%@）</translation>
+    </message>
+    <message>
+        <source>%@ isn’t linked to any bill</source>
+        <translation>%@ はどの請求書（仕入）にも紐付いていません</translation>
+    </message>
+    <message>
+        <source>%@ isn’t linked to any invoice</source>
+        <translation>%@ はどの請求書にも紐付いていません</translation>
+    </message>
+    <message>
+        <source>%@ statement showed %@ · reconciled</source>
+        <translation>%@ の明細は %@ · 照合済み</translation>
+    </message>
+    <message>
+        <source>%@, so it stays.</source>
+        <translation>%@ のため、残ります。</translation>
+    </message>
+    <message>
+        <source>%ld accounts match “%@” in their name, code or group.</source>
+        <translation>%ld 件の勘定が名前・コード・グループで「%@」に一致します。</translation>
+    </message>
+    <message>
+        <source>%ld archived hidden</source>
+        <translation>アーカイブ済み %ld 件を非表示</translation>
+    </message>
+    <message>
+        <source>%ld characters</source>
+        <translation>%ld 文字</translation>
+    </message>
+    <message>
+        <source>%ld entries</source>
+        <translation>%ld 件の仕訳</translation>
+    </message>
+    <message>
+        <source>%ld entries use it, so the kind stays %@.</source>
+        <translation>%ld 件の仕訳が使用しているため、種類は %@ のままです。</translation>
+    </message>
+    <message>
+        <source>%ld entries use this account (balance %@), so it can’t be deleted. To stop using it, archive it from the panel’s … menu: its history stays in your reports.</source>
+        <translation>%ld 件の仕訳がこの勘定を使用しているため（残高 %@）、削除できません。使用をやめるには、パネルの … メニューからアーカイブしてください。履歴はレポートに残ります。</translation>
+    </message>
+    <message>
+        <source>%ld groups</source>
+        <translation>%ld グループ</translation>
+    </message>
+    <message>
+        <source>%ld of %ld shown</source>
+        <translation>%ld / %ld 件を表示</translation>
+    </message>
+    <message>
+        <source>+ %ld archived</source>
+        <translation>+ アーカイブ済み %ld 件</translation>
+    </message>
+    <message>
+        <source>1 account matches “%@” in its name, code or group.</source>
+        <translation>1 件の勘定が名前・コード・グループで「%@」に一致します。</translation>
+    </message>
+    <message>
+        <source>1 entry</source>
+        <translation>1 件の仕訳</translation>
+    </message>
+    <message>
+        <source>1 entry uses it, so the kind stays %@.</source>
+        <translation>1 件の仕訳が使用しているため、種類は %@ のままです。</translation>
+    </message>
+    <message>
+        <source>1 entry uses this account (balance %@), so it can’t be deleted. To stop using it, archive it from the panel’s … menu: its history stays in your reports.</source>
+        <translation>1 件の仕訳がこの勘定を使用しているため（残高 %@）、削除できません。使用をやめるには、パネルの … メニューからアーカイブしてください。履歴はレポートに残ります。</translation>
+    </message>
+    <message>
+        <source>1 group</source>
+        <translation>1 グループ</translation>
+    </message>
+    <message>
+        <source>6150</source>
+        <translation>6150</translation>
+    </message>
+    <message>
+        <source>A bank, cash or card account shows on Banking and can be reconciled.</source>
+        <translation>銀行・現金・カードの勘定はバンキングに表示され、照合できます。</translation>
+    </message>
+    <message>
+        <source>Accounts in five types, grouped the way most businesses report. Rename, add or archive accounts as you go; balances fill in as you record transactions, invoices and bills.</source>
+        <translation>5 種類の勘定を、多くの事業者が報告する形でグループ分けしています。必要に応じて名前の変更・追加・アーカイブができ、取引・請求書・仕入請求書を記録すると残高が入ります。</translation>
+    </message>
+    <message>
+        <source>Add account</source>
+        <translation>勘定を追加</translation>
+    </message>
+    <message>
+        <source>Add account here</source>
+        <translation>ここに勘定を追加</translation>
+    </message>
+    <message>
+        <source>Add another bank account to free it.</source>
+        <translation>解除するには別の銀行口座を追加してください。</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>すべて</translation>
+    </message>
+    <message>
+        <source>Archive</source>
+        <translation>アーカイブ</translation>
+    </message>
+    <message>
+        <source>Archive %@?</source>
+        <translation>%@ をアーカイブしますか？</translation>
+    </message>
+    <message>
+        <source>Archived</source>
+        <translation>アーカイブ済み</translation>
+    </message>
+    <message>
+        <source>Archived accounts are searched too when Show archived is on.</source>
+        <translation>「アーカイブを表示」がオンのときはアーカイブ済みの勘定も検索します。</translation>
+    </message>
+    <message>
+        <source>Archived accounts are searched too.</source>
+        <translation>アーカイブ済みの勘定も検索します。</translation>
+    </message>
+    <message>
+        <source>Archived · hidden from lists and pickers. Nothing new can post here.</source>
+        <translation>アーカイブ済み · 一覧や選択肢に表示されません。新しい記帳はできません。</translation>
+    </message>
+    <message>
+        <source>Archive…</source>
+        <translation>アーカイブ…</translation>
+    </message>
+    <message>
+        <source>Asset</source>
+        <translation>資産</translation>
+    </message>
+    <message>
+        <source>Assets = Liabilities + Equity + Income − expenses</source>
+        <translation>資産 = 負債 + 純資産 + 収益 − 費用</translation>
+    </message>
+    <message>
+        <source>Assets don’t equal Liabilities + Equity + Income − expenses. A posted entry doesn’t balance.</source>
+        <translation>資産が 負債 + 純資産 + 収益 − 費用 と一致しません。記帳済みの仕訳が貸借一致していません。</translation>
+    </message>
+    <message>
+        <source>Balanced</source>
+        <translation>一致</translation>
+    </message>
+    <message>
+        <source>Bank [kind]</source>
+        <translation>銀行</translation>
+    </message>
+    <message>
+        <source>Bank account</source>
+        <translation>銀行口座</translation>
+    </message>
+    <message>
+        <source>Bank, cash and card accounts are assets or liabilities: choose Asset or Liability to mark one.</source>
+        <translation>銀行・現金・カードの勘定は資産か負債です。指定するには資産または負債を選んでください。</translation>
+    </message>
+    <message>
+        <source>Bills post what you owe suppliers to this account.</source>
+        <translation>仕入請求書は仕入先への未払額をこの勘定に記帳します。</translation>
+    </message>
+    <message>
+        <source>Card</source>
+        <translation>カード</translation>
+    </message>
+    <message>
+        <source>Card [kind]</source>
+        <translation>カード</translation>
+    </message>
+    <message>
+        <source>Cash [kind]</source>
+        <translation>現金</translation>
+    </message>
+    <message>
+        <source>Cash account</source>
+        <translation>現金勘定</translation>
+    </message>
+    <message>
+        <source>Choose another account for this job in its account form first.</source>
+        <translation>まず勘定のフォームでこの役割を担う別の勘定を選んでください。</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>コード</translation>
+    </message>
+    <message>
+        <source>Copy code</source>
+        <translation>コードをコピー</translation>
+    </message>
+    <message>
+        <source>Couldn’t delete the account</source>
+        <translation>勘定を削除できませんでした</translation>
+    </message>
+    <message>
+        <source>Couldn’t remove the group</source>
+        <translation>グループを削除できませんでした</translation>
+    </message>
+    <message>
+        <source>Couldn’t save the account</source>
+        <translation>勘定を保存できませんでした</translation>
+    </message>
+    <message>
+        <source>Credit</source>
+        <translation>貸方</translation>
+    </message>
+    <message>
+        <source>Currencies</source>
+        <translation>通貨</translation>
+    </message>
+    <message>
+        <source>Debit</source>
+        <translation>借方</translation>
+    </message>
+    <message>
+        <source>Delete %@?</source>
+        <translation>%@ を削除しますか？</translation>
+    </message>
+    <message>
+        <source>Delete account</source>
+        <translation>勘定を削除</translation>
+    </message>
+    <message>
+        <source>Delete…</source>
+        <translation>削除…</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Doesn’t match open bills</source>
+        <translation>未払の仕入請求書と一致しません</translation>
+    </message>
+    <message>
+        <source>Doesn’t match open invoices</source>
+        <translation>未入金の請求書と一致しません</translation>
+    </message>
+    <message>
+        <source>Earlier years</source>
+        <translation>過年度</translation>
+    </message>
+    <message>
+        <source>Earned in %@</source>
+        <translation>%@ の収益</translation>
+    </message>
+    <message>
+        <source>Earned since %@</source>
+        <translation>%@ 以降の収益</translation>
+    </message>
+    <message>
+        <source>Earnings from earlier years · not posted</source>
+        <translation>過年度の利益 · 未記帳</translation>
+    </message>
+    <message>
+        <source>Edit account</source>
+        <translation>勘定を編集</translation>
+    </message>
+    <message>
+        <source>Exchange gains and losses</source>
+        <translation>為替差損益</translation>
+    </message>
+    <message>
+        <source>Expense</source>
+        <translation>費用</translation>
+    </message>
+    <message>
+        <source>Gains and losses from exchange rates are booked here.</source>
+        <translation>為替レートによる損益はここに計上されます。</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>グループ</translation>
+    </message>
+    <message>
+        <source>Group actions</source>
+        <translation>グループの操作</translation>
+    </message>
+    <message>
+        <source>Hide unused</source>
+        <translation>未使用を隠す</translation>
+    </message>
+    <message>
+        <source>Income − expenses</source>
+        <translation>収益 − 費用</translation>
+    </message>
+    <message>
+        <source>Invoices post what customers owe to this account.</source>
+        <translation>請求書は顧客からの未収額をこの勘定に記帳します。</translation>
+    </message>
+    <message>
+        <source>It appears in your chart, pickers and reports.</source>
+        <translation>勘定科目表、選択肢、レポートに表示されます。</translation>
+    </message>
+    <message>
+        <source>It has no entries, so nothing else changes. You can undo this from Activity.</source>
+        <translation>仕訳がないため、ほかには何も変わりません。アクティビティから取り消せます。</translation>
+    </message>
+    <message>
+        <source>It has no entries.</source>
+        <translation>仕訳はありません。</translation>
+    </message>
+    <message>
+        <source>It leaves lists and pickers, and nothing new can post to it. Its history stays in the books and every report, and Restore brings it back.</source>
+        <translation>一覧や選択肢から外れ、新しい記帳はできなくなります。履歴は帳簿とすべてのレポートに残り、「復元」で戻せます。</translation>
+    </message>
+    <message>
+        <source>Its %ld accounts stay and move out of the group. Nothing in the books changes.</source>
+        <translation>%ld 件の勘定は残り、グループから外れます。帳簿は何も変わりません。</translation>
+    </message>
+    <message>
+        <source>Its %ld entries and %@ still count in %@ and every report.</source>
+        <translation>%ld 件の仕訳と %@ は、引き続き %@ とすべてのレポートに含まれます。</translation>
+    </message>
+    <message>
+        <source>Its account stays and moves out of the group. Nothing in the books changes.</source>
+        <translation>勘定は残り、グループから外れます。帳簿は何も変わりません。</translation>
+    </message>
+    <message>
+        <source>Its balance of %@ still counts in the totals.</source>
+        <translation>残高 %@ は引き続き合計に含まれます。</translation>
+    </message>
+    <message>
+        <source>Its entry and %@ still count in %@ and every report.</source>
+        <translation>仕訳と %@ は、引き続き %@ とすべてのレポートに含まれます。</translation>
+    </message>
+    <message>
+        <source>It’s your only bank account, so Banking and transactions need it.</source>
+        <translation>唯一の銀行口座のため、バンキングと取引に必要です。</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>種類</translation>
+    </message>
+    <message>
+        <source>Last entry</source>
+        <translation>最終仕訳</translation>
+    </message>
+    <message>
+        <source>Last reconciled</source>
+        <translation>最終照合</translation>
+    </message>
+    <message>
+        <source>Learn the chart</source>
+        <translation>勘定科目表について</translation>
+    </message>
+    <message>
+        <source>Liability</source>
+        <translation>負債</translation>
+    </message>
+    <message>
+        <source>List</source>
+        <translation>一覧</translation>
+    </message>
+    <message>
+        <source>Locked while it does this job.</source>
+        <translation>この役割を担う間はロックされます。</translation>
+    </message>
+    <message>
+        <source>Matches</source>
+        <translation>一致</translation>
+    </message>
+    <message>
+        <source>Merge into…</source>
+        <translation>統合…</translation>
+    </message>
+    <message>
+        <source>Most accounts use one. A multi-currency wallet can hold several.</source>
+        <translation>ほとんどの勘定は 1 つだけです。複数通貨のウォレットは複数を持てます。</translation>
+    </message>
+    <message>
+        <source>Name it to add it</source>
+        <translation>名前を入力すると追加できます</translation>
+    </message>
+    <message>
+        <source>Name, code and group were searched.</source>
+        <translation>名前・コード・グループを検索しました。</translation>
+    </message>
+    <message>
+        <source>Never reconciled</source>
+        <translation>未照合</translation>
+    </message>
+    <message>
+        <source>New account in %@</source>
+        <translation>%@ の新しい勘定</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>次へ</translation>
+    </message>
+    <message>
+        <source>Next free</source>
+        <translation>次の空き番号</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>No entries use this account yet, so it can be deleted.</source>
+        <translation>この勘定を使う仕訳はまだないため、削除できます。</translation>
+    </message>
+    <message>
+        <source>No entries yet</source>
+        <translation>仕訳はまだありません</translation>
+    </message>
+    <message>
+        <source>Nobody has used this account yet, so it can be deleted from the … menu.</source>
+        <translation>この勘定はまだ使われていないため、… メニューから削除できます。</translation>
+    </message>
+    <message>
+        <source>Nobody has used this account yet. It does a job for the app, so it stays.</source>
+        <translation>この勘定はまだ使われていません。アプリの役割を担っているため残ります。</translation>
+    </message>
+    <message>
+        <source>None set: it posts in %@, the books’ currency.</source>
+        <translation>未設定：帳簿の通貨 %@ で記帳されます。</translation>
+    </message>
+    <message>
+        <source>Normal balance</source>
+        <translation>通常残高</translation>
+    </message>
+    <message>
+        <source>Not yet</source>
+        <translation>未実施</translation>
+    </message>
+    <message>
+        <source>Nothing is posted yet, so every account is unused.</source>
+        <translation>まだ何も記帳されていないため、すべての勘定が未使用です。</translation>
+    </message>
+    <message>
+        <source>Nothing to show</source>
+        <translation>表示する項目はありません</translation>
+    </message>
+    <message>
+        <source>Off by %@</source>
+        <translation>%@ の差</translation>
+    </message>
+    <message>
+        <source>Only bank account</source>
+        <translation>唯一の銀行口座</translation>
+    </message>
+    <message>
+        <source>Open in ledger</source>
+        <translation>元帳で開く</translation>
+    </message>
+    <message>
+        <source>Pick one, or type a name to create it.</source>
+        <translation>選択するか、名前を入力して作成します。</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>前へ</translation>
+    </message>
+    <message>
+        <source>Profit of earlier fiscal years. Income and expenses restart at each fiscal year, so this line keeps the books balanced. Nothing is posted.</source>
+        <translation>過年度の利益です。収益と費用は会計年度ごとにリセットされるため、この行で帳簿の貸借を一致させます。記帳はされません。</translation>
+    </message>
+    <message>
+        <source>Reconcile</source>
+        <translation>照合</translation>
+    </message>
+    <message>
+        <source>Remove group</source>
+        <translation>グループを削除</translation>
+    </message>
+    <message>
+        <source>Remove group…</source>
+        <translation>グループを削除…</translation>
+    </message>
+    <message>
+        <source>Remove the group “%@”?</source>
+        <translation>グループ「%@」を削除しますか？</translation>
+    </message>
+    <message>
+        <source>Rename group…</source>
+        <translation>グループ名を変更…</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>復元</translation>
+    </message>
+    <message>
+        <source>Role</source>
+        <translation>役割</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Search name, code or group</source>
+        <translation>名前・コード・グループを検索</translation>
+    </message>
+    <message>
+        <source>Searching names, codes and group names</source>
+        <translation>名前・コード・グループ名を検索中</translation>
+    </message>
+    <message>
+        <source>Show archived</source>
+        <translation>アーカイブを表示</translation>
+    </message>
+    <message>
+        <source>Show archived accounts</source>
+        <translation>アーカイブ済みの勘定を表示</translation>
+    </message>
+    <message>
+        <source>Shows on Banking and can be reconciled.</source>
+        <translation>バンキングに表示され、照合できます。</translation>
+    </message>
+    <message>
+        <source>Spent in %@</source>
+        <translation>%@ の支出</translation>
+    </message>
+    <message>
+        <source>Spent since %@</source>
+        <translation>%@ 以降の支出</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>種類</translation>
+    </message>
+    <message>
+        <source>Used by</source>
+        <translation>使用</translation>
+    </message>
+    <message>
+        <source>Used by bills</source>
+        <translation>仕入請求書で使用</translation>
+    </message>
+    <message>
+        <source>Used by invoices</source>
+        <translation>請求書で使用</translation>
+    </message>
+    <message>
+        <source>You can rename it, but it can’t be deleted, archived or changed to another type while it does this job.</source>
+        <translation>名前は変更できますが、この役割を担う間は削除・アーカイブ・種類の変更はできません。</translation>
+    </message>
+    <message>
+        <source>Your starter chart</source>
+        <translation>最初の勘定科目表</translation>
+    </message>
+    <message>
+        <source>e.g. Software subscriptions</source>
+        <translation>例：ソフトウェア利用料</translation>
+    </message>
+    <message>
+        <source>from the group’s menu</source>
+        <translation>グループのメニューから</translation>
+    </message>
+    <message>
+        <source>group name matches</source>
+        <translation>グループ名が一致</translation>
+    </message>
+    <message>
+        <source>in credit</source>
+        <translation>過払い</translation>
+    </message>
+    <message>
+        <source>last %@</source>
+        <translation>最終 %@</translation>
+    </message>
+    <message>
+        <source>no entries</source>
+        <translation>仕訳なし</translation>
+    </message>
+    <message>
+        <source>nothing since %@</source>
+        <translation>%@ 以降なし</translation>
+    </message>
+    <message>
+        <source>one entry</source>
+        <translation>仕訳 1 件</translation>
+    </message>
+    <message>
+        <source>owed</source>
+        <translation>未払い</translation>
+    </message>
+    <message>
+        <source>shown while open</source>
+        <translation>開いている間は表示</translation>
+    </message>
+    <message>
+        <source>Every account here is unused. Turn off Hide unused to see them.</source>
+        <translation>ここにある勘定はすべて未使用です。表示するには「未使用を隠す」をオフにしてください。</translation>
     </message>
 </context>
 </TS>

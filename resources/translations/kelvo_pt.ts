@@ -448,6 +448,14 @@
         <translation>Mostrar Lixo</translation>
     </message>
     <message>
+        <source>This computer has no Trash for this user: the data folder is not known.</source>
+        <translation>Este computador não tem Lixo para este usuário: a pasta de dados é desconhecida.</translation>
+    </message>
+    <message>
+        <source>The Trash folder could not be made in “%@”.</source>
+        <translation>Não foi possível criar a pasta do Lixo em “%@”.</translation>
+    </message>
+    <message>
         <source>Couldn’t create the sample</source>
         <translation>Não foi possível criar os livros de exemplo</translation>
     </message>
@@ -1626,6 +1634,638 @@
     <message>
         <source>Business profile…</source>
         <translation>Perfil da empresa…</translation>
+    </message>
+    <message>
+        <source>No results for “%@”</source>
+        <translation>Nenhum resultado para “%@”</translation>
+    </message>
+    <message>
+        <source>Clear search</source>
+        <translation>Limpar pesquisa</translation>
+    </message>
+    <message>
+        <source>SUGGESTED</source>
+        <translation>SUGERIDOS</translation>
+    </message>
+    <message>
+        <source>No group</source>
+        <translation>Sem grupo</translation>
+    </message>
+    <message>
+        <source>Find or create a group</source>
+        <translation>Encontrar ou criar um grupo</translation>
+    </message>
+    <message>
+        <source>Create group “%@”</source>
+        <translation>Criar o grupo “%@”</translation>
+    </message>
+    <message>
+        <source>No groups for this type yet. Type a name to create one.</source>
+        <translation>Ainda não há grupos para este tipo. Digite um nome para criar um.</translation>
+    </message>
+    <message>
+        <source>Only groups for this account’s type are listed.</source>
+        <translation>Só são listados os grupos do tipo desta conta.</translation>
+    </message>
+    <message>
+        <source>Discount</source>
+        <translation>Desconto</translation>
+    </message>
+    <message>
+        <source>Term %ld of %ld</source>
+        <translation>Parcela %ld de %ld</translation>
+    </message>
+    <message>
+        <source>%@ holds %@</source>
+        <translation>%@ tem %@</translation>
+    </message>
+    <message>
+        <source>%@ in %@</source>
+        <translation>%@ em %@</translation>
+    </message>
+    <message>
+        <source>%@ isn’t linked to any bill</source>
+        <translation>%@ não está ligado a nenhuma conta a pagar</translation>
+    </message>
+    <message>
+        <source>%@ isn’t linked to any invoice</source>
+        <translation>%@ não está ligado a nenhuma fatura</translation>
+    </message>
+    <message>
+        <source>%@ statement showed %@ · reconciled</source>
+        <translation>O extrato de %@ mostrava %@ · reconciliado</translation>
+    </message>
+    <message>
+        <source>%@, so it stays.</source>
+        <translation>%@, por isso fica.</translation>
+    </message>
+    <message>
+        <source>%ld accounts match “%@” in their name, code or group.</source>
+        <translation>%ld contas correspondem a “%@” no nome, código ou grupo.</translation>
+    </message>
+    <message>
+        <source>%ld archived hidden</source>
+        <translation>%ld arquivadas ocultas</translation>
+    </message>
+    <message>
+        <source>%ld characters</source>
+        <translation>%ld caracteres</translation>
+    </message>
+    <message>
+        <source>%ld entries</source>
+        <translation>%ld lançamentos</translation>
+    </message>
+    <message>
+        <source>%ld entries use it, so the kind stays %@.</source>
+        <translation>%ld lançamentos usam-na, por isso o tipo continua %@.</translation>
+    </message>
+    <message>
+        <source>%ld entries use this account (balance %@), so it can’t be deleted. To stop using it, archive it from the panel’s … menu: its history stays in your reports.</source>
+        <translation>%ld lançamentos usam esta conta (saldo %@), por isso não pode ser excluída. Para deixar de a usar, arquive-a no menu … do painel: o histórico continua nos seus relatórios.</translation>
+    </message>
+    <message>
+        <source>%ld groups</source>
+        <translation>%ld grupos</translation>
+    </message>
+    <message>
+        <source>%ld of %ld shown</source>
+        <translation>%ld de %ld mostradas</translation>
+    </message>
+    <message>
+        <source>+ %ld archived</source>
+        <translation>+ %ld arquivadas</translation>
+    </message>
+    <message>
+        <source>1 account matches “%@” in its name, code or group.</source>
+        <translation>1 conta corresponde a “%@” no nome, código ou grupo.</translation>
+    </message>
+    <message>
+        <source>1 entry</source>
+        <translation>1 lançamento</translation>
+    </message>
+    <message>
+        <source>1 entry uses it, so the kind stays %@.</source>
+        <translation>1 lançamento usa-a, por isso o tipo continua %@.</translation>
+    </message>
+    <message>
+        <source>1 entry uses this account (balance %@), so it can’t be deleted. To stop using it, archive it from the panel’s … menu: its history stays in your reports.</source>
+        <translation>1 lançamento usa esta conta (saldo %@), por isso não pode ser excluída. Para deixar de a usar, arquive-a no menu … do painel: o histórico continua nos seus relatórios.</translation>
+    </message>
+    <message>
+        <source>1 group</source>
+        <translation>1 grupo</translation>
+    </message>
+    <message>
+        <source>6150</source>
+        <translation>6150</translation>
+    </message>
+    <message>
+        <source>A bank, cash or card account shows on Banking and can be reconciled.</source>
+        <translation>Uma conta bancária, de caixa ou de cartão aparece em Bancos e pode ser reconciliada.</translation>
+    </message>
+    <message>
+        <source>Accounts in five types, grouped the way most businesses report. Rename, add or archive accounts as you go; balances fill in as you record transactions, invoices and bills.</source>
+        <translation>Contas de cinco tipos, agrupadas como a maioria das empresas reporta. Renomeie, adicione ou arquive contas à medida que avança; os saldos preenchem-se conforme regista transações, faturas e contas a pagar.</translation>
+    </message>
+    <message>
+        <source>Add account</source>
+        <translation>Adicionar conta</translation>
+    </message>
+    <message>
+        <source>Add account here</source>
+        <translation>Adicionar conta aqui</translation>
+    </message>
+    <message>
+        <source>Add another bank account to free it.</source>
+        <translation>Adicione outra conta bancária para a libertar.</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Todas</translation>
+    </message>
+    <message>
+        <source>Archive</source>
+        <translation>Arquivar</translation>
+    </message>
+    <message>
+        <source>Archive %@?</source>
+        <translation>Arquivar %@?</translation>
+    </message>
+    <message>
+        <source>Archived</source>
+        <translation>Arquivada</translation>
+    </message>
+    <message>
+        <source>Archived accounts are searched too when Show archived is on.</source>
+        <translation>As contas arquivadas também são pesquisadas quando Mostrar arquivadas está ativo.</translation>
+    </message>
+    <message>
+        <source>Archived accounts are searched too.</source>
+        <translation>As contas arquivadas também são pesquisadas.</translation>
+    </message>
+    <message>
+        <source>Archived · hidden from lists and pickers. Nothing new can post here.</source>
+        <translation>Arquivada · oculta em listas e seletores. Nada de novo pode ser lançado aqui.</translation>
+    </message>
+    <message>
+        <source>Archive…</source>
+        <translation>Arquivar…</translation>
+    </message>
+    <message>
+        <source>Asset</source>
+        <translation>Ativo</translation>
+    </message>
+    <message>
+        <source>Assets = Liabilities + Equity + Income − expenses</source>
+        <translation>Ativos = Passivos + Capital próprio + Receitas − despesas</translation>
+    </message>
+    <message>
+        <source>Assets don’t equal Liabilities + Equity + Income − expenses. A posted entry doesn’t balance.</source>
+        <translation>Os ativos não igualam Passivos + Capital próprio + Receitas − despesas. Um lançamento não está equilibrado.</translation>
+    </message>
+    <message>
+        <source>Balanced</source>
+        <translation>Equilibrado</translation>
+    </message>
+    <message>
+        <source>Bank [kind]</source>
+        <translation>Banco</translation>
+    </message>
+    <message>
+        <source>Bank account</source>
+        <translation>Conta bancária</translation>
+    </message>
+    <message>
+        <source>Bank, cash and card accounts are assets or liabilities: choose Asset or Liability to mark one.</source>
+        <translation>Contas bancárias, de caixa e de cartão são ativos ou passivos: escolha Ativo ou Passivo para marcar uma.</translation>
+    </message>
+    <message>
+        <source>Bills post what you owe suppliers to this account.</source>
+        <translation>As contas a pagar lançam nesta conta o que deve aos fornecedores.</translation>
+    </message>
+    <message>
+        <source>Card</source>
+        <translation>Cartão</translation>
+    </message>
+    <message>
+        <source>Card [kind]</source>
+        <translation>Cartão</translation>
+    </message>
+    <message>
+        <source>Cash [kind]</source>
+        <translation>Caixa</translation>
+    </message>
+    <message>
+        <source>Cash account</source>
+        <translation>Conta de caixa</translation>
+    </message>
+    <message>
+        <source>Choose another account for this job in its account form first.</source>
+        <translation>Primeiro escolha outra conta para esta função no respetivo formulário.</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Copy code</source>
+        <translation>Copiar código</translation>
+    </message>
+    <message>
+        <source>Couldn’t delete the account</source>
+        <translation>Não foi possível excluir a conta</translation>
+    </message>
+    <message>
+        <source>Couldn’t remove the group</source>
+        <translation>Não foi possível remover o grupo</translation>
+    </message>
+    <message>
+        <source>Couldn’t save the account</source>
+        <translation>Não foi possível guardar a conta</translation>
+    </message>
+    <message>
+        <source>Credit</source>
+        <translation>Crédito</translation>
+    </message>
+    <message>
+        <source>Currencies</source>
+        <translation>Moedas</translation>
+    </message>
+    <message>
+        <source>Debit</source>
+        <translation>Débito</translation>
+    </message>
+    <message>
+        <source>Delete %@?</source>
+        <translation>Excluir %@?</translation>
+    </message>
+    <message>
+        <source>Delete account</source>
+        <translation>Excluir conta</translation>
+    </message>
+    <message>
+        <source>Delete…</source>
+        <translation>Excluir…</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>Dispensar</translation>
+    </message>
+    <message>
+        <source>Doesn’t match open bills</source>
+        <translation>Não corresponde às contas a pagar em aberto</translation>
+    </message>
+    <message>
+        <source>Doesn’t match open invoices</source>
+        <translation>Não corresponde às faturas em aberto</translation>
+    </message>
+    <message>
+        <source>Earlier years</source>
+        <translation>Anos anteriores</translation>
+    </message>
+    <message>
+        <source>Earned in %@</source>
+        <translation>Recebido em %@</translation>
+    </message>
+    <message>
+        <source>Earned since %@</source>
+        <translation>Recebido desde %@</translation>
+    </message>
+    <message>
+        <source>Earnings from earlier years · not posted</source>
+        <translation>Resultados de anos anteriores · não lançados</translation>
+    </message>
+    <message>
+        <source>Edit account</source>
+        <translation>Editar conta</translation>
+    </message>
+    <message>
+        <source>Exchange gains and losses</source>
+        <translation>Ganhos e perdas cambiais</translation>
+    </message>
+    <message>
+        <source>Expense</source>
+        <translation>Despesa</translation>
+    </message>
+    <message>
+        <source>Gains and losses from exchange rates are booked here.</source>
+        <translation>Os ganhos e perdas cambiais são lançados aqui.</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Grupo</translation>
+    </message>
+    <message>
+        <source>Group actions</source>
+        <translation>Ações do grupo</translation>
+    </message>
+    <message>
+        <source>Hide unused</source>
+        <translation>Ocultar sem uso</translation>
+    </message>
+    <message>
+        <source>Income − expenses</source>
+        <translation>Receitas − despesas</translation>
+    </message>
+    <message>
+        <source>Invoices post what customers owe to this account.</source>
+        <translation>As faturas lançam nesta conta o que os clientes devem.</translation>
+    </message>
+    <message>
+        <source>It appears in your chart, pickers and reports.</source>
+        <translation>Aparece no seu plano de contas, seletores e relatórios.</translation>
+    </message>
+    <message>
+        <source>It has no entries, so nothing else changes. You can undo this from Activity.</source>
+        <translation>Não tem lançamentos, por isso nada mais muda. Pode desfazer em Atividade.</translation>
+    </message>
+    <message>
+        <source>It has no entries.</source>
+        <translation>Não tem lançamentos.</translation>
+    </message>
+    <message>
+        <source>It leaves lists and pickers, and nothing new can post to it. Its history stays in the books and every report, and Restore brings it back.</source>
+        <translation>Sai das listas e seletores, e nada de novo pode ser lançado nela. O histórico fica nos livros e em todos os relatórios, e Restaurar trá-la de volta.</translation>
+    </message>
+    <message>
+        <source>Its %ld accounts stay and move out of the group. Nothing in the books changes.</source>
+        <translation>As suas %ld contas ficam e saem do grupo. Nada muda nos livros.</translation>
+    </message>
+    <message>
+        <source>Its %ld entries and %@ still count in %@ and every report.</source>
+        <translation>Os seus %ld lançamentos e %@ continuam a contar em %@ e em todos os relatórios.</translation>
+    </message>
+    <message>
+        <source>Its account stays and moves out of the group. Nothing in the books changes.</source>
+        <translation>A sua conta fica e sai do grupo. Nada muda nos livros.</translation>
+    </message>
+    <message>
+        <source>Its balance of %@ still counts in the totals.</source>
+        <translation>O seu saldo de %@ continua a contar nos totais.</translation>
+    </message>
+    <message>
+        <source>Its entry and %@ still count in %@ and every report.</source>
+        <translation>O seu lançamento e %@ continuam a contar em %@ e em todos os relatórios.</translation>
+    </message>
+    <message>
+        <source>It’s your only bank account, so Banking and transactions need it.</source>
+        <translation>É a sua única conta bancária, por isso Bancos e transações precisam dela.</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Last entry</source>
+        <translation>Último lançamento</translation>
+    </message>
+    <message>
+        <source>Last reconciled</source>
+        <translation>Última reconciliação</translation>
+    </message>
+    <message>
+        <source>Learn the chart</source>
+        <translation>Conhecer o plano</translation>
+    </message>
+    <message>
+        <source>Liability</source>
+        <translation>Passivo</translation>
+    </message>
+    <message>
+        <source>List</source>
+        <translation>Lista</translation>
+    </message>
+    <message>
+        <source>Locked while it does this job.</source>
+        <translation>Bloqueado enquanto cumpre esta função.</translation>
+    </message>
+    <message>
+        <source>Matches</source>
+        <translation>Correspondências</translation>
+    </message>
+    <message>
+        <source>Merge into…</source>
+        <translation>Fundir em…</translation>
+    </message>
+    <message>
+        <source>Most accounts use one. A multi-currency wallet can hold several.</source>
+        <translation>A maioria das contas usa uma. Uma carteira multimoeda pode ter várias.</translation>
+    </message>
+    <message>
+        <source>Name it to add it</source>
+        <translation>Dê-lhe um nome para a adicionar</translation>
+    </message>
+    <message>
+        <source>Name, code and group were searched.</source>
+        <translation>Foram pesquisados nome, código e grupo.</translation>
+    </message>
+    <message>
+        <source>Never reconciled</source>
+        <translation>Nunca reconciliada</translation>
+    </message>
+    <message>
+        <source>New account in %@</source>
+        <translation>Nova conta em %@</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Seguinte</translation>
+    </message>
+    <message>
+        <source>Next free</source>
+        <translation>Próximo livre</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Não</translation>
+    </message>
+    <message>
+        <source>No entries use this account yet, so it can be deleted.</source>
+        <translation>Ainda nenhum lançamento usa esta conta, por isso pode ser excluída.</translation>
+    </message>
+    <message>
+        <source>No entries yet</source>
+        <translation>Ainda sem lançamentos</translation>
+    </message>
+    <message>
+        <source>Nobody has used this account yet, so it can be deleted from the … menu.</source>
+        <translation>Ninguém usou esta conta ainda, por isso pode ser excluída no menu ….</translation>
+    </message>
+    <message>
+        <source>Nobody has used this account yet. It does a job for the app, so it stays.</source>
+        <translation>Ninguém usou esta conta ainda. Cumpre uma função para a aplicação, por isso fica.</translation>
+    </message>
+    <message>
+        <source>None set: it posts in %@, the books’ currency.</source>
+        <translation>Nenhuma definida: lança em %@, a moeda dos livros.</translation>
+    </message>
+    <message>
+        <source>Normal balance</source>
+        <translation>Saldo normal</translation>
+    </message>
+    <message>
+        <source>Not yet</source>
+        <translation>Ainda não</translation>
+    </message>
+    <message>
+        <source>Nothing is posted yet, so every account is unused.</source>
+        <translation>Ainda nada foi lançado, por isso todas as contas estão sem uso.</translation>
+    </message>
+    <message>
+        <source>Nothing to show</source>
+        <translation>Nada para mostrar</translation>
+    </message>
+    <message>
+        <source>Off by %@</source>
+        <translation>Diferença de %@</translation>
+    </message>
+    <message>
+        <source>Only bank account</source>
+        <translation>Única conta bancária</translation>
+    </message>
+    <message>
+        <source>Open in ledger</source>
+        <translation>Abrir no razão</translation>
+    </message>
+    <message>
+        <source>Pick one, or type a name to create it.</source>
+        <translation>Escolha um, ou escreva um nome para o criar.</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Anterior</translation>
+    </message>
+    <message>
+        <source>Profit of earlier fiscal years. Income and expenses restart at each fiscal year, so this line keeps the books balanced. Nothing is posted.</source>
+        <translation>Lucro de exercícios anteriores. Receitas e despesas recomeçam a cada exercício, por isso esta linha mantém os livros equilibrados. Nada é lançado.</translation>
+    </message>
+    <message>
+        <source>Reconcile</source>
+        <translation>Reconciliar</translation>
+    </message>
+    <message>
+        <source>Remove group</source>
+        <translation>Remover grupo</translation>
+    </message>
+    <message>
+        <source>Remove group…</source>
+        <translation>Remover grupo…</translation>
+    </message>
+    <message>
+        <source>Remove the group “%@”?</source>
+        <translation>Remover o grupo “%@”?</translation>
+    </message>
+    <message>
+        <source>Rename group…</source>
+        <translation>Renomear grupo…</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restaurar</translation>
+    </message>
+    <message>
+        <source>Role</source>
+        <translation>Função</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Search name, code or group</source>
+        <translation>Pesquisar nome, código ou grupo</translation>
+    </message>
+    <message>
+        <source>Searching names, codes and group names</source>
+        <translation>A pesquisar nomes, códigos e nomes de grupo</translation>
+    </message>
+    <message>
+        <source>Show archived</source>
+        <translation>Mostrar arquivadas</translation>
+    </message>
+    <message>
+        <source>Show archived accounts</source>
+        <translation>Mostrar contas arquivadas</translation>
+    </message>
+    <message>
+        <source>Shows on Banking and can be reconciled.</source>
+        <translation>Aparece em Bancos e pode ser reconciliada.</translation>
+    </message>
+    <message>
+        <source>Spent in %@</source>
+        <translation>Gasto em %@</translation>
+    </message>
+    <message>
+        <source>Spent since %@</source>
+        <translation>Gasto desde %@</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Used by</source>
+        <translation>Usada por</translation>
+    </message>
+    <message>
+        <source>Used by bills</source>
+        <translation>Usada pelas contas a pagar</translation>
+    </message>
+    <message>
+        <source>Used by invoices</source>
+        <translation>Usada pelas faturas</translation>
+    </message>
+    <message>
+        <source>You can rename it, but it can’t be deleted, archived or changed to another type while it does this job.</source>
+        <translation>Pode mudar-lhe o nome, mas não pode ser excluída, arquivada nem mudar de tipo enquanto cumprir esta função.</translation>
+    </message>
+    <message>
+        <source>Your starter chart</source>
+        <translation>O seu plano inicial</translation>
+    </message>
+    <message>
+        <source>e.g. Software subscriptions</source>
+        <translation>ex.: Subscrições de software</translation>
+    </message>
+    <message>
+        <source>from the group’s menu</source>
+        <translation>no menu do grupo</translation>
+    </message>
+    <message>
+        <source>group name matches</source>
+        <translation>o nome do grupo corresponde</translation>
+    </message>
+    <message>
+        <source>in credit</source>
+        <translation>a crédito</translation>
+    </message>
+    <message>
+        <source>last %@</source>
+        <translation>último %@</translation>
+    </message>
+    <message>
+        <source>no entries</source>
+        <translation>sem lançamentos</translation>
+    </message>
+    <message>
+        <source>nothing since %@</source>
+        <translation>nada desde %@</translation>
+    </message>
+    <message>
+        <source>one entry</source>
+        <translation>um lançamento</translation>
+    </message>
+    <message>
+        <source>owed</source>
+        <translation>em dívida</translation>
+    </message>
+    <message>
+        <source>shown while open</source>
+        <translation>mostrada enquanto aberta</translation>
+    </message>
+    <message>
+        <source>Every account here is unused. Turn off Hide unused to see them.</source>
+        <translation>Todas as contas aqui estão sem uso. Desative Ocultar sem uso para as ver.</translation>
     </message>
 </context>
 </TS>

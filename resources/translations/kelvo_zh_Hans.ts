@@ -576,6 +576,14 @@
         <translation>显示废纸篓</translation>
     </message>
     <message>
+        <source>This computer has no Trash for this user: the data folder is not known.</source>
+        <translation>这台电脑上没有此用户的废纸篓：数据文件夹未知。</translation>
+    </message>
+    <message>
+        <source>The Trash folder could not be made in “%@”.</source>
+        <translation>无法在“%@”中创建废纸篓文件夹。</translation>
+    </message>
+    <message>
         <source>Couldn’t create the sample</source>
         <translation>无法创建示例账簿</translation>
     </message>
@@ -1626,6 +1634,638 @@
     <message>
         <source>Business profile…</source>
         <translation>企业资料…</translation>
+    </message>
+    <message>
+        <source>No results for “%@”</source>
+        <translation>没有“%@”的结果</translation>
+    </message>
+    <message>
+        <source>Clear search</source>
+        <translation>清除搜索</translation>
+    </message>
+    <message>
+        <source>SUGGESTED</source>
+        <translation>建议</translation>
+    </message>
+    <message>
+        <source>No group</source>
+        <translation>无分组</translation>
+    </message>
+    <message>
+        <source>Find or create a group</source>
+        <translation>查找或创建分组</translation>
+    </message>
+    <message>
+        <source>Create group “%@”</source>
+        <translation>创建分组“%@”</translation>
+    </message>
+    <message>
+        <source>No groups for this type yet. Type a name to create one.</source>
+        <translation>此类型尚无分组。输入名称即可创建。</translation>
+    </message>
+    <message>
+        <source>Only groups for this account’s type are listed.</source>
+        <translation>仅列出此账户类型的分组。</translation>
+    </message>
+    <message>
+        <source>Discount</source>
+        <translation>折扣</translation>
+    </message>
+    <message>
+        <source>Term %ld of %ld</source>
+        <translation>第 %ld 期，共 %ld 期</translation>
+    </message>
+    <message>
+        <source>%@ holds %@</source>
+        <translation>%@ 持有 %@</translation>
+    </message>
+    <message>
+        <source>%@ in %@</source>
+        <translation>%@，分布于 %@</translation>
+    </message>
+    <message>
+        <source>%@ isn’t linked to any bill</source>
+        <translation>%@ 未关联任何账单</translation>
+    </message>
+    <message>
+        <source>%@ isn’t linked to any invoice</source>
+        <translation>%@ 未关联任何发票</translation>
+    </message>
+    <message>
+        <source>%@ statement showed %@ · reconciled</source>
+        <translation>%@ 对账单显示 %@ · 已对账</translation>
+    </message>
+    <message>
+        <source>%@, so it stays.</source>
+        <translation>%@，因此保留。</translation>
+    </message>
+    <message>
+        <source>%ld accounts match “%@” in their name, code or group.</source>
+        <translation>%ld 个账户的名称、代码或分组匹配“%@”。</translation>
+    </message>
+    <message>
+        <source>%ld archived hidden</source>
+        <translation>已隐藏 %ld 个归档账户</translation>
+    </message>
+    <message>
+        <source>%ld characters</source>
+        <translation>%ld 个字符</translation>
+    </message>
+    <message>
+        <source>%ld entries</source>
+        <translation>%ld 笔分录</translation>
+    </message>
+    <message>
+        <source>%ld entries use it, so the kind stays %@.</source>
+        <translation>%ld 笔分录使用了它，因此类型保持为 %@。</translation>
+    </message>
+    <message>
+        <source>%ld entries use this account (balance %@), so it can’t be deleted. To stop using it, archive it from the panel’s … menu: its history stays in your reports.</source>
+        <translation>%ld 笔分录使用了此账户（余额 %@），因此无法删除。若不再使用，请通过面板的 … 菜单将其归档：历史记录仍保留在报表中。</translation>
+    </message>
+    <message>
+        <source>%ld groups</source>
+        <translation>%ld 个分组</translation>
+    </message>
+    <message>
+        <source>%ld of %ld shown</source>
+        <translation>显示 %ld / %ld</translation>
+    </message>
+    <message>
+        <source>+ %ld archived</source>
+        <translation>+ %ld 个已归档</translation>
+    </message>
+    <message>
+        <source>1 account matches “%@” in its name, code or group.</source>
+        <translation>1 个账户的名称、代码或分组匹配“%@”。</translation>
+    </message>
+    <message>
+        <source>1 entry</source>
+        <translation>1 笔分录</translation>
+    </message>
+    <message>
+        <source>1 entry uses it, so the kind stays %@.</source>
+        <translation>1 笔分录使用了它，因此类型保持为 %@。</translation>
+    </message>
+    <message>
+        <source>1 entry uses this account (balance %@), so it can’t be deleted. To stop using it, archive it from the panel’s … menu: its history stays in your reports.</source>
+        <translation>1 笔分录使用了此账户（余额 %@），因此无法删除。若不再使用，请通过面板的 … 菜单将其归档：历史记录仍保留在报表中。</translation>
+    </message>
+    <message>
+        <source>1 group</source>
+        <translation>1 个分组</translation>
+    </message>
+    <message>
+        <source>6150</source>
+        <translation>6150</translation>
+    </message>
+    <message>
+        <source>A bank, cash or card account shows on Banking and can be reconciled.</source>
+        <translation>银行、现金或卡账户会显示在“银行”中，并可对账。</translation>
+    </message>
+    <message>
+        <source>Accounts in five types, grouped the way most businesses report. Rename, add or archive accounts as you go; balances fill in as you record transactions, invoices and bills.</source>
+        <translation>五种类型的账户，按大多数企业的报表方式分组。可随时重命名、添加或归档账户；记录交易、发票和账单后，余额会自动填入。</translation>
+    </message>
+    <message>
+        <source>Add account</source>
+        <translation>添加账户</translation>
+    </message>
+    <message>
+        <source>Add account here</source>
+        <translation>在此添加账户</translation>
+    </message>
+    <message>
+        <source>Add another bank account to free it.</source>
+        <translation>添加另一个银行账户即可解除。</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <source>Archive</source>
+        <translation>归档</translation>
+    </message>
+    <message>
+        <source>Archive %@?</source>
+        <translation>归档 %@？</translation>
+    </message>
+    <message>
+        <source>Archived</source>
+        <translation>已归档</translation>
+    </message>
+    <message>
+        <source>Archived accounts are searched too when Show archived is on.</source>
+        <translation>开启“显示已归档”时也会搜索已归档账户。</translation>
+    </message>
+    <message>
+        <source>Archived accounts are searched too.</source>
+        <translation>已归档账户也会被搜索。</translation>
+    </message>
+    <message>
+        <source>Archived · hidden from lists and pickers. Nothing new can post here.</source>
+        <translation>已归档 · 不在列表和选择器中显示。不能再记账到此处。</translation>
+    </message>
+    <message>
+        <source>Archive…</source>
+        <translation>归档…</translation>
+    </message>
+    <message>
+        <source>Asset</source>
+        <translation>资产</translation>
+    </message>
+    <message>
+        <source>Assets = Liabilities + Equity + Income − expenses</source>
+        <translation>资产 = 负债 + 权益 + 收入 − 费用</translation>
+    </message>
+    <message>
+        <source>Assets don’t equal Liabilities + Equity + Income − expenses. A posted entry doesn’t balance.</source>
+        <translation>资产不等于 负债 + 权益 + 收入 − 费用。有已过账分录借贷不平。</translation>
+    </message>
+    <message>
+        <source>Balanced</source>
+        <translation>已平衡</translation>
+    </message>
+    <message>
+        <source>Bank [kind]</source>
+        <translation>银行</translation>
+    </message>
+    <message>
+        <source>Bank account</source>
+        <translation>银行账户</translation>
+    </message>
+    <message>
+        <source>Bank, cash and card accounts are assets or liabilities: choose Asset or Liability to mark one.</source>
+        <translation>银行、现金和卡账户属于资产或负债：请选择“资产”或“负债”来标记。</translation>
+    </message>
+    <message>
+        <source>Bills post what you owe suppliers to this account.</source>
+        <translation>账单会将您欠供应商的款项记入此账户。</translation>
+    </message>
+    <message>
+        <source>Card</source>
+        <translation>卡</translation>
+    </message>
+    <message>
+        <source>Card [kind]</source>
+        <translation>卡</translation>
+    </message>
+    <message>
+        <source>Cash [kind]</source>
+        <translation>现金</translation>
+    </message>
+    <message>
+        <source>Cash account</source>
+        <translation>现金账户</translation>
+    </message>
+    <message>
+        <source>Choose another account for this job in its account form first.</source>
+        <translation>请先在账户表单中为此用途选择另一个账户。</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>代码</translation>
+    </message>
+    <message>
+        <source>Copy code</source>
+        <translation>复制代码</translation>
+    </message>
+    <message>
+        <source>Couldn’t delete the account</source>
+        <translation>无法删除账户</translation>
+    </message>
+    <message>
+        <source>Couldn’t remove the group</source>
+        <translation>无法移除分组</translation>
+    </message>
+    <message>
+        <source>Couldn’t save the account</source>
+        <translation>无法保存账户</translation>
+    </message>
+    <message>
+        <source>Credit</source>
+        <translation>贷方</translation>
+    </message>
+    <message>
+        <source>Currencies</source>
+        <translation>币种</translation>
+    </message>
+    <message>
+        <source>Debit</source>
+        <translation>借方</translation>
+    </message>
+    <message>
+        <source>Delete %@?</source>
+        <translation>删除 %@？</translation>
+    </message>
+    <message>
+        <source>Delete account</source>
+        <translation>删除账户</translation>
+    </message>
+    <message>
+        <source>Delete…</source>
+        <translation>删除…</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Doesn’t match open bills</source>
+        <translation>与未结账单不符</translation>
+    </message>
+    <message>
+        <source>Doesn’t match open invoices</source>
+        <translation>与未结发票不符</translation>
+    </message>
+    <message>
+        <source>Earlier years</source>
+        <translation>以前年度</translation>
+    </message>
+    <message>
+        <source>Earned in %@</source>
+        <translation>%@ 收入</translation>
+    </message>
+    <message>
+        <source>Earned since %@</source>
+        <translation>自 %@ 起的收入</translation>
+    </message>
+    <message>
+        <source>Earnings from earlier years · not posted</source>
+        <translation>以前年度收益 · 未过账</translation>
+    </message>
+    <message>
+        <source>Edit account</source>
+        <translation>编辑账户</translation>
+    </message>
+    <message>
+        <source>Exchange gains and losses</source>
+        <translation>汇兑损益</translation>
+    </message>
+    <message>
+        <source>Expense</source>
+        <translation>费用</translation>
+    </message>
+    <message>
+        <source>Gains and losses from exchange rates are booked here.</source>
+        <translation>汇率产生的损益记在此处。</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>分组</translation>
+    </message>
+    <message>
+        <source>Group actions</source>
+        <translation>分组操作</translation>
+    </message>
+    <message>
+        <source>Hide unused</source>
+        <translation>隐藏未使用</translation>
+    </message>
+    <message>
+        <source>Income − expenses</source>
+        <translation>收入 − 费用</translation>
+    </message>
+    <message>
+        <source>Invoices post what customers owe to this account.</source>
+        <translation>发票会将客户欠款记入此账户。</translation>
+    </message>
+    <message>
+        <source>It appears in your chart, pickers and reports.</source>
+        <translation>它会出现在科目表、选择器和报表中。</translation>
+    </message>
+    <message>
+        <source>It has no entries, so nothing else changes. You can undo this from Activity.</source>
+        <translation>它没有分录，因此其他内容不会改变。可在“活动”中撤销。</translation>
+    </message>
+    <message>
+        <source>It has no entries.</source>
+        <translation>它没有分录。</translation>
+    </message>
+    <message>
+        <source>It leaves lists and pickers, and nothing new can post to it. Its history stays in the books and every report, and Restore brings it back.</source>
+        <translation>它将从列表和选择器中移除，且不能再记账。历史记录保留在账簿和所有报表中，可通过“恢复”找回。</translation>
+    </message>
+    <message>
+        <source>Its %ld accounts stay and move out of the group. Nothing in the books changes.</source>
+        <translation>其 %ld 个账户保留并移出分组。账簿不会有任何变化。</translation>
+    </message>
+    <message>
+        <source>Its %ld entries and %@ still count in %@ and every report.</source>
+        <translation>其 %ld 笔分录和 %@ 仍计入 %@ 及所有报表。</translation>
+    </message>
+    <message>
+        <source>Its account stays and moves out of the group. Nothing in the books changes.</source>
+        <translation>其账户保留并移出分组。账簿不会有任何变化。</translation>
+    </message>
+    <message>
+        <source>Its balance of %@ still counts in the totals.</source>
+        <translation>其余额 %@ 仍计入合计。</translation>
+    </message>
+    <message>
+        <source>Its entry and %@ still count in %@ and every report.</source>
+        <translation>其分录和 %@ 仍计入 %@ 及所有报表。</translation>
+    </message>
+    <message>
+        <source>It’s your only bank account, so Banking and transactions need it.</source>
+        <translation>这是您唯一的银行账户，“银行”和交易都需要它。</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>类型</translation>
+    </message>
+    <message>
+        <source>Last entry</source>
+        <translation>最近分录</translation>
+    </message>
+    <message>
+        <source>Last reconciled</source>
+        <translation>上次对账</translation>
+    </message>
+    <message>
+        <source>Learn the chart</source>
+        <translation>了解科目表</translation>
+    </message>
+    <message>
+        <source>Liability</source>
+        <translation>负债</translation>
+    </message>
+    <message>
+        <source>List</source>
+        <translation>列表</translation>
+    </message>
+    <message>
+        <source>Locked while it does this job.</source>
+        <translation>承担此用途期间已锁定。</translation>
+    </message>
+    <message>
+        <source>Matches</source>
+        <translation>匹配</translation>
+    </message>
+    <message>
+        <source>Merge into…</source>
+        <translation>合并到…</translation>
+    </message>
+    <message>
+        <source>Most accounts use one. A multi-currency wallet can hold several.</source>
+        <translation>大多数账户只用一种。多币种钱包可持有多种。</translation>
+    </message>
+    <message>
+        <source>Name it to add it</source>
+        <translation>命名后即可添加</translation>
+    </message>
+    <message>
+        <source>Name, code and group were searched.</source>
+        <translation>已搜索名称、代码和分组。</translation>
+    </message>
+    <message>
+        <source>Never reconciled</source>
+        <translation>从未对账</translation>
+    </message>
+    <message>
+        <source>New account in %@</source>
+        <translation>在 %@ 中新建账户</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>下一个</translation>
+    </message>
+    <message>
+        <source>Next free</source>
+        <translation>下一个可用</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <source>No entries use this account yet, so it can be deleted.</source>
+        <translation>尚无分录使用此账户，因此可以删除。</translation>
+    </message>
+    <message>
+        <source>No entries yet</source>
+        <translation>尚无分录</translation>
+    </message>
+    <message>
+        <source>Nobody has used this account yet, so it can be deleted from the … menu.</source>
+        <translation>此账户尚未被使用，可从 … 菜单中删除。</translation>
+    </message>
+    <message>
+        <source>Nobody has used this account yet. It does a job for the app, so it stays.</source>
+        <translation>此账户尚未被使用。它为应用承担用途，因此保留。</translation>
+    </message>
+    <message>
+        <source>None set: it posts in %@, the books’ currency.</source>
+        <translation>未设置：将以账簿币种 %@ 记账。</translation>
+    </message>
+    <message>
+        <source>Normal balance</source>
+        <translation>正常余额</translation>
+    </message>
+    <message>
+        <source>Not yet</source>
+        <translation>尚未</translation>
+    </message>
+    <message>
+        <source>Nothing is posted yet, so every account is unused.</source>
+        <translation>尚未过账任何内容，因此所有账户均未使用。</translation>
+    </message>
+    <message>
+        <source>Nothing to show</source>
+        <translation>没有可显示的内容</translation>
+    </message>
+    <message>
+        <source>Off by %@</source>
+        <translation>差额 %@</translation>
+    </message>
+    <message>
+        <source>Only bank account</source>
+        <translation>唯一的银行账户</translation>
+    </message>
+    <message>
+        <source>Open in ledger</source>
+        <translation>在总账中打开</translation>
+    </message>
+    <message>
+        <source>Pick one, or type a name to create it.</source>
+        <translation>选择一个，或输入名称以创建。</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>上一个</translation>
+    </message>
+    <message>
+        <source>Profit of earlier fiscal years. Income and expenses restart at each fiscal year, so this line keeps the books balanced. Nothing is posted.</source>
+        <translation>以前会计年度的利润。收入和费用每个会计年度重新开始，因此此行使账簿保持平衡。不会过账。</translation>
+    </message>
+    <message>
+        <source>Reconcile</source>
+        <translation>对账</translation>
+    </message>
+    <message>
+        <source>Remove group</source>
+        <translation>移除分组</translation>
+    </message>
+    <message>
+        <source>Remove group…</source>
+        <translation>移除分组…</translation>
+    </message>
+    <message>
+        <source>Remove the group “%@”?</source>
+        <translation>移除分组“%@”？</translation>
+    </message>
+    <message>
+        <source>Rename group…</source>
+        <translation>重命名分组…</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>恢复</translation>
+    </message>
+    <message>
+        <source>Role</source>
+        <translation>用途</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Search name, code or group</source>
+        <translation>搜索名称、代码或分组</translation>
+    </message>
+    <message>
+        <source>Searching names, codes and group names</source>
+        <translation>正在搜索名称、代码和分组名称</translation>
+    </message>
+    <message>
+        <source>Show archived</source>
+        <translation>显示已归档</translation>
+    </message>
+    <message>
+        <source>Show archived accounts</source>
+        <translation>显示已归档账户</translation>
+    </message>
+    <message>
+        <source>Shows on Banking and can be reconciled.</source>
+        <translation>显示在“银行”中，并可对账。</translation>
+    </message>
+    <message>
+        <source>Spent in %@</source>
+        <translation>%@ 支出</translation>
+    </message>
+    <message>
+        <source>Spent since %@</source>
+        <translation>自 %@ 起的支出</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>类型</translation>
+    </message>
+    <message>
+        <source>Used by</source>
+        <translation>使用于</translation>
+    </message>
+    <message>
+        <source>Used by bills</source>
+        <translation>账单使用</translation>
+    </message>
+    <message>
+        <source>Used by invoices</source>
+        <translation>发票使用</translation>
+    </message>
+    <message>
+        <source>You can rename it, but it can’t be deleted, archived or changed to another type while it does this job.</source>
+        <translation>可以重命名，但承担此用途期间不能删除、归档或更改类型。</translation>
+    </message>
+    <message>
+        <source>Your starter chart</source>
+        <translation>您的初始科目表</translation>
+    </message>
+    <message>
+        <source>e.g. Software subscriptions</source>
+        <translation>例如：软件订阅</translation>
+    </message>
+    <message>
+        <source>from the group’s menu</source>
+        <translation>来自分组菜单</translation>
+    </message>
+    <message>
+        <source>group name matches</source>
+        <translation>分组名称匹配</translation>
+    </message>
+    <message>
+        <source>in credit</source>
+        <translation>有余额</translation>
+    </message>
+    <message>
+        <source>last %@</source>
+        <translation>最近 %@</translation>
+    </message>
+    <message>
+        <source>no entries</source>
+        <translation>无分录</translation>
+    </message>
+    <message>
+        <source>nothing since %@</source>
+        <translation>自 %@ 起无</translation>
+    </message>
+    <message>
+        <source>one entry</source>
+        <translation>1 笔分录</translation>
+    </message>
+    <message>
+        <source>owed</source>
+        <translation>欠款</translation>
+    </message>
+    <message>
+        <source>shown while open</source>
+        <translation>打开时显示</translation>
+    </message>
+    <message>
+        <source>Every account here is unused. Turn off Hide unused to see them.</source>
+        <translation>此处所有账户均未使用。关闭“隐藏未使用”即可查看。</translation>
     </message>
 </context>
 </TS>

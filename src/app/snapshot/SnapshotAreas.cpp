@@ -5,6 +5,8 @@
 #include "app/snapshot/Snapshot.h"
 #include "app/snapshot/SnapshotArea.h"
 #include "app/snapshot/SnapshotOptions.h"
+#include "app/snapshot/chart/ChartStates.h"
+#include "app/snapshot/paper/PaperStates.h"
 
 namespace kelvo::Snapshot {
 
@@ -25,7 +27,7 @@ constexpr std::array<SnapshotArea, 37> table{{
     {"investments"},
     {"contacts"},
     {"general-ledger"},
-    {"chart-of-accounts"},
+    {"chart-of-accounts", &renderChartStates},
     {"reconciliation"},
     {"reports"},
     {"taxes"},
@@ -49,7 +51,7 @@ constexpr std::array<SnapshotArea, 37> table{{
     {"taxes-live"},
     {"reports-live"},
     {"shared-dates"},
-    {"invoice-paper"},
+    {"invoice-paper", &renderInvoicePaperStates},
 }};
 
 } // namespace

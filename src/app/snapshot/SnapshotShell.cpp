@@ -1,5 +1,6 @@
 #include "app/snapshot/SnapshotShell.h"
 
+#include "app/views/chart/ChartScreens.h"
 #include "app/views/kit/ViewContext.h"
 #include "app/views/shell/RootView.h"
 #include "app/views/shell/ShellServices.h"
@@ -8,9 +9,13 @@ namespace kelvo::Snapshot {
 
 SnapshotView rootView(AppStore& store) {
     return [&store](ViewContext& context) {
-        // The window's own root view. No screen area registers with a snapshot run yet, so a
-        // screen without one shows the shell's titled placeholder, as it does in the program.
-        static const ShellServices services;
+        // The window's own root view, with the screen areas the program registers; a screen
+        // without one shows the shell's titled placeholder, as it does in the program.
+        static const ShellServices services = [] {
+            ShellServices filled;
+            registerChartScreens(filled.pages[Screen::chartOfAccounts], filled.editors[EditorKind::account]);
+            return filled;
+        }();
         auto* root = new RootView(store, services);
         root->context().setSnapshot(context.isSnapshot());
         return static_cast<QWidget*>(root);

@@ -3,7 +3,9 @@
 // the file in the file manager. Two paths name one file when their standardized forms agree
 // (symbolic links are not followed).
 
+#include <QDir>
 #include <QFile>
+#include <QStandardPaths>
 #include <QUndoStack>
 
 #include "app/l10n/L10n.h"
@@ -27,8 +29,22 @@ bool fileExists(const std::filesystem::path& path) {
 
 QString stemOf(const std::filesystem::path& path) { return QString::fromStdString(path.stem().string()); }
 
+// Makes the user's home trash, "Trash" in the data folder, when it is missing; the reason when
+// it cannot be made. Qt falls back to the home trash when a file's own disk has no trash, and
+// when that folder cannot be made either it trashes into the current folder instead ("files"
+// and "info" beside the program), so a file is trashed only once the home trash is there.
+std::optional<QString> makeHomeTrash() {
+    const QString dataHome = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    if (dataHome.isEmpty() || QDir::isRelativePath(dataHome))
+        return kelvo::tr("This computer has no Trash for this user: the data folder is not known.");
+    if (!QDir().mkpath(dataHome + QStringLiteral("/Trash")))
+        return kelvo::tr("The Trash folder could not be made in “%@”.", dataHome);
+    return std::nullopt;
+}
+
 // Moves the file or folder at `path` to the user's trash; the reason when it could not.
 std::optional<QString> trash(const std::filesystem::path& path) {
+    if (std::optional<QString> problem = makeHomeTrash()) return problem;
     QFile file(QString::fromStdString(path.string()));
     if (file.moveToTrash()) return std::nullopt;
     return file.errorString();

@@ -1,5 +1,6 @@
 #include "core/chart/ChartOfAccounts.h"
 
+#include <algorithm>
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
@@ -143,24 +144,39 @@ ChartSummary chartSummary(const Workspace& books, LocalDate asOf, const Ledger* 
     return summary;
 }
 
-ChartTree chartTree(const Workspace& books, const ChartFilter& filter, LocalDate asOf) {
+ChartBasis chartBasis(const Workspace& books, LocalDate asOf) {
     const Ledger ledger = ledgerOf(books);
-    const ChartBalances balances = chartBalances(books, asOf, &ledger);
-    ChartTree tree;
-    tree.summary = chartSummary(books, asOf, &ledger, &balances);
-
-    std::unordered_set<Uuid> used;
+    ChartBasis basis;
+    basis.asOf = asOf;
+    basis.balances = chartBalances(books, asOf, &ledger);
+    basis.summary = chartSummary(books, asOf, &ledger, &basis.balances);
     for (const JournalEntry& entry : books.entries) {
-        for (const JournalLine& line : entry.lines) used.insert(line.accountID);
+        for (const JournalLine& line : entry.lines) basis.used.insert(line.accountID);
     }
-    const RowFilter rows(filter, balances, used);
+    return basis;
+}
 
-    // The ledger keeps the chart in account order (codes as text, stable).
+ChartTree chartTree(const Workspace& books, const ChartFilter& filter, LocalDate asOf) {
+    return chartTree(books, filter, chartBasis(books, asOf));
+}
+
+ChartTree chartTree(const Workspace& books, const ChartFilter& filter, const ChartBasis& basis) {
+    ChartTree tree;
+    tree.summary = basis.summary;
+    const RowFilter rows(filter, basis.balances, basis.used);
+
+    // The chart in account order: codes as text, stable, as the ledger keeps it.
+    std::vector<const Account*> ordered;
+    ordered.reserve(books.accounts.size());
+    for (const Account& account : books.accounts) ordered.push_back(&account);
+    std::stable_sort(ordered.begin(), ordered.end(),
+                     [](const Account* a, const Account* b) { return a->code < b->code; });
+
     for (AccountType type : accountTypes) {
         if (filter.type && *filter.type != type) continue;
         std::vector<const Account*> accounts;
-        for (const Account& account : ledger.accounts()) {
-            if (account.type == type) accounts.push_back(&account);
+        for (const Account* account : ordered) {
+            if (account->type == type) accounts.push_back(account);
         }
         tree.accountCount += rows.count(accounts);
         for (const Account* account : accounts) tree.archivedHidden += rows.hiddenAsArchived(*account) ? 1 : 0;

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "core/base/Decimal.h"
@@ -158,8 +159,26 @@ using ChartBalances = std::unordered_map<Uuid, Decimal>;
 [[nodiscard]] ChartSummary chartSummary(const Workspace& books, LocalDate asOf, const Ledger* ledger = nullptr,
                                         const ChartBalances* balances = nullptr);
 
-/// The chart page on `asOf` under `filter`: one ledger, one walk for the balances, one for the
-/// earlier years' earnings and one for the set of used accounts.
+/// What every chart tree of one state of the books on one date shares, whatever the filter:
+/// the balances, the summary and the accounts some journal line names. Worked out once per
+/// books state and date, so that changing the tab, the filters or the search walks no entry.
+struct ChartBasis {
+    /// The date the balances are taken on.
+    LocalDate asOf;
+    ChartBalances balances;
+    ChartSummary summary;
+    /// Ids of the accounts that a line of any entry (of any status) names.
+    std::unordered_set<Uuid> used;
+};
+
+/// The basis of `books` on `asOf`: one ledger, one walk for the balances, one for the earlier
+/// years' earnings and one for the set of used accounts.
+[[nodiscard]] ChartBasis chartBasis(const Workspace& books, LocalDate asOf);
+
+/// The chart page under `filter` from a basis of the same books: O(accounts), no entry read.
+[[nodiscard]] ChartTree chartTree(const Workspace& books, const ChartFilter& filter, const ChartBasis& basis);
+
+/// The chart page on `asOf` under `filter`: `chartTree` of a basis made for the call.
 [[nodiscard]] ChartTree chartTree(const Workspace& books, const ChartFilter& filter, LocalDate asOf);
 
 } // namespace kelvo

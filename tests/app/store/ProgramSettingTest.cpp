@@ -14,29 +14,14 @@
 #include "core/platform/Clock.h"
 #include "core/preferences/Preferences.h"
 #include "core/samples/SampleData.h"
+#include "support/ScopedEnvironment.h"
 #include "support/TempFolder.h"
 
 namespace kelvo {
 namespace {
 
+using test::ScopedEnvironment;
 using test::TempFolder;
-
-// Sets an environment variable for the lifetime of the object (none: unset) and puts back what
-// was there.
-class ScopedEnvironment {
-public:
-    ScopedEnvironment(const char* name, std::optional<std::string> value) : name_(name) {
-        if (const char* old = std::getenv(name)) previous_ = old;
-        value ? ::setenv(name, value->c_str(), 1) : ::unsetenv(name);
-    }
-    ~ScopedEnvironment() { previous_ ? ::setenv(name_, previous_->c_str(), 1) : ::unsetenv(name_); }
-    ScopedEnvironment(const ScopedEnvironment&) = delete;
-    ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
-
-private:
-    const char* name_;
-    std::optional<std::string> previous_;
-};
 
 // Launches the store as the program does, with the hooks `main` installs, on preferences of its
 // own; puts the process-wide language, formats and theme back afterwards. Unless a test wants

@@ -11,6 +11,7 @@
 #include "core/preferences/Preferences.h"
 #include "support/DocumentShop.h"
 #include "support/EditingBooks.h"
+#include "support/ScopedEnvironment.h"
 #include "support/TempFolder.h"
 
 namespace kelvo {
@@ -60,6 +61,8 @@ bool commandBooksHold(const Workspace& books, const std::string& contact) {
 // store on the first file, with scripted panels. The trash is the test's own (XDG_DATA_HOME).
 struct CommandsFixture {
     TempFolder folder;
+    // The data folder, and with it the home trash, is made by the first trashing.
+    test::ScopedEnvironment dataHome{"XDG_DATA_HOME", (folder / "data").string()};
     Preferences preferences{folder / "preferences.json"};
     std::filesystem::path support = folder / "Kelvo";
     const Uuid demoID = Uuid::random();
@@ -172,6 +175,33 @@ TEST(WorkspaceFileCommandsTest, TrashingMovesTheFileAndItsBackupsAndOffersTheTra
         f.store->toast()->action();
         EXPECT_EQ(f.fileManager->trashShown, 1);
     }
+}
+
+// The home trash is made in a data folder that does not exist yet, never in the current folder;
+// a data folder that cannot be made refuses the trashing with a sentence and moves nothing.
+TEST(WorkspaceFileCommandsTest, TrashingGoesToTheHomeTrashOrIsRefusedNeverToTheCurrentFolder) {
+    CommandsFixture f;
+    const std::filesystem::path a = f.books("Alpha");
+    const std::filesystem::path b = f.books("Beta");
+    const std::filesystem::path c = f.books("Gamma");
+    f.open(b);
+    TempFolder current;
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(current.path());
+    f.store->moveToTrash(a, false);
+    {
+        test::writeText(f.folder / "plain-file", "not a folder");
+        const test::ScopedEnvironment blocked("XDG_DATA_HOME", (f.folder / "plain-file" / "data").string());
+        f.store->moveToTrash(c, false);
+    }
+    std::filesystem::current_path(before);
+
+    EXPECT_TRUE(std::filesystem::exists(f.folder / "data" / "Trash" / "files" / "Alpha.kelvo"));
+    EXPECT_TRUE(std::filesystem::is_empty(current.path()));
+    EXPECT_TRUE(std::filesystem::exists(c));
+    ASSERT_TRUE(f.store->alert());
+    EXPECT_EQ(f.store->alert()->title, "Couldn’t move it to the Trash");
+    EXPECT_TRUE(f.store->alert()->message.contains("plain-file")) << f.store->alert()->message.toStdString();
 }
 
 TEST(WorkspaceFileCommandsTest, ATrashThatFailsAfterTheSwitchLeavesTheAppOnTheOtherBooks) {

@@ -155,6 +155,18 @@ TEST_F(ChartOfAccountsTest, FiltersRevealAndSearch) {
     EXPECT_EQ(income.summary, chartSummary(b.books, asOf));
 }
 
+TEST_F(ChartOfAccountsTest, OneBasisServesEveryFilterOfItsBooksAndDate) {
+    const ChartBasis basis = chartBasis(b.books, asOf);
+    ChartFilter archived = filter("bank");
+    archived.showArchived = true;
+    ChartFilter expenses = filter("", true);
+    expenses.type = AccountType::expense;
+    for (const ChartFilter& f : {filter(), filter("cash"), filter("", true, old.id), archived, expenses}) {
+        SCOPED_TRACE(f.query);
+        EXPECT_EQ(chartTree(b.books, f, basis), chartTree(b.books, f, asOf));
+    }
+}
+
 TEST_F(ChartOfAccountsTest, EquitySectionStandsForEarlierYearsAlone) {
     WorkspaceBooks noEquity;
     const Account cash = noEquity.account("1000", "Cash", AccountType::asset, true);

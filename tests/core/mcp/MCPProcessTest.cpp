@@ -196,7 +196,7 @@ TEST(MCPProcessTest, SaysPlainlyWhatItCannotDoAndAskOnlyChangesNothing) {
     ASSERT_EQ(run.lines.size(), 4U);
     EXPECT_EQ(
         toolAnswer(run.lines[1]),
-        std::pair(std::string("PDF export isn't available in this version of Kelvo yet, so no PDF was made."), true));
+        std::pair(std::string("No invoice numbered INV-0001. Use list_documents to find it."), true));
     EXPECT_EQ(toolAnswer(run.lines[2]), std::pair(std::string(askOnlyRefusal), true));
     EXPECT_FALSE(toolAnswer(run.lines[3]).second);
     EXPECT_EQ(readBooksFile(f.books).setup, before);

@@ -8,6 +8,8 @@
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/Text.h"
 #include "app/views/kit/TextBlock.h"
+#include "app/l10n/Tr.h"
+#include "core/base/TextKey.h"
 
 namespace kelvo {
 
@@ -38,6 +40,16 @@ ActionEmptyState::ActionEmptyState(QWidget* parent)
     QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     policy.setHeightForWidth(true);
     setSizePolicy(policy);
+}
+
+ActionEmptyState::Props ActionEmptyState::noResults(const QString& query, std::optional<QString> message,
+                                                    std::function<void()> clear) {
+    Props props;
+    props.symbol = QStringLiteral("magnifyingglass");
+    props.title = kelvo::tr("No results for “%@”", query);
+    props.message = std::move(message);
+    props.action = Action{textKey("Clear search"), QStringLiteral("xmark"), false, std::move(clear)};
+    return props;
 }
 
 void ActionEmptyState::setProps(Props props) {

@@ -31,6 +31,11 @@ public:
         std::optional<Action> action;
     };
     explicit ActionEmptyState(QWidget* parent = nullptr);
+    /// What a list shows when a search for `query` finds nothing: the glass, the no-results
+    /// line with the query as typed, the message (an English key) and a "Clear search" button
+    /// running `clear`.
+    [[nodiscard]] static Props noResults(const QString& query, std::optional<QString> message,
+                                         std::function<void()> clear);
     /// Relays out and repaints only when something shown changed; an action's `run` is always
     /// taken over.
     void setProps(Props props);

@@ -1,0 +1,484 @@
+#include "app/views/chart/AccountEditor.h"
+
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "app/l10n/Tr.h"
+#include "app/store/AppStore.h"
+#include "app/views/chart/RoleTag.h"
+#include "app/views/chart/model/ChartRows.h"
+#include "app/views/kit/Painting.h"
+#include "app/views/kit/SheetScaffold.h"
+#include "app/views/kit/Text.h"
+#include "app/views/kit/controls/Buttons.h"
+#include "app/views/kit/controls/Fields.h"
+#include "app/views/kit/controls/Select.h"
+#include "app/views/kit/controls/TextLabel.h"
+#include "app/views/kit/controls/Toggles.h"
+#include "app/views/kit/layout/FormParts.h"
+#include "app/views/kit/layout/NoticeCard.h"
+#include "app/views/kit/model/PickerOptions.h"
+#include "app/views/kit/pickers/NamePicker.h"
+#include "app/views/kit/pickers/Pickers.h"
+#include "core/base/TextKey.h"
+#include "core/books/Workspace.h"
+#include "core/books/WorkspaceEditing.h"
+#include "core/ledger/Ledger.h"
+#include "core/money/Format.h"
+
+namespace kelvo {
+
+namespace {
+
+QString typeLabel(AccountType type) {
+    switch (type) {
+    case AccountType::asset: return kelvo::tr("Asset");
+    case AccountType::liability: return kelvo::tr("Liability");
+    case AccountType::equity: return kelvo::tr("Equity");
+    case AccountType::income: return kelvo::tr("Income");
+    case AccountType::expense: return kelvo::tr("Expense");
+    }
+    return {};
+}
+
+TextLabel* note(const QString& text, QWidget* parent) {
+    auto* label = new TextLabel(Theme::uiSmall(), ColorRole::textTertiary, parent);
+    label->setWraps(true);
+    label->setText(text);
+    return label;
+}
+
+// A currency of the account: its code, then a lock while it holds a balance, else a remove button.
+class CurrencyChip : public QWidget {
+public:
+    CurrencyChip(const QString& code, bool held, bool removable, std::function<void()> remove, QWidget* parent)
+        : QWidget(parent) {
+        setFixedHeight(22);
+        auto* row = new QHBoxLayout(this);
+        row->setContentsMargins(8, 0, 8, 0);
+        row->setSpacing(4);
+        auto* label = new TextLabel(Theme::amount(11, QFont::DemiBold), ColorRole::textPrimary, this);
+        label->setText(code);
+        row->addWidget(label);
+        auto* button = new SymbolButton(held ? QStringLiteral("lock") : QStringLiteral("xmark"), 14, 8,
+                                        Icons::Weight::semibold, this);
+        button->setObjectName(QStringLiteral("removeCurrency"));
+        button->setRole(ColorRole::textTertiary);
+        button->setEnabled(!held && removable);
+        if (!held) {
+            iconHelp(button, kelvo::tr("Remove"));
+            button->onClick = std::move(remove);
+        }
+        row->addWidget(button);
+        Painting::followTheme(this);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        Painting::roundedBox(painter, QRectF(rect()), height() / 2.0, Theme::color(ColorRole::bgActive), {}, 0);
+    }
+};
+
+// The role card: the tag, what the job is and how to free the account.
+class RoleCard : public QWidget {
+public:
+    RoleCard(AccountRole role, QWidget* parent) : QWidget(parent) {
+        auto* column = new QVBoxLayout(this);
+        column->setContentsMargins(12, 12, 12, 12);
+        column->setSpacing(10);
+        column->addWidget(new RoleTag(role, this), 0, Qt::AlignLeading);
+        auto* text = new TextLabel(Theme::uiSmall(), ColorRole::textSecondary, this);
+        text->setWraps(true);
+        text->setText(ChartRows::roleText(role).help + QLatin1Char(' ') +
+                      kelvo::tr("You can rename it, but it can’t be deleted, archived or changed to another type while it does this job."));
+        column->addWidget(text);
+        column->addWidget(note(role == AccountRole::onlyBank
+                                   ? trKit("Add another bank account to free it.")
+                                   : kelvo::tr("Choose another account for this job in its account form first."),
+                               this));
+        Painting::followTheme(this);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        Painting::roundedBox(painter, QRectF(rect()), 8, Theme::color(ColorRole::bgSurface), Theme::color(ColorRole::border), 1);
+    }
+};
+
+} // namespace
+
+AccountEditor::AccountEditor(AppStore& store, ViewContext& context, const std::optional<Account>& account,
+                             AccountType type, const std::optional<std::string>& group, bool isBank,
+                             std::function<void()> close, QWidget* parent)
+    : QWidget(parent), store_(store), context_(context), close_(std::move(close)) {
+    setObjectName(QStringLiteral("accountEditor"));
+    form_ = AccountForm::start(account, store_.workspace().reporting, type, group, isBank);
+    if (!form_.original)
+        form_.account.code = AccountForm::nextCode(form_.account.type, form_.account.group, store_.workspace())
+                                 .value_or(std::string());
+    layout_ = new QVBoxLayout(this);
+    layout_->setContentsMargins(0, 0, 0, 0);
+    connect(&store_, &AppStore::workspaceChanged, this, [this] { edit([](AccountForm::Form&) {}); });
+    rebuild();
+}
+
+void AccountEditor::edit(const std::function<void(AccountForm::Form&)>& change) {
+    change(form_);
+    // The control that asked may be one the rebuild replaces: rebuild on the next turn.
+    if (rebuildQueued_) return;
+    rebuildQueued_ = true;
+    QTimer::singleShot(0, this, [this] {
+        rebuildQueued_ = false;
+        rebuild();
+    });
+}
+
+void AccountEditor::rebuild() {
+    QWidget* focused = focusWidget();
+    const QString focusName = focused ? focused->objectName() : QString();
+    if (scaffold_) {
+        scaffold_->hide();
+        scaffold_->deleteLater();
+    }
+    QWidget* content = buildForm();
+    QWidget* footer = buildFooter();
+    scaffold_ = new SheetScaffold(content, footer, this);
+    SheetScaffold::Props props;
+    const std::optional<Account>& original = form_.original;
+    if (original) {
+        props.title = QString::fromUtf8(textKey("Edit account"));
+        props.subtitle = QString::fromStdString(original->displayName());
+    } else if (form_.presetGroup) {
+        props.title = kelvo::tr("New account in %@", QString::fromStdString(*form_.presetGroup));
+        props.subtitle = trKit(PickerOptions::sectionTitle(form_.account.type)) + QStringLiteral(" › ") +
+                         QString::fromStdString(*form_.presetGroup) + QStringLiteral(" · ") +
+                         kelvo::tr("from the group’s menu");
+    } else {
+        props.title = QString::fromUtf8(textKey("New account"));
+        props.subtitle = QString::fromUtf8(textKey("It appears in your chart, pickers and reports."));
+    }
+    props.width = 560;
+    props.scrolls = true;
+    scaffold_->setProps(props);
+    layout_->addWidget(scaffold_);
+    if (!focusName.isEmpty()) {
+        if (auto* again = scaffold_->findChild<QWidget*>(focusName)) {
+            if (auto* editor = again->findChild<QWidget*>(QStringLiteral("editor"))) again = editor;
+            again->setFocus();
+        }
+    }
+}
+
+QWidget* AccountEditor::buildForm() {
+    const Workspace& books = store_.workspace();
+    const AccountForm::Standing standing = AccountForm::standing(form_, books);
+    const std::optional<Account>& original = form_.original;
+    const Ledger ledger = ledgerOf(books);
+    const QString balanceText =
+        original ? QString::fromStdString(Format::money(ledger.yearBalance(*original, store_.today()), books.reporting))
+                 : QString();
+
+    auto* form = new QWidget;
+    auto* column = new QVBoxLayout(form);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(16);
+
+    // The archived notice, with Restore.
+    if (original && original->isArchived && form_.account.isArchived) {
+        QString place = trKit(PickerOptions::sectionTitle(original->type));
+        if (original->group) place = QString::fromStdString(*original->group) + QStringLiteral(", ") + place;
+        QString usage;
+        if (standing.entries == 0) usage = kelvo::tr("It has no entries.");
+        else if (standing.entries == 1) usage = kelvo::tr("Its entry and %@ still count in %@ and every report.", balanceText, place);
+        else
+            usage = kelvo::tr("Its %ld entries and %@ still count in %@ and every report.", standing.entries, balanceText,
+                              place);
+        auto* notice = new NoticeCard(form);
+        notice->setProps({QStringLiteral("archivebox"),
+                          kelvo::tr("Archived · hidden from lists and pickers. Nothing new can post here.") +
+                              QLatin1Char(' ') + usage,
+                          NoticeCard::Tone::neutral, std::nullopt, std::nullopt});
+        column->addWidget(notice);
+        auto* restore = new HeaderButton(HeaderButton::Kind::secondary, form);
+        restore->setObjectName(QStringLiteral("editorRestore"));
+        restore->setHeaderCompact(false);
+        restore->setProps({QString::fromUtf8(textKey("Restore")), QStringLiteral("tray.and.arrow.up")});
+        restore->onClick = [this] {
+            Account copy = *form_.original;
+            copy.isArchived = false;
+            if (store_.perform(QStringLiteral("Couldn’t save the account"), [copy](Workspace& b) { kelvo::save(b, copy); }))
+                edit([](AccountForm::Form& f) { f.account.isArchived = false; });
+        };
+        column->addWidget(restore, 0, Qt::AlignLeading);
+    }
+    if (original && standing.role) column->addWidget(new RoleCard(*standing.role, form));
+
+    // Name and code.
+    auto* nameCode = new QHBoxLayout;
+    nameCode->setSpacing(12);
+    auto* nameColumn = new QVBoxLayout;
+    nameColumn->setSpacing(6);
+    auto* nameHead = new QHBoxLayout;
+    auto* nameLabel = new TextLabel(Theme::uiMedium(), ColorRole::textSecondary, form);
+    nameLabel->setText(kelvo::tr("Name"));
+    nameHead->addWidget(nameLabel);
+    nameHead->addStretch(1);
+    const QString name = QString::fromStdString(form_.account.name);
+    const int characters = ChartRows::characterCount(name);
+    if (characters >= 45) {
+        auto* counter = new TextLabel(Theme::uiSmall(), ColorRole::textTertiary, form);
+        counter->setObjectName(QStringLiteral("nameCounter"));
+        counter->setText(kelvo::tr("%ld characters", characters));
+        nameHead->addWidget(counter);
+    }
+    nameColumn->addLayout(nameHead);
+    auto* nameField = new TextField(form);
+    nameField->setObjectName(QStringLiteral("accountName"));
+    nameField->setProps({name, QString::fromUtf8(textKey("e.g. Software subscriptions"))});
+    nameField->onEdited = [this](const QString& text) {
+        form_.account.name = text.toStdString();
+        // The counter and the footer follow the name.
+        edit([](AccountForm::Form&) {});
+    };
+    nameColumn->addWidget(nameField);
+    nameCode->addLayout(nameColumn, 1);
+    auto* codeField = new TextField(form);
+    codeField->setObjectName(QStringLiteral("accountCode"));
+    codeField->setFont(Theme::amount(12));
+    codeField->setProps({QString::fromStdString(form_.account.code), QString::fromUtf8(textKey("6150"))});
+    codeField->onEdited = [this](const QString& text) {
+        form_.account.code = text.toStdString();
+        edit([](AccountForm::Form&) {});
+    };
+    auto* codeRow = new FormRow(QString::fromUtf8(textKey("Code")), codeField,
+                                original ? std::nullopt : std::optional<QString>(QString::fromUtf8(textKey("Next free"))), form);
+    codeRow->setFixedWidth(120);
+    nameCode->addWidget(codeRow, 0, Qt::AlignTop);
+    column->addLayout(nameCode);
+
+    // Type and group.
+    auto* typeGroup = new QHBoxLayout;
+    typeGroup->setSpacing(12);
+    auto* type = new ASelect(form);
+    type->setObjectName(QStringLiteral("accountType"));
+    std::vector<SelectOption<int>> typeOptions;
+    for (AccountType each : accountTypes) {
+        SelectOption<int> option;
+        option.value = static_cast<int>(each);
+        option.label = typeLabel(each).toStdString();
+        typeOptions.push_back(std::move(option));
+    }
+    ASelect::Props typeProps;
+    typeProps.options = selectOptions(typeOptions);
+    typeProps.selection = static_cast<int>(form_.account.type);
+    typeProps.placeholder = QString::fromUtf8(textKey("Choose…"));
+    type->setProps(typeProps);
+    type->setEnabled(!standing.typeLocked);
+    type->onPick = selectPick<int>([this](const int& value) {
+        const auto picked = static_cast<AccountType>(value);
+        edit([this, picked](AccountForm::Form& f) { AccountForm::changeType(f, picked, store_.workspace()); });
+    });
+    typeGroup->addWidget(new FormRow(QString::fromUtf8(textKey("Type")), type,
+                                     standing.typeLocked ? std::optional<QString>(QString::fromUtf8(textKey("Locked while it does this job.")))
+                                                         : std::nullopt,
+                                     form),
+                         1, Qt::AlignTop);
+    auto* group = new NamePicker(form);
+    group->setObjectName(QStringLiteral("accountGroup"));
+    group->setProps(groupPickerProps(books, form_.account.type, form_.account.group));
+    group->onPick = [this](const std::optional<std::string>& picked) {
+        edit([picked](AccountForm::Form& f) { f.account.group = picked; });
+    };
+    typeGroup->addWidget(new FormRow(QString::fromUtf8(textKey("Group")), group,
+                                     original ? std::nullopt
+                                              : std::optional<QString>(QString::fromUtf8(textKey("Pick one, or type a name to create it."))),
+                                     form),
+                         1, Qt::AlignTop);
+    column->addLayout(typeGroup);
+
+    // Money account.
+    const std::span<const AccountForm::Money> kinds = AccountForm::allowedKinds(form_.account.type);
+    const bool controlRole =
+        standing.role && (*standing.role == AccountRole::receivable || *standing.role == AccountRole::payable);
+    if (!kinds.empty() && !controlRole) {
+        auto* money = new QWidget(form);
+        auto* moneyColumn = new QVBoxLayout(money);
+        moneyColumn->setContentsMargins(0, 0, 0, 0);
+        moneyColumn->setSpacing(6);
+        auto* segments = new ASegmented(money);
+        segments->setObjectName(QStringLiteral("moneyKind"));
+        ASegmented::Props segmentProps;
+        for (std::size_t i = 0; i < kinds.size(); ++i) {
+            segmentProps.labels.push_back(AccountForm::title(kinds[i]));
+            if (kinds[i] == form_.money) segmentProps.selected = i;
+        }
+        segments->setProps(segmentProps);
+        const bool onlyBank = standing.role == AccountRole::onlyBank;
+        segments->setEnabled(!onlyBank && !standing.kindLocked);
+        const std::vector<AccountForm::Money> kindList(kinds.begin(), kinds.end());
+        segments->onPick = [this, kindList](std::size_t index) {
+            const AccountForm::Money picked = kindList.at(index);
+            edit([picked](AccountForm::Form& f) { f.money = picked; });
+        };
+        moneyColumn->addWidget(segments);
+        QString text;
+        if (onlyBank) text = kelvo::tr("Locked while it does this job.");
+        else if (standing.kindLocked && standing.entries == 1)
+            text = kelvo::tr("1 entry uses it, so the kind stays %@.", AccountForm::title(form_.money));
+        else if (standing.kindLocked)
+            text = kelvo::tr("%ld entries use it, so the kind stays %@.", standing.entries, AccountForm::title(form_.money));
+        else if (form_.money != AccountForm::Money::none) text = kelvo::tr("Shows on Banking and can be reconciled.");
+        else text = kelvo::tr("A bank, cash or card account shows on Banking and can be reconciled.");
+        moneyColumn->addWidget(note(text, money));
+        column->addWidget(new FormRow(QString::fromUtf8(textKey("Money account")), money, std::nullopt, form));
+    }
+
+    // Currencies.
+    auto* currencies = new QWidget(form);
+    auto* currencyColumn = new QVBoxLayout(currencies);
+    currencyColumn->setContentsMargins(0, 0, 0, 0);
+    currencyColumn->setSpacing(6);
+    auto* chips = new QHBoxLayout;
+    chips->setSpacing(6);
+    QStringList heldPhrases;
+    std::vector<CurrencyCode> listed;
+    for (const CurrencyCode& code : form_.account.currencies) {
+        if (std::find(listed.begin(), listed.end(), code) == listed.end()) listed.push_back(code);
+    }
+    for (const CurrencyCode& code : listed) {
+        bool held = false;
+        if (original) {
+            const Money balance = ledger.nativeBalance(*original, code, store_.today());
+            held = !balance.amount.isZero();
+            if (held)
+                heldPhrases << kelvo::tr("%@ holds %@", QString::fromStdString(code.rawValue()),
+                                         QString::fromStdString(Format::money(balance.amount, code)));
+        }
+        chips->addWidget(new CurrencyChip(QString::fromStdString(code.rawValue()), held,
+                                          form_.account.currencies.size() != 1, [this, code] {
+                                              edit([code](AccountForm::Form& f) { std::erase(f.account.currencies, code); });
+                                          },
+                                          currencies));
+    }
+    auto* picker = new CurrencyPicker(currencies);
+    picker->setObjectName(QStringLiteral("addCurrency"));
+    picker->setProps({&books, listed.empty() ? books.reporting : listed.back(), false, std::nullopt});
+    picker->setFixedWidth(120);
+    picker->onSelect = [this](const CurrencyCode& code) {
+        edit([code](AccountForm::Form& f) {
+            if (std::find(f.account.currencies.begin(), f.account.currencies.end(), code) == f.account.currencies.end())
+                f.account.currencies.push_back(code);
+        });
+    };
+    chips->addWidget(picker);
+    chips->addStretch(1);
+    currencyColumn->addLayout(chips);
+    QString currencyNote;
+    if (form_.account.currencies.empty())
+        currencyNote = kelvo::tr("None set: it posts in %@, the books’ currency.", QString::fromStdString(books.reporting.rawValue()));
+    else if (!heldPhrases.isEmpty()) currencyNote = kelvo::tr("%@, so it stays.", heldPhrases.join(QStringLiteral(", ")));
+    else currencyNote = kelvo::tr("Most accounts use one. A multi-currency wallet can hold several.");
+    currencyColumn->addWidget(note(currencyNote, currencies));
+    column->addWidget(new FormRow(QString::fromUtf8(textKey("Currencies")), currencies, std::nullopt, form));
+
+    // Whether it can be deleted.
+    if (original && !standing.role) {
+        QString text;
+        if (standing.entries == 0) text = kelvo::tr("No entries use this account yet, so it can be deleted.");
+        else if (standing.entries == 1)
+            text = kelvo::tr("1 entry uses this account (balance %@), so it can’t be deleted. To stop using it, archive it from the panel’s … menu: its history stays in your reports.",
+                             balanceText);
+        else
+            text = kelvo::tr("%ld entries use this account (balance %@), so it can’t be deleted. To stop using it, archive it from the panel’s … menu: its history stays in your reports.",
+                             standing.entries, balanceText);
+        auto* deleteNote = new NoticeCard(form);
+        deleteNote->setProps({QStringLiteral("info.circle"), text, NoticeCard::Tone::neutral, std::nullopt, std::nullopt});
+        column->addWidget(deleteNote);
+    }
+    if (!original && kinds.empty()) {
+        auto* notice = new NoticeCard(form);
+        notice->setProps({QStringLiteral("info.circle"),
+                          kelvo::tr("Bank, cash and card accounts are assets or liabilities: choose Asset or Liability to mark one."),
+                          NoticeCard::Tone::neutral, std::nullopt, std::nullopt});
+        column->addWidget(notice);
+    }
+    return form;
+}
+
+QWidget* AccountEditor::buildFooter() {
+    const Workspace& books = store_.workspace();
+    const AccountForm::Standing standing = AccountForm::standing(form_, books);
+    auto* footer = new QWidget;
+    auto* row = new QHBoxLayout(footer);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(8);
+    const bool named = !AccountForm::cleaned(form_, books).name.empty();
+    if (!form_.original) {
+        if (!named) row->addWidget(note(trKit("Name it to add it"), footer));
+    } else {
+        auto* remove = new StyledButton(footer);
+        remove->setObjectName(QStringLiteral("editorDelete"));
+        remove->setProps({QString::fromUtf8(textKey("Delete")), false, true, standing.entries == 0 && !standing.role});
+        const Account original = *form_.original;
+        remove->onClick = [this, original] {
+            AppStore* store = &store_;
+            const std::function<void()> close = close_;
+            Confirmation confirmation;
+            confirmation.title = kelvo::tr("Delete %@?", QString::fromStdString(original.displayName()));
+            confirmation.message = kelvo::tr("It has no entries, so nothing else changes. You can undo this from Activity.");
+            confirmation.button = kelvo::tr("Delete account");
+            confirmation.destructive = true;
+            const Uuid id = original.id;
+            confirmation.action = [store, id, close] {
+                if (store->perform(QStringLiteral("Couldn’t delete the account"),
+                                   [id](Workspace& b) { deleteAccount(b, id); }) &&
+                    close)
+                    close();
+            };
+            store_.setConfirmation(std::move(confirmation));
+        };
+        row->addWidget(remove);
+    }
+    row->addStretch(1);
+    auto* cancel = new StyledButton(footer);
+    cancel->setObjectName(QStringLiteral("editorCancel"));
+    cancel->setProps({QString::fromUtf8(textKey("Cancel"))});
+    cancel->onClick = [this] {
+        if (const std::function<void()> close = close_) close();
+    };
+    row->addWidget(cancel);
+    auto* primary = new StyledButton(footer);
+    primary->setObjectName(QStringLiteral("editorSave"));
+    const Account cleanedCopy = AccountForm::cleaned(form_, books);
+    primary->setProps({form_.original ? QString::fromUtf8(textKey("Save")) : QString::fromUtf8(textKey("Add account")), true, false,
+                       !cleanedCopy.name.empty() && !cleanedCopy.code.empty()});
+    primary->onClick = [this] { save(); };
+    row->addWidget(primary);
+    return footer;
+}
+
+bool AccountEditor::save() {
+    const Account copy = AccountForm::cleaned(form_, store_.workspace());
+    if (!store_.perform(QStringLiteral("Couldn’t save the account"), [copy](Workspace& books) { kelvo::save(books, copy); }))
+        return false;
+    if (const std::function<void()> close = close_) close();
+    return true;
+}
+
+QWidget* makeAccountEditor(const EditorSheet& sheet, AppStore& store, ViewContext& context, std::function<void()> close) {
+    if (const auto* edit = std::get_if<sheets::EditAccount>(&sheet)) {
+        if (!edit->account) return nullptr;
+        return new AccountEditor(store, context, edit->account, edit->account->type, std::nullopt, false, std::move(close));
+    }
+    if (const auto* make = std::get_if<sheets::NewAccount>(&sheet))
+        return new AccountEditor(store, context, std::nullopt, make->type, make->group, make->isBank, std::move(close));
+    return nullptr;
+}
+
+} // namespace kelvo
+
+#include "moc_AccountEditor.cpp"

@@ -1,0 +1,351 @@
+#include "app/views/chart/AccountPanel.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+#include "app/l10n/Tr.h"
+#include "app/store/AppStore.h"
+#include "app/store/EditorSheet.h"
+#include "app/store/state/LedgerState.h"
+#include "app/views/chart/RoleTag.h"
+#include "app/views/chart/model/AccountPanelModel.h"
+#include "app/views/chart/model/ChartRows.h"
+#include "app/views/kit/Painting.h"
+#include "app/views/kit/Text.h"
+#include "app/views/kit/controls/Buttons.h"
+#include "app/views/kit/controls/Labels.h"
+#include "app/views/kit/controls/TextLabel.h"
+#include "app/views/kit/layout/NoticeCard.h"
+#include "app/views/kit/layout/PanelParts.h"
+#include "app/views/kit/layout/Scroll.h"
+#include "core/books/AccountRole.h"
+#include "core/books/Workspace.h"
+#include "core/books/WorkspaceEditing.h"
+#include "core/chart/ControlChecks.h"
+#include "core/money/Format.h"
+#include "core/banking/BankAccounts.h"
+#include "core/base/TextKey.h"
+#include "core/ledger/Ledger.h"
+
+namespace kelvo {
+
+namespace {
+
+// A bar of the panel: 44 high, a hairline under (header) or over (footer) it.
+class PanelBar : public QWidget {
+public:
+    PanelBar(Painting::LineEdge edge, QWidget* parent) : QWidget(parent), edge_(edge) {
+        setFixedHeight(edge == Painting::LineEdge::bottom ? 44 : 56);
+        Painting::followTheme(this);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        Painting::hairline(painter, QRectF(rect()), edge_, ColorRole::borderSubtle, layoutDirection());
+    }
+
+private:
+    Painting::LineEdge edge_;
+};
+
+SymbolButton* barButton(const QString& symbol, const QString& help, QWidget* parent) {
+    auto* button = new SymbolButton(symbol, 24, 12, Icons::Weight::regular, parent);
+    button->setRole(ColorRole::textTertiary);
+    iconHelp(button, help);
+    return button;
+}
+
+} // namespace
+
+AccountPanel::AccountPanel(AppStore& store, ViewContext& context, QWidget* parent)
+    : QWidget(parent), store_(store), context_(context), layout_(new QVBoxLayout(this)) {
+    setObjectName(QStringLiteral("accountPanel"));
+    layout_->setContentsMargins(0, 0, 0, 0);
+    layout_->setSpacing(0);
+    Painting::followTheme(this);
+}
+
+void AccountPanel::setProps(Props props) {
+    props_ = std::move(props);
+    rebuild();
+}
+
+void AccountPanel::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), Theme::color(ColorRole::bgSurface));
+}
+
+void AccountPanel::rebuild() {
+    if (content_) {
+        content_->hide();
+        content_->deleteLater();
+    }
+    content_ = new QWidget(this);
+    auto* column = new QVBoxLayout(content_);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    layout_->addWidget(content_);
+
+    const Workspace& books = store_.workspace();
+    const Account& account = props_.account;
+    const std::optional<AccountRole> role = accountRole(books, account.id);
+    const AccountPanelModel::Activity activity = AccountPanelModel::activity(books, account, props_.asOf);
+    std::optional<std::pair<Decimal, bool>> gap;
+    if (const std::optional<ControlCheck> check = controlCheck(books, account, props_.asOf);
+        check && !check->difference().isZero())
+        gap = std::pair(check->difference(), check->kind == DocumentKind::bill);
+
+    // Header.
+    auto* header = new PanelBar(Painting::LineEdge::bottom, content_);
+    auto* headerRow = new QHBoxLayout(header);
+    headerRow->setContentsMargins(20, 0, 20, 0);
+    headerRow->setSpacing(10);
+    if (props_.replacesList) {
+        auto* list = new HeaderButton(HeaderButton::Kind::secondary, header);
+        list->setObjectName(QStringLiteral("panelList"));
+        list->setProps({QString::fromUtf8(textKey("List")), QStringLiteral("arrow.left")});
+        list->onClick = [this] {
+            if (close) close();
+        };
+        headerRow->addWidget(list);
+    }
+    auto* kind = new TextLabel(Theme::uiSmall(), ColorRole::textTertiary, header);
+    kind->setText(AccountPanelModel::kindText(account));
+    headerRow->addWidget(kind);
+    if (account.isArchived) {
+        auto* badge = new Badge(header);
+        badge->setProps({QString::fromUtf8(textKey("Archived")), ColorRole::textSecondary, ColorRole::bgActive,
+                         QStringLiteral("archivebox")});
+        headerRow->addWidget(badge);
+    } else if (role) {
+        headerRow->addWidget(new RoleTag(*role, header));
+    }
+    headerRow->addStretch(1);
+    const auto at = std::find(props_.order.begin(), props_.order.end(), account.id);
+    const std::optional<std::size_t> position =
+        at == props_.order.end() ? std::nullopt : std::optional<std::size_t>(at - props_.order.begin());
+    auto* previous = barButton(QStringLiteral("chevron.up"), kelvo::tr("Previous"), header);
+    previous->setObjectName(QStringLiteral("panelPrevious"));
+    previous->setEnabled(position && *position > 0);
+    previous->onClick = [this, position] {
+        if (position && *position > 0 && select) select(props_.order[*position - 1]);
+    };
+    auto* next = barButton(QStringLiteral("chevron.down"), kelvo::tr("Next"), header);
+    next->setObjectName(QStringLiteral("panelNext"));
+    next->setEnabled(position && *position + 1 < props_.order.size());
+    next->onClick = [this, position] {
+        if (position && *position + 1 < props_.order.size() && select) select(props_.order[*position + 1]);
+    };
+    auto* closeButton = barButton(QStringLiteral("xmark"), kelvo::tr("Close"), header);
+    closeButton->setObjectName(QStringLiteral("panelClose"));
+    closeButton->onClick = [this] {
+        if (close) close();
+    };
+    headerRow->addWidget(previous);
+    headerRow->addWidget(next);
+    headerRow->addWidget(closeButton);
+    column->addWidget(header);
+
+    // Body.
+    auto* scroll = new ScrollArea(context_, ScrollArea::Axis::vertical, true, content_);
+    auto* body = new QWidget;
+    auto* bodyColumn = new QVBoxLayout(body);
+    bodyColumn->setContentsMargins(20, 20, 20, 20);
+    bodyColumn->setSpacing(20);
+    auto* title = new QWidget(body);
+    auto* titleColumn = new QVBoxLayout(title);
+    titleColumn->setContentsMargins(0, 0, 0, 0);
+    titleColumn->setSpacing(6);
+    auto* name = new TextLabel(Theme::system(18, QFont::DemiBold), ColorRole::textPrimary, title);
+    name->setWraps(true);
+    name->setText(QString::fromStdString(account.name));
+    titleColumn->addWidget(name);
+    auto* crumb = new TextLabel(Theme::uiSmall(), ColorRole::textTertiary, title);
+    crumb->setWraps(true);
+    crumb->setText(AccountPanelModel::breadcrumb(account));
+    titleColumn->addWidget(crumb);
+    if (role) {
+        auto* note = new TextLabel(Theme::uiSmall(), ColorRole::textTertiary, title);
+        note->setWraps(true);
+        note->setText(ChartRows::roleText(*role).help);
+        titleColumn->addWidget(note);
+    }
+    titleColumn->addSpacing(6);
+    auto* balance = new TextLabel(Theme::amount(26, QFont::Medium),
+                                  account.isArchived ? ColorRole::textSecondary : ColorRole::textPrimary, title);
+    balance->setObjectName(QStringLiteral("panelBalance"));
+    balance->setText(AccountPanelModel::balanceText(account, props_.balance, books.reporting));
+    titleColumn->addWidget(balance);
+    const AccountPanelModel::Status status = AccountPanelModel::status(books, account, activity, props_.asOf, gap);
+    auto* statusRow = new QHBoxLayout;
+    statusRow->setSpacing(6);
+    auto* statusIcon = new SymbolButton(status.symbol, 14, 11, Icons::Weight::regular, title);
+    statusIcon->setRole(status.color);
+    statusIcon->setEnabled(false);
+    statusIcon->setFocusPolicy(Qt::NoFocus);
+    auto* statusText = new TextLabel(Theme::uiSmall(), status.color, title);
+    statusText->setObjectName(QStringLiteral("panelStatus"));
+    statusText->setWraps(true);
+    statusText->setText(status.text);
+    statusRow->addWidget(statusIcon, 0, Qt::AlignTop);
+    statusRow->addWidget(statusText, 1);
+    titleColumn->addLayout(statusRow);
+    bodyColumn->addWidget(title);
+
+    if (const std::optional<QString> text =
+            AccountPanelModel::notice(account, activity, props_.balance, books.reporting, role.has_value())) {
+        auto* notice = new NoticeCard(body);
+        NoticeCard::Props look;
+        look.symbol = account.isArchived ? QStringLiteral("archivebox") : QStringLiteral("info.circle");
+        look.text = *text;
+        look.tone = account.isArchived ? NoticeCard::Tone::info : NoticeCard::Tone::neutral;
+        if (account.isArchived && !props_.archivedShown)
+            look.link = NoticeCard::Link{kelvo::tr("Show archived accounts"), [this] {
+                                             if (showArchived) showArchived();
+                                         }};
+        notice->setProps(std::move(look));
+        bodyColumn->addWidget(notice);
+    }
+
+    // Facts.
+    auto* facts = new QWidget(body);
+    auto* factsColumn = new QVBoxLayout(facts);
+    factsColumn->setContentsMargins(0, 0, 0, 0);
+    factsColumn->setSpacing(8);
+    const auto fact = [&](const char* label, const QString& value) {
+        auto* row = new PanelFact(facts);
+        row->setProps({QString::fromUtf8(label), value});
+        factsColumn->addWidget(row);
+    };
+    if (account.isBank) {
+        const ChartRows::Tags tags = ChartRows::tags(ChartTree::Row{account}, ChartRows::Labels{});
+        QStringList codes;
+        for (const CurrencyCode& code : account.currencies) codes << QString::fromStdString(code.rawValue());
+        QString kindWord = tags.kind.section(QStringLiteral(" · "), 0, 0);
+        fact(textKey("Kind"), codes.isEmpty() ? kindWord : kindWord + QStringLiteral(" · ") + codes.join(QLatin1Char(' ')));
+    }
+    if (role) fact(textKey("Role"), ChartRows::roleText(*role).label);
+    const bool creditNormal = account.type == AccountType::liability || account.type == AccountType::equity ||
+                              account.type == AccountType::income;
+    fact(textKey("Normal balance"), creditNormal ? kelvo::tr("Credit") : kelvo::tr("Debit"));
+    fact(textKey("Last entry"),
+         activity.latestAny ? QString::fromStdString(Format::formatted(*activity.latestAny, "yMMMd", false,
+                                                                         Format::state().language))
+                            : QStringLiteral("—"));
+    if (activity.posted > 0)
+        fact(textKey("Used by"), activity.posted == 1 ? kelvo::tr("1 entry") : kelvo::tr("%ld entries", activity.posted));
+    if (account.isBank) {
+        const std::optional<LocalDate> through = reconciledThrough(books, account.id);
+        fact(textKey("Last reconciled"),
+             through ? QString::fromStdString(Format::formatted(*through, "yMMMd", false, Format::state().language))
+                     : kelvo::tr("Not yet"));
+    }
+    bodyColumn->addWidget(facts);
+    bodyColumn->addStretch(1);
+    scroll->setWidget(body);
+    scroll->setWidgetResizable(true);
+    column->addWidget(scroll, 1);
+
+    // Footer.
+    auto* footer = new PanelBar(Painting::LineEdge::top, content_);
+    auto* footerRow = new QHBoxLayout(footer);
+    footerRow->setContentsMargins(20, 0, 20, 0);
+    footerRow->setSpacing(8);
+    auto* edit = new HeaderButton(HeaderButton::Kind::secondary, footer);
+    edit->setObjectName(QStringLiteral("panelEdit"));
+    edit->setProps({QString::fromUtf8(textKey("Edit")), QStringLiteral("pencil")});
+    edit->onClick = [this] { store_.setSheet(EditorSheet{sheets::EditAccount{props_.account}}); };
+    footerRow->addWidget(edit);
+    footerRow->addSpacing(8);
+    auto* more = new PanelMoreMenu(footer);
+    more->setObjectName(QStringLiteral("panelMore"));
+    std::vector<DropdownItem> items;
+    if (!role) {
+        if (account.isArchived)
+            items.push_back({kelvo::tr("Restore"), QStringLiteral("tray.and.arrow.up"), false, std::nullopt, false,
+                             [this] { setArchived(false); }});
+        else
+            items.push_back({kelvo::tr("Archive…"), QStringLiteral("archivebox"), false, std::nullopt, false,
+                             [this] { confirmArchive(); }});
+        if (!activity.usedAtAll)
+            items.push_back({kelvo::tr("Delete…"), QStringLiteral("trash"), true, std::nullopt, false,
+                             [this] { confirmDelete(); }});
+    }
+    items.push_back({kelvo::tr("Copy code"), QStringLiteral("doc.on.doc"), false, std::nullopt, false, [this] {
+                         QGuiApplication::clipboard()->setText(QString::fromStdString(props_.account.code));
+                     }});
+    more->setProps({std::move(items)});
+    footerRow->addWidget(more);
+    footerRow->addStretch(1);
+    auto* primary = new HeaderButton(HeaderButton::Kind::primary, footer);
+    primary->setObjectName(QStringLiteral("panelPrimary"));
+    primary->setHeaderCompact(false);
+    const bool bank = account.isBank;
+    if (account.isArchived) {
+        primary->setProps({QString::fromUtf8(textKey("Restore")), QStringLiteral("tray.and.arrow.up")});
+        primary->onClick = [this] { setArchived(false); };
+    } else {
+        primary->setProps({bank ? QString::fromUtf8(textKey("Reconcile")) : QString::fromUtf8(textKey("Open in ledger")),
+                           bank ? QStringLiteral("checkmark.seal") : QStringLiteral("list.bullet.rectangle")});
+        primary->onClick = [this, bank] {
+            const Uuid id = props_.account.id;
+            store_.editState<LedgerState>([&](LedgerState& state) { state.ledgerAccountID = id; });
+            store_.setScreen(bank ? Screen::reconciliation : Screen::generalLedger);
+        };
+    }
+    footerRow->addWidget(primary);
+    column->addWidget(footer);
+}
+
+void AccountPanel::setArchived(bool archived) {
+    Account copy = props_.account;
+    copy.isArchived = archived;
+    store_.perform(QStringLiteral("Couldn’t save the account"), [copy](Workspace& books) { save(books, copy); });
+}
+
+void AccountPanel::confirmArchive() {
+    const Workspace& books = store_.workspace();
+    const Decimal today = ledgerOf(books).yearBalance(props_.account, store_.today());
+    QString message = kelvo::tr("It leaves lists and pickers, and nothing new can post to it. Its history stays in the books and every report, and Restore brings it back.");
+    if (!today.isZero())
+        message = kelvo::tr("Its balance of %@ still counts in the totals.",
+                            QString::fromStdString(Format::money(today, books.reporting))) +
+                  QLatin1Char(' ') + message;
+    Confirmation confirmation;
+    confirmation.title = kelvo::tr("Archive %@?", QString::fromStdString(props_.account.displayName()));
+    confirmation.message = message;
+    confirmation.button = kelvo::tr("Archive");
+    confirmation.destructive = true;
+    Account copy = props_.account;
+    copy.isArchived = true;
+    AppStore* store = &store_;
+    // The panel may be rebuilt before the user answers: the action keeps what it needs.
+    confirmation.action = [store, copy] {
+        store->perform(QStringLiteral("Couldn’t save the account"), [copy](Workspace& books) { save(books, copy); });
+    };
+    store_.setConfirmation(std::move(confirmation));
+}
+
+void AccountPanel::confirmDelete() {
+    const Uuid id = props_.account.id;
+    AppStore* store = &store_;
+    Confirmation confirmation;
+    confirmation.title = kelvo::tr("Delete %@?", QString::fromStdString(props_.account.displayName()));
+    confirmation.message = kelvo::tr("It has no entries, so nothing else changes. You can undo this from Activity.");
+    confirmation.button = kelvo::tr("Delete account");
+    confirmation.destructive = true;
+    confirmation.action = [store, id] {
+        store->perform(QStringLiteral("Couldn’t delete the account"), [id](Workspace& books) { deleteAccount(books, id); });
+    };
+    store_.setConfirmation(std::move(confirmation));
+}
+
+} // namespace kelvo
+
+#include "moc_AccountPanel.cpp"

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "core/base/Uuid.h"
+#include "core/dates/LocalDate.h"
+#include "core/records/Account.h"
+
+class QVBoxLayout;
+
+namespace kelvo {
+
+class AppStore;
+class ViewContext;
+
+/// The side panel of one account on the chart page: what the account is, its balance and
+/// status, notices and facts, and the actions on it. It keeps no state: the page builds it
+/// again for another account and calls `refresh` when the books or the date change.
+class AccountPanel : public QWidget {
+    Q_OBJECT
+public:
+    struct Props {
+        Account account;
+        LocalDate asOf;
+        /// The balance on `asOf`, from the page's balances.
+        Decimal balance;
+        std::vector<Uuid> order;
+        bool replacesList = false;
+        bool archivedShown = false;
+    };
+    AccountPanel(AppStore& store, ViewContext& context, QWidget* parent = nullptr);
+    void setProps(Props props);
+
+    std::function<void(const Uuid&)> select;
+    std::function<void()> showArchived;
+    std::function<void()> close;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void rebuild();
+    void setArchived(bool archived);
+    void confirmArchive();
+    void confirmDelete();
+    AppStore& store_;
+    ViewContext& context_;
+    Props props_;
+    QVBoxLayout* layout_;
+    QWidget* content_ = nullptr;
+};
+
+} // namespace kelvo

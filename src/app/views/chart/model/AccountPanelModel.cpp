@@ -1,0 +1,148 @@
+#include "app/views/chart/model/AccountPanelModel.h"
+
+#include <algorithm>
+
+#include "app/l10n/Tr.h"
+#include "app/views/kit/model/PickerOptions.h"
+#include "core/banking/BankAccounts.h"
+#include "core/books/Workspace.h"
+#include "core/money/Format.h"
+
+namespace kelvo::AccountPanelModel {
+
+namespace {
+
+QString money(const Decimal& amount, const CurrencyCode& currency) {
+    return QString::fromStdString(Format::money(amount, currency));
+}
+
+QString typeName(AccountType type) {
+    switch (type) {
+    case AccountType::asset: return tr("Asset");
+    case AccountType::liability: return tr("Liability");
+    case AccountType::equity: return tr("Equity");
+    case AccountType::income: return tr("Income");
+    case AccountType::expense: return tr("Expense");
+    }
+    return {};
+}
+
+QString date(LocalDate day, std::string_view pattern, bool standalone = false) {
+    return QString::fromStdString(Format::formatted(day, pattern, standalone, Format::state().language));
+}
+
+QString entries(int count) { return count == 1 ? tr("one entry") : tr("%ld entries", count); }
+
+LocalDate fiscalStart(const Workspace& books, LocalDate asOf) {
+    const int month = std::clamp(books.tax.fiscalYearStartMonth, 1, 12);
+    const std::int64_t year = asOf.month() < month ? asOf.year() - 1 : asOf.year();
+    return LocalDate(year, month, 1);
+}
+
+} // namespace
+
+Activity activity(const Workspace& books, const Account& account, LocalDate asOf) {
+    Activity result;
+    const LocalDate start = fiscalStart(books, asOf);
+    for (const JournalEntry& entry : books.entries) {
+        const bool onAccount = std::any_of(entry.lines.begin(), entry.lines.end(),
+                                           [&](const JournalLine& line) { return line.accountID == account.id; });
+        if (!onAccount) continue;
+        result.usedAtAll = true;
+        if (entry.status != EntryStatus::posted) continue;
+        ++result.posted;
+        if (!result.latestAny || *result.latestAny < entry.date) result.latestAny = entry.date;
+        if (asOf < entry.date) continue;
+        ++result.dated;
+        if (!result.latest || *result.latest < entry.date) result.latest = entry.date;
+        if (!(entry.date < start)) ++result.sinceYearStart;
+    }
+    return result;
+}
+
+QString kindText(const Account& account) {
+    QString kind = tr("Account");
+    if (account.isBank) {
+        switch (moneyAccountKind(account)) {
+        case MoneyAccountKind::bank: kind = tr("Bank account"); break;
+        case MoneyAccountKind::cash: kind = tr("Cash account"); break;
+        case MoneyAccountKind::card: kind = tr("Card"); break;
+        }
+    }
+    return kind + QStringLiteral(" · ") + typeName(account.type);
+}
+
+QString breadcrumb(const Account& account) {
+    QString text = QString::fromStdString(account.code) + QStringLiteral(" · ") +
+                   tr(PickerOptions::sectionTitle(account.type));
+    if (account.group) text += QStringLiteral(" › ") + QString::fromStdString(*account.group);
+    return text;
+}
+
+QString balanceText(const Account& account, const Decimal& balance, const CurrencyCode& currency) {
+    if (!(account.isBank && account.type == AccountType::liability)) return money(balance, currency);
+    QString text = money(balance.isNegative() ? -balance : balance, currency);
+    if (!balance.isZero()) text += QLatin1Char(' ') + (balance.isNegative() ? tr("in credit") : tr("owed"));
+    return text;
+}
+
+Status status(const Workspace& books, const Account& account, const Activity& activity, LocalDate asOf,
+              const std::optional<std::pair<Decimal, bool>>& gap) {
+    if (activity.posted == 0) return {tr("No entries yet"), QStringLiteral("circle.dashed"), ColorRole::textTertiary};
+    if (gap) {
+        const QString amount = money(gap->first, books.reporting);
+        return {gap->second ? tr("%@ isn’t linked to any bill", amount) : tr("%@ isn’t linked to any invoice", amount),
+                QStringLiteral("exclamationmark.triangle"), ColorRole::warning};
+    }
+    if (account.isBank) {
+        const Reconciliation* latest = nullptr;
+        for (const Reconciliation& reconciliation : books.reconciliations) {
+            if (reconciliation.accountID != account.id || !reconciliation.completedOn) continue;
+            if (!latest || latest->statementDate < reconciliation.statementDate) latest = &reconciliation;
+        }
+        if (!latest)
+            return {tr("Never reconciled") + QStringLiteral(" · ") + entries(activity.dated),
+                    QStringLiteral("circle.dashed"), ColorRole::textSecondary};
+        return {tr("%@ statement showed %@ · reconciled", date(latest->statementDate, "MMMd"),
+                   QString::fromStdString(Format::money(latest->statementBalance, latest->currency))),
+                QStringLiteral("checkmark.circle"), ColorRole::textSecondary};
+    }
+    if (account.type == AccountType::income || account.type == AccountType::expense) {
+        const LocalDate start = fiscalStart(books, asOf);
+        const bool income = account.type == AccountType::income;
+        QString head;
+        if (start.month() == 1) {
+            const QString year = QString::number(start.year());
+            head = income ? tr("Earned in %@", year) : tr("Spent in %@", year);
+        } else {
+            head = income ? tr("Earned since %@", date(start, "yMMMd")) : tr("Spent since %@", date(start, "yMMMd"));
+        }
+        const QString tail = activity.sinceYearStart > 0 || activity.dated == 0
+                                 ? entries(activity.sinceYearStart)
+                                 : tr("nothing since %@", date(*activity.latest, "yMMMM", true));
+        return {head + QStringLiteral(" · ") + tail, QStringLiteral("calendar"), ColorRole::textSecondary};
+    }
+    QString text = entries(activity.dated);
+    if (activity.latest) text += QStringLiteral(" · ") + tr("last %@", date(*activity.latest, "MMMd"));
+    return {text, QStringLiteral("list.bullet"), ColorRole::textSecondary};
+}
+
+std::optional<QString> notice(const Account& account, const Activity& activity, const Decimal& balance,
+                              const CurrencyCode& currency, bool hasRole) {
+    if (account.isArchived) {
+        QString place = tr(PickerOptions::sectionTitle(account.type));
+        if (account.group) place = QString::fromStdString(*account.group) + QStringLiteral(", ") + place;
+        QString tail;
+        if (activity.posted == 0) tail = tr("It has no entries.");
+        else if (activity.posted == 1) tail = tr("Its entry and %@ still count in %@ and every report.", money(balance, currency), place);
+        else
+            tail = tr("Its %ld entries and %@ still count in %@ and every report.", activity.posted, money(balance, currency),
+                      place);
+        return tr("Archived · hidden from lists and pickers. Nothing new can post here.") + QLatin1Char(' ') + tail;
+    }
+    if (activity.posted > 0) return std::nullopt;
+    return hasRole ? tr("Nobody has used this account yet. It does a job for the app, so it stays.")
+                   : tr("Nobody has used this account yet, so it can be deleted from the … menu.");
+}
+
+} // namespace kelvo::AccountPanelModel

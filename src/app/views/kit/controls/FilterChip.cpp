@@ -1,0 +1,129 @@
+#include "app/views/kit/controls/FilterChip.h"
+
+#include <QPainter>
+
+#include "app/views/kit/Painting.h"
+#include "app/views/kit/Text.h"
+
+namespace kelvo {
+
+namespace {
+constexpr int chipHeight = 28;
+constexpr int chipInset = 9;
+constexpr int chipSpacing = 6;
+constexpr double chipSymbol = 11;
+
+QFont chipFont() {
+    QFont font = Theme::uiSmall();
+    font.setWeight(QFont::Medium);
+    return font;
+}
+} // namespace
+
+FilterChip::FilterChip(QWidget* parent) : KitButton(parent) {
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    setCursor(Qt::PointingHandCursor);
+    onClick = [this] {
+        if (props_.enabled && onToggle) onToggle(!props_.on);
+    };
+    Painting::followTheme(this);
+}
+
+void FilterChip::setProps(const Props& props) {
+    if (props == props_) return;
+    props_ = props;
+    setEnabled(props_.enabled);
+    const QString title = trKit(props_.title.toStdString());
+    setToolTip(!props_.help.isEmpty() ? props_.help : props_.compact ? title : QString());
+    setAccessibleName(title);
+    setCheckable(true);
+    setChecked(props_.on);
+    updateGeometry();
+    update();
+}
+
+QString FilterChip::countText(const std::optional<int>& count) {
+    return count && *count > 0 ? QString::number(*count) : QString();
+}
+
+QSize FilterChip::sizeHint() const {
+    int width = chipInset * 2 + qRound(Icons::pixelsForPoints(chipSymbol));
+    if (!props_.compact) width += chipSpacing + Painting::textWidth(chipFont(), trKit(props_.title.toStdString()));
+    const QString count = countText(props_.count);
+    if (!count.isEmpty()) width += chipSpacing + Painting::textWidth(Theme::uiSmall(), count);
+    return {width, chipHeight};
+}
+
+void FilterChip::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setOpacity(props_.enabled ? 1.0 : 0.45);
+    const bool on = props_.on;
+    Painting::roundedBox(painter, QRectF(rect()), 6,
+                         on ? Theme::color(ColorRole::accentSubtle) : QColor(Qt::transparent),
+                         Theme::color(on ? ColorRole::accentMark : ColorRole::border), 1);
+    const ColorRole content = on ? ColorRole::accentText : ColorRole::textSecondary;
+    const bool rtl = layoutDirection() == Qt::RightToLeft;
+    double x = chipInset;
+    const auto place = [&](double w) {
+        const QRectF at(rtl ? width() - x - w : x, 0, w, height());
+        x += w + chipSpacing;
+        return at;
+    };
+    const QPixmap icon = Painting::symbol(this, on ? QStringLiteral("checkmark") : props_.symbol, chipSymbol,
+                                          Icons::Weight::regular, content);
+    const QSizeF iconSize = icon.deviceIndependentSize();
+    const QRectF iconAt = place(iconSize.width());
+    painter.drawPixmap(QPointF(iconAt.x(), (height() - iconSize.height()) / 2), icon);
+    if (!props_.compact) {
+        const QString title = trKit(props_.title.toStdString());
+        painter.setFont(chipFont());
+        painter.setPen(Theme::color(content));
+        Painting::drawText(painter, place(Painting::textWidth(chipFont(), title)), Qt::AlignVCenter | Qt::AlignLeading,
+                           title);
+    }
+    const QString count = countText(props_.count);
+    if (!count.isEmpty()) {
+        painter.setFont(Theme::uiSmall());
+        painter.setPen(Theme::color(ColorRole::textTertiary));
+        painter.drawText(place(Painting::textWidth(Theme::uiSmall(), count)), Qt::AlignCenter, count);
+    }
+}
+
+MenuRow::MenuRow(QWidget* parent) : KitButton(parent) {
+    setAttribute(Qt::WA_Hover);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    setFixedHeight(30);
+    Painting::followTheme(this);
+}
+
+void MenuRow::setProps(const Props& props) {
+    if (props == props_) return;
+    props_ = props;
+    setAccessibleName(trKit(props_.title.toStdString()));
+    updateGeometry();
+    update();
+}
+
+QSize MenuRow::sizeHint() const {
+    return {8 + 16 + 8 + Painting::textWidth(Theme::ui(), trKit(props_.title.toStdString())) + 8, 30};
+}
+
+void MenuRow::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    if (underMouse()) Painting::roundedBox(painter, QRectF(rect()), 5, Theme::color(ColorRole::bgHover), {}, 0);
+    const bool rtl = layoutDirection() == Qt::RightToLeft;
+    const QPixmap icon = Painting::symbol(this, props_.symbol, 12, Icons::Weight::regular,
+                                          props_.destructive ? ColorRole::negative : ColorRole::textSecondary);
+    const QSizeF iconSize = icon.deviceIndependentSize();
+    const double slotX = rtl ? width() - 8 - 16 : 8;
+    painter.drawPixmap(QPointF(slotX + (16 - iconSize.width()) / 2, (height() - iconSize.height()) / 2), icon);
+    painter.setFont(Theme::ui());
+    painter.setPen(Theme::color(props_.destructive ? ColorRole::negative : ColorRole::textPrimary));
+    const double textX = 8 + 16 + 8;
+    Painting::drawText(painter, QRectF(rtl ? 8 : textX, 0, width() - textX - 8, height()),
+                       Qt::AlignVCenter | Qt::AlignLeading, trKit(props_.title.toStdString()));
+}
+
+} // namespace kelvo
+
+#include "moc_FilterChip.cpp"

@@ -1,0 +1,176 @@
+#include "app/views/paper/AgentPDF.h"
+
+#include <QGuiApplication>
+#include <QDir>
+#include <QStandardPaths>
+
+#include <cstdlib>
+#include <memory>
+
+#include "app/views/paper/DocumentPDF.h"
+#include "app/views/paper/PDFPassword.h"
+#include "core/agent/AgentTool.h"
+#include "core/agent/AgentToolbox.h"
+#include "core/base/UnicodeText.h"
+#include "core/platform/FileIO.h"
+
+namespace kelvo::AgentPDF {
+
+namespace {
+
+/// Makes a graphical application on the offscreen platform when the process has none, so text
+/// can be measured and painted without a display.
+void ensurePainting() {
+    if (QGuiApplication::instance() != nullptr) return;
+    static int argc = 3;
+    static char name[] = "kelvo";
+    static char option[] = "-platform";
+    static char platform[] = "offscreen";
+    static char* argv[] = {name, option, platform, nullptr};
+    static std::unique_ptr<QGuiApplication> application = std::make_unique<QGuiApplication>(argc, argv);
+}
+
+std::optional<LocalDate> dateArgument(const JSONValue& arguments, const char* name) {
+    const JSONValue* value = arguments[name];
+    if (value == nullptr || value->isNull()) return std::nullopt;
+    const std::optional<std::string> text = value->string();
+    if (text && text->empty()) return std::nullopt;
+    std::optional<LocalDate> day = text ? LocalDate::parse(*text) : std::nullopt;
+    if (!day) throw ToolError(std::string(name) + " must be a date as YYYY-MM-DD");
+    return day;
+}
+
+} // namespace
+
+std::string safe(std::string_view text) {
+    std::string out;
+    for (const char character : text) {
+        const unsigned char byte = static_cast<unsigned char>(character);
+        const bool reserved = std::string_view("/:\\?%*|\"<>").find(character) != std::string_view::npos;
+        // Control characters other than line breaks would make names no file manager shows.
+        const bool control = byte < 0x20 && character != '\n' && character != '\r' && character != '\t';
+        out += reserved || control || byte == 0x7F ? '-' : character;
+    }
+    return std::string(UnicodeText::trimmingWhitespace(out));
+}
+
+std::filesystem::path folder(const Workspace& books) {
+    if (const char* chosen = std::getenv("KELVO_EXPORT_DIR"); chosen != nullptr && *chosen != '\0') {
+        return std::filesystem::path(chosen);
+    }
+    QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    std::filesystem::path base = documents.isEmpty() ? std::filesystem::path(QDir::homePath().toStdString()) / "Documents"
+                                                     : std::filesystem::path(documents.toStdString());
+    std::string name = safe(books.name);
+    if (name.empty() || name == "." || name == "..") name = "Books";
+    return base / "Kelvo Exports" / name;
+}
+
+JSONValue exportPDF(const JSONValue& arguments, const Workspace& books, LocalDate today,
+                    const std::optional<std::filesystem::path>& to) {
+    const std::string kind = AgentToolbox::string(arguments["kind"]).value_or("");
+    const std::optional<LocalDate> month = dateArgument(arguments, "month");
+    const std::optional<LocalDate> from = dateArgument(arguments, "from");
+    const std::optional<LocalDate> until = dateArgument(arguments, "to");
+    if (from && until && *until < *from) throw ToolError("from must be on or before to");
+    (void)month;
+    // The password is checked before anything is written, so a refused password never leaves
+    // an unprotected file behind.
+    std::optional<std::string> password;
+    if (const JSONValue* value = arguments["password"]) {
+        if (std::optional<std::string_view> text = value->stringView(); text && !text->empty()) {
+            if (!PDFPassword::isLongEnough(*text)) throw ToolError("password needs at least 6 characters");
+            password = std::string(*text);
+        }
+    }
+    if (kind != "invoice" && kind != "quote" && kind != "bill") {
+        static const std::string later[] = {"statement", "profit_and_loss", "balance_sheet", "cash_flow", "trial_balance",
+                                            "aging", "month_end_pack", "analytics", "forecast"};
+        for (const std::string& name : later) {
+            if (kind == name) {
+                throw ToolError("PDFs of " + kind + " can't be made in this version of Kelvo yet. Invoices, quotes "
+                                "and bills can.");
+            }
+        }
+        throw ToolError("Unknown kind " + kind +
+                        ". Use invoice, bill, profit_and_loss, balance_sheet, cash_flow, trial_balance, aging, "
+                        "month_end_pack, analytics or forecast.");
+    }
+    const DocumentKind documentKind = kind == "bill" ? DocumentKind::bill : DocumentKind::invoice;
+    const std::optional<std::string> number = AgentToolbox::string(arguments["number"]);
+    const BusinessDocument* found = nullptr;
+    if (number && !number->empty()) {
+        for (const BusinessDocument& document : books.documents) {
+            if (document.kind == documentKind && UnicodeText::equalIgnoringCase(document.number, *number)) {
+                found = &document;
+                break;
+            }
+        }
+    }
+    if (found == nullptr) {
+        throw ToolError("No " + kind + " numbered " + (number && !number->empty() ? *number : "(missing)") +
+                        ". Use list_documents to find it.");
+    }
+    if (found->status == DocumentStatus::draft && !found->isQuote()) {
+        throw ToolError(found->number + " is still a draft. Issue it first (issue_document), then export it.");
+    }
+    std::optional<std::int64_t> term;
+    std::string title = found->number;
+    if (const JSONValue* value = arguments["term"]; value != nullptr && !value->isNull()) {
+        const std::optional<std::int64_t> asked = value->integer();
+        const std::int64_t terms = found->hasPlan() ? static_cast<std::int64_t>(found->plan->terms.size()) : 0;
+        if (!asked || *asked < 1 || *asked > terms) {
+            throw ToolError(found->number + " has no term " +
+                            (asked ? std::to_string(*asked) : AgentToolbox::string(value).value_or("?")) + ".");
+        }
+        term = asked;
+        title += "-" + std::to_string(*asked);
+    }
+    const std::filesystem::path directory = to.value_or(folder(books));
+    const std::string name = safe(title);
+    // The name is one path component inside the folder: never empty, "." or "..".
+    if (name.empty() || name == "." || name == "..") {
+        throw ToolError("Couldn\u2019t write the PDF: " + found->number + " makes no file name.");
+    }
+    std::error_code error;
+    std::filesystem::create_directories(directory, error);
+    if (error) throw ToolError("Couldn\u2019t make the folder " + directory.string() + ": " + error.message() + ".");
+    const std::filesystem::path path = directory / (name + ".pdf");
+
+    ensurePainting();
+    PaperRequest request;
+    request.document = *found;
+    request.request = term;
+    request.paper = regionalPaper();
+    request.forPrint = true;
+    request.fillsPage = true;
+    int pages = 0;
+    std::string bytes;
+    try {
+        bytes = DocumentPDF::documentPDF(books, request, today, &pages);
+        if (password) bytes = PDFPassword::protectedBytes(bytes, *password);
+        writeFileAtomically(path, bytes);
+    } catch (const std::exception& failure) {
+        const std::string message = failure.what();
+        if (message.rfind("Couldn", 0) == 0) throw ToolError(message);
+        throw ToolError("Couldn\u2019t write the PDF to " + path.string() + ".");
+    }
+    if (!std::filesystem::exists(path)) throw ToolError("Couldn\u2019t write the PDF to " + path.string() + ".");
+    const std::string note =
+        password ? "Attach this file with your email tool. Send the password separately (a message or a call), never "
+                   "in the same email. Kelvo doesn't send email itself."
+                 : "Attach this file with your email tool. Kelvo doesn't send email itself.";
+    return JSONValue::makeObject({{"path", JSONValue(path.string())},
+                                  {"title", JSONValue(title)},
+                                  {"pages", JSONValue(1)},
+                                  {"password_protected", JSONValue(password.has_value())},
+                                  {"note", JSONValue(note)}});
+}
+
+void install() {
+    AgentToolbox::setPDFExporter([](const JSONValue& arguments, const Workspace& books, LocalDate today) {
+        return exportPDF(arguments, books, today);
+    });
+}
+
+} // namespace kelvo::AgentPDF

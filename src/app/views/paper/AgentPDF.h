@@ -1,0 +1,40 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/books/Workspace.h"
+#include "core/json/JSONValue.h"
+
+namespace kelvo {
+
+/// The agents' "export_pdf" tool: the printed pages of an invoice, quote or bill (or a payment
+/// request of one plan term) as a PDF file in the export folder, optionally locked with a
+/// password. The tool table lives in the core; the MCP server process installs this exporter.
+namespace AgentPDF {
+
+/// Installs the exporter in the toolbox. Pages are painted with a `QGuiApplication` on the
+/// offscreen platform, made on the first export when the process has none (the MCP server runs
+/// without a display) and kept for the life of the process. Main thread only.
+void install();
+
+/// The export folder: `KELVO_EXPORT_DIR` when set and not empty, else "Kelvo Exports" and the
+/// books' name (made safe) in the user's documents folder.
+[[nodiscard]] std::filesystem::path folder(const Workspace& books);
+
+/// `text` as one file-name component: slash, colon, backslash, question mark, percent sign,
+/// asterisk, vertical bar, double quote, angle brackets and control characters become "-",
+/// then blanks and line breaks are trimmed from both ends.
+[[nodiscard]] std::string safe(std::string_view text);
+
+/// The tool's body: arguments, books, today and a folder (none: `folder(books)`); the reply
+/// object with "path", "title", "pages", "password_protected" and "note". Throws `ToolError`.
+/// Never changes the books.
+[[nodiscard]] JSONValue exportPDF(const JSONValue& arguments, const Workspace& books, LocalDate today,
+                                  const std::optional<std::filesystem::path>& to = std::nullopt);
+
+} // namespace AgentPDF
+
+} // namespace kelvo

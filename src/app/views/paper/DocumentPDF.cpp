@@ -1,0 +1,216 @@
+#include "app/views/paper/DocumentPDF.h"
+
+#include <QBuffer>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <stdexcept>
+
+#include "app/views/paper/DocumentPaper.h"
+#include "core/platform/FileIO.h"
+
+namespace kelvo::DocumentPDF {
+
+namespace {
+
+/// The slack a measured page may run over the sheet: the bottom padding of the page.
+constexpr double fitSlack = 24;
+
+/// Parts `first` to `last` (inclusive) merged into one page.
+PagePart merged(const std::vector<PagePart>& segments, std::size_t first, std::size_t last, bool head) {
+    PagePart part;
+    part.head = head;
+    std::optional<IndexRange> rows;
+    std::optional<IndexRange> blocks;
+    std::optional<IndexRange> plan;
+    bool allPlanRows = false;
+    for (std::size_t at = first; at <= last; ++at) {
+        const PagePart& segment = segments[at];
+        if (!segment.rows.empty()) rows = rows ? IndexRange{rows->lower, segment.rows.upper} : segment.rows;
+        if (!segment.blocks.empty()) blocks = blocks ? IndexRange{blocks->lower, segment.blocks.upper} : segment.blocks;
+        if (segment.blocks.contains(2)) {
+            if (!segment.planRows) {
+                allPlanRows = true;
+            } else {
+                plan = plan ? IndexRange{plan->lower, segment.planRows->upper} : *segment.planRows;
+            }
+        }
+    }
+    part.rows = rows.value_or(IndexRange{});
+    // Without rows of its own a page keeps its place in the row order, so carried totals stay right.
+    if (!rows) {
+        int position = 0;
+        for (std::size_t at = 0; at < first; ++at) {
+            if (!segments[at].rows.empty()) position = segments[at].rows.upper;
+        }
+        part.rows = IndexRange{position, position};
+    }
+    part.blocks = blocks.value_or(IndexRange{});
+    if (!blocks) {
+        int position = 0;
+        for (std::size_t at = 0; at < first; ++at) {
+            if (!segments[at].blocks.empty()) position = segments[at].blocks.upper;
+        }
+        part.blocks = IndexRange{position, position};
+    }
+    if (plan && !allPlanRows) part.planRows = plan;
+    return part;
+}
+
+} // namespace
+
+std::vector<PagePart> documentParts(const Workspace& books, const PaperRequest& request, LocalDate today) {
+    const PaperPage page(books, request, today);
+    const double limit = paperHeight(request.paper) + fitSlack;
+    const auto fits = [&](const PagePart& part) { return DocumentPaper::height(page, part) <= limit; };
+    const int rowCount = static_cast<int>(page.lines().size());
+    const BusinessDocument& document = page.document();
+    const bool grouped = document.hasPlan() || request.request.has_value();
+    const std::vector<IndexRange> groups = grouped ? std::vector<IndexRange>{{0, 2}, {2, 4}} : std::vector<IndexRange>{{0, 4}};
+
+    std::vector<PagePart> segments;
+    for (int row = 0; row < rowCount; ++row) segments.push_back(PagePart{{row, row + 1}, {0, 0}, false, 1, 1, std::nullopt});
+    const int installmentCount = static_cast<int>(page.installments().size());
+    for (const IndexRange& group : groups) {
+        const PagePart whole{{rowCount, rowCount}, group, false, 2, 2, std::nullopt};
+        if (fits(whole)) {
+            segments.push_back(whole);
+            continue;
+        }
+        for (int block = group.lower; block < group.upper; ++block) {
+            PagePart single{{rowCount, rowCount}, {block, block + 1}, false, 2, 2, std::nullopt};
+            if (block == 2 && installmentCount > 1 && !fits(single)) {
+                // Cut the plan rows into runs, each as long as still fits, at least one row.
+                int start = 0;
+                while (start < installmentCount) {
+                    int end = start + 1;
+                    while (end < installmentCount) {
+                        PagePart longer = single;
+                        longer.planRows = IndexRange{start, end + 1};
+                        if (!fits(longer)) break;
+                        ++end;
+                    }
+                    PagePart run = single;
+                    run.planRows = IndexRange{start, end};
+                    segments.push_back(run);
+                    start = end;
+                }
+                continue;
+            }
+            segments.push_back(single);
+        }
+    }
+    const PagePart all{{0, rowCount}, {0, 4}, true, 1, 1, std::nullopt};
+    if (fits(all)) return {all};
+
+    std::vector<PagePart> pages;
+    std::size_t j = 0;
+    while (j < segments.size()) {
+        const bool head = pages.empty();
+        const auto candidate = [&](std::size_t i) {
+            PagePart part = merged(segments, j, i - 1, head);
+            part.number = 1;
+            part.count = 2;
+            return part;
+        };
+        std::size_t best = j + 1;
+        if (fits(candidate(j + 1))) {
+            std::size_t low = j + 1;
+            std::size_t high = segments.size();
+            while (low < high) {
+                const std::size_t middle = (low + high + 1) / 2;
+                if (fits(candidate(middle))) {
+                    low = middle;
+                } else {
+                    high = middle - 1;
+                }
+            }
+            best = low;
+        }
+        pages.push_back(candidate(best));
+        j = best;
+    }
+    // Closing blocks never stand alone after rows: take the last row of the page before.
+    for (std::size_t at = 1; at < pages.size(); ++at) {
+        PagePart& current = pages[at];
+        PagePart& previous = pages[at - 1];
+        if (!current.rows.empty() || current.blocks.empty() || current.blocks.lower != 0) continue;
+        if (previous.rows.upper - previous.rows.lower < 2) continue;
+        PagePart moved = current;
+        moved.rows = IndexRange{previous.rows.upper - 1, previous.rows.upper};
+        if (fits(moved)) {
+            current.rows = moved.rows;
+            previous.rows.upper -= 1;
+        }
+    }
+    const int count = static_cast<int>(pages.size());
+    for (int at = 0; at < count; ++at) {
+        pages[static_cast<std::size_t>(at)].number = at + 1;
+        pages[static_cast<std::size_t>(at)].count = count;
+    }
+    return pages;
+}
+
+int paintPages(QPainter& painter, const PaperPage& page, const std::vector<PagePart>& parts,
+               const std::function<void()>& newPage) {
+    const double sheet = paperHeight(page.request().paper);
+    int sheets = 0;
+    for (const PagePart& part : parts) {
+        const double height = DocumentPaper::height(page, part);
+        const int count = std::max(1, static_cast<int>(std::ceil((height - fitSlack) / sheet - 0.01)));
+        for (int k = 0; k < count; ++k) {
+            if (sheets > 0) newPage();
+            painter.save();
+            painter.setClipRect(QRectF(0, 0, paperWidth(page.request().paper), sheet));
+            painter.translate(0, -k * sheet);
+            DocumentPaper::paint(&painter, page, part);
+            painter.restore();
+            ++sheets;
+        }
+    }
+    return sheets;
+}
+
+std::string documentPDF(const Workspace& books, const PaperRequest& request, LocalDate today, int* pages) {
+    const std::vector<PagePart> parts = documentParts(books, request, today);
+    const PaperPage page(books, request, today);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::WriteOnly)) throw std::runtime_error("Couldn\u2019t make the PDF.");
+    int sheets = 0;
+    {
+        QPdfWriter writer(&buffer);
+        writer.setResolution(72);
+        writer.setCreator(QStringLiteral("Kelvo"));
+        writer.setTitle(QString::fromStdString(page.docTitle() + " " + page.document().number));
+        const QPageSize size(QSizeF(paperWidth(request.paper), paperHeight(request.paper)), QPageSize::Point,
+                             QString(), QPageSize::ExactMatch);
+        writer.setPageLayout(QPageLayout(size, QPageLayout::Portrait, QMarginsF(0, 0, 0, 0), QPageLayout::Point));
+        QPainter painter;
+        if (!painter.begin(&writer)) throw std::runtime_error("Couldn\u2019t make the PDF.");
+        sheets = paintPages(painter, page, parts, [&writer] { writer.newPage(); });
+        painter.end();
+    }
+    if (bytes.isEmpty()) throw std::runtime_error("Couldn\u2019t make the PDF.");
+    if (pages != nullptr) *pages = sheets;
+    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+}
+
+int writeDocument(const Workspace& books, const PaperRequest& request, LocalDate today,
+                  const std::filesystem::path& path) {
+    int pages = 0;
+    const std::string bytes = documentPDF(books, request, today, &pages);
+    try {
+        writeFileAtomically(path, bytes);
+    } catch (const std::exception&) {
+        throw std::runtime_error("Couldn\u2019t write the PDF to " + path.string() + ".");
+    }
+    return pages;
+}
+
+} // namespace kelvo::DocumentPDF

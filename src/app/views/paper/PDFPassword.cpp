@@ -1,0 +1,84 @@
+#include "app/views/paper/PDFPassword.h"
+
+// qpdf 11 without its old pointer type.
+#define POINTERHOLDER_TRANSITION 4
+#include <qpdf/Buffer.hh>
+#include <qpdf/QPDF.hh>
+#include <qpdf/QPDFWriter.hh>
+
+#include <array>
+#include <memory>
+#include <random>
+#include <stdexcept>
+
+#include "core/platform/FileIO.h"
+
+namespace kelvo::PDFPassword {
+
+namespace {
+
+constexpr std::array<const char*, 24> words = {"amber",  "brook",   "cedar",   "delta",  "ember",  "fjord",
+                                               "grove",  "harbor",  "indigo",  "juniper", "kestrel", "lagoon",
+                                               "maple",  "nectar",  "orchid",  "pepper", "quartz", "river",
+                                               "saffron", "tundra", "umber",   "violet", "willow", "zephyr"};
+
+/// Characters as people count them, close enough for a length rule: UTF-8 lead bytes.
+int characters(std::string_view text) {
+    int count = 0;
+    for (const char byte : text) count += (static_cast<unsigned char>(byte) & 0xC0) != 0x80 ? 1 : 0;
+    return count;
+}
+
+} // namespace
+
+bool isLongEnough(std::string_view password) {
+    const auto first = password.find_first_not_of(" \t");
+    if (first == std::string_view::npos) return false;
+    const auto last = password.find_last_not_of(" \t");
+    return characters(password.substr(first, last - first + 1)) >= minimumLength;
+}
+
+std::string protectedBytes(std::string_view pdf, std::string_view password) {
+    QPDF document;
+    document.setSuppressWarnings(true);
+    try {
+        document.processMemoryFile("document.pdf", pdf.data(), pdf.size());
+    } catch (const std::exception&) {
+        throw std::runtime_error("Couldn\u2019t open the PDF to protect it.");
+    }
+    try {
+        const std::string secret(password);
+        QPDFWriter writer(document);
+        writer.setOutputMemory();
+        writer.setR6EncryptionParameters(secret.c_str(), secret.c_str(), true, true, true, true, true, true,
+                                         qpdf_r3p_full, true);
+        writer.write();
+        const std::shared_ptr<Buffer> buffer = writer.getBufferSharedPointer();
+        return std::string(reinterpret_cast<const char*>(buffer->getBuffer()), buffer->getSize());
+    } catch (const std::exception&) {
+        throw std::runtime_error("Couldn\u2019t protect the PDF with a password.");
+    }
+}
+
+void protect(const std::filesystem::path& path, std::string_view password) {
+    std::string bytes;
+    try {
+        bytes = readFile(path);
+    } catch (const std::exception&) {
+        throw std::runtime_error("Couldn\u2019t open the PDF to protect it.");
+    }
+    writeFileAtomically(path, protectedBytes(bytes, password));
+}
+
+std::string suggest() {
+    std::random_device device;
+    std::uniform_int_distribution<std::size_t> first(0, words.size() - 1);
+    std::uniform_int_distribution<std::size_t> second(0, words.size() - 2);
+    std::uniform_int_distribution<int> number(1000, 9999);
+    const std::size_t a = first(device);
+    std::size_t b = second(device);
+    if (b >= a) ++b;
+    return std::string(words[a]) + "-" + words[b] + "-" + std::to_string(number(device));
+}
+
+} // namespace kelvo::PDFPassword

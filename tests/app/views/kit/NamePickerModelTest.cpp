@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+
+#include "app/views/kit/model/NamePickerModel.h"
+#include "core/base/UnicodeText.h"
+#include "core/books/Workspace.h"
+#include "core/chart/AccountGroups.h"
+
+namespace kelvo::name_picker_model_test {
+namespace {
+
+using NamePickerModel::Row;
+using Kind = NamePickerModel::Row::Kind;
+
+NamePickerModel::Source source(std::vector<std::string> names, std::vector<std::string> suggested = {}) {
+    NamePickerModel::Source result;
+    result.names = std::move(names);
+    for (const std::string& name : result.names) result.counts[name] = 2;
+    result.suggested = std::move(suggested);
+    return result;
+}
+
+std::vector<Kind> kinds(const NamePickerModel::List& list) {
+    std::vector<Kind> result;
+    for (const Row& row : list.rows) result.push_back(row.kind);
+    return result;
+}
+
+// The list names the books' existing group for a typed one the way the group picker does.
+NamePickerModel::Existing existingIn(std::vector<std::string> names) {
+    return [names](const std::string& typed) -> std::optional<std::string> {
+        for (const std::string& name : names)
+            if (UnicodeText::folded(name, true) == UnicodeText::folded(cleanGroupName(typed), true)) return name;
+        return std::nullopt;
+    };
+}
+
+TEST(NamePickerModelTest, EmptySearchListsNoneNamesSuggestionsOrTheEmptyNote) {
+    // No groups and no suggestions (equity): the none row and the empty note.
+    const auto empty = NamePickerModel::list(source({}), "", std::nullopt);
+    EXPECT_EQ(kinds(empty), std::vector<Kind>({Kind::none}));
+    EXPECT_TRUE(empty.rows[0].isOn);
+    EXPECT_TRUE(empty.showsEmptyNote);
+    EXPECT_FALSE(empty.suggestedFrom);
+
+    // No groups but suggestions: the suggestion section, no empty note.
+    const auto suggested = NamePickerModel::list(source({}, {"Revenue", "Other income"}), "", std::nullopt);
+    EXPECT_EQ(kinds(suggested), std::vector<Kind>({Kind::none, Kind::suggestion, Kind::suggestion}));
+    EXPECT_EQ(suggested.suggestedFrom, 1U);
+    EXPECT_FALSE(suggested.showsEmptyNote);
+
+    // A suggestion equal to a group but for its capitals is not offered.
+    const auto known = NamePickerModel::list(source({"revenue"}, {"Revenue", "Other income"}), "", "revenue");
+    ASSERT_EQ(kinds(known), std::vector<Kind>({Kind::none, Kind::name, Kind::suggestion}));
+    EXPECT_FALSE(known.rows[0].isOn);
+    EXPECT_TRUE(known.rows[1].isOn);
+    EXPECT_EQ(known.rows[1].count, 2);
+    EXPECT_EQ(known.rows[2].value, "Other income");
+}
+
+TEST(NamePickerModelTest, CreateRowShowsOnlyWithoutAnExactNameIgnoringCaseAndAccents) {
+    const auto groups = source({"Operations", "Café supplies"});
+    struct Case {
+        std::string query;
+        std::vector<Kind> rows;
+        std::string first;
+    };
+    const std::vector<Case> cases = {
+        // Another capitalisation: no create row, the group listed.
+        {"OPERATIONS", {Kind::name}, "Operations"},
+        // Accents differ: no create row, and the group does not match either (accents count).
+        {"cafe supplies", {}, ""},
+        // First letters: the create row and the group.
+        {"Oper", {Kind::create, Kind::name}, "Oper"},
+        // White space cleaned before filtering and creating.
+        {"  New   group ", {Kind::create}, "New group"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.query);
+        const auto list = NamePickerModel::list(groups, c.query, std::nullopt);
+        EXPECT_EQ(kinds(list), c.rows);
+        if (!c.first.empty()) {
+            EXPECT_EQ(list.rows.front().value, c.first);
+        }
+        EXPECT_FALSE(list.showsEmptyNote);
+    }
+}
+
+TEST(NamePickerModelTest, ReturnTakesExactThenFirstMatchThenTheTypedName) {
+    const auto groups = source({"Operations", "Other", "Café supplies"}, {"Office"});
+    const auto existing = existingIn(groups.names);
+    struct Case {
+        std::string query;
+        std::optional<std::string> stored;
+    };
+    const std::vector<Case> cases = {
+        {"", std::nullopt},
+        {"other", "Other"},             // equal ignoring case wins over the first match "Operations"
+        {"o", "Operations"},            // first partial match, even with a create row shown
+        {"offi", "offi"},               // matches are names only: a suggestion needs the whole name
+        {"cafe supplies", "Café supplies"}, // no match (accents count), stored as the existing group
+        {"  Brand   new ", "Brand new"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.query);
+        const std::optional<std::string> picked = NamePickerModel::submit(groups, c.query);
+        if (!c.stored) {
+            EXPECT_FALSE(picked);
+            continue;
+        }
+        ASSERT_TRUE(picked);
+        EXPECT_EQ(NamePickerModel::choose(*picked, existing), *c.stored);
+    }
+}
+
+TEST(NamePickerModelTest, CheckMarkFollowsExactEquality) {
+    const auto groups = source({"Travel", "travel"});
+    const auto list = NamePickerModel::list(groups, "", "travel");
+    ASSERT_EQ(list.rows.size(), 3U);
+    EXPECT_FALSE(list.rows[1].isOn);
+    EXPECT_TRUE(list.rows[2].isOn);
+    // A typed choice no account carries yet is listed nowhere, so no row is on.
+    const auto unsaved = NamePickerModel::list(groups, "", "Trips");
+    for (const Row& row : unsaved.rows) EXPECT_FALSE(row.isOn);
+}
+
+TEST(NamePickerModelTest, GroupSourceCountsEveryAccountOfTheTypeArchivedOnesToo) {
+    Workspace books;
+    const auto add = [&](std::string code, AccountType type, std::optional<std::string> group, bool archived) {
+        Account account;
+        account.id = Uuid::random();
+        account.code = std::move(code);
+        account.name = "A" + account.code;
+        account.type = type;
+        account.group = std::move(group);
+        account.isArchived = archived;
+        books.accounts.append(account);
+    };
+    add("6100", AccountType::expense, "Operations", false);
+    add("6150", AccountType::expense, "Operations", true);
+    add("6300", AccountType::expense, "Growth", false);
+    add("6900", AccountType::expense, std::nullopt, false);
+    add("4000", AccountType::income, "Operations", false);
+    const auto groups = NamePickerModel::groups(books, AccountType::expense, nullptr);
+    EXPECT_EQ(groups.names, std::vector<std::string>({"Operations", "Growth"}));
+    EXPECT_EQ(groups.counts.at("Operations"), 2);
+    EXPECT_EQ(groups.counts.at("Growth"), 1);
+    EXPECT_TRUE(NamePickerModel::groups(books, AccountType::equity, nullptr).suggested.empty());
+}
+
+} // namespace
+} // namespace kelvo::name_picker_model_test

@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include <QPdfDocument>
+
+#include "app/l10n/L10n.h"
+#include "app/views/paper/DocumentPDF.h"
+#include "app/views/paper/DocumentPaper.h"
+#include "app/views/paper/PDFPassword.h"
+#include "core/platform/FileIO.h"
+#include "support/DocumentShop.h"
+#include "support/TempFolder.h"
+#include "views/paper/PaperTestSupport.h"
+
+namespace kelvo {
+namespace {
+
+using namespace test;
+
+struct Books {
+    Shop shop;
+    BusinessDocument invoice;
+    explicit Books(int lines = 3) {
+        L10n::use(AppLanguage::en);
+        invoice = shop.draft({});
+        invoice.number = "INV-0042";
+        invoice.status = DocumentStatus::issued;
+        for (int i = 0; i < lines; ++i) {
+            DocumentLine line;
+            line.id = Uuid::random();
+            line.description = "Design work, part " + std::to_string(i + 1);
+            line.quantity = Decimal(2);
+            line.unitPrice = Decimal(100 + i);
+            line.accountID = shop.account("Sales").id;
+            line.taxCodeID = shop.vat.id;
+            invoice.lines.push_back(line);
+        }
+        shop.books.documents.append(invoice);
+    }
+    PaperRequest request(PaperSize paper = PaperSize::a4) const {
+        PaperRequest asked;
+        asked.document = invoice;
+        asked.paper = paper;
+        return asked;
+    }
+};
+
+TEST(DocumentPDFTest, AShortInvoiceIsOneHeaderPageWithEveryBlock) {
+    Books books;
+    const std::vector<PagePart> parts = DocumentPDF::documentParts(books.shop.books, books.request(), day("2026-03-10"));
+    ASSERT_EQ(parts.size(), 1u);
+    EXPECT_EQ(parts[0], (PagePart{{0, 3}, {0, 4}, true, 1, 1, std::nullopt}));
+}
+
+TEST(DocumentPDFTest, ALongInvoiceRunsOverPagesThatEachFitTheSheet) {
+    for (const PaperSize paper : {PaperSize::a4, PaperSize::letter}) {
+        Books books(120);
+        const PaperRequest request = books.request(paper);
+        const std::vector<PagePart> parts = DocumentPDF::documentParts(books.shop.books, request, day("2026-03-10"));
+        ASSERT_GE(parts.size(), 3u);
+        const PaperPage page(books.shop.books, request, day("2026-03-10"));
+        int next = 0;
+        for (std::size_t at = 0; at < parts.size(); ++at) {
+            const PagePart& part = parts[at];
+            EXPECT_EQ(part.head, at == 0);
+            EXPECT_EQ(part.number, static_cast<int>(at) + 1);
+            EXPECT_EQ(part.count, static_cast<int>(parts.size()));
+            if (!part.rows.empty()) {
+                EXPECT_EQ(part.rows.lower, next) << "rows follow on without a gap";
+                next = part.rows.upper;
+            }
+            EXPECT_LE(DocumentPaper::height(page, part), paperHeight(paper) + 24) << "page " << at + 1;
+        }
+        EXPECT_EQ(next, 120);
+        // The closing blocks follow the last rows and never stand alone on the last page.
+        EXPECT_EQ(parts.back().blocks, (IndexRange{0, 4}));
+        EXPECT_FALSE(parts.back().rows.empty());
+    }
+}
+
+TEST(DocumentPDFTest, WrittenPDFsReadBackWithTheirNumberTotalAndCustomer) {
+    TempFolder folder;
+    Books books(300);
+    const std::filesystem::path path = folder / "INV-0042.pdf";
+    const int pages = DocumentPDF::writeDocument(books.shop.books, books.request(), day("2026-03-10"), path);
+    EXPECT_GE(pages, 5);
+    EXPECT_EQ(pdfPages(path), pages);
+    EXPECT_TRUE(qpdfChecks(path));
+    if (const std::optional<std::string> text = pdfText(path)) {
+        EXPECT_NE(text->find("INV-0042"), std::string::npos);
+        EXPECT_NE(text->find("Acme"), std::string::npos);
+        // 2 x (100 + ... + 399) = 149,700 net, 20 % tax: 179,640.00.
+        EXPECT_NE(text->find("$179,640.00"), std::string::npos);
+        EXPECT_NE(text->find("Carried forward"), std::string::npos);
+        EXPECT_NE(text->find("Brought forward"), std::string::npos);
+        EXPECT_NE(text->find("continued"), std::string::npos);
+    }
+}
+
+TEST(DocumentPDFTest, AProtectedPDFOpensOnlyWithItsPassword) {
+    TempFolder folder;
+    Books books;
+    const std::filesystem::path path = folder / "INV-0042.pdf";
+    (void)DocumentPDF::writeDocument(books.shop.books, books.request(), day("2026-03-10"), path);
+    PDFPassword::protect(path, " cedar-maple 4821 ");
+    EXPECT_EQ(pdfPages(path), -1);
+    EXPECT_EQ(pdfPages(path, std::string("wrong-password")), -1);
+    EXPECT_EQ(pdfPages(path, std::string(" cedar-maple 4821 ")), 1);
+    EXPECT_TRUE(qpdfChecks(path, " cedar-maple 4821 "));
+    if (const std::optional<std::string> text = pdfText(path, " cedar-maple 4821 ")) {
+        EXPECT_NE(text->find("INV-0042"), std::string::npos);
+    }
+    // Nothing is left beside it.
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), std::filesystem::directory_iterator()), 1);
+}
+
+TEST(DocumentPDFTest, ProtectingSomethingThatIsNoPDFLeavesItAsItWas) {
+    TempFolder folder;
+    const std::filesystem::path path = folder / "notes.pdf";
+    writeFileAtomically(path, "not a pdf");
+    try {
+        PDFPassword::protect(path, "long enough");
+        ADD_FAILURE() << "protected a file that is no PDF";
+    } catch (const std::runtime_error& error) {
+        EXPECT_STREQ(error.what(), "Couldn\u2019t open the PDF to protect it.");
+    }
+    EXPECT_EQ(readFile(path), "not a pdf");
+}
+
+TEST(DocumentPDFTest, PasswordsNeedSixCharactersOnceTrimmedAndSuggestionsAlwaysHaveThem) {
+    EXPECT_FALSE(PDFPassword::isLongEnough("      "));
+    EXPECT_FALSE(PDFPassword::isLongEnough("  abcde \t"));
+    EXPECT_TRUE(PDFPassword::isLongEnough("  abcdef "));
+    EXPECT_TRUE(PDFPassword::isLongEnough("\u00E9\u00E9\u00E9\u00E9\u00E9\u00E9"));
+    for (int i = 0; i < 50; ++i) {
+        const std::string suggestion = PDFPassword::suggest();
+        const std::size_t first = suggestion.find('-');
+        const std::size_t second = suggestion.find('-', first + 1);
+        ASSERT_NE(second, std::string::npos) << suggestion;
+        EXPECT_NE(suggestion.substr(0, first), suggestion.substr(first + 1, second - first - 1));
+        const int number = std::stoi(suggestion.substr(second + 1));
+        EXPECT_GE(number, 1000);
+        EXPECT_LE(number, 9999);
+        EXPECT_GE(suggestion.size(), 16u);
+        EXPECT_LE(suggestion.size(), 20u);
+    }
+}
+
+} // namespace
+} // namespace kelvo

@@ -1,0 +1,319 @@
+#include <gtest/gtest.h>
+
+#include "app/l10n/L10n.h"
+#include "app/views/paper/model/PaperPage.h"
+#include "core/documents/DocumentFigures.h"
+#include "core/worktools/DocumentBrand.h"
+#include "support/DocumentShop.h"
+
+namespace kelvo {
+namespace {
+
+using namespace test;
+
+Payment paid(const char* date, const char* amount) {
+    return Payment{Uuid::random(), day(date), dec(amount), dec("1"), Uuid(), Uuid()};
+}
+
+PaymentPlan threeTerms(std::initializer_list<std::optional<std::string>> labels = {std::nullopt, std::nullopt,
+                                                                                   std::nullopt}) {
+    PaymentPlan plan;
+    int month = 4;
+    for (const std::optional<std::string>& label : labels) {
+        PaymentTerm term;
+        term.id = Uuid::random();
+        term.dueDate = LocalDate(2026, month++, 1);
+        term.amount = dec("100");
+        term.label = label;
+        plan.terms.push_back(term);
+    }
+    return plan;
+}
+
+struct Page {
+    Shop shop;
+    BusinessDocument document;
+    Page() : document(shop.draft({{"Work", "3", "100"}})) {
+        document.number = "INV-0042";
+        document.status = DocumentStatus::issued;
+        L10n::use(AppLanguage::en);
+    }
+    PaperPage page(std::optional<std::int64_t> request = std::nullopt, const char* today = "2026-03-10") {
+        shop.books.documents.append(document);
+        PaperRequest asked;
+        asked.document = document;
+        asked.request = request;
+        return PaperPage(shop.books, asked, day(today));
+    }
+};
+
+TEST(PaperPageTest, PrintedLinesWriteQuantitiesUnitsAndDiscounts) {
+    struct Row {
+        const char* quantity;
+        std::optional<std::string> unit;
+        std::optional<LineDiscount> discount;
+        const char* printedQuantity;
+        std::optional<std::string> column;
+        std::optional<std::string> note;
+    };
+    const Row rows[] = {
+        {"3", std::string(" \t "), std::nullopt, "3", std::nullopt, std::nullopt},
+        {"3", std::string("hrs"), LineDiscount{LineDiscountKind::percent, dec("10")}, "3 hrs", "\u221210%",
+         "Discount 10% \u00B7 \u221230.00"},
+        {"2.5", std::nullopt, LineDiscount{LineDiscountKind::percent, dec("12.5")}, "2.5", "\u221212.5%",
+         "Discount 12.5% \u00B7 \u221231.25"},
+        {"0.125", std::nullopt, LineDiscount{LineDiscountKind::amount, dec("5")}, "0.125", "\u22125.00",
+         "Discount \u22125.00"},
+    };
+    L10n::use(AppLanguage::en);
+    for (const Row& row : rows) {
+        BusinessDocument document;
+        document.currency = CurrencyCode::usd();
+        DocumentLine line;
+        line.description = "Work";
+        line.quantity = dec(row.quantity);
+        line.unit = row.unit;
+        line.unitPrice = dec("100");
+        line.discount = row.discount;
+        document.lines.push_back(line);
+        const std::vector<PrintedLine> printed = printedLines(document, std::nullopt, DocumentText{}, {});
+        ASSERT_EQ(printed.size(), 1u);
+        EXPECT_EQ(printed[0].quantity, row.printedQuantity);
+        EXPECT_EQ(printed[0].discount, row.column) << row.quantity;
+        EXPECT_EQ(printed[0].discountNote, row.note) << row.quantity;
+        EXPECT_EQ(printed[0].amount, line.net(document.currency));
+    }
+}
+
+TEST(PaperPageTest, PaymentRequestRowsAskForTheOpenTermsUpToTheRequestedOne) {
+    const auto installment = [](std::int64_t term, const char* amount, const char* open) {
+        return Installment{term, 3, LocalDate(2026, 3 + static_cast<int>(term), 1), dec(amount), dec(open), true};
+    };
+    BusinessDocument document;
+    document.number = "INV-7";
+    document.currency = CurrencyCode::usd();
+    document.lines.push_back(DocumentLine{});
+    document.lines[0].description = "Build";
+    struct Row {
+        const char* name;
+        std::vector<Installment> installments;
+        std::int64_t request;
+        std::vector<std::string> prices;
+    };
+    const Row rows[] = {
+        {"terms 1 and 3 open, 2 paid", {installment(1, "100", "40"), installment(2, "100", "0"), installment(3, "100", "100")},
+         3, {"40", "100"}},
+        {"term 3 paid, term 1 open", {installment(1, "100", "100"), installment(2, "100", "0"), installment(3, "100", "0")},
+         3, {"100"}},
+        {"all paid up to 3", {installment(1, "100", "0"), installment(2, "100", "0"), installment(3, "100", "0")}, 3,
+         {"100"}},
+        {"no such term", {installment(1, "100", "0")}, 5, {}},
+    };
+    for (const Row& row : rows) {
+        const std::vector<PrintedLine> printed = printedLines(document, row.request, DocumentText{}, row.installments);
+        std::vector<std::string> prices;
+        for (const PrintedLine& line : printed) {
+            prices.push_back(line.price.toString());
+            EXPECT_EQ(line.quantity, "1");
+            EXPECT_FALSE(line.discount);
+        }
+        EXPECT_EQ(prices, row.prices) << row.name;
+    }
+    const std::vector<PrintedLine> first =
+        printedLines(document, 3, DocumentText{}, {installment(3, "100", "100")});
+    EXPECT_EQ(first[0].description, "Term 3 of 3 \u00B7 Build (INV-7)");
+    document.lines.clear();
+    EXPECT_EQ(printedLines(document, 3, DocumentText{}, {installment(3, "100", "100")})[0].description,
+              "Term 3 of 3 \u00B7  (INV-7)");
+}
+
+TEST(PaperPageTest, TermTitlesKeepOnlyWhatALabelAddsToTheBase) {
+    const std::pair<std::optional<std::string>, std::string> cases[] = {
+        {std::string("Term 2 \u2013 Deposit"), "Term 2 of 3 \u00B7 Deposit"},
+        {std::string("Deposit"), "Term 2 of 3 \u00B7 Deposit"},
+        {std::string("Term 2"), "Term 2 of 3"},
+        {std::string("  "), "Term 2 of 3"},
+        {std::nullopt, "Term 2 of 3"},
+        {std::string("Term 2: Deposit"), "Term 2 of 3 \u00B7 Term 2: Deposit"},
+    };
+    for (const auto& [label, title] : cases) {
+        Page f;
+        f.document.plan = threeTerms({std::nullopt, label, std::nullopt});
+        const PaperPage page = f.page();
+        EXPECT_EQ(page.termTitle(page.installments()[1]), title) << label.value_or("none");
+    }
+    Page f;
+    const PaperPage page = f.page();
+    EXPECT_EQ(page.termTitle(page.installments()[0]), "Term 1 of 1");
+}
+
+TEST(PaperPageTest, TotalRowsEndInOneFinalRowWrittenWithItsCurrency) {
+    {
+        Page f;
+        const PaperPage page = f.page();
+        const std::vector<TotalRow>& rows = page.totalRows();
+        ASSERT_EQ(rows.size(), 3u);
+        EXPECT_EQ(rows[1].label, "Total (USD)");
+        EXPECT_TRUE(rows[1].strong && !rows[1].isFinal);
+        EXPECT_EQ(rows[1].value, "300.00");
+        EXPECT_EQ(rows[2], (TotalRow{"Amount due", "$300.00", true, true, false}));
+    }
+    {
+        Page f;
+        f.document.payments = {paid("2026-03-05", "100")};
+        const PaperPage page = f.page();
+        EXPECT_EQ(page.totalRows().back(), (TotalRow{"Balance due", "$200.00", true, true, false}));
+        EXPECT_EQ(page.totalRows()[2].value, "\u2212100.00");
+        EXPECT_EQ(page.lead().label, "Balance due");
+        EXPECT_EQ(page.lead().progress, "Received 100.00 of 300.00 \u00B7 on Mar 5, 2026");
+    }
+    {
+        Page f;
+        f.document.quoteStatus = QuoteStatus::open;
+        const PaperPage page = f.page();
+        EXPECT_EQ(page.totalRows().back(), (TotalRow{"Total (USD)", "$300.00", true, true, false}));
+        EXPECT_EQ(page.closingNote(), ClosingNote::acceptance);
+    }
+    {
+        Page f;
+        f.document.creditFor = Uuid::random();
+        const PaperPage page = f.page();
+        EXPECT_EQ(page.totalRows().back().label, "Credit total");
+        EXPECT_EQ(page.totalRows().back().value, "\u2212$300.00");
+        EXPECT_EQ(page.lead().value, "\u2212$300.00");
+        EXPECT_EQ(page.footerNotes(std::nullopt).front(), "This credit note reduces invoice \u2014.");
+    }
+}
+
+TEST(PaperPageTest, StampsPillsAndNotesFollowTheDocumentsState) {
+    struct Row {
+        const char* name;
+        std::function<void(BusinessDocument&)> change;
+        std::optional<std::string> pill;
+        bool stamp;
+        ClosingNote note;
+    };
+    const Row rows[] = {
+        {"open invoice", [](BusinessDocument&) {}, "Unpaid", false, ClosingNote::none},
+        {"paid invoice", [](BusinessDocument& d) { d.payments = {paid("2026-03-06", "300")}; }, "Paid", true,
+         ClosingNote::stamp},
+        {"void invoice", [](BusinessDocument& d) { d.status = DocumentStatus::voided; }, "Voided", true,
+         ClosingNote::stamp},
+        {"draft", [](BusinessDocument& d) { d.status = DocumentStatus::draft; }, "Draft", false,
+         ClosingNote::draftPayTo},
+        {"draft quote",
+         [](BusinessDocument& d) {
+             d.status = DocumentStatus::draft;
+             d.quoteStatus = QuoteStatus::open;
+         },
+         std::nullopt, false, ClosingNote::acceptance},
+        {"open bill", [](BusinessDocument& d) { d.kind = DocumentKind::bill; }, std::nullopt, false,
+         ClosingNote::internalCopy},
+        {"void credit note",
+         [](BusinessDocument& d) {
+             d.creditFor = Uuid::random();
+             d.status = DocumentStatus::voided;
+         },
+         "Voided", false, ClosingNote::creditEffect},
+    };
+    for (const Row& row : rows) {
+        Page f;
+        row.change(f.document);
+        const PaperPage page = f.page();
+        const auto pill = page.pill();
+        EXPECT_EQ(pill ? std::optional<std::string>(pill->first) : std::nullopt, row.pill) << row.name;
+        EXPECT_EQ(page.stamp().has_value(), row.stamp) << row.name;
+        EXPECT_EQ(page.closingNote(), row.note) << row.name;
+    }
+}
+
+TEST(PaperPageTest, LogoRulesFollowTheModeAndTheImagesShape) {
+    InvoiceStyle automatic;
+    InvoiceStyle square;
+    square.logoMode = LogoMode::square;
+    InvoiceStyle wide;
+    wide.logoMode = LogoMode::wide;
+    InvoiceStyle none;
+    none.logoMode = LogoMode::none;
+    EXPECT_EQ(resolvedLogo(automatic, std::nullopt, true), ResolvedLogo::none);
+    EXPECT_EQ(resolvedLogo(automatic, 1.0, false), ResolvedLogo::squareImage);
+    EXPECT_EQ(resolvedLogo(automatic, 3.0, false), ResolvedLogo::wideImage);
+    EXPECT_EQ(resolvedLogo(square, std::nullopt, true), ResolvedLogo::iconTile);
+    EXPECT_EQ(resolvedLogo(square, std::nullopt, false), ResolvedLogo::none);
+    EXPECT_EQ(resolvedLogo(square, 3.0, false), ResolvedLogo::squareImage);
+    EXPECT_EQ(resolvedLogo(wide, 1.0, false), ResolvedLogo::wideImage);
+    EXPECT_EQ(resolvedLogo(none, 3.0, true), ResolvedLogo::none);
+}
+
+TEST(PaperPageTest, AccentsAreDarkenedUntilWhiteTextReadsOnThem) {
+    EXPECT_FALSE(luminance("#12345"));
+    EXPECT_FALSE(darkened("blue", 4.5));
+    EXPECT_EQ(darkened("#1A2B6C", 4.5), "#1A2B6C"); // already dark enough
+    const std::string mid = darkened("#2A9DDB", 4.5).value();
+    EXPECT_NE(mid, "#2A9DDB");
+    EXPECT_GE(1.05 / (*luminance(mid) + 0.05), 4.5);
+}
+
+TEST(PaperPageTest, CarriedTotalsSumThePrintedAmountsBeforeAndUpToThePage) {
+    Page f;
+    f.document.lines.clear();
+    for (int i = 0; i < 30; ++i) {
+        DocumentLine line;
+        line.id = Uuid::random();
+        line.description = "Line";
+        line.quantity = Decimal(1);
+        line.unitPrice = Decimal(i + 1);
+        f.document.lines.push_back(line);
+    }
+    const PaperPage page = f.page();
+    const auto carried = [&](int lower, int upper) {
+        return page.carried(PagePart{{lower, upper}, {0, 0}, false, 1, 3, std::nullopt});
+    };
+    EXPECT_EQ(carried(0, 10), std::pair(std::optional<Decimal>(), std::optional<Decimal>(Decimal(55))));
+    EXPECT_EQ(carried(10, 25), std::pair(std::optional<Decimal>(Decimal(55)), std::optional<Decimal>(Decimal(325))));
+    EXPECT_EQ(carried(25, 30), std::pair(std::optional<Decimal>(Decimal(325)), std::optional<Decimal>()));
+    EXPECT_EQ(carried(30, 30), (std::pair<std::optional<Decimal>, std::optional<Decimal>>()));
+    EXPECT_EQ(page.carried(std::nullopt), (std::pair<std::optional<Decimal>, std::optional<Decimal>>()));
+}
+
+TEST(PaperPageTest, LetterheadsAndBankDetailsComeFromTheBrandOrTheBusiness) {
+    Shop shop;
+    shop.books.profile.address = "  Jl. Merdeka 1 \n\n  Jakarta  ";
+    shop.books.profile.phone = "+62 21 555";
+    shop.books.profile.website = "shop.example";
+    shop.books.profile.taxID = "01.234 567";
+    const auto label = [](std::string_view format, std::string_view value) {
+        std::string text(format);
+        return text.replace(text.find("%@"), 2, value);
+    };
+    EXPECT_EQ(letterhead(shop.books.profile, nullptr, false, label),
+              (std::vector<std::string>{"Jl. Merdeka 1", "Jakarta", "+62 21 555 \u00B7 shop.example",
+                                        "Tax\u00A0ID\u00A001.234\u00A0567"}));
+    Brand brand;
+    brand.name = "Fitline";
+    brand.email = "   ";
+    brand.taxIDOnInvoices = false;
+    EXPECT_TRUE(letterhead(shop.books.profile, &brand, false, label).empty());
+    EXPECT_EQ(contactEmail(shop.books, &brand), std::nullopt);
+    EXPECT_EQ(companyLine(shop.books, &brand), std::nullopt);
+    EXPECT_EQ(companyLine(shop.books, nullptr), "Shop");
+
+    PaymentDetails usd;
+    usd.id = Uuid::random();
+    usd.currency = CurrencyCode::usd();
+    usd.accountNumber = "1";
+    PaymentDetails any;
+    any.id = Uuid::random();
+    any.accountNumber = "2";
+    PaymentDetails emptyEur;
+    emptyEur.id = Uuid::random();
+    emptyEur.currency = CurrencyCode::eur();
+    shop.books.profile.paymentDetails = std::vector<PaymentDetails>{usd, emptyEur, any};
+    EXPECT_EQ(paymentBlock(shop.books, nullptr, CurrencyCode::eur())->accountNumber, "2");
+    EXPECT_EQ(paymentBlock(shop.books, nullptr, CurrencyCode::usd())->accountNumber, "1");
+    brand.paymentDetails = std::vector<PaymentDetails>{usd};
+    EXPECT_EQ(paymentBlock(shop.books, &brand, CurrencyCode::eur())->accountNumber, "2");
+}
+
+} // namespace
+} // namespace kelvo

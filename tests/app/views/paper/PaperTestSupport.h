@@ -1,0 +1,50 @@
+#pragma once
+
+// Reading written PDFs back from outside: Qt PDF for the pages, poppler's pdftotext for the text
+// and qpdf's own check of the file, each where installed.
+
+#include <QPdfDocument>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QString>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace kelvo::test {
+
+/// The text of every page of the PDF at `path`, by pdftotext; none when it is not installed.
+inline std::optional<std::string> pdfText(const std::filesystem::path& path, const std::string& password = {}) {
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) return std::nullopt;
+    QStringList arguments;
+    if (!password.empty()) arguments << QStringLiteral("-upw") << QString::fromStdString(password);
+    arguments << QString::fromStdString(path.string()) << QStringLiteral("-");
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), arguments);
+    process.waitForFinished(30000);
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) return std::string();
+    return process.readAllStandardOutput().toStdString();
+}
+
+/// Whether qpdf's check passes on the file; true when qpdf is not installed.
+inline bool qpdfChecks(const std::filesystem::path& path, const std::string& password = {}) {
+    if (QStandardPaths::findExecutable(QStringLiteral("qpdf")).isEmpty()) return true;
+    QStringList arguments;
+    if (!password.empty()) arguments << (QStringLiteral("--password=") + QString::fromStdString(password));
+    arguments << QStringLiteral("--check") << QString::fromStdString(path.string());
+    QProcess process;
+    process.start(QStringLiteral("qpdf"), arguments);
+    process.waitForFinished(30000);
+    return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+}
+
+/// The page count Qt PDF reads, or -1 when the file does not open (with `password` when given).
+inline int pdfPages(const std::filesystem::path& path, const std::optional<std::string>& password = std::nullopt) {
+    QPdfDocument document;
+    if (password) document.setPassword(QString::fromStdString(*password));
+    if (document.load(QString::fromStdString(path.string())) != QPdfDocument::Error::None) return -1;
+    return document.pageCount();
+}
+
+} // namespace kelvo::test
