@@ -8,7 +8,7 @@
 
 namespace kelvo::Snapshot {
 
-std::unique_ptr<AppStore> store(Workspace books) {
+std::unique_ptr<AppStore> store(Workspace books, std::optional<WorkspaceFile> file) {
     AppStoreOptions options;
     options.snapshotRun = true;
     options.rendersSnapshots = true;
@@ -21,7 +21,7 @@ std::unique_ptr<AppStore> store(Workspace books) {
     options.hooks.applyRegion = nullptr;
     options.hooks.isSample = &SampleData::isSample;
     options.hooks.isSample = &SampleData::isSample;
-    auto made = std::make_unique<AppStore>(std::move(books), std::nullopt, std::move(options));
+    auto made = std::make_unique<AppStore>(std::move(books), std::move(file), std::move(options));
     if (made->isSidebarCollapsed()) made->toggleSidebar(false);
     return made;
 }

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+
+#include "core/books/WorkspaceFile.h"
 
 namespace kelvo {
 
 class AppStore;
-struct Workspace;
 
 namespace Snapshot {
 
@@ -14,7 +16,8 @@ namespace Snapshot {
 /// the accent, the chat width or the folded sections), in the language of "--language" when
 /// given, with today pinned to 2026-12-31 for the demo and stress books and 2026-10-31 for
 /// other books, and the sidebar open.
-[[nodiscard]] std::unique_ptr<AppStore> store(Workspace books);
+/// With a file, the store is over that books file (saved only when asked to).
+[[nodiscard]] std::unique_ptr<AppStore> store(Workspace books, std::optional<WorkspaceFile> file = std::nullopt);
 
 } // namespace Snapshot
 

@@ -473,6 +473,12 @@ public:
     void exportCopy();
     /// Shows the open books file in the file manager.
     void revealInFinder();
+    /// Shows `file` (a recent workspace's books file) in the file manager.
+    void reveal(const std::filesystem::path& file);
+    /// Opens the statement import sheet on a new, empty statement file.
+    void importStatement();
+    /// Goes to the investments screen and opens the trades import sheet on a new broker file.
+    void importTrades();
     /// Asks for one books file with the open panel; none when the user cancels.
     [[nodiscard]] std::optional<std::filesystem::path> openPanel(const QString& title);
 

@@ -255,4 +255,13 @@ void AppStore::revealInFinder() {
     if (file_) fileManager().reveal(file_->path());
 }
 
+void AppStore::reveal(const std::filesystem::path& file) { fileManager().reveal(file); }
+
+void AppStore::importStatement() { setSheet(sheets::ImportStatement{Uuid::random()}); }
+
+void AppStore::importTrades() {
+    setScreen(Screen::investments);
+    setSheet(sheets::ImportTrades{Uuid::random()});
+}
+
 } // namespace kelvo

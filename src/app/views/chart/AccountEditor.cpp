@@ -122,8 +122,28 @@ AccountEditor::AccountEditor(AppStore& store, ViewContext& context, const std::o
                                  .value_or(std::string());
     layout_ = new QVBoxLayout(this);
     layout_->setContentsMargins(0, 0, 0, 0);
-    connect(&store_, &AppStore::workspaceChanged, this, [this] { edit([](AccountForm::Form&) {}); });
+    connect(&store_, &AppStore::workspaceChanged, this, [this] {
+        readBooks();
+        edit([](AccountForm::Form&) {});
+    });
+    readBooks();
     rebuild();
+}
+
+void AccountEditor::readBooks() {
+    const Workspace& books = store_.workspace();
+    standing_ = AccountForm::standing(form_, books);
+    held_.clear();
+    balanceText_.clear();
+    if (!form_.original) return;
+    const Ledger ledger = ledgerOf(books);
+    balanceText_ =
+        QString::fromStdString(Format::money(ledger.yearBalance(*form_.original, store_.today()), books.reporting));
+    std::vector<CurrencyCode> seen;
+    for (const CurrencyCode& code : form_.original->currencies) {
+        const Money balance = ledger.nativeBalance(*form_.original, code, store_.today());
+        if (!balance.amount.isZero()) held_[code.rawValue()] = balance.amount;
+    }
 }
 
 void AccountEditor::edit(const std::function<void(AccountForm::Form&)>& change) {
@@ -175,12 +195,9 @@ void AccountEditor::rebuild() {
 
 QWidget* AccountEditor::buildForm() {
     const Workspace& books = store_.workspace();
-    const AccountForm::Standing standing = AccountForm::standing(form_, books);
+    const AccountForm::Standing& standing = standing_;
     const std::optional<Account>& original = form_.original;
-    const Ledger ledger = ledgerOf(books);
-    const QString balanceText =
-        original ? QString::fromStdString(Format::money(ledger.yearBalance(*original, store_.today()), books.reporting))
-                 : QString();
+    const QString& balanceText = balanceText_;
 
     auto* form = new QWidget;
     auto* column = new QVBoxLayout(form);
@@ -350,14 +367,11 @@ QWidget* AccountEditor::buildForm() {
         if (std::find(listed.begin(), listed.end(), code) == listed.end()) listed.push_back(code);
     }
     for (const CurrencyCode& code : listed) {
-        bool held = false;
-        if (original) {
-            const Money balance = ledger.nativeBalance(*original, code, store_.today());
-            held = !balance.amount.isZero();
-            if (held)
-                heldPhrases << kelvo::tr("%@ holds %@", QString::fromStdString(code.rawValue()),
-                                         QString::fromStdString(Format::money(balance.amount, code)));
-        }
+        const auto balance = held_.find(code.rawValue());
+        const bool held = balance != held_.end();
+        if (held)
+            heldPhrases << kelvo::tr("%@ holds %@", QString::fromStdString(code.rawValue()),
+                                     QString::fromStdString(Format::money(balance->second, code)));
         chips->addWidget(new CurrencyChip(QString::fromStdString(code.rawValue()), held,
                                           form_.account.currencies.size() != 1, [this, code] {
                                               edit([code](AccountForm::Form& f) { std::erase(f.account.currencies, code); });
@@ -411,7 +425,7 @@ QWidget* AccountEditor::buildForm() {
 
 QWidget* AccountEditor::buildFooter() {
     const Workspace& books = store_.workspace();
-    const AccountForm::Standing standing = AccountForm::standing(form_, books);
+    const AccountForm::Standing& standing = standing_;
     auto* footer = new QWidget;
     auto* row = new QHBoxLayout(footer);
     row->setContentsMargins(0, 0, 0, 0);

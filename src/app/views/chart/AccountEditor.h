@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <map>
 #include <optional>
 
 #include "app/store/EditorSheet.h"
@@ -33,6 +34,9 @@ public:
 
 private:
     void rebuild();
+    // What the books say of the stored account, worked out when the editor opens and when
+    // the books change, not on every keystroke.
+    void readBooks();
     QWidget* buildForm();
     QWidget* buildFooter();
     void edit(const std::function<void(AccountForm::Form&)>& change);
@@ -43,6 +47,9 @@ private:
     SheetScaffold* scaffold_ = nullptr;
     QVBoxLayout* layout_ = nullptr;
     bool rebuildQueued_ = false;
+    AccountForm::Standing standing_;
+    QString balanceText_;
+    std::map<std::string, Decimal> held_;
 };
 
 /// The account editor an editor sheet asks for: an existing account's, or a new account's;

@@ -94,12 +94,18 @@ void AccountPanel::rebuild() {
 
     const Workspace& books = store_.workspace();
     const Account& account = props_.account;
-    const std::optional<AccountRole> role = accountRole(books, account.id);
-    const AccountPanelModel::Activity activity = AccountPanelModel::activity(books, account, props_.asOf);
+    // Everything below comes from the page's labels: no walk of the books per panel.
+    const ChartRows::Labels empty;
+    const ChartRows::Labels& labels = props_.labels ? *props_.labels : empty;
+    std::optional<AccountRole> role;
+    if (labels.roles) role = labels.roles->of(account.id);
+    const auto found = labels.entries.find(account.id);
+    const AccountPanelModel::Activity activity = AccountPanelModel::activity(
+        books, found == labels.entries.end() ? std::span<const JournalEntry* const>() : std::span(found->second),
+        props_.asOf);
     std::optional<std::pair<Decimal, bool>> gap;
-    if (const std::optional<ControlCheck> check = controlCheck(books, account, props_.asOf);
-        check && !check->difference().isZero())
-        gap = std::pair(check->difference(), check->kind == DocumentKind::bill);
+    if (const auto mismatch = labels.mismatches.find(account.id); mismatch != labels.mismatches.end())
+        gap = std::pair(mismatch->second.difference, mismatch->second.kind == DocumentKind::bill);
 
     // Header.
     auto* header = new PanelBar(Painting::LineEdge::bottom, content_);

@@ -8,6 +8,7 @@
 
 #include "core/base/Uuid.h"
 #include "core/dates/LocalDate.h"
+#include "app/views/chart/model/ChartRows.h"
 #include "core/records/Account.h"
 
 class QVBoxLayout;
@@ -31,6 +32,9 @@ public:
         std::vector<Uuid> order;
         bool replacesList = false;
         bool archivedShown = false;
+        /// The page's labels of the same books and date: roles, control gaps and each
+        /// account's entries. The page keeps them alive while the panel shows them.
+        const ChartRows::Labels* labels = nullptr;
     };
     AccountPanel(AppStore& store, ViewContext& context, QWidget* parent = nullptr);
     void setProps(Props props);

@@ -483,7 +483,7 @@ void ChartOfAccountsView::refreshPanel(const Account* selected, bool replacesLis
     }
     const auto balance = basis_->balances.find(selected->id);
     panel_->setProps({*selected, basis_->asOf, balance == basis_->balances.end() ? Decimal() : balance->second,
-                      tree_->order(), replacesList, state.showArchived});
+                      tree_->order(), replacesList, state.showArchived, labels_.get()});
     split_->setVisible(!replacesList);
     aloneHost_->setVisible(replacesList);
     split_->setProps({400, 560, !replacesList});

@@ -120,8 +120,17 @@ std::vector<PagePart> documentParts(const Workspace& books, const PaperRequest& 
         };
         std::size_t best = j + 1;
         if (fits(candidate(j + 1))) {
+            // The largest end that fits: gallop to a bound that does not fit, then halve, so a
+            // probe never lays out much more than a page of rows.
             std::size_t low = j + 1;
             std::size_t high = segments.size();
+            for (std::size_t step = 1; low + step <= segments.size(); step *= 2) {
+                if (!fits(candidate(low + step))) {
+                    high = low + step - 1;
+                    break;
+                }
+                low += step;
+            }
             while (low < high) {
                 const std::size_t middle = (low + high + 1) / 2;
                 if (fits(candidate(middle))) {

@@ -1,6 +1,7 @@
 #include "app/views/paper/DocumentPaper.h"
 
 #include <QFontMetricsF>
+#include <QHash>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
@@ -157,6 +158,18 @@ private:
     /// Lays `text` out in `width` points, at most `maxLines` lines (0: any), the last cut with an
     /// ellipsis.
     Laid lay(const std::string& text, const QFont& font, double width, Align align, int maxLines = 0) const {
+        // The split measures the same rows on many candidate pages: each text is laid out once.
+        static thread_local QHash<QString, Laid> cache;
+        const QString key = qs(text) + QChar(0) + font.toString() + QChar(0) + QString::number(width, 'g', 10) +
+                            QChar(0) + QString::number(static_cast<int>(align) * 100 + maxLines) + (rtl_ ? u'r' : u'l');
+        if (const auto found = cache.constFind(key); found != cache.constEnd()) return *found;
+        if (cache.size() > 50000) cache.clear();
+        Laid laid = layOut(text, font, width, align, maxLines);
+        cache.insert(key, laid);
+        return laid;
+    }
+
+    Laid layOut(const std::string& text, const QFont& font, double width, Align align, int maxLines) const {
         Laid laid;
         QString source = qs(text);
         auto layout = std::make_shared<QTextLayout>(source, font, measureDevice());
@@ -233,11 +246,25 @@ private:
         return laid.height;
     }
 
-    double natural(const std::string& s, const QFont& f) const {
-        return QFontMetricsF(f, measureDevice()).horizontalAdvance(qs(s));
+    /// The metrics of a font, made once per font: measuring a page asks for them thousands of times.
+    static const QFontMetricsF& metrics(const QFont& f) {
+        static thread_local QHash<QString, std::shared_ptr<QFontMetricsF>> cache;
+        const QString key = f.toString();
+        auto found = cache.find(key);
+        if (found == cache.end()) found = cache.insert(key, std::make_shared<QFontMetricsF>(f, measureDevice()));
+        return **found;
     }
-    double ascent(const QFont& f) const { return QFontMetricsF(f, measureDevice()).ascent(); }
-    double lineHeight(const QFont& f) const { return QFontMetricsF(f, measureDevice()).height(); }
+    double natural(const std::string& s, const QFont& f) const {
+        static thread_local QHash<QString, double> cache;
+        const QString key = qs(s) + QChar(0) + f.toString();
+        if (const auto found = cache.constFind(key); found != cache.constEnd()) return *found;
+        if (cache.size() > 50000) cache.clear();
+        const double width = metrics(f).horizontalAdvance(qs(s));
+        cache.insert(key, width);
+        return width;
+    }
+    double ascent(const QFont& f) const { return metrics(f).ascent(); }
+    double lineHeight(const QFont& f) const { return metrics(f).height(); }
 
     /// A one-line text that shrinks down to `minScale` of its size to fit.
     QFont fitted(const std::string& s, QFont f, double width, double minScale) const {

@@ -14,7 +14,6 @@
 #include "app/views/kit/controls/Dropdown.h"
 #include "app/views/kit/controls/LogoImage.h"
 #include "app/views/kit/controls/TextLabel.h"
-#include "app/store/FilePanels.h"
 #include "app/views/shell/Paint.h"
 #include "app/views/shell/model/ShellCommands.h"
 #include "app/views/shell/model/SwitcherModel.h"
@@ -207,7 +206,8 @@ void WorkspaceSwitcher::rebuild() {
         name->setText(face.name);
         auto* path = new TextLabel(Theme::system(11), ColorRole::textTertiary, row);
         path->setElide(Qt::ElideMiddle);
-        path->setText(face.path);
+        // A path reads left to right in every layout; the isolate keeps its slashes in place.
+        path->setText(QChar(0x2066) + face.path + QChar(0x2069));
         lines->addWidget(name);
         lines->addWidget(path);
         row->row()->addLayout(lines, 1);
@@ -225,7 +225,7 @@ void WorkspaceSwitcher::rebuild() {
                 {kelvo::tr("Open"), QStringLiteral("folder"), false, std::nullopt, false,
                  [store, index] { store->switchToRecent(index); }},
                 {kelvo::tr("Show in File Manager"), QStringLiteral("folder"), false, std::nullopt, false,
-                 [entry] { desktopFileManager()->reveal(entry.url); }},
+                 [store, entry] { store->reveal(entry.url); }},
                 {kelvo::tr("Remove from list"), QStringLiteral("minus.circle"), false, std::nullopt, false,
                  [store, entry] { store->removeFromList(entry.url); }},
                 {kelvo::tr("Move to Trash…"), QStringLiteral("trash"), true, std::nullopt, false,

@@ -1,9 +1,8 @@
-// Renders the main window's states offscreen. With KELVO_SHELL_SHOTS naming a folder, every
-// state is written there as a PNG, in light and dark, left to right and Arabic, at the widths
-// the window takes (1050, 1440, 1920); without it a few states are rendered and checked.
+// Renders a few of the main window's states offscreen and checks that they hold a picture. The
+// window's states are reviewed as PNG files from the snapshot renderer:
+// `kelvo --snapshot <folder> --states workspaces`.
 
 #include <QApplication>
-#include <QDir>
 #include <QImage>
 
 #include <set>
@@ -171,26 +170,18 @@ QImage render(const Shot& shot, const std::filesystem::path& prefs) {
     return image;
 }
 
-TEST(ShellRenderTest, StatesRenderAndAreWrittenWhenAsked) {
+TEST(ShellRenderTest, StatesRenderAtTheirWidths) {
     Theme::setSnapshot(true);
     test::TempFolder folder;
-    const QByteArray target = qgetenv("KELVO_SHELL_SHOTS");
-    std::vector<Shot> shots;
-    if (target.isEmpty()) {
-        shots = {{"shell", 1440, Appearance::light, "en"}, {"palette", 1440, Appearance::dark, "ar"},
-                 {"lock", 1050, Appearance::dark, "en"}};
-    } else {
-        QDir().mkpath(QString::fromUtf8(target));
-        for (const int width : {1050, 1440, 1920})
-            for (const Appearance appearance : {Appearance::light, Appearance::dark})
-                for (const char* language : {"en", "ar"}) shots.push_back({"shell", width, appearance, language});
-        for (const State& state : states()) {
-            if (std::string(state.name) == "shell") continue;
-            for (const Appearance appearance : {Appearance::light, Appearance::dark})
-                for (const char* language : {"en", "ar"}) shots.push_back({state.name, 1440, appearance, language});
-        }
-        shots.push_back({"chat-open", 1050, Appearance::light, "en"});
-        shots.push_back({"chat-open", 1920, Appearance::dark, "en"});
+    // A few at the window's widths, in dark and in Arabic; every other state once.
+    std::vector<Shot> shots{{"shell", 1920, Appearance::light, "en"},
+                            {"palette", 1440, Appearance::dark, "ar"},
+                            {"lock", 1050, Appearance::dark, "en"},
+                            {"chat-open", 1050, Appearance::light, "en"}};
+    for (const State& state : states()) {
+        const std::string name = state.name;
+        if (name != "shell" && name != "palette" && name != "lock" && name != "chat-open")
+            shots.push_back({name, 1440, Appearance::light, "en"});
     }
     int n = 0;
     for (const Shot& shot : shots) {
@@ -203,14 +194,6 @@ TEST(ShellRenderTest, StatesRenderAndAreWrittenWhenAsked) {
         for (int y = 5; y < image.height(); y += 23)
             for (int x = 5; x < image.width(); x += 23) colours.insert(image.pixel(x, y));
         EXPECT_GE(colours.size(), 4U);
-        if (!target.isEmpty()) {
-            const QString name = QStringLiteral("%1-%2-%3-%4.png")
-                                     .arg(QString::fromStdString(shot.state))
-                                     .arg(shot.width)
-                                     .arg(shot.appearance == Appearance::dark ? "dark" : "light")
-                                     .arg(QString::fromStdString(shot.language));
-            EXPECT_TRUE(image.save(QString::fromUtf8(target) + '/' + name));
-        }
     }
     Theme::setSnapshot(false);
     Theme::setAppearanceSetting(AppearanceSetting::dark);

@@ -23,6 +23,7 @@
 #include "app/views/shell/ShellServices.h"
 #include "app/views/shell/ShellView.h"
 #include "app/views/shell/ToastView.h"
+#include "app/views/shell/model/ShellCommands.h"
 #include "core/preferences/Preferences.h"
 #include "support/SampleBooks.h"
 #include "support/TempFolder.h"
@@ -194,6 +195,35 @@ TEST_F(ShellWindowTest, ThePaletteRunsTheSelectedRowAndEscapeClosesIt) {
     settle();
     EXPECT_FALSE(store->isCommandMenuOpen());
     EXPECT_EQ(store->screen(), Screen::generalLedger);
+}
+
+// The import commands open their import sheets (each its titled placeholder until that sheet is
+// built); creating due drafts goes through the store and reports what it made.
+TEST_F(ShellWindowTest, ThePalettesImportAndDraftCommandsGoThroughTheStore) {
+    using Command = PaletteAction::Command;
+    PaletteAction action;
+    action.command = Command::importStatement;
+    runPaletteAction(action, *store, nullptr);
+    settle();
+    ASSERT_TRUE(store->sheet());
+    EXPECT_TRUE(std::holds_alternative<sheets::ImportStatement>(*store->sheet()));
+    ASSERT_EQ(layer().sheets().size(), 1U);
+    EXPECT_EQ(layer().sheet()->objectName(), QStringLiteral("placeholderEditor"));
+    store->setSheet(std::nullopt);
+
+    action.command = Command::importTrades;
+    runPaletteAction(action, *store, nullptr);
+    settle();
+    EXPECT_EQ(store->screen(), Screen::investments);
+    ASSERT_TRUE(store->sheet());
+    EXPECT_TRUE(std::holds_alternative<sheets::ImportTrades>(*store->sheet()));
+    store->setSheet(std::nullopt);
+
+    action.command = Command::createDueDrafts;
+    runPaletteAction(action, *store, nullptr);
+    settle();
+    EXPECT_TRUE(store->alert());
+    EXPECT_FALSE(store->toast() && store->toast()->text.contains(QStringLiteral("isn’t available")));
 }
 
 TEST_F(ShellWindowTest, ReturnNeverApprovesAnAgentAndEscapeRefuses) {

@@ -41,13 +41,11 @@ LocalDate fiscalStart(const Workspace& books, LocalDate asOf) {
 
 } // namespace
 
-Activity activity(const Workspace& books, const Account& account, LocalDate asOf) {
+Activity activity(const Workspace& books, std::span<const JournalEntry* const> entries, LocalDate asOf) {
     Activity result;
     const LocalDate start = fiscalStart(books, asOf);
-    for (const JournalEntry& entry : books.entries) {
-        const bool onAccount = std::any_of(entry.lines.begin(), entry.lines.end(),
-                                           [&](const JournalLine& line) { return line.accountID == account.id; });
-        if (!onAccount) continue;
+    for (const JournalEntry* each : entries) {
+        const JournalEntry& entry = *each;
         result.usedAtAll = true;
         if (entry.status != EntryStatus::posted) continue;
         ++result.posted;

@@ -3,12 +3,14 @@
 #include <QString>
 
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "app/views/kit/model/Colors.h"
 #include "core/books/AccountRole.h"
 #include "core/dates/LocalDate.h"
 #include "core/records/Account.h"
+#include "core/records/Journal.h"
 
 namespace kelvo {
 
@@ -26,7 +28,8 @@ struct Activity {
     int sinceYearStart = 0;            ///< dated ones from the fiscal year's start
     bool usedAtAll = false;            ///< some entry of any status names the account
 };
-[[nodiscard]] Activity activity(const Workspace& books, const Account& account, LocalDate asOf);
+/// From `entries`, the entries (any status, book order) with a line on the account.
+[[nodiscard]] Activity activity(const Workspace& books, std::span<const JournalEntry* const> entries, LocalDate asOf);
 
 /// "Bank account", "Cash account", "Card" or "Account", then " · " and the type's name.
 [[nodiscard]] QString kindText(const Account& account);

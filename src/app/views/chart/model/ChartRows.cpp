@@ -25,7 +25,18 @@ Labels labels(const Workspace& books, LocalDate asOf) {
         for (const Account& account : controlAccounts(books, kind)) {
             if (result.mismatches.contains(account.id)) continue;
             const std::optional<ControlCheck> check = controlCheck(books, account, asOf);
-            if (check && !check->difference().isZero()) result.mismatches.emplace(account.id, check->kind);
+            if (check && !check->difference().isZero())
+                result.mismatches.emplace(account.id, Labels::Mismatch{check->kind, check->difference()});
+        }
+    }
+    for (const JournalEntry& entry : books.entries) {
+        const Uuid* last = nullptr;
+        for (const JournalLine& line : entry.lines) {
+            // An entry counts once per account, however many of its lines name it.
+            if (last && *last == line.accountID) continue;
+            std::vector<const JournalEntry*>& list = result.entries[line.accountID];
+            if (list.empty() || list.back() != &entry) list.push_back(&entry);
+            last = &line.accountID;
         }
     }
     return result;
@@ -48,7 +59,7 @@ Tags tags(const ChartTree::Row& row, const Labels& labels) {
     }
     if (labels.roles) result.role = labels.roles->of(account.id);
     if (const auto found = labels.mismatches.find(account.id); found != labels.mismatches.end())
-        result.mismatch = found->second;
+        result.mismatch = found->second.kind;
     result.archived = account.isArchived;
     result.shownWhileOpen = account.isArchived && row.isRevealed;
     result.unused = !row.isUsed;

@@ -24,8 +24,16 @@ namespace ChartRows {
 /// the control accounts whose balance does not match their open documents. Worked out once per
 /// rebuild of the list, never per row.
 struct Labels {
+    /// A control account's documents and how far its ledger is from what they still owe.
+    struct Mismatch {
+        DocumentKind kind = DocumentKind::invoice;
+        Decimal difference;
+    };
     std::optional<AccountRoles> roles;
-    std::unordered_map<Uuid, DocumentKind> mismatches;
+    std::unordered_map<Uuid, Mismatch> mismatches;
+    /// The entries, of any status and in book order, with a line on each account. Pointers into
+    /// the books the labels were made from, which must outlive them.
+    std::unordered_map<Uuid, std::vector<const JournalEntry*>> entries;
 };
 [[nodiscard]] Labels labels(const Workspace& books, LocalDate asOf);
 

@@ -43,10 +43,9 @@ void runPaletteAction(const PaletteAction& action, AppStore& store,
     case Command::businessProfile: store.openSettings(SettingsSection::business); break;
     case Command::openHelp: store.openHelp(action.helpTopic); break;
     case Command::toggleSidebar: store.toggleSidebar(false); break;
-    // Store operations other parts of the program build; until they exist the user is told.
-    case Command::createDueDrafts: showNotAvailable(store, "Create due drafts"); break;
-    case Command::importStatement: showNotAvailable(store, "Import bank statement…"); break;
-    case Command::importTrades: showNotAvailable(store, "Import trades from a broker…"); break;
+    case Command::createDueDrafts: store.createDueRecurring(); break;
+    case Command::importStatement: store.importStatement(); break;
+    case Command::importTrades: store.importTrades(); break;
     case Command::backUp: store.backUp(); break;
     case Command::exportCopy: store.exportCopy(); break;
     }

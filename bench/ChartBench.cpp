@@ -1,0 +1,119 @@
+// The chart of accounts on books of 100,000 posted entries and 60 accounts: the "All" tree from
+// fresh books (the balances, summary and used accounts worked out once), then from the kept
+// basis without and with a search (what a keystroke costs), the labels of a rebuild (roles,
+// control gaps, each account's entries), and the account panel of a bank account with 20,000
+// lines, built from those labels as the page builds it.
+#include <QApplication>
+
+#include <benchmark/benchmark.h>
+
+#include <random>
+
+#include "BenchBooks.h"
+#include "app/store/AppStore.h"
+#include "app/views/chart/AccountPanel.h"
+#include "app/views/chart/model/AccountPanelModel.h"
+#include "app/views/chart/model/ChartRows.h"
+#include "app/views/kit/Theme.h"
+#include "app/views/kit/ViewContext.h"
+#include "core/books/StarterBooks.h"
+#include "core/chart/ChartOfAccounts.h"
+#include "core/preferences/Preferences.h"
+
+namespace kelvo {
+namespace {
+
+constexpr int entryCount = 100'000;
+constexpr int bankLines = 20'000;
+const LocalDate asOf(2026, 6, 30);
+
+// 100,000 sales over 60 accounts; the first 20,000 of them also move money through one bank
+// account, so it carries 20,000 lines.
+const Workspace& largeBooks() {
+    static const Workspace books = [] {
+        std::mt19937 random(7);
+        Workspace made = emptyBooks("Large", CurrencyCode::usd());
+        made.accounts = bench::makeChart(60);
+        Account bank = made.accounts[0];
+        bank.isBank = true;
+        bank.name = "Main bank";
+        made.accounts.replace(0, bank);
+        made.entries = bench::makeSales(entryCount, made.accounts, random);
+        for (std::size_t i = 0; i < static_cast<std::size_t>(bankLines); ++i) {
+            JournalEntry entry = made.entries[i];
+            entry.lines[0].accountID = bank.id;
+            made.entries.replace(i, entry);
+        }
+        return made;
+    }();
+    return books;
+}
+
+void BM_AllTreeFreshBooks(benchmark::State& state) {
+    const Workspace& books = largeBooks();
+    for (auto _ : state) {
+        const ChartBasis basis = chartBasis(books, asOf);
+        benchmark::DoNotOptimize(chartTree(books, ChartFilter{}, basis));
+    }
+}
+BENCHMARK(BM_AllTreeFreshBooks)->Unit(benchmark::kMillisecond);
+
+void BM_AllTreeKeptBasis(benchmark::State& state, const char* query) {
+    const Workspace& books = largeBooks();
+    const ChartBasis basis = chartBasis(books, asOf);
+    ChartFilter filter;
+    filter.query = query;
+    for (auto _ : state) benchmark::DoNotOptimize(chartTree(books, filter, basis));
+}
+BENCHMARK_CAPTURE(BM_AllTreeKeptBasis, no_search, "")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_AllTreeKeptBasis, search, "acc")->Unit(benchmark::kMicrosecond);
+
+void BM_RowLabels(benchmark::State& state) {
+    const Workspace& books = largeBooks();
+    for (auto _ : state) benchmark::DoNotOptimize(ChartRows::labels(books, asOf));
+}
+BENCHMARK(BM_RowLabels)->Unit(benchmark::kMillisecond);
+
+void BM_BankPanelFigures(benchmark::State& state) {
+    const Workspace& books = largeBooks();
+    const ChartRows::Labels labels = ChartRows::labels(books, asOf);
+    const Account& bank = books.accounts[0];
+    const auto& entries = labels.entries.at(bank.id);
+    for (auto _ : state) {
+        const AccountPanelModel::Activity activity = AccountPanelModel::activity(books, entries, asOf);
+        benchmark::DoNotOptimize(AccountPanelModel::status(books, bank, activity, asOf, std::nullopt));
+    }
+}
+BENCHMARK(BM_BankPanelFigures)->Unit(benchmark::kMicrosecond);
+
+void BM_BankPanelWidget(benchmark::State& state) {
+    Theme::setSnapshot(true);
+    Preferences preferences(std::filesystem::temp_directory_path() / "kelvo-chart-bench-preferences.json");
+    AppStoreOptions options;
+    options.preferences = &preferences;
+    options.snapshotRun = true;
+    AppStore store(largeBooks(), std::nullopt, std::move(options));
+    ViewContext context;
+    const ChartRows::Labels labels = ChartRows::labels(store.workspace(), asOf);
+    const ChartBasis basis = chartBasis(store.workspace(), asOf);
+    const Account& bank = store.workspace().accounts[0];
+    AccountPanel panel(store, context);
+    panel.resize(400, 900);
+    for (auto _ : state) {
+        panel.setProps({bank, asOf, basis.balances.at(bank.id), {}, false, false, &labels});
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_BankPanelWidget)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace kelvo
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,73 @@
+// Cost of printed documents: one invoice page to PDF, and a 300-line invoice of several pages
+// with carried totals (page split and writing), on an offscreen application.
+#include <QGuiApplication>
+
+#include <benchmark/benchmark.h>
+
+#include "app/views/paper/DocumentPDF.h"
+#include "core/books/StarterBooks.h"
+
+namespace kelvo {
+namespace {
+
+/// Books with one issued invoice of `lines` lines to one customer.
+struct InvoiceBooks {
+    Workspace books = emptyBooks("Bench", CurrencyCode::usd());
+    PaperRequest request;
+    explicit InvoiceBooks(int lines) {
+        Contact customer(Uuid::random(), "Harbourline Foods Pte. Ltd.", Contact::Kind::customer);
+        customer.address = "12 Marina Boulevard\nSingapore 018982";
+        books.contacts.append(customer);
+        BusinessDocument invoice;
+        invoice.id = Uuid::random();
+        invoice.number = "INV-0042";
+        invoice.contactID = customer.id;
+        invoice.issueDate = LocalDate(2026, 3, 1);
+        invoice.dueDate = LocalDate(2026, 3, 31);
+        invoice.currency = CurrencyCode::usd();
+        invoice.status = DocumentStatus::issued;
+        for (int i = 0; i < lines; ++i) {
+            DocumentLine line;
+            line.id = Uuid::random();
+            line.description = "Design and build work, sprint " + std::to_string(i + 1);
+            line.quantity = Decimal(1 + i % 4);
+            line.unitPrice = Decimal(250 + i);
+            invoice.lines.push_back(line);
+        }
+        books.documents.append(invoice);
+        request.document = invoice;
+        request.paper = PaperSize::a4;
+    }
+};
+
+void BM_OneInvoicePageToPDF(benchmark::State& state) {
+    const InvoiceBooks fixture(3);
+    int pages = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(DocumentPDF::documentPDF(fixture.books, fixture.request, LocalDate(2026, 3, 10), &pages));
+    }
+    state.counters["pages"] = pages;
+}
+BENCHMARK(BM_OneInvoicePageToPDF)->Unit(benchmark::kMillisecond);
+
+void BM_ThreeHundredLineInvoiceToPDF(benchmark::State& state) {
+    const InvoiceBooks fixture(300);
+    int pages = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(DocumentPDF::documentPDF(fixture.books, fixture.request, LocalDate(2026, 3, 10), &pages));
+    }
+    state.counters["pages"] = pages;
+}
+BENCHMARK(BM_ThreeHundredLineInvoiceToPDF)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace kelvo
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,99 @@
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSizeF>
+
+#include <limits>
+#include <string>
+
+#include "app/snapshot/Drive.h"
+#include "app/snapshot/Snapshot.h"
+#include "app/snapshot/SnapshotOptions.h"
+#include "app/snapshot/workspaces/WorkspacesStates.h"
+#include "app/store/AppStore.h"
+#include "app/views/kit/OverlayLayer.h"
+#include "app/views/kit/SheetScaffold.h"
+#include "app/views/kit/ViewContext.h"
+#include "app/views/shell/NewWorkspaceSheet.h"
+
+namespace kelvo::Snapshot {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Scrolls the first scroll area inside `host` that has room to scroll to `offset` from the top
+// (clamped to its range); gives its range, 0 when nothing scrolls.
+int scrollTo(QWidget* host, int offset) {
+    for (QScrollArea* area : host->findChildren<QScrollArea*>()) {
+        QScrollBar* bar = area->verticalScrollBar();
+        if (bar->maximum() <= 0) continue;
+        bar->setValue(std::clamp(offset, 0, bar->maximum()));
+        return bar->maximum();
+    }
+    return 0;
+}
+
+// Shoots the sheet scrolled to its end under `name` when it scrolls, then scrolls it back.
+void shotScrolled(Drive& drive, const fs::path& file) {
+    if (scrollTo(drive.host(), std::numeric_limits<int>::max()) <= 0) return;
+    drive.shot(file);
+    scrollTo(drive.host(), 0);
+    drive.settle(2);
+}
+
+// Opens the picker named `control`, shoots its popover and closes it again (a second click
+// could land on a choice of a popover that covers its control).
+void shotPicker(Drive& drive, const char* control, const fs::path& file) {
+    drive.click(control);
+    drive.shotPopover(file);
+    if (OverlayLayer* layer = OverlayLayer::of(drive.host()); layer && !layer->popovers().empty())
+        layer->closePopover(layer->popovers().back());
+    drive.settle(8);
+}
+
+} // namespace
+
+void captureNewWorkspace(AppStore& store, bool narrow, const fs::path& folder) {
+    // The sheet fits the height it is framed to, as it fits the main window.
+    const double height = narrow ? 560 : 720;
+    const std::optional<double> keptHeight = SheetScaffold::windowHeight();
+    SheetScaffold::setSnapshotWindowHeight(height);
+    NewWorkspaceSheet* sheet = nullptr;
+    Drive drive(
+        [&store, &sheet](ViewContext&) {
+            sheet = new NewWorkspaceSheet(store);
+            return static_cast<QWidget*>(sheet);
+        },
+        QSizeF(NewWorkspaceSheet(store).sizeHint().width(), height));
+    drive.shot(folder / "new-default.png");
+    shotScrolled(drive, folder / "new-scrolled.png");
+    if (!narrow) {
+        shotPicker(drive, "reportingCurrency", folder / "new-currency.png");
+        shotPicker(drive, "fiscalStart", folder / "new-fiscal-month.png");
+        shotPicker(drive, "booksStart", folder / "new-books-start.png");
+        shotPicker(drive, "booksLanguage", folder / "new-language.png");
+
+        NewWorkspaceForm form = sheet->form();
+        form.name = usesStress() ? "Atelier international de création, d’édition et de restauration du patrimoine"
+                                 : "Rovovidav Design Studio";
+        form.tax = TaxStyle::vat;
+        form.taxRate.clear();
+        sheet->setForm(form);
+        drive.shot(folder / "new-vat-empty.png");
+
+        form.taxRate = usesStress() ? "11,25" : "8.25";
+        form.chartTemplate = ChartTemplate::products;
+        sheet->setForm(form);
+        drive.shot(folder / "new-ready.png");
+        shotScrolled(drive, folder / "new-ready-scrolled.png");
+        // The icon choice lies open in the sheet: a symbol and a colour picked.
+        form.logoSymbol = "leaf";
+        form.logoColor = "#3BAA6E";
+        sheet->setForm(form);
+        drive.shot(folder / "new-icon.png");
+    }
+    drive.close();
+    SheetScaffold::setSnapshotWindowHeight(keptHeight);
+}
+
+} // namespace kelvo::Snapshot
