@@ -87,7 +87,8 @@ int main(int argc, char* argv[]) {
     // The screen areas register their pages and editors here as they are built; until then
     // the shell shows each screen's placeholder.
     ShellServices services;
-    registerChartScreens(services.pages[Screen::chartOfAccounts], services.editors[EditorKind::account]);
+    registerChartScreens(services.pages[Screen::chartOfAccounts], services.editors[EditorKind::account],
+                         services.editors[EditorKind::renameGroup]);
     MainWindow window(*store, services);
     saveOnQuit.watchWindow(&window);
     window.show();

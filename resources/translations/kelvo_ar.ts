@@ -2631,5 +2631,69 @@
         <source>Every account here is unused. Turn off Hide unused to see them.</source>
         <translation>كل الحسابات هنا غير مستخدمة. أوقف «إخفاء غير المستخدمة» لرؤيتها.</translation>
     </message>
+    <message>
+        <source>%@ already exists in %@.</source>
+        <translation>%@ موجودة بالفعل في %@.</translation>
+    </message>
+    <message>
+        <source>%@ goes away and its accounts keep their codes, names and history. Nothing in the books changes.</source>
+        <translation>تختفي %@ وتحتفظ حساباتها برموزها وأسمائها وسجلها. لا يتغير شيء في الدفاتر.</translation>
+    </message>
+    <message>
+        <source>%ld accounts in %@</source>
+        <translation>%ld حسابات في %@</translation>
+    </message>
+    <message>
+        <source>1 account in %@</source>
+        <translation>حساب واحد في %@</translation>
+    </message>
+    <message>
+        <source>Choose a group</source>
+        <translation>اختر مجموعة</translation>
+    </message>
+    <message>
+        <source>Couldn’t merge the groups</source>
+        <translation>تعذّر دمج المجموعات</translation>
+    </message>
+    <message>
+        <source>Couldn’t rename the group</source>
+        <translation>تعذّرت إعادة تسمية المجموعة</translation>
+    </message>
+    <message>
+        <source>Into</source>
+        <translation>إلى</translation>
+    </message>
+    <message>
+        <source>Merge</source>
+        <translation>دمج</translation>
+    </message>
+    <message>
+        <source>Merge %@ into…</source>
+        <translation>دمج %@ في…</translation>
+    </message>
+    <message>
+        <source>Merge into %@</source>
+        <translation>دمج في %@</translation>
+    </message>
+    <message>
+        <source>Nothing in the books changes.</source>
+        <translation>لا يتغير شيء في الدفاتر.</translation>
+    </message>
+    <message>
+        <source>Only groups in %@ are listed.</source>
+        <translation>تُعرض مجموعات %@ فقط.</translation>
+    </message>
+    <message>
+        <source>Renames it on all %ld accounts.</source>
+        <translation>يعيد تسميتها في جميع الحسابات الـ %ld.</translation>
+    </message>
+    <message>
+        <source>Renames it on its account.</source>
+        <translation>يعيد تسميتها في حسابها.</translation>
+    </message>
+    <message>
+        <source>There is no other group in %@ to merge into. Rename it to create one.</source>
+        <translation>لا توجد مجموعة أخرى في %@ للدمج فيها. أعد تسميتها لإنشاء واحدة.</translation>
+    </message>
 </context>
 </TS>

@@ -2267,5 +2267,69 @@
         <source>Every account here is unused. Turn off Hide unused to see them.</source>
         <translation>Alle Konten hier sind unbenutzt. Schalten Sie „Unbenutzte ausblenden“ aus, um sie zu sehen.</translation>
     </message>
+    <message>
+        <source>%@ already exists in %@.</source>
+        <translation>%@ gibt es bereits in %@.</translation>
+    </message>
+    <message>
+        <source>%@ goes away and its accounts keep their codes, names and history. Nothing in the books changes.</source>
+        <translation>%@ entfällt, ihre Konten behalten Nummern, Namen und Verlauf. In den Büchern ändert sich nichts.</translation>
+    </message>
+    <message>
+        <source>%ld accounts in %@</source>
+        <translation>%ld Konten in %@</translation>
+    </message>
+    <message>
+        <source>1 account in %@</source>
+        <translation>1 Konto in %@</translation>
+    </message>
+    <message>
+        <source>Choose a group</source>
+        <translation>Gruppe wählen</translation>
+    </message>
+    <message>
+        <source>Couldn’t merge the groups</source>
+        <translation>Gruppen konnten nicht zusammengeführt werden</translation>
+    </message>
+    <message>
+        <source>Couldn’t rename the group</source>
+        <translation>Gruppe konnte nicht umbenannt werden</translation>
+    </message>
+    <message>
+        <source>Into</source>
+        <translation>In</translation>
+    </message>
+    <message>
+        <source>Merge</source>
+        <translation>Zusammenführen</translation>
+    </message>
+    <message>
+        <source>Merge %@ into…</source>
+        <translation>%@ zusammenführen mit …</translation>
+    </message>
+    <message>
+        <source>Merge into %@</source>
+        <translation>Zusammenführen mit %@</translation>
+    </message>
+    <message>
+        <source>Nothing in the books changes.</source>
+        <translation>In den Büchern ändert sich nichts.</translation>
+    </message>
+    <message>
+        <source>Only groups in %@ are listed.</source>
+        <translation>Nur Gruppen in %@ werden angezeigt.</translation>
+    </message>
+    <message>
+        <source>Renames it on all %ld accounts.</source>
+        <translation>Benennt sie auf allen %ld Konten um.</translation>
+    </message>
+    <message>
+        <source>Renames it on its account.</source>
+        <translation>Benennt sie auf ihrem Konto um.</translation>
+    </message>
+    <message>
+        <source>There is no other group in %@ to merge into. Rename it to create one.</source>
+        <translation>In %@ gibt es keine andere Gruppe zum Zusammenführen. Benennen Sie sie um, um eine anzulegen.</translation>
+    </message>
 </context>
 </TS>

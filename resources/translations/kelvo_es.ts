@@ -2267,5 +2267,69 @@
         <source>Every account here is unused. Turn off Hide unused to see them.</source>
         <translation>Todas las cuentas de aquí están sin usar. Desactiva «Ocultar sin uso» para verlas.</translation>
     </message>
+    <message>
+        <source>%@ already exists in %@.</source>
+        <translation>%@ ya existe en %@.</translation>
+    </message>
+    <message>
+        <source>%@ goes away and its accounts keep their codes, names and history. Nothing in the books changes.</source>
+        <translation>%@ desaparece y sus cuentas conservan códigos, nombres e historial. Nada cambia en los libros.</translation>
+    </message>
+    <message>
+        <source>%ld accounts in %@</source>
+        <translation>%ld cuentas en %@</translation>
+    </message>
+    <message>
+        <source>1 account in %@</source>
+        <translation>1 cuenta en %@</translation>
+    </message>
+    <message>
+        <source>Choose a group</source>
+        <translation>Elige un grupo</translation>
+    </message>
+    <message>
+        <source>Couldn’t merge the groups</source>
+        <translation>No se pudieron fusionar los grupos</translation>
+    </message>
+    <message>
+        <source>Couldn’t rename the group</source>
+        <translation>No se pudo cambiar el nombre del grupo</translation>
+    </message>
+    <message>
+        <source>Into</source>
+        <translation>En</translation>
+    </message>
+    <message>
+        <source>Merge</source>
+        <translation>Fusionar</translation>
+    </message>
+    <message>
+        <source>Merge %@ into…</source>
+        <translation>Fusionar %@ con…</translation>
+    </message>
+    <message>
+        <source>Merge into %@</source>
+        <translation>Fusionar con %@</translation>
+    </message>
+    <message>
+        <source>Nothing in the books changes.</source>
+        <translation>Nada cambia en los libros.</translation>
+    </message>
+    <message>
+        <source>Only groups in %@ are listed.</source>
+        <translation>Solo se muestran los grupos de %@.</translation>
+    </message>
+    <message>
+        <source>Renames it on all %ld accounts.</source>
+        <translation>Le cambia el nombre en las %ld cuentas.</translation>
+    </message>
+    <message>
+        <source>Renames it on its account.</source>
+        <translation>Le cambia el nombre en su cuenta.</translation>
+    </message>
+    <message>
+        <source>There is no other group in %@ to merge into. Rename it to create one.</source>
+        <translation>No hay otro grupo en %@ con el que fusionar. Cámbiale el nombre para crear uno.</translation>
+    </message>
 </context>
 </TS>

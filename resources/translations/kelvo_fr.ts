@@ -2267,5 +2267,69 @@
         <source>Every account here is unused. Turn off Hide unused to see them.</source>
         <translation>Tous les comptes ici sont inutilisés. Désactivez « Masquer inutilisés » pour les voir.</translation>
     </message>
+    <message>
+        <source>%@ already exists in %@.</source>
+        <translation>%@ existe déjà dans %@.</translation>
+    </message>
+    <message>
+        <source>%@ goes away and its accounts keep their codes, names and history. Nothing in the books changes.</source>
+        <translation>%@ disparaît et ses comptes gardent leurs codes, noms et historique. Rien ne change dans les livres.</translation>
+    </message>
+    <message>
+        <source>%ld accounts in %@</source>
+        <translation>%ld comptes dans %@</translation>
+    </message>
+    <message>
+        <source>1 account in %@</source>
+        <translation>1 compte dans %@</translation>
+    </message>
+    <message>
+        <source>Choose a group</source>
+        <translation>Choisir un groupe</translation>
+    </message>
+    <message>
+        <source>Couldn’t merge the groups</source>
+        <translation>Impossible de fusionner les groupes</translation>
+    </message>
+    <message>
+        <source>Couldn’t rename the group</source>
+        <translation>Impossible de renommer le groupe</translation>
+    </message>
+    <message>
+        <source>Into</source>
+        <translation>Dans</translation>
+    </message>
+    <message>
+        <source>Merge</source>
+        <translation>Fusionner</translation>
+    </message>
+    <message>
+        <source>Merge %@ into…</source>
+        <translation>Fusionner %@ dans…</translation>
+    </message>
+    <message>
+        <source>Merge into %@</source>
+        <translation>Fusionner dans %@</translation>
+    </message>
+    <message>
+        <source>Nothing in the books changes.</source>
+        <translation>Rien ne change dans les livres.</translation>
+    </message>
+    <message>
+        <source>Only groups in %@ are listed.</source>
+        <translation>Seuls les groupes de %@ sont listés.</translation>
+    </message>
+    <message>
+        <source>Renames it on all %ld accounts.</source>
+        <translation>La renomme sur ses %ld comptes.</translation>
+    </message>
+    <message>
+        <source>Renames it on its account.</source>
+        <translation>La renomme sur son compte.</translation>
+    </message>
+    <message>
+        <source>There is no other group in %@ to merge into. Rename it to create one.</source>
+        <translation>Il n’y a aucun autre groupe dans %@ pour fusionner. Renommez-le pour en créer un.</translation>
+    </message>
 </context>
 </TS>

@@ -2267,5 +2267,69 @@
         <source>Every account here is unused. Turn off Hide unused to see them.</source>
         <translation>Semua akun di sini tidak dipakai. Matikan Sembunyikan yang tidak dipakai untuk melihatnya.</translation>
     </message>
+    <message>
+        <source>%@ already exists in %@.</source>
+        <translation>%@ sudah ada di %@.</translation>
+    </message>
+    <message>
+        <source>%@ goes away and its accounts keep their codes, names and history. Nothing in the books changes.</source>
+        <translation>%@ dihapus dan akun-akunnya tetap memiliki kode, nama, dan riwayatnya. Tidak ada yang berubah di pembukuan.</translation>
+    </message>
+    <message>
+        <source>%ld accounts in %@</source>
+        <translation>%ld akun di %@</translation>
+    </message>
+    <message>
+        <source>1 account in %@</source>
+        <translation>1 akun di %@</translation>
+    </message>
+    <message>
+        <source>Choose a group</source>
+        <translation>Pilih grup</translation>
+    </message>
+    <message>
+        <source>Couldn’t merge the groups</source>
+        <translation>Tidak dapat menggabungkan grup</translation>
+    </message>
+    <message>
+        <source>Couldn’t rename the group</source>
+        <translation>Tidak dapat mengganti nama grup</translation>
+    </message>
+    <message>
+        <source>Into</source>
+        <translation>Ke</translation>
+    </message>
+    <message>
+        <source>Merge</source>
+        <translation>Gabungkan</translation>
+    </message>
+    <message>
+        <source>Merge %@ into…</source>
+        <translation>Gabungkan %@ ke…</translation>
+    </message>
+    <message>
+        <source>Merge into %@</source>
+        <translation>Gabungkan ke %@</translation>
+    </message>
+    <message>
+        <source>Nothing in the books changes.</source>
+        <translation>Tidak ada yang berubah di pembukuan.</translation>
+    </message>
+    <message>
+        <source>Only groups in %@ are listed.</source>
+        <translation>Hanya grup di %@ yang ditampilkan.</translation>
+    </message>
+    <message>
+        <source>Renames it on all %ld accounts.</source>
+        <translation>Mengganti namanya di semua %ld akun.</translation>
+    </message>
+    <message>
+        <source>Renames it on its account.</source>
+        <translation>Mengganti namanya di akunnya.</translation>
+    </message>
+    <message>
+        <source>There is no other group in %@ to merge into. Rename it to create one.</source>
+        <translation>Tidak ada grup lain di %@ untuk digabungkan. Ganti namanya untuk membuat grup.</translation>
+    </message>
 </context>
 </TS>

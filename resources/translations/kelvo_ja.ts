@@ -2267,5 +2267,69 @@
         <source>Every account here is unused. Turn off Hide unused to see them.</source>
         <translation>ここにある勘定はすべて未使用です。表示するには「未使用を隠す」をオフにしてください。</translation>
     </message>
+    <message>
+        <source>%@ already exists in %@.</source>
+        <translation>%@ は %@ に既にあります。</translation>
+    </message>
+    <message>
+        <source>%@ goes away and its accounts keep their codes, names and history. Nothing in the books changes.</source>
+        <translation>%@ はなくなり、その勘定はコード・名前・履歴をそのまま保ちます。帳簿は何も変わりません。</translation>
+    </message>
+    <message>
+        <source>%ld accounts in %@</source>
+        <translation>%ld 件の勘定（%@）</translation>
+    </message>
+    <message>
+        <source>1 account in %@</source>
+        <translation>%@ に 1 件の勘定</translation>
+    </message>
+    <message>
+        <source>Choose a group</source>
+        <translation>グループを選択</translation>
+    </message>
+    <message>
+        <source>Couldn’t merge the groups</source>
+        <translation>グループを統合できませんでした</translation>
+    </message>
+    <message>
+        <source>Couldn’t rename the group</source>
+        <translation>グループ名を変更できませんでした</translation>
+    </message>
+    <message>
+        <source>Into</source>
+        <translation>統合先</translation>
+    </message>
+    <message>
+        <source>Merge</source>
+        <translation>統合</translation>
+    </message>
+    <message>
+        <source>Merge %@ into…</source>
+        <translation>%@ を統合…</translation>
+    </message>
+    <message>
+        <source>Merge into %@</source>
+        <translation>%@ に統合</translation>
+    </message>
+    <message>
+        <source>Nothing in the books changes.</source>
+        <translation>帳簿は何も変わりません。</translation>
+    </message>
+    <message>
+        <source>Only groups in %@ are listed.</source>
+        <translation>%@ のグループのみ表示されます。</translation>
+    </message>
+    <message>
+        <source>Renames it on all %ld accounts.</source>
+        <translation>%ld 件すべての勘定で名前を変更します。</translation>
+    </message>
+    <message>
+        <source>Renames it on its account.</source>
+        <translation>その勘定で名前を変更します。</translation>
+    </message>
+    <message>
+        <source>There is no other group in %@ to merge into. Rename it to create one.</source>
+        <translation>%@ に統合先のグループはほかにありません。名前を変更して作成してください。</translation>
+    </message>
 </context>
 </TS>

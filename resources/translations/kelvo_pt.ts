@@ -2267,5 +2267,69 @@
         <source>Every account here is unused. Turn off Hide unused to see them.</source>
         <translation>Todas as contas aqui estão sem uso. Desative Ocultar sem uso para as ver.</translation>
     </message>
+    <message>
+        <source>%@ already exists in %@.</source>
+        <translation>%@ já existe em %@.</translation>
+    </message>
+    <message>
+        <source>%@ goes away and its accounts keep their codes, names and history. Nothing in the books changes.</source>
+        <translation>%@ desaparece e as suas contas mantêm códigos, nomes e histórico. Nada muda nos livros.</translation>
+    </message>
+    <message>
+        <source>%ld accounts in %@</source>
+        <translation>%ld contas em %@</translation>
+    </message>
+    <message>
+        <source>1 account in %@</source>
+        <translation>1 conta em %@</translation>
+    </message>
+    <message>
+        <source>Choose a group</source>
+        <translation>Escolha um grupo</translation>
+    </message>
+    <message>
+        <source>Couldn’t merge the groups</source>
+        <translation>Não foi possível fundir os grupos</translation>
+    </message>
+    <message>
+        <source>Couldn’t rename the group</source>
+        <translation>Não foi possível renomear o grupo</translation>
+    </message>
+    <message>
+        <source>Into</source>
+        <translation>Em</translation>
+    </message>
+    <message>
+        <source>Merge</source>
+        <translation>Fundir</translation>
+    </message>
+    <message>
+        <source>Merge %@ into…</source>
+        <translation>Fundir %@ em…</translation>
+    </message>
+    <message>
+        <source>Merge into %@</source>
+        <translation>Fundir em %@</translation>
+    </message>
+    <message>
+        <source>Nothing in the books changes.</source>
+        <translation>Nada muda nos livros.</translation>
+    </message>
+    <message>
+        <source>Only groups in %@ are listed.</source>
+        <translation>Só são listados os grupos de %@.</translation>
+    </message>
+    <message>
+        <source>Renames it on all %ld accounts.</source>
+        <translation>Muda-lhe o nome nas %ld contas.</translation>
+    </message>
+    <message>
+        <source>Renames it on its account.</source>
+        <translation>Muda-lhe o nome na sua conta.</translation>
+    </message>
+    <message>
+        <source>There is no other group in %@ to merge into. Rename it to create one.</source>
+        <translation>Não há outro grupo em %@ para fundir. Renomeie-o para criar um.</translation>
+    </message>
 </context>
 </TS>

@@ -2267,5 +2267,69 @@
         <source>Every account here is unused. Turn off Hide unused to see them.</source>
         <translation>此处所有账户均未使用。关闭“隐藏未使用”即可查看。</translation>
     </message>
+    <message>
+        <source>%@ already exists in %@.</source>
+        <translation>%@ 已存在于 %@ 中。</translation>
+    </message>
+    <message>
+        <source>%@ goes away and its accounts keep their codes, names and history. Nothing in the books changes.</source>
+        <translation>%@ 将消失，其账户保留代码、名称和历史。账簿不会有任何变化。</translation>
+    </message>
+    <message>
+        <source>%ld accounts in %@</source>
+        <translation>%ld 个账户，位于 %@</translation>
+    </message>
+    <message>
+        <source>1 account in %@</source>
+        <translation>%@ 中的 1 个账户</translation>
+    </message>
+    <message>
+        <source>Choose a group</source>
+        <translation>选择分组</translation>
+    </message>
+    <message>
+        <source>Couldn’t merge the groups</source>
+        <translation>无法合并分组</translation>
+    </message>
+    <message>
+        <source>Couldn’t rename the group</source>
+        <translation>无法重命名分组</translation>
+    </message>
+    <message>
+        <source>Into</source>
+        <translation>并入</translation>
+    </message>
+    <message>
+        <source>Merge</source>
+        <translation>合并</translation>
+    </message>
+    <message>
+        <source>Merge %@ into…</source>
+        <translation>将 %@ 合并到…</translation>
+    </message>
+    <message>
+        <source>Merge into %@</source>
+        <translation>合并到 %@</translation>
+    </message>
+    <message>
+        <source>Nothing in the books changes.</source>
+        <translation>账簿不会有任何变化。</translation>
+    </message>
+    <message>
+        <source>Only groups in %@ are listed.</source>
+        <translation>仅列出 %@ 中的分组。</translation>
+    </message>
+    <message>
+        <source>Renames it on all %ld accounts.</source>
+        <translation>在全部 %ld 个账户上重命名。</translation>
+    </message>
+    <message>
+        <source>Renames it on its account.</source>
+        <translation>在其账户上重命名。</translation>
+    </message>
+    <message>
+        <source>There is no other group in %@ to merge into. Rename it to create one.</source>
+        <translation>%@ 中没有可合并的其他分组。重命名即可创建一个。</translation>
+    </message>
 </context>
 </TS>

@@ -13,7 +13,8 @@ SnapshotView rootView(AppStore& store) {
         // without one shows the shell's titled placeholder, as it does in the program.
         static const ShellServices services = [] {
             ShellServices filled;
-            registerChartScreens(filled.pages[Screen::chartOfAccounts], filled.editors[EditorKind::account]);
+            registerChartScreens(filled.pages[Screen::chartOfAccounts], filled.editors[EditorKind::account],
+                                 filled.editors[EditorKind::renameGroup]);
             return filled;
         }();
         auto* root = new RootView(store, services);

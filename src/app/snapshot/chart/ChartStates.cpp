@@ -14,6 +14,7 @@
 #include "app/store/AppStore.h"
 #include "app/store/state/ChartState.h"
 #include "app/views/chart/AccountEditor.h"
+#include "app/views/chart/GroupSheets.h"
 #include "core/books/EntryEditing.h"
 #include "core/books/StarterBooks.h"
 #include "core/books/WorkspaceEditing.h"
@@ -287,6 +288,18 @@ void renderChartStates(const std::filesystem::path& folder) {
                    return new AccountEditor(shotStore, context, account, type, group, false, {});
                },
                std::nullopt, folder / ("form-" + std::string(shot.name) + ".png"));
+    }
+    for (const auto& [name, type, group] :
+         {std::tuple<std::string_view, AccountType, std::string>{"rename-group", AccountType::expense, "Operations"},
+          std::tuple<std::string_view, AccountType, std::string>{"rename-group-single-account", AccountType::asset,
+                                                                 "Current assets"}}) {
+        AppStore& shotStore = *formsStore;
+        const AccountType shotType = type;
+        const std::string shotGroup = group;
+        render([&shotStore, shotType, shotGroup](ViewContext&) -> QWidget* {
+                   return new RenameGroupSheet(shotStore, shotType, shotGroup, {});
+               },
+               std::nullopt, folder / ("form-" + std::string(name) + ".png"));
     }
     say("done in " + seconds(start) + " s");
 }

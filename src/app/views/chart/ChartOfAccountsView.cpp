@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QResizeEvent>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 #include "app/l10n/Tr.h"
@@ -11,6 +12,7 @@
 #include "app/store/state/ChartState.h"
 #include "app/views/chart/AccountPanel.h"
 #include "app/views/chart/ChartList.h"
+#include "app/views/chart/GroupSheets.h"
 #include "app/views/chart/model/ChartPage.h"
 #include "app/views/kit/OverlayLayer.h"
 #include "app/views/kit/Painting.h"
@@ -521,7 +523,7 @@ void ChartOfAccountsView::openGroupMenu(AccountType type, const std::string& nam
         row("pencil", textKey("Rename group…"), false, "groupRename",
             [this, type, name] { store_.setSheet(EditorSheet{sheets::RenameGroup{type, name}}); });
         row("arrow.triangle.merge", textKey("Merge into…"), false, "groupMerge",
-            [this, type, name] { store_.setSheet(EditorSheet{sheets::RenameGroup{type, name}}); });
+            [this, type, name] { openMerge(type, name); });
         row("plus", textKey("Add account here"), false, "groupAddAccount",
             [this, type, name] { openNewAccount(name, type); });
         auto* divider = new QWidget(menu);
@@ -532,6 +534,22 @@ void ChartOfAccountsView::openGroupMenu(AccountType type, const std::string& nam
         return menu;
     };
     layer->openPopover(spot, Edge::bottom, factory, [spotGuard] { delete spotGuard.data(); });
+}
+
+void ChartOfAccountsView::openMerge(AccountType type, const std::string& name) {
+    OverlayLayer* layer = OverlayLayer::of(this);
+    if (!layer) return;
+    // The page presents the merge sheet itself; it closes on Cancel, Escape or a merge made.
+    auto* holder = new QPointer<QWidget>();
+    auto close = [layer, holder] {
+        if (*holder) layer->closeSheet(*holder);
+        delete holder;
+    };
+    auto* sheet = new MergeGroupSheet(store_, type, name, close);
+    *holder = sheet;
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), sheet, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
+    connect(escape, &QShortcut::activated, sheet, [layer, sheet] { layer->closeSheet(sheet); });
+    layer->openSheet(sheet);
 }
 
 void ChartOfAccountsView::confirmRemoveGroup(AccountType type, const std::string& name) {

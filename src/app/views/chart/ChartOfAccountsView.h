@@ -47,6 +47,7 @@ private:
     void refreshPanel(const Account* selected, bool replacesList);
     void openGroupMenu(AccountType type, const std::string& name, QRect anchor);
     void confirmRemoveGroup(AccountType type, const std::string& name);
+    void openMerge(AccountType type, const std::string& name);
     void openNewAccount(std::optional<std::string> group, AccountType type);
     [[nodiscard]] bool starterDismissed() const;
 

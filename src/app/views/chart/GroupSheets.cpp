@@ -1,0 +1,275 @@
+#include "app/views/chart/GroupSheets.h"
+
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "app/l10n/Tr.h"
+#include "app/store/AppStore.h"
+#include "app/views/chart/model/GroupSheets.h"
+#include "app/views/kit/Painting.h"
+#include "app/views/kit/SheetScaffold.h"
+#include "app/views/kit/controls/Buttons.h"
+#include "app/views/kit/controls/Fields.h"
+#include "app/views/kit/controls/Select.h"
+#include "app/views/kit/controls/TextLabel.h"
+#include "app/views/kit/layout/FormParts.h"
+#include "app/views/kit/layout/NoticeCard.h"
+#include "app/views/kit/model/PickerOptions.h"
+#include "core/base/TextKey.h"
+#include "core/books/Workspace.h"
+#include "core/chart/AccountGroups.h"
+#include "core/money/Format.h"
+
+namespace kelvo {
+
+namespace {
+
+QString money(const Decimal& amount, const CurrencyCode& currency) {
+    return QString::fromStdString(Format::money(amount, currency));
+}
+
+QString countText(int count) { return count == 1 ? kelvo::tr("1 account") : kelvo::tr("%ld accounts", count); }
+
+// The merge preview: both groups and their counts, and the balance they will hold together.
+class MergePreview : public QWidget {
+public:
+    MergePreview(const Workspace& books, const ChartBalances& balances, AccountType type, const std::string& from,
+                 const std::string& into, QWidget* parent)
+        : QWidget(parent) {
+        setObjectName(QStringLiteral("mergePreview"));
+        const GroupSheets::GroupFigures a = GroupSheets::figures(books, balances, type, from);
+        const GroupSheets::GroupFigures b = GroupSheets::figures(books, balances, type, into);
+        auto* row = new QHBoxLayout(this);
+        row->setContentsMargins(12, 12, 12, 12);
+        row->setSpacing(12);
+        auto* icon = new SymbolButton(QStringLiteral("arrow.triangle.merge"), 16, 12, Icons::Weight::regular, this);
+        icon->setRole(ColorRole::textTertiary);
+        icon->setEnabled(false);
+        row->addWidget(icon);
+        auto* column = new QVBoxLayout;
+        column->setSpacing(2);
+        auto* head = new TextLabel(Theme::uiSmall(), ColorRole::textTertiary, this);
+        head->setText(kelvo::tr("Merge into %@", QString::fromStdString(into)));
+        column->addWidget(head);
+        auto* line = new TextLabel(Theme::uiMedium(), ColorRole::textPrimary, this);
+        line->setWraps(true);
+        line->setText(GroupSheets::previewLine(from, a.count, into, b.count));
+        column->addWidget(line);
+        row->addLayout(column, 1);
+        auto* total = new TextLabel(Theme::amount(12, QFont::DemiBold), ColorRole::textPrimary, this);
+        total->setText(money(a.total + b.total, books.reporting));
+        row->addWidget(total);
+        Painting::followTheme(this);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        Painting::roundedBox(painter, QRectF(rect()), 8, Theme::color(ColorRole::bgSurface), Theme::color(ColorRole::border), 1);
+    }
+};
+
+TextLabel* smallText(const QString& text, ColorRole role, QWidget* parent) {
+    auto* label = new TextLabel(Theme::uiSmall(), role, parent);
+    label->setWraps(true);
+    label->setText(text);
+    return label;
+}
+
+QWidget* footerRow(StyledButton*& cancel, StyledButton*& primary) {
+    auto* footer = new QWidget;
+    auto* row = new QHBoxLayout(footer);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(8);
+    row->addStretch(1);
+    cancel = new StyledButton(footer);
+    cancel->setObjectName(QStringLiteral("sheetCancel"));
+    cancel->setProps({QString::fromUtf8(textKey("Cancel"))});
+    row->addWidget(cancel);
+    primary = new StyledButton(footer);
+    primary->setObjectName(QStringLiteral("sheetConfirm"));
+    row->addWidget(primary);
+    return footer;
+}
+
+} // namespace
+
+RenameGroupSheet::RenameGroupSheet(AppStore& store, AccountType type, std::string name, std::function<void()> close,
+                                   QWidget* parent)
+    : QWidget(parent), store_(store), type_(type), name_(std::move(name)), typed_(name_), close_(std::move(close)),
+      layout_(new QVBoxLayout(this)) {
+    setObjectName(QStringLiteral("renameGroupSheet"));
+    layout_->setContentsMargins(0, 0, 0, 0);
+    balances_ = chartBalances(store_.workspace(), store_.today());
+    connect(&store_, &AppStore::workspaceChanged, this, [this] {
+        balances_ = chartBalances(store_.workspace(), store_.today());
+        rebuild();
+    });
+    rebuild();
+}
+
+void RenameGroupSheet::rebuild() {
+    const Workspace& books = store_.workspace();
+    const GroupSheets::Rename rename = GroupSheets::rename(books, type_, name_, typed_);
+    const int count = GroupSheets::figures(books, balances_, type_, name_).count;
+    QWidget* focused = focusWidget();
+    const bool fieldHadFocus = focused && focused->objectName() == QStringLiteral("editor");
+    if (scaffold_) {
+        scaffold_->hide();
+        scaffold_->deleteLater();
+    }
+    auto* content = new QWidget;
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(12);
+    auto* field = new TextField(content);
+    field->setObjectName(QStringLiteral("groupName"));
+    field->setProps({QString::fromStdString(typed_), {}});
+    field->onEdited = [this](const QString& text) {
+        typed_ = text.toStdString();
+        QTimer::singleShot(0, this, [this] { rebuild(); });
+    };
+    column->addWidget(new FormRow(QString::fromUtf8(textKey("Name")), field, std::nullopt, content));
+    if (rename.existing) {
+        column->addWidget(smallText(kelvo::tr("%@ already exists in %@.", QString::fromStdString(*rename.existing),
+                                              kelvo::tr(PickerOptions::sectionTitle(type_))),
+                                    ColorRole::info, content));
+        column->addWidget(new MergePreview(books, balances_, type_, name_, *rename.existing, content));
+    } else {
+        column->addWidget(smallText(GroupSheets::renameNote(count), ColorRole::textTertiary, content));
+    }
+    StyledButton* cancel = nullptr;
+    StyledButton* primary = nullptr;
+    QWidget* footer = footerRow(cancel, primary);
+    cancel->onClick = [this] {
+        if (const std::function<void()> close = close_) close();
+    };
+    primary->setProps({rename.existing ? QString::fromUtf8(textKey("Merge")) : QString::fromUtf8(textKey("Rename")), true,
+                       false, rename.canConfirm});
+    primary->onClick = [this] { confirm(); };
+    scaffold_ = new SheetScaffold(content, footer, this);
+    scaffold_->setProps({QString::fromUtf8(textKey("Rename group")), GroupSheets::subtitle(name_, count, type_), 460});
+    layout_->addWidget(scaffold_);
+    if (fieldHadFocus || !focused) {
+        if (auto* editor = field->findChild<QWidget*>(QStringLiteral("editor"))) {
+            editor->setFocus();
+            if (auto* line = qobject_cast<QLineEdit*>(editor)) line->end(false);
+        }
+    }
+}
+
+bool RenameGroupSheet::confirm() {
+    const GroupSheets::Rename rename = GroupSheets::rename(store_.workspace(), type_, name_, typed_);
+    if (!rename.canConfirm) return false;
+    const std::string from = name_;
+    const std::string to = rename.cleaned;
+    const AccountType type = type_;
+    if (!store_.perform(QStringLiteral("Couldn’t rename the group"),
+                        [from, to, type](Workspace& books) { renameGroup(books, from, to, type); }))
+        return false;
+    if (const std::function<void()> close = close_) close();
+    return true;
+}
+
+MergeGroupSheet::MergeGroupSheet(AppStore& store, AccountType type, std::string name, std::function<void()> close,
+                                 QWidget* parent)
+    : QWidget(parent), store_(store), type_(type), name_(std::move(name)), close_(std::move(close)),
+      layout_(new QVBoxLayout(this)) {
+    setObjectName(QStringLiteral("mergeGroupSheet"));
+    layout_->setContentsMargins(0, 0, 0, 0);
+    balances_ = chartBalances(store_.workspace(), store_.today());
+    connect(&store_, &AppStore::workspaceChanged, this, [this] {
+        balances_ = chartBalances(store_.workspace(), store_.today());
+        rebuild();
+    });
+    rebuild();
+}
+
+void MergeGroupSheet::setTarget(std::optional<std::string> target) {
+    target_ = std::move(target);
+    rebuild();
+}
+
+void MergeGroupSheet::rebuild() {
+    const Workspace& books = store_.workspace();
+    const QString section = kelvo::tr(PickerOptions::sectionTitle(type_));
+    const GroupSheets::GroupFigures own = GroupSheets::figures(books, balances_, type_, name_);
+    const std::vector<std::string> targets = GroupSheets::targets(books, type_, name_);
+    if (scaffold_) {
+        scaffold_->hide();
+        scaffold_->deleteLater();
+    }
+    auto* content = new QWidget;
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(12);
+    if (targets.empty()) {
+        auto* notice = new NoticeCard(content);
+        notice->setProps({QStringLiteral("info.circle"),
+                          kelvo::tr("There is no other group in %@ to merge into. Rename it to create one.", section),
+                          NoticeCard::Tone::neutral, std::nullopt, std::nullopt});
+        column->addWidget(notice);
+    } else {
+        auto* select = new ASelect(content);
+        select->setObjectName(QStringLiteral("mergeTarget"));
+        std::vector<SelectOption<QString>> options;
+        for (const std::string& group : targets) {
+            const GroupSheets::GroupFigures figures = GroupSheets::figures(books, balances_, type_, group);
+            SelectOption<QString> option;
+            option.value = QString::fromStdString(group);
+            option.label = group + " · " + countText(figures.count).toStdString() + " · " +
+                           Format::money(figures.total, books.reporting);
+            options.push_back(std::move(option));
+        }
+        ASelect::Props props;
+        props.options = selectOptions(options);
+        if (target_) props.selection = QString::fromStdString(*target_);
+        props.placeholder = QString::fromUtf8(textKey("Choose a group"));
+        props.symbol = QStringLiteral("folder");
+        select->setProps(props);
+        select->onPick = selectPick<QString>([this](const QString& picked) {
+            const std::string target = picked.toStdString();
+            QTimer::singleShot(0, this, [this, target] { setTarget(target); });
+        });
+        column->addWidget(new FormRow(QString::fromUtf8(textKey("Into")), select,
+                                      kelvo::tr("Only groups in %@ are listed.", section), content));
+        if (target_) {
+            column->addWidget(new MergePreview(books, balances_, type_, name_, *target_, content));
+            column->addWidget(smallText(kelvo::tr("%@ goes away and its accounts keep their codes, names and history. Nothing in the books changes.",
+                                                  QString::fromStdString(name_)),
+                                        ColorRole::textTertiary, content));
+        }
+    }
+    StyledButton* cancel = nullptr;
+    StyledButton* primary = nullptr;
+    QWidget* footer = footerRow(cancel, primary);
+    cancel->onClick = [this] {
+        if (const std::function<void()> close = close_) close();
+    };
+    primary->setProps({QString::fromUtf8(textKey("Merge")), true, false, target_.has_value()});
+    primary->onClick = [this] { confirm(); };
+    scaffold_ = new SheetScaffold(content, footer, this);
+    scaffold_->setProps({kelvo::tr("Merge %@ into…", QString::fromStdString(name_)),
+                         countText(own.count) + QStringLiteral(" · ") + money(own.total, books.reporting) +
+                             QStringLiteral(" · ") + section,
+                         460});
+    layout_->addWidget(scaffold_);
+}
+
+bool MergeGroupSheet::confirm() {
+    if (!target_) return false;
+    const std::string from = name_;
+    const std::string to = *target_;
+    const AccountType type = type_;
+    if (!store_.perform(QStringLiteral("Couldn’t merge the groups"),
+                        [from, to, type](Workspace& books) { renameGroup(books, from, to, type); }))
+        return false;
+    if (const std::function<void()> close = close_) close();
+    return true;
+}
+
+} // namespace kelvo
+
+#include "moc_GroupSheets.cpp"

@@ -1,0 +1,52 @@
+#include "app/views/chart/model/GroupSheets.h"
+
+#include "app/l10n/Tr.h"
+#include "app/views/kit/model/PickerOptions.h"
+#include "core/books/Workspace.h"
+#include "core/chart/AccountGroups.h"
+
+namespace kelvo::GroupSheets {
+
+QString subtitle(const std::string& name, int count, AccountType type) {
+    const QString section = tr(PickerOptions::sectionTitle(type));
+    return QString::fromStdString(name) + QStringLiteral(" · ") +
+           (count == 1 ? tr("1 account in %@", section) : tr("%ld accounts in %@", count, section));
+}
+
+GroupFigures figures(const Workspace& books, const ChartBalances& balances, AccountType type, const std::string& name) {
+    GroupFigures result;
+    for (const Account& account : books.accounts) {
+        if (account.type != type || account.group != name) continue;
+        ++result.count;
+        if (const auto found = balances.find(account.id); found != balances.end()) result.total += found->second;
+    }
+    return result;
+}
+
+Rename rename(const Workspace& books, AccountType type, const std::string& name, const std::string& typed) {
+    Rename result;
+    result.cleaned = cleanGroupName(typed);
+    result.existing = existingGroup(books, result.cleaned, type);
+    if (result.existing == name) result.existing.reset();
+    result.canConfirm = !result.cleaned.empty() && result.cleaned != name;
+    return result;
+}
+
+QString renameNote(int count) {
+    return (count == 1 ? tr("Renames it on its account.") : tr("Renames it on all %ld accounts.", count)) +
+           QLatin1Char(' ') + tr("Nothing in the books changes.");
+}
+
+std::vector<std::string> targets(const Workspace& books, AccountType type, const std::string& name) {
+    std::vector<std::string> result = accountGroups(books, type);
+    std::erase(result, name);
+    return result;
+}
+
+QString previewLine(const std::string& from, int fromCount, const std::string& into, int intoCount) {
+    const QString target = QString::fromStdString(into);
+    return QString::fromStdString(from) + QStringLiteral(" (%1) + ").arg(fromCount) + target +
+           QStringLiteral(" (%1) → ").arg(intoCount) + target + QStringLiteral(" (%1)").arg(fromCount + intoCount);
+}
+
+} // namespace kelvo::GroupSheets
