@@ -2695,5 +2695,89 @@
         <source>There is no other group in %@ to merge into. Rename it to create one.</source>
         <translation>لا توجد مجموعة أخرى في %@ للدمج فيها. أعد تسميتها لإنشاء واحدة.</translation>
     </message>
+    <message>
+        <source>1 page</source>
+        <translation>صفحة واحدة</translation>
+    </message>
+    <message>
+        <source>%ld pages</source>
+        <translation>%ld صفحات</translation>
+    </message>
+    <message>
+        <source>Full invoice</source>
+        <translation>الفاتورة كاملة</translation>
+    </message>
+    <message>
+        <source>Payment request · term %ld of %ld</source>
+        <translation>طلب دفع · الدفعة %ld من %ld</translation>
+    </message>
+    <message>
+        <source>Fit</source>
+        <translation>ملاءمة</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>طباعة</translation>
+    </message>
+    <message>
+        <source>Export PDF</source>
+        <translation>تصدير PDF</translation>
+    </message>
+    <message>
+        <source>Not in the books any more</source>
+        <translation>لم يعد في الدفاتر</translation>
+    </message>
+    <message>
+        <source>This document was deleted or undone.</source>
+        <translation>حُذف هذا المستند أو تم التراجع عنه.</translation>
+    </message>
+    <message>
+        <source>Couldn’t make the preview</source>
+        <translation>تعذّر إنشاء المعاينة</translation>
+    </message>
+    <message>
+        <source>Try Export PDF instead.</source>
+        <translation>جرّب تصدير PDF بدلًا من ذلك.</translation>
+    </message>
+    <message>
+        <source>Couldn’t export</source>
+        <translation>تعذّر التصدير</translation>
+    </message>
+    <message>
+        <source>Password-protect the PDF</source>
+        <translation>حماية ملف PDF بكلمة مرور</translation>
+    </message>
+    <message>
+        <source>It opens only with the password. Send the password separately, by message or a call.</source>
+        <translation>لا يُفتح إلا بكلمة المرور. أرسل كلمة المرور منفصلةً، برسالة أو مكالمة.</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>كلمة المرور</translation>
+    </message>
+    <message>
+        <source>Suggest</source>
+        <translation>اقتراح</translation>
+    </message>
+    <message>
+        <source>Use at least 6 characters.</source>
+        <translation>استخدم 6 أحرف على الأقل.</translation>
+    </message>
+    <message>
+        <source>Use at least 6 characters for the password, or untick Password-protect the PDF.</source>
+        <translation>استخدم 6 أحرف على الأقل لكلمة المرور، أو ألغِ تحديد حماية ملف PDF بكلمة مرور.</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>معاينة</translation>
+    </message>
+    <message>
+        <source>Exactly what the PDF looks like</source>
+        <translation>تمامًا كما يبدو ملف PDF</translation>
+    </message>
+    <message>
+        <source>Fit the page, or show it at 100%</source>
+        <translation>ملاءمة الصفحة أو عرضها بحجم 100%</translation>
+    </message>
 </context>
 </TS>

@@ -2331,5 +2331,93 @@
         <source>There is no other group in %@ to merge into. Rename it to create one.</source>
         <translation>In %@ gibt es keine andere Gruppe zum Zusammenführen. Benennen Sie sie um, um eine anzulegen.</translation>
     </message>
+    <message>
+        <source>Draft</source>
+        <translation>Entwurf</translation>
+    </message>
+    <message>
+        <source>1 page</source>
+        <translation>1 Seite</translation>
+    </message>
+    <message>
+        <source>%ld pages</source>
+        <translation>%ld Seiten</translation>
+    </message>
+    <message>
+        <source>Full invoice</source>
+        <translation>Ganze Rechnung</translation>
+    </message>
+    <message>
+        <source>Payment request · term %ld of %ld</source>
+        <translation>Zahlungsaufforderung · Rate %ld von %ld</translation>
+    </message>
+    <message>
+        <source>Fit</source>
+        <translation>Einpassen</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>Export PDF</source>
+        <translation>PDF exportieren</translation>
+    </message>
+    <message>
+        <source>Not in the books any more</source>
+        <translation>Nicht mehr in den Büchern</translation>
+    </message>
+    <message>
+        <source>This document was deleted or undone.</source>
+        <translation>Dieses Dokument wurde gelöscht oder rückgängig gemacht.</translation>
+    </message>
+    <message>
+        <source>Couldn’t make the preview</source>
+        <translation>Vorschau konnte nicht erstellt werden</translation>
+    </message>
+    <message>
+        <source>Try Export PDF instead.</source>
+        <translation>Versuche stattdessen „PDF exportieren“.</translation>
+    </message>
+    <message>
+        <source>Couldn’t export</source>
+        <translation>Export fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Password-protect the PDF</source>
+        <translation>PDF mit Passwort schützen</translation>
+    </message>
+    <message>
+        <source>It opens only with the password. Send the password separately, by message or a call.</source>
+        <translation>Sie öffnet sich nur mit dem Passwort. Schicke das Passwort getrennt, per Nachricht oder Anruf.</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Passwort</translation>
+    </message>
+    <message>
+        <source>Suggest</source>
+        <translation>Vorschlagen</translation>
+    </message>
+    <message>
+        <source>Use at least 6 characters.</source>
+        <translation>Mindestens 6 Zeichen verwenden.</translation>
+    </message>
+    <message>
+        <source>Use at least 6 characters for the password, or untick Password-protect the PDF.</source>
+        <translation>Verwende mindestens 6 Zeichen für das Passwort oder entferne das Häkchen bei „PDF mit Passwort schützen“.</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vorschau</translation>
+    </message>
+    <message>
+        <source>Exactly what the PDF looks like</source>
+        <translation>Genau so sieht das PDF aus</translation>
+    </message>
+    <message>
+        <source>Fit the page, or show it at 100%</source>
+        <translation>Seite einpassen oder in 100% zeigen</translation>
+    </message>
 </context>
 </TS>

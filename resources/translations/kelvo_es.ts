@@ -2331,5 +2331,93 @@
         <source>There is no other group in %@ to merge into. Rename it to create one.</source>
         <translation>No hay otro grupo en %@ con el que fusionar. Cámbiale el nombre para crear uno.</translation>
     </message>
+    <message>
+        <source>Draft</source>
+        <translation>Borrador</translation>
+    </message>
+    <message>
+        <source>1 page</source>
+        <translation>1 página</translation>
+    </message>
+    <message>
+        <source>%ld pages</source>
+        <translation>%ld páginas</translation>
+    </message>
+    <message>
+        <source>Full invoice</source>
+        <translation>Factura completa</translation>
+    </message>
+    <message>
+        <source>Payment request · term %ld of %ld</source>
+        <translation>Solicitud de pago · plazo %ld de %ld</translation>
+    </message>
+    <message>
+        <source>Fit</source>
+        <translation>Ajustar</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Export PDF</source>
+        <translation>Exportar PDF</translation>
+    </message>
+    <message>
+        <source>Not in the books any more</source>
+        <translation>Ya no está en los libros</translation>
+    </message>
+    <message>
+        <source>This document was deleted or undone.</source>
+        <translation>Este documento se eliminó o se deshizo.</translation>
+    </message>
+    <message>
+        <source>Couldn’t make the preview</source>
+        <translation>No se pudo crear la vista previa</translation>
+    </message>
+    <message>
+        <source>Try Export PDF instead.</source>
+        <translation>Prueba Exportar PDF.</translation>
+    </message>
+    <message>
+        <source>Couldn’t export</source>
+        <translation>No se pudo exportar</translation>
+    </message>
+    <message>
+        <source>Password-protect the PDF</source>
+        <translation>Proteger el PDF con contraseña</translation>
+    </message>
+    <message>
+        <source>It opens only with the password. Send the password separately, by message or a call.</source>
+        <translation>Solo se abre con la contraseña. Envía la contraseña por separado, en un mensaje o una llamada.</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Contraseña</translation>
+    </message>
+    <message>
+        <source>Suggest</source>
+        <translation>Sugerir</translation>
+    </message>
+    <message>
+        <source>Use at least 6 characters.</source>
+        <translation>Usa al menos 6 caracteres.</translation>
+    </message>
+    <message>
+        <source>Use at least 6 characters for the password, or untick Password-protect the PDF.</source>
+        <translation>Usa al menos 6 caracteres para la contraseña o desmarca Proteger el PDF con contraseña.</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vista previa</translation>
+    </message>
+    <message>
+        <source>Exactly what the PDF looks like</source>
+        <translation>Exactamente como se verá el PDF</translation>
+    </message>
+    <message>
+        <source>Fit the page, or show it at 100%</source>
+        <translation>Ajustar la página o verla al 100%</translation>
+    </message>
 </context>
 </TS>

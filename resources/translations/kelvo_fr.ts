@@ -2331,5 +2331,93 @@
         <source>There is no other group in %@ to merge into. Rename it to create one.</source>
         <translation>Il n’y a aucun autre groupe dans %@ pour fusionner. Renommez-le pour en créer un.</translation>
     </message>
+    <message>
+        <source>Draft</source>
+        <translation>Brouillon</translation>
+    </message>
+    <message>
+        <source>1 page</source>
+        <translation>1 page</translation>
+    </message>
+    <message>
+        <source>%ld pages</source>
+        <translation>%ld pages</translation>
+    </message>
+    <message>
+        <source>Full invoice</source>
+        <translation>Facture complète</translation>
+    </message>
+    <message>
+        <source>Payment request · term %ld of %ld</source>
+        <translation>Demande de paiement · échéance %ld sur %ld</translation>
+    </message>
+    <message>
+        <source>Fit</source>
+        <translation>Ajuster</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>Export PDF</source>
+        <translation>Exporter en PDF</translation>
+    </message>
+    <message>
+        <source>Not in the books any more</source>
+        <translation>N’est plus dans les livres</translation>
+    </message>
+    <message>
+        <source>This document was deleted or undone.</source>
+        <translation>Ce document a été supprimé ou annulé.</translation>
+    </message>
+    <message>
+        <source>Couldn’t make the preview</source>
+        <translation>Impossible de créer l’aperçu</translation>
+    </message>
+    <message>
+        <source>Try Export PDF instead.</source>
+        <translation>Essayez plutôt Exporter en PDF.</translation>
+    </message>
+    <message>
+        <source>Couldn’t export</source>
+        <translation>Échec de l’export</translation>
+    </message>
+    <message>
+        <source>Password-protect the PDF</source>
+        <translation>Protéger le PDF par mot de passe</translation>
+    </message>
+    <message>
+        <source>It opens only with the password. Send the password separately, by message or a call.</source>
+        <translation>Il ne s’ouvre qu’avec le mot de passe. Envoyez le mot de passe à part, par message ou par appel.</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Mot de passe</translation>
+    </message>
+    <message>
+        <source>Suggest</source>
+        <translation>Suggérer</translation>
+    </message>
+    <message>
+        <source>Use at least 6 characters.</source>
+        <translation>Utilisez au moins 6 caractères.</translation>
+    </message>
+    <message>
+        <source>Use at least 6 characters for the password, or untick Password-protect the PDF.</source>
+        <translation>Utilisez au moins 6 caractères pour le mot de passe, ou décochez Protéger le PDF par mot de passe.</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Aperçu</translation>
+    </message>
+    <message>
+        <source>Exactly what the PDF looks like</source>
+        <translation>Exactement l’aspect du PDF</translation>
+    </message>
+    <message>
+        <source>Fit the page, or show it at 100%</source>
+        <translation>Ajuster la page ou l’afficher à 100%</translation>
+    </message>
 </context>
 </TS>

@@ -2331,5 +2331,93 @@
         <source>There is no other group in %@ to merge into. Rename it to create one.</source>
         <translation>Tidak ada grup lain di %@ untuk digabungkan. Ganti namanya untuk membuat grup.</translation>
     </message>
+    <message>
+        <source>Draft</source>
+        <translation>Draf</translation>
+    </message>
+    <message>
+        <source>1 page</source>
+        <translation>1 halaman</translation>
+    </message>
+    <message>
+        <source>%ld pages</source>
+        <translation>%ld halaman</translation>
+    </message>
+    <message>
+        <source>Full invoice</source>
+        <translation>Faktur lengkap</translation>
+    </message>
+    <message>
+        <source>Payment request · term %ld of %ld</source>
+        <translation>Permintaan pembayaran · termin %ld dari %ld</translation>
+    </message>
+    <message>
+        <source>Fit</source>
+        <translation>Pas</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Cetak</translation>
+    </message>
+    <message>
+        <source>Export PDF</source>
+        <translation>Ekspor PDF</translation>
+    </message>
+    <message>
+        <source>Not in the books any more</source>
+        <translation>Tidak ada lagi di pembukuan</translation>
+    </message>
+    <message>
+        <source>This document was deleted or undone.</source>
+        <translation>Dokumen ini dihapus atau dibatalkan.</translation>
+    </message>
+    <message>
+        <source>Couldn’t make the preview</source>
+        <translation>Pratinjau tidak dapat dibuat</translation>
+    </message>
+    <message>
+        <source>Try Export PDF instead.</source>
+        <translation>Coba Ekspor PDF saja.</translation>
+    </message>
+    <message>
+        <source>Couldn’t export</source>
+        <translation>Gagal mengekspor</translation>
+    </message>
+    <message>
+        <source>Password-protect the PDF</source>
+        <translation>Lindungi PDF dengan kata sandi</translation>
+    </message>
+    <message>
+        <source>It opens only with the password. Send the password separately, by message or a call.</source>
+        <translation>Hanya terbuka dengan kata sandi. Kirim kata sandi secara terpisah, lewat pesan atau telepon.</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Kata sandi</translation>
+    </message>
+    <message>
+        <source>Suggest</source>
+        <translation>Sarankan</translation>
+    </message>
+    <message>
+        <source>Use at least 6 characters.</source>
+        <translation>Gunakan minimal 6 karakter.</translation>
+    </message>
+    <message>
+        <source>Use at least 6 characters for the password, or untick Password-protect the PDF.</source>
+        <translation>Gunakan minimal 6 karakter untuk kata sandi, atau hapus centang Lindungi PDF dengan kata sandi.</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Pratinjau</translation>
+    </message>
+    <message>
+        <source>Exactly what the PDF looks like</source>
+        <translation>Persis seperti tampilan PDF</translation>
+    </message>
+    <message>
+        <source>Fit the page, or show it at 100%</source>
+        <translation>Paskan halaman, atau tampilkan 100%</translation>
+    </message>
 </context>
 </TS>

@@ -2331,5 +2331,93 @@
         <source>There is no other group in %@ to merge into. Rename it to create one.</source>
         <translation>%@ に統合先のグループはほかにありません。名前を変更して作成してください。</translation>
     </message>
+    <message>
+        <source>Draft</source>
+        <translation>下書き</translation>
+    </message>
+    <message>
+        <source>1 page</source>
+        <translation>1ページ</translation>
+    </message>
+    <message>
+        <source>%ld pages</source>
+        <translation>%ldページ</translation>
+    </message>
+    <message>
+        <source>Full invoice</source>
+        <translation>請求書全体</translation>
+    </message>
+    <message>
+        <source>Payment request · term %ld of %ld</source>
+        <translation>支払請求 · 第%ld回（全%ld回）</translation>
+    </message>
+    <message>
+        <source>Fit</source>
+        <translation>全体表示</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>印刷</translation>
+    </message>
+    <message>
+        <source>Export PDF</source>
+        <translation>PDFを書き出す</translation>
+    </message>
+    <message>
+        <source>Not in the books any more</source>
+        <translation>帳簿にもうありません</translation>
+    </message>
+    <message>
+        <source>This document was deleted or undone.</source>
+        <translation>この書類は削除されたか、取り消されました。</translation>
+    </message>
+    <message>
+        <source>Couldn’t make the preview</source>
+        <translation>プレビューを作成できませんでした</translation>
+    </message>
+    <message>
+        <source>Try Export PDF instead.</source>
+        <translation>代わりに「PDFを書き出す」をお試しください。</translation>
+    </message>
+    <message>
+        <source>Couldn’t export</source>
+        <translation>書き出せませんでした</translation>
+    </message>
+    <message>
+        <source>Password-protect the PDF</source>
+        <translation>PDFをパスワードで保護</translation>
+    </message>
+    <message>
+        <source>It opens only with the password. Send the password separately, by message or a call.</source>
+        <translation>パスワードがないと開けません。パスワードはメッセージや電話で別に伝えてください。</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>パスワード</translation>
+    </message>
+    <message>
+        <source>Suggest</source>
+        <translation>提案</translation>
+    </message>
+    <message>
+        <source>Use at least 6 characters.</source>
+        <translation>6文字以上にしてください。</translation>
+    </message>
+    <message>
+        <source>Use at least 6 characters for the password, or untick Password-protect the PDF.</source>
+        <translation>パスワードは6文字以上にするか、「PDFをパスワードで保護」のチェックを外してください。</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>プレビュー</translation>
+    </message>
+    <message>
+        <source>Exactly what the PDF looks like</source>
+        <translation>PDFとまったく同じ表示</translation>
+    </message>
+    <message>
+        <source>Fit the page, or show it at 100%</source>
+        <translation>ページ全体を表示するか、100%で表示</translation>
+    </message>
 </context>
 </TS>

@@ -2331,5 +2331,93 @@
         <source>There is no other group in %@ to merge into. Rename it to create one.</source>
         <translation>Não há outro grupo em %@ para fundir. Renomeie-o para criar um.</translation>
     </message>
+    <message>
+        <source>Draft</source>
+        <translation>Rascunho</translation>
+    </message>
+    <message>
+        <source>1 page</source>
+        <translation>1 página</translation>
+    </message>
+    <message>
+        <source>%ld pages</source>
+        <translation>%ld páginas</translation>
+    </message>
+    <message>
+        <source>Full invoice</source>
+        <translation>Fatura completa</translation>
+    </message>
+    <message>
+        <source>Payment request · term %ld of %ld</source>
+        <translation>Pedido de pagamento · parcela %ld de %ld</translation>
+    </message>
+    <message>
+        <source>Fit</source>
+        <translation>Ajustar</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Export PDF</source>
+        <translation>Exportar PDF</translation>
+    </message>
+    <message>
+        <source>Not in the books any more</source>
+        <translation>Já não está nos livros</translation>
+    </message>
+    <message>
+        <source>This document was deleted or undone.</source>
+        <translation>Este documento foi eliminado ou desfeito.</translation>
+    </message>
+    <message>
+        <source>Couldn’t make the preview</source>
+        <translation>Não foi possível criar a pré-visualização</translation>
+    </message>
+    <message>
+        <source>Try Export PDF instead.</source>
+        <translation>Experimente Exportar PDF.</translation>
+    </message>
+    <message>
+        <source>Couldn’t export</source>
+        <translation>Não foi possível exportar</translation>
+    </message>
+    <message>
+        <source>Password-protect the PDF</source>
+        <translation>Proteger o PDF com senha</translation>
+    </message>
+    <message>
+        <source>It opens only with the password. Send the password separately, by message or a call.</source>
+        <translation>Só abre com a senha. Envie a senha em separado, por mensagem ou chamada.</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Senha</translation>
+    </message>
+    <message>
+        <source>Suggest</source>
+        <translation>Sugerir</translation>
+    </message>
+    <message>
+        <source>Use at least 6 characters.</source>
+        <translation>Use pelo menos 6 caracteres.</translation>
+    </message>
+    <message>
+        <source>Use at least 6 characters for the password, or untick Password-protect the PDF.</source>
+        <translation>Use pelo menos 6 caracteres na senha ou desmarque Proteger o PDF com senha.</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Pré-visualização</translation>
+    </message>
+    <message>
+        <source>Exactly what the PDF looks like</source>
+        <translation>Exatamente como o PDF fica</translation>
+    </message>
+    <message>
+        <source>Fit the page, or show it at 100%</source>
+        <translation>Ajustar a página ou mostrá-la a 100%</translation>
+    </message>
 </context>
 </TS>

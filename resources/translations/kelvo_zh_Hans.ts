@@ -2331,5 +2331,93 @@
         <source>There is no other group in %@ to merge into. Rename it to create one.</source>
         <translation>%@ 中没有可合并的其他分组。重命名即可创建一个。</translation>
     </message>
+    <message>
+        <source>Draft</source>
+        <translation>草稿</translation>
+    </message>
+    <message>
+        <source>1 page</source>
+        <translation>1 页</translation>
+    </message>
+    <message>
+        <source>%ld pages</source>
+        <translation>%ld 页</translation>
+    </message>
+    <message>
+        <source>Full invoice</source>
+        <translation>完整发票</translation>
+    </message>
+    <message>
+        <source>Payment request · term %ld of %ld</source>
+        <translation>付款请求 · 第 %ld 期，共 %ld 期</translation>
+    </message>
+    <message>
+        <source>Fit</source>
+        <translation>适合</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>打印</translation>
+    </message>
+    <message>
+        <source>Export PDF</source>
+        <translation>导出 PDF</translation>
+    </message>
+    <message>
+        <source>Not in the books any more</source>
+        <translation>已不在账簿中</translation>
+    </message>
+    <message>
+        <source>This document was deleted or undone.</source>
+        <translation>此文档已被删除或撤销。</translation>
+    </message>
+    <message>
+        <source>Couldn’t make the preview</source>
+        <translation>无法生成预览</translation>
+    </message>
+    <message>
+        <source>Try Export PDF instead.</source>
+        <translation>请改用“导出 PDF”。</translation>
+    </message>
+    <message>
+        <source>Couldn’t export</source>
+        <translation>无法导出</translation>
+    </message>
+    <message>
+        <source>Password-protect the PDF</source>
+        <translation>用密码保护 PDF</translation>
+    </message>
+    <message>
+        <source>It opens only with the password. Send the password separately, by message or a call.</source>
+        <translation>只有输入密码才能打开。请通过消息或电话单独发送密码。</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>密码</translation>
+    </message>
+    <message>
+        <source>Suggest</source>
+        <translation>建议</translation>
+    </message>
+    <message>
+        <source>Use at least 6 characters.</source>
+        <translation>至少使用 6 个字符。</translation>
+    </message>
+    <message>
+        <source>Use at least 6 characters for the password, or untick Password-protect the PDF.</source>
+        <translation>密码至少使用 6 个字符，或取消勾选“用密码保护 PDF”。</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>预览</translation>
+    </message>
+    <message>
+        <source>Exactly what the PDF looks like</source>
+        <translation>与 PDF 完全一致</translation>
+    </message>
+    <message>
+        <source>Fit the page, or show it at 100%</source>
+        <translation>适合页面，或以 100% 显示</translation>
+    </message>
 </context>
 </TS>

@@ -14,6 +14,9 @@
 #include "app/snapshot/paper/PaperFixture.h"
 #include "app/views/paper/DocumentPDF.h"
 #include "app/views/paper/DocumentPaper.h"
+#include "app/views/paper/DocumentPreview.h"
+#include "app/snapshot/SnapshotStore.h"
+#include "app/store/AppStore.h"
 #include "core/platform/FileIO.h"
 #include "core/samples/SampleData.h"
 #include "core/worktools/BrandBook.h"
@@ -138,6 +141,17 @@ public:
         }
     }
 
+    /// The preview window as the user sees it, over a store of the books.
+    void preview(const std::string& name, const Uuid& id, std::optional<std::int64_t> term, const Workspace& books) {
+        const std::unique_ptr<AppStore> store = Snapshot::store(books);
+        render([&store, id, term](ViewContext&) -> QWidget* {
+                   auto* window = new DocumentPreviewWindow(*store, DocumentPreviewRequest{id, term});
+                   window->setTerm(term);
+                   return window;
+               },
+               QSizeF(1000, 820), folder_ / ("preview-" + name + ".png"));
+    }
+
     void writeIndex() {
         try {
             writeFileAtomically(folder_ / "paper-index.txt", index_);
@@ -195,7 +209,9 @@ void renderInvoicePaperStates(const std::filesystem::path& folder) {
     }
     if (const PaperPick* request = named(fixture.docs, "request")) {
         run.screen("classic-request", request->id, request->term, fixture.books);
+        run.preview("request", request->id, request->term, fixture.books);
     }
+    run.preview("unpaid", unpaid->id, std::nullopt, fixture.books);
 
     struct Option {
         const char* name;

@@ -9,6 +9,7 @@
 
 #include "app/views/paper/DocumentPDF.h"
 #include "app/views/paper/PDFPassword.h"
+#include "app/views/paper/model/FileName.h"
 #include "core/agent/AgentTool.h"
 #include "core/agent/AgentToolbox.h"
 #include "core/base/UnicodeText.h"
@@ -42,17 +43,7 @@ std::optional<LocalDate> dateArgument(const JSONValue& arguments, const char* na
 
 } // namespace
 
-std::string safe(std::string_view text) {
-    std::string out;
-    for (const char character : text) {
-        const unsigned char byte = static_cast<unsigned char>(character);
-        const bool reserved = std::string_view("/:\\?%*|\"<>").find(character) != std::string_view::npos;
-        // Control characters other than line breaks would make names no file manager shows.
-        const bool control = byte < 0x20 && character != '\n' && character != '\r' && character != '\t';
-        out += reserved || control || byte == 0x7F ? '-' : character;
-    }
-    return std::string(UnicodeText::trimmingWhitespace(out));
-}
+std::string safe(std::string_view text) { return safeFileName(text); }
 
 std::filesystem::path folder(const Workspace& books) {
     if (const char* chosen = std::getenv("KELVO_EXPORT_DIR"); chosen != nullptr && *chosen != '\0') {
@@ -162,7 +153,7 @@ JSONValue exportPDF(const JSONValue& arguments, const Workspace& books, LocalDat
                  : "Attach this file with your email tool. Kelvo doesn't send email itself.";
     return JSONValue::makeObject({{"path", JSONValue(path.string())},
                                   {"title", JSONValue(title)},
-                                  {"pages", JSONValue(1)},
+                                  {"pages", JSONValue(pages)},
                                   {"password_protected", JSONValue(password.has_value())},
                                   {"note", JSONValue(note)}});
 }

@@ -84,6 +84,15 @@ TEST(AgentPDFTest, ExportsAnInvoiceAndAPaymentRequestForOneTerm) {
         EXPECT_NE(text->find("Payment request"), std::string::npos);
         EXPECT_NE(text->find("INV-0042-2"), std::string::npos);
     }
+    // A long invoice answers with the pages it really has.
+    BusinessDocument longInvoice = f.shop.draft({});
+    longInvoice.number = "INV-0044";
+    longInvoice.status = DocumentStatus::issued;
+    for (int i = 0; i < 80; ++i) longInvoice.lines.push_back(f.shop.draft({{"Part", "1", "10"}}).lines.front());
+    f.shop.books.documents.append(longInvoice);
+    const JSONValue pages = f.exportWith({{"kind", "invoice"}, {"number", "INV-0044"}});
+    EXPECT_GE(pages["pages"]->integer().value_or(0), 2);
+    EXPECT_EQ(pdfPages(pages["path"]->string().value()), pages["pages"]->integer());
     // A draft quote exports; its number is looked up among invoices.
     EXPECT_EQ(f.exportWith({{"kind", "quote"}, {"number", "Q-0001"}})["title"]->string(), "Q-0001");
 }

@@ -1,0 +1,300 @@
+#include "app/views/paper/DocumentPreview.h"
+
+#include <QBoxLayout>
+#include <QBuffer>
+#include <QLabel>
+#include <QPainter>
+#include <QPdfDocument>
+#include <QPdfView>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QStackedWidget>
+
+#include <map>
+
+#include "app/l10n/Tr.h"
+#include "app/store/AppStore.h"
+#include "app/views/kit/Theme.h"
+#include "app/views/kit/controls/Buttons.h"
+#include "app/views/kit/controls/Select.h"
+#include "app/views/kit/layout/ActionEmptyState.h"
+#include "app/views/paper/DocumentPDF.h"
+#include "app/views/paper/PDFSavePanel.h"
+#include "app/views/paper/PDFPassword.h"
+#include "core/platform/FileIO.h"
+
+namespace kelvo {
+
+namespace {
+
+/// The open preview windows by request: one window per request.
+std::vector<DocumentPreviewWindow*>& openWindows() {
+    static std::vector<DocumentPreviewWindow*> windows;
+    return windows;
+}
+
+QVariant termValue(std::optional<std::int64_t> term) { return term ? QVariant(static_cast<qlonglong>(*term)) : QVariant(); }
+
+} // namespace
+
+DocumentPreviewWindow::DocumentPreviewWindow(AppStore& store, DocumentPreviewRequest request, QWidget* parent)
+    : QWidget(parent), store_(store), request_(std::move(request)) {
+    setObjectName(QStringLiteral("documentPreview"));
+    setWindowTitle(tr("Preview"));
+    setMinimumSize(760, 600);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    auto* toolbar = new QWidget(this);
+    toolbar->setObjectName(QStringLiteral("previewToolbar"));
+    toolbar->setFixedHeight(56);
+    toolbar->setAutoFillBackground(true);
+    QPalette bar = toolbar->palette();
+    bar.setColor(QPalette::Window, Theme::color(ColorRole::bgElevated));
+    toolbar->setPalette(bar);
+    auto* row = new QHBoxLayout(toolbar);
+    row->setContentsMargins(16, 0, 16, 0);
+    row->setSpacing(10);
+    auto* titles = new QVBoxLayout;
+    titles->setSpacing(1);
+    titles->addStretch(1);
+    titleLabel_ = new QLabel(toolbar);
+    titleLabel_->setFont(Theme::system(13, QFont::DemiBold));
+    titleLabel_->setMinimumWidth(150);
+    pagesLabel_ = new QLabel(toolbar);
+    pagesLabel_->setFont(Theme::system(11));
+    pagesLabel_->setToolTip(tr("Exactly what the PDF looks like"));
+    titles->addWidget(titleLabel_);
+    titles->addWidget(pagesLabel_);
+    titles->addStretch(1);
+    row->addLayout(titles, 1);
+    row->addSpacing(12);
+    termSelect_ = new ASelect(toolbar);
+    termSelect_->setObjectName(QStringLiteral("previewTerm"));
+    termSelect_->setMinimumWidth(150);
+    termSelect_->setMaximumWidth(210);
+    termSelect_->onPick = [this](const QVariant& value) {
+        setTerm(value.isValid() ? std::optional<std::int64_t>(value.toLongLong()) : std::nullopt);
+    };
+    row->addWidget(termSelect_);
+    auto* zoom = new QWidget(toolbar);
+    zoom->setObjectName(QStringLiteral("previewZoom"));
+    auto* zoomRow = new QHBoxLayout(zoom);
+    zoomRow->setContentsMargins(1, 1, 1, 1);
+    zoomRow->setSpacing(0);
+    zoomOut_ = new SymbolButton(QStringLiteral("minus"), 26, 12, Icons::Weight::regular, zoom);
+    zoomOut_->onClick = [this] { setScale(PreviewModel::zoomOut(scale_)); };
+    zoomMiddle_ = new StyledButton(zoom);
+    zoomMiddle_->setToolTip(tr("Fit the page, or show it at 100%"));
+    zoomMiddle_->onClick = [this] { setScale(PreviewModel::zoomToggle(scale_)); };
+    zoomIn_ = new SymbolButton(QStringLiteral("plus"), 26, 12, Icons::Weight::regular, zoom);
+    zoomIn_->onClick = [this] { setScale(PreviewModel::zoomIn(scale_)); };
+    zoomRow->addWidget(zoomOut_);
+    zoomRow->addWidget(zoomMiddle_);
+    zoomRow->addWidget(zoomIn_);
+    row->addWidget(zoom);
+    printButton_ = new HeaderButton(HeaderButton::Kind::secondary, toolbar);
+    printButton_->setObjectName(QStringLiteral("previewPrint"));
+    printButton_->onClick = [this] { print(); };
+    row->addWidget(printButton_);
+    exportButton_ = new HeaderButton(HeaderButton::Kind::primary, toolbar);
+    exportButton_->setObjectName(QStringLiteral("previewExport"));
+    exportButton_->setProps(HeaderButton::Props{QStringLiteral("Export PDF"), QStringLiteral("arrow.down.doc")});
+    exportButton_->onClick = [this] { exportPDF(); };
+    row->addWidget(exportButton_);
+    column->addWidget(toolbar);
+    auto* hairline = new QWidget(this);
+    hairline->setFixedHeight(1);
+    hairline->setAutoFillBackground(true);
+    QPalette line = hairline->palette();
+    line.setColor(QPalette::Window, Theme::color(ColorRole::border));
+    hairline->setPalette(line);
+    column->addWidget(hairline);
+
+    stack_ = new QStackedWidget(this);
+    pages_ = new QPdfDocument(this);
+    buffer_ = new QBuffer(this);
+    view_ = new QPdfView(stack_);
+    view_->setObjectName(QStringLiteral("previewPages"));
+    view_->setPageMode(QPdfView::PageMode::MultiPage);
+    view_->setZoomMode(QPdfView::ZoomMode::FitInView);
+    view_->setPageSpacing(12);
+    view_->setFrameShape(QFrame::NoFrame);
+    view_->setDocument(pages_);
+    QPalette grey = view_->palette();
+    grey.setColor(QPalette::Dark, QColor::fromRgbF(0.17f, 0.17f, 0.17f));
+    grey.setColor(QPalette::Window, QColor::fromRgbF(0.17f, 0.17f, 0.17f));
+    grey.setColor(QPalette::Base, QColor::fromRgbF(0.17f, 0.17f, 0.17f));
+    view_->setPalette(grey);
+    view_->setBackgroundRole(QPalette::Dark);
+    empty_ = new ActionEmptyState(stack_);
+    stack_->addWidget(view_);
+    stack_->addWidget(empty_);
+    column->addWidget(stack_, 1);
+
+    openWindows().push_back(this);
+    connect(&store_, &AppStore::workspaceChanged, this, &DocumentPreviewWindow::refresh);
+    connect(&store_, &AppStore::todayChanged, this, &DocumentPreviewWindow::refresh);
+    refresh();
+}
+
+DocumentPreviewWindow::~DocumentPreviewWindow() { std::erase(openWindows(), this); }
+
+DocumentPreviewWindow* DocumentPreviewWindow::open(AppStore& store, const DocumentPreviewRequest& request) {
+    for (DocumentPreviewWindow* window : openWindows()) {
+        if (window->request_ == request && &window->store_ == &store) {
+            window->raise();
+            window->activateWindow();
+            return window;
+        }
+    }
+    auto* window = new DocumentPreviewWindow(store, request);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->resize(1000, 820);
+    window->show();
+    return window;
+}
+
+void DocumentPreviewWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // The first appearance takes over the request's term; a term picked later survives.
+    if (!started_) {
+        started_ = true;
+        if (request_.term) setTerm(request_.term);
+    }
+}
+
+const BusinessDocument* DocumentPreviewWindow::document() const {
+    for (const BusinessDocument& candidate : store_.workspace().documents) {
+        if (candidate.id == request_.documentID) return &candidate;
+    }
+    return nullptr;
+}
+
+void DocumentPreviewWindow::setTerm(std::optional<std::int64_t> term) {
+    term_ = term;
+    refresh();
+}
+
+void DocumentPreviewWindow::setScale(std::optional<double> scale) {
+    scale_ = scale;
+    refresh();
+}
+
+void DocumentPreviewWindow::refresh() {
+    const BusinessDocument* shown = document();
+    const bool found = shown != nullptr;
+    termSelect_->setVisible(false);
+    if (!found) {
+        setWindowTitle(tr("Preview"));
+        titleLabel_->clear();
+        pagesLabel_->clear();
+        data_.clear();
+        empty_->setProps(ActionEmptyState::Props{QStringLiteral("doc"), QStringLiteral("Not in the books any more"),
+                                                 QStringLiteral("This document was deleted or undone."), std::nullopt});
+        stack_->setCurrentWidget(empty_);
+        return;
+    }
+    PaperRequest asked;
+    asked.document = *shown;
+    asked.request = term_;
+    asked.paper = regionalPaper();
+    int pages = 0;
+    try {
+        const std::string bytes = DocumentPDF::documentPDF(store_.workspace(), asked, store_.today(), &pages);
+        data_ = QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    } catch (const std::exception&) {
+        data_.clear();
+    }
+    const std::string title = PreviewModel::title(*shown, term_);
+    setWindowTitle(QString::fromStdString(title));
+    std::string contact;
+    if (shown->contactID) {
+        for (const Contact& candidate : store_.workspace().contacts) {
+            if (candidate.id == *shown->contactID) contact = candidate.name;
+        }
+    }
+    titleLabel_->setText(QString::fromStdString(PreviewModel::title(*shown, std::nullopt) + " \u00B7 " + contact));
+    // A number and a Latin name keep to the leading edge of an Arabic window too.
+    const Qt::Alignment leading = layoutDirection() == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft;
+    titleLabel_->setAlignment(leading | Qt::AlignAbsolute | Qt::AlignVCenter);
+    pagesLabel_->setAlignment(leading | Qt::AlignAbsolute | Qt::AlignVCenter);
+    pagesLabel_->setText(QString::fromStdString(PreviewModel::pageCount(data_.isEmpty() ? 1 : pages)));
+    QPalette tertiary = pagesLabel_->palette();
+    tertiary.setColor(QPalette::WindowText, Theme::color(ColorRole::textTertiary));
+    pagesLabel_->setPalette(tertiary);
+    const auto options = PreviewModel::termOptions(*shown);
+    if (!options.empty()) {
+        ASelect::Props props;
+        for (const auto& [value, label] : options) props.options.push_back(AnyOption{termValue(value), label});
+        props.selection = termValue(term_);
+        props.placeholder = QStringLiteral("Choose\u2026");
+        termSelect_->setProps(props);
+        termSelect_->setVisible(true);
+    }
+    zoomMiddle_->setProps(StyledButton::Props{QString::fromStdString(PreviewModel::zoomLabel(scale_))});
+    printButton_->setProps(HeaderButton::Props{QStringLiteral("Print"), QStringLiteral("printer"), ColorRole::accent,
+                                               ColorRole::onAccent, !options.empty()});
+    if (data_.isEmpty()) {
+        empty_->setProps(ActionEmptyState::Props{QStringLiteral("doc"), QStringLiteral("Couldn\u2019t make the preview"),
+                                                 QStringLiteral("Try Export PDF instead."), std::nullopt});
+        stack_->setCurrentWidget(empty_);
+        return;
+    }
+    // Zooming changes only the scale: the pages are reloaded when the bytes differ.
+    if (data_ != loaded_) {
+        loaded_ = data_;
+        pages_->close();
+        buffer_->close();
+        buffer_->setData(loaded_);
+        buffer_->open(QIODevice::ReadOnly);
+        pages_->load(buffer_);
+    }
+    if (scale_) {
+        view_->setZoomMode(QPdfView::ZoomMode::Custom);
+        view_->setZoomFactor(*scale_);
+    } else {
+        view_->setZoomMode(QPdfView::ZoomMode::FitInView);
+    }
+    stack_->setCurrentWidget(view_);
+}
+
+void DocumentPreviewWindow::print() {
+    if (data_.isEmpty() || pages_->pageCount() == 0) return;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setFullPage(true);
+    QPrintDialog dialog(&printer, this);
+    if (dialog.exec() != QDialog::Accepted) return;
+    QPainter painter;
+    if (!painter.begin(&printer)) return;
+    for (int index = 0; index < pages_->pageCount(); ++index) {
+        if (index > 0) printer.newPage();
+        const QSizeF points = pages_->pagePointSize(index);
+        const double dpi = printer.resolution();
+        // No scaling to the sheet: a point of the page is a point on paper.
+        const QSize pixels((points * dpi / 72.0).toSize());
+        painter.drawImage(QPoint(0, 0), pages_->render(index, pixels));
+    }
+    painter.end();
+}
+
+void DocumentPreviewWindow::exportPDF() {
+    const BusinessDocument* shown = document();
+    if (data_.isEmpty() || shown == nullptr) return;
+    const std::optional<PDFSavePanel::Choice> choice =
+        PDFSavePanel::run(this, PreviewModel::exportName(PreviewModel::title(*shown, term_)));
+    if (!choice) return;
+    try {
+        std::string bytes(data_.constData(), static_cast<std::size_t>(data_.size()));
+        // Locked before it is written, so no unprotected copy ever reaches the disk.
+        if (choice->password) bytes = PDFPassword::protectedBytes(bytes, *choice->password);
+        writeFileAtomically(choice->path, bytes);
+    } catch (const std::exception& error) {
+        store_.setAlert(AlertMessage{Uuid::random(), tr("Couldn’t export"), QString::fromUtf8(error.what())});
+    }
+}
+
+} // namespace kelvo
+
+#include "moc_DocumentPreview.cpp"

@@ -1,0 +1,58 @@
+#include "app/views/paper/model/PreviewModel.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/l10n/L10n.h"
+#include "app/views/paper/model/FileName.h"
+#include "core/documents/DocumentFigures.h"
+
+namespace kelvo::PreviewModel {
+
+std::string title(const BusinessDocument& document, std::optional<std::int64_t> term) {
+    std::string shown = document.number.empty() ? L10n::text("Draft") : document.number;
+    if (term) shown += "-" + std::to_string(*term);
+    return shown;
+}
+
+std::string pageCount(int pages) {
+    if (pages == 1) return L10n::text("1 page");
+    const FormatArgument count(static_cast<std::int64_t>(pages));
+    return L10n::text("%ld pages", std::span<const FormatArgument>(&count, 1));
+}
+
+std::vector<std::pair<std::optional<std::int64_t>, std::string>> termOptions(const BusinessDocument& document) {
+    std::vector<std::pair<std::optional<std::int64_t>, std::string>> options;
+    if (!document.hasPlan() || document.status != DocumentStatus::issued) return options;
+    options.emplace_back(std::nullopt, L10n::text("Full invoice"));
+    const auto count = static_cast<std::int64_t>(document.plan->terms.size());
+    for (std::int64_t i = 1; i <= count; ++i) {
+        const std::array<FormatArgument, 2> arguments{i, count};
+        options.emplace_back(i, L10n::text("Payment request · term %ld of %ld", arguments));
+    }
+    return options;
+}
+
+std::optional<double> zoomOut(std::optional<double> scale) {
+    if (!scale) return 0.75;
+    return std::max(*scale - 0.25, 0.5);
+}
+
+std::optional<double> zoomIn(std::optional<double> scale) {
+    if (!scale) return 1.25;
+    return std::min(*scale + 0.25, 3.0);
+}
+
+std::optional<double> zoomToggle(std::optional<double> scale) {
+    if (!scale) return 1.0;
+    return std::nullopt;
+}
+
+std::string zoomLabel(std::optional<double> scale) {
+    if (!scale) return L10n::text("Fit");
+    return std::to_string(static_cast<long>(std::lround(*scale * 100))) + "%";
+}
+
+std::string exportName(const std::string& title) { return safeFileName(title) + ".pdf"; }
+
+} // namespace kelvo::PreviewModel
