@@ -1668,6 +1668,10 @@
         <translation>تُعرض مجموعات نوع هذا الحساب فقط.</translation>
     </message>
     <message>
+        <source>Your password couldn’t be checked: %@</source>
+        <translation>تعذّر التحقق من كلمة المرور: %@</translation>
+    </message>
+    <message>
         <source>Discount</source>
         <translation>خصم</translation>
     </message>

@@ -1668,6 +1668,10 @@
         <translation>Nur Gruppen für den Typ dieses Kontos werden angezeigt.</translation>
     </message>
     <message>
+        <source>Your password couldn’t be checked: %@</source>
+        <translation>Ihr Passwort konnte nicht geprüft werden: %@</translation>
+    </message>
+    <message>
         <source>Discount</source>
         <translation>Rabatt</translation>
     </message>

@@ -1668,6 +1668,10 @@
         <translation>Solo se muestran los grupos del tipo de esta cuenta.</translation>
     </message>
     <message>
+        <source>Your password couldn’t be checked: %@</source>
+        <translation>No se pudo comprobar tu contraseña: %@</translation>
+    </message>
+    <message>
         <source>Discount</source>
         <translation>Descuento</translation>
     </message>

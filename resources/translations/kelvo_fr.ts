@@ -1668,6 +1668,10 @@
         <translation>Seuls les groupes du type de ce compte sont listés.</translation>
     </message>
     <message>
+        <source>Your password couldn’t be checked: %@</source>
+        <translation>Votre mot de passe n’a pas pu être vérifié : %@</translation>
+    </message>
+    <message>
         <source>Discount</source>
         <translation>Remise</translation>
     </message>

@@ -1668,6 +1668,10 @@
         <translation>Hanya grup untuk jenis akun ini yang ditampilkan.</translation>
     </message>
     <message>
+        <source>Your password couldn’t be checked: %@</source>
+        <translation>Kata sandi Anda tidak dapat diperiksa: %@</translation>
+    </message>
+    <message>
         <source>Discount</source>
         <translation>Diskon</translation>
     </message>

@@ -1668,6 +1668,10 @@
         <translation>この勘定の種類のグループのみ表示されます。</translation>
     </message>
     <message>
+        <source>Your password couldn’t be checked: %@</source>
+        <translation>パスワードを確認できませんでした: %@</translation>
+    </message>
+    <message>
         <source>Discount</source>
         <translation>割引</translation>
     </message>

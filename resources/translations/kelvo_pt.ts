@@ -1668,6 +1668,10 @@
         <translation>Só são listados os grupos do tipo desta conta.</translation>
     </message>
     <message>
+        <source>Your password couldn’t be checked: %@</source>
+        <translation>Não foi possível verificar sua senha: %@</translation>
+    </message>
+    <message>
         <source>Discount</source>
         <translation>Desconto</translation>
     </message>

@@ -1668,6 +1668,10 @@
         <translation>仅列出此账户类型的分组。</translation>
     </message>
     <message>
+        <source>Your password couldn’t be checked: %@</source>
+        <translation>无法检查你的密码：%@</translation>
+    </message>
+    <message>
         <source>Discount</source>
         <translation>折扣</translation>
     </message>

@@ -3,12 +3,12 @@
 #include <cmath>
 
 #include <QCoreApplication>
-#include <QDBusConnection>
 #include <QEvent>
 #include <QMouseEvent>
 #include <QPointer>
 
 #include "app/l10n/Tr.h"
+#include "app/services/SessionLockWatch.h"
 #include "core/json/JSONValue.h"
 #include "core/platform/Clock.h"
 #include "core/preferences/Preferences.h"
@@ -24,8 +24,9 @@ constexpr int idleCheckMilliseconds = 30000;
 bool isActivity(const QEvent& event) {
     switch (event.type()) {
     case QEvent::KeyPress:
-    case QEvent::MouseMove:
     case QEvent::Wheel: return true;
+    // A move with a button held is a drag.
+    case QEvent::MouseMove: return static_cast<const QMouseEvent&>(event).buttons() == Qt::NoButton;
     case QEvent::MouseButtonPress: {
         const auto button = static_cast<const QMouseEvent&>(event).button();
         return button == Qt::LeftButton || button == Qt::RightButton;
@@ -36,8 +37,9 @@ bool isActivity(const QEvent& event) {
 
 } // namespace
 
-AppLock::AppLock(Preferences& preferences, Authenticate authenticate, QObject* parent)
-    : QObject(parent), preferences_(preferences), authenticate_(std::move(authenticate)), lastActivity_(Clock::now()) {
+AppLock::AppLock(Preferences& preferences, PasswordCheck check, AskPassword ask, QObject* parent)
+    : QObject(parent), preferences_(preferences), check_(std::move(check)), ask_(std::move(ask)),
+      lastActivity_(Clock::now()) {
     timer_.setInterval(idleCheckMilliseconds);
     connect(&timer_, &QTimer::timeout, this, &AppLock::checkIdle);
 }
@@ -66,30 +68,12 @@ void AppLock::start(bool snapshotRun) {
     if (started_ || snapshotRun) return;
     started_ = true;
     // Without a way to unlock, locking would shut the user out of their own books.
-    if (!canAuthenticate()) return;
+    if (!checksPasswords()) return;
     if (isEnabled()) setLocked(true);
     if (QCoreApplication::instance() != nullptr) QCoreApplication::instance()->installEventFilter(this);
-    watchSleep();
+    auto* watch = new SessionLockWatch(QDBusConnection::systemBus(), QDBusConnection::sessionBus(), this);
+    connect(watch, &SessionLockWatch::sleepingOrLocked, this, &AppLock::lockForSleep);
     timer_.start();
-}
-
-void AppLock::watchSleep() {
-    QDBusConnection::systemBus().connect(QStringLiteral("org.freedesktop.login1"),
-                                         QStringLiteral("/org/freedesktop/login1"),
-                                         QStringLiteral("org.freedesktop.login1.Manager"),
-                                         QStringLiteral("PrepareForSleep"), this, SLOT(onPrepareForSleep(bool)));
-    QDBusConnection::sessionBus().connect(QStringLiteral("org.freedesktop.ScreenSaver"),
-                                          QStringLiteral("/org/freedesktop/ScreenSaver"),
-                                          QStringLiteral("org.freedesktop.ScreenSaver"),
-                                          QStringLiteral("ActiveChanged"), this, SLOT(onScreenSaverActive(bool)));
-}
-
-void AppLock::onPrepareForSleep(bool sleeping) {
-    if (sleeping) lockForSleep();
-}
-
-void AppLock::onScreenSaverActive(bool active) {
-    if (active) lockForSleep();
 }
 
 bool AppLock::eventFilter(QObject* watched, QEvent* event) {
@@ -107,26 +91,19 @@ void AppLock::lockForSleep() {
     if (isEnabled() && onSleep()) setLocked(true);
 }
 
-void AppLock::unlock() {
-    if (!authenticate_) return;
-    authenticate_(tr("unlock your books"), [self = QPointer<AppLock>(this)](bool success) {
-        if (!self || !success) return;
-        self->setLocked(false);
-        self->lastActivity_ = Clock::now();
-    });
-}
-
-void AppLock::unlock(QString password, std::function<void(bool)> done) {
-    if (!checkPassword_) {
-        if (done) done(false);
+void AppLock::unlock(QString password, std::function<void(const PasswordAnswer&)> done) {
+    TypedPassword typed(std::move(password));
+    if (!check_) {
+        if (done) done(PasswordAnswer{PasswordAnswer::Outcome::unchecked, {}, {}});
         return;
     }
-    checkPassword_(std::move(password), [self = QPointer<AppLock>(this), done = std::move(done)](bool success) {
-        if (self && success) {
+    check_(std::move(typed), [self = QPointer<AppLock>(this), done = std::move(done)](const PasswordAnswer& answer) {
+        if (!self) return;
+        if (answer.isAccepted()) {
             self->setLocked(false);
             self->lastActivity_ = Clock::now();
         }
-        if (done) done(self && success);
+        if (done) done(answer);
     });
 }
 
@@ -136,15 +113,14 @@ void AppLock::setEnabled(bool on, std::function<void(bool)> done) {
         if (done) done(true);
         return;
     }
-    if (!authenticate_) {
+    if (!check_ || !ask_) {
         if (done) done(false);
         return;
     }
-    authenticate_(tr("turn on the lock for Kelvo"),
-                  [self = QPointer<AppLock>(this), done = std::move(done)](bool success) {
-                      if (self && success) self->preferences_.set("lockEnabled", JSONValue(true));
-                      if (done) done(self && success);
-                  });
+    ask_(tr("turn on the lock for Kelvo"), check_, [self = QPointer<AppLock>(this), done = std::move(done)](bool accepted) {
+        if (self && accepted) self->preferences_.set("lockEnabled", JSONValue(true));
+        if (done) done(self && accepted);
+    });
 }
 
 } // namespace kelvo

@@ -189,7 +189,7 @@ AppStore::AppStore(Workspace workspace, std::optional<WorkspaceFile> file, AppSt
     analyst_ = new ReportAnalyst(*preferences_, this);
     updater_ = options.makeUpdater ? options.makeUpdater(*preferences_, snapshotRun_, this)
                                    : new Updater(*preferences_, Updater::Config::build(), snapshotRun_, {}, this);
-    lock_ = new AppLock(*preferences_, std::move(options.authenticate), this);
+    lock_ = new AppLock(*preferences_, std::move(options.checkPassword), std::move(options.askPassword), this);
     if (hooks_.reportingCurrency) {
         hooks_.reportingCurrency(workspace_.reporting, workspace_.reporting.minorUnits());
     }

@@ -53,6 +53,8 @@ class ShellWindow;
 class ReportAnalyst;
 class Updater;
 class AppLock;
+class TypedPassword;
+struct PasswordAnswer;
 struct AgentNews;
 class AccountIndex;
 class FileManager;
@@ -155,8 +157,13 @@ struct AppStoreOptions {
     AppStoreHooks hooks;
     /// Makes the update check, a child of `parent`; none: the build's own feed over the network.
     std::function<Updater*(Preferences&, bool snapshotRun, QObject* parent)> makeUpdater;
-    /// Asks the user to prove who they are for the app lock (see `AppLock`); none: no app lock.
-    std::function<void(const QString& reason, std::function<void(bool)> done)> authenticate;
+    /// Checks the passwords typed to unlock the app lock (see `AppLock`); none: the lock can
+    /// neither lock nor be switched on. The program gives the login password check.
+    std::function<void(TypedPassword, std::function<void(PasswordAnswer)>)> checkPassword;
+    /// Asks for the login password when the lock is switched on; none: it cannot be switched on.
+    std::function<void(const QString& reason, std::function<void(TypedPassword, std::function<void(PasswordAnswer)>)>,
+                       std::function<void(bool)>)>
+        askPassword;
     /// The panels in which the user picks books files; none: the desktop's file dialogs.
     std::shared_ptr<FilePanels> panels;
     /// The file manager that shows files and the trash; none: the desktop's own.

@@ -2,6 +2,7 @@
 
 #include "app/l10n/L10n.h"
 #include "app/l10n/RegionPreferences.h"
+#include "app/services/LoginPassword.h"
 #include "app/views/kit/Theme.h"
 #include "core/money/Format.h"
 #include "core/samples/SampleData.h"
@@ -28,6 +29,8 @@ LaunchSetting programSetting(Preferences& preferences, std::filesystem::path sup
     setting.preferences = &preferences;
     setting.supportFolder = std::move(supportFolder);
     setting.store.hooks = programHooks(preferences);
+    // The app lock opens with the password the user logs in to this computer with.
+    setting.store.checkPassword = &LoginPassword::checkInBackground;
     return setting;
 }
 

@@ -322,7 +322,7 @@ void captureWorkspaces(const fs::path& folder) {
 
     // The lock screen over the shell, last: the store stays locked.
     preferences.set("lockEnabled", JSONValue(true));
-    s0->lock().setPasswordCheck([](QString, std::function<void(bool)> done) { done(false); });
+    s0->lock().setPasswordCheck([](TypedPassword, std::function<void(PasswordAnswer)> done) { done(PasswordAnswer{}); });
     s0->lock().lockForSleep();
     render(rootView(*s0), window, folder / "lock.png");
 }

@@ -107,12 +107,12 @@ void LockScreen::submit() {
     checking_ = true;
     unlock_->setProps({kelvo::tr("Unlock"), true, false, false});
     QPointer<LockScreen> self(this);
-    store_.lock().unlock(std::move(typed), [self](bool success) {
+    store_.lock().unlock(std::move(typed), [self](const PasswordAnswer& answer) {
         if (!self) return;
         self->checking_ = false;
         self->unlock_->setProps({kelvo::tr("Unlock"), true, false, true});
-        if (!success) {
-            self->say(kelvo::tr("That password is wrong. Try again."), true);
+        if (!answer.isAccepted()) {
+            self->say(answer.message(), true);
             self->password_->editor()->setFocus(Qt::OtherFocusReason);
         }
     });

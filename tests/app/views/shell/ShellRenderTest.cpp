@@ -75,7 +75,8 @@ const std::vector<State>& states() {
         {"lock",
          [](AppStore& store, MainWindow&) {
              store.preferences().set("lockEnabled", JSONValue(true));
-             store.lock().setPasswordCheck([](QString, std::function<void(bool)> done) { done(false); });
+             store.lock().setPasswordCheck(
+                 [](TypedPassword, std::function<void(PasswordAnswer)> done) { done(PasswordAnswer{}); });
              store.lock().lockForSleep();
          }},
         {"palette", [](AppStore& store, MainWindow&) {

@@ -276,7 +276,8 @@ TEST_F(ShellWindowTest, WhileLockedNothingShowsAboveTheLockAndItAllWaits) {
     EXPECT_TRUE(root().lockScreen()->card()->isEnabled());
 
     // The connection request waits and comes back on unlock, in front of the editor.
-    store->lock().setPasswordCheck([](QString, std::function<void(bool)> done) { done(true); });
+    store->lock().setPasswordCheck(
+        [](TypedPassword, std::function<void(PasswordAnswer)> done) { done({PasswordAnswer::Outcome::accepted}); });
     store->lock().unlock(QStringLiteral("secret"), {});
     settle();
     EXPECT_FALSE(store->lock().isLocked());
@@ -288,7 +289,10 @@ TEST_F(ShellWindowTest, WhileLockedNothingShowsAboveTheLockAndItAllWaits) {
 }
 
 TEST_F(ShellWindowTest, AWrongPasswordSaysSoAndClearsTheField) {
-    store->lock().setPasswordCheck([](QString password, std::function<void(bool)> done) { done(password == "right"); });
+    store->lock().setPasswordCheck([](TypedPassword password, std::function<void(PasswordAnswer)> done) {
+        done({std::string_view(password.text()) == "right" ? PasswordAnswer::Outcome::accepted
+                                                           : PasswordAnswer::Outcome::wrong});
+    });
     lock();
     auto* field = root().lockScreen()->findChild<QLineEdit*>(QStringLiteral("editor"));
     ASSERT_NE(field, nullptr);
