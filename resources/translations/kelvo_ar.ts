@@ -2783,5 +2783,109 @@
         <source>Fit the page, or show it at 100%</source>
         <translation>ملاءمة الصفحة أو عرضها بحجم 100%</translation>
     </message>
+    <message>
+        <source>%ld bills are still open (%@) on %@.</source>
+        <translation>%ld فواتير موردين لا تزال مفتوحة (%@) على %@.</translation>
+    </message>
+    <message>
+        <source>%ld invoices are still open (%@) on %@.</source>
+        <translation>%ld فواتير لا تزال مفتوحة (%@) على %@.</translation>
+    </message>
+    <message>
+        <source>1 bill is still open (%@) on %@.</source>
+        <translation>فاتورة مورد واحدة لا تزال مفتوحة (%@) على %@.</translation>
+    </message>
+    <message>
+        <source>1 invoice is still open (%@) on %@.</source>
+        <translation>فاتورة واحدة لا تزال مفتوحة (%@) على %@.</translation>
+    </message>
+    <message>
+        <source>Bills already issued keep settling on %@: their payments, refunds and credit notes clear the account they were issued to.</source>
+        <translation>تستمر فواتير الموردين الصادرة بالفعل في التسوية على %@: تسوّي دفعاتها ومبالغها المستردة وإشعاراتها الدائنة الحساب الذي صدرت عليه.</translation>
+    </message>
+    <message>
+        <source>Choose account</source>
+        <translation>اختر حسابًا</translation>
+    </message>
+    <message>
+        <source>Couldn’t switch the account</source>
+        <translation>تعذّر تبديل الحساب</translation>
+    </message>
+    <message>
+        <source>From now on, every new bill posts what you owe to %@.</source>
+        <translation>من الآن فصاعدًا، تُرحِّل كل فاتورة مورد جديدة ما تدين به إلى %@.</translation>
+    </message>
+    <message>
+        <source>From now on, every new invoice posts what the customer owes to %@.</source>
+        <translation>من الآن فصاعدًا، تُرحِّل كل فاتورة جديدة ما يدين به العميل إلى %@.</translation>
+    </message>
+    <message>
+        <source>From now on, gains and losses from exchange rates are booked to %@.</source>
+        <translation>من الآن فصاعدًا، تُقيَّد أرباح وخسائر أسعار الصرف في %@.</translation>
+    </message>
+    <message>
+        <source>Hand this job to</source>
+        <translation>سلّم هذه المهمة إلى</translation>
+    </message>
+    <message>
+        <source>Invoices already issued keep settling on %@: their payments, refunds and credit notes clear the account they were issued to.</source>
+        <translation>تستمر الفواتير الصادرة بالفعل في التسوية على %@: تسوّي دفعاتها ومبالغها المستردة وإشعاراتها الدائنة الحساب الذي صدرت عليه.</translation>
+    </message>
+    <message>
+        <source>No other account can do this job yet: add one of the same type first.</source>
+        <translation>لا يوجد حساب آخر يمكنه أداء هذه المهمة بعد: أضف حسابًا من النوع نفسه أولًا.</translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <translation>الآن</translation>
+    </message>
+    <message>
+        <source>Past entries don’t move: %@ keeps its %@ and its history.</source>
+        <translation>لا تنتقل القيود السابقة: يحتفظ %@ برصيده %@ وبسجله.</translation>
+    </message>
+    <message>
+        <source>Switch…</source>
+        <translation>تبديل…</translation>
+    </message>
+    <message>
+        <source>They are paid off there, so both accounts hold some for a while; the Aging report and the check in the panel add them up.</source>
+        <translation>تُسدَّد هناك، لذا يحمل الحسابان جزءًا منها لفترة؛ ويجمعها تقرير الأعمار والفحص في اللوحة.</translation>
+    </message>
+    <message>
+        <source>Use %@</source>
+        <translation>استخدام %@</translation>
+    </message>
+    <message>
+        <source>Use %@ for bills</source>
+        <translation>استخدام %@ لفواتير الموردين</translation>
+    </message>
+    <message>
+        <source>Use %@ for bills?</source>
+        <translation>استخدام %@ لفواتير الموردين؟</translation>
+    </message>
+    <message>
+        <source>Use %@ for exchange gains and losses?</source>
+        <translation>استخدام %@ لأرباح وخسائر الصرف؟</translation>
+    </message>
+    <message>
+        <source>Use %@ for invoices</source>
+        <translation>استخدام %@ للفواتير</translation>
+    </message>
+    <message>
+        <source>Use %@ for invoices?</source>
+        <translation>استخدام %@ للفواتير؟</translation>
+    </message>
+    <message>
+        <source>You can switch back here any time.</source>
+        <translation>يمكنك التبديل مرة أخرى من هنا في أي وقت.</translation>
+    </message>
+    <message>
+        <source>Kelvo is trying to %@.</source>
+        <translation>يحاول Kelvo %@.</translation>
+    </message>
+    <message>
+        <source>Type your login password to allow this.</source>
+        <translation>اكتب كلمة مرور تسجيل الدخول للسماح بذلك.</translation>
+    </message>
 </context>
 </TS>

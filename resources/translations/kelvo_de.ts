@@ -2423,5 +2423,109 @@
         <source>Fit the page, or show it at 100%</source>
         <translation>Seite einpassen oder in 100% zeigen</translation>
     </message>
+    <message>
+        <source>%ld bills are still open (%@) on %@.</source>
+        <translation>%ld Eingangsrechnungen sind noch offen (%@) auf %@.</translation>
+    </message>
+    <message>
+        <source>%ld invoices are still open (%@) on %@.</source>
+        <translation>%ld Rechnungen sind noch offen (%@) auf %@.</translation>
+    </message>
+    <message>
+        <source>1 bill is still open (%@) on %@.</source>
+        <translation>1 Eingangsrechnung ist noch offen (%@) auf %@.</translation>
+    </message>
+    <message>
+        <source>1 invoice is still open (%@) on %@.</source>
+        <translation>1 Rechnung ist noch offen (%@) auf %@.</translation>
+    </message>
+    <message>
+        <source>Bills already issued keep settling on %@: their payments, refunds and credit notes clear the account they were issued to.</source>
+        <translation>Bereits erhaltene Eingangsrechnungen werden weiter über %@ ausgeglichen: Ihre Zahlungen, Erstattungen und Gutschriften gleichen das Konto aus, auf das sie gebucht wurden.</translation>
+    </message>
+    <message>
+        <source>Choose account</source>
+        <translation>Konto wählen</translation>
+    </message>
+    <message>
+        <source>Couldn’t switch the account</source>
+        <translation>Konto konnte nicht gewechselt werden</translation>
+    </message>
+    <message>
+        <source>From now on, every new bill posts what you owe to %@.</source>
+        <translation>Ab jetzt bucht jede neue Eingangsrechnung Ihre Schuld auf %@.</translation>
+    </message>
+    <message>
+        <source>From now on, every new invoice posts what the customer owes to %@.</source>
+        <translation>Ab jetzt bucht jede neue Rechnung die Forderung an den Kunden auf %@.</translation>
+    </message>
+    <message>
+        <source>From now on, gains and losses from exchange rates are booked to %@.</source>
+        <translation>Ab jetzt werden Kursgewinne und -verluste auf %@ gebucht.</translation>
+    </message>
+    <message>
+        <source>Hand this job to</source>
+        <translation>Aufgabe übergeben an</translation>
+    </message>
+    <message>
+        <source>Invoices already issued keep settling on %@: their payments, refunds and credit notes clear the account they were issued to.</source>
+        <translation>Bereits gestellte Rechnungen werden weiter über %@ ausgeglichen: Ihre Zahlungen, Erstattungen und Gutschriften gleichen das Konto aus, auf das sie gebucht wurden.</translation>
+    </message>
+    <message>
+        <source>No other account can do this job yet: add one of the same type first.</source>
+        <translation>Noch kann kein anderes Konto diese Aufgabe übernehmen: Legen Sie zuerst eines derselben Art an.</translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <translation>Jetzt</translation>
+    </message>
+    <message>
+        <source>Past entries don’t move: %@ keeps its %@ and its history.</source>
+        <translation>Frühere Buchungen bleiben: %@ behält seine %@ und seinen Verlauf.</translation>
+    </message>
+    <message>
+        <source>Switch…</source>
+        <translation>Wechseln …</translation>
+    </message>
+    <message>
+        <source>They are paid off there, so both accounts hold some for a while; the Aging report and the check in the panel add them up.</source>
+        <translation>Sie werden dort beglichen, daher halten beide Konten eine Weile Beträge; der Altersbericht und die Prüfung im Bereich zählen sie zusammen.</translation>
+    </message>
+    <message>
+        <source>Use %@</source>
+        <translation>%@ verwenden</translation>
+    </message>
+    <message>
+        <source>Use %@ for bills</source>
+        <translation>%@ für Eingangsrechnungen verwenden</translation>
+    </message>
+    <message>
+        <source>Use %@ for bills?</source>
+        <translation>%@ für Eingangsrechnungen verwenden?</translation>
+    </message>
+    <message>
+        <source>Use %@ for exchange gains and losses?</source>
+        <translation>%@ für Kursgewinne und -verluste verwenden?</translation>
+    </message>
+    <message>
+        <source>Use %@ for invoices</source>
+        <translation>%@ für Rechnungen verwenden</translation>
+    </message>
+    <message>
+        <source>Use %@ for invoices?</source>
+        <translation>%@ für Rechnungen verwenden?</translation>
+    </message>
+    <message>
+        <source>You can switch back here any time.</source>
+        <translation>Sie können hier jederzeit zurückwechseln.</translation>
+    </message>
+    <message>
+        <source>Kelvo is trying to %@.</source>
+        <translation>Kelvo möchte %@.</translation>
+    </message>
+    <message>
+        <source>Type your login password to allow this.</source>
+        <translation>Geben Sie Ihr Anmeldepasswort ein, um dies zu erlauben.</translation>
+    </message>
 </context>
 </TS>

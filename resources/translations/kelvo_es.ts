@@ -2423,5 +2423,109 @@
         <source>Fit the page, or show it at 100%</source>
         <translation>Ajustar la página o verla al 100%</translation>
     </message>
+    <message>
+        <source>%ld bills are still open (%@) on %@.</source>
+        <translation>%ld facturas de proveedor siguen abiertas (%@) en %@.</translation>
+    </message>
+    <message>
+        <source>%ld invoices are still open (%@) on %@.</source>
+        <translation>%ld facturas siguen abiertas (%@) en %@.</translation>
+    </message>
+    <message>
+        <source>1 bill is still open (%@) on %@.</source>
+        <translation>1 factura de proveedor sigue abierta (%@) en %@.</translation>
+    </message>
+    <message>
+        <source>1 invoice is still open (%@) on %@.</source>
+        <translation>1 factura sigue abierta (%@) en %@.</translation>
+    </message>
+    <message>
+        <source>Bills already issued keep settling on %@: their payments, refunds and credit notes clear the account they were issued to.</source>
+        <translation>Las facturas de proveedor ya emitidas siguen liquidándose en %@: sus pagos, reembolsos y notas de crédito saldan la cuenta en la que se emitieron.</translation>
+    </message>
+    <message>
+        <source>Choose account</source>
+        <translation>Elige una cuenta</translation>
+    </message>
+    <message>
+        <source>Couldn’t switch the account</source>
+        <translation>No se pudo cambiar la cuenta</translation>
+    </message>
+    <message>
+        <source>From now on, every new bill posts what you owe to %@.</source>
+        <translation>A partir de ahora, cada nueva factura de proveedor registra lo que debes en %@.</translation>
+    </message>
+    <message>
+        <source>From now on, every new invoice posts what the customer owes to %@.</source>
+        <translation>A partir de ahora, cada nueva factura registra lo que debe el cliente en %@.</translation>
+    </message>
+    <message>
+        <source>From now on, gains and losses from exchange rates are booked to %@.</source>
+        <translation>A partir de ahora, las diferencias de cambio se registran en %@.</translation>
+    </message>
+    <message>
+        <source>Hand this job to</source>
+        <translation>Pasar esta función a</translation>
+    </message>
+    <message>
+        <source>Invoices already issued keep settling on %@: their payments, refunds and credit notes clear the account they were issued to.</source>
+        <translation>Las facturas ya emitidas siguen liquidándose en %@: sus pagos, reembolsos y notas de crédito saldan la cuenta en la que se emitieron.</translation>
+    </message>
+    <message>
+        <source>No other account can do this job yet: add one of the same type first.</source>
+        <translation>Ninguna otra cuenta puede cumplir esta función todavía: añade primero una del mismo tipo.</translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <translation>Ahora</translation>
+    </message>
+    <message>
+        <source>Past entries don’t move: %@ keeps its %@ and its history.</source>
+        <translation>Los asientos anteriores no se mueven: %@ conserva sus %@ y su historial.</translation>
+    </message>
+    <message>
+        <source>Switch…</source>
+        <translation>Cambiar…</translation>
+    </message>
+    <message>
+        <source>They are paid off there, so both accounts hold some for a while; the Aging report and the check in the panel add them up.</source>
+        <translation>Se pagan allí, así que ambas cuentas tienen saldo durante un tiempo; el informe de antigüedad y la comprobación del panel los suman.</translation>
+    </message>
+    <message>
+        <source>Use %@</source>
+        <translation>Usar %@</translation>
+    </message>
+    <message>
+        <source>Use %@ for bills</source>
+        <translation>Usar %@ para facturas de proveedor</translation>
+    </message>
+    <message>
+        <source>Use %@ for bills?</source>
+        <translation>¿Usar %@ para facturas de proveedor?</translation>
+    </message>
+    <message>
+        <source>Use %@ for exchange gains and losses?</source>
+        <translation>¿Usar %@ para las diferencias de cambio?</translation>
+    </message>
+    <message>
+        <source>Use %@ for invoices</source>
+        <translation>Usar %@ para facturas</translation>
+    </message>
+    <message>
+        <source>Use %@ for invoices?</source>
+        <translation>¿Usar %@ para facturas?</translation>
+    </message>
+    <message>
+        <source>You can switch back here any time.</source>
+        <translation>Puedes volver a cambiarlo aquí cuando quieras.</translation>
+    </message>
+    <message>
+        <source>Kelvo is trying to %@.</source>
+        <translation>Kelvo intenta %@.</translation>
+    </message>
+    <message>
+        <source>Type your login password to allow this.</source>
+        <translation>Escribe tu contraseña de inicio de sesión para permitirlo.</translation>
+    </message>
 </context>
 </TS>

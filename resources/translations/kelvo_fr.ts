@@ -2423,5 +2423,109 @@
         <source>Fit the page, or show it at 100%</source>
         <translation>Ajuster la page ou l’afficher à 100%</translation>
     </message>
+    <message>
+        <source>%ld bills are still open (%@) on %@.</source>
+        <translation>%ld factures fournisseurs sont encore ouvertes (%@) sur %@.</translation>
+    </message>
+    <message>
+        <source>%ld invoices are still open (%@) on %@.</source>
+        <translation>%ld factures sont encore ouvertes (%@) sur %@.</translation>
+    </message>
+    <message>
+        <source>1 bill is still open (%@) on %@.</source>
+        <translation>1 facture fournisseur est encore ouverte (%@) sur %@.</translation>
+    </message>
+    <message>
+        <source>1 invoice is still open (%@) on %@.</source>
+        <translation>1 facture est encore ouverte (%@) sur %@.</translation>
+    </message>
+    <message>
+        <source>Bills already issued keep settling on %@: their payments, refunds and credit notes clear the account they were issued to.</source>
+        <translation>Les factures fournisseurs déjà émises continuent de se régler sur %@ : leurs paiements, remboursements et avoirs soldent le compte sur lequel elles ont été émises.</translation>
+    </message>
+    <message>
+        <source>Choose account</source>
+        <translation>Choisir un compte</translation>
+    </message>
+    <message>
+        <source>Couldn’t switch the account</source>
+        <translation>Impossible de changer de compte</translation>
+    </message>
+    <message>
+        <source>From now on, every new bill posts what you owe to %@.</source>
+        <translation>Désormais, chaque nouvelle facture fournisseur passe ce que vous devez sur %@.</translation>
+    </message>
+    <message>
+        <source>From now on, every new invoice posts what the customer owes to %@.</source>
+        <translation>Désormais, chaque nouvelle facture passe ce que doit le client sur %@.</translation>
+    </message>
+    <message>
+        <source>From now on, gains and losses from exchange rates are booked to %@.</source>
+        <translation>Désormais, les gains et pertes de change sont comptabilisés sur %@.</translation>
+    </message>
+    <message>
+        <source>Hand this job to</source>
+        <translation>Confier ce rôle à</translation>
+    </message>
+    <message>
+        <source>Invoices already issued keep settling on %@: their payments, refunds and credit notes clear the account they were issued to.</source>
+        <translation>Les factures déjà émises continuent de se régler sur %@ : leurs paiements, remboursements et avoirs soldent le compte sur lequel elles ont été émises.</translation>
+    </message>
+    <message>
+        <source>No other account can do this job yet: add one of the same type first.</source>
+        <translation>Aucun autre compte ne peut encore assurer ce rôle : ajoutez-en d’abord un du même type.</translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <translation>Actuel</translation>
+    </message>
+    <message>
+        <source>Past entries don’t move: %@ keeps its %@ and its history.</source>
+        <translation>Les écritures passées ne bougent pas : %@ garde ses %@ et son historique.</translation>
+    </message>
+    <message>
+        <source>Switch…</source>
+        <translation>Changer…</translation>
+    </message>
+    <message>
+        <source>They are paid off there, so both accounts hold some for a while; the Aging report and the check in the panel add them up.</source>
+        <translation>Elles y sont réglées, les deux comptes en portent donc un moment ; le rapport d’échéances et le contrôle du panneau les additionnent.</translation>
+    </message>
+    <message>
+        <source>Use %@</source>
+        <translation>Utiliser %@</translation>
+    </message>
+    <message>
+        <source>Use %@ for bills</source>
+        <translation>Utiliser %@ pour les factures fournisseurs</translation>
+    </message>
+    <message>
+        <source>Use %@ for bills?</source>
+        <translation>Utiliser %@ pour les factures fournisseurs ?</translation>
+    </message>
+    <message>
+        <source>Use %@ for exchange gains and losses?</source>
+        <translation>Utiliser %@ pour les gains et pertes de change ?</translation>
+    </message>
+    <message>
+        <source>Use %@ for invoices</source>
+        <translation>Utiliser %@ pour les factures</translation>
+    </message>
+    <message>
+        <source>Use %@ for invoices?</source>
+        <translation>Utiliser %@ pour les factures ?</translation>
+    </message>
+    <message>
+        <source>You can switch back here any time.</source>
+        <translation>Vous pouvez revenir en arrière ici à tout moment.</translation>
+    </message>
+    <message>
+        <source>Kelvo is trying to %@.</source>
+        <translation>Kelvo souhaite %@.</translation>
+    </message>
+    <message>
+        <source>Type your login password to allow this.</source>
+        <translation>Saisissez le mot de passe de votre session pour l’autoriser.</translation>
+    </message>
 </context>
 </TS>

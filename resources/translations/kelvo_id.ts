@@ -2423,5 +2423,109 @@
         <source>Fit the page, or show it at 100%</source>
         <translation>Paskan halaman, atau tampilkan 100%</translation>
     </message>
+    <message>
+        <source>%ld bills are still open (%@) on %@.</source>
+        <translation>%ld tagihan masih terbuka (%@) di %@.</translation>
+    </message>
+    <message>
+        <source>%ld invoices are still open (%@) on %@.</source>
+        <translation>%ld faktur masih terbuka (%@) di %@.</translation>
+    </message>
+    <message>
+        <source>1 bill is still open (%@) on %@.</source>
+        <translation>1 tagihan masih terbuka (%@) di %@.</translation>
+    </message>
+    <message>
+        <source>1 invoice is still open (%@) on %@.</source>
+        <translation>1 faktur masih terbuka (%@) di %@.</translation>
+    </message>
+    <message>
+        <source>Bills already issued keep settling on %@: their payments, refunds and credit notes clear the account they were issued to.</source>
+        <translation>Tagihan yang sudah diterbitkan tetap diselesaikan di %@: pembayaran, pengembalian dana, dan nota kreditnya menyelesaikan akun tempat tagihan itu diterbitkan.</translation>
+    </message>
+    <message>
+        <source>Choose account</source>
+        <translation>Pilih akun</translation>
+    </message>
+    <message>
+        <source>Couldn’t switch the account</source>
+        <translation>Tidak dapat mengganti akun</translation>
+    </message>
+    <message>
+        <source>From now on, every new bill posts what you owe to %@.</source>
+        <translation>Mulai sekarang, setiap tagihan baru memposting utang Anda ke %@.</translation>
+    </message>
+    <message>
+        <source>From now on, every new invoice posts what the customer owes to %@.</source>
+        <translation>Mulai sekarang, setiap faktur baru memposting piutang pelanggan ke %@.</translation>
+    </message>
+    <message>
+        <source>From now on, gains and losses from exchange rates are booked to %@.</source>
+        <translation>Mulai sekarang, laba dan rugi kurs dibukukan ke %@.</translation>
+    </message>
+    <message>
+        <source>Hand this job to</source>
+        <translation>Serahkan tugas ini ke</translation>
+    </message>
+    <message>
+        <source>Invoices already issued keep settling on %@: their payments, refunds and credit notes clear the account they were issued to.</source>
+        <translation>Faktur yang sudah diterbitkan tetap diselesaikan di %@: pembayaran, pengembalian dana, dan nota kreditnya menyelesaikan akun tempat faktur itu diterbitkan.</translation>
+    </message>
+    <message>
+        <source>No other account can do this job yet: add one of the same type first.</source>
+        <translation>Belum ada akun lain yang dapat menjalankan tugas ini: tambahkan akun dengan jenis yang sama terlebih dahulu.</translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <translation>Sekarang</translation>
+    </message>
+    <message>
+        <source>Past entries don’t move: %@ keeps its %@ and its history.</source>
+        <translation>Entri lama tidak berpindah: %@ tetap memiliki %@ dan riwayatnya.</translation>
+    </message>
+    <message>
+        <source>Switch…</source>
+        <translation>Ganti…</translation>
+    </message>
+    <message>
+        <source>They are paid off there, so both accounts hold some for a while; the Aging report and the check in the panel add them up.</source>
+        <translation>Semuanya dilunasi di sana, jadi kedua akun menyimpan sebagian untuk sementara; laporan Umur piutang dan pemeriksaan di panel menjumlahkannya.</translation>
+    </message>
+    <message>
+        <source>Use %@</source>
+        <translation>Gunakan %@</translation>
+    </message>
+    <message>
+        <source>Use %@ for bills</source>
+        <translation>Gunakan %@ untuk tagihan</translation>
+    </message>
+    <message>
+        <source>Use %@ for bills?</source>
+        <translation>Gunakan %@ untuk tagihan?</translation>
+    </message>
+    <message>
+        <source>Use %@ for exchange gains and losses?</source>
+        <translation>Gunakan %@ untuk laba rugi selisih kurs?</translation>
+    </message>
+    <message>
+        <source>Use %@ for invoices</source>
+        <translation>Gunakan %@ untuk faktur</translation>
+    </message>
+    <message>
+        <source>Use %@ for invoices?</source>
+        <translation>Gunakan %@ untuk faktur?</translation>
+    </message>
+    <message>
+        <source>You can switch back here any time.</source>
+        <translation>Anda dapat mengganti kembali di sini kapan saja.</translation>
+    </message>
+    <message>
+        <source>Kelvo is trying to %@.</source>
+        <translation>Kelvo mencoba %@.</translation>
+    </message>
+    <message>
+        <source>Type your login password to allow this.</source>
+        <translation>Ketik kata sandi masuk Anda untuk mengizinkannya.</translation>
+    </message>
 </context>
 </TS>

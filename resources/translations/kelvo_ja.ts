@@ -2423,5 +2423,109 @@
         <source>Fit the page, or show it at 100%</source>
         <translation>ページ全体を表示するか、100%で表示</translation>
     </message>
+    <message>
+        <source>%ld bills are still open (%@) on %@.</source>
+        <translation>%ld 件の仕入請求書が未払いです（%@）：%@。</translation>
+    </message>
+    <message>
+        <source>%ld invoices are still open (%@) on %@.</source>
+        <translation>%ld 件の請求書が未入金です（%@）：%@。</translation>
+    </message>
+    <message>
+        <source>1 bill is still open (%@) on %@.</source>
+        <translation>1 件の仕入請求書が未払いです（%@）：%@。</translation>
+    </message>
+    <message>
+        <source>1 invoice is still open (%@) on %@.</source>
+        <translation>1 件の請求書が未入金です（%@）：%@。</translation>
+    </message>
+    <message>
+        <source>Bills already issued keep settling on %@: their payments, refunds and credit notes clear the account they were issued to.</source>
+        <translation>発行済みの仕入請求書は引き続き %@ で精算されます。支払・返金・クレジットノートは発行時の勘定を消し込みます。</translation>
+    </message>
+    <message>
+        <source>Choose account</source>
+        <translation>勘定を選択</translation>
+    </message>
+    <message>
+        <source>Couldn’t switch the account</source>
+        <translation>勘定を切り替えられませんでした</translation>
+    </message>
+    <message>
+        <source>From now on, every new bill posts what you owe to %@.</source>
+        <translation>今後、新しい仕入請求書はすべて未払額を %@ に記帳します。</translation>
+    </message>
+    <message>
+        <source>From now on, every new invoice posts what the customer owes to %@.</source>
+        <translation>今後、新しい請求書はすべて顧客の未収額を %@ に記帳します。</translation>
+    </message>
+    <message>
+        <source>From now on, gains and losses from exchange rates are booked to %@.</source>
+        <translation>今後、為替差損益は %@ に計上されます。</translation>
+    </message>
+    <message>
+        <source>Hand this job to</source>
+        <translation>この役割の移管先</translation>
+    </message>
+    <message>
+        <source>Invoices already issued keep settling on %@: their payments, refunds and credit notes clear the account they were issued to.</source>
+        <translation>発行済みの請求書は引き続き %@ で精算されます。入金・返金・クレジットノートは発行時の勘定を消し込みます。</translation>
+    </message>
+    <message>
+        <source>No other account can do this job yet: add one of the same type first.</source>
+        <translation>この役割を担える勘定はまだほかにありません。先に同じ種類の勘定を追加してください。</translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <translation>現在</translation>
+    </message>
+    <message>
+        <source>Past entries don’t move: %@ keeps its %@ and its history.</source>
+        <translation>過去の仕訳は移動しません。%@ は残高 %@ と履歴をそのまま保ちます。</translation>
+    </message>
+    <message>
+        <source>Switch…</source>
+        <translation>切り替え…</translation>
+    </message>
+    <message>
+        <source>They are paid off there, so both accounts hold some for a while; the Aging report and the check in the panel add them up.</source>
+        <translation>それらはそちらで精算されるため、しばらくは両方の勘定に残高があります。年齢分析レポートとパネルのチェックで合算されます。</translation>
+    </message>
+    <message>
+        <source>Use %@</source>
+        <translation>%@ を使用</translation>
+    </message>
+    <message>
+        <source>Use %@ for bills</source>
+        <translation>%@ を仕入請求書に使用</translation>
+    </message>
+    <message>
+        <source>Use %@ for bills?</source>
+        <translation>%@ を仕入請求書に使用しますか？</translation>
+    </message>
+    <message>
+        <source>Use %@ for exchange gains and losses?</source>
+        <translation>%@ を為替差損益に使用しますか？</translation>
+    </message>
+    <message>
+        <source>Use %@ for invoices</source>
+        <translation>%@ を請求書に使用</translation>
+    </message>
+    <message>
+        <source>Use %@ for invoices?</source>
+        <translation>%@ を請求書に使用しますか？</translation>
+    </message>
+    <message>
+        <source>You can switch back here any time.</source>
+        <translation>ここでいつでも元に戻せます。</translation>
+    </message>
+    <message>
+        <source>Kelvo is trying to %@.</source>
+        <translation>Kelvo が次の操作を行おうとしています: %@。</translation>
+    </message>
+    <message>
+        <source>Type your login password to allow this.</source>
+        <translation>許可するには、ログインパスワードを入力してください。</translation>
+    </message>
 </context>
 </TS>

@@ -2423,5 +2423,109 @@
         <source>Fit the page, or show it at 100%</source>
         <translation>Ajustar a página ou mostrá-la a 100%</translation>
     </message>
+    <message>
+        <source>%ld bills are still open (%@) on %@.</source>
+        <translation>%ld contas a pagar ainda estão em aberto (%@) em %@.</translation>
+    </message>
+    <message>
+        <source>%ld invoices are still open (%@) on %@.</source>
+        <translation>%ld faturas ainda estão em aberto (%@) em %@.</translation>
+    </message>
+    <message>
+        <source>1 bill is still open (%@) on %@.</source>
+        <translation>1 conta a pagar ainda está em aberto (%@) em %@.</translation>
+    </message>
+    <message>
+        <source>1 invoice is still open (%@) on %@.</source>
+        <translation>1 fatura ainda está em aberto (%@) em %@.</translation>
+    </message>
+    <message>
+        <source>Bills already issued keep settling on %@: their payments, refunds and credit notes clear the account they were issued to.</source>
+        <translation>As contas a pagar já emitidas continuam a ser liquidadas em %@: os seus pagamentos, reembolsos e notas de crédito liquidam a conta onde foram emitidas.</translation>
+    </message>
+    <message>
+        <source>Choose account</source>
+        <translation>Escolha uma conta</translation>
+    </message>
+    <message>
+        <source>Couldn’t switch the account</source>
+        <translation>Não foi possível trocar a conta</translation>
+    </message>
+    <message>
+        <source>From now on, every new bill posts what you owe to %@.</source>
+        <translation>A partir de agora, cada nova conta a pagar lança o que deve em %@.</translation>
+    </message>
+    <message>
+        <source>From now on, every new invoice posts what the customer owes to %@.</source>
+        <translation>A partir de agora, cada nova fatura lança o que o cliente deve em %@.</translation>
+    </message>
+    <message>
+        <source>From now on, gains and losses from exchange rates are booked to %@.</source>
+        <translation>A partir de agora, os ganhos e perdas cambiais são lançados em %@.</translation>
+    </message>
+    <message>
+        <source>Hand this job to</source>
+        <translation>Passar esta função para</translation>
+    </message>
+    <message>
+        <source>Invoices already issued keep settling on %@: their payments, refunds and credit notes clear the account they were issued to.</source>
+        <translation>As faturas já emitidas continuam a ser liquidadas em %@: os seus pagamentos, reembolsos e notas de crédito liquidam a conta onde foram emitidas.</translation>
+    </message>
+    <message>
+        <source>No other account can do this job yet: add one of the same type first.</source>
+        <translation>Ainda nenhuma outra conta pode cumprir esta função: adicione primeiro uma do mesmo tipo.</translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <translation>Agora</translation>
+    </message>
+    <message>
+        <source>Past entries don’t move: %@ keeps its %@ and its history.</source>
+        <translation>Os lançamentos passados não se movem: %@ mantém os seus %@ e o histórico.</translation>
+    </message>
+    <message>
+        <source>Switch…</source>
+        <translation>Trocar…</translation>
+    </message>
+    <message>
+        <source>They are paid off there, so both accounts hold some for a while; the Aging report and the check in the panel add them up.</source>
+        <translation>São liquidadas lá, por isso ambas as contas têm saldo durante algum tempo; o relatório de antiguidade e a verificação no painel somam-nas.</translation>
+    </message>
+    <message>
+        <source>Use %@</source>
+        <translation>Usar %@</translation>
+    </message>
+    <message>
+        <source>Use %@ for bills</source>
+        <translation>Usar %@ para contas a pagar</translation>
+    </message>
+    <message>
+        <source>Use %@ for bills?</source>
+        <translation>Usar %@ para contas a pagar?</translation>
+    </message>
+    <message>
+        <source>Use %@ for exchange gains and losses?</source>
+        <translation>Usar %@ para ganhos e perdas cambiais?</translation>
+    </message>
+    <message>
+        <source>Use %@ for invoices</source>
+        <translation>Usar %@ para faturas</translation>
+    </message>
+    <message>
+        <source>Use %@ for invoices?</source>
+        <translation>Usar %@ para faturas?</translation>
+    </message>
+    <message>
+        <source>You can switch back here any time.</source>
+        <translation>Pode voltar a trocar aqui a qualquer momento.</translation>
+    </message>
+    <message>
+        <source>Kelvo is trying to %@.</source>
+        <translation>O Kelvo está tentando %@.</translation>
+    </message>
+    <message>
+        <source>Type your login password to allow this.</source>
+        <translation>Digite sua senha de login para permitir.</translation>
+    </message>
 </context>
 </TS>

@@ -2423,5 +2423,109 @@
         <source>Fit the page, or show it at 100%</source>
         <translation>适合页面，或以 100% 显示</translation>
     </message>
+    <message>
+        <source>%ld bills are still open (%@) on %@.</source>
+        <translation>%ld 张账单仍未结清（%@），位于 %@。</translation>
+    </message>
+    <message>
+        <source>%ld invoices are still open (%@) on %@.</source>
+        <translation>%ld 张发票仍未结清（%@），位于 %@。</translation>
+    </message>
+    <message>
+        <source>1 bill is still open (%@) on %@.</source>
+        <translation>1 张账单仍未结清（%@），位于 %@。</translation>
+    </message>
+    <message>
+        <source>1 invoice is still open (%@) on %@.</source>
+        <translation>1 张发票仍未结清（%@），位于 %@。</translation>
+    </message>
+    <message>
+        <source>Bills already issued keep settling on %@: their payments, refunds and credit notes clear the account they were issued to.</source>
+        <translation>已开出的账单仍在 %@ 上结算：其付款、退款和贷项通知单会冲销开票时的账户。</translation>
+    </message>
+    <message>
+        <source>Choose account</source>
+        <translation>选择账户</translation>
+    </message>
+    <message>
+        <source>Couldn’t switch the account</source>
+        <translation>无法切换账户</translation>
+    </message>
+    <message>
+        <source>From now on, every new bill posts what you owe to %@.</source>
+        <translation>从现在起，每张新账单都会将您的欠款记入 %@。</translation>
+    </message>
+    <message>
+        <source>From now on, every new invoice posts what the customer owes to %@.</source>
+        <translation>从现在起，每张新发票都会将客户欠款记入 %@。</translation>
+    </message>
+    <message>
+        <source>From now on, gains and losses from exchange rates are booked to %@.</source>
+        <translation>从现在起，汇兑损益记入 %@。</translation>
+    </message>
+    <message>
+        <source>Hand this job to</source>
+        <translation>将此用途交给</translation>
+    </message>
+    <message>
+        <source>Invoices already issued keep settling on %@: their payments, refunds and credit notes clear the account they were issued to.</source>
+        <translation>已开出的发票仍在 %@ 上结算：其收款、退款和贷项通知单会冲销开票时的账户。</translation>
+    </message>
+    <message>
+        <source>No other account can do this job yet: add one of the same type first.</source>
+        <translation>尚无其他账户可承担此用途：请先添加一个同类型的账户。</translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <translation>当前</translation>
+    </message>
+    <message>
+        <source>Past entries don’t move: %@ keeps its %@ and its history.</source>
+        <translation>过往分录不会移动：%@ 保留其 %@ 及历史记录。</translation>
+    </message>
+    <message>
+        <source>Switch…</source>
+        <translation>切换…</translation>
+    </message>
+    <message>
+        <source>They are paid off there, so both accounts hold some for a while; the Aging report and the check in the panel add them up.</source>
+        <translation>它们会在那里结清，因此两个账户会在一段时间内都有余额；账龄报表和面板中的核对会将其合计。</translation>
+    </message>
+    <message>
+        <source>Use %@</source>
+        <translation>使用 %@</translation>
+    </message>
+    <message>
+        <source>Use %@ for bills</source>
+        <translation>将 %@ 用于账单</translation>
+    </message>
+    <message>
+        <source>Use %@ for bills?</source>
+        <translation>将 %@ 用于账单？</translation>
+    </message>
+    <message>
+        <source>Use %@ for exchange gains and losses?</source>
+        <translation>将 %@ 用于汇兑损益？</translation>
+    </message>
+    <message>
+        <source>Use %@ for invoices</source>
+        <translation>将 %@ 用于发票</translation>
+    </message>
+    <message>
+        <source>Use %@ for invoices?</source>
+        <translation>将 %@ 用于发票？</translation>
+    </message>
+    <message>
+        <source>You can switch back here any time.</source>
+        <translation>您可以随时在此切换回来。</translation>
+    </message>
+    <message>
+        <source>Kelvo is trying to %@.</source>
+        <translation>Kelvo 正在尝试%@。</translation>
+    </message>
+    <message>
+        <source>Type your login password to allow this.</source>
+        <translation>输入你的登录密码以允许此操作。</translation>
+    </message>
 </context>
 </TS>

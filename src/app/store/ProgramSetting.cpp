@@ -3,6 +3,7 @@
 #include "app/l10n/L10n.h"
 #include "app/l10n/RegionPreferences.h"
 #include "app/services/LoginPassword.h"
+#include "app/services/LoginPasswordDialog.h"
 #include "app/views/kit/Theme.h"
 #include "core/money/Format.h"
 #include "core/samples/SampleData.h"
@@ -31,6 +32,7 @@ LaunchSetting programSetting(Preferences& preferences, std::filesystem::path sup
     setting.store.hooks = programHooks(preferences);
     // The app lock opens with the password the user logs in to this computer with.
     setting.store.checkPassword = &LoginPassword::checkInBackground;
+    setting.store.askPassword = &LoginPasswordDialog::ask;
     return setting;
 }
 

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "app/services/AppInstance.h"
+#include "support/ChildRun.h"
 #include "support/TempFolder.h"
 
 namespace kelvo {
@@ -121,24 +122,15 @@ TEST(AppInstanceChild, ServesALaterStart) {
     EXPECT_EQ(alone.exitCode, 1);
     EXPECT_TRUE(alone.errors.contains("Kelvo is already running")) << alone.errors.toStdString();
     EXPECT_EQ(received.size(), 1);
-    std::puts(::testing::Test::HasFailure() ? "child failed" : "child passed");
+    test::sayChildOutcome();
 }
 
 TEST(AppInstanceTest, ALaterStartHandsItsFileToTheRunningApp) {
     test::TempFolder folder;
-    QProcess child;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(childFolderVariable, QString::fromStdString(folder.path().string()));
-    environment.insert("KELVO_PRIVATE_SESSION_BUS", "1");
-    environment.insert("HOME", QString::fromStdString(folder.path().string()));
-    child.setProcessEnvironment(environment);
-    child.start("dbus-run-session", {"--", QCoreApplication::applicationFilePath(),
-                                     "--gtest_filter=AppInstanceChild.ServesALaterStart"});
-    ASSERT_TRUE(child.waitForStarted(10000)) << "dbus-run-session is missing (package dbus-daemon)";
-    ASSERT_TRUE(child.waitForFinished(90000));
-    const QString output = QString::fromUtf8(child.readAllStandardOutput() + child.readAllStandardError());
-    EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
-    EXPECT_TRUE(output.contains("child passed")) << output.toStdString();
+    const QString home = QString::fromStdString(folder.path().string());
+    test::expectChildPasses(QStringLiteral("AppInstanceChild.ServesALaterStart"),
+                            {{childFolderVariable, home}, {"KELVO_PRIVATE_SESSION_BUS", "1"}, {"HOME", home}},
+                            {QStringLiteral("dbus-run-session"), QStringLiteral("--")});
 }
 
 } // namespace

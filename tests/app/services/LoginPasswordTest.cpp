@@ -1,5 +1,4 @@
 #include <QCoreApplication>
-#include <QProcess>
 #include <QThread>
 #include <QTest>
 
@@ -11,6 +10,7 @@
 #include "app/services/AppLock.h"
 #include "app/services/LoginPassword.h"
 #include "core/preferences/Preferences.h"
+#include "support/ChildRun.h"
 #include "support/TempFolder.h"
 
 // The password checks run against PAM with libpam-wrapper preloaded: it reads the services
@@ -56,7 +56,7 @@ TEST(LoginPasswordChild, ChecksThroughPam) {
     EXPECT_EQ(broken.outcome, Outcome::unchecked);
     EXPECT_FALSE(broken.problem.isEmpty());
     EXPECT_TRUE(broken.message().contains(broken.problem)) << broken.message().toStdString();
-    std::puts(::testing::Test::HasFailure() ? "child failed" : "child passed");
+    test::sayChildOutcome();
 }
 
 TEST(LoginPasswordChild, UnlocksTheAppLockFromAWorkerThread) {
@@ -80,7 +80,7 @@ TEST(LoginPasswordChild, UnlocksTheAppLockFromAWorkerThread) {
     QTRY_COMPARE_WITH_TIMEOUT(answers.size(), std::size_t{2}, 20000);
     EXPECT_FALSE(lock.isLocked());
     EXPECT_TRUE(onMainThread);
-    std::puts(::testing::Test::HasFailure() ? "child failed" : "child passed");
+    test::sayChildOutcome();
 }
 
 TEST(LoginPasswordTest, ChecksTheLoginPasswordThroughPam) {
@@ -102,18 +102,11 @@ TEST(LoginPasswordTest, ChecksTheLoginPasswordThroughPam) {
 
     for (const char* child : {"LoginPasswordChild.ChecksThroughPam", "LoginPasswordChild.UnlocksTheAppLockFromAWorkerThread"}) {
         SCOPED_TRACE(child);
-        QProcess process;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(pamFolderVariable, QString::fromStdString(folder.path().string()));
-        environment.insert("LD_PRELOAD", QString::fromStdString(wrapper));
-        environment.insert("PAM_WRAPPER", "1");
-        environment.insert("PAM_WRAPPER_SERVICE_DIR", QString::fromStdString((folder / "services").string()));
-        process.setProcessEnvironment(environment);
-        process.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=") + child});
-        ASSERT_TRUE(process.waitForFinished(90000));
-        const QString output = QString::fromUtf8(process.readAllStandardOutput() + process.readAllStandardError());
-        EXPECT_EQ(process.exitCode(), 0) << output.toStdString();
-        EXPECT_TRUE(output.contains("child passed")) << output.toStdString();
+        test::expectChildPasses(QString::fromLatin1(child),
+                                {{pamFolderVariable, QString::fromStdString(folder.path().string())},
+                                 {"LD_PRELOAD", QString::fromStdString(wrapper)},
+                                 {"PAM_WRAPPER", "1"},
+                                 {"PAM_WRAPPER_SERVICE_DIR", QString::fromStdString((folder / "services").string())}});
     }
 }
 

@@ -15,6 +15,8 @@
 #include "app/store/state/ChartState.h"
 #include "app/views/chart/AccountEditor.h"
 #include "app/views/chart/GroupSheets.h"
+#include "app/views/chart/RoleSwitchSheet.h"
+#include "core/chart/RoleSwitchPreview.h"
 #include "core/books/EntryEditing.h"
 #include "core/books/StarterBooks.h"
 #include "core/books/WorkspaceEditing.h"
@@ -300,6 +302,22 @@ void renderChartStates(const std::filesystem::path& folder) {
                    return new RenameGroupSheet(shotStore, shotType, shotGroup, {});
                },
                std::nullopt, folder / ("form-" + std::string(name) + ".png"));
+    }
+    // The role switch sheet for handing the receivables job from 1200 to another asset.
+    if (const Account* from = findCode(fixture.rich, "1200")) {
+        const std::unique_ptr<AppStore> richStore = chartStore(fixture.rich, false, false);
+        const Account* to = findCode(fixture.rich, "1050");
+        if (to) {
+            if (const std::optional<RoleSwitchPreview> preview =
+                    roleSwitchPreview(richStore->workspace(), AccountRole::receivable, *from, to->id, LocalDate(2026, 12, 31))) {
+                AppStore& shotStore = *richStore;
+                const RoleSwitchPreview shown = *preview;
+                render([&shotStore, shown](ViewContext&) -> QWidget* {
+                           return new RoleSwitchSheet(shotStore, shown, [] { return false; }, {});
+                       },
+                       std::nullopt, folder / "form-role-switch-receivable.png");
+            }
+        }
     }
     say("done in " + seconds(start) + " s");
 }

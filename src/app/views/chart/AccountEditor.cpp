@@ -2,12 +2,18 @@
 
 #include <QHBoxLayout>
 #include <QPainter>
+#include <QPointer>
+#include <QShortcut>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #include "app/l10n/Tr.h"
 #include "app/store/AppStore.h"
+#include "app/views/chart/RoleSwitchSheet.h"
 #include "app/views/chart/RoleTag.h"
+#include "app/views/kit/OverlayLayer.h"
+#include "core/chart/ControlChecks.h"
+#include "core/chart/RoleSwitchPreview.h"
 #include "app/views/chart/model/ChartRows.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/SheetScaffold.h"
@@ -82,10 +88,10 @@ protected:
     }
 };
 
-// The role card: the tag, what the job is and how to free the account.
+// The role card: the tag, what the job is and how to free the account (`freeing`, taken over).
 class RoleCard : public QWidget {
 public:
-    RoleCard(AccountRole role, QWidget* parent) : QWidget(parent) {
+    RoleCard(AccountRole role, QWidget* freeing, QWidget* parent) : QWidget(parent) {
         auto* column = new QVBoxLayout(this);
         column->setContentsMargins(12, 12, 12, 12);
         column->setSpacing(10);
@@ -95,10 +101,8 @@ public:
         text->setText(ChartRows::roleText(role).help + QLatin1Char(' ') +
                       kelvo::tr("You can rename it, but it can’t be deleted, archived or changed to another type while it does this job."));
         column->addWidget(text);
-        column->addWidget(note(role == AccountRole::onlyBank
-                                   ? trKit("Add another bank account to free it.")
-                                   : kelvo::tr("Choose another account for this job in its account form first."),
-                               this));
+        freeing->setParent(this);
+        column->addWidget(freeing);
         Painting::followTheme(this);
     }
 
@@ -135,8 +139,16 @@ void AccountEditor::readBooks() {
     standing_ = AccountForm::standing(form_, books);
     held_.clear();
     balanceText_.clear();
+    others_.clear();
     if (!form_.original) return;
     const Ledger ledger = ledgerOf(books);
+    if (standing_.role && *standing_.role != AccountRole::onlyBank) {
+        for (const Account& candidate : candidates(books, *standing_.role)) {
+            if (candidate.id == form_.original->id) continue;
+            others_.emplace_back(candidate.id, candidate.displayName() + " · " +
+                                                   Format::money(ledger.yearBalance(candidate, store_.today()), books.reporting));
+        }
+    }
     balanceText_ =
         QString::fromStdString(Format::money(ledger.yearBalance(*form_.original, store_.today()), books.reporting));
     std::vector<CurrencyCode> seen;
@@ -232,7 +244,7 @@ QWidget* AccountEditor::buildForm() {
         };
         column->addWidget(restore, 0, Qt::AlignLeading);
     }
-    if (original && standing.role) column->addWidget(new RoleCard(*standing.role, form));
+    if (original && standing.role) column->addWidget(new RoleCard(*standing.role, buildHandOver(*standing.role), form));
 
     // Name and code.
     auto* nameCode = new QHBoxLayout;
@@ -421,6 +433,72 @@ QWidget* AccountEditor::buildForm() {
         column->addWidget(notice);
     }
     return form;
+}
+
+QWidget* AccountEditor::buildHandOver(AccountRole role) {
+    if (role == AccountRole::onlyBank) return note(trKit("Add another bank account to free it."), nullptr);
+    if (others_.empty())
+        return note(kelvo::tr("No other account can do this job yet: add one of the same type first."), nullptr);
+    auto* row = new QWidget;
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(8);
+    auto* label = new TextLabel(Theme::uiSmall(), ColorRole::textSecondary, row);
+    label->setText(trKit("Hand this job to"));
+    layout->addWidget(label);
+    auto* select = new ASelect(row);
+    select->setObjectName(QStringLiteral("roleReplacement"));
+    std::vector<SelectOption<QString>> options;
+    for (const auto& [id, text] : others_) {
+        SelectOption<QString> option;
+        option.value = QString::fromStdString(id.toString());
+        option.label = text;
+        options.push_back(std::move(option));
+    }
+    ASelect::Props props;
+    props.options = selectOptions(options);
+    if (replacement_) props.selection = QString::fromStdString(replacement_->toString());
+    props.placeholder = QString::fromUtf8(textKey("Choose account"));
+    select->setProps(props);
+    select->onPick = selectPick<QString>([this](const QString& picked) {
+        const std::optional<Uuid> id = Uuid::parse(picked.toStdString());
+        edit([this, id](AccountForm::Form&) { replacement_ = id; });
+    });
+    layout->addWidget(select, 1);
+    auto* switchButton = new HeaderButton(HeaderButton::Kind::secondary, row);
+    switchButton->setObjectName(QStringLiteral("roleSwitch"));
+    switchButton->setHeaderCompact(false);
+    switchButton->setProps({QString::fromUtf8(textKey("Switch…")), std::nullopt, ColorRole::accent, ColorRole::onAccent,
+                            false, replacement_.has_value()});
+    switchButton->onClick = [this, role] { openSwitch(role); };
+    layout->addWidget(switchButton);
+    return row;
+}
+
+void AccountEditor::openSwitch(AccountRole role) {
+    if (!replacement_ || !form_.original) return;
+    const std::optional<RoleSwitchPreview> preview =
+        roleSwitchPreview(store_.workspace(), role, *form_.original, *replacement_, store_.today());
+    OverlayLayer* layer = OverlayLayer::of(this);
+    if (!preview || !layer) return;
+    AppStore* store = &store_;
+    const Uuid to = preview->to.id;
+    auto* holder = new QPointer<QWidget>();
+    const auto close = [layer, holder] {
+        if (*holder) layer->closeSheet(*holder);
+    };
+    auto* sheet = new RoleSwitchSheet(
+        store_, *preview,
+        [store, role, to] {
+            return store->perform(QStringLiteral("Couldn’t switch the account"),
+                                  [role, to](Workspace& books) { setControlAccount(books, role, to); });
+        },
+        close);
+    *holder = sheet;
+    connect(sheet, &QObject::destroyed, sheet, [holder] { delete holder; });
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), sheet, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
+    connect(escape, &QShortcut::activated, sheet, close);
+    layer->openSheet(sheet);
 }
 
 QWidget* AccountEditor::buildFooter() {

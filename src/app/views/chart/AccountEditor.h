@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <map>
+#include <vector>
 #include <optional>
 
 #include "app/store/EditorSheet.h"
@@ -39,6 +40,8 @@ private:
     void readBooks();
     QWidget* buildForm();
     QWidget* buildFooter();
+    QWidget* buildHandOver(AccountRole role);
+    void openSwitch(AccountRole role);
     void edit(const std::function<void(AccountForm::Form&)>& change);
     AppStore& store_;
     ViewContext& context_;
@@ -50,6 +53,9 @@ private:
     AccountForm::Standing standing_;
     QString balanceText_;
     std::map<std::string, Decimal> held_;
+    // The other accounts that may take the account's job, with their labels.
+    std::vector<std::pair<Uuid, std::string>> others_;
+    std::optional<Uuid> replacement_;
 };
 
 /// The account editor an editor sheet asks for: an existing account's, or a new account's;

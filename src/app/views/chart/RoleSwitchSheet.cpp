@@ -1,0 +1,133 @@
+#include "app/views/chart/RoleSwitchSheet.h"
+
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QVBoxLayout>
+
+#include "app/store/AppStore.h"
+#include "app/views/chart/model/RoleSwitch.h"
+#include "app/views/kit/Painting.h"
+#include "app/views/kit/Text.h"
+#include "app/views/kit/controls/Buttons.h"
+#include "app/views/kit/controls/TextLabel.h"
+#include "app/views/kit/layout/NoticeCard.h"
+#include "core/base/TextKey.h"
+#include "core/books/Workspace.h"
+
+namespace kelvo {
+
+namespace {
+
+// The box comparing the two accounts: "Now" above "Next".
+class SidesBox : public QWidget {
+public:
+    SidesBox(const RoleSwitchPreview& preview, const RoleSwitch::Texts& texts, QWidget* parent) : QWidget(parent) {
+        auto* column = new QVBoxLayout(this);
+        column->setContentsMargins(0, 0, 0, 0);
+        column->setSpacing(0);
+        column->addWidget(side(trKit("Now"), preview.from, texts.fromBalance));
+        column->addWidget(side(trKit("Next"), preview.to, texts.toBalance));
+        Painting::followTheme(this);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        Painting::roundedBox(painter, QRectF(rect()), 8, Theme::color(ColorRole::bgSurface), Theme::color(ColorRole::border), 1);
+        for (QWidget* row : rows_)
+            Painting::hairline(painter, QRectF(row->geometry()), Painting::LineEdge::bottom, ColorRole::borderSubtle,
+                               layoutDirection());
+    }
+
+private:
+    QWidget* side(const QString& label, const Account& account, const QString& money) {
+        auto* row = new QWidget(this);
+        auto* layout = new QHBoxLayout(row);
+        layout->setContentsMargins(12, 10, 12, 10);
+        layout->setSpacing(12);
+        auto* tag = new TextLabel(Theme::uiSmall(), ColorRole::textTertiary, row);
+        tag->setFixedWidth(44);
+        tag->setText(label);
+        layout->addWidget(tag);
+        auto* name = new TextLabel(Theme::uiMedium(), ColorRole::textPrimary, row);
+        name->setWraps(true);
+        name->setText(QString::fromStdString(account.displayName()));
+        layout->addWidget(name, 1);
+        layout->addSpacing(8);
+        auto* amount = new TextLabel(Theme::amount(12, QFont::DemiBold), ColorRole::textPrimary, row);
+        amount->setText(money);
+        layout->addWidget(amount);
+        rows_.push_back(row);
+        return row;
+    }
+    std::vector<QWidget*> rows_;
+};
+
+} // namespace
+
+RoleSwitchSheet::RoleSwitchSheet(AppStore& store, RoleSwitchPreview preview, std::function<bool()> confirm,
+                                 std::function<void()> close, QWidget* parent)
+    : QWidget(parent) {
+    setObjectName(QStringLiteral("roleSwitchSheet"));
+    setFixedWidth(520);
+    const RoleSwitch::Texts texts = RoleSwitch::texts(preview, store.workspace().reporting);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+    auto* body = new QWidget(this);
+    auto* column = new QVBoxLayout(body);
+    column->setContentsMargins(24, 24, 24, 24);
+    column->setSpacing(14);
+    auto* title = new TextLabel(Theme::system(18, QFont::DemiBold), ColorRole::textPrimary, body);
+    title->setWraps(true);
+    title->setText(texts.title);
+    column->addWidget(title);
+    column->addWidget(new SidesBox(preview, texts, body));
+    auto* explanation = new TextLabel(Theme::ui(), ColorRole::textSecondary, body);
+    explanation->setWraps(true);
+    explanation->setText(texts.explanation);
+    column->addWidget(explanation);
+    if (texts.openNotice) {
+        auto* notice = new NoticeCard(body);
+        notice->setProps({QStringLiteral("info.circle"), *texts.openNotice, NoticeCard::Tone::neutral, std::nullopt,
+                          std::nullopt});
+        column->addWidget(notice);
+    }
+    auto* footnote = new TextLabel(Theme::uiSmall(), ColorRole::textTertiary, body);
+    footnote->setWraps(true);
+    footnote->setText(trKit("You can switch back here any time."));
+    column->addWidget(footnote);
+    outer->addWidget(body);
+    auto* footer = new QWidget(this);
+    auto* row = new QHBoxLayout(footer);
+    row->setContentsMargins(24, 14, 24, 14);
+    row->setSpacing(8);
+    row->addStretch(1);
+    auto* cancel = new StyledButton(footer);
+    cancel->setObjectName(QStringLiteral("roleSwitchCancel"));
+    cancel->setProps({QString::fromUtf8(textKey("Cancel"))});
+    cancel->onClick = [close] {
+        if (close) close();
+    };
+    row->addWidget(cancel);
+    auto* confirmButton = new StyledButton(footer);
+    confirmButton->setObjectName(QStringLiteral("roleSwitchConfirm"));
+    confirmButton->setProps({texts.confirm, true});
+    confirmButton->onClick = [confirm, close] {
+        if (confirm && confirm() && close) close();
+    };
+    row->addWidget(confirmButton);
+    outer->addWidget(footer);
+    Painting::followTheme(this);
+}
+
+void RoleSwitchSheet::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), Theme::color(ColorRole::bgElevated));
+    const QWidget* footer = layout()->itemAt(1)->widget();
+    Painting::hairline(painter, QRectF(footer->geometry()), Painting::LineEdge::top, ColorRole::border, layoutDirection());
+}
+
+} // namespace kelvo
+
+#include "moc_RoleSwitchSheet.cpp"

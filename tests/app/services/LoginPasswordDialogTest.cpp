@@ -1,0 +1,101 @@
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "app/l10n/L10n.h"
+#include "app/l10n/Tr.h"
+#include "app/services/LoginPasswordDialog.h"
+#include "app/views/kit/Theme.h"
+#include "support/TempFolder.h"
+
+namespace kelvo {
+namespace {
+
+using Outcome = PasswordAnswer::Outcome;
+
+// A check that takes "right" only and lists what it was given.
+struct DialogFixture {
+    std::vector<std::string> checked;
+    AppLock::PasswordCheck check() {
+        return [this](TypedPassword password, std::function<void(PasswordAnswer)> done) {
+            checked.emplace_back(password.text());
+            done({checked.back() == "right" ? Outcome::accepted : Outcome::wrong, {}, {}});
+        };
+    }
+};
+
+// The request `ask` put up.
+LoginPasswordDialog* shownDialog() {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        auto* dialog = qobject_cast<LoginPasswordDialog*>(widget);
+        if (dialog != nullptr && dialog->isVisible()) return dialog;
+    }
+    return nullptr;
+}
+
+void type(QLineEdit* field, const QString& text) {
+    QTest::keyClicks(field, text);
+    QTest::keyClick(field, Qt::Key_Return);
+}
+
+TEST(LoginPasswordDialogTest, AWrongPasswordSaysSoAndTheRightOneFinishes) {
+    DialogFixture f;
+    std::vector<bool> outcomes;
+    LoginPasswordDialog::ask(QStringLiteral("turn on the lock for Kelvo"), f.check(),
+                             [&outcomes](bool accepted) { outcomes.push_back(accepted); });
+    LoginPasswordDialog* dialog = shownDialog();
+    ASSERT_NE(dialog, nullptr);
+
+    type(dialog->field(), QString());
+    type(dialog->field(), QStringLiteral("wrong"));
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_TRUE(dialog->field()->text().isEmpty()) << "the password leaves the field";
+    EXPECT_EQ(dialog->message().toStdString(), "That password is wrong. Try again.");
+    EXPECT_TRUE(outcomes.empty());
+
+    const QPointer<LoginPasswordDialog> gone(dialog);
+    type(dialog->field(), QStringLiteral("right"));
+    EXPECT_EQ(outcomes, std::vector<bool>{true});
+    QTRY_VERIFY(gone.isNull());
+    EXPECT_EQ(f.checked, (std::vector<std::string>{"wrong", "right"})) << "an empty field checks nothing";
+}
+
+TEST(LoginPasswordDialogTest, EscapeGivesUp) {
+    DialogFixture f;
+    std::vector<bool> outcomes;
+    LoginPasswordDialog::ask(QStringLiteral("turn on the lock for Kelvo"), f.check(),
+                             [&outcomes](bool accepted) { outcomes.push_back(accepted); });
+    LoginPasswordDialog* dialog = shownDialog();
+    ASSERT_NE(dialog, nullptr);
+    QTest::keyClick(dialog->field(), Qt::Key_Escape);
+    EXPECT_EQ(outcomes, std::vector<bool>{false});
+    EXPECT_TRUE(f.checked.empty());
+}
+
+// Writes the request in light, dark and Arabic into the folder KELVO_LOCK_SHOTS names, to be
+// looked at; without it, only checks that the card lays out at its width.
+TEST(LoginPasswordDialogTest, RendersInLightDarkAndArabic) {
+    const QString shots = qEnvironmentVariable("KELVO_LOCK_SHOTS");
+    DialogFixture f;
+    for (const auto& [name, dark, language] : std::vector<std::tuple<const char*, bool, AppLanguage>>{
+             {"light", false, AppLanguage::en}, {"dark", true, AppLanguage::en}, {"arabic", false, AppLanguage::ar}}) {
+        SCOPED_TRACE(name);
+        L10n::use(language);
+        Theme::setAppearanceSetting(dark ? AppearanceSetting::dark : AppearanceSetting::light);
+        LoginPasswordDialog dialog(kelvo::tr("turn on the lock for Kelvo"), f.check());
+        dialog.show();
+        type(dialog.field(), QStringLiteral("wrong"));
+        dialog.adjustSize();
+        EXPECT_EQ(dialog.width(), 380);
+        EXPECT_GE(dialog.height(), dialog.sizeHint().height());
+        if (!shots.isEmpty()) dialog.grab().save(QDir(shots).filePath(QStringLiteral("password-%1.png").arg(name)));
+    }
+    L10n::use(AppLanguage::en);
+    Theme::setAppearanceSetting(AppearanceSetting::light);
+}
+
+} // namespace
+} // namespace kelvo
