@@ -2887,5 +2887,25 @@
         <source>Type your login password to allow this.</source>
         <translation>اكتب كلمة مرور تسجيل الدخول للسماح بذلك.</translation>
     </message>
+    <message>
+        <source>%@ · no rate</source>
+        <translation>%@ · لا سعر</translation>
+    </message>
+    <message>
+        <source>Balances</source>
+        <translation>الأرصدة</translation>
+    </message>
+    <message>
+        <source>Recent activity</source>
+        <translation>النشاط الأخير</translation>
+    </message>
+    <message>
+        <source>in %@</source>
+        <translation>بـ %@</translation>
+    </message>
+    <message>
+        <source>rate</source>
+        <translation>السعر</translation>
+    </message>
 </context>
 </TS>

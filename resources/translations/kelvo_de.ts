@@ -2527,5 +2527,25 @@
         <source>Type your login password to allow this.</source>
         <translation>Geben Sie Ihr Anmeldepasswort ein, um dies zu erlauben.</translation>
     </message>
+    <message>
+        <source>%@ · no rate</source>
+        <translation>%@ · kein Kurs</translation>
+    </message>
+    <message>
+        <source>Balances</source>
+        <translation>Salden</translation>
+    </message>
+    <message>
+        <source>Recent activity</source>
+        <translation>Letzte Aktivität</translation>
+    </message>
+    <message>
+        <source>in %@</source>
+        <translation>in %@</translation>
+    </message>
+    <message>
+        <source>rate</source>
+        <translation>Kurs</translation>
+    </message>
 </context>
 </TS>

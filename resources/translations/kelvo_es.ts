@@ -2527,5 +2527,25 @@
         <source>Type your login password to allow this.</source>
         <translation>Escribe tu contraseña de inicio de sesión para permitirlo.</translation>
     </message>
+    <message>
+        <source>%@ · no rate</source>
+        <translation>%@ · sin tipo de cambio</translation>
+    </message>
+    <message>
+        <source>Balances</source>
+        <translation>Saldos</translation>
+    </message>
+    <message>
+        <source>Recent activity</source>
+        <translation>Actividad reciente</translation>
+    </message>
+    <message>
+        <source>in %@</source>
+        <translation>en %@</translation>
+    </message>
+    <message>
+        <source>rate</source>
+        <translation>tipo</translation>
+    </message>
 </context>
 </TS>

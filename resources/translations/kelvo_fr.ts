@@ -2527,5 +2527,25 @@
         <source>Type your login password to allow this.</source>
         <translation>Saisissez le mot de passe de votre session pour l’autoriser.</translation>
     </message>
+    <message>
+        <source>%@ · no rate</source>
+        <translation>%@ · aucun taux</translation>
+    </message>
+    <message>
+        <source>Balances</source>
+        <translation>Soldes</translation>
+    </message>
+    <message>
+        <source>Recent activity</source>
+        <translation>Activité récente</translation>
+    </message>
+    <message>
+        <source>in %@</source>
+        <translation>en %@</translation>
+    </message>
+    <message>
+        <source>rate</source>
+        <translation>taux</translation>
+    </message>
 </context>
 </TS>

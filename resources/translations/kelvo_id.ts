@@ -2527,5 +2527,25 @@
         <source>Type your login password to allow this.</source>
         <translation>Ketik kata sandi masuk Anda untuk mengizinkannya.</translation>
     </message>
+    <message>
+        <source>%@ · no rate</source>
+        <translation>%@ · tanpa kurs</translation>
+    </message>
+    <message>
+        <source>Balances</source>
+        <translation>Saldo</translation>
+    </message>
+    <message>
+        <source>Recent activity</source>
+        <translation>Aktivitas terbaru</translation>
+    </message>
+    <message>
+        <source>in %@</source>
+        <translation>dalam %@</translation>
+    </message>
+    <message>
+        <source>rate</source>
+        <translation>kurs</translation>
+    </message>
 </context>
 </TS>

@@ -2527,5 +2527,25 @@
         <source>Type your login password to allow this.</source>
         <translation>許可するには、ログインパスワードを入力してください。</translation>
     </message>
+    <message>
+        <source>%@ · no rate</source>
+        <translation>%@ · レートなし</translation>
+    </message>
+    <message>
+        <source>Balances</source>
+        <translation>残高</translation>
+    </message>
+    <message>
+        <source>Recent activity</source>
+        <translation>最近の動き</translation>
+    </message>
+    <message>
+        <source>in %@</source>
+        <translation>%@ 換算</translation>
+    </message>
+    <message>
+        <source>rate</source>
+        <translation>レート</translation>
+    </message>
 </context>
 </TS>

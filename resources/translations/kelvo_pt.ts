@@ -2527,5 +2527,25 @@
         <source>Type your login password to allow this.</source>
         <translation>Digite sua senha de login para permitir.</translation>
     </message>
+    <message>
+        <source>%@ · no rate</source>
+        <translation>%@ · sem taxa</translation>
+    </message>
+    <message>
+        <source>Balances</source>
+        <translation>Saldos</translation>
+    </message>
+    <message>
+        <source>Recent activity</source>
+        <translation>Atividade recente</translation>
+    </message>
+    <message>
+        <source>in %@</source>
+        <translation>em %@</translation>
+    </message>
+    <message>
+        <source>rate</source>
+        <translation>taxa</translation>
+    </message>
 </context>
 </TS>

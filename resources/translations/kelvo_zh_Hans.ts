@@ -2527,5 +2527,25 @@
         <source>Type your login password to allow this.</source>
         <translation>输入你的登录密码以允许此操作。</translation>
     </message>
+    <message>
+        <source>%@ · no rate</source>
+        <translation>%@ · 无汇率</translation>
+    </message>
+    <message>
+        <source>Balances</source>
+        <translation>余额</translation>
+    </message>
+    <message>
+        <source>Recent activity</source>
+        <translation>最近活动</translation>
+    </message>
+    <message>
+        <source>in %@</source>
+        <translation>以 %@ 计</translation>
+    </message>
+    <message>
+        <source>rate</source>
+        <translation>汇率</translation>
+    </message>
 </context>
 </TS>

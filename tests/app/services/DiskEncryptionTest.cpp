@@ -4,6 +4,10 @@
 #include <string>
 #include <vector>
 
+#include <QCoreApplication>
+#include <QTest>
+#include <QThread>
+
 #include <gtest/gtest.h>
 
 #include "app/services/DiskEncryption.h"
@@ -108,6 +112,18 @@ TEST(DiskEncryptionTest, ALoopOfDeviceLinksEndsTheWalk) {
     fs::create_directory_symlink("../../class/block/dm-5", folder / "sys" / "dev" / "block" / "254:5");
     test::writeText(folder / "mountinfo", mountLine(20, "254:5", "/", "ext4", "/dev/dm-5"));
     EXPECT_EQ(DiskEncryption::isOn({folder / "sys", folder / "mountinfo", "/home/ann"}), false);
+}
+
+TEST(DiskEncryptionTest, TheHomeFolderIsLookedAtOffTheMainThreadAndAnsweredOnIt) {
+    bool answered = false;
+    bool onMainThread = false;
+    DiskEncryption::isOnInBackground([&](std::optional<bool>) {
+        answered = true;
+        onMainThread = QThread::currentThread() == QCoreApplication::instance()->thread();
+    });
+    EXPECT_FALSE(answered) << "the caller does not wait";
+    QTRY_VERIFY_WITH_TIMEOUT(answered, 10000);
+    EXPECT_TRUE(onMainThread);
 }
 
 } // namespace

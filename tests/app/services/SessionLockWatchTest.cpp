@@ -10,12 +10,15 @@
 
 #include <gtest/gtest.h>
 
+#include "app/services/AppLock.h"
 #include "app/services/SessionLockWatch.h"
+#include "core/preferences/Preferences.h"
 #include "support/ChildRun.h"
+#include "support/TempFolder.h"
 
 // The watch listens on a private session bus that `dbus-run-session` gives a second run of this
 // program, where stand-ins own the names of logind and of the screen saver; the same bus plays
-// the system bus.
+// the system bus. A started app lock listens there too.
 
 namespace kelvo {
 namespace {
@@ -101,13 +104,35 @@ TEST(SessionLockWatchChild, TellsSleepAndLocksFromTheirOwnServicesOnly) {
     test::sayChildOutcome();
 }
 
-TEST(SessionLockWatchTest, TellsSleepAndLocksFromTheirOwnServicesOnly) {
+TEST(SessionLockWatchChild, TheStartedAppLockLocksWhenTheScreenSaverStarts) {
+    if (!qEnvironmentVariableIsSet("KELVO_LOCK_WATCH_CHILD")) GTEST_SKIP() << "started by SessionLockWatchTest only";
+    QDBusConnection saver = connectionNamed(QStringLiteral("saver"));
+    ASSERT_TRUE(saver.registerService(QStringLiteral("org.freedesktop.ScreenSaver")));
+    test::TempFolder folder;
+    Preferences preferences(folder / "preferences.json");
+    AppLock lock(preferences, [](TypedPassword, std::function<void(PasswordAnswer)> done) { done(PasswordAnswer{}); });
+    lock.start(false);
+    preferences.set("lockEnabled", JSONValue(true));
+    QTest::qWait(200); // the lock's watch is listening
+    ASSERT_TRUE(saver.send(QDBusMessage::createSignal(QStringLiteral("/org/freedesktop/ScreenSaver"),
+                                                      QStringLiteral("org.freedesktop.ScreenSaver"),
+                                                      QStringLiteral("ActiveChanged"))
+                           << true));
+    QTRY_VERIFY_WITH_TIMEOUT(lock.isLocked(), 10000);
+    test::sayChildOutcome();
+}
+
+TEST(SessionLockWatchTest, SleepAndLocksOnThePrivateBus) {
     const QString runner = QStandardPaths::findExecutable(QStringLiteral("dbus-run-session"));
     if (runner.isEmpty())
         GTEST_SKIP() << "dbus-run-session is not installed (package dbus-daemon; scripts/bootstrap installs it)";
-    test::expectChildPasses(QStringLiteral("SessionLockWatchChild.TellsSleepAndLocksFromTheirOwnServicesOnly"),
-                            {{"KELVO_LOCK_WATCH_CHILD", "1"}, {"KELVO_PRIVATE_SESSION_BUS", "1"}},
-                            {runner, QStringLiteral("--")});
+    for (const char* child : {"SessionLockWatchChild.TellsSleepAndLocksFromTheirOwnServicesOnly",
+                              "SessionLockWatchChild.TheStartedAppLockLocksWhenTheScreenSaverStarts"}) {
+        SCOPED_TRACE(child);
+        test::expectChildPasses(QString::fromLatin1(child),
+                                {{"KELVO_LOCK_WATCH_CHILD", "1"}, {"KELVO_PRIVATE_SESSION_BUS", "1"}},
+                                {runner, QStringLiteral("--")});
+    }
 }
 
 } // namespace

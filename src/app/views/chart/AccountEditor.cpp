@@ -274,6 +274,7 @@ QWidget* AccountEditor::buildForm() {
         edit([](AccountForm::Form&) {});
     };
     nameColumn->addWidget(nameField);
+    nameColumn->addStretch(1);
     nameCode->addLayout(nameColumn, 1);
     auto* codeField = new TextField(form);
     codeField->setObjectName(QStringLiteral("accountCode"));

@@ -15,6 +15,9 @@
 #include "app/views/chart/RoleTag.h"
 #include "app/views/chart/model/AccountPanelModel.h"
 #include "app/views/chart/model/ChartRows.h"
+#include "app/views/chart/model/PanelCards.h"
+#include "app/l10n/L10n.h"
+#include "core/base/BidiText.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/Text.h"
 #include "app/views/kit/controls/Buttons.h"
@@ -60,6 +63,49 @@ SymbolButton* barButton(const QString& symbol, const QString& help, QWidget* par
     iconHelp(button, help);
     return button;
 }
+
+// The currency card's frame: a rounded box on the elevated colour at half strength.
+class CurrencyCardFrame : public QWidget {
+public:
+    explicit CurrencyCardFrame(QWidget* parent) : QWidget(parent) { Painting::followTheme(this); }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        Painting::roundedBox(painter, QRectF(rect()), 8, Painting::tinted(ColorRole::bgElevated, 0.5),
+                             Theme::color(ColorRole::border), 1);
+    }
+};
+
+// One row of the card, with its hairline.
+class CardRow : public QWidget {
+public:
+    explicit CardRow(QWidget* parent) : QWidget(parent) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        Painting::hairline(painter, QRectF(rect()), Painting::LineEdge::bottom, ColorRole::borderSubtle, layoutDirection());
+    }
+};
+
+// The currency's 6-point dot.
+class Dot : public QWidget {
+public:
+    Dot(ColorRole role, QWidget* parent) : QWidget(parent), role_(role) { setFixedSize(6, 14); }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(Theme::color(role_));
+        painter.drawEllipse(QRectF(0, 4, 6, 6));
+    }
+
+private:
+    ColorRole role_;
+};
 
 } // namespace
 
@@ -219,6 +265,8 @@ void AccountPanel::rebuild() {
         bodyColumn->addWidget(notice);
     }
 
+    if (account.currencies.size() >= 2) bodyColumn->addWidget(currencyCard(books, account, body));
+
     // Facts.
     auto* facts = new QWidget(body);
     auto* factsColumn = new QVBoxLayout(facts);
@@ -253,6 +301,10 @@ void AccountPanel::rebuild() {
                      : kelvo::tr("Not yet"));
     }
     bodyColumn->addWidget(facts);
+    const PanelCards::Recent recent = PanelCards::recent(
+        account, found == labels.entries.end() ? std::span<const JournalEntry* const>() : std::span(found->second),
+        props_.asOf);
+    if (recent.count > 0) bodyColumn->addWidget(recentActivity(recent, body));
     bodyColumn->addStretch(1);
     scroll->setWidget(body);
     scroll->setWidgetResizable(true);
@@ -307,6 +359,116 @@ void AccountPanel::rebuild() {
     }
     footerRow->addWidget(primary);
     column->addWidget(footer);
+}
+
+QWidget* AccountPanel::recentActivity(const PanelCards::Recent& recent, QWidget* parent) {
+    auto* section = new QWidget(parent);
+    section->setObjectName(QStringLiteral("panelRecent"));
+    auto* column = new QVBoxLayout(section);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(4);
+    auto* head = new QHBoxLayout;
+    auto* title = new PanelSectionTitle(section);
+    title->setProps({QString::fromUtf8(textKey("Recent activity")), QString::number(recent.count)});
+    head->addWidget(title, 1);
+    auto* open = new LinkButton(section);
+    open->setObjectName(QStringLiteral("recentOpenLedger"));
+    open->setTitle(kelvo::tr("Open in ledger"));
+    open->onClick = [this] {
+        const Uuid id = props_.account.id;
+        store_.editState<LedgerState>([&](LedgerState& state) { state.ledgerAccountID = id; });
+        store_.setScreen(Screen::generalLedger);
+    };
+    head->addWidget(open);
+    column->addLayout(head);
+    column->addSpacing(4);
+    const CurrencyCode reporting = store_.workspace().reporting;
+    for (const PanelCards::RecentRow& row : recent.rows) {
+        auto* button = new TappableRow(section);
+        button->setFixedHeight(28);
+        auto* line = new QHBoxLayout(button);
+        line->setContentsMargins(0, 0, 0, 0);
+        line->setSpacing(10);
+        auto* date = new TextLabel(Theme::uiSmall(), ColorRole::textTertiary, button);
+        date->setFixedWidth(50);
+        date->setText(QString::fromStdString(Format::formatted(row.entry->date, "MMMd", false, Format::state().language)));
+        line->addWidget(date);
+        auto* memo = new TextLabel(Theme::uiSmall(), ColorRole::textPrimary, button);
+        memo->setElide(Qt::ElideRight);
+        memo->setText(QString::fromStdString(row.entry->memo));
+        line->addWidget(memo, 1);
+        line->addSpacing(8);
+        QString amount = QString::fromStdString(Format::plain(row.amount, reporting.minorUnits()));
+        if (row.moneyIn)
+            amount = QString::fromStdString(
+                BidiText::signedNumber("+", amount.toStdString(), L10n::language() == AppLanguage::ar));
+        auto* figure = new TextLabel(Theme::amount(11), row.moneyIn ? ColorRole::positive : ColorRole::textPrimary, button);
+        figure->setText(amount);
+        line->addWidget(figure);
+        const Uuid id = row.entry->id;
+        button->onClick = [this, id] {
+            store_.setSelectedEntryID(id);
+            store_.setScreen(Screen::transactions);
+        };
+        column->addWidget(button);
+    }
+    return section;
+}
+
+QWidget* AccountPanel::currencyCard(const Workspace& books, const Account& account, QWidget* parent) {
+    auto* card = new CurrencyCardFrame(parent);
+    card->setObjectName(QStringLiteral("panelCurrencies"));
+    auto* column = new QVBoxLayout(card);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    const auto row = [&](QWidget* content) {
+        auto* holder = new CardRow(card);
+        auto* layout = new QHBoxLayout(holder);
+        layout->setContentsMargins(12, 9, 12, 9);
+        layout->setSpacing(8);
+        layout->addWidget(content, 1);
+        column->addWidget(holder);
+        return holder;
+    };
+    auto* header = new QWidget;
+    auto* headerLayout = new QHBoxLayout(header);
+    headerLayout->setContentsMargins(0, 0, 0, 0);
+    auto* balances = new TextLabel(Theme::uiMedium(), ColorRole::textPrimary, header);
+    balances->setText(trKit("Balances"));
+    headerLayout->addWidget(balances);
+    headerLayout->addStretch(1);
+    auto* rateHead = new TextLabel(Theme::uiSmall(), ColorRole::textTertiary, header);
+    rateHead->setText(kelvo::tr("rate") + QStringLiteral(" · ") +
+                      kelvo::tr("in %@", QString::fromStdString(books.reporting.rawValue())));
+    headerLayout->addWidget(rateHead);
+    row(header);
+    for (const PanelCards::CurrencyRow& currency : PanelCards::currencyRows(books, account, props_.asOf)) {
+        auto* content = new QWidget;
+        auto* layout = new QHBoxLayout(content);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setSpacing(8);
+        layout->addWidget(new Dot(currency.dot, content), 0, Qt::AlignTop);
+        auto* texts = new QVBoxLayout;
+        texts->setSpacing(2);
+        auto* native = new TextLabel(Theme::amount(12, QFont::DemiBold), ColorRole::textPrimary, content);
+        native->setText(QString::fromStdString(Format::money(currency.native.amount, currency.currency)));
+        texts->addWidget(native);
+        const QString code = QString::fromStdString(currency.currency.rawValue());
+        const bool missing = !currency.isReporting && !currency.rate;
+        auto* rate = new TextLabel(Theme::system(11), missing ? ColorRole::warning : ColorRole::textTertiary, content);
+        rate->setText(currency.isReporting ? code
+                      : missing            ? kelvo::tr("%@ · no rate", code)
+                                           : code + QStringLiteral(" · ") +
+                                      PanelCards::rateText(*currency.rate, currency.currency, books.reporting));
+        texts->addWidget(rate);
+        layout->addLayout(texts, 1);
+        auto* converted = new TextLabel(Theme::amount(12), ColorRole::textPrimary, content);
+        converted->setText(currency.converted ? QString::fromStdString(Format::money(*currency.converted, books.reporting))
+                                              : QStringLiteral("—"));
+        layout->addWidget(converted, 0, Qt::AlignTop);
+        row(content);
+    }
+    return card;
 }
 
 void AccountPanel::setArchived(bool archived) {

@@ -9,6 +9,7 @@
 #include "core/base/Uuid.h"
 #include "core/dates/LocalDate.h"
 #include "app/views/chart/model/ChartRows.h"
+#include "app/views/chart/model/PanelCards.h"
 #include "core/records/Account.h"
 
 class QVBoxLayout;
@@ -48,6 +49,8 @@ protected:
 
 private:
     void rebuild();
+    QWidget* recentActivity(const PanelCards::Recent& recent, QWidget* parent);
+    QWidget* currencyCard(const Workspace& books, const Account& account, QWidget* parent);
     void setArchived(bool archived);
     void confirmArchive();
     void confirmDelete();

@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include "app/views/chart/model/AccountPanelModel.h"
+#include "app/views/chart/model/PanelCards.h"
+#include "support/WorkspaceBooks.h"
+
+namespace kelvo::panel_cards_test {
+namespace {
+
+using namespace test;
+
+std::vector<const JournalEntry*> pointers(const Workspace& books) {
+    std::vector<const JournalEntry*> result;
+    for (const JournalEntry& entry : books.entries) result.push_back(&entry);
+    return result;
+}
+
+TEST(PanelCardsTest, RecentKeepsFivePostedEntriesNewestFirstByDateThenNumberAsText) {
+    WorkspaceBooks b;
+    const Account bank = b.account("1010", "Bank", AccountType::asset, true);
+    const Account sales = b.account("4000", "Sales", AccountType::income);
+    for (int i = 1; i <= 12; ++i) b.post("2026-01-05", {{bank, "10", "0"}, {sales, "0", "10"}});
+    b.post("2026-03-01", {{bank, "0", "5"}, {sales, "5", "0"}}, EntryStatus::draft);
+    b.post("2027-01-01", {{bank, "1", "0"}, {sales, "0", "1"}});
+    const PanelCards::Recent recent = PanelCards::recent(bank, pointers(b.books), LocalDate(2026, 12, 31));
+    EXPECT_EQ(recent.count, 12);
+    ASSERT_EQ(recent.rows.size(), 5U);
+    // Numbers compare as text on one date: 9 before 8 before ... before 12, 11, 10.
+    EXPECT_EQ(recent.rows[0].entry->number, "9");
+    EXPECT_EQ(recent.rows[4].entry->number, "5");
+    EXPECT_TRUE(recent.rows[0].moneyIn);
+    // Income reads positive on the income account.
+    const PanelCards::Recent income = PanelCards::recent(sales, pointers(b.books), LocalDate(2026, 12, 31));
+    EXPECT_EQ(income.rows[0].amount, dec("10"));
+    EXPECT_FALSE(income.rows[0].moneyIn);
+    EXPECT_EQ(PanelCards::recent(bank, pointers(b.books), LocalDate(2025, 12, 31)).count, 0);
+}
+
+TEST(PanelCardsTest, CurrencyRowsConvertAtTheRateOrShowNone) {
+    WorkspaceBooks b;
+    Account wallet = b.account("1020", "Wallet", AccountType::asset, true);
+    wallet.currencies = {CurrencyCode::usd(), CurrencyCode::eur(), CurrencyCode::sgd()};
+    b.books.accounts.replace(0, wallet);
+    const Account sales = b.account("4000", "Sales", AccountType::income);
+    b.post("2026-01-05", {{wallet, "90", "0", CurrencyCode::eur(), "0.9"}, {sales, "0", "100"}});
+    b.books.rates.set(ExchangeRate{CurrencyCode::eur(), LocalDate(2026, 1, 1), dec("0.9")});
+    const std::vector<PanelCards::CurrencyRow> rows = PanelCards::currencyRows(b.books, wallet, LocalDate(2026, 12, 31));
+    ASSERT_EQ(rows.size(), 3U);
+    EXPECT_TRUE(rows[0].isReporting);
+    EXPECT_EQ(rows[0].dot, ColorRole::chartLine);
+    EXPECT_EQ(rows[1].native.amount, dec("90"));
+    EXPECT_EQ(rows[1].converted, dec("100"));
+    EXPECT_EQ(rows[1].dot, ColorRole::warning);
+    EXPECT_FALSE(rows[2].rate);
+    EXPECT_FALSE(rows[2].converted);
+    EXPECT_EQ(PanelCards::rateText(dec("0"), CurrencyCode::eur(), CurrencyCode::usd()), QStringLiteral("—"));
+    EXPECT_EQ(PanelCards::rateText(dec("0.5"), CurrencyCode::eur(), CurrencyCode::usd()), QStringLiteral("1 EUR = 2.0000 USD"));
+}
+
+TEST(PanelCardsTest, StatusPerAccountKind) {
+    WorkspaceBooks b;
+    b.books.tax.fiscalYearStartMonth = 4;
+    const Account bank = b.account("1010", "Bank", AccountType::asset, true);
+    const Account sales = b.account("4000", "Sales", AccountType::income);
+    const Account loan = b.account("2500", "Loan", AccountType::liability);
+    const Account unused = b.account("6000", "Unused", AccountType::expense);
+    b.post("2025-06-01", {{bank, "10", "0"}, {sales, "0", "10"}});
+    b.post("2025-07-02", {{bank, "10", "0"}, {loan, "0", "10"}});
+    const auto status = [&](const Account& account, LocalDate asOf) {
+        std::vector<const JournalEntry*> entries;
+        for (const JournalEntry& entry : b.books.entries)
+            for (const JournalLine& line : entry.lines)
+                if (line.accountID == account.id) {
+                    entries.push_back(&entry);
+                    break;
+                }
+        return AccountPanelModel::status(b.books, account, AccountPanelModel::activity(b.books, entries, asOf), asOf,
+                                         std::nullopt)
+            .text;
+    };
+    EXPECT_EQ(status(unused, LocalDate(2026, 1, 1)), QStringLiteral("No entries yet"));
+    EXPECT_EQ(status(bank, LocalDate(2026, 1, 1)), QStringLiteral("Never reconciled · 2 entries"));
+    EXPECT_EQ(status(loan, LocalDate(2026, 1, 1)), QStringLiteral("one entry · last Jul 2"));
+    // An April fiscal year: the head names its start, and a year without entries says since when.
+    EXPECT_EQ(status(sales, LocalDate(2026, 1, 1)), QStringLiteral("Earned since Apr 1, 2025 · one entry"));
+    EXPECT_EQ(status(sales, LocalDate(2026, 5, 1)), QStringLiteral("Earned since Apr 1, 2026 · nothing since June 2025"));
+}
+
+} // namespace
+} // namespace kelvo::panel_cards_test
