@@ -2907,5 +2907,21 @@
         <source>rate</source>
         <translation>السعر</translation>
     </message>
+    <message>
+        <source>%@ fixes the separators for all its invoices, so this %@ invoice is written %@, not %@.</source>
+        <translation>يثبّت %@ الفواصل لكل فواتيره، لذا تُكتب هذه الفاتورة بـ%@ هكذا %@، لا %@.</translation>
+    </message>
+    <message>
+        <source>This invoice is in %@ and %@, so amounts are written %@.</source>
+        <translation>هذه الفاتورة بـ%@ و%@، لذا تُكتب المبالغ هكذا %@.</translation>
+    </message>
+    <message>
+        <source>Your books stay in %@ (%@).</source>
+        <translation>تبقى دفاترك بـ%@ (%@).</translation>
+    </message>
+    <message>
+        <source>How amounts are written on this invoice</source>
+        <translation>كيف تُكتب المبالغ في هذه الفاتورة</translation>
+    </message>
 </context>
 </TS>

@@ -2547,5 +2547,21 @@
         <source>rate</source>
         <translation>Kurs</translation>
     </message>
+    <message>
+        <source>%@ fixes the separators for all its invoices, so this %@ invoice is written %@, not %@.</source>
+        <translation>%@ legt die Trennzeichen für alle Rechnungen fest, daher wird diese Rechnung auf %@ als %@ geschrieben, nicht %@.</translation>
+    </message>
+    <message>
+        <source>This invoice is in %@ and %@, so amounts are written %@.</source>
+        <translation>Diese Rechnung ist auf %@ und in %@, daher werden Beträge als %@ geschrieben.</translation>
+    </message>
+    <message>
+        <source>Your books stay in %@ (%@).</source>
+        <translation>Deine Bücher bleiben in %@ (%@).</translation>
+    </message>
+    <message>
+        <source>How amounts are written on this invoice</source>
+        <translation>So werden Beträge auf dieser Rechnung geschrieben</translation>
+    </message>
 </context>
 </TS>

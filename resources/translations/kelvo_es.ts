@@ -2547,5 +2547,21 @@
         <source>rate</source>
         <translation>tipo</translation>
     </message>
+    <message>
+        <source>%@ fixes the separators for all its invoices, so this %@ invoice is written %@, not %@.</source>
+        <translation>%@ fija los separadores de todas sus facturas, así que esta factura en %@ se escribe %@, no %@.</translation>
+    </message>
+    <message>
+        <source>This invoice is in %@ and %@, so amounts are written %@.</source>
+        <translation>Esta factura está en %@ y %@, así que los importes se escriben %@.</translation>
+    </message>
+    <message>
+        <source>Your books stay in %@ (%@).</source>
+        <translation>Tus libros siguen en %@ (%@).</translation>
+    </message>
+    <message>
+        <source>How amounts are written on this invoice</source>
+        <translation>Cómo se escriben los importes en esta factura</translation>
+    </message>
 </context>
 </TS>

@@ -2547,5 +2547,21 @@
         <source>rate</source>
         <translation>taux</translation>
     </message>
+    <message>
+        <source>%@ fixes the separators for all its invoices, so this %@ invoice is written %@, not %@.</source>
+        <translation>%@ fixe les séparateurs de toutes ses factures : cette facture en %@ s’écrit donc %@, et non %@.</translation>
+    </message>
+    <message>
+        <source>This invoice is in %@ and %@, so amounts are written %@.</source>
+        <translation>Cette facture est en %@ et en %@ : les montants s’écrivent donc %@.</translation>
+    </message>
+    <message>
+        <source>Your books stay in %@ (%@).</source>
+        <translation>Vos livres restent en %@ (%@).</translation>
+    </message>
+    <message>
+        <source>How amounts are written on this invoice</source>
+        <translation>Comment les montants s’écrivent sur cette facture</translation>
+    </message>
 </context>
 </TS>

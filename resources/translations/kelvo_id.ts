@@ -2547,5 +2547,21 @@
         <source>rate</source>
         <translation>kurs</translation>
     </message>
+    <message>
+        <source>%@ fixes the separators for all its invoices, so this %@ invoice is written %@, not %@.</source>
+        <translation>%@ menetapkan pemisah untuk semua fakturnya, jadi faktur %@ ini ditulis %@, bukan %@.</translation>
+    </message>
+    <message>
+        <source>This invoice is in %@ and %@, so amounts are written %@.</source>
+        <translation>Faktur ini dalam %@ dan %@, jadi jumlah ditulis %@.</translation>
+    </message>
+    <message>
+        <source>Your books stay in %@ (%@).</source>
+        <translation>Pembukuan Anda tetap dalam %@ (%@).</translation>
+    </message>
+    <message>
+        <source>How amounts are written on this invoice</source>
+        <translation>Cara jumlah ditulis di faktur ini</translation>
+    </message>
 </context>
 </TS>

@@ -2547,5 +2547,21 @@
         <source>rate</source>
         <translation>レート</translation>
     </message>
+    <message>
+        <source>%@ fixes the separators for all its invoices, so this %@ invoice is written %@, not %@.</source>
+        <translation>%@ はすべての請求書の区切り記号を固定しているため、この%@の請求書は %@ と書かれ、%@ ではありません。</translation>
+    </message>
+    <message>
+        <source>This invoice is in %@ and %@, so amounts are written %@.</source>
+        <translation>この請求書は%@・%@なので、金額は %@ と書かれます。</translation>
+    </message>
+    <message>
+        <source>Your books stay in %@ (%@).</source>
+        <translation>帳簿は%@のままです（%@）。</translation>
+    </message>
+    <message>
+        <source>How amounts are written on this invoice</source>
+        <translation>この請求書での金額の書き方</translation>
+    </message>
 </context>
 </TS>

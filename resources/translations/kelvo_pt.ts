@@ -2547,5 +2547,21 @@
         <source>rate</source>
         <translation>taxa</translation>
     </message>
+    <message>
+        <source>%@ fixes the separators for all its invoices, so this %@ invoice is written %@, not %@.</source>
+        <translation>%@ fixa os separadores de todas as suas faturas, por isso esta fatura em %@ escreve-se %@, não %@.</translation>
+    </message>
+    <message>
+        <source>This invoice is in %@ and %@, so amounts are written %@.</source>
+        <translation>Esta fatura está em %@ e %@, por isso os valores escrevem-se %@.</translation>
+    </message>
+    <message>
+        <source>Your books stay in %@ (%@).</source>
+        <translation>Os seus livros ficam em %@ (%@).</translation>
+    </message>
+    <message>
+        <source>How amounts are written on this invoice</source>
+        <translation>Como os valores são escritos nesta fatura</translation>
+    </message>
 </context>
 </TS>

@@ -2547,5 +2547,21 @@
         <source>rate</source>
         <translation>汇率</translation>
     </message>
+    <message>
+        <source>%@ fixes the separators for all its invoices, so this %@ invoice is written %@, not %@.</source>
+        <translation>%@ 为其所有发票固定了分隔符，因此这张%@发票写作 %@，而不是 %@。</translation>
+    </message>
+    <message>
+        <source>This invoice is in %@ and %@, so amounts are written %@.</source>
+        <translation>这张发票使用%@和%@，因此金额写作 %@。</translation>
+    </message>
+    <message>
+        <source>Your books stay in %@ (%@).</source>
+        <translation>您的账簿仍使用%@（%@）。</translation>
+    </message>
+    <message>
+        <source>How amounts are written on this invoice</source>
+        <translation>此发票上金额的写法</translation>
+    </message>
 </context>
 </TS>
