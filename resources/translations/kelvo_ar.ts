@@ -2923,5 +2923,9 @@
         <source>How amounts are written on this invoice</source>
         <translation>كيف تُكتب المبالغ في هذه الفاتورة</translation>
     </message>
+    <message>
+        <source>Printed in %@ and %@ for %@. The app’s screens keep %@.</source>
+        <translation>تُطبع بـ%@ و%@ لـ%@. تبقى شاشات التطبيق على %@.</translation>
+    </message>
 </context>
 </TS>

@@ -2923,5 +2923,9 @@
         <source>term %ld of %ld</source>
         <translation>Rate %ld von %ld</translation>
     </message>
+    <message>
+        <source>Printed in %@ and %@ for %@. The app’s screens keep %@.</source>
+        <translation>Gedruckt auf %@ und in %@ für %@. Die Ansichten der App bleiben bei %@.</translation>
+    </message>
 </context>
 </TS>

@@ -2923,5 +2923,9 @@
         <source>term %ld of %ld</source>
         <translation>plazo %ld de %ld</translation>
     </message>
+    <message>
+        <source>Printed in %@ and %@ for %@. The app’s screens keep %@.</source>
+        <translation>Se imprime en %@ y %@ para %@. Las pantallas de la app siguen con %@.</translation>
+    </message>
 </context>
 </TS>

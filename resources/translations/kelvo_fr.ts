@@ -2923,5 +2923,9 @@
         <source>term %ld of %ld</source>
         <translation>échéance %ld sur %ld</translation>
     </message>
+    <message>
+        <source>Printed in %@ and %@ for %@. The app’s screens keep %@.</source>
+        <translation>Imprimée en %@ et en %@ pour %@. Les écrans de l’app gardent %@.</translation>
+    </message>
 </context>
 </TS>

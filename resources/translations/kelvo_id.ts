@@ -2923,5 +2923,9 @@
         <source>term %ld of %ld</source>
         <translation>termin %ld dari %ld</translation>
     </message>
+    <message>
+        <source>Printed in %@ and %@ for %@. The app’s screens keep %@.</source>
+        <translation>Dicetak dalam %@ dan %@ untuk %@. Layar aplikasi tetap %@.</translation>
+    </message>
 </context>
 </TS>

@@ -2923,5 +2923,9 @@
         <source>term %ld of %ld</source>
         <translation>第%ld回（全%ld回）</translation>
     </message>
+    <message>
+        <source>Printed in %@ and %@ for %@. The app’s screens keep %@.</source>
+        <translation>%@・%@で %@ 向けに印刷されます。アプリの画面は %@ のままです。</translation>
+    </message>
 </context>
 </TS>

@@ -2923,5 +2923,9 @@
         <source>term %ld of %ld</source>
         <translation>parcela %ld de %ld</translation>
     </message>
+    <message>
+        <source>Printed in %@ and %@ for %@. The app’s screens keep %@.</source>
+        <translation>Impressa em %@ e %@ para %@. Os ecrãs da app mantêm %@.</translation>
+    </message>
 </context>
 </TS>

@@ -2923,5 +2923,9 @@
         <source>term %ld of %ld</source>
         <translation>第 %ld 期，共 %ld 期</translation>
     </message>
+    <message>
+        <source>Printed in %@ and %@ for %@. The app’s screens keep %@.</source>
+        <translation>以%@和%@为 %@ 打印。应用界面仍为 %@。</translation>
+    </message>
 </context>
 </TS>
