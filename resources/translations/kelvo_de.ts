@@ -2924,6 +2924,38 @@
         <translation>Rate %ld von %ld</translation>
     </message>
     <message>
+        <source>Entries posted straight to this account don’t belong to a bill, so they never show up as something to pay.</source>
+        <translation>Direkt auf dieses Konto gebuchte Buchungen gehören zu keiner Eingangsrechnung und erscheinen daher nie als zu zahlen.</translation>
+    </message>
+    <message>
+        <source>Entries posted straight to this account don’t belong to an invoice, so nobody is asked to pay them. Use an invoice, or post them elsewhere.</source>
+        <translation>Direkt auf dieses Konto gebuchte Buchungen gehören zu keiner Rechnung, daher wird niemand zur Zahlung aufgefordert. Verwenden Sie eine Rechnung oder buchen Sie sie anderswo.</translation>
+    </message>
+    <message>
+        <source>In the books</source>
+        <translation>In den Büchern</translation>
+    </message>
+    <message>
+        <source>Matches open bills</source>
+        <translation>Stimmt mit offenen Eingangsrechnungen überein</translation>
+    </message>
+    <message>
+        <source>Matches open invoices</source>
+        <translation>Stimmt mit offenen Rechnungen überein</translation>
+    </message>
+    <message>
+        <source>Not linked to a document</source>
+        <translation>Keinem Beleg zugeordnet</translation>
+    </message>
+    <message>
+        <source>Open bills</source>
+        <translation>Offene Eingangsrechnungen</translation>
+    </message>
+    <message>
+        <source>Open invoices</source>
+        <translation>Offene Rechnungen</translation>
+    </message>
+    <message>
         <source>Printed in %@ and %@ for %@. The app’s screens keep %@.</source>
         <translation>Gedruckt auf %@ und in %@ für %@. Die Ansichten der App bleiben bei %@.</translation>
     </message>

@@ -2924,6 +2924,38 @@
         <translation>plazo %ld de %ld</translation>
     </message>
     <message>
+        <source>Entries posted straight to this account don’t belong to a bill, so they never show up as something to pay.</source>
+        <translation>Los asientos registrados directamente en esta cuenta no pertenecen a ninguna factura de proveedor, así que nunca aparecen como algo por pagar.</translation>
+    </message>
+    <message>
+        <source>Entries posted straight to this account don’t belong to an invoice, so nobody is asked to pay them. Use an invoice, or post them elsewhere.</source>
+        <translation>Los asientos registrados directamente en esta cuenta no pertenecen a ninguna factura, así que nadie recibe la petición de pagarlos. Usa una factura o regístralos en otra cuenta.</translation>
+    </message>
+    <message>
+        <source>In the books</source>
+        <translation>En los libros</translation>
+    </message>
+    <message>
+        <source>Matches open bills</source>
+        <translation>Coincide con las facturas de proveedor abiertas</translation>
+    </message>
+    <message>
+        <source>Matches open invoices</source>
+        <translation>Coincide con las facturas abiertas</translation>
+    </message>
+    <message>
+        <source>Not linked to a document</source>
+        <translation>Sin vincular a un documento</translation>
+    </message>
+    <message>
+        <source>Open bills</source>
+        <translation>Facturas de proveedor abiertas</translation>
+    </message>
+    <message>
+        <source>Open invoices</source>
+        <translation>Facturas abiertas</translation>
+    </message>
+    <message>
         <source>Printed in %@ and %@ for %@. The app’s screens keep %@.</source>
         <translation>Se imprime en %@ y %@ para %@. Las pantallas de la app siguen con %@.</translation>
     </message>

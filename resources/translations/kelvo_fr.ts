@@ -2924,6 +2924,38 @@
         <translation>échéance %ld sur %ld</translation>
     </message>
     <message>
+        <source>Entries posted straight to this account don’t belong to a bill, so they never show up as something to pay.</source>
+        <translation>Les écritures passées directement sur ce compte n’appartiennent à aucune facture fournisseur et n’apparaissent donc jamais comme à payer.</translation>
+    </message>
+    <message>
+        <source>Entries posted straight to this account don’t belong to an invoice, so nobody is asked to pay them. Use an invoice, or post them elsewhere.</source>
+        <translation>Les écritures passées directement sur ce compte n’appartiennent à aucune facture, personne n’est donc invité à les payer. Utilisez une facture ou passez-les ailleurs.</translation>
+    </message>
+    <message>
+        <source>In the books</source>
+        <translation>Dans les livres</translation>
+    </message>
+    <message>
+        <source>Matches open bills</source>
+        <translation>Correspond aux factures fournisseurs ouvertes</translation>
+    </message>
+    <message>
+        <source>Matches open invoices</source>
+        <translation>Correspond aux factures ouvertes</translation>
+    </message>
+    <message>
+        <source>Not linked to a document</source>
+        <translation>Non lié à un document</translation>
+    </message>
+    <message>
+        <source>Open bills</source>
+        <translation>Factures fournisseurs ouvertes</translation>
+    </message>
+    <message>
+        <source>Open invoices</source>
+        <translation>Factures ouvertes</translation>
+    </message>
+    <message>
         <source>Printed in %@ and %@ for %@. The app’s screens keep %@.</source>
         <translation>Imprimée en %@ et en %@ pour %@. Les écrans de l’app gardent %@.</translation>
     </message>

@@ -2924,6 +2924,38 @@
         <translation>termin %ld dari %ld</translation>
     </message>
     <message>
+        <source>Entries posted straight to this account don’t belong to a bill, so they never show up as something to pay.</source>
+        <translation>Entri yang diposting langsung ke akun ini tidak terkait tagihan, jadi tidak pernah muncul sebagai sesuatu yang harus dibayar.</translation>
+    </message>
+    <message>
+        <source>Entries posted straight to this account don’t belong to an invoice, so nobody is asked to pay them. Use an invoice, or post them elsewhere.</source>
+        <translation>Entri yang diposting langsung ke akun ini tidak terkait faktur, jadi tidak ada yang diminta membayarnya. Gunakan faktur, atau posting ke akun lain.</translation>
+    </message>
+    <message>
+        <source>In the books</source>
+        <translation>Di pembukuan</translation>
+    </message>
+    <message>
+        <source>Matches open bills</source>
+        <translation>Cocok dengan tagihan terbuka</translation>
+    </message>
+    <message>
+        <source>Matches open invoices</source>
+        <translation>Cocok dengan faktur terbuka</translation>
+    </message>
+    <message>
+        <source>Not linked to a document</source>
+        <translation>Tidak terkait dokumen</translation>
+    </message>
+    <message>
+        <source>Open bills</source>
+        <translation>Tagihan terbuka</translation>
+    </message>
+    <message>
+        <source>Open invoices</source>
+        <translation>Faktur terbuka</translation>
+    </message>
+    <message>
         <source>Printed in %@ and %@ for %@. The app’s screens keep %@.</source>
         <translation>Dicetak dalam %@ dan %@ untuk %@. Layar aplikasi tetap %@.</translation>
     </message>

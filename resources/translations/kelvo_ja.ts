@@ -2924,6 +2924,38 @@
         <translation>第%ld回（全%ld回）</translation>
     </message>
     <message>
+        <source>Entries posted straight to this account don’t belong to a bill, so they never show up as something to pay.</source>
+        <translation>この勘定に直接記帳した仕訳はどの仕入請求書にも属さないため、支払うべきものとして表示されません。</translation>
+    </message>
+    <message>
+        <source>Entries posted straight to this account don’t belong to an invoice, so nobody is asked to pay them. Use an invoice, or post them elsewhere.</source>
+        <translation>この勘定に直接記帳した仕訳はどの請求書にも属さないため、誰にも支払いが求められません。請求書を使うか、別の勘定に記帳してください。</translation>
+    </message>
+    <message>
+        <source>In the books</source>
+        <translation>帳簿上</translation>
+    </message>
+    <message>
+        <source>Matches open bills</source>
+        <translation>未払の仕入請求書と一致</translation>
+    </message>
+    <message>
+        <source>Matches open invoices</source>
+        <translation>未入金の請求書と一致</translation>
+    </message>
+    <message>
+        <source>Not linked to a document</source>
+        <translation>書類に紐付いていない額</translation>
+    </message>
+    <message>
+        <source>Open bills</source>
+        <translation>未払の仕入請求書</translation>
+    </message>
+    <message>
+        <source>Open invoices</source>
+        <translation>未入金の請求書</translation>
+    </message>
+    <message>
         <source>Printed in %@ and %@ for %@. The app’s screens keep %@.</source>
         <translation>%@・%@で %@ 向けに印刷されます。アプリの画面は %@ のままです。</translation>
     </message>

@@ -2924,6 +2924,38 @@
         <translation>parcela %ld de %ld</translation>
     </message>
     <message>
+        <source>Entries posted straight to this account don’t belong to a bill, so they never show up as something to pay.</source>
+        <translation>Os lançamentos feitos diretamente nesta conta não pertencem a nenhuma conta a pagar, por isso nunca aparecem como algo a pagar.</translation>
+    </message>
+    <message>
+        <source>Entries posted straight to this account don’t belong to an invoice, so nobody is asked to pay them. Use an invoice, or post them elsewhere.</source>
+        <translation>Os lançamentos feitos diretamente nesta conta não pertencem a nenhuma fatura, por isso ninguém é chamado a pagá-los. Use uma fatura ou lance-os noutra conta.</translation>
+    </message>
+    <message>
+        <source>In the books</source>
+        <translation>Nos livros</translation>
+    </message>
+    <message>
+        <source>Matches open bills</source>
+        <translation>Corresponde às contas a pagar em aberto</translation>
+    </message>
+    <message>
+        <source>Matches open invoices</source>
+        <translation>Corresponde às faturas em aberto</translation>
+    </message>
+    <message>
+        <source>Not linked to a document</source>
+        <translation>Não ligado a um documento</translation>
+    </message>
+    <message>
+        <source>Open bills</source>
+        <translation>Contas a pagar em aberto</translation>
+    </message>
+    <message>
+        <source>Open invoices</source>
+        <translation>Faturas em aberto</translation>
+    </message>
+    <message>
         <source>Printed in %@ and %@ for %@. The app’s screens keep %@.</source>
         <translation>Impressa em %@ e %@ para %@. Os ecrãs da app mantêm %@.</translation>
     </message>

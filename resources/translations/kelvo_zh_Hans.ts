@@ -2924,6 +2924,38 @@
         <translation>第 %ld 期，共 %ld 期</translation>
     </message>
     <message>
+        <source>Entries posted straight to this account don’t belong to a bill, so they never show up as something to pay.</source>
+        <translation>直接记入此账户的分录不属于任何账单，因此永远不会显示为待付款项。</translation>
+    </message>
+    <message>
+        <source>Entries posted straight to this account don’t belong to an invoice, so nobody is asked to pay them. Use an invoice, or post them elsewhere.</source>
+        <translation>直接记入此账户的分录不属于任何发票，因此不会要求任何人支付。请使用发票，或记入其他账户。</translation>
+    </message>
+    <message>
+        <source>In the books</source>
+        <translation>账簿中</translation>
+    </message>
+    <message>
+        <source>Matches open bills</source>
+        <translation>与未结账单一致</translation>
+    </message>
+    <message>
+        <source>Matches open invoices</source>
+        <translation>与未结发票一致</translation>
+    </message>
+    <message>
+        <source>Not linked to a document</source>
+        <translation>未关联单据</translation>
+    </message>
+    <message>
+        <source>Open bills</source>
+        <translation>未结账单</translation>
+    </message>
+    <message>
+        <source>Open invoices</source>
+        <translation>未结发票</translation>
+    </message>
+    <message>
         <source>Printed in %@ and %@ for %@. The app’s screens keep %@.</source>
         <translation>以%@和%@为 %@ 打印。应用界面仍为 %@。</translation>
     </message>
