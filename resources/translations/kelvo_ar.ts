@@ -2956,6 +2956,10 @@
         <translation>الفواتير المفتوحة</translation>
     </message>
     <message>
+        <source>Printed in %@ and %@ for %@. The app’s screens keep %@.</source>
+        <translation>تُطبع بـ%@ و%@ لـ%@. تبقى شاشات التطبيق على %@.</translation>
+    </message>
+    <message>
         <source>Balance</source>
         <translation>الرصيد</translation>
     </message>

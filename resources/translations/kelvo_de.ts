@@ -2956,6 +2956,10 @@
         <translation>Offene Rechnungen</translation>
     </message>
     <message>
+        <source>Printed in %@ and %@ for %@. The app’s screens keep %@.</source>
+        <translation>Gedruckt auf %@ und in %@ für %@. Die Ansichten der App bleiben bei %@.</translation>
+    </message>
+    <message>
         <source>Balance</source>
         <translation>Saldo</translation>
     </message>

@@ -2956,6 +2956,10 @@
         <translation>Facturas abiertas</translation>
     </message>
     <message>
+        <source>Printed in %@ and %@ for %@. The app’s screens keep %@.</source>
+        <translation>Se imprime en %@ y %@ para %@. Las pantallas de la app siguen con %@.</translation>
+    </message>
+    <message>
         <source>Balance</source>
         <translation>Saldo</translation>
     </message>

@@ -2956,6 +2956,10 @@
         <translation>Factures ouvertes</translation>
     </message>
     <message>
+        <source>Printed in %@ and %@ for %@. The app’s screens keep %@.</source>
+        <translation>Imprimée en %@ et en %@ pour %@. Les écrans de l’app gardent %@.</translation>
+    </message>
+    <message>
         <source>Balance</source>
         <translation>Solde</translation>
     </message>

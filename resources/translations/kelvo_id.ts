@@ -2956,6 +2956,10 @@
         <translation>Faktur terbuka</translation>
     </message>
     <message>
+        <source>Printed in %@ and %@ for %@. The app’s screens keep %@.</source>
+        <translation>Dicetak dalam %@ dan %@ untuk %@. Layar aplikasi tetap %@.</translation>
+    </message>
+    <message>
         <source>Balance</source>
         <translation>Saldo</translation>
     </message>

@@ -2956,6 +2956,10 @@
         <translation>未入金の請求書</translation>
     </message>
     <message>
+        <source>Printed in %@ and %@ for %@. The app’s screens keep %@.</source>
+        <translation>%@・%@で %@ 向けに印刷されます。アプリの画面は %@ のままです。</translation>
+    </message>
+    <message>
         <source>Balance</source>
         <translation>残高</translation>
     </message>

@@ -2956,6 +2956,10 @@
         <translation>Faturas em aberto</translation>
     </message>
     <message>
+        <source>Printed in %@ and %@ for %@. The app’s screens keep %@.</source>
+        <translation>Impressa em %@ e %@ para %@. Os ecrãs da app mantêm %@.</translation>
+    </message>
+    <message>
         <source>Balance</source>
         <translation>Saldo</translation>
     </message>

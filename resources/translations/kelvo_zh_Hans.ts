@@ -2956,6 +2956,10 @@
         <translation>未结发票</translation>
     </message>
     <message>
+        <source>Printed in %@ and %@ for %@. The app’s screens keep %@.</source>
+        <translation>以%@和%@为 %@ 打印。应用界面仍为 %@。</translation>
+    </message>
+    <message>
         <source>Balance</source>
         <translation>余额</translation>
     </message>
