@@ -2907,5 +2907,53 @@
         <source>rate</source>
         <translation>السعر</translation>
     </message>
+    <message>
+        <source>%@ fixes the separators for all its invoices, so this %@ invoice is written %@, not %@.</source>
+        <translation>يثبّت %@ الفواصل لكل فواتيره، لذا تُكتب هذه الفاتورة بـ%@ هكذا %@، لا %@.</translation>
+    </message>
+    <message>
+        <source>This invoice is in %@ and %@, so amounts are written %@.</source>
+        <translation>هذه الفاتورة بـ%@ و%@، لذا تُكتب المبالغ هكذا %@.</translation>
+    </message>
+    <message>
+        <source>Your books stay in %@ (%@).</source>
+        <translation>تبقى دفاترك بـ%@ (%@).</translation>
+    </message>
+    <message>
+        <source>How amounts are written on this invoice</source>
+        <translation>كيف تُكتب المبالغ في هذه الفاتورة</translation>
+    </message>
+    <message>
+        <source>Entries posted straight to this account don’t belong to a bill, so they never show up as something to pay.</source>
+        <translation>القيود المُرحَّلة مباشرة إلى هذا الحساب لا تنتمي إلى فاتورة مورد، لذا لا تظهر أبدًا كمبلغ مستحق الدفع.</translation>
+    </message>
+    <message>
+        <source>Entries posted straight to this account don’t belong to an invoice, so nobody is asked to pay them. Use an invoice, or post them elsewhere.</source>
+        <translation>القيود المُرحَّلة مباشرة إلى هذا الحساب لا تنتمي إلى فاتورة، لذا لا يُطالَب أحد بدفعها. استخدم فاتورة، أو رحّلها إلى حساب آخر.</translation>
+    </message>
+    <message>
+        <source>In the books</source>
+        <translation>في الدفاتر</translation>
+    </message>
+    <message>
+        <source>Matches open bills</source>
+        <translation>يطابق فواتير الموردين المفتوحة</translation>
+    </message>
+    <message>
+        <source>Matches open invoices</source>
+        <translation>يطابق الفواتير المفتوحة</translation>
+    </message>
+    <message>
+        <source>Not linked to a document</source>
+        <translation>غير مرتبط بمستند</translation>
+    </message>
+    <message>
+        <source>Open bills</source>
+        <translation>فواتير الموردين المفتوحة</translation>
+    </message>
+    <message>
+        <source>Open invoices</source>
+        <translation>الفواتير المفتوحة</translation>
+    </message>
 </context>
 </TS>

@@ -2547,5 +2547,413 @@
         <source>rate</source>
         <translation>Kurs</translation>
     </message>
+    <message>
+        <source>%@ fixes the separators for all its invoices, so this %@ invoice is written %@, not %@.</source>
+        <translation>%@ legt die Trennzeichen für alle Rechnungen fest, daher wird diese Rechnung auf %@ als %@ geschrieben, nicht %@.</translation>
+    </message>
+    <message>
+        <source>This invoice is in %@ and %@, so amounts are written %@.</source>
+        <translation>Diese Rechnung ist auf %@ und in %@, daher werden Beträge als %@ geschrieben.</translation>
+    </message>
+    <message>
+        <source>Your books stay in %@ (%@).</source>
+        <translation>Deine Bücher bleiben in %@ (%@).</translation>
+    </message>
+    <message>
+        <source>How amounts are written on this invoice</source>
+        <translation>So werden Beträge auf dieser Rechnung geschrieben</translation>
+    </message>
+    <message>
+        <source>%@ on %@</source>
+        <translation>%@ auf %@</translation>
+    </message>
+    <message>
+        <source>Accepted by</source>
+        <translation>Angenommen von</translation>
+    </message>
+    <message>
+        <source>Account name</source>
+        <translation>Kontoinhaber</translation>
+    </message>
+    <message>
+        <source>Account number</source>
+        <translation>Kontonummer</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Betrag</translation>
+    </message>
+    <message>
+        <source>Amount due</source>
+        <translation>Fälliger Betrag</translation>
+    </message>
+    <message>
+        <source>Amount due now</source>
+        <translation>Jetzt fällig</translation>
+    </message>
+    <message>
+        <source>Amount in words</source>
+        <translation>Betrag in Worten</translation>
+    </message>
+    <message>
+        <source>Amount paid</source>
+        <translation>Gezahlter Betrag</translation>
+    </message>
+    <message>
+        <source>Attn. %@</source>
+        <translation>z. Hd. %@</translation>
+    </message>
+    <message>
+        <source>Balance due</source>
+        <translation>Offener Betrag</translation>
+    </message>
+    <message>
+        <source>Bank</source>
+        <translation>Bank</translation>
+    </message>
+    <message>
+        <source>Bank details print once the invoice is issued.</source>
+        <translation>Die Bankverbindung wird gedruckt, sobald die Rechnung ausgestellt ist.</translation>
+    </message>
+    <message>
+        <source>Bill</source>
+        <translation>Eingangsrechnung</translation>
+    </message>
+    <message>
+        <source>Bill from %@</source>
+        <translation>Rechnung von %@</translation>
+    </message>
+    <message>
+        <source>Billed in full on %@, paid in parts</source>
+        <translation>Am %@ vollständig berechnet, in Raten zahlbar</translation>
+    </message>
+    <message>
+        <source>Billed to</source>
+        <translation>Rechnung an</translation>
+    </message>
+    <message>
+        <source>Branch, SWIFT or IBAN</source>
+        <translation>Filiale, SWIFT oder IBAN</translation>
+    </message>
+    <message>
+        <source>Brought forward</source>
+        <translation>Übertrag</translation>
+    </message>
+    <message>
+        <source>Carried forward</source>
+        <translation>Zu übertragen</translation>
+    </message>
+    <message>
+        <source>Contract total</source>
+        <translation>Vertragssumme</translation>
+    </message>
+    <message>
+        <source>Credit note</source>
+        <translation>Gutschrift</translation>
+    </message>
+    <message>
+        <source>Credit total</source>
+        <translation>Gutschrift gesamt</translation>
+    </message>
+    <message>
+        <source>Credited</source>
+        <translation>Gutgeschrieben</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Date, name and signature</source>
+        <translation>Datum, Name und Unterschrift</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>Disc.</source>
+        <translation>Rab.</translation>
+    </message>
+    <message>
+        <source>Draft · not issued yet, don’t pay it.</source>
+        <translation>Entwurf · noch nicht ausgestellt, bitte nicht bezahlen.</translation>
+    </message>
+    <message>
+        <source>Due</source>
+        <translation>Fällig</translation>
+    </message>
+    <message>
+        <source>For</source>
+        <translation>Für</translation>
+    </message>
+    <message>
+        <source>Internal copy</source>
+        <translation>Interne Kopie</translation>
+    </message>
+    <message>
+        <source>Internal copy of the supplier’s bill.</source>
+        <translation>Interne Kopie der Lieferantenrechnung.</translation>
+    </message>
+    <message>
+        <source>Invoice</source>
+        <translation>Rechnung</translation>
+    </message>
+    <message>
+        <source>Invoice %@</source>
+        <translation>Rechnung %@</translation>
+    </message>
+    <message>
+        <source>Invoice total</source>
+        <translation>Rechnungsbetrag</translation>
+    </message>
+    <message>
+        <source>Issued</source>
+        <translation>Ausgestellt</translation>
+    </message>
+    <message>
+        <source>Left after this</source>
+        <translation>Danach offen</translation>
+    </message>
+    <message>
+        <source>Left to pay</source>
+        <translation>Noch zu zahlen</translation>
+    </message>
+    <message>
+        <source>Next payment</source>
+        <translation>Nächste Zahlung</translation>
+    </message>
+    <message>
+        <source>No bank account in %@ is set up. Ask %@ for payment details.</source>
+        <translation>Für %@ ist kein Bankkonto eingerichtet. Bitte %@ um die Zahlungsdaten.</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Not yet [paid]</source>
+        <translation>Noch nicht bezahlt</translation>
+    </message>
+    <message>
+        <source>Nothing else to pay</source>
+        <translation>Nichts mehr zu zahlen</translation>
+    </message>
+    <message>
+        <source>Number given on issue</source>
+        <translation>Nummer bei Ausstellung</translation>
+    </message>
+    <message>
+        <source>Paid</source>
+        <translation>Bezahlt</translation>
+    </message>
+    <message>
+        <source>Paid in full on %@. Thank you!</source>
+        <translation>Am %@ vollständig bezahlt. Vielen Dank!</translation>
+    </message>
+    <message>
+        <source>Paid so far</source>
+        <translation>Bisher bezahlt</translation>
+    </message>
+    <message>
+        <source>Part paid</source>
+        <translation>Teilweise bezahlt</translation>
+    </message>
+    <message>
+        <source>Pay to</source>
+        <translation>Zahlbar an</translation>
+    </message>
+    <message>
+        <source>Payment by bank transfer</source>
+        <translation>Zahlung per Überweisung</translation>
+    </message>
+    <message>
+        <source>Payment plan</source>
+        <translation>Zahlungsplan</translation>
+    </message>
+    <message>
+        <source>Payment request</source>
+        <translation>Zahlungsaufforderung</translation>
+    </message>
+    <message>
+        <source>Payments go to the oldest term first.</source>
+        <translation>Zahlungen gehen zuerst an die älteste Rate.</translation>
+    </message>
+    <message>
+        <source>Qty</source>
+        <translation>Menge</translation>
+    </message>
+    <message>
+        <source>Questions? %@</source>
+        <translation>Fragen? %@</translation>
+    </message>
+    <message>
+        <source>Quote</source>
+        <translation>Angebot</translation>
+    </message>
+    <message>
+        <source>Received %@ of %@ · on %@</source>
+        <translation>%@ von %@ erhalten · am %@</translation>
+    </message>
+    <message>
+        <source>Reference</source>
+        <translation>Referenz</translation>
+    </message>
+    <message>
+        <source>Refund due</source>
+        <translation>Erstattung fällig</translation>
+    </message>
+    <message>
+        <source>Sent</source>
+        <translation>Gesendet</translation>
+    </message>
+    <message>
+        <source>Stamp and signature</source>
+        <translation>Stempel und Unterschrift</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Subtotal</source>
+        <translation>Zwischensumme</translation>
+    </message>
+    <message>
+        <source>Subtotal · discounts included</source>
+        <translation>Zwischensumme · inkl. Rabatte</translation>
+    </message>
+    <message>
+        <source>Tax ID %@</source>
+        <translation>USt-IdNr. %@</translation>
+    </message>
+    <message>
+        <source>Reg. no. %@</source>
+        <translation>Reg.-Nr. %@</translation>
+    </message>
+    <message>
+        <source>Term</source>
+        <translation>Rate</translation>
+    </message>
+    <message>
+        <source>Terms</source>
+        <translation>Zahlungsbedingungen</translation>
+    </message>
+    <message>
+        <source>%ld payments</source>
+        <translation>%ld Zahlungen</translation>
+    </message>
+    <message>
+        <source>%ld payments, billed in full</source>
+        <translation>%ld Zahlungen, vollständig berechnet</translation>
+    </message>
+    <message>
+        <source>Thank you for your business.</source>
+        <translation>Vielen Dank für Ihren Auftrag.</translation>
+    </message>
+    <message>
+        <source>This credit note</source>
+        <translation>Diese Gutschrift</translation>
+    </message>
+    <message>
+        <source>This credit note reduces invoice %@.</source>
+        <translation>Diese Gutschrift mindert Rechnung %@.</translation>
+    </message>
+    <message>
+        <source>This invoice was voided. Don’t pay it.</source>
+        <translation>Diese Rechnung wurde storniert. Bitte nicht bezahlen.</translation>
+    </message>
+    <message>
+        <source>This payment closes invoice %@.</source>
+        <translation>Diese Zahlung schließt Rechnung %@ ab.</translation>
+    </message>
+    <message>
+        <source>This request</source>
+        <translation>Diese Aufforderung</translation>
+    </message>
+    <message>
+        <source>Then</source>
+        <translation>Danach</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Gesamt</translation>
+    </message>
+    <message>
+        <source>Total (%@)</source>
+        <translation>Gesamt (%@)</translation>
+    </message>
+    <message>
+        <source>Total due now</source>
+        <translation>Jetzt fällig gesamt</translation>
+    </message>
+    <message>
+        <source>Unit price</source>
+        <translation>Einzelpreis</translation>
+    </message>
+    <message>
+        <source>Unpaid</source>
+        <translation>Unbezahlt</translation>
+    </message>
+    <message>
+        <source>Valid until</source>
+        <translation>Gültig bis</translation>
+    </message>
+    <message>
+        <source>Vendor credit</source>
+        <translation>Lieferantengutschrift</translation>
+    </message>
+    <message>
+        <source>Voided</source>
+        <translation>Storniert</translation>
+    </message>
+    <message>
+        <source>continued</source>
+        <translation>Fortsetzung</translation>
+    </message>
+    <message>
+        <source>internal copy</source>
+        <translation>interne Kopie</translation>
+    </message>
+    <message>
+        <source>term %ld of %ld</source>
+        <translation>Rate %ld von %ld</translation>
+    </message>
+    <message>
+        <source>Entries posted straight to this account don’t belong to a bill, so they never show up as something to pay.</source>
+        <translation>Direkt auf dieses Konto gebuchte Buchungen gehören zu keiner Eingangsrechnung und erscheinen daher nie als zu zahlen.</translation>
+    </message>
+    <message>
+        <source>Entries posted straight to this account don’t belong to an invoice, so nobody is asked to pay them. Use an invoice, or post them elsewhere.</source>
+        <translation>Direkt auf dieses Konto gebuchte Buchungen gehören zu keiner Rechnung, daher wird niemand zur Zahlung aufgefordert. Verwenden Sie eine Rechnung oder buchen Sie sie anderswo.</translation>
+    </message>
+    <message>
+        <source>In the books</source>
+        <translation>In den Büchern</translation>
+    </message>
+    <message>
+        <source>Matches open bills</source>
+        <translation>Stimmt mit offenen Eingangsrechnungen überein</translation>
+    </message>
+    <message>
+        <source>Matches open invoices</source>
+        <translation>Stimmt mit offenen Rechnungen überein</translation>
+    </message>
+    <message>
+        <source>Not linked to a document</source>
+        <translation>Keinem Beleg zugeordnet</translation>
+    </message>
+    <message>
+        <source>Open bills</source>
+        <translation>Offene Eingangsrechnungen</translation>
+    </message>
+    <message>
+        <source>Open invoices</source>
+        <translation>Offene Rechnungen</translation>
+    </message>
 </context>
 </TS>

@@ -2547,5 +2547,413 @@
         <source>rate</source>
         <translation>tipo</translation>
     </message>
+    <message>
+        <source>%@ fixes the separators for all its invoices, so this %@ invoice is written %@, not %@.</source>
+        <translation>%@ fija los separadores de todas sus facturas, así que esta factura en %@ se escribe %@, no %@.</translation>
+    </message>
+    <message>
+        <source>This invoice is in %@ and %@, so amounts are written %@.</source>
+        <translation>Esta factura está en %@ y %@, así que los importes se escriben %@.</translation>
+    </message>
+    <message>
+        <source>Your books stay in %@ (%@).</source>
+        <translation>Tus libros siguen en %@ (%@).</translation>
+    </message>
+    <message>
+        <source>How amounts are written on this invoice</source>
+        <translation>Cómo se escriben los importes en esta factura</translation>
+    </message>
+    <message>
+        <source>%@ on %@</source>
+        <translation>%@ sobre %@</translation>
+    </message>
+    <message>
+        <source>Accepted by</source>
+        <translation>Aceptado por</translation>
+    </message>
+    <message>
+        <source>Account name</source>
+        <translation>Titular de la cuenta</translation>
+    </message>
+    <message>
+        <source>Account number</source>
+        <translation>Número de cuenta</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Importe</translation>
+    </message>
+    <message>
+        <source>Amount due</source>
+        <translation>Importe a pagar</translation>
+    </message>
+    <message>
+        <source>Amount due now</source>
+        <translation>A pagar ahora</translation>
+    </message>
+    <message>
+        <source>Amount in words</source>
+        <translation>Importe en letras</translation>
+    </message>
+    <message>
+        <source>Amount paid</source>
+        <translation>Importe pagado</translation>
+    </message>
+    <message>
+        <source>Attn. %@</source>
+        <translation>A la atención de %@</translation>
+    </message>
+    <message>
+        <source>Balance due</source>
+        <translation>Saldo pendiente</translation>
+    </message>
+    <message>
+        <source>Bank</source>
+        <translation>Banco</translation>
+    </message>
+    <message>
+        <source>Bank details print once the invoice is issued.</source>
+        <translation>Los datos bancarios se imprimen cuando se emite la factura.</translation>
+    </message>
+    <message>
+        <source>Bill</source>
+        <translation>Factura de proveedor</translation>
+    </message>
+    <message>
+        <source>Bill from %@</source>
+        <translation>Factura de %@</translation>
+    </message>
+    <message>
+        <source>Billed in full on %@, paid in parts</source>
+        <translation>Facturada en su totalidad el %@, pagada a plazos</translation>
+    </message>
+    <message>
+        <source>Billed to</source>
+        <translation>Facturar a</translation>
+    </message>
+    <message>
+        <source>Branch, SWIFT or IBAN</source>
+        <translation>Sucursal, SWIFT o IBAN</translation>
+    </message>
+    <message>
+        <source>Brought forward</source>
+        <translation>Suma anterior</translation>
+    </message>
+    <message>
+        <source>Carried forward</source>
+        <translation>Suma y sigue</translation>
+    </message>
+    <message>
+        <source>Contract total</source>
+        <translation>Total del contrato</translation>
+    </message>
+    <message>
+        <source>Credit note</source>
+        <translation>Nota de crédito</translation>
+    </message>
+    <message>
+        <source>Credit total</source>
+        <translation>Total de la nota</translation>
+    </message>
+    <message>
+        <source>Credited</source>
+        <translation>Acreditado</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Date, name and signature</source>
+        <translation>Fecha, nombre y firma</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Detalles</translation>
+    </message>
+    <message>
+        <source>Disc.</source>
+        <translation>Dto.</translation>
+    </message>
+    <message>
+        <source>Draft · not issued yet, don’t pay it.</source>
+        <translation>Borrador · aún no emitido, no lo pagues.</translation>
+    </message>
+    <message>
+        <source>Due</source>
+        <translation>Vence</translation>
+    </message>
+    <message>
+        <source>For</source>
+        <translation>Para</translation>
+    </message>
+    <message>
+        <source>Internal copy</source>
+        <translation>Copia interna</translation>
+    </message>
+    <message>
+        <source>Internal copy of the supplier’s bill.</source>
+        <translation>Copia interna de la factura del proveedor.</translation>
+    </message>
+    <message>
+        <source>Invoice</source>
+        <translation>Factura</translation>
+    </message>
+    <message>
+        <source>Invoice %@</source>
+        <translation>Factura %@</translation>
+    </message>
+    <message>
+        <source>Invoice total</source>
+        <translation>Total de la factura</translation>
+    </message>
+    <message>
+        <source>Issued</source>
+        <translation>Emitida</translation>
+    </message>
+    <message>
+        <source>Left after this</source>
+        <translation>Queda después de esta</translation>
+    </message>
+    <message>
+        <source>Left to pay</source>
+        <translation>Queda por pagar</translation>
+    </message>
+    <message>
+        <source>Next payment</source>
+        <translation>Próximo pago</translation>
+    </message>
+    <message>
+        <source>No bank account in %@ is set up. Ask %@ for payment details.</source>
+        <translation>No hay ninguna cuenta bancaria en %@. Pide los datos de pago a %@.</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>N.º</translation>
+    </message>
+    <message>
+        <source>Not yet [paid]</source>
+        <translation>Todavía no pagado</translation>
+    </message>
+    <message>
+        <source>Nothing else to pay</source>
+        <translation>Nada más por pagar</translation>
+    </message>
+    <message>
+        <source>Number given on issue</source>
+        <translation>Número asignado al emitir</translation>
+    </message>
+    <message>
+        <source>Paid</source>
+        <translation>Pagada</translation>
+    </message>
+    <message>
+        <source>Paid in full on %@. Thank you!</source>
+        <translation>Pagada en su totalidad el %@. ¡Gracias!</translation>
+    </message>
+    <message>
+        <source>Paid so far</source>
+        <translation>Pagado hasta ahora</translation>
+    </message>
+    <message>
+        <source>Part paid</source>
+        <translation>Pagada en parte</translation>
+    </message>
+    <message>
+        <source>Pay to</source>
+        <translation>Pagar a</translation>
+    </message>
+    <message>
+        <source>Payment by bank transfer</source>
+        <translation>Pago por transferencia bancaria</translation>
+    </message>
+    <message>
+        <source>Payment plan</source>
+        <translation>Plan de pagos</translation>
+    </message>
+    <message>
+        <source>Payment request</source>
+        <translation>Solicitud de pago</translation>
+    </message>
+    <message>
+        <source>Payments go to the oldest term first.</source>
+        <translation>Los pagos se aplican primero al plazo más antiguo.</translation>
+    </message>
+    <message>
+        <source>Qty</source>
+        <translation>Cant.</translation>
+    </message>
+    <message>
+        <source>Questions? %@</source>
+        <translation>¿Preguntas? %@</translation>
+    </message>
+    <message>
+        <source>Quote</source>
+        <translation>Presupuesto</translation>
+    </message>
+    <message>
+        <source>Received %@ of %@ · on %@</source>
+        <translation>Recibido %@ de %@ · el %@</translation>
+    </message>
+    <message>
+        <source>Reference</source>
+        <translation>Referencia</translation>
+    </message>
+    <message>
+        <source>Refund due</source>
+        <translation>Reembolso pendiente</translation>
+    </message>
+    <message>
+        <source>Sent</source>
+        <translation>Enviada</translation>
+    </message>
+    <message>
+        <source>Stamp and signature</source>
+        <translation>Sello y firma</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Subtotal</source>
+        <translation>Subtotal</translation>
+    </message>
+    <message>
+        <source>Subtotal · discounts included</source>
+        <translation>Subtotal · descuentos incluidos</translation>
+    </message>
+    <message>
+        <source>Tax ID %@</source>
+        <translation>NIF %@</translation>
+    </message>
+    <message>
+        <source>Reg. no. %@</source>
+        <translation>N.º de registro %@</translation>
+    </message>
+    <message>
+        <source>Term</source>
+        <translation>Plazo</translation>
+    </message>
+    <message>
+        <source>Terms</source>
+        <translation>Condiciones</translation>
+    </message>
+    <message>
+        <source>%ld payments</source>
+        <translation>%ld pagos</translation>
+    </message>
+    <message>
+        <source>%ld payments, billed in full</source>
+        <translation>%ld pagos, facturados en su totalidad</translation>
+    </message>
+    <message>
+        <source>Thank you for your business.</source>
+        <translation>Gracias por su confianza.</translation>
+    </message>
+    <message>
+        <source>This credit note</source>
+        <translation>Esta nota de crédito</translation>
+    </message>
+    <message>
+        <source>This credit note reduces invoice %@.</source>
+        <translation>Esta nota de crédito reduce la factura %@.</translation>
+    </message>
+    <message>
+        <source>This invoice was voided. Don’t pay it.</source>
+        <translation>Esta factura fue anulada. No la pagues.</translation>
+    </message>
+    <message>
+        <source>This payment closes invoice %@.</source>
+        <translation>Este pago cierra la factura %@.</translation>
+    </message>
+    <message>
+        <source>This request</source>
+        <translation>Esta solicitud</translation>
+    </message>
+    <message>
+        <source>Then</source>
+        <translation>Después</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Total (%@)</source>
+        <translation>Total (%@)</translation>
+    </message>
+    <message>
+        <source>Total due now</source>
+        <translation>Total a pagar ahora</translation>
+    </message>
+    <message>
+        <source>Unit price</source>
+        <translation>Precio unitario</translation>
+    </message>
+    <message>
+        <source>Unpaid</source>
+        <translation>Sin pagar</translation>
+    </message>
+    <message>
+        <source>Valid until</source>
+        <translation>Válido hasta</translation>
+    </message>
+    <message>
+        <source>Vendor credit</source>
+        <translation>Nota de crédito del proveedor</translation>
+    </message>
+    <message>
+        <source>Voided</source>
+        <translation>Anulada</translation>
+    </message>
+    <message>
+        <source>continued</source>
+        <translation>continuación</translation>
+    </message>
+    <message>
+        <source>internal copy</source>
+        <translation>copia interna</translation>
+    </message>
+    <message>
+        <source>term %ld of %ld</source>
+        <translation>plazo %ld de %ld</translation>
+    </message>
+    <message>
+        <source>Entries posted straight to this account don’t belong to a bill, so they never show up as something to pay.</source>
+        <translation>Los asientos registrados directamente en esta cuenta no pertenecen a ninguna factura de proveedor, así que nunca aparecen como algo por pagar.</translation>
+    </message>
+    <message>
+        <source>Entries posted straight to this account don’t belong to an invoice, so nobody is asked to pay them. Use an invoice, or post them elsewhere.</source>
+        <translation>Los asientos registrados directamente en esta cuenta no pertenecen a ninguna factura, así que nadie recibe la petición de pagarlos. Usa una factura o regístralos en otra cuenta.</translation>
+    </message>
+    <message>
+        <source>In the books</source>
+        <translation>En los libros</translation>
+    </message>
+    <message>
+        <source>Matches open bills</source>
+        <translation>Coincide con las facturas de proveedor abiertas</translation>
+    </message>
+    <message>
+        <source>Matches open invoices</source>
+        <translation>Coincide con las facturas abiertas</translation>
+    </message>
+    <message>
+        <source>Not linked to a document</source>
+        <translation>Sin vincular a un documento</translation>
+    </message>
+    <message>
+        <source>Open bills</source>
+        <translation>Facturas de proveedor abiertas</translation>
+    </message>
+    <message>
+        <source>Open invoices</source>
+        <translation>Facturas abiertas</translation>
+    </message>
 </context>
 </TS>

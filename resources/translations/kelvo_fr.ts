@@ -2547,5 +2547,413 @@
         <source>rate</source>
         <translation>taux</translation>
     </message>
+    <message>
+        <source>%@ fixes the separators for all its invoices, so this %@ invoice is written %@, not %@.</source>
+        <translation>%@ fixe les séparateurs de toutes ses factures : cette facture en %@ s’écrit donc %@, et non %@.</translation>
+    </message>
+    <message>
+        <source>This invoice is in %@ and %@, so amounts are written %@.</source>
+        <translation>Cette facture est en %@ et en %@ : les montants s’écrivent donc %@.</translation>
+    </message>
+    <message>
+        <source>Your books stay in %@ (%@).</source>
+        <translation>Vos livres restent en %@ (%@).</translation>
+    </message>
+    <message>
+        <source>How amounts are written on this invoice</source>
+        <translation>Comment les montants s’écrivent sur cette facture</translation>
+    </message>
+    <message>
+        <source>%@ on %@</source>
+        <translation>%@ sur %@</translation>
+    </message>
+    <message>
+        <source>Accepted by</source>
+        <translation>Accepté par</translation>
+    </message>
+    <message>
+        <source>Account name</source>
+        <translation>Titulaire du compte</translation>
+    </message>
+    <message>
+        <source>Account number</source>
+        <translation>Numéro de compte</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Montant</translation>
+    </message>
+    <message>
+        <source>Amount due</source>
+        <translation>Montant dû</translation>
+    </message>
+    <message>
+        <source>Amount due now</source>
+        <translation>Montant dû maintenant</translation>
+    </message>
+    <message>
+        <source>Amount in words</source>
+        <translation>Montant en lettres</translation>
+    </message>
+    <message>
+        <source>Amount paid</source>
+        <translation>Montant payé</translation>
+    </message>
+    <message>
+        <source>Attn. %@</source>
+        <translation>À l’attention de %@</translation>
+    </message>
+    <message>
+        <source>Balance due</source>
+        <translation>Solde dû</translation>
+    </message>
+    <message>
+        <source>Bank</source>
+        <translation>Banque</translation>
+    </message>
+    <message>
+        <source>Bank details print once the invoice is issued.</source>
+        <translation>Les coordonnées bancaires s’impriment une fois la facture émise.</translation>
+    </message>
+    <message>
+        <source>Bill</source>
+        <translation>Facture fournisseur</translation>
+    </message>
+    <message>
+        <source>Bill from %@</source>
+        <translation>Facture de %@</translation>
+    </message>
+    <message>
+        <source>Billed in full on %@, paid in parts</source>
+        <translation>Facturée en totalité le %@, payée en plusieurs fois</translation>
+    </message>
+    <message>
+        <source>Billed to</source>
+        <translation>Facturé à</translation>
+    </message>
+    <message>
+        <source>Branch, SWIFT or IBAN</source>
+        <translation>Agence, SWIFT ou IBAN</translation>
+    </message>
+    <message>
+        <source>Brought forward</source>
+        <translation>Report</translation>
+    </message>
+    <message>
+        <source>Carried forward</source>
+        <translation>À reporter</translation>
+    </message>
+    <message>
+        <source>Contract total</source>
+        <translation>Total du contrat</translation>
+    </message>
+    <message>
+        <source>Credit note</source>
+        <translation>Avoir</translation>
+    </message>
+    <message>
+        <source>Credit total</source>
+        <translation>Total de l’avoir</translation>
+    </message>
+    <message>
+        <source>Credited</source>
+        <translation>Crédité</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Date, name and signature</source>
+        <translation>Date, nom et signature</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Détails</translation>
+    </message>
+    <message>
+        <source>Disc.</source>
+        <translation>Rem.</translation>
+    </message>
+    <message>
+        <source>Draft · not issued yet, don’t pay it.</source>
+        <translation>Brouillon · pas encore émis, ne pas payer.</translation>
+    </message>
+    <message>
+        <source>Due</source>
+        <translation>Échéance</translation>
+    </message>
+    <message>
+        <source>For</source>
+        <translation>Pour</translation>
+    </message>
+    <message>
+        <source>Internal copy</source>
+        <translation>Copie interne</translation>
+    </message>
+    <message>
+        <source>Internal copy of the supplier’s bill.</source>
+        <translation>Copie interne de la facture du fournisseur.</translation>
+    </message>
+    <message>
+        <source>Invoice</source>
+        <translation>Facture</translation>
+    </message>
+    <message>
+        <source>Invoice %@</source>
+        <translation>Facture %@</translation>
+    </message>
+    <message>
+        <source>Invoice total</source>
+        <translation>Total de la facture</translation>
+    </message>
+    <message>
+        <source>Issued</source>
+        <translation>Émise le</translation>
+    </message>
+    <message>
+        <source>Left after this</source>
+        <translation>Reste après celle-ci</translation>
+    </message>
+    <message>
+        <source>Left to pay</source>
+        <translation>Reste à payer</translation>
+    </message>
+    <message>
+        <source>Next payment</source>
+        <translation>Prochain paiement</translation>
+    </message>
+    <message>
+        <source>No bank account in %@ is set up. Ask %@ for payment details.</source>
+        <translation>Aucun compte bancaire en %@ n’est configuré. Demandez les coordonnées de paiement à %@.</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>N°</translation>
+    </message>
+    <message>
+        <source>Not yet [paid]</source>
+        <translation>Pas encore payée</translation>
+    </message>
+    <message>
+        <source>Nothing else to pay</source>
+        <translation>Plus rien à payer</translation>
+    </message>
+    <message>
+        <source>Number given on issue</source>
+        <translation>Numéro attribué à l’émission</translation>
+    </message>
+    <message>
+        <source>Paid</source>
+        <translation>Payée</translation>
+    </message>
+    <message>
+        <source>Paid in full on %@. Thank you!</source>
+        <translation>Payée en totalité le %@. Merci !</translation>
+    </message>
+    <message>
+        <source>Paid so far</source>
+        <translation>Déjà payé</translation>
+    </message>
+    <message>
+        <source>Part paid</source>
+        <translation>Payée en partie</translation>
+    </message>
+    <message>
+        <source>Pay to</source>
+        <translation>Payer à</translation>
+    </message>
+    <message>
+        <source>Payment by bank transfer</source>
+        <translation>Paiement par virement bancaire</translation>
+    </message>
+    <message>
+        <source>Payment plan</source>
+        <translation>Échéancier</translation>
+    </message>
+    <message>
+        <source>Payment request</source>
+        <translation>Demande de paiement</translation>
+    </message>
+    <message>
+        <source>Payments go to the oldest term first.</source>
+        <translation>Les paiements vont d’abord à l’échéance la plus ancienne.</translation>
+    </message>
+    <message>
+        <source>Qty</source>
+        <translation>Qté</translation>
+    </message>
+    <message>
+        <source>Questions? %@</source>
+        <translation>Des questions ? %@</translation>
+    </message>
+    <message>
+        <source>Quote</source>
+        <translation>Devis</translation>
+    </message>
+    <message>
+        <source>Received %@ of %@ · on %@</source>
+        <translation>Reçu %@ sur %@ · le %@</translation>
+    </message>
+    <message>
+        <source>Reference</source>
+        <translation>Référence</translation>
+    </message>
+    <message>
+        <source>Refund due</source>
+        <translation>Remboursement dû</translation>
+    </message>
+    <message>
+        <source>Sent</source>
+        <translation>Envoyée le</translation>
+    </message>
+    <message>
+        <source>Stamp and signature</source>
+        <translation>Cachet et signature</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Statut</translation>
+    </message>
+    <message>
+        <source>Subtotal</source>
+        <translation>Sous-total</translation>
+    </message>
+    <message>
+        <source>Subtotal · discounts included</source>
+        <translation>Sous-total · remises incluses</translation>
+    </message>
+    <message>
+        <source>Tax ID %@</source>
+        <translation>N° TVA %@</translation>
+    </message>
+    <message>
+        <source>Reg. no. %@</source>
+        <translation>N° d’immatriculation %@</translation>
+    </message>
+    <message>
+        <source>Term</source>
+        <translation>Échéance</translation>
+    </message>
+    <message>
+        <source>Terms</source>
+        <translation>Conditions</translation>
+    </message>
+    <message>
+        <source>%ld payments</source>
+        <translation>%ld paiements</translation>
+    </message>
+    <message>
+        <source>%ld payments, billed in full</source>
+        <translation>%ld paiements, facturés en totalité</translation>
+    </message>
+    <message>
+        <source>Thank you for your business.</source>
+        <translation>Merci de votre confiance.</translation>
+    </message>
+    <message>
+        <source>This credit note</source>
+        <translation>Cet avoir</translation>
+    </message>
+    <message>
+        <source>This credit note reduces invoice %@.</source>
+        <translation>Cet avoir réduit la facture %@.</translation>
+    </message>
+    <message>
+        <source>This invoice was voided. Don’t pay it.</source>
+        <translation>Cette facture a été annulée. Ne la payez pas.</translation>
+    </message>
+    <message>
+        <source>This payment closes invoice %@.</source>
+        <translation>Ce paiement solde la facture %@.</translation>
+    </message>
+    <message>
+        <source>This request</source>
+        <translation>Cette demande</translation>
+    </message>
+    <message>
+        <source>Then</source>
+        <translation>Ensuite</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Total (%@)</source>
+        <translation>Total (%@)</translation>
+    </message>
+    <message>
+        <source>Total due now</source>
+        <translation>Total dû maintenant</translation>
+    </message>
+    <message>
+        <source>Unit price</source>
+        <translation>Prix unitaire</translation>
+    </message>
+    <message>
+        <source>Unpaid</source>
+        <translation>Impayée</translation>
+    </message>
+    <message>
+        <source>Valid until</source>
+        <translation>Valable jusqu’au</translation>
+    </message>
+    <message>
+        <source>Vendor credit</source>
+        <translation>Avoir fournisseur</translation>
+    </message>
+    <message>
+        <source>Voided</source>
+        <translation>Annulée</translation>
+    </message>
+    <message>
+        <source>continued</source>
+        <translation>suite</translation>
+    </message>
+    <message>
+        <source>internal copy</source>
+        <translation>copie interne</translation>
+    </message>
+    <message>
+        <source>term %ld of %ld</source>
+        <translation>échéance %ld sur %ld</translation>
+    </message>
+    <message>
+        <source>Entries posted straight to this account don’t belong to a bill, so they never show up as something to pay.</source>
+        <translation>Les écritures passées directement sur ce compte n’appartiennent à aucune facture fournisseur et n’apparaissent donc jamais comme à payer.</translation>
+    </message>
+    <message>
+        <source>Entries posted straight to this account don’t belong to an invoice, so nobody is asked to pay them. Use an invoice, or post them elsewhere.</source>
+        <translation>Les écritures passées directement sur ce compte n’appartiennent à aucune facture, personne n’est donc invité à les payer. Utilisez une facture ou passez-les ailleurs.</translation>
+    </message>
+    <message>
+        <source>In the books</source>
+        <translation>Dans les livres</translation>
+    </message>
+    <message>
+        <source>Matches open bills</source>
+        <translation>Correspond aux factures fournisseurs ouvertes</translation>
+    </message>
+    <message>
+        <source>Matches open invoices</source>
+        <translation>Correspond aux factures ouvertes</translation>
+    </message>
+    <message>
+        <source>Not linked to a document</source>
+        <translation>Non lié à un document</translation>
+    </message>
+    <message>
+        <source>Open bills</source>
+        <translation>Factures fournisseurs ouvertes</translation>
+    </message>
+    <message>
+        <source>Open invoices</source>
+        <translation>Factures ouvertes</translation>
+    </message>
 </context>
 </TS>

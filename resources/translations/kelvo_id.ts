@@ -2547,5 +2547,413 @@
         <source>rate</source>
         <translation>kurs</translation>
     </message>
+    <message>
+        <source>%@ fixes the separators for all its invoices, so this %@ invoice is written %@, not %@.</source>
+        <translation>%@ menetapkan pemisah untuk semua fakturnya, jadi faktur %@ ini ditulis %@, bukan %@.</translation>
+    </message>
+    <message>
+        <source>This invoice is in %@ and %@, so amounts are written %@.</source>
+        <translation>Faktur ini dalam %@ dan %@, jadi jumlah ditulis %@.</translation>
+    </message>
+    <message>
+        <source>Your books stay in %@ (%@).</source>
+        <translation>Pembukuan Anda tetap dalam %@ (%@).</translation>
+    </message>
+    <message>
+        <source>How amounts are written on this invoice</source>
+        <translation>Cara jumlah ditulis di faktur ini</translation>
+    </message>
+    <message>
+        <source>%@ on %@</source>
+        <translation>%@ atas %@</translation>
+    </message>
+    <message>
+        <source>Accepted by</source>
+        <translation>Disetujui oleh</translation>
+    </message>
+    <message>
+        <source>Account name</source>
+        <translation>Nama rekening</translation>
+    </message>
+    <message>
+        <source>Account number</source>
+        <translation>Nomor rekening</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Jumlah</translation>
+    </message>
+    <message>
+        <source>Amount due</source>
+        <translation>Jumlah terutang</translation>
+    </message>
+    <message>
+        <source>Amount due now</source>
+        <translation>Terutang sekarang</translation>
+    </message>
+    <message>
+        <source>Amount in words</source>
+        <translation>Terbilang</translation>
+    </message>
+    <message>
+        <source>Amount paid</source>
+        <translation>Jumlah dibayar</translation>
+    </message>
+    <message>
+        <source>Attn. %@</source>
+        <translation>Up. %@</translation>
+    </message>
+    <message>
+        <source>Balance due</source>
+        <translation>Sisa tagihan</translation>
+    </message>
+    <message>
+        <source>Bank</source>
+        <translation>Bank</translation>
+    </message>
+    <message>
+        <source>Bank details print once the invoice is issued.</source>
+        <translation>Rincian bank dicetak setelah faktur diterbitkan.</translation>
+    </message>
+    <message>
+        <source>Bill</source>
+        <translation>Tagihan pemasok</translation>
+    </message>
+    <message>
+        <source>Bill from %@</source>
+        <translation>Tagihan dari %@</translation>
+    </message>
+    <message>
+        <source>Billed in full on %@, paid in parts</source>
+        <translation>Ditagih penuh pada %@, dibayar bertahap</translation>
+    </message>
+    <message>
+        <source>Billed to</source>
+        <translation>Ditagihkan kepada</translation>
+    </message>
+    <message>
+        <source>Branch, SWIFT or IBAN</source>
+        <translation>Cabang, SWIFT atau IBAN</translation>
+    </message>
+    <message>
+        <source>Brought forward</source>
+        <translation>Saldo pindahan</translation>
+    </message>
+    <message>
+        <source>Carried forward</source>
+        <translation>Saldo dipindahkan</translation>
+    </message>
+    <message>
+        <source>Contract total</source>
+        <translation>Total kontrak</translation>
+    </message>
+    <message>
+        <source>Credit note</source>
+        <translation>Nota kredit</translation>
+    </message>
+    <message>
+        <source>Credit total</source>
+        <translation>Total nota kredit</translation>
+    </message>
+    <message>
+        <source>Credited</source>
+        <translation>Dikreditkan</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Tanggal</translation>
+    </message>
+    <message>
+        <source>Date, name and signature</source>
+        <translation>Tanggal, nama, dan tanda tangan</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Deskripsi</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Rincian</translation>
+    </message>
+    <message>
+        <source>Disc.</source>
+        <translation>Disk.</translation>
+    </message>
+    <message>
+        <source>Draft · not issued yet, don’t pay it.</source>
+        <translation>Draf · belum diterbitkan, jangan dibayar.</translation>
+    </message>
+    <message>
+        <source>Due</source>
+        <translation>Jatuh tempo</translation>
+    </message>
+    <message>
+        <source>For</source>
+        <translation>Untuk</translation>
+    </message>
+    <message>
+        <source>Internal copy</source>
+        <translation>Salinan internal</translation>
+    </message>
+    <message>
+        <source>Internal copy of the supplier’s bill.</source>
+        <translation>Salinan internal tagihan pemasok.</translation>
+    </message>
+    <message>
+        <source>Invoice</source>
+        <translation>Faktur</translation>
+    </message>
+    <message>
+        <source>Invoice %@</source>
+        <translation>Faktur %@</translation>
+    </message>
+    <message>
+        <source>Invoice total</source>
+        <translation>Total faktur</translation>
+    </message>
+    <message>
+        <source>Issued</source>
+        <translation>Diterbitkan</translation>
+    </message>
+    <message>
+        <source>Left after this</source>
+        <translation>Sisa setelah ini</translation>
+    </message>
+    <message>
+        <source>Left to pay</source>
+        <translation>Sisa yang harus dibayar</translation>
+    </message>
+    <message>
+        <source>Next payment</source>
+        <translation>Pembayaran berikutnya</translation>
+    </message>
+    <message>
+        <source>No bank account in %@ is set up. Ask %@ for payment details.</source>
+        <translation>Belum ada rekening bank dalam %@. Mintalah rincian pembayaran kepada %@.</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Not yet [paid]</source>
+        <translation>Belum dibayar</translation>
+    </message>
+    <message>
+        <source>Nothing else to pay</source>
+        <translation>Tidak ada lagi yang harus dibayar</translation>
+    </message>
+    <message>
+        <source>Number given on issue</source>
+        <translation>Nomor diberikan saat terbit</translation>
+    </message>
+    <message>
+        <source>Paid</source>
+        <translation>Lunas</translation>
+    </message>
+    <message>
+        <source>Paid in full on %@. Thank you!</source>
+        <translation>Lunas pada %@. Terima kasih!</translation>
+    </message>
+    <message>
+        <source>Paid so far</source>
+        <translation>Dibayar sejauh ini</translation>
+    </message>
+    <message>
+        <source>Part paid</source>
+        <translation>Dibayar sebagian</translation>
+    </message>
+    <message>
+        <source>Pay to</source>
+        <translation>Bayar ke</translation>
+    </message>
+    <message>
+        <source>Payment by bank transfer</source>
+        <translation>Pembayaran melalui transfer bank</translation>
+    </message>
+    <message>
+        <source>Payment plan</source>
+        <translation>Rencana pembayaran</translation>
+    </message>
+    <message>
+        <source>Payment request</source>
+        <translation>Permintaan pembayaran</translation>
+    </message>
+    <message>
+        <source>Payments go to the oldest term first.</source>
+        <translation>Pembayaran dialokasikan ke termin tertua lebih dulu.</translation>
+    </message>
+    <message>
+        <source>Qty</source>
+        <translation>Jml.</translation>
+    </message>
+    <message>
+        <source>Questions? %@</source>
+        <translation>Ada pertanyaan? %@</translation>
+    </message>
+    <message>
+        <source>Quote</source>
+        <translation>Penawaran</translation>
+    </message>
+    <message>
+        <source>Received %@ of %@ · on %@</source>
+        <translation>Diterima %@ dari %@ · pada %@</translation>
+    </message>
+    <message>
+        <source>Reference</source>
+        <translation>Referensi</translation>
+    </message>
+    <message>
+        <source>Refund due</source>
+        <translation>Pengembalian terutang</translation>
+    </message>
+    <message>
+        <source>Sent</source>
+        <translation>Dikirim</translation>
+    </message>
+    <message>
+        <source>Stamp and signature</source>
+        <translation>Stempel dan tanda tangan</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Subtotal</source>
+        <translation>Subtotal</translation>
+    </message>
+    <message>
+        <source>Subtotal · discounts included</source>
+        <translation>Subtotal · termasuk diskon</translation>
+    </message>
+    <message>
+        <source>Tax ID %@</source>
+        <translation>NPWP %@</translation>
+    </message>
+    <message>
+        <source>Reg. no. %@</source>
+        <translation>No. registrasi %@</translation>
+    </message>
+    <message>
+        <source>Term</source>
+        <translation>Termin</translation>
+    </message>
+    <message>
+        <source>Terms</source>
+        <translation>Syarat</translation>
+    </message>
+    <message>
+        <source>%ld payments</source>
+        <translation>%ld pembayaran</translation>
+    </message>
+    <message>
+        <source>%ld payments, billed in full</source>
+        <translation>%ld pembayaran, ditagih penuh</translation>
+    </message>
+    <message>
+        <source>Thank you for your business.</source>
+        <translation>Terima kasih atas kepercayaan Anda.</translation>
+    </message>
+    <message>
+        <source>This credit note</source>
+        <translation>Nota kredit ini</translation>
+    </message>
+    <message>
+        <source>This credit note reduces invoice %@.</source>
+        <translation>Nota kredit ini mengurangi faktur %@.</translation>
+    </message>
+    <message>
+        <source>This invoice was voided. Don’t pay it.</source>
+        <translation>Faktur ini dibatalkan. Jangan dibayar.</translation>
+    </message>
+    <message>
+        <source>This payment closes invoice %@.</source>
+        <translation>Pembayaran ini melunasi faktur %@.</translation>
+    </message>
+    <message>
+        <source>This request</source>
+        <translation>Permintaan ini</translation>
+    </message>
+    <message>
+        <source>Then</source>
+        <translation>Selanjutnya</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Total (%@)</source>
+        <translation>Total (%@)</translation>
+    </message>
+    <message>
+        <source>Total due now</source>
+        <translation>Total terutang sekarang</translation>
+    </message>
+    <message>
+        <source>Unit price</source>
+        <translation>Harga satuan</translation>
+    </message>
+    <message>
+        <source>Unpaid</source>
+        <translation>Belum dibayar</translation>
+    </message>
+    <message>
+        <source>Valid until</source>
+        <translation>Berlaku sampai</translation>
+    </message>
+    <message>
+        <source>Vendor credit</source>
+        <translation>Nota kredit pemasok</translation>
+    </message>
+    <message>
+        <source>Voided</source>
+        <translation>Dibatalkan</translation>
+    </message>
+    <message>
+        <source>continued</source>
+        <translation>lanjutan</translation>
+    </message>
+    <message>
+        <source>internal copy</source>
+        <translation>salinan internal</translation>
+    </message>
+    <message>
+        <source>term %ld of %ld</source>
+        <translation>termin %ld dari %ld</translation>
+    </message>
+    <message>
+        <source>Entries posted straight to this account don’t belong to a bill, so they never show up as something to pay.</source>
+        <translation>Entri yang diposting langsung ke akun ini tidak terkait tagihan, jadi tidak pernah muncul sebagai sesuatu yang harus dibayar.</translation>
+    </message>
+    <message>
+        <source>Entries posted straight to this account don’t belong to an invoice, so nobody is asked to pay them. Use an invoice, or post them elsewhere.</source>
+        <translation>Entri yang diposting langsung ke akun ini tidak terkait faktur, jadi tidak ada yang diminta membayarnya. Gunakan faktur, atau posting ke akun lain.</translation>
+    </message>
+    <message>
+        <source>In the books</source>
+        <translation>Di pembukuan</translation>
+    </message>
+    <message>
+        <source>Matches open bills</source>
+        <translation>Cocok dengan tagihan terbuka</translation>
+    </message>
+    <message>
+        <source>Matches open invoices</source>
+        <translation>Cocok dengan faktur terbuka</translation>
+    </message>
+    <message>
+        <source>Not linked to a document</source>
+        <translation>Tidak terkait dokumen</translation>
+    </message>
+    <message>
+        <source>Open bills</source>
+        <translation>Tagihan terbuka</translation>
+    </message>
+    <message>
+        <source>Open invoices</source>
+        <translation>Faktur terbuka</translation>
+    </message>
 </context>
 </TS>

@@ -2547,5 +2547,413 @@
         <source>rate</source>
         <translation>レート</translation>
     </message>
+    <message>
+        <source>%@ fixes the separators for all its invoices, so this %@ invoice is written %@, not %@.</source>
+        <translation>%@ はすべての請求書の区切り記号を固定しているため、この%@の請求書は %@ と書かれ、%@ ではありません。</translation>
+    </message>
+    <message>
+        <source>This invoice is in %@ and %@, so amounts are written %@.</source>
+        <translation>この請求書は%@・%@なので、金額は %@ と書かれます。</translation>
+    </message>
+    <message>
+        <source>Your books stay in %@ (%@).</source>
+        <translation>帳簿は%@のままです（%@）。</translation>
+    </message>
+    <message>
+        <source>How amounts are written on this invoice</source>
+        <translation>この請求書での金額の書き方</translation>
+    </message>
+    <message>
+        <source>%@ on %@</source>
+        <translation>%@（対象 %@）</translation>
+    </message>
+    <message>
+        <source>Accepted by</source>
+        <translation>承認者</translation>
+    </message>
+    <message>
+        <source>Account name</source>
+        <translation>口座名義</translation>
+    </message>
+    <message>
+        <source>Account number</source>
+        <translation>口座番号</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>金額</translation>
+    </message>
+    <message>
+        <source>Amount due</source>
+        <translation>請求額</translation>
+    </message>
+    <message>
+        <source>Amount due now</source>
+        <translation>今回のお支払い額</translation>
+    </message>
+    <message>
+        <source>Amount in words</source>
+        <translation>金額（文字）</translation>
+    </message>
+    <message>
+        <source>Amount paid</source>
+        <translation>支払済額</translation>
+    </message>
+    <message>
+        <source>Attn. %@</source>
+        <translation>%@ 様</translation>
+    </message>
+    <message>
+        <source>Balance due</source>
+        <translation>残高</translation>
+    </message>
+    <message>
+        <source>Bank</source>
+        <translation>銀行</translation>
+    </message>
+    <message>
+        <source>Bank details print once the invoice is issued.</source>
+        <translation>銀行口座は請求書の発行後に印刷されます。</translation>
+    </message>
+    <message>
+        <source>Bill</source>
+        <translation>仕入請求書</translation>
+    </message>
+    <message>
+        <source>Bill from %@</source>
+        <translation>%@ からの請求書</translation>
+    </message>
+    <message>
+        <source>Billed in full on %@, paid in parts</source>
+        <translation>%@ に全額請求済み、分割でのお支払い</translation>
+    </message>
+    <message>
+        <source>Billed to</source>
+        <translation>請求先</translation>
+    </message>
+    <message>
+        <source>Branch, SWIFT or IBAN</source>
+        <translation>支店、SWIFT または IBAN</translation>
+    </message>
+    <message>
+        <source>Brought forward</source>
+        <translation>前ページより繰越</translation>
+    </message>
+    <message>
+        <source>Carried forward</source>
+        <translation>次ページへ繰越</translation>
+    </message>
+    <message>
+        <source>Contract total</source>
+        <translation>契約総額</translation>
+    </message>
+    <message>
+        <source>Credit note</source>
+        <translation>クレジットノート</translation>
+    </message>
+    <message>
+        <source>Credit total</source>
+        <translation>クレジット合計</translation>
+    </message>
+    <message>
+        <source>Credited</source>
+        <translation>充当済み</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>日付</translation>
+    </message>
+    <message>
+        <source>Date, name and signature</source>
+        <translation>日付・氏名・署名</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>内容</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>詳細</translation>
+    </message>
+    <message>
+        <source>Disc.</source>
+        <translation>割引</translation>
+    </message>
+    <message>
+        <source>Draft · not issued yet, don’t pay it.</source>
+        <translation>下書き · まだ発行されていません。お支払いにならないでください。</translation>
+    </message>
+    <message>
+        <source>Due</source>
+        <translation>支払期限</translation>
+    </message>
+    <message>
+        <source>For</source>
+        <translation>宛先</translation>
+    </message>
+    <message>
+        <source>Internal copy</source>
+        <translation>社内控え</translation>
+    </message>
+    <message>
+        <source>Internal copy of the supplier’s bill.</source>
+        <translation>仕入先請求書の社内控えです。</translation>
+    </message>
+    <message>
+        <source>Invoice</source>
+        <translation>請求書</translation>
+    </message>
+    <message>
+        <source>Invoice %@</source>
+        <translation>請求書 %@</translation>
+    </message>
+    <message>
+        <source>Invoice total</source>
+        <translation>請求書合計</translation>
+    </message>
+    <message>
+        <source>Issued</source>
+        <translation>発行日</translation>
+    </message>
+    <message>
+        <source>Left after this</source>
+        <translation>この後の残額</translation>
+    </message>
+    <message>
+        <source>Left to pay</source>
+        <translation>残りのお支払い</translation>
+    </message>
+    <message>
+        <source>Next payment</source>
+        <translation>次回のお支払い</translation>
+    </message>
+    <message>
+        <source>No bank account in %@ is set up. Ask %@ for payment details.</source>
+        <translation>%@ の銀行口座が設定されていません。支払先は %@ にお問い合わせください。</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>番号</translation>
+    </message>
+    <message>
+        <source>Not yet [paid]</source>
+        <translation>未払い</translation>
+    </message>
+    <message>
+        <source>Nothing else to pay</source>
+        <translation>お支払いは以上です</translation>
+    </message>
+    <message>
+        <source>Number given on issue</source>
+        <translation>番号は発行時に付与されます</translation>
+    </message>
+    <message>
+        <source>Paid</source>
+        <translation>支払済み</translation>
+    </message>
+    <message>
+        <source>Paid in full on %@. Thank you!</source>
+        <translation>%@ に全額お支払いいただきました。ありがとうございました。</translation>
+    </message>
+    <message>
+        <source>Paid so far</source>
+        <translation>これまでの支払額</translation>
+    </message>
+    <message>
+        <source>Part paid</source>
+        <translation>一部支払済み</translation>
+    </message>
+    <message>
+        <source>Pay to</source>
+        <translation>お振込先</translation>
+    </message>
+    <message>
+        <source>Payment by bank transfer</source>
+        <translation>銀行振込でのお支払い</translation>
+    </message>
+    <message>
+        <source>Payment plan</source>
+        <translation>支払計画</translation>
+    </message>
+    <message>
+        <source>Payment request</source>
+        <translation>支払請求</translation>
+    </message>
+    <message>
+        <source>Payments go to the oldest term first.</source>
+        <translation>お支払いは古い回から充当されます。</translation>
+    </message>
+    <message>
+        <source>Qty</source>
+        <translation>数量</translation>
+    </message>
+    <message>
+        <source>Questions? %@</source>
+        <translation>ご不明な点は %@ まで</translation>
+    </message>
+    <message>
+        <source>Quote</source>
+        <translation>見積書</translation>
+    </message>
+    <message>
+        <source>Received %@ of %@ · on %@</source>
+        <translation>%@ / %@ 受領 · %@</translation>
+    </message>
+    <message>
+        <source>Reference</source>
+        <translation>参照番号</translation>
+    </message>
+    <message>
+        <source>Refund due</source>
+        <translation>返金額</translation>
+    </message>
+    <message>
+        <source>Sent</source>
+        <translation>送付日</translation>
+    </message>
+    <message>
+        <source>Stamp and signature</source>
+        <translation>印・署名</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状態</translation>
+    </message>
+    <message>
+        <source>Subtotal</source>
+        <translation>小計</translation>
+    </message>
+    <message>
+        <source>Subtotal · discounts included</source>
+        <translation>小計 · 割引込み</translation>
+    </message>
+    <message>
+        <source>Tax ID %@</source>
+        <translation>税務ID %@</translation>
+    </message>
+    <message>
+        <source>Reg. no. %@</source>
+        <translation>登録番号 %@</translation>
+    </message>
+    <message>
+        <source>Term</source>
+        <translation>回</translation>
+    </message>
+    <message>
+        <source>Terms</source>
+        <translation>支払条件</translation>
+    </message>
+    <message>
+        <source>%ld payments</source>
+        <translation>%ld回払い</translation>
+    </message>
+    <message>
+        <source>%ld payments, billed in full</source>
+        <translation>%ld回払い、全額請求済み</translation>
+    </message>
+    <message>
+        <source>Thank you for your business.</source>
+        <translation>お取引ありがとうございます。</translation>
+    </message>
+    <message>
+        <source>This credit note</source>
+        <translation>このクレジットノート</translation>
+    </message>
+    <message>
+        <source>This credit note reduces invoice %@.</source>
+        <translation>このクレジットノートは請求書 %@ を減額します。</translation>
+    </message>
+    <message>
+        <source>This invoice was voided. Don’t pay it.</source>
+        <translation>この請求書は無効になりました。お支払いにならないでください。</translation>
+    </message>
+    <message>
+        <source>This payment closes invoice %@.</source>
+        <translation>このお支払いで請求書 %@ は完済となります。</translation>
+    </message>
+    <message>
+        <source>This request</source>
+        <translation>今回の請求</translation>
+    </message>
+    <message>
+        <source>Then</source>
+        <translation>その後</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>合計</translation>
+    </message>
+    <message>
+        <source>Total (%@)</source>
+        <translation>合計（%@）</translation>
+    </message>
+    <message>
+        <source>Total due now</source>
+        <translation>今回のお支払い合計</translation>
+    </message>
+    <message>
+        <source>Unit price</source>
+        <translation>単価</translation>
+    </message>
+    <message>
+        <source>Unpaid</source>
+        <translation>未払い</translation>
+    </message>
+    <message>
+        <source>Valid until</source>
+        <translation>有効期限</translation>
+    </message>
+    <message>
+        <source>Vendor credit</source>
+        <translation>仕入先クレジット</translation>
+    </message>
+    <message>
+        <source>Voided</source>
+        <translation>無効</translation>
+    </message>
+    <message>
+        <source>continued</source>
+        <translation>続き</translation>
+    </message>
+    <message>
+        <source>internal copy</source>
+        <translation>社内控え</translation>
+    </message>
+    <message>
+        <source>term %ld of %ld</source>
+        <translation>第%ld回（全%ld回）</translation>
+    </message>
+    <message>
+        <source>Entries posted straight to this account don’t belong to a bill, so they never show up as something to pay.</source>
+        <translation>この勘定に直接記帳した仕訳はどの仕入請求書にも属さないため、支払うべきものとして表示されません。</translation>
+    </message>
+    <message>
+        <source>Entries posted straight to this account don’t belong to an invoice, so nobody is asked to pay them. Use an invoice, or post them elsewhere.</source>
+        <translation>この勘定に直接記帳した仕訳はどの請求書にも属さないため、誰にも支払いが求められません。請求書を使うか、別の勘定に記帳してください。</translation>
+    </message>
+    <message>
+        <source>In the books</source>
+        <translation>帳簿上</translation>
+    </message>
+    <message>
+        <source>Matches open bills</source>
+        <translation>未払の仕入請求書と一致</translation>
+    </message>
+    <message>
+        <source>Matches open invoices</source>
+        <translation>未入金の請求書と一致</translation>
+    </message>
+    <message>
+        <source>Not linked to a document</source>
+        <translation>書類に紐付いていない額</translation>
+    </message>
+    <message>
+        <source>Open bills</source>
+        <translation>未払の仕入請求書</translation>
+    </message>
+    <message>
+        <source>Open invoices</source>
+        <translation>未入金の請求書</translation>
+    </message>
 </context>
 </TS>

@@ -2547,5 +2547,413 @@
         <source>rate</source>
         <translation>taxa</translation>
     </message>
+    <message>
+        <source>%@ fixes the separators for all its invoices, so this %@ invoice is written %@, not %@.</source>
+        <translation>%@ fixa os separadores de todas as suas faturas, por isso esta fatura em %@ escreve-se %@, não %@.</translation>
+    </message>
+    <message>
+        <source>This invoice is in %@ and %@, so amounts are written %@.</source>
+        <translation>Esta fatura está em %@ e %@, por isso os valores escrevem-se %@.</translation>
+    </message>
+    <message>
+        <source>Your books stay in %@ (%@).</source>
+        <translation>Os seus livros ficam em %@ (%@).</translation>
+    </message>
+    <message>
+        <source>How amounts are written on this invoice</source>
+        <translation>Como os valores são escritos nesta fatura</translation>
+    </message>
+    <message>
+        <source>%@ on %@</source>
+        <translation>%@ sobre %@</translation>
+    </message>
+    <message>
+        <source>Accepted by</source>
+        <translation>Aceite por</translation>
+    </message>
+    <message>
+        <source>Account name</source>
+        <translation>Titular da conta</translation>
+    </message>
+    <message>
+        <source>Account number</source>
+        <translation>Número da conta</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Amount due</source>
+        <translation>Valor em dívida</translation>
+    </message>
+    <message>
+        <source>Amount due now</source>
+        <translation>A pagar agora</translation>
+    </message>
+    <message>
+        <source>Amount in words</source>
+        <translation>Valor por extenso</translation>
+    </message>
+    <message>
+        <source>Amount paid</source>
+        <translation>Valor pago</translation>
+    </message>
+    <message>
+        <source>Attn. %@</source>
+        <translation>Ao cuidado de %@</translation>
+    </message>
+    <message>
+        <source>Balance due</source>
+        <translation>Saldo em dívida</translation>
+    </message>
+    <message>
+        <source>Bank</source>
+        <translation>Banco</translation>
+    </message>
+    <message>
+        <source>Bank details print once the invoice is issued.</source>
+        <translation>Os dados bancários são impressos quando a fatura é emitida.</translation>
+    </message>
+    <message>
+        <source>Bill</source>
+        <translation>Fatura de fornecedor</translation>
+    </message>
+    <message>
+        <source>Bill from %@</source>
+        <translation>Fatura de %@</translation>
+    </message>
+    <message>
+        <source>Billed in full on %@, paid in parts</source>
+        <translation>Faturada na totalidade em %@, paga em prestações</translation>
+    </message>
+    <message>
+        <source>Billed to</source>
+        <translation>Faturar a</translation>
+    </message>
+    <message>
+        <source>Branch, SWIFT or IBAN</source>
+        <translation>Balcão, SWIFT ou IBAN</translation>
+    </message>
+    <message>
+        <source>Brought forward</source>
+        <translation>Transporte</translation>
+    </message>
+    <message>
+        <source>Carried forward</source>
+        <translation>A transportar</translation>
+    </message>
+    <message>
+        <source>Contract total</source>
+        <translation>Total do contrato</translation>
+    </message>
+    <message>
+        <source>Credit note</source>
+        <translation>Nota de crédito</translation>
+    </message>
+    <message>
+        <source>Credit total</source>
+        <translation>Total da nota</translation>
+    </message>
+    <message>
+        <source>Credited</source>
+        <translation>Creditado</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Date, name and signature</source>
+        <translation>Data, nome e assinatura</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Descrição</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Detalhes</translation>
+    </message>
+    <message>
+        <source>Disc.</source>
+        <translation>Desc.</translation>
+    </message>
+    <message>
+        <source>Draft · not issued yet, don’t pay it.</source>
+        <translation>Rascunho · ainda não emitido, não pague.</translation>
+    </message>
+    <message>
+        <source>Due</source>
+        <translation>Vence</translation>
+    </message>
+    <message>
+        <source>For</source>
+        <translation>Para</translation>
+    </message>
+    <message>
+        <source>Internal copy</source>
+        <translation>Cópia interna</translation>
+    </message>
+    <message>
+        <source>Internal copy of the supplier’s bill.</source>
+        <translation>Cópia interna da fatura do fornecedor.</translation>
+    </message>
+    <message>
+        <source>Invoice</source>
+        <translation>Fatura</translation>
+    </message>
+    <message>
+        <source>Invoice %@</source>
+        <translation>Fatura %@</translation>
+    </message>
+    <message>
+        <source>Invoice total</source>
+        <translation>Total da fatura</translation>
+    </message>
+    <message>
+        <source>Issued</source>
+        <translation>Emitida</translation>
+    </message>
+    <message>
+        <source>Left after this</source>
+        <translation>Fica depois deste</translation>
+    </message>
+    <message>
+        <source>Left to pay</source>
+        <translation>Falta pagar</translation>
+    </message>
+    <message>
+        <source>Next payment</source>
+        <translation>Próximo pagamento</translation>
+    </message>
+    <message>
+        <source>No bank account in %@ is set up. Ask %@ for payment details.</source>
+        <translation>Não há conta bancária em %@. Peça os dados de pagamento a %@.</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>N.º</translation>
+    </message>
+    <message>
+        <source>Not yet [paid]</source>
+        <translation>Ainda não paga</translation>
+    </message>
+    <message>
+        <source>Nothing else to pay</source>
+        <translation>Nada mais a pagar</translation>
+    </message>
+    <message>
+        <source>Number given on issue</source>
+        <translation>Número atribuído na emissão</translation>
+    </message>
+    <message>
+        <source>Paid</source>
+        <translation>Paga</translation>
+    </message>
+    <message>
+        <source>Paid in full on %@. Thank you!</source>
+        <translation>Paga na totalidade em %@. Obrigado!</translation>
+    </message>
+    <message>
+        <source>Paid so far</source>
+        <translation>Pago até agora</translation>
+    </message>
+    <message>
+        <source>Part paid</source>
+        <translation>Paga em parte</translation>
+    </message>
+    <message>
+        <source>Pay to</source>
+        <translation>Pagar a</translation>
+    </message>
+    <message>
+        <source>Payment by bank transfer</source>
+        <translation>Pagamento por transferência bancária</translation>
+    </message>
+    <message>
+        <source>Payment plan</source>
+        <translation>Plano de pagamentos</translation>
+    </message>
+    <message>
+        <source>Payment request</source>
+        <translation>Pedido de pagamento</translation>
+    </message>
+    <message>
+        <source>Payments go to the oldest term first.</source>
+        <translation>Os pagamentos vão primeiro para a parcela mais antiga.</translation>
+    </message>
+    <message>
+        <source>Qty</source>
+        <translation>Qtd.</translation>
+    </message>
+    <message>
+        <source>Questions? %@</source>
+        <translation>Dúvidas? %@</translation>
+    </message>
+    <message>
+        <source>Quote</source>
+        <translation>Orçamento</translation>
+    </message>
+    <message>
+        <source>Received %@ of %@ · on %@</source>
+        <translation>Recebido %@ de %@ · em %@</translation>
+    </message>
+    <message>
+        <source>Reference</source>
+        <translation>Referência</translation>
+    </message>
+    <message>
+        <source>Refund due</source>
+        <translation>Reembolso devido</translation>
+    </message>
+    <message>
+        <source>Sent</source>
+        <translation>Enviada</translation>
+    </message>
+    <message>
+        <source>Stamp and signature</source>
+        <translation>Carimbo e assinatura</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Subtotal</source>
+        <translation>Subtotal</translation>
+    </message>
+    <message>
+        <source>Subtotal · discounts included</source>
+        <translation>Subtotal · descontos incluídos</translation>
+    </message>
+    <message>
+        <source>Tax ID %@</source>
+        <translation>NIF %@</translation>
+    </message>
+    <message>
+        <source>Reg. no. %@</source>
+        <translation>N.º de registo %@</translation>
+    </message>
+    <message>
+        <source>Term</source>
+        <translation>Parcela</translation>
+    </message>
+    <message>
+        <source>Terms</source>
+        <translation>Condições</translation>
+    </message>
+    <message>
+        <source>%ld payments</source>
+        <translation>%ld pagamentos</translation>
+    </message>
+    <message>
+        <source>%ld payments, billed in full</source>
+        <translation>%ld pagamentos, faturados na totalidade</translation>
+    </message>
+    <message>
+        <source>Thank you for your business.</source>
+        <translation>Obrigado pela preferência.</translation>
+    </message>
+    <message>
+        <source>This credit note</source>
+        <translation>Esta nota de crédito</translation>
+    </message>
+    <message>
+        <source>This credit note reduces invoice %@.</source>
+        <translation>Esta nota de crédito reduz a fatura %@.</translation>
+    </message>
+    <message>
+        <source>This invoice was voided. Don’t pay it.</source>
+        <translation>Esta fatura foi anulada. Não a pague.</translation>
+    </message>
+    <message>
+        <source>This payment closes invoice %@.</source>
+        <translation>Este pagamento liquida a fatura %@.</translation>
+    </message>
+    <message>
+        <source>This request</source>
+        <translation>Este pedido</translation>
+    </message>
+    <message>
+        <source>Then</source>
+        <translation>Depois</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Total (%@)</source>
+        <translation>Total (%@)</translation>
+    </message>
+    <message>
+        <source>Total due now</source>
+        <translation>Total a pagar agora</translation>
+    </message>
+    <message>
+        <source>Unit price</source>
+        <translation>Preço unitário</translation>
+    </message>
+    <message>
+        <source>Unpaid</source>
+        <translation>Por pagar</translation>
+    </message>
+    <message>
+        <source>Valid until</source>
+        <translation>Válido até</translation>
+    </message>
+    <message>
+        <source>Vendor credit</source>
+        <translation>Nota de crédito do fornecedor</translation>
+    </message>
+    <message>
+        <source>Voided</source>
+        <translation>Anulada</translation>
+    </message>
+    <message>
+        <source>continued</source>
+        <translation>continuação</translation>
+    </message>
+    <message>
+        <source>internal copy</source>
+        <translation>cópia interna</translation>
+    </message>
+    <message>
+        <source>term %ld of %ld</source>
+        <translation>parcela %ld de %ld</translation>
+    </message>
+    <message>
+        <source>Entries posted straight to this account don’t belong to a bill, so they never show up as something to pay.</source>
+        <translation>Os lançamentos feitos diretamente nesta conta não pertencem a nenhuma conta a pagar, por isso nunca aparecem como algo a pagar.</translation>
+    </message>
+    <message>
+        <source>Entries posted straight to this account don’t belong to an invoice, so nobody is asked to pay them. Use an invoice, or post them elsewhere.</source>
+        <translation>Os lançamentos feitos diretamente nesta conta não pertencem a nenhuma fatura, por isso ninguém é chamado a pagá-los. Use uma fatura ou lance-os noutra conta.</translation>
+    </message>
+    <message>
+        <source>In the books</source>
+        <translation>Nos livros</translation>
+    </message>
+    <message>
+        <source>Matches open bills</source>
+        <translation>Corresponde às contas a pagar em aberto</translation>
+    </message>
+    <message>
+        <source>Matches open invoices</source>
+        <translation>Corresponde às faturas em aberto</translation>
+    </message>
+    <message>
+        <source>Not linked to a document</source>
+        <translation>Não ligado a um documento</translation>
+    </message>
+    <message>
+        <source>Open bills</source>
+        <translation>Contas a pagar em aberto</translation>
+    </message>
+    <message>
+        <source>Open invoices</source>
+        <translation>Faturas em aberto</translation>
+    </message>
 </context>
 </TS>

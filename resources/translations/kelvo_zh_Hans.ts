@@ -2547,5 +2547,413 @@
         <source>rate</source>
         <translation>汇率</translation>
     </message>
+    <message>
+        <source>%@ fixes the separators for all its invoices, so this %@ invoice is written %@, not %@.</source>
+        <translation>%@ 为其所有发票固定了分隔符，因此这张%@发票写作 %@，而不是 %@。</translation>
+    </message>
+    <message>
+        <source>This invoice is in %@ and %@, so amounts are written %@.</source>
+        <translation>这张发票使用%@和%@，因此金额写作 %@。</translation>
+    </message>
+    <message>
+        <source>Your books stay in %@ (%@).</source>
+        <translation>您的账簿仍使用%@（%@）。</translation>
+    </message>
+    <message>
+        <source>How amounts are written on this invoice</source>
+        <translation>此发票上金额的写法</translation>
+    </message>
+    <message>
+        <source>%@ on %@</source>
+        <translation>%@，基数 %@</translation>
+    </message>
+    <message>
+        <source>Accepted by</source>
+        <translation>接受人</translation>
+    </message>
+    <message>
+        <source>Account name</source>
+        <translation>账户名</translation>
+    </message>
+    <message>
+        <source>Account number</source>
+        <translation>账号</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>金额</translation>
+    </message>
+    <message>
+        <source>Amount due</source>
+        <translation>应付金额</translation>
+    </message>
+    <message>
+        <source>Amount due now</source>
+        <translation>本期应付</translation>
+    </message>
+    <message>
+        <source>Amount in words</source>
+        <translation>金额大写</translation>
+    </message>
+    <message>
+        <source>Amount paid</source>
+        <translation>已付金额</translation>
+    </message>
+    <message>
+        <source>Attn. %@</source>
+        <translation>收件人：%@</translation>
+    </message>
+    <message>
+        <source>Balance due</source>
+        <translation>应付余额</translation>
+    </message>
+    <message>
+        <source>Bank</source>
+        <translation>银行</translation>
+    </message>
+    <message>
+        <source>Bank details print once the invoice is issued.</source>
+        <translation>发票开具后将打印银行信息。</translation>
+    </message>
+    <message>
+        <source>Bill</source>
+        <translation>供应商账单</translation>
+    </message>
+    <message>
+        <source>Bill from %@</source>
+        <translation>来自 %@ 的账单</translation>
+    </message>
+    <message>
+        <source>Billed in full on %@, paid in parts</source>
+        <translation>已于 %@ 全额开票，分期付款</translation>
+    </message>
+    <message>
+        <source>Billed to</source>
+        <translation>开票给</translation>
+    </message>
+    <message>
+        <source>Branch, SWIFT or IBAN</source>
+        <translation>支行、SWIFT 或 IBAN</translation>
+    </message>
+    <message>
+        <source>Brought forward</source>
+        <translation>承前页</translation>
+    </message>
+    <message>
+        <source>Carried forward</source>
+        <translation>转下页</translation>
+    </message>
+    <message>
+        <source>Contract total</source>
+        <translation>合同总额</translation>
+    </message>
+    <message>
+        <source>Credit note</source>
+        <translation>贷项通知单</translation>
+    </message>
+    <message>
+        <source>Credit total</source>
+        <translation>贷项合计</translation>
+    </message>
+    <message>
+        <source>Credited</source>
+        <translation>已冲抵</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>日期</translation>
+    </message>
+    <message>
+        <source>Date, name and signature</source>
+        <translation>日期、姓名和签名</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>描述</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>详情</translation>
+    </message>
+    <message>
+        <source>Disc.</source>
+        <translation>折扣</translation>
+    </message>
+    <message>
+        <source>Draft · not issued yet, don’t pay it.</source>
+        <translation>草稿 · 尚未开具，请勿付款。</translation>
+    </message>
+    <message>
+        <source>Due</source>
+        <translation>到期</translation>
+    </message>
+    <message>
+        <source>For</source>
+        <translation>用于</translation>
+    </message>
+    <message>
+        <source>Internal copy</source>
+        <translation>内部副本</translation>
+    </message>
+    <message>
+        <source>Internal copy of the supplier’s bill.</source>
+        <translation>供应商账单的内部副本。</translation>
+    </message>
+    <message>
+        <source>Invoice</source>
+        <translation>发票</translation>
+    </message>
+    <message>
+        <source>Invoice %@</source>
+        <translation>发票 %@</translation>
+    </message>
+    <message>
+        <source>Invoice total</source>
+        <translation>发票总额</translation>
+    </message>
+    <message>
+        <source>Issued</source>
+        <translation>开具日期</translation>
+    </message>
+    <message>
+        <source>Left after this</source>
+        <translation>本次后剩余</translation>
+    </message>
+    <message>
+        <source>Left to pay</source>
+        <translation>待付</translation>
+    </message>
+    <message>
+        <source>Next payment</source>
+        <translation>下次付款</translation>
+    </message>
+    <message>
+        <source>No bank account in %@ is set up. Ask %@ for payment details.</source>
+        <translation>尚未设置 %@ 银行账户。请向 %@ 索取付款信息。</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>序号</translation>
+    </message>
+    <message>
+        <source>Not yet [paid]</source>
+        <translation>尚未支付</translation>
+    </message>
+    <message>
+        <source>Nothing else to pay</source>
+        <translation>无需再付</translation>
+    </message>
+    <message>
+        <source>Number given on issue</source>
+        <translation>开具时分配编号</translation>
+    </message>
+    <message>
+        <source>Paid</source>
+        <translation>已付清</translation>
+    </message>
+    <message>
+        <source>Paid in full on %@. Thank you!</source>
+        <translation>已于 %@ 全额付清。谢谢！</translation>
+    </message>
+    <message>
+        <source>Paid so far</source>
+        <translation>已付至今</translation>
+    </message>
+    <message>
+        <source>Part paid</source>
+        <translation>部分已付</translation>
+    </message>
+    <message>
+        <source>Pay to</source>
+        <translation>付款至</translation>
+    </message>
+    <message>
+        <source>Payment by bank transfer</source>
+        <translation>银行转账付款</translation>
+    </message>
+    <message>
+        <source>Payment plan</source>
+        <translation>付款计划</translation>
+    </message>
+    <message>
+        <source>Payment request</source>
+        <translation>付款请求</translation>
+    </message>
+    <message>
+        <source>Payments go to the oldest term first.</source>
+        <translation>付款优先冲抵最早的一期。</translation>
+    </message>
+    <message>
+        <source>Qty</source>
+        <translation>数量</translation>
+    </message>
+    <message>
+        <source>Questions? %@</source>
+        <translation>如有疑问：%@</translation>
+    </message>
+    <message>
+        <source>Quote</source>
+        <translation>报价单</translation>
+    </message>
+    <message>
+        <source>Received %@ of %@ · on %@</source>
+        <translation>已收 %@ / %@ · %@</translation>
+    </message>
+    <message>
+        <source>Reference</source>
+        <translation>参考号</translation>
+    </message>
+    <message>
+        <source>Refund due</source>
+        <translation>应退款</translation>
+    </message>
+    <message>
+        <source>Sent</source>
+        <translation>发送日期</translation>
+    </message>
+    <message>
+        <source>Stamp and signature</source>
+        <translation>盖章和签名</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>Subtotal</source>
+        <translation>小计</translation>
+    </message>
+    <message>
+        <source>Subtotal · discounts included</source>
+        <translation>小计 · 含折扣</translation>
+    </message>
+    <message>
+        <source>Tax ID %@</source>
+        <translation>税号 %@</translation>
+    </message>
+    <message>
+        <source>Reg. no. %@</source>
+        <translation>注册号 %@</translation>
+    </message>
+    <message>
+        <source>Term</source>
+        <translation>期</translation>
+    </message>
+    <message>
+        <source>Terms</source>
+        <translation>条款</translation>
+    </message>
+    <message>
+        <source>%ld payments</source>
+        <translation>%ld 次付款</translation>
+    </message>
+    <message>
+        <source>%ld payments, billed in full</source>
+        <translation>%ld 次付款，已全额开票</translation>
+    </message>
+    <message>
+        <source>Thank you for your business.</source>
+        <translation>感谢您的惠顾。</translation>
+    </message>
+    <message>
+        <source>This credit note</source>
+        <translation>本贷项通知单</translation>
+    </message>
+    <message>
+        <source>This credit note reduces invoice %@.</source>
+        <translation>本贷项通知单冲减发票 %@。</translation>
+    </message>
+    <message>
+        <source>This invoice was voided. Don’t pay it.</source>
+        <translation>此发票已作废。请勿付款。</translation>
+    </message>
+    <message>
+        <source>This payment closes invoice %@.</source>
+        <translation>此笔付款结清发票 %@。</translation>
+    </message>
+    <message>
+        <source>This request</source>
+        <translation>本次请求</translation>
+    </message>
+    <message>
+        <source>Then</source>
+        <translation>之后</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>合计</translation>
+    </message>
+    <message>
+        <source>Total (%@)</source>
+        <translation>合计（%@）</translation>
+    </message>
+    <message>
+        <source>Total due now</source>
+        <translation>本期应付合计</translation>
+    </message>
+    <message>
+        <source>Unit price</source>
+        <translation>单价</translation>
+    </message>
+    <message>
+        <source>Unpaid</source>
+        <translation>未付</translation>
+    </message>
+    <message>
+        <source>Valid until</source>
+        <translation>有效期至</translation>
+    </message>
+    <message>
+        <source>Vendor credit</source>
+        <translation>供应商贷项</translation>
+    </message>
+    <message>
+        <source>Voided</source>
+        <translation>已作废</translation>
+    </message>
+    <message>
+        <source>continued</source>
+        <translation>续</translation>
+    </message>
+    <message>
+        <source>internal copy</source>
+        <translation>内部副本</translation>
+    </message>
+    <message>
+        <source>term %ld of %ld</source>
+        <translation>第 %ld 期，共 %ld 期</translation>
+    </message>
+    <message>
+        <source>Entries posted straight to this account don’t belong to a bill, so they never show up as something to pay.</source>
+        <translation>直接记入此账户的分录不属于任何账单，因此永远不会显示为待付款项。</translation>
+    </message>
+    <message>
+        <source>Entries posted straight to this account don’t belong to an invoice, so nobody is asked to pay them. Use an invoice, or post them elsewhere.</source>
+        <translation>直接记入此账户的分录不属于任何发票，因此不会要求任何人支付。请使用发票，或记入其他账户。</translation>
+    </message>
+    <message>
+        <source>In the books</source>
+        <translation>账簿中</translation>
+    </message>
+    <message>
+        <source>Matches open bills</source>
+        <translation>与未结账单一致</translation>
+    </message>
+    <message>
+        <source>Matches open invoices</source>
+        <translation>与未结发票一致</translation>
+    </message>
+    <message>
+        <source>Not linked to a document</source>
+        <translation>未关联单据</translation>
+    </message>
+    <message>
+        <source>Open bills</source>
+        <translation>未结账单</translation>
+    </message>
+    <message>
+        <source>Open invoices</source>
+        <translation>未结发票</translation>
+    </message>
 </context>
 </TS>

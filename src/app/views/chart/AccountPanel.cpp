@@ -77,6 +77,21 @@ protected:
     }
 };
 
+// A rounded box on a tint: the control check's background.
+class TintedBox : public QWidget {
+public:
+    TintedBox(ColorRole role, QWidget* parent) : QWidget(parent), role_(role) { Painting::followTheme(this); }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        Painting::roundedBox(painter, QRectF(rect()), 8, Theme::color(role_), {}, 0);
+    }
+
+private:
+    ColorRole role_;
+};
+
 // One row of the card, with its hairline.
 class CardRow : public QWidget {
 public:
@@ -266,6 +281,8 @@ void AccountPanel::rebuild() {
     }
 
     if (account.currencies.size() >= 2) bodyColumn->addWidget(currencyCard(books, account, body));
+    if (const auto check = labels.checks.find(account.id); check != labels.checks.end())
+        bodyColumn->addWidget(controlCheckBox(check->second, books.reporting, body));
 
     // Facts.
     auto* facts = new QWidget(body);
@@ -469,6 +486,78 @@ QWidget* AccountPanel::currencyCard(const Workspace& books, const Account& accou
         row(content);
     }
     return card;
+}
+
+QWidget* AccountPanel::controlCheckBox(const ControlCheck& check, const CurrencyCode& reporting, QWidget* parent) {
+    const bool matches = check.difference().isZero();
+    const bool bill = check.kind == DocumentKind::bill;
+    auto* box = new TintedBox(matches ? ColorRole::positiveSubtle : ColorRole::warningSubtle, parent);
+    box->setObjectName(QStringLiteral("panelControlCheck"));
+    auto* column = new QVBoxLayout(box);
+    column->setContentsMargins(14, 14, 14, 14);
+    column->setSpacing(8);
+    auto* status = new QHBoxLayout;
+    status->setSpacing(6);
+    const ColorRole tone = matches ? ColorRole::positive : ColorRole::warning;
+    auto* icon = new SymbolButton(matches ? QStringLiteral("checkmark.circle") : QStringLiteral("exclamationmark.triangle"),
+                                  16, 12, Icons::Weight::regular, box);
+    icon->setRole(tone);
+    icon->setEnabled(false);
+    status->addWidget(icon);
+    auto* statusText = new TextLabel(Theme::uiMedium(), tone, box);
+    statusText->setText(matches ? (bill ? kelvo::tr("Matches open bills") : kelvo::tr("Matches open invoices"))
+                                : (bill ? kelvo::tr("Doesn’t match open bills") : kelvo::tr("Doesn’t match open invoices")));
+    status->addWidget(statusText, 1);
+    column->addLayout(status);
+    const auto line = [&](const QString& label, const Decimal& amount, bool bold) {
+        auto* row = new QHBoxLayout;
+        auto* text = new TextLabel(bold ? Theme::uiMedium() : Theme::uiSmall(), ColorRole::textSecondary, box);
+        text->setText(label);
+        row->addWidget(text, 1);
+        auto* figure = new TextLabel(Theme::amount(11, bold ? QFont::DemiBold : QFont::Normal), ColorRole::textPrimary, box);
+        figure->setText(QString::fromStdString(Format::money(amount, reporting)));
+        row->addWidget(figure);
+        column->addLayout(row);
+    };
+    line(kelvo::tr("In the books"), check.ledger, false);
+    line(bill ? kelvo::tr("Open bills") : kelvo::tr("Open invoices"), check.openDocuments, false);
+    if (!matches) {
+        line(kelvo::tr("Not linked to a document"), check.difference(), true);
+        auto* explanation = new TextLabel(Theme::uiSmall(), ColorRole::textSecondary, box);
+        explanation->setWraps(true);
+        explanation->setText(bill ? trKit("Entries posted straight to this account don’t belong to a bill, so they never show up as something to pay.")
+                                  : trKit("Entries posted straight to this account don’t belong to an invoice, so nobody is asked to pay them. Use an invoice, or post them elsewhere."));
+        column->addWidget(explanation);
+        for (std::size_t i = 0; i < check.unlinked.size() && i < 5; ++i) {
+            const JournalEntry& entry = check.unlinked[i];
+            auto* button = new TappableRow(box);
+            button->setObjectName(QStringLiteral("unlinkedEntry"));
+            button->setFixedHeight(24);
+            auto* row = new QHBoxLayout(button);
+            row->setContentsMargins(0, 0, 0, 0);
+            row->setSpacing(8);
+            auto* number = new TextLabel(Theme::amount(11), ColorRole::textTertiary, button);
+            number->setText(QString::fromStdString(entry.number));
+            row->addWidget(number);
+            QFont memoFont = Theme::uiSmall();
+            memoFont.setWeight(QFont::Medium);
+            auto* memo = new TextLabel(memoFont, ColorRole::textPrimary, button);
+            memo->setElide(Qt::ElideRight);
+            memo->setText(QString::fromStdString(entry.memo));
+            row->addWidget(memo, 1);
+            auto* arrow = new SymbolButton(QStringLiteral("arrow.forward"), 12, 9, Icons::Weight::regular, button);
+            arrow->setRole(ColorRole::textTertiary);
+            arrow->setAttribute(Qt::WA_TransparentForMouseEvents);
+            row->addWidget(arrow);
+            const Uuid id = entry.id;
+            button->onClick = [this, id] {
+                store_.setSelectedEntryID(id);
+                store_.setScreen(Screen::transactions);
+            };
+            column->addWidget(button);
+        }
+    }
+    return box;
 }
 
 void AccountPanel::setArchived(bool archived) {

@@ -51,6 +51,7 @@ private:
     void rebuild();
     QWidget* recentActivity(const PanelCards::Recent& recent, QWidget* parent);
     QWidget* currencyCard(const Workspace& books, const Account& account, QWidget* parent);
+    QWidget* controlCheckBox(const ControlCheck& check, const CurrencyCode& reporting, QWidget* parent);
     void setArchived(bool archived);
     void confirmArchive();
     void confirmDelete();

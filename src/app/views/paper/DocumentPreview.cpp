@@ -21,6 +21,8 @@
 #include "app/views/paper/DocumentPDF.h"
 #include "app/views/paper/PDFSavePanel.h"
 #include "app/views/paper/PDFPassword.h"
+#include "app/views/paper/model/PaperFacts.h"
+#include "app/l10n/L10n.h"
 #include "core/platform/FileIO.h"
 
 namespace kelvo {
@@ -78,6 +80,13 @@ DocumentPreviewWindow::DocumentPreviewWindow(AppStore& store, DocumentPreviewReq
         setTerm(value.isValid() ? std::optional<std::int64_t>(value.toLongLong()) : std::nullopt);
     };
     row->addWidget(termSelect_);
+    chip_ = new QLabel(toolbar);
+    chip_->setObjectName(QStringLiteral("previewPaperChip"));
+    chip_->setFont(Theme::amount(12, QFont::Medium));
+    chip_->setFixedHeight(24);
+    chip_->setContentsMargins(8, 0, 8, 0);
+    chip_->setToolTip(tr("How amounts are written on this invoice"));
+    row->addWidget(chip_);
     auto* zoom = new QWidget(toolbar);
     zoom->setObjectName(QStringLiteral("previewZoom"));
     auto* zoomRow = new QHBoxLayout(zoom);
@@ -232,6 +241,21 @@ void DocumentPreviewWindow::refresh() {
         props.placeholder = QStringLiteral("Choose\u2026");
         termSelect_->setProps(props);
         termSelect_->setVisible(true);
+    }
+    // The chip: how this invoice writes amounts, tinted when it differs from the app's screens.
+    chip_->setVisible(shown->kind == DocumentKind::invoice);
+    if (shown->kind == DocumentKind::invoice) {
+        const PaperFacts facts =
+            PaperFacts::of(store_.workspace(), shown->language, shown->contactID, shown->currency, shown->brandID);
+        chip_->setText(QString::fromStdString(shown->currency.rawValue() + " " + facts.sample()));
+        const bool matches = facts.language == resolved(L10n::language()) && facts.currency == facts.reporting;
+        const QColor ink = facts.separatorsOverridden() ? Theme::color(ColorRole::warning)
+                           : matches                    ? Theme::color(ColorRole::textPrimary)
+                                                        : Theme::color(ColorRole::info);
+        QColor fill = ink;
+        fill.setAlphaF(matches && !facts.separatorsOverridden() ? 0.06f : 0.12f);
+        chip_->setStyleSheet(QStringLiteral("QLabel { color: %1; background: %2; border-radius: 5px; }")
+                                 .arg(ink.name(), fill.name(QColor::HexArgb)));
     }
     zoomMiddle_->setProps(StyledButton::Props{QString::fromStdString(PreviewModel::zoomLabel(scale_))});
     printButton_->setProps(HeaderButton::Props{QStringLiteral("Print"), QStringLiteral("printer"), ColorRole::accent,

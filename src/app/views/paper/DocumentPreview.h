@@ -63,6 +63,7 @@ private:
     QLabel* titleLabel_;
     QLabel* pagesLabel_;
     ASelect* termSelect_;
+    QLabel* chip_;
     SymbolButton* zoomOut_;
     StyledButton* zoomMiddle_;
     SymbolButton* zoomIn_;

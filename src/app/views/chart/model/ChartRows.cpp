@@ -23,10 +23,12 @@ Labels labels(const Workspace& books, LocalDate asOf) {
     result.roles.emplace(books);
     for (DocumentKind kind : {DocumentKind::invoice, DocumentKind::bill}) {
         for (const Account& account : controlAccounts(books, kind)) {
-            if (result.mismatches.contains(account.id)) continue;
-            const std::optional<ControlCheck> check = controlCheck(books, account, asOf);
-            if (check && !check->difference().isZero())
+            if (result.checks.contains(account.id)) continue;
+            std::optional<ControlCheck> check = controlCheck(books, account, asOf);
+            if (!check) continue;
+            if (!check->difference().isZero())
                 result.mismatches.emplace(account.id, Labels::Mismatch{check->kind, check->difference()});
+            result.checks.emplace(account.id, std::move(*check));
         }
     }
     for (const JournalEntry& entry : books.entries) {

@@ -10,6 +10,7 @@
 
 #include "core/books/AccountRole.h"
 #include "core/chart/ChartOfAccounts.h"
+#include "core/chart/ControlChecks.h"
 #include "core/records/BusinessDocument.h"
 
 namespace kelvo {
@@ -31,6 +32,8 @@ struct Labels {
     };
     std::optional<AccountRoles> roles;
     std::unordered_map<Uuid, Mismatch> mismatches;
+    /// The check of every control account, matching or not.
+    std::unordered_map<Uuid, ControlCheck> checks;
     /// The entries, of any status and in book order, with a line on each account. Pointers into
     /// the books the labels were made from, which must outlive them.
     std::unordered_map<Uuid, std::vector<const JournalEntry*>> entries;
