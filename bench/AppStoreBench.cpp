@@ -20,6 +20,7 @@
 #include "BenchBooks.h"
 #include "app/store/AppStore.h"
 #include "core/agent/AgentToolbox.h"
+#include "core/books/EntryEditing.h"
 #include "core/books/StarterBooks.h"
 #include "core/history/HistoryRecording.h"
 #include "core/preferences/Preferences.h"
@@ -50,11 +51,11 @@ struct BenchFolder {
     }
 };
 
-Workspace largeBooks() {
+Workspace largeBooks(int entries = entryCount) {
     std::mt19937 random(7);
     Workspace books = emptyBooks("Large", CurrencyCode::usd());
     books.accounts = bench::makeChart(60);
-    books.entries = bench::makeSales(entryCount, books.accounts, random);
+    books.entries = bench::makeSales(entries, books.accounts, random);
     for (int i = 0; i < 500; ++i) {
         Contact contact;
         contact.id = Uuid::random();
@@ -77,9 +78,9 @@ struct StoreOnDisk {
     std::filesystem::path booksPath = folder.path / "Large.kelvo";
     std::unique_ptr<AppStore> store;
 
-    StoreOnDisk() {
+    explicit StoreOnDisk(int entries = entryCount) {
         ensureApplication();
-        writeBooksFile(largeBooks(), booksPath);
+        writeBooksFile(largeBooks(entries), booksPath);
         WorkspaceFile file(booksPath);
         Workspace books = file.load();
         AppStoreOptions options;
@@ -97,6 +98,24 @@ void BM_PerformOneRecord(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_PerformOneRecord)->Unit(benchmark::kMicrosecond);
+
+// The road of the journal's editor: one entry's memo changed through `perform`, in books of
+// 10,000 and 100,000 entries. The cost must not grow with the books.
+void BM_PerformEntryMemoEdit(benchmark::State& state) {
+    StoreOnDisk setup(static_cast<int>(state.range(0)));
+    const std::size_t count = setup.store->workspace().entries.size();
+    int round = 0;
+    for (auto _ : state) {
+        ++round;
+        const std::size_t at = (count / 2 + static_cast<std::size_t>(round) * 7919) % count;
+        setup.store->perform("Couldn’t save the entry", [&](Workspace& books) {
+            JournalEntry edited = books.entries[at];
+            edited.memo = "Memo " + std::to_string(round);
+            editEntry(books, std::move(edited));
+        });
+    }
+}
+BENCHMARK(BM_PerformEntryMemoEdit)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMicrosecond);
 
 void BM_SaveNow(benchmark::State& state) {
     StoreOnDisk setup;
@@ -121,7 +140,7 @@ void agentRenames(WorkspaceFile& agentFile, int contact, int round) {
 }
 
 void BM_SaveMergingOneAgentChange(benchmark::State& state) {
-    StoreOnDisk setup;
+    StoreOnDisk setup(static_cast<int>(state.range(0)));
     WorkspaceFile agentFile(setup.booksPath);
     int round = 0;
     for (auto _ : state) {
@@ -134,7 +153,7 @@ void BM_SaveMergingOneAgentChange(benchmark::State& state) {
         benchmark::DoNotOptimize(setup.store->saveNow());
     }
 }
-BENCHMARK(BM_SaveMergingOneAgentChange)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveMergingOneAgentChange)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 
 void BM_WatchTickWithoutChange(benchmark::State& state) {
     StoreOnDisk setup;

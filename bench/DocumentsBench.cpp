@@ -16,7 +16,10 @@
 #include "core/chart/ControlChecks.h"
 #include "core/documents/DocumentIssuing.h"
 #include "core/documents/DocumentLists.h"
+#include "core/documents/DocumentNumbering.h"
 #include "core/documents/DocumentPayments.h"
+#include "core/documents/PaymentPreview.h"
+#include "core/documents/QuotesAndCredits.h"
 #include "core/documents/TermBilling.h"
 #include "core/platform/Clock.h"
 
@@ -133,5 +136,90 @@ void BM_ControlAccountsForInvoices(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(controlAccounts(base, DocumentKind::invoice).size());
 }
 BENCHMARK(BM_ControlAccountsForInvoices)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+
+// MARK: One edit or question on a fresh state of the books
+//
+// The window app edits a copy of the books and keeps the copy: each row below works on a state
+// the books have not been asked about before, as the next keystroke or click finds it. Each
+// must cost the same at 10,000 and 100,000 entries.
+
+/// The books of `entries` with one more draft invoice, saved on a copy.
+struct BooksWithDraft {
+    Workspace books;
+    BusinessDocument draft;
+};
+
+const BooksWithDraft& booksWithDraft(int entries) {
+    static std::map<int, BooksWithDraft> made;
+    if (auto found = made.find(entries); found != made.end()) return found->second;
+    const FixedClock clock(788'011'200.0);
+    BooksWithDraft result{books(entries), {}};
+    result.draft = invoice(result.books, LocalDate(2026, 1, 5), 1, false, false);
+    saveDocument(result.books, result.draft);
+    return made.emplace(entries, std::move(result)).first->second;
+}
+
+void BM_IssueOneInvoiceOnACopy(benchmark::State& state) {
+    const BooksWithDraft& base = booksWithDraft(static_cast<int>(state.range(0)));
+    const FixedClock clock(788'011'200.0);
+    for (auto _ : state) {
+        Workspace copy = base.books;
+        issue(copy, base.draft.id);
+        benchmark::DoNotOptimize(copy.entries.size());
+    }
+}
+BENCHMARK(BM_IssueOneInvoiceOnACopy)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMicrosecond);
+
+void BM_NewCreditNoteAndIssueIt(benchmark::State& state) {
+    const Workspace& base = books(static_cast<int>(state.range(0)));
+    const FixedClock clock(788'011'200.0);
+    const Uuid credited = base.documents[base.documents.size() / 2].id;
+    for (auto _ : state) {
+        Workspace copy = base;
+        const BusinessDocument note = newCreditNote(copy, credited, LocalDate(2026, 1, 5));
+        saveDocument(copy, note);
+        issue(copy, note.id);
+        benchmark::DoNotOptimize(copy.entries.size());
+    }
+}
+BENCHMARK(BM_NewCreditNoteAndIssueIt)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMicrosecond);
+
+void BM_PaymentPreviewForeignDocument(benchmark::State& state) {
+    const Workspace& base = books(static_cast<int>(state.range(0)));
+    const FixedClock clock(788'011'200.0);
+    // The fourth document of every ten is in euros.
+    const BusinessDocument& foreign = base.documents[base.documents.size() / 2 + 3];
+    const Decimal amount = foreign.lines[0].unitPrice / Decimal(2);
+    int keystroke = 0;
+    for (auto _ : state) {
+        // Each keystroke previews on a copy of the same books: the trial payment's new state.
+        const Decimal rate = Decimal::fromParts(false, static_cast<unsigned>(80 + keystroke++ % 20), -2);
+        benchmark::DoNotOptimize(
+            paymentPreview(base, foreign.id, LocalDate(2026, 1, 20), amount, rate, std::nullopt, false));
+    }
+}
+BENCHMARK(BM_PaymentPreviewForeignDocument)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMicrosecond);
+
+void BM_NextDocumentNumberOnANewState(benchmark::State& state) {
+    const BooksWithDraft& base = booksWithDraft(static_cast<int>(state.range(0)));
+    const FixedClock clock(788'011'200.0);
+    for (auto _ : state) {
+        state.PauseTiming();
+        Workspace copy = base.books;
+        issue(copy, base.draft.id);
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(nextDocumentNumber(copy, DocumentKind::invoice, std::nullopt, LocalDate(2026, 1, 5)));
+    }
+}
+BENCHMARK(BM_NextDocumentNumberOnANewState)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMicrosecond);
+
+void BM_NumberInUse(benchmark::State& state) {
+    const Workspace& base = books(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        // A number no invoice carries: the question cannot stop early.
+        benchmark::DoNotOptimize(numberInUse(base, "INV-9999-X", DocumentKind::invoice, std::nullopt));
+    }
+}
+BENCHMARK(BM_NumberInUse)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -233,6 +233,45 @@ public:
             return laidOut;
         })->elements;
     }
+    /// How many elements from the front of this list and `other`, and then from the back of
+    /// what is left, are the same stored records at the same places. Chunks both states still
+    /// share are passed whole, so two states one edit apart cost O(chunks + chunkSize) to
+    /// compare, never a walk over every element.
+    [[nodiscard]] std::pair<std::size_t, std::size_t> sharedEnds(const RecordList& other) const {
+        const State* a = state_.get();
+        const State* b = other.state_.get();
+        if (!a || !b) return {0, 0};
+        const std::size_t common = std::min(a->size, b->size);
+        std::size_t prefix = 0;
+        while (prefix < common) {
+            const std::size_t ca = a->chunkOf(prefix);
+            const std::size_t cb = b->chunkOf(prefix);
+            const std::size_t length = a->chunks[ca]->size();
+            if (a->starts[ca] == prefix && b->starts[cb] == prefix && a->chunks[ca] == b->chunks[cb] &&
+                length <= common - prefix) {
+                prefix += length;
+                continue;
+            }
+            if (a->at(prefix) != b->at(prefix)) break;
+            ++prefix;
+        }
+        std::size_t suffix = 0;
+        while (suffix < common - prefix) {
+            const std::size_t ia = a->size - 1 - suffix;
+            const std::size_t ib = b->size - 1 - suffix;
+            const std::size_t ca = a->chunkOf(ia);
+            const std::size_t cb = b->chunkOf(ib);
+            const std::size_t length = a->chunks[ca]->size();
+            if (ia + 1 == a->starts[ca] + length && ib + 1 == b->starts[cb] + b->chunks[cb]->size() &&
+                a->chunks[ca] == b->chunks[cb] && length <= common - prefix - suffix) {
+                suffix += length;
+                continue;
+            }
+            if (a->at(ia) != b->at(ib)) break;
+            ++suffix;
+        }
+        return {prefix, suffix};
+    }
     /// True when both lists use the same storage, so they hold the same records.
     [[nodiscard]] bool sharesStorageWith(const RecordList& other) const { return state_ == other.state_; }
 
@@ -383,7 +422,8 @@ public:
         return out;
     }
 
-    /// Equal when both hold equal records in the same order; shared elements are not compared.
+    /// Equal when both hold equal records in the same order; shared elements are not compared,
+    /// and chunks both states share are passed whole.
     friend bool operator==(const RecordList& a, const RecordList& b) {
         if (a.state_ == b.state_) {
             return true;
@@ -391,7 +431,11 @@ public:
         if (a.size() != b.size()) {
             return false;
         }
-        for (auto x = a.begin(), y = b.begin(); x != a.end(); ++x, ++y) {
+        // The shared ends are equal without a look: only the stretch between them is compared.
+        const auto [prefix, suffix] = a.sharedEnds(b);
+        const auto last = a.end() - static_cast<std::ptrdiff_t>(suffix);
+        for (auto x = a.begin() + static_cast<std::ptrdiff_t>(prefix), y = b.begin() + static_cast<std::ptrdiff_t>(prefix);
+             x != last; ++x, ++y) {
             if (x.element() != y.element() && !(*x == *y)) {
                 return false;
             }

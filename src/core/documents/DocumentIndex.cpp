@@ -1,6 +1,8 @@
 #include "core/documents/DocumentIndex.h"
 
 #include <algorithm>
+#include <array>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -8,6 +10,8 @@
 #include <unordered_map>
 #include <utility>
 
+#include "core/base/IdIndex.h"
+#include "core/base/UnicodeText.h"
 #include "core/records/NumberingSettings.h"
 
 namespace kelvo {
@@ -22,13 +26,13 @@ NumberGroup numberGroup(const BusinessDocument& document) noexcept {
 
 namespace {
 
-// The look-ups of one state of the document list, attached to that state (so it lives and dies
-// with it). Readers of the same state on several threads share it: every use holds `mutex`.
+// What one state of the document list has learnt besides its id index (an `IdIndex`, attached
+// to the state on its own): how often ids were looked up, and the highest number of each group
+// and prefix asked for. Attached to that state (so it lives and dies with it). Readers of the
+// same state on several threads share it: every use holds `mutex`.
 struct DocumentLookups {
     std::mutex mutex;
-    bool indexed = false;
     int lookups = 0;
-    std::unordered_map<Uuid, std::size_t> firstPosition;
     std::map<std::pair<NumberGroup, std::string>, std::int64_t, std::less<>> highest;
 
     void raise(const BusinessDocument& document) {
@@ -46,22 +50,67 @@ std::shared_ptr<DocumentLookups> lookupsOf(const RecordList<BusinessDocument>& d
         [](const RecordList<BusinessDocument>&) { return std::make_shared<DocumentLookups>(); });
 }
 
+// The folded numbers of one state of the documents, each with its kind, counted under a key of
+// 128 bits made from them (see `numberKey`). Attached to the state like the id index.
+struct NumberCounts {
+    std::shared_ptr<IdIndex> counts;
+};
+
+// The key a document's number counts under: two independent 64-bit hashes of the kind and the
+// number case-folded, so numbers equal ignoring case share a key. Two different numbers may
+// share one in principle, so a number found taken is confirmed on the documents themselves.
+Uuid numberKey(DocumentKind kind, std::string_view number) {
+    std::string text;
+    if (std::all_of(number.begin(), number.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+        text.assign(number);
+        for (char& c : text) {
+            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        }
+    } else {
+        text = UnicodeText::folded(number, false);
+    }
+    text.push_back(static_cast<char>(kind));
+    const std::uint64_t high = std::hash<std::string_view>{}(text);
+    std::uint64_t low = 0xcbf29ce484222325ULL; // FNV-1a
+    for (const char c : text) low = (low ^ static_cast<unsigned char>(c)) * 0x100000001b3ULL;
+    std::array<std::uint8_t, 16> bytes{};
+    for (int i = 0; i < 8; ++i) {
+        bytes[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(high >> (8 * i));
+        bytes[static_cast<std::size_t>(8 + i)] = static_cast<std::uint8_t>(low >> (8 * i));
+    }
+    return Uuid(bytes);
+}
+
+// The look-ups of `documents` before an edit, copied for the state after it; none when the
+// state had none.
+std::shared_ptr<DocumentLookups> copiedLookups(const RecordList<BusinessDocument>& documents) {
+    const auto state = documents.attachment<DocumentLookups>();
+    if (!state) return nullptr;
+    auto copy = std::make_shared<DocumentLookups>();
+    const std::lock_guard lock(state->mutex);
+    copy->lookups = state->lookups;
+    copy->highest = state->highest;
+    return copy;
+}
+
 } // namespace
 
 std::optional<std::size_t> DocumentIndex::firstPosition(const RecordList<BusinessDocument>& documents, const Uuid& id) {
-    const auto state = lookupsOf(documents);
-    const std::lock_guard lock(state->mutex);
-    if (!state->indexed && ++state->lookups > 1) {
-        state->firstPosition.reserve(documents.size());
-        std::size_t i = 0;
-        for (const BusinessDocument& document : documents) state->firstPosition.try_emplace(document.id, i++);
-        state->indexed = true;
+    std::shared_ptr<IdIndex> index = documents.attachment<IdIndex>();
+    if (!index) {
+        // The first look-up in a state scans; a second builds the index.
+        const auto state = lookupsOf(documents);
+        const std::lock_guard lock(state->mutex);
+        if (++state->lookups > 1) {
+            index = documents.attachment<IdIndex>([](const RecordList<BusinessDocument>& list) {
+                std::vector<Uuid> ids;
+                ids.reserve(list.size());
+                for (const BusinessDocument& document : list) ids.push_back(document.id);
+                return IdIndex::build(ids);
+            });
+        }
     }
-    if (state->indexed) {
-        const auto found = state->firstPosition.find(id);
-        if (found == state->firstPosition.end()) return std::nullopt;
-        return found->second;
-    }
+    if (index) return index->first(id);
     const auto found = std::find_if(documents.begin(), documents.end(),
                                     [&](const BusinessDocument& document) { return document.id == id; });
     if (found == documents.end()) return std::nullopt;
@@ -83,29 +132,83 @@ std::int64_t DocumentIndex::highestNumber(const RecordList<BusinessDocument>& do
     return high;
 }
 
+bool DocumentIndex::numberTaken(const RecordList<BusinessDocument>& documents, DocumentKind kind,
+                                std::string_view number, const std::optional<Uuid>& excluding) {
+    if (documents.empty()) return false;
+    const auto numbers = documents.attachment<NumberCounts>([](const RecordList<BusinessDocument>& list) {
+        std::vector<Uuid> keys;
+        keys.reserve(list.size());
+        for (const BusinessDocument& document : list) {
+            if (!document.number.empty()) keys.push_back(numberKey(document.kind, document.number));
+        }
+        return std::make_shared<NumberCounts>(NumberCounts{IdIndex::build(keys)});
+    });
+    if (numbers->counts->count(numberKey(kind, number)) == 0) return false;
+    return std::any_of(documents.begin(), documents.end(), [&](const BusinessDocument& document) {
+        return document.kind == kind && !(excluding && document.id == *excluding) &&
+               UnicodeText::equalIgnoringCase(document.number, number);
+    });
+}
+
+namespace {
+
+// The number counts of `documents` after `removed`'s number left and `added`'s came (either
+// may be none), when the state before had counts; null otherwise, or when the number that
+// left was carried by more than one document (the counts are then made again when asked).
+std::shared_ptr<NumberCounts> movedNumbers(const RecordList<BusinessDocument>& documents,
+                                           const BusinessDocument* removed, const BusinessDocument* added) {
+    const auto numbers = documents.attachment<NumberCounts>();
+    if (!numbers) return nullptr;
+    std::shared_ptr<IdIndex> counts = numbers->counts;
+    // Unnumbered documents (drafts) are not counted: an empty number is never in use.
+    if (removed && !removed->number.empty()) counts = counts->removing(numberKey(removed->kind, removed->number));
+    if (counts && added && !added->number.empty()) counts = counts->appending(numberKey(added->kind, added->number));
+    if (!counts) return nullptr;
+    return std::make_shared<NumberCounts>(NumberCounts{std::move(counts)});
+}
+
+} // namespace
+
 void DocumentIndex::append(RecordList<BusinessDocument>& documents, BusinessDocument document) {
-    // Held by this list alone, the look-ups follow the list; otherwise the new state starts
-    // without them.
-    const std::shared_ptr<DocumentLookups> state = documents.takeAttachment<DocumentLookups>();
-    const Uuid id = document.id;
+    // The look-ups of the state before follow to the state after, updated by the one document,
+    // whether or not other copies of the books still hold the state before. Held by this list
+    // alone, the id index takes the id in place; otherwise the new state gets one derived from it.
+    std::shared_ptr<IdIndex> index = documents.takeAttachment<IdIndex>();
+    const bool taken = index != nullptr;
+    if (!index) index = documents.attachment<IdIndex>();
+    std::shared_ptr<DocumentLookups> state = copiedLookups(documents);
+    std::shared_ptr<NumberCounts> numbers = movedNumbers(documents, nullptr, &document);
     if (state) state->raise(document);
+    const Uuid id = document.id;
     documents.append(std::move(document));
-    if (!state) return;
-    if (state->indexed) state->firstPosition.try_emplace(id, documents.size() - 1);
-    documents.attach(state);
+    if (taken) {
+        index->append(id);
+        documents.attach(std::move(index));
+    } else if (index) {
+        documents.attach(index->appending(id));
+    }
+    if (state) documents.attach(std::move(state));
+    if (numbers) documents.attach(std::move(numbers));
 }
 
 void DocumentIndex::replace(RecordList<BusinessDocument>& documents, std::size_t at, BusinessDocument document) {
+    // The same id at the same place: the id index of the old state answers for the new one.
+    const std::shared_ptr<IdIndex> index = documents.attachment<IdIndex>();
     const BusinessDocument& old = documents[at];
     if (old.number == document.number && numberGroup(old) == numberGroup(document)) {
-        // Same id, place and number: the look-ups of the old state answer for the new one too,
-        // so both states share them.
+        // The same number too: every look-up of the old state answers for the new one, so both
+        // states share them.
         const std::shared_ptr<DocumentLookups> state = documents.attachment<DocumentLookups>();
+        const std::shared_ptr<NumberCounts> numbers =
+            old.kind == document.kind ? documents.attachment<NumberCounts>() : movedNumbers(documents, &old, &document);
         documents.replace(at, std::move(document));
+        if (index) documents.attach(index);
         if (state) documents.attach(state);
+        if (numbers) documents.attach(numbers);
         return;
     }
-    const std::shared_ptr<DocumentLookups> state = documents.takeAttachment<DocumentLookups>();
+    std::shared_ptr<NumberCounts> numbers = movedNumbers(documents, &old, &document);
+    std::shared_ptr<DocumentLookups> state = copiedLookups(documents);
     if (state) {
         // A number given to an unnumbered document only raises; one that changes or leaves its
         // group may lower a group's highest, which is then counted again.
@@ -116,7 +219,9 @@ void DocumentIndex::replace(RecordList<BusinessDocument>& documents, std::size_t
         }
     }
     documents.replace(at, std::move(document));
-    if (state) documents.attach(state);
+    if (index) documents.attach(index);
+    if (state) documents.attach(std::move(state));
+    if (numbers) documents.attach(std::move(numbers));
 }
 
 } // namespace kelvo

@@ -42,6 +42,13 @@ public:
     [[nodiscard]] static std::int64_t highestNumber(const RecordList<BusinessDocument>& documents, NumberGroup group,
                                                     std::string_view prefix);
 
+    /// Whether a document of `kind` other than `excluding` carries `number` in any letter case
+    /// (as `UnicodeText::equalIgnoringCase`). Found through a count of the folded numbers kept
+    /// with the list's state like its other look-ups: a number no document carries costs a
+    /// hash probe; only a number in use is confirmed by a walk.
+    [[nodiscard]] static bool numberTaken(const RecordList<BusinessDocument>& documents, DocumentKind kind,
+                                          std::string_view number, const std::optional<Uuid>& excluding);
+
     /// Appends `document`, keeping the look-ups of that list.
     static void append(RecordList<BusinessDocument>& documents, BusinessDocument document);
 

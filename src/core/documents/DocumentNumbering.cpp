@@ -86,11 +86,7 @@ bool numberInUse(const Workspace& books, std::string_view number, DocumentKind k
                  const std::optional<Uuid>& excluding) {
     const std::string_view typed = trimmingSpacesAndTabs(number);
     if (typed.empty()) return false;
-    for (const BusinessDocument& document : books.documents) {
-        if (document.kind != kind || (excluding && document.id == *excluding)) continue;
-        if (UnicodeText::equalIgnoringCase(document.number, typed)) return true;
-    }
-    return false;
+    return DocumentIndex::numberTaken(books.documents, kind, typed, excluding);
 }
 
 bool numbersOnIssue(const BusinessDocument& document) {

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/base/IdIndex.h"
 #include "core/base/RecordList.h"
 #include "core/base/Uuid.h"
 #include "core/history/RecordImage.h"
@@ -58,7 +59,15 @@ inline constexpr RecordOps recordOps{
         return *static_cast<const RecordList<T>*>(a) == *static_cast<const RecordList<T>*>(b);
     },
     [](const void* list, const std::vector<Uuid>& touched, std::vector<std::size_t>& allowed) {
-        for (const T& record : *static_cast<const RecordList<T>*>(list)) {
+        const auto& records = *static_cast<const RecordList<T>*>(list);
+        if (const auto index = records.template attachment<IdIndex>()) {
+            // The list's id index counts each id: no walk.
+            for (std::size_t i = 0; i < touched.size(); ++i) {
+                if (index->count(touched[i]) > allowed[i]) return true;
+            }
+            return false;
+        }
+        for (const T& record : records) {
             const auto found = std::lower_bound(touched.begin(), touched.end(), record.id);
             if (found != touched.end() && *found == record.id) {
                 std::size_t& left = allowed[static_cast<std::size_t>(found - touched.begin())];
@@ -105,26 +114,17 @@ template <typename T>
     if (from.sharesStorageWith(to)) {
         return {};
     }
-    const auto& a = from.elements();
-    const auto& b = to.elements();
-    const std::size_t common = std::min(a.size(), b.size());
-    std::size_t prefix = 0;
-    while (prefix < common && a[prefix] == b[prefix]) {
-        ++prefix;
-    }
-    std::size_t suffix = 0;
-    while (suffix < common - prefix && a[a.size() - 1 - suffix] == b[b.size() - 1 - suffix]) {
-        ++suffix;
-    }
+    const auto [prefix, suffix] = from.sharedEnds(to);
     detail::ListStretch stretch{&from, &to, {}, {}};
-    stretch.older.reserve(a.size() - suffix - prefix);
-    for (std::size_t i = prefix; i < a.size() - suffix; ++i) {
-        stretch.older.push_back(a[i].get());
-    }
-    stretch.newer.reserve(b.size() - suffix - prefix);
-    for (std::size_t i = prefix; i < b.size() - suffix; ++i) {
-        stretch.newer.push_back(b[i].get());
-    }
+    const auto stretchOf = [&](const RecordList<T>& list, std::vector<const void*>& out) {
+        const auto last = list.end() - static_cast<std::ptrdiff_t>(suffix);
+        out.reserve(list.size() - suffix - prefix);
+        for (auto it = list.begin() + static_cast<std::ptrdiff_t>(prefix); it != last; ++it) {
+            out.push_back(it.element().get());
+        }
+    };
+    stretchOf(from, stretch.older);
+    stretchOf(to, stretch.newer);
     return detail::diffStretch(name, detail::recordOps<T>, std::move(stretch));
 }
 

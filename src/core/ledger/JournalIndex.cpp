@@ -8,27 +8,36 @@
 #include <unordered_map>
 #include <utility>
 
+#include "core/base/IdIndex.h"
 #include "core/records/NumberingSettings.h"
 
 namespace kelvo {
 
 namespace {
 
-// The look-ups of one state of the journal, attached to that state (so it lives and dies with
-// it). Readers of the same state on several threads share it: every use holds `mutex`.
+// What one state of the journal has learnt besides its id index (an `IdIndex`, attached to the
+// state on its own): how often ids were looked up, and the highest number after each prefix
+// asked for. Attached to that state (so it lives and dies with it). Readers of the same state
+// on several threads share it: every use holds `mutex`.
 struct EntryLookups {
     std::mutex mutex;
-    bool indexed = false;
     int lookups = 0;
-    std::unordered_map<Uuid, std::size_t> firstPosition;
-    // Ids stored more than once, known while `indexed`.
-    std::unordered_set<Uuid> repeated;
     std::map<std::string, std::int64_t, std::less<>> highest;
 };
 
 std::shared_ptr<EntryLookups> lookupsOf(const RecordList<JournalEntry>& entries) {
     return entries.attachment<EntryLookups>(
         [](const RecordList<JournalEntry>&) { return std::make_shared<EntryLookups>(); });
+}
+
+// The id index of this state of the journal, built now.
+std::shared_ptr<IdIndex> indexOf(const RecordList<JournalEntry>& entries) {
+    return entries.attachment<IdIndex>([](const RecordList<JournalEntry>& list) {
+        std::vector<Uuid> ids;
+        ids.reserve(list.size());
+        for (const JournalEntry& entry : list) ids.push_back(entry.id);
+        return IdIndex::build(ids);
+    });
 }
 
 // The ids of one state of the chart.
@@ -40,25 +49,29 @@ std::int64_t numberAfter(std::string_view prefix, const std::string& number) {
     return NumberingSettings::highest(prefix, std::span<const std::string>(&number, 1));
 }
 
+// The look-ups of `entries` before an edit, copied for the state after it; none when the state
+// had none.
+std::shared_ptr<EntryLookups> copiedLookups(const RecordList<JournalEntry>& entries) {
+    const auto state = entries.attachment<EntryLookups>();
+    if (!state) return nullptr;
+    auto copy = std::make_shared<EntryLookups>();
+    const std::lock_guard lock(state->mutex);
+    copy->lookups = state->lookups;
+    copy->highest = state->highest;
+    return copy;
+}
+
 } // namespace
 
 std::optional<std::size_t> JournalIndex::firstPosition(const RecordList<JournalEntry>& entries, const Uuid& id) {
-    const auto state = lookupsOf(entries);
-    const std::lock_guard lock(state->mutex);
-    if (!state->indexed && ++state->lookups > 1) {
-        state->firstPosition.reserve(entries.size());
-        std::size_t i = 0;
-        for (const JournalEntry& entry : entries) {
-            if (!state->firstPosition.try_emplace(entry.id, i).second) state->repeated.insert(entry.id);
-            ++i;
-        }
-        state->indexed = true;
+    std::shared_ptr<IdIndex> index = entries.attachment<IdIndex>();
+    if (!index) {
+        // The first look-up in a state scans; a second builds the index.
+        const auto state = lookupsOf(entries);
+        const std::lock_guard lock(state->mutex);
+        if (++state->lookups > 1) index = indexOf(entries);
     }
-    if (state->indexed) {
-        const auto found = state->firstPosition.find(id);
-        if (found == state->firstPosition.end()) return std::nullopt;
-        return found->second;
-    }
+    if (index) return index->first(id);
     const auto found =
         std::find_if(entries.begin(), entries.end(), [&](const JournalEntry& entry) { return entry.id == id; });
     if (found == entries.end()) return std::nullopt;
@@ -67,20 +80,28 @@ std::optional<std::size_t> JournalIndex::firstPosition(const RecordList<JournalE
 
 void JournalIndex::removeAll(RecordList<JournalEntry>& entries, std::size_t first) {
     const Uuid id = entries[first].id;
-    std::optional<bool> repeated;
-    if (const auto state = entries.attachment<EntryLookups>()) {
-        const std::lock_guard lock(state->mutex);
-        if (state->indexed) repeated = state->repeated.contains(id);
-    }
-    const bool again = repeated ? *repeated
-                                : std::any_of(entries.begin() + static_cast<std::ptrdiff_t>(first) + 1, entries.end(),
-                                              [&](const JournalEntry& entry) { return entry.id == id; });
-    // Positions after `first` move: the changed list starts without look-ups.
+    const std::string number = entries[first].number;
+    const std::shared_ptr<IdIndex> index = entries.attachment<IdIndex>();
+    const bool again = index ? index->count(id) > 1
+                             : std::any_of(entries.begin() + static_cast<std::ptrdiff_t>(first) + 1, entries.end(),
+                                           [&](const JournalEntry& entry) { return entry.id == id; });
     if (again) {
+        // Merged or hand-edited books: the changed list starts without look-ups.
         entries.eraseIf([&](const JournalEntry& entry) { return entry.id == id; });
-    } else {
-        entries.erase(first);
+        return;
     }
+    std::shared_ptr<EntryLookups> state = copiedLookups(entries);
+    if (state) {
+        // The highest number after a prefix stays unless the removed entry held it.
+        std::erase_if(state->highest, [&](const auto& known) {
+            return known.second != 0 && numberAfter(known.first, number) == known.second;
+        });
+    }
+    entries.erase(first);
+    if (index) {
+        if (std::shared_ptr<IdIndex> next = index->removing(id)) entries.attach(std::move(next));
+    }
+    if (state) entries.attach(std::move(state));
 }
 
 std::int64_t JournalIndex::highestNumber(const RecordList<JournalEntry>& entries, std::string_view prefix) {
@@ -107,25 +128,34 @@ const std::unordered_set<Uuid>& JournalIndex::accountIDs(const RecordList<Accoun
 }
 
 void JournalIndex::append(RecordList<JournalEntry>& entries, JournalEntry entry) {
-    // Held by this list alone, the look-ups follow the list; otherwise the new state starts
-    // without them.
-    const std::shared_ptr<EntryLookups> state = entries.takeAttachment<EntryLookups>();
-    const Uuid id = entry.id;
-    const std::string number = entry.number;
-    entries.append(std::move(entry));
-    if (!state) return;
-    if (state->indexed && !state->firstPosition.try_emplace(id, entries.size() - 1).second) {
-        state->repeated.insert(id);
+    // The look-ups of the state before follow to the state after, updated by the one entry,
+    // whether or not other copies of the books still hold the state before. Held by this list
+    // alone, the id index takes the id in place; otherwise the new state gets one derived from it.
+    std::shared_ptr<IdIndex> index = entries.takeAttachment<IdIndex>();
+    const bool taken = index != nullptr;
+    if (!index) index = entries.attachment<IdIndex>();
+    std::shared_ptr<EntryLookups> state = copiedLookups(entries);
+    if (state) {
+        for (auto& [prefix, high] : state->highest) high = std::max(high, numberAfter(prefix, entry.number));
     }
-    for (auto& [prefix, high] : state->highest) high = std::max(high, numberAfter(prefix, number));
-    entries.attach(state);
+    const Uuid id = entry.id;
+    entries.append(std::move(entry));
+    if (taken) {
+        index->append(id);
+        entries.attach(std::move(index));
+    } else if (index) {
+        entries.attach(index->appending(id));
+    }
+    if (state) entries.attach(std::move(state));
 }
 
 void JournalIndex::replace(RecordList<JournalEntry>& entries, std::size_t at, JournalEntry entry) {
     // The same id and number at the same place: the look-ups of the old state answer for the
     // new one too, so both states share them.
+    const std::shared_ptr<IdIndex> index = entries.attachment<IdIndex>();
     const std::shared_ptr<EntryLookups> state = entries.attachment<EntryLookups>();
     entries.replace(at, std::move(entry));
+    if (index) entries.attach(index);
     if (state) entries.attach(state);
 }
 

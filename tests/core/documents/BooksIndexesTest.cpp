@@ -1,4 +1,8 @@
+#include <cctype>
 #include <memory>
+#include <random>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -6,6 +10,7 @@
 #include "core/books/InvestmentGuard.h"
 #include "core/books/TradeIndex.h"
 #include "core/documents/DocumentIndex.h"
+#include "core/history/HistoryDiff.h"
 #include "core/ledger/JournalIndex.h"
 #include "support/FullBooks.h"
 
@@ -75,6 +80,110 @@ TEST(BooksIndexesTest, EditsOnCopiesAnswerForEachState) {
     JournalIndex::removeAll(after.entries, 0);
     EXPECT_EQ(JournalIndex::firstPosition(after.entries, changed.id), std::nullopt);
     EXPECT_EQ(JournalIndex::firstPosition(before.entries, changed.id), 0u);
+}
+
+std::string lowerCased(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+// The answers of the journal's and the documents' look-ups on `books`, asked twice so each index
+// is built, equal those on a fresh copy of the lists (no look-up carried over from an edit).
+void expectSameAnswersAsFresh(const Workspace& books, const std::vector<Uuid>& entryIDs,
+                              const std::vector<Uuid>& documentIDs) {
+    const RecordList<JournalEntry> entries(books.entries.toVector());
+    const RecordList<BusinessDocument> documents(books.documents.toVector());
+    for (int round = 0; round < 2; ++round) {
+        for (const Uuid& id : entryIDs) {
+            ASSERT_EQ(JournalIndex::firstPosition(books.entries, id), JournalIndex::firstPosition(entries, id));
+        }
+        for (const Uuid& id : documentIDs) {
+            ASSERT_EQ(DocumentIndex::firstPosition(books.documents, id), DocumentIndex::firstPosition(documents, id));
+        }
+        for (const BusinessDocument& document : documents) {
+            for (const std::string& number : {document.number, lowerCased(document.number), document.number + "0"}) {
+                for (const DocumentKind kind : {DocumentKind::invoice, DocumentKind::bill}) {
+                    ASSERT_EQ(DocumentIndex::numberTaken(books.documents, kind, number, std::nullopt),
+                              DocumentIndex::numberTaken(documents, kind, number, std::nullopt))
+                        << number;
+                    ASSERT_EQ(DocumentIndex::numberTaken(books.documents, kind, number, document.id),
+                              DocumentIndex::numberTaken(documents, kind, number, document.id))
+                        << number;
+                }
+            }
+        }
+        ASSERT_EQ(JournalIndex::highestNumber(books.entries, "JE-"), JournalIndex::highestNumber(entries, "JE-"));
+        ASSERT_EQ(DocumentIndex::highestNumber(books.documents, NumberGroup::invoices, "INV-"),
+                  DocumentIndex::highestNumber(documents, NumberGroup::invoices, "INV-"));
+    }
+}
+
+// Random runs of appends, replacements and removals, each on a copy of the books before (kept
+// alive, as the window app keeps the state it edits from), leave look-ups that answer as ones
+// built afresh on every state: the carried-over id index, positions and highest numbers never
+// go stale, and the change history reads the same changes through them.
+TEST(BooksIndexesTest, LookUpsCarriedAcrossRandomEditsAnswerAsFreshOnes) {
+    std::mt19937 random(29);
+    std::vector<Workspace> states{test::fullBooks()};
+    std::vector<Uuid> entryIDs;
+    std::vector<Uuid> documentIDs;
+    for (const JournalEntry& entry : states.back().entries) entryIDs.push_back(entry.id);
+    for (const BusinessDocument& document : states.back().documents) documentIDs.push_back(document.id);
+    expectSameAnswersAsFresh(states.back(), entryIDs, documentIDs);
+    for (int step = 0; step < 400; ++step) {
+        Workspace books = states.back();
+        const int pick = std::uniform_int_distribution<int>(0, 5)(random);
+        const std::size_t entryAt = random() % books.entries.size();
+        if (pick == 0) {
+            JournalEntry added = books.entries[entryAt];
+            added.id = Uuid::random();
+            added.number = "JE-" + std::to_string(100 + random() % 5000);
+            entryIDs.push_back(added.id);
+            JournalIndex::append(books.entries, std::move(added));
+        } else if (pick == 1) {
+            JournalEntry changed = books.entries[entryAt];
+            changed.memo = "Step " + std::to_string(step);
+            JournalIndex::replace(books.entries, entryAt, std::move(changed));
+        } else if (pick == 2 && books.entries.size() > 2) {
+            JournalIndex::removeAll(books.entries, entryAt);
+        } else if (pick == 3) {
+            BusinessDocument added = books.documents[random() % books.documents.size()];
+            added.id = Uuid::random();
+            added.number = "INV-" + std::to_string(random() % 9000);
+            documentIDs.push_back(added.id);
+            DocumentIndex::append(books.documents, std::move(added));
+        } else if (pick == 4) {
+            const std::size_t at = random() % books.documents.size();
+            BusinessDocument changed = books.documents[at];
+            if (random() % 2 == 0) {
+                changed.number = (random() % 3 == 0 ? "inv-" : "INV-") + std::to_string(random() % 9000);
+            }
+            if (random() % 5 == 0) {
+                changed.kind = changed.kind == DocumentKind::invoice ? DocumentKind::bill : DocumentKind::invoice;
+            }
+            changed.memo = "Step " + std::to_string(step);
+            DocumentIndex::replace(books.documents, at, std::move(changed));
+        } else {
+            // Questions on the state as it stands build its look-ups before the next edit.
+            (void)DocumentIndex::numberTaken(books.documents, DocumentKind::invoice, "INV-1", std::nullopt);
+            (void)JournalIndex::firstPosition(books.entries, entryIDs[random() % entryIDs.size()]);
+            (void)JournalIndex::firstPosition(books.entries, entryIDs[random() % entryIDs.size()]);
+        }
+        const Workspace& before = states.back();
+        const Workspace freshBefore = [&] {
+            Workspace copy = before;
+            copy.entries = RecordList<JournalEntry>(before.entries.toVector());
+            copy.documents = RecordList<BusinessDocument>(before.documents.toVector());
+            return copy;
+        }();
+        ASSERT_EQ(changes(before, books), changes(freshBefore, books)) << "step " << step;
+        states.push_back(std::move(books));
+        if (step % 10 == 0) {
+            expectSameAnswersAsFresh(states.back(), entryIDs, documentIDs);
+            expectSameAnswersAsFresh(states[random() % states.size()], entryIDs, documentIDs);
+        }
+    }
+    expectSameAnswersAsFresh(states.back(), entryIDs, documentIDs);
 }
 
 } // namespace
