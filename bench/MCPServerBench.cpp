@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -44,16 +45,18 @@ struct BenchFolder {
     }
 };
 
-/// The books file, written once per run in a temporary folder: 100,000 posted sales, the
-/// benchmark's agent already noted (so reading calls save nothing).
-const std::filesystem::path& booksFile() {
+/// The books file, written once per run and size in a temporary folder: `entries` posted sales
+/// (100,000 unless said), the benchmark's agent already noted (so reading calls save nothing).
+const std::filesystem::path& booksFile(int entries = 100'000) {
     static const BenchFolder folder;
-    static const std::filesystem::path path = [] {
-        const std::filesystem::path file = folder.path / "Bench.kelvo";
+    static std::map<int, std::filesystem::path> made;
+    if (const auto found = made.find(entries); found != made.end()) return found->second;
+    const std::filesystem::path& path = made[entries] = [entries] {
+        const std::filesystem::path file = folder.path / ("Bench-" + std::to_string(entries) + ".kelvo");
         Workspace books = emptyBooks("Bench", CurrencyCode::usd());
         const Account bank = named(books, "Bank account");
         const Account sales = named(books, "Sales");
-        for (int i = 0; i < 100'000; ++i) {
+        for (int i = 0; i < entries; ++i) {
             books.entries.append(
                 bench::makeSale(i, LocalDate(2020, 1, 1), Decimal::fromParts(false, 1000 + i % 997, -2), bank, sales));
         }
@@ -64,9 +67,8 @@ const std::filesystem::path& booksFile() {
     return path;
 }
 
-/// A server of the books file that reaches it through `file`, whose client is "Bench".
-MCPServer serverOn(std::shared_ptr<CachedBooksFile>& file) {
-    const std::filesystem::path path = booksFile();
+/// A server of the books file at `path` that reaches it through `file`, whose client is "Bench".
+MCPServer serverOn(std::shared_ptr<CachedBooksFile>& file, const std::filesystem::path& path = booksFile()) {
     MCPServer server(
         [&file, path](const std::optional<std::string>&) {
             return WorkspaceTarget{"Bench", [&file] { return file->load(); },
@@ -104,11 +106,14 @@ void BM_BalanceSheetWarm(benchmark::State& state) {
 }
 BENCHMARK(BM_BalanceSheetWarm)->Unit(benchmark::kMillisecond);
 
+// An agent's one posting through the server, recorded in the history and saved: at 10,000 and
+// 100,000 entries.
 void BM_PostEntryWithHistoryAndSave(benchmark::State& state) {
     const FixedClock clock(now);
-    auto file = std::make_shared<CachedBooksFile>(booksFile());
+    const std::filesystem::path& path = booksFile(static_cast<int>(state.range(0)));
+    auto file = std::make_shared<CachedBooksFile>(path);
     (void)file->load();
-    MCPServer server = serverOn(file);
+    MCPServer server = serverOn(file, path);
     const std::string post =
         R"({"jsonrpc":"2.0","id":2,"method":"tools/call","params":{"name":"draft_journal_entry","arguments":)"
         R"({"date":"2025-12-01","memo":"Bench","post":true,"lines":[{"account_code":"1010","debit":"12.50"},)"
@@ -121,7 +126,7 @@ void BM_PostEntryWithHistoryAndSave(benchmark::State& state) {
         }
     }
 }
-BENCHMARK(BM_PostEntryWithHistoryAndSave)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_PostEntryWithHistoryAndSave)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 /// One request line of `range(0)` MiB (a ping whose argument is one long text) through the
 /// server's framing over a pipe. Each byte is looked at once, so the time grows with the line:

@@ -2955,5 +2955,9 @@
         <source>Open invoices</source>
         <translation>الفواتير المفتوحة</translation>
     </message>
+    <message>
+        <source>Printed in %@ and %@ for %@. The app’s screens keep %@.</source>
+        <translation>تُطبع بـ%@ و%@ لـ%@. تبقى شاشات التطبيق على %@.</translation>
+    </message>
 </context>
 </TS>

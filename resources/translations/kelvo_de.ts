@@ -2955,5 +2955,9 @@
         <source>Open invoices</source>
         <translation>Offene Rechnungen</translation>
     </message>
+    <message>
+        <source>Printed in %@ and %@ for %@. The app’s screens keep %@.</source>
+        <translation>Gedruckt auf %@ und in %@ für %@. Die Ansichten der App bleiben bei %@.</translation>
+    </message>
 </context>
 </TS>

@@ -2955,5 +2955,9 @@
         <source>Open invoices</source>
         <translation>Facturas abiertas</translation>
     </message>
+    <message>
+        <source>Printed in %@ and %@ for %@. The app’s screens keep %@.</source>
+        <translation>Se imprime en %@ y %@ para %@. Las pantallas de la app siguen con %@.</translation>
+    </message>
 </context>
 </TS>

@@ -2955,5 +2955,9 @@
         <source>Open invoices</source>
         <translation>Factures ouvertes</translation>
     </message>
+    <message>
+        <source>Printed in %@ and %@ for %@. The app’s screens keep %@.</source>
+        <translation>Imprimée en %@ et en %@ pour %@. Les écrans de l’app gardent %@.</translation>
+    </message>
 </context>
 </TS>

@@ -2955,5 +2955,9 @@
         <source>Open invoices</source>
         <translation>Faktur terbuka</translation>
     </message>
+    <message>
+        <source>Printed in %@ and %@ for %@. The app’s screens keep %@.</source>
+        <translation>Dicetak dalam %@ dan %@ untuk %@. Layar aplikasi tetap %@.</translation>
+    </message>
 </context>
 </TS>

@@ -2955,5 +2955,9 @@
         <source>Open invoices</source>
         <translation>未入金の請求書</translation>
     </message>
+    <message>
+        <source>Printed in %@ and %@ for %@. The app’s screens keep %@.</source>
+        <translation>%@・%@で %@ 向けに印刷されます。アプリの画面は %@ のままです。</translation>
+    </message>
 </context>
 </TS>

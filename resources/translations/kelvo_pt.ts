@@ -2955,5 +2955,9 @@
         <source>Open invoices</source>
         <translation>Faturas em aberto</translation>
     </message>
+    <message>
+        <source>Printed in %@ and %@ for %@. The app’s screens keep %@.</source>
+        <translation>Impressa em %@ e %@ para %@. Os ecrãs da app mantêm %@.</translation>
+    </message>
 </context>
 </TS>

@@ -2955,5 +2955,9 @@
         <source>Open invoices</source>
         <translation>未结发票</translation>
     </message>
+    <message>
+        <source>Printed in %@ and %@ for %@. The app’s screens keep %@.</source>
+        <translation>以%@和%@为 %@ 打印。应用界面仍为 %@。</translation>
+    </message>
 </context>
 </TS>

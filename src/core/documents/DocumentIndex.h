@@ -21,14 +21,14 @@ enum class NumberGroup : std::uint8_t { invoices, bills, quotes, invoiceCredits,
 /// is first stored, and the highest number used after a prefix in a number group.
 ///
 /// What a look-up learns is attached to the state of the list it read (see
-/// `RecordList::attachment`): it answers for exactly that state, is shared by every copy of the
-/// books holding it, and goes when the last of them changes or is dropped, so a stale answer is
-/// impossible and nothing keeps closed books alive. `append` and `replace` below carry it over
-/// to the changed list when the list alone holds it, or when the change keeps every number.
-/// The first look-up of an id in a state scans; a second builds the id index once, after which
-/// look-ups are O(1); the highest number of a group and prefix is found in one walk and kept up
-/// to date by `append`, so numbering and issuing m documents one after another in books of n
-/// documents costs O(n + m).
+/// `RecordList::attachment`): it answers for exactly that state and goes with it, so a stale
+/// answer is impossible and nothing keeps closed books alive. `append` and `replace` carry it
+/// over to the changed list even while other copies of the books hold the state before: the id
+/// index and the count of numbers in use are derived from the old ones by the one document (see
+/// `IdIndex`), the highest numbers raised by it. The first look-up of an id in a state without
+/// an index scans; a second builds the id index, after which look-ups are O(1) and each edit
+/// O(sqrt n) at most; the highest number of a group and prefix is found in one walk and then
+/// kept up to date: numbering and issuing m documents costs O(n + m sqrt n) at most.
 class DocumentIndex {
 public:
     DocumentIndex() = delete;

@@ -18,17 +18,17 @@ namespace kelvo {
 /// ids that entries may post to.
 ///
 /// What a look-up learns is attached to the state of the list it read (see
-/// `RecordList::attachment`): it answers for exactly that state, is shared by every copy of the
-/// books holding it, and goes when the last of them changes or is dropped, so a stale answer is
-/// impossible and nothing keeps closed books alive. `append` and `replace` below carry it over
-/// to the changed list: `append` when the list alone holds it, `replace` always (the entry keeps
-/// its id, number and place, so the answers stay the same).
+/// `RecordList::attachment`): it answers for exactly that state and goes with it, so a stale
+/// answer is impossible and nothing keeps closed books alive. `append`, `replace` and
+/// `removeAll` carry it over to the changed list even while other copies of the books hold the
+/// state before: the id index (`IdIndex`) is derived from the old one by the one entry, and the
+/// highest numbers are raised by it (or dropped for a prefix whose highest entry left).
 ///
-/// Costs, n entries: the first look-up of an id in a state scans, O(n) without hashing; a
-/// second builds the id index once, O(n), after which look-ups and appends are O(1). The
-/// highest number after a prefix is found in O(n) once per state and prefix and kept up to date
-/// by `append`. So recording and numbering m entries one after another in books of n entries
-/// costs O(n + m), and voiding entries one after another on copies of the books O(n) once.
+/// Costs, n entries: the first look-up of an id in a state without an index scans; a second
+/// builds the id index, O(n). From then on look-ups cost O(1) and each append, replacement or
+/// removal O(sqrt n) at most, O(1) on a list no other state shares. The highest number after a
+/// prefix is found in O(n) once and then kept up to date. So recording and numbering m entries
+/// one after another in books of n entries, on copies or not, costs O(n + m sqrt n) at most.
 class JournalIndex {
 public:
     JournalIndex() = delete;

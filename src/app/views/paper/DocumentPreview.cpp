@@ -22,7 +22,9 @@
 #include "app/views/paper/PDFSavePanel.h"
 #include "app/views/paper/PDFPassword.h"
 #include "app/views/paper/model/PaperFacts.h"
+#include "app/l10n/DocumentText.h"
 #include "app/l10n/L10n.h"
+#include "core/money/Format.h"
 #include "core/platform/FileIO.h"
 
 namespace kelvo {
@@ -42,7 +44,7 @@ QVariant termValue(std::optional<std::int64_t> term) { return term ? QVariant(st
 DocumentPreviewWindow::DocumentPreviewWindow(AppStore& store, DocumentPreviewRequest request, QWidget* parent)
     : QWidget(parent), store_(store), request_(std::move(request)) {
     setObjectName(QStringLiteral("documentPreview"));
-    setWindowTitle(tr("Preview"));
+    setWindowTitle(kelvo::tr("Preview"));
     setMinimumSize(760, 600);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -66,7 +68,7 @@ DocumentPreviewWindow::DocumentPreviewWindow(AppStore& store, DocumentPreviewReq
     titleLabel_->setMinimumWidth(150);
     pagesLabel_ = new QLabel(toolbar);
     pagesLabel_->setFont(Theme::system(11));
-    pagesLabel_->setToolTip(tr("Exactly what the PDF looks like"));
+    pagesLabel_->setToolTip(kelvo::tr("Exactly what the PDF looks like"));
     titles->addWidget(titleLabel_);
     titles->addWidget(pagesLabel_);
     titles->addStretch(1);
@@ -85,7 +87,7 @@ DocumentPreviewWindow::DocumentPreviewWindow(AppStore& store, DocumentPreviewReq
     chip_->setFont(Theme::amount(12, QFont::Medium));
     chip_->setFixedHeight(24);
     chip_->setContentsMargins(8, 0, 8, 0);
-    chip_->setToolTip(tr("How amounts are written on this invoice"));
+    chip_->setToolTip(kelvo::tr("How amounts are written on this invoice"));
     row->addWidget(chip_);
     auto* zoom = new QWidget(toolbar);
     zoom->setObjectName(QStringLiteral("previewZoom"));
@@ -95,7 +97,7 @@ DocumentPreviewWindow::DocumentPreviewWindow(AppStore& store, DocumentPreviewReq
     zoomOut_ = new SymbolButton(QStringLiteral("minus"), 26, 12, Icons::Weight::regular, zoom);
     zoomOut_->onClick = [this] { setScale(PreviewModel::zoomOut(scale_)); };
     zoomMiddle_ = new StyledButton(zoom);
-    zoomMiddle_->setToolTip(tr("Fit the page, or show it at 100%"));
+    zoomMiddle_->setToolTip(kelvo::tr("Fit the page, or show it at 100%"));
     zoomMiddle_->onClick = [this] { setScale(PreviewModel::zoomToggle(scale_)); };
     zoomIn_ = new SymbolButton(QStringLiteral("plus"), 26, 12, Icons::Weight::regular, zoom);
     zoomIn_->onClick = [this] { setScale(PreviewModel::zoomIn(scale_)); };
@@ -120,6 +122,16 @@ DocumentPreviewWindow::DocumentPreviewWindow(AppStore& store, DocumentPreviewReq
     line.setColor(QPalette::Window, Theme::color(ColorRole::border));
     hairline->setPalette(line);
     column->addWidget(hairline);
+    paperBar_ = new QWidget(this);
+    paperBar_->setObjectName(QStringLiteral("previewPaperBar"));
+    paperBar_->setFixedHeight(30);
+    paperBar_->setAutoFillBackground(true);
+    auto* barRow = new QHBoxLayout(paperBar_);
+    barRow->setContentsMargins(16, 0, 16, 0);
+    paperNote_ = new QLabel(paperBar_);
+    paperNote_->setFont(Theme::uiSmall());
+    barRow->addWidget(paperNote_, 1);
+    column->addWidget(paperBar_);
 
     stack_ = new QStackedWidget(this);
     pages_ = new QPdfDocument(this);
@@ -196,7 +208,9 @@ void DocumentPreviewWindow::refresh() {
     const bool found = shown != nullptr;
     termSelect_->setVisible(false);
     if (!found) {
-        setWindowTitle(tr("Preview"));
+        chip_->setVisible(false);
+        paperBar_->setVisible(false);
+        setWindowTitle(kelvo::tr("Preview"));
         titleLabel_->clear();
         pagesLabel_->clear();
         data_.clear();
@@ -256,6 +270,31 @@ void DocumentPreviewWindow::refresh() {
         fill.setAlphaF(matches && !facts.separatorsOverridden() ? 0.06f : 0.12f);
         chip_->setStyleSheet(QStringLiteral("QLabel { color: %1; background: %2; border-radius: 5px; }")
                                  .arg(ink.name(), fill.name(QColor::HexArgb)));
+        // The bar says why this invoice writes amounts unlike the app's screens.
+        paperBar_->setVisible(!matches || facts.separatorsOverridden());
+        const AppLanguage app = resolved(L10n::language());
+        const std::string language = languageName(facts.language, app);
+        if (facts.separatorsOverridden()) {
+            const DocumentText own{facts.language, Separators::language, facts.style.currency()};
+            const Decimal sample = facts.currency.minorUnits() > 0 ? Decimal::parse("1234.56").value() : Decimal(1234567);
+            paperNote_->setText(kelvo::tr("%@ fixes the separators for all its invoices, so this %@ invoice is written %@, not %@.",
+                                   facts.brandName, language, facts.sample(), own.money(sample, facts.currency)));
+        } else {
+            const Decimal sample =
+                facts.reporting.minorUnits() > 0 ? Decimal::parse("1234.56").value() : Decimal(1234567);
+            paperNote_->setText(kelvo::tr("Printed in %@ and %@ for %@. The app’s screens keep %@.", language,
+                                   currencyName(facts.currency, app), contact,
+                                   Format::money(sample, facts.reporting)));
+        }
+        QPalette tint = paperBar_->palette();
+        QColor background = ink;
+        background.setAlphaF(0.08f);
+        tint.setColor(QPalette::Window, background);
+        tint.setColor(QPalette::WindowText, ink);
+        paperBar_->setPalette(tint);
+        paperNote_->setPalette(tint);
+    } else {
+        paperBar_->setVisible(false);
     }
     zoomMiddle_->setProps(StyledButton::Props{QString::fromStdString(PreviewModel::zoomLabel(scale_))});
     printButton_->setProps(HeaderButton::Props{QStringLiteral("Print"), QStringLiteral("printer"), ColorRole::accent,
@@ -315,7 +354,7 @@ void DocumentPreviewWindow::exportPDF() {
         if (choice->password) bytes = PDFPassword::protectedBytes(bytes, *choice->password);
         writeFileAtomically(choice->path, bytes);
     } catch (const std::exception& error) {
-        store_.setAlert(AlertMessage{Uuid::random(), tr("Couldn’t export"), QString::fromUtf8(error.what())});
+        store_.setAlert(AlertMessage{Uuid::random(), kelvo::tr("Couldn’t export"), QString::fromUtf8(error.what())});
     }
 }
 

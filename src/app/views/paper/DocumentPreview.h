@@ -64,6 +64,8 @@ private:
     QLabel* pagesLabel_;
     ASelect* termSelect_;
     QLabel* chip_;
+    QWidget* paperBar_;
+    QLabel* paperNote_;
     SymbolButton* zoomOut_;
     StyledButton* zoomMiddle_;
     SymbolButton* zoomIn_;

@@ -16,7 +16,7 @@
 namespace kelvo {
 
 PDFSavePanel::PDFSavePanel(QWidget* parent, const std::string& name) : QDialog(parent) {
-    setWindowTitle(tr("Export PDF"));
+    setWindowTitle(kelvo::tr("Export PDF"));
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 12);
     files_ = new QFileDialog(this);
@@ -43,7 +43,7 @@ PDFSavePanel::PDFSavePanel(QWidget* parent, const std::string& name) : QDialog(p
         updateControls();
     };
     controls->addWidget(toggle_);
-    note_ = new QLabel(tr("It opens only with the password. Send the password separately, by message or a call."),
+    note_ = new QLabel(kelvo::tr("It opens only with the password. Send the password separately, by message or a call."),
                        accessory);
     note_->setWordWrap(true);
     note_->setFont(Theme::system(11));
@@ -69,7 +69,7 @@ PDFSavePanel::PDFSavePanel(QWidget* parent, const std::string& name) : QDialog(p
     };
     row->addWidget(suggest);
     controls->addWidget(passwordRow_);
-    warning_ = new QLabel(tr("Use at least 6 characters."), accessory);
+    warning_ = new QLabel(kelvo::tr("Use at least 6 characters."), accessory);
     warning_->setFont(Theme::system(11));
     warning_->setContentsMargins(22, 0, 0, 0);
     controls->addWidget(warning_);
@@ -97,8 +97,8 @@ void PDFSavePanel::tryAccept() {
     const QStringList chosen = files_->selectedFiles();
     if (chosen.isEmpty()) return;
     if (on_ && !PDFPassword::isLongEnough(typed_.toStdString())) {
-        QMessageBox::warning(this, tr("Export PDF"),
-                             tr("Use at least 6 characters for the password, or untick Password-protect the PDF."));
+        QMessageBox::warning(this, kelvo::tr("Export PDF"),
+                             kelvo::tr("Use at least 6 characters for the password, or untick Password-protect the PDF."));
         // The browser closed itself on accepting: show it again with the choices as they were.
         files_->setVisible(true);
         return;
