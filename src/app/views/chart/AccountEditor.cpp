@@ -278,7 +278,7 @@ QWidget* AccountEditor::buildForm() {
     nameCode->addLayout(nameColumn, 1);
     auto* codeField = new TextField(form);
     codeField->setObjectName(QStringLiteral("accountCode"));
-    codeField->setFont(Theme::amount(12));
+    codeField->editor()->setFont(Theme::amount(12));
     codeField->setProps({QString::fromStdString(form_.account.code), QString::fromUtf8(textKey("6150"))});
     codeField->onEdited = [this](const QString& text) {
         form_.account.code = text.toStdString();

@@ -238,6 +238,10 @@ void AccountPanel::rebuild() {
     crumb->setWraps(true);
     crumb->setText(AccountPanelModel::breadcrumb(account));
     titleColumn->addWidget(crumb);
+    // The name keeps to the panel's leading edge, whichever way its own letters run.
+    const bool rtl = QGuiApplication::layoutDirection() == Qt::RightToLeft;
+    for (TextLabel* label : {name, crumb})
+        label->setAlignment((rtl ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignAbsolute | Qt::AlignTop);
     if (role) {
         auto* note = new TextLabel(Theme::uiSmall(), ColorRole::textTertiary, title);
         note->setWraps(true);
@@ -249,13 +253,14 @@ void AccountPanel::rebuild() {
                                   account.isArchived ? ColorRole::textSecondary : ColorRole::textPrimary, title);
     balance->setObjectName(QStringLiteral("panelBalance"));
     balance->setText(AccountPanelModel::balanceText(account, props_.balance, books.reporting));
+    balance->setAlignment((rtl ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignAbsolute | Qt::AlignVCenter);
     titleColumn->addWidget(balance);
     const AccountPanelModel::Status status = AccountPanelModel::status(books, account, activity, props_.asOf, gap);
     auto* statusRow = new QHBoxLayout;
     statusRow->setSpacing(6);
     auto* statusIcon = new SymbolButton(status.symbol, 14, 11, Icons::Weight::regular, title);
     statusIcon->setRole(status.color);
-    statusIcon->setEnabled(false);
+    statusIcon->setAttribute(Qt::WA_TransparentForMouseEvents);
     statusIcon->setFocusPolicy(Qt::NoFocus);
     auto* statusText = new TextLabel(Theme::uiSmall(), status.color, title);
     statusText->setObjectName(QStringLiteral("panelStatus"));
@@ -510,7 +515,7 @@ QWidget* AccountPanel::controlCheckBox(const ControlCheck& check, const Currency
     auto* icon = new SymbolButton(matches ? QStringLiteral("checkmark.circle") : QStringLiteral("exclamationmark.triangle"),
                                   16, 12, Icons::Weight::regular, box);
     icon->setRole(tone);
-    icon->setEnabled(false);
+    icon->setAttribute(Qt::WA_TransparentForMouseEvents);
     status->addWidget(icon);
     auto* statusText = new TextLabel(Theme::uiMedium(), tone, box);
     statusText->setText(matches ? (bill ? kelvo::tr("Matches open bills") : kelvo::tr("Matches open invoices"))

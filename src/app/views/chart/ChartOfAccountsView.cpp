@@ -139,6 +139,15 @@ protected:
     }
 };
 
+// The "info.circle" symbol before a line of text, drawn but never clicked.
+QWidget* infoSymbol(ColorRole role, QWidget* parent) {
+    auto* symbol = new SymbolButton(QStringLiteral("info.circle"), 16, 12, Icons::Weight::regular, parent);
+    symbol->setRole(role);
+    symbol->setAttribute(Qt::WA_TransparentForMouseEvents);
+    symbol->setFocusPolicy(Qt::NoFocus);
+    return symbol;
+}
+
 LinkButton* link(const QString& title, ColorRole role, const char* name, QWidget* parent) {
     auto* button = new LinkButton(parent);
     button->setObjectName(QString::fromLatin1(name));
@@ -187,9 +196,13 @@ ChartOfAccountsView::ChartOfAccountsView(AppStore& store, ViewContext& context, 
     auto* starterLayout = new QVBoxLayout(starter_);
     starterLayout->setContentsMargins(24 + 14, 14 + 14, 24 + 14, 14 + 14);
     starterLayout->setSpacing(6);
+    auto* starterHead = new QHBoxLayout;
+    starterHead->setSpacing(6);
+    starterHead->addWidget(infoSymbol(ColorRole::info, starter_));
     auto* starterTitle = new TextLabel(Theme::uiMedium(), ColorRole::info, starter_);
-    starterTitle->setText(QStringLiteral("ⓘ  ") + kelvo::tr("Your starter chart"));
-    starterLayout->addWidget(starterTitle);
+    starterTitle->setText(kelvo::tr("Your starter chart"));
+    starterHead->addWidget(starterTitle, 1);
+    starterLayout->addLayout(starterHead);
     auto* starterText = new TextLabel(Theme::uiSmall(), ColorRole::textSecondary, starter_);
     starterText->setWraps(true);
     starterText->setText(trKit("Accounts in five types, grouped the way most businesses report. Rename, add or archive accounts as you go; balances fill in as you record transactions, invoices and bills."));
@@ -230,11 +243,16 @@ ChartOfAccountsView::ChartOfAccountsView(AppStore& store, ViewContext& context, 
         openGroupMenu(type, name, anchor);
     };
     columnLayout->addWidget(list_);
-    scope_ = new TextLabel(Theme::uiSmall(), ColorRole::textTertiary, column);
+    scopeRow_ = new QWidget(column);
+    auto* scopeLayout = new QHBoxLayout(scopeRow_);
+    scopeLayout->setContentsMargins(24, 12, 24, 12);
+    scopeLayout->setSpacing(6);
+    scopeLayout->addWidget(infoSymbol(ColorRole::textTertiary, scopeRow_), 0, Qt::AlignTop);
+    scope_ = new TextLabel(Theme::uiSmall(), ColorRole::textTertiary, scopeRow_);
     scope_->setObjectName(QStringLiteral("chartScope"));
     scope_->setWraps(true);
-    scope_->setContentsMargins(24, 12, 24, 12);
-    columnLayout->addWidget(scope_);
+    scopeLayout->addWidget(scope_, 1);
+    columnLayout->addWidget(scopeRow_);
     noResults_ = new ActionEmptyState(column);
     noResults_->setObjectName(QStringLiteral("chartNoResults"));
     noResults_->setFixedHeight(240);
@@ -436,8 +454,8 @@ void ChartOfAccountsView::refresh() {
             [this] { store_.editState<ChartState>([](ChartState& s) { s.query.clear(); }); }));
     }
     const std::optional<QString> scope = ChartPage::scopeLine(tree, state.query, state.showArchived);
-    scope_->setVisible(scope.has_value());
-    if (scope) scope_->setText(QStringLiteral("ⓘ ") + *scope);
+    scopeRow_->setVisible(scope.has_value());
+    if (scope) scope_->setText(*scope);
     const bool nothing = tree.sections.empty() && q.empty();
     nothing_->setVisible(nothing);
     if (nothing) {

@@ -69,6 +69,7 @@ private:
     ListSummaryBar* summary_ = nullptr;
     QWidget* starter_ = nullptr;
     ChartList* list_ = nullptr;
+    QWidget* scopeRow_ = nullptr;
     TextLabel* scope_ = nullptr;
     ActionEmptyState* noResults_ = nullptr;
     ActionEmptyState* nothing_ = nullptr;

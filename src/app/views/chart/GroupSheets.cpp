@@ -46,7 +46,7 @@ public:
         row->setSpacing(12);
         auto* icon = new SymbolButton(QStringLiteral("arrow.triangle.merge"), 16, 12, Icons::Weight::regular, this);
         icon->setRole(ColorRole::textTertiary);
-        icon->setEnabled(false);
+        icon->setAttribute(Qt::WA_TransparentForMouseEvents);
         row->addWidget(icon);
         auto* column = new QVBoxLayout;
         column->setSpacing(2);
