@@ -1,0 +1,97 @@
+#include "app/views/ledger/model/LedgerExport.h"
+
+#include "app/l10n/Tr.h"
+#include "app/views/ledger/model/LedgerModel.h"
+#include "core/books/Workspace.h"
+#include "core/money/Format.h"
+
+namespace kelvo::LedgerExport {
+
+std::vector<Row> rows(const Workspace& books, const LedgerNames& names, const LedgerModel& model, LocalDate start,
+                      LocalDate end) {
+    const int scale = books.reporting.minorUnits();
+    const auto number = [scale](const Decimal& value) { return Format::csv(value, scale); };
+    const std::string earlierText = tr("Earnings from earlier years · not posted").toStdString();
+    const std::string endText = Format::formatted(end, "yMMMd", false, Format::state().language);
+
+    std::vector<Row> result;
+    result.reserve(model.items().size() + 2 * model.sections().size() + 1);
+    result.push_back({"Account", "Date", "Entry", "Description", "Contact", "Offset account", "Debit", "Credit",
+                      "Balance"});
+    for (const LedgerSection& section : model.sections()) {
+        const std::string account = section.account.displayName();
+        for (const LedgerItem& item : model.rows(section)) {
+            switch (item.kind) {
+            case LedgerItem::Kind::opening:
+                result.push_back({account, start.toString(), {}, item.title.toStdString(), {}, {}, {}, {},
+                                  number(item.amount)});
+                break;
+            case LedgerItem::Kind::earlier:
+                result.push_back({account, {}, {}, earlierText, {}, {}, {}, number(item.amount), number(item.balance)});
+                break;
+            case LedgerItem::Kind::line: {
+                const RegisterRow& row = *item.row;
+                const JournalEntry& entry = row.entry();
+                std::string contact;
+                if (const std::string* name = names.contactOf(entry, row.line())) {
+                    contact = *name;
+                }
+                std::string offsets;
+                for (const JournalLine& other : entry.lines) {
+                    if (other.accountID == section.account.id) {
+                        continue;
+                    }
+                    if (const std::string* name = names.account(other.accountID)) {
+                        if (!offsets.empty()) {
+                            offsets += " + ";
+                        }
+                        offsets += *name;
+                    }
+                }
+                result.push_back({account, entry.date.toString(), entry.number, entry.memo, std::move(contact),
+                                  std::move(offsets), number(row.debit()), number(row.credit()),
+                                  number(item.balance)});
+                break;
+            }
+            case LedgerItem::Kind::header:
+            case LedgerItem::Kind::divider:
+            case LedgerItem::Kind::message:
+            case LedgerItem::Kind::matchTotal:
+            case LedgerItem::Kind::closing: break;
+            }
+        }
+        result.push_back({account, end.toString(), {}, tr("Closing balance · %@", endText).toStdString(), {}, {},
+                          number(section.debit), number(section.credit), number(section.closing)});
+    }
+    return result;
+}
+
+std::string csvText(const std::vector<Row>& rows) {
+    std::string text;
+    for (const Row& row : rows) {
+        bool first = true;
+        for (const std::string& cell : row) {
+            if (!first) {
+                text += ',';
+            }
+            first = false;
+            // A bare carriage return is quoted too: spreadsheets end the row there otherwise.
+            if (cell.find_first_of(",\"\n\r") == std::string::npos) {
+                text += cell;
+                continue;
+            }
+            text += '"';
+            for (const char c : cell) {
+                if (c == '"') {
+                    text += '"';
+                }
+                text += c;
+            }
+            text += '"';
+        }
+        text += '\n';
+    }
+    return text;
+}
+
+} // namespace kelvo::LedgerExport

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/dates/LocalDate.h"
+
+namespace kelvo {
+
+class LedgerModel;
+class LedgerNames;
+struct Workspace;
+
+/// The general ledger as a CSV file for spreadsheets and other bookkeeping tools.
+namespace LedgerExport {
+
+/// One row of nine cells: account, date, entry, description, contact, offset account, debit,
+/// credit, balance.
+using Row = std::vector<std::string>;
+
+/// The header row (always English), then per section its opening row, its shown lines and
+/// earlier years' profit rows, and a closing row with the totals of all the section's lines.
+/// Amounts are plain numbers with the reporting currency's decimals.
+[[nodiscard]] std::vector<Row> rows(const Workspace& books, const LedgerNames& names, const LedgerModel& model,
+                                    LocalDate start, LocalDate end);
+
+/// The rows as CSV text: a cell holding a comma, a double quote, a line feed or a carriage
+/// return is quoted with its double quotes doubled; cells joined by commas, each row ended by
+/// a line feed. UTF-8 without a byte-order mark.
+[[nodiscard]] std::string csvText(const std::vector<Row>& rows);
+
+} // namespace LedgerExport
+
+} // namespace kelvo

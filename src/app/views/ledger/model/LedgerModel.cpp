@@ -1,0 +1,345 @@
+#include "app/views/ledger/model/LedgerModel.h"
+
+#include <unordered_set>
+
+#include "app/l10n/Tr.h"
+#include "app/views/kit/model/PeriodText.h"
+#include "core/books/Workspace.h"
+#include "core/dates/FiscalYear.h"
+#include "core/ledger/GeneralLedger.h"
+#include "core/ledger/Ledger.h"
+#include "core/ledger/LedgerFilter.h"
+#include "core/money/Format.h"
+
+namespace kelvo {
+
+LedgerNames::LedgerNames(const Workspace& books) {
+    accounts_.reserve(books.accounts.size());
+    for (const Account& account : books.accounts) {
+        accounts_.emplace(account.id, account.displayName());
+    }
+    contacts_.reserve(books.contacts.size());
+    for (const Contact& contact : books.contacts) {
+        contacts_.emplace(contact.id, contact.name); // the first of a repeated id stays
+    }
+}
+
+const std::string* LedgerNames::account(const Uuid& id) const {
+    const auto found = accounts_.find(id);
+    return found == accounts_.end() ? nullptr : &found->second;
+}
+
+const std::string* LedgerNames::contact(const Uuid& id) const {
+    const auto found = contacts_.find(id);
+    return found == contacts_.end() ? nullptr : &found->second;
+}
+
+const std::string* LedgerNames::contactOf(const JournalEntry& entry, const JournalLine& line) const {
+    const std::optional<Uuid>& id = line.contactID ? line.contactID : entry.contactID;
+    return id ? contact(*id) : nullptr;
+}
+
+namespace {
+
+QString dayText(LocalDate day) {
+    return QString::fromStdString(Format::formatted(day, "yMMMd", false, Format::state().language));
+}
+
+bool lineMatches(const LedgerFilter& filter, const LedgerNames& names, const Workspace& books, const Account& account,
+                 const RegisterRow& row) {
+    const JournalEntry& entry = row.entry();
+    const JournalLine& line = row.line();
+    std::optional<std::string> contact;
+    if (const std::string* name = names.contactOf(entry, line)) {
+        contact = *name;
+    }
+    std::vector<std::string> accounts;
+    for (const JournalLine& other : entry.lines) {
+        if (other.accountID == account.id) {
+            continue;
+        }
+        if (const std::string* name = names.account(other.accountID)) {
+            accounts.push_back(*name);
+        }
+    }
+    std::vector<Decimal> amounts{row.debit(), row.credit()};
+    if (line.currency != books.reporting) {
+        amounts.push_back(line.debit > Decimal() ? line.debit : line.credit);
+    }
+    return filter.matches(entry.memo, entry.number, contact, accounts, amounts);
+}
+
+// Builds one section after another into the model's lists.
+class SectionBuilder {
+public:
+    SectionBuilder(const Workspace& books, const LedgerNames& names, const LedgerModel::Inputs& inputs,
+                   const Ledger& ledger)
+        : books_(books), names_(names), inputs_(inputs), filter_(inputs.query),
+          earlier_(earlierYearsLine(ledger, inputs.start, inputs.end)),
+          yearStarts_(fiscalYearStarts(ledger, inputs.start, inputs.end)),
+          fiscalStart_(FiscalYear::start(inputs.start, ledger.fiscalYearStartMonth())) {
+        if (const std::optional<Account> retained = retainedEarningsAccount(ledger)) {
+            retainedID_ = retained->id;
+        }
+    }
+
+    [[nodiscard]] bool searching() const { return !filter_.isEmpty(); }
+
+    // The rows the search keeps, in register order.
+    [[nodiscard]] std::vector<const RegisterRow*> shownLines(const Account& account,
+                                                             const AccountRegister& reg) const {
+        std::vector<const RegisterRow*> shown;
+        shown.reserve(reg.rows.size());
+        for (const RegisterRow& row : reg.rows) {
+            if (!searching() || lineMatches(filter_, names_, books_, account, row)) {
+                shown.push_back(&row);
+            }
+        }
+        return shown;
+    }
+
+    void add(const Account& account, const AccountRegister& reg, const std::vector<const RegisterRow*>& shown,
+             std::vector<LedgerSection>& sections, std::vector<LedgerItem>& items) {
+        const bool allAccounts = !inputs_.account.has_value();
+        const int sectionIndex = static_cast<int>(sections.size());
+        const std::string u = account.id.toString();
+        const bool retained = retainedID_ && *retainedID_ == account.id;
+        const bool restarts = Ledger::restartsEachYear(account);
+
+        LedgerSection section;
+        section.account = account;
+        section.firstRow = items.size();
+        const auto push = [&](LedgerItem::Kind kind, std::string id) -> LedgerItem& {
+            LedgerItem& item = items.emplace_back();
+            item.kind = kind;
+            item.id = std::move(id);
+            item.section = sectionIndex;
+            return item;
+        };
+
+        if (allAccounts) {
+            push(LedgerItem::Kind::header, u + "-h").lines =
+                static_cast<int>(searching() ? shown.size() : reg.rows.size());
+        }
+        const Decimal openingAmount = reg.opening + (retained ? earlier_.opening : Decimal());
+        const bool restartFlag = restarts && inputs_.start == fiscalStart_;
+        if (restartFlag) {
+            section.openingTitle = tr("Since fiscal year start · %@", dayText(inputs_.start));
+            section.openingSub =
+                tr("Fiscal year %@ · Settings › Fiscal year & closing",
+                   PeriodText::range(inputs_.start, inputs_.start.addingMonths(12).addingDays(-1)));
+        } else {
+            section.openingTitle = tr("Opening balance · %@", dayText(inputs_.start));
+            if (restarts) {
+                section.openingSub = tr("Since fiscal year start · %@", dayText(fiscalStart_));
+            }
+        }
+        {
+            LedgerItem& opening = push(LedgerItem::Kind::opening, u + "-o");
+            opening.title = section.openingTitle;
+            opening.sub = section.openingSub;
+            opening.amount = openingAmount;
+            opening.restart = restartFlag;
+        }
+        if (retained && !earlier_.opening.isZero()) {
+            LedgerItem& item = push(LedgerItem::Kind::earlier, u + "-e");
+            item.title = tr("Profit of every fiscal year before %@, worked out from income and expenses · included in "
+                            "the opening",
+                            dayText(fiscalStart_));
+            item.amount = earlier_.opening;
+            item.balance = openingAmount;
+        }
+
+        // Earlier years' profit carried on retained earnings by a day.
+        const auto earlierAt = [&](LocalDate day) {
+            Decimal sum;
+            if (!retained) {
+                return sum;
+            }
+            sum = earlier_.opening;
+            for (const EarlierYearsLine::Step& step : earlier_.steps) {
+                if (step.yearStart <= day) {
+                    sum += step.amount;
+                }
+            }
+            return sum;
+        };
+        const std::vector<LocalDate> none;
+        const std::vector<LocalDate>& pending = retained || restarts ? yearStarts_ : none;
+        std::size_t nextYear = 0;
+        const auto yearStart = [&](LocalDate year, const Decimal& base) {
+            const std::string day = year.toString();
+            LedgerItem& divider = push(LedgerItem::Kind::divider, u + "-y" + day);
+            divider.symbol = QStringLiteral("arrow.counterclockwise");
+            divider.title = restarts ? tr("New fiscal year · %@ · the balance starts again at 0", dayText(year))
+                                     : tr("New fiscal year · %@", dayText(year));
+            if (!retained) {
+                return;
+            }
+            for (const EarlierYearsLine::Step& step : earlier_.steps) {
+                if (step.yearStart != year) {
+                    continue;
+                }
+                if (!step.amount.isZero()) {
+                    LedgerItem& item = push(LedgerItem::Kind::earlier, u + "-e" + day);
+                    item.title = tr("Profit of the fiscal year that ended %@ · added on %@",
+                                    dayText(year.addingDays(-1)), dayText(year));
+                    item.amount = step.amount;
+                    item.balance = base + earlierAt(year);
+                }
+                break;
+            }
+        };
+
+        const std::optional<LocalDate>& closed = books_.closedThrough;
+        const bool markerPossible = !allAccounts && closed && inputs_.start <= *closed && *closed < inputs_.end;
+        bool markerPlaced = false;
+        Decimal base = reg.opening;
+        std::optional<LocalDate> previousDate;
+        for (const RegisterRow* row : shown) {
+            const LocalDate date = row->entry().date;
+            while (nextYear < pending.size() && date >= pending[nextYear]) {
+                yearStart(pending[nextYear++], base);
+            }
+            if (markerPossible && !markerPlaced && previousDate && *previousDate <= *closed && date > *closed) {
+                LedgerItem& marker = push(LedgerItem::Kind::divider, u + "-c");
+                marker.symbol = QStringLiteral("lock");
+                marker.title = tr("Books closed through %@ · lines above can’t change", dayText(*closed));
+                markerPlaced = true;
+            }
+            std::string id = u;
+            id += '-';
+            row->line().id.appendTo(id);
+            LedgerItem& item = push(LedgerItem::Kind::line, std::move(id));
+            item.balance = row->balance() + earlierAt(date);
+            item.row = *row;
+            if (seenEntries_.insert(row->entry().id).second) {
+                entries_.push_back(row->sharedEntry());
+            }
+            widen(item.balance.magnitude());
+            widen(row->debit());
+            widen(row->credit());
+            if (item.balance.isNegative()) {
+                anyNegative_ = true;
+            }
+            section.matchedDebit += row->debit();
+            section.matchedCredit += row->credit();
+            base = row->balance();
+            previousDate = date;
+        }
+        while (nextYear < pending.size()) {
+            yearStart(pending[nextYear++], base);
+        }
+
+        for (const RegisterRow& row : reg.rows) {
+            section.debit += row.debit();
+            section.credit += row.credit();
+        }
+        section.closing = reg.closing + (retained ? earlier_.closing : Decimal());
+        const bool debitNormal = normalBalance(account.type) == Side::debit;
+        section.net = debitNormal ? section.debit - section.credit : section.credit - section.debit;
+        section.opening = openingAmount;
+
+        if (!reg.rows.empty() && searching() && !shown.empty()) {
+            LedgerItem& total = push(LedgerItem::Kind::matchTotal, u + "-f");
+            total.lines = static_cast<int>(shown.size());
+            total.of = static_cast<int>(reg.rows.size());
+            total.debit = section.matchedDebit;
+            total.credit = section.matchedCredit;
+        }
+        if (reg.rows.empty()) {
+            LedgerItem& message = push(LedgerItem::Kind::message, u + "-m");
+            if (inputs_.today < inputs_.start) {
+                message.symbol = QStringLiteral("calendar.badge.clock");
+                message.title = tr("%@ hasn’t started. Lines dated in it will show here as they are posted.",
+                                   PeriodText::range(inputs_.start, inputs_.end));
+            } else {
+                message.symbol = QStringLiteral("minus");
+                message.title = tr("No lines in %@. The balance didn’t move.",
+                                   PeriodText::range(inputs_.start, inputs_.end));
+            }
+        }
+        if (allAccounts) {
+            LedgerItem& closing = push(LedgerItem::Kind::closing, u + "-z");
+            closing.title = tr("Closing balance · %@", dayText(inputs_.end));
+            closing.debit = section.debit;
+            closing.credit = section.credit;
+            closing.amount = section.closing;
+        }
+        widen(openingAmount.magnitude());
+        widen(section.closing.magnitude());
+        widen(section.debit);
+        widen(section.credit);
+        if (openingAmount.isNegative() || section.closing.isNegative()) {
+            anyNegative_ = true;
+        }
+        section.lines = static_cast<int>(reg.rows.size());
+        section.matched = static_cast<int>(shown.size());
+        section.restartsAtStart = restartFlag;
+        if (retained) {
+            section.earlierAtStart = earlier_.opening;
+        }
+        section.endRow = items.size();
+        sections.push_back(std::move(section));
+    }
+
+    void widen(const Decimal& value) {
+        if (value > widest_) {
+            widest_ = value;
+        }
+    }
+
+    Decimal widest_;
+    bool anyNegative_ = false;
+    std::vector<std::shared_ptr<const JournalEntry>> entries_;
+
+private:
+    const Workspace& books_;
+    const LedgerNames& names_;
+    const LedgerModel::Inputs& inputs_;
+    LedgerFilter filter_;
+    EarlierYearsLine earlier_;
+    std::vector<LocalDate> yearStarts_;
+    LocalDate fiscalStart_;
+    std::optional<Uuid> retainedID_;
+    std::unordered_set<Uuid> seenEntries_;
+};
+
+} // namespace
+
+LedgerModel::LedgerModel(const Workspace& books, const LedgerNames& names, const Inputs& inputs) {
+    const Ledger ledger = ledgerOf(books);
+    SectionBuilder builder(books, names, inputs, ledger);
+    if (inputs.account) {
+        const AccountRegister reg = registerOf(ledger, *inputs.account, inputs.start, inputs.end);
+        builder.add(*inputs.account, reg, builder.shownLines(*inputs.account, reg), sections_, items_);
+    } else {
+        const std::unordered_map<Uuid, AccountRegister> all = registers(ledger, inputs.start, inputs.end);
+        for (const Account& account : books.accounts) {
+            const auto found = all.find(account.id);
+            if (found == all.end() || found->second.rows.empty()) {
+                continue;
+            }
+            std::vector<const RegisterRow*> shown = builder.shownLines(account, found->second);
+            if (shown.empty()) {
+                ++hidden_;
+                continue;
+            }
+            builder.add(account, found->second, shown, sections_, items_);
+        }
+    }
+    widest_ = builder.widest_;
+    anyNegative_ = builder.anyNegative_;
+    entries_ = std::move(builder.entries_);
+    positions_.reserve(items_.size());
+    for (std::size_t i = 0; i < items_.size(); ++i) {
+        positions_.emplace(items_[i].id, i);
+    }
+}
+
+std::optional<std::size_t> LedgerModel::indexOf(std::string_view id) const {
+    const auto found = positions_.find(id);
+    return found == positions_.end() ? std::nullopt : std::optional<std::size_t>(found->second);
+}
+
+} // namespace kelvo
