@@ -2959,5 +2959,29 @@
         <source>Printed in %@ and %@ for %@. The app’s screens keep %@.</source>
         <translation>تُطبع بـ%@ و%@ لـ%@. تبقى شاشات التطبيق على %@.</translation>
     </message>
+    <message>
+        <source>Balance</source>
+        <translation>الرصيد</translation>
+    </message>
+    <message>
+        <source>Before your books started</source>
+        <translation>قبل بدء دفاترك</translation>
+    </message>
+    <message>
+        <source>Click to open the ledger</source>
+        <translation>انقر لفتح الأستاذ</translation>
+    </message>
+    <message>
+        <source>Month-end balance</source>
+        <translation>رصيد نهاية الشهر</translation>
+    </message>
+    <message>
+        <source>Monthly total</source>
+        <translation>الإجمالي الشهري</translation>
+    </message>
+    <message>
+        <source>books start %@</source>
+        <translation>تبدأ الدفاتر %@</translation>
+    </message>
 </context>
 </TS>

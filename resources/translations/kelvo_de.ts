@@ -2959,5 +2959,29 @@
         <source>Printed in %@ and %@ for %@. The app’s screens keep %@.</source>
         <translation>Gedruckt auf %@ und in %@ für %@. Die Ansichten der App bleiben bei %@.</translation>
     </message>
+    <message>
+        <source>Balance</source>
+        <translation>Saldo</translation>
+    </message>
+    <message>
+        <source>Before your books started</source>
+        <translation>Vor Beginn Ihrer Bücher</translation>
+    </message>
+    <message>
+        <source>Click to open the ledger</source>
+        <translation>Klicken, um das Hauptbuch zu öffnen</translation>
+    </message>
+    <message>
+        <source>Month-end balance</source>
+        <translation>Saldo zum Monatsende</translation>
+    </message>
+    <message>
+        <source>Monthly total</source>
+        <translation>Monatssumme</translation>
+    </message>
+    <message>
+        <source>books start %@</source>
+        <translation>Bücher beginnen am %@</translation>
+    </message>
 </context>
 </TS>

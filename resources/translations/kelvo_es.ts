@@ -2959,5 +2959,29 @@
         <source>Printed in %@ and %@ for %@. The app’s screens keep %@.</source>
         <translation>Se imprime en %@ y %@ para %@. Las pantallas de la app siguen con %@.</translation>
     </message>
+    <message>
+        <source>Balance</source>
+        <translation>Saldo</translation>
+    </message>
+    <message>
+        <source>Before your books started</source>
+        <translation>Antes de que empezaran tus libros</translation>
+    </message>
+    <message>
+        <source>Click to open the ledger</source>
+        <translation>Haz clic para abrir el mayor</translation>
+    </message>
+    <message>
+        <source>Month-end balance</source>
+        <translation>Saldo a fin de mes</translation>
+    </message>
+    <message>
+        <source>Monthly total</source>
+        <translation>Total mensual</translation>
+    </message>
+    <message>
+        <source>books start %@</source>
+        <translation>los libros empiezan el %@</translation>
+    </message>
 </context>
 </TS>

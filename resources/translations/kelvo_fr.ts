@@ -2959,5 +2959,29 @@
         <source>Printed in %@ and %@ for %@. The app’s screens keep %@.</source>
         <translation>Imprimée en %@ et en %@ pour %@. Les écrans de l’app gardent %@.</translation>
     </message>
+    <message>
+        <source>Balance</source>
+        <translation>Solde</translation>
+    </message>
+    <message>
+        <source>Before your books started</source>
+        <translation>Avant le début de vos livres</translation>
+    </message>
+    <message>
+        <source>Click to open the ledger</source>
+        <translation>Cliquez pour ouvrir le grand livre</translation>
+    </message>
+    <message>
+        <source>Month-end balance</source>
+        <translation>Solde de fin de mois</translation>
+    </message>
+    <message>
+        <source>Monthly total</source>
+        <translation>Total mensuel</translation>
+    </message>
+    <message>
+        <source>books start %@</source>
+        <translation>début des livres le %@</translation>
+    </message>
 </context>
 </TS>

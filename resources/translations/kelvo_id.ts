@@ -2959,5 +2959,29 @@
         <source>Printed in %@ and %@ for %@. The app’s screens keep %@.</source>
         <translation>Dicetak dalam %@ dan %@ untuk %@. Layar aplikasi tetap %@.</translation>
     </message>
+    <message>
+        <source>Balance</source>
+        <translation>Saldo</translation>
+    </message>
+    <message>
+        <source>Before your books started</source>
+        <translation>Sebelum pembukuan Anda dimulai</translation>
+    </message>
+    <message>
+        <source>Click to open the ledger</source>
+        <translation>Klik untuk membuka buku besar</translation>
+    </message>
+    <message>
+        <source>Month-end balance</source>
+        <translation>Saldo akhir bulan</translation>
+    </message>
+    <message>
+        <source>Monthly total</source>
+        <translation>Total bulanan</translation>
+    </message>
+    <message>
+        <source>books start %@</source>
+        <translation>pembukuan mulai %@</translation>
+    </message>
 </context>
 </TS>

@@ -2959,5 +2959,29 @@
         <source>Printed in %@ and %@ for %@. The app’s screens keep %@.</source>
         <translation>%@・%@で %@ 向けに印刷されます。アプリの画面は %@ のままです。</translation>
     </message>
+    <message>
+        <source>Balance</source>
+        <translation>残高</translation>
+    </message>
+    <message>
+        <source>Before your books started</source>
+        <translation>帳簿の開始前</translation>
+    </message>
+    <message>
+        <source>Click to open the ledger</source>
+        <translation>クリックして元帳を開く</translation>
+    </message>
+    <message>
+        <source>Month-end balance</source>
+        <translation>月末残高</translation>
+    </message>
+    <message>
+        <source>Monthly total</source>
+        <translation>月次合計</translation>
+    </message>
+    <message>
+        <source>books start %@</source>
+        <translation>帳簿開始 %@</translation>
+    </message>
 </context>
 </TS>

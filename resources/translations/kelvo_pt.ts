@@ -2959,5 +2959,29 @@
         <source>Printed in %@ and %@ for %@. The app’s screens keep %@.</source>
         <translation>Impressa em %@ e %@ para %@. Os ecrãs da app mantêm %@.</translation>
     </message>
+    <message>
+        <source>Balance</source>
+        <translation>Saldo</translation>
+    </message>
+    <message>
+        <source>Before your books started</source>
+        <translation>Antes do início dos seus livros</translation>
+    </message>
+    <message>
+        <source>Click to open the ledger</source>
+        <translation>Clique para abrir o razão</translation>
+    </message>
+    <message>
+        <source>Month-end balance</source>
+        <translation>Saldo no fim do mês</translation>
+    </message>
+    <message>
+        <source>Monthly total</source>
+        <translation>Total mensal</translation>
+    </message>
+    <message>
+        <source>books start %@</source>
+        <translation>os livros começam a %@</translation>
+    </message>
 </context>
 </TS>

@@ -2959,5 +2959,29 @@
         <source>Printed in %@ and %@ for %@. The app’s screens keep %@.</source>
         <translation>以%@和%@为 %@ 打印。应用界面仍为 %@。</translation>
     </message>
+    <message>
+        <source>Balance</source>
+        <translation>余额</translation>
+    </message>
+    <message>
+        <source>Before your books started</source>
+        <translation>账簿开始之前</translation>
+    </message>
+    <message>
+        <source>Click to open the ledger</source>
+        <translation>点击打开总账</translation>
+    </message>
+    <message>
+        <source>Month-end balance</source>
+        <translation>月末余额</translation>
+    </message>
+    <message>
+        <source>Monthly total</source>
+        <translation>月度合计</translation>
+    </message>
+    <message>
+        <source>books start %@</source>
+        <translation>账簿始于 %@</translation>
+    </message>
 </context>
 </TS>

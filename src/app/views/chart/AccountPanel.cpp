@@ -12,6 +12,7 @@
 #include "app/store/AppStore.h"
 #include "app/store/EditorSheet.h"
 #include "app/store/state/LedgerState.h"
+#include "app/views/chart/BalanceHistory.h"
 #include "app/views/chart/RoleTag.h"
 #include "app/views/chart/model/AccountPanelModel.h"
 #include "app/views/chart/model/ChartRows.h"
@@ -280,6 +281,13 @@ void AccountPanel::rebuild() {
         bodyColumn->addWidget(notice);
     }
 
+    if (activity.posted > 0) {
+        const BalanceHistoryModel::History history = BalanceHistoryModel::history(
+            books, account,
+            found == labels.entries.end() ? std::span<const JournalEntry* const>() : std::span(found->second),
+            props_.asOf);
+        bodyColumn->addWidget(new BalanceHistory(store_, account, history, body));
+    }
     if (account.currencies.size() >= 2) bodyColumn->addWidget(currencyCard(books, account, body));
     if (const auto check = labels.checks.find(account.id); check != labels.checks.end())
         bodyColumn->addWidget(controlCheckBox(check->second, books.reporting, body));

@@ -1,0 +1,78 @@
+#include "app/views/chart/model/BalanceHistoryModel.h"
+
+#include <algorithm>
+
+#include "app/l10n/Tr.h"
+#include "core/books/Workspace.h"
+#include "core/money/Format.h"
+
+namespace kelvo::BalanceHistoryModel {
+
+History history(const Workspace& books, const Account& account, std::span<const JournalEntry* const> entries,
+                LocalDate asOf) {
+    History result;
+    result.monthlyTotals = account.type == AccountType::income || account.type == AccountType::expense;
+    const std::optional<LocalDate> opening = books.profile.openingDate ? books.profile.openingDate : books.closedThrough;
+    if (opening) result.booksStart = opening->addingDays(1);
+    const LocalDate first(asOf.year(), asOf.month(), 1);
+    for (int i = 0; i < 12; ++i) result.months[static_cast<std::size_t>(i)] = first.addingMonths(i - 11);
+
+    // The account's posted lines once: their dates and reporting amounts (debit positive).
+    const int scale = books.reporting.minorUnits();
+    std::vector<std::pair<LocalDate, Decimal>> lines;
+    for (const JournalEntry* entry : entries) {
+        if (entry->status != EntryStatus::posted || asOf < entry->date) continue;
+        for (const JournalLine& line : entry->lines)
+            if (line.accountID == account.id) lines.emplace_back(entry->date, line.reportingAmount(scale));
+    }
+    const bool creditNormal = account.type == AccountType::liability || account.type == AccountType::equity ||
+                              account.type == AccountType::income;
+    for (std::size_t i = 0; i < 12; ++i) {
+        const LocalDate start = result.months[i];
+        const LocalDate monthEnd(start.year(), start.month(), LocalDate::daysInMonth(start.year(), start.month()));
+        const LocalDate end = std::min(monthEnd, asOf);
+        std::optional<LocalDate> from;
+        if (result.monthlyTotals) {
+            if (result.booksStart && monthEnd < *result.booksStart) continue;
+            from = result.booksStart ? std::max(start, *result.booksStart) : start;
+        } else if (opening && monthEnd < *opening) {
+            continue;
+        }
+        Decimal net;
+        for (const auto& [date, amount] : lines)
+            if (!(end < date) && (!from || !(date < *from))) net += amount;
+        result.values[i] = creditNormal ? -net : net;
+    }
+    for (const std::optional<Decimal>& value : result.values) {
+        if (!value) continue;
+        result.upper = std::max(result.upper, *value);
+        result.depth = std::max(result.depth, -*value);
+    }
+    const Decimal range = result.upper + result.depth;
+    if (range > Decimal())
+        result.zeroLine = chartHeight * (result.upper / range).toDouble();
+    return result;
+}
+
+double barHeight(const Decimal& value, const History& history) {
+    const Decimal range = history.upper + history.depth;
+    if (!(range > Decimal())) return 3;
+    const Decimal magnitude = value < Decimal() ? -value : value;
+    return std::max(chartHeight * (magnitude / range).toDouble(), 3.0);
+}
+
+QString monthLabel(LocalDate month) {
+    return QString::fromStdString(Format::formatted(month, "LLL", true, Format::state().language)) + QLatin1Char(' ') +
+           QString::number(month.year() % 100);
+}
+
+QString caption(const History& history) {
+    QString text = history.monthlyTotals ? tr("Monthly total") : tr("Month-end balance");
+    if (history.booksStart)
+        text += QStringLiteral(" · ") +
+                tr("books start %@", QString::fromStdString(Format::formatted(*history.booksStart, "yMMMd", false,
+                                                                               Format::state().language)));
+    return text;
+}
+
+} // namespace kelvo::BalanceHistoryModel
