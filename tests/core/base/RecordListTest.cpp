@@ -4,6 +4,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/base/RecordList.h"
@@ -129,6 +130,45 @@ TEST(RecordListTest, ChunkedEditsKeepOrderAndShareWhatTheyDoNotTouch) {
     std::vector<int> expected;
     for (auto it = model.rbegin(); it != model.rend(); ++it) expected.push_back(it->id);
     EXPECT_EQ(walked, expected) << "a walk backwards";
+}
+
+// The shared ends of two states, found by passing shared chunks whole, are the runs of the same
+// stored records a walk over every element finds, after random runs of edits (several at a time,
+// anywhere) on copies; and equality across states agrees with comparing the records.
+TEST(RecordListTest, SharedEndsMatchAWalkOverEveryElement) {
+    std::mt19937 random(17);
+    const auto walked = [](const RecordList<Note>& a, const RecordList<Note>& b) {
+        const std::size_t common = std::min(a.size(), b.size());
+        std::size_t prefix = 0;
+        while (prefix < common && a.element(prefix) == b.element(prefix)) ++prefix;
+        std::size_t suffix = 0;
+        while (suffix < common - prefix && a.element(a.size() - 1 - suffix) == b.element(b.size() - 1 - suffix)) {
+            ++suffix;
+        }
+        return std::pair(prefix, suffix);
+    };
+    std::vector<Note> start;
+    for (int i = 0; i < static_cast<int>(RecordList<Note>::chunkSize) * 4 + 3; ++i) start.push_back(Note{i, "r"});
+    RecordList<Note> list(start);
+    int next = 100'000;
+    for (int step = 0; step < 600; ++step) {
+        const RecordList<Note> before = list;
+        const int edits = 1 + static_cast<int>(random() % 3);
+        for (int e = 0; e < edits; ++e) {
+            const std::size_t at = list.empty() ? 0 : random() % list.size();
+            switch (list.empty() ? 0 : random() % 4) {
+            case 0: list.append(Note{next++, "a"}); break;
+            case 1: list.insert(at, Note{next++, "i"}); break;
+            case 2: list.replace(at, Note{list[at].id, random() % 2 == 0 ? "changed" : list[at].text}); break;
+            default: list.erase(at); break;
+            }
+        }
+        ASSERT_EQ(before.sharedEnds(list), walked(before, list)) << "step " << step;
+        ASSERT_EQ(list.sharedEnds(before), walked(list, before)) << "step " << step;
+        ASSERT_EQ(before == list, before.toVector() == list.toVector()) << "step " << step;
+    }
+    EXPECT_EQ(list.sharedEnds(list), std::pair(list.size(), std::size_t{0}));
+    EXPECT_EQ(RecordList<Note>().sharedEnds(list), std::pair(std::size_t{0}, std::size_t{0}));
 }
 
 TEST(RecordListTest, ErasingEverythingAndFromElementsKeepTheOrder) {
