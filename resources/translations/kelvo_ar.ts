@@ -2983,5 +2983,49 @@
         <source>books start %@</source>
         <translation>تبدأ الدفاتر %@</translation>
     </message>
+    <message>
+        <source>%@ hasn’t started. Lines dated in it will show here as they are posted.</source>
+        <translation>لم تبدأ %@ بعد. ستظهر هنا السطور المؤرخة فيها عند ترحيلها.</translation>
+    </message>
+    <message>
+        <source>Books closed through %@ · lines above can’t change</source>
+        <translation>الدفاتر مقفلة حتى %@ · لا يمكن تغيير السطور أعلاه</translation>
+    </message>
+    <message>
+        <source>Closing balance · %@</source>
+        <translation>الرصيد الختامي · %@</translation>
+    </message>
+    <message>
+        <source>Fiscal year %@ · Settings › Fiscal year &amp; closing</source>
+        <translation>السنة المالية %@ · الإعدادات › السنة المالية والإقفال</translation>
+    </message>
+    <message>
+        <source>New fiscal year · %@</source>
+        <translation>سنة مالية جديدة · %@</translation>
+    </message>
+    <message>
+        <source>New fiscal year · %@ · the balance starts again at 0</source>
+        <translation>سنة مالية جديدة · %@ · يبدأ الرصيد من 0 مجددًا</translation>
+    </message>
+    <message>
+        <source>No lines in %@. The balance didn’t move.</source>
+        <translation>لا توجد سطور في %@. لم يتغير الرصيد.</translation>
+    </message>
+    <message>
+        <source>Opening balance · %@</source>
+        <translation>الرصيد الافتتاحي · %@</translation>
+    </message>
+    <message>
+        <source>Profit of the fiscal year that ended %@ · added on %@</source>
+        <translation>ربح السنة المالية المنتهية في %@ · أضيف في %@</translation>
+    </message>
+    <message>
+        <source>Since fiscal year start · %@</source>
+        <translation>منذ بداية السنة المالية · %@</translation>
+    </message>
+    <message>
+        <source>Profit of every fiscal year before %@, worked out from income and expenses · included in the opening</source>
+        <translation>ربح كل السنوات المالية قبل %@، محسوبًا من الإيرادات والمصروفات · مُدرج في الرصيد الافتتاحي</translation>
+    </message>
 </context>
 </TS>

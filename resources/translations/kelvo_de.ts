@@ -2983,5 +2983,49 @@
         <source>books start %@</source>
         <translation>Bücher beginnen am %@</translation>
     </message>
+    <message>
+        <source>%@ hasn’t started. Lines dated in it will show here as they are posted.</source>
+        <translation>%@ hat noch nicht begonnen. Buchungszeilen mit Datum darin erscheinen hier, sobald sie gebucht sind.</translation>
+    </message>
+    <message>
+        <source>Books closed through %@ · lines above can’t change</source>
+        <translation>Bücher abgeschlossen bis %@ · Zeilen darüber können nicht geändert werden</translation>
+    </message>
+    <message>
+        <source>Closing balance · %@</source>
+        <translation>Schlusssaldo · %@</translation>
+    </message>
+    <message>
+        <source>Fiscal year %@ · Settings › Fiscal year &amp; closing</source>
+        <translation>Geschäftsjahr %@ · Einstellungen › Geschäftsjahr &amp; Abschluss</translation>
+    </message>
+    <message>
+        <source>New fiscal year · %@</source>
+        <translation>Neues Geschäftsjahr · %@</translation>
+    </message>
+    <message>
+        <source>New fiscal year · %@ · the balance starts again at 0</source>
+        <translation>Neues Geschäftsjahr · %@ · der Saldo beginnt wieder bei 0</translation>
+    </message>
+    <message>
+        <source>No lines in %@. The balance didn’t move.</source>
+        <translation>Keine Zeilen in %@. Der Saldo hat sich nicht bewegt.</translation>
+    </message>
+    <message>
+        <source>Opening balance · %@</source>
+        <translation>Anfangssaldo · %@</translation>
+    </message>
+    <message>
+        <source>Profit of the fiscal year that ended %@ · added on %@</source>
+        <translation>Gewinn des am %@ beendeten Geschäftsjahres · hinzugefügt am %@</translation>
+    </message>
+    <message>
+        <source>Since fiscal year start · %@</source>
+        <translation>Seit Beginn des Geschäftsjahres · %@</translation>
+    </message>
+    <message>
+        <source>Profit of every fiscal year before %@, worked out from income and expenses · included in the opening</source>
+        <translation>Gewinn aller Geschäftsjahre vor %@, aus Erträgen und Aufwendungen ermittelt · im Anfangssaldo enthalten</translation>
+    </message>
 </context>
 </TS>

@@ -2983,5 +2983,49 @@
         <source>books start %@</source>
         <translation>los libros empiezan el %@</translation>
     </message>
+    <message>
+        <source>%@ hasn’t started. Lines dated in it will show here as they are posted.</source>
+        <translation>%@ aún no ha empezado. Las líneas con fecha en ese periodo aparecerán aquí cuando se contabilicen.</translation>
+    </message>
+    <message>
+        <source>Books closed through %@ · lines above can’t change</source>
+        <translation>Libros cerrados hasta el %@ · las líneas de arriba no pueden cambiar</translation>
+    </message>
+    <message>
+        <source>Closing balance · %@</source>
+        <translation>Saldo final · %@</translation>
+    </message>
+    <message>
+        <source>Fiscal year %@ · Settings › Fiscal year &amp; closing</source>
+        <translation>Ejercicio %@ · Ajustes › Ejercicio y cierre</translation>
+    </message>
+    <message>
+        <source>New fiscal year · %@</source>
+        <translation>Nuevo ejercicio · %@</translation>
+    </message>
+    <message>
+        <source>New fiscal year · %@ · the balance starts again at 0</source>
+        <translation>Nuevo ejercicio · %@ · el saldo vuelve a empezar en 0</translation>
+    </message>
+    <message>
+        <source>No lines in %@. The balance didn’t move.</source>
+        <translation>No hay líneas en %@. El saldo no se movió.</translation>
+    </message>
+    <message>
+        <source>Opening balance · %@</source>
+        <translation>Saldo inicial · %@</translation>
+    </message>
+    <message>
+        <source>Profit of the fiscal year that ended %@ · added on %@</source>
+        <translation>Beneficio del ejercicio cerrado el %@ · añadido el %@</translation>
+    </message>
+    <message>
+        <source>Since fiscal year start · %@</source>
+        <translation>Desde el inicio del ejercicio · %@</translation>
+    </message>
+    <message>
+        <source>Profit of every fiscal year before %@, worked out from income and expenses · included in the opening</source>
+        <translation>Beneficio de todos los ejercicios anteriores al %@, calculado a partir de ingresos y gastos · incluido en la apertura</translation>
+    </message>
 </context>
 </TS>

@@ -2983,5 +2983,49 @@
         <source>books start %@</source>
         <translation>début des livres le %@</translation>
     </message>
+    <message>
+        <source>%@ hasn’t started. Lines dated in it will show here as they are posted.</source>
+        <translation>%@ n’a pas encore commencé. Les lignes datées de cette période apparaîtront ici dès leur comptabilisation.</translation>
+    </message>
+    <message>
+        <source>Books closed through %@ · lines above can’t change</source>
+        <translation>Livres clôturés jusqu’au %@ · les lignes ci-dessus ne peuvent plus changer</translation>
+    </message>
+    <message>
+        <source>Closing balance · %@</source>
+        <translation>Solde de clôture · %@</translation>
+    </message>
+    <message>
+        <source>Fiscal year %@ · Settings › Fiscal year &amp; closing</source>
+        <translation>Exercice %@ · Réglages › Exercice et clôture</translation>
+    </message>
+    <message>
+        <source>New fiscal year · %@</source>
+        <translation>Nouvel exercice · %@</translation>
+    </message>
+    <message>
+        <source>New fiscal year · %@ · the balance starts again at 0</source>
+        <translation>Nouvel exercice · %@ · le solde repart de 0</translation>
+    </message>
+    <message>
+        <source>No lines in %@. The balance didn’t move.</source>
+        <translation>Aucune ligne en %@. Le solde n’a pas bougé.</translation>
+    </message>
+    <message>
+        <source>Opening balance · %@</source>
+        <translation>Solde d’ouverture · %@</translation>
+    </message>
+    <message>
+        <source>Profit of the fiscal year that ended %@ · added on %@</source>
+        <translation>Bénéfice de l’exercice clos le %@ · ajouté le %@</translation>
+    </message>
+    <message>
+        <source>Since fiscal year start · %@</source>
+        <translation>Depuis le début de l’exercice · %@</translation>
+    </message>
+    <message>
+        <source>Profit of every fiscal year before %@, worked out from income and expenses · included in the opening</source>
+        <translation>Bénéfice de tous les exercices avant le %@, calculé à partir des produits et des charges · inclus dans l’ouverture</translation>
+    </message>
 </context>
 </TS>

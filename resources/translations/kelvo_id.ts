@@ -2983,5 +2983,49 @@
         <source>books start %@</source>
         <translation>pembukuan mulai %@</translation>
     </message>
+    <message>
+        <source>%@ hasn’t started. Lines dated in it will show here as they are posted.</source>
+        <translation>%@ belum dimulai. Baris bertanggal di dalamnya akan tampil di sini setelah dibukukan.</translation>
+    </message>
+    <message>
+        <source>Books closed through %@ · lines above can’t change</source>
+        <translation>Buku ditutup hingga %@ · baris di atas tidak dapat diubah</translation>
+    </message>
+    <message>
+        <source>Closing balance · %@</source>
+        <translation>Saldo akhir · %@</translation>
+    </message>
+    <message>
+        <source>Fiscal year %@ · Settings › Fiscal year &amp; closing</source>
+        <translation>Tahun buku %@ · Pengaturan › Tahun buku &amp; penutupan</translation>
+    </message>
+    <message>
+        <source>New fiscal year · %@</source>
+        <translation>Tahun buku baru · %@</translation>
+    </message>
+    <message>
+        <source>New fiscal year · %@ · the balance starts again at 0</source>
+        <translation>Tahun buku baru · %@ · saldo dimulai lagi dari 0</translation>
+    </message>
+    <message>
+        <source>No lines in %@. The balance didn’t move.</source>
+        <translation>Tidak ada baris di %@. Saldo tidak berubah.</translation>
+    </message>
+    <message>
+        <source>Opening balance · %@</source>
+        <translation>Saldo awal · %@</translation>
+    </message>
+    <message>
+        <source>Profit of the fiscal year that ended %@ · added on %@</source>
+        <translation>Laba tahun buku yang berakhir %@ · ditambahkan pada %@</translation>
+    </message>
+    <message>
+        <source>Since fiscal year start · %@</source>
+        <translation>Sejak awal tahun buku · %@</translation>
+    </message>
+    <message>
+        <source>Profit of every fiscal year before %@, worked out from income and expenses · included in the opening</source>
+        <translation>Laba setiap tahun buku sebelum %@, dihitung dari pendapatan dan beban · termasuk dalam saldo awal</translation>
+    </message>
 </context>
 </TS>

@@ -2983,5 +2983,49 @@
         <source>books start %@</source>
         <translation>帳簿開始 %@</translation>
     </message>
+    <message>
+        <source>%@ hasn’t started. Lines dated in it will show here as they are posted.</source>
+        <translation>%@ はまだ始まっていません。この期間の日付の明細は、記帳されるとここに表示されます。</translation>
+    </message>
+    <message>
+        <source>Books closed through %@ · lines above can’t change</source>
+        <translation>%@ まで締め済み · 上の明細は変更できません</translation>
+    </message>
+    <message>
+        <source>Closing balance · %@</source>
+        <translation>期末残高 · %@</translation>
+    </message>
+    <message>
+        <source>Fiscal year %@ · Settings › Fiscal year &amp; closing</source>
+        <translation>会計年度 %@ · 設定 › 会計年度と締め</translation>
+    </message>
+    <message>
+        <source>New fiscal year · %@</source>
+        <translation>新しい会計年度 · %@</translation>
+    </message>
+    <message>
+        <source>New fiscal year · %@ · the balance starts again at 0</source>
+        <translation>新しい会計年度 · %@ · 残高は 0 から始まります</translation>
+    </message>
+    <message>
+        <source>No lines in %@. The balance didn’t move.</source>
+        <translation>%@ には明細がありません。残高は変わっていません。</translation>
+    </message>
+    <message>
+        <source>Opening balance · %@</source>
+        <translation>期首残高 · %@</translation>
+    </message>
+    <message>
+        <source>Profit of the fiscal year that ended %@ · added on %@</source>
+        <translation>%@ に終了した会計年度の利益 · %@ に加算</translation>
+    </message>
+    <message>
+        <source>Since fiscal year start · %@</source>
+        <translation>会計年度の初めから · %@</translation>
+    </message>
+    <message>
+        <source>Profit of every fiscal year before %@, worked out from income and expenses · included in the opening</source>
+        <translation>%@ より前の全会計年度の利益(収益と費用から算出)· 期首残高に含まれます</translation>
+    </message>
 </context>
 </TS>

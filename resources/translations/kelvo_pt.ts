@@ -2983,5 +2983,49 @@
         <source>books start %@</source>
         <translation>os livros começam a %@</translation>
     </message>
+    <message>
+        <source>%@ hasn’t started. Lines dated in it will show here as they are posted.</source>
+        <translation>%@ ainda não começou. As linhas com data nesse período aparecerão aqui quando forem lançadas.</translation>
+    </message>
+    <message>
+        <source>Books closed through %@ · lines above can’t change</source>
+        <translation>Livros fechados até %@ · as linhas acima não podem ser alteradas</translation>
+    </message>
+    <message>
+        <source>Closing balance · %@</source>
+        <translation>Saldo final · %@</translation>
+    </message>
+    <message>
+        <source>Fiscal year %@ · Settings › Fiscal year &amp; closing</source>
+        <translation>Ano fiscal %@ · Ajustes › Ano fiscal e fecho</translation>
+    </message>
+    <message>
+        <source>New fiscal year · %@</source>
+        <translation>Novo ano fiscal · %@</translation>
+    </message>
+    <message>
+        <source>New fiscal year · %@ · the balance starts again at 0</source>
+        <translation>Novo ano fiscal · %@ · o saldo recomeça em 0</translation>
+    </message>
+    <message>
+        <source>No lines in %@. The balance didn’t move.</source>
+        <translation>Sem linhas em %@. O saldo não se alterou.</translation>
+    </message>
+    <message>
+        <source>Opening balance · %@</source>
+        <translation>Saldo inicial · %@</translation>
+    </message>
+    <message>
+        <source>Profit of the fiscal year that ended %@ · added on %@</source>
+        <translation>Lucro do ano fiscal terminado em %@ · adicionado em %@</translation>
+    </message>
+    <message>
+        <source>Since fiscal year start · %@</source>
+        <translation>Desde o início do ano fiscal · %@</translation>
+    </message>
+    <message>
+        <source>Profit of every fiscal year before %@, worked out from income and expenses · included in the opening</source>
+        <translation>Lucro de todos os anos fiscais antes de %@, calculado a partir de receitas e despesas · incluído na abertura</translation>
+    </message>
 </context>
 </TS>

@@ -2983,5 +2983,49 @@
         <source>books start %@</source>
         <translation>账簿始于 %@</translation>
     </message>
+    <message>
+        <source>%@ hasn’t started. Lines dated in it will show here as they are posted.</source>
+        <translation>%@ 尚未开始。日期在此期间的分录行过账后将显示在这里。</translation>
+    </message>
+    <message>
+        <source>Books closed through %@ · lines above can’t change</source>
+        <translation>账簿已结账至 %@ · 以上各行不可更改</translation>
+    </message>
+    <message>
+        <source>Closing balance · %@</source>
+        <translation>期末余额 · %@</translation>
+    </message>
+    <message>
+        <source>Fiscal year %@ · Settings › Fiscal year &amp; closing</source>
+        <translation>财年 %@ · 设置 › 财年与结账</translation>
+    </message>
+    <message>
+        <source>New fiscal year · %@</source>
+        <translation>新财年 · %@</translation>
+    </message>
+    <message>
+        <source>New fiscal year · %@ · the balance starts again at 0</source>
+        <translation>新财年 · %@ · 余额从 0 重新开始</translation>
+    </message>
+    <message>
+        <source>No lines in %@. The balance didn’t move.</source>
+        <translation>%@ 中没有分录行。余额没有变化。</translation>
+    </message>
+    <message>
+        <source>Opening balance · %@</source>
+        <translation>期初余额 · %@</translation>
+    </message>
+    <message>
+        <source>Profit of the fiscal year that ended %@ · added on %@</source>
+        <translation>截至 %@ 的财年利润 · 于 %@ 计入</translation>
+    </message>
+    <message>
+        <source>Since fiscal year start · %@</source>
+        <translation>自财年开始 · %@</translation>
+    </message>
+    <message>
+        <source>Profit of every fiscal year before %@, worked out from income and expenses · included in the opening</source>
+        <translation>%@ 之前各财年的利润,由收入和费用计算得出 · 已计入期初余额</translation>
+    </message>
 </context>
 </TS>

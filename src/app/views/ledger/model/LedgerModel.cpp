@@ -143,9 +143,9 @@ public:
         }
         if (retained && !earlier_.opening.isZero()) {
             LedgerItem& item = push(LedgerItem::Kind::earlier, u + "-e");
-            item.title = tr("Profit of every fiscal year before %@, worked out from income and expenses · included in "
-                            "the opening",
-                            dayText(fiscalStart_));
+            item.title = tr(
+                "Profit of every fiscal year before %@, worked out from income and expenses · included in the opening",
+                dayText(fiscalStart_));
             item.amount = earlier_.opening;
             item.balance = openingAmount;
         }
