@@ -65,16 +65,23 @@ std::optional<std::pair<std::string, std::size_t>> literalAt(std::string_view te
 std::vector<std::vector<std::string>> argumentLiterals(std::string_view text, std::size_t at) {
     std::vector<std::vector<std::string>> arguments(1);
     std::vector<bool> transparent; // per open bracket: whether its literals still count
+    bool afterLiteral = false;     // literals with only blanks between are one string, as in C++
     for (std::size_t i = at; i < text.size();) {
         const char c = text[i];
         if (c == '"') {
             const auto literal = literalAt(text, i);
             if (!literal) break;
-            if (std::all_of(transparent.begin(), transparent.end(), [](bool t) { return t; }))
-                arguments.back().push_back(literal->first);
+            if (std::all_of(transparent.begin(), transparent.end(), [](bool t) { return t; })) {
+                if (afterLiteral && !arguments.back().empty())
+                    arguments.back().back() += literal->first;
+                else
+                    arguments.back().push_back(literal->first);
+            }
+            afterLiteral = true;
             i = literal->second;
             continue;
         }
+        if (c != ' ' && c != '\n' && c != '\t') afterLiteral = false;
         if (c == '\'') { // a character literal, '"' among them
             i = text.find('\'', i + (text.substr(i + 1, 1) == "\\" ? 3 : 2));
             if (i == std::string_view::npos) break;
@@ -188,9 +195,10 @@ TEST(TranslationTablesTest, KeyExtractionReadsLiteralFirstArguments) {
     collectKeys(R"(tr("A"); kelvo::tr( "B \"q\"", x); L10n::string("C", lang); L10n::text(
         "D"); str("no"); L10n::tr(name); attr("no"); tr(variable, "no"); localize("E %@", host);
         trKit("F"); trKit(rail ? "G" : "H"); perform(QStringLiteral("I"), [] { run("no"); });
-        return textKey("J"); trKit(name(x, "no")); tr(QString::fromUtf8("no")); tr(c == '"' ? "K" : "L"))",
+        return textKey("J"); trKit(name(x, "no")); tr(QString::fromUtf8("no")); tr(c == '"' ? "K" : "L"); tr("M, "
+        "N", x))",
                 keys);
-    EXPECT_EQ(keys, (std::set<std::string>{"A", "B \"q\"", "C", "D", "E %@", "F", "G", "H", "I", "J", "K", "L"}));
+    EXPECT_EQ(keys, (std::set<std::string>{"A", "B \"q\"", "C", "D", "E %@", "F", "G", "H", "I", "J", "K", "L", "M, N"}));
 }
 
 TEST(TranslationTablesTest, ContextKeysJoinKeyAndContextInBrackets) {
