@@ -1,0 +1,31 @@
+#pragma once
+
+#include <functional>
+
+#include "core/base/Uuid.h"
+
+class QWidget;
+
+namespace kelvo {
+
+class AppStore;
+class ViewContext;
+
+/// The parts of an entry's detail panel that belong to the entry editor's area: its state note,
+/// its attachments, its history and the footer with the actions its state allows. The ledger and
+/// transactions screens show them without including that area: the program fills this once at
+/// start and hands it to the screens that show entries. A part left empty shows nothing.
+///
+/// Each part builds a new widget for the entry `entryID` of the store's open books, parented to
+/// `parent` (which owns it); the widget reads the store and the context, which outlive it, and
+/// follows the store's changes itself. A part may return nullptr when it has nothing to show.
+struct EntryPanelParts {
+    using Part = std::function<QWidget*(AppStore& store, ViewContext& context, const Uuid& entryID, QWidget* parent)>;
+
+    Part stateNote;   ///< the note on the entry's state or lock
+    Part attachments; ///< the entry's attachments, which take dropped files
+    Part history;     ///< the entry's recorded changes, with undo
+    Part footer;      ///< the row of actions the entry's state allows
+};
+
+} // namespace kelvo

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+#include "core/base/Decimal.h"
+#include "core/money/CurrencyCode.h"
+
+/// How the app writes an exchange rate and a currency's sign, the same on every screen that
+/// shows a rate: entries, the ledger, banking, reconciliation, recurring items and settings.
+namespace kelvo::RateText {
+
+/// A rate of `currency` against `reporting` (units of `currency` per one unit of `reporting`) as
+/// how many of one make one of the other, the number at least 1 first: 150 JPY in dollar books
+/// gives "150 ¥ = $1", 0.92 EUR gives "1.0870 $ = €1". "—" for a rate of zero or below.
+[[nodiscard]] QString rateText(const Decimal& rate, const CurrencyCode& currency, const CurrencyCode& reporting);
+
+/// The sign money of `currency` is written with in the number locale ("$", "€"): one unit written
+/// as money, less its digits, blanks and number marks; the code's letters when nothing is left.
+[[nodiscard]] QString moneySign(const CurrencyCode& currency);
+
+} // namespace kelvo::RateText

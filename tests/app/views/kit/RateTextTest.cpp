@@ -1,0 +1,51 @@
+#include <gtest/gtest.h>
+
+#include "app/views/kit/model/RateText.h"
+#include "core/money/Format.h"
+#include "support/Values.h"
+
+namespace kelvo {
+namespace {
+
+using test::dec;
+
+class RateTextTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Format::setNumberLocale(Locale("en_US"), false);
+        Format::setLanguage("en");
+    }
+    void TearDown() override { Format::setNumberLocale(Locale("en_US"), false); }
+};
+
+TEST_F(RateTextTest, TheNumberAtLeastOneComesFirst) {
+    const struct {
+        const char* rate;
+        CurrencyCode currency;
+        const char* expected;
+    } cases[] = {
+        {"150", CurrencyCode("JPY"), "150\u00A0¥ = $1"},
+        {"0.92", CurrencyCode::eur(), "1.0870\u00A0$ = €1"},
+        {"1", CurrencyCode::eur(), "1.0000\u00A0€ = $1"},
+        {"0", CurrencyCode::eur(), "—"},
+        {"-2", CurrencyCode::eur(), "—"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(RateText::rateText(dec(c.rate), c.currency, CurrencyCode::usd()).toStdString(), c.expected)
+            << c.rate;
+}
+
+TEST_F(RateTextTest, TheUnitLosesItsDecimalsInTheLocalesOrder) {
+    Format::setNumberLocale(Locale("fr_FR"), true);
+    EXPECT_EQ(RateText::rateText(dec("1.25"), CurrencyCode::usd(), CurrencyCode::eur()).toStdString(),
+              "1,2500\u00A0$US = 1\u00A0€");
+}
+
+TEST_F(RateTextTest, TheSignIsTheUnitLessItsDigitsAndMarks) {
+    EXPECT_EQ(RateText::moneySign(CurrencyCode::usd()), QStringLiteral("$"));
+    EXPECT_EQ(RateText::moneySign(CurrencyCode::eur()), QStringLiteral("€"));
+    EXPECT_EQ(RateText::moneySign(CurrencyCode("CHF")), QStringLiteral("CHF"));
+}
+
+} // namespace
+} // namespace kelvo
