@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTest>
 #include <QUndoGroup>
 #include <gtest/gtest.h>
 
@@ -307,6 +308,34 @@ TEST_F(WindowAppTest, TheWindowsMenusFollowTheStoreAtOnce) {
     EXPECT_TRUE(menus.action("back")->isEnabled());
 }
 
+// The keys reach the commands through the window; behind the lock, Ctrl+K opens nothing.
+TEST_F(WindowAppTest, KeysRunTheirCommandsAndNoneButQuitWhileLocked) {
+    const auto store = storeOn(folder / "Studio.kelvo");
+    const ShellServices services;
+    MainWindow window(*store, services);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QTest::keyClick(&window, Qt::Key_K, Qt::ControlModifier);
+    EXPECT_TRUE(store->isCommandMenuOpen());
+    store->setCommandMenuOpen(false);
+    settle();
+    QTest::keyClick(&window, Qt::Key_J, Qt::ControlModifier);
+    EXPECT_TRUE(store->isChatOpen());
+
+    lock(*store);
+    settle();
+    QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : &window;
+    QTest::keyClick(focus, Qt::Key_K, Qt::ControlModifier);
+    QTest::keyClick(focus, Qt::Key_J, Qt::ControlModifier);
+    QTest::keyClick(focus, Qt::Key_N, Qt::ControlModifier);
+    settle();
+    EXPECT_FALSE(store->isCommandMenuOpen());
+    EXPECT_TRUE(store->isChatOpen());
+    EXPECT_FALSE(store->isCreatingWorkspace());
+    EXPECT_TRUE(window.menus().action("quit")->isEnabled());
+}
+
 // A preview window that shows which document it was made for.
 QWidget* makePreview(AppStore&, const PreviewRequest& request) {
     auto* window = new QWidget;
@@ -399,6 +428,38 @@ TEST_F(WindowAppTest, FittingWidensAShownWindowAndRaisesItsLeastWidth) {
     EXPECT_EQ(narrow.minimumWidth(), 1050);
     EXPECT_EQ(narrow.width(), 1050);
     EXPECT_EQ(narrow.height(), 600);
+}
+
+} // namespace
+} // namespace kelvo
+
+namespace kelvo {
+namespace {
+
+std::string fileText(const std::filesystem::path& path) {
+    std::ifstream in(path);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// The desktop entry hands books files to the program and names the type the file-type package
+// declares, whose globs are the books extensions the program opens.
+TEST(DesktopEntryTest, BooksFilesOpenWithTheProgram) {
+    const std::filesystem::path folder = std::filesystem::path(KELVO_SOURCE_DIR) / "resources" / "desktop";
+    const std::string entry = fileText(folder / "kelvo.desktop");
+    const std::string types = fileText(folder / "kelvo-books.xml");
+    ASSERT_FALSE(entry.empty());
+    ASSERT_FALSE(types.empty());
+    EXPECT_TRUE(entry.starts_with("[Desktop Entry]\n"));
+    EXPECT_NE(entry.find("\nExec=kelvo %F\n"), std::string::npos);
+    EXPECT_NE(entry.find("\nType=Application\n"), std::string::npos);
+    EXPECT_NE(entry.find("\nMimeType=application/x-kelvo-books;\n"), std::string::npos);
+    EXPECT_NE(types.find("<mime-type type=\"application/x-kelvo-books\">"), std::string::npos);
+    for (const std::string& extension : WorkspaceFile::openableExtensions()) {
+        SCOPED_TRACE(extension);
+        EXPECT_NE(types.find("<glob pattern=\"*." + extension + "\"/>"), std::string::npos);
+    }
+    // Globs match in any case unless marked otherwise; the program opens "Shop.KELVO" too.
+    EXPECT_EQ(types.find("case-sensitive"), std::string::npos);
 }
 
 } // namespace
