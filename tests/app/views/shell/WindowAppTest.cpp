@@ -9,6 +9,8 @@
 #include <QUndoGroup>
 #include <gtest/gtest.h>
 
+#include "ShellTestSupport.h"
+
 #include <fstream>
 
 #include "app/services/AppLock.h"
@@ -31,12 +33,7 @@
 namespace kelvo {
 namespace {
 
-void settle() {
-    for (int i = 0; i < 3; ++i) {
-        QApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-}
+void settle() { test::settleShell(); }
 
 // Open panels that give the answer a test put in.
 struct AnsweringPanels final : FilePanels {
