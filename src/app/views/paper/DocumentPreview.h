@@ -18,6 +18,7 @@ namespace kelvo {
 class AppStore;
 class ActionEmptyState;
 class ASelect;
+class ElidingLabel;
 class HeaderButton;
 class SymbolButton;
 class StyledButton;
@@ -60,12 +61,16 @@ private:
     bool started_ = false;
     QByteArray data_;
     QByteArray loaded_;
-    QLabel* titleLabel_;
+    ElidingLabel* titleLabel_;
     QLabel* pagesLabel_;
     ASelect* termSelect_;
+    ASelect* brandSelect_;
+    ASelect* languageSelect_;
     QLabel* chip_;
     QWidget* paperBar_;
-    QLabel* paperNote_;
+    QLabel* paperIcon_;
+    ElidingLabel* paperNote_;
+    QWidget* paperRule_;
     SymbolButton* zoomOut_;
     StyledButton* zoomMiddle_;
     SymbolButton* zoomIn_;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QPainter>
 #include <QPdfDocument>
 
 #include "app/l10n/L10n.h"
@@ -77,6 +79,24 @@ TEST(DocumentPDFTest, ALongInvoiceRunsOverPagesThatEachFitTheSheet) {
     }
 }
 
+TEST(DocumentPDFTest, TheHostsPainterMeasuresWhatItPaints) {
+    Books books;
+    const QSizeF measured =
+        DocumentPaper::paintDocument(nullptr, books.shop.books, books.invoice, day("2026-03-10"), false);
+    EXPECT_EQ(measured.width(), paperWidth(regionalPaper()));
+    EXPECT_GT(measured.height(), 300);
+    EXPECT_LT(measured.height(), paperHeight(regionalPaper())); // on screen a short page keeps its height
+    QImage image(measured.toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.setDotsPerMeterX(2835);
+    image.setDotsPerMeterY(2835);
+    QPainter painter(&image);
+    EXPECT_EQ(DocumentPaper::paintDocument(&painter, books.shop.books, books.invoice, day("2026-03-10"), false), measured);
+    painter.end();
+    // Printed, it fills at least one sheet.
+    EXPECT_EQ(DocumentPaper::paintDocument(nullptr, books.shop.books, books.invoice, day("2026-03-10"), true).height(),
+              paperHeight(regionalPaper()));
+}
+
 TEST(DocumentPDFTest, WrittenPDFsReadBackWithTheirNumberTotalAndCustomer) {
     TempFolder folder;
     Books books(300);
@@ -131,6 +151,7 @@ TEST(DocumentPDFTest, PasswordsNeedSixCharactersOnceTrimmedAndSuggestionsAlwaysH
     EXPECT_FALSE(PDFPassword::isLongEnough("  abcde \t"));
     EXPECT_TRUE(PDFPassword::isLongEnough("  abcdef "));
     EXPECT_TRUE(PDFPassword::isLongEnough("\u00E9\u00E9\u00E9\u00E9\u00E9\u00E9"));
+    EXPECT_FALSE(PDFPassword::isLongEnough("e\u0301e\u0301e\u0301e\u0301e\u0301")); // five letters, ten code points
     for (int i = 0; i < 50; ++i) {
         const std::string suggestion = PDFPassword::suggest();
         const std::size_t first = suggestion.find('-');
