@@ -2,6 +2,7 @@
 
 #include <QBoxLayout>
 #include <QBuffer>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPageLayout>
 #include <QPageSize>
@@ -78,6 +79,43 @@ private:
     Qt::TextElideMode mode_ = Qt::ElideRight;
 };
 
+namespace {
+
+/// The zoom buttons, outlined together.
+class ZoomGroup : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(Theme::color(ColorRole::border), 1));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
+    }
+};
+
+/// The zoom group's middle button: "Fit" or the percentage, plain, in the amount font.
+class ZoomLabel : public KitButton {
+public:
+    using KitButton::KitButton;
+    [[nodiscard]] QSize sizeHint() const override {
+        return {std::max(44, QFontMetrics(Theme::amount(11)).horizontalAdvance(text()) + 16), 26};
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        feedback_.apply(painter);
+        painter.setFont(Theme::amount(11));
+        painter.setPen(Theme::color(ColorRole::textSecondary));
+        painter.drawText(rect(), Qt::AlignCenter, text());
+    }
+};
+
+} // namespace
+
 DocumentPreviewWindow::DocumentPreviewWindow(AppStore& store, DocumentPreviewRequest request, QWidget* parent)
     : QWidget(parent), store_(store), request_(std::move(request)) {
     setObjectName(QStringLiteral("documentPreview"));
@@ -149,22 +187,26 @@ DocumentPreviewWindow::DocumentPreviewWindow(AppStore& store, DocumentPreviewReq
     chip_->setContentsMargins(8, 0, 8, 0);
     chip_->setToolTip(kelvo::tr("How amounts are written on this invoice"));
     row->addWidget(chip_);
-    auto* zoom = new QWidget(toolbar);
+    auto* zoom = new ZoomGroup(toolbar);
     zoom->setObjectName(QStringLiteral("previewZoom"));
     auto* zoomRow = new QHBoxLayout(zoom);
     zoomRow->setContentsMargins(1, 1, 1, 1);
     zoomRow->setSpacing(0);
     zoomOut_ = new SymbolButton(QStringLiteral("minus"), 26, 12, Icons::Weight::regular, zoom);
+    zoomOut_->setRole(ColorRole::textSecondary);
     zoomOut_->onClick = [this] { setScale(PreviewModel::zoomOut(scale_)); };
-    zoomMiddle_ = new StyledButton(zoom);
+    zoomMiddle_ = new ZoomLabel(zoom);
+    zoomMiddle_->setObjectName(QStringLiteral("previewZoomFit"));
     zoomMiddle_->setToolTip(kelvo::tr("Fit the page, or show it at 100%"));
     zoomMiddle_->onClick = [this] { setScale(PreviewModel::zoomToggle(scale_)); };
     zoomIn_ = new SymbolButton(QStringLiteral("plus"), 26, 12, Icons::Weight::regular, zoom);
+    zoomIn_->setRole(ColorRole::textSecondary);
     zoomIn_->onClick = [this] { setScale(PreviewModel::zoomIn(scale_)); };
     zoomRow->addWidget(zoomOut_);
     zoomRow->addWidget(zoomMiddle_);
     zoomRow->addWidget(zoomIn_);
-    row->addWidget(zoom);
+    zoom->setFixedHeight(28);
+    row->addWidget(zoom, 0, Qt::AlignVCenter);
     printButton_ = new HeaderButton(HeaderButton::Kind::secondary, toolbar);
     printButton_->setObjectName(QStringLiteral("previewPrint"));
     printButton_->onClick = [this] { print(); };
@@ -398,7 +440,8 @@ void DocumentPreviewWindow::refresh() {
         paperBar_->setVisible(false);
     }
     paperRule_->setVisible(paperBar_->isVisibleTo(this));
-    zoomMiddle_->setProps(StyledButton::Props{QString::fromStdString(PreviewModel::zoomLabel(scale_))});
+    zoomMiddle_->setText(QString::fromStdString(PreviewModel::zoomLabel(scale_)));
+    zoomMiddle_->updateGeometry();
     printButton_->setProps(HeaderButton::Props{QStringLiteral("Print"), QStringLiteral("printer"), ColorRole::accent,
                                                ColorRole::onAccent, !options.empty()});
     if (data_.isEmpty()) {

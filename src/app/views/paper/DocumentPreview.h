@@ -21,7 +21,7 @@ class ASelect;
 class ElidingLabel;
 class HeaderButton;
 class SymbolButton;
-class StyledButton;
+class KitButton;
 
 /// The window that shows one document page by page, exactly as its PDF will be: the whole
 /// document or the payment request of one plan term, with zoom, print and "Export PDF". It
@@ -72,7 +72,7 @@ private:
     ElidingLabel* paperNote_;
     QWidget* paperRule_;
     SymbolButton* zoomOut_;
-    StyledButton* zoomMiddle_;
+    KitButton* zoomMiddle_;
     SymbolButton* zoomIn_;
     HeaderButton* printButton_;
     HeaderButton* exportButton_;
