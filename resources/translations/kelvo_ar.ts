@@ -3111,5 +3111,21 @@
         <source>View</source>
         <translation>عرض</translation>
     </message>
+    <message>
+        <source>Brand</source>
+        <translation>العلامة التجارية</translation>
+    </message>
+    <message>
+        <source>Couldn’t change the brand</source>
+        <translation>تعذّر تغيير العلامة التجارية</translation>
+    </message>
+    <message>
+        <source>Couldn’t change the language</source>
+        <translation>تعذّر تغيير اللغة</translation>
+    </message>
+    <message>
+        <source>Customer’s · %@</source>
+        <translation>لغة العميل · %@</translation>
+    </message>
 </context>
 </TS>

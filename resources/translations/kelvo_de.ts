@@ -3111,5 +3111,21 @@
         <source>View</source>
         <translation>Darstellung</translation>
     </message>
+    <message>
+        <source>Brand</source>
+        <translation>Marke</translation>
+    </message>
+    <message>
+        <source>Couldn’t change the brand</source>
+        <translation>Marke konnte nicht geändert werden</translation>
+    </message>
+    <message>
+        <source>Couldn’t change the language</source>
+        <translation>Sprache konnte nicht geändert werden</translation>
+    </message>
+    <message>
+        <source>Customer’s · %@</source>
+        <translation>Sprache des Kunden · %@</translation>
+    </message>
 </context>
 </TS>

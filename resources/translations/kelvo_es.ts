@@ -3111,5 +3111,21 @@
         <source>View</source>
         <translation>Visualización</translation>
     </message>
+    <message>
+        <source>Brand</source>
+        <translation>Marca</translation>
+    </message>
+    <message>
+        <source>Couldn’t change the brand</source>
+        <translation>No se pudo cambiar la marca</translation>
+    </message>
+    <message>
+        <source>Couldn’t change the language</source>
+        <translation>No se pudo cambiar el idioma</translation>
+    </message>
+    <message>
+        <source>Customer’s · %@</source>
+        <translation>Del cliente · %@</translation>
+    </message>
 </context>
 </TS>

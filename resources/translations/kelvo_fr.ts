@@ -3111,5 +3111,21 @@
         <source>View</source>
         <translation>Présentation</translation>
     </message>
+    <message>
+        <source>Brand</source>
+        <translation>Marque</translation>
+    </message>
+    <message>
+        <source>Couldn’t change the brand</source>
+        <translation>Échec du changement de marque</translation>
+    </message>
+    <message>
+        <source>Couldn’t change the language</source>
+        <translation>Échec du changement de langue</translation>
+    </message>
+    <message>
+        <source>Customer’s · %@</source>
+        <translation>Celle du client · %@</translation>
+    </message>
 </context>
 </TS>

@@ -3111,5 +3111,21 @@
         <source>View</source>
         <translation>Tampilan</translation>
     </message>
+    <message>
+        <source>Brand</source>
+        <translation>Merek</translation>
+    </message>
+    <message>
+        <source>Couldn’t change the brand</source>
+        <translation>Gagal mengubah merek</translation>
+    </message>
+    <message>
+        <source>Couldn’t change the language</source>
+        <translation>Gagal mengubah bahasa</translation>
+    </message>
+    <message>
+        <source>Customer’s · %@</source>
+        <translation>Bahasa pelanggan · %@</translation>
+    </message>
 </context>
 </TS>

@@ -3111,5 +3111,21 @@
         <source>View</source>
         <translation>表示</translation>
     </message>
+    <message>
+        <source>Brand</source>
+        <translation>ブランド</translation>
+    </message>
+    <message>
+        <source>Couldn’t change the brand</source>
+        <translation>ブランドを変更できませんでした</translation>
+    </message>
+    <message>
+        <source>Couldn’t change the language</source>
+        <translation>言語を変更できませんでした</translation>
+    </message>
+    <message>
+        <source>Customer’s · %@</source>
+        <translation>顧客の言語 · %@</translation>
+    </message>
 </context>
 </TS>

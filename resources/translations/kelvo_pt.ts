@@ -3111,5 +3111,21 @@
         <source>View</source>
         <translation>Visualizar</translation>
     </message>
+    <message>
+        <source>Brand</source>
+        <translation>Marca</translation>
+    </message>
+    <message>
+        <source>Couldn’t change the brand</source>
+        <translation>Não foi possível alterar a marca</translation>
+    </message>
+    <message>
+        <source>Couldn’t change the language</source>
+        <translation>Não foi possível alterar o idioma</translation>
+    </message>
+    <message>
+        <source>Customer’s · %@</source>
+        <translation>Do cliente · %@</translation>
+    </message>
 </context>
 </TS>

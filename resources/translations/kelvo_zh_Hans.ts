@@ -3111,5 +3111,21 @@
         <source>View</source>
         <translation>显示</translation>
     </message>
+    <message>
+        <source>Brand</source>
+        <translation>品牌</translation>
+    </message>
+    <message>
+        <source>Couldn’t change the brand</source>
+        <translation>无法更改品牌</translation>
+    </message>
+    <message>
+        <source>Couldn’t change the language</source>
+        <translation>无法更改语言</translation>
+    </message>
+    <message>
+        <source>Customer’s · %@</source>
+        <translation>客户的语言 · %@</translation>
+    </message>
 </context>
 </TS>
