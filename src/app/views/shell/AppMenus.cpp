@@ -7,6 +7,7 @@
 
 #include "app/services/AppLock.h"
 #include "app/store/AppStore.h"
+#include "app/views/kit/Theme.h"
 
 namespace kelvo {
 
@@ -29,8 +30,9 @@ bool sameCommands(const QMenu* menu, const Menu& model) {
 } // namespace
 
 AppMenus::AppMenus(QMenuBar* bar, AppStore& store, MenuHooks hooks)
-    : QObject(bar), store_(store), hooks_(std::move(hooks)) {
+    : QObject(bar), bar_(bar), store_(store), hooks_(std::move(hooks)) {
     model_ = menuBar(store_, hooks_);
+    bar_->setFont(Theme::ui());
     for (const Menu& menu : model_) {
         QMenu* shown = bar->addMenu(menu.title);
         shown->setObjectName(QString::fromStdString(menu.id));
@@ -58,6 +60,8 @@ QAction* AppMenus::action(const std::string& id) const {
 
 void AppMenus::fill(QMenu* menu, const Menu& model) {
     menu->setTitle(model.title);
+    // The interface font of the language in use, as everywhere else in the window.
+    menu->setFont(Theme::ui());
     if (!sameCommands(menu, model)) {
         // Only the Workspace menu changes its commands; the old actions may be the one running.
         for (QAction* old : menu->actions()) {
@@ -88,6 +92,7 @@ void AppMenus::fill(QMenu* menu, const Menu& model) {
 
 void AppMenus::refresh() {
     model_ = menuBar(store_, hooks_);
+    bar_->setFont(Theme::ui());
     for (std::size_t i = 0; i < menus_.size() && i < model_.size(); ++i) fill(menus_[i], model_[i]);
 }
 

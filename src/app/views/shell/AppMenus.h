@@ -36,6 +36,7 @@ private:
     void run(const std::string& id);
     void fill(QMenu* menu, const Menu& model);
 
+    QMenuBar* bar_;
     AppStore& store_;
     MenuHooks hooks_;
     std::vector<Menu> model_;
