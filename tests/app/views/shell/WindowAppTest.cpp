@@ -19,6 +19,7 @@
 #include "app/store/state/HelpState.h"
 #include "app/store/state/SettingsState.h"
 #include "app/views/kit/Theme.h"
+#include "app/views/kit/controls/SearchField.h"
 #include "app/views/shell/AppMenus.h"
 #include "app/views/shell/MainWindow.h"
 #include "app/views/shell/PreviewWindows.h"
@@ -319,6 +320,13 @@ TEST_F(WindowAppTest, KeysRunTheirCommandsAndNoneButQuitWhileLocked) {
     settle();
     QTest::keyClick(&window, Qt::Key_J, Qt::ControlModifier);
     EXPECT_TRUE(store->isChatOpen());
+    // Find is posted once, by the menu's command, for the search fields to hear.
+    int finds = 0;
+    const QMetaObject::Connection heard =
+        QObject::connect(&FindCommand::instance(), &FindCommand::find, [&finds] { ++finds; });
+    QTest::keyClick(&window, Qt::Key_F, Qt::ControlModifier);
+    EXPECT_EQ(finds, 1);
+    QObject::disconnect(heard);
 
     lock(*store);
     settle();
