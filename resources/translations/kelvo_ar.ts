@@ -3027,5 +3027,21 @@
         <source>Profit of every fiscal year before %@, worked out from income and expenses · included in the opening</source>
         <translation>ربح كل السنوات المالية قبل %@، محسوبًا من الإيرادات والمصروفات · مُدرج في الرصيد الافتتاحي</translation>
     </message>
+    <message>
+        <source>Brand</source>
+        <translation>العلامة التجارية</translation>
+    </message>
+    <message>
+        <source>Couldn’t change the brand</source>
+        <translation>تعذّر تغيير العلامة التجارية</translation>
+    </message>
+    <message>
+        <source>Couldn’t change the language</source>
+        <translation>تعذّر تغيير اللغة</translation>
+    </message>
+    <message>
+        <source>Customer’s · %@</source>
+        <translation>لغة العميل · %@</translation>
+    </message>
 </context>
 </TS>

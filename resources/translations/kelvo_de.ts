@@ -3027,5 +3027,21 @@
         <source>Profit of every fiscal year before %@, worked out from income and expenses · included in the opening</source>
         <translation>Gewinn aller Geschäftsjahre vor %@, aus Erträgen und Aufwendungen ermittelt · im Anfangssaldo enthalten</translation>
     </message>
+    <message>
+        <source>Brand</source>
+        <translation>Marke</translation>
+    </message>
+    <message>
+        <source>Couldn’t change the brand</source>
+        <translation>Marke konnte nicht geändert werden</translation>
+    </message>
+    <message>
+        <source>Couldn’t change the language</source>
+        <translation>Sprache konnte nicht geändert werden</translation>
+    </message>
+    <message>
+        <source>Customer’s · %@</source>
+        <translation>Sprache des Kunden · %@</translation>
+    </message>
 </context>
 </TS>

@@ -3027,5 +3027,21 @@
         <source>Profit of every fiscal year before %@, worked out from income and expenses · included in the opening</source>
         <translation>Beneficio de todos los ejercicios anteriores al %@, calculado a partir de ingresos y gastos · incluido en la apertura</translation>
     </message>
+    <message>
+        <source>Brand</source>
+        <translation>Marca</translation>
+    </message>
+    <message>
+        <source>Couldn’t change the brand</source>
+        <translation>No se pudo cambiar la marca</translation>
+    </message>
+    <message>
+        <source>Couldn’t change the language</source>
+        <translation>No se pudo cambiar el idioma</translation>
+    </message>
+    <message>
+        <source>Customer’s · %@</source>
+        <translation>Del cliente · %@</translation>
+    </message>
 </context>
 </TS>

@@ -3027,5 +3027,21 @@
         <source>Profit of every fiscal year before %@, worked out from income and expenses · included in the opening</source>
         <translation>Bénéfice de tous les exercices avant le %@, calculé à partir des produits et des charges · inclus dans l’ouverture</translation>
     </message>
+    <message>
+        <source>Brand</source>
+        <translation>Marque</translation>
+    </message>
+    <message>
+        <source>Couldn’t change the brand</source>
+        <translation>Échec du changement de marque</translation>
+    </message>
+    <message>
+        <source>Couldn’t change the language</source>
+        <translation>Échec du changement de langue</translation>
+    </message>
+    <message>
+        <source>Customer’s · %@</source>
+        <translation>Celle du client · %@</translation>
+    </message>
 </context>
 </TS>

@@ -3027,5 +3027,21 @@
         <source>Profit of every fiscal year before %@, worked out from income and expenses · included in the opening</source>
         <translation>Laba setiap tahun buku sebelum %@, dihitung dari pendapatan dan beban · termasuk dalam saldo awal</translation>
     </message>
+    <message>
+        <source>Brand</source>
+        <translation>Merek</translation>
+    </message>
+    <message>
+        <source>Couldn’t change the brand</source>
+        <translation>Gagal mengubah merek</translation>
+    </message>
+    <message>
+        <source>Couldn’t change the language</source>
+        <translation>Gagal mengubah bahasa</translation>
+    </message>
+    <message>
+        <source>Customer’s · %@</source>
+        <translation>Bahasa pelanggan · %@</translation>
+    </message>
 </context>
 </TS>

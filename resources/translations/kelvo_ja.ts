@@ -3027,5 +3027,21 @@
         <source>Profit of every fiscal year before %@, worked out from income and expenses · included in the opening</source>
         <translation>%@ より前の全会計年度の利益(収益と費用から算出)· 期首残高に含まれます</translation>
     </message>
+    <message>
+        <source>Brand</source>
+        <translation>ブランド</translation>
+    </message>
+    <message>
+        <source>Couldn’t change the brand</source>
+        <translation>ブランドを変更できませんでした</translation>
+    </message>
+    <message>
+        <source>Couldn’t change the language</source>
+        <translation>言語を変更できませんでした</translation>
+    </message>
+    <message>
+        <source>Customer’s · %@</source>
+        <translation>顧客の言語 · %@</translation>
+    </message>
 </context>
 </TS>

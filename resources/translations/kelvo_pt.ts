@@ -3027,5 +3027,21 @@
         <source>Profit of every fiscal year before %@, worked out from income and expenses · included in the opening</source>
         <translation>Lucro de todos os anos fiscais antes de %@, calculado a partir de receitas e despesas · incluído na abertura</translation>
     </message>
+    <message>
+        <source>Brand</source>
+        <translation>Marca</translation>
+    </message>
+    <message>
+        <source>Couldn’t change the brand</source>
+        <translation>Não foi possível alterar a marca</translation>
+    </message>
+    <message>
+        <source>Couldn’t change the language</source>
+        <translation>Não foi possível alterar o idioma</translation>
+    </message>
+    <message>
+        <source>Customer’s · %@</source>
+        <translation>Do cliente · %@</translation>
+    </message>
 </context>
 </TS>

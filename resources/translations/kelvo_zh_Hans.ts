@@ -3027,5 +3027,21 @@
         <source>Profit of every fiscal year before %@, worked out from income and expenses · included in the opening</source>
         <translation>%@ 之前各财年的利润,由收入和费用计算得出 · 已计入期初余额</translation>
     </message>
+    <message>
+        <source>Brand</source>
+        <translation>品牌</translation>
+    </message>
+    <message>
+        <source>Couldn’t change the brand</source>
+        <translation>无法更改品牌</translation>
+    </message>
+    <message>
+        <source>Couldn’t change the language</source>
+        <translation>无法更改语言</translation>
+    </message>
+    <message>
+        <source>Customer’s · %@</source>
+        <translation>客户的语言 · %@</translation>
+    </message>
 </context>
 </TS>
