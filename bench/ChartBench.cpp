@@ -10,7 +10,7 @@
 #include <random>
 
 #include "BenchBooks.h"
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/views/chart/AccountPanel.h"
 #include "app/views/chart/model/AccountPanelModel.h"
 #include "app/views/chart/model/ChartRows.h"

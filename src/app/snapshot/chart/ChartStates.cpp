@@ -11,7 +11,7 @@
 #include "app/snapshot/SnapshotOptions.h"
 #include "app/snapshot/SnapshotShell.h"
 #include "app/snapshot/SnapshotStore.h"
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/store/state/ChartState.h"
 #include "app/views/chart/AccountEditor.h"
 #include "app/views/chart/GroupSheets.h"

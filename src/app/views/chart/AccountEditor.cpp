@@ -8,7 +8,7 @@
 #include <QVBoxLayout>
 
 #include "app/l10n/Tr.h"
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/views/chart/RoleSwitchSheet.h"
 #include "app/views/chart/RoleTag.h"
 #include "app/views/kit/OverlayLayer.h"

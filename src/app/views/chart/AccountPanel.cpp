@@ -9,7 +9,7 @@
 #include <algorithm>
 
 #include "app/l10n/Tr.h"
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/store/EditorSheet.h"
 #include "app/store/state/LedgerState.h"
 #include "app/views/chart/BalanceHistory.h"

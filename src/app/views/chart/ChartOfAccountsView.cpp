@@ -7,7 +7,7 @@
 #include <QVBoxLayout>
 
 #include "app/l10n/Tr.h"
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/store/EditorSheet.h"
 #include "app/store/state/ChartState.h"
 #include "app/views/chart/AccountPanel.h"

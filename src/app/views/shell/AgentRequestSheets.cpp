@@ -5,7 +5,7 @@
 #include <QShortcut>
 #include <QVBoxLayout>
 
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/store/state/SettingsSection.h"
 #include "app/l10n/Tr.h"
 #include "app/views/kit/controls/AIBadge.h"

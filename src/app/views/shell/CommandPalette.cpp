@@ -6,7 +6,7 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/l10n/L10n.h"
 #include "app/l10n/Tr.h"
 #include "app/views/kit/layout/Scroll.h"

@@ -5,7 +5,7 @@
 #include <QShortcut>
 #include <QVBoxLayout>
 
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
 #include "app/l10n/Tr.h"
 #include "app/views/kit/controls/Buttons.h"
 #include "app/views/kit/controls/Fields.h"
@@ -14,6 +14,7 @@
 #include "app/views/shell/Paint.h"
 #include "app/views/shell/model/ShellCommands.h"
 #include "app/views/shell/model/TrashRule.h"
+#include "core/books/WorkspaceFile.h"
 
 namespace kelvo {
 

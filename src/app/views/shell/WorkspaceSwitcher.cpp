@@ -6,7 +6,8 @@
 #include <QPointer>
 #include <QVBoxLayout>
 
-#include "app/store/AppStore.h"
+#include "app/store/AppStoreCore.h"
+#include "app/store/RecentWorkspace.h"
 #include "app/store/state/SettingsSection.h"
 #include "app/l10n/Tr.h"
 #include "app/views/kit/OverlayLayer.h"
@@ -17,6 +18,7 @@
 #include "app/views/shell/Paint.h"
 #include "app/views/shell/model/ShellCommands.h"
 #include "app/views/shell/model/SwitcherModel.h"
+#include "core/books/WorkspaceFile.h"
 
 namespace kelvo {
 
