@@ -29,7 +29,7 @@
 #include "app/views/kit/pickers/NamePicker.h"
 #include "app/views/kit/pickers/Pickers.h"
 #include "core/base/TextKey.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/books/WorkspaceEditing.h"
 #include "core/ledger/Ledger.h"
 #include "core/money/Format.h"

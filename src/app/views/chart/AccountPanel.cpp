@@ -28,7 +28,7 @@
 #include "app/views/kit/layout/PanelParts.h"
 #include "app/views/kit/layout/Scroll.h"
 #include "core/books/AccountRole.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/books/WorkspaceEditing.h"
 #include "core/chart/ControlChecks.h"
 #include "core/money/Format.h"

@@ -11,7 +11,7 @@
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/charts/HoverSlot.h"
 #include "app/views/kit/controls/TextLabel.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/money/Format.h"
 
 namespace kelvo {

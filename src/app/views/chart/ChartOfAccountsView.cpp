@@ -31,7 +31,7 @@
 #include "app/views/kit/lists/SummaryBar.h"
 #include "app/views/kit/pickers/AsOfPicker.h"
 #include "core/base/TextKey.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/chart/AccountGroups.h"
 #include "core/preferences/Preferences.h"
 

@@ -18,7 +18,7 @@
 #include "app/views/kit/layout/NoticeCard.h"
 #include "app/views/kit/model/PickerOptions.h"
 #include "core/base/TextKey.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/chart/AccountGroups.h"
 #include "core/money/Format.h"
 

@@ -12,7 +12,7 @@
 #include "app/views/kit/controls/TextLabel.h"
 #include "app/views/kit/layout/NoticeCard.h"
 #include "core/base/TextKey.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 
 namespace kelvo {
 

@@ -15,7 +15,7 @@
 #include "app/views/kit/controls/LogoImage.h"
 #include "app/views/kit/controls/TextLabel.h"
 #include "app/views/shell/model/WelcomeModel.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 
 namespace kelvo {
 

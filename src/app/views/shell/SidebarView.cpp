@@ -17,7 +17,7 @@
 #include "app/views/kit/layout/Scroll.h"
 #include "app/views/shell/Paint.h"
 #include "app/views/shell/WorkspaceSwitcher.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 
 namespace kelvo {
 

@@ -6,7 +6,7 @@
 #include "app/views/shell/MainWindow.h"
 #include "app/views/shell/RootView.h"
 #include "app/views/shell/ShellServices.h"
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/books/WorkspaceFile.h"
 #include "core/preferences/Preferences.h"
 #include "support/TempFolder.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/books/Workspace.h"
+#include "core/books/WorkspaceCore.h"
 #include "core/ledger/Ledger.h"
 #include "core/money/Format.h"
 
