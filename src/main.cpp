@@ -11,13 +11,16 @@
 
 #include "app/l10n/Tr.h"
 #include "app/services/AgentNoticeBus.h"
+#include "app/services/AppNotifications.h"
 #include "app/services/AppInstance.h"
 #include "app/services/BooksLanguage.h"
+#include "app/services/LauncherBadge.h"
 #include "app/services/SaveOnQuit.h"
 #include "app/snapshot/SnapshotOptions.h"
 #include "app/snapshot/SnapshotRun.h"
 #include "app/store/AppLaunch.h"
 #include "app/store/ProgramSetting.h"
+#include "app/views/attention/AttentionBell.h"
 #include "app/views/kit/StyleSheet.h"
 #include "app/views/paper/AgentPDF.h"
 #include "app/views/shell/MainWindow.h"
@@ -79,6 +82,13 @@ int main(int argc, char* argv[]) {
     if (const std::optional<AppLanguage> language = Snapshot::language())
         setting.store.snapshotLanguage = std::string(enumName(*language));
     setting.store.rendersSnapshots = Snapshot::arguments().rendersSnapshots();
+    // Reminders of the open books and notices of agents' work, delivered while Kelvo runs.
+    AppNotifications notifications(Preferences::standard(), QDBusConnection::sessionBus());
+    setting.store.hooks.reschedule = [&notifications](const AppStore& books) {
+        notifications.reschedule(books.workspace(), books.today(), books.isSampleBooks());
+    };
+    setting.store.hooks.notifyAgents = [&notifications](const std::string& key, const QString& title,
+                                                        const QString& body) { notifications.now(key, title, body); };
     const std::unique_ptr<AppStore> store = AppLaunch::launch(std::move(setting));
     // Books with nothing left to write are not written again at each step of a quit.
     SaveOnQuit saveOnQuit([&store] { return store->saveStatus() == SaveStatus::saved() || store->saveNow(); },
@@ -89,6 +99,11 @@ int main(int argc, char* argv[]) {
     ShellServices services;
     registerChartScreens(services.pages[Screen::chartOfAccounts], services.editors[EditorKind::account],
                          services.editors[EditorKind::renameGroup]);
+    // The bell in every screen's corner, which also puts its count on the launcher icon.
+    LauncherBadge launcher(QDBusConnection::sessionBus());
+    services.attentionBell = [&launcher](AppStore& books, ViewContext& context) -> QWidget* {
+        return new AttentionBell(books, context, [&launcher](int count) { launcher.update(count); });
+    };
     MainWindow window(*store, services);
     saveOnQuit.watchWindow(&window);
     window.show();

@@ -1,5 +1,6 @@
 #include "app/snapshot/SnapshotShell.h"
 
+#include "app/views/attention/AttentionBell.h"
 #include "app/views/chart/ChartScreens.h"
 #include "app/views/kit/ViewContext.h"
 #include "app/views/shell/RootView.h"
@@ -15,6 +16,10 @@ SnapshotView rootView(AppStore& store) {
             ShellServices filled;
             registerChartScreens(filled.pages[Screen::chartOfAccounts], filled.editors[EditorKind::account],
                                  filled.editors[EditorKind::renameGroup]);
+            // The bell in each screen's corner; a snapshot run tells no launcher.
+            filled.attentionBell = [](AppStore& books, ViewContext& bellContext) -> QWidget* {
+                return new AttentionBell(books, bellContext);
+            };
             return filled;
         }();
         auto* root = new RootView(store, services);

@@ -775,7 +775,7 @@ bool AppStore::saveNow() {
             // The file's other names (hard links) kept the books as they were: say so once.
             if (!saved.note.empty()) noteOtherNames(saved.note);
             if (hooks_.reschedule) {
-                hooks_.reschedule(workspace_);
+                hooks_.reschedule(*this);
             }
             return true;
         } catch (const WorkspaceError& error) {

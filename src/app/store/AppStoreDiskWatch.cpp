@@ -123,7 +123,7 @@ void AppStore::reloadIfChangedOnDisk() {
         base_ = loaded;
         setWorkspace(std::move(loaded));
     }
-    if (hooks_.reschedule) hooks_.reschedule(workspace_);
+    if (hooks_.reschedule) hooks_.reschedule(*this);
     announceAgentNews(news, base_);
     if (editsWaiting) (void)saveNow();
 }

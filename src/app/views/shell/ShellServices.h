@@ -36,6 +36,8 @@ struct ShellServices {
     std::function<QWidget*(AppStore& store, ViewContext& context)> chatPanel;
     /// Hands a question to the agent chat; none: no question is sent.
     std::function<void(const QString& question)> askAgent;
+    /// Makes the attention bell placed in each screen header's corner; none: no bell.
+    std::function<QWidget*(AppStore& store, ViewContext& context)> attentionBell;
 };
 
 } // namespace kelvo

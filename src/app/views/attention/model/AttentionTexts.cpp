@@ -1,0 +1,21 @@
+#include "app/views/attention/model/AttentionTexts.h"
+
+#include "core/money/Format.h"
+#include "core/records/BusinessDocument.h"
+
+namespace kelvo {
+
+QString moneyText(const Decimal& amount, const CurrencyCode& currency) {
+    return QString::fromStdString(Format::money(amount, currency, false));
+}
+
+QString shortDate(LocalDate date) {
+    return QString::fromStdString(Format::formatted(date, "MMMd", false, Format::state().language));
+}
+
+Decimal overdueInReporting(const Decimal& amount, const BusinessDocument& invoice, const CurrencyCode& reporting) {
+    if (invoice.currency == reporting || invoice.rate <= Decimal()) return amount;
+    return amount / invoice.rate;
+}
+
+} // namespace kelvo
