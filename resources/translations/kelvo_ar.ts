@@ -3043,5 +3043,293 @@
         <source>Customer’s · %@</source>
         <translation>لغة العميل · %@</translation>
     </message>
+    <message>
+        <source>%@ + %@ interest back · or renew it</source>
+        <translation>يعود %@ + %@ فوائد · أو جدّده</translation>
+    </message>
+    <message>
+        <source>%@ / mo</source>
+        <translation>%@ / شهر</translation>
+    </message>
+    <message>
+        <source>%@ above %@</source>
+        <translation>%@ فوق %@</translation>
+    </message>
+    <message>
+        <source>%@ back · or renew it</source>
+        <translation>يعود %@ · أو جدّده</translation>
+    </message>
+    <message>
+        <source>%@ back, with interest</source>
+        <translation>يعود %@ مع الفوائد</translation>
+    </message>
+    <message>
+        <source>%@ bill due %@</source>
+        <translation>فاتورة %@ مستحقة في %@</translation>
+    </message>
+    <message>
+        <source>%@ days</source>
+        <translation>%@ يومًا</translation>
+    </message>
+    <message>
+        <source>%@ down to %@</source>
+        <translation>%@ حتى %@</translation>
+    </message>
+    <message>
+        <source>%@ drafted %@</source>
+        <translation>صاغ %@ المسودة %@</translation>
+    </message>
+    <message>
+        <source>%@ has no price yet</source>
+        <translation>لا يوجد سعر لـ %@ بعد</translation>
+    </message>
+    <message>
+        <source>%@ in investments</source>
+        <translation>%@ في الاستثمارات</translation>
+    </message>
+    <message>
+        <source>%@ is a draft</source>
+        <translation>%@ مسودة</translation>
+    </message>
+    <message>
+        <source>%@ is due %@</source>
+        <translation>%@ مستحقة في %@</translation>
+    </message>
+    <message>
+        <source>%@ is overdue</source>
+        <translation>%@ متأخرة</translation>
+    </message>
+    <message>
+        <source>%@ matures %@</source>
+        <translation>يستحق %@ في %@</translation>
+    </message>
+    <message>
+        <source>%@ monthly recurring revenue</source>
+        <translation>%@ إيرادات شهرية متكررة</translation>
+    </message>
+    <message>
+        <source>%@ months</source>
+        <translation>%@ أشهر</translation>
+    </message>
+    <message>
+        <source>%@ net income a month</source>
+        <translation>%@ صافي دخل شهريًا</translation>
+    </message>
+    <message>
+        <source>%@ of %@</source>
+        <translation>%@ من %@</translation>
+    </message>
+    <message>
+        <source>%@ over budget</source>
+        <translation>%@ تجاوز الميزانية</translation>
+    </message>
+    <message>
+        <source>%@ owed</source>
+        <translation>%@ مستحقة</translation>
+    </message>
+    <message>
+        <source>%@ owed so far</source>
+        <translation>%@ مستحقة حتى الآن</translation>
+    </message>
+    <message>
+        <source>%@ pays interest %@</source>
+        <translation>يدفع %@ فوائد في %@</translation>
+    </message>
+    <message>
+        <source>%@ price is %ld days old</source>
+        <translation>سعر %@ عمره %ld يومًا</translation>
+    </message>
+    <message>
+        <source>%@ price is a month old</source>
+        <translation>سعر %@ عمره شهر</translation>
+    </message>
+    <message>
+        <source>%@ revenue a month</source>
+        <translation>%@ إيرادات شهريًا</translation>
+    </message>
+    <message>
+        <source>%@ under %@</source>
+        <translation>%@ أقل من %@</translation>
+    </message>
+    <message>
+        <source>%ld changes by AI apps to look over</source>
+        <translation>%ld تغييرات من تطبيقات الذكاء الاصطناعي للمراجعة</translation>
+    </message>
+    <message>
+        <source>%ld changes to approve or decline</source>
+        <translation>%ld تغييرات للموافقة أو الرفض</translation>
+    </message>
+    <message>
+        <source>%ld holdings at market haven’t been revalued for the month end</source>
+        <translation>لم يُعَد تقييم %ld استثمارات بسعر السوق لنهاية الشهر</translation>
+    </message>
+    <message>
+        <source>%ld invoices overdue</source>
+        <translation>%ld فواتير متأخرة</translation>
+    </message>
+    <message>
+        <source>1 holding at market hasn’t been revalued for the month end</source>
+        <translation>لم يُعَد تقييم استثمار واحد بسعر السوق لنهاية الشهر</translation>
+    </message>
+    <message>
+        <source>1 invoice overdue</source>
+        <translation>فاتورة واحدة متأخرة</translation>
+    </message>
+    <message>
+        <source>All clear. Nothing needs you right now.</source>
+        <translation>كل شيء على ما يرام. لا شيء يحتاج إليك الآن.</translation>
+    </message>
+    <message>
+        <source>Already in your books · each can be undone</source>
+        <translation>موجودة بالفعل في دفاترك · يمكن التراجع عن كل منها</translation>
+    </message>
+    <message>
+        <source>Cash above %@</source>
+        <translation>النقد فوق %@</translation>
+    </message>
+    <message>
+        <source>Cash covers %@ months of costs</source>
+        <translation>النقد يغطي تكاليف %@ أشهر</translation>
+    </message>
+    <message>
+        <source>Cash stays above %@</source>
+        <translation>يبقى النقد فوق %@</translation>
+    </message>
+    <message>
+        <source>Close %@</source>
+        <translation>إغلاق %@</translation>
+    </message>
+    <message>
+        <source>Code %@</source>
+        <translation>الرمز %@</translation>
+    </message>
+    <message>
+        <source>Couldn’t revalue the investments</source>
+        <translation>تعذّرت إعادة تقييم الاستثمارات</translation>
+    </message>
+    <message>
+        <source>Customers pay within %@ days</source>
+        <translation>يدفع العملاء خلال %@ يومًا</translation>
+    </message>
+    <message>
+        <source>From AI apps</source>
+        <translation>من تطبيقات الذكاء الاصطناعي</translation>
+    </message>
+    <message>
+        <source>Goal behind</source>
+        <translation>الهدف متأخر</translation>
+    </message>
+    <message>
+        <source>Guardrail breached</source>
+        <translation>تم تجاوز الحد</translation>
+    </message>
+    <message>
+        <source>Its value on Investments and in your reports is out of date</source>
+        <translation>قيمته في الاستثمارات وفي تقاريرك قديمة</translation>
+    </message>
+    <message>
+        <source>Keep %@ under %@ a month</source>
+        <translation>إبقاء %@ أقل من %@ شهريًا</translation>
+    </message>
+    <message>
+        <source>Money</source>
+        <translation>المال</translation>
+    </message>
+    <message>
+        <source>No changes yet</source>
+        <translation>لا توجد تغييرات بعد</translation>
+    </message>
+    <message>
+        <source>Notifications</source>
+        <translation>الإشعارات</translation>
+    </message>
+    <message>
+        <source>Open Kelvo to confirm it. %@</source>
+        <translation>افتح Kelvo لتأكيده. %@</translation>
+    </message>
+    <message>
+        <source>Open Kelvo to make it. %@</source>
+        <translation>افتح Kelvo لإنشائها. %@</translation>
+    </message>
+    <message>
+        <source>Open all activity</source>
+        <translation>فتح كل النشاط</translation>
+    </message>
+    <message>
+        <source>Overdue invoices under %@ of receivables</source>
+        <translation>الفواتير المتأخرة أقل من %@ من الذمم المدينة</translation>
+    </message>
+    <message>
+        <source>Pay</source>
+        <translation>دفع</translation>
+    </message>
+    <message>
+        <source>Quote %@ expires %@</source>
+        <translation>ينتهي عرض السعر %@ في %@</translation>
+    </message>
+    <message>
+        <source>Reconcile your banks and lock the month. %@</source>
+        <translation>طابق حساباتك البنكية وأقفل الشهر. %@</translation>
+    </message>
+    <message>
+        <source>Recurring entry ready: %@</source>
+        <translation>القيد المتكرر جاهز: %@</translation>
+    </message>
+    <message>
+        <source>Reminder: %@</source>
+        <translation>تذكير: %@</translation>
+    </message>
+    <message>
+        <source>Renew it or move the money.</source>
+        <translation>جدّده أو انقل الأموال.</translation>
+    </message>
+    <message>
+        <source>Repeating bill due: %@</source>
+        <translation>فاتورة مورّد متكررة مستحقة: %@</translation>
+    </message>
+    <message>
+        <source>Repeating invoice due: %@</source>
+        <translation>فاتورة متكررة مستحقة: %@</translation>
+    </message>
+    <message>
+        <source>Revalue</source>
+        <translation>إعادة التقييم</translation>
+    </message>
+    <message>
+        <source>Revalue %ld holdings at %@ market prices?</source>
+        <translation>إعادة تقييم %ld استثمارات بأسعار السوق في %@؟</translation>
+    </message>
+    <message>
+        <source>Revalue 1 holding at %@ market prices?</source>
+        <translation>إعادة تقييم استثمار واحد بأسعار السوق في %@؟</translation>
+    </message>
+    <message>
+        <source>Revalue investments for %@</source>
+        <translation>إعادة تقييم الاستثمارات لشهر %@</translation>
+    </message>
+    <message>
+        <source>Send a reminder if you need to.</source>
+        <translation>أرسل تذكيرًا إذا لزم الأمر.</translation>
+    </message>
+    <message>
+        <source>Tax deadline %@: %@</source>
+        <translation>موعد الضريبة %@: %@</translation>
+    </message>
+    <message>
+        <source>To review</source>
+        <translation>للمراجعة</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>تحديث</translation>
+    </message>
+    <message>
+        <source>Update prices so values and month end stay right.</source>
+        <translation>حدّث الأسعار لتبقى القيم ونهاية الشهر صحيحة.</translation>
+    </message>
+    <message>
+        <source>spending</source>
+        <translation>الإنفاق</translation>
+    </message>
 </context>
 </TS>

@@ -3043,5 +3043,293 @@
         <source>Customer’s · %@</source>
         <translation>Sprache des Kunden · %@</translation>
     </message>
+    <message>
+        <source>%@ + %@ interest back · or renew it</source>
+        <translation>%@ + %@ Zinsen zurück · oder verlängern</translation>
+    </message>
+    <message>
+        <source>%@ / mo</source>
+        <translation>%@ / Monat</translation>
+    </message>
+    <message>
+        <source>%@ above %@</source>
+        <translation>%@ über %@</translation>
+    </message>
+    <message>
+        <source>%@ back · or renew it</source>
+        <translation>%@ zurück · oder verlängern</translation>
+    </message>
+    <message>
+        <source>%@ back, with interest</source>
+        <translation>%@ zurück, mit Zinsen</translation>
+    </message>
+    <message>
+        <source>%@ bill due %@</source>
+        <translation>Eingangsrechnung von %@ fällig am %@</translation>
+    </message>
+    <message>
+        <source>%@ days</source>
+        <translation>%@ Tage</translation>
+    </message>
+    <message>
+        <source>%@ down to %@</source>
+        <translation>%@ auf %@ senken</translation>
+    </message>
+    <message>
+        <source>%@ drafted %@</source>
+        <translation>%@ hat %@ entworfen</translation>
+    </message>
+    <message>
+        <source>%@ has no price yet</source>
+        <translation>%@ hat noch keinen Kurs</translation>
+    </message>
+    <message>
+        <source>%@ in investments</source>
+        <translation>%@ in Geldanlagen</translation>
+    </message>
+    <message>
+        <source>%@ is a draft</source>
+        <translation>%@ ist ein Entwurf</translation>
+    </message>
+    <message>
+        <source>%@ is due %@</source>
+        <translation>%@ ist am %@ fällig</translation>
+    </message>
+    <message>
+        <source>%@ is overdue</source>
+        <translation>%@ ist überfällig</translation>
+    </message>
+    <message>
+        <source>%@ matures %@</source>
+        <translation>%@ wird am %@ fällig</translation>
+    </message>
+    <message>
+        <source>%@ monthly recurring revenue</source>
+        <translation>%@ wiederkehrender Monatsumsatz</translation>
+    </message>
+    <message>
+        <source>%@ months</source>
+        <translation>%@ Monate</translation>
+    </message>
+    <message>
+        <source>%@ net income a month</source>
+        <translation>%@ Reingewinn im Monat</translation>
+    </message>
+    <message>
+        <source>%@ of %@</source>
+        <translation>%@ von %@</translation>
+    </message>
+    <message>
+        <source>%@ over budget</source>
+        <translation>%@ über Budget</translation>
+    </message>
+    <message>
+        <source>%@ owed</source>
+        <translation>%@ geschuldet</translation>
+    </message>
+    <message>
+        <source>%@ owed so far</source>
+        <translation>Bisher %@ geschuldet</translation>
+    </message>
+    <message>
+        <source>%@ pays interest %@</source>
+        <translation>%@ zahlt am %@ Zinsen</translation>
+    </message>
+    <message>
+        <source>%@ price is %ld days old</source>
+        <translation>Kurs von %@ ist %ld Tage alt</translation>
+    </message>
+    <message>
+        <source>%@ price is a month old</source>
+        <translation>Kurs von %@ ist einen Monat alt</translation>
+    </message>
+    <message>
+        <source>%@ revenue a month</source>
+        <translation>%@ Umsatz im Monat</translation>
+    </message>
+    <message>
+        <source>%@ under %@</source>
+        <translation>%@ unter %@</translation>
+    </message>
+    <message>
+        <source>%ld changes by AI apps to look over</source>
+        <translation>%ld Änderungen von KI-Apps zum Durchsehen</translation>
+    </message>
+    <message>
+        <source>%ld changes to approve or decline</source>
+        <translation>%ld Änderungen zum Annehmen oder Ablehnen</translation>
+    </message>
+    <message>
+        <source>%ld holdings at market haven’t been revalued for the month end</source>
+        <translation>%ld Positionen zum Marktwert sind zum Monatsende nicht neu bewertet</translation>
+    </message>
+    <message>
+        <source>%ld invoices overdue</source>
+        <translation>%ld Rechnungen überfällig</translation>
+    </message>
+    <message>
+        <source>1 holding at market hasn’t been revalued for the month end</source>
+        <translation>1 Position zum Marktwert ist zum Monatsende nicht neu bewertet</translation>
+    </message>
+    <message>
+        <source>1 invoice overdue</source>
+        <translation>1 Rechnung überfällig</translation>
+    </message>
+    <message>
+        <source>All clear. Nothing needs you right now.</source>
+        <translation>Alles erledigt. Gerade braucht nichts Ihre Aufmerksamkeit.</translation>
+    </message>
+    <message>
+        <source>Already in your books · each can be undone</source>
+        <translation>Bereits in Ihren Büchern · jede lässt sich rückgängig machen</translation>
+    </message>
+    <message>
+        <source>Cash above %@</source>
+        <translation>Liquidität über %@</translation>
+    </message>
+    <message>
+        <source>Cash covers %@ months of costs</source>
+        <translation>Liquidität deckt %@ Monate Kosten</translation>
+    </message>
+    <message>
+        <source>Cash stays above %@</source>
+        <translation>Liquidität bleibt über %@</translation>
+    </message>
+    <message>
+        <source>Close %@</source>
+        <translation>%@ abschließen</translation>
+    </message>
+    <message>
+        <source>Code %@</source>
+        <translation>Code %@</translation>
+    </message>
+    <message>
+        <source>Couldn’t revalue the investments</source>
+        <translation>Geldanlagen konnten nicht neu bewertet werden</translation>
+    </message>
+    <message>
+        <source>Customers pay within %@ days</source>
+        <translation>Kunden zahlen innerhalb von %@ Tagen</translation>
+    </message>
+    <message>
+        <source>From AI apps</source>
+        <translation>Von KI-Apps</translation>
+    </message>
+    <message>
+        <source>Goal behind</source>
+        <translation>Ziel im Rückstand</translation>
+    </message>
+    <message>
+        <source>Guardrail breached</source>
+        <translation>Grenze überschritten</translation>
+    </message>
+    <message>
+        <source>Its value on Investments and in your reports is out of date</source>
+        <translation>Sein Wert in Geldanlagen und in Ihren Berichten ist veraltet</translation>
+    </message>
+    <message>
+        <source>Keep %@ under %@ a month</source>
+        <translation>%@ unter %@ im Monat halten</translation>
+    </message>
+    <message>
+        <source>Money</source>
+        <translation>Geld</translation>
+    </message>
+    <message>
+        <source>No changes yet</source>
+        <translation>Noch keine Änderungen</translation>
+    </message>
+    <message>
+        <source>Notifications</source>
+        <translation>Mitteilungen</translation>
+    </message>
+    <message>
+        <source>Open Kelvo to confirm it. %@</source>
+        <translation>Öffnen Sie Kelvo, um ihn zu bestätigen. %@</translation>
+    </message>
+    <message>
+        <source>Open Kelvo to make it. %@</source>
+        <translation>Öffnen Sie Kelvo, um sie zu erstellen. %@</translation>
+    </message>
+    <message>
+        <source>Open all activity</source>
+        <translation>Alle Aktivitäten öffnen</translation>
+    </message>
+    <message>
+        <source>Overdue invoices under %@ of receivables</source>
+        <translation>Überfällige Rechnungen unter %@ der Forderungen</translation>
+    </message>
+    <message>
+        <source>Pay</source>
+        <translation>Bezahlen</translation>
+    </message>
+    <message>
+        <source>Quote %@ expires %@</source>
+        <translation>Angebot %@ läuft am %@ ab</translation>
+    </message>
+    <message>
+        <source>Reconcile your banks and lock the month. %@</source>
+        <translation>Gleichen Sie Ihre Konten ab und schließen Sie den Monat. %@</translation>
+    </message>
+    <message>
+        <source>Recurring entry ready: %@</source>
+        <translation>Wiederkehrende Buchung bereit: %@</translation>
+    </message>
+    <message>
+        <source>Reminder: %@</source>
+        <translation>Erinnerung: %@</translation>
+    </message>
+    <message>
+        <source>Renew it or move the money.</source>
+        <translation>Verlängern Sie sie oder legen Sie das Geld anders an.</translation>
+    </message>
+    <message>
+        <source>Repeating bill due: %@</source>
+        <translation>Wiederkehrende Eingangsrechnung fällig: %@</translation>
+    </message>
+    <message>
+        <source>Repeating invoice due: %@</source>
+        <translation>Wiederkehrende Rechnung fällig: %@</translation>
+    </message>
+    <message>
+        <source>Revalue</source>
+        <translation>Neu bewerten</translation>
+    </message>
+    <message>
+        <source>Revalue %ld holdings at %@ market prices?</source>
+        <translation>%ld Positionen zu den Marktkursen vom %@ neu bewerten?</translation>
+    </message>
+    <message>
+        <source>Revalue 1 holding at %@ market prices?</source>
+        <translation>1 Position zu den Marktkursen vom %@ neu bewerten?</translation>
+    </message>
+    <message>
+        <source>Revalue investments for %@</source>
+        <translation>Geldanlagen für %@ neu bewerten</translation>
+    </message>
+    <message>
+        <source>Send a reminder if you need to.</source>
+        <translation>Senden Sie bei Bedarf eine Erinnerung.</translation>
+    </message>
+    <message>
+        <source>Tax deadline %@: %@</source>
+        <translation>Steuerfrist %@: %@</translation>
+    </message>
+    <message>
+        <source>To review</source>
+        <translation>Zu prüfen</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Update prices so values and month end stay right.</source>
+        <translation>Aktualisieren Sie die Kurse, damit Werte und Monatsabschluss stimmen.</translation>
+    </message>
+    <message>
+        <source>spending</source>
+        <translation>Ausgaben</translation>
+    </message>
 </context>
 </TS>

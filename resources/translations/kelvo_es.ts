@@ -3043,5 +3043,293 @@
         <source>Customer’s · %@</source>
         <translation>Del cliente · %@</translation>
     </message>
+    <message>
+        <source>%@ + %@ interest back · or renew it</source>
+        <translation>%@ + %@ de intereses de vuelta · o renuévalo</translation>
+    </message>
+    <message>
+        <source>%@ / mo</source>
+        <translation>%@ / mes</translation>
+    </message>
+    <message>
+        <source>%@ above %@</source>
+        <translation>%@ por encima de %@</translation>
+    </message>
+    <message>
+        <source>%@ back · or renew it</source>
+        <translation>%@ de vuelta · o renuévalo</translation>
+    </message>
+    <message>
+        <source>%@ back, with interest</source>
+        <translation>%@ de vuelta, con intereses</translation>
+    </message>
+    <message>
+        <source>%@ bill due %@</source>
+        <translation>Factura de %@ vence el %@</translation>
+    </message>
+    <message>
+        <source>%@ days</source>
+        <translation>%@ días</translation>
+    </message>
+    <message>
+        <source>%@ down to %@</source>
+        <translation>%@ hasta %@</translation>
+    </message>
+    <message>
+        <source>%@ drafted %@</source>
+        <translation>%@ redactó %@</translation>
+    </message>
+    <message>
+        <source>%@ has no price yet</source>
+        <translation>%@ aún no tiene precio</translation>
+    </message>
+    <message>
+        <source>%@ in investments</source>
+        <translation>%@ en inversiones</translation>
+    </message>
+    <message>
+        <source>%@ is a draft</source>
+        <translation>%@ es un borrador</translation>
+    </message>
+    <message>
+        <source>%@ is due %@</source>
+        <translation>%@ vence el %@</translation>
+    </message>
+    <message>
+        <source>%@ is overdue</source>
+        <translation>%@ está vencida</translation>
+    </message>
+    <message>
+        <source>%@ matures %@</source>
+        <translation>%@ vence el %@</translation>
+    </message>
+    <message>
+        <source>%@ monthly recurring revenue</source>
+        <translation>%@ de ingresos recurrentes mensuales</translation>
+    </message>
+    <message>
+        <source>%@ months</source>
+        <translation>%@ meses</translation>
+    </message>
+    <message>
+        <source>%@ net income a month</source>
+        <translation>%@ de beneficio neto al mes</translation>
+    </message>
+    <message>
+        <source>%@ of %@</source>
+        <translation>%@ de %@</translation>
+    </message>
+    <message>
+        <source>%@ over budget</source>
+        <translation>%@ por encima del presupuesto</translation>
+    </message>
+    <message>
+        <source>%@ owed</source>
+        <translation>%@ adeudado</translation>
+    </message>
+    <message>
+        <source>%@ owed so far</source>
+        <translation>%@ adeudado hasta ahora</translation>
+    </message>
+    <message>
+        <source>%@ pays interest %@</source>
+        <translation>%@ paga intereses el %@</translation>
+    </message>
+    <message>
+        <source>%@ price is %ld days old</source>
+        <translation>El precio de %@ tiene %ld días</translation>
+    </message>
+    <message>
+        <source>%@ price is a month old</source>
+        <translation>El precio de %@ tiene un mes</translation>
+    </message>
+    <message>
+        <source>%@ revenue a month</source>
+        <translation>%@ de ingresos al mes</translation>
+    </message>
+    <message>
+        <source>%@ under %@</source>
+        <translation>%@ por debajo de %@</translation>
+    </message>
+    <message>
+        <source>%ld changes by AI apps to look over</source>
+        <translation>%ld cambios de apps de IA por revisar</translation>
+    </message>
+    <message>
+        <source>%ld changes to approve or decline</source>
+        <translation>%ld cambios por aprobar o rechazar</translation>
+    </message>
+    <message>
+        <source>%ld holdings at market haven’t been revalued for the month end</source>
+        <translation>%ld inversiones a valor de mercado no se han revalorizado al cierre de mes</translation>
+    </message>
+    <message>
+        <source>%ld invoices overdue</source>
+        <translation>%ld facturas vencidas</translation>
+    </message>
+    <message>
+        <source>1 holding at market hasn’t been revalued for the month end</source>
+        <translation>1 inversión a valor de mercado no se ha revalorizado al cierre de mes</translation>
+    </message>
+    <message>
+        <source>1 invoice overdue</source>
+        <translation>1 factura vencida</translation>
+    </message>
+    <message>
+        <source>All clear. Nothing needs you right now.</source>
+        <translation>Todo en orden. Nada requiere tu atención ahora.</translation>
+    </message>
+    <message>
+        <source>Already in your books · each can be undone</source>
+        <translation>Ya están en tus libros · cada uno se puede deshacer</translation>
+    </message>
+    <message>
+        <source>Cash above %@</source>
+        <translation>Efectivo por encima de %@</translation>
+    </message>
+    <message>
+        <source>Cash covers %@ months of costs</source>
+        <translation>El efectivo cubre %@ meses de costes</translation>
+    </message>
+    <message>
+        <source>Cash stays above %@</source>
+        <translation>El efectivo se mantiene por encima de %@</translation>
+    </message>
+    <message>
+        <source>Close %@</source>
+        <translation>Cerrar %@</translation>
+    </message>
+    <message>
+        <source>Code %@</source>
+        <translation>Código %@</translation>
+    </message>
+    <message>
+        <source>Couldn’t revalue the investments</source>
+        <translation>No se pudieron revalorizar las inversiones</translation>
+    </message>
+    <message>
+        <source>Customers pay within %@ days</source>
+        <translation>Los clientes pagan en %@ días</translation>
+    </message>
+    <message>
+        <source>From AI apps</source>
+        <translation>De apps de IA</translation>
+    </message>
+    <message>
+        <source>Goal behind</source>
+        <translation>Objetivo atrasado</translation>
+    </message>
+    <message>
+        <source>Guardrail breached</source>
+        <translation>Límite superado</translation>
+    </message>
+    <message>
+        <source>Its value on Investments and in your reports is out of date</source>
+        <translation>Su valor en Inversiones y en tus informes está desactualizado</translation>
+    </message>
+    <message>
+        <source>Keep %@ under %@ a month</source>
+        <translation>Mantener %@ por debajo de %@ al mes</translation>
+    </message>
+    <message>
+        <source>Money</source>
+        <translation>Dinero</translation>
+    </message>
+    <message>
+        <source>No changes yet</source>
+        <translation>Aún no hay cambios</translation>
+    </message>
+    <message>
+        <source>Notifications</source>
+        <translation>Notificaciones</translation>
+    </message>
+    <message>
+        <source>Open Kelvo to confirm it. %@</source>
+        <translation>Abre Kelvo para confirmarlo. %@</translation>
+    </message>
+    <message>
+        <source>Open Kelvo to make it. %@</source>
+        <translation>Abre Kelvo para crearla. %@</translation>
+    </message>
+    <message>
+        <source>Open all activity</source>
+        <translation>Abrir toda la actividad</translation>
+    </message>
+    <message>
+        <source>Overdue invoices under %@ of receivables</source>
+        <translation>Facturas vencidas por debajo del %@ de las cuentas por cobrar</translation>
+    </message>
+    <message>
+        <source>Pay</source>
+        <translation>Pagar</translation>
+    </message>
+    <message>
+        <source>Quote %@ expires %@</source>
+        <translation>El presupuesto %@ caduca el %@</translation>
+    </message>
+    <message>
+        <source>Reconcile your banks and lock the month. %@</source>
+        <translation>Concilia tus bancos y cierra el mes. %@</translation>
+    </message>
+    <message>
+        <source>Recurring entry ready: %@</source>
+        <translation>Asiento recurrente listo: %@</translation>
+    </message>
+    <message>
+        <source>Reminder: %@</source>
+        <translation>Recordatorio: %@</translation>
+    </message>
+    <message>
+        <source>Renew it or move the money.</source>
+        <translation>Renuévalo o mueve el dinero.</translation>
+    </message>
+    <message>
+        <source>Repeating bill due: %@</source>
+        <translation>Factura de proveedor periódica pendiente: %@</translation>
+    </message>
+    <message>
+        <source>Repeating invoice due: %@</source>
+        <translation>Factura periódica pendiente: %@</translation>
+    </message>
+    <message>
+        <source>Revalue</source>
+        <translation>Revalorizar</translation>
+    </message>
+    <message>
+        <source>Revalue %ld holdings at %@ market prices?</source>
+        <translation>¿Revalorizar %ld inversiones a precios de mercado del %@?</translation>
+    </message>
+    <message>
+        <source>Revalue 1 holding at %@ market prices?</source>
+        <translation>¿Revalorizar 1 inversión a precios de mercado del %@?</translation>
+    </message>
+    <message>
+        <source>Revalue investments for %@</source>
+        <translation>Revalorizar inversiones de %@</translation>
+    </message>
+    <message>
+        <source>Send a reminder if you need to.</source>
+        <translation>Envía un recordatorio si hace falta.</translation>
+    </message>
+    <message>
+        <source>Tax deadline %@: %@</source>
+        <translation>Plazo fiscal %@: %@</translation>
+    </message>
+    <message>
+        <source>To review</source>
+        <translation>Por revisar</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <source>Update prices so values and month end stay right.</source>
+        <translation>Actualiza los precios para que los valores y el cierre de mes sean correctos.</translation>
+    </message>
+    <message>
+        <source>spending</source>
+        <translation>gastos</translation>
+    </message>
 </context>
 </TS>

@@ -3043,5 +3043,293 @@
         <source>Customer’s · %@</source>
         <translation>Celle du client · %@</translation>
     </message>
+    <message>
+        <source>%@ + %@ interest back · or renew it</source>
+        <translation>%@ + %@ d’intérêts récupérés · ou renouvelez-le</translation>
+    </message>
+    <message>
+        <source>%@ / mo</source>
+        <translation>%@ / mois</translation>
+    </message>
+    <message>
+        <source>%@ above %@</source>
+        <translation>%@ au-dessus de %@</translation>
+    </message>
+    <message>
+        <source>%@ back · or renew it</source>
+        <translation>%@ récupérés · ou renouvelez-le</translation>
+    </message>
+    <message>
+        <source>%@ back, with interest</source>
+        <translation>%@ récupérés, avec les intérêts</translation>
+    </message>
+    <message>
+        <source>%@ bill due %@</source>
+        <translation>Facture de %@ due le %@</translation>
+    </message>
+    <message>
+        <source>%@ days</source>
+        <translation>%@ jours</translation>
+    </message>
+    <message>
+        <source>%@ down to %@</source>
+        <translation>%@ ramené à %@</translation>
+    </message>
+    <message>
+        <source>%@ drafted %@</source>
+        <translation>%@ a préparé %@</translation>
+    </message>
+    <message>
+        <source>%@ has no price yet</source>
+        <translation>%@ n’a pas encore de cours</translation>
+    </message>
+    <message>
+        <source>%@ in investments</source>
+        <translation>%@ en investissements</translation>
+    </message>
+    <message>
+        <source>%@ is a draft</source>
+        <translation>%@ est un brouillon</translation>
+    </message>
+    <message>
+        <source>%@ is due %@</source>
+        <translation>%@ arrive à échéance le %@</translation>
+    </message>
+    <message>
+        <source>%@ is overdue</source>
+        <translation>%@ est en retard</translation>
+    </message>
+    <message>
+        <source>%@ matures %@</source>
+        <translation>%@ arrive à échéance le %@</translation>
+    </message>
+    <message>
+        <source>%@ monthly recurring revenue</source>
+        <translation>%@ de revenu récurrent mensuel</translation>
+    </message>
+    <message>
+        <source>%@ months</source>
+        <translation>%@ mois</translation>
+    </message>
+    <message>
+        <source>%@ net income a month</source>
+        <translation>%@ de résultat net par mois</translation>
+    </message>
+    <message>
+        <source>%@ of %@</source>
+        <translation>%@ sur %@</translation>
+    </message>
+    <message>
+        <source>%@ over budget</source>
+        <translation>%@ au-delà du budget</translation>
+    </message>
+    <message>
+        <source>%@ owed</source>
+        <translation>%@ dû</translation>
+    </message>
+    <message>
+        <source>%@ owed so far</source>
+        <translation>%@ dû à ce jour</translation>
+    </message>
+    <message>
+        <source>%@ pays interest %@</source>
+        <translation>%@ verse des intérêts le %@</translation>
+    </message>
+    <message>
+        <source>%@ price is %ld days old</source>
+        <translation>Le cours de %@ date de %ld jours</translation>
+    </message>
+    <message>
+        <source>%@ price is a month old</source>
+        <translation>Le cours de %@ date d’un mois</translation>
+    </message>
+    <message>
+        <source>%@ revenue a month</source>
+        <translation>%@ de chiffre d’affaires par mois</translation>
+    </message>
+    <message>
+        <source>%@ under %@</source>
+        <translation>%@ en dessous de %@</translation>
+    </message>
+    <message>
+        <source>%ld changes by AI apps to look over</source>
+        <translation>%ld modifications d’apps d’IA à examiner</translation>
+    </message>
+    <message>
+        <source>%ld changes to approve or decline</source>
+        <translation>%ld modifications à approuver ou refuser</translation>
+    </message>
+    <message>
+        <source>%ld holdings at market haven’t been revalued for the month end</source>
+        <translation>%ld placements au cours du marché n’ont pas été réévalués à la fin du mois</translation>
+    </message>
+    <message>
+        <source>%ld invoices overdue</source>
+        <translation>%ld factures en retard</translation>
+    </message>
+    <message>
+        <source>1 holding at market hasn’t been revalued for the month end</source>
+        <translation>1 placement au cours du marché n’a pas été réévalué à la fin du mois</translation>
+    </message>
+    <message>
+        <source>1 invoice overdue</source>
+        <translation>1 facture en retard</translation>
+    </message>
+    <message>
+        <source>All clear. Nothing needs you right now.</source>
+        <translation>Tout est en ordre. Rien ne requiert votre attention pour l’instant.</translation>
+    </message>
+    <message>
+        <source>Already in your books · each can be undone</source>
+        <translation>Déjà dans vos livres · chacune peut être annulée</translation>
+    </message>
+    <message>
+        <source>Cash above %@</source>
+        <translation>Trésorerie au-dessus de %@</translation>
+    </message>
+    <message>
+        <source>Cash covers %@ months of costs</source>
+        <translation>La trésorerie couvre %@ mois de charges</translation>
+    </message>
+    <message>
+        <source>Cash stays above %@</source>
+        <translation>La trésorerie reste au-dessus de %@</translation>
+    </message>
+    <message>
+        <source>Close %@</source>
+        <translation>Clôturer %@</translation>
+    </message>
+    <message>
+        <source>Code %@</source>
+        <translation>Code %@</translation>
+    </message>
+    <message>
+        <source>Couldn’t revalue the investments</source>
+        <translation>Impossible de réévaluer les investissements</translation>
+    </message>
+    <message>
+        <source>Customers pay within %@ days</source>
+        <translation>Les clients paient sous %@ jours</translation>
+    </message>
+    <message>
+        <source>From AI apps</source>
+        <translation>Des apps d’IA</translation>
+    </message>
+    <message>
+        <source>Goal behind</source>
+        <translation>Objectif en retard</translation>
+    </message>
+    <message>
+        <source>Guardrail breached</source>
+        <translation>Seuil franchi</translation>
+    </message>
+    <message>
+        <source>Its value on Investments and in your reports is out of date</source>
+        <translation>Sa valeur dans Investissements et dans vos rapports n’est plus à jour</translation>
+    </message>
+    <message>
+        <source>Keep %@ under %@ a month</source>
+        <translation>Garder %@ sous %@ par mois</translation>
+    </message>
+    <message>
+        <source>Money</source>
+        <translation>Argent</translation>
+    </message>
+    <message>
+        <source>No changes yet</source>
+        <translation>Aucune modification pour l’instant</translation>
+    </message>
+    <message>
+        <source>Notifications</source>
+        <translation>Notifications</translation>
+    </message>
+    <message>
+        <source>Open Kelvo to confirm it. %@</source>
+        <translation>Ouvrez Kelvo pour la confirmer. %@</translation>
+    </message>
+    <message>
+        <source>Open Kelvo to make it. %@</source>
+        <translation>Ouvrez Kelvo pour la créer. %@</translation>
+    </message>
+    <message>
+        <source>Open all activity</source>
+        <translation>Ouvrir toute l’activité</translation>
+    </message>
+    <message>
+        <source>Overdue invoices under %@ of receivables</source>
+        <translation>Factures en retard sous %@ des créances</translation>
+    </message>
+    <message>
+        <source>Pay</source>
+        <translation>Payer</translation>
+    </message>
+    <message>
+        <source>Quote %@ expires %@</source>
+        <translation>Le devis %@ expire le %@</translation>
+    </message>
+    <message>
+        <source>Reconcile your banks and lock the month. %@</source>
+        <translation>Rapprochez vos banques et verrouillez le mois. %@</translation>
+    </message>
+    <message>
+        <source>Recurring entry ready: %@</source>
+        <translation>Écriture récurrente prête : %@</translation>
+    </message>
+    <message>
+        <source>Reminder: %@</source>
+        <translation>Rappel : %@</translation>
+    </message>
+    <message>
+        <source>Renew it or move the money.</source>
+        <translation>Renouvelez-le ou déplacez l’argent.</translation>
+    </message>
+    <message>
+        <source>Repeating bill due: %@</source>
+        <translation>Facture fournisseur périodique due : %@</translation>
+    </message>
+    <message>
+        <source>Repeating invoice due: %@</source>
+        <translation>Facture périodique due : %@</translation>
+    </message>
+    <message>
+        <source>Revalue</source>
+        <translation>Réévaluer</translation>
+    </message>
+    <message>
+        <source>Revalue %ld holdings at %@ market prices?</source>
+        <translation>Réévaluer %ld placements aux cours du %@ ?</translation>
+    </message>
+    <message>
+        <source>Revalue 1 holding at %@ market prices?</source>
+        <translation>Réévaluer 1 placement aux cours du %@ ?</translation>
+    </message>
+    <message>
+        <source>Revalue investments for %@</source>
+        <translation>Réévaluer les investissements de %@</translation>
+    </message>
+    <message>
+        <source>Send a reminder if you need to.</source>
+        <translation>Envoyez un rappel si nécessaire.</translation>
+    </message>
+    <message>
+        <source>Tax deadline %@: %@</source>
+        <translation>Échéance fiscale %@ : %@</translation>
+    </message>
+    <message>
+        <source>To review</source>
+        <translation>À examiner</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Mettre à jour</translation>
+    </message>
+    <message>
+        <source>Update prices so values and month end stay right.</source>
+        <translation>Mettez les cours à jour pour que les valeurs et la clôture du mois restent justes.</translation>
+    </message>
+    <message>
+        <source>spending</source>
+        <translation>les dépenses</translation>
+    </message>
 </context>
 </TS>

@@ -3043,5 +3043,293 @@
         <source>Customer’s · %@</source>
         <translation>Bahasa pelanggan · %@</translation>
     </message>
+    <message>
+        <source>%@ + %@ interest back · or renew it</source>
+        <translation>%@ + bunga %@ kembali · atau perpanjang</translation>
+    </message>
+    <message>
+        <source>%@ / mo</source>
+        <translation>%@ / bln</translation>
+    </message>
+    <message>
+        <source>%@ above %@</source>
+        <translation>%@ di atas %@</translation>
+    </message>
+    <message>
+        <source>%@ back · or renew it</source>
+        <translation>%@ kembali · atau perpanjang</translation>
+    </message>
+    <message>
+        <source>%@ back, with interest</source>
+        <translation>%@ kembali, dengan bunga</translation>
+    </message>
+    <message>
+        <source>%@ bill due %@</source>
+        <translation>Tagihan %@ jatuh tempo %@</translation>
+    </message>
+    <message>
+        <source>%@ days</source>
+        <translation>%@ hari</translation>
+    </message>
+    <message>
+        <source>%@ down to %@</source>
+        <translation>%@ turun ke %@</translation>
+    </message>
+    <message>
+        <source>%@ drafted %@</source>
+        <translation>%@ membuat draf %@</translation>
+    </message>
+    <message>
+        <source>%@ has no price yet</source>
+        <translation>%@ belum punya harga</translation>
+    </message>
+    <message>
+        <source>%@ in investments</source>
+        <translation>%@ dalam investasi</translation>
+    </message>
+    <message>
+        <source>%@ is a draft</source>
+        <translation>%@ masih draf</translation>
+    </message>
+    <message>
+        <source>%@ is due %@</source>
+        <translation>%@ jatuh tempo %@</translation>
+    </message>
+    <message>
+        <source>%@ is overdue</source>
+        <translation>%@ sudah lewat jatuh tempo</translation>
+    </message>
+    <message>
+        <source>%@ matures %@</source>
+        <translation>%@ jatuh tempo %@</translation>
+    </message>
+    <message>
+        <source>%@ monthly recurring revenue</source>
+        <translation>%@ pendapatan berulang bulanan</translation>
+    </message>
+    <message>
+        <source>%@ months</source>
+        <translation>%@ bulan</translation>
+    </message>
+    <message>
+        <source>%@ net income a month</source>
+        <translation>%@ laba bersih per bulan</translation>
+    </message>
+    <message>
+        <source>%@ of %@</source>
+        <translation>%@ dari %@</translation>
+    </message>
+    <message>
+        <source>%@ over budget</source>
+        <translation>%@ melebihi anggaran</translation>
+    </message>
+    <message>
+        <source>%@ owed</source>
+        <translation>%@ terutang</translation>
+    </message>
+    <message>
+        <source>%@ owed so far</source>
+        <translation>%@ terutang sejauh ini</translation>
+    </message>
+    <message>
+        <source>%@ pays interest %@</source>
+        <translation>%@ membayar bunga %@</translation>
+    </message>
+    <message>
+        <source>%@ price is %ld days old</source>
+        <translation>Harga %@ sudah berumur %ld hari</translation>
+    </message>
+    <message>
+        <source>%@ price is a month old</source>
+        <translation>Harga %@ sudah sebulan</translation>
+    </message>
+    <message>
+        <source>%@ revenue a month</source>
+        <translation>%@ pendapatan per bulan</translation>
+    </message>
+    <message>
+        <source>%@ under %@</source>
+        <translation>%@ di bawah %@</translation>
+    </message>
+    <message>
+        <source>%ld changes by AI apps to look over</source>
+        <translation>%ld perubahan dari aplikasi AI untuk ditinjau</translation>
+    </message>
+    <message>
+        <source>%ld changes to approve or decline</source>
+        <translation>%ld perubahan untuk disetujui atau ditolak</translation>
+    </message>
+    <message>
+        <source>%ld holdings at market haven’t been revalued for the month end</source>
+        <translation>%ld aset investasi bernilai pasar belum dinilai ulang untuk akhir bulan</translation>
+    </message>
+    <message>
+        <source>%ld invoices overdue</source>
+        <translation>%ld faktur lewat jatuh tempo</translation>
+    </message>
+    <message>
+        <source>1 holding at market hasn’t been revalued for the month end</source>
+        <translation>1 aset investasi bernilai pasar belum dinilai ulang untuk akhir bulan</translation>
+    </message>
+    <message>
+        <source>1 invoice overdue</source>
+        <translation>1 faktur lewat jatuh tempo</translation>
+    </message>
+    <message>
+        <source>All clear. Nothing needs you right now.</source>
+        <translation>Semua beres. Tidak ada yang perlu Anda tangani sekarang.</translation>
+    </message>
+    <message>
+        <source>Already in your books · each can be undone</source>
+        <translation>Sudah ada di pembukuan Anda · masing-masing bisa dibatalkan</translation>
+    </message>
+    <message>
+        <source>Cash above %@</source>
+        <translation>Kas di atas %@</translation>
+    </message>
+    <message>
+        <source>Cash covers %@ months of costs</source>
+        <translation>Kas menutup biaya %@ bulan</translation>
+    </message>
+    <message>
+        <source>Cash stays above %@</source>
+        <translation>Kas tetap di atas %@</translation>
+    </message>
+    <message>
+        <source>Close %@</source>
+        <translation>Tutup %@</translation>
+    </message>
+    <message>
+        <source>Code %@</source>
+        <translation>Kode %@</translation>
+    </message>
+    <message>
+        <source>Couldn’t revalue the investments</source>
+        <translation>Investasi tidak dapat dinilai ulang</translation>
+    </message>
+    <message>
+        <source>Customers pay within %@ days</source>
+        <translation>Pelanggan membayar dalam %@ hari</translation>
+    </message>
+    <message>
+        <source>From AI apps</source>
+        <translation>Dari aplikasi AI</translation>
+    </message>
+    <message>
+        <source>Goal behind</source>
+        <translation>Target tertinggal</translation>
+    </message>
+    <message>
+        <source>Guardrail breached</source>
+        <translation>Batas terlampaui</translation>
+    </message>
+    <message>
+        <source>Its value on Investments and in your reports is out of date</source>
+        <translation>Nilainya di Investasi dan di laporan Anda sudah usang</translation>
+    </message>
+    <message>
+        <source>Keep %@ under %@ a month</source>
+        <translation>Jaga %@ di bawah %@ per bulan</translation>
+    </message>
+    <message>
+        <source>Money</source>
+        <translation>Uang</translation>
+    </message>
+    <message>
+        <source>No changes yet</source>
+        <translation>Belum ada perubahan</translation>
+    </message>
+    <message>
+        <source>Notifications</source>
+        <translation>Notifikasi</translation>
+    </message>
+    <message>
+        <source>Open Kelvo to confirm it. %@</source>
+        <translation>Buka Kelvo untuk mengonfirmasinya. %@</translation>
+    </message>
+    <message>
+        <source>Open Kelvo to make it. %@</source>
+        <translation>Buka Kelvo untuk membuatnya. %@</translation>
+    </message>
+    <message>
+        <source>Open all activity</source>
+        <translation>Buka semua aktivitas</translation>
+    </message>
+    <message>
+        <source>Overdue invoices under %@ of receivables</source>
+        <translation>Faktur lewat jatuh tempo di bawah %@ piutang</translation>
+    </message>
+    <message>
+        <source>Pay</source>
+        <translation>Bayar</translation>
+    </message>
+    <message>
+        <source>Quote %@ expires %@</source>
+        <translation>Penawaran %@ berakhir %@</translation>
+    </message>
+    <message>
+        <source>Reconcile your banks and lock the month. %@</source>
+        <translation>Rekonsiliasi bank Anda dan kunci bulannya. %@</translation>
+    </message>
+    <message>
+        <source>Recurring entry ready: %@</source>
+        <translation>Entri berulang siap: %@</translation>
+    </message>
+    <message>
+        <source>Reminder: %@</source>
+        <translation>Pengingat: %@</translation>
+    </message>
+    <message>
+        <source>Renew it or move the money.</source>
+        <translation>Perpanjang atau pindahkan uangnya.</translation>
+    </message>
+    <message>
+        <source>Repeating bill due: %@</source>
+        <translation>Tagihan berulang jatuh tempo: %@</translation>
+    </message>
+    <message>
+        <source>Repeating invoice due: %@</source>
+        <translation>Faktur berulang jatuh tempo: %@</translation>
+    </message>
+    <message>
+        <source>Revalue</source>
+        <translation>Nilai ulang</translation>
+    </message>
+    <message>
+        <source>Revalue %ld holdings at %@ market prices?</source>
+        <translation>Nilai ulang %ld aset investasi dengan harga pasar %@?</translation>
+    </message>
+    <message>
+        <source>Revalue 1 holding at %@ market prices?</source>
+        <translation>Nilai ulang 1 aset investasi dengan harga pasar %@?</translation>
+    </message>
+    <message>
+        <source>Revalue investments for %@</source>
+        <translation>Nilai ulang investasi untuk %@</translation>
+    </message>
+    <message>
+        <source>Send a reminder if you need to.</source>
+        <translation>Kirim pengingat jika perlu.</translation>
+    </message>
+    <message>
+        <source>Tax deadline %@: %@</source>
+        <translation>Tenggat pajak %@: %@</translation>
+    </message>
+    <message>
+        <source>To review</source>
+        <translation>Perlu ditinjau</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Perbarui</translation>
+    </message>
+    <message>
+        <source>Update prices so values and month end stay right.</source>
+        <translation>Perbarui harga agar nilai dan akhir bulan tetap tepat.</translation>
+    </message>
+    <message>
+        <source>spending</source>
+        <translation>pengeluaran</translation>
+    </message>
 </context>
 </TS>

@@ -3043,5 +3043,293 @@
         <source>Customer’s · %@</source>
         <translation>顧客の言語 · %@</translation>
     </message>
+    <message>
+        <source>%@ + %@ interest back · or renew it</source>
+        <translation>%1$@ + 利息 %2$@ が戻ります · または更新</translation>
+    </message>
+    <message>
+        <source>%@ / mo</source>
+        <translation>%@ / 月</translation>
+    </message>
+    <message>
+        <source>%@ above %@</source>
+        <translation>%1$@ が %2$@ 以上</translation>
+    </message>
+    <message>
+        <source>%@ back · or renew it</source>
+        <translation>%@ が戻ります · または更新</translation>
+    </message>
+    <message>
+        <source>%@ back, with interest</source>
+        <translation>%@ が利息付きで戻ります</translation>
+    </message>
+    <message>
+        <source>%@ bill due %@</source>
+        <translation>%1$@ の請求書、期日 %2$@</translation>
+    </message>
+    <message>
+        <source>%@ days</source>
+        <translation>%@ 日</translation>
+    </message>
+    <message>
+        <source>%@ down to %@</source>
+        <translation>%1$@ を %2$@ まで下げる</translation>
+    </message>
+    <message>
+        <source>%@ drafted %@</source>
+        <translation>%1$@ が %2$@ を下書きしました</translation>
+    </message>
+    <message>
+        <source>%@ has no price yet</source>
+        <translation>%@ にはまだ価格がありません</translation>
+    </message>
+    <message>
+        <source>%@ in investments</source>
+        <translation>投資 %@</translation>
+    </message>
+    <message>
+        <source>%@ is a draft</source>
+        <translation>%@ は下書きです</translation>
+    </message>
+    <message>
+        <source>%@ is due %@</source>
+        <translation>%1$@ の期日は %2$@ です</translation>
+    </message>
+    <message>
+        <source>%@ is overdue</source>
+        <translation>%@ は期限切れです</translation>
+    </message>
+    <message>
+        <source>%@ matures %@</source>
+        <translation>%1$@ は %2$@ に満期</translation>
+    </message>
+    <message>
+        <source>%@ monthly recurring revenue</source>
+        <translation>月次定期収益 %@</translation>
+    </message>
+    <message>
+        <source>%@ months</source>
+        <translation>%@ か月</translation>
+    </message>
+    <message>
+        <source>%@ net income a month</source>
+        <translation>月の純利益 %@</translation>
+    </message>
+    <message>
+        <source>%@ of %@</source>
+        <translation>%2$@ のうち %1$@</translation>
+    </message>
+    <message>
+        <source>%@ over budget</source>
+        <translation>%@ が予算超過</translation>
+    </message>
+    <message>
+        <source>%@ owed</source>
+        <translation>%@ の未払い</translation>
+    </message>
+    <message>
+        <source>%@ owed so far</source>
+        <translation>現在までの未払い %@</translation>
+    </message>
+    <message>
+        <source>%@ pays interest %@</source>
+        <translation>%1$@ は %2$@ に利息を支払います</translation>
+    </message>
+    <message>
+        <source>%@ price is %ld days old</source>
+        <translation>%1$@ の価格は %2$ld 日前のものです</translation>
+    </message>
+    <message>
+        <source>%@ price is a month old</source>
+        <translation>%@ の価格は1か月前のものです</translation>
+    </message>
+    <message>
+        <source>%@ revenue a month</source>
+        <translation>月の売上 %@</translation>
+    </message>
+    <message>
+        <source>%@ under %@</source>
+        <translation>%1$@ を %2$@ 未満に</translation>
+    </message>
+    <message>
+        <source>%ld changes by AI apps to look over</source>
+        <translation>確認する AI アプリの変更 %ld 件</translation>
+    </message>
+    <message>
+        <source>%ld changes to approve or decline</source>
+        <translation>承認または却下する変更 %ld 件</translation>
+    </message>
+    <message>
+        <source>%ld holdings at market haven’t been revalued for the month end</source>
+        <translation>時価評価の保有資産 %ld 件が月末に再評価されていません</translation>
+    </message>
+    <message>
+        <source>%ld invoices overdue</source>
+        <translation>期限切れの請求書 %ld 件</translation>
+    </message>
+    <message>
+        <source>1 holding at market hasn’t been revalued for the month end</source>
+        <translation>時価評価の保有資産 1 件が月末に再評価されていません</translation>
+    </message>
+    <message>
+        <source>1 invoice overdue</source>
+        <translation>期限切れの請求書 1 件</translation>
+    </message>
+    <message>
+        <source>All clear. Nothing needs you right now.</source>
+        <translation>すべて完了。今は対応が必要なものはありません。</translation>
+    </message>
+    <message>
+        <source>Already in your books · each can be undone</source>
+        <translation>すでに帳簿に反映済み · それぞれ取り消せます</translation>
+    </message>
+    <message>
+        <source>Cash above %@</source>
+        <translation>現金 %@ 以上</translation>
+    </message>
+    <message>
+        <source>Cash covers %@ months of costs</source>
+        <translation>現金で %@ か月分の費用をまかなう</translation>
+    </message>
+    <message>
+        <source>Cash stays above %@</source>
+        <translation>現金を %@ 以上に保つ</translation>
+    </message>
+    <message>
+        <source>Close %@</source>
+        <translation>%@ を締める</translation>
+    </message>
+    <message>
+        <source>Code %@</source>
+        <translation>コード %@</translation>
+    </message>
+    <message>
+        <source>Couldn’t revalue the investments</source>
+        <translation>投資を再評価できませんでした</translation>
+    </message>
+    <message>
+        <source>Customers pay within %@ days</source>
+        <translation>顧客が %@ 日以内に支払う</translation>
+    </message>
+    <message>
+        <source>From AI apps</source>
+        <translation>AI アプリから</translation>
+    </message>
+    <message>
+        <source>Goal behind</source>
+        <translation>目標が遅れています</translation>
+    </message>
+    <message>
+        <source>Guardrail breached</source>
+        <translation>ガードレールを超えました</translation>
+    </message>
+    <message>
+        <source>Its value on Investments and in your reports is out of date</source>
+        <translation>投資とレポートでの評価額が古くなっています</translation>
+    </message>
+    <message>
+        <source>Keep %@ under %@ a month</source>
+        <translation>%1$@ を月 %2$@ 未満に抑える</translation>
+    </message>
+    <message>
+        <source>Money</source>
+        <translation>お金</translation>
+    </message>
+    <message>
+        <source>No changes yet</source>
+        <translation>まだ変更はありません</translation>
+    </message>
+    <message>
+        <source>Notifications</source>
+        <translation>通知</translation>
+    </message>
+    <message>
+        <source>Open Kelvo to confirm it. %@</source>
+        <translation>Kelvo を開いて確定してください。%@</translation>
+    </message>
+    <message>
+        <source>Open Kelvo to make it. %@</source>
+        <translation>Kelvo を開いて作成してください。%@</translation>
+    </message>
+    <message>
+        <source>Open all activity</source>
+        <translation>すべてのアクティビティを開く</translation>
+    </message>
+    <message>
+        <source>Overdue invoices under %@ of receivables</source>
+        <translation>期限切れの請求書を売掛金の %@ 未満に</translation>
+    </message>
+    <message>
+        <source>Pay</source>
+        <translation>支払う</translation>
+    </message>
+    <message>
+        <source>Quote %@ expires %@</source>
+        <translation>見積書 %1$@ の有効期限 %2$@</translation>
+    </message>
+    <message>
+        <source>Reconcile your banks and lock the month. %@</source>
+        <translation>銀行を照合して月を締めてください。%@</translation>
+    </message>
+    <message>
+        <source>Recurring entry ready: %@</source>
+        <translation>定期仕訳の準備完了: %@</translation>
+    </message>
+    <message>
+        <source>Reminder: %@</source>
+        <translation>リマインダー: %@</translation>
+    </message>
+    <message>
+        <source>Renew it or move the money.</source>
+        <translation>更新するか、資金を移してください。</translation>
+    </message>
+    <message>
+        <source>Repeating bill due: %@</source>
+        <translation>定期の請求書の期日: %@</translation>
+    </message>
+    <message>
+        <source>Repeating invoice due: %@</source>
+        <translation>定期請求書の期日: %@</translation>
+    </message>
+    <message>
+        <source>Revalue</source>
+        <translation>再評価</translation>
+    </message>
+    <message>
+        <source>Revalue %ld holdings at %@ market prices?</source>
+        <translation>%2$@ の時価で保有資産 %1$ld 件を再評価しますか？</translation>
+    </message>
+    <message>
+        <source>Revalue 1 holding at %@ market prices?</source>
+        <translation>%@ の時価で保有資産 1 件を再評価しますか？</translation>
+    </message>
+    <message>
+        <source>Revalue investments for %@</source>
+        <translation>%@ の投資を再評価</translation>
+    </message>
+    <message>
+        <source>Send a reminder if you need to.</source>
+        <translation>必要に応じて催促を送ってください。</translation>
+    </message>
+    <message>
+        <source>Tax deadline %@: %@</source>
+        <translation>税の期限 %@: %@</translation>
+    </message>
+    <message>
+        <source>To review</source>
+        <translation>要確認</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>Update prices so values and month end stay right.</source>
+        <translation>評価額と月末が正しくなるよう価格を更新してください。</translation>
+    </message>
+    <message>
+        <source>spending</source>
+        <translation>支出</translation>
+    </message>
 </context>
 </TS>

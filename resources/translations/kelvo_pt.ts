@@ -3043,5 +3043,293 @@
         <source>Customer’s · %@</source>
         <translation>Do cliente · %@</translation>
     </message>
+    <message>
+        <source>%@ + %@ interest back · or renew it</source>
+        <translation>%@ + %@ de juros de volta · ou renove</translation>
+    </message>
+    <message>
+        <source>%@ / mo</source>
+        <translation>%@ / mês</translation>
+    </message>
+    <message>
+        <source>%@ above %@</source>
+        <translation>%@ acima de %@</translation>
+    </message>
+    <message>
+        <source>%@ back · or renew it</source>
+        <translation>%@ de volta · ou renove</translation>
+    </message>
+    <message>
+        <source>%@ back, with interest</source>
+        <translation>%@ de volta, com juros</translation>
+    </message>
+    <message>
+        <source>%@ bill due %@</source>
+        <translation>Fatura de %@ vence em %@</translation>
+    </message>
+    <message>
+        <source>%@ days</source>
+        <translation>%@ dias</translation>
+    </message>
+    <message>
+        <source>%@ down to %@</source>
+        <translation>%@ até %@</translation>
+    </message>
+    <message>
+        <source>%@ drafted %@</source>
+        <translation>%@ rascunhou %@</translation>
+    </message>
+    <message>
+        <source>%@ has no price yet</source>
+        <translation>%@ ainda não tem preço</translation>
+    </message>
+    <message>
+        <source>%@ in investments</source>
+        <translation>%@ em investimentos</translation>
+    </message>
+    <message>
+        <source>%@ is a draft</source>
+        <translation>%@ é um rascunho</translation>
+    </message>
+    <message>
+        <source>%@ is due %@</source>
+        <translation>%@ vence em %@</translation>
+    </message>
+    <message>
+        <source>%@ is overdue</source>
+        <translation>%@ está vencida</translation>
+    </message>
+    <message>
+        <source>%@ matures %@</source>
+        <translation>%@ vence em %@</translation>
+    </message>
+    <message>
+        <source>%@ monthly recurring revenue</source>
+        <translation>%@ de receita recorrente mensal</translation>
+    </message>
+    <message>
+        <source>%@ months</source>
+        <translation>%@ meses</translation>
+    </message>
+    <message>
+        <source>%@ net income a month</source>
+        <translation>%@ de lucro líquido por mês</translation>
+    </message>
+    <message>
+        <source>%@ of %@</source>
+        <translation>%@ de %@</translation>
+    </message>
+    <message>
+        <source>%@ over budget</source>
+        <translation>%@ acima do orçamento</translation>
+    </message>
+    <message>
+        <source>%@ owed</source>
+        <translation>%@ devido</translation>
+    </message>
+    <message>
+        <source>%@ owed so far</source>
+        <translation>%@ devido até agora</translation>
+    </message>
+    <message>
+        <source>%@ pays interest %@</source>
+        <translation>%@ paga juros em %@</translation>
+    </message>
+    <message>
+        <source>%@ price is %ld days old</source>
+        <translation>O preço de %@ tem %ld dias</translation>
+    </message>
+    <message>
+        <source>%@ price is a month old</source>
+        <translation>O preço de %@ tem um mês</translation>
+    </message>
+    <message>
+        <source>%@ revenue a month</source>
+        <translation>%@ de receita por mês</translation>
+    </message>
+    <message>
+        <source>%@ under %@</source>
+        <translation>%@ abaixo de %@</translation>
+    </message>
+    <message>
+        <source>%ld changes by AI apps to look over</source>
+        <translation>%ld alterações de apps de IA para rever</translation>
+    </message>
+    <message>
+        <source>%ld changes to approve or decline</source>
+        <translation>%ld alterações para aprovar ou recusar</translation>
+    </message>
+    <message>
+        <source>%ld holdings at market haven’t been revalued for the month end</source>
+        <translation>%ld ativos a valor de mercado não foram reavaliados no fim do mês</translation>
+    </message>
+    <message>
+        <source>%ld invoices overdue</source>
+        <translation>%ld faturas vencidas</translation>
+    </message>
+    <message>
+        <source>1 holding at market hasn’t been revalued for the month end</source>
+        <translation>1 ativo a valor de mercado não foi reavaliado no fim do mês</translation>
+    </message>
+    <message>
+        <source>1 invoice overdue</source>
+        <translation>1 fatura vencida</translation>
+    </message>
+    <message>
+        <source>All clear. Nothing needs you right now.</source>
+        <translation>Tudo em ordem. Nada precisa de você agora.</translation>
+    </message>
+    <message>
+        <source>Already in your books · each can be undone</source>
+        <translation>Já estão nos seus livros · cada uma pode ser desfeita</translation>
+    </message>
+    <message>
+        <source>Cash above %@</source>
+        <translation>Caixa acima de %@</translation>
+    </message>
+    <message>
+        <source>Cash covers %@ months of costs</source>
+        <translation>O caixa cobre %@ meses de custos</translation>
+    </message>
+    <message>
+        <source>Cash stays above %@</source>
+        <translation>O caixa fica acima de %@</translation>
+    </message>
+    <message>
+        <source>Close %@</source>
+        <translation>Fechar %@</translation>
+    </message>
+    <message>
+        <source>Code %@</source>
+        <translation>Código %@</translation>
+    </message>
+    <message>
+        <source>Couldn’t revalue the investments</source>
+        <translation>Não foi possível reavaliar os investimentos</translation>
+    </message>
+    <message>
+        <source>Customers pay within %@ days</source>
+        <translation>Os clientes pagam em até %@ dias</translation>
+    </message>
+    <message>
+        <source>From AI apps</source>
+        <translation>De apps de IA</translation>
+    </message>
+    <message>
+        <source>Goal behind</source>
+        <translation>Meta atrasada</translation>
+    </message>
+    <message>
+        <source>Guardrail breached</source>
+        <translation>Limite ultrapassado</translation>
+    </message>
+    <message>
+        <source>Its value on Investments and in your reports is out of date</source>
+        <translation>O valor em Investimentos e nos seus relatórios está desatualizado</translation>
+    </message>
+    <message>
+        <source>Keep %@ under %@ a month</source>
+        <translation>Manter %@ abaixo de %@ por mês</translation>
+    </message>
+    <message>
+        <source>Money</source>
+        <translation>Dinheiro</translation>
+    </message>
+    <message>
+        <source>No changes yet</source>
+        <translation>Ainda não há alterações</translation>
+    </message>
+    <message>
+        <source>Notifications</source>
+        <translation>Notificações</translation>
+    </message>
+    <message>
+        <source>Open Kelvo to confirm it. %@</source>
+        <translation>Abra o Kelvo para confirmá-lo. %@</translation>
+    </message>
+    <message>
+        <source>Open Kelvo to make it. %@</source>
+        <translation>Abra o Kelvo para criá-la. %@</translation>
+    </message>
+    <message>
+        <source>Open all activity</source>
+        <translation>Abrir toda a atividade</translation>
+    </message>
+    <message>
+        <source>Overdue invoices under %@ of receivables</source>
+        <translation>Faturas vencidas abaixo de %@ dos recebíveis</translation>
+    </message>
+    <message>
+        <source>Pay</source>
+        <translation>Pagar</translation>
+    </message>
+    <message>
+        <source>Quote %@ expires %@</source>
+        <translation>O orçamento %@ expira em %@</translation>
+    </message>
+    <message>
+        <source>Reconcile your banks and lock the month. %@</source>
+        <translation>Concilie seus bancos e feche o mês. %@</translation>
+    </message>
+    <message>
+        <source>Recurring entry ready: %@</source>
+        <translation>Lançamento recorrente pronto: %@</translation>
+    </message>
+    <message>
+        <source>Reminder: %@</source>
+        <translation>Lembrete: %@</translation>
+    </message>
+    <message>
+        <source>Renew it or move the money.</source>
+        <translation>Renove ou movimente o dinheiro.</translation>
+    </message>
+    <message>
+        <source>Repeating bill due: %@</source>
+        <translation>Fatura de fornecedor recorrente a vencer: %@</translation>
+    </message>
+    <message>
+        <source>Repeating invoice due: %@</source>
+        <translation>Fatura recorrente a vencer: %@</translation>
+    </message>
+    <message>
+        <source>Revalue</source>
+        <translation>Reavaliar</translation>
+    </message>
+    <message>
+        <source>Revalue %ld holdings at %@ market prices?</source>
+        <translation>Reavaliar %ld ativos a preços de mercado de %@?</translation>
+    </message>
+    <message>
+        <source>Revalue 1 holding at %@ market prices?</source>
+        <translation>Reavaliar 1 ativo a preços de mercado de %@?</translation>
+    </message>
+    <message>
+        <source>Revalue investments for %@</source>
+        <translation>Reavaliar investimentos de %@</translation>
+    </message>
+    <message>
+        <source>Send a reminder if you need to.</source>
+        <translation>Envie um lembrete se precisar.</translation>
+    </message>
+    <message>
+        <source>Tax deadline %@: %@</source>
+        <translation>Prazo fiscal %@: %@</translation>
+    </message>
+    <message>
+        <source>To review</source>
+        <translation>Para rever</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Atualizar</translation>
+    </message>
+    <message>
+        <source>Update prices so values and month end stay right.</source>
+        <translation>Atualize os preços para que os valores e o fechamento do mês fiquem certos.</translation>
+    </message>
+    <message>
+        <source>spending</source>
+        <translation>gastos</translation>
+    </message>
 </context>
 </TS>

@@ -3043,5 +3043,293 @@
         <source>Customer’s · %@</source>
         <translation>客户的语言 · %@</translation>
     </message>
+    <message>
+        <source>%@ + %@ interest back · or renew it</source>
+        <translation>收回 %@ + 利息 %@ · 或续期</translation>
+    </message>
+    <message>
+        <source>%@ / mo</source>
+        <translation>%@ / 月</translation>
+    </message>
+    <message>
+        <source>%@ above %@</source>
+        <translation>%1$@ 高于 %2$@</translation>
+    </message>
+    <message>
+        <source>%@ back · or renew it</source>
+        <translation>收回 %@ · 或续期</translation>
+    </message>
+    <message>
+        <source>%@ back, with interest</source>
+        <translation>收回 %@，含利息</translation>
+    </message>
+    <message>
+        <source>%@ bill due %@</source>
+        <translation>%1$@ 的账单 %2$@ 到期</translation>
+    </message>
+    <message>
+        <source>%@ days</source>
+        <translation>%@ 天</translation>
+    </message>
+    <message>
+        <source>%@ down to %@</source>
+        <translation>%1$@ 降至 %2$@</translation>
+    </message>
+    <message>
+        <source>%@ drafted %@</source>
+        <translation>%1$@ 起草了 %2$@</translation>
+    </message>
+    <message>
+        <source>%@ has no price yet</source>
+        <translation>%@ 还没有价格</translation>
+    </message>
+    <message>
+        <source>%@ in investments</source>
+        <translation>投资 %@</translation>
+    </message>
+    <message>
+        <source>%@ is a draft</source>
+        <translation>%@ 是草稿</translation>
+    </message>
+    <message>
+        <source>%@ is due %@</source>
+        <translation>%1$@ 于 %2$@ 到期</translation>
+    </message>
+    <message>
+        <source>%@ is overdue</source>
+        <translation>%@ 已逾期</translation>
+    </message>
+    <message>
+        <source>%@ matures %@</source>
+        <translation>%1$@ 于 %2$@ 到期</translation>
+    </message>
+    <message>
+        <source>%@ monthly recurring revenue</source>
+        <translation>月度经常性收入 %@</translation>
+    </message>
+    <message>
+        <source>%@ months</source>
+        <translation>%@ 个月</translation>
+    </message>
+    <message>
+        <source>%@ net income a month</source>
+        <translation>每月净利润 %@</translation>
+    </message>
+    <message>
+        <source>%@ of %@</source>
+        <translation>%2$@ 中的 %1$@</translation>
+    </message>
+    <message>
+        <source>%@ over budget</source>
+        <translation>%@ 超出预算</translation>
+    </message>
+    <message>
+        <source>%@ owed</source>
+        <translation>应缴 %@</translation>
+    </message>
+    <message>
+        <source>%@ owed so far</source>
+        <translation>目前应缴 %@</translation>
+    </message>
+    <message>
+        <source>%@ pays interest %@</source>
+        <translation>%1$@ 于 %2$@ 付息</translation>
+    </message>
+    <message>
+        <source>%@ price is %ld days old</source>
+        <translation>%1$@ 的价格已有 %2$ld 天未更新</translation>
+    </message>
+    <message>
+        <source>%@ price is a month old</source>
+        <translation>%@ 的价格已有一个月未更新</translation>
+    </message>
+    <message>
+        <source>%@ revenue a month</source>
+        <translation>每月收入 %@</translation>
+    </message>
+    <message>
+        <source>%@ under %@</source>
+        <translation>%1$@ 低于 %2$@</translation>
+    </message>
+    <message>
+        <source>%ld changes by AI apps to look over</source>
+        <translation>%ld 项 AI 应用的更改待查看</translation>
+    </message>
+    <message>
+        <source>%ld changes to approve or decline</source>
+        <translation>%ld 项更改待批准或拒绝</translation>
+    </message>
+    <message>
+        <source>%ld holdings at market haven’t been revalued for the month end</source>
+        <translation>%ld 项按市价计量的持仓尚未按月末重估</translation>
+    </message>
+    <message>
+        <source>%ld invoices overdue</source>
+        <translation>%ld 张发票逾期</translation>
+    </message>
+    <message>
+        <source>1 holding at market hasn’t been revalued for the month end</source>
+        <translation>1 项按市价计量的持仓尚未按月末重估</translation>
+    </message>
+    <message>
+        <source>1 invoice overdue</source>
+        <translation>1 张发票逾期</translation>
+    </message>
+    <message>
+        <source>All clear. Nothing needs you right now.</source>
+        <translation>一切就绪，目前没有需要您处理的事项。</translation>
+    </message>
+    <message>
+        <source>Already in your books · each can be undone</source>
+        <translation>已记入账簿 · 每项都可撤销</translation>
+    </message>
+    <message>
+        <source>Cash above %@</source>
+        <translation>现金高于 %@</translation>
+    </message>
+    <message>
+        <source>Cash covers %@ months of costs</source>
+        <translation>现金可覆盖 %@ 个月的成本</translation>
+    </message>
+    <message>
+        <source>Cash stays above %@</source>
+        <translation>现金保持在 %@ 以上</translation>
+    </message>
+    <message>
+        <source>Close %@</source>
+        <translation>结账 %@</translation>
+    </message>
+    <message>
+        <source>Code %@</source>
+        <translation>代码 %@</translation>
+    </message>
+    <message>
+        <source>Couldn’t revalue the investments</source>
+        <translation>无法重估投资</translation>
+    </message>
+    <message>
+        <source>Customers pay within %@ days</source>
+        <translation>客户在 %@ 天内付款</translation>
+    </message>
+    <message>
+        <source>From AI apps</source>
+        <translation>来自 AI 应用</translation>
+    </message>
+    <message>
+        <source>Goal behind</source>
+        <translation>目标落后</translation>
+    </message>
+    <message>
+        <source>Guardrail breached</source>
+        <translation>突破警戒线</translation>
+    </message>
+    <message>
+        <source>Its value on Investments and in your reports is out of date</source>
+        <translation>其在投资和报表中的价值已过时</translation>
+    </message>
+    <message>
+        <source>Keep %@ under %@ a month</source>
+        <translation>每月 %1$@ 控制在 %2$@ 以内</translation>
+    </message>
+    <message>
+        <source>Money</source>
+        <translation>资金</translation>
+    </message>
+    <message>
+        <source>No changes yet</source>
+        <translation>还没有更改</translation>
+    </message>
+    <message>
+        <source>Notifications</source>
+        <translation>通知</translation>
+    </message>
+    <message>
+        <source>Open Kelvo to confirm it. %@</source>
+        <translation>打开 Kelvo 进行确认。%@</translation>
+    </message>
+    <message>
+        <source>Open Kelvo to make it. %@</source>
+        <translation>打开 Kelvo 进行创建。%@</translation>
+    </message>
+    <message>
+        <source>Open all activity</source>
+        <translation>打开全部活动</translation>
+    </message>
+    <message>
+        <source>Overdue invoices under %@ of receivables</source>
+        <translation>逾期发票低于应收账款的 %@</translation>
+    </message>
+    <message>
+        <source>Pay</source>
+        <translation>支付</translation>
+    </message>
+    <message>
+        <source>Quote %@ expires %@</source>
+        <translation>报价单 %1$@ 于 %2$@ 到期</translation>
+    </message>
+    <message>
+        <source>Reconcile your banks and lock the month. %@</source>
+        <translation>核对银行账户并锁定本月。%@</translation>
+    </message>
+    <message>
+        <source>Recurring entry ready: %@</source>
+        <translation>定期分录已就绪：%@</translation>
+    </message>
+    <message>
+        <source>Reminder: %@</source>
+        <translation>提醒：%@</translation>
+    </message>
+    <message>
+        <source>Renew it or move the money.</source>
+        <translation>续期或转移资金。</translation>
+    </message>
+    <message>
+        <source>Repeating bill due: %@</source>
+        <translation>定期账单到期：%@</translation>
+    </message>
+    <message>
+        <source>Repeating invoice due: %@</source>
+        <translation>定期发票到期：%@</translation>
+    </message>
+    <message>
+        <source>Revalue</source>
+        <translation>重估</translation>
+    </message>
+    <message>
+        <source>Revalue %ld holdings at %@ market prices?</source>
+        <translation>按 %2$@ 的市价重估 %1$ld 项持仓？</translation>
+    </message>
+    <message>
+        <source>Revalue 1 holding at %@ market prices?</source>
+        <translation>按 %@ 的市价重估 1 项持仓？</translation>
+    </message>
+    <message>
+        <source>Revalue investments for %@</source>
+        <translation>重估 %@ 的投资</translation>
+    </message>
+    <message>
+        <source>Send a reminder if you need to.</source>
+        <translation>如有需要，请发送提醒。</translation>
+    </message>
+    <message>
+        <source>Tax deadline %@: %@</source>
+        <translation>税务截止 %@：%@</translation>
+    </message>
+    <message>
+        <source>To review</source>
+        <translation>待查看</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>Update prices so values and month end stay right.</source>
+        <translation>更新价格，使价值和月末数据保持准确。</translation>
+    </message>
+    <message>
+        <source>spending</source>
+        <translation>支出</translation>
+    </message>
 </context>
 </TS>

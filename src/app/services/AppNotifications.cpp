@@ -11,10 +11,14 @@ namespace kelvo {
 
 AppNotifications::AppNotifications(Preferences& preferences, QDBusConnection bus, std::function<bool()> isActive,
                                    std::function<QDateTime()> now, QObject* parent)
-    : QObject(parent), preferences_(preferences), desktop_(std::move(bus)),
-      scheduler_([this](const Notifier::PreparedReminder& reminder) {
-          desktop_.post(QString::fromStdString(reminder.identifier), reminder.texts.title, reminder.texts.body);
-      }, std::move(now)),
+    : QObject(parent),
+      preferences_(preferences),
+      desktop_(std::move(bus)),
+      scheduler_(
+          [this](const Notifier::PreparedReminder& reminder) {
+              desktop_.post(QString::fromStdString(reminder.identifier), reminder.texts.title, reminder.texts.body);
+          },
+          std::move(now)),
       isActive_(std::move(isActive)) {
     if (!isActive_) isActive_ = [] { return QGuiApplication::applicationState() == Qt::ApplicationActive; };
 }

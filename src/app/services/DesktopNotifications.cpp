@@ -36,15 +36,15 @@ QString DesktopNotifications::escapedMarkup(QString text) {
 void DesktopNotifications::post(const QString& identifier, const QString& title, const QString& body) {
     if (!available()) return;
     auto* watcher = new QDBusPendingCallWatcher(bus_.asyncCall(call(QStringLiteral("GetCapabilities"))), this);
-    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, identifier, title, body](QDBusPendingCallWatcher* w) {
-        const QDBusPendingReply<QStringList> capabilities = *w;
-        w->deleteLater();
-        // A service that does not answer may still show plain text; markup is assumed then,
-        // escaping being harmless where it is not read.
-        const bool markup =
-            capabilities.isError() || capabilities.value().contains(QStringLiteral("body-markup"));
-        notify(identifier, title, body, markup);
-    });
+    connect(
+        watcher, &QDBusPendingCallWatcher::finished, this, [this, identifier, title, body](QDBusPendingCallWatcher* w) {
+            const QDBusPendingReply<QStringList> capabilities = *w;
+            w->deleteLater();
+            // A service that does not answer may still show plain text; markup is assumed then,
+            // escaping being harmless where it is not read.
+            const bool markup = capabilities.isError() || capabilities.value().contains(QStringLiteral("body-markup"));
+            notify(identifier, title, body, markup);
+        });
 }
 
 void DesktopNotifications::notify(const QString& identifier, const QString& title, const QString& body, bool markup) {

@@ -10,9 +10,9 @@ LauncherBadge::LauncherBadge(QDBusConnection bus, QString desktopEntry)
 
 void LauncherBadge::update(int count) {
     if (!bus_.isConnected()) return;
-    QDBusMessage signal = QDBusMessage::createSignal(QStringLiteral("/com/kelvo/LauncherEntry"),
-                                                     QStringLiteral("com.canonical.Unity.LauncherEntry"),
-                                                     QStringLiteral("Update"));
+    QDBusMessage signal =
+        QDBusMessage::createSignal(QStringLiteral("/com/kelvo/LauncherEntry"),
+                                   QStringLiteral("com.canonical.Unity.LauncherEntry"), QStringLiteral("Update"));
     QVariantMap properties;
     properties.insert(QStringLiteral("count"), QVariant::fromValue(static_cast<qint64>(std::max(count, 0))));
     properties.insert(QStringLiteral("count-visible"), count > 0);

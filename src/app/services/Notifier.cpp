@@ -120,7 +120,8 @@ ReminderSettings settings(const Preferences& preferences) {
     result.quotes = when(Kind::quotes);
     result.recurring = when(Kind::recurring);
     result.investments = when(Kind::investments);
-    if (isOn(preferences, "notifyCloseMonth")) result.closeDay = storedInteger(preferences, "notifyCloseDay").value_or(5);
+    if (isOn(preferences, "notifyCloseMonth"))
+        result.closeDay = storedInteger(preferences, "notifyCloseDay").value_or(5);
     return result;
 }
 
@@ -129,9 +130,10 @@ Texts text(const Reminder& reminder, std::string_view workspace) {
     const QString name = QString::fromStdString(reminder.name);
     const QString ws = QString::fromUtf8(workspace.data(), static_cast<qsizetype>(workspace.size()));
     const QString number = QString::fromStdString(reminder.number.value_or(std::string()));
-    const QString amount = reminder.amount
-                               ? QString::fromStdString(Format::money(reminder.amount->amount, reminder.amount->currency, false))
-                               : QString();
+    const QString amount =
+        reminder.amount
+            ? QString::fromStdString(Format::money(reminder.amount->amount, reminder.amount->currency, false))
+            : QString();
     const QString due = dayText(reminder.due, "MMMd", false);
     const QString ref = reminder.number ? number : name;
     const auto body = [](const QStringList& parts) {
@@ -149,8 +151,10 @@ Texts text(const Reminder& reminder, std::string_view workspace) {
         return {tr("Tax deadline %@: %@", due, name),
                 body({reminder.amount ? tr("%@ owed so far", amount) : QString(), ws})};
     case K::quote: return {tr("Quote %@ expires %@", number, due), body({name, amount, ws})};
-    case K::repeatingInvoice: return {tr("Repeating invoice due: %@", name), body({due, tr("Open Kelvo to make it. %@", ws)})};
-    case K::repeatingBill: return {tr("Repeating bill due: %@", name), body({due, tr("Open Kelvo to make it. %@", ws)})};
+    case K::repeatingInvoice:
+        return {tr("Repeating invoice due: %@", name), body({due, tr("Open Kelvo to make it. %@", ws)})};
+    case K::repeatingBill:
+        return {tr("Repeating bill due: %@", name), body({due, tr("Open Kelvo to make it. %@", ws)})};
     case K::recurringDraft:
         return {tr("Recurring entry ready: %@", name), body({due, amount, tr("Open Kelvo to confirm it. %@", ws)})};
     case K::recurringRemind: return {tr("Reminder: %@", name), body({due, amount, ws})};
@@ -163,7 +167,8 @@ Texts text(const Reminder& reminder, std::string_view workspace) {
                       tr("Renew it or move the money."), ws})};
     case K::investmentIncome: return {tr("%@ pays interest %@", name, due), body({amount, ws})};
     case K::stalePrice:
-        return {tr("%@ price is a month old", name), body({tr("Update prices so values and month end stay right."), ws})};
+        return {tr("%@ price is a month old", name),
+                body({tr("Update prices so values and month end stay right."), ws})};
     }
     return {};
 }

@@ -82,8 +82,7 @@ inline constexpr std::size_t maxReminders = 60;
 /// The reminders are looked for this many days ahead.
 inline constexpr std::int64_t horizonDays = 60;
 /// The first 60 of `reminders` (sorted by remind day), prepared.
-[[nodiscard]] std::vector<PreparedReminder> prepare(const std::vector<Reminder>& reminders,
-                                                    std::string_view workspace);
+[[nodiscard]] std::vector<PreparedReminder> prepare(const std::vector<Reminder>& reminders, std::string_view workspace);
 
 /// Identifiers of reminders begin with this; those of immediate notices with `noticePrefix`.
 inline constexpr std::string_view reminderPrefix = "kelvo.date.";

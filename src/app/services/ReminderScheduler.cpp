@@ -30,8 +30,9 @@ void ReminderScheduler::reschedule(std::vector<Notifier::PreparedReminder> remin
     for (Notifier::PreparedReminder& reminder : reminders) {
         if (!reminder.identifier.starts_with(Notifier::reminderPrefix)) continue;
         const LocalDate day = reminder.day;
-        const QDateTime at(QDate(static_cast<int>(day.year()), static_cast<int>(day.month()), static_cast<int>(day.day())),
-                           QTime(std::clamp(hour, 0, 23), 0));
+        const QDateTime at(
+            QDate(static_cast<int>(day.year()), static_cast<int>(day.month()), static_cast<int>(day.day())),
+            QTime(std::clamp(hour, 0, 23), 0));
         waiting_.push_back({std::move(reminder), at});
     }
     check();

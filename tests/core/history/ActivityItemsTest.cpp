@@ -22,7 +22,8 @@ std::vector<std::size_t> rowSizes(const std::vector<Typed>& typed) {
     std::uint64_t n = 1;
     for (const Typed& t : typed) {
         const ChangeAuthor author = t.agent.empty() ? ChangeAuthor::user() : ChangeAuthor::agent(t.agent, "chat");
-        sets.push_back(ChangeSet::make(test::id(n++), 10000 - t.minutes * 60, author, ChangeSummary{}, {}, {}, t.prompt));
+        sets.push_back(
+            ChangeSet::make(test::id(n++), 10000 - t.minutes * 60, author, ChangeSummary{}, {}, {}, t.prompt));
     }
     std::vector<const ChangeSet*> pointers;
     for (const ChangeSet& set : sets) pointers.push_back(&set);

@@ -81,11 +81,12 @@ void AttentionBell::paintEvent(QPaintEvent*) {
     feedback_.apply(painter);
     const Qt::LayoutDirection direction = layoutDirection();
     const QRect whole = rect();
-    if (underMouse()) Painting::roundedBox(painter, QRectF(0, 0, side, side), 6, Theme::color(ColorRole::bgHover), {}, 0);
+    if (underMouse())
+        Painting::roundedBox(painter, QRectF(0, 0, side, side), 6, Theme::color(ColorRole::bgHover), {}, 0);
     const int icon = qRound(Icons::pixelsForPoints(13));
     const QRect bell = QStyle::visualRect(direction, whole, QRect((side - icon) / 2, (side - icon) / 2, icon, icon));
-    painter.drawPixmap(bell.topLeft(),
-                       Icons::pixmap(face_.symbol, icon, Icons::Weight::regular, face_.role, direction, devicePixelRatioF()));
+    painter.drawPixmap(bell.topLeft(), Icons::pixmap(face_.symbol, icon, Icons::Weight::regular, face_.role, direction,
+                                                     devicePixelRatioF()));
     if (!face_.badge) return;
     const QRect badge = QStyle::visualRect(direction, whole, QRect(badgeStart, 2, badgeWidth(), badgeHeight));
     Painting::roundedBox(painter, QRectF(badge), badgeHeight / 2.0, Theme::color(ColorRole::negative), {}, 0);

@@ -98,11 +98,13 @@ void AttentionList::showTab(QString tab) {
 }
 
 void AttentionList::refresh() {
-    tabs_->setProps({{QString::fromLatin1(needsYouTab), QString::fromLatin1(activityTab)}, tab_, tabCounts(items_.size()), {}});
+    tabs_->setProps(
+        {{QString::fromLatin1(needsYouTab), QString::fromLatin1(activityTab)}, tab_, tabCounts(items_.size()), {}});
     body_->setCurrentWidget(tab_ == QLatin1String(activityTab) ? static_cast<QWidget*>(activity_) : needsYouPage_);
     // The stack is as tall as the tab it shows, and the popover follows.
-    needsYouPage_->setSizePolicy(QSizePolicy::Preferred,
-                                 body_->currentWidget() == needsYouPage_ ? QSizePolicy::Preferred : QSizePolicy::Ignored);
+    needsYouPage_->setSizePolicy(QSizePolicy::Preferred, body_->currentWidget() == needsYouPage_
+                                                             ? QSizePolicy::Preferred
+                                                             : QSizePolicy::Ignored);
     activity_->setSizePolicy(QSizePolicy::Preferred,
                              body_->currentWidget() == activity_ ? QSizePolicy::Preferred : QSizePolicy::Ignored);
     updateGeometry();

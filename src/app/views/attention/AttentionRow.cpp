@@ -41,8 +41,7 @@ void textLine(QPainter& painter, const QRect& area, const QRect& whole, Qt::Layo
 // dismisses the popover.
 class ConfirmationCard : public QWidget {
 public:
-    ConfirmationCard(const AttentionConfirm& confirm, std::function<void(bool)> answer)
-        : answer_(std::move(answer)) {
+    ConfirmationCard(const AttentionConfirm& confirm, std::function<void(bool)> answer) : answer_(std::move(answer)) {
         setObjectName(QStringLiteral("attentionConfirmation"));
         setFixedWidth(confirmationWidth);
         auto* layout = new QVBoxLayout(this);
@@ -93,8 +92,8 @@ namespace AttentionRowPaint {
 
 QRect trailingSlot(const QRect& rect, const AttentionItem& item, Qt::LayoutDirection direction) {
     const int width = pillWidth(pillText(item));
-    const QRect logical(rect.right() - trailingPadding - width + 1, rect.top() + (rect.height() - pillHeight) / 2, width,
-                        pillHeight);
+    const QRect logical(rect.right() - trailingPadding - width + 1, rect.top() + (rect.height() - pillHeight) / 2,
+                        width, pillHeight);
     return QStyle::visualRect(direction, rect, logical);
 }
 
@@ -108,8 +107,9 @@ void paint(QPainter& painter, const QRect& rect, const AttentionItem& item, bool
     int right = rect.right() - trailingPadding;
 
     const int side = qRound(Icons::pixelsForPoints(13));
-    painter.drawPixmap(visual(QRect(left, rect.top() + (rect.height() - side) / 2, side, side)).topLeft(),
-                       Icons::pixmap(item.symbol, side, Icons::Weight::regular, item.color, direction, devicePixelRatio));
+    painter.drawPixmap(
+        visual(QRect(left, rect.top() + (rect.height() - side) / 2, side, side)).topLeft(),
+        Icons::pixmap(item.symbol, side, Icons::Weight::regular, item.color, direction, devicePixelRatio));
     left += side + gap + 2;
 
     // The trailing slot: the chevron, or the pill in its place.
@@ -125,9 +125,11 @@ void paint(QPainter& painter, const QRect& rect, const AttentionItem& item, bool
         Painting::drawText(painter, box, Qt::AlignCenter, pill);
     } else {
         const int chevron = qRound(Icons::pixelsForPoints(11));
-        const QRect box = visual(QRect(right - chevron + 1, rect.top() + (rect.height() - chevron) / 2, chevron, chevron));
-        painter.drawPixmap(box.topLeft(), Icons::pixmap(QStringLiteral("chevron.forward"), chevron, Icons::Weight::semibold,
-                                                        ColorRole::textTertiary, direction, devicePixelRatio));
+        const QRect box =
+            visual(QRect(right - chevron + 1, rect.top() + (rect.height() - chevron) / 2, chevron, chevron));
+        painter.drawPixmap(box.topLeft(),
+                           Icons::pixmap(QStringLiteral("chevron.forward"), chevron, Icons::Weight::semibold,
+                                         ColorRole::textTertiary, direction, devicePixelRatio));
     }
     right -= slotWidth + gap;
 

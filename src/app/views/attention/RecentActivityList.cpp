@@ -40,9 +40,9 @@ protected:
         int left = 16;
         int right = width() - 12;
         const int side = qRound(Icons::pixelsForPoints(13));
-        painter.drawPixmap(visual(QRect(left, (height() - side) / 2, side, side)).topLeft(),
-                           Icons::pixmap(row_.symbol, side, Icons::Weight::regular, row_.symbolRole, direction,
-                                         devicePixelRatioF()));
+        painter.drawPixmap(
+            visual(QRect(left, (height() - side) / 2, side, side)).topLeft(),
+            Icons::pixmap(row_.symbol, side, Icons::Weight::regular, row_.symbolRole, direction, devicePixelRatioF()));
         left += side + 12;
         if (row_.toReview) {
             const Badge::Props pill{textKey("To review"), ColorRole::info, ColorRole::info};

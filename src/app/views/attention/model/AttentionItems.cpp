@@ -14,6 +14,7 @@
 #include "app/views/attention/model/AttentionTexts.h"
 #include "app/views/kit/model/GoalTexts.h"
 #include "core/analytics/AnalyticsBooks.h"
+#include "core/base/TextKey.h"
 #include "core/documents/DocumentFigures.h"
 #include "core/history/AgentReview.h"
 #include "core/ledger/Ledger.h"
@@ -46,8 +47,8 @@ void addAgentWork(Items& items, AppStore& store, const Workspace& books) {
     for (const AgentProposal& proposal : books.proposals) {
         items.push_back({"proposal-" + proposal.id.toString(), QStringLiteral("sparkles"), ColorRole::accentText,
                          tr("%@ proposed a setup for %@", proposal.agent, books.name),
-                         proposalParts(proposal, books.profile.openingDate).join(QStringLiteral(" · ")), "Review",
-                         AttentionGroup::ai, std::nullopt, false, std::nullopt,
+                         proposalParts(proposal, books.profile.openingDate).join(QStringLiteral(" · ")),
+                         textKey("Review"), AttentionGroup::ai, std::nullopt, false, std::nullopt,
                          showing(store, EditorSheet{sheets::Proposal{proposal.id}})});
     }
 
@@ -55,11 +56,12 @@ void addAgentWork(Items& items, AppStore& store, const Workspace& books) {
     std::map<std::string, std::vector<const PendingChange*>> byAgent;
     for (const PendingChange& change : books.pending) byAgent[change.agent].push_back(&change);
     for (const auto& [agent, changes] : byAgent) {
-        const QString sub = changes.size() == 1 ? pendingTitle(*changes.front())
-                                                : tr("%ld changes to approve or decline", static_cast<long>(changes.size()));
+        const QString sub = changes.size() == 1
+                                ? pendingTitle(*changes.front())
+                                : tr("%ld changes to approve or decline", static_cast<long>(changes.size()));
         items.push_back({"pending-" + agent, QStringLiteral("sparkles"), ColorRole::info,
-                         tr("%@ is waiting for you", agent), sub, "Review", AttentionGroup::ai, std::nullopt, false,
-                         std::nullopt, showing(store, EditorSheet{sheets::Pending{}})});
+                         tr("%@ is waiting for you", agent), sub, textKey("Review"), AttentionGroup::ai, std::nullopt,
+                         false, std::nullopt, showing(store, EditorSheet{sheets::Pending{}})});
     }
 
     const RecordList<ChangeSet> review = awaitingReview(books);
@@ -69,8 +71,8 @@ void addAgentWork(Items& items, AppStore& store, const Workspace& books) {
                                   ? tr("%@: %@", only.author.name, store.changeTitle(only))
                                   : tr("%ld changes by AI apps to look over", static_cast<long>(review.size()));
         items.push_back({"review", QStringLiteral("sparkles"), ColorRole::info, title,
-                         tr("Already in your books · each can be undone"), "Review", AttentionGroup::ai, std::nullopt,
-                         false, std::nullopt, onStore(store, [](AppStore& s) {
+                         tr("Already in your books · each can be undone"), textKey("Review"), AttentionGroup::ai,
+                         std::nullopt, false, std::nullopt, onStore(store, [](AppStore& s) {
                              s.editState<ActivityState>([](ActivityState& state) { state.activityTab = "To review"; });
                              s.setScreen(Screen::agents);
                          })});
@@ -84,8 +86,7 @@ struct DocumentItems {
     Items bills;
 };
 
-DocumentItems documentItems(AppStore& store, const Workspace& books, LocalDate today,
-                            std::span<const TaxCode> codes) {
+DocumentItems documentItems(AppStore& store, const Workspace& books, LocalDate today, std::span<const TaxCode> codes) {
     DocumentItems result;
     QStringList overdueNumbers;
     Decimal overdueTotal;
@@ -110,22 +111,27 @@ DocumentItems documentItems(AppStore& store, const Workspace& books, LocalDate t
                 if (found != contacts->end()) contact = found->second;
             }
             const Decimal open = document.billedTotal(codes) - document.amountPaid() - document.amountCredited();
-            result.bills.push_back({"bill-" + document.id.toString(), QStringLiteral("doc.plaintext"),
-                                    ColorRole::warning,
-                                    tr("%@ bill due %@", contact ? contact->name : document.number,
-                                       shortDate(document.dueDate)),
-                                    QString::fromStdString(document.number), "Pay", AttentionGroup::money,
-                                    moneyText(-open, document.currency), true, std::nullopt,
-                                    showing(store, EditorSheet{sheets::Payment{document.id}})});
+            result.bills.push_back(
+                {"bill-" + document.id.toString(), QStringLiteral("doc.plaintext"), ColorRole::warning,
+                 tr("%@ bill due %@", contact ? contact->name : document.number, shortDate(document.dueDate)),
+                 QString::fromStdString(document.number), textKey("Pay"), AttentionGroup::money,
+                 moneyText(-open, document.currency), true, std::nullopt,
+                 showing(store, EditorSheet{sheets::Payment{document.id}})});
         }
     }
     if (!overdueNumbers.isEmpty()) {
         const long count = overdueNumbers.size();
-        result.overdue = AttentionItem{
-            "overdue", QStringLiteral("exclamationmark.shield"), ColorRole::negative,
-            count == 1 ? tr("1 invoice overdue") : tr("%ld invoices overdue", count), overdueNumbers.join(QStringLiteral(", ")),
-            "Open", AttentionGroup::money, moneyText(overdueTotal, books.reporting), false, std::nullopt,
-            opening(store, Screen::invoices)};
+        result.overdue = AttentionItem{"overdue",
+                                       QStringLiteral("exclamationmark.shield"),
+                                       ColorRole::negative,
+                                       count == 1 ? tr("1 invoice overdue") : tr("%ld invoices overdue", count),
+                                       overdueNumbers.join(QStringLiteral(", ")),
+                                       textKey("Open"),
+                                       AttentionGroup::money,
+                                       moneyText(overdueTotal, books.reporting),
+                                       false,
+                                       std::nullopt,
+                                       opening(store, Screen::invoices)};
     }
     return result;
 }
@@ -135,22 +141,23 @@ void addDrafts(Items& items, AppStore& store, const Workspace& books) {
     for (const JournalEntry& entry : books.entries) {
         if (entry.status != EntryStatus::draft) continue;
         const bool byAgent = entry.source.kind() == EntrySource::Kind::agent;
-        items.push_back({"draft-" + entry.id.toString(),
-                         byAgent ? QStringLiteral("sparkles") : QStringLiteral("doc.badge.clock"), ColorRole::accentText,
-                         byAgent ? tr("%@ drafted %@", entry.source.text(), entry.number)
-                                 : tr("%@ is a draft", entry.number),
-                         QString::fromStdString(entry.memo), "Review", byAgent ? AttentionGroup::ai : AttentionGroup::books,
-                         moneyText(entry.totalDebits(2), books.reporting), false, std::nullopt,
-                         onStore(store, [id = entry.id](AppStore& s) {
-                             s.setSelectedEntryID(id);
-                             s.setScreen(Screen::transactions);
-                         })});
+        items.push_back(
+            {"draft-" + entry.id.toString(), byAgent ? QStringLiteral("sparkles") : QStringLiteral("doc.badge.clock"),
+             ColorRole::accentText,
+             byAgent ? tr("%@ drafted %@", entry.source.text(), entry.number) : tr("%@ is a draft", entry.number),
+             QString::fromStdString(entry.memo), textKey("Review"),
+             byAgent ? AttentionGroup::ai : AttentionGroup::books, moneyText(entry.totalDebits(2), books.reporting),
+             false, std::nullopt, onStore(store, [id = entry.id](AppStore& s) {
+                 s.setSelectedEntryID(id);
+                 s.setScreen(Screen::transactions);
+             })});
     }
 }
 
 // Kinds 7 to 9: budgets over, taxes owed and goals needing action, read from one ledger view.
 void addPlanningAndTax(Items& items, AppStore& store, const Workspace& books, LocalDate today) {
-    const bool hasGoals = std::any_of(books.goals.begin(), books.goals.end(), [](const Goal& g) { return !g.isArchived; });
+    const bool hasGoals =
+        std::any_of(books.goals.begin(), books.goals.end(), [](const Goal& g) { return !g.isArchived; });
     const bool owesTax = std::any_of(books.taxCodes.begin(), books.taxCodes.end(),
                                      [](const TaxCode& code) { return code.payableAccountID.has_value(); });
     // The analytic view, which carries a ledger of its own, only where budgets or goals need it.
@@ -172,9 +179,10 @@ void addPlanningAndTax(Items& items, AppStore& store, const Workspace& books, Lo
                                    moneyText(status.budget.monthly, books.reporting)) +
                                 QStringLiteral(" · ") + QString::fromStdString(localeNumber(percent, 0)) +
                                 QStringLiteral("%");
-            items.push_back({"budget-" + status.budget.id.toString(), QStringLiteral("gauge.with.dots.needle.67percent"),
-                             ColorRole::warning, tr("%@ over budget", status.account.name), sub, "Review",
-                             AttentionGroup::money, std::nullopt, false, std::nullopt, opening(store, Screen::planner)});
+            items.push_back({"budget-" + status.budget.id.toString(),
+                             QStringLiteral("gauge.with.dots.needle.67percent"), ColorRole::warning,
+                             tr("%@ over budget", status.account.name), sub, textKey("Review"), AttentionGroup::money,
+                             std::nullopt, false, std::nullopt, opening(store, Screen::planner)});
         }
     }
 
@@ -186,7 +194,7 @@ void addPlanningAndTax(Items& items, AppStore& store, const Workspace& books, Lo
             const auto found = balances.find(*code.payableAccountID);
             if (found == balances.end() || found->second <= Decimal()) continue;
             items.push_back({"tax-" + code.id.toString(), QStringLiteral("building.columns"), ColorRole::textSecondary,
-                             tr("%@ owed", code.name), tr("Code %@", code.code), "Pay", AttentionGroup::money,
+                             tr("%@ owed", code.name), tr("Code %@", code.code), textKey("Pay"), AttentionGroup::money,
                              moneyText(-found->second, books.reporting), true, std::nullopt,
                              opening(store, Screen::taxes)});
         }
@@ -199,8 +207,8 @@ void addPlanningAndTax(Items& items, AppStore& store, const Workspace& books, Lo
             if (state != GoalStatus::State::behind && state != GoalStatus::State::breached) continue;
             items.push_back({"goal-" + goal.id.toString(), QStringLiteral("target"), ColorRole::warning,
                              state == GoalStatus::State::behind ? tr("Goal behind") : tr("Guardrail breached"),
-                             goalDisplayName(goal, books.reporting), "Open", AttentionGroup::books, std::nullopt, false,
-                             std::nullopt, opening(store, Screen::goals)});
+                             goalDisplayName(goal, books.reporting), textKey("Open"), AttentionGroup::books,
+                             std::nullopt, false, std::nullopt, opening(store, Screen::goals)});
         }
     }
 }

@@ -4,6 +4,7 @@
 #include "app/store/AppStore.h"
 #include "app/views/attention/model/AttentionItems.h"
 #include "app/views/attention/model/AttentionTexts.h"
+#include "core/base/TextKey.h"
 #include "core/investments/HoldingPositions.h"
 #include "core/investments/PaymentSchedule.h"
 #include "core/investments/Revaluation.h"
@@ -26,7 +27,7 @@ std::vector<AttentionItem> investmentAttention(AppStore& store, const Workspace&
                          position.price ? tr("%@ price is %ld days old", name,
                                              static_cast<long>(today.daysSince(position.price->date)))
                                         : tr("%@ has no price yet", name),
-                         tr("Its value on Investments and in your reports is out of date"), "Update",
+                         tr("Its value on Investments and in your reports is out of date"), textKey("Update"),
                          AttentionGroup::books, std::nullopt, false, std::nullopt, [weak] {
                              if (weak) weak->setSheet(EditorSheet{sheets::Prices{}});
                          }});
@@ -48,7 +49,8 @@ std::vector<AttentionItem> investmentAttention(AppStore& store, const Workspace&
                          interest > Decimal()
                              ? tr("%@ + %@ interest back · or renew it", back, moneyText(interest, books.reporting))
                              : tr("%@ back · or renew it", back),
-                         "Open", AttentionGroup::money, std::nullopt, false, std::nullopt, [weak, id = event.holding.id] {
+                         textKey("Open"), AttentionGroup::money, std::nullopt, false, std::nullopt,
+                         [weak, id = event.holding.id] {
                              if (!weak) return;
                              weak->setFocusRecordID(id);
                              weak->setScreen(Screen::investments);
@@ -67,7 +69,7 @@ std::vector<AttentionItem> investmentAttention(AppStore& store, const Workspace&
          tr("Revalue investments for %@", Format::formatted(monthEnd, "LLLL", true, Format::state().language)),
          count == 1 ? tr("1 holding at market hasn’t been revalued for the month end")
                     : tr("%ld holdings at market haven’t been revalued for the month end", count),
-         "Revalue", AttentionGroup::books, std::nullopt, false,
+         textKey("Revalue"), AttentionGroup::books, std::nullopt, false,
          AttentionConfirm{count == 1 ? tr("Revalue 1 holding at %@ market prices?", day)
                                      : tr("Revalue %ld holdings at %@ market prices?", count, day),
                           tr("Revalue")},
