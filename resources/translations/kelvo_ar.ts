@@ -3331,5 +3331,9 @@
         <source>spending</source>
         <translation>الإنفاق</translation>
     </message>
+    <message>
+        <source>Needs you</source>
+        <translation>يحتاج إليك</translation>
+    </message>
 </context>
 </TS>

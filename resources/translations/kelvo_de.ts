@@ -3331,5 +3331,9 @@
         <source>spending</source>
         <translation>Ausgaben</translation>
     </message>
+    <message>
+        <source>Needs you</source>
+        <translation>Braucht Sie</translation>
+    </message>
 </context>
 </TS>

@@ -3331,5 +3331,9 @@
         <source>spending</source>
         <translation>gastos</translation>
     </message>
+    <message>
+        <source>Needs you</source>
+        <translation>Te necesita</translation>
+    </message>
 </context>
 </TS>

@@ -3331,5 +3331,9 @@
         <source>spending</source>
         <translation>les dépenses</translation>
     </message>
+    <message>
+        <source>Needs you</source>
+        <translation>Pour vous</translation>
+    </message>
 </context>
 </TS>

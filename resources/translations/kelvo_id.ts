@@ -3331,5 +3331,9 @@
         <source>spending</source>
         <translation>pengeluaran</translation>
     </message>
+    <message>
+        <source>Needs you</source>
+        <translation>Perlu Anda</translation>
+    </message>
 </context>
 </TS>

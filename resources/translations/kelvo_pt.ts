@@ -3331,5 +3331,9 @@
         <source>spending</source>
         <translation>gastos</translation>
     </message>
+    <message>
+        <source>Needs you</source>
+        <translation>Precisa de você</translation>
+    </message>
 </context>
 </TS>

@@ -3331,5 +3331,9 @@
         <source>spending</source>
         <translation>支出</translation>
     </message>
+    <message>
+        <source>Needs you</source>
+        <translation>待您处理</translation>
+    </message>
 </context>
 </TS>

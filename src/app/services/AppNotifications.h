@@ -35,7 +35,8 @@ public:
     /// program is not the active one.
     void now(const std::string& key, const QString& title, const QString& body);
 
-    [[nodiscard]] const ReminderScheduler& scheduler() const { return scheduler_; }
+    /// The reminders held now, and their check.
+    [[nodiscard]] ReminderScheduler& scheduler() { return scheduler_; }
 
 private:
     Preferences& preferences_;

@@ -18,24 +18,28 @@ std::string deliveredKey(const Notifier::PreparedReminder& reminder) {
 
 ReminderScheduler::ReminderScheduler(std::function<void(const Notifier::PreparedReminder&)> deliver,
                                      std::function<QDateTime()> now, QObject* parent)
-    : QObject(parent), deliver_(std::move(deliver)), now_(std::move(now)), lastCheck_(now_()) {
+    : QObject(parent), deliver_(std::move(deliver)), now_(std::move(now)) {
     timer_.setSingleShot(true);
     connect(&timer_, &QTimer::timeout, this, &ReminderScheduler::check);
 }
 
 void ReminderScheduler::reschedule(std::vector<Notifier::PreparedReminder> reminders, int hour) {
-    // Only the dated reminders are held here; immediate notices never wait.
+    // What fell due of the reminders held goes out before they are replaced.
+    check();
+    const QDateTime now = now_();
     waiting_.clear();
     waiting_.reserve(reminders.size());
     for (Notifier::PreparedReminder& reminder : reminders) {
+        // Only the dated reminders are held here; immediate notices never wait.
         if (!reminder.identifier.starts_with(Notifier::reminderPrefix)) continue;
         const LocalDate day = reminder.day;
-        const QDateTime at(
-            QDate(static_cast<int>(day.year()), static_cast<int>(day.month()), static_cast<int>(day.day())),
-            QTime(std::clamp(hour, 0, 23), 0));
+        const QDateTime at(QDate(static_cast<int>(day.year()), static_cast<int>(day.month()), static_cast<int>(day.day())),
+                           QTime(std::clamp(hour, 0, 23), 0));
+        // Its hour is over: a dated notification would never arrive.
+        if (at <= now) continue;
         waiting_.push_back({std::move(reminder), at});
     }
-    check();
+    arm();
 }
 
 std::vector<Notifier::PreparedReminder> ReminderScheduler::pending() const {
@@ -49,12 +53,9 @@ void ReminderScheduler::check() {
     std::vector<Notifier::PreparedReminder> due;
     std::erase_if(waiting_, [&](const Waiting& waiting) {
         if (waiting.at > now) return false;
-        // Fell due since the last look: delivered once. Due before the reminder came: dropped.
-        if (waiting.at > lastCheck_ && delivered_.insert(deliveredKey(waiting.reminder)).second)
-            due.push_back(waiting.reminder);
+        if (delivered_.insert(deliveredKey(waiting.reminder)).second) due.push_back(waiting.reminder);
         return true;
     });
-    lastCheck_ = now;
     arm();
     for (const Notifier::PreparedReminder& reminder : due) deliver_(reminder);
 }

@@ -19,8 +19,8 @@ namespace kelvo {
 ///
 /// The clock is read again at every check, at the latest once a minute while reminders wait,
 /// so a reminder whose hour passed while the computer slept arrives within a minute of waking,
-/// and a change of the clock or the time zone is followed. A reminder whose hour had passed
-/// before it was handed over is never delivered (as a dated notification would not be).
+/// and a change of the clock or the time zone is followed. A reminder whose hour is over when
+/// it is handed over is not held (as a dated notification would never arrive).
 /// Main thread; owned by its parent.
 class ReminderScheduler : public QObject {
     Q_OBJECT
@@ -29,8 +29,9 @@ public:
     explicit ReminderScheduler(std::function<void(const Notifier::PreparedReminder&)> deliver,
                                std::function<QDateTime()> now = &QDateTime::currentDateTime, QObject* parent = nullptr);
 
-    /// Replaces every reminder held (identifiers beginning "kelvo.date.") by `reminders`, each
-    /// due at `hour` o'clock of its day. A reminder delivered already is not delivered again.
+    /// Delivers what fell due of the reminders held, then replaces them by `reminders` (those
+    /// with identifiers beginning "kelvo.date."), each due at `hour` o'clock of its day. A
+    /// reminder delivered already on its day is not delivered again.
     void reschedule(std::vector<Notifier::PreparedReminder> reminders, int hour);
     /// The reminders still waiting, in their order.
     [[nodiscard]] std::vector<Notifier::PreparedReminder> pending() const;
@@ -49,7 +50,6 @@ private:
     std::vector<Waiting> waiting_;
     // The identifiers and days delivered in this run.
     std::set<std::string> delivered_;
-    QDateTime lastCheck_;
     QTimer timer_;
 };
 

@@ -6,6 +6,7 @@
 
 #include "app/store/AppStore.h"
 #include "app/views/attention/AttentionList.h"
+#include "app/views/attention/AttentionRow.h"
 #include "app/views/attention/model/AttentionItems.h"
 #include "app/views/kit/OverlayLayer.h"
 #include "app/views/kit/Painting.h"
@@ -40,7 +41,7 @@ AttentionBell::AttentionBell(AppStore& store, ViewContext& context, std::functio
 AttentionBell::~AttentionBell() {
     // A bell going with its screen takes its popover along; the store keeps it open, and the
     // next screen's bell opens it again.
-    if (popover_) OverlayLayer::of(this)->closePopover(popover_);
+    closePopoverOf(popover_);
 }
 
 void AttentionBell::requestRefresh() {
@@ -81,8 +82,12 @@ void AttentionBell::paintEvent(QPaintEvent*) {
     feedback_.apply(painter);
     const Qt::LayoutDirection direction = layoutDirection();
     const QRect whole = rect();
-    if (underMouse())
-        Painting::roundedBox(painter, QRectF(0, 0, side, side), 6, Theme::color(ColorRole::bgHover), {}, 0);
+    // Filled while its list is open, lighter while pointed at.
+    const QRectF box = QStyle::visualRect(direction, whole, QRect(0, 0, side, side));
+    if (popover_)
+        Painting::roundedBox(painter, box, 6, Theme::color(ColorRole::bgActive), {}, 0);
+    else if (underMouse())
+        Painting::roundedBox(painter, box, 6, Theme::color(ColorRole::bgHover), {}, 0);
     const int icon = qRound(Icons::pixelsForPoints(13));
     const QRect bell = QStyle::visualRect(direction, whole, QRect((side - icon) / 2, (side - icon) / 2, icon, icon));
     painter.drawPixmap(bell.topLeft(), Icons::pixmap(face_.symbol, icon, Icons::Weight::regular, face_.role, direction,
@@ -128,13 +133,18 @@ void AttentionBell::openPopover() {
             return new AttentionList(store_, context_, items_, close, initialTab(items_.size()));
         },
         // Dismissed by a click outside or Escape.
-        close);
+        [this, close] {
+            update();
+            close();
+        });
+    update();
 }
 
 void AttentionBell::closePopover() {
     PopoverSurface* surface = popover_;
     popover_ = nullptr;
-    if (surface) OverlayLayer::of(this)->closePopover(surface);
+    closePopoverOf(surface);
+    update();
 }
 
 } // namespace kelvo

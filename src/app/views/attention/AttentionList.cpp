@@ -2,7 +2,6 @@
 
 #include <QHBoxLayout>
 #include <QPainter>
-#include <QStackedLayout>
 #include <QVBoxLayout>
 
 #include "app/store/AppStore.h"
@@ -55,9 +54,9 @@ AttentionList::AttentionList(AppStore& store, ViewContext& context, std::vector<
     headerRow->addWidget(gear);
     layout->addWidget(header);
 
-    auto* bodyHolder = new QWidget(this);
-    body_ = new QStackedLayout(bodyHolder);
-    needsYouPage_ = new QWidget(bodyHolder);
+    // Both tabs in the column, the hidden one taking no room, so the popover is as tall as the
+    // tab it shows.
+    needsYouPage_ = new QWidget(this);
     auto* needsYouLayout = new QVBoxLayout(needsYouPage_);
     needsYouLayout->setContentsMargins(0, 0, 0, 0);
     needsYouLayout->setSpacing(0);
@@ -72,10 +71,9 @@ AttentionList::AttentionList(AppStore& store, ViewContext& context, std::vector<
     allClear_->setAlignment(Qt::AlignCenter);
     allClear_->setMinimumHeight(96);
     needsYouLayout->addWidget(allClear_);
-    body_->addWidget(needsYouPage_);
-    activity_ = new RecentActivityList(store, close_, bodyHolder);
-    body_->addWidget(activity_);
-    layout->addWidget(bodyHolder);
+    layout->addWidget(needsYouPage_);
+    activity_ = new RecentActivityList(store, close_, this);
+    layout->addWidget(activity_);
 
     Painting::followTheme(this);
     setItems(std::move(items));
@@ -100,13 +98,9 @@ void AttentionList::showTab(QString tab) {
 void AttentionList::refresh() {
     tabs_->setProps(
         {{QString::fromLatin1(needsYouTab), QString::fromLatin1(activityTab)}, tab_, tabCounts(items_.size()), {}});
-    body_->setCurrentWidget(tab_ == QLatin1String(activityTab) ? static_cast<QWidget*>(activity_) : needsYouPage_);
-    // The stack is as tall as the tab it shows, and the popover follows.
-    needsYouPage_->setSizePolicy(QSizePolicy::Preferred, body_->currentWidget() == needsYouPage_
-                                                             ? QSizePolicy::Preferred
-                                                             : QSizePolicy::Ignored);
-    activity_->setSizePolicy(QSizePolicy::Preferred,
-                             body_->currentWidget() == activity_ ? QSizePolicy::Preferred : QSizePolicy::Ignored);
+    const bool activity = tab_ == QLatin1String(activityTab);
+    needsYouPage_->setVisible(!activity);
+    activity_->setVisible(activity);
     updateGeometry();
     adjustSize();
     // Inside an open popover the layer places it again at its new size.

@@ -7,8 +7,6 @@
 
 #include "app/views/attention/model/AttentionItem.h"
 
-class QStackedLayout;
-
 namespace kelvo {
 
 class AppStore;
@@ -47,7 +45,6 @@ private:
     std::vector<AttentionItem> items_;
     QString tab_;
     Tabs* tabs_;
-    QStackedLayout* body_;
     QWidget* needsYouPage_;
     ScrollArea* scroll_;
     NeedsYouList* needsYou_;

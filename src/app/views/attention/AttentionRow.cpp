@@ -90,14 +90,22 @@ private:
 
 namespace AttentionRowPaint {
 
+int slotWidth(const AttentionItem& item) { return pillWidth(pillText(item)); }
+
+int slotWidth(const std::vector<AttentionItem>& items) {
+    int widest = 0;
+    for (const AttentionItem& item : items) widest = std::max(widest, slotWidth(item));
+    return widest;
+}
+
 QRect trailingSlot(const QRect& rect, const AttentionItem& item, Qt::LayoutDirection direction) {
-    const int width = pillWidth(pillText(item));
+    const int width = slotWidth(item);
     const QRect logical(rect.right() - trailingPadding - width + 1, rect.top() + (rect.height() - pillHeight) / 2,
                         width, pillHeight);
     return QStyle::visualRect(direction, rect, logical);
 }
 
-void paint(QPainter& painter, const QRect& rect, const AttentionItem& item, bool hovering, bool asking,
+void paint(QPainter& painter, const QRect& rect, const AttentionItem& item, int slot, bool hovering, bool asking,
            Qt::LayoutDirection direction, double devicePixelRatio) {
     painter.save();
     painter.setClipRect(rect);
@@ -113,11 +121,12 @@ void paint(QPainter& painter, const QRect& rect, const AttentionItem& item, bool
     left += side + gap + 2;
 
     // The trailing slot: the chevron, or the pill in its place.
+    // The pill sits at the trailing end of the slot, as the chevron does.
     const QString pill = pillText(item);
-    const int slotWidth = pillWidth(pill);
-    const QRect slot(right - slotWidth + 1, rect.top() + (rect.height() - pillHeight) / 2, slotWidth, pillHeight);
     if (showsActionPill(hovering, asking)) {
-        const QRect box = visual(slot);
+        const int width = pillWidth(pill);
+        const QRect box =
+            visual(QRect(right - width + 1, rect.top() + (rect.height() - pillHeight) / 2, width, pillHeight));
         Painting::roundedBox(painter, QRectF(box), pillHeight / 2.0, Theme::color(ColorRole::bgElevated),
                              Theme::color(ColorRole::border), 1);
         painter.setFont(pillFont());
@@ -131,7 +140,7 @@ void paint(QPainter& painter, const QRect& rect, const AttentionItem& item, bool
                            Icons::pixmap(QStringLiteral("chevron.forward"), chevron, Icons::Weight::semibold,
                                          ColorRole::textTertiary, direction, devicePixelRatio));
     }
-    right -= slotWidth + gap;
+    right -= std::max(slot, slotWidth(item)) + gap;
 
     if (item.amount) {
         const QFont font = Theme::amount(12);
@@ -184,6 +193,11 @@ PopoverSurface* openConfirmation(QWidget* anchor, const AttentionItem& item, std
     return surface;
 }
 
+void closePopoverOf(PopoverSurface* popover) {
+    if (!popover) return;
+    if (auto* layer = qobject_cast<OverlayLayer*>(popover->parentWidget())) layer->closePopover(popover);
+}
+
 void runAttentionItem(const AttentionItem& item, const std::function<void()>& close) {
     const std::function<void()> perform = item.perform;
     const std::function<void()> after = close;
@@ -206,7 +220,7 @@ AttentionRow::AttentionRow(AttentionItem item, std::function<void()> close, QWid
 
 AttentionRow::~AttentionRow() {
     // The question goes with the row it belongs to, answering nothing.
-    if (confirmation_) OverlayLayer::of(this)->closePopover(confirmation_);
+    closePopoverOf(confirmation_);
 }
 
 QSize AttentionRow::sizeHint() const { return QSize(attentionListWidth, attentionRowHeight); }
@@ -230,7 +244,8 @@ void AttentionRow::activate() {
 
 void AttentionRow::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    AttentionRowPaint::paint(painter, rect(), item_, hovering_, asking_, layoutDirection(), devicePixelRatioF());
+    AttentionRowPaint::paint(painter, rect(), item_, AttentionRowPaint::slotWidth(item_), hovering_, asking_,
+                             layoutDirection(), devicePixelRatioF());
 }
 
 bool AttentionRow::event(QEvent* event) {

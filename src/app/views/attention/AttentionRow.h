@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "app/views/attention/model/AttentionItem.h"
 #include "app/views/kit/OverlayLayer.h"
@@ -17,14 +18,19 @@ namespace kelvo {
 /// How one attention item is painted, shared by the standalone row and the "Needs you" list.
 namespace AttentionRowPaint {
 
+/// The width of the trailing slot that holds `item`'s action pill.
+[[nodiscard]] int slotWidth(const AttentionItem& item);
+/// The widest slot of `items`, so that the amounts of a list line up.
+[[nodiscard]] int slotWidth(const std::vector<AttentionItem>& items);
+
 /// Paints `item` into `rect` (a row at least 50 high, as wide as the list): symbol, title and
-/// sub, the amount at its full width, then the chevron or, while `hovering` or `asking`, the
-/// action pill; the hover background and the line along the bottom.
-void paint(QPainter& painter, const QRect& rect, const AttentionItem& item, bool hovering, bool asking,
+/// sub, the amount at its full width, then, in a trailing slot `slot` wide, the chevron or,
+/// while `hovering` or `asking`, the action pill; the hover background.
+void paint(QPainter& painter, const QRect& rect, const AttentionItem& item, int slot, bool hovering, bool asking,
            Qt::LayoutDirection direction, double devicePixelRatio);
 
-/// Where the trailing slot (the pill) of a row in `rect` lies, mirrored for right to left: the
-/// inline confirmation points at it.
+/// Where the pill of `item` lies in a row in `rect` (at the trailing end of its slot), mirrored
+/// for right to left: the inline confirmation points at it.
 [[nodiscard]] QRect trailingSlot(const QRect& rect, const AttentionItem& item, Qt::LayoutDirection direction);
 
 } // namespace AttentionRowPaint
@@ -69,6 +75,10 @@ private:
     QWidget* anchor_;
     QPointer<PopoverSurface> confirmation_;
 };
+
+/// Closes `popover` without a dismissal, through the layer that holds it (so a control being
+/// deleted never makes a layer); nothing for none.
+void closePopoverOf(PopoverSurface* popover);
 
 /// Runs `item`'s action and then `close`, both copied first: the action may rebuild the screen
 /// that holds the row (and so delete it and its callbacks).

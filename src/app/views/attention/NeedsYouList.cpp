@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollArea>
 #include <QStyle>
 
 #include <algorithm>
@@ -22,13 +23,12 @@ NeedsYouList::NeedsYouList(std::function<void()> close, QWidget* parent)
     Painting::followTheme(this);
 }
 
-NeedsYouList::~NeedsYouList() {
-    if (confirmation_) OverlayLayer::of(this)->closePopover(confirmation_);
-}
+NeedsYouList::~NeedsYouList() { closePopoverOf(confirmation_); }
 
 void NeedsYouList::setItems(std::vector<AttentionItem> items) {
     items_ = std::move(items);
     lines_ = needsYouLines(items_);
+    slotWidth_ = AttentionRowPaint::slotWidth(items_);
     tops_.clear();
     tops_.reserve(lines_.size() + 1);
     int top = 0;
@@ -42,7 +42,7 @@ void NeedsYouList::setItems(std::vector<AttentionItem> items) {
     if (asking_ && !lineOf(*asking_)) {
         // The item's condition no longer holds: its question goes with it.
         asking_.reset();
-        if (confirmation_) OverlayLayer::of(this)->closePopover(confirmation_);
+        closePopoverOf(confirmation_);
     }
     setFixedHeight(top);
     placeAnchor();
@@ -85,8 +85,8 @@ void NeedsYouList::paintEvent(QPaintEvent* event) {
             Painting::drawText(painter, text, Qt::AlignLeading | Qt::AlignVCenter, groupHeading(line.group));
             continue;
         }
-        AttentionRowPaint::paint(painter, rect, items_[line.item], hovered_ == i, askingLine == i, direction,
-                                 devicePixelRatioF());
+        AttentionRowPaint::paint(painter, rect, items_[line.item], slotWidth_, hovered_ == i, askingLine == i,
+                                 direction, devicePixelRatioF());
         Painting::hairline(painter, QRectF(rect), Painting::LineEdge::bottom, ColorRole::borderSubtle, direction);
     }
 }
@@ -130,6 +130,13 @@ void NeedsYouList::activate(std::size_t index) {
     if (asking_) return;
     asking_ = item.id;
     placeAnchor();
+    // The question points at the row: bring it into view first (a click always sees it).
+    for (QWidget* up = parentWidget(); up; up = up->parentWidget()) {
+        if (auto* scroll = qobject_cast<QScrollArea*>(up)) {
+            scroll->ensureWidgetVisible(anchor_, 0, attentionRowHeight);
+            break;
+        }
+    }
     update(lineRect(index));
     const QPointer<NeedsYouList> self(this);
     confirmation_ = openConfirmation(anchor_, item, [self, id = item.id](bool confirmed) {

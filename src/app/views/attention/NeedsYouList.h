@@ -58,6 +58,8 @@ private:
     std::vector<AttentionItem> items_;
     std::vector<NeedsYouLine> lines_;
     std::vector<int> tops_;
+    // The widest action pill, so the amounts line up.
+    int slotWidth_ = 0;
     std::optional<std::size_t> hovered_;
     std::optional<std::size_t> pressed_;
     std::optional<std::string> asking_;

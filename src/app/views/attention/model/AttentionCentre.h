@@ -9,12 +9,13 @@
 
 #include "app/views/attention/model/AttentionItem.h"
 #include "app/views/kit/model/Colors.h"
+#include "core/base/TextKey.h"
 
 namespace kelvo {
 
 /// The tab keys of the attention list, in order; also their English titles.
-inline constexpr const char* needsYouTab = "Needs you";
-inline constexpr const char* activityTab = "Activity";
+inline constexpr const char* needsYouTab = textKey("Needs you");
+inline constexpr const char* activityTab = textKey("Activity");
 
 /// What the bell shows for `count` items.
 struct BellFace {

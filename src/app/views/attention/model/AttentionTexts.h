@@ -10,7 +10,13 @@ namespace kelvo {
 
 struct BusinessDocument;
 
-/// `amount` written as money in `currency`, unsigned (a negative amount keeps its minus).
+/// `text` kept in its own direction inside a right-to-left sentence (a first-strong isolate in
+/// a right-to-left interface), so an amount or a percentage placed after Arabic words keeps its
+/// sign on its own side; unchanged in a left-to-right interface.
+[[nodiscard]] QString isolated(const QString& text);
+
+/// `amount` written as money in `currency`, unsigned (a negative amount keeps its minus), as
+/// one piece in a right-to-left interface.
 [[nodiscard]] QString moneyText(const Decimal& amount, const CurrencyCode& currency);
 
 /// `date` as month abbreviation and day ("Mar 5") in the interface language.
