@@ -5,9 +5,9 @@
 #include <QTimer>
 
 #include "app/store/AppStore.h"
+#include "app/views/attention/AttentionFeed.h"
 #include "app/views/attention/AttentionList.h"
 #include "app/views/attention/AttentionRow.h"
-#include "app/views/attention/model/AttentionItems.h"
 #include "app/views/kit/OverlayLayer.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/Text.h"
@@ -31,9 +31,7 @@ AttentionBell::AttentionBell(AppStore& store, ViewContext& context, std::functio
     setFixedHeight(side);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     onClick = [this] { store_.setAttentionOpen(!store_.isAttentionOpen()); };
-    for (auto signal : {&AppStore::workspaceChanged, &AppStore::todayChanged, &AppStore::languageChanged,
-                        &AppStore::formatVersionChanged})
-        connect(&store, signal, this, &AttentionBell::requestRefresh);
+    connect(&AttentionFeed::of(store), &AttentionFeed::changed, this, &AttentionBell::refresh);
     connect(&store, &AppStore::isAttentionOpenChanged, this, &AttentionBell::followOpen);
     refresh();
 }
@@ -44,17 +42,8 @@ AttentionBell::~AttentionBell() {
     closePopoverOf(popover_);
 }
 
-void AttentionBell::requestRefresh() {
-    if (refreshQueued_) return;
-    refreshQueued_ = true;
-    QTimer::singleShot(0, this, [this] {
-        refreshQueued_ = false;
-        refresh();
-    });
-}
-
 void AttentionBell::refresh() {
-    items_ = attentionItems(store_);
+    items_ = AttentionFeed::of(store_).items();
     const BellFace face = bellFace(items_.size());
     if (face != face_) {
         face_ = face;

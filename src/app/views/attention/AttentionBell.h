@@ -20,10 +20,10 @@ class ViewContext;
 /// The bell among the window's corner controls: how many things need the user (a filled bell
 /// with a count badge, or an outlined one), and the attention list in a popover below it.
 ///
-/// The list of items is computed once per refresh (after the books or the day changed, at most
-/// once per event-loop turn) and that one list feeds the badge, the help text, the launcher
-/// count and the popover. The popover is open exactly while the store's `isAttentionOpen` is:
-/// a click toggles it, a dismissal clears it. `launcher` (may be empty) receives the launcher
+/// The list of items comes from the store's `AttentionFeed`, made once per change of the books
+/// or the day for every bell of the window (each screen's header has one), and that one list
+/// feeds the badge, the help text, the launcher count and the popover. The popover is open exactly while the store's
+/// `isAttentionOpen` is: a click toggles it, a dismissal clears it. `launcher` (may be empty) receives the launcher
 /// icon's count when the bell is first shown and whenever the number of items changes.
 class AttentionBell : public KitButton {
     Q_OBJECT
@@ -37,7 +37,7 @@ public:
     [[nodiscard]] const BellFace& face() const { return face_; }
     /// The open popover's list; none while it is closed.
     [[nodiscard]] AttentionList* list() const;
-    /// Computes the items afresh now (the store's signals ask for it in the next turn).
+    /// Takes the store's list as it stands now (its feed tells when it changed).
     void refresh();
 
     [[nodiscard]] QSize sizeHint() const override;
@@ -47,7 +47,6 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void requestRefresh();
     void followOpen();
     void openPopover();
     void closePopover();
@@ -59,7 +58,6 @@ private:
     std::vector<AttentionItem> items_;
     BellFace face_;
     std::optional<std::size_t> toldCount_;
-    bool refreshQueued_ = false;
     QPointer<PopoverSurface> popover_;
 };
 

@@ -18,6 +18,7 @@
 #include "app/store/state/ActivityState.h"
 #include "app/store/state/SettingsState.h"
 #include "app/views/attention/AttentionBell.h"
+#include "app/views/attention/AttentionFeed.h"
 #include "app/views/attention/AttentionList.h"
 #include "app/views/attention/AttentionRow.h"
 #include "app/views/attention/NeedsYouList.h"
@@ -288,6 +289,27 @@ TEST(AttentionViewsTest, AnOpenListFollowsTheBooks) {
     settle();
     EXPECT_EQ(f.list()->needsYou()->items().size(), before + 1);
     EXPECT_EQ(f.bell->toolTip(), QStringLiteral("Needs you: %1").arg(before + 1));
+}
+
+// Every screen has a bell: a page built anew takes the store's list as it stands, and a change
+// of the books reaches every bell from one new list.
+TEST(AttentionViewsTest, EveryBellOfAStoreSharesOneList) {
+    BellWindow f(smallBooks());
+    AttentionFeed& feed = AttentionFeed::of(*f.store);
+    EXPECT_EQ(&AttentionFeed::of(*f.store), &feed);
+    auto* second = new AttentionBell(*f.store, f.context, {}, &f.window);
+    EXPECT_EQ(second->items().size(), f.bell->items().size());
+    const std::size_t before = feed.items().size();
+    f.store->update([](Workspace& books) {
+        PendingChange change;
+        change.id = Uuid::random();
+        change.agent = "Zed";
+        books.pending.append(change);
+    });
+    EXPECT_EQ(feed.items().size(), before + 1); // made afresh on the first ask after the change
+    settle();
+    EXPECT_EQ(f.bell->items().size(), before + 1);
+    EXPECT_EQ(second->items().size(), before + 1);
 }
 
 // The grabs: not blank, the list's width, and the files for review when asked for.

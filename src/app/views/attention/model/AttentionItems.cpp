@@ -17,7 +17,11 @@
 #include "core/base/TextKey.h"
 #include "core/documents/DocumentFigures.h"
 #include "core/history/AgentReview.h"
+#include "core/investments/HoldingPositions.h"
+#include "core/investments/PaymentSchedule.h"
+#include "core/investments/Revaluation.h"
 #include "core/ledger/Ledger.h"
+#include "core/money/Format.h"
 #include "core/planning/Budgets.h"
 #include "core/planning/GoalStatus.h"
 
@@ -154,6 +158,30 @@ void addDrafts(Items& items, AppStore& store, const Workspace& books) {
     }
 }
 
+// The balance of each tax code's payable account on `asOf`, in the account's natural sign, as
+// `Ledger::owed` gives it, for all codes in one walk of the entries that values only the lines
+// on those accounts (a few among every posted line). Accounts the chart lacks are left out.
+std::unordered_map<Uuid, Decimal> payableBalances(const Workspace& books, const Ledger& ledger, LocalDate asOf) {
+    std::vector<Uuid> payables; // few: one per tax code at most
+    for (const TaxCode& code : books.taxCodes) {
+        if (code.payableAccountID && ledger.account(*code.payableAccountID) &&
+            std::find(payables.begin(), payables.end(), *code.payableAccountID) == payables.end())
+            payables.push_back(*code.payableAccountID);
+    }
+    std::unordered_map<Uuid, Decimal> balances;
+    if (payables.empty()) return balances;
+    for (const Uuid& id : payables) balances.emplace(id, Decimal());
+    for (const JournalEntry& entry : books.entries) {
+        if (entry.status != EntryStatus::posted || entry.date > asOf) continue;
+        for (const JournalLine& line : entry.lines) {
+            if (std::find(payables.begin(), payables.end(), line.accountID) != payables.end())
+                balances[line.accountID] += line.reportingAmount(ledger.scale());
+        }
+    }
+    for (auto& [id, balance] : balances) balance = Ledger::naturalSign(ledger.account(id)->type, balance);
+    return balances;
+}
+
 // Kinds 7 to 9: budgets over, taxes owed and goals needing action, read from one ledger view.
 void addPlanningAndTax(Items& items, AppStore& store, const Workspace& books, LocalDate today) {
     const bool hasGoals =
@@ -187,8 +215,7 @@ void addPlanningAndTax(Items& items, AppStore& store, const Workspace& books, Lo
     }
 
     if (owesTax) {
-        // Every payable account's balance in one walk of the posted lines.
-        const std::unordered_map<Uuid, Decimal> balances = ledger->balances(today);
+        const std::unordered_map<Uuid, Decimal> balances = payableBalances(books, *ledger, today);
         for (const TaxCode& code : books.taxCodes) {
             if (!code.payableAccountID) continue;
             const auto found = balances.find(*code.payableAccountID);
@@ -214,6 +241,71 @@ void addPlanningAndTax(Items& items, AppStore& store, const Workspace& books, Lo
 }
 
 } // namespace
+
+LocalDate revaluationMonthEnd(LocalDate today) { return today.startOfMonth().addingDays(-1); }
+
+std::vector<AttentionItem> investmentAttention(AppStore& store, const Workspace& books, LocalDate today) {
+    std::vector<AttentionItem> items;
+    if (books.holdings.empty()) return items;
+
+    // Kind 10: market-valued positions whose price is missing or over a month old.
+    for (const HoldingPosition& position : positions(books, today, std::nullopt, false)) {
+        if (!position.isStale || position.valuation != InvestmentValuation::market) continue;
+        const std::string& name = position.holding.name;
+        items.push_back(
+            {"price-" + position.holding.id.toString(), QStringLiteral("tag"), ColorRole::warning,
+             position.price
+                 ? tr("%@ price is %ld days old", name, static_cast<long>(today.daysSince(position.price->date)))
+                 : tr("%@ has no price yet", name),
+             tr("Its value on Investments and in your reports is out of date"), textKey("Update"),
+             AttentionGroup::books, std::nullopt, false, std::nullopt, showing(store, EditorSheet{sheets::Prices{}})});
+    }
+
+    // Kind 11: repayments within 30 days, with the interest paid on the same day.
+    const std::vector<InvestmentCashEvent> events = investmentCashEvents(books, today, today.addingDays(30));
+    for (const InvestmentCashEvent& event : events) {
+        if (event.kind != InvestmentCashEvent::Kind::maturity) continue;
+        Decimal interest;
+        for (const InvestmentCashEvent& other : events) {
+            if (other.kind == InvestmentCashEvent::Kind::income && other.holding.id == event.holding.id &&
+                other.date == event.date)
+                interest += other.amount;
+        }
+        const QString back = moneyText(event.amount, books.reporting);
+        items.push_back({"maturity-" + event.holding.id.toString(), QStringLiteral("calendar.badge.clock"),
+                         ColorRole::info, tr("%@ matures %@", event.holding.name, shortDate(event.date)),
+                         interest > Decimal()
+                             ? tr("%@ + %@ interest back · or renew it", back, moneyText(interest, books.reporting))
+                             : tr("%@ back · or renew it", back),
+                         textKey("Open"), AttentionGroup::money, std::nullopt, false, std::nullopt,
+                         onStore(store, [id = event.holding.id](AppStore& s) {
+                             s.setFocusRecordID(id);
+                             s.setScreen(Screen::investments);
+                         })});
+    }
+
+    // Kind 12: the last month end, unless closed or before the books open, when prices moved.
+    const LocalDate monthEnd = revaluationMonthEnd(today);
+    if (books.closedThrough && *books.closedThrough >= monthEnd) return items;
+    if (books.profile.openingDate && monthEnd <= *books.profile.openingDate) return items;
+    const long count = static_cast<long>(revaluationChanges(books, monthEnd).size());
+    if (count == 0) return items;
+    const QString day = shortDate(monthEnd);
+    items.push_back(
+        {"revalue-" + monthEnd.toString(), QStringLiteral("arrow.triangle.2.circlepath"), ColorRole::textSecondary,
+         tr("Revalue investments for %@", Format::formatted(monthEnd, "LLLL", true, Format::state().language)),
+         count == 1 ? tr("1 holding at market hasn’t been revalued for the month end")
+                    : tr("%ld holdings at market haven’t been revalued for the month end", count),
+         textKey("Revalue"), AttentionGroup::books, std::nullopt, false,
+         AttentionConfirm{count == 1 ? tr("Revalue 1 holding at %@ market prices?", day)
+                                     : tr("Revalue %ld holdings at %@ market prices?", count, day),
+                          tr("Revalue")},
+         onStore(store, [monthEnd](AppStore& s) {
+             s.perform(QStringLiteral("Couldn’t revalue the investments"),
+                       [monthEnd](Workspace& books) { (void)revalueHoldings(books, monthEnd, EntrySource::manual()); });
+         })});
+    return items;
+}
 
 std::vector<AttentionItem> attentionItems(AppStore& store) {
     // One copy of the books for the whole build: it shares every list with the store's.
