@@ -6,6 +6,7 @@
 
 #include "app/store/AppStore.h"
 #include "app/store/state/SettingsSection.h"
+#include "app/views/attention/AttentionRow.h"
 #include "app/views/attention/NeedsYouList.h"
 #include "app/views/attention/RecentActivityList.h"
 #include "app/views/attention/model/AttentionCentre.h"
@@ -65,11 +66,7 @@ AttentionList::AttentionList(AppStore& store, ViewContext& context, std::vector<
     needsYou_ = new NeedsYouList(close_);
     scroll_->setWidget(needsYou_);
     needsYouLayout->addWidget(scroll_);
-    allClear_ = new TextLabel(Theme::ui(), ColorRole::textTertiary, needsYouPage_);
-    allClear_->setObjectName(QStringLiteral("allClear"));
-    allClear_->setText(trKit("All clear. Nothing needs you right now."));
-    allClear_->setAlignment(Qt::AlignCenter);
-    allClear_->setMinimumHeight(96);
+    allClear_ = emptyTabNote(trKit("All clear. Nothing needs you right now."), "allClear", 96, needsYouPage_);
     needsYouLayout->addWidget(allClear_);
     layout->addWidget(needsYouPage_);
     activity_ = new RecentActivityList(store, close_, this);

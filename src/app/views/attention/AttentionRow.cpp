@@ -193,6 +193,15 @@ PopoverSurface* openConfirmation(QWidget* anchor, const AttentionItem& item, std
     return surface;
 }
 
+TextLabel* emptyTabNote(const QString& text, const char* name, int height, QWidget* parent) {
+    auto* note = new TextLabel(Theme::ui(), ColorRole::textTertiary, parent);
+    note->setObjectName(QString::fromLatin1(name));
+    note->setText(text);
+    note->setAlignment(Qt::AlignCenter);
+    note->setMinimumHeight(height);
+    return note;
+}
+
 void closePopoverOf(PopoverSurface* popover) {
     if (!popover) return;
     if (auto* layer = qobject_cast<OverlayLayer*>(popover->parentWidget())) layer->closePopover(popover);

@@ -15,6 +15,8 @@ class QPainter;
 
 namespace kelvo {
 
+class TextLabel;
+
 /// How one attention item is painted, shared by the standalone row and the "Needs you" list.
 namespace AttentionRowPaint {
 
@@ -75,6 +77,10 @@ private:
     QWidget* anchor_;
     QPointer<PopoverSurface> confirmation_;
 };
+
+/// The quiet sentence of an empty tab ("No changes yet"), centred in the tertiary colour, at
+/// least `height` high; `name` is its object name. Owned by `parent`.
+[[nodiscard]] TextLabel* emptyTabNote(const QString& text, const char* name, int height, QWidget* parent);
 
 /// Closes `popover` without a dismissal, through the layer that holds it (so a control being
 /// deleted never makes a layer); nothing for none.

@@ -6,6 +6,7 @@
 
 #include "app/store/AppStore.h"
 #include "app/store/state/ActivityState.h"
+#include "app/views/attention/AttentionRow.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/Text.h"
 #include "app/views/kit/controls/Buttons.h"
@@ -103,11 +104,7 @@ RecentActivityList::RecentActivityList(AppStore& store, std::function<void()> cl
     rowsLayout_ = new QVBoxLayout;
     rowsLayout_->setSpacing(0);
     layout->addLayout(rowsLayout_);
-    empty_ = new TextLabel(Theme::ui(), ColorRole::textTertiary, this);
-    empty_->setObjectName(QStringLiteral("noChanges"));
-    empty_->setText(trKit("No changes yet"));
-    empty_->setAlignment(Qt::AlignCenter);
-    empty_->setMinimumHeight(72);
+    empty_ = emptyTabNote(trKit("No changes yet"), "noChanges", 72, this);
     layout->addWidget(empty_);
     auto* footer = new QHBoxLayout;
     footer->setContentsMargins(12, 6, 12, 0);
