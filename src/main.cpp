@@ -23,6 +23,7 @@
 #include "app/views/shell/MainWindow.h"
 #include "app/views/shell/ShellServices.h"
 #include "app/views/chart/ChartScreens.h"
+#include "app/views/ledger/LedgerScreens.h"
 #include "core/mcp/MCPMode.h"
 #include "core/platform/AppFolders.h"
 #include "core/platform/FileIO.h"
@@ -89,6 +90,11 @@ int main(int argc, char* argv[]) {
     ShellServices services;
     registerChartScreens(services.pages[Screen::chartOfAccounts], services.editors[EditorKind::account],
                          services.editors[EditorKind::renameGroup]);
+    // The parts of an entry's detail panel that the entry editor's area builds; kept for the
+    // whole run, as the pages that show entries read them.
+    EntryPanelParts entryParts;
+    registerLedgerScreens(services.pages[Screen::generalLedger], services.pages[Screen::transactions],
+                          services.pages[Screen::journal], entryParts);
     MainWindow window(*store, services);
     saveOnQuit.watchWindow(&window);
     window.show();

@@ -6,6 +6,7 @@
 #include "app/snapshot/SnapshotArea.h"
 #include "app/snapshot/SnapshotOptions.h"
 #include "app/snapshot/chart/ChartStates.h"
+#include "app/snapshot/ledger/LedgerStates.h"
 #include "app/snapshot/paper/PaperStates.h"
 #include "app/snapshot/workspaces/WorkspacesStates.h"
 
@@ -20,14 +21,14 @@ constexpr std::array<SnapshotArea, 37> table{{
     {"analytics"},
     {"planner"},
     {"goals"},
-    {"transactions"},
+    {"transactions", &renderTransactionsStates, &renderTransactionsStress},
     {"invoices"},
     {"bills"},
     {"recurring"},
     {"banking"},
     {"investments"},
     {"contacts"},
-    {"general-ledger"},
+    {"general-ledger", &renderGeneralLedgerStates, &renderGeneralLedgerStress},
     {"chart-of-accounts", &renderChartStates},
     {"reconciliation"},
     {"reports"},
@@ -39,7 +40,7 @@ constexpr std::array<SnapshotArea, 37> table{{
     {"activity"},
     {"onboarding"},
     {"ai-chat"},
-    {"transactions-live"},
+    {"transactions-live", &renderTransactionsLive, &renderTransactionsLive},
     {"document-editor"},
     {"overview-chart"},
     {"recurring-live"},
@@ -47,7 +48,7 @@ constexpr std::array<SnapshotArea, 37> table{{
     {"investments-live"},
     {"forms-fit"},
     {"chart-of-accounts-live"},
-    {"general-ledger-live"},
+    {"general-ledger-live", &renderGeneralLedgerLive, &renderGeneralLedgerLive},
     {"reconciliation-live"},
     {"taxes-live"},
     {"reports-live"},
