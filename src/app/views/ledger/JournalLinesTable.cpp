@@ -19,8 +19,8 @@ namespace kelvo {
 
 namespace {
 
-constexpr int padding = 12;
-constexpr int spacing = 8;
+constexpr int cellPadding = 12;
+constexpr int cellSpacing = 8;
 constexpr int foldHeight = 32;
 
 QFont foldFont() {
@@ -67,7 +67,7 @@ bool JournalLinesTable::isLineRow(int row) const {
 }
 
 int JournalLinesTable::firstColumnWidth(int width) const {
-    return std::max(40, width - 2 * padding - 2 * static_cast<int>(std::ceil(columnWidth_)) - 2 * spacing);
+    return std::max(40, width - 2 * cellPadding - 2 * static_cast<int>(std::ceil(columnWidth_)) - 2 * cellSpacing);
 }
 
 std::vector<JournalLinesTable::Placed> JournalLinesTable::place(int width) const {
@@ -149,7 +149,7 @@ void JournalLinesTable::paintEvent(QPaintEvent*) {
                                (row.sub.isEmpty() ? 0 : 1 + TextBlock::height(Theme::amount(10), row.sub.size()));
         const int top = row.top + (row.height - textHeight) / 2;
         const int accountHeight = TextBlock::height(font, row.account.size());
-        TextBlock::draw(painter, QRect(padding, top, column, accountHeight), whole, direction, row.account, font,
+        TextBlock::draw(painter, QRect(cellPadding, top, column, accountHeight), whole, direction, row.account, font,
                         accountRole, Qt::AlignLeading);
         if (hovered) {
             const int textWidth = Painting::textWidth(font, row.account.front());
@@ -157,18 +157,18 @@ void JournalLinesTable::paintEvent(QPaintEvent*) {
                                                 Icons::Weight::semibold, ColorRole::accentText, direction,
                                                 devicePixelRatioF());
             const QSizeF size = QSizeF(arrow.size()) / arrow.devicePixelRatio();
-            const QRect logical(padding + std::min(textWidth, column) + 4, top + 2, qRound(size.width()), qRound(size.height()));
+            const QRect logical(cellPadding + std::min(textWidth, column) + 4, top + 2, qRound(size.width()), qRound(size.height()));
             painter.drawPixmap(QStyle::visualRect(direction, whole, logical).topLeft(), arrow);
         }
         if (!row.sub.isEmpty())
-            TextBlock::draw(painter, QRect(padding, top + accountHeight + 1, column, textHeight - accountHeight - 1), whole,
+            TextBlock::draw(painter, QRect(cellPadding, top + accountHeight + 1, column, textHeight - accountHeight - 1), whole,
                             direction, row.sub, Theme::amount(10), ColorRole::textTertiary, Qt::AlignLeading);
         const QFont figures = header ? Theme::caption() : Theme::amount(12, total ? QFont::DemiBold : QFont::Normal);
         const ColorRole figureRole = header ? ColorRole::textTertiary : ColorRole::textPrimary;
         painter.setFont(figures);
         painter.setPen(Theme::color(figureRole));
-        const int right = width() - padding;
-        const QRect debit(right - 2 * amount - spacing, row.top, amount, row.height);
+        const int right = width() - cellPadding;
+        const QRect debit(right - 2 * amount - cellSpacing, row.top, amount, row.height);
         const QRect credit(right - amount, row.top, amount, row.height);
         Painting::drawText(painter, QStyle::visualRect(direction, whole, debit), Qt::AlignTrailing | Qt::AlignVCenter,
                            rows_[i].debit);
@@ -184,12 +184,12 @@ void JournalLinesTable::paintEvent(QPaintEvent*) {
                                               qRound(Icons::pixelsForPoints(10)), Icons::Weight::semibold,
                                               ColorRole::accentText, direction, devicePixelRatioF());
         const QSizeF size = QSizeF(chevron.size()) / chevron.devicePixelRatio();
-        const QRect icon(padding, fold.top() + (fold.height() - qRound(size.height())) / 2, qRound(size.width()),
+        const QRect icon(cellPadding, fold.top() + (fold.height() - qRound(size.height())) / 2, qRound(size.width()),
                          qRound(size.height()));
         painter.drawPixmap(QStyle::visualRect(direction, whole, icon).topLeft(), chevron);
         painter.setFont(foldFont());
         painter.setPen(Theme::color(ColorRole::accentText));
-        const QRect text(padding + icon.width() + 6, fold.top(), width() - 2 * padding - icon.width() - 6, fold.height());
+        const QRect text(cellPadding + icon.width() + 6, fold.top(), width() - 2 * cellPadding - icon.width() - 6, fold.height());
         Painting::drawText(painter, QStyle::visualRect(direction, whole, text), Qt::AlignLeading | Qt::AlignVCenter, label);
         Painting::hairline(painter, QRectF(fold), Painting::LineEdge::bottom, ColorRole::borderSubtle, direction);
     }

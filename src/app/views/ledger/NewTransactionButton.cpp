@@ -10,9 +10,6 @@
 #include <memory>
 
 #include "app/l10n/Tr.h"
-#include "app/store/AppStore.h"
-#include "app/store/EditorSheet.h"
-#include "app/store/state/EntryState.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/Text.h"
 #include "app/views/kit/TextBlock.h"
@@ -100,7 +97,7 @@ int plusWidth() { return qRound(Icons::pixelsForPoints(11)); }
 
 } // namespace
 
-NewTransactionButton::NewTransactionButton(AppStore& store, QWidget* parent) : KitButton(parent), store_(store) {
+NewTransactionButton::NewTransactionButton(QWidget* parent) : KitButton(parent) {
     setObjectName(QStringLiteral("newTransaction"));
     setCursor(Qt::PointingHandCursor);
     onClick = [this] { popover_.toggle(this, Edge::bottom, [this] { return menu(); }); };
@@ -134,8 +131,8 @@ QString NewTransactionButton::hint(TransactionKind kind) {
 
 void NewTransactionButton::choose(TransactionKind kind) {
     popover_.close();
-    store_.editState<EntryState>([kind](EntryState& state) { state.lastTransactionKind = kind; });
-    store_.setSheet(EditorSheet{sheets::NewEntry{kind, std::nullopt}});
+    update();
+    if (onChoose) onChoose(kind); // may delete the button
 }
 
 QWidget* NewTransactionButton::menu() {

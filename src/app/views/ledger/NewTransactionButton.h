@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "app/views/kit/PopoverHandle.h"
@@ -8,11 +9,9 @@
 
 namespace kelvo {
 
-class AppStore;
-
 /// The primary button at the end of the transactions page's header: a click opens a menu of
-/// the four kinds of new entry, and choosing one remembers the kind and opens the entry editor
-/// for a new entry of it through the store's sheet. Narrow, it shows the plus alone.
+/// the four kinds of new entry; choosing one closes the menu and hands the kind to `onChoose`
+/// (the page remembers it and opens the entry editor). Narrow, it shows the plus alone.
 class NewTransactionButton : public KitButton {
     Q_OBJECT
 public:
@@ -22,21 +21,22 @@ public:
         std::optional<TransactionKind> highlighted;
         friend bool operator==(const Props&, const Props&) = default;
     };
-    NewTransactionButton(AppStore& store, QWidget* parent = nullptr);
+    explicit NewTransactionButton(QWidget* parent = nullptr);
     void setProps(const Props& props);
     [[nodiscard]] bool isOpen() const { return popover_.isOpen(); }
     [[nodiscard]] QSize sizeHint() const override;
     /// The hint under a kind's title in the menu.
     [[nodiscard]] static QString hint(TransactionKind kind);
-    /// Starts a new entry of `kind`, as the menu does.
+    /// Closes the menu and hands on `kind`, as a click on its row does.
     void choose(TransactionKind kind);
+    /// Runs with the kind chosen; may rebuild the page.
+    std::function<void(TransactionKind)> onChoose;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     [[nodiscard]] QWidget* menu();
-    AppStore& store_;
     Props props_;
     PopoverHandle popover_{this};
 };

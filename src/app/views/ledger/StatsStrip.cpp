@@ -11,8 +11,8 @@ namespace kelvo {
 
 namespace {
 
-constexpr int inset = 24;
-constexpr int padding = 12;
+constexpr int stripInset = 24;
+constexpr int stripPadding = 12;
 
 QFont nameFont() { return Theme::system(15, QFont::DemiBold); }
 QFont labelFont() { return Theme::uiSmall(); }
@@ -40,7 +40,7 @@ void StatsStrip::setProps(const Props& props) {
 
 StatsStrip::Head StatsStrip::head(int width) const {
     Head result;
-    const int available = width - 2 * inset;
+    const int available = width - 2 * stripInset;
     const int nameWidth = Painting::textWidth(nameFont(), props_.name);
     const int noteWidth = Painting::textWidth(labelFont(), props_.kindNote);
     result.sideBySide = nameWidth + 10 + noteWidth <= available;
@@ -67,7 +67,7 @@ int StatsStrip::figureWidth(const LedgerFigures::StatFigure& figure) const {
 bool StatsStrip::fitsOneRow(int width) const {
     int total = 0;
     for (std::size_t i = 0; i < props_.figures.size(); ++i) total += figureWidth(props_.figures[i]) + (i ? 32 : 0);
-    return total <= width - 2 * inset;
+    return total <= width - 2 * stripInset;
 }
 
 bool StatsStrip::twoRows() const { return !fitsOneRow(width()); }
@@ -81,7 +81,7 @@ int StatsStrip::figuresHeight(std::size_t from, std::size_t to) const {
 int StatsStrip::heightForWidth(int width) const {
     const int figures = fitsOneRow(width) ? figuresHeight(0, props_.figures.size())
                                           : figuresHeight(0, 3) + 10 + figuresHeight(3, props_.figures.size());
-    return padding + head(width).height + 10 + figures + padding;
+    return stripPadding + head(width).height + 10 + figures + stripPadding;
 }
 
 QSize StatsStrip::sizeHint() const { return {800, heightForWidth(width() > 0 ? width() : 800)}; }
@@ -91,27 +91,27 @@ void StatsStrip::paintEvent(QPaintEvent*) {
     const Qt::LayoutDirection direction = layoutDirection();
     painter.setLayoutDirection(direction);
     const QRect whole = rect();
-    const int available = width() - 2 * inset;
+    const int available = width() - 2 * stripInset;
     const Head top = head(width());
     if (top.sideBySide) {
         const int nameWidth = Painting::textWidth(nameFont(), props_.name);
-        TextBlock::draw(painter, QRect(inset, padding, nameWidth, top.height), whole, direction, top.name, nameFont(),
+        TextBlock::draw(painter, QRect(stripInset, stripPadding, nameWidth, top.height), whole, direction, top.name, nameFont(),
                         ColorRole::textPrimary, Qt::AlignLeading);
         // The note on the name's baseline.
-        const int baseline = padding + qRound(QFontMetricsF(nameFont()).ascent());
+        const int baseline = stripPadding + qRound(QFontMetricsF(nameFont()).ascent());
         const int noteTop = baseline - qRound(QFontMetricsF(labelFont()).ascent());
-        TextBlock::draw(painter, QRect(inset + nameWidth + 10, noteTop, available - nameWidth - 10, lineHeight(labelFont())),
+        TextBlock::draw(painter, QRect(stripInset + nameWidth + 10, noteTop, available - nameWidth - 10, lineHeight(labelFont())),
                         whole, direction, top.note, labelFont(), ColorRole::textTertiary, Qt::AlignLeading);
     } else {
         const int nameHeight = TextBlock::height(nameFont(), top.name.size());
-        TextBlock::draw(painter, QRect(inset, padding, available, nameHeight), whole, direction, top.name, nameFont(),
+        TextBlock::draw(painter, QRect(stripInset, stripPadding, available, nameHeight), whole, direction, top.name, nameFont(),
                         ColorRole::textPrimary, Qt::AlignLeading);
-        TextBlock::draw(painter, QRect(inset, padding + nameHeight + 2, available, top.height - nameHeight - 2), whole,
+        TextBlock::draw(painter, QRect(stripInset, stripPadding + nameHeight + 2, available, top.height - nameHeight - 2), whole,
                         direction, top.note, labelFont(), ColorRole::textTertiary, Qt::AlignLeading);
     }
 
     const auto drawRow = [&](std::size_t from, std::size_t to, int y, int spacing) {
-        int x = inset;
+        int x = stripInset;
         for (std::size_t i = from; i < to && i < props_.figures.size(); ++i) {
             const LedgerFigures::StatFigure& figure = props_.figures[i];
             const int w = figureWidth(figure);
@@ -128,7 +128,7 @@ void StatsStrip::paintEvent(QPaintEvent*) {
             x += w + spacing;
         }
     };
-    const int figuresTop = padding + top.height + 10;
+    const int figuresTop = stripPadding + top.height + 10;
     if (fitsOneRow(width())) {
         drawRow(0, props_.figures.size(), figuresTop, 32);
     } else {

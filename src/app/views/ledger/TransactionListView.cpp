@@ -90,8 +90,8 @@ private:
 
 namespace {
 
-constexpr int padding = 24;
-constexpr int gap = 12;
+constexpr int rowPadding = 24;
+constexpr int rowGap = 12;
 constexpr int rowHeight = 48;
 
 // Where the badges of a row go, left to right from `x` on the line at `y`.
@@ -139,20 +139,20 @@ struct RowPlace {
 RowPlace placeRow(const QRect& rect, const TransactionRows::RowView& row) {
     RowPlace place;
     const int top = rect.top() + (rect.height() - 34) / 2;
-    int x = rect.left() + padding;
+    int x = rect.left() + rowPadding;
     place.date = QRect(x, top, 64, 16);
     place.number = QRect(x, top + 18, 64, 14);
-    x += 64 + gap;
+    x += 64 + rowGap;
     place.symbol = QRect(x, rect.top(), 14, rect.height());
-    x += 14 + gap;
+    x += 14 + rowGap;
     const QFont amountFont = Theme::amount(12, QFont::Medium);
     int amountWidth = Painting::textWidth(amountFont, row.amount);
     if (row.foreign) amountWidth = std::max(amountWidth, Painting::textWidth(Theme::amount(10), *row.foreign));
-    const int right = rect.right() + 1 - padding;
+    const int right = rect.right() + 1 - rowPadding;
     const int amountTop = rect.top() + (rect.height() - (row.foreign ? 16 + 1 + 13 : 16)) / 2;
     place.amount = QRect(right - amountWidth, amountTop, amountWidth, 16);
     if (row.foreign) place.foreign = QRect(right - amountWidth, amountTop + 17, amountWidth, 13);
-    const int textRight = right - amountWidth - gap;
+    const int textRight = right - amountWidth - rowGap;
     const int width = textRight - x;
     place.title = QRect(x, top - 1, width, 18);
     place.detail = QRect(x, top + 18, width, 16);

@@ -9,7 +9,9 @@
 #include "app/l10n/Tr.h"
 #include "app/store/AccountIndex.h"
 #include "app/store/AppStore.h"
+#include "app/store/EditorSheet.h"
 #include "app/store/StoreBooksDates.h"
+#include "app/store/state/EntryState.h"
 #include "app/store/state/LedgerState.h"
 #include "app/views/kit/ScreenHeader.h"
 #include "app/views/kit/Theme.h"
@@ -202,6 +204,11 @@ void TransactionsView::setFilters(TransactionsList::Filters filters) {
     requestRefresh();
 }
 
+void TransactionsView::startNewEntry(TransactionKind kind) {
+    store_.editState<EntryState>([kind](EntryState& state) { state.lastTransactionKind = kind; });
+    store_.setSheet(EditorSheet{sheets::NewEntry{kind, std::nullopt}});
+}
+
 void TransactionsView::setShowVoided(bool on) {
     try {
         store_.preferences().set(TransactionsList::showVoidedKey, JSONValue(on));
@@ -232,7 +239,8 @@ void TransactionsView::buildHeader() {
     };
     row->addWidget(tabs_);
     row->addStretch(1);
-    newTransaction_ = new NewTransactionButton(store_, trailing);
+    newTransaction_ = new NewTransactionButton(trailing);
+    newTransaction_->onChoose = [this](TransactionKind kind) { startNewEntry(kind); };
     row->addWidget(newTransaction_);
     bar->setTrailing(trailing);
 }

@@ -11,6 +11,7 @@
 #include "app/views/kit/ScreenBase.h"
 #include "app/views/ledger/model/TransactionsList.h"
 #include "core/base/RecordList.h"
+#include "core/books/SimpleTransaction.h"
 
 namespace kelvo {
 
@@ -55,6 +56,8 @@ public:
     [[nodiscard]] SearchField* searchField() const { return search_; }
     /// Changes the page's filters as the filter bar and the tabs do.
     void setFilters(TransactionsList::Filters filters);
+    /// Starts a new entry of `kind`: remembers the kind and opens the entry editor for it.
+    void startNewEntry(TransactionKind kind);
 
 protected:
     void refresh() override;

@@ -219,12 +219,16 @@ TEST(TransactionsViewTest, TheListScrollsToASelectedEntryAmongAHundredThousand) 
 TEST(NewTransactionButtonTest, ChoosingAKindRemembersItAndOpensTheEditor) {
     Screens s;
     s.open();
-    NewTransactionButton button(*s.store);
-    button.setProps({true, TransactionKind::journal});
-    EXPECT_EQ(button.toolTip(), "New transaction");
-    button.setProps({false, std::nullopt});
-    EXPECT_TRUE(button.toolTip().isEmpty());
-    button.choose(TransactionKind::transfer);
+    s.store->setScreen(Screen::transactions);
+    TransactionsView page(*s.store, s.context, s.parts, "All", "");
+    auto* button = page.findChild<NewTransactionButton*>(QStringLiteral("newTransaction"));
+    ASSERT_NE(button, nullptr);
+    button->setProps({true, TransactionKind::journal});
+    EXPECT_EQ(button->toolTip(), "New transaction");
+    button->setProps({false, std::nullopt});
+    EXPECT_TRUE(button->toolTip().isEmpty());
+    button->choose(TransactionKind::transfer);
+    EXPECT_FALSE(button->isOpen());
     EXPECT_EQ(s.store->state<EntryState>().lastTransactionKind, TransactionKind::transfer);
     ASSERT_TRUE(s.store->sheet());
     const auto* sheet = std::get_if<sheets::NewEntry>(&*s.store->sheet());
