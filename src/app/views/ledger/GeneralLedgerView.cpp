@@ -310,7 +310,11 @@ void GeneralLedgerView::refresh() {
     const bool inputsChanged = !modelInputs_ || modelInputs_->account != shown.account ||
                                modelInputs_->query != shown.query || modelInputs_->start != shown.start ||
                                modelInputs_->end != shown.end;
+    // The table shows the model it was given until it takes the new one: the old one stays
+    // alive until then.
+    std::unique_ptr<LedgerModel> previous;
     if (!model_ || inputsChanged) {
+        previous = std::move(model_);
         model_ = std::make_unique<LedgerModel>(books, *names_,
                                                LedgerModel::Inputs{shown.account, shown.start, shown.end, shown.query,
                                                                    store_.today()});
@@ -321,12 +325,10 @@ void GeneralLedgerView::refresh() {
         const bool changed = builtOnce_ && ids != entryIDs_;
         builtOnce_ = true;
         entryIDs_ = std::move(ids);
-        // A selected entry the new model no longer lists is let go.
+        // A selected entry the new model no longer lists is let go (`state` follows the store).
         if (changed && state.ledgerEntryID &&
-            std::find(entryIDs_.begin(), entryIDs_.end(), *state.ledgerEntryID) == entryIDs_.end()) {
+            std::find(entryIDs_.begin(), entryIDs_.end(), *state.ledgerEntryID) == entryIDs_.end())
             store_.editState<LedgerState>([](LedgerState& s) { s.ledgerEntryID.reset(); });
-            return;
-        }
     }
 
     const JournalEntry* selected = nullptr;
