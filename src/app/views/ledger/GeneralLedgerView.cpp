@@ -24,6 +24,7 @@
 #include "app/views/ledger/LedgerTable.h"
 #include "app/views/ledger/model/LedgerFigures.h"
 #include "app/views/ledger/model/LedgerModel.h"
+#include "app/views/ledger/model/LedgerRows.h"
 #include "core/base/TextKey.h"
 #include "core/books/Workspace.h"
 #include "core/ledger/GeneralLedger.h"
@@ -43,6 +44,13 @@ double measureAmount(std::string_view text) {
     const QFont font = Format::state().language == "ar" ? Theme::system(12, QFont::DemiBold)
                                                          : Theme::amount(12, QFont::DemiBold);
     return QFontMetricsF(font).horizontalAdvance(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+// The width of the wider of the Dr and Cr labels, in the font they are drawn in.
+double sideLabelWidth() {
+    const QFontMetricsF metrics(Theme::amount(9.5));
+    return std::max(metrics.horizontalAdvance(LedgerRows::sideLabel(true)),
+                    metrics.horizontalAdvance(LedgerRows::sideLabel(false)));
 }
 
 } // namespace
@@ -355,7 +363,8 @@ void GeneralLedgerView::refresh() {
     table.singleAccount = shown.account.has_value();
     table.query = QString::fromStdString(shown.query);
     table.crossesYear = shown.start.year() != shown.end.year();
-    table.columns = LedgerColumns::make(*model_, books.reporting, layout.tableWidth, table.crossesYear, measureAmount);
+    table.columns = LedgerColumns::make(*model_, books.reporting, layout.tableWidth, table.crossesYear, measureAmount,
+                                        sideLabelWidth());
     table.selectedEntryID = state.ledgerEntryID;
     const LedgerSection* section = shown.account && !model_->sections().empty() ? &model_->sections().front() : nullptr;
     if (section) {

@@ -69,23 +69,25 @@ QString money(const Decimal& amount, const CurrencyCode& currency) {
 }
 
 int amountWidth(const Frame& frame) { return qRound(frame.columns.amount); }
+// What the Dr/Cr label's box and its gap add to a column.
+int extraWidth(const Frame& frame) { return qRound(frame.columns.extra()); }
 
 // The width of the figures at the trailing end of a line row.
 int figuresWidth(const Frame& frame) {
     const int a = amountWidth(frame);
     switch (frame.columns.tier) {
     case LedgerTier::wide: return 3 * a + 2 * gap;
-    case LedgerTier::compact: return a + 20 + gap + a;
-    case LedgerTier::stacked: return a + 20;
+    case LedgerTier::compact: return a + extraWidth(frame) + gap + a;
+    case LedgerTier::stacked: return a + extraWidth(frame);
     }
     return a;
 }
 
 QFont amountFont(double pixels, QFont::Weight weight) { return Theme::amount(pixels, weight); }
 
-// The money text and its "Dr" or "Cr" in a box `columns.amount + 20` wide ending at `right`.
+// The money text and its "Dr" or "Cr" in a box `columns.amount + extra` wide ending at `right`.
 void sideFigure(const Canvas& c, int right, int top, int height, const QString& figure, bool debit, const QFont& font) {
-    const int labelBox = 17;
+    const int labelBox = qRound(c.frame.columns.side);
     const int a = amountWidth(c.frame);
     c.text(c.box(right - labelBox, top, labelBox, height), LedgerRows::sideLabel(debit), amountFont(9.5, QFont::Normal),
            ColorRole::textTertiary, Qt::AlignLeading);
@@ -190,7 +192,7 @@ void paintLine(const Canvas& c, const LedgerItem& item, const LedgerRows::LineVi
         const int stackTop = (h - (16 + 2 + 14)) / 2;
         sideFigure(c, right, stackTop, 16, money(view.debit ? row.debit() : row.credit(), reporting), view.debit,
                    amountFont(12, QFont::DemiBold));
-        c.text(c.box(right - a - 20, stackTop + 18, a + 20, 14), money(item.balance, reporting),
+        c.text(c.box(right - a - extraWidth(frame), stackTop + 18, a + extraWidth(frame), 14), money(item.balance, reporting),
                amountFont(10.5, QFont::Normal), ColorRole::textSecondary, Qt::AlignTrailing);
         break;
     }
@@ -201,7 +203,7 @@ void paintLine(const Canvas& c, const LedgerItem& item, const LedgerRows::LineVi
 void trailingFigure(const Canvas& c, const Decimal& amount) {
     const QString text = money(amount, c.frame.columns.reporting);
     const QFont font = amountFont(12, QFont::DemiBold);
-    const int end = c.whole.width() - inset - (c.frame.columns.tier == LedgerTier::stacked ? 20 : 0);
+    const int end = c.whole.width() - inset - (c.frame.columns.tier == LedgerTier::stacked ? extraWidth(c.frame) : 0);
     const int width = std::max(amountWidth(c.frame), Painting::textWidth(font, text));
     c.text(c.box(end - width, 0, width, c.whole.height()), text, font, ColorRole::textPrimary, Qt::AlignTrailing);
 }
@@ -209,7 +211,7 @@ void trailingFigure(const Canvas& c, const Decimal& amount) {
 int trailingFigureWidth(const Canvas& c, const Decimal& amount) {
     return std::max(amountWidth(c.frame), Painting::textWidth(amountFont(12, QFont::DemiBold),
                                                              money(amount, c.frame.columns.reporting))) +
-           (c.frame.columns.tier == LedgerTier::stacked ? 20 : 0);
+           (c.frame.columns.tier == LedgerTier::stacked ? extraWidth(c.frame) : 0);
 }
 
 void paintOpening(const Canvas& c, const LedgerItem& item) {
@@ -272,14 +274,14 @@ void paintEarlier(const Canvas& c, const LedgerItem& item) {
         break;
     }
     case LedgerTier::compact:
-        c.text(c.box(right - 2 * a - 20 - gap, 0, a + 20, h), side, rowFont, ColorRole::textSecondary, Qt::AlignTrailing);
+        c.text(c.box(right - 2 * a - extraWidth(frame) - gap, 0, a + extraWidth(frame), h), side, rowFont, ColorRole::textSecondary, Qt::AlignTrailing);
         c.text(c.box(right - a, 0, a, h), money(item.balance, reporting), amountFont(12, QFont::DemiBold),
                ColorRole::textPrimary, Qt::AlignTrailing);
         break;
     case LedgerTier::stacked: {
         const int stackTop = (h - 32) / 2;
-        c.text(c.box(right - a - 20, stackTop, a + 20, 16), side, rowFont, ColorRole::textSecondary, Qt::AlignTrailing);
-        c.text(c.box(right - a - 20, stackTop + 18, a + 20, 14), money(item.balance, reporting),
+        c.text(c.box(right - a - extraWidth(frame), stackTop, a + extraWidth(frame), 16), side, rowFont, ColorRole::textSecondary, Qt::AlignTrailing);
+        c.text(c.box(right - a - extraWidth(frame), stackTop + 18, a + extraWidth(frame), 14), money(item.balance, reporting),
                amountFont(10.5, QFont::Normal), ColorRole::textSecondary, Qt::AlignTrailing);
         break;
     }
@@ -426,11 +428,11 @@ void paintHeader(QPainter& painter, const QRect& rect, const Frame& frame) {
         c.text(c.box(right - a, 0, a, h), tr("Balance"), font, ColorRole::textTertiary, Qt::AlignTrailing);
         break;
     case LedgerTier::compact:
-        c.text(c.box(right - 2 * a - 20 - gap, 0, a + 20, h), tr("Amount"), font, ColorRole::textTertiary, Qt::AlignTrailing);
+        c.text(c.box(right - 2 * a - extraWidth(frame) - gap, 0, a + extraWidth(frame), h), tr("Amount"), font, ColorRole::textTertiary, Qt::AlignTrailing);
         c.text(c.box(right - a, 0, a, h), tr("Balance"), font, ColorRole::textTertiary, Qt::AlignTrailing);
         break;
     case LedgerTier::stacked:
-        c.text(c.box(right - a - 20, 0, a + 20, h), tr("Amount") + QStringLiteral(" · ") + tr("Balance"), font,
+        c.text(c.box(right - a - extraWidth(frame), 0, a + extraWidth(frame), h), tr("Amount") + QStringLiteral(" · ") + tr("Balance"), font,
                ColorRole::textTertiary, Qt::AlignTrailing);
         break;
     }

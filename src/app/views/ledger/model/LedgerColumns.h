@@ -30,22 +30,30 @@ struct LedgerColumns {
     static constexpr double gap = 12;
     /// The least width of an amount column.
     static constexpr double minimumAmount = 84;
-    /// What the compact Amount and the stacked column take beyond `amount` (the Dr/Cr label).
-    static constexpr double labelExtra = 20;
+    /// The least width of the Dr/Cr label's box.
+    static constexpr double minimumSide = 17;
 
     LedgerTier tier = LedgerTier::wide;
     double amount = minimumAmount;
     CurrencyCode reporting = CurrencyCode::usd();
     /// 74, or 96 when the period spans two calendar years (dates then carry their year).
     double dateWidth = 74;
+    /// The width of the Dr/Cr label's box: 17, or the label's own width where it is wider.
+    double side = minimumSide;
 
-    /// The layout for a table `width` points wide over `model` in `reporting`. Pure; the
-    /// widest amount, negated when any balance is negative, is measured once.
+    /// What the compact Amount and the stacked column take beyond `amount`: the label's box and
+    /// the 3 before it (20 with the usual labels).
+    [[nodiscard]] double extra() const noexcept { return side + 3; }
+
+    /// The layout for a table `width` points wide over `model` in `reporting`, with Dr/Cr labels
+    /// `sideWidth` wide. Pure; the widest amount, negated when any balance is negative, is
+    /// measured once.
     [[nodiscard]] static LedgerColumns make(const LedgerModel& model, const CurrencyCode& reporting, double width,
-                                            bool crossesYear, const Measure& measure);
+                                            bool crossesYear, const Measure& measure,
+                                            double sideWidth = minimumSide);
     /// The tier a table `width` wide takes with these amount and date widths: wide from
     /// max(860, need), compact from max(680, need), stacked below.
-    [[nodiscard]] static LedgerTier tierFor(double width, double amount, double dateWidth);
+    [[nodiscard]] static LedgerTier tierFor(double width, double amount, double dateWidth, double extra = 20);
 
     friend bool operator==(const LedgerColumns&, const LedgerColumns&) = default;
 };
