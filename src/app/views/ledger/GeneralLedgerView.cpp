@@ -240,8 +240,7 @@ void GeneralLedgerView::setFilter(const QString& text) {
         return;
     }
     applyQuery_.start();
-    refreshBar(LedgerPage::shown(store_.state<LedgerState>(), store_.workspace(), span_,
-                                 StoreBooksDates::of(store_).booksDates()));
+    refreshBar();
 }
 
 void GeneralLedgerView::clearFilter() {
@@ -267,7 +266,7 @@ QString GeneralLedgerView::originText() const {
     return LedgerPage::origin(account, ListPeriod::title(state.ledgerPeriod, StoreBooksDates::of(store_).booksDates()));
 }
 
-void GeneralLedgerView::refreshBar(const LedgerPage::Shown& shown) {
+void GeneralLedgerView::refreshBar() {
     const LedgerState& state = store_.state<LedgerState>();
     const Workspace& books = store_.workspace();
     const double width = context().contentWidth();
@@ -303,7 +302,6 @@ void GeneralLedgerView::refreshBar(const LedgerPage::Shown& shown) {
     closed_->setVisible(bar.closed.has_value());
     if (bar.closed)
         closed_->set(bar.chipText ? kelvo::tr("Closed through %@", day(*bar.closed)) : QString(), LedgerPage::closedHelp(*bar.closed));
-    (void)shown;
 }
 
 void GeneralLedgerView::refresh() {
@@ -352,7 +350,7 @@ void GeneralLedgerView::refresh() {
     const LedgerPage::Layout layout = LedgerPage::layout(contentWidth, selected != nullptr);
     header()->setProps({textKey("General ledger"), layout.showsTitle, !store_.backStack().empty(),
                         !store_.forwardStack().empty(), store_.isChatOpen()});
-    refreshBar(shown);
+    refreshBar();
 
     // The table.
     const Ledger ledger = ledgerOf(books);

@@ -55,7 +55,7 @@ private:
     void buildHeader();
     void buildFilterBar(QWidget* bar);
     void refreshBooks();
-    void refreshBar(const LedgerPage::Shown& shown);
+    void refreshBar();
     void refreshDetail(const JournalEntry* selected, bool replacesTable);
     void updateRoom();
     void clearFilter();
