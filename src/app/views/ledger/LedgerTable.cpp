@@ -298,7 +298,18 @@ void LedgerTable::setProps(Props props) {
     source.query = props_.query;
     source.selected = props_.selectedEntryID;
     source.limit = empty ? 1 : context_.isSnapshot() ? 120 : props_.model->items().size();
+    // The first row on screen stays where it was across a new model (an edit of the books).
+    const std::optional<std::string> top = list_->topRowID();
+    const int offset = top ? list_->visualRect(list_->indexAt(QPoint(1, 0))).top() : 0;
+    const LedgerModel* before = list_->rows().source().model;
     list_->rows().setSource(std::move(source));
+    if (top && before != props_.model && !context_.isSnapshot()) {
+        if (const std::optional<std::size_t> row = props_.model->indexOf(*top);
+            row && static_cast<int>(*row) < list_->rows().rowCount()) {
+            list_->scrollTo(list_->rows().index(static_cast<int>(*row)), QAbstractItemView::PositionAtTop);
+            list_->verticalScrollBar()->setValue(list_->verticalScrollBar()->value() - offset);
+        }
+    }
     list_->setVisible(rows);
     auto* layout = static_cast<QVBoxLayout*>(this->layout());
     if (empty && props_.model->items().size() > 0) {

@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QPointer>
+#include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -139,6 +140,37 @@ TEST(GeneralLedgerViewTest, LeavingRemembersTheTopRowAndWithdrawsTheRoom) {
     s.store->editState<LedgerState>([&](LedgerState& state) { state.ledgerAccountID = s.rent.id; });
     Screens::settle();
     EXPECT_FALSE(s.store->state<LedgerState>().ledgerTopRowID);
+}
+
+TEST(GeneralLedgerViewTest, TheRowsOnScreenStayAcrossAnEditOfTheBooks) {
+    Screens s;
+    for (int i = 0; i < 200; ++i) s.b.post("2025-03-10", {{s.bank, "1", "0"}, {s.sales, "0", "1"}});
+    s.open();
+    s.store->setScreen(Screen::generalLedger);
+    s.store->editState<LedgerState>([&](LedgerState& state) {
+        state.ledgerAccountID = s.bank.id;
+        state.ledgerPeriod = PeriodChoice::ofMonth(day("2025-03-01"));
+    });
+    GeneralLedgerView page(*s.store, s.context, s.parts);
+    Screens::place(page, 1200);
+    LedgerListView* rows = page.table()->list();
+    rows->verticalScrollBar()->setValue(rows->verticalScrollBar()->maximum() / 2);
+    Screens::settle();
+    const std::optional<std::string> before = rows->topRowID();
+    ASSERT_TRUE(before);
+    // Three lines dated before the rows on screen come in above them.
+    const JournalEntry added = makeEntry("2025-03-01", {line(s.bank, "1", "0"), line(s.sales, "0", "1")}, "900", "New");
+    s.store->update([&](Workspace& books) {
+        for (int i = 0; i < 3; ++i) {
+            JournalEntry entry = added;
+            entry.id = Uuid::random();
+            for (JournalLine& line : entry.lines) line.id = Uuid::random();
+            books.entries.append(entry);
+        }
+    });
+    Screens::settle();
+    EXPECT_EQ(page.model()->sections().front().lines, 205);
+    EXPECT_EQ(rows->topRowID(), before);
 }
 
 TEST(TransactionsViewTest, PanelWidthsFollowTheContentWidth) {
