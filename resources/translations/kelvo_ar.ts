@@ -3027,5 +3027,13 @@
         <source>Profit of every fiscal year before %@, worked out from income and expenses · included in the opening</source>
         <translation>ربح كل السنوات المالية قبل %@، محسوبًا من الإيرادات والمصروفات · مُدرج في الرصيد الافتتاحي</translation>
     </message>
+    <message>
+        <source>Change…</source>
+        <translation>تغيير…</translation>
+    </message>
+    <message>
+        <source>The books’ fiscal year is set to start in month %ld, which doesn’t exist, so the dates to pick count the year from %@.</source>
+        <translation>السنة المالية للدفاتر مضبوطة لتبدأ في الشهر %ld، وهو شهر غير موجود، لذا تُحسب التواريخ المقترحة من %@.</translation>
+    </message>
 </context>
 </TS>

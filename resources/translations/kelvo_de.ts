@@ -3027,5 +3027,13 @@
         <source>Profit of every fiscal year before %@, worked out from income and expenses · included in the opening</source>
         <translation>Gewinn aller Geschäftsjahre vor %@, aus Erträgen und Aufwendungen ermittelt · im Anfangssaldo enthalten</translation>
     </message>
+    <message>
+        <source>Change…</source>
+        <translation>Ändern…</translation>
+    </message>
+    <message>
+        <source>The books’ fiscal year is set to start in month %ld, which doesn’t exist, so the dates to pick count the year from %@.</source>
+        <translation>Das Geschäftsjahr der Bücher soll im Monat %ld beginnen, den es nicht gibt; die Datumsvorschläge zählen das Jahr daher ab %@.</translation>
+    </message>
 </context>
 </TS>

@@ -3027,5 +3027,13 @@
         <source>Profit of every fiscal year before %@, worked out from income and expenses · included in the opening</source>
         <translation>Bénéfice de tous les exercices avant le %@, calculé à partir des produits et des charges · inclus dans l’ouverture</translation>
     </message>
+    <message>
+        <source>Change…</source>
+        <translation>Changer…</translation>
+    </message>
+    <message>
+        <source>The books’ fiscal year is set to start in month %ld, which doesn’t exist, so the dates to pick count the year from %@.</source>
+        <translation>L’exercice des livres est réglé pour commencer au mois %ld, qui n’existe pas : les dates proposées comptent donc l’année à partir de %@.</translation>
+    </message>
 </context>
 </TS>

@@ -3027,5 +3027,13 @@
         <source>Profit of every fiscal year before %@, worked out from income and expenses · included in the opening</source>
         <translation>Laba setiap tahun buku sebelum %@, dihitung dari pendapatan dan beban · termasuk dalam saldo awal</translation>
     </message>
+    <message>
+        <source>Change…</source>
+        <translation>Ubah…</translation>
+    </message>
+    <message>
+        <source>The books’ fiscal year is set to start in month %ld, which doesn’t exist, so the dates to pick count the year from %@.</source>
+        <translation>Tahun fiskal pembukuan diatur mulai pada bulan %ld, yang tidak ada, jadi tanggal yang bisa dipilih menghitung tahun dari %@.</translation>
+    </message>
 </context>
 </TS>

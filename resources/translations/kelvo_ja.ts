@@ -3027,5 +3027,13 @@
         <source>Profit of every fiscal year before %@, worked out from income and expenses · included in the opening</source>
         <translation>%@ より前の全会計年度の利益(収益と費用から算出)· 期首残高に含まれます</translation>
     </message>
+    <message>
+        <source>Change…</source>
+        <translation>変更…</translation>
+    </message>
+    <message>
+        <source>The books’ fiscal year is set to start in month %ld, which doesn’t exist, so the dates to pick count the year from %@.</source>
+        <translation>帳簿の会計年度は存在しない %ld 月に始まるよう設定されているため、選べる日付は %@ から年を数えます。</translation>
+    </message>
 </context>
 </TS>

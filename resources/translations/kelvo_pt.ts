@@ -3027,5 +3027,13 @@
         <source>Profit of every fiscal year before %@, worked out from income and expenses · included in the opening</source>
         <translation>Lucro de todos os anos fiscais antes de %@, calculado a partir de receitas e despesas · incluído na abertura</translation>
     </message>
+    <message>
+        <source>Change…</source>
+        <translation>Alterar…</translation>
+    </message>
+    <message>
+        <source>The books’ fiscal year is set to start in month %ld, which doesn’t exist, so the dates to pick count the year from %@.</source>
+        <translation>O exercício fiscal dos livros está definido para começar no mês %ld, que não existe, por isso as datas para escolher contam o ano a partir de %@.</translation>
+    </message>
 </context>
 </TS>

@@ -3027,5 +3027,13 @@
         <source>Profit of every fiscal year before %@, worked out from income and expenses · included in the opening</source>
         <translation>%@ 之前各财年的利润,由收入和费用计算得出 · 已计入期初余额</translation>
     </message>
+    <message>
+        <source>Change…</source>
+        <translation>更改…</translation>
+    </message>
+    <message>
+        <source>The books’ fiscal year is set to start in month %ld, which doesn’t exist, so the dates to pick count the year from %@.</source>
+        <translation>账簿的财政年度被设为从第 %ld 个月开始，而该月份不存在，因此可选日期从%@起计算年度。</translation>
+    </message>
 </context>
 </TS>

@@ -5,6 +5,8 @@
 #include <QVBoxLayout>
 
 #include "app/store/AppStore.h"
+#include "app/views/chart/LeadingText.h"
+#include "app/views/chart/SheetKeys.h"
 #include "app/views/chart/model/RoleSwitch.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/Text.h"
@@ -52,6 +54,7 @@ private:
         auto* name = new TextLabel(Theme::uiMedium(), ColorRole::textPrimary, row);
         name->setWraps(true);
         name->setText(QString::fromStdString(account.displayName()));
+        leadingText(name);
         layout->addWidget(name, 1);
         layout->addSpacing(8);
         auto* amount = new TextLabel(Theme::amount(12, QFont::DemiBold), ColorRole::textPrimary, row);
@@ -112,10 +115,12 @@ RoleSwitchSheet::RoleSwitchSheet(AppStore& store, RoleSwitchPreview preview, std
     row->addWidget(cancel);
     auto* confirmButton = new StyledButton(footer);
     confirmButton->setObjectName(QStringLiteral("roleSwitchConfirm"));
-    confirmButton->setProps({texts.confirm, true});
-    confirmButton->onClick = [confirm, close] {
+    confirmButton->setProps({texts.confirm, true, false, true, QStringLiteral("arrow.left.arrow.right")});
+    const auto accept = [confirm, close] {
         if (confirm && confirm() && close) close();
     };
+    confirmButton->onClick = accept;
+    acceptOnReturn(this, accept);
     row->addWidget(confirmButton);
     outer->addWidget(footer);
     Painting::followTheme(this);

@@ -39,6 +39,11 @@ SheetScaffold::SheetScaffold(QWidget* content, QWidget* footer, QWidget* parent)
     subtitle_ = new QLabel(titleBlock_);
     subtitle_->setTextFormat(Qt::PlainText);
     subtitle_->setFont(Theme::uiSmall());
+    // Both keep to the leading edge whichever way their letters run (a subtitle naming an
+    // account in a right-to-left interface).
+    const bool rtl = QGuiApplication::layoutDirection() == Qt::RightToLeft;
+    for (QLabel* label : {title_, subtitle_})
+        label->setAlignment((rtl ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignAbsolute | Qt::AlignVCenter);
     titleLayout->addWidget(title_);
     titleLayout->addWidget(subtitle_);
     column->addWidget(titleBlock_);

@@ -273,6 +273,10 @@ void NamePicker::fillRows() {
         note->setContentsMargins(8, 8, 8, 8);
         layout->addWidget(note);
     }
+    // Children added to a list on screen would show only on a later turn, unmeasured until
+    // then: show them now, so the list and its popover take their size at once.
+    for (int i = 0; i < layout->count(); ++i)
+        if (QWidget* widget = layout->itemAt(i)->widget()) widget->show();
     rows_->adjustSize();
     if (QWidget* list = rows_->parentWidget()) list->adjustSize();
     if (OverlayLayer* layer = OverlayLayer::of(this)) layer->refit();
