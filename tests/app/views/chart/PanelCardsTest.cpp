@@ -36,6 +36,26 @@ TEST(PanelCardsTest, RecentKeepsFivePostedEntriesNewestFirstByDateThenNumberAsTe
     EXPECT_EQ(PanelCards::recent(bank, pointers(b.books), LocalDate(2025, 12, 31)).count, 0);
 }
 
+TEST(PanelCardsTest, RecentAmountsAreGroupedWithTheSignBeforeTheDigits) {
+    struct Case {
+        const char* amount;
+        bool moneyIn;
+        bool rightToLeft;
+        const char* shown;
+    };
+    for (const Case& c : std::vector<Case>{{"1234.5", true, false, "+1,234.50"},
+                                           {"-1234.5", false, false, "\u22121,234.50"},
+                                           {"0", false, false, "0.00"},
+                                           {"12", false, false, "12.00"},
+                                           {"5", true, true, "\u2068+5.00\u2069"}}) {
+        SCOPED_TRACE(c.shown);
+        PanelCards::RecentRow row;
+        row.amount = dec(c.amount);
+        row.moneyIn = c.moneyIn;
+        EXPECT_EQ(PanelCards::amountText(row, 2, c.rightToLeft), QString::fromUtf8(c.shown));
+    }
+}
+
 TEST(PanelCardsTest, CurrencyRowsConvertAtTheRateOrShowNone) {
     WorkspaceBooks b;
     Account wallet = b.account("1020", "Wallet", AccountType::asset, true);
