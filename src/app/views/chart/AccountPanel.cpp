@@ -42,6 +42,40 @@ namespace kelvo {
 
 namespace {
 
+// The balance under the title: 26 points while it fits the panel, smaller down to six tenths of
+// that when it does not (a long amount in rupiah with "in credit"), on one line at the leading
+// edge.
+class FittingAmount : public QWidget {
+public:
+    FittingAmount(QString text, ColorRole role, QWidget* parent) : QWidget(parent), text_(std::move(text)), role_(role) {
+        setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+        setFixedHeight(QFontMetrics(fontAt(full)).height());
+        Painting::followTheme(this);
+    }
+    [[nodiscard]] QSize sizeHint() const override { return {widthAt(full), height()}; }
+    [[nodiscard]] QSize minimumSizeHint() const override { return {widthAt(full * smallest), height()}; }
+    [[nodiscard]] QString text() const { return text_; }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        double size = full;
+        if (widthAt(full) > width()) size = std::max(full * smallest, full * width() / std::max(1, widthAt(full)));
+        QPainter painter(this);
+        painter.setFont(fontAt(size));
+        painter.setPen(Theme::color(role_));
+        const bool rtl = layoutDirection() == Qt::RightToLeft;
+        painter.drawText(rect(), int((rtl ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignAbsolute | Qt::AlignVCenter), text_);
+    }
+
+private:
+    static constexpr double full = 26;
+    static constexpr double smallest = 0.6;
+    static QFont fontAt(double size) { return Theme::amount(size, QFont::Medium); }
+    [[nodiscard]] int widthAt(double size) const { return Painting::textWidth(fontAt(size), text_) + 1; }
+    QString text_;
+    ColorRole role_;
+};
+
 // A bar of the panel: 44 high, a hairline under (header) or over (footer) it.
 class PanelBar : public QWidget {
 public:
@@ -282,11 +316,9 @@ void AccountPanel::rebuild() {
         titleColumn->addWidget(note);
     }
     titleColumn->addSpacing(6);
-    auto* balance = new TextLabel(Theme::amount(26, QFont::Medium),
-                                  account.isArchived ? ColorRole::textSecondary : ColorRole::textPrimary, title);
+    auto* balance = new FittingAmount(AccountPanelModel::balanceText(account, props_.balance, books.reporting),
+                                      account.isArchived ? ColorRole::textSecondary : ColorRole::textPrimary, title);
     balance->setObjectName(QStringLiteral("panelBalance"));
-    balance->setText(AccountPanelModel::balanceText(account, props_.balance, books.reporting));
-    leading(balance);
     titleColumn->addWidget(balance);
     const AccountPanelModel::Status status = AccountPanelModel::status(books, account, activity, props_.asOf, gap);
     auto* statusRow = new QHBoxLayout;

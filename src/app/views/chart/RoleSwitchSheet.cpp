@@ -1,6 +1,7 @@
 #include "app/views/chart/RoleSwitchSheet.h"
 
 #include <QHBoxLayout>
+#include <QLayout>
 #include <QPainter>
 #include <QVBoxLayout>
 
@@ -19,6 +20,8 @@
 namespace kelvo {
 
 namespace {
+
+constexpr int sheetWidth = 520;
 
 // The box comparing the two accounts: "Now" above "Next".
 class SidesBox : public QWidget {
@@ -72,7 +75,7 @@ RoleSwitchSheet::RoleSwitchSheet(AppStore& store, RoleSwitchPreview preview, std
                                  std::function<void()> close, QWidget* parent)
     : QWidget(parent) {
     setObjectName(QStringLiteral("roleSwitchSheet"));
-    setFixedWidth(520);
+    setFixedWidth(sheetWidth);
     const RoleSwitch::Texts texts = RoleSwitch::texts(preview, store.workspace().reporting);
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
@@ -124,6 +127,12 @@ RoleSwitchSheet::RoleSwitchSheet(AppStore& store, RoleSwitchPreview preview, std
     row->addWidget(confirmButton);
     outer->addWidget(footer);
     Painting::followTheme(this);
+}
+
+QSize RoleSwitchSheet::sizeHint() const {
+    QLayout* column = layout();
+    return {sheetWidth, column->hasHeightForWidth() ? column->totalHeightForWidth(sheetWidth)
+                                                    : column->totalSizeHint().height()};
 }
 
 void RoleSwitchSheet::paintEvent(QPaintEvent*) {

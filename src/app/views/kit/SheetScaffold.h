@@ -51,6 +51,8 @@ protected:
 
 private:
     void fit();
+    // The title block's height at the sheet's width: its title and subtitle wrap.
+    [[nodiscard]] double titleHeight() const;
     Props props_;
     bool scrollsWhole_ = false;
     QLabel* title_;

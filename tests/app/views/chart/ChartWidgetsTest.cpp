@@ -73,24 +73,30 @@ int widestMinimum(QWidget* root, QString* which) {
     return widest;
 }
 
-TEST_F(ChartWidgets, PanelOfALongNamedAccountInALongNamedGroupKeepsToItsWidth) {
+TEST_F(ChartWidgets, PanelsOfLongNamesAndLongAmountsKeepToTheirWidth) {
     AppStore& store = storeOver(stressSample());
     const Workspace& books = store.workspace();
-    const Account* bank = nullptr;
-    for (const Account& account : books.accounts)
-        if (account.code == "1010") bank = &account;
-    ASSERT_TRUE(bank);
-    ViewContext context;
-    const ChartBasis basis = chartBasis(books, LocalDate(2026, 12, 31));
-    const ChartRows::Labels labels = ChartRows::labels(books, LocalDate(2026, 12, 31));
-    AccountPanel panel(store, context);
-    panel.resize(400, 900);
-    panel.setProps({*bank, basis.asOf, basis.balances.at(bank->id), {}, false, false, &labels, 1});
-    panel.show();
-    settle();
-    QString which;
-    // The body stands in 400 points less 20 on either side.
-    EXPECT_LE(widestMinimum(&panel, &which), 360) << which.toStdString();
+    const LocalDate asOf(2026, 12, 31);
+    const ChartBasis basis = chartBasis(books, asOf);
+    const ChartRows::Labels labels = ChartRows::labels(books, asOf);
+    // A bank in a long-named group, a card whose rupiah balance "in credit" is long, a wallet
+    // in three currencies and a long-named expense.
+    for (const char* code : {"1010", "2200", "1020", "6100"}) {
+        SCOPED_TRACE(code);
+        const Account* account = nullptr;
+        for (const Account& each : books.accounts)
+            if (each.code == code) account = &each;
+        ASSERT_TRUE(account);
+        ViewContext context;
+        AccountPanel panel(store, context);
+        panel.resize(400, 900);
+        panel.setProps({*account, asOf, basis.balances.at(account->id), {}, false, false, &labels, 1});
+        panel.show();
+        settle();
+        QString which;
+        // The body stands in 400 points less 20 on either side.
+        EXPECT_LE(widestMinimum(&panel, &which), 360) << which.toStdString();
+    }
 }
 
 // Books with a bank account, a receivable with a second asset to take its job, an expense
