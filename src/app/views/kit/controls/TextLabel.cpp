@@ -10,6 +10,8 @@ namespace kelvo {
 
 TextLabel::TextLabel(const QFont& font, ColorRole role, QWidget* parent) : QLabel(parent), role_(role) {
     setTextFormat(Qt::PlainText);
+    // Its own colour role also inside a button, whose children would take the button's text role.
+    setForegroundRole(QPalette::WindowText);
     setFont(font);
     recolour();
     connect(&ThemeNotifier::instance(), &ThemeNotifier::changed, this, &TextLabel::recolour);
