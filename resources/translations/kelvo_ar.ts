@@ -3035,5 +3035,21 @@
         <source>The books’ fiscal year is set to start in month %ld, which doesn’t exist, so the dates to pick count the year from %@.</source>
         <translation>السنة المالية للدفاتر مضبوطة لتبدأ في الشهر %ld، وهو شهر غير موجود، لذا تُحسب التواريخ المقترحة من %@.</translation>
     </message>
+    <message>
+        <source>Brand</source>
+        <translation>العلامة التجارية</translation>
+    </message>
+    <message>
+        <source>Couldn’t change the brand</source>
+        <translation>تعذّر تغيير العلامة التجارية</translation>
+    </message>
+    <message>
+        <source>Couldn’t change the language</source>
+        <translation>تعذّر تغيير اللغة</translation>
+    </message>
+    <message>
+        <source>Customer’s · %@</source>
+        <translation>لغة العميل · %@</translation>
+    </message>
 </context>
 </TS>

@@ -3035,5 +3035,21 @@
         <source>The books’ fiscal year is set to start in month %ld, which doesn’t exist, so the dates to pick count the year from %@.</source>
         <translation>Das Geschäftsjahr der Bücher soll im Monat %ld beginnen, den es nicht gibt; die Datumsvorschläge zählen das Jahr daher ab %@.</translation>
     </message>
+    <message>
+        <source>Brand</source>
+        <translation>Marke</translation>
+    </message>
+    <message>
+        <source>Couldn’t change the brand</source>
+        <translation>Marke konnte nicht geändert werden</translation>
+    </message>
+    <message>
+        <source>Couldn’t change the language</source>
+        <translation>Sprache konnte nicht geändert werden</translation>
+    </message>
+    <message>
+        <source>Customer’s · %@</source>
+        <translation>Sprache des Kunden · %@</translation>
+    </message>
 </context>
 </TS>

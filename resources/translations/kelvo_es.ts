@@ -3035,5 +3035,21 @@
         <source>The books’ fiscal year is set to start in month %ld, which doesn’t exist, so the dates to pick count the year from %@.</source>
         <translation>El ejercicio fiscal de los libros está configurado para empezar en el mes %ld, que no existe, así que las fechas para elegir cuentan el año desde %@.</translation>
     </message>
+    <message>
+        <source>Brand</source>
+        <translation>Marca</translation>
+    </message>
+    <message>
+        <source>Couldn’t change the brand</source>
+        <translation>No se pudo cambiar la marca</translation>
+    </message>
+    <message>
+        <source>Couldn’t change the language</source>
+        <translation>No se pudo cambiar el idioma</translation>
+    </message>
+    <message>
+        <source>Customer’s · %@</source>
+        <translation>Del cliente · %@</translation>
+    </message>
 </context>
 </TS>

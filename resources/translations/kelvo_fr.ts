@@ -3035,5 +3035,21 @@
         <source>The books’ fiscal year is set to start in month %ld, which doesn’t exist, so the dates to pick count the year from %@.</source>
         <translation>L’exercice des livres est réglé pour commencer au mois %ld, qui n’existe pas : les dates proposées comptent donc l’année à partir de %@.</translation>
     </message>
+    <message>
+        <source>Brand</source>
+        <translation>Marque</translation>
+    </message>
+    <message>
+        <source>Couldn’t change the brand</source>
+        <translation>Échec du changement de marque</translation>
+    </message>
+    <message>
+        <source>Couldn’t change the language</source>
+        <translation>Échec du changement de langue</translation>
+    </message>
+    <message>
+        <source>Customer’s · %@</source>
+        <translation>Celle du client · %@</translation>
+    </message>
 </context>
 </TS>

@@ -3035,5 +3035,21 @@
         <source>The books’ fiscal year is set to start in month %ld, which doesn’t exist, so the dates to pick count the year from %@.</source>
         <translation>Tahun fiskal pembukuan diatur mulai pada bulan %ld, yang tidak ada, jadi tanggal yang bisa dipilih menghitung tahun dari %@.</translation>
     </message>
+    <message>
+        <source>Brand</source>
+        <translation>Merek</translation>
+    </message>
+    <message>
+        <source>Couldn’t change the brand</source>
+        <translation>Gagal mengubah merek</translation>
+    </message>
+    <message>
+        <source>Couldn’t change the language</source>
+        <translation>Gagal mengubah bahasa</translation>
+    </message>
+    <message>
+        <source>Customer’s · %@</source>
+        <translation>Bahasa pelanggan · %@</translation>
+    </message>
 </context>
 </TS>

@@ -3035,5 +3035,21 @@
         <source>The books’ fiscal year is set to start in month %ld, which doesn’t exist, so the dates to pick count the year from %@.</source>
         <translation>帳簿の会計年度は存在しない %ld 月に始まるよう設定されているため、選べる日付は %@ から年を数えます。</translation>
     </message>
+    <message>
+        <source>Brand</source>
+        <translation>ブランド</translation>
+    </message>
+    <message>
+        <source>Couldn’t change the brand</source>
+        <translation>ブランドを変更できませんでした</translation>
+    </message>
+    <message>
+        <source>Couldn’t change the language</source>
+        <translation>言語を変更できませんでした</translation>
+    </message>
+    <message>
+        <source>Customer’s · %@</source>
+        <translation>顧客の言語 · %@</translation>
+    </message>
 </context>
 </TS>

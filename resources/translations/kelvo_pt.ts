@@ -3035,5 +3035,21 @@
         <source>The books’ fiscal year is set to start in month %ld, which doesn’t exist, so the dates to pick count the year from %@.</source>
         <translation>O exercício fiscal dos livros está definido para começar no mês %ld, que não existe, por isso as datas para escolher contam o ano a partir de %@.</translation>
     </message>
+    <message>
+        <source>Brand</source>
+        <translation>Marca</translation>
+    </message>
+    <message>
+        <source>Couldn’t change the brand</source>
+        <translation>Não foi possível alterar a marca</translation>
+    </message>
+    <message>
+        <source>Couldn’t change the language</source>
+        <translation>Não foi possível alterar o idioma</translation>
+    </message>
+    <message>
+        <source>Customer’s · %@</source>
+        <translation>Do cliente · %@</translation>
+    </message>
 </context>
 </TS>

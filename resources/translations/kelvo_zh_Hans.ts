@@ -3035,5 +3035,21 @@
         <source>The books’ fiscal year is set to start in month %ld, which doesn’t exist, so the dates to pick count the year from %@.</source>
         <translation>账簿的财政年度被设为从第 %ld 个月开始，而该月份不存在，因此可选日期从%@起计算年度。</translation>
     </message>
+    <message>
+        <source>Brand</source>
+        <translation>品牌</translation>
+    </message>
+    <message>
+        <source>Couldn’t change the brand</source>
+        <translation>无法更改品牌</translation>
+    </message>
+    <message>
+        <source>Couldn’t change the language</source>
+        <translation>无法更改语言</translation>
+    </message>
+    <message>
+        <source>Customer’s · %@</source>
+        <translation>客户的语言 · %@</translation>
+    </message>
 </context>
 </TS>

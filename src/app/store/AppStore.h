@@ -216,6 +216,8 @@ concept AreaState = std::default_initializable<S> && std::equality_comparable<S>
 /// Undo steps live in a `QUndoGroup` with one `QUndoStack` per books file (books kept only in
 /// memory get one by their id): the active stack is always that of the open books, so Undo never
 /// offers a step of other books, and coming back to books brings their steps back.
+class StoreFileWork;
+
 class AppStore : public QObject {
     Q_OBJECT
 public:
@@ -633,6 +635,20 @@ private:
     // Reads the books another program wrote and merges them into these; false (status failed)
     // when the file no longer reads.
     [[nodiscard]] bool mergeFromDisk(bool wasFailed);
+    // Merges `onDisk`, which `reader` read, into these; false (status failed) for other books.
+    [[nodiscard]] bool mergeLoaded(Workspace onDisk, WorkspaceFile reader, bool wasFailed);
+    // Saving and the watch's reads off the main thread (see `StoreFileWork`): the timers start
+    // them, `saveNow` and `reloadIfChangedOnDisk` take in one in flight before they act.
+    struct BackgroundSave;
+    struct DiskRead;
+    void saveInBackground();
+    void takeInBackgroundSave(BackgroundSave& job);
+    // Starts the save asked for while a job was in flight.
+    void saveIfAsked();
+    void reloadInBackground();
+    [[nodiscard]] std::optional<FileStatus> statusWorthReading() const;
+    static void readDisk(DiskRead& read);
+    void takeInDiskRead(DiskRead read, bool background);
     void noteConflicts(const std::vector<RecordChange>& conflicts, const std::vector<std::string>& parts);
     void activateStack();
     void showWithoutHistory(Screen screen);
@@ -676,6 +692,14 @@ private:
     /// The books as last read from or written to the file: the base of a merge. A copy that
     /// shares every list with the books it was taken from.
     Workspace base_;
+    /// The one read or write of the open file in flight off the main thread.
+    std::unique_ptr<StoreFileWork> fileWork_;
+    /// A save was asked for while a job was in flight, or while `saveNow` ran.
+    bool saveAgain_ = false;
+    /// `saveNow` is taking in a job in flight: its finish starts nothing new.
+    bool savingNow_ = false;
+    /// Saves off the main thread refused in a row because another program wrote meanwhile.
+    int backgroundAttempts_ = 0;
     SaveStatus saveStatus_;
     LocalDate today_;
 
