@@ -13,7 +13,6 @@
 #include "app/store/AppStore.h"
 #include "app/views/chart/NameField.h"
 #include "app/views/chart/RoleSwitchSheet.h"
-#include "app/views/chart/SheetKeys.h"
 #include "app/views/chart/RoleTag.h"
 #include "app/views/kit/OverlayLayer.h"
 #include "core/chart/ControlChecks.h"

@@ -13,7 +13,6 @@
 #include "app/store/EditorSheet.h"
 #include "app/store/state/LedgerState.h"
 #include "app/views/chart/BalanceHistory.h"
-#include "app/views/chart/LeadingText.h"
 #include "app/views/chart/RoleTag.h"
 #include "app/views/chart/model/AccountPanelModel.h"
 #include "app/views/chart/model/ChartRows.h"
@@ -94,7 +93,7 @@ private:
     Painting::LineEdge edge_;
 };
 
-TextLabel* leading(TextLabel* label, Qt::Alignment vertical = Qt::AlignVCenter) { return leadingText(label, vertical); }
+TextLabel* leading(TextLabel* label, Qt::Alignment vertical = Qt::AlignVCenter) { return label->keepLeading(vertical); }
 
 SymbolButton* barButton(const QString& symbol, const QString& help, QWidget* parent) {
     auto* button = new SymbolButton(symbol, 24, 12, Icons::Weight::regular, parent);

@@ -8,8 +8,6 @@
 
 #include "app/l10n/Tr.h"
 #include "app/store/AppStore.h"
-#include "app/views/chart/LeadingText.h"
-#include "app/views/chart/SheetKeys.h"
 #include "app/views/chart/model/GroupSheets.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/SheetScaffold.h"
@@ -62,8 +60,8 @@ public:
         auto* line = new TextLabel(Theme::uiMedium(), ColorRole::textPrimary, this);
         line->setWraps(true);
         line->setText(GroupSheets::previewLine(from, a.count, into, b.count));
-        leadingText(line, Qt::AlignTop);
-        leadingText(head);
+        line->keepLeading(Qt::AlignTop);
+        head->keepLeading();
         column->addWidget(line);
         row->addLayout(column, 1);
         auto* total = new TextLabel(Theme::amount(12, QFont::DemiBold), ColorRole::textPrimary, this);

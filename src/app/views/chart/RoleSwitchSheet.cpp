@@ -6,10 +6,9 @@
 #include <QVBoxLayout>
 
 #include "app/store/AppStore.h"
-#include "app/views/chart/LeadingText.h"
-#include "app/views/chart/SheetKeys.h"
 #include "app/views/chart/model/RoleSwitch.h"
 #include "app/views/kit/Painting.h"
+#include "app/views/kit/SheetScaffold.h"
 #include "app/views/kit/Text.h"
 #include "app/views/kit/controls/Buttons.h"
 #include "app/views/kit/controls/TextLabel.h"
@@ -57,7 +56,7 @@ private:
         auto* name = new TextLabel(Theme::uiMedium(), ColorRole::textPrimary, row);
         name->setWraps(true);
         name->setText(QString::fromStdString(account.displayName()));
-        leadingText(name);
+        name->keepLeading();
         layout->addWidget(name, 1);
         layout->addSpacing(8);
         auto* amount = new TextLabel(Theme::amount(12, QFont::DemiBold), ColorRole::textPrimary, row);

@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <QPainter>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 #include "app/views/kit/Painting.h"
@@ -108,6 +109,13 @@ std::optional<double> SheetScaffold::windowHeight() {
     if (!main) return std::nullopt;
     const QWidget* content = static_cast<QMainWindow*>(main)->centralWidget();
     return content ? content->height() : main->height();
+}
+
+void acceptOnReturn(QWidget* sheet, std::function<void()> accept) {
+    for (const auto key : {Qt::Key_Return, Qt::Key_Enter}) {
+        auto* shortcut = new QShortcut(QKeySequence(key), sheet, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
+        QObject::connect(shortcut, &QShortcut::activated, sheet, accept);
+    }
 }
 
 void SheetScaffold::setSnapshotWindowHeight(std::optional<double> height) { snapshotHeight() = height; }

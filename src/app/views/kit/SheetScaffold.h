@@ -5,6 +5,7 @@
 #include <QScrollArea>
 #include <QWidget>
 
+#include <functional>
 #include <optional>
 
 #include "app/views/kit/model/Layout.h"
@@ -63,6 +64,11 @@ private:
     QWidget* footer_;
     QPointer<QWidget> revealed_;
 };
+
+/// Makes Return (and Enter) anywhere in `sheet` run `accept`, as a sheet's default button does;
+/// the button's own rules (disabled while the input is incomplete) are `accept`'s to check.
+/// Escape stays with whoever presents the sheet.
+void acceptOnReturn(QWidget* sheet, std::function<void()> accept);
 
 /// A part of a sheet's form that scrolls by itself (a list of lines) while the rest stays:
 /// as tall as its content when small, never below `minRoom` when larger. It gives up its own
