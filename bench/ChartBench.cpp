@@ -89,13 +89,22 @@ void BM_BankPanelFigures(benchmark::State& state) {
 }
 BENCHMARK(BM_BankPanelFigures)->Unit(benchmark::kMicrosecond);
 
+// A store over the large books, as a snapshot run makes it: preferences of its own, nothing saved.
+struct BenchStore {
+    BenchStore() {
+        Theme::setSnapshot(true);
+        AppStoreOptions options;
+        options.preferences = &preferences;
+        options.snapshotRun = true;
+        store = std::make_unique<AppStore>(largeBooks(), std::nullopt, std::move(options));
+    }
+    Preferences preferences{std::filesystem::temp_directory_path() / "kelvo-chart-bench-preferences.json"};
+    std::unique_ptr<AppStore> store;
+};
+
 void BM_BankPanelWidget(benchmark::State& state) {
-    Theme::setSnapshot(true);
-    Preferences preferences(std::filesystem::temp_directory_path() / "kelvo-chart-bench-preferences.json");
-    AppStoreOptions options;
-    options.preferences = &preferences;
-    options.snapshotRun = true;
-    AppStore store(largeBooks(), std::nullopt, std::move(options));
+    BenchStore bench;
+    AppStore& store = *bench.store;
     ViewContext context;
     const ChartRows::Labels labels = ChartRows::labels(store.workspace(), asOf);
     const ChartBasis basis = chartBasis(store.workspace(), asOf);
@@ -114,12 +123,8 @@ BENCHMARK(BM_BankPanelWidget)->Unit(benchmark::kMillisecond);
 // A keystroke in the search field of the page with the bank's panel open: the tree again from
 // the kept basis, the list's rows, and the panel told only the new order.
 void BM_SearchKeystrokeWithPanel(benchmark::State& state) {
-    Theme::setSnapshot(true);
-    Preferences preferences(std::filesystem::temp_directory_path() / "kelvo-chart-bench-preferences.json");
-    AppStoreOptions options;
-    options.preferences = &preferences;
-    options.snapshotRun = true;
-    AppStore store(largeBooks(), std::nullopt, std::move(options));
+    BenchStore bench;
+    AppStore& store = *bench.store;
     store.setScreen(Screen::chartOfAccounts);
     ViewContext context;
     context.setContentWidth(1200);

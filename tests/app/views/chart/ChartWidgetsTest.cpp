@@ -59,6 +59,19 @@ protected:
     std::unique_ptr<AppStore> store_;
 };
 
+// The chart page over `store` on screen at `width`.
+struct ShownPage {
+    ViewContext context;
+    std::unique_ptr<ChartOfAccountsView> page;
+    ShownPage(AppStore& store, int width) {
+        context.setContentWidth(width);
+        page = std::make_unique<ChartOfAccountsView>(store, context);
+        page->resize(width, 800);
+        page->show();
+        settle();
+    }
+};
+
 // The widest minimum any widget inside `root` asks for.
 int widestMinimum(QWidget* root, QString* which) {
     int widest = 0;
@@ -135,12 +148,8 @@ TEST_F(ChartWidgets, PageWidthsFoldTheSearchShowTheTitleCompactTheChipsAndPlaceT
         ChartState state;
         state.selectedID = books.bank.id;
         store.setState(state);
-        ViewContext context;
-        context.setContentWidth(c.width);
-        ChartOfAccountsView page(store, context);
-        page.resize(c.width, 800);
-        page.show();
-        settle();
+        ShownPage shown(store, c.width);
+        ChartOfAccountsView& page = *shown.page;
         EXPECT_EQ(page.searchField()->isIcon(), c.folds);
         bool titleShown = false;
         for (QLabel* label : page.findChildren<QLabel*>())
@@ -164,12 +173,8 @@ TEST_F(ChartWidgets, TypingASearchKeepsThePanelAndMovesOnlyItsStepping) {
     ChartState state;
     state.selectedID = books.receivable.id;
     store.setState(state);
-    ViewContext context;
-    context.setContentWidth(1200);
-    ChartOfAccountsView page(store, context);
-    page.resize(1200, 800);
-    page.show();
-    settle();
+    ShownPage shown(store, 1200);
+    ChartOfAccountsView& page = *shown.page;
     QWidget* status = page.findChild<QWidget*>(QStringLiteral("panelStatus"));
     ASSERT_TRUE(status);
     auto* next = page.findChild<QWidget*>(QStringLiteral("panelNext"));
@@ -185,12 +190,8 @@ TEST_F(ChartWidgets, TypingASearchKeepsThePanelAndMovesOnlyItsStepping) {
 TEST_F(ChartWidgets, RemovingAGroupFromTheMenuUngroupsOnlyTheExactNameOfItsType) {
     SmallBooks books;
     AppStore& store = storeOver(books.b.books);
-    ViewContext context;
-    context.setContentWidth(1200);
-    ChartOfAccountsView page(store, context);
-    page.resize(1200, 800);
-    page.show();
-    settle();
+    ShownPage shown(store, 1200);
+    ChartOfAccountsView& page = *shown.page;
     const QRect button = page.list()->groupMenuRect(AccountType::expense, "Office");
     ASSERT_FALSE(button.isEmpty());
     QTest::mouseClick(page.list(), Qt::LeftButton, Qt::NoModifier, button.center());
