@@ -40,6 +40,9 @@ public:
     /// visible part; asking again for the same widget does nothing.
     void reveal(QWidget* target);
     [[nodiscard]] QSize sizeHint() const override;
+    /// The sheet works its height out itself (`sizeHint`, between its bounds), not from the
+    /// wrapping title's height for a width, which would leave out the form's own height.
+    [[nodiscard]] bool hasHeightForWidth() const override { return false; }
 
 Q_SIGNALS:
     /// The middle started or stopped scrolling as a whole.

@@ -15,6 +15,7 @@
 #include "app/views/chart/AccountPanel.h"
 #include "app/views/chart/ChartOfAccountsView.h"
 #include "app/views/kit/Theme.h"
+#include "app/views/kit/SheetScaffold.h"
 #include "app/views/kit/controls/FilterChip.h"
 #include "app/views/kit/controls/SearchField.h"
 #include "app/views/kit/controls/Select.h"
@@ -336,6 +337,18 @@ TEST_F(ChartWidgets, ControlCheckListsFiveOfSevenUnlinkedEntries) {
     int rows = 0;
     for (QWidget* row : panel.findChildren<QWidget*>(QStringLiteral("unlinkedEntry"))) rows += row->isVisible();
     EXPECT_EQ(rows, 5);
+}
+
+TEST_F(ChartWidgets, TheEditorAsksForTheHeightOfItsWholeForm) {
+    SmallBooks books;
+    AppStore& store = storeOver(books.b.books);
+    ViewContext context;
+    AccountEditor editor(store, context, books.bank, AccountType::expense, std::nullopt, false, {});
+    const auto height = [&](const char* name) {
+        return editor.findChild<QWidget*>(QString::fromLatin1(name))->sizeHint().height();
+    };
+    // Title, form and footer, as a sheet host or a snapshot sizes it (the window is tall enough).
+    EXPECT_GE(editor.sizeHint().height(), height("sheetTitle") + height("sheetMiddle") + height("sheetFooter"));
 }
 
 } // namespace
