@@ -334,6 +334,8 @@ void AppStore::setConfirmation(std::optional<Confirmation> confirmation) {
     Q_EMIT confirmationChanged();
 }
 
+void AppStore::openPreview(const PreviewRequest& request) { Q_EMIT previewRequested(request); }
+
 void AppStore::setAppearance(AppearanceSetting appearance) {
     assign(*this, appearance_, appearance, &AppStore::appearanceChanged);
     if (hooks_.appearance) {

@@ -25,6 +25,7 @@
 #include <QTimer>
 
 #include "app/store/EditorSheet.h"
+#include "app/store/PreviewRequest.h"
 #include "app/store/RecentWorkspace.h"
 #include "app/store/SampleBooks.h"
 #include "app/store/Screen.h"
@@ -324,6 +325,9 @@ public:
     /// Closes any editor sheet and shows the help pages of the settings at `topic` (none: no
     /// topic).
     void openHelp(std::optional<std::string> topic);
+    /// Opens help on the page that explains the screen shown (on the settings screen, the
+    /// section shown); without one, on the list of pages.
+    void openHelpForScreen();
 
     // Answers to agents.
     /// The user's answer to an agent's request for new books: the request leaves the waiting
@@ -373,6 +377,9 @@ public:
     void setToast(std::optional<Toast> toast);
     [[nodiscard]] const std::optional<Confirmation>& confirmation() const noexcept { return confirmation_; }
     void setConfirmation(std::optional<Confirmation> confirmation);
+    /// Asks the window app for the preview window of a document (`previewRequested`); the
+    /// store keeps nothing of it.
+    void openPreview(const PreviewRequest& request);
 
     // Preferences and display.
     [[nodiscard]] AppearanceSetting appearance() const noexcept { return appearance_; }
@@ -616,6 +623,8 @@ Q_SIGNALS:
     void languageChanged();
     void formatVersionChanged();
     void recentPathsChanged();
+    /// A screen asked for the preview window of `request`.
+    void previewRequested(const PreviewRequest& request);
 
 private:
     friend class ChangeCommand;

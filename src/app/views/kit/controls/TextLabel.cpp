@@ -11,7 +11,7 @@ namespace kelvo {
 
 TextLabel::TextLabel(const QFont& font, ColorRole role, QWidget* parent) : QLabel(parent), role_(role) {
     setTextFormat(Qt::PlainText);
-    // Its own colour role also inside a button, whose children would take the button's text role.
+    // Inside a button the label would otherwise paint in the palette's button text colour.
     setForegroundRole(QPalette::WindowText);
     setFont(font);
     recolour();
