@@ -23,6 +23,8 @@
 #include "app/views/shell/MainWindow.h"
 #include "app/views/shell/ShellServices.h"
 #include "app/views/chart/ChartScreens.h"
+#include "app/snapshot/PaperParts.h"
+#include "app/views/documents/DocumentScreens.h"
 #include "core/mcp/MCPMode.h"
 #include "core/platform/AppFolders.h"
 #include "core/platform/FileIO.h"
@@ -89,6 +91,9 @@ int main(int argc, char* argv[]) {
     ShellServices services;
     registerChartScreens(services.pages[Screen::chartOfAccounts], services.editors[EditorKind::account],
                          services.editors[EditorKind::renameGroup]);
+    registerDocumentScreens(services.pages[Screen::invoices], services.pages[Screen::bills],
+                            services.editors[EditorKind::document], services.editors[EditorKind::payment],
+                            documentPaperParts());
     MainWindow window(*store, services);
     saveOnQuit.watchWindow(&window);
     window.show();

@@ -1,6 +1,8 @@
 #include "app/snapshot/SnapshotShell.h"
 
+#include "app/snapshot/PaperParts.h"
 #include "app/views/chart/ChartScreens.h"
+#include "app/views/documents/DocumentScreens.h"
 #include "app/views/kit/ViewContext.h"
 #include "app/views/shell/RootView.h"
 #include "app/views/shell/ShellServices.h"
@@ -15,6 +17,9 @@ SnapshotView rootView(AppStore& store) {
             ShellServices filled;
             registerChartScreens(filled.pages[Screen::chartOfAccounts], filled.editors[EditorKind::account],
                                  filled.editors[EditorKind::renameGroup]);
+            registerDocumentScreens(filled.pages[Screen::invoices], filled.pages[Screen::bills],
+                                    filled.editors[EditorKind::document], filled.editors[EditorKind::payment],
+                                    documentPaperParts());
             return filled;
         }();
         auto* root = new RootView(store, services);

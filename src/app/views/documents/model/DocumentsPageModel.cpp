@@ -11,7 +11,7 @@
 
 namespace kelvo {
 
-namespace DocumentsPage {
+namespace DocumentsPageModel {
 
 namespace {
 
@@ -315,7 +315,7 @@ double listWidth(double width, bool selected) {
 
 PageRoom room(bool selected) { return PageRoom{560, selected ? 960.0 : 560.0}; }
 
-} // namespace DocumentsPage
+} // namespace DocumentsPageModel
 
 void DocumentsList::update(const Workspace& books, LocalDate today, const DocumentsFilters& filters) {
     const bool sameBooks = books_ && books_->documents.sharesStorageWith(books.documents) &&
@@ -331,7 +331,7 @@ void DocumentsList::update(const Workspace& books, LocalDate today, const Docume
         books_ = std::make_unique<Workspace>(books);
         today_ = today;
         baseFilters_ = base;
-        filtered_ = DocumentsPage::filterDocuments(*books_, kind_, filters);
+        filtered_ = DocumentsPageModel::filterDocuments(*books_, kind_, filters);
         names_.clear();
         for (const Contact& contact : books_->contacts) names_.emplace(contact.id, contact.name);
         const bool withRepeating = !filters.contact && filters.brand == "all";

@@ -30,7 +30,7 @@ struct DocumentsFilters {
 
 /// What the invoices and bills pages show around their list: the tabs, filters, summary bar,
 /// empty state and width rules, as plain values.
-namespace DocumentsPage {
+namespace DocumentsPageModel {
 
 /// The tab keys of the page, in order.
 [[nodiscard]] std::vector<std::string_view> tabs(DocumentKind kind);
@@ -96,7 +96,7 @@ struct Summary {
 /// The room the page asks of the window: 560, 960 wished while a document is selected.
 [[nodiscard]] PageRoom room(bool selected);
 
-} // namespace DocumentsPage
+} // namespace DocumentsPageModel
 
 /// The list of the invoices or bills page, made once per state of the books, day, tab, brand and
 /// contact filter, and narrowed by the search without sorting again: a keystroke in the search

@@ -362,22 +362,6 @@ double heightLimit(std::optional<double> windowHeight) {
     return std::max(*windowHeight - 80, 360.0);
 }
 
-namespace {
-double room(double limit, double title, double footer, double fields, double bottom) {
-    return limit - (title + footer) - fields - bottom - 32 - 26;
-}
-} // namespace
-
-bool cardsScrollAlone(double limit, double title, double footer, double fields, double bottom, double cards) {
-    const double left = room(limit, title, footer, fields, bottom);
-    return left >= 150 || cards <= left;
-}
-
-double cardsAreaHeight(double limit, double title, double footer, double fields, double bottom, double cards) {
-    if (cards <= 0) return cards;
-    return std::min(std::max(room(limit, title, footer, fields, bottom), 150.0), cards);
-}
-
 } // namespace EditorTexts
 
 PaperLook plainLook(const Workspace& books, const CurrencyCode& currency) {

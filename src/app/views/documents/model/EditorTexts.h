@@ -150,12 +150,6 @@ struct PaperStrip {
 /// How high the sheet may be: 820 without a known window height, else the window's less 80,
 /// never below 360.
 [[nodiscard]] double heightLimit(std::optional<double> windowHeight);
-/// Whether only the line cards scroll (true) or the whole form (false), for the measured heights.
-[[nodiscard]] bool cardsScrollAlone(double heightLimit, double title, double footer, double fields, double bottom,
-                                    double cards);
-/// The height of the cards' own scroll area in the fixed layout.
-[[nodiscard]] double cardsAreaHeight(double heightLimit, double title, double footer, double fields, double bottom,
-                                     double cards);
 
 } // namespace EditorTexts
 
