@@ -1,5 +1,8 @@
 #include "app/snapshot/invoices/DocumentShots.h"
 
+#include <QApplication>
+#include <QScrollArea>
+
 #include <cstdio>
 
 #include "app/snapshot/Drive.h"
@@ -102,6 +105,23 @@ QWidget* openList(Drive& drive, std::optional<QRect>& row, int index) {
 }
 
 } // namespace
+
+bool clickRevealed(Drive& drive, std::string_view objectName) {
+    const QString name = QString::fromUtf8(objectName.data(), qsizetype(objectName.size()));
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (!window->isVisible()) continue;
+        for (QWidget* control : window->findChildren<QWidget*>(name)) {
+            if (!control->isVisible()) continue;
+            for (QWidget* up = control->parentWidget(); up; up = up->parentWidget())
+                if (auto* scroll = qobject_cast<QScrollArea*>(up)) {
+                    scroll->ensureWidgetVisible(control, 0, 24);
+                    break;
+                }
+        }
+    }
+    drive.settle(4);
+    return drive.click(objectName);
+}
 
 bool clickPopoverRow(Drive& drive, int row) {
     std::optional<QRect> rect;

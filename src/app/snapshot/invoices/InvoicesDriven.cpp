@@ -55,6 +55,9 @@ void renderInvoicesDriven(const std::filesystem::path& folder, const Workspace& 
         if (!document) continue;
         const std::unique_ptr<AppStore> shown =
             documentsStore(books, DocumentKind::invoice, tabOf(picks, document->id), document->id);
+        // A document whose menu would be empty (a credit note posted in a closed period) has no
+        // more button: there is nothing to show.
+        if (PanelModel::footer(*document, PanelInputs{&shown->workspace(), shown->today(), {}}).menu.empty()) continue;
         const std::unique_ptr<Drive> drive = documentsDrive(*shown);
         drive->click("documentMore");
         drive->shotPopover(file(name));
@@ -95,7 +98,7 @@ void renderInvoicesDriven(const std::filesystem::path& folder, const Workspace& 
         drive.shotSheet(file("alert-delete-draft"));
     });
     panelShot("part-paid", "Unpaid", [&](Drive& drive, AppStore&) {
-        drive.click("documentRemovePayment");
+        clickRevealed(drive, "documentRemovePayment");
         drive.shotSheet(file("alert-remove-payment"));
     });
 

@@ -186,7 +186,7 @@ QWidget* DocumentEditor::buildFields() {
     noticeTexts->addWidget(noticeTitle_);
     noticeTexts->addWidget(noticeBody_);
     noticeTexts->addSpacing(2);
-    noticeTexts->addWidget(noticeCredit_);
+    noticeTexts->addWidget(noticeCredit_, 0, Qt::AlignLeading);
     noticeRow->addLayout(noticeTexts, 1);
     notice_ = notice;
     fields->addWidget(notice_);
@@ -658,7 +658,7 @@ void DocumentEditor::refresh() {
         row->addStretch(1);
         auto* holder = new QWidget(totals_);
         holder->setLayout(row);
-        if (total.strong) row->setContentsMargins(0, 2, 0, 0);
+        row->setContentsMargins(0, total.strong ? 2 : 0, 0, 0);
         row->addWidget(textLabel(total.label, total.strong ? Theme::system(13, QFont::DemiBold) : Theme::uiSmall(),
                                  total.strong ? ColorRole::textPrimary : ColorRole::textSecondary, holder));
         auto* value = textLabel(total.value, total.strong ? Theme::amount(14, QFont::DemiBold) : Theme::amount(12),

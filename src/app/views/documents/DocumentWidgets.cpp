@@ -17,8 +17,15 @@ namespace kelvo {
 TextLabel* textLabel(const QString& text, const QFont& font, ColorRole role, QWidget* parent, bool wraps) {
     auto* label = new TextLabel(font, role, parent);
     label->setText(text);
-    if (wraps) label->setWraps(true);
-    else label->setElide(Qt::ElideRight);
+    if (wraps) {
+        label->setWraps(true);
+        // A wrapped label aligns by its text's own direction; names and other Latin text in a
+        // right-to-left window still start at the window's leading edge.
+        label->setAlignment(Qt::AlignAbsolute | Qt::AlignVCenter |
+                            (label->layoutDirection() == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft));
+    } else {
+        label->setElide(Qt::ElideRight);
+    }
     return label;
 }
 

@@ -276,7 +276,7 @@ PaperStripView::PaperStripView(QWidget* parent) : QWidget(parent) {
     design_->onClick = [this] {
         if (onDesign) onDesign();
     };
-    hintColumn->addWidget(design_);
+    hintColumn->addWidget(design_, 0, Qt::AlignLeading);
     hintLayout->addLayout(hintColumn, 1);
     column->addWidget(hintRow_);
 }

@@ -292,8 +292,8 @@ void PaymentSheet::refresh() {
         }
     }
     const std::optional<QString> note = form_.footerNote(preview);
-    note_->setVisible(note.has_value());
-    if (note) note_->setText(*note);
+    // The note keeps its room when empty, so the buttons stay at the trailing edge.
+    note_->setText(note.value_or(QString()));
     const bool enabled = !recorded_ && form_.canRecord(preview);
     recordButton_->setProps({form_.recordTitle(), true, false, enabled});
     recordButton_->setEnabled(enabled);
