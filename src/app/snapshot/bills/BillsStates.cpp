@@ -343,7 +343,7 @@ void renderBillsDriven(const std::filesystem::path& folder, const BillsFixture& 
         drive.shotPopover(file("popover-more-menu-paid"));
     });
     driven("Unpaid", "partpaid", [&](Drive& drive, AppStore&) {
-        clickRevealed(drive, "documentRemovePayment");
+        clickRemovePayment(drive);
         drive.shotSheet(file("alert-remove-payment"));
     });
     driven("Drafts", "draft", [&](Drive& drive, AppStore& store) {

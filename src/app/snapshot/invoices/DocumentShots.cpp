@@ -14,6 +14,7 @@
 #include "app/store/AppStore.h"
 #include "app/store/state/DocumentsState.h"
 #include "app/views/documents/DocumentEditor.h"
+#include "app/views/documents/PaymentRows.h"
 #include "app/views/documents/PaymentSheet.h"
 #include "app/views/kit/OverlayLayer.h"
 #include "app/views/kit/controls/Dropdown.h"
@@ -106,21 +107,28 @@ QWidget* openList(Drive& drive, std::optional<QRect>& row, int index) {
 
 } // namespace
 
-bool clickRevealed(Drive& drive, std::string_view objectName) {
-    const QString name = QString::fromUtf8(objectName.data(), qsizetype(objectName.size()));
+bool clickRemovePayment(Drive& drive) {
     for (QWidget* window : QApplication::topLevelWidgets()) {
         if (!window->isVisible()) continue;
-        for (QWidget* control : window->findChildren<QWidget*>(name)) {
-            if (!control->isVisible()) continue;
-            for (QWidget* up = control->parentWidget(); up; up = up->parentWidget())
+        for (auto* rows : window->findChildren<PaymentRows*>(QStringLiteral("documentPayments"))) {
+            const std::optional<int> row = rows->firstRemovable();
+            if (!rows->isVisible() || !row) continue;
+            const QRect mark = rows->removeRect(*row);
+            for (QWidget* up = rows->parentWidget(); up; up = up->parentWidget())
                 if (auto* scroll = qobject_cast<QScrollArea*>(up)) {
-                    scroll->ensureWidgetVisible(control, 0, 24);
+                    scroll->ensureVisible(rows->mapTo(scroll->widget(), mark.center()).x(),
+                                          rows->mapTo(scroll->widget(), mark.center()).y(), 0, 48);
                     break;
                 }
+            drive.settle(4);
+            // The drive clicks in the coordinates of the target's window.
+            const QPoint point = rows->mapTo(rows->window(), rows->removeRect(*row).center());
+            drive.click(point.x(), point.y(), rows);
+            return true;
         }
     }
-    drive.settle(4);
-    return drive.click(objectName);
+    Snapshot::say("no payment to remove");
+    return false;
 }
 
 bool clickPopoverRow(Drive& drive, int row) {

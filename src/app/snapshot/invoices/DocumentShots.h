@@ -53,9 +53,9 @@ void paymentShot(AppStore& store, const BusinessDocument& document, bool refund,
 /// Clicks row `row` of the list open in the popover of `drive` (an option list, where a negative
 /// row counts from the end, or a menu).
 bool clickPopoverRow(Drive& drive, int row);
-/// Clicks the control named `objectName`, first scrolling it into view when it sits in a
-/// scrolling part (a panel taller than the window).
-bool clickRevealed(Drive& drive, std::string_view objectName);
+/// Clicks the remove mark of the first removable payment of the open document panel, scrolled
+/// into view first.
+bool clickRemovePayment(Drive& drive);
 /// The number of rows of the list open in the popover.
 [[nodiscard]] int popoverRows(Drive& drive);
 

@@ -98,7 +98,7 @@ void renderInvoicesDriven(const std::filesystem::path& folder, const Workspace& 
         drive.shotSheet(file("alert-delete-draft"));
     });
     panelShot("part-paid", "Unpaid", [&](Drive& drive, AppStore&) {
-        clickRevealed(drive, "documentRemovePayment");
+        clickRemovePayment(drive);
         drive.shotSheet(file("alert-remove-payment"));
     });
 

@@ -15,6 +15,7 @@
 #include "app/store/AppStore.h"
 #include "app/store/EditorSheet.h"
 #include "app/views/documents/DocumentWidgets.h"
+#include "app/views/documents/PaymentRows.h"
 #include "app/views/documents/model/DocumentActions.h"
 #include "app/views/documents/model/EditorLines.h"
 #include "app/views/kit/Painting.h"
@@ -563,24 +564,12 @@ QWidget* DocumentPanel::buildPayments(const BusinessDocument& doc) {
         row->content()->addWidget(textLabel(kelvo::tr("No payments yet"), Theme::uiSmall(), ColorRole::textTertiary, row));
         card->rows()->addWidget(row);
     }
-    for (const PanelModel::MoneyRow& money : payments.rows) {
-        auto* row = new CardRow(card, 12, 7, true);
-        row->content()->addWidget(symbolMark(money.symbol, 11, ColorRole::textTertiary, row, Icons::Weight::regular, 14));
-        auto* texts = new QVBoxLayout;
-        texts->setSpacing(1);
-        texts->addWidget(textLabel(money.title, Theme::uiSmall(), ColorRole::textPrimary, row));
-        if (!money.sub.isEmpty()) texts->addWidget(textLabel(money.sub, Theme::system(11), ColorRole::textTertiary, row));
-        row->content()->addLayout(texts, 1);
-        row->content()->addWidget(textLabel(money.amount, Theme::amount(12), ColorRole::textPrimary, row));
-        if (money.payment) {
-            const Uuid payment = *money.payment;
-            auto* remove = iconButton(QStringLiteral("minus.circle"),
-                                      money.refund ? kelvo::tr("Remove refund") : kelvo::tr("Remove payment"), row,
-                                      [this, payment] { askRemovePayment(payment); }, 11);
-            remove->setObjectName(QStringLiteral("documentRemovePayment"));
-            row->content()->addWidget(remove);
-        }
-        card->rows()->addWidget(row);
+    if (!payments.rows.empty()) {
+        auto* rows = new PaymentRows(card);
+        rows->setObjectName(QStringLiteral("documentPayments"));
+        rows->setRows(payments.rows);
+        rows->onRemove = [this](const Uuid& payment) { askRemovePayment(payment); };
+        card->rows()->addWidget(rows);
     }
     if (payments.closing) {
         card->rows()->addWidget(totalRow(card, *payments.closing));

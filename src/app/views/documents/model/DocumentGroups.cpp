@@ -258,8 +258,15 @@ std::vector<DocumentGroup> kept(const std::vector<DocumentGroup>& groups,
     std::vector<DocumentGroup> result;
     result.reserve(groups.size());
     for (const DocumentGroup& group : groups) {
-        DocumentGroup shown = group;
-        shown.rows.clear();
+        DocumentGroup shown;
+        shown.title = group.title;
+        shown.symbol = group.symbol;
+        shown.tone = group.tone;
+        shown.role = group.role;
+        shown.totalStyle = group.totalStyle;
+        shown.total = group.total;
+        shown.note = group.note;
+        shown.footer = group.footer;
         for (const GroupRow& row : group.rows) {
             const DocumentListRow* document = row.document();
             if (!document || keep(document->document)) shown.rows.push_back(row);

@@ -7,6 +7,7 @@
 
 #include "app/l10n/Tr.h"
 #include "core/base/TextKey.h"
+#include "core/base/UnicodeText.h"
 #include "core/documents/DocumentFigures.h"
 
 namespace kelvo {
@@ -317,6 +318,24 @@ PageRoom room(bool selected) { return PageRoom{560, selected ? 960.0 : 560.0}; }
 
 } // namespace DocumentsPageModel
 
+std::string DocumentsList::haystackOf(const BusinessDocument& document) const {
+    // The searched texts, each folded on its own and kept apart by a NUL, which no typed search
+    // holds: a match never spans two of them.
+    std::string haystack;
+    const auto add = [&](std::string_view text) {
+        haystack += UnicodeText::folded(text, true);
+        haystack.push_back('\0');
+    };
+    if (document.contactID) {
+        if (const auto found = names_.find(*document.contactID); found != names_.end()) add(found->second);
+    }
+    add(document.number);
+    if (document.reference) add(*document.reference);
+    if (document.memo) add(*document.memo);
+    for (const DocumentLine& line : document.lines) add(line.description);
+    return haystack;
+}
+
 void DocumentsList::update(const Workspace& books, LocalDate today, const DocumentsFilters& filters) {
     const bool sameBooks = books_ && books_->documents.sharesStorageWith(books.documents) &&
                            books_->contacts.sharesStorageWith(books.contacts) &&
@@ -336,6 +355,7 @@ void DocumentsList::update(const Workspace& books, LocalDate today, const Docume
         for (const Contact& contact : books_->contacts) names_.emplace(contact.id, contact.name);
         const bool withRepeating = !filters.contact && filters.brand == "all";
         base_ = DocumentGroups::groups(*books_, kind_, filters.tab, filtered_, today, withRepeating);
+        haystacks_.clear();
         ++builds_;
     }
     const std::string query(trimmingSpacesAndTabs(filters.query));
@@ -346,22 +366,25 @@ void DocumentsList::update(const Workspace& books, LocalDate today, const Docume
         shown_ = base_;
         matching_ = filtered_;
     } else {
-        const auto matches = [this](const BusinessDocument& document) {
-            std::optional<std::string> name;
-            if (document.contactID) {
-                if (const auto found = names_.find(*document.contactID); found != names_.end()) name = found->second;
-            }
-            return documentMatches(document, query_, name);
-        };
+        // Each document's texts are folded once per build of the list, at the first search;
+        // a keystroke then folds the query alone and matches each document once.
+        if (haystacks_.empty()) {
+            haystacks_.reserve(filtered_.size());
+            for (const BusinessDocument* document : filtered_) haystacks_.emplace(document->id, haystackOf(*document));
+        }
+        const std::string needle = UnicodeText::folded(query_, true);
         matching_.clear();
+        std::unordered_set<Uuid> matched;
         for (const BusinessDocument* document : filtered_) {
-            if (matches(*document)) matching_.push_back(document);
+            const auto found = haystacks_.find(document->id);
+            if (found == haystacks_.end() || found->second.find(needle) == std::string::npos) continue;
+            matching_.push_back(document);
+            matched.insert(document->id);
         }
-        std::vector<DocumentGroup> withoutRepeating;
-        for (const DocumentGroup& group : base_) {
-            if (group.role != DocumentGroup::Role::repeating) withoutRepeating.push_back(group);
-        }
-        shown_ = DocumentGroups::kept(withoutRepeating, matches, books_->reporting);
+        shown_ = DocumentGroups::kept(
+            base_, [&](const BusinessDocument& document) { return matched.contains(document.id); }, books_->reporting);
+        // The upcoming repeating bills are no search results.
+        std::erase_if(shown_, [](const DocumentGroup& group) { return group.role == DocumentGroup::Role::repeating; });
     }
     order_ = DocumentGroups::order(shown_);
 }

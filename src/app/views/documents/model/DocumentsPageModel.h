@@ -119,6 +119,9 @@ public:
     [[nodiscard]] int builds() const noexcept { return builds_; }
 
 private:
+    /// The folded texts a search of `document` looks in.
+    [[nodiscard]] std::string haystackOf(const BusinessDocument& document) const;
+
     DocumentKind kind_;
     // What the base groups were built from: a copy of the books (sharing their lists, so the
     // pointers below stay valid), the day and the filters.
@@ -133,6 +136,8 @@ private:
     std::vector<const BusinessDocument*> matching_;
     std::vector<Uuid> order_;
     std::unordered_map<Uuid, std::string> names_;
+    /// Each filtered document's folded texts, made at the first search after a build.
+    std::unordered_map<Uuid, std::string> haystacks_;
     int builds_ = 0;
 };
 

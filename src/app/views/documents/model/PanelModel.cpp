@@ -32,8 +32,19 @@ QString shown(const BusinessDocument& document) { return document.number.empty()
 
 // A plain number with exactly `decimals` decimals, grouped, without a currency sign.
 QString plainNumber(const Decimal& value, int decimals) {
-    const Locale& locale = Format::state().locale;
-    return qs(NumberInput::grouped(NumberInput::exactAmount(value, decimals, locale), decimals, locale, true));
+    // Written from the digits, without a number formatter per amount: a panel of many payments
+    // writes many of them.
+    const Locale locale = Format::state().locale;
+    const std::string digits = value.rounded(decimals, RoundingMode::plain).magnitude().toString();
+    const std::size_t point = digits.find('.');
+    std::string text = value.isNegative() && !value.rounded(decimals, RoundingMode::plain).isZero() ? "-" : "";
+    text += digits.substr(0, point);
+    if (decimals > 0) {
+        std::string fraction = point == std::string::npos ? std::string() : digits.substr(point + 1);
+        fraction.resize(static_cast<std::size_t>(decimals), '0');
+        text += locale.decimalSeparator() + fraction;
+    }
+    return qs(NumberInput::grouped(text, decimals, locale, true));
 }
 int wholeOrTwo(const Decimal& value) { return value.rounded(0, RoundingMode::plain) == value ? 0 : 2; }
 
