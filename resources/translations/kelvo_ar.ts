@@ -4399,5 +4399,13 @@
         <source>≈ %@ at %@ · rate of %@</source>
         <translation>≈ %@ بسعر %@ · سعر %@</translation>
     </message>
+    <message>
+        <source>Search customer, number or reference</source>
+        <translation>ابحث عن عميل أو رقم أو مرجع</translation>
+    </message>
+    <message>
+        <source>Search vendor, number or description</source>
+        <translation>ابحث عن مورّد أو رقم أو وصف</translation>
+    </message>
 </context>
 </TS>

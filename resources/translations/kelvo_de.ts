@@ -4399,5 +4399,13 @@
         <source>≈ %@ at %@ · rate of %@</source>
         <translation>≈ %@ zu %@ · Kurs vom %@</translation>
     </message>
+    <message>
+        <source>Search customer, number or reference</source>
+        <translation>Kunde, Nummer oder Referenz suchen</translation>
+    </message>
+    <message>
+        <source>Search vendor, number or description</source>
+        <translation>Lieferant, Nummer oder Beschreibung suchen</translation>
+    </message>
 </context>
 </TS>

@@ -4399,5 +4399,13 @@
         <source>≈ %@ at %@ · rate of %@</source>
         <translation>≈ %@ a %@ · tipo del %@</translation>
     </message>
+    <message>
+        <source>Search customer, number or reference</source>
+        <translation>Buscar cliente, número o referencia</translation>
+    </message>
+    <message>
+        <source>Search vendor, number or description</source>
+        <translation>Buscar proveedor, número o descripción</translation>
+    </message>
 </context>
 </TS>

@@ -4399,5 +4399,13 @@
         <source>≈ %@ at %@ · rate of %@</source>
         <translation>≈ %@ à %@ · taux du %@</translation>
     </message>
+    <message>
+        <source>Search customer, number or reference</source>
+        <translation>Rechercher un client, un numéro ou une référence</translation>
+    </message>
+    <message>
+        <source>Search vendor, number or description</source>
+        <translation>Rechercher un fournisseur, un numéro ou une description</translation>
+    </message>
 </context>
 </TS>

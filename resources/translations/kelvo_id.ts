@@ -4399,5 +4399,13 @@
         <source>≈ %@ at %@ · rate of %@</source>
         <translation>≈ %@ pada %@ · kurs %@</translation>
     </message>
+    <message>
+        <source>Search customer, number or reference</source>
+        <translation>Cari pelanggan, nomor, atau referensi</translation>
+    </message>
+    <message>
+        <source>Search vendor, number or description</source>
+        <translation>Cari pemasok, nomor, atau deskripsi</translation>
+    </message>
 </context>
 </TS>

@@ -4399,5 +4399,13 @@
         <source>≈ %@ at %@ · rate of %@</source>
         <translation>≈ %@（%@）· %@ のレート</translation>
     </message>
+    <message>
+        <source>Search customer, number or reference</source>
+        <translation>顧客・番号・参照番号で検索</translation>
+    </message>
+    <message>
+        <source>Search vendor, number or description</source>
+        <translation>仕入先・番号・内容で検索</translation>
+    </message>
 </context>
 </TS>

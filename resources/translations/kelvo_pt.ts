@@ -4399,5 +4399,13 @@
         <source>≈ %@ at %@ · rate of %@</source>
         <translation>≈ %@ a %@ · taxa de %@</translation>
     </message>
+    <message>
+        <source>Search customer, number or reference</source>
+        <translation>Pesquisar cliente, número ou referência</translation>
+    </message>
+    <message>
+        <source>Search vendor, number or description</source>
+        <translation>Pesquisar fornecedor, número ou descrição</translation>
+    </message>
 </context>
 </TS>

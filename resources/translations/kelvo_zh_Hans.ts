@@ -4399,5 +4399,13 @@
         <source>≈ %@ at %@ · rate of %@</source>
         <translation>≈ %@，汇率 %@ · %@ 的汇率</translation>
     </message>
+    <message>
+        <source>Search customer, number or reference</source>
+        <translation>搜索客户、编号或参考号</translation>
+    </message>
+    <message>
+        <source>Search vendor, number or description</source>
+        <translation>搜索供应商、编号或描述</translation>
+    </message>
 </context>
 </TS>

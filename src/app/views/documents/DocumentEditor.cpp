@@ -552,7 +552,7 @@ void DocumentEditor::refresh() {
 
     SheetScaffold::Props frame;
     frame.title = EditorTexts::title(form_, derived);
-    frame.subtitle = EditorTexts::subtitle(form_, books);
+    frame.subtitle = interfaceDirected(EditorTexts::subtitle(form_, books));
     frame.width = 960;
     scaffold_->setProps(frame);
 

@@ -1,6 +1,7 @@
 #include "app/views/documents/DocumentWidgets.h"
 
 #include <QEvent>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPainterPath>
@@ -13,6 +14,11 @@
 #include "app/views/kit/controls/TextLabel.h"
 
 namespace kelvo {
+
+QString interfaceDirected(const QString& text) {
+    if (!QGuiApplication::isRightToLeft() || text.isEmpty()) return text;
+    return QChar(0x200F) + text; // a right-to-left mark sets the paragraph's direction
+}
 
 TextLabel* textLabel(const QString& text, const QFont& font, ColorRole role, QWidget* parent, bool wraps) {
     auto* label = new TextLabel(font, role, parent);

@@ -19,6 +19,10 @@ class TextLabel;
 // Small building blocks the document panel, the editor and the payment sheet lay themselves
 // out with, drawn in the kit's colours and fonts.
 
+/// `text` made to read right to left in a right-to-left interface even when it starts with a
+/// name or number in Latin letters (for texts laid out by their own direction, such as a
+/// sheet's subtitle); unchanged otherwise.
+[[nodiscard]] QString interfaceDirected(const QString& text);
 /// A text in a font and colour role; it wraps when asked, else it is cut with an ellipsis.
 [[nodiscard]] TextLabel* textLabel(const QString& text, const QFont& font, ColorRole role, QWidget* parent,
                                    bool wraps = false);

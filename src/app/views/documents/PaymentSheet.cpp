@@ -243,7 +243,7 @@ void PaymentSheet::refresh() {
     if (at) form_.document = books.documents[*at];
     const std::optional<PaymentPreview> preview = at ? form_.preview(books) : std::nullopt;
 
-    scaffold_->setProps({form_.title(books), form_.subtitle(books), 520, false, std::nullopt, false});
+    scaffold_->setProps({form_.title(books), interfaceDirected(form_.subtitle(books)), 520, false, std::nullopt, false});
     amount_->setProps(form_.amount, form_.document.currency);
     date_->setProps({form_.date});
     const bool foreign = form_.document.currency != books.reporting;

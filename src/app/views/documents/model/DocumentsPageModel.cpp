@@ -128,8 +128,8 @@ QString newTitle(DocumentKind kind, std::string_view tab) {
 }
 
 const char* searchPrompt(DocumentKind kind) {
-    return kind == DocumentKind::invoice ? "Search customer, number or reference"
-                                         : "Search vendor, number or description";
+    return kind == DocumentKind::invoice ? textKey("Search customer, number or reference")
+                                         : textKey("Search vendor, number or description");
 }
 
 EmptyState emptyState(const Workspace& books, DocumentKind kind, const DocumentsFilters& filters) {

@@ -421,6 +421,8 @@ LinesCard linesCard(const BusinessDocument& document, const Workspace& books, bo
                                                    QStringLiteral("%");
                 detail += QStringLiteral(" · ") + tr("less %@", discount);
             }
+            // Quantity, unit and price read left to right also in a right-to-left interface.
+            if (Format::isRightToLeft(Format::state().language)) detail.prepend(QChar(0x200E));
             row.detail = detail;
         }
         row.net = plainNumber(line.net(document.currency), decimals);
