@@ -79,17 +79,7 @@ public:
         document.dueDate = bill.issued.addingDays(bill.days);
         document.currency = bill.currency;
         document.rate = rateFor(bill.currency, bill.issued);
-        for (const BillLine& spec : bill.lines) {
-            DocumentLine line;
-            line.id = Uuid::random();
-            line.description = spec.description;
-            line.quantity = Decimal(spec.quantity);
-            line.unitPrice = spec.price;
-            if (spec.unit) line.unit = spec.unit;
-            if (spec.discount) line.discount = LineDiscount{LineDiscountKind::percent, Decimal(10)};
-            if (const Account* account = accountCoded(books_, spec.account)) line.accountID = account->id;
-            document.lines.push_back(std::move(line));
-        }
+        for (const BillLine& spec : bill.lines) document.lines.push_back(lineOf(spec));
         if (bill.memo) document.memo = bill.memo;
         if (bill.reference) document.reference = bill.reference;
         try {
@@ -123,14 +113,7 @@ public:
         } catch (const std::exception&) {
             return;
         }
-        DocumentLine line;
-        line.id = Uuid::random();
-        line.description = spec.description;
-        line.quantity = Decimal(spec.quantity);
-        line.unitPrice = spec.price;
-        if (spec.unit) line.unit = spec.unit;
-        if (const Account* account = accountCoded(books_, spec.account)) line.accountID = account->id;
-        note.lines = {line};
+        note.lines = {lineOf(spec)};
         note.memo = memo;
         try {
             saveDocument(books_, note);
@@ -142,6 +125,19 @@ public:
     }
 
 private:
+    /// The document line a line of the fixture describes.
+    [[nodiscard]] DocumentLine lineOf(const BillLine& spec) const {
+        DocumentLine line;
+        line.id = Uuid::random();
+        line.description = spec.description;
+        line.quantity = Decimal(spec.quantity);
+        line.unitPrice = spec.price;
+        if (spec.unit) line.unit = spec.unit;
+        if (spec.discount) line.discount = LineDiscount{LineDiscountKind::percent, Decimal(10)};
+        if (const Account* account = accountCoded(books_, spec.account)) line.accountID = account->id;
+        return line;
+    }
+
     BillsFixture& fixture_;
     Workspace& books_;
     Uuid dollarBank_;

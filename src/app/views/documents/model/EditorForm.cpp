@@ -55,17 +55,9 @@ std::string rateText(const Workspace& books, const CurrencyCode& currency, Local
 }
 
 std::optional<Decimal> cardAmount(const EditorLine& line, const CurrencyCode& currency, const Locale& locale) {
-    const std::optional<Decimal> quantity = NumberInput::parse(line.quantity, locale);
-    if (!quantity) return std::nullopt;
-    const std::optional<Decimal> price = NumberInput::parse(line.price, locale);
-    if (!price) return std::nullopt;
-    const ParsedDiscount discount = parseDiscount(line.discount, locale);
-    if (!discount) return std::nullopt;
-    DocumentLine read;
-    read.quantity = *quantity;
-    read.unitPrice = *price;
-    read.discount = *discount;
-    return read.net(currency);
+    const std::optional<DocumentLine> read = line.figures(locale);
+    if (!read) return std::nullopt;
+    return read->net(currency);
 }
 
 EditorForm EditorForm::open(DocumentKind kind, const std::optional<BusinessDocument>& document,

@@ -36,29 +36,35 @@ EditorLine EditorLine::of(const DocumentLine& stored, const Locale& locale) {
     return line;
 }
 
+std::optional<DocumentLine> EditorLine::figures(const Locale& locale) const {
+    const std::optional<Decimal> readQuantity = NumberInput::parse(quantity, locale);
+    if (!readQuantity) return std::nullopt;
+    const std::optional<Decimal> readPrice = NumberInput::parse(price, locale);
+    if (!readPrice) return std::nullopt;
+    const ParsedDiscount readDiscount = parseDiscount(discount, locale);
+    if (!readDiscount) return std::nullopt;
+    DocumentLine read;
+    read.id = id;
+    read.quantity = *readQuantity;
+    read.unitPrice = *readPrice;
+    read.discount = *readDiscount;
+    return read;
+}
+
 std::optional<std::vector<DocumentLine>> EditorLine::parse(const std::vector<EditorLine>& lines, const Locale& locale) {
     std::vector<DocumentLine> read;
     read.reserve(lines.size());
     for (const EditorLine& line : lines) {
         if (line.isBlank()) continue;
         if (!line.accountID) return std::nullopt;
-        const std::optional<Decimal> quantity = NumberInput::parse(line.quantity, locale);
-        if (!quantity) return std::nullopt;
-        const std::optional<Decimal> price = NumberInput::parse(line.price, locale);
-        if (!price) return std::nullopt;
-        const ParsedDiscount discount = parseDiscount(line.discount, locale);
-        if (!discount) return std::nullopt;
-        DocumentLine stored;
-        stored.id = line.id;
-        stored.description = line.description;
-        stored.quantity = *quantity;
-        stored.unitPrice = *price;
+        std::optional<DocumentLine> stored = line.figures(locale);
+        if (!stored) return std::nullopt;
+        stored->description = line.description;
         const std::string_view unit = trimmingSpacesAndTabs(line.unit);
-        if (!unit.empty()) stored.unit = std::string(unit);
-        stored.discount = *discount;
-        stored.accountID = *line.accountID;
-        stored.taxCodeID = line.taxCodeID;
-        read.push_back(std::move(stored));
+        if (!unit.empty()) stored->unit = std::string(unit);
+        stored->accountID = *line.accountID;
+        stored->taxCodeID = line.taxCodeID;
+        read.push_back(std::move(*stored));
     }
     if (read.empty()) return std::nullopt;
     return read;

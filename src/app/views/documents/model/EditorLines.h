@@ -42,6 +42,10 @@ struct EditorLine {
     /// of blanks counts as filled).
     [[nodiscard]] bool isBlank() const noexcept { return description.empty() && price.empty(); }
 
+    /// The line's figures read (quantity, unit price and discount, under this line's id); none
+    /// when one of them does not read.
+    [[nodiscard]] std::optional<DocumentLine> figures(const Locale& locale) const;
+
     /// The stored lines the typed ones describe, in order, blank lines skipped; none when no
     /// line is left or a line lacks an account, or its quantity, price or discount does not read.
     [[nodiscard]] static std::optional<std::vector<DocumentLine>> parse(const std::vector<EditorLine>& lines,
