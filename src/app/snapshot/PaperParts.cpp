@@ -10,7 +10,6 @@
 #include "app/store/AppStore.h"
 #include "app/views/paper/DocumentPDF.h"
 #include "app/views/paper/DocumentPaper.h"
-#include "app/views/paper/DocumentPreview.h"
 #include "app/views/paper/PDFPassword.h"
 #include "app/views/paper/PDFSavePanel.h"
 #include "app/views/paper/model/PaperFacts.h"
@@ -79,9 +78,6 @@ DocumentPaperParts documentPaperParts() {
             painter.drawImage(QRectF(QPointF(0, 0), sheet), image);
         };
         return pages;
-    };
-    parts.openPreview = [](AppStore& store, const Uuid& documentID, std::optional<std::int64_t> term) {
-        (void)DocumentPreviewWindow::open(store, DocumentPreviewRequest{documentID, term});
     };
     parts.exportPDF = [](AppStore& store, const BusinessDocument& document) {
         const std::optional<PDFSavePanel::Choice> choice =

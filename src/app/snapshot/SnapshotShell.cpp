@@ -3,6 +3,7 @@
 #include "app/snapshot/PaperParts.h"
 #include "app/views/chart/ChartScreens.h"
 #include "app/views/documents/DocumentScreens.h"
+#include "app/views/ledger/LedgerScreens.h"
 #include "app/views/kit/ViewContext.h"
 #include "app/views/shell/RootView.h"
 #include "app/views/shell/ShellServices.h"
@@ -13,6 +14,7 @@ SnapshotView rootView(AppStore& store) {
     return [&store](ViewContext& context) {
         // The window's own root view, with the screen areas the program registers; a screen
         // without one shows the shell's titled placeholder, as it does in the program.
+        static const EntryPanelParts entryParts;
         static const ShellServices services = [] {
             ShellServices filled;
             registerChartScreens(filled.pages[Screen::chartOfAccounts], filled.editors[EditorKind::account],
@@ -20,6 +22,8 @@ SnapshotView rootView(AppStore& store) {
             registerDocumentScreens(filled.pages[Screen::invoices], filled.pages[Screen::bills],
                                     filled.editors[EditorKind::document], filled.editors[EditorKind::payment],
                                     documentPaperParts());
+            registerLedgerScreens(filled.pages[Screen::generalLedger], filled.pages[Screen::transactions],
+                                  filled.pages[Screen::journal], entryParts);
             return filled;
         }();
         auto* root = new RootView(store, services);

@@ -70,9 +70,6 @@ struct DocumentPaperParts {
     /// document as one page.
     std::function<PrintedPages(const Workspace& books, const BusinessDocument& document, LocalDate today, bool split)>
         pages;
-    /// Opens the preview window of the stored document `documentID` (or brings it to the front),
-    /// printing the payment request of plan term `term` when given.
-    std::function<void(AppStore& store, const Uuid& documentID, std::optional<std::int64_t> term)> openPreview;
     /// Asks where to save the PDF of `document` and writes it; a failure becomes the store's
     /// alert "Couldn’t export"; cancelling does nothing.
     std::function<void(AppStore& store, const BusinessDocument& document)> exportPDF;

@@ -232,8 +232,7 @@ DocumentPanel::DocumentPanel(AppStore& store, ViewContext& context, DocumentPape
     preview->setContext(Qt::WidgetWithChildrenShortcut);
     connect(preview, &QShortcut::activated, this, [this] {
         const BusinessDocument* shown = document();
-        if (shown && shown->kind == DocumentKind::invoice && parts_.openPreview)
-            parts_.openPreview(store_, documentID_, std::nullopt);
+        if (shown && shown->kind == DocumentKind::invoice) store_.openPreview(PreviewRequest{documentID_, std::nullopt});
     });
     rebuild();
 }
@@ -298,7 +297,7 @@ void DocumentPanel::rebuild() {
     if (PanelModel::showsPreviewCard(doc)) {
         auto* card = new PreviewCardButton(PanelModel::previewCard(store_.workspace(), doc), sections);
         card->onClick = [this] {
-            if (parts_.openPreview) parts_.openPreview(store_, documentID_, std::nullopt);
+            store_.openPreview(PreviewRequest{documentID_, std::nullopt});
         };
         stack->addWidget(card);
     }
@@ -505,7 +504,7 @@ QWidget* DocumentPanel::buildPlan(const BusinessDocument& doc) {
             auto* request = new TextButton(kelvo::tr("Request"), ColorRole::accentText, Theme::uiMedium(), row);
             const std::int64_t number = *term.request;
             request->onClick = [this, number] {
-                if (parts_.openPreview) parts_.openPreview(store_, documentID_, number);
+                store_.openPreview(PreviewRequest{documentID_, number});
             };
             row->content()->addWidget(request);
         }
@@ -768,8 +767,8 @@ void DocumentPanel::run(PanelAction action) {
         store_.setSheet(EditorSheet{sheets::Document{doc.kind, PanelModel::duplicate(doc, books, store_.today())}});
         break;
     case PanelAction::paymentRequest:
-        if (const std::optional<Installment> next = nextInstallment(doc, taxCodesOf(books)); next && parts_.openPreview)
-            parts_.openPreview(store_, id, next->term);
+        if (const std::optional<Installment> next = nextInstallment(doc, taxCodesOf(books)))
+            store_.openPreview(PreviewRequest{id, next->term});
         break;
     case PanelAction::emailReminder:
         if (const std::optional<std::string> address = DocumentActions::reminderAddress(books, doc, store_.today()))

@@ -15,7 +15,7 @@ namespace kelvo {
 
 namespace {
 
-constexpr int padding = 12;
+constexpr int rowPadding = 12;
 constexpr int plainHeight = 30;
 constexpr int withSubHeight = 42;
 constexpr int symbolBox = 14;
@@ -60,7 +60,7 @@ QSize PaymentRows::minimumSizeHint() const { return {120, sizeHint().height()}; 
 
 QRect PaymentRows::removeRect(int row) const {
     if (row < 0 || row >= static_cast<int>(rows_.size()) || !rows_[static_cast<std::size_t>(row)].payment) return {};
-    const QRect logical(width() - padding - removeBox + 6, rowTop(row) + (rowHeight(row) - removeBox) / 2, removeBox,
+    const QRect logical(width() - rowPadding - removeBox + 6, rowTop(row) + (rowHeight(row) - removeBox) / 2, removeBox,
                         removeBox);
     return QStyle::visualRect(layoutDirection(), rect(), logical);
 }
@@ -94,7 +94,7 @@ void PaymentRows::paintEvent(QPaintEvent* event) {
         const PanelModel::MoneyRow& money = rows_[static_cast<std::size_t>(row)];
         Painting::hairline(painter, QRectF(band), Painting::LineEdge::bottom, ColorRole::borderSubtle, direction);
 
-        int trailing = width() - padding;
+        int trailing = width() - rowPadding;
         if (money.payment) {
             const QRect remove = removeRect(row);
             const ColorRole role = hovered_ == row ? ColorRole::textSecondary : ColorRole::textTertiary;
@@ -109,12 +109,12 @@ void PaymentRows::paintEvent(QPaintEvent* event) {
         const QRect amount(trailing - amountWidth, top, amountWidth, height);
         painter.drawText(visual(amount), int(Qt::AlignVCenter | Qt::AlignAbsolute | Qt::AlignRight), money.amount);
 
-        const QRect symbol(padding, top + (money.sub.isEmpty() ? (height - symbolBox) / 2 : 8), symbolBox, symbolBox);
+        const QRect symbol(rowPadding, top + (money.sub.isEmpty() ? (height - symbolBox) / 2 : 8), symbolBox, symbolBox);
         painter.drawPixmap(visual(symbol).topLeft() + QPoint((symbolBox - symbolSide) / 2, (symbolBox - symbolSide) / 2),
                            Icons::pixmap(money.symbol, symbolSide, Icons::Weight::regular, ColorRole::textTertiary,
                                          direction, devicePixelRatioF()));
 
-        const int textLeft = padding + symbolBox + 10;
+        const int textLeft = rowPadding + symbolBox + 10;
         const int textWidth = std::max(0, amount.left() - 10 - textLeft);
         const Qt::Alignment leading = Qt::AlignAbsolute | (direction == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft);
         const QFontMetrics titleMetrics(titleFont);

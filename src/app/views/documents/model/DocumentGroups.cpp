@@ -5,6 +5,7 @@
 #include <unordered_set>
 
 #include "app/l10n/Tr.h"
+#include "app/views/documents/model/ModelSupport.h"
 #include "core/analytics/AnalyticsBooks.h"
 #include "core/books/Workspace.h"
 #include "core/documents/DocumentFigures.h"
@@ -12,6 +13,8 @@
 #include "core/recurring/RecurringSchedule.h"
 
 namespace kelvo {
+
+using namespace ModelSupport;
 
 std::string GroupRow::id() const {
     if (const DocumentListRow* document = this->document()) return document->id();
@@ -22,10 +25,6 @@ std::string GroupRow::id() const {
 namespace DocumentGroups {
 
 namespace {
-
-QString money(const Decimal& amount, const CurrencyCode& currency) {
-    return QString::fromStdString(Format::money(amount, currency));
-}
 
 // A whole-document row: its due date and its total.
 DocumentListRow wholeRow(const BusinessDocument& document, std::span<const TaxCode> codes) {

@@ -7,6 +7,7 @@
 
 #include "app/l10n/Tr.h"
 #include "app/views/documents/model/EditorLines.h"
+#include "app/views/documents/model/ModelSupport.h"
 #include "core/books/Workspace.h"
 #include "core/documents/DocumentFigures.h"
 #include "core/documents/DocumentIndex.h"
@@ -14,21 +15,9 @@
 
 namespace kelvo {
 
+using namespace ModelSupport;
+
 namespace {
-
-QString qs(const std::string& text) { return QString::fromStdString(text); }
-
-QString shortDate(LocalDate date) { return qs(Format::formatted(date, "MMMd", false, Format::state().language)); }
-
-QString shown(const BusinessDocument& document) {
-    return document.number.empty() ? tr("Draft") : qs(document.number);
-}
-
-const BusinessDocument* documentWith(const Workspace& books, const std::optional<Uuid>& id) {
-    if (!id) return nullptr;
-    const std::optional<std::size_t> at = DocumentIndex::firstPosition(books.documents, *id);
-    return at ? &books.documents[*at] : nullptr;
-}
 
 // The memo when the document has one, else its first line's description; empty for neither.
 std::string memoOrFirstLine(const BusinessDocument& document) {
@@ -131,7 +120,7 @@ std::vector<SubtitlePart> subtitle(const DocumentListRow& row, const RowInputs& 
         case QuoteStatus::declined: add(tr("Declined")); break;
         case QuoteStatus::accepted:
             if (const BusinessDocument* made = documentWith(books, document.convertedTo))
-                add(tr("turned into %@", shown(*made)), ColorRole::accentText);
+                add(tr("turned into %@", numberText(*made)), ColorRole::accentText);
             else
                 add(tr("Accepted"));
             break;
@@ -222,7 +211,7 @@ DocumentRowView row(const DocumentListRow& listRow, const RowInputs& inputs) {
     const DocumentRowStatus state = status(listRow, inputs, shortTexts);
     const bool byDue = inputs.tab == "Unpaid" || inputs.tab == "Quotes" || inputs.tab == "Drafts";
     view.date = shortDate(byDue ? listRow.dueDate : document.issueDate);
-    view.number = shown(document);
+    view.number = numberText(document);
     if (inputs.selectedID == document.id) {
         if (!listRow.term) {
             view.selected = true;

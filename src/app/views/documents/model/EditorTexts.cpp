@@ -6,6 +6,7 @@
 
 #include "app/l10n/L10n.h"
 #include "app/l10n/Tr.h"
+#include "app/views/documents/model/ModelSupport.h"
 #include "core/books/Workspace.h"
 #include "core/documents/DocumentFigures.h"
 #include "core/documents/DocumentIndex.h"
@@ -16,21 +17,9 @@
 
 namespace kelvo {
 
+using namespace ModelSupport;
+
 namespace {
-
-QString qs(const std::string& text) { return QString::fromStdString(text); }
-
-QString money(const Decimal& amount, const CurrencyCode& currency) { return qs(Format::money(amount, currency)); }
-
-QString longDate(LocalDate date) { return qs(Format::formatted(date, "yMMMd", false, Format::state().language)); }
-
-const Contact* contactOf(const Workspace& books, const std::optional<Uuid>& id) {
-    if (!id) return nullptr;
-    for (const Contact& contact : books.contacts) {
-        if (contact.id == *id) return &contact;
-    }
-    return nullptr;
-}
 
 // The books' copy of a document the form holds, else the form's own.
 const BusinessDocument& current(const Workspace& books, const BusinessDocument& held) {

@@ -7,6 +7,7 @@
 
 #include "app/l10n/Tr.h"
 #include "app/views/documents/model/EditorLines.h"
+#include "app/views/documents/model/ModelSupport.h"
 #include "core/base/TextKey.h"
 #include "core/books/Workspace.h"
 #include "core/documents/DocumentCorrection.h"
@@ -20,15 +21,11 @@
 
 namespace kelvo {
 
+using namespace ModelSupport;
+
 namespace PanelModel {
 
 namespace {
-
-QString qs(const std::string& text) { return QString::fromStdString(text); }
-QString money(const Decimal& amount, const CurrencyCode& currency) { return qs(Format::money(amount, currency)); }
-QString shortDate(LocalDate date) { return qs(Format::formatted(date, "MMMd", false, Format::state().language)); }
-QString longDate(LocalDate date) { return qs(Format::formatted(date, "yMMMd", false, Format::state().language)); }
-QString shown(const BusinessDocument& document) { return document.number.empty() ? tr("Draft") : qs(document.number); }
 
 // A plain number with exactly `decimals` decimals, grouped, without a currency sign.
 QString plainNumber(const Decimal& value, int decimals) {
@@ -47,27 +44,6 @@ QString plainNumber(const Decimal& value, int decimals) {
     return qs(NumberInput::grouped(text, decimals, locale, true));
 }
 int wholeOrTwo(const Decimal& value) { return value.rounded(0, RoundingMode::plain) == value ? 0 : 2; }
-
-const BusinessDocument* documentWith(const Workspace& books, const std::optional<Uuid>& id) {
-    if (!id) return nullptr;
-    const std::optional<std::size_t> at = DocumentIndex::firstPosition(books.documents, *id);
-    return at ? &books.documents[*at] : nullptr;
-}
-
-const Contact* contactOf(const Workspace& books, const std::optional<Uuid>& id) {
-    if (!id) return nullptr;
-    for (const Contact& contact : books.contacts) {
-        if (contact.id == *id) return &contact;
-    }
-    return nullptr;
-}
-
-const Account* accountOf(const Workspace& books, const Uuid& id) {
-    for (const Account& account : books.accounts) {
-        if (account.id == id) return &account;
-    }
-    return nullptr;
-}
 
 const JournalEntry* entryOf(const Workspace& books, const std::optional<Uuid>& id) {
     if (!id) return nullptr;
@@ -114,7 +90,7 @@ bool isOpen(const BusinessDocument& document, std::span<const TaxCode> codes) {
 
 Header header(const BusinessDocument& document, const std::vector<Uuid>& order) {
     Header result;
-    result.number = shown(document);
+    result.number = numberText(document);
     if (document.isQuote() || document.isCreditNote()) {
         result.badge = tr(documentTitle(document));
         result.badgeSymbol = document.isQuote() ? QStringLiteral("doc.text") : QStringLiteral("doc.badge.minus");
@@ -564,13 +540,13 @@ Question removePaymentQuestion(const BusinessDocument& document, const Payment& 
     question.title = refund ? tr("Remove the refund of %@?", amount) : tr("Remove the payment of %@?", amount);
     question.message = tr("Its bank entry %@ in %@ is voided, and %@ shows the amount as due again. Undo it from "
                           "Activity if this was a mistake.",
-                          entry ? entry->number : std::string(), bank ? bank->name : std::string(), shown(document));
+                          entry ? entry->number : std::string(), bank ? bank->name : std::string(), numberText(document));
     question.button = refund ? tr("Remove refund") : tr("Remove payment");
     return question;
 }
 
 Question voidQuestion(const BusinessDocument& document) {
-    return Question{tr("Void %@?", shown(document)),
+    return Question{tr("Void %@?", numberText(document)),
                     document.isCreditNote()
                         ? tr("Its entry is voided and the credit comes off the document it reduced. A voided document "
                              "can’t be issued again.")
@@ -580,7 +556,7 @@ Question voidQuestion(const BusinessDocument& document) {
 }
 
 Question deleteQuestion(const BusinessDocument& document) {
-    return Question{tr("Delete draft %@?", shown(document)), tr("You can undo this from Activity."), tr("Delete")};
+    return Question{tr("Delete draft %@?", numberText(document)), tr("You can undo this from Activity."), tr("Delete")};
 }
 
 std::optional<Uuid> convertedDocument(const Workspace& books, const BusinessDocument& document) {

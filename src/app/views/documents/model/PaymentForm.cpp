@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "app/l10n/Tr.h"
+#include "app/views/documents/model/ModelSupport.h"
 #include "app/views/kit/model/RateText.h"
 #include "core/base/TextKey.h"
 #include "core/books/Workspace.h"
@@ -17,28 +18,9 @@
 
 namespace kelvo {
 
+using namespace ModelSupport;
+
 namespace {
-
-QString qs(const std::string& text) { return QString::fromStdString(text); }
-QString money(const Decimal& amount, const CurrencyCode& currency, bool signedText = false) {
-    return qs(Format::money(amount, currency, signedText));
-}
-
-const Contact* contactOf(const Workspace& books, const std::optional<Uuid>& id) {
-    if (!id) return nullptr;
-    for (const Contact& contact : books.contacts) {
-        if (contact.id == *id) return &contact;
-    }
-    return nullptr;
-}
-
-const Account* accountOf(const Workspace& books, const std::optional<Uuid>& id) {
-    if (!id) return nullptr;
-    for (const Account& account : books.accounts) {
-        if (account.id == *id) return &account;
-    }
-    return nullptr;
-}
 
 QString numberOf(const BusinessDocument& document) {
     return document.number.empty() ? tr("Draft") : qs(document.number);
