@@ -28,6 +28,8 @@
 #include "app/views/shell/MainWindow.h"
 #include "app/views/shell/ShellServices.h"
 #include "app/views/chart/ChartScreens.h"
+#include "app/snapshot/PaperParts.h"
+#include "app/views/documents/DocumentScreens.h"
 #include "app/views/ledger/LedgerScreens.h"
 #include "core/mcp/MCPMode.h"
 #include "core/platform/AppFolders.h"
@@ -107,6 +109,9 @@ int main(int argc, char* argv[]) {
     ShellServices services;
     registerChartScreens(services.pages[Screen::chartOfAccounts], services.editors[EditorKind::account],
                          services.editors[EditorKind::renameGroup]);
+    registerDocumentScreens(services.pages[Screen::invoices], services.pages[Screen::bills],
+                            services.editors[EditorKind::document], services.editors[EditorKind::payment],
+                            documentPaperParts());
     // The parts of an entry's detail panel that the entry editor's area builds; kept for the
     // whole run, as the pages that show entries read them.
     EntryPanelParts entryParts;

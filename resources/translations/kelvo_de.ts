@@ -3843,5 +3843,1325 @@
         <source>The books’ fiscal year is set to start in month %ld, which doesn’t exist, so the dates to pick count the year from %@.</source>
         <translation>Das Geschäftsjahr der Bücher soll im Monat %ld beginnen, den es nicht gibt; die Datumsvorschläge zählen das Jahr daher ab %@.</translation>
     </message>
+    <message>
+        <source>%@ back</source>
+        <translation>%@ zurück</translation>
+    </message>
+    <message>
+        <source>%@ billed</source>
+        <translation>%@ abgerechnet</translation>
+    </message>
+    <message>
+        <source>%@ changed while you were editing</source>
+        <translation>%@ wurde während Ihrer Bearbeitung geändert</translation>
+    </message>
+    <message>
+        <source>%@ due back to you</source>
+        <translation>%@ werden Ihnen erstattet</translation>
+    </message>
+    <message>
+        <source>%@ has payments or credits. You can still change descriptions, notes and dates to come. To change an amount, remove the payment first or enter a vendor credit.</source>
+        <translation>%@ hat Zahlungen oder Gutschriften. Beschreibungen, Notizen und künftige Termine können Sie noch ändern. Um einen Betrag zu ändern, entfernen Sie zuerst die Zahlung oder erfassen Sie eine Lieferantengutschrift.</translation>
+    </message>
+    <message>
+        <source>%@ has payments or credits. You can still change descriptions, notes and dates to come. To change an amount, remove the payment first or issue a credit note.</source>
+        <translation>%@ hat Zahlungen oder Gutschriften. Beschreibungen, Notizen und künftige Termine können Sie noch ändern. Um einen Betrag zu ändern, entfernen Sie zuerst die Zahlung oder stellen Sie eine Gutschrift aus.</translation>
+    </message>
+    <message>
+        <source>%@ is already used</source>
+        <translation>%@ ist bereits vergeben</translation>
+    </message>
+    <message>
+        <source>%@ is owed %@</source>
+        <translation>%@ stehen %@ zu</translation>
+    </message>
+    <message>
+        <source>%@ left</source>
+        <translation>%@ offen</translation>
+    </message>
+    <message>
+        <source>%@ left of %@</source>
+        <translation>%@ von %@ offen</translation>
+    </message>
+    <message>
+        <source>%@ left to pay</source>
+        <translation>%@ zu zahlen</translation>
+    </message>
+    <message>
+        <source>%@ more than is owed</source>
+        <translation>%@ mehr als geschuldet</translation>
+    </message>
+    <message>
+        <source>%@ over the total %@</source>
+        <translation>%@ über der Summe %@</translation>
+    </message>
+    <message>
+        <source>%@ owed back</source>
+        <translation>%@ zu erstatten</translation>
+    </message>
+    <message>
+        <source>%@ owes you %@: credits came after you had paid in full. Record the refund when it reaches your bank.</source>
+        <translation>%@ schuldet Ihnen %@: Gutschriften kamen, nachdem Sie vollständig bezahlt hatten. Erfassen Sie die Erstattung, wenn sie auf Ihrem Konto eingeht.</translation>
+    </message>
+    <message>
+        <source>%@ paid of %@</source>
+        <translation>%@ von %@ bezahlt</translation>
+    </message>
+    <message>
+        <source>%@ received of %@</source>
+        <translation>%@ von %@ erhalten</translation>
+    </message>
+    <message>
+        <source>%@ short of the total %@</source>
+        <translation>%@ unter der Summe %@</translation>
+    </message>
+    <message>
+        <source>%@ was already paid, so a refund is now due.</source>
+        <translation>%@ war bereits bezahlt, daher ist jetzt eine Erstattung fällig.</translation>
+    </message>
+    <message>
+        <source>%@ was already paid, so they owe you a refund.</source>
+        <translation>%@ war bereits bezahlt, daher schuldet man Ihnen eine Erstattung.</translation>
+    </message>
+    <message>
+        <source>%ld bills</source>
+        <translation>%ld Eingangsrechnungen</translation>
+    </message>
+    <message>
+        <source>%ld d</source>
+        <translation>%ld T</translation>
+    </message>
+    <message>
+        <source>%ld days</source>
+        <translation>%ld Tage</translation>
+    </message>
+    <message>
+        <source>%ld days before</source>
+        <translation>%ld Tage davor</translation>
+    </message>
+    <message>
+        <source>%ld days late</source>
+        <translation>%ld Tage überfällig</translation>
+    </message>
+    <message>
+        <source>%ld days left</source>
+        <translation>noch %ld Tage</translation>
+    </message>
+    <message>
+        <source>%ld days to pay once issued</source>
+        <translation>%ld Tage Zahlungsziel nach Ausstellung</translation>
+    </message>
+    <message>
+        <source>%ld drafts</source>
+        <translation>%ld Entwürfe</translation>
+    </message>
+    <message>
+        <source>%ld invoices</source>
+        <translation>%ld Rechnungen</translation>
+    </message>
+    <message>
+        <source>%ld open</source>
+        <translation>%ld offen</translation>
+    </message>
+    <message>
+        <source>%ld pages · not saved yet</source>
+        <translation>%ld Seiten · noch nicht gesichert</translation>
+    </message>
+    <message>
+        <source>%ld paid</source>
+        <translation>%ld bezahlt</translation>
+    </message>
+    <message>
+        <source>%ld quotes</source>
+        <translation>%ld Angebote</translation>
+    </message>
+    <message>
+        <source>%ld terms</source>
+        <translation>%ld Raten</translation>
+    </message>
+    <message>
+        <source>1 bill</source>
+        <translation>1 Eingangsrechnung</translation>
+    </message>
+    <message>
+        <source>1 day late</source>
+        <translation>1 Tag überfällig</translation>
+    </message>
+    <message>
+        <source>1 day left</source>
+        <translation>noch 1 Tag</translation>
+    </message>
+    <message>
+        <source>1 draft</source>
+        <translation>1 Entwurf</translation>
+    </message>
+    <message>
+        <source>1 invoice</source>
+        <translation>1 Rechnung</translation>
+    </message>
+    <message>
+        <source>1 page · not saved yet</source>
+        <translation>1 Seite · noch nicht gesichert</translation>
+    </message>
+    <message>
+        <source>1 paid</source>
+        <translation>1 bezahlt</translation>
+    </message>
+    <message>
+        <source>1 quote</source>
+        <translation>1 Angebot</translation>
+    </message>
+    <message>
+        <source>1 term</source>
+        <translation>1 Rate</translation>
+    </message>
+    <message>
+        <source>10% or 500</source>
+        <translation>10 % oder 500</translation>
+    </message>
+    <message>
+        <source>2 weeks</source>
+        <translation>2 Wochen</translation>
+    </message>
+    <message>
+        <source>A friendly reminder that invoice %@ for %@ is due on %@.</source>
+        <translation>Eine freundliche Erinnerung: Rechnung %@ über %@ ist am %@ fällig.</translation>
+    </message>
+    <message>
+        <source>A friendly reminder that invoice %@ for %@ was due on %@.</source>
+        <translation>Eine freundliche Erinnerung: Rechnung %@ über %@ war am %@ fällig.</translation>
+    </message>
+    <message>
+        <source>A quote is the price you send before the work starts. When the customer says yes, turn it into an invoice in one click.</source>
+        <translation>Ein Angebot ist der Preis, den Sie vor Arbeitsbeginn senden. Sagt der Kunde zu, machen Sie mit einem Klick eine Rechnung daraus.</translation>
+    </message>
+    <message>
+        <source>A quote isn’t in your books. When the customer says yes, turn it into an invoice.</source>
+        <translation>Ein Angebot steht nicht in Ihren Büchern. Sagt der Kunde zu, machen Sie eine Rechnung daraus.</translation>
+    </message>
+    <message>
+        <source>Accepted</source>
+        <translation>Angenommen</translation>
+    </message>
+    <message>
+        <source>Accepted this year</source>
+        <translation>Dieses Jahr angenommen</translation>
+    </message>
+    <message>
+        <source>Accepted · became %@</source>
+        <translation>Angenommen · wurde zu %@</translation>
+    </message>
+    <message>
+        <source>Add a line with a price first. The terms split the invoice total, so there’s nothing to split yet.</source>
+        <translation>Fügen Sie zuerst eine Position mit Preis hinzu. Die Raten teilen die Rechnungssumme auf, es gibt also noch nichts aufzuteilen.</translation>
+    </message>
+    <message>
+        <source>Add discount</source>
+        <translation>Rabatt hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add line</source>
+        <translation>Position hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add term</source>
+        <translation>Rate hinzufügen</translation>
+    </message>
+    <message>
+        <source>Adds up to %@</source>
+        <translation>Ergibt %@</translation>
+    </message>
+    <message>
+        <source>All [invoices tab]</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>All brands</source>
+        <translation>Alle Marken</translation>
+    </message>
+    <message>
+        <source>All customers</source>
+        <translation>Alle Kunden</translation>
+    </message>
+    <message>
+        <source>All vendors</source>
+        <translation>Alle Lieferanten</translation>
+    </message>
+    <message>
+        <source>Amounts are locked</source>
+        <translation>Beträge sind gesperrt</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>Awaiting reply</source>
+        <translation>Wartet auf Antwort</translation>
+    </message>
+    <message>
+        <source>Awaiting reply · valid until %@ · %@</source>
+        <translation>Wartet auf Antwort · gültig bis %@ · %@</translation>
+    </message>
+    <message>
+        <source>Balance %@</source>
+        <translation>Saldo %@</translation>
+    </message>
+    <message>
+        <source>Bill date</source>
+        <translation>Rechnungsdatum</translation>
+    </message>
+    <message>
+        <source>Bill each term on its date</source>
+        <translation>Jede Rate an ihrem Datum abrechnen</translation>
+    </message>
+    <message>
+        <source>Bill the whole amount now</source>
+        <translation>Den ganzen Betrag jetzt abrechnen</translation>
+    </message>
+    <message>
+        <source>Billed</source>
+        <translation>Abgerechnet</translation>
+    </message>
+    <message>
+        <source>Billed on %@</source>
+        <translation>Abgerechnet am %@</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Kräftig</translation>
+    </message>
+    <message>
+        <source>Booked</source>
+        <translation>Gebucht</translation>
+    </message>
+    <message>
+        <source>Booked to %@</source>
+        <translation>Gebucht auf %@</translation>
+    </message>
+    <message>
+        <source>Booked when issued (%@)</source>
+        <translation>Bei Ausstellung gebucht (%@)</translation>
+    </message>
+    <message>
+        <source>Change in Invoice design</source>
+        <translation>In der Rechnungsgestaltung ändern</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>Klassisch</translation>
+    </message>
+    <message>
+        <source>Clear filters</source>
+        <translation>Filter zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Correct an issued bill</source>
+        <translation>Eine erfasste Eingangsrechnung korrigieren</translation>
+    </message>
+    <message>
+        <source>Correct an issued invoice</source>
+        <translation>Eine ausgestellte Rechnung korrigieren</translation>
+    </message>
+    <message>
+        <source>Couldn’t delete</source>
+        <translation>Löschen fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Couldn’t issue %@</source>
+        <translation>%@ konnte nicht ausgestellt werden</translation>
+    </message>
+    <message>
+        <source>Couldn’t record the payment</source>
+        <translation>Die Zahlung konnte nicht erfasst werden</translation>
+    </message>
+    <message>
+        <source>Couldn’t record the refund</source>
+        <translation>Die Erstattung konnte nicht erfasst werden</translation>
+    </message>
+    <message>
+        <source>Couldn’t remove the payment</source>
+        <translation>Die Zahlung konnte nicht entfernt werden</translation>
+    </message>
+    <message>
+        <source>Couldn’t save</source>
+        <translation>Sichern fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Couldn’t save %@</source>
+        <translation>%@ konnte nicht gesichert werden</translation>
+    </message>
+    <message>
+        <source>Couldn’t void %@</source>
+        <translation>%@ konnte nicht storniert werden</translation>
+    </message>
+    <message>
+        <source>Create an invoice, issue it to post it to your books, then record payments as they arrive.</source>
+        <translation>Erstellen Sie eine Rechnung, stellen Sie sie aus, um sie zu buchen, und erfassen Sie dann die Zahlungen, sobald sie eingehen.</translation>
+    </message>
+    <message>
+        <source>Create draft</source>
+        <translation>Entwurf anlegen</translation>
+    </message>
+    <message>
+        <source>Credit date</source>
+        <translation>Gutschriftsdatum</translation>
+    </message>
+    <message>
+        <source>Credit note %@ · %@</source>
+        <translation>Gutschrift %@ · %@</translation>
+    </message>
+    <message>
+        <source>Credit note for</source>
+        <translation>Gutschrift zu</translation>
+    </message>
+    <message>
+        <source>Credit note for %@</source>
+        <translation>Gutschrift zu %@</translation>
+    </message>
+    <message>
+        <source>Credit notes</source>
+        <translation>Gutschriften</translation>
+    </message>
+    <message>
+        <source>Credit note…</source>
+        <translation>Gutschrift…</translation>
+    </message>
+    <message>
+        <source>Credits %@ · %@</source>
+        <translation>Gutschrift zu %@ · %@</translation>
+    </message>
+    <message>
+        <source>Credits came after it was paid in full · you owe it back</source>
+        <translation>Gutschriften kamen nach vollständiger Zahlung · Sie schulden die Erstattung</translation>
+    </message>
+    <message>
+        <source>Credits came after the invoice was paid in full. Record the refund when you send the money back.</source>
+        <translation>Gutschriften kamen, nachdem die Rechnung vollständig bezahlt war. Erfassen Sie die Erstattung, wenn Sie das Geld zurücküberweisen.</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>Währung</translation>
+    </message>
+    <message>
+        <source>Daily</source>
+        <translation>Täglich</translation>
+    </message>
+    <message>
+        <source>Declined</source>
+        <translation>Abgelehnt</translation>
+    </message>
+    <message>
+        <source>Delete draft…</source>
+        <translation>Entwurf löschen…</translation>
+    </message>
+    <message>
+        <source>Delete quote…</source>
+        <translation>Angebot löschen…</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>Draft · %ld days to pay once issued</source>
+        <translation>Entwurf · %ld Tage Zahlungsziel nach Ausstellung</translation>
+    </message>
+    <message>
+        <source>Draft · due %@ once entered</source>
+        <translation>Entwurf · fällig am %@, sobald erfasst</translation>
+    </message>
+    <message>
+        <source>Draft. It isn’t in your books until you enter it, so nothing is owed yet.</source>
+        <translation>Entwurf. Er steht erst in Ihren Büchern, wenn Sie ihn erfassen, daher ist noch nichts geschuldet.</translation>
+    </message>
+    <message>
+        <source>Draft. It isn’t in your books until you issue it, so nothing is owed yet.</source>
+        <translation>Entwurf. Er steht erst in Ihren Büchern, wenn Sie ihn ausstellen, daher ist noch nichts geschuldet.</translation>
+    </message>
+    <message>
+        <source>Drafted by %@. It isn’t in your books until you enter it.</source>
+        <translation>Entworfen von %@. Er steht erst in Ihren Büchern, wenn Sie ihn erfassen.</translation>
+    </message>
+    <message>
+        <source>Drafted by %@. It isn’t sent or in your books until you issue it.</source>
+        <translation>Entworfen von %@. Er wird erst gesendet und gebucht, wenn Sie ihn ausstellen.</translation>
+    </message>
+    <message>
+        <source>Drafts</source>
+        <translation>Entwürfe</translation>
+    </message>
+    <message>
+        <source>Due back after this</source>
+        <translation>Danach noch zu erstatten</translation>
+    </message>
+    <message>
+        <source>Due date</source>
+        <translation>Fälligkeitsdatum</translation>
+    </message>
+    <message>
+        <source>Due in</source>
+        <translation>Fällig in</translation>
+    </message>
+    <message>
+        <source>Due in 7 days</source>
+        <translation>In 7 Tagen fällig</translation>
+    </message>
+    <message>
+        <source>Due in 7, 15, 30 or 45 days</source>
+        <translation>Fällig in 7, 15, 30 oder 45 Tagen</translation>
+    </message>
+    <message>
+        <source>Due today</source>
+        <translation>Heute fällig</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>Duplizieren</translation>
+    </message>
+    <message>
+        <source>Each term is billed on its date: it becomes income and is owed then.</source>
+        <translation>Jede Rate wird an ihrem Datum abgerechnet: Dann wird sie Ertrag und ist geschuldet.</translation>
+    </message>
+    <message>
+        <source>Edit %@</source>
+        <translation>%@ bearbeiten</translation>
+    </message>
+    <message>
+        <source>Edit details</source>
+        <translation>Angaben bearbeiten</translation>
+    </message>
+    <message>
+        <source>Edit rate</source>
+        <translation>Kurs ändern</translation>
+    </message>
+    <message>
+        <source>Email reminder</source>
+        <translation>Erinnerung per E-Mail</translation>
+    </message>
+    <message>
+        <source>Enter a bill when it arrives, then record the payment when you pay it.</source>
+        <translation>Erfassen Sie eine Eingangsrechnung, wenn sie eintrifft, und dann die Zahlung, wenn Sie sie bezahlen.</translation>
+    </message>
+    <message>
+        <source>Enter bill</source>
+        <translation>Rechnung erfassen</translation>
+    </message>
+    <message>
+        <source>Enter vendor credit</source>
+        <translation>Lieferantengutschrift erfassen</translation>
+    </message>
+    <message>
+        <source>Every</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>Every %ld days</source>
+        <translation>Alle %ld Tage</translation>
+    </message>
+    <message>
+        <source>Every %ld months</source>
+        <translation>Alle %ld Monate</translation>
+    </message>
+    <message>
+        <source>Every %ld weeks</source>
+        <translation>Alle %ld Wochen</translation>
+    </message>
+    <message>
+        <source>Every %ld years</source>
+        <translation>Alle %ld Jahre</translation>
+    </message>
+    <message>
+        <source>Every 2 weeks</source>
+        <translation>Alle 2 Wochen</translation>
+    </message>
+    <message>
+        <source>Exchange gain</source>
+        <translation>Kursgewinn</translation>
+    </message>
+    <message>
+        <source>Exchange loss</source>
+        <translation>Kursverlust</translation>
+    </message>
+    <message>
+        <source>Expired</source>
+        <translation>Abgelaufen</translation>
+    </message>
+    <message>
+        <source>Expired %@</source>
+        <translation>Abgelaufen am %@</translation>
+    </message>
+    <message>
+        <source>First due</source>
+        <translation>Erste Fälligkeit</translation>
+    </message>
+    <message>
+        <source>For bill</source>
+        <translation>Zur Eingangsrechnung</translation>
+    </message>
+    <message>
+        <source>For goods or finished work. All income today; the terms only set when it’s paid.</source>
+        <translation>Für Waren oder fertige Arbeit. Der ganze Ertrag heute; die Raten legen nur fest, wann gezahlt wird.</translation>
+    </message>
+    <message>
+        <source>For work done over time. Each term becomes income, and is owed, on its own date.</source>
+        <translation>Für Arbeit über einen Zeitraum. Jede Rate wird an ihrem eigenen Datum Ertrag und geschuldet.</translation>
+    </message>
+    <message>
+        <source>Formal</source>
+        <translation>Formell</translation>
+    </message>
+    <message>
+        <source>Full refund</source>
+        <translation>Volle Erstattung</translation>
+    </message>
+    <message>
+        <source>Hi,</source>
+        <translation>Hallo,</translation>
+    </message>
+    <message>
+        <source>If you’ve already paid, thank you, and please ignore this note.</source>
+        <translation>Falls Sie bereits bezahlt haben, vielen Dank, und betrachten Sie diese Nachricht als gegenstandslos.</translation>
+    </message>
+    <message>
+        <source>In %ld days</source>
+        <translation>In %ld Tagen</translation>
+    </message>
+    <message>
+        <source>Into account</source>
+        <translation>Auf Konto</translation>
+    </message>
+    <message>
+        <source>Issue</source>
+        <translation>Ausstellen</translation>
+    </message>
+    <message>
+        <source>Issue as %@</source>
+        <translation>Als %@ ausstellen</translation>
+    </message>
+    <message>
+        <source>Issue credit note</source>
+        <translation>Gutschrift ausstellen</translation>
+    </message>
+    <message>
+        <source>Issued before these books started, so it’s part of the opening balances.</source>
+        <translation>Vor Beginn dieser Bücher ausgestellt, daher Teil der Eröffnungssalden.</translation>
+    </message>
+    <message>
+        <source>Issued, then voided</source>
+        <translation>Ausgestellt, dann storniert</translation>
+    </message>
+    <message>
+        <source>It lowers what %@ owes on %@; it isn’t money in or out.</source>
+        <translation>Sie senkt, was %@ auf %@ schuldet; es fließt kein Geld.</translation>
+    </message>
+    <message>
+        <source>It lowers what you owe %@ on %@; it isn’t money in or out.</source>
+        <translation>Sie senkt, was Sie %@ auf %@ schulden; es fließt kein Geld.</translation>
+    </message>
+    <message>
+        <source>Its bank entry %@ in %@ is voided, and %@ shows the amount as due again. Undo it from Activity if this was a mistake.</source>
+        <translation>Ihre Bankbuchung %@ auf %@ wird storniert, und %@ zeigt den Betrag wieder als fällig. Machen Sie es unter Aktivität rückgängig, falls es ein Versehen war.</translation>
+    </message>
+    <message>
+        <source>Its entry is voided and the credit comes off the document it reduced. A voided document can’t be issued again.</source>
+        <translation>Die Buchung wird storniert und die Gutschrift vom gekürzten Beleg genommen. Ein stornierter Beleg kann nicht erneut ausgestellt werden.</translation>
+    </message>
+    <message>
+        <source>Its entry is voided, so it drops out of the books. A voided document can’t be issued again; create a new one instead.</source>
+        <translation>Die Buchung wird storniert, der Beleg fällt aus den Büchern. Ein stornierter Beleg kann nicht erneut ausgestellt werden; legen Sie stattdessen einen neuen an.</translation>
+    </message>
+    <message>
+        <source>Journal entry %@</source>
+        <translation>Buchung %@</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Bezeichnung</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>Language and currency come from %@’s contact.</source>
+        <translation>Sprache und Währung kommen aus dem Kontakt von %@.</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Später</translation>
+    </message>
+    <message>
+        <source>Left after this payment</source>
+        <translation>Offen nach dieser Zahlung</translation>
+    </message>
+    <message>
+        <source>Left to collect</source>
+        <translation>Noch einzunehmen</translation>
+    </message>
+    <message>
+        <source>Left to collect now</source>
+        <translation>Jetzt noch einzunehmen</translation>
+    </message>
+    <message>
+        <source>Left to collect · due %@ · %@</source>
+        <translation>Noch einzunehmen · fällig %@ · %@</translation>
+    </message>
+    <message>
+        <source>Left to pay now</source>
+        <translation>Jetzt noch zu zahlen</translation>
+    </message>
+    <message>
+        <source>Left to pay · due %@ · %@</source>
+        <translation>Noch zu zahlen · fällig %@ · %@</translation>
+    </message>
+    <message>
+        <source>Made</source>
+        <translation>Erstellt</translation>
+    </message>
+    <message>
+        <source>Made by %@ · you can undo it in Activity</source>
+        <translation>Erstellt von %@ · unter Aktivität rückgängig zu machen</translation>
+    </message>
+    <message>
+        <source>Mark declined</source>
+        <translation>Als abgelehnt markieren</translation>
+    </message>
+    <message>
+        <source>Marks %@ paid</source>
+        <translation>Markiert %@ als bezahlt</translation>
+    </message>
+    <message>
+        <source>Minimal</source>
+        <translation>Minimal</translation>
+    </message>
+    <message>
+        <source>Modern</source>
+        <translation>Modern</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Monat</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>Monatlich</translation>
+    </message>
+    <message>
+        <source>New quote</source>
+        <translation>Neues Angebot</translation>
+    </message>
+    <message>
+        <source>No bills match</source>
+        <translation>Keine passenden Eingangsrechnungen</translation>
+    </message>
+    <message>
+        <source>No bills yet</source>
+        <translation>Noch keine Eingangsrechnungen</translation>
+    </message>
+    <message>
+        <source>No customer</source>
+        <translation>Kein Kunde</translation>
+    </message>
+    <message>
+        <source>No drafts. A new document stays a draft until you issue it.</source>
+        <translation>Keine Entwürfe. Ein neuer Beleg bleibt Entwurf, bis Sie ihn ausstellen.</translation>
+    </message>
+    <message>
+        <source>No invoices match</source>
+        <translation>Keine passenden Rechnungen</translation>
+    </message>
+    <message>
+        <source>No invoices yet</source>
+        <translation>Noch keine Rechnungen</translation>
+    </message>
+    <message>
+        <source>No payments yet</source>
+        <translation>Noch keine Zahlungen</translation>
+    </message>
+    <message>
+        <source>No quotes yet</source>
+        <translation>Noch keine Angebote</translation>
+    </message>
+    <message>
+        <source>No rate for this date yet. Type how many %@ make one %@.</source>
+        <translation>Noch kein Kurs für dieses Datum. Geben Sie ein, wie viele %@ einen %@ ergeben.</translation>
+    </message>
+    <message>
+        <source>No vendor</source>
+        <translation>Kein Lieferant</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Notiz</translation>
+    </message>
+    <message>
+        <source>Note on the bill</source>
+        <translation>Notiz zur Eingangsrechnung</translation>
+    </message>
+    <message>
+        <source>Note on the invoice</source>
+        <translation>Hinweis auf der Rechnung</translation>
+    </message>
+    <message>
+        <source>Nothing here</source>
+        <translation>Nichts vorhanden</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Nummer</translation>
+    </message>
+    <message>
+        <source>Number it on issue</source>
+        <translation>Bei Ausstellung nummerieren</translation>
+    </message>
+    <message>
+        <source>One invoice paid in parts. Each term has its own due date, so a late term is flagged on its own.</source>
+        <translation>Eine Rechnung, in Teilen bezahlt. Jede Rate hat ihre eigene Fälligkeit, eine verspätete Rate wird also für sich markiert.</translation>
+    </message>
+    <message>
+        <source>Open %@</source>
+        <translation>%@ öffnen</translation>
+    </message>
+    <message>
+        <source>Optional, e.g. payment details</source>
+        <translation>Optional, z. B. Zahlungsangaben</translation>
+    </message>
+    <message>
+        <source>Optional, e.g. the customer’s purchase order</source>
+        <translation>Optional, z. B. die Bestellnummer des Kunden</translation>
+    </message>
+    <message>
+        <source>Outstanding</source>
+        <translation>Offen</translation>
+    </message>
+    <message>
+        <source>Overdue</source>
+        <translation>Überfällig</translation>
+    </message>
+    <message>
+        <source>Paid %@</source>
+        <translation>Bezahlt %@</translation>
+    </message>
+    <message>
+        <source>Paid [tab]</source>
+        <translation>Bezahlt</translation>
+    </message>
+    <message>
+        <source>Paid at this rate</source>
+        <translation>Zu diesem Kurs gezahlt</translation>
+    </message>
+    <message>
+        <source>Paid from</source>
+        <translation>Bezahlt von</translation>
+    </message>
+    <message>
+        <source>Paid in full</source>
+        <translation>Vollständig bezahlt</translation>
+    </message>
+    <message>
+        <source>Paid in full on %@</source>
+        <translation>Am %@ vollständig bezahlt</translation>
+    </message>
+    <message>
+        <source>Paid last 30 days</source>
+        <translation>Bezahlt in den letzten 30 Tagen</translation>
+    </message>
+    <message>
+        <source>Paid on</source>
+        <translation>Bezahlt am</translation>
+    </message>
+    <message>
+        <source>Paid · %@</source>
+        <translation>Bezahlt · %@</translation>
+    </message>
+    <message>
+        <source>Paper</source>
+        <translation>Papier</translation>
+    </message>
+    <message>
+        <source>Part paid · %@ left</source>
+        <translation>Teilweise bezahlt · %@ offen</translation>
+    </message>
+    <message>
+        <source>Pay all</source>
+        <translation>Alles zahlen</translation>
+    </message>
+    <message>
+        <source>Payments</source>
+        <translation>Zahlungen</translation>
+    </message>
+    <message>
+        <source>Payments and credits</source>
+        <translation>Zahlungen und Gutschriften</translation>
+    </message>
+    <message>
+        <source>Preview at full size</source>
+        <translation>In voller Größe ansehen</translation>
+    </message>
+    <message>
+        <source>Preview credit note</source>
+        <translation>Gutschrift ansehen</translation>
+    </message>
+    <message>
+        <source>Preview invoice</source>
+        <translation>Rechnung ansehen</translation>
+    </message>
+    <message>
+        <source>Preview quote</source>
+        <translation>Angebot ansehen</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>Preis</translation>
+    </message>
+    <message>
+        <source>Prints in</source>
+        <translation>Druck in</translation>
+    </message>
+    <message>
+        <source>Quarter</source>
+        <translation>Quartal</translation>
+    </message>
+    <message>
+        <source>Quarterly</source>
+        <translation>Vierteljährlich</translation>
+    </message>
+    <message>
+        <source>Quote made</source>
+        <translation>Angebot erstellt</translation>
+    </message>
+    <message>
+        <source>Quotes</source>
+        <translation>Angebote</translation>
+    </message>
+    <message>
+        <source>Rate · %@ per %@</source>
+        <translation>Kurs · %@ je %@</translation>
+    </message>
+    <message>
+        <source>Reason on the credit note</source>
+        <translation>Grund auf der Gutschrift</translation>
+    </message>
+    <message>
+        <source>Received at this rate</source>
+        <translation>Zu diesem Kurs erhalten</translation>
+    </message>
+    <message>
+        <source>Received into</source>
+        <translation>Eingegangen auf</translation>
+    </message>
+    <message>
+        <source>Received on</source>
+        <translation>Erhalten am</translation>
+    </message>
+    <message>
+        <source>Received · %@</source>
+        <translation>Erhalten · %@</translation>
+    </message>
+    <message>
+        <source>Record it</source>
+        <translation>Erfassen</translation>
+    </message>
+    <message>
+        <source>Record refund to %@</source>
+        <translation>Erstattung an %@ erfassen</translation>
+    </message>
+    <message>
+        <source>Recurring · %ld</source>
+        <translation>Wiederkehrend · %ld</translation>
+    </message>
+    <message>
+        <source>Ref %@</source>
+        <translation>Ref. %@</translation>
+    </message>
+    <message>
+        <source>Reference or PO number</source>
+        <translation>Referenz oder Bestellnummer</translation>
+    </message>
+    <message>
+        <source>Refund due now</source>
+        <translation>Jetzt fällige Erstattung</translation>
+    </message>
+    <message>
+        <source>Refund due to you</source>
+        <translation>Ihnen zustehende Erstattung</translation>
+    </message>
+    <message>
+        <source>Refund due · you owe this back</source>
+        <translation>Erstattung fällig · Sie schulden diesen Betrag</translation>
+    </message>
+    <message>
+        <source>Refund · %@</source>
+        <translation>Erstattung · %@</translation>
+    </message>
+    <message>
+        <source>Remind me</source>
+        <translation>Erinnern</translation>
+    </message>
+    <message>
+        <source>Reminder: %@ due %@</source>
+        <translation>Erinnerung: %@ fällig am %@</translation>
+    </message>
+    <message>
+        <source>Remove payment</source>
+        <translation>Zahlung entfernen</translation>
+    </message>
+    <message>
+        <source>Remove refund</source>
+        <translation>Erstattung entfernen</translation>
+    </message>
+    <message>
+        <source>Remove the payment of %@?</source>
+        <translation>Die Zahlung über %@ entfernen?</translation>
+    </message>
+    <message>
+        <source>Remove the refund of %@?</source>
+        <translation>Die Erstattung über %@ entfernen?</translation>
+    </message>
+    <message>
+        <source>Reopen</source>
+        <translation>Wieder öffnen</translation>
+    </message>
+    <message>
+        <source>Repeat this bill…</source>
+        <translation>Diese Eingangsrechnung wiederholen…</translation>
+    </message>
+    <message>
+        <source>Repeat this invoice…</source>
+        <translation>Diese Rechnung wiederholen…</translation>
+    </message>
+    <message>
+        <source>Repeating</source>
+        <translation>Wiederkehrend</translation>
+    </message>
+    <message>
+        <source>Repeating bills · next 30 days</source>
+        <translation>Wiederkehrende Eingangsrechnungen · nächste 30 Tage</translation>
+    </message>
+    <message>
+        <source>Repeating payments that aren’t bills, like payroll (%@ a month), live in Recurring.</source>
+        <translation>Wiederkehrende Zahlungen ohne Eingangsrechnung, etwa Löhne (%@ im Monat), finden Sie unter Wiederkehrend.</translation>
+    </message>
+    <message>
+        <source>Request</source>
+        <translation>Anfordern</translation>
+    </message>
+    <message>
+        <source>Save &amp; enter</source>
+        <translation>Sichern &amp; erfassen</translation>
+    </message>
+    <message>
+        <source>Save &amp; issue</source>
+        <translation>Sichern &amp; ausstellen</translation>
+    </message>
+    <message>
+        <source>Save &amp; issue as %@</source>
+        <translation>Sichern &amp; als %@ ausstellen</translation>
+    </message>
+    <message>
+        <source>Save changes</source>
+        <translation>Änderungen sichern</translation>
+    </message>
+    <message>
+        <source>Save correction</source>
+        <translation>Korrektur sichern</translation>
+    </message>
+    <message>
+        <source>Save draft</source>
+        <translation>Entwurf sichern</translation>
+    </message>
+    <message>
+        <source>Save mine</source>
+        <translation>Meine sichern</translation>
+    </message>
+    <message>
+        <source>Save quote</source>
+        <translation>Angebot sichern</translation>
+    </message>
+    <message>
+        <source>Saved as a draft. Enter it to post it to your books.</source>
+        <translation>Wird als Entwurf gesichert. Erfassen Sie ihn, um ihn zu buchen.</translation>
+    </message>
+    <message>
+        <source>Saved as a draft. Issue it to post it to your books.</source>
+        <translation>Wird als Entwurf gesichert. Stellen Sie ihn aus, um ihn zu buchen.</translation>
+    </message>
+    <message>
+        <source>Saving posts a corrected entry and voids the old one. %@ keeps its number, and you can undo it from Activity. The PDF updates too.</source>
+        <translation>Beim Sichern wird eine korrigierte Buchung erstellt und die alte storniert. %@ behält seine Nummer, und Sie können es unter Aktivität rückgängig machen. Auch das PDF wird aktualisiert.</translation>
+    </message>
+    <message>
+        <source>Scheduled</source>
+        <translation>Geplant</translation>
+    </message>
+    <message>
+        <source>Settles %@</source>
+        <translation>Gleicht %@ aus</translation>
+    </message>
+    <message>
+        <source>Someone else saved a change to it after you opened this editor. Save yours over it, or cancel and look at their change first.</source>
+        <translation>Jemand anderes hat nach dem Öffnen dieses Editors eine Änderung gesichert. Sichern Sie Ihre darüber, oder brechen Sie ab und sehen Sie sich zuerst deren Änderung an.</translation>
+    </message>
+    <message>
+        <source>Split into payments</source>
+        <translation>In Raten aufteilen</translation>
+    </message>
+    <message>
+        <source>Spread evenly</source>
+        <translation>Gleichmäßig verteilen</translation>
+    </message>
+    <message>
+        <source>Still owed after</source>
+        <translation>Danach noch offen</translation>
+    </message>
+    <message>
+        <source>Takes money off %@. Up to %@ can be credited; if more was paid, a refund becomes due.</source>
+        <translation>Mindert %@. Bis zu %@ können gutgeschrieben werden; wurde mehr gezahlt, wird eine Erstattung fällig.</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>Steuer</translation>
+    </message>
+    <message>
+        <source>Term %ld of %ld · due %@ · %@</source>
+        <translation>Rate %ld von %ld · fällig %@ · %@</translation>
+    </message>
+    <message>
+        <source>The whole amount was billed when issued; the terms set when it’s paid.</source>
+        <translation>Der ganze Betrag wurde bei Ausstellung abgerechnet; die Raten legen fest, wann gezahlt wird.</translation>
+    </message>
+    <message>
+        <source>This payment</source>
+        <translation>Diese Zahlung</translation>
+    </message>
+    <message>
+        <source>This refund</source>
+        <translation>Diese Erstattung</translation>
+    </message>
+    <message>
+        <source>To collect</source>
+        <translation>Einzunehmen</translation>
+    </message>
+    <message>
+        <source>To pay</source>
+        <translation>Zu zahlen</translation>
+    </message>
+    <message>
+        <source>Total %@</source>
+        <translation>Summe %@</translation>
+    </message>
+    <message>
+        <source>Try another name, number or filter.</source>
+        <translation>Versuchen Sie einen anderen Namen, eine andere Nummer oder einen anderen Filter.</translation>
+    </message>
+    <message>
+        <source>Turn into invoice</source>
+        <translation>In Rechnung umwandeln</translation>
+    </message>
+    <message>
+        <source>Type 10% for a percentage, or an amount off the line.</source>
+        <translation>Geben Sie 10 % für einen Prozentsatz ein oder einen Betrag, der von der Position abgeht.</translation>
+    </message>
+    <message>
+        <source>Type a number</source>
+        <translation>Zahl eingeben</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Einheit</translation>
+    </message>
+    <message>
+        <source>Unpaid [tab]</source>
+        <translation>Unbezahlt</translation>
+    </message>
+    <message>
+        <source>Vendor credit %@ · %@</source>
+        <translation>Lieferantengutschrift %@ · %@</translation>
+    </message>
+    <message>
+        <source>Vendor credit for %@</source>
+        <translation>Lieferantengutschrift zu %@</translation>
+    </message>
+    <message>
+        <source>Vendor credit · takes %@ off %@</source>
+        <translation>Lieferantengutschrift · mindert %2$@ um %1$@</translation>
+    </message>
+    <message>
+        <source>Vendor credits</source>
+        <translation>Lieferantengutschriften</translation>
+    </message>
+    <message>
+        <source>Vendor credit…</source>
+        <translation>Lieferantengutschrift…</translation>
+    </message>
+    <message>
+        <source>Void</source>
+        <translation>Stornieren</translation>
+    </message>
+    <message>
+        <source>Void %@?</source>
+        <translation>%@ stornieren?</translation>
+    </message>
+    <message>
+        <source>Voided · not owed, not in your books</source>
+        <translation>Storniert · nicht geschuldet, nicht in Ihren Büchern</translation>
+    </message>
+    <message>
+        <source>Voided · “%@”. It stays here, crossed out, and doesn’t count.</source>
+        <translation>Storniert · „%@“. Er bleibt hier durchgestrichen und zählt nicht.</translation>
+    </message>
+    <message>
+        <source>Voided. It stays here, crossed out, and doesn’t count.</source>
+        <translation>Storniert. Er bleibt hier durchgestrichen und zählt nicht.</translation>
+    </message>
+    <message>
+        <source>Void…</source>
+        <translation>Stornieren…</translation>
+    </message>
+    <message>
+        <source>Week</source>
+        <translation>Woche</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>Wöchentlich</translation>
+    </message>
+    <message>
+        <source>What it’s for</source>
+        <translation>Wofür</translation>
+    </message>
+    <message>
+        <source>Will be %@ on issue</source>
+        <translation>Wird bei Ausstellung %@</translation>
+    </message>
+    <message>
+        <source>Written</source>
+        <translation>Schreibweise</translation>
+    </message>
+    <message>
+        <source>Yearly</source>
+        <translation>Jährlich</translation>
+    </message>
+    <message>
+        <source>a rate you typed</source>
+        <translation>ein eingegebener Kurs</translation>
+    </message>
+    <message>
+        <source>back to you</source>
+        <translation>an Sie zurück</translation>
+    </message>
+    <message>
+        <source>days</source>
+        <translation>Tage</translation>
+    </message>
+    <message>
+        <source>e.g. Deposit</source>
+        <translation>z. B. Anzahlung</translation>
+    </message>
+    <message>
+        <source>e.g. Hours not delivered in October</source>
+        <translation>z. B. Im Oktober nicht geleistete Stunden</translation>
+    </message>
+    <message>
+        <source>expired %ld days ago</source>
+        <translation>seit %ld Tagen abgelaufen</translation>
+    </message>
+    <message>
+        <source>from your rates of %@</source>
+        <translation>aus Ihren Kursen vom %@</translation>
+    </message>
+    <message>
+        <source>in %ld days</source>
+        <translation>in %ld Tagen</translation>
+    </message>
+    <message>
+        <source>in 1 day</source>
+        <translation>in 1 Tag</translation>
+    </message>
+    <message>
+        <source>issued %@</source>
+        <translation>ausgestellt am %@</translation>
+    </message>
+    <message>
+        <source>last day</source>
+        <translation>letzter Tag</translation>
+    </message>
+    <message>
+        <source>less %@</source>
+        <translation>abzüglich %@</translation>
+    </message>
+    <message>
+        <source>made %@</source>
+        <translation>erstellt am %@</translation>
+    </message>
+    <message>
+        <source>no reply</source>
+        <translation>keine Antwort</translation>
+    </message>
+    <message>
+        <source>not in totals</source>
+        <translation>nicht in den Summen</translation>
+    </message>
+    <message>
+        <source>not in your books</source>
+        <translation>nicht in Ihren Büchern</translation>
+    </message>
+    <message>
+        <source>of %@ left</source>
+        <translation>von %@ offen</translation>
+    </message>
+    <message>
+        <source>owed back to them</source>
+        <translation>an sie zu erstatten</translation>
+    </message>
+    <message>
+        <source>paid in full</source>
+        <translation>vollständig bezahlt</translation>
+    </message>
+    <message>
+        <source>same day</source>
+        <translation>am selben Tag</translation>
+    </message>
+    <message>
+        <source>settled</source>
+        <translation>ausgeglichen</translation>
+    </message>
+    <message>
+        <source>today</source>
+        <translation>heute</translation>
+    </message>
+    <message>
+        <source>turned into %@</source>
+        <translation>wurde zu %@</translation>
+    </message>
+    <message>
+        <source>unit</source>
+        <translation>Einheit</translation>
+    </message>
+    <message>
+        <source>valid %ld more days</source>
+        <translation>noch %ld Tage gültig</translation>
+    </message>
+    <message>
+        <source>valid 1 more day</source>
+        <translation>noch 1 Tag gültig</translation>
+    </message>
+    <message>
+        <source>valid until today</source>
+        <translation>heute noch gültig</translation>
+    </message>
+    <message>
+        <source>≈ %@ at %@ · rate of %@</source>
+        <translation>≈ %@ zu %@ · Kurs vom %@</translation>
+    </message>
+    <message>
+        <source>Search customer, number or reference</source>
+        <translation>Kunde, Nummer oder Referenz suchen</translation>
+    </message>
+    <message>
+        <source>Search vendor, number or description</source>
+        <translation>Lieferant, Nummer oder Beschreibung suchen</translation>
+    </message>
 </context>
 </TS>

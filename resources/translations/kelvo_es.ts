@@ -3843,5 +3843,1325 @@
         <source>The books’ fiscal year is set to start in month %ld, which doesn’t exist, so the dates to pick count the year from %@.</source>
         <translation>El ejercicio fiscal de los libros está configurado para empezar en el mes %ld, que no existe, así que las fechas para elegir cuentan el año desde %@.</translation>
     </message>
+    <message>
+        <source>%@ back</source>
+        <translation>%@ a devolver</translation>
+    </message>
+    <message>
+        <source>%@ billed</source>
+        <translation>%@ facturado</translation>
+    </message>
+    <message>
+        <source>%@ changed while you were editing</source>
+        <translation>%@ cambió mientras lo editaba</translation>
+    </message>
+    <message>
+        <source>%@ due back to you</source>
+        <translation>%@ a devolverle a usted</translation>
+    </message>
+    <message>
+        <source>%@ has payments or credits. You can still change descriptions, notes and dates to come. To change an amount, remove the payment first or enter a vendor credit.</source>
+        <translation>%@ tiene pagos o notas de crédito. Aún puede cambiar descripciones, notas y fechas futuras. Para cambiar un importe, quite primero el pago o registre una nota de crédito del proveedor.</translation>
+    </message>
+    <message>
+        <source>%@ has payments or credits. You can still change descriptions, notes and dates to come. To change an amount, remove the payment first or issue a credit note.</source>
+        <translation>%@ tiene pagos o notas de crédito. Aún puede cambiar descripciones, notas y fechas futuras. Para cambiar un importe, quite primero el pago o emita una nota de crédito.</translation>
+    </message>
+    <message>
+        <source>%@ is already used</source>
+        <translation>%@ ya está en uso</translation>
+    </message>
+    <message>
+        <source>%@ is owed %@</source>
+        <translation>A %@ se le deben %@</translation>
+    </message>
+    <message>
+        <source>%@ left</source>
+        <translation>quedan %@</translation>
+    </message>
+    <message>
+        <source>%@ left of %@</source>
+        <translation>quedan %@ de %@</translation>
+    </message>
+    <message>
+        <source>%@ left to pay</source>
+        <translation>quedan %@ por pagar</translation>
+    </message>
+    <message>
+        <source>%@ more than is owed</source>
+        <translation>%@ más de lo adeudado</translation>
+    </message>
+    <message>
+        <source>%@ over the total %@</source>
+        <translation>%@ por encima del total %@</translation>
+    </message>
+    <message>
+        <source>%@ owed back</source>
+        <translation>%@ a devolver</translation>
+    </message>
+    <message>
+        <source>%@ owes you %@: credits came after you had paid in full. Record the refund when it reaches your bank.</source>
+        <translation>%@ le debe %@: las notas de crédito llegaron después de que pagara el total. Registre el reembolso cuando llegue a su banco.</translation>
+    </message>
+    <message>
+        <source>%@ paid of %@</source>
+        <translation>%@ pagado de %@</translation>
+    </message>
+    <message>
+        <source>%@ received of %@</source>
+        <translation>%@ recibido de %@</translation>
+    </message>
+    <message>
+        <source>%@ short of the total %@</source>
+        <translation>faltan %@ para el total %@</translation>
+    </message>
+    <message>
+        <source>%@ was already paid, so a refund is now due.</source>
+        <translation>%@ ya estaba pagada, así que ahora corresponde un reembolso.</translation>
+    </message>
+    <message>
+        <source>%@ was already paid, so they owe you a refund.</source>
+        <translation>%@ ya estaba pagada, así que le deben un reembolso.</translation>
+    </message>
+    <message>
+        <source>%ld bills</source>
+        <translation>%ld facturas de proveedor</translation>
+    </message>
+    <message>
+        <source>%ld d</source>
+        <translation>%ld d</translation>
+    </message>
+    <message>
+        <source>%ld days</source>
+        <translation>%ld días</translation>
+    </message>
+    <message>
+        <source>%ld days before</source>
+        <translation>%ld días antes</translation>
+    </message>
+    <message>
+        <source>%ld days late</source>
+        <translation>%ld días de retraso</translation>
+    </message>
+    <message>
+        <source>%ld days left</source>
+        <translation>quedan %ld días</translation>
+    </message>
+    <message>
+        <source>%ld days to pay once issued</source>
+        <translation>%ld días para pagar una vez emitida</translation>
+    </message>
+    <message>
+        <source>%ld drafts</source>
+        <translation>%ld borradores</translation>
+    </message>
+    <message>
+        <source>%ld invoices</source>
+        <translation>%ld facturas</translation>
+    </message>
+    <message>
+        <source>%ld open</source>
+        <translation>%ld abiertas</translation>
+    </message>
+    <message>
+        <source>%ld pages · not saved yet</source>
+        <translation>%ld páginas · aún sin guardar</translation>
+    </message>
+    <message>
+        <source>%ld paid</source>
+        <translation>%ld pagadas</translation>
+    </message>
+    <message>
+        <source>%ld quotes</source>
+        <translation>%ld presupuestos</translation>
+    </message>
+    <message>
+        <source>%ld terms</source>
+        <translation>%ld plazos</translation>
+    </message>
+    <message>
+        <source>1 bill</source>
+        <translation>1 factura de proveedor</translation>
+    </message>
+    <message>
+        <source>1 day late</source>
+        <translation>1 día de retraso</translation>
+    </message>
+    <message>
+        <source>1 day left</source>
+        <translation>queda 1 día</translation>
+    </message>
+    <message>
+        <source>1 draft</source>
+        <translation>1 borrador</translation>
+    </message>
+    <message>
+        <source>1 invoice</source>
+        <translation>1 factura</translation>
+    </message>
+    <message>
+        <source>1 page · not saved yet</source>
+        <translation>1 página · aún sin guardar</translation>
+    </message>
+    <message>
+        <source>1 paid</source>
+        <translation>1 pagada</translation>
+    </message>
+    <message>
+        <source>1 quote</source>
+        <translation>1 presupuesto</translation>
+    </message>
+    <message>
+        <source>1 term</source>
+        <translation>1 plazo</translation>
+    </message>
+    <message>
+        <source>10% or 500</source>
+        <translation>10 % o 500</translation>
+    </message>
+    <message>
+        <source>2 weeks</source>
+        <translation>2 semanas</translation>
+    </message>
+    <message>
+        <source>A friendly reminder that invoice %@ for %@ is due on %@.</source>
+        <translation>Le recordamos amablemente que la factura %@ por %@ vence el %@.</translation>
+    </message>
+    <message>
+        <source>A friendly reminder that invoice %@ for %@ was due on %@.</source>
+        <translation>Le recordamos amablemente que la factura %@ por %@ venció el %@.</translation>
+    </message>
+    <message>
+        <source>A quote is the price you send before the work starts. When the customer says yes, turn it into an invoice in one click.</source>
+        <translation>Un presupuesto es el precio que envía antes de empezar el trabajo. Cuando el cliente acepte, conviértalo en factura con un clic.</translation>
+    </message>
+    <message>
+        <source>A quote isn’t in your books. When the customer says yes, turn it into an invoice.</source>
+        <translation>Un presupuesto no está en sus libros. Cuando el cliente acepte, conviértalo en factura.</translation>
+    </message>
+    <message>
+        <source>Accepted</source>
+        <translation>Aceptado</translation>
+    </message>
+    <message>
+        <source>Accepted this year</source>
+        <translation>Aceptados este año</translation>
+    </message>
+    <message>
+        <source>Accepted · became %@</source>
+        <translation>Aceptado · se convirtió en %@</translation>
+    </message>
+    <message>
+        <source>Add a line with a price first. The terms split the invoice total, so there’s nothing to split yet.</source>
+        <translation>Añada primero una línea con precio. Los plazos dividen el total de la factura, así que aún no hay nada que dividir.</translation>
+    </message>
+    <message>
+        <source>Add discount</source>
+        <translation>Añadir descuento</translation>
+    </message>
+    <message>
+        <source>Add line</source>
+        <translation>Añadir línea</translation>
+    </message>
+    <message>
+        <source>Add term</source>
+        <translation>Añadir plazo</translation>
+    </message>
+    <message>
+        <source>Adds up to %@</source>
+        <translation>Suma %@</translation>
+    </message>
+    <message>
+        <source>All [invoices tab]</source>
+        <translation>Todas</translation>
+    </message>
+    <message>
+        <source>All brands</source>
+        <translation>Todas las marcas</translation>
+    </message>
+    <message>
+        <source>All customers</source>
+        <translation>Todos los clientes</translation>
+    </message>
+    <message>
+        <source>All vendors</source>
+        <translation>Todos los proveedores</translation>
+    </message>
+    <message>
+        <source>Amounts are locked</source>
+        <translation>Los importes están bloqueados</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automático</translation>
+    </message>
+    <message>
+        <source>Awaiting reply</source>
+        <translation>Esperando respuesta</translation>
+    </message>
+    <message>
+        <source>Awaiting reply · valid until %@ · %@</source>
+        <translation>Esperando respuesta · válido hasta el %@ · %@</translation>
+    </message>
+    <message>
+        <source>Balance %@</source>
+        <translation>Saldo %@</translation>
+    </message>
+    <message>
+        <source>Bill date</source>
+        <translation>Fecha de la factura</translation>
+    </message>
+    <message>
+        <source>Bill each term on its date</source>
+        <translation>Facturar cada plazo en su fecha</translation>
+    </message>
+    <message>
+        <source>Bill the whole amount now</source>
+        <translation>Facturar todo el importe ahora</translation>
+    </message>
+    <message>
+        <source>Billed</source>
+        <translation>Facturado</translation>
+    </message>
+    <message>
+        <source>Billed on %@</source>
+        <translation>Facturado el %@</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Audaz</translation>
+    </message>
+    <message>
+        <source>Booked</source>
+        <translation>Contabilizado</translation>
+    </message>
+    <message>
+        <source>Booked to %@</source>
+        <translation>Contabilizado en %@</translation>
+    </message>
+    <message>
+        <source>Booked when issued (%@)</source>
+        <translation>Contabilizado al emitir (%@)</translation>
+    </message>
+    <message>
+        <source>Change in Invoice design</source>
+        <translation>Cambiar en el diseño de factura</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>Clásico</translation>
+    </message>
+    <message>
+        <source>Clear filters</source>
+        <translation>Borrar filtros</translation>
+    </message>
+    <message>
+        <source>Correct an issued bill</source>
+        <translation>Corregir una factura de proveedor registrada</translation>
+    </message>
+    <message>
+        <source>Correct an issued invoice</source>
+        <translation>Corregir una factura emitida</translation>
+    </message>
+    <message>
+        <source>Couldn’t delete</source>
+        <translation>No se pudo eliminar</translation>
+    </message>
+    <message>
+        <source>Couldn’t issue %@</source>
+        <translation>No se pudo emitir %@</translation>
+    </message>
+    <message>
+        <source>Couldn’t record the payment</source>
+        <translation>No se pudo registrar el pago</translation>
+    </message>
+    <message>
+        <source>Couldn’t record the refund</source>
+        <translation>No se pudo registrar el reembolso</translation>
+    </message>
+    <message>
+        <source>Couldn’t remove the payment</source>
+        <translation>No se pudo quitar el pago</translation>
+    </message>
+    <message>
+        <source>Couldn’t save</source>
+        <translation>No se pudo guardar</translation>
+    </message>
+    <message>
+        <source>Couldn’t save %@</source>
+        <translation>No se pudo guardar %@</translation>
+    </message>
+    <message>
+        <source>Couldn’t void %@</source>
+        <translation>No se pudo anular %@</translation>
+    </message>
+    <message>
+        <source>Create an invoice, issue it to post it to your books, then record payments as they arrive.</source>
+        <translation>Cree una factura, emítala para registrarla en sus libros y luego registre los pagos a medida que lleguen.</translation>
+    </message>
+    <message>
+        <source>Create draft</source>
+        <translation>Crear borrador</translation>
+    </message>
+    <message>
+        <source>Credit date</source>
+        <translation>Fecha de la nota</translation>
+    </message>
+    <message>
+        <source>Credit note %@ · %@</source>
+        <translation>Nota de crédito %@ · %@</translation>
+    </message>
+    <message>
+        <source>Credit note for</source>
+        <translation>Nota de crédito de</translation>
+    </message>
+    <message>
+        <source>Credit note for %@</source>
+        <translation>Nota de crédito de %@</translation>
+    </message>
+    <message>
+        <source>Credit notes</source>
+        <translation>Notas de crédito</translation>
+    </message>
+    <message>
+        <source>Credit note…</source>
+        <translation>Nota de crédito…</translation>
+    </message>
+    <message>
+        <source>Credits %@ · %@</source>
+        <translation>Abona %@ · %@</translation>
+    </message>
+    <message>
+        <source>Credits came after it was paid in full · you owe it back</source>
+        <translation>Las notas de crédito llegaron tras el pago total · debe devolverlo</translation>
+    </message>
+    <message>
+        <source>Credits came after the invoice was paid in full. Record the refund when you send the money back.</source>
+        <translation>Las notas de crédito llegaron después de pagarse la factura por completo. Registre el reembolso cuando devuelva el dinero.</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>Moneda</translation>
+    </message>
+    <message>
+        <source>Daily</source>
+        <translation>Diario</translation>
+    </message>
+    <message>
+        <source>Declined</source>
+        <translation>Rechazado</translation>
+    </message>
+    <message>
+        <source>Delete draft…</source>
+        <translation>Eliminar borrador…</translation>
+    </message>
+    <message>
+        <source>Delete quote…</source>
+        <translation>Eliminar presupuesto…</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Listo</translation>
+    </message>
+    <message>
+        <source>Draft · %ld days to pay once issued</source>
+        <translation>Borrador · %ld días para pagar una vez emitida</translation>
+    </message>
+    <message>
+        <source>Draft · due %@ once entered</source>
+        <translation>Borrador · vence el %@ una vez registrada</translation>
+    </message>
+    <message>
+        <source>Draft. It isn’t in your books until you enter it, so nothing is owed yet.</source>
+        <translation>Borrador. No está en sus libros hasta que lo registre, así que aún no se debe nada.</translation>
+    </message>
+    <message>
+        <source>Draft. It isn’t in your books until you issue it, so nothing is owed yet.</source>
+        <translation>Borrador. No está en sus libros hasta que lo emita, así que aún no se debe nada.</translation>
+    </message>
+    <message>
+        <source>Drafted by %@. It isn’t in your books until you enter it.</source>
+        <translation>Redactado por %@. No está en sus libros hasta que lo registre.</translation>
+    </message>
+    <message>
+        <source>Drafted by %@. It isn’t sent or in your books until you issue it.</source>
+        <translation>Redactado por %@. No se envía ni está en sus libros hasta que lo emita.</translation>
+    </message>
+    <message>
+        <source>Drafts</source>
+        <translation>Borradores</translation>
+    </message>
+    <message>
+        <source>Due back after this</source>
+        <translation>Pendiente de devolver después</translation>
+    </message>
+    <message>
+        <source>Due date</source>
+        <translation>Fecha de vencimiento</translation>
+    </message>
+    <message>
+        <source>Due in</source>
+        <translation>Vence en</translation>
+    </message>
+    <message>
+        <source>Due in 7 days</source>
+        <translation>Vence en 7 días</translation>
+    </message>
+    <message>
+        <source>Due in 7, 15, 30 or 45 days</source>
+        <translation>Vence en 7, 15, 30 o 45 días</translation>
+    </message>
+    <message>
+        <source>Due today</source>
+        <translation>Vence hoy</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>Duplicar</translation>
+    </message>
+    <message>
+        <source>Each term is billed on its date: it becomes income and is owed then.</source>
+        <translation>Cada plazo se factura en su fecha: entonces pasa a ser ingreso y se debe.</translation>
+    </message>
+    <message>
+        <source>Edit %@</source>
+        <translation>Editar %@</translation>
+    </message>
+    <message>
+        <source>Edit details</source>
+        <translation>Editar detalles</translation>
+    </message>
+    <message>
+        <source>Edit rate</source>
+        <translation>Editar tipo</translation>
+    </message>
+    <message>
+        <source>Email reminder</source>
+        <translation>Recordatorio por correo</translation>
+    </message>
+    <message>
+        <source>Enter a bill when it arrives, then record the payment when you pay it.</source>
+        <translation>Registre una factura de proveedor cuando llegue y luego el pago cuando la pague.</translation>
+    </message>
+    <message>
+        <source>Enter bill</source>
+        <translation>Registrar factura</translation>
+    </message>
+    <message>
+        <source>Enter vendor credit</source>
+        <translation>Registrar nota de crédito</translation>
+    </message>
+    <message>
+        <source>Every</source>
+        <translation>Cada</translation>
+    </message>
+    <message>
+        <source>Every %ld days</source>
+        <translation>Cada %ld días</translation>
+    </message>
+    <message>
+        <source>Every %ld months</source>
+        <translation>Cada %ld meses</translation>
+    </message>
+    <message>
+        <source>Every %ld weeks</source>
+        <translation>Cada %ld semanas</translation>
+    </message>
+    <message>
+        <source>Every %ld years</source>
+        <translation>Cada %ld años</translation>
+    </message>
+    <message>
+        <source>Every 2 weeks</source>
+        <translation>Cada 2 semanas</translation>
+    </message>
+    <message>
+        <source>Exchange gain</source>
+        <translation>Ganancia cambiaria</translation>
+    </message>
+    <message>
+        <source>Exchange loss</source>
+        <translation>Pérdida cambiaria</translation>
+    </message>
+    <message>
+        <source>Expired</source>
+        <translation>Vencido</translation>
+    </message>
+    <message>
+        <source>Expired %@</source>
+        <translation>Vencido el %@</translation>
+    </message>
+    <message>
+        <source>First due</source>
+        <translation>Primer vencimiento</translation>
+    </message>
+    <message>
+        <source>For bill</source>
+        <translation>De la factura</translation>
+    </message>
+    <message>
+        <source>For goods or finished work. All income today; the terms only set when it’s paid.</source>
+        <translation>Para bienes o trabajo terminado. Todo el ingreso hoy; los plazos solo fijan cuándo se paga.</translation>
+    </message>
+    <message>
+        <source>For work done over time. Each term becomes income, and is owed, on its own date.</source>
+        <translation>Para trabajo realizado a lo largo del tiempo. Cada plazo pasa a ser ingreso, y se debe, en su fecha.</translation>
+    </message>
+    <message>
+        <source>Formal</source>
+        <translation>Formal</translation>
+    </message>
+    <message>
+        <source>Full refund</source>
+        <translation>Reembolso total</translation>
+    </message>
+    <message>
+        <source>Hi,</source>
+        <translation>Hola:</translation>
+    </message>
+    <message>
+        <source>If you’ve already paid, thank you, and please ignore this note.</source>
+        <translation>Si ya ha pagado, gracias, y por favor ignore este mensaje.</translation>
+    </message>
+    <message>
+        <source>In %ld days</source>
+        <translation>En %ld días</translation>
+    </message>
+    <message>
+        <source>Into account</source>
+        <translation>A la cuenta</translation>
+    </message>
+    <message>
+        <source>Issue</source>
+        <translation>Emitir</translation>
+    </message>
+    <message>
+        <source>Issue as %@</source>
+        <translation>Emitir como %@</translation>
+    </message>
+    <message>
+        <source>Issue credit note</source>
+        <translation>Emitir nota de crédito</translation>
+    </message>
+    <message>
+        <source>Issued before these books started, so it’s part of the opening balances.</source>
+        <translation>Emitida antes del inicio de estos libros, así que forma parte de los saldos iniciales.</translation>
+    </message>
+    <message>
+        <source>Issued, then voided</source>
+        <translation>Emitida y luego anulada</translation>
+    </message>
+    <message>
+        <source>It lowers what %@ owes on %@; it isn’t money in or out.</source>
+        <translation>Reduce lo que %@ debe en %@; no es dinero que entra ni sale.</translation>
+    </message>
+    <message>
+        <source>It lowers what you owe %@ on %@; it isn’t money in or out.</source>
+        <translation>Reduce lo que usted debe a %@ en %@; no es dinero que entra ni sale.</translation>
+    </message>
+    <message>
+        <source>Its bank entry %@ in %@ is voided, and %@ shows the amount as due again. Undo it from Activity if this was a mistake.</source>
+        <translation>Se anula su asiento bancario %@ en %@ y %@ vuelve a mostrar el importe como pendiente. Deshágalo desde Actividad si fue un error.</translation>
+    </message>
+    <message>
+        <source>Its entry is voided and the credit comes off the document it reduced. A voided document can’t be issued again.</source>
+        <translation>Se anula su asiento y el abono sale del documento que reducía. Un documento anulado no puede volver a emitirse.</translation>
+    </message>
+    <message>
+        <source>Its entry is voided, so it drops out of the books. A voided document can’t be issued again; create a new one instead.</source>
+        <translation>Se anula su asiento, así que sale de los libros. Un documento anulado no puede volver a emitirse; cree uno nuevo.</translation>
+    </message>
+    <message>
+        <source>Journal entry %@</source>
+        <translation>Asiento %@</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Etiqueta</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Language and currency come from %@’s contact.</source>
+        <translation>El idioma y la moneda vienen del contacto de %@.</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Más adelante</translation>
+    </message>
+    <message>
+        <source>Left after this payment</source>
+        <translation>Pendiente tras este pago</translation>
+    </message>
+    <message>
+        <source>Left to collect</source>
+        <translation>Pendiente de cobro</translation>
+    </message>
+    <message>
+        <source>Left to collect now</source>
+        <translation>Pendiente de cobro ahora</translation>
+    </message>
+    <message>
+        <source>Left to collect · due %@ · %@</source>
+        <translation>Pendiente de cobro · vence el %@ · %@</translation>
+    </message>
+    <message>
+        <source>Left to pay now</source>
+        <translation>Pendiente de pago ahora</translation>
+    </message>
+    <message>
+        <source>Left to pay · due %@ · %@</source>
+        <translation>Pendiente de pago · vence el %@ · %@</translation>
+    </message>
+    <message>
+        <source>Made</source>
+        <translation>Creado</translation>
+    </message>
+    <message>
+        <source>Made by %@ · you can undo it in Activity</source>
+        <translation>Hecho por %@ · puede deshacerlo en Actividad</translation>
+    </message>
+    <message>
+        <source>Mark declined</source>
+        <translation>Marcar como rechazado</translation>
+    </message>
+    <message>
+        <source>Marks %@ paid</source>
+        <translation>Marca %@ como pagada</translation>
+    </message>
+    <message>
+        <source>Minimal</source>
+        <translation>Minimalista</translation>
+    </message>
+    <message>
+        <source>Modern</source>
+        <translation>Moderno</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Mes</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>Mensual</translation>
+    </message>
+    <message>
+        <source>New quote</source>
+        <translation>Nuevo presupuesto</translation>
+    </message>
+    <message>
+        <source>No bills match</source>
+        <translation>Ninguna factura de proveedor coincide</translation>
+    </message>
+    <message>
+        <source>No bills yet</source>
+        <translation>Aún no hay facturas de proveedor</translation>
+    </message>
+    <message>
+        <source>No customer</source>
+        <translation>Sin cliente</translation>
+    </message>
+    <message>
+        <source>No drafts. A new document stays a draft until you issue it.</source>
+        <translation>No hay borradores. Un documento nuevo sigue siendo borrador hasta que lo emita.</translation>
+    </message>
+    <message>
+        <source>No invoices match</source>
+        <translation>Ninguna factura coincide</translation>
+    </message>
+    <message>
+        <source>No invoices yet</source>
+        <translation>Aún no hay facturas</translation>
+    </message>
+    <message>
+        <source>No payments yet</source>
+        <translation>Aún no hay pagos</translation>
+    </message>
+    <message>
+        <source>No quotes yet</source>
+        <translation>Aún no hay presupuestos</translation>
+    </message>
+    <message>
+        <source>No rate for this date yet. Type how many %@ make one %@.</source>
+        <translation>Aún no hay tipo para esta fecha. Escriba cuántos %@ equivalen a un %@.</translation>
+    </message>
+    <message>
+        <source>No vendor</source>
+        <translation>Sin proveedor</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>Note on the bill</source>
+        <translation>Nota de la factura</translation>
+    </message>
+    <message>
+        <source>Note on the invoice</source>
+        <translation>Nota en la factura</translation>
+    </message>
+    <message>
+        <source>Nothing here</source>
+        <translation>Nada por aquí</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Número</translation>
+    </message>
+    <message>
+        <source>Number it on issue</source>
+        <translation>Numerar al emitir</translation>
+    </message>
+    <message>
+        <source>One invoice paid in parts. Each term has its own due date, so a late term is flagged on its own.</source>
+        <translation>Una factura pagada por partes. Cada plazo tiene su propio vencimiento, así que un plazo atrasado se marca por separado.</translation>
+    </message>
+    <message>
+        <source>Open %@</source>
+        <translation>Abrir %@</translation>
+    </message>
+    <message>
+        <source>Optional, e.g. payment details</source>
+        <translation>Opcional, p. ej. datos de pago</translation>
+    </message>
+    <message>
+        <source>Optional, e.g. the customer’s purchase order</source>
+        <translation>Opcional, p. ej. la orden de compra del cliente</translation>
+    </message>
+    <message>
+        <source>Outstanding</source>
+        <translation>Pendiente</translation>
+    </message>
+    <message>
+        <source>Overdue</source>
+        <translation>Vencidas</translation>
+    </message>
+    <message>
+        <source>Paid %@</source>
+        <translation>Pagada el %@</translation>
+    </message>
+    <message>
+        <source>Paid [tab]</source>
+        <translation>Pagadas</translation>
+    </message>
+    <message>
+        <source>Paid at this rate</source>
+        <translation>Pagado a este tipo</translation>
+    </message>
+    <message>
+        <source>Paid from</source>
+        <translation>Pagado desde</translation>
+    </message>
+    <message>
+        <source>Paid in full</source>
+        <translation>Pagada por completo</translation>
+    </message>
+    <message>
+        <source>Paid in full on %@</source>
+        <translation>Pagada por completo el %@</translation>
+    </message>
+    <message>
+        <source>Paid last 30 days</source>
+        <translation>Pagado en los últimos 30 días</translation>
+    </message>
+    <message>
+        <source>Paid on</source>
+        <translation>Pagado el</translation>
+    </message>
+    <message>
+        <source>Paid · %@</source>
+        <translation>Pagada · %@</translation>
+    </message>
+    <message>
+        <source>Paper</source>
+        <translation>Papel</translation>
+    </message>
+    <message>
+        <source>Part paid · %@ left</source>
+        <translation>Pagada en parte · quedan %@</translation>
+    </message>
+    <message>
+        <source>Pay all</source>
+        <translation>Pagar todo</translation>
+    </message>
+    <message>
+        <source>Payments</source>
+        <translation>Pagos</translation>
+    </message>
+    <message>
+        <source>Payments and credits</source>
+        <translation>Pagos y notas de crédito</translation>
+    </message>
+    <message>
+        <source>Preview at full size</source>
+        <translation>Vista previa a tamaño completo</translation>
+    </message>
+    <message>
+        <source>Preview credit note</source>
+        <translation>Vista previa de la nota de crédito</translation>
+    </message>
+    <message>
+        <source>Preview invoice</source>
+        <translation>Vista previa de la factura</translation>
+    </message>
+    <message>
+        <source>Preview quote</source>
+        <translation>Vista previa del presupuesto</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>Precio</translation>
+    </message>
+    <message>
+        <source>Prints in</source>
+        <translation>Se imprime en</translation>
+    </message>
+    <message>
+        <source>Quarter</source>
+        <translation>Trimestre</translation>
+    </message>
+    <message>
+        <source>Quarterly</source>
+        <translation>Trimestral</translation>
+    </message>
+    <message>
+        <source>Quote made</source>
+        <translation>Presupuesto creado</translation>
+    </message>
+    <message>
+        <source>Quotes</source>
+        <translation>Presupuestos</translation>
+    </message>
+    <message>
+        <source>Rate · %@ per %@</source>
+        <translation>Tipo · %@ por %@</translation>
+    </message>
+    <message>
+        <source>Reason on the credit note</source>
+        <translation>Motivo en la nota de crédito</translation>
+    </message>
+    <message>
+        <source>Received at this rate</source>
+        <translation>Recibido a este tipo</translation>
+    </message>
+    <message>
+        <source>Received into</source>
+        <translation>Recibido en</translation>
+    </message>
+    <message>
+        <source>Received on</source>
+        <translation>Recibido el</translation>
+    </message>
+    <message>
+        <source>Received · %@</source>
+        <translation>Recibido · %@</translation>
+    </message>
+    <message>
+        <source>Record it</source>
+        <translation>Registrarlo</translation>
+    </message>
+    <message>
+        <source>Record refund to %@</source>
+        <translation>Registrar reembolso a %@</translation>
+    </message>
+    <message>
+        <source>Recurring · %ld</source>
+        <translation>Recurrentes · %ld</translation>
+    </message>
+    <message>
+        <source>Ref %@</source>
+        <translation>Ref. %@</translation>
+    </message>
+    <message>
+        <source>Reference or PO number</source>
+        <translation>Referencia o n.º de pedido</translation>
+    </message>
+    <message>
+        <source>Refund due now</source>
+        <translation>Reembolso pendiente ahora</translation>
+    </message>
+    <message>
+        <source>Refund due to you</source>
+        <translation>Reembolso a su favor</translation>
+    </message>
+    <message>
+        <source>Refund due · you owe this back</source>
+        <translation>Reembolso pendiente · debe devolverlo</translation>
+    </message>
+    <message>
+        <source>Refund · %@</source>
+        <translation>Reembolso · %@</translation>
+    </message>
+    <message>
+        <source>Remind me</source>
+        <translation>Recordármelo</translation>
+    </message>
+    <message>
+        <source>Reminder: %@ due %@</source>
+        <translation>Recordatorio: %@ vence el %@</translation>
+    </message>
+    <message>
+        <source>Remove payment</source>
+        <translation>Quitar pago</translation>
+    </message>
+    <message>
+        <source>Remove refund</source>
+        <translation>Quitar reembolso</translation>
+    </message>
+    <message>
+        <source>Remove the payment of %@?</source>
+        <translation>¿Quitar el pago de %@?</translation>
+    </message>
+    <message>
+        <source>Remove the refund of %@?</source>
+        <translation>¿Quitar el reembolso de %@?</translation>
+    </message>
+    <message>
+        <source>Reopen</source>
+        <translation>Reabrir</translation>
+    </message>
+    <message>
+        <source>Repeat this bill…</source>
+        <translation>Repetir esta factura…</translation>
+    </message>
+    <message>
+        <source>Repeat this invoice…</source>
+        <translation>Repetir esta factura…</translation>
+    </message>
+    <message>
+        <source>Repeating</source>
+        <translation>Recurrente</translation>
+    </message>
+    <message>
+        <source>Repeating bills · next 30 days</source>
+        <translation>Facturas recurrentes · próximos 30 días</translation>
+    </message>
+    <message>
+        <source>Repeating payments that aren’t bills, like payroll (%@ a month), live in Recurring.</source>
+        <translation>Los pagos recurrentes que no son facturas, como las nóminas (%@ al mes), están en Recurrentes.</translation>
+    </message>
+    <message>
+        <source>Request</source>
+        <translation>Solicitar</translation>
+    </message>
+    <message>
+        <source>Save &amp; enter</source>
+        <translation>Guardar y registrar</translation>
+    </message>
+    <message>
+        <source>Save &amp; issue</source>
+        <translation>Guardar y emitir</translation>
+    </message>
+    <message>
+        <source>Save &amp; issue as %@</source>
+        <translation>Guardar y emitir como %@</translation>
+    </message>
+    <message>
+        <source>Save changes</source>
+        <translation>Guardar cambios</translation>
+    </message>
+    <message>
+        <source>Save correction</source>
+        <translation>Guardar corrección</translation>
+    </message>
+    <message>
+        <source>Save draft</source>
+        <translation>Guardar borrador</translation>
+    </message>
+    <message>
+        <source>Save mine</source>
+        <translation>Guardar la mía</translation>
+    </message>
+    <message>
+        <source>Save quote</source>
+        <translation>Guardar presupuesto</translation>
+    </message>
+    <message>
+        <source>Saved as a draft. Enter it to post it to your books.</source>
+        <translation>Se guarda como borrador. Regístrelo para llevarlo a sus libros.</translation>
+    </message>
+    <message>
+        <source>Saved as a draft. Issue it to post it to your books.</source>
+        <translation>Se guarda como borrador. Emítalo para llevarlo a sus libros.</translation>
+    </message>
+    <message>
+        <source>Saving posts a corrected entry and voids the old one. %@ keeps its number, and you can undo it from Activity. The PDF updates too.</source>
+        <translation>Al guardar se registra un asiento corregido y se anula el anterior. %@ conserva su número y puede deshacerlo desde Actividad. El PDF también se actualiza.</translation>
+    </message>
+    <message>
+        <source>Scheduled</source>
+        <translation>Programado</translation>
+    </message>
+    <message>
+        <source>Settles %@</source>
+        <translation>Liquida %@</translation>
+    </message>
+    <message>
+        <source>Someone else saved a change to it after you opened this editor. Save yours over it, or cancel and look at their change first.</source>
+        <translation>Otra persona guardó un cambio después de que abriera este editor. Guarde el suyo encima, o cancele y revise primero su cambio.</translation>
+    </message>
+    <message>
+        <source>Split into payments</source>
+        <translation>Dividir en pagos</translation>
+    </message>
+    <message>
+        <source>Spread evenly</source>
+        <translation>Repartir por igual</translation>
+    </message>
+    <message>
+        <source>Still owed after</source>
+        <translation>Pendiente después</translation>
+    </message>
+    <message>
+        <source>Takes money off %@. Up to %@ can be credited; if more was paid, a refund becomes due.</source>
+        <translation>Descuenta de %@. Se pueden abonar hasta %@; si se pagó más, corresponde un reembolso.</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>Impuesto</translation>
+    </message>
+    <message>
+        <source>Term %ld of %ld · due %@ · %@</source>
+        <translation>Plazo %ld de %ld · vence el %@ · %@</translation>
+    </message>
+    <message>
+        <source>The whole amount was billed when issued; the terms set when it’s paid.</source>
+        <translation>Todo el importe se facturó al emitir; los plazos fijan cuándo se paga.</translation>
+    </message>
+    <message>
+        <source>This payment</source>
+        <translation>Este pago</translation>
+    </message>
+    <message>
+        <source>This refund</source>
+        <translation>Este reembolso</translation>
+    </message>
+    <message>
+        <source>To collect</source>
+        <translation>Por cobrar</translation>
+    </message>
+    <message>
+        <source>To pay</source>
+        <translation>Por pagar</translation>
+    </message>
+    <message>
+        <source>Total %@</source>
+        <translation>Total %@</translation>
+    </message>
+    <message>
+        <source>Try another name, number or filter.</source>
+        <translation>Pruebe con otro nombre, número o filtro.</translation>
+    </message>
+    <message>
+        <source>Turn into invoice</source>
+        <translation>Convertir en factura</translation>
+    </message>
+    <message>
+        <source>Type 10% for a percentage, or an amount off the line.</source>
+        <translation>Escriba 10 % para un porcentaje, o un importe a descontar de la línea.</translation>
+    </message>
+    <message>
+        <source>Type a number</source>
+        <translation>Escriba un número</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unidad</translation>
+    </message>
+    <message>
+        <source>Unpaid [tab]</source>
+        <translation>Sin pagar</translation>
+    </message>
+    <message>
+        <source>Vendor credit %@ · %@</source>
+        <translation>Nota de crédito del proveedor %@ · %@</translation>
+    </message>
+    <message>
+        <source>Vendor credit for %@</source>
+        <translation>Nota de crédito del proveedor de %@</translation>
+    </message>
+    <message>
+        <source>Vendor credit · takes %@ off %@</source>
+        <translation>Nota de crédito del proveedor · descuenta %@ de %@</translation>
+    </message>
+    <message>
+        <source>Vendor credits</source>
+        <translation>Notas de crédito de proveedores</translation>
+    </message>
+    <message>
+        <source>Vendor credit…</source>
+        <translation>Nota de crédito del proveedor…</translation>
+    </message>
+    <message>
+        <source>Void</source>
+        <translation>Anular</translation>
+    </message>
+    <message>
+        <source>Void %@?</source>
+        <translation>¿Anular %@?</translation>
+    </message>
+    <message>
+        <source>Voided · not owed, not in your books</source>
+        <translation>Anulada · no se debe, no está en sus libros</translation>
+    </message>
+    <message>
+        <source>Voided · “%@”. It stays here, crossed out, and doesn’t count.</source>
+        <translation>Anulada · «%@». Se queda aquí tachada y no cuenta.</translation>
+    </message>
+    <message>
+        <source>Voided. It stays here, crossed out, and doesn’t count.</source>
+        <translation>Anulada. Se queda aquí tachada y no cuenta.</translation>
+    </message>
+    <message>
+        <source>Void…</source>
+        <translation>Anular…</translation>
+    </message>
+    <message>
+        <source>Week</source>
+        <translation>Semana</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>Semanal</translation>
+    </message>
+    <message>
+        <source>What it’s for</source>
+        <translation>Concepto</translation>
+    </message>
+    <message>
+        <source>Will be %@ on issue</source>
+        <translation>Será %@ al emitir</translation>
+    </message>
+    <message>
+        <source>Written</source>
+        <translation>Se escribe</translation>
+    </message>
+    <message>
+        <source>Yearly</source>
+        <translation>Anual</translation>
+    </message>
+    <message>
+        <source>a rate you typed</source>
+        <translation>un tipo que escribió</translation>
+    </message>
+    <message>
+        <source>back to you</source>
+        <translation>a devolverle</translation>
+    </message>
+    <message>
+        <source>days</source>
+        <translation>días</translation>
+    </message>
+    <message>
+        <source>e.g. Deposit</source>
+        <translation>p. ej. Anticipo</translation>
+    </message>
+    <message>
+        <source>e.g. Hours not delivered in October</source>
+        <translation>p. ej. Horas no prestadas en octubre</translation>
+    </message>
+    <message>
+        <source>expired %ld days ago</source>
+        <translation>venció hace %ld días</translation>
+    </message>
+    <message>
+        <source>from your rates of %@</source>
+        <translation>de sus tipos del %@</translation>
+    </message>
+    <message>
+        <source>in %ld days</source>
+        <translation>en %ld días</translation>
+    </message>
+    <message>
+        <source>in 1 day</source>
+        <translation>en 1 día</translation>
+    </message>
+    <message>
+        <source>issued %@</source>
+        <translation>emitida el %@</translation>
+    </message>
+    <message>
+        <source>last day</source>
+        <translation>último día</translation>
+    </message>
+    <message>
+        <source>less %@</source>
+        <translation>menos %@</translation>
+    </message>
+    <message>
+        <source>made %@</source>
+        <translation>creado el %@</translation>
+    </message>
+    <message>
+        <source>no reply</source>
+        <translation>sin respuesta</translation>
+    </message>
+    <message>
+        <source>not in totals</source>
+        <translation>fuera de los totales</translation>
+    </message>
+    <message>
+        <source>not in your books</source>
+        <translation>no están en sus libros</translation>
+    </message>
+    <message>
+        <source>of %@ left</source>
+        <translation>de %@ pendientes</translation>
+    </message>
+    <message>
+        <source>owed back to them</source>
+        <translation>a devolverles</translation>
+    </message>
+    <message>
+        <source>paid in full</source>
+        <translation>pagada por completo</translation>
+    </message>
+    <message>
+        <source>same day</source>
+        <translation>el mismo día</translation>
+    </message>
+    <message>
+        <source>settled</source>
+        <translation>liquidado</translation>
+    </message>
+    <message>
+        <source>today</source>
+        <translation>hoy</translation>
+    </message>
+    <message>
+        <source>turned into %@</source>
+        <translation>convertido en %@</translation>
+    </message>
+    <message>
+        <source>unit</source>
+        <translation>unidad</translation>
+    </message>
+    <message>
+        <source>valid %ld more days</source>
+        <translation>válido %ld días más</translation>
+    </message>
+    <message>
+        <source>valid 1 more day</source>
+        <translation>válido 1 día más</translation>
+    </message>
+    <message>
+        <source>valid until today</source>
+        <translation>válido hasta hoy</translation>
+    </message>
+    <message>
+        <source>≈ %@ at %@ · rate of %@</source>
+        <translation>≈ %@ a %@ · tipo del %@</translation>
+    </message>
+    <message>
+        <source>Search customer, number or reference</source>
+        <translation>Buscar cliente, número o referencia</translation>
+    </message>
+    <message>
+        <source>Search vendor, number or description</source>
+        <translation>Buscar proveedor, número o descripción</translation>
+    </message>
 </context>
 </TS>

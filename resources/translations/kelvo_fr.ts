@@ -3843,5 +3843,1325 @@
         <source>The books’ fiscal year is set to start in month %ld, which doesn’t exist, so the dates to pick count the year from %@.</source>
         <translation>L’exercice des livres est réglé pour commencer au mois %ld, qui n’existe pas : les dates proposées comptent donc l’année à partir de %@.</translation>
     </message>
+    <message>
+        <source>%@ back</source>
+        <translation>%@ à rembourser</translation>
+    </message>
+    <message>
+        <source>%@ billed</source>
+        <translation>%@ facturés</translation>
+    </message>
+    <message>
+        <source>%@ changed while you were editing</source>
+        <translation>%@ a changé pendant que vous le modifiiez</translation>
+    </message>
+    <message>
+        <source>%@ due back to you</source>
+        <translation>%@ à vous rembourser</translation>
+    </message>
+    <message>
+        <source>%@ has payments or credits. You can still change descriptions, notes and dates to come. To change an amount, remove the payment first or enter a vendor credit.</source>
+        <translation>%@ a des paiements ou des avoirs. Vous pouvez encore modifier les descriptions, les notes et les dates à venir. Pour changer un montant, retirez d’abord le paiement ou saisissez un avoir fournisseur.</translation>
+    </message>
+    <message>
+        <source>%@ has payments or credits. You can still change descriptions, notes and dates to come. To change an amount, remove the payment first or issue a credit note.</source>
+        <translation>%@ a des paiements ou des avoirs. Vous pouvez encore modifier les descriptions, les notes et les dates à venir. Pour changer un montant, retirez d’abord le paiement ou émettez un avoir.</translation>
+    </message>
+    <message>
+        <source>%@ is already used</source>
+        <translation>%@ est déjà utilisé</translation>
+    </message>
+    <message>
+        <source>%@ is owed %@</source>
+        <translation>%@ doit recevoir %@</translation>
+    </message>
+    <message>
+        <source>%@ left</source>
+        <translation>%@ restants</translation>
+    </message>
+    <message>
+        <source>%@ left of %@</source>
+        <translation>%@ restants sur %@</translation>
+    </message>
+    <message>
+        <source>%@ left to pay</source>
+        <translation>%@ à payer</translation>
+    </message>
+    <message>
+        <source>%@ more than is owed</source>
+        <translation>%@ de plus que le dû</translation>
+    </message>
+    <message>
+        <source>%@ over the total %@</source>
+        <translation>%@ au-dessus du total %@</translation>
+    </message>
+    <message>
+        <source>%@ owed back</source>
+        <translation>%@ à rembourser</translation>
+    </message>
+    <message>
+        <source>%@ owes you %@: credits came after you had paid in full. Record the refund when it reaches your bank.</source>
+        <translation>%@ vous doit %@ : des avoirs sont arrivés après votre paiement intégral. Enregistrez le remboursement quand il arrive sur votre compte.</translation>
+    </message>
+    <message>
+        <source>%@ paid of %@</source>
+        <translation>%@ payés sur %@</translation>
+    </message>
+    <message>
+        <source>%@ received of %@</source>
+        <translation>%@ reçus sur %@</translation>
+    </message>
+    <message>
+        <source>%@ short of the total %@</source>
+        <translation>%@ en dessous du total %@</translation>
+    </message>
+    <message>
+        <source>%@ was already paid, so a refund is now due.</source>
+        <translation>%@ était déjà payée, un remboursement est donc dû.</translation>
+    </message>
+    <message>
+        <source>%@ was already paid, so they owe you a refund.</source>
+        <translation>%@ était déjà payée, on vous doit donc un remboursement.</translation>
+    </message>
+    <message>
+        <source>%ld bills</source>
+        <translation>%ld factures fournisseurs</translation>
+    </message>
+    <message>
+        <source>%ld d</source>
+        <translation>%ld j</translation>
+    </message>
+    <message>
+        <source>%ld days</source>
+        <translation>%ld jours</translation>
+    </message>
+    <message>
+        <source>%ld days before</source>
+        <translation>%ld jours avant</translation>
+    </message>
+    <message>
+        <source>%ld days late</source>
+        <translation>%ld jours de retard</translation>
+    </message>
+    <message>
+        <source>%ld days left</source>
+        <translation>%ld jours restants</translation>
+    </message>
+    <message>
+        <source>%ld days to pay once issued</source>
+        <translation>%ld jours pour payer après émission</translation>
+    </message>
+    <message>
+        <source>%ld drafts</source>
+        <translation>%ld brouillons</translation>
+    </message>
+    <message>
+        <source>%ld invoices</source>
+        <translation>%ld factures</translation>
+    </message>
+    <message>
+        <source>%ld open</source>
+        <translation>%ld ouvertes</translation>
+    </message>
+    <message>
+        <source>%ld pages · not saved yet</source>
+        <translation>%ld pages · pas encore enregistré</translation>
+    </message>
+    <message>
+        <source>%ld paid</source>
+        <translation>%ld payées</translation>
+    </message>
+    <message>
+        <source>%ld quotes</source>
+        <translation>%ld devis</translation>
+    </message>
+    <message>
+        <source>%ld terms</source>
+        <translation>%ld échéances</translation>
+    </message>
+    <message>
+        <source>1 bill</source>
+        <translation>1 facture fournisseur</translation>
+    </message>
+    <message>
+        <source>1 day late</source>
+        <translation>1 jour de retard</translation>
+    </message>
+    <message>
+        <source>1 day left</source>
+        <translation>1 jour restant</translation>
+    </message>
+    <message>
+        <source>1 draft</source>
+        <translation>1 brouillon</translation>
+    </message>
+    <message>
+        <source>1 invoice</source>
+        <translation>1 facture</translation>
+    </message>
+    <message>
+        <source>1 page · not saved yet</source>
+        <translation>1 page · pas encore enregistré</translation>
+    </message>
+    <message>
+        <source>1 paid</source>
+        <translation>1 payée</translation>
+    </message>
+    <message>
+        <source>1 quote</source>
+        <translation>1 devis</translation>
+    </message>
+    <message>
+        <source>1 term</source>
+        <translation>1 échéance</translation>
+    </message>
+    <message>
+        <source>10% or 500</source>
+        <translation>10 % ou 500</translation>
+    </message>
+    <message>
+        <source>2 weeks</source>
+        <translation>2 semaines</translation>
+    </message>
+    <message>
+        <source>A friendly reminder that invoice %@ for %@ is due on %@.</source>
+        <translation>Petit rappel : la facture %@ de %@ arrive à échéance le %@.</translation>
+    </message>
+    <message>
+        <source>A friendly reminder that invoice %@ for %@ was due on %@.</source>
+        <translation>Petit rappel : la facture %@ de %@ était à régler le %@.</translation>
+    </message>
+    <message>
+        <source>A quote is the price you send before the work starts. When the customer says yes, turn it into an invoice in one click.</source>
+        <translation>Un devis est le prix que vous envoyez avant de commencer. Quand le client accepte, transformez-le en facture en un clic.</translation>
+    </message>
+    <message>
+        <source>A quote isn’t in your books. When the customer says yes, turn it into an invoice.</source>
+        <translation>Un devis n’est pas dans vos comptes. Quand le client accepte, transformez-le en facture.</translation>
+    </message>
+    <message>
+        <source>Accepted</source>
+        <translation>Accepté</translation>
+    </message>
+    <message>
+        <source>Accepted this year</source>
+        <translation>Acceptés cette année</translation>
+    </message>
+    <message>
+        <source>Accepted · became %@</source>
+        <translation>Accepté · devenu %@</translation>
+    </message>
+    <message>
+        <source>Add a line with a price first. The terms split the invoice total, so there’s nothing to split yet.</source>
+        <translation>Ajoutez d’abord une ligne avec un prix. Les échéances répartissent le total de la facture : il n’y a encore rien à répartir.</translation>
+    </message>
+    <message>
+        <source>Add discount</source>
+        <translation>Ajouter une remise</translation>
+    </message>
+    <message>
+        <source>Add line</source>
+        <translation>Ajouter une ligne</translation>
+    </message>
+    <message>
+        <source>Add term</source>
+        <translation>Ajouter une échéance</translation>
+    </message>
+    <message>
+        <source>Adds up to %@</source>
+        <translation>Total de %@</translation>
+    </message>
+    <message>
+        <source>All [invoices tab]</source>
+        <translation>Toutes</translation>
+    </message>
+    <message>
+        <source>All brands</source>
+        <translation>Toutes les marques</translation>
+    </message>
+    <message>
+        <source>All customers</source>
+        <translation>Tous les clients</translation>
+    </message>
+    <message>
+        <source>All vendors</source>
+        <translation>Tous les fournisseurs</translation>
+    </message>
+    <message>
+        <source>Amounts are locked</source>
+        <translation>Les montants sont verrouillés</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatique</translation>
+    </message>
+    <message>
+        <source>Awaiting reply</source>
+        <translation>En attente de réponse</translation>
+    </message>
+    <message>
+        <source>Awaiting reply · valid until %@ · %@</source>
+        <translation>En attente de réponse · valable jusqu’au %@ · %@</translation>
+    </message>
+    <message>
+        <source>Balance %@</source>
+        <translation>Solde %@</translation>
+    </message>
+    <message>
+        <source>Bill date</source>
+        <translation>Date de la facture</translation>
+    </message>
+    <message>
+        <source>Bill each term on its date</source>
+        <translation>Facturer chaque échéance à sa date</translation>
+    </message>
+    <message>
+        <source>Bill the whole amount now</source>
+        <translation>Facturer tout le montant maintenant</translation>
+    </message>
+    <message>
+        <source>Billed</source>
+        <translation>Facturé</translation>
+    </message>
+    <message>
+        <source>Billed on %@</source>
+        <translation>Facturé le %@</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Affirmé</translation>
+    </message>
+    <message>
+        <source>Booked</source>
+        <translation>Comptabilisé</translation>
+    </message>
+    <message>
+        <source>Booked to %@</source>
+        <translation>Comptabilisé sur %@</translation>
+    </message>
+    <message>
+        <source>Booked when issued (%@)</source>
+        <translation>Comptabilisé à l’émission (%@)</translation>
+    </message>
+    <message>
+        <source>Change in Invoice design</source>
+        <translation>Modifier dans la présentation des factures</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>Classique</translation>
+    </message>
+    <message>
+        <source>Clear filters</source>
+        <translation>Effacer les filtres</translation>
+    </message>
+    <message>
+        <source>Correct an issued bill</source>
+        <translation>Corriger une facture fournisseur saisie</translation>
+    </message>
+    <message>
+        <source>Correct an issued invoice</source>
+        <translation>Corriger une facture émise</translation>
+    </message>
+    <message>
+        <source>Couldn’t delete</source>
+        <translation>Suppression impossible</translation>
+    </message>
+    <message>
+        <source>Couldn’t issue %@</source>
+        <translation>Impossible d’émettre %@</translation>
+    </message>
+    <message>
+        <source>Couldn’t record the payment</source>
+        <translation>Impossible d’enregistrer le paiement</translation>
+    </message>
+    <message>
+        <source>Couldn’t record the refund</source>
+        <translation>Impossible d’enregistrer le remboursement</translation>
+    </message>
+    <message>
+        <source>Couldn’t remove the payment</source>
+        <translation>Impossible de retirer le paiement</translation>
+    </message>
+    <message>
+        <source>Couldn’t save</source>
+        <translation>Enregistrement impossible</translation>
+    </message>
+    <message>
+        <source>Couldn’t save %@</source>
+        <translation>Impossible d’enregistrer %@</translation>
+    </message>
+    <message>
+        <source>Couldn’t void %@</source>
+        <translation>Impossible d’annuler %@</translation>
+    </message>
+    <message>
+        <source>Create an invoice, issue it to post it to your books, then record payments as they arrive.</source>
+        <translation>Créez une facture, émettez-la pour la comptabiliser, puis enregistrez les paiements à leur arrivée.</translation>
+    </message>
+    <message>
+        <source>Create draft</source>
+        <translation>Créer un brouillon</translation>
+    </message>
+    <message>
+        <source>Credit date</source>
+        <translation>Date de l’avoir</translation>
+    </message>
+    <message>
+        <source>Credit note %@ · %@</source>
+        <translation>Avoir %@ · %@</translation>
+    </message>
+    <message>
+        <source>Credit note for</source>
+        <translation>Avoir sur</translation>
+    </message>
+    <message>
+        <source>Credit note for %@</source>
+        <translation>Avoir sur %@</translation>
+    </message>
+    <message>
+        <source>Credit notes</source>
+        <translation>Avoirs</translation>
+    </message>
+    <message>
+        <source>Credit note…</source>
+        <translation>Avoir…</translation>
+    </message>
+    <message>
+        <source>Credits %@ · %@</source>
+        <translation>Crédite %@ · %@</translation>
+    </message>
+    <message>
+        <source>Credits came after it was paid in full · you owe it back</source>
+        <translation>Des avoirs sont arrivés après le paiement intégral · vous devez rembourser</translation>
+    </message>
+    <message>
+        <source>Credits came after the invoice was paid in full. Record the refund when you send the money back.</source>
+        <translation>Des avoirs sont arrivés après le paiement intégral de la facture. Enregistrez le remboursement quand vous renvoyez l’argent.</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>Devise</translation>
+    </message>
+    <message>
+        <source>Daily</source>
+        <translation>Quotidien</translation>
+    </message>
+    <message>
+        <source>Declined</source>
+        <translation>Refusé</translation>
+    </message>
+    <message>
+        <source>Delete draft…</source>
+        <translation>Supprimer le brouillon…</translation>
+    </message>
+    <message>
+        <source>Delete quote…</source>
+        <translation>Supprimer le devis…</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>Draft · %ld days to pay once issued</source>
+        <translation>Brouillon · %ld jours pour payer après émission</translation>
+    </message>
+    <message>
+        <source>Draft · due %@ once entered</source>
+        <translation>Brouillon · échéance le %@ une fois saisie</translation>
+    </message>
+    <message>
+        <source>Draft. It isn’t in your books until you enter it, so nothing is owed yet.</source>
+        <translation>Brouillon. Il n’est dans vos comptes qu’une fois saisi : rien n’est encore dû.</translation>
+    </message>
+    <message>
+        <source>Draft. It isn’t in your books until you issue it, so nothing is owed yet.</source>
+        <translation>Brouillon. Il n’est dans vos comptes qu’une fois émis : rien n’est encore dû.</translation>
+    </message>
+    <message>
+        <source>Drafted by %@. It isn’t in your books until you enter it.</source>
+        <translation>Rédigé par %@. Il n’est dans vos comptes qu’une fois saisi.</translation>
+    </message>
+    <message>
+        <source>Drafted by %@. It isn’t sent or in your books until you issue it.</source>
+        <translation>Rédigé par %@. Il n’est ni envoyé ni dans vos comptes tant que vous ne l’émettez pas.</translation>
+    </message>
+    <message>
+        <source>Drafts</source>
+        <translation>Brouillons</translation>
+    </message>
+    <message>
+        <source>Due back after this</source>
+        <translation>Reste à rembourser ensuite</translation>
+    </message>
+    <message>
+        <source>Due date</source>
+        <translation>Date d’échéance</translation>
+    </message>
+    <message>
+        <source>Due in</source>
+        <translation>Échéance dans</translation>
+    </message>
+    <message>
+        <source>Due in 7 days</source>
+        <translation>Échéance sous 7 jours</translation>
+    </message>
+    <message>
+        <source>Due in 7, 15, 30 or 45 days</source>
+        <translation>Échéance à 7, 15, 30 ou 45 jours</translation>
+    </message>
+    <message>
+        <source>Due today</source>
+        <translation>Échéance aujourd’hui</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>Dupliquer</translation>
+    </message>
+    <message>
+        <source>Each term is billed on its date: it becomes income and is owed then.</source>
+        <translation>Chaque échéance est facturée à sa date : elle devient alors un produit et est due.</translation>
+    </message>
+    <message>
+        <source>Edit %@</source>
+        <translation>Modifier %@</translation>
+    </message>
+    <message>
+        <source>Edit details</source>
+        <translation>Modifier les détails</translation>
+    </message>
+    <message>
+        <source>Edit rate</source>
+        <translation>Modifier le taux</translation>
+    </message>
+    <message>
+        <source>Email reminder</source>
+        <translation>Relance par e-mail</translation>
+    </message>
+    <message>
+        <source>Enter a bill when it arrives, then record the payment when you pay it.</source>
+        <translation>Saisissez une facture fournisseur à son arrivée, puis le paiement quand vous la réglez.</translation>
+    </message>
+    <message>
+        <source>Enter bill</source>
+        <translation>Saisir la facture</translation>
+    </message>
+    <message>
+        <source>Enter vendor credit</source>
+        <translation>Saisir l’avoir fournisseur</translation>
+    </message>
+    <message>
+        <source>Every</source>
+        <translation>Tous les</translation>
+    </message>
+    <message>
+        <source>Every %ld days</source>
+        <translation>Tous les %ld jours</translation>
+    </message>
+    <message>
+        <source>Every %ld months</source>
+        <translation>Tous les %ld mois</translation>
+    </message>
+    <message>
+        <source>Every %ld weeks</source>
+        <translation>Toutes les %ld semaines</translation>
+    </message>
+    <message>
+        <source>Every %ld years</source>
+        <translation>Tous les %ld ans</translation>
+    </message>
+    <message>
+        <source>Every 2 weeks</source>
+        <translation>Toutes les 2 semaines</translation>
+    </message>
+    <message>
+        <source>Exchange gain</source>
+        <translation>Gain de change</translation>
+    </message>
+    <message>
+        <source>Exchange loss</source>
+        <translation>Perte de change</translation>
+    </message>
+    <message>
+        <source>Expired</source>
+        <translation>Expiré</translation>
+    </message>
+    <message>
+        <source>Expired %@</source>
+        <translation>Expiré le %@</translation>
+    </message>
+    <message>
+        <source>First due</source>
+        <translation>Première échéance</translation>
+    </message>
+    <message>
+        <source>For bill</source>
+        <translation>Pour la facture</translation>
+    </message>
+    <message>
+        <source>For goods or finished work. All income today; the terms only set when it’s paid.</source>
+        <translation>Pour des biens ou un travail terminé. Tout le produit aujourd’hui ; les échéances fixent seulement quand payer.</translation>
+    </message>
+    <message>
+        <source>For work done over time. Each term becomes income, and is owed, on its own date.</source>
+        <translation>Pour un travail réalisé dans la durée. Chaque échéance devient un produit, et est due, à sa date.</translation>
+    </message>
+    <message>
+        <source>Formal</source>
+        <translation>Formel</translation>
+    </message>
+    <message>
+        <source>Full refund</source>
+        <translation>Remboursement intégral</translation>
+    </message>
+    <message>
+        <source>Hi,</source>
+        <translation>Bonjour,</translation>
+    </message>
+    <message>
+        <source>If you’ve already paid, thank you, and please ignore this note.</source>
+        <translation>Si vous avez déjà payé, merci, et ne tenez pas compte de ce message.</translation>
+    </message>
+    <message>
+        <source>In %ld days</source>
+        <translation>Dans %ld jours</translation>
+    </message>
+    <message>
+        <source>Into account</source>
+        <translation>Sur le compte</translation>
+    </message>
+    <message>
+        <source>Issue</source>
+        <translation>Émettre</translation>
+    </message>
+    <message>
+        <source>Issue as %@</source>
+        <translation>Émettre en %@</translation>
+    </message>
+    <message>
+        <source>Issue credit note</source>
+        <translation>Émettre l’avoir</translation>
+    </message>
+    <message>
+        <source>Issued before these books started, so it’s part of the opening balances.</source>
+        <translation>Émise avant le début de ces comptes : elle fait partie des soldes d’ouverture.</translation>
+    </message>
+    <message>
+        <source>Issued, then voided</source>
+        <translation>Émise, puis annulée</translation>
+    </message>
+    <message>
+        <source>It lowers what %@ owes on %@; it isn’t money in or out.</source>
+        <translation>Il réduit ce que %@ doit sur %@ ; ce n’est ni une entrée ni une sortie d’argent.</translation>
+    </message>
+    <message>
+        <source>It lowers what you owe %@ on %@; it isn’t money in or out.</source>
+        <translation>Il réduit ce que vous devez à %@ sur %@ ; ce n’est ni une entrée ni une sortie d’argent.</translation>
+    </message>
+    <message>
+        <source>Its bank entry %@ in %@ is voided, and %@ shows the amount as due again. Undo it from Activity if this was a mistake.</source>
+        <translation>Son écriture bancaire %@ sur %@ est annulée, et %@ affiche de nouveau le montant comme dû. Annulez depuis Activité si c’était une erreur.</translation>
+    </message>
+    <message>
+        <source>Its entry is voided and the credit comes off the document it reduced. A voided document can’t be issued again.</source>
+        <translation>Son écriture est annulée et le crédit est retiré du document qu’il réduisait. Un document annulé ne peut pas être réémis.</translation>
+    </message>
+    <message>
+        <source>Its entry is voided, so it drops out of the books. A voided document can’t be issued again; create a new one instead.</source>
+        <translation>Son écriture est annulée : il sort des comptes. Un document annulé ne peut pas être réémis ; créez-en un nouveau.</translation>
+    </message>
+    <message>
+        <source>Journal entry %@</source>
+        <translation>Écriture %@</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Libellé</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>Language and currency come from %@’s contact.</source>
+        <translation>La langue et la devise viennent du contact de %@.</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Plus tard</translation>
+    </message>
+    <message>
+        <source>Left after this payment</source>
+        <translation>Reste après ce paiement</translation>
+    </message>
+    <message>
+        <source>Left to collect</source>
+        <translation>Reste à encaisser</translation>
+    </message>
+    <message>
+        <source>Left to collect now</source>
+        <translation>Reste à encaisser maintenant</translation>
+    </message>
+    <message>
+        <source>Left to collect · due %@ · %@</source>
+        <translation>Reste à encaisser · échéance %@ · %@</translation>
+    </message>
+    <message>
+        <source>Left to pay now</source>
+        <translation>Reste à payer maintenant</translation>
+    </message>
+    <message>
+        <source>Left to pay · due %@ · %@</source>
+        <translation>Reste à payer · échéance %@ · %@</translation>
+    </message>
+    <message>
+        <source>Made</source>
+        <translation>Établi le</translation>
+    </message>
+    <message>
+        <source>Made by %@ · you can undo it in Activity</source>
+        <translation>Fait par %@ · annulable dans Activité</translation>
+    </message>
+    <message>
+        <source>Mark declined</source>
+        <translation>Marquer comme refusé</translation>
+    </message>
+    <message>
+        <source>Marks %@ paid</source>
+        <translation>Marque %@ comme payée</translation>
+    </message>
+    <message>
+        <source>Minimal</source>
+        <translation>Épuré</translation>
+    </message>
+    <message>
+        <source>Modern</source>
+        <translation>Moderne</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Mois</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>Mensuel</translation>
+    </message>
+    <message>
+        <source>New quote</source>
+        <translation>Nouveau devis</translation>
+    </message>
+    <message>
+        <source>No bills match</source>
+        <translation>Aucune facture fournisseur ne correspond</translation>
+    </message>
+    <message>
+        <source>No bills yet</source>
+        <translation>Aucune facture fournisseur pour l’instant</translation>
+    </message>
+    <message>
+        <source>No customer</source>
+        <translation>Aucun client</translation>
+    </message>
+    <message>
+        <source>No drafts. A new document stays a draft until you issue it.</source>
+        <translation>Aucun brouillon. Un nouveau document reste brouillon jusqu’à son émission.</translation>
+    </message>
+    <message>
+        <source>No invoices match</source>
+        <translation>Aucune facture ne correspond</translation>
+    </message>
+    <message>
+        <source>No invoices yet</source>
+        <translation>Aucune facture pour l’instant</translation>
+    </message>
+    <message>
+        <source>No payments yet</source>
+        <translation>Aucun paiement pour l’instant</translation>
+    </message>
+    <message>
+        <source>No quotes yet</source>
+        <translation>Aucun devis pour l’instant</translation>
+    </message>
+    <message>
+        <source>No rate for this date yet. Type how many %@ make one %@.</source>
+        <translation>Pas encore de taux à cette date. Saisissez combien de %@ font un %@.</translation>
+    </message>
+    <message>
+        <source>No vendor</source>
+        <translation>Aucun fournisseur</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Note on the bill</source>
+        <translation>Note sur la facture</translation>
+    </message>
+    <message>
+        <source>Note on the invoice</source>
+        <translation>Note sur la facture</translation>
+    </message>
+    <message>
+        <source>Nothing here</source>
+        <translation>Rien ici</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Numéro</translation>
+    </message>
+    <message>
+        <source>Number it on issue</source>
+        <translation>Numéroter à l’émission</translation>
+    </message>
+    <message>
+        <source>One invoice paid in parts. Each term has its own due date, so a late term is flagged on its own.</source>
+        <translation>Une facture payée en plusieurs fois. Chaque échéance a sa propre date, un retard est donc signalé échéance par échéance.</translation>
+    </message>
+    <message>
+        <source>Open %@</source>
+        <translation>Ouvrir %@</translation>
+    </message>
+    <message>
+        <source>Optional, e.g. payment details</source>
+        <translation>Facultatif, p. ex. modalités de paiement</translation>
+    </message>
+    <message>
+        <source>Optional, e.g. the customer’s purchase order</source>
+        <translation>Facultatif, p. ex. le bon de commande du client</translation>
+    </message>
+    <message>
+        <source>Outstanding</source>
+        <translation>En cours</translation>
+    </message>
+    <message>
+        <source>Overdue</source>
+        <translation>En retard</translation>
+    </message>
+    <message>
+        <source>Paid %@</source>
+        <translation>Payée le %@</translation>
+    </message>
+    <message>
+        <source>Paid [tab]</source>
+        <translation>Payées</translation>
+    </message>
+    <message>
+        <source>Paid at this rate</source>
+        <translation>Payé à ce taux</translation>
+    </message>
+    <message>
+        <source>Paid from</source>
+        <translation>Payé depuis</translation>
+    </message>
+    <message>
+        <source>Paid in full</source>
+        <translation>Payée intégralement</translation>
+    </message>
+    <message>
+        <source>Paid in full on %@</source>
+        <translation>Payée intégralement le %@</translation>
+    </message>
+    <message>
+        <source>Paid last 30 days</source>
+        <translation>Payé ces 30 derniers jours</translation>
+    </message>
+    <message>
+        <source>Paid on</source>
+        <translation>Payé le</translation>
+    </message>
+    <message>
+        <source>Paid · %@</source>
+        <translation>Payée · %@</translation>
+    </message>
+    <message>
+        <source>Paper</source>
+        <translation>Papier</translation>
+    </message>
+    <message>
+        <source>Part paid · %@ left</source>
+        <translation>Payée en partie · %@ restants</translation>
+    </message>
+    <message>
+        <source>Pay all</source>
+        <translation>Tout payer</translation>
+    </message>
+    <message>
+        <source>Payments</source>
+        <translation>Paiements</translation>
+    </message>
+    <message>
+        <source>Payments and credits</source>
+        <translation>Paiements et avoirs</translation>
+    </message>
+    <message>
+        <source>Preview at full size</source>
+        <translation>Aperçu en taille réelle</translation>
+    </message>
+    <message>
+        <source>Preview credit note</source>
+        <translation>Aperçu de l’avoir</translation>
+    </message>
+    <message>
+        <source>Preview invoice</source>
+        <translation>Aperçu de la facture</translation>
+    </message>
+    <message>
+        <source>Preview quote</source>
+        <translation>Aperçu du devis</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>Prix</translation>
+    </message>
+    <message>
+        <source>Prints in</source>
+        <translation>Imprimé en</translation>
+    </message>
+    <message>
+        <source>Quarter</source>
+        <translation>Trimestre</translation>
+    </message>
+    <message>
+        <source>Quarterly</source>
+        <translation>Trimestriel</translation>
+    </message>
+    <message>
+        <source>Quote made</source>
+        <translation>Devis établi</translation>
+    </message>
+    <message>
+        <source>Quotes</source>
+        <translation>Devis</translation>
+    </message>
+    <message>
+        <source>Rate · %@ per %@</source>
+        <translation>Taux · %@ pour %@</translation>
+    </message>
+    <message>
+        <source>Reason on the credit note</source>
+        <translation>Motif sur l’avoir</translation>
+    </message>
+    <message>
+        <source>Received at this rate</source>
+        <translation>Reçu à ce taux</translation>
+    </message>
+    <message>
+        <source>Received into</source>
+        <translation>Reçu sur</translation>
+    </message>
+    <message>
+        <source>Received on</source>
+        <translation>Reçu le</translation>
+    </message>
+    <message>
+        <source>Received · %@</source>
+        <translation>Reçu · %@</translation>
+    </message>
+    <message>
+        <source>Record it</source>
+        <translation>L’enregistrer</translation>
+    </message>
+    <message>
+        <source>Record refund to %@</source>
+        <translation>Enregistrer le remboursement à %@</translation>
+    </message>
+    <message>
+        <source>Recurring · %ld</source>
+        <translation>Récurrents · %ld</translation>
+    </message>
+    <message>
+        <source>Ref %@</source>
+        <translation>Réf. %@</translation>
+    </message>
+    <message>
+        <source>Reference or PO number</source>
+        <translation>Référence ou n° de commande</translation>
+    </message>
+    <message>
+        <source>Refund due now</source>
+        <translation>Remboursement dû maintenant</translation>
+    </message>
+    <message>
+        <source>Refund due to you</source>
+        <translation>Remboursement qui vous est dû</translation>
+    </message>
+    <message>
+        <source>Refund due · you owe this back</source>
+        <translation>Remboursement dû · vous devez rembourser ce montant</translation>
+    </message>
+    <message>
+        <source>Refund · %@</source>
+        <translation>Remboursement · %@</translation>
+    </message>
+    <message>
+        <source>Remind me</source>
+        <translation>Me le rappeler</translation>
+    </message>
+    <message>
+        <source>Reminder: %@ due %@</source>
+        <translation>Rappel : %@ à régler le %@</translation>
+    </message>
+    <message>
+        <source>Remove payment</source>
+        <translation>Retirer le paiement</translation>
+    </message>
+    <message>
+        <source>Remove refund</source>
+        <translation>Retirer le remboursement</translation>
+    </message>
+    <message>
+        <source>Remove the payment of %@?</source>
+        <translation>Retirer le paiement de %@ ?</translation>
+    </message>
+    <message>
+        <source>Remove the refund of %@?</source>
+        <translation>Retirer le remboursement de %@ ?</translation>
+    </message>
+    <message>
+        <source>Reopen</source>
+        <translation>Rouvrir</translation>
+    </message>
+    <message>
+        <source>Repeat this bill…</source>
+        <translation>Répéter cette facture…</translation>
+    </message>
+    <message>
+        <source>Repeat this invoice…</source>
+        <translation>Répéter cette facture…</translation>
+    </message>
+    <message>
+        <source>Repeating</source>
+        <translation>Récurrente</translation>
+    </message>
+    <message>
+        <source>Repeating bills · next 30 days</source>
+        <translation>Factures récurrentes · 30 prochains jours</translation>
+    </message>
+    <message>
+        <source>Repeating payments that aren’t bills, like payroll (%@ a month), live in Recurring.</source>
+        <translation>Les paiements récurrents qui ne sont pas des factures, comme la paie (%@ par mois), se trouvent dans Récurrents.</translation>
+    </message>
+    <message>
+        <source>Request</source>
+        <translation>Demander</translation>
+    </message>
+    <message>
+        <source>Save &amp; enter</source>
+        <translation>Enregistrer et saisir</translation>
+    </message>
+    <message>
+        <source>Save &amp; issue</source>
+        <translation>Enregistrer et émettre</translation>
+    </message>
+    <message>
+        <source>Save &amp; issue as %@</source>
+        <translation>Enregistrer et émettre en %@</translation>
+    </message>
+    <message>
+        <source>Save changes</source>
+        <translation>Enregistrer les modifications</translation>
+    </message>
+    <message>
+        <source>Save correction</source>
+        <translation>Enregistrer la correction</translation>
+    </message>
+    <message>
+        <source>Save draft</source>
+        <translation>Enregistrer le brouillon</translation>
+    </message>
+    <message>
+        <source>Save mine</source>
+        <translation>Enregistrer la mienne</translation>
+    </message>
+    <message>
+        <source>Save quote</source>
+        <translation>Enregistrer le devis</translation>
+    </message>
+    <message>
+        <source>Saved as a draft. Enter it to post it to your books.</source>
+        <translation>Enregistré comme brouillon. Saisissez-le pour le comptabiliser.</translation>
+    </message>
+    <message>
+        <source>Saved as a draft. Issue it to post it to your books.</source>
+        <translation>Enregistré comme brouillon. Émettez-le pour le comptabiliser.</translation>
+    </message>
+    <message>
+        <source>Saving posts a corrected entry and voids the old one. %@ keeps its number, and you can undo it from Activity. The PDF updates too.</source>
+        <translation>L’enregistrement passe une écriture corrigée et annule l’ancienne. %@ garde son numéro, et vous pouvez annuler depuis Activité. Le PDF est aussi mis à jour.</translation>
+    </message>
+    <message>
+        <source>Scheduled</source>
+        <translation>Planifié</translation>
+    </message>
+    <message>
+        <source>Settles %@</source>
+        <translation>Solde %@</translation>
+    </message>
+    <message>
+        <source>Someone else saved a change to it after you opened this editor. Save yours over it, or cancel and look at their change first.</source>
+        <translation>Quelqu’un d’autre a enregistré une modification après l’ouverture de cet éditeur. Enregistrez la vôtre par-dessus, ou annulez et regardez d’abord la sienne.</translation>
+    </message>
+    <message>
+        <source>Split into payments</source>
+        <translation>Répartir en paiements</translation>
+    </message>
+    <message>
+        <source>Spread evenly</source>
+        <translation>Répartir également</translation>
+    </message>
+    <message>
+        <source>Still owed after</source>
+        <translation>Reste dû ensuite</translation>
+    </message>
+    <message>
+        <source>Takes money off %@. Up to %@ can be credited; if more was paid, a refund becomes due.</source>
+        <translation>Réduit %@. Jusqu’à %@ peuvent être crédités ; si davantage a été payé, un remboursement devient dû.</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>Taxe</translation>
+    </message>
+    <message>
+        <source>Term %ld of %ld · due %@ · %@</source>
+        <translation>Échéance %ld sur %ld · le %@ · %@</translation>
+    </message>
+    <message>
+        <source>The whole amount was billed when issued; the terms set when it’s paid.</source>
+        <translation>Tout le montant a été facturé à l’émission ; les échéances fixent quand payer.</translation>
+    </message>
+    <message>
+        <source>This payment</source>
+        <translation>Ce paiement</translation>
+    </message>
+    <message>
+        <source>This refund</source>
+        <translation>Ce remboursement</translation>
+    </message>
+    <message>
+        <source>To collect</source>
+        <translation>À encaisser</translation>
+    </message>
+    <message>
+        <source>To pay</source>
+        <translation>À payer</translation>
+    </message>
+    <message>
+        <source>Total %@</source>
+        <translation>Total %@</translation>
+    </message>
+    <message>
+        <source>Try another name, number or filter.</source>
+        <translation>Essayez un autre nom, numéro ou filtre.</translation>
+    </message>
+    <message>
+        <source>Turn into invoice</source>
+        <translation>Transformer en facture</translation>
+    </message>
+    <message>
+        <source>Type 10% for a percentage, or an amount off the line.</source>
+        <translation>Saisissez 10 % pour un pourcentage, ou un montant déduit de la ligne.</translation>
+    </message>
+    <message>
+        <source>Type a number</source>
+        <translation>Saisissez un nombre</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unité</translation>
+    </message>
+    <message>
+        <source>Unpaid [tab]</source>
+        <translation>Impayées</translation>
+    </message>
+    <message>
+        <source>Vendor credit %@ · %@</source>
+        <translation>Avoir fournisseur %@ · %@</translation>
+    </message>
+    <message>
+        <source>Vendor credit for %@</source>
+        <translation>Avoir fournisseur sur %@</translation>
+    </message>
+    <message>
+        <source>Vendor credit · takes %@ off %@</source>
+        <translation>Avoir fournisseur · retire %@ de %@</translation>
+    </message>
+    <message>
+        <source>Vendor credits</source>
+        <translation>Avoirs fournisseurs</translation>
+    </message>
+    <message>
+        <source>Vendor credit…</source>
+        <translation>Avoir fournisseur…</translation>
+    </message>
+    <message>
+        <source>Void</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Void %@?</source>
+        <translation>Annuler %@ ?</translation>
+    </message>
+    <message>
+        <source>Voided · not owed, not in your books</source>
+        <translation>Annulée · non due, hors de vos comptes</translation>
+    </message>
+    <message>
+        <source>Voided · “%@”. It stays here, crossed out, and doesn’t count.</source>
+        <translation>Annulée · « %@ ». Elle reste ici, barrée, et ne compte pas.</translation>
+    </message>
+    <message>
+        <source>Voided. It stays here, crossed out, and doesn’t count.</source>
+        <translation>Annulée. Elle reste ici, barrée, et ne compte pas.</translation>
+    </message>
+    <message>
+        <source>Void…</source>
+        <translation>Annuler…</translation>
+    </message>
+    <message>
+        <source>Week</source>
+        <translation>Semaine</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>Hebdomadaire</translation>
+    </message>
+    <message>
+        <source>What it’s for</source>
+        <translation>Objet</translation>
+    </message>
+    <message>
+        <source>Will be %@ on issue</source>
+        <translation>Deviendra %@ à l’émission</translation>
+    </message>
+    <message>
+        <source>Written</source>
+        <translation>S’écrit</translation>
+    </message>
+    <message>
+        <source>Yearly</source>
+        <translation>Annuel</translation>
+    </message>
+    <message>
+        <source>a rate you typed</source>
+        <translation>un taux saisi</translation>
+    </message>
+    <message>
+        <source>back to you</source>
+        <translation>à vous rembourser</translation>
+    </message>
+    <message>
+        <source>days</source>
+        <translation>jours</translation>
+    </message>
+    <message>
+        <source>e.g. Deposit</source>
+        <translation>p. ex. Acompte</translation>
+    </message>
+    <message>
+        <source>e.g. Hours not delivered in October</source>
+        <translation>p. ex. Heures non effectuées en octobre</translation>
+    </message>
+    <message>
+        <source>expired %ld days ago</source>
+        <translation>expiré depuis %ld jours</translation>
+    </message>
+    <message>
+        <source>from your rates of %@</source>
+        <translation>d’après vos taux du %@</translation>
+    </message>
+    <message>
+        <source>in %ld days</source>
+        <translation>dans %ld jours</translation>
+    </message>
+    <message>
+        <source>in 1 day</source>
+        <translation>dans 1 jour</translation>
+    </message>
+    <message>
+        <source>issued %@</source>
+        <translation>émise le %@</translation>
+    </message>
+    <message>
+        <source>last day</source>
+        <translation>dernier jour</translation>
+    </message>
+    <message>
+        <source>less %@</source>
+        <translation>moins %@</translation>
+    </message>
+    <message>
+        <source>made %@</source>
+        <translation>établi le %@</translation>
+    </message>
+    <message>
+        <source>no reply</source>
+        <translation>sans réponse</translation>
+    </message>
+    <message>
+        <source>not in totals</source>
+        <translation>hors totaux</translation>
+    </message>
+    <message>
+        <source>not in your books</source>
+        <translation>hors de vos comptes</translation>
+    </message>
+    <message>
+        <source>of %@ left</source>
+        <translation>sur %@ restants</translation>
+    </message>
+    <message>
+        <source>owed back to them</source>
+        <translation>à leur rembourser</translation>
+    </message>
+    <message>
+        <source>paid in full</source>
+        <translation>payée intégralement</translation>
+    </message>
+    <message>
+        <source>same day</source>
+        <translation>le jour même</translation>
+    </message>
+    <message>
+        <source>settled</source>
+        <translation>soldé</translation>
+    </message>
+    <message>
+        <source>today</source>
+        <translation>aujourd’hui</translation>
+    </message>
+    <message>
+        <source>turned into %@</source>
+        <translation>transformé en %@</translation>
+    </message>
+    <message>
+        <source>unit</source>
+        <translation>unité</translation>
+    </message>
+    <message>
+        <source>valid %ld more days</source>
+        <translation>valable encore %ld jours</translation>
+    </message>
+    <message>
+        <source>valid 1 more day</source>
+        <translation>valable encore 1 jour</translation>
+    </message>
+    <message>
+        <source>valid until today</source>
+        <translation>valable jusqu’à aujourd’hui</translation>
+    </message>
+    <message>
+        <source>≈ %@ at %@ · rate of %@</source>
+        <translation>≈ %@ à %@ · taux du %@</translation>
+    </message>
+    <message>
+        <source>Search customer, number or reference</source>
+        <translation>Rechercher un client, un numéro ou une référence</translation>
+    </message>
+    <message>
+        <source>Search vendor, number or description</source>
+        <translation>Rechercher un fournisseur, un numéro ou une description</translation>
+    </message>
 </context>
 </TS>

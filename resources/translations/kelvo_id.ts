@@ -3843,5 +3843,1325 @@
         <source>The books’ fiscal year is set to start in month %ld, which doesn’t exist, so the dates to pick count the year from %@.</source>
         <translation>Tahun fiskal pembukuan diatur mulai pada bulan %ld, yang tidak ada, jadi tanggal yang bisa dipilih menghitung tahun dari %@.</translation>
     </message>
+    <message>
+        <source>%@ back</source>
+        <translation>%@ kembali</translation>
+    </message>
+    <message>
+        <source>%@ billed</source>
+        <translation>%@ ditagihkan</translation>
+    </message>
+    <message>
+        <source>%@ changed while you were editing</source>
+        <translation>%@ berubah saat Anda menyunting</translation>
+    </message>
+    <message>
+        <source>%@ due back to you</source>
+        <translation>%@ harus dikembalikan kepada Anda</translation>
+    </message>
+    <message>
+        <source>%@ has payments or credits. You can still change descriptions, notes and dates to come. To change an amount, remove the payment first or enter a vendor credit.</source>
+        <translation>%@ memiliki pembayaran atau nota kredit. Anda masih bisa mengubah deskripsi, catatan, dan tanggal mendatang. Untuk mengubah jumlah, hapus pembayaran terlebih dahulu atau catat nota kredit pemasok.</translation>
+    </message>
+    <message>
+        <source>%@ has payments or credits. You can still change descriptions, notes and dates to come. To change an amount, remove the payment first or issue a credit note.</source>
+        <translation>%@ memiliki pembayaran atau nota kredit. Anda masih bisa mengubah deskripsi, catatan, dan tanggal mendatang. Untuk mengubah jumlah, hapus pembayaran terlebih dahulu atau terbitkan nota kredit.</translation>
+    </message>
+    <message>
+        <source>%@ is already used</source>
+        <translation>%@ sudah dipakai</translation>
+    </message>
+    <message>
+        <source>%@ is owed %@</source>
+        <translation>%@ berhak atas %@</translation>
+    </message>
+    <message>
+        <source>%@ left</source>
+        <translation>sisa %@</translation>
+    </message>
+    <message>
+        <source>%@ left of %@</source>
+        <translation>sisa %@ dari %@</translation>
+    </message>
+    <message>
+        <source>%@ left to pay</source>
+        <translation>sisa %@ untuk dibayar</translation>
+    </message>
+    <message>
+        <source>%@ more than is owed</source>
+        <translation>%@ lebih dari yang terutang</translation>
+    </message>
+    <message>
+        <source>%@ over the total %@</source>
+        <translation>%@ melebihi total %@</translation>
+    </message>
+    <message>
+        <source>%@ owed back</source>
+        <translation>%@ harus dikembalikan</translation>
+    </message>
+    <message>
+        <source>%@ owes you %@: credits came after you had paid in full. Record the refund when it reaches your bank.</source>
+        <translation>%@ berutang %@ kepada Anda: nota kredit datang setelah Anda membayar lunas. Catat pengembalian dana saat masuk ke bank Anda.</translation>
+    </message>
+    <message>
+        <source>%@ paid of %@</source>
+        <translation>%@ dibayar dari %@</translation>
+    </message>
+    <message>
+        <source>%@ received of %@</source>
+        <translation>%@ diterima dari %@</translation>
+    </message>
+    <message>
+        <source>%@ short of the total %@</source>
+        <translation>kurang %@ dari total %@</translation>
+    </message>
+    <message>
+        <source>%@ was already paid, so a refund is now due.</source>
+        <translation>%@ sudah dibayar, jadi kini ada pengembalian dana yang terutang.</translation>
+    </message>
+    <message>
+        <source>%@ was already paid, so they owe you a refund.</source>
+        <translation>%@ sudah dibayar, jadi mereka berutang pengembalian dana kepada Anda.</translation>
+    </message>
+    <message>
+        <source>%ld bills</source>
+        <translation>%ld tagihan</translation>
+    </message>
+    <message>
+        <source>%ld d</source>
+        <translation>%ld h</translation>
+    </message>
+    <message>
+        <source>%ld days</source>
+        <translation>%ld hari</translation>
+    </message>
+    <message>
+        <source>%ld days before</source>
+        <translation>%ld hari sebelumnya</translation>
+    </message>
+    <message>
+        <source>%ld days late</source>
+        <translation>terlambat %ld hari</translation>
+    </message>
+    <message>
+        <source>%ld days left</source>
+        <translation>sisa %ld hari</translation>
+    </message>
+    <message>
+        <source>%ld days to pay once issued</source>
+        <translation>%ld hari untuk membayar setelah diterbitkan</translation>
+    </message>
+    <message>
+        <source>%ld drafts</source>
+        <translation>%ld draf</translation>
+    </message>
+    <message>
+        <source>%ld invoices</source>
+        <translation>%ld faktur</translation>
+    </message>
+    <message>
+        <source>%ld open</source>
+        <translation>%ld terbuka</translation>
+    </message>
+    <message>
+        <source>%ld pages · not saved yet</source>
+        <translation>%ld halaman · belum disimpan</translation>
+    </message>
+    <message>
+        <source>%ld paid</source>
+        <translation>%ld lunas</translation>
+    </message>
+    <message>
+        <source>%ld quotes</source>
+        <translation>%ld penawaran</translation>
+    </message>
+    <message>
+        <source>%ld terms</source>
+        <translation>%ld termin</translation>
+    </message>
+    <message>
+        <source>1 bill</source>
+        <translation>1 tagihan</translation>
+    </message>
+    <message>
+        <source>1 day late</source>
+        <translation>terlambat 1 hari</translation>
+    </message>
+    <message>
+        <source>1 day left</source>
+        <translation>sisa 1 hari</translation>
+    </message>
+    <message>
+        <source>1 draft</source>
+        <translation>1 draf</translation>
+    </message>
+    <message>
+        <source>1 invoice</source>
+        <translation>1 faktur</translation>
+    </message>
+    <message>
+        <source>1 page · not saved yet</source>
+        <translation>1 halaman · belum disimpan</translation>
+    </message>
+    <message>
+        <source>1 paid</source>
+        <translation>1 lunas</translation>
+    </message>
+    <message>
+        <source>1 quote</source>
+        <translation>1 penawaran</translation>
+    </message>
+    <message>
+        <source>1 term</source>
+        <translation>1 termin</translation>
+    </message>
+    <message>
+        <source>10% or 500</source>
+        <translation>10 % atau 500</translation>
+    </message>
+    <message>
+        <source>2 weeks</source>
+        <translation>2 minggu</translation>
+    </message>
+    <message>
+        <source>A friendly reminder that invoice %@ for %@ is due on %@.</source>
+        <translation>Pengingat ramah bahwa faktur %@ sebesar %@ jatuh tempo pada %@.</translation>
+    </message>
+    <message>
+        <source>A friendly reminder that invoice %@ for %@ was due on %@.</source>
+        <translation>Pengingat ramah bahwa faktur %@ sebesar %@ telah jatuh tempo pada %@.</translation>
+    </message>
+    <message>
+        <source>A quote is the price you send before the work starts. When the customer says yes, turn it into an invoice in one click.</source>
+        <translation>Penawaran adalah harga yang Anda kirim sebelum pekerjaan dimulai. Saat pelanggan setuju, ubah menjadi faktur dengan satu klik.</translation>
+    </message>
+    <message>
+        <source>A quote isn’t in your books. When the customer says yes, turn it into an invoice.</source>
+        <translation>Penawaran tidak masuk pembukuan Anda. Saat pelanggan setuju, ubah menjadi faktur.</translation>
+    </message>
+    <message>
+        <source>Accepted</source>
+        <translation>Diterima</translation>
+    </message>
+    <message>
+        <source>Accepted this year</source>
+        <translation>Diterima tahun ini</translation>
+    </message>
+    <message>
+        <source>Accepted · became %@</source>
+        <translation>Diterima · menjadi %@</translation>
+    </message>
+    <message>
+        <source>Add a line with a price first. The terms split the invoice total, so there’s nothing to split yet.</source>
+        <translation>Tambahkan baris dengan harga terlebih dahulu. Termin membagi total faktur, jadi belum ada yang bisa dibagi.</translation>
+    </message>
+    <message>
+        <source>Add discount</source>
+        <translation>Tambah diskon</translation>
+    </message>
+    <message>
+        <source>Add line</source>
+        <translation>Tambah baris</translation>
+    </message>
+    <message>
+        <source>Add term</source>
+        <translation>Tambah termin</translation>
+    </message>
+    <message>
+        <source>Adds up to %@</source>
+        <translation>Berjumlah %@</translation>
+    </message>
+    <message>
+        <source>All [invoices tab]</source>
+        <translation>Semua</translation>
+    </message>
+    <message>
+        <source>All brands</source>
+        <translation>Semua merek</translation>
+    </message>
+    <message>
+        <source>All customers</source>
+        <translation>Semua pelanggan</translation>
+    </message>
+    <message>
+        <source>All vendors</source>
+        <translation>Semua pemasok</translation>
+    </message>
+    <message>
+        <source>Amounts are locked</source>
+        <translation>Jumlah terkunci</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Otomatis</translation>
+    </message>
+    <message>
+        <source>Awaiting reply</source>
+        <translation>Menunggu balasan</translation>
+    </message>
+    <message>
+        <source>Awaiting reply · valid until %@ · %@</source>
+        <translation>Menunggu balasan · berlaku sampai %@ · %@</translation>
+    </message>
+    <message>
+        <source>Balance %@</source>
+        <translation>Saldo %@</translation>
+    </message>
+    <message>
+        <source>Bill date</source>
+        <translation>Tanggal tagihan</translation>
+    </message>
+    <message>
+        <source>Bill each term on its date</source>
+        <translation>Tagih tiap termin pada tanggalnya</translation>
+    </message>
+    <message>
+        <source>Bill the whole amount now</source>
+        <translation>Tagih seluruh jumlah sekarang</translation>
+    </message>
+    <message>
+        <source>Billed</source>
+        <translation>Ditagihkan</translation>
+    </message>
+    <message>
+        <source>Billed on %@</source>
+        <translation>Ditagihkan pada %@</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Tegas</translation>
+    </message>
+    <message>
+        <source>Booked</source>
+        <translation>Dibukukan</translation>
+    </message>
+    <message>
+        <source>Booked to %@</source>
+        <translation>Dibukukan ke %@</translation>
+    </message>
+    <message>
+        <source>Booked when issued (%@)</source>
+        <translation>Dibukukan saat terbit (%@)</translation>
+    </message>
+    <message>
+        <source>Change in Invoice design</source>
+        <translation>Ubah di desain faktur</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>Klasik</translation>
+    </message>
+    <message>
+        <source>Clear filters</source>
+        <translation>Hapus filter</translation>
+    </message>
+    <message>
+        <source>Correct an issued bill</source>
+        <translation>Koreksi tagihan yang sudah dicatat</translation>
+    </message>
+    <message>
+        <source>Correct an issued invoice</source>
+        <translation>Koreksi faktur yang sudah terbit</translation>
+    </message>
+    <message>
+        <source>Couldn’t delete</source>
+        <translation>Tidak dapat menghapus</translation>
+    </message>
+    <message>
+        <source>Couldn’t issue %@</source>
+        <translation>Tidak dapat menerbitkan %@</translation>
+    </message>
+    <message>
+        <source>Couldn’t record the payment</source>
+        <translation>Tidak dapat mencatat pembayaran</translation>
+    </message>
+    <message>
+        <source>Couldn’t record the refund</source>
+        <translation>Tidak dapat mencatat pengembalian dana</translation>
+    </message>
+    <message>
+        <source>Couldn’t remove the payment</source>
+        <translation>Tidak dapat menghapus pembayaran</translation>
+    </message>
+    <message>
+        <source>Couldn’t save</source>
+        <translation>Tidak dapat menyimpan</translation>
+    </message>
+    <message>
+        <source>Couldn’t save %@</source>
+        <translation>Tidak dapat menyimpan %@</translation>
+    </message>
+    <message>
+        <source>Couldn’t void %@</source>
+        <translation>Tidak dapat membatalkan %@</translation>
+    </message>
+    <message>
+        <source>Create an invoice, issue it to post it to your books, then record payments as they arrive.</source>
+        <translation>Buat faktur, terbitkan untuk membukukannya, lalu catat pembayaran saat diterima.</translation>
+    </message>
+    <message>
+        <source>Create draft</source>
+        <translation>Buat draf</translation>
+    </message>
+    <message>
+        <source>Credit date</source>
+        <translation>Tanggal nota kredit</translation>
+    </message>
+    <message>
+        <source>Credit note %@ · %@</source>
+        <translation>Nota kredit %@ · %@</translation>
+    </message>
+    <message>
+        <source>Credit note for</source>
+        <translation>Nota kredit untuk</translation>
+    </message>
+    <message>
+        <source>Credit note for %@</source>
+        <translation>Nota kredit untuk %@</translation>
+    </message>
+    <message>
+        <source>Credit notes</source>
+        <translation>Nota kredit</translation>
+    </message>
+    <message>
+        <source>Credit note…</source>
+        <translation>Nota kredit…</translation>
+    </message>
+    <message>
+        <source>Credits %@ · %@</source>
+        <translation>Mengkredit %@ · %@</translation>
+    </message>
+    <message>
+        <source>Credits came after it was paid in full · you owe it back</source>
+        <translation>Nota kredit datang setelah lunas · Anda harus mengembalikannya</translation>
+    </message>
+    <message>
+        <source>Credits came after the invoice was paid in full. Record the refund when you send the money back.</source>
+        <translation>Nota kredit datang setelah faktur dibayar lunas. Catat pengembalian dana saat Anda mengirim uangnya kembali.</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>Mata uang</translation>
+    </message>
+    <message>
+        <source>Daily</source>
+        <translation>Harian</translation>
+    </message>
+    <message>
+        <source>Declined</source>
+        <translation>Ditolak</translation>
+    </message>
+    <message>
+        <source>Delete draft…</source>
+        <translation>Hapus draf…</translation>
+    </message>
+    <message>
+        <source>Delete quote…</source>
+        <translation>Hapus penawaran…</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Selesai</translation>
+    </message>
+    <message>
+        <source>Draft · %ld days to pay once issued</source>
+        <translation>Draf · %ld hari untuk membayar setelah terbit</translation>
+    </message>
+    <message>
+        <source>Draft · due %@ once entered</source>
+        <translation>Draf · jatuh tempo %@ setelah dicatat</translation>
+    </message>
+    <message>
+        <source>Draft. It isn’t in your books until you enter it, so nothing is owed yet.</source>
+        <translation>Draf. Belum masuk pembukuan sampai Anda mencatatnya, jadi belum ada yang terutang.</translation>
+    </message>
+    <message>
+        <source>Draft. It isn’t in your books until you issue it, so nothing is owed yet.</source>
+        <translation>Draf. Belum masuk pembukuan sampai Anda menerbitkannya, jadi belum ada yang terutang.</translation>
+    </message>
+    <message>
+        <source>Drafted by %@. It isn’t in your books until you enter it.</source>
+        <translation>Disusun oleh %@. Belum masuk pembukuan sampai Anda mencatatnya.</translation>
+    </message>
+    <message>
+        <source>Drafted by %@. It isn’t sent or in your books until you issue it.</source>
+        <translation>Disusun oleh %@. Belum dikirim atau masuk pembukuan sampai Anda menerbitkannya.</translation>
+    </message>
+    <message>
+        <source>Drafts</source>
+        <translation>Draf</translation>
+    </message>
+    <message>
+        <source>Due back after this</source>
+        <translation>Sisa yang harus dikembalikan</translation>
+    </message>
+    <message>
+        <source>Due date</source>
+        <translation>Tanggal jatuh tempo</translation>
+    </message>
+    <message>
+        <source>Due in</source>
+        <translation>Jatuh tempo dalam</translation>
+    </message>
+    <message>
+        <source>Due in 7 days</source>
+        <translation>Jatuh tempo dalam 7 hari</translation>
+    </message>
+    <message>
+        <source>Due in 7, 15, 30 or 45 days</source>
+        <translation>Jatuh tempo dalam 7, 15, 30, atau 45 hari</translation>
+    </message>
+    <message>
+        <source>Due today</source>
+        <translation>Jatuh tempo hari ini</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>Duplikat</translation>
+    </message>
+    <message>
+        <source>Each term is billed on its date: it becomes income and is owed then.</source>
+        <translation>Setiap termin ditagih pada tanggalnya: saat itu menjadi pendapatan dan terutang.</translation>
+    </message>
+    <message>
+        <source>Edit %@</source>
+        <translation>Sunting %@</translation>
+    </message>
+    <message>
+        <source>Edit details</source>
+        <translation>Sunting detail</translation>
+    </message>
+    <message>
+        <source>Edit rate</source>
+        <translation>Ubah kurs</translation>
+    </message>
+    <message>
+        <source>Email reminder</source>
+        <translation>Pengingat email</translation>
+    </message>
+    <message>
+        <source>Enter a bill when it arrives, then record the payment when you pay it.</source>
+        <translation>Catat tagihan saat tiba, lalu catat pembayarannya saat Anda membayar.</translation>
+    </message>
+    <message>
+        <source>Enter bill</source>
+        <translation>Catat tagihan</translation>
+    </message>
+    <message>
+        <source>Enter vendor credit</source>
+        <translation>Catat nota kredit pemasok</translation>
+    </message>
+    <message>
+        <source>Every</source>
+        <translation>Setiap</translation>
+    </message>
+    <message>
+        <source>Every %ld days</source>
+        <translation>Setiap %ld hari</translation>
+    </message>
+    <message>
+        <source>Every %ld months</source>
+        <translation>Setiap %ld bulan</translation>
+    </message>
+    <message>
+        <source>Every %ld weeks</source>
+        <translation>Setiap %ld minggu</translation>
+    </message>
+    <message>
+        <source>Every %ld years</source>
+        <translation>Setiap %ld tahun</translation>
+    </message>
+    <message>
+        <source>Every 2 weeks</source>
+        <translation>Setiap 2 minggu</translation>
+    </message>
+    <message>
+        <source>Exchange gain</source>
+        <translation>Laba selisih kurs</translation>
+    </message>
+    <message>
+        <source>Exchange loss</source>
+        <translation>Rugi selisih kurs</translation>
+    </message>
+    <message>
+        <source>Expired</source>
+        <translation>Kedaluwarsa</translation>
+    </message>
+    <message>
+        <source>Expired %@</source>
+        <translation>Kedaluwarsa %@</translation>
+    </message>
+    <message>
+        <source>First due</source>
+        <translation>Jatuh tempo pertama</translation>
+    </message>
+    <message>
+        <source>For bill</source>
+        <translation>Untuk tagihan</translation>
+    </message>
+    <message>
+        <source>For goods or finished work. All income today; the terms only set when it’s paid.</source>
+        <translation>Untuk barang atau pekerjaan selesai. Semua pendapatan hari ini; termin hanya mengatur kapan dibayar.</translation>
+    </message>
+    <message>
+        <source>For work done over time. Each term becomes income, and is owed, on its own date.</source>
+        <translation>Untuk pekerjaan yang berlangsung lama. Setiap termin menjadi pendapatan, dan terutang, pada tanggalnya.</translation>
+    </message>
+    <message>
+        <source>Formal</source>
+        <translation>Formal</translation>
+    </message>
+    <message>
+        <source>Full refund</source>
+        <translation>Pengembalian penuh</translation>
+    </message>
+    <message>
+        <source>Hi,</source>
+        <translation>Halo,</translation>
+    </message>
+    <message>
+        <source>If you’ve already paid, thank you, and please ignore this note.</source>
+        <translation>Jika Anda sudah membayar, terima kasih, dan abaikan pesan ini.</translation>
+    </message>
+    <message>
+        <source>In %ld days</source>
+        <translation>Dalam %ld hari</translation>
+    </message>
+    <message>
+        <source>Into account</source>
+        <translation>Ke akun</translation>
+    </message>
+    <message>
+        <source>Issue</source>
+        <translation>Terbitkan</translation>
+    </message>
+    <message>
+        <source>Issue as %@</source>
+        <translation>Terbitkan sebagai %@</translation>
+    </message>
+    <message>
+        <source>Issue credit note</source>
+        <translation>Terbitkan nota kredit</translation>
+    </message>
+    <message>
+        <source>Issued before these books started, so it’s part of the opening balances.</source>
+        <translation>Diterbitkan sebelum pembukuan ini dimulai, jadi termasuk saldo awal.</translation>
+    </message>
+    <message>
+        <source>Issued, then voided</source>
+        <translation>Diterbitkan, lalu dibatalkan</translation>
+    </message>
+    <message>
+        <source>It lowers what %@ owes on %@; it isn’t money in or out.</source>
+        <translation>Ini mengurangi utang %@ pada %@; bukan uang masuk atau keluar.</translation>
+    </message>
+    <message>
+        <source>It lowers what you owe %@ on %@; it isn’t money in or out.</source>
+        <translation>Ini mengurangi utang Anda kepada %@ pada %@; bukan uang masuk atau keluar.</translation>
+    </message>
+    <message>
+        <source>Its bank entry %@ in %@ is voided, and %@ shows the amount as due again. Undo it from Activity if this was a mistake.</source>
+        <translation>Entri bank %@ di %@ dibatalkan, dan %@ kembali menampilkan jumlah sebagai terutang. Urungkan dari Aktivitas jika ini keliru.</translation>
+    </message>
+    <message>
+        <source>Its entry is voided and the credit comes off the document it reduced. A voided document can’t be issued again.</source>
+        <translation>Entrinya dibatalkan dan kredit dihapus dari dokumen yang dikuranginya. Dokumen yang dibatalkan tidak bisa diterbitkan lagi.</translation>
+    </message>
+    <message>
+        <source>Its entry is voided, so it drops out of the books. A voided document can’t be issued again; create a new one instead.</source>
+        <translation>Entrinya dibatalkan, jadi keluar dari pembukuan. Dokumen yang dibatalkan tidak bisa diterbitkan lagi; buat yang baru.</translation>
+    </message>
+    <message>
+        <source>Journal entry %@</source>
+        <translation>Entri jurnal %@</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Label</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Bahasa</translation>
+    </message>
+    <message>
+        <source>Language and currency come from %@’s contact.</source>
+        <translation>Bahasa dan mata uang diambil dari kontak %@.</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Nanti</translation>
+    </message>
+    <message>
+        <source>Left after this payment</source>
+        <translation>Sisa setelah pembayaran ini</translation>
+    </message>
+    <message>
+        <source>Left to collect</source>
+        <translation>Sisa yang harus ditagih</translation>
+    </message>
+    <message>
+        <source>Left to collect now</source>
+        <translation>Sisa yang harus ditagih sekarang</translation>
+    </message>
+    <message>
+        <source>Left to collect · due %@ · %@</source>
+        <translation>Sisa yang harus ditagih · jatuh tempo %@ · %@</translation>
+    </message>
+    <message>
+        <source>Left to pay now</source>
+        <translation>Sisa yang harus dibayar sekarang</translation>
+    </message>
+    <message>
+        <source>Left to pay · due %@ · %@</source>
+        <translation>Sisa yang harus dibayar · jatuh tempo %@ · %@</translation>
+    </message>
+    <message>
+        <source>Made</source>
+        <translation>Dibuat</translation>
+    </message>
+    <message>
+        <source>Made by %@ · you can undo it in Activity</source>
+        <translation>Dibuat oleh %@ · bisa diurungkan di Aktivitas</translation>
+    </message>
+    <message>
+        <source>Mark declined</source>
+        <translation>Tandai ditolak</translation>
+    </message>
+    <message>
+        <source>Marks %@ paid</source>
+        <translation>Menandai %@ lunas</translation>
+    </message>
+    <message>
+        <source>Minimal</source>
+        <translation>Minimalis</translation>
+    </message>
+    <message>
+        <source>Modern</source>
+        <translation>Modern</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Bulan</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>Bulanan</translation>
+    </message>
+    <message>
+        <source>New quote</source>
+        <translation>Penawaran baru</translation>
+    </message>
+    <message>
+        <source>No bills match</source>
+        <translation>Tidak ada tagihan yang cocok</translation>
+    </message>
+    <message>
+        <source>No bills yet</source>
+        <translation>Belum ada tagihan</translation>
+    </message>
+    <message>
+        <source>No customer</source>
+        <translation>Tanpa pelanggan</translation>
+    </message>
+    <message>
+        <source>No drafts. A new document stays a draft until you issue it.</source>
+        <translation>Tidak ada draf. Dokumen baru tetap draf sampai Anda menerbitkannya.</translation>
+    </message>
+    <message>
+        <source>No invoices match</source>
+        <translation>Tidak ada faktur yang cocok</translation>
+    </message>
+    <message>
+        <source>No invoices yet</source>
+        <translation>Belum ada faktur</translation>
+    </message>
+    <message>
+        <source>No payments yet</source>
+        <translation>Belum ada pembayaran</translation>
+    </message>
+    <message>
+        <source>No quotes yet</source>
+        <translation>Belum ada penawaran</translation>
+    </message>
+    <message>
+        <source>No rate for this date yet. Type how many %@ make one %@.</source>
+        <translation>Belum ada kurs untuk tanggal ini. Ketik berapa %@ untuk satu %@.</translation>
+    </message>
+    <message>
+        <source>No vendor</source>
+        <translation>Tanpa pemasok</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Catatan</translation>
+    </message>
+    <message>
+        <source>Note on the bill</source>
+        <translation>Catatan pada tagihan</translation>
+    </message>
+    <message>
+        <source>Note on the invoice</source>
+        <translation>Catatan pada faktur</translation>
+    </message>
+    <message>
+        <source>Nothing here</source>
+        <translation>Tidak ada apa-apa</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Nomor</translation>
+    </message>
+    <message>
+        <source>Number it on issue</source>
+        <translation>Beri nomor saat terbit</translation>
+    </message>
+    <message>
+        <source>One invoice paid in parts. Each term has its own due date, so a late term is flagged on its own.</source>
+        <translation>Satu faktur dibayar bertahap. Setiap termin punya tanggal jatuh tempo sendiri, jadi termin yang terlambat ditandai tersendiri.</translation>
+    </message>
+    <message>
+        <source>Open %@</source>
+        <translation>Buka %@</translation>
+    </message>
+    <message>
+        <source>Optional, e.g. payment details</source>
+        <translation>Opsional, mis. detail pembayaran</translation>
+    </message>
+    <message>
+        <source>Optional, e.g. the customer’s purchase order</source>
+        <translation>Opsional, mis. pesanan pembelian pelanggan</translation>
+    </message>
+    <message>
+        <source>Outstanding</source>
+        <translation>Belum dibayar</translation>
+    </message>
+    <message>
+        <source>Overdue</source>
+        <translation>Terlambat</translation>
+    </message>
+    <message>
+        <source>Paid %@</source>
+        <translation>Lunas %@</translation>
+    </message>
+    <message>
+        <source>Paid [tab]</source>
+        <translation>Lunas</translation>
+    </message>
+    <message>
+        <source>Paid at this rate</source>
+        <translation>Dibayar dengan kurs ini</translation>
+    </message>
+    <message>
+        <source>Paid from</source>
+        <translation>Dibayar dari</translation>
+    </message>
+    <message>
+        <source>Paid in full</source>
+        <translation>Lunas</translation>
+    </message>
+    <message>
+        <source>Paid in full on %@</source>
+        <translation>Lunas pada %@</translation>
+    </message>
+    <message>
+        <source>Paid last 30 days</source>
+        <translation>Dibayar 30 hari terakhir</translation>
+    </message>
+    <message>
+        <source>Paid on</source>
+        <translation>Dibayar pada</translation>
+    </message>
+    <message>
+        <source>Paid · %@</source>
+        <translation>Lunas · %@</translation>
+    </message>
+    <message>
+        <source>Paper</source>
+        <translation>Kertas</translation>
+    </message>
+    <message>
+        <source>Part paid · %@ left</source>
+        <translation>Dibayar sebagian · sisa %@</translation>
+    </message>
+    <message>
+        <source>Pay all</source>
+        <translation>Bayar semua</translation>
+    </message>
+    <message>
+        <source>Payments</source>
+        <translation>Pembayaran</translation>
+    </message>
+    <message>
+        <source>Payments and credits</source>
+        <translation>Pembayaran dan kredit</translation>
+    </message>
+    <message>
+        <source>Preview at full size</source>
+        <translation>Pratinjau ukuran penuh</translation>
+    </message>
+    <message>
+        <source>Preview credit note</source>
+        <translation>Pratinjau nota kredit</translation>
+    </message>
+    <message>
+        <source>Preview invoice</source>
+        <translation>Pratinjau faktur</translation>
+    </message>
+    <message>
+        <source>Preview quote</source>
+        <translation>Pratinjau penawaran</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>Harga</translation>
+    </message>
+    <message>
+        <source>Prints in</source>
+        <translation>Dicetak dalam</translation>
+    </message>
+    <message>
+        <source>Quarter</source>
+        <translation>Kuartal</translation>
+    </message>
+    <message>
+        <source>Quarterly</source>
+        <translation>Triwulanan</translation>
+    </message>
+    <message>
+        <source>Quote made</source>
+        <translation>Penawaran dibuat</translation>
+    </message>
+    <message>
+        <source>Quotes</source>
+        <translation>Penawaran</translation>
+    </message>
+    <message>
+        <source>Rate · %@ per %@</source>
+        <translation>Kurs · %@ per %@</translation>
+    </message>
+    <message>
+        <source>Reason on the credit note</source>
+        <translation>Alasan pada nota kredit</translation>
+    </message>
+    <message>
+        <source>Received at this rate</source>
+        <translation>Diterima dengan kurs ini</translation>
+    </message>
+    <message>
+        <source>Received into</source>
+        <translation>Diterima ke</translation>
+    </message>
+    <message>
+        <source>Received on</source>
+        <translation>Diterima pada</translation>
+    </message>
+    <message>
+        <source>Received · %@</source>
+        <translation>Diterima · %@</translation>
+    </message>
+    <message>
+        <source>Record it</source>
+        <translation>Catat</translation>
+    </message>
+    <message>
+        <source>Record refund to %@</source>
+        <translation>Catat pengembalian dana ke %@</translation>
+    </message>
+    <message>
+        <source>Recurring · %ld</source>
+        <translation>Berulang · %ld</translation>
+    </message>
+    <message>
+        <source>Ref %@</source>
+        <translation>Ref %@</translation>
+    </message>
+    <message>
+        <source>Reference or PO number</source>
+        <translation>Referensi atau nomor PO</translation>
+    </message>
+    <message>
+        <source>Refund due now</source>
+        <translation>Pengembalian terutang sekarang</translation>
+    </message>
+    <message>
+        <source>Refund due to you</source>
+        <translation>Pengembalian untuk Anda</translation>
+    </message>
+    <message>
+        <source>Refund due · you owe this back</source>
+        <translation>Pengembalian terutang · Anda harus mengembalikannya</translation>
+    </message>
+    <message>
+        <source>Refund · %@</source>
+        <translation>Pengembalian · %@</translation>
+    </message>
+    <message>
+        <source>Remind me</source>
+        <translation>Ingatkan saya</translation>
+    </message>
+    <message>
+        <source>Reminder: %@ due %@</source>
+        <translation>Pengingat: %@ jatuh tempo %@</translation>
+    </message>
+    <message>
+        <source>Remove payment</source>
+        <translation>Hapus pembayaran</translation>
+    </message>
+    <message>
+        <source>Remove refund</source>
+        <translation>Hapus pengembalian</translation>
+    </message>
+    <message>
+        <source>Remove the payment of %@?</source>
+        <translation>Hapus pembayaran sebesar %@?</translation>
+    </message>
+    <message>
+        <source>Remove the refund of %@?</source>
+        <translation>Hapus pengembalian sebesar %@?</translation>
+    </message>
+    <message>
+        <source>Reopen</source>
+        <translation>Buka kembali</translation>
+    </message>
+    <message>
+        <source>Repeat this bill…</source>
+        <translation>Ulangi tagihan ini…</translation>
+    </message>
+    <message>
+        <source>Repeat this invoice…</source>
+        <translation>Ulangi faktur ini…</translation>
+    </message>
+    <message>
+        <source>Repeating</source>
+        <translation>Berulang</translation>
+    </message>
+    <message>
+        <source>Repeating bills · next 30 days</source>
+        <translation>Tagihan berulang · 30 hari ke depan</translation>
+    </message>
+    <message>
+        <source>Repeating payments that aren’t bills, like payroll (%@ a month), live in Recurring.</source>
+        <translation>Pembayaran berulang yang bukan tagihan, seperti gaji (%@ per bulan), ada di Berulang.</translation>
+    </message>
+    <message>
+        <source>Request</source>
+        <translation>Minta</translation>
+    </message>
+    <message>
+        <source>Save &amp; enter</source>
+        <translation>Simpan &amp; catat</translation>
+    </message>
+    <message>
+        <source>Save &amp; issue</source>
+        <translation>Simpan &amp; terbitkan</translation>
+    </message>
+    <message>
+        <source>Save &amp; issue as %@</source>
+        <translation>Simpan &amp; terbitkan sebagai %@</translation>
+    </message>
+    <message>
+        <source>Save changes</source>
+        <translation>Simpan perubahan</translation>
+    </message>
+    <message>
+        <source>Save correction</source>
+        <translation>Simpan koreksi</translation>
+    </message>
+    <message>
+        <source>Save draft</source>
+        <translation>Simpan draf</translation>
+    </message>
+    <message>
+        <source>Save mine</source>
+        <translation>Simpan milik saya</translation>
+    </message>
+    <message>
+        <source>Save quote</source>
+        <translation>Simpan penawaran</translation>
+    </message>
+    <message>
+        <source>Saved as a draft. Enter it to post it to your books.</source>
+        <translation>Disimpan sebagai draf. Catat untuk membukukannya.</translation>
+    </message>
+    <message>
+        <source>Saved as a draft. Issue it to post it to your books.</source>
+        <translation>Disimpan sebagai draf. Terbitkan untuk membukukannya.</translation>
+    </message>
+    <message>
+        <source>Saving posts a corrected entry and voids the old one. %@ keeps its number, and you can undo it from Activity. The PDF updates too.</source>
+        <translation>Menyimpan akan membukukan entri koreksi dan membatalkan yang lama. %@ tetap memakai nomornya, dan Anda bisa mengurungkannya dari Aktivitas. PDF juga diperbarui.</translation>
+    </message>
+    <message>
+        <source>Scheduled</source>
+        <translation>Terjadwal</translation>
+    </message>
+    <message>
+        <source>Settles %@</source>
+        <translation>Melunasi %@</translation>
+    </message>
+    <message>
+        <source>Someone else saved a change to it after you opened this editor. Save yours over it, or cancel and look at their change first.</source>
+        <translation>Orang lain menyimpan perubahan setelah Anda membuka editor ini. Simpan milik Anda di atasnya, atau batalkan dan lihat perubahannya dulu.</translation>
+    </message>
+    <message>
+        <source>Split into payments</source>
+        <translation>Bagi menjadi pembayaran</translation>
+    </message>
+    <message>
+        <source>Spread evenly</source>
+        <translation>Bagi rata</translation>
+    </message>
+    <message>
+        <source>Still owed after</source>
+        <translation>Masih terutang setelahnya</translation>
+    </message>
+    <message>
+        <source>Takes money off %@. Up to %@ can be credited; if more was paid, a refund becomes due.</source>
+        <translation>Mengurangi %@. Hingga %@ dapat dikreditkan; jika dibayar lebih, timbul pengembalian dana.</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>Pajak</translation>
+    </message>
+    <message>
+        <source>Term %ld of %ld · due %@ · %@</source>
+        <translation>Termin %ld dari %ld · jatuh tempo %@ · %@</translation>
+    </message>
+    <message>
+        <source>The whole amount was billed when issued; the terms set when it’s paid.</source>
+        <translation>Seluruh jumlah ditagih saat terbit; termin mengatur kapan dibayar.</translation>
+    </message>
+    <message>
+        <source>This payment</source>
+        <translation>Pembayaran ini</translation>
+    </message>
+    <message>
+        <source>This refund</source>
+        <translation>Pengembalian ini</translation>
+    </message>
+    <message>
+        <source>To collect</source>
+        <translation>Untuk ditagih</translation>
+    </message>
+    <message>
+        <source>To pay</source>
+        <translation>Untuk dibayar</translation>
+    </message>
+    <message>
+        <source>Total %@</source>
+        <translation>Total %@</translation>
+    </message>
+    <message>
+        <source>Try another name, number or filter.</source>
+        <translation>Coba nama, nomor, atau filter lain.</translation>
+    </message>
+    <message>
+        <source>Turn into invoice</source>
+        <translation>Jadikan faktur</translation>
+    </message>
+    <message>
+        <source>Type 10% for a percentage, or an amount off the line.</source>
+        <translation>Ketik 10 % untuk persentase, atau jumlah potongan dari baris.</translation>
+    </message>
+    <message>
+        <source>Type a number</source>
+        <translation>Ketik angka</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Satuan</translation>
+    </message>
+    <message>
+        <source>Unpaid [tab]</source>
+        <translation>Belum dibayar</translation>
+    </message>
+    <message>
+        <source>Vendor credit %@ · %@</source>
+        <translation>Nota kredit pemasok %@ · %@</translation>
+    </message>
+    <message>
+        <source>Vendor credit for %@</source>
+        <translation>Nota kredit pemasok untuk %@</translation>
+    </message>
+    <message>
+        <source>Vendor credit · takes %@ off %@</source>
+        <translation>Nota kredit pemasok · mengurangi %@ dari %@</translation>
+    </message>
+    <message>
+        <source>Vendor credits</source>
+        <translation>Nota kredit pemasok</translation>
+    </message>
+    <message>
+        <source>Vendor credit…</source>
+        <translation>Nota kredit pemasok…</translation>
+    </message>
+    <message>
+        <source>Void</source>
+        <translation>Batalkan</translation>
+    </message>
+    <message>
+        <source>Void %@?</source>
+        <translation>Batalkan %@?</translation>
+    </message>
+    <message>
+        <source>Voided · not owed, not in your books</source>
+        <translation>Dibatalkan · tidak terutang, tidak di pembukuan</translation>
+    </message>
+    <message>
+        <source>Voided · “%@”. It stays here, crossed out, and doesn’t count.</source>
+        <translation>Dibatalkan · “%@”. Tetap di sini, dicoret, dan tidak dihitung.</translation>
+    </message>
+    <message>
+        <source>Voided. It stays here, crossed out, and doesn’t count.</source>
+        <translation>Dibatalkan. Tetap di sini, dicoret, dan tidak dihitung.</translation>
+    </message>
+    <message>
+        <source>Void…</source>
+        <translation>Batalkan…</translation>
+    </message>
+    <message>
+        <source>Week</source>
+        <translation>Minggu</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>Mingguan</translation>
+    </message>
+    <message>
+        <source>What it’s for</source>
+        <translation>Untuk apa</translation>
+    </message>
+    <message>
+        <source>Will be %@ on issue</source>
+        <translation>Akan menjadi %@ saat terbit</translation>
+    </message>
+    <message>
+        <source>Written</source>
+        <translation>Ditulis</translation>
+    </message>
+    <message>
+        <source>Yearly</source>
+        <translation>Tahunan</translation>
+    </message>
+    <message>
+        <source>a rate you typed</source>
+        <translation>kurs yang Anda ketik</translation>
+    </message>
+    <message>
+        <source>back to you</source>
+        <translation>kembali kepada Anda</translation>
+    </message>
+    <message>
+        <source>days</source>
+        <translation>hari</translation>
+    </message>
+    <message>
+        <source>e.g. Deposit</source>
+        <translation>mis. Uang muka</translation>
+    </message>
+    <message>
+        <source>e.g. Hours not delivered in October</source>
+        <translation>mis. Jam yang tidak diberikan di bulan Oktober</translation>
+    </message>
+    <message>
+        <source>expired %ld days ago</source>
+        <translation>kedaluwarsa %ld hari lalu</translation>
+    </message>
+    <message>
+        <source>from your rates of %@</source>
+        <translation>dari kurs Anda per %@</translation>
+    </message>
+    <message>
+        <source>in %ld days</source>
+        <translation>dalam %ld hari</translation>
+    </message>
+    <message>
+        <source>in 1 day</source>
+        <translation>dalam 1 hari</translation>
+    </message>
+    <message>
+        <source>issued %@</source>
+        <translation>diterbitkan %@</translation>
+    </message>
+    <message>
+        <source>last day</source>
+        <translation>hari terakhir</translation>
+    </message>
+    <message>
+        <source>less %@</source>
+        <translation>dikurangi %@</translation>
+    </message>
+    <message>
+        <source>made %@</source>
+        <translation>dibuat %@</translation>
+    </message>
+    <message>
+        <source>no reply</source>
+        <translation>tanpa balasan</translation>
+    </message>
+    <message>
+        <source>not in totals</source>
+        <translation>tidak termasuk total</translation>
+    </message>
+    <message>
+        <source>not in your books</source>
+        <translation>tidak di pembukuan</translation>
+    </message>
+    <message>
+        <source>of %@ left</source>
+        <translation>dari sisa %@</translation>
+    </message>
+    <message>
+        <source>owed back to them</source>
+        <translation>harus dikembalikan kepada mereka</translation>
+    </message>
+    <message>
+        <source>paid in full</source>
+        <translation>lunas</translation>
+    </message>
+    <message>
+        <source>same day</source>
+        <translation>hari yang sama</translation>
+    </message>
+    <message>
+        <source>settled</source>
+        <translation>lunas</translation>
+    </message>
+    <message>
+        <source>today</source>
+        <translation>hari ini</translation>
+    </message>
+    <message>
+        <source>turned into %@</source>
+        <translation>menjadi %@</translation>
+    </message>
+    <message>
+        <source>unit</source>
+        <translation>satuan</translation>
+    </message>
+    <message>
+        <source>valid %ld more days</source>
+        <translation>berlaku %ld hari lagi</translation>
+    </message>
+    <message>
+        <source>valid 1 more day</source>
+        <translation>berlaku 1 hari lagi</translation>
+    </message>
+    <message>
+        <source>valid until today</source>
+        <translation>berlaku sampai hari ini</translation>
+    </message>
+    <message>
+        <source>≈ %@ at %@ · rate of %@</source>
+        <translation>≈ %@ pada %@ · kurs %@</translation>
+    </message>
+    <message>
+        <source>Search customer, number or reference</source>
+        <translation>Cari pelanggan, nomor, atau referensi</translation>
+    </message>
+    <message>
+        <source>Search vendor, number or description</source>
+        <translation>Cari pemasok, nomor, atau deskripsi</translation>
+    </message>
 </context>
 </TS>

@@ -3843,5 +3843,1325 @@
         <source>The books’ fiscal year is set to start in month %ld, which doesn’t exist, so the dates to pick count the year from %@.</source>
         <translation>账簿的财政年度被设为从第 %ld 个月开始，而该月份不存在，因此可选日期从%@起计算年度。</translation>
     </message>
+    <message>
+        <source>%@ back</source>
+        <translation>应退 %@</translation>
+    </message>
+    <message>
+        <source>%@ billed</source>
+        <translation>已开票 %@</translation>
+    </message>
+    <message>
+        <source>%@ changed while you were editing</source>
+        <translation>您编辑期间 %@ 已被更改</translation>
+    </message>
+    <message>
+        <source>%@ due back to you</source>
+        <translation>应退还给您 %@</translation>
+    </message>
+    <message>
+        <source>%@ has payments or credits. You can still change descriptions, notes and dates to come. To change an amount, remove the payment first or enter a vendor credit.</source>
+        <translation>%@ 已有付款或贷项。您仍可更改描述、备注和未来的日期。要更改金额，请先移除付款或录入供应商贷项。</translation>
+    </message>
+    <message>
+        <source>%@ has payments or credits. You can still change descriptions, notes and dates to come. To change an amount, remove the payment first or issue a credit note.</source>
+        <translation>%@ 已有付款或贷项。您仍可更改描述、备注和未来的日期。要更改金额，请先移除付款或开具贷项通知单。</translation>
+    </message>
+    <message>
+        <source>%@ is already used</source>
+        <translation>%@ 已被使用</translation>
+    </message>
+    <message>
+        <source>%@ is owed %@</source>
+        <translation>应付给 %@ %@</translation>
+    </message>
+    <message>
+        <source>%@ left</source>
+        <translation>剩余 %@</translation>
+    </message>
+    <message>
+        <source>%@ left of %@</source>
+        <translation>%2$@ 中剩余 %1$@</translation>
+    </message>
+    <message>
+        <source>%@ left to pay</source>
+        <translation>尚需支付 %@</translation>
+    </message>
+    <message>
+        <source>%@ more than is owed</source>
+        <translation>比欠款多 %@</translation>
+    </message>
+    <message>
+        <source>%@ over the total %@</source>
+        <translation>超出总额 %2$@ %1$@</translation>
+    </message>
+    <message>
+        <source>%@ owed back</source>
+        <translation>应退还 %@</translation>
+    </message>
+    <message>
+        <source>%@ owes you %@: credits came after you had paid in full. Record the refund when it reaches your bank.</source>
+        <translation>%@ 欠您 %@：您全额付款后才收到贷项。退款到账后请记录。</translation>
+    </message>
+    <message>
+        <source>%@ paid of %@</source>
+        <translation>已付 %@ / %@</translation>
+    </message>
+    <message>
+        <source>%@ received of %@</source>
+        <translation>已收 %@ / %@</translation>
+    </message>
+    <message>
+        <source>%@ short of the total %@</source>
+        <translation>距总额 %2$@ 还差 %1$@</translation>
+    </message>
+    <message>
+        <source>%@ was already paid, so a refund is now due.</source>
+        <translation>%@ 已付清，因此现在应退款。</translation>
+    </message>
+    <message>
+        <source>%@ was already paid, so they owe you a refund.</source>
+        <translation>%@ 已付清，因此对方应向您退款。</translation>
+    </message>
+    <message>
+        <source>%ld bills</source>
+        <translation>%ld 张账单</translation>
+    </message>
+    <message>
+        <source>%ld d</source>
+        <translation>%ld天</translation>
+    </message>
+    <message>
+        <source>%ld days</source>
+        <translation>%ld 天</translation>
+    </message>
+    <message>
+        <source>%ld days before</source>
+        <translation>提前 %ld 天</translation>
+    </message>
+    <message>
+        <source>%ld days late</source>
+        <translation>逾期 %ld 天</translation>
+    </message>
+    <message>
+        <source>%ld days left</source>
+        <translation>还剩 %ld 天</translation>
+    </message>
+    <message>
+        <source>%ld days to pay once issued</source>
+        <translation>开具后 %ld 天内付款</translation>
+    </message>
+    <message>
+        <source>%ld drafts</source>
+        <translation>%ld 份草稿</translation>
+    </message>
+    <message>
+        <source>%ld invoices</source>
+        <translation>%ld 张发票</translation>
+    </message>
+    <message>
+        <source>%ld open</source>
+        <translation>%ld 张未结</translation>
+    </message>
+    <message>
+        <source>%ld pages · not saved yet</source>
+        <translation>%ld 页 · 尚未保存</translation>
+    </message>
+    <message>
+        <source>%ld paid</source>
+        <translation>%ld 张已付</translation>
+    </message>
+    <message>
+        <source>%ld quotes</source>
+        <translation>%ld 份报价单</translation>
+    </message>
+    <message>
+        <source>%ld terms</source>
+        <translation>%ld 期</translation>
+    </message>
+    <message>
+        <source>1 bill</source>
+        <translation>1 张账单</translation>
+    </message>
+    <message>
+        <source>1 day late</source>
+        <translation>逾期 1 天</translation>
+    </message>
+    <message>
+        <source>1 day left</source>
+        <translation>还剩 1 天</translation>
+    </message>
+    <message>
+        <source>1 draft</source>
+        <translation>1 份草稿</translation>
+    </message>
+    <message>
+        <source>1 invoice</source>
+        <translation>1 张发票</translation>
+    </message>
+    <message>
+        <source>1 page · not saved yet</source>
+        <translation>1 页 · 尚未保存</translation>
+    </message>
+    <message>
+        <source>1 paid</source>
+        <translation>1 张已付</translation>
+    </message>
+    <message>
+        <source>1 quote</source>
+        <translation>1 份报价单</translation>
+    </message>
+    <message>
+        <source>1 term</source>
+        <translation>1 期</translation>
+    </message>
+    <message>
+        <source>10% or 500</source>
+        <translation>10 % 或 500</translation>
+    </message>
+    <message>
+        <source>2 weeks</source>
+        <translation>2 周</translation>
+    </message>
+    <message>
+        <source>A friendly reminder that invoice %@ for %@ is due on %@.</source>
+        <translation>温馨提醒：发票 %@ 金额 %@，到期日为 %@。</translation>
+    </message>
+    <message>
+        <source>A friendly reminder that invoice %@ for %@ was due on %@.</source>
+        <translation>温馨提醒：发票 %@ 金额 %@，已于 %@ 到期。</translation>
+    </message>
+    <message>
+        <source>A quote is the price you send before the work starts. When the customer says yes, turn it into an invoice in one click.</source>
+        <translation>报价单是开工前发送的价格。客户同意后，一键即可转为发票。</translation>
+    </message>
+    <message>
+        <source>A quote isn’t in your books. When the customer says yes, turn it into an invoice.</source>
+        <translation>报价单不计入账簿。客户同意后，请将其转为发票。</translation>
+    </message>
+    <message>
+        <source>Accepted</source>
+        <translation>已接受</translation>
+    </message>
+    <message>
+        <source>Accepted this year</source>
+        <translation>今年已接受</translation>
+    </message>
+    <message>
+        <source>Accepted · became %@</source>
+        <translation>已接受 · 已转为 %@</translation>
+    </message>
+    <message>
+        <source>Add a line with a price first. The terms split the invoice total, so there’s nothing to split yet.</source>
+        <translation>请先添加一行带价格的明细。分期是拆分发票总额，目前还没有可拆分的金额。</translation>
+    </message>
+    <message>
+        <source>Add discount</source>
+        <translation>添加折扣</translation>
+    </message>
+    <message>
+        <source>Add line</source>
+        <translation>添加行</translation>
+    </message>
+    <message>
+        <source>Add term</source>
+        <translation>添加分期</translation>
+    </message>
+    <message>
+        <source>Adds up to %@</source>
+        <translation>合计 %@</translation>
+    </message>
+    <message>
+        <source>All [invoices tab]</source>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <source>All brands</source>
+        <translation>所有品牌</translation>
+    </message>
+    <message>
+        <source>All customers</source>
+        <translation>所有客户</translation>
+    </message>
+    <message>
+        <source>All vendors</source>
+        <translation>所有供应商</translation>
+    </message>
+    <message>
+        <source>Amounts are locked</source>
+        <translation>金额已锁定</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>自动</translation>
+    </message>
+    <message>
+        <source>Awaiting reply</source>
+        <translation>等待回复</translation>
+    </message>
+    <message>
+        <source>Awaiting reply · valid until %@ · %@</source>
+        <translation>等待回复 · 有效期至 %@ · %@</translation>
+    </message>
+    <message>
+        <source>Balance %@</source>
+        <translation>余额 %@</translation>
+    </message>
+    <message>
+        <source>Bill date</source>
+        <translation>账单日期</translation>
+    </message>
+    <message>
+        <source>Bill each term on its date</source>
+        <translation>每期在其日期开票</translation>
+    </message>
+    <message>
+        <source>Bill the whole amount now</source>
+        <translation>现在开票全部金额</translation>
+    </message>
+    <message>
+        <source>Billed</source>
+        <translation>已开票</translation>
+    </message>
+    <message>
+        <source>Billed on %@</source>
+        <translation>于 %@ 开票</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>醒目</translation>
+    </message>
+    <message>
+        <source>Booked</source>
+        <translation>已入账</translation>
+    </message>
+    <message>
+        <source>Booked to %@</source>
+        <translation>记入 %@</translation>
+    </message>
+    <message>
+        <source>Booked when issued (%@)</source>
+        <translation>开具时入账（%@）</translation>
+    </message>
+    <message>
+        <source>Change in Invoice design</source>
+        <translation>在发票设计中更改</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>经典</translation>
+    </message>
+    <message>
+        <source>Clear filters</source>
+        <translation>清除筛选</translation>
+    </message>
+    <message>
+        <source>Correct an issued bill</source>
+        <translation>更正已录入的账单</translation>
+    </message>
+    <message>
+        <source>Correct an issued invoice</source>
+        <translation>更正已开具的发票</translation>
+    </message>
+    <message>
+        <source>Couldn’t delete</source>
+        <translation>无法删除</translation>
+    </message>
+    <message>
+        <source>Couldn’t issue %@</source>
+        <translation>无法开具 %@</translation>
+    </message>
+    <message>
+        <source>Couldn’t record the payment</source>
+        <translation>无法记录付款</translation>
+    </message>
+    <message>
+        <source>Couldn’t record the refund</source>
+        <translation>无法记录退款</translation>
+    </message>
+    <message>
+        <source>Couldn’t remove the payment</source>
+        <translation>无法移除付款</translation>
+    </message>
+    <message>
+        <source>Couldn’t save</source>
+        <translation>无法保存</translation>
+    </message>
+    <message>
+        <source>Couldn’t save %@</source>
+        <translation>无法保存 %@</translation>
+    </message>
+    <message>
+        <source>Couldn’t void %@</source>
+        <translation>无法作废 %@</translation>
+    </message>
+    <message>
+        <source>Create an invoice, issue it to post it to your books, then record payments as they arrive.</source>
+        <translation>创建发票，开具后记入账簿，收到款项时再记录付款。</translation>
+    </message>
+    <message>
+        <source>Create draft</source>
+        <translation>创建草稿</translation>
+    </message>
+    <message>
+        <source>Credit date</source>
+        <translation>贷项日期</translation>
+    </message>
+    <message>
+        <source>Credit note %@ · %@</source>
+        <translation>贷项通知单 %@ · %@</translation>
+    </message>
+    <message>
+        <source>Credit note for</source>
+        <translation>贷项对应</translation>
+    </message>
+    <message>
+        <source>Credit note for %@</source>
+        <translation>%@ 的贷项通知单</translation>
+    </message>
+    <message>
+        <source>Credit notes</source>
+        <translation>贷项通知单</translation>
+    </message>
+    <message>
+        <source>Credit note…</source>
+        <translation>贷项通知单…</translation>
+    </message>
+    <message>
+        <source>Credits %@ · %@</source>
+        <translation>冲减 %@ · %@</translation>
+    </message>
+    <message>
+        <source>Credits came after it was paid in full · you owe it back</source>
+        <translation>全额付清后才有贷项 · 需退还</translation>
+    </message>
+    <message>
+        <source>Credits came after the invoice was paid in full. Record the refund when you send the money back.</source>
+        <translation>发票全额付清后才开具贷项。退回款项时请记录退款。</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>货币</translation>
+    </message>
+    <message>
+        <source>Daily</source>
+        <translation>每天</translation>
+    </message>
+    <message>
+        <source>Declined</source>
+        <translation>已拒绝</translation>
+    </message>
+    <message>
+        <source>Delete draft…</source>
+        <translation>删除草稿…</translation>
+    </message>
+    <message>
+        <source>Delete quote…</source>
+        <translation>删除报价单…</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>完成</translation>
+    </message>
+    <message>
+        <source>Draft · %ld days to pay once issued</source>
+        <translation>草稿 · 开具后 %ld 天内付款</translation>
+    </message>
+    <message>
+        <source>Draft · due %@ once entered</source>
+        <translation>草稿 · 录入后 %@ 到期</translation>
+    </message>
+    <message>
+        <source>Draft. It isn’t in your books until you enter it, so nothing is owed yet.</source>
+        <translation>草稿。录入前不计入账簿，因此尚无欠款。</translation>
+    </message>
+    <message>
+        <source>Draft. It isn’t in your books until you issue it, so nothing is owed yet.</source>
+        <translation>草稿。开具前不计入账簿，因此尚无欠款。</translation>
+    </message>
+    <message>
+        <source>Drafted by %@. It isn’t in your books until you enter it.</source>
+        <translation>由 %@ 起草。录入前不计入账簿。</translation>
+    </message>
+    <message>
+        <source>Drafted by %@. It isn’t sent or in your books until you issue it.</source>
+        <translation>由 %@ 起草。开具前不会发送，也不计入账簿。</translation>
+    </message>
+    <message>
+        <source>Drafts</source>
+        <translation>草稿</translation>
+    </message>
+    <message>
+        <source>Due back after this</source>
+        <translation>此后应退余额</translation>
+    </message>
+    <message>
+        <source>Due date</source>
+        <translation>到期日</translation>
+    </message>
+    <message>
+        <source>Due in</source>
+        <translation>到期时间</translation>
+    </message>
+    <message>
+        <source>Due in 7 days</source>
+        <translation>7 天内到期</translation>
+    </message>
+    <message>
+        <source>Due in 7, 15, 30 or 45 days</source>
+        <translation>7、15、30 或 45 天后到期</translation>
+    </message>
+    <message>
+        <source>Due today</source>
+        <translation>今天到期</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>Each term is billed on its date: it becomes income and is owed then.</source>
+        <translation>每期在其日期开票：届时计入收入并应收。</translation>
+    </message>
+    <message>
+        <source>Edit %@</source>
+        <translation>编辑 %@</translation>
+    </message>
+    <message>
+        <source>Edit details</source>
+        <translation>编辑详情</translation>
+    </message>
+    <message>
+        <source>Edit rate</source>
+        <translation>编辑汇率</translation>
+    </message>
+    <message>
+        <source>Email reminder</source>
+        <translation>邮件提醒</translation>
+    </message>
+    <message>
+        <source>Enter a bill when it arrives, then record the payment when you pay it.</source>
+        <translation>账单到达时录入，付款时再记录付款。</translation>
+    </message>
+    <message>
+        <source>Enter bill</source>
+        <translation>录入账单</translation>
+    </message>
+    <message>
+        <source>Enter vendor credit</source>
+        <translation>录入供应商贷项</translation>
+    </message>
+    <message>
+        <source>Every</source>
+        <translation>每</translation>
+    </message>
+    <message>
+        <source>Every %ld days</source>
+        <translation>每 %ld 天</translation>
+    </message>
+    <message>
+        <source>Every %ld months</source>
+        <translation>每 %ld 个月</translation>
+    </message>
+    <message>
+        <source>Every %ld weeks</source>
+        <translation>每 %ld 周</translation>
+    </message>
+    <message>
+        <source>Every %ld years</source>
+        <translation>每 %ld 年</translation>
+    </message>
+    <message>
+        <source>Every 2 weeks</source>
+        <translation>每 2 周</translation>
+    </message>
+    <message>
+        <source>Exchange gain</source>
+        <translation>汇兑收益</translation>
+    </message>
+    <message>
+        <source>Exchange loss</source>
+        <translation>汇兑损失</translation>
+    </message>
+    <message>
+        <source>Expired</source>
+        <translation>已过期</translation>
+    </message>
+    <message>
+        <source>Expired %@</source>
+        <translation>已于 %@ 过期</translation>
+    </message>
+    <message>
+        <source>First due</source>
+        <translation>首期到期</translation>
+    </message>
+    <message>
+        <source>For bill</source>
+        <translation>对应账单</translation>
+    </message>
+    <message>
+        <source>For goods or finished work. All income today; the terms only set when it’s paid.</source>
+        <translation>适用于商品或已完成的工作。收入今天全部入账；分期只决定付款时间。</translation>
+    </message>
+    <message>
+        <source>For work done over time. Each term becomes income, and is owed, on its own date.</source>
+        <translation>适用于持续一段时间的工作。每期在各自日期计入收入并应收。</translation>
+    </message>
+    <message>
+        <source>Formal</source>
+        <translation>正式</translation>
+    </message>
+    <message>
+        <source>Full refund</source>
+        <translation>全额退款</translation>
+    </message>
+    <message>
+        <source>Hi,</source>
+        <translation>您好，</translation>
+    </message>
+    <message>
+        <source>If you’ve already paid, thank you, and please ignore this note.</source>
+        <translation>如您已付款，谢谢，请忽略此消息。</translation>
+    </message>
+    <message>
+        <source>In %ld days</source>
+        <translation>%ld 天后</translation>
+    </message>
+    <message>
+        <source>Into account</source>
+        <translation>存入账户</translation>
+    </message>
+    <message>
+        <source>Issue</source>
+        <translation>开具</translation>
+    </message>
+    <message>
+        <source>Issue as %@</source>
+        <translation>开具为 %@</translation>
+    </message>
+    <message>
+        <source>Issue credit note</source>
+        <translation>开具贷项通知单</translation>
+    </message>
+    <message>
+        <source>Issued before these books started, so it’s part of the opening balances.</source>
+        <translation>在本账簿开始之前开具，因此属于期初余额。</translation>
+    </message>
+    <message>
+        <source>Issued, then voided</source>
+        <translation>已开具，后作废</translation>
+    </message>
+    <message>
+        <source>It lowers what %@ owes on %@; it isn’t money in or out.</source>
+        <translation>它减少 %@ 在 %@ 上的欠款；不涉及资金收付。</translation>
+    </message>
+    <message>
+        <source>It lowers what you owe %@ on %@; it isn’t money in or out.</source>
+        <translation>它减少您在 %2$@ 上欠 %1$@ 的金额；不涉及资金收付。</translation>
+    </message>
+    <message>
+        <source>Its bank entry %@ in %@ is voided, and %@ shows the amount as due again. Undo it from Activity if this was a mistake.</source>
+        <translation>其在 %2$@ 中的银行分录 %1$@ 将作废，%3$@ 会重新显示该金额为应付。如属误操作，可在活动中撤销。</translation>
+    </message>
+    <message>
+        <source>Its entry is voided and the credit comes off the document it reduced. A voided document can’t be issued again.</source>
+        <translation>其分录将作废，贷项从所冲减的单据上移除。已作废的单据不能再次开具。</translation>
+    </message>
+    <message>
+        <source>Its entry is voided, so it drops out of the books. A voided document can’t be issued again; create a new one instead.</source>
+        <translation>其分录将作废，从账簿中移除。已作废的单据不能再次开具；请新建一张。</translation>
+    </message>
+    <message>
+        <source>Journal entry %@</source>
+        <translation>凭证 %@</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>标签</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>语言</translation>
+    </message>
+    <message>
+        <source>Language and currency come from %@’s contact.</source>
+        <translation>语言和货币来自 %@ 的联系人信息。</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>以后</translation>
+    </message>
+    <message>
+        <source>Left after this payment</source>
+        <translation>本次付款后剩余</translation>
+    </message>
+    <message>
+        <source>Left to collect</source>
+        <translation>待收款</translation>
+    </message>
+    <message>
+        <source>Left to collect now</source>
+        <translation>当前待收款</translation>
+    </message>
+    <message>
+        <source>Left to collect · due %@ · %@</source>
+        <translation>待收款 · %@ 到期 · %@</translation>
+    </message>
+    <message>
+        <source>Left to pay now</source>
+        <translation>当前待付款</translation>
+    </message>
+    <message>
+        <source>Left to pay · due %@ · %@</source>
+        <translation>待付款 · %@ 到期 · %@</translation>
+    </message>
+    <message>
+        <source>Made</source>
+        <translation>创建日期</translation>
+    </message>
+    <message>
+        <source>Made by %@ · you can undo it in Activity</source>
+        <translation>由 %@ 创建 · 可在活动中撤销</translation>
+    </message>
+    <message>
+        <source>Mark declined</source>
+        <translation>标记为已拒绝</translation>
+    </message>
+    <message>
+        <source>Marks %@ paid</source>
+        <translation>将 %@ 标为已付</translation>
+    </message>
+    <message>
+        <source>Minimal</source>
+        <translation>简约</translation>
+    </message>
+    <message>
+        <source>Modern</source>
+        <translation>现代</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>月</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>每月</translation>
+    </message>
+    <message>
+        <source>New quote</source>
+        <translation>新建报价单</translation>
+    </message>
+    <message>
+        <source>No bills match</source>
+        <translation>没有匹配的账单</translation>
+    </message>
+    <message>
+        <source>No bills yet</source>
+        <translation>还没有账单</translation>
+    </message>
+    <message>
+        <source>No customer</source>
+        <translation>无客户</translation>
+    </message>
+    <message>
+        <source>No drafts. A new document stays a draft until you issue it.</source>
+        <translation>没有草稿。新单据在开具前都是草稿。</translation>
+    </message>
+    <message>
+        <source>No invoices match</source>
+        <translation>没有匹配的发票</translation>
+    </message>
+    <message>
+        <source>No invoices yet</source>
+        <translation>还没有发票</translation>
+    </message>
+    <message>
+        <source>No payments yet</source>
+        <translation>还没有付款</translation>
+    </message>
+    <message>
+        <source>No quotes yet</source>
+        <translation>还没有报价单</translation>
+    </message>
+    <message>
+        <source>No rate for this date yet. Type how many %@ make one %@.</source>
+        <translation>该日期尚无汇率。请输入多少 %@ 兑换一 %@。</translation>
+    </message>
+    <message>
+        <source>No vendor</source>
+        <translation>无供应商</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <source>Note on the bill</source>
+        <translation>账单备注</translation>
+    </message>
+    <message>
+        <source>Note on the invoice</source>
+        <translation>发票备注</translation>
+    </message>
+    <message>
+        <source>Nothing here</source>
+        <translation>这里什么都没有</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>编号</translation>
+    </message>
+    <message>
+        <source>Number it on issue</source>
+        <translation>开具时编号</translation>
+    </message>
+    <message>
+        <source>One invoice paid in parts. Each term has its own due date, so a late term is flagged on its own.</source>
+        <translation>一张发票分期支付。每期有各自的到期日，逾期的那一期会单独标出。</translation>
+    </message>
+    <message>
+        <source>Open %@</source>
+        <translation>打开 %@</translation>
+    </message>
+    <message>
+        <source>Optional, e.g. payment details</source>
+        <translation>可选，例如付款信息</translation>
+    </message>
+    <message>
+        <source>Optional, e.g. the customer’s purchase order</source>
+        <translation>可选，例如客户的采购订单</translation>
+    </message>
+    <message>
+        <source>Outstanding</source>
+        <translation>未结</translation>
+    </message>
+    <message>
+        <source>Overdue</source>
+        <translation>逾期</translation>
+    </message>
+    <message>
+        <source>Paid %@</source>
+        <translation>%@ 已付</translation>
+    </message>
+    <message>
+        <source>Paid [tab]</source>
+        <translation>已付</translation>
+    </message>
+    <message>
+        <source>Paid at this rate</source>
+        <translation>按此汇率支付</translation>
+    </message>
+    <message>
+        <source>Paid from</source>
+        <translation>付款账户</translation>
+    </message>
+    <message>
+        <source>Paid in full</source>
+        <translation>已全额付清</translation>
+    </message>
+    <message>
+        <source>Paid in full on %@</source>
+        <translation>已于 %@ 全额付清</translation>
+    </message>
+    <message>
+        <source>Paid last 30 days</source>
+        <translation>近 30 天已付</translation>
+    </message>
+    <message>
+        <source>Paid on</source>
+        <translation>付款日期</translation>
+    </message>
+    <message>
+        <source>Paid · %@</source>
+        <translation>已付 · %@</translation>
+    </message>
+    <message>
+        <source>Paper</source>
+        <translation>纸面</translation>
+    </message>
+    <message>
+        <source>Part paid · %@ left</source>
+        <translation>部分已付 · 剩余 %@</translation>
+    </message>
+    <message>
+        <source>Pay all</source>
+        <translation>全部支付</translation>
+    </message>
+    <message>
+        <source>Payments</source>
+        <translation>付款</translation>
+    </message>
+    <message>
+        <source>Payments and credits</source>
+        <translation>付款与贷项</translation>
+    </message>
+    <message>
+        <source>Preview at full size</source>
+        <translation>按实际大小预览</translation>
+    </message>
+    <message>
+        <source>Preview credit note</source>
+        <translation>预览贷项通知单</translation>
+    </message>
+    <message>
+        <source>Preview invoice</source>
+        <translation>预览发票</translation>
+    </message>
+    <message>
+        <source>Preview quote</source>
+        <translation>预览报价单</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>单价</translation>
+    </message>
+    <message>
+        <source>Prints in</source>
+        <translation>打印语言</translation>
+    </message>
+    <message>
+        <source>Quarter</source>
+        <translation>季度</translation>
+    </message>
+    <message>
+        <source>Quarterly</source>
+        <translation>每季度</translation>
+    </message>
+    <message>
+        <source>Quote made</source>
+        <translation>报价单已创建</translation>
+    </message>
+    <message>
+        <source>Quotes</source>
+        <translation>报价单</translation>
+    </message>
+    <message>
+        <source>Rate · %@ per %@</source>
+        <translation>汇率 · 每 %2$@ %1$@</translation>
+    </message>
+    <message>
+        <source>Reason on the credit note</source>
+        <translation>贷项通知单上的原因</translation>
+    </message>
+    <message>
+        <source>Received at this rate</source>
+        <translation>按此汇率收到</translation>
+    </message>
+    <message>
+        <source>Received into</source>
+        <translation>收款账户</translation>
+    </message>
+    <message>
+        <source>Received on</source>
+        <translation>收款日期</translation>
+    </message>
+    <message>
+        <source>Received · %@</source>
+        <translation>已收 · %@</translation>
+    </message>
+    <message>
+        <source>Record it</source>
+        <translation>记录</translation>
+    </message>
+    <message>
+        <source>Record refund to %@</source>
+        <translation>记录退给 %@ 的款项</translation>
+    </message>
+    <message>
+        <source>Recurring · %ld</source>
+        <translation>定期项目 · %ld</translation>
+    </message>
+    <message>
+        <source>Ref %@</source>
+        <translation>参考 %@</translation>
+    </message>
+    <message>
+        <source>Reference or PO number</source>
+        <translation>参考号或采购单号</translation>
+    </message>
+    <message>
+        <source>Refund due now</source>
+        <translation>当前应退款</translation>
+    </message>
+    <message>
+        <source>Refund due to you</source>
+        <translation>应退给您的款项</translation>
+    </message>
+    <message>
+        <source>Refund due · you owe this back</source>
+        <translation>应退款 · 您需退还此款</translation>
+    </message>
+    <message>
+        <source>Refund · %@</source>
+        <translation>退款 · %@</translation>
+    </message>
+    <message>
+        <source>Remind me</source>
+        <translation>提醒我</translation>
+    </message>
+    <message>
+        <source>Reminder: %@ due %@</source>
+        <translation>提醒：%@ 于 %@ 到期</translation>
+    </message>
+    <message>
+        <source>Remove payment</source>
+        <translation>移除付款</translation>
+    </message>
+    <message>
+        <source>Remove refund</source>
+        <translation>移除退款</translation>
+    </message>
+    <message>
+        <source>Remove the payment of %@?</source>
+        <translation>移除 %@ 的付款？</translation>
+    </message>
+    <message>
+        <source>Remove the refund of %@?</source>
+        <translation>移除 %@ 的退款？</translation>
+    </message>
+    <message>
+        <source>Reopen</source>
+        <translation>重新打开</translation>
+    </message>
+    <message>
+        <source>Repeat this bill…</source>
+        <translation>重复此账单…</translation>
+    </message>
+    <message>
+        <source>Repeat this invoice…</source>
+        <translation>重复此发票…</translation>
+    </message>
+    <message>
+        <source>Repeating</source>
+        <translation>定期</translation>
+    </message>
+    <message>
+        <source>Repeating bills · next 30 days</source>
+        <translation>定期账单 · 未来 30 天</translation>
+    </message>
+    <message>
+        <source>Repeating payments that aren’t bills, like payroll (%@ a month), live in Recurring.</source>
+        <translation>非账单的定期付款（如工资，每月 %@）在“定期项目”中。</translation>
+    </message>
+    <message>
+        <source>Request</source>
+        <translation>请求</translation>
+    </message>
+    <message>
+        <source>Save &amp; enter</source>
+        <translation>保存并录入</translation>
+    </message>
+    <message>
+        <source>Save &amp; issue</source>
+        <translation>保存并开具</translation>
+    </message>
+    <message>
+        <source>Save &amp; issue as %@</source>
+        <translation>保存并开具为 %@</translation>
+    </message>
+    <message>
+        <source>Save changes</source>
+        <translation>保存更改</translation>
+    </message>
+    <message>
+        <source>Save correction</source>
+        <translation>保存更正</translation>
+    </message>
+    <message>
+        <source>Save draft</source>
+        <translation>保存草稿</translation>
+    </message>
+    <message>
+        <source>Save mine</source>
+        <translation>保存我的版本</translation>
+    </message>
+    <message>
+        <source>Save quote</source>
+        <translation>保存报价单</translation>
+    </message>
+    <message>
+        <source>Saved as a draft. Enter it to post it to your books.</source>
+        <translation>保存为草稿。录入后记入账簿。</translation>
+    </message>
+    <message>
+        <source>Saved as a draft. Issue it to post it to your books.</source>
+        <translation>保存为草稿。开具后记入账簿。</translation>
+    </message>
+    <message>
+        <source>Saving posts a corrected entry and voids the old one. %@ keeps its number, and you can undo it from Activity. The PDF updates too.</source>
+        <translation>保存时会过账一笔更正分录并作废原分录。%@ 保留其编号，可在活动中撤销。PDF 也会更新。</translation>
+    </message>
+    <message>
+        <source>Scheduled</source>
+        <translation>已计划</translation>
+    </message>
+    <message>
+        <source>Settles %@</source>
+        <translation>结清 %@</translation>
+    </message>
+    <message>
+        <source>Someone else saved a change to it after you opened this editor. Save yours over it, or cancel and look at their change first.</source>
+        <translation>您打开此编辑器后，其他人保存了更改。可以用您的版本覆盖，或取消后先查看对方的更改。</translation>
+    </message>
+    <message>
+        <source>Split into payments</source>
+        <translation>拆分为多期付款</translation>
+    </message>
+    <message>
+        <source>Spread evenly</source>
+        <translation>平均分配</translation>
+    </message>
+    <message>
+        <source>Still owed after</source>
+        <translation>之后仍欠</translation>
+    </message>
+    <message>
+        <source>Takes money off %@. Up to %@ can be credited; if more was paid, a refund becomes due.</source>
+        <translation>从 %@ 中扣减。最多可冲减 %@；如已多付，则需退款。</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>税额</translation>
+    </message>
+    <message>
+        <source>Term %ld of %ld · due %@ · %@</source>
+        <translation>第 %ld 期，共 %ld 期 · %@ 到期 · %@</translation>
+    </message>
+    <message>
+        <source>The whole amount was billed when issued; the terms set when it’s paid.</source>
+        <translation>全部金额已在开具时开票；分期决定付款时间。</translation>
+    </message>
+    <message>
+        <source>This payment</source>
+        <translation>本次付款</translation>
+    </message>
+    <message>
+        <source>This refund</source>
+        <translation>本次退款</translation>
+    </message>
+    <message>
+        <source>To collect</source>
+        <translation>待收</translation>
+    </message>
+    <message>
+        <source>To pay</source>
+        <translation>待付</translation>
+    </message>
+    <message>
+        <source>Total %@</source>
+        <translation>合计 %@</translation>
+    </message>
+    <message>
+        <source>Try another name, number or filter.</source>
+        <translation>请尝试其他名称、编号或筛选条件。</translation>
+    </message>
+    <message>
+        <source>Turn into invoice</source>
+        <translation>转为发票</translation>
+    </message>
+    <message>
+        <source>Type 10% for a percentage, or an amount off the line.</source>
+        <translation>输入 10 % 表示百分比，或输入从该行扣减的金额。</translation>
+    </message>
+    <message>
+        <source>Type a number</source>
+        <translation>输入数字</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>单位</translation>
+    </message>
+    <message>
+        <source>Unpaid [tab]</source>
+        <translation>未付</translation>
+    </message>
+    <message>
+        <source>Vendor credit %@ · %@</source>
+        <translation>供应商贷项 %@ · %@</translation>
+    </message>
+    <message>
+        <source>Vendor credit for %@</source>
+        <translation>%@ 的供应商贷项</translation>
+    </message>
+    <message>
+        <source>Vendor credit · takes %@ off %@</source>
+        <translation>供应商贷项 · 从 %2$@ 扣减 %1$@</translation>
+    </message>
+    <message>
+        <source>Vendor credits</source>
+        <translation>供应商贷项</translation>
+    </message>
+    <message>
+        <source>Vendor credit…</source>
+        <translation>供应商贷项…</translation>
+    </message>
+    <message>
+        <source>Void</source>
+        <translation>作废</translation>
+    </message>
+    <message>
+        <source>Void %@?</source>
+        <translation>作废 %@？</translation>
+    </message>
+    <message>
+        <source>Voided · not owed, not in your books</source>
+        <translation>已作废 · 无欠款，不在账簿中</translation>
+    </message>
+    <message>
+        <source>Voided · “%@”. It stays here, crossed out, and doesn’t count.</source>
+        <translation>已作废 ·“%@”。它会以删除线保留在此，不计入。</translation>
+    </message>
+    <message>
+        <source>Voided. It stays here, crossed out, and doesn’t count.</source>
+        <translation>已作废。它会以删除线保留在此，不计入。</translation>
+    </message>
+    <message>
+        <source>Void…</source>
+        <translation>作废…</translation>
+    </message>
+    <message>
+        <source>Week</source>
+        <translation>周</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>每周</translation>
+    </message>
+    <message>
+        <source>What it’s for</source>
+        <translation>用途</translation>
+    </message>
+    <message>
+        <source>Will be %@ on issue</source>
+        <translation>开具时为 %@</translation>
+    </message>
+    <message>
+        <source>Written</source>
+        <translation>写法</translation>
+    </message>
+    <message>
+        <source>Yearly</source>
+        <translation>每年</translation>
+    </message>
+    <message>
+        <source>a rate you typed</source>
+        <translation>您输入的汇率</translation>
+    </message>
+    <message>
+        <source>back to you</source>
+        <translation>退还给您</translation>
+    </message>
+    <message>
+        <source>days</source>
+        <translation>天</translation>
+    </message>
+    <message>
+        <source>e.g. Deposit</source>
+        <translation>例如：定金</translation>
+    </message>
+    <message>
+        <source>e.g. Hours not delivered in October</source>
+        <translation>例如：10 月未提供的工时</translation>
+    </message>
+    <message>
+        <source>expired %ld days ago</source>
+        <translation>已过期 %ld 天</translation>
+    </message>
+    <message>
+        <source>from your rates of %@</source>
+        <translation>来自您 %@ 的汇率</translation>
+    </message>
+    <message>
+        <source>in %ld days</source>
+        <translation>%ld 天后</translation>
+    </message>
+    <message>
+        <source>in 1 day</source>
+        <translation>1 天后</translation>
+    </message>
+    <message>
+        <source>issued %@</source>
+        <translation>于 %@ 开具</translation>
+    </message>
+    <message>
+        <source>last day</source>
+        <translation>最后一天</translation>
+    </message>
+    <message>
+        <source>less %@</source>
+        <translation>减 %@</translation>
+    </message>
+    <message>
+        <source>made %@</source>
+        <translation>于 %@ 创建</translation>
+    </message>
+    <message>
+        <source>no reply</source>
+        <translation>未回复</translation>
+    </message>
+    <message>
+        <source>not in totals</source>
+        <translation>不计入合计</translation>
+    </message>
+    <message>
+        <source>not in your books</source>
+        <translation>不在账簿中</translation>
+    </message>
+    <message>
+        <source>of %@ left</source>
+        <translation>剩余 %@ 中</translation>
+    </message>
+    <message>
+        <source>owed back to them</source>
+        <translation>应退还对方</translation>
+    </message>
+    <message>
+        <source>paid in full</source>
+        <translation>已全额付清</translation>
+    </message>
+    <message>
+        <source>same day</source>
+        <translation>当天</translation>
+    </message>
+    <message>
+        <source>settled</source>
+        <translation>已结清</translation>
+    </message>
+    <message>
+        <source>today</source>
+        <translation>今天</translation>
+    </message>
+    <message>
+        <source>turned into %@</source>
+        <translation>已转为 %@</translation>
+    </message>
+    <message>
+        <source>unit</source>
+        <translation>单位</translation>
+    </message>
+    <message>
+        <source>valid %ld more days</source>
+        <translation>还有 %ld 天有效</translation>
+    </message>
+    <message>
+        <source>valid 1 more day</source>
+        <translation>还有 1 天有效</translation>
+    </message>
+    <message>
+        <source>valid until today</source>
+        <translation>今天到期</translation>
+    </message>
+    <message>
+        <source>≈ %@ at %@ · rate of %@</source>
+        <translation>≈ %@，汇率 %@ · %@ 的汇率</translation>
+    </message>
+    <message>
+        <source>Search customer, number or reference</source>
+        <translation>搜索客户、编号或参考号</translation>
+    </message>
+    <message>
+        <source>Search vendor, number or description</source>
+        <translation>搜索供应商、编号或描述</translation>
+    </message>
 </context>
 </TS>

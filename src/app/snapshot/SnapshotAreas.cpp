@@ -5,7 +5,9 @@
 #include "app/snapshot/Snapshot.h"
 #include "app/snapshot/SnapshotArea.h"
 #include "app/snapshot/SnapshotOptions.h"
+#include "app/snapshot/bills/BillsStates.h"
 #include "app/snapshot/chart/ChartStates.h"
+#include "app/snapshot/invoices/InvoicesStates.h"
 #include "app/snapshot/ledger/LedgerStates.h"
 #include "app/snapshot/paper/PaperStates.h"
 #include "app/snapshot/workspaces/WorkspacesStates.h"
@@ -22,8 +24,8 @@ constexpr std::array<SnapshotArea, 37> table{{
     {"planner"},
     {"goals"},
     {"transactions", &renderTransactionsStates, &renderTransactionsStress},
-    {"invoices"},
-    {"bills"},
+    {"invoices", &renderInvoicesStates, &renderInvoicesStress},
+    {"bills", &renderBillsStates, &renderBillsStress},
     {"recurring"},
     {"banking"},
     {"investments"},
@@ -41,7 +43,7 @@ constexpr std::array<SnapshotArea, 37> table{{
     {"onboarding"},
     {"ai-chat"},
     {"transactions-live", &renderTransactionsLive, &renderTransactionsLive},
-    {"document-editor"},
+    {"document-editor", &renderDocumentEditorStates},
     {"overview-chart"},
     {"recurring-live"},
     {"banking-live"},

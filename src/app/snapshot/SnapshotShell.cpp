@@ -1,7 +1,9 @@
 #include "app/snapshot/SnapshotShell.h"
 
+#include "app/snapshot/PaperParts.h"
 #include "app/views/attention/AttentionBell.h"
 #include "app/views/chart/ChartScreens.h"
+#include "app/views/documents/DocumentScreens.h"
 #include "app/views/ledger/LedgerScreens.h"
 #include "app/views/kit/ViewContext.h"
 #include "app/views/shell/RootView.h"
@@ -18,6 +20,9 @@ SnapshotView rootView(AppStore& store) {
             ShellServices filled;
             registerChartScreens(filled.pages[Screen::chartOfAccounts], filled.editors[EditorKind::account],
                                  filled.editors[EditorKind::renameGroup]);
+            registerDocumentScreens(filled.pages[Screen::invoices], filled.pages[Screen::bills],
+                                    filled.editors[EditorKind::document], filled.editors[EditorKind::payment],
+                                    documentPaperParts());
             registerLedgerScreens(filled.pages[Screen::generalLedger], filled.pages[Screen::transactions],
                                   filled.pages[Screen::journal], entryParts);
             // The bell in each screen's corner; a snapshot run tells no launcher.
