@@ -23,6 +23,7 @@
 #include "app/views/shell/MainWindow.h"
 #include "app/views/shell/ShellServices.h"
 #include "app/views/chart/ChartScreens.h"
+#include "app/views/entry/EntryScreens.h"
 #include "core/mcp/MCPMode.h"
 #include "core/platform/AppFolders.h"
 #include "core/platform/FileIO.h"
@@ -89,6 +90,7 @@ int main(int argc, char* argv[]) {
     ShellServices services;
     registerChartScreens(services.pages[Screen::chartOfAccounts], services.editors[EditorKind::account],
                          services.editors[EditorKind::renameGroup]);
+    registerEntryEditors(services.editors[EditorKind::entry], services.editors[EditorKind::voidEntry]);
     MainWindow window(*store, services);
     saveOnQuit.watchWindow(&window);
     window.show();

@@ -6,6 +6,7 @@
 #include "app/snapshot/SnapshotArea.h"
 #include "app/snapshot/SnapshotOptions.h"
 #include "app/snapshot/chart/ChartStates.h"
+#include "app/snapshot/entry/EntryStates.h"
 #include "app/snapshot/paper/PaperStates.h"
 #include "app/snapshot/workspaces/WorkspacesStates.h"
 
@@ -20,7 +21,7 @@ constexpr std::array<SnapshotArea, 37> table{{
     {"analytics"},
     {"planner"},
     {"goals"},
-    {"transactions"},
+    {"transactions", &renderEntryEditorStates},
     {"invoices"},
     {"bills"},
     {"recurring"},

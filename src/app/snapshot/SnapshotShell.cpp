@@ -1,6 +1,7 @@
 #include "app/snapshot/SnapshotShell.h"
 
 #include "app/views/chart/ChartScreens.h"
+#include "app/views/entry/EntryScreens.h"
 #include "app/views/kit/ViewContext.h"
 #include "app/views/shell/RootView.h"
 #include "app/views/shell/ShellServices.h"
@@ -15,6 +16,7 @@ SnapshotView rootView(AppStore& store) {
             ShellServices filled;
             registerChartScreens(filled.pages[Screen::chartOfAccounts], filled.editors[EditorKind::account],
                                  filled.editors[EditorKind::renameGroup]);
+            registerEntryEditors(filled.editors[EditorKind::entry], filled.editors[EditorKind::voidEntry]);
             return filled;
         }();
         auto* root = new RootView(store, services);

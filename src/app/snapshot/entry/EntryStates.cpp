@@ -1,0 +1,314 @@
+#include "app/snapshot/entry/EntryStates.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QLineEdit>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/snapshot/Drive.h"
+#include "app/snapshot/Snapshot.h"
+#include "app/snapshot/SnapshotOptions.h"
+#include "app/snapshot/SnapshotShell.h"
+#include "app/snapshot/SnapshotStore.h"
+#include "app/store/AppStore.h"
+#include "app/views/entry/EntryEditorSheet.h"
+#include "app/views/entry/VoidEntrySheet.h"
+#include "app/views/kit/OverlayLayer.h"
+#include "app/views/kit/controls/Select.h"
+#include "core/books/EntryEditing.h"
+#include "core/books/SimpleTransaction.h"
+#include "core/books/WorkspaceEditing.h"
+#include "core/documents/DocumentFigures.h"
+#include "core/samples/SampleData.h"
+
+namespace kelvo::Snapshot {
+
+namespace {
+
+const JournalEntry* entryNumbered(const Workspace& books, std::string_view number) {
+    for (const JournalEntry& entry : books.entries)
+        if (entry.number == number) return &entry;
+    return nullptr;
+}
+
+const Account* accountCoded(const Workspace& books, std::string_view code) {
+    for (const Account& account : books.accounts)
+        if (account.code == code) return &account;
+    return nullptr;
+}
+
+std::optional<Uuid> contactNamed(const Workspace& books, std::string_view name) {
+    for (const Contact& contact : books.contacts)
+        if (contact.name == name) return contact.id;
+    return std::nullopt;
+}
+
+// One line of a fixture entry in dollars, on the account with `code`.
+JournalLine fixtureLine(const Workspace& books, std::string_view code, bool debit, const Decimal& amount) {
+    const Account* account = accountCoded(books, code);
+    if (!account) return JournalLine{};
+    return debit ? JournalLine::makeDebit(*account, amount, CurrencyCode::usd(), Decimal(1))
+                 : JournalLine::makeCredit(*account, amount, CurrencyCode::usd(), Decimal(1));
+}
+
+void addEntry(Workspace& books, std::string number, LocalDate date, EntryStatus status, std::string memo,
+              std::vector<JournalLine> lines, std::optional<Uuid> contact) {
+    JournalEntry entry;
+    entry.id = Uuid::random();
+    entry.number = std::move(number);
+    entry.date = date;
+    entry.memo = std::move(memo);
+    entry.lines = std::move(lines);
+    entry.status = status;
+    entry.source = EntrySource::manual();
+    entry.contactID = contact;
+    try {
+        record(books, entry);
+    } catch (const std::exception& error) {
+        say("couldn't add " + entry.number + ": " + error.what());
+    }
+}
+
+// 10:00 of a December 2026 day in this computer's time zone, in seconds since 2001-01-01 UTC.
+double decemberMorning(int day) {
+    return static_cast<double>(QDateTime(QDate(2026, 12, day), QTime(10, 0)).toSecsSinceEpoch()) - 978307200.0;
+}
+
+std::filesystem::path png(const std::filesystem::path& folder, const std::string& name) { return folder / (name + ".png"); }
+
+SnapshotView editorView(AppStore& store, EntryEditorSheet::Opening opening) {
+    return [&store, opening](ViewContext& context) -> QWidget* {
+        return new EntryEditorSheet(store, context, opening, {});
+    };
+}
+
+// Clicks the option labelled `label` (its start, the code and name of an account) in the list
+// `select` opened; nothing when it is not open or has no such option.
+void pickOption(Drive& drive, ASelect* select, std::string_view label) {
+    if (!select || !drive.popover()) return;
+    auto* list = drive.popover()->findChild<OptionListView*>();
+    if (!list) return;
+    const std::vector<AnyOption>& options = select->props().options;
+    for (std::size_t i = 0; i < list->rows().size(); ++i) {
+        const AnyOption& option = options.at(list->rows()[i].option);
+        if (option.label.rfind(label, 0) != 0) continue;
+        const QPoint middle = list->mapTo(&drive.window(), list->rowRect(i).center());
+        drive.click(middle.x(), middle.y());
+        return;
+    }
+}
+
+ASelect* selectNamed(Drive& drive, const char* name) {
+    return drive.window().findChild<ASelect*>(QString::fromLatin1(name));
+}
+
+} // namespace
+
+Workspace transactionsEditorBooks(bool open) {
+    Workspace books = SampleData::demo();
+    if (open) books.closedThrough.reset();
+    const Decimal reclass(1240);
+    addEntry(books, "JE-0124", LocalDate(2026, 12, 15), EntryStatus::posted, "Reclass · hosting costs to software",
+             {fixtureLine(books, "6100", true, reclass), fixtureLine(books, "5000", false, reclass)}, std::nullopt);
+    addEntry(books, "JE-0125", LocalDate(2026, 12, 18), EntryStatus::posted, "Seat add-on · Design team",
+             {fixtureLine(books, "6100", true, Decimal(96)), fixtureLine(books, "1010", false, Decimal(96))},
+             contactNamed(books, "Figma"));
+    addEntry(books, "JE-0126", LocalDate(2026, 12, 20), EntryStatus::posted, "Vendor invoice · hosting and tools",
+             {fixtureLine(books, "5000", true, Decimal(620)), fixtureLine(books, "6100", true, Decimal(180)),
+              fixtureLine(books, "1010", false, Decimal(800))},
+             contactNamed(books, "Amazon Web Services"));
+    const std::vector<TaxCode> codes(books.taxCodes.begin(), books.taxCodes.end());
+    for (const BusinessDocument& document : books.documents) {
+        if (document.kind != DocumentKind::invoice || document.status != DocumentStatus::issued ||
+            document.currency != CurrencyCode::usd() || openInstallments(document, codes).empty())
+            continue;
+        const Decimal open = document.isCreditNote() ? Decimal()
+                                                     : document.billedTotal(codes) - document.amountPaid() -
+                                                           document.amountCredited();
+        addEntry(books, "JE-0127", LocalDate(2026, 12, 29), EntryStatus::draft, "Payment from customer",
+                 {fixtureLine(books, "1010", true, open), fixtureLine(books, "4000", false, open)}, document.contactID);
+        break;
+    }
+    const JournalEntry* payout = entryNumbered(books, "JE-0118");
+    if (!payout) return books;
+    books.attachments.append(
+        Attachment{Uuid::random(), payout->id, "stripe-payout-2026-12-04.pdf", "a.pdf", 184220, decemberMorning(5), std::nullopt});
+    books.attachments.append(
+        Attachment{Uuid::random(), payout->id, "bank-notice.png", "b.png", 912400, decemberMorning(6), "Claude Code"});
+    return books;
+}
+
+void renderTransactionsEditors(const std::filesystem::path& folder, const Workspace& books, const Workspace& open) {
+    const std::unique_ptr<AppStore> base = store(books);
+    const LocalDate today = base->today();
+    for (const TransactionKind kind : {TransactionKind::moneyOut, TransactionKind::moneyIn, TransactionKind::transfer,
+                                       TransactionKind::journal}) {
+        render(editorView(*base, {std::nullopt, today, kind, std::nullopt}), std::nullopt,
+               png(folder, "form-new-" + std::string(enumName(kind))));
+    }
+    struct Row {
+        const char* name;
+        const Workspace* books;
+        const char* number;
+    };
+    const std::vector<Row> rows{
+        {"money-in", &books, "JE-0118"},      {"money-out", &books, "JE-0125"},
+        {"split", &books, "JE-0126"},         {"transfer", &books, "JE-0085"},
+        {"journal", &books, "JE-0124"},       {"journal-foreign", &books, "JE-0122"},
+        {"draft-journal", &books, "JE-0123"}, {"draft-money-in-open-invoice", &books, "JE-0127"},
+        {"reconciled", &open, "JE-0109"},
+    };
+    for (const Row& row : rows) {
+        const JournalEntry* entry = entryNumbered(*row.books, row.number);
+        if (!entry) {
+            say(std::string("missing ") + row.name);
+            continue;
+        }
+        const std::unique_ptr<AppStore> shown = store(*row.books);
+        render(editorView(*shown, {*entry, today, std::nullopt, std::nullopt}), std::nullopt,
+               png(folder, std::string("form-edit-") + row.name));
+    }
+
+    // A draft in rupiah split over three categories, on a copy of the books with the rate of its day.
+    Workspace copy = books;
+    copy.rates.set(ExchangeRate{CurrencyCode::idr(), LocalDate(2026, 12, 24), Decimal(16350)});
+    const Account* wise = accountCoded(copy, "1020");
+    const Account* payroll = accountCoded(copy, "6000");
+    const Account* withholding = accountCoded(copy, "2150");
+    const Account* software = accountCoded(copy, "6100");
+    if (wise && payroll && withholding && software) {
+        const SimpleTransaction form(TransactionKind::moneyOut, LocalDate(2026, 12, 24), "Payroll · Jakarta team · Dec 2026",
+                                     std::nullopt, wise->id, CurrencyCode::idr(), Decimal(16350),
+                                     {CategorySplit{payroll->id, Decimal(52'000'000)},
+                                      CategorySplit{withholding->id, Decimal(8'000'000)},
+                                      CategorySplit{software->id, Decimal(4'000'000)}});
+        try {
+            const std::vector<TaxCode> codes(copy.taxCodes.begin(), copy.taxCodes.end());
+            const JournalEntry draft = form.entry(Uuid::random(), nextEntryNumber(copy, LocalDate::today()),
+                                                  EntryStatus::draft, EntrySource::manual(), codes, copy.reporting);
+            const std::unique_ptr<AppStore> shown = store(copy);
+            render(editorView(*shown, {draft, today, std::nullopt, std::nullopt}), std::nullopt,
+                   png(folder, "form-draft-split-rupiah"));
+        } catch (const std::exception&) {
+            // Left out without a line, as the run says.
+        }
+    }
+
+    for (const auto& [number, name] : {std::pair{"JE-0118", "form-void"}, std::pair{"JE-0125", "form-void-money-out"}}) {
+        const JournalEntry* entry = entryNumbered(books, number);
+        if (!entry) continue;
+        const JournalEntry shownEntry = *entry;
+        AppStore* owner = base.get();
+        render([owner, shownEntry](ViewContext&) -> QWidget* { return new VoidEntrySheet(*owner, shownEntry, {}); },
+               std::nullopt, png(folder, name));
+    }
+}
+
+void renderTransactionsDriven(const std::filesystem::path& folder, const Workspace& books, const Workspace&) {
+    const SnapshotSize window = windowSize();
+    const QSizeF full(window.width, window.height);
+    // A page window of the transactions screen with the entry `number` selected.
+    const auto page = [&](const char* number, const std::function<void(Drive&)>& steps) {
+        const std::unique_ptr<AppStore> shown = store(books);
+        shown->setScreen(Screen::transactions);
+        if (const JournalEntry* entry = entryNumbered(books, number)) shown->setSelectedEntryID(entry->id);
+        Drive drive(rootView(*shown), full);
+        steps(drive);
+        drive.close();
+    };
+    for (const auto& [name, text] : {std::pair{"all-search-results", "stripe"}, std::pair{"all-search-none", "zzzz"}}) {
+        page("JE-0122", [&, name = name, text = text](Drive& drive) {
+            if (drive.click("searchField", true))
+                if (auto* field = qobject_cast<QLineEdit*>(QApplication::focusWidget())) field->insert(QString::fromLatin1(text));
+            drive.settle(8);
+            drive.shot(png(folder, name));
+        });
+    }
+    page("JE-0122", [&](Drive& drive) {
+        drive.click("periodPicker");
+        drive.shotPopover(png(folder, "popover-period"));
+        drive.shot(png(folder, "all-period-this-quarter"));
+    });
+    page("JE-0122", [&](Drive& drive) {
+        drive.click("accountFilter");
+        drive.shotPopover(png(folder, "popover-account"));
+        drive.shot(png(folder, "all-account-filter"));
+    });
+    page("JE-0118", [&](Drive& drive) {
+        drive.click("attachmentMenu");
+        drive.shotPopover(png(folder, "popover-attachment-menu"));
+    });
+    page("JE-0123", [&](Drive& drive) {
+        drive.click("footerDeleteDraft");
+        drive.shotSheet(png(folder, "alert-delete-draft"));
+        drive.shot(png(folder, "all-alert-delete-draft"));
+    });
+    page("JE-0115", [&](Drive& drive) {
+        drive.click("historyUndo");
+        drive.shotSheet(png(folder, "alert-undo-change"));
+    });
+
+    // The editor windows share one store, which no step changes.
+    const std::unique_ptr<AppStore> editors = store(books);
+    const LocalDate today = editors->today();
+    const auto editor = [&](TransactionKind kind, const std::function<void(Drive&)>& steps) {
+        Drive drive(editorView(*editors, {std::nullopt, today, kind, std::nullopt}));
+        steps(drive);
+        drive.close();
+    };
+    for (const auto& [name, control] : {std::pair{"popover-bank", "bankPicker"}, std::pair{"popover-category", "categoryPicker"},
+                                        std::pair{"popover-date", "datePicker"}, std::pair{"popover-contact", "contactPicker"}}) {
+        editor(TransactionKind::moneyOut, [&, name = name, control = control](Drive& drive) {
+            drive.click(control);
+            drive.shotPopover(png(folder, name));
+        });
+    }
+    editor(TransactionKind::moneyOut, [&](Drive& drive) {
+        drive.click("includesTax");
+        drive.shot(png(folder, "form-state-includes-tax"));
+    });
+    editor(TransactionKind::moneyOut, [&](Drive& drive) {
+        drive.click("splitButton");
+        drive.shot(png(folder, "form-state-split"));
+    });
+    editor(TransactionKind::moneyOut, [&](Drive& drive) {
+        drive.click("bankPicker");
+        pickOption(drive, selectNamed(drive, "bankPicker"), "1020");
+        drive.click("currencyMenu");
+        drive.shotPopover(png(folder, "popover-currency"));
+        pickOption(drive, selectNamed(drive, "currencyMenu"), "IDR");
+        drive.shot(png(folder, "form-state-foreign-currency"));
+    });
+    editor(TransactionKind::transfer, [&](Drive& drive) {
+        drive.click("toPicker");
+        drive.shotPopover(png(folder, "popover-transfer-to"));
+        pickOption(drive, selectNamed(drive, "toPicker"), "1020");
+        drive.shot(png(folder, "form-state-transfer-to-wise"));
+    });
+    editor(TransactionKind::journal, [&](Drive& drive) {
+        drive.click("lineAccount0");
+        drive.shotPopover(png(folder, "popover-journal-account"));
+    });
+    editor(TransactionKind::journal, [&](Drive& drive) {
+        drive.click("lineCurrency0");
+        drive.shotPopover(png(folder, "popover-journal-currency"));
+    });
+    editor(TransactionKind::journal, [&](Drive& drive) {
+        drive.click("addLine");
+        drive.shot(png(folder, "form-state-journal-add-line"));
+    });
+}
+
+void renderEntryEditorStates(const std::filesystem::path& folder) {
+    const Workspace books = transactionsEditorBooks(false);
+    const Workspace open = transactionsEditorBooks(true);
+    renderTransactionsEditors(folder, books, open);
+    if (arguments().has("--editor-only")) return;
+    renderTransactionsDriven(folder, books, open);
+}
+
+} // namespace kelvo::Snapshot
