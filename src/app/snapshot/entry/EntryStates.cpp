@@ -18,6 +18,7 @@
 #include "app/views/entry/EntryEditorSheet.h"
 #include "app/views/entry/VoidEntrySheet.h"
 #include "app/views/kit/OverlayLayer.h"
+#include "app/views/kit/SheetScaffold.h"
 #include "app/views/kit/controls/Select.h"
 #include "core/books/EntryEditing.h"
 #include "core/books/SimpleTransaction.h"
@@ -102,6 +103,39 @@ void pickOption(Drive& drive, ASelect* select, std::string_view label) {
     }
 }
 
+// The drive window grown to the editor's size after its clicks (a rate line or a line added makes
+// the form taller than the window it opened in), then shot.
+void shotGrown(Drive& drive, const std::filesystem::path& file) {
+    drive.settle(2);
+    QWidget* view = drive.host();
+    const QSize wanted = view->sizeHint().expandedTo(view->size());
+    if (wanted != view->size()) {
+        drive.window().resize(wanted);
+        view->setGeometry(QRect(QPoint(0, 0), wanted));
+    }
+    drive.shot(file);
+}
+
+// A form at its own size: drawn in a drive window that grows to the form once it is laid out,
+// since texts that wrap learn their lines only then.
+void renderFitted(const SnapshotView& view, const std::filesystem::path& file) {
+    Drive drive(view);
+    shotGrown(drive, file);
+    drive.close();
+}
+
+// While it lives, sheets fit a window 1500 high, so a form is drawn at its own height.
+class TallSheets {
+public:
+    TallSheets() : kept_(SheetScaffold::windowHeight()) { SheetScaffold::setSnapshotWindowHeight(1500); }
+    ~TallSheets() { SheetScaffold::setSnapshotWindowHeight(kept_); }
+    TallSheets(const TallSheets&) = delete;
+    TallSheets& operator=(const TallSheets&) = delete;
+
+private:
+    std::optional<double> kept_;
+};
+
 ASelect* selectNamed(Drive& drive, const char* name) {
     return drive.window().findChild<ASelect*>(QString::fromLatin1(name));
 }
@@ -143,12 +177,14 @@ Workspace transactionsEditorBooks(bool open) {
 }
 
 void renderTransactionsEditors(const std::filesystem::path& folder, const Workspace& books, const Workspace& open) {
+    // The forms are drawn at their own size, never held to a window's height.
+    const TallSheets tall;
     const std::unique_ptr<AppStore> base = store(books);
     const LocalDate today = base->today();
     for (const TransactionKind kind : {TransactionKind::moneyOut, TransactionKind::moneyIn, TransactionKind::transfer,
                                        TransactionKind::journal}) {
-        render(editorView(*base, {std::nullopt, today, kind, std::nullopt}), std::nullopt,
-               png(folder, "form-new-" + std::string(enumName(kind))));
+        renderFitted(editorView(*base, {std::nullopt, today, kind, std::nullopt}),
+                     png(folder, "form-new-" + std::string(enumName(kind))));
     }
     struct Row {
         const char* name;
@@ -169,8 +205,8 @@ void renderTransactionsEditors(const std::filesystem::path& folder, const Worksp
             continue;
         }
         const std::unique_ptr<AppStore> shown = store(*row.books);
-        render(editorView(*shown, {*entry, today, std::nullopt, std::nullopt}), std::nullopt,
-               png(folder, std::string("form-edit-") + row.name));
+        renderFitted(editorView(*shown, {*entry, today, std::nullopt, std::nullopt}),
+                     png(folder, std::string("form-edit-") + row.name));
     }
 
     // A draft in rupiah split over three categories, on a copy of the books with the rate of its day.
@@ -191,8 +227,8 @@ void renderTransactionsEditors(const std::filesystem::path& folder, const Worksp
             const JournalEntry draft = form.entry(Uuid::random(), nextEntryNumber(copy, LocalDate::today()),
                                                   EntryStatus::draft, EntrySource::manual(), codes, copy.reporting);
             const std::unique_ptr<AppStore> shown = store(copy);
-            render(editorView(*shown, {draft, today, std::nullopt, std::nullopt}), std::nullopt,
-                   png(folder, "form-draft-split-rupiah"));
+            renderFitted(editorView(*shown, {draft, today, std::nullopt, std::nullopt}),
+                         png(folder, "form-draft-split-rupiah"));
         } catch (const std::exception&) {
             // Left out without a line, as the run says.
         }
@@ -203,8 +239,8 @@ void renderTransactionsEditors(const std::filesystem::path& folder, const Worksp
         if (!entry) continue;
         const JournalEntry shownEntry = *entry;
         AppStore* owner = base.get();
-        render([owner, shownEntry](ViewContext&) -> QWidget* { return new VoidEntrySheet(*owner, shownEntry, {}); },
-               std::nullopt, png(folder, name));
+        renderFitted([owner, shownEntry](ViewContext&) -> QWidget* { return new VoidEntrySheet(*owner, shownEntry, {}); },
+                     png(folder, name));
     }
 }
 
@@ -252,7 +288,8 @@ void renderTransactionsDriven(const std::filesystem::path& folder, const Workspa
         drive.shotSheet(png(folder, "alert-undo-change"));
     });
 
-    // The editor windows share one store, which no step changes.
+    // The editor windows share one store, which no step changes; their sheets fit their forms.
+    const TallSheets tall;
     const std::unique_ptr<AppStore> editors = store(books);
     const LocalDate today = editors->today();
     const auto editor = [&](TransactionKind kind, const std::function<void(Drive&)>& steps) {
@@ -269,11 +306,11 @@ void renderTransactionsDriven(const std::filesystem::path& folder, const Workspa
     }
     editor(TransactionKind::moneyOut, [&](Drive& drive) {
         drive.click("includesTax");
-        drive.shot(png(folder, "form-state-includes-tax"));
+        shotGrown(drive, png(folder, "form-state-includes-tax"));
     });
     editor(TransactionKind::moneyOut, [&](Drive& drive) {
         drive.click("splitButton");
-        drive.shot(png(folder, "form-state-split"));
+        shotGrown(drive, png(folder, "form-state-split"));
     });
     editor(TransactionKind::moneyOut, [&](Drive& drive) {
         drive.click("bankPicker");
@@ -281,13 +318,13 @@ void renderTransactionsDriven(const std::filesystem::path& folder, const Workspa
         drive.click("currencyMenu");
         drive.shotPopover(png(folder, "popover-currency"));
         pickOption(drive, selectNamed(drive, "currencyMenu"), "IDR");
-        drive.shot(png(folder, "form-state-foreign-currency"));
+        shotGrown(drive, png(folder, "form-state-foreign-currency"));
     });
     editor(TransactionKind::transfer, [&](Drive& drive) {
         drive.click("toPicker");
         drive.shotPopover(png(folder, "popover-transfer-to"));
         pickOption(drive, selectNamed(drive, "toPicker"), "1020");
-        drive.shot(png(folder, "form-state-transfer-to-wise"));
+        shotGrown(drive, png(folder, "form-state-transfer-to-wise"));
     });
     editor(TransactionKind::journal, [&](Drive& drive) {
         drive.click("lineAccount0");
@@ -299,7 +336,7 @@ void renderTransactionsDriven(const std::filesystem::path& folder, const Workspa
     });
     editor(TransactionKind::journal, [&](Drive& drive) {
         drive.click("addLine");
-        drive.shot(png(folder, "form-state-journal-add-line"));
+        shotGrown(drive, png(folder, "form-state-journal-add-line"));
     });
 }
 

@@ -14,6 +14,7 @@
 #include "app/views/entry/EntryActions.h"
 #include "app/views/entry/EntryFormParts.h"
 #include "app/views/entry/model/AttachmentRows.h"
+#include "app/views/entry/model/DataText.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/Text.h"
 #include "app/views/kit/controls/AIBadge.h"
@@ -91,7 +92,7 @@ public:
         auto* column = new QVBoxLayout;
         column->setSpacing(2);
         auto* name = new TextLabel(Theme::uiMedium(), ColorRole::textPrimary, this);
-        name->setText(QString::fromStdString(attachment.name));
+        name->setText(dataText(QString::fromStdString(attachment.name)));
         name->setElide(Qt::ElideMiddle);
         column->addWidget(name);
         auto* details = new QHBoxLayout;

@@ -175,6 +175,9 @@ void EntryEditorSheet::rebuildForm() {
     formStructure_ = structure();
     content_->addWidget(form_);
     form_->refresh();
+    // The sheet's frame measured the content before this form was in it: it measures again now,
+    // not only once the event loop has laid the form out (a snapshot takes the size at once).
+    parent->updateGeometry();
     if (!focusName.isEmpty()) {
         if (QWidget* again = form_->findChild<QWidget*>(focusName)) again->setFocus();
     }

@@ -189,7 +189,9 @@ void PostingPreviewBox::setRows(const std::vector<PostingPreview::Row>& rows, bo
 
 void PostingPreviewBox::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    Painting::roundedBox(painter, QRectF(rect()), 8, Theme::color(ColorRole::bgSurface), {}, 0);
+    // The faint outline keeps the box apart from a light sheet, whose surface is as white as it.
+    Painting::roundedBox(painter, QRectF(rect()), 8, Theme::color(ColorRole::bgSurface),
+                         Theme::color(ColorRole::borderSubtle), 1);
 }
 
 // MARK: - OpenDocumentCallout

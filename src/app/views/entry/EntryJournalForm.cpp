@@ -67,6 +67,13 @@ protected:
     }
 };
 
+// An empty cell of the remove column: a widget, as a layout's spacer takes no spacing beside it.
+QWidget* emptyCell(QWidget* parent) {
+    auto* cell = new QWidget(parent);
+    cell->setFixedWidth(removeWidth);
+    return cell;
+}
+
 TextLabel* headerCell(const QString& text, int width, Qt::Alignment alignment, QWidget* parent) {
     auto* label = new TextLabel(Theme::caption(), ColorRole::textTertiary, parent);
     label->setText(text);
@@ -121,7 +128,7 @@ JournalFormView::JournalFormView(EntryEditorSheet& sheet, QWidget* parent) : Ent
     headerCells->addWidget(rateHeader_);
     headerCells->addWidget(headerCell(kelvo::tr("Debit"), amountWidth, Qt::AlignTrailing, header));
     headerCells->addWidget(headerCell(kelvo::tr("Credit"), amountWidth, Qt::AlignTrailing, header));
-    headerCells->addSpacing(removeWidth);
+    headerCells->addWidget(emptyCell(header));
     stack->addWidget(header);
 
     auto* rows = new QWidget;
@@ -146,7 +153,7 @@ JournalFormView::JournalFormView(EntryEditorSheet& sheet, QWidget* parent) : Ent
     totalCredit_->setAlignment(Qt::AlignTrailing | Qt::AlignVCenter);
     totalCredit_->setFixedWidth(amountWidth);
     totalCells->addWidget(totalCredit_);
-    totalCells->addSpacing(removeWidth);
+    totalCells->addWidget(emptyCell(totals));
     stack->addWidget(totals);
     column->addWidget(table);
 

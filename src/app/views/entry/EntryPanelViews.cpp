@@ -10,6 +10,7 @@
 #include "app/store/EntryHistory.h"
 #include "app/views/entry/EntryActions.h"
 #include "app/views/entry/EntryFormParts.h"
+#include "app/views/entry/model/DataText.h"
 #include "app/views/entry/model/EntryFooter.h"
 #include "app/views/entry/model/EntryNotes.h"
 #include "app/views/entry/model/HistorySection.h"
@@ -106,7 +107,7 @@ public:
             QFont oldFont = diff.isAmount ? Theme::amount(12) : Theme::uiSmall();
             oldFont.setStrikeOut(true);
             auto* before = new TextLabel(oldFont, ColorRole::textTertiary, this);
-            before->setText(diff.before);
+            before->setText(diff.isAmount ? diff.before : dataText(diff.before));
             before->setElide(Qt::ElideRight);
             row->addWidget(before);
             auto* arrow = new QLabel(this);
@@ -115,7 +116,7 @@ public:
             row->addWidget(arrow);
             auto* after = new TextLabel(diff.isAmount ? Theme::amount(12, QFont::DemiBold) : Theme::system(12, QFont::DemiBold),
                                         ColorRole::textPrimary, this);
-            after->setText(diff.after);
+            after->setText(diff.isAmount ? diff.after : dataText(diff.after));
             after->setElide(Qt::ElideRight);
             row->addWidget(after, 1);
             column->addLayout(row);

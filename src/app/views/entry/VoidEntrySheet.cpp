@@ -61,7 +61,8 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
-        Painting::roundedBox(painter, QRectF(rect()), 8, Theme::color(ColorRole::bgSurface), {}, 0);
+        Painting::roundedBox(painter, QRectF(rect()), 8, Theme::color(ColorRole::bgSurface),
+                             Theme::color(ColorRole::borderSubtle), 1);
     }
 };
 

@@ -1,6 +1,7 @@
 #include "app/views/entry/model/PostingPreview.h"
 
 #include "app/l10n/Tr.h"
+#include "app/views/entry/model/DataText.h"
 #include "app/views/entry/model/EntryBooks.h"
 #include "core/money/Format.h"
 
@@ -21,11 +22,11 @@ std::vector<Row> rows(const std::optional<JournalEntry>& draft, const EntryBooks
         const bool debit = line.debit > Decimal(0);
         row.side = debit ? QStringLiteral("Dr") : QStringLiteral("Cr");
         const Account* account = books.account(line.accountID);
-        row.account = account ? QString::fromStdString(account->displayName()) : QStringLiteral("—");
+        row.account = account ? dataText(QString::fromStdString(account->displayName())) : QStringLiteral("—");
         if (line.currency != books.reporting()) {
-            row.conversion = QStringLiteral("· ") +
-                             kelvo::tr("%@ at %@", Format::money(debit ? line.debit : line.credit, line.currency),
-                                       Format::exchangeRate(line.rate));
+            row.conversion = dataText(QStringLiteral("· ") +
+                                      kelvo::tr("%@ at %@", Format::money(debit ? line.debit : line.credit, line.currency),
+                                                Format::exchangeRate(line.rate)));
         }
         row.amount = reportingNumber(line.reportingAmount(2), books);
         shown.push_back(std::move(row));

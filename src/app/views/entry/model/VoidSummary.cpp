@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/l10n/Tr.h"
+#include "app/views/entry/model/DataText.h"
 #include "core/books/SimpleTransaction.h"
 #include "core/books/Workspace.h"
 #include "core/money/Format.h"
@@ -15,7 +16,7 @@ namespace {
 QString nameOf(const Workspace& books, const std::optional<Uuid>& id) {
     if (id)
         for (const Account& account : books.accounts)
-            if (account.id == *id) return QString::fromStdString(account.displayName());
+            if (account.id == *id) return dataText(QString::fromStdString(account.displayName()));
     return QStringLiteral("—");
 }
 
@@ -35,7 +36,7 @@ QString title(const JournalEntry& entry) { return kelvo::tr("Void %@ · %@?", en
 Line line(const JournalEntry& entry, const Workspace& books) {
     Line shown;
     shown.heading = QString::fromStdString(Format::formatted(entry.date, "yMMMd", false, Format::state().language)) +
-                    QStringLiteral(" · ") + QString::fromStdString(entry.number);
+                    QStringLiteral(" · ") + dataText(QString::fromStdString(entry.number));
     const std::optional<SimpleTransaction> form = SimpleTransaction::fromEntry(entry, books);
     if (form && form->kind != TransactionKind::journal) {
         std::vector<Uuid> categories;
