@@ -108,7 +108,7 @@ public:
         auto* look = new SymbolButton(QStringLiteral("eye"), 22, 12, Icons::Weight::regular, this);
         look->setObjectName(QStringLiteral("quickLook"));
         look->setRole(ColorRole::textTertiary);
-        iconHelp(look, kelvo::tr("Quick Look"));
+        iconHelp(look, kelvo::tr("Preview"));
         look->onClick = [this] { EntryActions::open(store_, attachment_); };
         row->addWidget(look);
         auto* label = new SymbolButton(QStringLiteral("ellipsis"), 22, 12, Icons::Weight::regular, nullptr);
