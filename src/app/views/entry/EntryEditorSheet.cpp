@@ -2,6 +2,7 @@
 
 #include <QHBoxLayout>
 #include <QKeySequence>
+#include <QScopedValueRollback>
 #include <QShortcut>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -101,6 +102,18 @@ void EntryEditorSheet::edit(const std::function<void(EntryEditor&, const EntryBo
         options_.contacts = selectOptions(MoneyForm::contactOptions(books_->books(), editor_.contactID));
         optionsContact_ = editor_.contactID;
     }
+    // A control the refresh sets may answer with an edit of its own (a field regrouping its
+    // text): the model the refresh is reading stays as it is, and the edit shows on the next turn.
+    if (refreshing_) {
+        if (!refreshQueued_) {
+            refreshQueued_ = true;
+            QTimer::singleShot(0, this, [this] {
+                refreshQueued_ = false;
+                refresh();
+            });
+        }
+        return;
+    }
     refresh();
 }
 
@@ -123,6 +136,7 @@ std::string EntryEditorSheet::structure() const {
 }
 
 void EntryEditorSheet::refresh() {
+    const QScopedValueRollback<bool> refreshing(refreshing_, true);
     model_ = EntrySheet::build(editor_, *books_, writtenOn());
     scaffold_->setProps({model_.title, model_.subtitle, model_.width, false, std::nullopt, false});
     note_->setVisible(model_.editingNote.has_value());
@@ -159,6 +173,7 @@ void EntryEditorSheet::refresh() {
 }
 
 void EntryEditorSheet::rebuildForm() {
+    const QScopedValueRollback<bool> refreshing(refreshing_, true);
     QWidget* focused = focusWidget();
     const QString focusName = focused && form_ && form_->isAncestorOf(focused) ? focused->objectName() : QString();
     if (form_) {

@@ -127,6 +127,9 @@ private:
     EntryForm* form_ = nullptr;
     std::string formStructure_;
     bool rebuildQueued_ = false;
+    // True while the controls are set from the model; edits they make meanwhile wait a turn.
+    bool refreshing_ = false;
+    bool refreshQueued_ = false;
     StyledButton* deleteDraft_ = nullptr;
     SymbolText* status_ = nullptr;
     StyledButton* saveDraft_ = nullptr;
