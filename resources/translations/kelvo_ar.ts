@@ -3659,5 +3659,105 @@
         <source>“%@” isn’t in the attachments folder next to these books.</source>
         <translation>«%@» غير موجود في مجلد المرفقات بجانب هذه الدفاتر.</translation>
     </message>
+    <message>
+        <source>Agent</source>
+        <translation>الوكيل</translation>
+    </message>
+    <message>
+        <source>Ask agent</source>
+        <translation>اسأل الوكيل</translation>
+    </message>
+    <message>
+        <source>Export a Copy…</source>
+        <translation>تصدير نسخة…</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>ملف</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>بحث</translation>
+    </message>
+    <message>
+        <source>Help for This Screen</source>
+        <translation>مساعدة لهذه الشاشة</translation>
+    </message>
+    <message>
+        <source>Hide Sidebar</source>
+        <translation>إخفاء الشريط الجانبي</translation>
+    </message>
+    <message>
+        <source>Import &amp; Merge…</source>
+        <translation>استيراد ودمج…</translation>
+    </message>
+    <message>
+        <source>Import Bank Statement…</source>
+        <translation>استيراد كشف حساب بنكي…</translation>
+    </message>
+    <message>
+        <source>Kelvo Help</source>
+        <translation>مساعدة Kelvo</translation>
+    </message>
+    <message>
+        <source>New Transaction…</source>
+        <translation>معاملة جديدة…</translation>
+    </message>
+    <message>
+        <source>New Workspace…</source>
+        <translation>مساحة عمل جديدة…</translation>
+    </message>
+    <message>
+        <source>Open Fresh Sample Books</source>
+        <translation>فتح دفاتر نموذجية جديدة</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>إنهاء</translation>
+    </message>
+    <message>
+        <source>Redo %@</source>
+        <translation>إعادة %@</translation>
+    </message>
+    <message>
+        <source>Search and Commands…</source>
+        <translation>البحث والأوامر…</translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation>الإعدادات…</translation>
+    </message>
+    <message>
+        <source>Show Sidebar</source>
+        <translation>إظهار الشريط الجانبي</translation>
+    </message>
+    <message>
+        <source>Switch Workspace…</source>
+        <translation>تبديل مساحة العمل…</translation>
+    </message>
+    <message>
+        <source>Undo %@</source>
+        <translation>تراجع عن %@</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>عرض</translation>
+    </message>
+    <message>
+        <source>Brand</source>
+        <translation>العلامة التجارية</translation>
+    </message>
+    <message>
+        <source>Couldn’t change the brand</source>
+        <translation>تعذّر تغيير العلامة التجارية</translation>
+    </message>
+    <message>
+        <source>Couldn’t change the language</source>
+        <translation>تعذّر تغيير اللغة</translation>
+    </message>
+    <message>
+        <source>Customer’s · %@</source>
+        <translation>لغة العميل · %@</translation>
+    </message>
 </context>
 </TS>

@@ -3659,5 +3659,105 @@
         <source>“%@” isn’t in the attachments folder next to these books.</source>
         <translation>„%@“ ist nicht im Anhangsordner neben dieser Buchhaltung.</translation>
     </message>
+    <message>
+        <source>Agent</source>
+        <translation>Agent</translation>
+    </message>
+    <message>
+        <source>Ask agent</source>
+        <translation>Agent fragen</translation>
+    </message>
+    <message>
+        <source>Export a Copy…</source>
+        <translation>Kopie exportieren…</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Ablage</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>Help for This Screen</source>
+        <translation>Hilfe zu diesem Bildschirm</translation>
+    </message>
+    <message>
+        <source>Hide Sidebar</source>
+        <translation>Seitenleiste ausblenden</translation>
+    </message>
+    <message>
+        <source>Import &amp; Merge…</source>
+        <translation>Importieren und zusammenführen…</translation>
+    </message>
+    <message>
+        <source>Import Bank Statement…</source>
+        <translation>Kontoauszug importieren…</translation>
+    </message>
+    <message>
+        <source>Kelvo Help</source>
+        <translation>Kelvo-Hilfe</translation>
+    </message>
+    <message>
+        <source>New Transaction…</source>
+        <translation>Neue Buchung…</translation>
+    </message>
+    <message>
+        <source>New Workspace…</source>
+        <translation>Neuer Arbeitsbereich…</translation>
+    </message>
+    <message>
+        <source>Open Fresh Sample Books</source>
+        <translation>Neue Beispielbücher öffnen</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Redo %@</source>
+        <translation>Wiederholen: %@</translation>
+    </message>
+    <message>
+        <source>Search and Commands…</source>
+        <translation>Suche und Befehle…</translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation>Einstellungen…</translation>
+    </message>
+    <message>
+        <source>Show Sidebar</source>
+        <translation>Seitenleiste einblenden</translation>
+    </message>
+    <message>
+        <source>Switch Workspace…</source>
+        <translation>Arbeitsbereich wechseln…</translation>
+    </message>
+    <message>
+        <source>Undo %@</source>
+        <translation>Widerrufen: %@</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Darstellung</translation>
+    </message>
+    <message>
+        <source>Brand</source>
+        <translation>Marke</translation>
+    </message>
+    <message>
+        <source>Couldn’t change the brand</source>
+        <translation>Marke konnte nicht geändert werden</translation>
+    </message>
+    <message>
+        <source>Couldn’t change the language</source>
+        <translation>Sprache konnte nicht geändert werden</translation>
+    </message>
+    <message>
+        <source>Customer’s · %@</source>
+        <translation>Sprache des Kunden · %@</translation>
+    </message>
 </context>
 </TS>

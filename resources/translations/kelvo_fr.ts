@@ -3659,5 +3659,105 @@
         <source>“%@” isn’t in the attachments folder next to these books.</source>
         <translation>« %@ » n’est pas dans le dossier des pièces jointes à côté de ces comptes.</translation>
     </message>
+    <message>
+        <source>Agent</source>
+        <translation>Agent</translation>
+    </message>
+    <message>
+        <source>Ask agent</source>
+        <translation>Demander à l’agent</translation>
+    </message>
+    <message>
+        <source>Export a Copy…</source>
+        <translation>Exporter une copie…</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Rechercher</translation>
+    </message>
+    <message>
+        <source>Help for This Screen</source>
+        <translation>Aide pour cet écran</translation>
+    </message>
+    <message>
+        <source>Hide Sidebar</source>
+        <translation>Masquer la barre latérale</translation>
+    </message>
+    <message>
+        <source>Import &amp; Merge…</source>
+        <translation>Importer et fusionner…</translation>
+    </message>
+    <message>
+        <source>Import Bank Statement…</source>
+        <translation>Importer un relevé bancaire…</translation>
+    </message>
+    <message>
+        <source>Kelvo Help</source>
+        <translation>Aide de Kelvo</translation>
+    </message>
+    <message>
+        <source>New Transaction…</source>
+        <translation>Nouvelle transaction…</translation>
+    </message>
+    <message>
+        <source>New Workspace…</source>
+        <translation>Nouvel espace de travail…</translation>
+    </message>
+    <message>
+        <source>Open Fresh Sample Books</source>
+        <translation>Ouvrir de nouveaux livres d’exemple</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Redo %@</source>
+        <translation>Rétablir : %@</translation>
+    </message>
+    <message>
+        <source>Search and Commands…</source>
+        <translation>Recherche et commandes…</translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation>Réglages…</translation>
+    </message>
+    <message>
+        <source>Show Sidebar</source>
+        <translation>Afficher la barre latérale</translation>
+    </message>
+    <message>
+        <source>Switch Workspace…</source>
+        <translation>Changer d’espace de travail…</translation>
+    </message>
+    <message>
+        <source>Undo %@</source>
+        <translation>Annuler : %@</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Présentation</translation>
+    </message>
+    <message>
+        <source>Brand</source>
+        <translation>Marque</translation>
+    </message>
+    <message>
+        <source>Couldn’t change the brand</source>
+        <translation>Échec du changement de marque</translation>
+    </message>
+    <message>
+        <source>Couldn’t change the language</source>
+        <translation>Échec du changement de langue</translation>
+    </message>
+    <message>
+        <source>Customer’s · %@</source>
+        <translation>Celle du client · %@</translation>
+    </message>
 </context>
 </TS>

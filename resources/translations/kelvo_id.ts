@@ -3659,5 +3659,105 @@
         <source>“%@” isn’t in the attachments folder next to these books.</source>
         <translation>“%@” tidak ada di folder lampiran di samping pembukuan ini.</translation>
     </message>
+    <message>
+        <source>Agent</source>
+        <translation>Agen</translation>
+    </message>
+    <message>
+        <source>Ask agent</source>
+        <translation>Tanya agen</translation>
+    </message>
+    <message>
+        <source>Export a Copy…</source>
+        <translation>Ekspor salinan…</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Berkas</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Cari</translation>
+    </message>
+    <message>
+        <source>Help for This Screen</source>
+        <translation>Bantuan untuk layar ini</translation>
+    </message>
+    <message>
+        <source>Hide Sidebar</source>
+        <translation>Sembunyikan bilah samping</translation>
+    </message>
+    <message>
+        <source>Import &amp; Merge…</source>
+        <translation>Impor &amp; gabungkan…</translation>
+    </message>
+    <message>
+        <source>Import Bank Statement…</source>
+        <translation>Impor rekening koran…</translation>
+    </message>
+    <message>
+        <source>Kelvo Help</source>
+        <translation>Bantuan Kelvo</translation>
+    </message>
+    <message>
+        <source>New Transaction…</source>
+        <translation>Transaksi baru…</translation>
+    </message>
+    <message>
+        <source>New Workspace…</source>
+        <translation>Ruang kerja baru…</translation>
+    </message>
+    <message>
+        <source>Open Fresh Sample Books</source>
+        <translation>Buka buku contoh baru</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Keluar</translation>
+    </message>
+    <message>
+        <source>Redo %@</source>
+        <translation>Ulangi %@</translation>
+    </message>
+    <message>
+        <source>Search and Commands…</source>
+        <translation>Cari dan perintah…</translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation>Pengaturan…</translation>
+    </message>
+    <message>
+        <source>Show Sidebar</source>
+        <translation>Tampilkan bilah samping</translation>
+    </message>
+    <message>
+        <source>Switch Workspace…</source>
+        <translation>Ganti ruang kerja…</translation>
+    </message>
+    <message>
+        <source>Undo %@</source>
+        <translation>Urungkan %@</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Tampilan</translation>
+    </message>
+    <message>
+        <source>Brand</source>
+        <translation>Merek</translation>
+    </message>
+    <message>
+        <source>Couldn’t change the brand</source>
+        <translation>Gagal mengubah merek</translation>
+    </message>
+    <message>
+        <source>Couldn’t change the language</source>
+        <translation>Gagal mengubah bahasa</translation>
+    </message>
+    <message>
+        <source>Customer’s · %@</source>
+        <translation>Bahasa pelanggan · %@</translation>
+    </message>
 </context>
 </TS>

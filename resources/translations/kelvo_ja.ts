@@ -3659,5 +3659,105 @@
         <source>“%@” isn’t in the attachments folder next to these books.</source>
         <translation>「%@」はこの帳簿の隣の添付フォルダにありません。</translation>
     </message>
+    <message>
+        <source>Agent</source>
+        <translation>エージェント</translation>
+    </message>
+    <message>
+        <source>Ask agent</source>
+        <translation>エージェントに質問</translation>
+    </message>
+    <message>
+        <source>Export a Copy…</source>
+        <translation>コピーを書き出す…</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>ファイル</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>検索</translation>
+    </message>
+    <message>
+        <source>Help for This Screen</source>
+        <translation>この画面のヘルプ</translation>
+    </message>
+    <message>
+        <source>Hide Sidebar</source>
+        <translation>サイドバーを隠す</translation>
+    </message>
+    <message>
+        <source>Import &amp; Merge…</source>
+        <translation>読み込んで統合…</translation>
+    </message>
+    <message>
+        <source>Import Bank Statement…</source>
+        <translation>銀行明細を読み込む…</translation>
+    </message>
+    <message>
+        <source>Kelvo Help</source>
+        <translation>Kelvo ヘルプ</translation>
+    </message>
+    <message>
+        <source>New Transaction…</source>
+        <translation>新規取引…</translation>
+    </message>
+    <message>
+        <source>New Workspace…</source>
+        <translation>新規ワークスペース…</translation>
+    </message>
+    <message>
+        <source>Open Fresh Sample Books</source>
+        <translation>新しいサンプル帳簿を開く</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>終了</translation>
+    </message>
+    <message>
+        <source>Redo %@</source>
+        <translation>やり直す: %@</translation>
+    </message>
+    <message>
+        <source>Search and Commands…</source>
+        <translation>検索とコマンド…</translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation>設定…</translation>
+    </message>
+    <message>
+        <source>Show Sidebar</source>
+        <translation>サイドバーを表示</translation>
+    </message>
+    <message>
+        <source>Switch Workspace…</source>
+        <translation>ワークスペースを切り替える…</translation>
+    </message>
+    <message>
+        <source>Undo %@</source>
+        <translation>取り消す: %@</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>表示</translation>
+    </message>
+    <message>
+        <source>Brand</source>
+        <translation>ブランド</translation>
+    </message>
+    <message>
+        <source>Couldn’t change the brand</source>
+        <translation>ブランドを変更できませんでした</translation>
+    </message>
+    <message>
+        <source>Couldn’t change the language</source>
+        <translation>言語を変更できませんでした</translation>
+    </message>
+    <message>
+        <source>Customer’s · %@</source>
+        <translation>顧客の言語 · %@</translation>
+    </message>
 </context>
 </TS>

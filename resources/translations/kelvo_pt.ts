@@ -3659,5 +3659,105 @@
         <source>“%@” isn’t in the attachments folder next to these books.</source>
         <translation>“%@” não está na pasta de anexos ao lado destes livros.</translation>
     </message>
+    <message>
+        <source>Agent</source>
+        <translation>Agente</translation>
+    </message>
+    <message>
+        <source>Ask agent</source>
+        <translation>Perguntar ao agente</translation>
+    </message>
+    <message>
+        <source>Export a Copy…</source>
+        <translation>Exportar uma cópia…</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Arquivo</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Help for This Screen</source>
+        <translation>Ajuda para esta tela</translation>
+    </message>
+    <message>
+        <source>Hide Sidebar</source>
+        <translation>Ocultar barra lateral</translation>
+    </message>
+    <message>
+        <source>Import &amp; Merge…</source>
+        <translation>Importar e mesclar…</translation>
+    </message>
+    <message>
+        <source>Import Bank Statement…</source>
+        <translation>Importar extrato bancário…</translation>
+    </message>
+    <message>
+        <source>Kelvo Help</source>
+        <translation>Ajuda do Kelvo</translation>
+    </message>
+    <message>
+        <source>New Transaction…</source>
+        <translation>Nova transação…</translation>
+    </message>
+    <message>
+        <source>New Workspace…</source>
+        <translation>Novo espaço de trabalho…</translation>
+    </message>
+    <message>
+        <source>Open Fresh Sample Books</source>
+        <translation>Abrir livros de exemplo novos</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Sair</translation>
+    </message>
+    <message>
+        <source>Redo %@</source>
+        <translation>Refazer %@</translation>
+    </message>
+    <message>
+        <source>Search and Commands…</source>
+        <translation>Busca e comandos…</translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation>Ajustes…</translation>
+    </message>
+    <message>
+        <source>Show Sidebar</source>
+        <translation>Mostrar barra lateral</translation>
+    </message>
+    <message>
+        <source>Switch Workspace…</source>
+        <translation>Trocar de espaço de trabalho…</translation>
+    </message>
+    <message>
+        <source>Undo %@</source>
+        <translation>Desfazer %@</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Visualizar</translation>
+    </message>
+    <message>
+        <source>Brand</source>
+        <translation>Marca</translation>
+    </message>
+    <message>
+        <source>Couldn’t change the brand</source>
+        <translation>Não foi possível alterar a marca</translation>
+    </message>
+    <message>
+        <source>Couldn’t change the language</source>
+        <translation>Não foi possível alterar o idioma</translation>
+    </message>
+    <message>
+        <source>Customer’s · %@</source>
+        <translation>Do cliente · %@</translation>
+    </message>
 </context>
 </TS>

@@ -3659,5 +3659,105 @@
         <source>“%@” isn’t in the attachments folder next to these books.</source>
         <translation>“%@”不在这些账簿旁边的附件文件夹中。</translation>
     </message>
+    <message>
+        <source>Agent</source>
+        <translation>代理</translation>
+    </message>
+    <message>
+        <source>Ask agent</source>
+        <translation>询问代理</translation>
+    </message>
+    <message>
+        <source>Export a Copy…</source>
+        <translation>导出副本…</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>文件</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>查找</translation>
+    </message>
+    <message>
+        <source>Help for This Screen</source>
+        <translation>此屏幕的帮助</translation>
+    </message>
+    <message>
+        <source>Hide Sidebar</source>
+        <translation>隐藏边栏</translation>
+    </message>
+    <message>
+        <source>Import &amp; Merge…</source>
+        <translation>导入并合并…</translation>
+    </message>
+    <message>
+        <source>Import Bank Statement…</source>
+        <translation>导入银行对账单…</translation>
+    </message>
+    <message>
+        <source>Kelvo Help</source>
+        <translation>Kelvo 帮助</translation>
+    </message>
+    <message>
+        <source>New Transaction…</source>
+        <translation>新建交易…</translation>
+    </message>
+    <message>
+        <source>New Workspace…</source>
+        <translation>新建工作区…</translation>
+    </message>
+    <message>
+        <source>Open Fresh Sample Books</source>
+        <translation>打开全新的示例账簿</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>Redo %@</source>
+        <translation>重做“%@”</translation>
+    </message>
+    <message>
+        <source>Search and Commands…</source>
+        <translation>搜索和命令…</translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation>设置…</translation>
+    </message>
+    <message>
+        <source>Show Sidebar</source>
+        <translation>显示边栏</translation>
+    </message>
+    <message>
+        <source>Switch Workspace…</source>
+        <translation>切换工作区…</translation>
+    </message>
+    <message>
+        <source>Undo %@</source>
+        <translation>撤销“%@”</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>显示</translation>
+    </message>
+    <message>
+        <source>Brand</source>
+        <translation>品牌</translation>
+    </message>
+    <message>
+        <source>Couldn’t change the brand</source>
+        <translation>无法更改品牌</translation>
+    </message>
+    <message>
+        <source>Couldn’t change the language</source>
+        <translation>无法更改语言</translation>
+    </message>
+    <message>
+        <source>Customer’s · %@</source>
+        <translation>客户的语言 · %@</translation>
+    </message>
 </context>
 </TS>

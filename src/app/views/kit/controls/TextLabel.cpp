@@ -10,6 +10,8 @@ namespace kelvo {
 
 TextLabel::TextLabel(const QFont& font, ColorRole role, QWidget* parent) : QLabel(parent), role_(role) {
     setTextFormat(Qt::PlainText);
+    // Inside a button the label would otherwise paint in the palette's button text colour.
+    setForegroundRole(QPalette::WindowText);
     setFont(font);
     recolour();
     connect(&ThemeNotifier::instance(), &ThemeNotifier::changed, this, &TextLabel::recolour);
