@@ -1,6 +1,7 @@
 #include "app/views/entry/EntryEditorSheet.h"
 
 #include <QHBoxLayout>
+#include <QHideEvent>
 #include <QKeySequence>
 #include <QScopedValueRollback>
 #include <QShortcut>
@@ -76,8 +77,19 @@ EntryEditorSheet::EntryEditorSheet(AppStore& store, ViewContext& context, const 
 }
 
 EntryEditorSheet::~EntryEditorSheet() {
-    // The reconciliation the sheet was opened for never outlives it.
+    if (!letGo_) letGoOfReconciliation();
+}
+
+void EntryEditorSheet::letGoOfReconciliation() {
+    // The reconciliation the sheet was opened for never outlives it. Let go of as the sheet
+    // disappears, not when it is deleted a turn later, when a new sheet may hold a new one.
+    letGo_ = true;
     if (storeAlive_) storeAlive_->setReconciling(std::nullopt);
+}
+
+void EntryEditorSheet::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    if (!event->spontaneous()) letGoOfReconciliation();
 }
 
 LocalDate EntryEditorSheet::writtenOn() { return LocalDate::today(); }

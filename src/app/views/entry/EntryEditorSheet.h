@@ -103,7 +103,11 @@ public:
     [[nodiscard]] QSize sizeHint() const override;
     [[nodiscard]] bool hasHeightForWidth() const override { return false; }
 
+protected:
+    void hideEvent(QHideEvent* event) override;
+
 private:
+    void letGoOfReconciliation();
     void readBooks();
     void refresh();
     void rebuildForm();
@@ -130,6 +134,7 @@ private:
     // True while the controls are set from the model; edits they make meanwhile wait a turn.
     bool refreshing_ = false;
     bool refreshQueued_ = false;
+    bool letGo_ = false;
     StyledButton* deleteDraft_ = nullptr;
     SymbolText* status_ = nullptr;
     StyledButton* saveDraft_ = nullptr;
