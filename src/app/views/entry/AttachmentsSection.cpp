@@ -116,6 +116,7 @@ public:
         label->setAttribute(Qt::WA_TransparentForMouseEvents);
         auto* menu = new ADropdown(label, this);
         menu->setObjectName(QStringLiteral("attachmentMenu"));
+        menu->setFixedSize(22, 22); // the label's frame, which takes clicks over its whole area
         AppStore* owner = &store_;
         menu->setProps({{DropdownItem{kelvo::tr("Open"), QStringLiteral("arrow.up.forward.app"), false, std::nullopt,
                                       false, [owner, attachment] { EntryActions::openInApplication(*owner, attachment); }},

@@ -74,9 +74,10 @@ protected:
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
         if (!last_) painter.fillRect(QRectF(10.5, 26, 1, height() - 26), Theme::color(ColorRole::border));
-        painter.setPen(Qt::NoPen);
+        // A faint ring keeps the circle apart from a light panel, whose elevated colour is as white.
+        painter.setPen(changed_ ? QPen(Qt::NoPen) : QPen(Theme::color(ColorRole::borderSubtle), 1));
         painter.setBrush(Theme::color(changed_ ? ColorRole::accentSubtle : ColorRole::bgElevated));
-        painter.drawEllipse(QRectF(0, 0, 22, 22));
+        painter.drawEllipse(QRectF(0.5, 0.5, 21, 21));
         const QPixmap icon = Painting::symbol(this, symbol_, 9, Icons::Weight::semibold,
                                               changed_ ? ColorRole::accentText : ColorRole::textSecondary);
         const QSizeF size = icon.size() / icon.devicePixelRatio();
@@ -127,7 +128,8 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
-        Painting::roundedBox(painter, QRectF(rect()), 8, Theme::color(ColorRole::bgElevated), {}, 0);
+        Painting::roundedBox(painter, QRectF(rect()), 8, Theme::color(ColorRole::bgElevated),
+                             Theme::color(ColorRole::borderSubtle), 1);
     }
 };
 
