@@ -26,6 +26,7 @@
 #include "app/views/shell/ShellServices.h"
 #include "app/views/chart/ChartScreens.h"
 #include "app/views/entry/EntryScreens.h"
+#include "app/views/ledger/LedgerScreens.h"
 #include "core/mcp/MCPMode.h"
 #include "core/platform/AppFolders.h"
 #include "core/platform/FileIO.h"
@@ -98,6 +99,11 @@ int main(int argc, char* argv[]) {
     registerChartScreens(services.pages[Screen::chartOfAccounts], services.editors[EditorKind::account],
                          services.editors[EditorKind::renameGroup]);
     registerEntryEditors(services.editors[EditorKind::entry], services.editors[EditorKind::voidEntry]);
+    // The parts of an entry's detail panel that the entry editor's area builds; kept for the
+    // whole run, as the pages that show entries read them.
+    const EntryPanelParts entryParts = entryPanelParts();
+    registerLedgerScreens(services.pages[Screen::generalLedger], services.pages[Screen::transactions],
+                          services.pages[Screen::journal], entryParts);
     services.previewWindow = [](AppStore& books, const PreviewRequest& request) -> QWidget* {
         return new DocumentPreviewWindow(books, DocumentPreviewRequest{request.documentID, request.term});
     };

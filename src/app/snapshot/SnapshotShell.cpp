@@ -2,6 +2,7 @@
 
 #include "app/views/chart/ChartScreens.h"
 #include "app/views/entry/EntryScreens.h"
+#include "app/views/ledger/LedgerScreens.h"
 #include "app/views/kit/ViewContext.h"
 #include "app/views/shell/RootView.h"
 #include "app/views/shell/ShellServices.h"
@@ -12,11 +13,14 @@ SnapshotView rootView(AppStore& store) {
     return [&store](ViewContext& context) {
         // The window's own root view, with the screen areas the program registers; a screen
         // without one shows the shell's titled placeholder, as it does in the program.
+        static const EntryPanelParts entryParts = entryPanelParts();
         static const ShellServices services = [] {
             ShellServices filled;
             registerChartScreens(filled.pages[Screen::chartOfAccounts], filled.editors[EditorKind::account],
                                  filled.editors[EditorKind::renameGroup]);
             registerEntryEditors(filled.editors[EditorKind::entry], filled.editors[EditorKind::voidEntry]);
+            registerLedgerScreens(filled.pages[Screen::generalLedger], filled.pages[Screen::transactions],
+                                  filled.pages[Screen::journal], entryParts);
             return filled;
         }();
         auto* root = new RootView(store, services);

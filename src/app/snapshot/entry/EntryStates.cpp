@@ -1,9 +1,5 @@
 #include "app/snapshot/entry/EntryStates.h"
 
-#include <QApplication>
-#include <QDateTime>
-#include <QLineEdit>
-
 #include <functional>
 #include <memory>
 #include <string>
@@ -14,12 +10,16 @@
 #include "app/snapshot/SnapshotOptions.h"
 #include "app/snapshot/SnapshotShell.h"
 #include "app/snapshot/SnapshotStore.h"
+#include "app/snapshot/ledger/LedgerFixture.h"
+#include "app/snapshot/ledger/LedgerStates.h"
 #include "app/store/AppStore.h"
+#include "app/store/state/LedgerState.h"
 #include "app/views/entry/EntryEditorSheet.h"
 #include "app/views/entry/VoidEntrySheet.h"
 #include "app/views/kit/OverlayLayer.h"
 #include "app/views/kit/SheetScaffold.h"
 #include "app/views/kit/controls/Select.h"
+#include "app/views/kit/pickers/PeriodPicker.h"
 #include "core/books/EntryEditing.h"
 #include "core/books/SimpleTransaction.h"
 #include "core/books/WorkspaceEditing.h"
@@ -30,53 +30,10 @@ namespace kelvo::Snapshot {
 
 namespace {
 
-const JournalEntry* entryNumbered(const Workspace& books, std::string_view number) {
-    for (const JournalEntry& entry : books.entries)
-        if (entry.number == number) return &entry;
-    return nullptr;
-}
-
 const Account* accountCoded(const Workspace& books, std::string_view code) {
     for (const Account& account : books.accounts)
         if (account.code == code) return &account;
     return nullptr;
-}
-
-std::optional<Uuid> contactNamed(const Workspace& books, std::string_view name) {
-    for (const Contact& contact : books.contacts)
-        if (contact.name == name) return contact.id;
-    return std::nullopt;
-}
-
-// One line of a fixture entry in dollars, on the account with `code`.
-JournalLine fixtureLine(const Workspace& books, std::string_view code, bool debit, const Decimal& amount) {
-    const Account* account = accountCoded(books, code);
-    if (!account) return JournalLine{};
-    return debit ? JournalLine::makeDebit(*account, amount, CurrencyCode::usd(), Decimal(1))
-                 : JournalLine::makeCredit(*account, amount, CurrencyCode::usd(), Decimal(1));
-}
-
-void addEntry(Workspace& books, std::string number, LocalDate date, EntryStatus status, std::string memo,
-              std::vector<JournalLine> lines, std::optional<Uuid> contact) {
-    JournalEntry entry;
-    entry.id = Uuid::random();
-    entry.number = std::move(number);
-    entry.date = date;
-    entry.memo = std::move(memo);
-    entry.lines = std::move(lines);
-    entry.status = status;
-    entry.source = EntrySource::manual();
-    entry.contactID = contact;
-    try {
-        record(books, entry);
-    } catch (const std::exception& error) {
-        say("couldn't add " + entry.number + ": " + error.what());
-    }
-}
-
-// 10:00 of a December 2026 day in this computer's time zone, in seconds since 2001-01-01 UTC.
-double decemberMorning(int day) {
-    return static_cast<double>(QDateTime(QDate(2026, 12, day), QTime(10, 0)).toSecsSinceEpoch()) - 978307200.0;
 }
 
 std::filesystem::path png(const std::filesystem::path& folder, const std::string& name) { return folder / (name + ".png"); }
@@ -141,40 +98,6 @@ ASelect* selectNamed(Drive& drive, const char* name) {
 }
 
 } // namespace
-
-Workspace transactionsEditorBooks(bool open) {
-    Workspace books = SampleData::demo();
-    if (open) books.closedThrough.reset();
-    const Decimal reclass(1240);
-    addEntry(books, "JE-0124", LocalDate(2026, 12, 15), EntryStatus::posted, "Reclass · hosting costs to software",
-             {fixtureLine(books, "6100", true, reclass), fixtureLine(books, "5000", false, reclass)}, std::nullopt);
-    addEntry(books, "JE-0125", LocalDate(2026, 12, 18), EntryStatus::posted, "Seat add-on · Design team",
-             {fixtureLine(books, "6100", true, Decimal(96)), fixtureLine(books, "1010", false, Decimal(96))},
-             contactNamed(books, "Figma"));
-    addEntry(books, "JE-0126", LocalDate(2026, 12, 20), EntryStatus::posted, "Vendor invoice · hosting and tools",
-             {fixtureLine(books, "5000", true, Decimal(620)), fixtureLine(books, "6100", true, Decimal(180)),
-              fixtureLine(books, "1010", false, Decimal(800))},
-             contactNamed(books, "Amazon Web Services"));
-    const std::vector<TaxCode> codes(books.taxCodes.begin(), books.taxCodes.end());
-    for (const BusinessDocument& document : books.documents) {
-        if (document.kind != DocumentKind::invoice || document.status != DocumentStatus::issued ||
-            document.currency != CurrencyCode::usd() || openInstallments(document, codes).empty())
-            continue;
-        const Decimal open = document.isCreditNote() ? Decimal()
-                                                     : document.billedTotal(codes) - document.amountPaid() -
-                                                           document.amountCredited();
-        addEntry(books, "JE-0127", LocalDate(2026, 12, 29), EntryStatus::draft, "Payment from customer",
-                 {fixtureLine(books, "1010", true, open), fixtureLine(books, "4000", false, open)}, document.contactID);
-        break;
-    }
-    const JournalEntry* payout = entryNumbered(books, "JE-0118");
-    if (!payout) return books;
-    books.attachments.append(
-        Attachment{Uuid::random(), payout->id, "stripe-payout-2026-12-04.pdf", "a.pdf", 184220, decemberMorning(5), std::nullopt});
-    books.attachments.append(
-        Attachment{Uuid::random(), payout->id, "bank-notice.png", "b.png", 912400, decemberMorning(6), "Claude Code"});
-    return books;
-}
 
 void renderTransactionsEditors(const std::filesystem::path& folder, const Workspace& books, const Workspace& open) {
     // The forms are drawn at their own size, never held to a window's height.
@@ -247,43 +170,56 @@ void renderTransactionsEditors(const std::filesystem::path& folder, const Worksp
 void renderTransactionsDriven(const std::filesystem::path& folder, const Workspace& books, const Workspace&) {
     const SnapshotSize window = windowSize();
     const QSizeF full(window.width, window.height);
-    // A page window of the transactions screen with the entry `number` selected.
-    const auto page = [&](const char* number, const std::function<void(Drive&)>& steps) {
+    // A page window of the transactions screen with the entry `number` selected, the sidebar
+    // shown and (when given) the month shown; a new store each, so no step carries over.
+    const auto page = [&](const char* number, std::optional<LocalDate> month, const std::function<void(Drive&)>& steps) {
         const std::unique_ptr<AppStore> shown = store(books);
+        if (shown->isSidebarCollapsed()) shown->toggleSidebar(false);
         shown->setScreen(Screen::transactions);
         if (const JournalEntry* entry = entryNumbered(books, number)) shown->setSelectedEntryID(entry->id);
+        shown->editState<LedgerState>([&](LedgerState& state) { state.transactionsMonth = month; });
         Drive drive(rootView(*shown), full);
         steps(drive);
         drive.close();
     };
+    const LocalDate november(2026, 11, 1);
+    const LocalDate december(2026, 12, 1);
     for (const auto& [name, text] : {std::pair{"all-search-results", "stripe"}, std::pair{"all-search-none", "zzzz"}}) {
-        page("JE-0122", [&, name = name, text = text](Drive& drive) {
-            if (drive.click("searchField", true))
-                if (auto* field = qobject_cast<QLineEdit*>(QApplication::focusWidget())) field->insert(QString::fromLatin1(text));
+        page("JE-0122", std::nullopt, [&, name = name, text = text](Drive& drive) {
+            typeInto(drive, "transactionsSearch", QString::fromLatin1(text));
             drive.settle(8);
             drive.shot(png(folder, name));
         });
     }
-    page("JE-0122", [&](Drive& drive) {
-        drive.click("periodPicker");
+    page("JE-0122", std::nullopt, [&](Drive& drive) {
+        drive.click("transactionsPeriod");
         drive.shotPopover(png(folder, "popover-period"));
+        // This quarter: the sixth of the period menu's presets.
+        if (PopoverSurface* popover = drive.popover()) {
+            const QList<PeriodMenuRow*> rows = popover->findChildren<PeriodMenuRow*>();
+            if (rows.size() > 5) {
+                const QPoint middle = rows[5]->mapTo(&drive.window(), rows[5]->rect().center());
+                drive.click(middle.x(), middle.y());
+            }
+        }
         drive.shot(png(folder, "all-period-this-quarter"));
     });
-    page("JE-0122", [&](Drive& drive) {
-        drive.click("accountFilter");
+    page("JE-0122", std::nullopt, [&](Drive& drive) {
+        drive.click("transactionsAccount");
         drive.shotPopover(png(folder, "popover-account"));
+        pickOption(drive, selectNamed(drive, "transactionsAccount"), "1200");
         drive.shot(png(folder, "all-account-filter"));
     });
-    page("JE-0118", [&](Drive& drive) {
+    page("JE-0118", december, [&](Drive& drive) {
         drive.click("attachmentMenu");
         drive.shotPopover(png(folder, "popover-attachment-menu"));
     });
-    page("JE-0123", [&](Drive& drive) {
+    page("JE-0123", december, [&](Drive& drive) {
         drive.click("footerDeleteDraft");
         drive.shotSheet(png(folder, "alert-delete-draft"));
         drive.shot(png(folder, "all-alert-delete-draft"));
     });
-    page("JE-0115", [&](Drive& drive) {
+    page("JE-0115", november, [&](Drive& drive) {
         drive.click("historyUndo");
         drive.shotSheet(png(folder, "alert-undo-change"));
     });
@@ -340,11 +276,13 @@ void renderTransactionsDriven(const std::filesystem::path& folder, const Workspa
     });
 }
 
-void renderEntryEditorStates(const std::filesystem::path& folder) {
-    const Workspace books = transactionsEditorBooks(false);
-    const Workspace open = transactionsEditorBooks(true);
+void renderTransactionsWithEditors(const std::filesystem::path& folder) {
+    const bool editorOnly = arguments().has("--editor-only");
+    if (!editorOnly) renderTransactionsStates(folder);
+    const Workspace books = transactionsBooks(false);
+    const Workspace open = transactionsBooks(true);
     renderTransactionsEditors(folder, books, open);
-    if (arguments().has("--editor-only")) return;
+    if (editorOnly) return;
     renderTransactionsDriven(folder, books, open);
 }
 

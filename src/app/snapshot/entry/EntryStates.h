@@ -6,12 +6,6 @@
 
 namespace kelvo::Snapshot {
 
-/// The books the transactions states are drawn over: the demo books with four December 2026
-/// entries added (a journal reclass, two payments to vendors, a draft payment from a customer)
-/// and two attachments on the Stripe payout of December 4; with `open` the closed period is
-/// taken away. A step that fails is printed and skipped.
-[[nodiscard]] Workspace transactionsEditorBooks(bool open);
-
 /// The entry editor's forms and the void sheets over `books` (and `open`, for the reconciled
 /// entry), each written at its own size.
 void renderTransactionsEditors(const std::filesystem::path& folder, const Workspace& books, const Workspace& open);
@@ -20,8 +14,10 @@ void renderTransactionsEditors(const std::filesystem::path& folder, const Worksp
 /// states opened by clicks, over `books`.
 void renderTransactionsDriven(const std::filesystem::path& folder, const Workspace& books, const Workspace& open);
 
-/// The entry editor's states: both books built, the forms, then (without "--editor-only") the
-/// driven stage.
-void renderEntryEditorStates(const std::filesystem::path& folder);
+/// The transactions states run of Part 0.64: the transactions page's list and detail shots (the
+/// ledger's `renderTransactionsStates`), then over the transactions books and the same books
+/// without their closed period the editor run and the driven stage; with "--editor-only" the
+/// editor run alone.
+void renderTransactionsWithEditors(const std::filesystem::path& folder);
 
 } // namespace kelvo::Snapshot

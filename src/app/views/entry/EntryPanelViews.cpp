@@ -166,7 +166,7 @@ void EntryStateNote::refresh() {
 
 EntryFooterBar::EntryFooterBar(AppStore& store, Uuid entryID, QWidget* parent)
     : QWidget(parent), store_(store), entryID_(entryID) {
-    setObjectName(QStringLiteral("entryFooter"));
+    setObjectName(QStringLiteral("entryFooterButtons"));
     row_ = new QHBoxLayout(this);
     row_->setContentsMargins(0, 0, 0, 0);
     row_->setSpacing(8);

@@ -3,7 +3,7 @@
 #include <fstream>
 
 #include "EntryStoreFixture.h"
-#include "app/snapshot/entry/EntryStates.h"
+#include "app/snapshot/ledger/LedgerFixture.h"
 #include "app/store/state/EntryState.h"
 #include "app/views/entry/model/EntryDraft.h"
 #include "app/views/entry/model/OpenDocumentMatch.h"
@@ -205,7 +205,7 @@ TEST(EntryActionsTest, AnEntryInAClosedPeriodOpensTheFiscalSettings) {
 // MARK: - The open-document match
 
 TEST(EntryApplyTest, APaymentReplacesTheDraftAndAnOverpaymentOpensThePaymentSheet) {
-    const Workspace books = Snapshot::transactionsEditorBooks(true);
+    const Workspace books = Snapshot::transactionsBooks(true);
     const JournalEntry* draft = nullptr;
     for (const JournalEntry& entry : books.entries)
         if (entry.number == "JE-0127") draft = &entry;
