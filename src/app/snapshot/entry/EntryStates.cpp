@@ -1,5 +1,7 @@
 #include "app/snapshot/entry/EntryStates.h"
 
+#include <QScrollArea>
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -92,6 +94,31 @@ public:
 private:
     std::optional<double> kept_;
 };
+
+// Clicks the first shown control named `name` (the first attachment's menu, the newest change's
+// undo) after scrolling it into view in the scroll area that holds it: a detail panel can be
+// taller than the window, as in a language of taller lines. Says so when there is none.
+void clickFirst(Drive& drive, const char* name) {
+    QWidget* control = nullptr;
+    for (QWidget* widget : drive.window().findChildren<QWidget*>(QString::fromLatin1(name)))
+        if (widget->isVisible()) {
+            control = widget;
+            break;
+        }
+    if (!control) {
+        say("no control named " + std::string(name));
+        return;
+    }
+    for (QWidget* parent = control->parentWidget(); parent; parent = parent->parentWidget()) {
+        if (auto* scroll = qobject_cast<QScrollArea*>(parent)) {
+            scroll->ensureWidgetVisible(control, 0, 24);
+            drive.settle(2);
+            break;
+        }
+    }
+    const QPoint middle = control->mapTo(&drive.window(), control->rect().center());
+    drive.click(middle.x(), middle.y());
+}
 
 ASelect* selectNamed(Drive& drive, const char* name) {
     return drive.window().findChild<ASelect*>(QString::fromLatin1(name));
@@ -211,7 +238,7 @@ void renderTransactionsDriven(const std::filesystem::path& folder, const Workspa
         drive.shot(png(folder, "all-account-filter"));
     });
     page("JE-0118", december, [&](Drive& drive) {
-        drive.click("attachmentMenu");
+        clickFirst(drive, "attachmentMenu");
         drive.shotPopover(png(folder, "popover-attachment-menu"));
     });
     page("JE-0123", december, [&](Drive& drive) {
@@ -220,7 +247,7 @@ void renderTransactionsDriven(const std::filesystem::path& folder, const Workspa
         drive.shot(png(folder, "all-alert-delete-draft"));
     });
     page("JE-0115", november, [&](Drive& drive) {
-        drive.click("historyUndo");
+        clickFirst(drive, "historyUndo");
         drive.shotSheet(png(folder, "alert-undo-change"));
     });
 
