@@ -30,6 +30,7 @@
 #include "app/views/chart/ChartScreens.h"
 #include "app/snapshot/PaperParts.h"
 #include "app/views/documents/DocumentScreens.h"
+#include "app/views/entry/EntryScreens.h"
 #include "app/views/ledger/LedgerScreens.h"
 #include "core/mcp/MCPMode.h"
 #include "core/platform/AppFolders.h"
@@ -109,12 +110,16 @@ int main(int argc, char* argv[]) {
     ShellServices services;
     registerChartScreens(services.pages[Screen::chartOfAccounts], services.editors[EditorKind::account],
                          services.editors[EditorKind::renameGroup]);
+    registerEntryEditors(services.editors[EditorKind::entry], services.editors[EditorKind::voidEntry]);
+    // The parts of an entry's detail panel that the entry editor's area builds; kept for the
+    // whole run, as the pages that show entries read them. Invoices and bills take its
+    // attachments section too.
+    const EntryPanelParts entryParts = entryPanelParts();
+    DocumentPaperParts paperParts = documentPaperParts();
+    paperParts.attachments = entryParts.attachments;
     registerDocumentScreens(services.pages[Screen::invoices], services.pages[Screen::bills],
                             services.editors[EditorKind::document], services.editors[EditorKind::payment],
-                            documentPaperParts());
-    // The parts of an entry's detail panel that the entry editor's area builds; kept for the
-    // whole run, as the pages that show entries read them.
-    EntryPanelParts entryParts;
+                            paperParts);
     registerLedgerScreens(services.pages[Screen::generalLedger], services.pages[Screen::transactions],
                           services.pages[Screen::journal], entryParts);
     services.previewWindow = [](AppStore& books, const PreviewRequest& request) -> QWidget* {

@@ -5163,5 +5163,569 @@
         <source>Search vendor, number or description</source>
         <translation>ابحث عن مورّد أو رقم أو وصف</translation>
     </message>
+    <message>
+        <source>%@ belongs to %@. Change it there.</source>
+        <translation>%@ يتبع %@. غيّره هناك.</translation>
+    </message>
+    <message>
+        <source>%@ changed</source>
+        <translation>تم تغيير %@</translation>
+    </message>
+    <message>
+        <source>%@ changed while you were editing it</source>
+        <translation>تغيّر %@ أثناء تعديلك له</translation>
+    </message>
+    <message>
+        <source>%@ has %@ open for %@, due %@.</source>
+        <translation>لدى %@ المستند %@ مفتوحًا بمبلغ %@، يستحق في %@.</translation>
+    </message>
+    <message>
+        <source>%@ is already in the books. Edit it, or void it, from Transactions.</source>
+        <translation>%@ موجود بالفعل في الدفاتر. عدّله أو أبطله من المعاملات.</translation>
+    </message>
+    <message>
+        <source>%@ is matched to the bank statement of %@. Its amount, date and bank account can’t change unless that reconciliation is reopened.</source>
+        <translation>%@ مطابق لكشف الحساب البنكي بتاريخ %@. لا يمكن تغيير مبلغه وتاريخه وحسابه البنكي ما لم تُفتح تلك التسوية من جديد.</translation>
+    </message>
+    <message>
+        <source>%@ is matched to the bank statement of %@. Reopen that reconciliation before voiding it.</source>
+        <translation>%@ مطابق لكشف الحساب البنكي بتاريخ %@. أعد فتح تلك التسوية قبل إبطاله.</translation>
+    </message>
+    <message>
+        <source>%@ is the payment of a filed tax return. Change it on Taxes.</source>
+        <translation>%@ هو دفعة إقرار ضريبي مقدَّم. غيّره من الضرائب.</translation>
+    </message>
+    <message>
+        <source>%@ isn’t recorded in the books. Edit or post it as a draft.</source>
+        <translation>%@ غير مسجّل في الدفاتر. عدّله أو رحّله كمسودة.</translation>
+    </message>
+    <message>
+        <source>%@ left the books after this editor opened. Saving puts what you typed here back in.</source>
+        <translation>خرج %@ من الدفاتر بعد فتح هذا المحرر. الحفظ يعيد ما كتبته هنا.</translation>
+    </message>
+    <message>
+        <source>%@ was made by a trade on Investments. Change the trade there.</source>
+        <translation>أنشأت %@ صفقةٌ في الاستثمارات. غيّر الصفقة هناك.</translation>
+    </message>
+    <message>
+        <source>%@ was removed while you were editing it</source>
+        <translation>أُزيل %@ أثناء تعديلك له</translation>
+    </message>
+    <message>
+        <source>%@ was voided with its invoice, payment or trade, so it comes back from there.</source>
+        <translation>أُبطل %@ مع فاتورته أو دفعته أو صفقته، لذا يعود من هناك.</translation>
+    </message>
+    <message>
+        <source>%ld bytes</source>
+        <translation>%ld بايت</translation>
+    </message>
+    <message>
+        <source>%ld changes</source>
+        <translation>%ld تغييرات</translation>
+    </message>
+    <message>
+        <source>%ld earlier changes in Activity</source>
+        <translation>%ld تغييرات سابقة في النشاط</translation>
+    </message>
+    <message>
+        <source>1 change</source>
+        <translation>تغيير واحد</translation>
+    </message>
+    <message>
+        <source>A draft. It isn’t in your books until you post it.</source>
+        <translation>مسودة. لا تدخل دفاترك حتى ترحّلها.</translation>
+    </message>
+    <message>
+        <source>Add category</source>
+        <translation>إضافة فئة</translation>
+    </message>
+    <message>
+        <source>Already in your books. Saving updates balances and reports and keeps the old version in History, so you can undo it.</source>
+        <translation>موجود بالفعل في دفاترك. الحفظ يحدّث الأرصدة والتقارير ويحتفظ بالنسخة القديمة في السجل لتتمكن من التراجع.</translation>
+    </message>
+    <message>
+        <source>Amount includes tax</source>
+        <translation>المبلغ يشمل الضريبة</translation>
+    </message>
+    <message>
+        <source>Another change reached %@ after this editor opened, from an agent, an undo or another program. Saving replaces it with what you typed here.</source>
+        <translation>وصل تغيير آخر إلى %@ بعد فتح هذا المحرر، من وكيل أو تراجع أو برنامج آخر. الحفظ يستبدله بما كتبته هنا.</translation>
+    </message>
+    <message>
+        <source>Attach file…</source>
+        <translation>إرفاق ملف…</translation>
+    </message>
+    <message>
+        <source>Attachments</source>
+        <translation>المرفقات</translation>
+    </message>
+    <message>
+        <source>Balanced · debits %@ = credits %@</source>
+        <translation>متوازن · المدين %@ = الدائن %@</translation>
+    </message>
+    <message>
+        <source>Categories</source>
+        <translation>الفئات</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>الفئة</translation>
+    </message>
+    <message>
+        <source>Change rate</source>
+        <translation>تغيير السعر</translation>
+    </message>
+    <message>
+        <source>Changed by %@</source>
+        <translation>غيّره %@</translation>
+    </message>
+    <message>
+        <source>Changed by you</source>
+        <translation>غيّرته أنت</translation>
+    </message>
+    <message>
+        <source>Changed your mind? Restore it from the entry, or undo it in Activity.</source>
+        <translation>غيّرت رأيك؟ استعده من القيد، أو تراجع عنه في النشاط.</translation>
+    </message>
+    <message>
+        <source>Check the amounts and rates.</source>
+        <translation>تحقق من المبالغ والأسعار.</translation>
+    </message>
+    <message>
+        <source>Choose a category.</source>
+        <translation>اختر فئة.</translation>
+    </message>
+    <message>
+        <source>Choose an account for the fee.</source>
+        <translation>اختر حسابًا للرسوم.</translation>
+    </message>
+    <message>
+        <source>Choose category</source>
+        <translation>اختر فئة</translation>
+    </message>
+    <message>
+        <source>Choose receipts, PDFs or other files to keep with this record</source>
+        <translation>اختر إيصالات أو ملفات PDF أو ملفات أخرى لحفظها مع هذا السجل</translation>
+    </message>
+    <message>
+        <source>Choose the account the money leaves.</source>
+        <translation>اختر الحساب الذي تخرج منه الأموال.</translation>
+    </message>
+    <message>
+        <source>Choose the bank account.</source>
+        <translation>اختر الحساب البنكي.</translation>
+    </message>
+    <message>
+        <source>Choose where the money goes.</source>
+        <translation>اختر وجهة الأموال.</translation>
+    </message>
+    <message>
+        <source>Couldn’t attach</source>
+        <translation>تعذّر الإرفاق</translation>
+    </message>
+    <message>
+        <source>Couldn’t copy the entry</source>
+        <translation>تعذّر نسخ القيد</translation>
+    </message>
+    <message>
+        <source>Couldn’t post the entry</source>
+        <translation>تعذّر ترحيل القيد</translation>
+    </message>
+    <message>
+        <source>Couldn’t remove</source>
+        <translation>تعذّرت الإزالة</translation>
+    </message>
+    <message>
+        <source>Couldn’t restore the entry</source>
+        <translation>تعذّرت استعادة القيد</translation>
+    </message>
+    <message>
+        <source>Couldn’t save the changes</source>
+        <translation>تعذّر حفظ التغييرات</translation>
+    </message>
+    <message>
+        <source>Couldn’t save the draft</source>
+        <translation>تعذّر حفظ المسودة</translation>
+    </message>
+    <message>
+        <source>Couldn’t void the entry</source>
+        <translation>تعذّر إبطال القيد</translation>
+    </message>
+    <message>
+        <source>Debits must equal credits. Foreign-currency lines use the rate you enter.</source>
+        <translation>يجب أن يساوي المدين الدائن. تستخدم أسطر العملات الأجنبية السعر الذي تدخله.</translation>
+    </message>
+    <message>
+        <source>Delete draft</source>
+        <translation>حذف المسودة</translation>
+    </message>
+    <message>
+        <source>Drafted by %@. It isn’t in your books until you post it.</source>
+        <translation>صاغها %@. لا تدخل دفاترك حتى ترحّلها.</translation>
+    </message>
+    <message>
+        <source>Drop more files here</source>
+        <translation>أفلت مزيدًا من الملفات هنا</translation>
+    </message>
+    <message>
+        <source>Drop receipts or PDFs here</source>
+        <translation>أفلت الإيصالات أو ملفات PDF هنا</translation>
+    </message>
+    <message>
+        <source>Drop to attach</source>
+        <translation>أفلت للإرفاق</translation>
+    </message>
+    <message>
+        <source>Enter an amount for each category.</source>
+        <translation>أدخل مبلغًا لكل فئة.</translation>
+    </message>
+    <message>
+        <source>Enter an amount.</source>
+        <translation>أدخل مبلغًا.</translation>
+    </message>
+    <message>
+        <source>Enter the amount received.</source>
+        <translation>أدخل المبلغ المستلم.</translation>
+    </message>
+    <message>
+        <source>Enter the exchange rate.</source>
+        <translation>أدخل سعر الصرف.</translation>
+    </message>
+    <message>
+        <source>Fee</source>
+        <translation>الرسوم</translation>
+    </message>
+    <message>
+        <source>Fee account</source>
+        <translation>حساب الرسوم</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>الملف غير موجود</translation>
+    </message>
+    <message>
+        <source>Fill in the amount and accounts to see the journal lines.</source>
+        <translation>املأ المبلغ والحسابات لترى أسطر القيد.</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>من</translation>
+    </message>
+    <message>
+        <source>From your rates for this date. Change it to match your bank.</source>
+        <translation>من أسعارك لهذا التاريخ. غيّره ليطابق مصرفك.</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>السجل</translation>
+    </message>
+    <message>
+        <source>Holds %@</source>
+        <translation>يحتفظ بـ %@</translation>
+    </message>
+    <message>
+        <source>It stays in Transactions, crossed out. It stops counting in your balances and reports.</source>
+        <translation>يبقى في المعاملات مشطوبًا. ولا يُحتسب بعد ذلك في أرصدتك وتقاريرك.</translation>
+    </message>
+    <message>
+        <source>It was booked as an expense when the bill was entered. Recording this as an expense again would count it twice.</source>
+        <translation>سُجّل كمصروف عند إدخال الفاتورة. تسجيله كمصروف مرة أخرى سيحتسبه مرتين.</translation>
+    </message>
+    <message>
+        <source>It was booked as income when the invoice was issued. Recording this as income again would count the sale twice.</source>
+        <translation>سُجّل كإيراد عند إصدار الفاتورة. تسجيله كإيراد مرة أخرى سيحتسب البيع مرتين.</translation>
+    </message>
+    <message>
+        <source>It’s no longer kept with this record. The file stays in the attachments folder, and you can undo this from Activity.</source>
+        <translation>لم يعد محفوظًا مع هذا السجل. يبقى الملف في مجلد المرفقات، ويمكنك التراجع عن ذلك من النشاط.</translation>
+    </message>
+    <message>
+        <source>Journal</source>
+        <translation>قيد يومية</translation>
+    </message>
+    <message>
+        <source>Keep as expense</source>
+        <translation>الإبقاء كمصروف</translation>
+    </message>
+    <message>
+        <source>Keep as income</source>
+        <translation>الإبقاء كإيراد</translation>
+    </message>
+    <message>
+        <source>Last time: %@</source>
+        <translation>آخر مرة: %@</translation>
+    </message>
+    <message>
+        <source>Left to allocate: %@</source>
+        <translation>المتبقي للتوزيع: %@</translation>
+    </message>
+    <message>
+        <source>Matched to the bank statement of %@, so the amount, date and bank account stay as they are. Category, contact and description can still change.</source>
+        <translation>مطابق لكشف الحساب البنكي بتاريخ %@، لذا يبقى المبلغ والتاريخ والحساب البنكي كما هي. ولا يزال بالإمكان تغيير الفئة وجهة الاتصال والوصف.</translation>
+    </message>
+    <message>
+        <source>Matched to the bank statement of %@. Category, contact and description can still change; to change the amount, reopen that reconciliation.</source>
+        <translation>مطابق لكشف الحساب البنكي بتاريخ %@. لا يزال بالإمكان تغيير الفئة وجهة الاتصال والوصف؛ ولتغيير المبلغ أعد فتح تلك التسوية.</translation>
+    </message>
+    <message>
+        <source>Memo</source>
+        <translation>ملاحظة</translation>
+    </message>
+    <message>
+        <source>Not income or expense: it moves money between your accounts</source>
+        <translation>ليس إيرادًا ولا مصروفًا: ينقل الأموال بين حساباتك</translation>
+    </message>
+    <message>
+        <source>Open Investments</source>
+        <translation>فتح الاستثمارات</translation>
+    </message>
+    <message>
+        <source>Open Taxes</source>
+        <translation>فتح الضرائب</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>أخرى</translation>
+    </message>
+    <message>
+        <source>Paid into</source>
+        <translation>مودَع في</translation>
+    </message>
+    <message>
+        <source>Pick two different accounts.</source>
+        <translation>اختر حسابين مختلفين.</translation>
+    </message>
+    <message>
+        <source>Post</source>
+        <translation>ترحيل</translation>
+    </message>
+    <message>
+        <source>Post entry</source>
+        <translation>ترحيل القيد</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>السعر</translation>
+    </message>
+    <message>
+        <source>Rate %@ %@ per %@, from the two amounts</source>
+        <translation>السعر %@ %@ لكل %@، من المبلغين</translation>
+    </message>
+    <message>
+        <source>Record a correction</source>
+        <translation>تسجيل تصحيح</translation>
+    </message>
+    <message>
+        <source>Record as payment for %@</source>
+        <translation>تسجيل كدفعة لـ %@</translation>
+    </message>
+    <message>
+        <source>Recorded by %@</source>
+        <translation>سجّله %@</translation>
+    </message>
+    <message>
+        <source>Recorded by a trade on Investments. Edit or delete the trade there.</source>
+        <translation>سجّلته صفقة في الاستثمارات. عدّل الصفقة أو احذفها هناك.</translation>
+    </message>
+    <message>
+        <source>Recorded by you</source>
+        <translation>سجّلته أنت</translation>
+    </message>
+    <message>
+        <source>Remove “%@”?</source>
+        <translation>إزالة «%@»؟</translation>
+    </message>
+    <message>
+        <source>Removed by %@</source>
+        <translation>أزاله %@</translation>
+    </message>
+    <message>
+        <source>Removed by you</source>
+        <translation>أزلته أنت</translation>
+    </message>
+    <message>
+        <source>Remove…</source>
+        <translation>إزالة…</translation>
+    </message>
+    <message>
+        <source>Reopen period…</source>
+        <translation>إعادة فتح الفترة…</translation>
+    </message>
+    <message>
+        <source>Reopen the reconciliation that matched it before voiding.</source>
+        <translation>أعد فتح التسوية التي طابقته قبل إبطاله.</translation>
+    </message>
+    <message>
+        <source>Restored by %@</source>
+        <translation>استعاده %@</translation>
+    </message>
+    <message>
+        <source>Restored by you</source>
+        <translation>استعدته أنت</translation>
+    </message>
+    <message>
+        <source>Save anyway</source>
+        <translation>الحفظ على أي حال</translation>
+    </message>
+    <message>
+        <source>Save the books to a file before attaching files.</source>
+        <translation>احفظ الدفاتر في ملف قبل إرفاق الملفات.</translation>
+    </message>
+    <message>
+        <source>Show in file manager</source>
+        <translation>إظهار في مدير الملفات</translation>
+    </message>
+    <message>
+        <source>Split across categories</source>
+        <translation>التقسيم على عدة فئات</translation>
+    </message>
+    <message>
+        <source>Split adds up: %@ · nothing left to allocate</source>
+        <translation>التقسيم مكتمل: %@ · لا شيء متبقٍ للتوزيع</translation>
+    </message>
+    <message>
+        <source>Taken from the From account</source>
+        <translation>تُخصم من حساب المصدر</translation>
+    </message>
+    <message>
+        <source>The books are closed through %@. Reopen the period to change %@, or record a correction after it.</source>
+        <translation>الدفاتر مقفلة حتى %@. أعد فتح الفترة لتغيير %@، أو سجّل تصحيحًا بعدها.</translation>
+    </message>
+    <message>
+        <source>The books are closed through %@. Reopen the period to change this, or record a correction dated after it.</source>
+        <translation>الدفاتر مقفلة حتى %@. أعد فتح الفترة لتغيير هذا، أو سجّل تصحيحًا بتاريخ لاحق.</translation>
+    </message>
+    <message>
+        <source>The categories come to %@ more than the amount</source>
+        <translation>مجموع الفئات يزيد على المبلغ بمقدار %@</translation>
+    </message>
+    <message>
+        <source>They receive</source>
+        <translation>يستلمون</translation>
+    </message>
+    <message>
+        <source>This is a payment on %@. Change or remove it on the bill.</source>
+        <translation>هذه دفعة على %@. غيّرها أو أزلها من فاتورة المورد.</translation>
+    </message>
+    <message>
+        <source>This is a payment on %@. Change or remove it on the invoice.</source>
+        <translation>هذه دفعة على %@. غيّرها أو أزلها من الفاتورة.</translation>
+    </message>
+    <message>
+        <source>This is posted by %@. Change it on the bill.</source>
+        <translation>يرحّل هذا %@. غيّره من فاتورة المورد.</translation>
+    </message>
+    <message>
+        <source>This is posted by %@. Change it on the invoice.</source>
+        <translation>يرحّل هذا %@. غيّره من الفاتورة.</translation>
+    </message>
+    <message>
+        <source>This pays a filed tax return. Change it on Taxes.</source>
+        <translation>هذا يسدد إقرارًا ضريبيًا مقدَّمًا. غيّره من الضرائب.</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>إلى</translation>
+    </message>
+    <message>
+        <source>Total in %@</source>
+        <translation>الإجمالي بـ %@</translation>
+    </message>
+    <message>
+        <source>Undone</source>
+        <translation>تم التراجع</translation>
+    </message>
+    <message>
+        <source>Void %@ · %@?</source>
+        <translation>إبطال %@ · %@؟</translation>
+    </message>
+    <message>
+        <source>Void entry…</source>
+        <translation>إبطال القيد…</translation>
+    </message>
+    <message>
+        <source>Voided by %@</source>
+        <translation>أبطله %@</translation>
+    </message>
+    <message>
+        <source>Voided by you</source>
+        <translation>أبطلته أنت</translation>
+    </message>
+    <message>
+        <source>Voided on %@ · “%@”. It stays crossed out and doesn’t count in balances or reports.</source>
+        <translation>أُبطل في %@ · «%@». يبقى مشطوبًا ولا يُحتسب في الأرصدة أو التقارير.</translation>
+    </message>
+    <message>
+        <source>Voided on %@. It stays crossed out and doesn’t count in balances or reports.</source>
+        <translation>أُبطل في %@. يبقى مشطوبًا ولا يُحتسب في الأرصدة أو التقارير.</translation>
+    </message>
+    <message>
+        <source>Voided with its invoice, payment or trade. It doesn’t count in balances or reports.</source>
+        <translation>أُبطل مع فاتورته أو دفعته أو صفقته. لا يُحتسب في الأرصدة أو التقارير.</translation>
+    </message>
+    <message>
+        <source>Voided.%@ It doesn’t count in balances or reports. Restore it to put it back.</source>
+        <translation>أُبطل.%@ لا يُحتسب في الأرصدة أو التقارير. استعده لإعادته.</translation>
+    </message>
+    <message>
+        <source>Was %@</source>
+        <translation>كان %@</translation>
+    </message>
+    <message>
+        <source>Why (optional)</source>
+        <translation>السبب (اختياري)</translation>
+    </message>
+    <message>
+        <source>Will post</source>
+        <translation>سيُرحَّل</translation>
+    </message>
+    <message>
+        <source>You send</source>
+        <translation>ترسل</translation>
+    </message>
+    <message>
+        <source>at %@</source>
+        <translation>بسعر %@</translation>
+    </message>
+    <message>
+        <source>e.g. Charged twice, refunded</source>
+        <translation>مثلًا: خُصم مرتين، استُرد</translation>
+    </message>
+    <message>
+        <source>e.g. Convert USD → IDR</source>
+        <translation>مثلًا: تحويل USD → IDR</translation>
+    </message>
+    <message>
+        <source>e.g. Office rent — November</source>
+        <translation>مثلًا: إيجار المكتب — نوفمبر</translation>
+    </message>
+    <message>
+        <source>e.g. Stripe payout</source>
+        <translation>مثلًا: دفعة Stripe</translation>
+    </message>
+    <message>
+        <source>into %@</source>
+        <translation>إلى %@</translation>
+    </message>
+    <message>
+        <source>out of %@</source>
+        <translation>من %@</translation>
+    </message>
+    <message>
+        <source>rate of %@ from your rates</source>
+        <translation>سعر %@ من أسعارك</translation>
+    </message>
+    <message>
+        <source>rate you entered</source>
+        <translation>السعر الذي أدخلته</translation>
+    </message>
+    <message>
+        <source>today %@</source>
+        <translation>اليوم %@</translation>
+    </message>
+    <message>
+        <source>“%@” isn’t in the attachments folder next to these books.</source>
+        <translation>«%@» غير موجود في مجلد المرفقات بجانب هذه الدفاتر.</translation>
+    </message>
 </context>
 </TS>

@@ -5163,5 +5163,569 @@
         <source>Search vendor, number or description</source>
         <translation>Lieferant, Nummer oder Beschreibung suchen</translation>
     </message>
+    <message>
+        <source>%@ belongs to %@. Change it there.</source>
+        <translation>%@ gehört zu %@. Ändern Sie es dort.</translation>
+    </message>
+    <message>
+        <source>%@ changed</source>
+        <translation>%@ geändert</translation>
+    </message>
+    <message>
+        <source>%@ changed while you were editing it</source>
+        <translation>%@ wurde geändert, während Sie es bearbeitet haben</translation>
+    </message>
+    <message>
+        <source>%@ has %@ open for %@, due %@.</source>
+        <translation>%1$@ hat %2$@ über %3$@ offen, fällig am %4$@.</translation>
+    </message>
+    <message>
+        <source>%@ is already in the books. Edit it, or void it, from Transactions.</source>
+        <translation>%@ ist bereits in den Büchern. Bearbeiten oder stornieren Sie es unter Umsätze.</translation>
+    </message>
+    <message>
+        <source>%@ is matched to the bank statement of %@. Its amount, date and bank account can’t change unless that reconciliation is reopened.</source>
+        <translation>%@ ist dem Kontoauszug vom %@ zugeordnet. Betrag, Datum und Bankkonto können sich nur ändern, wenn dieser Abgleich wieder geöffnet wird.</translation>
+    </message>
+    <message>
+        <source>%@ is matched to the bank statement of %@. Reopen that reconciliation before voiding it.</source>
+        <translation>%@ ist dem Kontoauszug vom %@ zugeordnet. Öffnen Sie diesen Abgleich wieder, bevor Sie stornieren.</translation>
+    </message>
+    <message>
+        <source>%@ is the payment of a filed tax return. Change it on Taxes.</source>
+        <translation>%@ ist die Zahlung einer eingereichten Steuererklärung. Ändern Sie sie unter Steuern.</translation>
+    </message>
+    <message>
+        <source>%@ isn’t recorded in the books. Edit or post it as a draft.</source>
+        <translation>%@ ist nicht in den Büchern erfasst. Bearbeiten oder buchen Sie es als Entwurf.</translation>
+    </message>
+    <message>
+        <source>%@ left the books after this editor opened. Saving puts what you typed here back in.</source>
+        <translation>%@ hat die Bücher verlassen, nachdem dieser Editor geöffnet wurde. Beim Sichern kommt Ihre Eingabe wieder hinein.</translation>
+    </message>
+    <message>
+        <source>%@ was made by a trade on Investments. Change the trade there.</source>
+        <translation>%@ stammt aus einem Handel unter Anlagen. Ändern Sie den Handel dort.</translation>
+    </message>
+    <message>
+        <source>%@ was removed while you were editing it</source>
+        <translation>%@ wurde entfernt, während Sie es bearbeitet haben</translation>
+    </message>
+    <message>
+        <source>%@ was voided with its invoice, payment or trade, so it comes back from there.</source>
+        <translation>%@ wurde mit seiner Rechnung, Zahlung oder seinem Handel storniert und kommt von dort zurück.</translation>
+    </message>
+    <message>
+        <source>%ld bytes</source>
+        <translation>%ld Byte</translation>
+    </message>
+    <message>
+        <source>%ld changes</source>
+        <translation>%ld Änderungen</translation>
+    </message>
+    <message>
+        <source>%ld earlier changes in Activity</source>
+        <translation>%ld frühere Änderungen unter Aktivität</translation>
+    </message>
+    <message>
+        <source>1 change</source>
+        <translation>1 Änderung</translation>
+    </message>
+    <message>
+        <source>A draft. It isn’t in your books until you post it.</source>
+        <translation>Ein Entwurf. Er steht erst in Ihren Büchern, wenn Sie ihn buchen.</translation>
+    </message>
+    <message>
+        <source>Add category</source>
+        <translation>Kategorie hinzufügen</translation>
+    </message>
+    <message>
+        <source>Already in your books. Saving updates balances and reports and keeps the old version in History, so you can undo it.</source>
+        <translation>Bereits in Ihren Büchern. Sichern aktualisiert Salden und Berichte und behält die alte Fassung im Verlauf, damit Sie sie rückgängig machen können.</translation>
+    </message>
+    <message>
+        <source>Amount includes tax</source>
+        <translation>Betrag enthält Steuer</translation>
+    </message>
+    <message>
+        <source>Another change reached %@ after this editor opened, from an agent, an undo or another program. Saving replaces it with what you typed here.</source>
+        <translation>Eine andere Änderung hat %@ erreicht, nachdem dieser Editor geöffnet wurde – von einem Agenten, durch Rückgängig oder aus einem anderen Programm. Sichern ersetzt sie durch Ihre Eingabe hier.</translation>
+    </message>
+    <message>
+        <source>Attach file…</source>
+        <translation>Datei anhängen…</translation>
+    </message>
+    <message>
+        <source>Attachments</source>
+        <translation>Anhänge</translation>
+    </message>
+    <message>
+        <source>Balanced · debits %@ = credits %@</source>
+        <translation>Ausgeglichen · Soll %@ = Haben %@</translation>
+    </message>
+    <message>
+        <source>Categories</source>
+        <translation>Kategorien</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Kategorie</translation>
+    </message>
+    <message>
+        <source>Change rate</source>
+        <translation>Kurs ändern</translation>
+    </message>
+    <message>
+        <source>Changed by %@</source>
+        <translation>Geändert von %@</translation>
+    </message>
+    <message>
+        <source>Changed by you</source>
+        <translation>Von Ihnen geändert</translation>
+    </message>
+    <message>
+        <source>Changed your mind? Restore it from the entry, or undo it in Activity.</source>
+        <translation>Doch anders entschieden? Stellen Sie es an der Buchung wieder her oder machen Sie es unter Aktivität rückgängig.</translation>
+    </message>
+    <message>
+        <source>Check the amounts and rates.</source>
+        <translation>Prüfen Sie Beträge und Kurse.</translation>
+    </message>
+    <message>
+        <source>Choose a category.</source>
+        <translation>Wählen Sie eine Kategorie.</translation>
+    </message>
+    <message>
+        <source>Choose an account for the fee.</source>
+        <translation>Wählen Sie ein Konto für die Gebühr.</translation>
+    </message>
+    <message>
+        <source>Choose category</source>
+        <translation>Kategorie wählen</translation>
+    </message>
+    <message>
+        <source>Choose receipts, PDFs or other files to keep with this record</source>
+        <translation>Wählen Sie Belege, PDFs oder andere Dateien, die bei diesem Datensatz bleiben sollen</translation>
+    </message>
+    <message>
+        <source>Choose the account the money leaves.</source>
+        <translation>Wählen Sie das Konto, von dem das Geld abgeht.</translation>
+    </message>
+    <message>
+        <source>Choose the bank account.</source>
+        <translation>Wählen Sie das Bankkonto.</translation>
+    </message>
+    <message>
+        <source>Choose where the money goes.</source>
+        <translation>Wählen Sie, wohin das Geld geht.</translation>
+    </message>
+    <message>
+        <source>Couldn’t attach</source>
+        <translation>Anhängen fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Couldn’t copy the entry</source>
+        <translation>Buchung konnte nicht kopiert werden</translation>
+    </message>
+    <message>
+        <source>Couldn’t post the entry</source>
+        <translation>Buchung konnte nicht gebucht werden</translation>
+    </message>
+    <message>
+        <source>Couldn’t remove</source>
+        <translation>Entfernen fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Couldn’t restore the entry</source>
+        <translation>Buchung konnte nicht wiederhergestellt werden</translation>
+    </message>
+    <message>
+        <source>Couldn’t save the changes</source>
+        <translation>Änderungen konnten nicht gesichert werden</translation>
+    </message>
+    <message>
+        <source>Couldn’t save the draft</source>
+        <translation>Entwurf konnte nicht gesichert werden</translation>
+    </message>
+    <message>
+        <source>Couldn’t void the entry</source>
+        <translation>Buchung konnte nicht storniert werden</translation>
+    </message>
+    <message>
+        <source>Debits must equal credits. Foreign-currency lines use the rate you enter.</source>
+        <translation>Soll muss gleich Haben sein. Zeilen in Fremdwährung verwenden den eingegebenen Kurs.</translation>
+    </message>
+    <message>
+        <source>Delete draft</source>
+        <translation>Entwurf löschen</translation>
+    </message>
+    <message>
+        <source>Drafted by %@. It isn’t in your books until you post it.</source>
+        <translation>Entworfen von %@. Er steht erst in Ihren Büchern, wenn Sie ihn buchen.</translation>
+    </message>
+    <message>
+        <source>Drop more files here</source>
+        <translation>Weitere Dateien hier ablegen</translation>
+    </message>
+    <message>
+        <source>Drop receipts or PDFs here</source>
+        <translation>Belege oder PDFs hier ablegen</translation>
+    </message>
+    <message>
+        <source>Drop to attach</source>
+        <translation>Zum Anhängen ablegen</translation>
+    </message>
+    <message>
+        <source>Enter an amount for each category.</source>
+        <translation>Geben Sie für jede Kategorie einen Betrag ein.</translation>
+    </message>
+    <message>
+        <source>Enter an amount.</source>
+        <translation>Geben Sie einen Betrag ein.</translation>
+    </message>
+    <message>
+        <source>Enter the amount received.</source>
+        <translation>Geben Sie den erhaltenen Betrag ein.</translation>
+    </message>
+    <message>
+        <source>Enter the exchange rate.</source>
+        <translation>Geben Sie den Wechselkurs ein.</translation>
+    </message>
+    <message>
+        <source>Fee</source>
+        <translation>Gebühr</translation>
+    </message>
+    <message>
+        <source>Fee account</source>
+        <translation>Gebührenkonto</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>Datei nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Fill in the amount and accounts to see the journal lines.</source>
+        <translation>Füllen Sie Betrag und Konten aus, um die Buchungszeilen zu sehen.</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Von</translation>
+    </message>
+    <message>
+        <source>From your rates for this date. Change it to match your bank.</source>
+        <translation>Aus Ihren Kursen für dieses Datum. Passen Sie ihn an Ihre Bank an.</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Verlauf</translation>
+    </message>
+    <message>
+        <source>Holds %@</source>
+        <translation>Führt %@</translation>
+    </message>
+    <message>
+        <source>It stays in Transactions, crossed out. It stops counting in your balances and reports.</source>
+        <translation>Sie bleibt unter Umsätze, durchgestrichen. Sie zählt nicht mehr in Ihren Salden und Berichten.</translation>
+    </message>
+    <message>
+        <source>It was booked as an expense when the bill was entered. Recording this as an expense again would count it twice.</source>
+        <translation>Sie wurde als Aufwand gebucht, als die Eingangsrechnung erfasst wurde. Sie erneut als Aufwand zu erfassen, würde sie doppelt zählen.</translation>
+    </message>
+    <message>
+        <source>It was booked as income when the invoice was issued. Recording this as income again would count the sale twice.</source>
+        <translation>Sie wurde als Ertrag gebucht, als die Rechnung gestellt wurde. Sie erneut als Ertrag zu erfassen, würde den Verkauf doppelt zählen.</translation>
+    </message>
+    <message>
+        <source>It’s no longer kept with this record. The file stays in the attachments folder, and you can undo this from Activity.</source>
+        <translation>Sie gehört nicht mehr zu diesem Datensatz. Die Datei bleibt im Anhangsordner, und Sie können dies unter Aktivität rückgängig machen.</translation>
+    </message>
+    <message>
+        <source>Journal</source>
+        <translation>Journal</translation>
+    </message>
+    <message>
+        <source>Keep as expense</source>
+        <translation>Als Aufwand behalten</translation>
+    </message>
+    <message>
+        <source>Keep as income</source>
+        <translation>Als Ertrag behalten</translation>
+    </message>
+    <message>
+        <source>Last time: %@</source>
+        <translation>Zuletzt: %@</translation>
+    </message>
+    <message>
+        <source>Left to allocate: %@</source>
+        <translation>Noch zuzuordnen: %@</translation>
+    </message>
+    <message>
+        <source>Matched to the bank statement of %@, so the amount, date and bank account stay as they are. Category, contact and description can still change.</source>
+        <translation>Dem Kontoauszug vom %@ zugeordnet, daher bleiben Betrag, Datum und Bankkonto, wie sie sind. Kategorie, Kontakt und Beschreibung können sich noch ändern.</translation>
+    </message>
+    <message>
+        <source>Matched to the bank statement of %@. Category, contact and description can still change; to change the amount, reopen that reconciliation.</source>
+        <translation>Dem Kontoauszug vom %@ zugeordnet. Kategorie, Kontakt und Beschreibung können sich noch ändern; um den Betrag zu ändern, öffnen Sie diesen Abgleich wieder.</translation>
+    </message>
+    <message>
+        <source>Memo</source>
+        <translation>Notiz</translation>
+    </message>
+    <message>
+        <source>Not income or expense: it moves money between your accounts</source>
+        <translation>Weder Ertrag noch Aufwand: Es bewegt Geld zwischen Ihren Konten</translation>
+    </message>
+    <message>
+        <source>Open Investments</source>
+        <translation>Anlagen öffnen</translation>
+    </message>
+    <message>
+        <source>Open Taxes</source>
+        <translation>Steuern öffnen</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Sonstige</translation>
+    </message>
+    <message>
+        <source>Paid into</source>
+        <translation>Eingegangen auf</translation>
+    </message>
+    <message>
+        <source>Pick two different accounts.</source>
+        <translation>Wählen Sie zwei verschiedene Konten.</translation>
+    </message>
+    <message>
+        <source>Post</source>
+        <translation>Buchen</translation>
+    </message>
+    <message>
+        <source>Post entry</source>
+        <translation>Buchung buchen</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Kurs</translation>
+    </message>
+    <message>
+        <source>Rate %@ %@ per %@, from the two amounts</source>
+        <translation>Kurs %@ %@ je %@, aus den beiden Beträgen</translation>
+    </message>
+    <message>
+        <source>Record a correction</source>
+        <translation>Korrektur erfassen</translation>
+    </message>
+    <message>
+        <source>Record as payment for %@</source>
+        <translation>Als Zahlung für %@ erfassen</translation>
+    </message>
+    <message>
+        <source>Recorded by %@</source>
+        <translation>Erfasst von %@</translation>
+    </message>
+    <message>
+        <source>Recorded by a trade on Investments. Edit or delete the trade there.</source>
+        <translation>Erfasst durch einen Handel unter Anlagen. Bearbeiten oder löschen Sie den Handel dort.</translation>
+    </message>
+    <message>
+        <source>Recorded by you</source>
+        <translation>Von Ihnen erfasst</translation>
+    </message>
+    <message>
+        <source>Remove “%@”?</source>
+        <translation>„%@“ entfernen?</translation>
+    </message>
+    <message>
+        <source>Removed by %@</source>
+        <translation>Entfernt von %@</translation>
+    </message>
+    <message>
+        <source>Removed by you</source>
+        <translation>Von Ihnen entfernt</translation>
+    </message>
+    <message>
+        <source>Remove…</source>
+        <translation>Entfernen…</translation>
+    </message>
+    <message>
+        <source>Reopen period…</source>
+        <translation>Zeitraum wieder öffnen…</translation>
+    </message>
+    <message>
+        <source>Reopen the reconciliation that matched it before voiding.</source>
+        <translation>Öffnen Sie den Abgleich, der sie zugeordnet hat, wieder, bevor Sie stornieren.</translation>
+    </message>
+    <message>
+        <source>Restored by %@</source>
+        <translation>Wiederhergestellt von %@</translation>
+    </message>
+    <message>
+        <source>Restored by you</source>
+        <translation>Von Ihnen wiederhergestellt</translation>
+    </message>
+    <message>
+        <source>Save anyway</source>
+        <translation>Trotzdem sichern</translation>
+    </message>
+    <message>
+        <source>Save the books to a file before attaching files.</source>
+        <translation>Sichern Sie die Buchhaltung in einer Datei, bevor Sie Dateien anhängen.</translation>
+    </message>
+    <message>
+        <source>Show in file manager</source>
+        <translation>Im Dateimanager zeigen</translation>
+    </message>
+    <message>
+        <source>Split across categories</source>
+        <translation>Auf Kategorien aufteilen</translation>
+    </message>
+    <message>
+        <source>Split adds up: %@ · nothing left to allocate</source>
+        <translation>Aufteilung geht auf: %@ · nichts mehr zuzuordnen</translation>
+    </message>
+    <message>
+        <source>Taken from the From account</source>
+        <translation>Vom Von-Konto abgebucht</translation>
+    </message>
+    <message>
+        <source>The books are closed through %@. Reopen the period to change %@, or record a correction after it.</source>
+        <translation>Die Bücher sind bis %@ abgeschlossen. Öffnen Sie den Zeitraum wieder, um %@ zu ändern, oder erfassen Sie danach eine Korrektur.</translation>
+    </message>
+    <message>
+        <source>The books are closed through %@. Reopen the period to change this, or record a correction dated after it.</source>
+        <translation>Die Bücher sind bis %@ abgeschlossen. Öffnen Sie den Zeitraum wieder, um dies zu ändern, oder erfassen Sie eine Korrektur mit späterem Datum.</translation>
+    </message>
+    <message>
+        <source>The categories come to %@ more than the amount</source>
+        <translation>Die Kategorien ergeben %@ mehr als der Betrag</translation>
+    </message>
+    <message>
+        <source>They receive</source>
+        <translation>Sie erhalten</translation>
+    </message>
+    <message>
+        <source>This is a payment on %@. Change or remove it on the bill.</source>
+        <translation>Dies ist eine Zahlung auf %@. Ändern oder entfernen Sie sie an der Eingangsrechnung.</translation>
+    </message>
+    <message>
+        <source>This is a payment on %@. Change or remove it on the invoice.</source>
+        <translation>Dies ist eine Zahlung auf %@. Ändern oder entfernen Sie sie an der Rechnung.</translation>
+    </message>
+    <message>
+        <source>This is posted by %@. Change it on the bill.</source>
+        <translation>Dies wird von %@ gebucht. Ändern Sie es an der Eingangsrechnung.</translation>
+    </message>
+    <message>
+        <source>This is posted by %@. Change it on the invoice.</source>
+        <translation>Dies wird von %@ gebucht. Ändern Sie es an der Rechnung.</translation>
+    </message>
+    <message>
+        <source>This pays a filed tax return. Change it on Taxes.</source>
+        <translation>Dies bezahlt eine eingereichte Steuererklärung. Ändern Sie es unter Steuern.</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>An</translation>
+    </message>
+    <message>
+        <source>Total in %@</source>
+        <translation>Summe in %@</translation>
+    </message>
+    <message>
+        <source>Undone</source>
+        <translation>Rückgängig gemacht</translation>
+    </message>
+    <message>
+        <source>Void %@ · %@?</source>
+        <translation>%@ · %@ stornieren?</translation>
+    </message>
+    <message>
+        <source>Void entry…</source>
+        <translation>Buchung stornieren…</translation>
+    </message>
+    <message>
+        <source>Voided by %@</source>
+        <translation>Storniert von %@</translation>
+    </message>
+    <message>
+        <source>Voided by you</source>
+        <translation>Von Ihnen storniert</translation>
+    </message>
+    <message>
+        <source>Voided on %@ · “%@”. It stays crossed out and doesn’t count in balances or reports.</source>
+        <translation>Storniert am %@ · „%@“. Sie bleibt durchgestrichen und zählt nicht in Salden oder Berichten.</translation>
+    </message>
+    <message>
+        <source>Voided on %@. It stays crossed out and doesn’t count in balances or reports.</source>
+        <translation>Storniert am %@. Sie bleibt durchgestrichen und zählt nicht in Salden oder Berichten.</translation>
+    </message>
+    <message>
+        <source>Voided with its invoice, payment or trade. It doesn’t count in balances or reports.</source>
+        <translation>Mit ihrer Rechnung, Zahlung oder ihrem Handel storniert. Sie zählt nicht in Salden oder Berichten.</translation>
+    </message>
+    <message>
+        <source>Voided.%@ It doesn’t count in balances or reports. Restore it to put it back.</source>
+        <translation>Storniert.%@ Sie zählt nicht in Salden oder Berichten. Stellen Sie sie wieder her, um sie zurückzuholen.</translation>
+    </message>
+    <message>
+        <source>Was %@</source>
+        <translation>War %@</translation>
+    </message>
+    <message>
+        <source>Why (optional)</source>
+        <translation>Warum (optional)</translation>
+    </message>
+    <message>
+        <source>Will post</source>
+        <translation>Wird gebucht</translation>
+    </message>
+    <message>
+        <source>You send</source>
+        <translation>Sie senden</translation>
+    </message>
+    <message>
+        <source>at %@</source>
+        <translation>zu %@</translation>
+    </message>
+    <message>
+        <source>e.g. Charged twice, refunded</source>
+        <translation>z. B. doppelt belastet, erstattet</translation>
+    </message>
+    <message>
+        <source>e.g. Convert USD → IDR</source>
+        <translation>z. B. USD → IDR umtauschen</translation>
+    </message>
+    <message>
+        <source>e.g. Office rent — November</source>
+        <translation>z. B. Büromiete – November</translation>
+    </message>
+    <message>
+        <source>e.g. Stripe payout</source>
+        <translation>z. B. Stripe-Auszahlung</translation>
+    </message>
+    <message>
+        <source>into %@</source>
+        <translation>auf %@</translation>
+    </message>
+    <message>
+        <source>out of %@</source>
+        <translation>von %@</translation>
+    </message>
+    <message>
+        <source>rate of %@ from your rates</source>
+        <translation>Kurs vom %@ aus Ihren Kursen</translation>
+    </message>
+    <message>
+        <source>rate you entered</source>
+        <translation>von Ihnen eingegebener Kurs</translation>
+    </message>
+    <message>
+        <source>today %@</source>
+        <translation>heute %@</translation>
+    </message>
+    <message>
+        <source>“%@” isn’t in the attachments folder next to these books.</source>
+        <translation>„%@“ ist nicht im Anhangsordner neben dieser Buchhaltung.</translation>
+    </message>
 </context>
 </TS>

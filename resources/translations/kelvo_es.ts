@@ -5163,5 +5163,569 @@
         <source>Search vendor, number or description</source>
         <translation>Buscar proveedor, número o descripción</translation>
     </message>
+    <message>
+        <source>%@ belongs to %@. Change it there.</source>
+        <translation>%@ pertenece a %@. Cámbialo allí.</translation>
+    </message>
+    <message>
+        <source>%@ changed</source>
+        <translation>%@ cambiado</translation>
+    </message>
+    <message>
+        <source>%@ changed while you were editing it</source>
+        <translation>%@ cambió mientras lo editabas</translation>
+    </message>
+    <message>
+        <source>%@ has %@ open for %@, due %@.</source>
+        <translation>%1$@ tiene %2$@ pendiente por %3$@, vence el %4$@.</translation>
+    </message>
+    <message>
+        <source>%@ is already in the books. Edit it, or void it, from Transactions.</source>
+        <translation>%@ ya está en los libros. Edítalo o anúlalo desde Transacciones.</translation>
+    </message>
+    <message>
+        <source>%@ is matched to the bank statement of %@. Its amount, date and bank account can’t change unless that reconciliation is reopened.</source>
+        <translation>%@ está conciliado con el extracto bancario del %@. Su importe, fecha y cuenta bancaria no pueden cambiar salvo que se reabra esa conciliación.</translation>
+    </message>
+    <message>
+        <source>%@ is matched to the bank statement of %@. Reopen that reconciliation before voiding it.</source>
+        <translation>%@ está conciliado con el extracto bancario del %@. Reabre esa conciliación antes de anularlo.</translation>
+    </message>
+    <message>
+        <source>%@ is the payment of a filed tax return. Change it on Taxes.</source>
+        <translation>%@ es el pago de una declaración de impuestos presentada. Cámbialo en Impuestos.</translation>
+    </message>
+    <message>
+        <source>%@ isn’t recorded in the books. Edit or post it as a draft.</source>
+        <translation>%@ no está registrado en los libros. Edítalo o contabilízalo como borrador.</translation>
+    </message>
+    <message>
+        <source>%@ left the books after this editor opened. Saving puts what you typed here back in.</source>
+        <translation>%@ salió de los libros después de abrir este editor. Al guardar vuelve a entrar lo que escribiste aquí.</translation>
+    </message>
+    <message>
+        <source>%@ was made by a trade on Investments. Change the trade there.</source>
+        <translation>%@ lo creó una operación en Inversiones. Cambia la operación allí.</translation>
+    </message>
+    <message>
+        <source>%@ was removed while you were editing it</source>
+        <translation>%@ se eliminó mientras lo editabas</translation>
+    </message>
+    <message>
+        <source>%@ was voided with its invoice, payment or trade, so it comes back from there.</source>
+        <translation>%@ se anuló junto con su factura, pago u operación, así que vuelve desde allí.</translation>
+    </message>
+    <message>
+        <source>%ld bytes</source>
+        <translation>%ld bytes</translation>
+    </message>
+    <message>
+        <source>%ld changes</source>
+        <translation>%ld cambios</translation>
+    </message>
+    <message>
+        <source>%ld earlier changes in Activity</source>
+        <translation>%ld cambios anteriores en Actividad</translation>
+    </message>
+    <message>
+        <source>1 change</source>
+        <translation>1 cambio</translation>
+    </message>
+    <message>
+        <source>A draft. It isn’t in your books until you post it.</source>
+        <translation>Un borrador. No está en tus libros hasta que lo contabilices.</translation>
+    </message>
+    <message>
+        <source>Add category</source>
+        <translation>Añadir categoría</translation>
+    </message>
+    <message>
+        <source>Already in your books. Saving updates balances and reports and keeps the old version in History, so you can undo it.</source>
+        <translation>Ya está en tus libros. Al guardar se actualizan los saldos y los informes y la versión anterior queda en el historial, para que puedas deshacerlo.</translation>
+    </message>
+    <message>
+        <source>Amount includes tax</source>
+        <translation>El importe incluye impuestos</translation>
+    </message>
+    <message>
+        <source>Another change reached %@ after this editor opened, from an agent, an undo or another program. Saving replaces it with what you typed here.</source>
+        <translation>Otro cambio llegó a %@ después de abrir este editor, de un agente, un deshacer u otro programa. Al guardar se reemplaza por lo que escribiste aquí.</translation>
+    </message>
+    <message>
+        <source>Attach file…</source>
+        <translation>Adjuntar archivo…</translation>
+    </message>
+    <message>
+        <source>Attachments</source>
+        <translation>Adjuntos</translation>
+    </message>
+    <message>
+        <source>Balanced · debits %@ = credits %@</source>
+        <translation>Cuadrado · débitos %@ = créditos %@</translation>
+    </message>
+    <message>
+        <source>Categories</source>
+        <translation>Categorías</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Categoría</translation>
+    </message>
+    <message>
+        <source>Change rate</source>
+        <translation>Cambiar tipo</translation>
+    </message>
+    <message>
+        <source>Changed by %@</source>
+        <translation>Cambiado por %@</translation>
+    </message>
+    <message>
+        <source>Changed by you</source>
+        <translation>Cambiado por ti</translation>
+    </message>
+    <message>
+        <source>Changed your mind? Restore it from the entry, or undo it in Activity.</source>
+        <translation>¿Cambiaste de opinión? Restáuralo desde el asiento o deshazlo en Actividad.</translation>
+    </message>
+    <message>
+        <source>Check the amounts and rates.</source>
+        <translation>Revisa los importes y los tipos de cambio.</translation>
+    </message>
+    <message>
+        <source>Choose a category.</source>
+        <translation>Elige una categoría.</translation>
+    </message>
+    <message>
+        <source>Choose an account for the fee.</source>
+        <translation>Elige una cuenta para la comisión.</translation>
+    </message>
+    <message>
+        <source>Choose category</source>
+        <translation>Elige una categoría</translation>
+    </message>
+    <message>
+        <source>Choose receipts, PDFs or other files to keep with this record</source>
+        <translation>Elige recibos, PDF u otros archivos para guardar con este registro</translation>
+    </message>
+    <message>
+        <source>Choose the account the money leaves.</source>
+        <translation>Elige la cuenta de la que sale el dinero.</translation>
+    </message>
+    <message>
+        <source>Choose the bank account.</source>
+        <translation>Elige la cuenta bancaria.</translation>
+    </message>
+    <message>
+        <source>Choose where the money goes.</source>
+        <translation>Elige adónde va el dinero.</translation>
+    </message>
+    <message>
+        <source>Couldn’t attach</source>
+        <translation>No se pudo adjuntar</translation>
+    </message>
+    <message>
+        <source>Couldn’t copy the entry</source>
+        <translation>No se pudo copiar el asiento</translation>
+    </message>
+    <message>
+        <source>Couldn’t post the entry</source>
+        <translation>No se pudo contabilizar el asiento</translation>
+    </message>
+    <message>
+        <source>Couldn’t remove</source>
+        <translation>No se pudo quitar</translation>
+    </message>
+    <message>
+        <source>Couldn’t restore the entry</source>
+        <translation>No se pudo restaurar el asiento</translation>
+    </message>
+    <message>
+        <source>Couldn’t save the changes</source>
+        <translation>No se pudieron guardar los cambios</translation>
+    </message>
+    <message>
+        <source>Couldn’t save the draft</source>
+        <translation>No se pudo guardar el borrador</translation>
+    </message>
+    <message>
+        <source>Couldn’t void the entry</source>
+        <translation>No se pudo anular el asiento</translation>
+    </message>
+    <message>
+        <source>Debits must equal credits. Foreign-currency lines use the rate you enter.</source>
+        <translation>Los débitos deben igualar a los créditos. Las líneas en moneda extranjera usan el tipo que introduces.</translation>
+    </message>
+    <message>
+        <source>Delete draft</source>
+        <translation>Eliminar borrador</translation>
+    </message>
+    <message>
+        <source>Drafted by %@. It isn’t in your books until you post it.</source>
+        <translation>Redactado por %@. No está en tus libros hasta que lo contabilices.</translation>
+    </message>
+    <message>
+        <source>Drop more files here</source>
+        <translation>Suelta más archivos aquí</translation>
+    </message>
+    <message>
+        <source>Drop receipts or PDFs here</source>
+        <translation>Suelta recibos o PDF aquí</translation>
+    </message>
+    <message>
+        <source>Drop to attach</source>
+        <translation>Suelta para adjuntar</translation>
+    </message>
+    <message>
+        <source>Enter an amount for each category.</source>
+        <translation>Introduce un importe para cada categoría.</translation>
+    </message>
+    <message>
+        <source>Enter an amount.</source>
+        <translation>Introduce un importe.</translation>
+    </message>
+    <message>
+        <source>Enter the amount received.</source>
+        <translation>Introduce el importe recibido.</translation>
+    </message>
+    <message>
+        <source>Enter the exchange rate.</source>
+        <translation>Introduce el tipo de cambio.</translation>
+    </message>
+    <message>
+        <source>Fee</source>
+        <translation>Comisión</translation>
+    </message>
+    <message>
+        <source>Fee account</source>
+        <translation>Cuenta de comisión</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>Archivo no encontrado</translation>
+    </message>
+    <message>
+        <source>Fill in the amount and accounts to see the journal lines.</source>
+        <translation>Completa el importe y las cuentas para ver las líneas del asiento.</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Desde</translation>
+    </message>
+    <message>
+        <source>From your rates for this date. Change it to match your bank.</source>
+        <translation>De tus tipos para esta fecha. Cámbialo para que coincida con tu banco.</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Historial</translation>
+    </message>
+    <message>
+        <source>Holds %@</source>
+        <translation>Contiene %@</translation>
+    </message>
+    <message>
+        <source>It stays in Transactions, crossed out. It stops counting in your balances and reports.</source>
+        <translation>Queda en Transacciones, tachado. Deja de contar en tus saldos e informes.</translation>
+    </message>
+    <message>
+        <source>It was booked as an expense when the bill was entered. Recording this as an expense again would count it twice.</source>
+        <translation>Se registró como gasto al introducir la factura del proveedor. Registrarlo otra vez como gasto lo contaría dos veces.</translation>
+    </message>
+    <message>
+        <source>It was booked as income when the invoice was issued. Recording this as income again would count the sale twice.</source>
+        <translation>Se registró como ingreso al emitir la factura. Registrarlo otra vez como ingreso contaría la venta dos veces.</translation>
+    </message>
+    <message>
+        <source>It’s no longer kept with this record. The file stays in the attachments folder, and you can undo this from Activity.</source>
+        <translation>Ya no se guarda con este registro. El archivo queda en la carpeta de adjuntos y puedes deshacerlo desde Actividad.</translation>
+    </message>
+    <message>
+        <source>Journal</source>
+        <translation>Diario</translation>
+    </message>
+    <message>
+        <source>Keep as expense</source>
+        <translation>Mantener como gasto</translation>
+    </message>
+    <message>
+        <source>Keep as income</source>
+        <translation>Mantener como ingreso</translation>
+    </message>
+    <message>
+        <source>Last time: %@</source>
+        <translation>La última vez: %@</translation>
+    </message>
+    <message>
+        <source>Left to allocate: %@</source>
+        <translation>Queda por asignar: %@</translation>
+    </message>
+    <message>
+        <source>Matched to the bank statement of %@, so the amount, date and bank account stay as they are. Category, contact and description can still change.</source>
+        <translation>Conciliado con el extracto bancario del %@, así que el importe, la fecha y la cuenta bancaria se quedan como están. La categoría, el contacto y la descripción aún pueden cambiar.</translation>
+    </message>
+    <message>
+        <source>Matched to the bank statement of %@. Category, contact and description can still change; to change the amount, reopen that reconciliation.</source>
+        <translation>Conciliado con el extracto bancario del %@. La categoría, el contacto y la descripción aún pueden cambiar; para cambiar el importe, reabre esa conciliación.</translation>
+    </message>
+    <message>
+        <source>Memo</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>Not income or expense: it moves money between your accounts</source>
+        <translation>Ni ingreso ni gasto: mueve dinero entre tus cuentas</translation>
+    </message>
+    <message>
+        <source>Open Investments</source>
+        <translation>Abrir Inversiones</translation>
+    </message>
+    <message>
+        <source>Open Taxes</source>
+        <translation>Abrir Impuestos</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Otras</translation>
+    </message>
+    <message>
+        <source>Paid into</source>
+        <translation>Ingresado en</translation>
+    </message>
+    <message>
+        <source>Pick two different accounts.</source>
+        <translation>Elige dos cuentas distintas.</translation>
+    </message>
+    <message>
+        <source>Post</source>
+        <translation>Contabilizar</translation>
+    </message>
+    <message>
+        <source>Post entry</source>
+        <translation>Contabilizar asiento</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Rate %@ %@ per %@, from the two amounts</source>
+        <translation>Tipo %@ %@ por %@, según los dos importes</translation>
+    </message>
+    <message>
+        <source>Record a correction</source>
+        <translation>Registrar una corrección</translation>
+    </message>
+    <message>
+        <source>Record as payment for %@</source>
+        <translation>Registrar como pago de %@</translation>
+    </message>
+    <message>
+        <source>Recorded by %@</source>
+        <translation>Registrado por %@</translation>
+    </message>
+    <message>
+        <source>Recorded by a trade on Investments. Edit or delete the trade there.</source>
+        <translation>Registrado por una operación en Inversiones. Edita o elimina la operación allí.</translation>
+    </message>
+    <message>
+        <source>Recorded by you</source>
+        <translation>Registrado por ti</translation>
+    </message>
+    <message>
+        <source>Remove “%@”?</source>
+        <translation>¿Quitar «%@»?</translation>
+    </message>
+    <message>
+        <source>Removed by %@</source>
+        <translation>Eliminado por %@</translation>
+    </message>
+    <message>
+        <source>Removed by you</source>
+        <translation>Eliminado por ti</translation>
+    </message>
+    <message>
+        <source>Remove…</source>
+        <translation>Quitar…</translation>
+    </message>
+    <message>
+        <source>Reopen period…</source>
+        <translation>Reabrir periodo…</translation>
+    </message>
+    <message>
+        <source>Reopen the reconciliation that matched it before voiding.</source>
+        <translation>Reabre la conciliación que lo concilió antes de anularlo.</translation>
+    </message>
+    <message>
+        <source>Restored by %@</source>
+        <translation>Restaurado por %@</translation>
+    </message>
+    <message>
+        <source>Restored by you</source>
+        <translation>Restaurado por ti</translation>
+    </message>
+    <message>
+        <source>Save anyway</source>
+        <translation>Guardar de todos modos</translation>
+    </message>
+    <message>
+        <source>Save the books to a file before attaching files.</source>
+        <translation>Guarda los libros en un archivo antes de adjuntar archivos.</translation>
+    </message>
+    <message>
+        <source>Show in file manager</source>
+        <translation>Mostrar en el gestor de archivos</translation>
+    </message>
+    <message>
+        <source>Split across categories</source>
+        <translation>Repartir entre categorías</translation>
+    </message>
+    <message>
+        <source>Split adds up: %@ · nothing left to allocate</source>
+        <translation>El reparto cuadra: %@ · no queda nada por asignar</translation>
+    </message>
+    <message>
+        <source>Taken from the From account</source>
+        <translation>Se descuenta de la cuenta de origen</translation>
+    </message>
+    <message>
+        <source>The books are closed through %@. Reopen the period to change %@, or record a correction after it.</source>
+        <translation>Los libros están cerrados hasta el %@. Reabre el periodo para cambiar %@ o registra una corrección posterior.</translation>
+    </message>
+    <message>
+        <source>The books are closed through %@. Reopen the period to change this, or record a correction dated after it.</source>
+        <translation>Los libros están cerrados hasta el %@. Reabre el periodo para cambiar esto o registra una corrección con fecha posterior.</translation>
+    </message>
+    <message>
+        <source>The categories come to %@ more than the amount</source>
+        <translation>Las categorías suman %@ más que el importe</translation>
+    </message>
+    <message>
+        <source>They receive</source>
+        <translation>Reciben</translation>
+    </message>
+    <message>
+        <source>This is a payment on %@. Change or remove it on the bill.</source>
+        <translation>Es un pago de %@. Cámbialo o quítalo en la factura del proveedor.</translation>
+    </message>
+    <message>
+        <source>This is a payment on %@. Change or remove it on the invoice.</source>
+        <translation>Es un pago de %@. Cámbialo o quítalo en la factura.</translation>
+    </message>
+    <message>
+        <source>This is posted by %@. Change it on the bill.</source>
+        <translation>Lo contabiliza %@. Cámbialo en la factura del proveedor.</translation>
+    </message>
+    <message>
+        <source>This is posted by %@. Change it on the invoice.</source>
+        <translation>Lo contabiliza %@. Cámbialo en la factura.</translation>
+    </message>
+    <message>
+        <source>This pays a filed tax return. Change it on Taxes.</source>
+        <translation>Paga una declaración de impuestos presentada. Cámbialo en Impuestos.</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>Total in %@</source>
+        <translation>Total en %@</translation>
+    </message>
+    <message>
+        <source>Undone</source>
+        <translation>Deshecho</translation>
+    </message>
+    <message>
+        <source>Void %@ · %@?</source>
+        <translation>¿Anular %@ · %@?</translation>
+    </message>
+    <message>
+        <source>Void entry…</source>
+        <translation>Anular asiento…</translation>
+    </message>
+    <message>
+        <source>Voided by %@</source>
+        <translation>Anulado por %@</translation>
+    </message>
+    <message>
+        <source>Voided by you</source>
+        <translation>Anulado por ti</translation>
+    </message>
+    <message>
+        <source>Voided on %@ · “%@”. It stays crossed out and doesn’t count in balances or reports.</source>
+        <translation>Anulado el %@ · «%@». Queda tachado y no cuenta en saldos ni informes.</translation>
+    </message>
+    <message>
+        <source>Voided on %@. It stays crossed out and doesn’t count in balances or reports.</source>
+        <translation>Anulado el %@. Queda tachado y no cuenta en saldos ni informes.</translation>
+    </message>
+    <message>
+        <source>Voided with its invoice, payment or trade. It doesn’t count in balances or reports.</source>
+        <translation>Anulado con su factura, pago u operación. No cuenta en saldos ni informes.</translation>
+    </message>
+    <message>
+        <source>Voided.%@ It doesn’t count in balances or reports. Restore it to put it back.</source>
+        <translation>Anulado.%@ No cuenta en saldos ni informes. Restáuralo para recuperarlo.</translation>
+    </message>
+    <message>
+        <source>Was %@</source>
+        <translation>Era %@</translation>
+    </message>
+    <message>
+        <source>Why (optional)</source>
+        <translation>Por qué (opcional)</translation>
+    </message>
+    <message>
+        <source>Will post</source>
+        <translation>Se contabilizará</translation>
+    </message>
+    <message>
+        <source>You send</source>
+        <translation>Envías</translation>
+    </message>
+    <message>
+        <source>at %@</source>
+        <translation>a %@</translation>
+    </message>
+    <message>
+        <source>e.g. Charged twice, refunded</source>
+        <translation>p. ej. Cobrado dos veces, reembolsado</translation>
+    </message>
+    <message>
+        <source>e.g. Convert USD → IDR</source>
+        <translation>p. ej. Convertir USD → IDR</translation>
+    </message>
+    <message>
+        <source>e.g. Office rent — November</source>
+        <translation>p. ej. Alquiler de oficina — noviembre</translation>
+    </message>
+    <message>
+        <source>e.g. Stripe payout</source>
+        <translation>p. ej. Liquidación de Stripe</translation>
+    </message>
+    <message>
+        <source>into %@</source>
+        <translation>en %@</translation>
+    </message>
+    <message>
+        <source>out of %@</source>
+        <translation>desde %@</translation>
+    </message>
+    <message>
+        <source>rate of %@ from your rates</source>
+        <translation>tipo del %@ de tus tipos</translation>
+    </message>
+    <message>
+        <source>rate you entered</source>
+        <translation>tipo que introdujiste</translation>
+    </message>
+    <message>
+        <source>today %@</source>
+        <translation>hoy %@</translation>
+    </message>
+    <message>
+        <source>“%@” isn’t in the attachments folder next to these books.</source>
+        <translation>«%@» no está en la carpeta de adjuntos junto a estos libros.</translation>
+    </message>
 </context>
 </TS>

@@ -5163,5 +5163,569 @@
         <source>Search vendor, number or description</source>
         <translation>Rechercher un fournisseur, un numéro ou une description</translation>
     </message>
+    <message>
+        <source>%@ belongs to %@. Change it there.</source>
+        <translation>%@ appartient à %@. Modifiez-la là-bas.</translation>
+    </message>
+    <message>
+        <source>%@ changed</source>
+        <translation>%@ modifiée</translation>
+    </message>
+    <message>
+        <source>%@ changed while you were editing it</source>
+        <translation>%@ a été modifiée pendant que vous la modifiiez</translation>
+    </message>
+    <message>
+        <source>%@ has %@ open for %@, due %@.</source>
+        <translation>%1$@ a %2$@ ouverte pour %3$@, échéance le %4$@.</translation>
+    </message>
+    <message>
+        <source>%@ is already in the books. Edit it, or void it, from Transactions.</source>
+        <translation>%@ est déjà dans les comptes. Modifiez-la ou annulez-la depuis Opérations.</translation>
+    </message>
+    <message>
+        <source>%@ is matched to the bank statement of %@. Its amount, date and bank account can’t change unless that reconciliation is reopened.</source>
+        <translation>%@ est rapprochée du relevé bancaire du %@. Son montant, sa date et son compte bancaire ne peuvent changer que si ce rapprochement est rouvert.</translation>
+    </message>
+    <message>
+        <source>%@ is matched to the bank statement of %@. Reopen that reconciliation before voiding it.</source>
+        <translation>%@ est rapprochée du relevé bancaire du %@. Rouvrez ce rapprochement avant de l’annuler.</translation>
+    </message>
+    <message>
+        <source>%@ is the payment of a filed tax return. Change it on Taxes.</source>
+        <translation>%@ est le paiement d’une déclaration fiscale déposée. Modifiez-la dans Taxes.</translation>
+    </message>
+    <message>
+        <source>%@ isn’t recorded in the books. Edit or post it as a draft.</source>
+        <translation>%@ n’est pas enregistrée dans les comptes. Modifiez-la ou validez-la comme brouillon.</translation>
+    </message>
+    <message>
+        <source>%@ left the books after this editor opened. Saving puts what you typed here back in.</source>
+        <translation>%@ a quitté les comptes après l’ouverture de cet éditeur. Enregistrer y remet ce que vous avez saisi ici.</translation>
+    </message>
+    <message>
+        <source>%@ was made by a trade on Investments. Change the trade there.</source>
+        <translation>%@ vient d’une opération sur Placements. Modifiez l’opération là-bas.</translation>
+    </message>
+    <message>
+        <source>%@ was removed while you were editing it</source>
+        <translation>%@ a été supprimée pendant que vous la modifiiez</translation>
+    </message>
+    <message>
+        <source>%@ was voided with its invoice, payment or trade, so it comes back from there.</source>
+        <translation>%@ a été annulée avec sa facture, son paiement ou son opération, elle revient donc de là.</translation>
+    </message>
+    <message>
+        <source>%ld bytes</source>
+        <translation>%ld octets</translation>
+    </message>
+    <message>
+        <source>%ld changes</source>
+        <translation>%ld modifications</translation>
+    </message>
+    <message>
+        <source>%ld earlier changes in Activity</source>
+        <translation>%ld modifications antérieures dans Activité</translation>
+    </message>
+    <message>
+        <source>1 change</source>
+        <translation>1 modification</translation>
+    </message>
+    <message>
+        <source>A draft. It isn’t in your books until you post it.</source>
+        <translation>Un brouillon. Il n’est pas dans vos comptes tant que vous ne le validez pas.</translation>
+    </message>
+    <message>
+        <source>Add category</source>
+        <translation>Ajouter une catégorie</translation>
+    </message>
+    <message>
+        <source>Already in your books. Saving updates balances and reports and keeps the old version in History, so you can undo it.</source>
+        <translation>Déjà dans vos comptes. Enregistrer met à jour les soldes et les rapports et garde l’ancienne version dans l’historique, pour que vous puissiez l’annuler.</translation>
+    </message>
+    <message>
+        <source>Amount includes tax</source>
+        <translation>Le montant inclut la taxe</translation>
+    </message>
+    <message>
+        <source>Another change reached %@ after this editor opened, from an agent, an undo or another program. Saving replaces it with what you typed here.</source>
+        <translation>Une autre modification a atteint %@ après l’ouverture de cet éditeur, venant d’un agent, d’une annulation ou d’un autre programme. Enregistrer la remplace par ce que vous avez saisi ici.</translation>
+    </message>
+    <message>
+        <source>Attach file…</source>
+        <translation>Joindre un fichier…</translation>
+    </message>
+    <message>
+        <source>Attachments</source>
+        <translation>Pièces jointes</translation>
+    </message>
+    <message>
+        <source>Balanced · debits %@ = credits %@</source>
+        <translation>Équilibrée · débits %@ = crédits %@</translation>
+    </message>
+    <message>
+        <source>Categories</source>
+        <translation>Catégories</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Catégorie</translation>
+    </message>
+    <message>
+        <source>Change rate</source>
+        <translation>Changer le taux</translation>
+    </message>
+    <message>
+        <source>Changed by %@</source>
+        <translation>Modifiée par %@</translation>
+    </message>
+    <message>
+        <source>Changed by you</source>
+        <translation>Modifiée par vous</translation>
+    </message>
+    <message>
+        <source>Changed your mind? Restore it from the entry, or undo it in Activity.</source>
+        <translation>Vous avez changé d’avis ? Restaurez-la depuis l’écriture, ou annulez-la dans Activité.</translation>
+    </message>
+    <message>
+        <source>Check the amounts and rates.</source>
+        <translation>Vérifiez les montants et les taux.</translation>
+    </message>
+    <message>
+        <source>Choose a category.</source>
+        <translation>Choisissez une catégorie.</translation>
+    </message>
+    <message>
+        <source>Choose an account for the fee.</source>
+        <translation>Choisissez un compte pour les frais.</translation>
+    </message>
+    <message>
+        <source>Choose category</source>
+        <translation>Choisir une catégorie</translation>
+    </message>
+    <message>
+        <source>Choose receipts, PDFs or other files to keep with this record</source>
+        <translation>Choisissez des reçus, des PDF ou d’autres fichiers à garder avec cet enregistrement</translation>
+    </message>
+    <message>
+        <source>Choose the account the money leaves.</source>
+        <translation>Choisissez le compte d’où part l’argent.</translation>
+    </message>
+    <message>
+        <source>Choose the bank account.</source>
+        <translation>Choisissez le compte bancaire.</translation>
+    </message>
+    <message>
+        <source>Choose where the money goes.</source>
+        <translation>Choisissez où va l’argent.</translation>
+    </message>
+    <message>
+        <source>Couldn’t attach</source>
+        <translation>Impossible de joindre</translation>
+    </message>
+    <message>
+        <source>Couldn’t copy the entry</source>
+        <translation>Impossible de copier l’écriture</translation>
+    </message>
+    <message>
+        <source>Couldn’t post the entry</source>
+        <translation>Impossible de valider l’écriture</translation>
+    </message>
+    <message>
+        <source>Couldn’t remove</source>
+        <translation>Impossible de retirer</translation>
+    </message>
+    <message>
+        <source>Couldn’t restore the entry</source>
+        <translation>Impossible de restaurer l’écriture</translation>
+    </message>
+    <message>
+        <source>Couldn’t save the changes</source>
+        <translation>Impossible d’enregistrer les modifications</translation>
+    </message>
+    <message>
+        <source>Couldn’t save the draft</source>
+        <translation>Impossible d’enregistrer le brouillon</translation>
+    </message>
+    <message>
+        <source>Couldn’t void the entry</source>
+        <translation>Impossible d’annuler l’écriture</translation>
+    </message>
+    <message>
+        <source>Debits must equal credits. Foreign-currency lines use the rate you enter.</source>
+        <translation>Les débits doivent égaler les crédits. Les lignes en devise utilisent le taux que vous saisissez.</translation>
+    </message>
+    <message>
+        <source>Delete draft</source>
+        <translation>Supprimer le brouillon</translation>
+    </message>
+    <message>
+        <source>Drafted by %@. It isn’t in your books until you post it.</source>
+        <translation>Rédigé par %@. Il n’est pas dans vos comptes tant que vous ne le validez pas.</translation>
+    </message>
+    <message>
+        <source>Drop more files here</source>
+        <translation>Déposez d’autres fichiers ici</translation>
+    </message>
+    <message>
+        <source>Drop receipts or PDFs here</source>
+        <translation>Déposez des reçus ou des PDF ici</translation>
+    </message>
+    <message>
+        <source>Drop to attach</source>
+        <translation>Déposez pour joindre</translation>
+    </message>
+    <message>
+        <source>Enter an amount for each category.</source>
+        <translation>Saisissez un montant pour chaque catégorie.</translation>
+    </message>
+    <message>
+        <source>Enter an amount.</source>
+        <translation>Saisissez un montant.</translation>
+    </message>
+    <message>
+        <source>Enter the amount received.</source>
+        <translation>Saisissez le montant reçu.</translation>
+    </message>
+    <message>
+        <source>Enter the exchange rate.</source>
+        <translation>Saisissez le taux de change.</translation>
+    </message>
+    <message>
+        <source>Fee</source>
+        <translation>Frais</translation>
+    </message>
+    <message>
+        <source>Fee account</source>
+        <translation>Compte des frais</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>Fichier introuvable</translation>
+    </message>
+    <message>
+        <source>Fill in the amount and accounts to see the journal lines.</source>
+        <translation>Remplissez le montant et les comptes pour voir les lignes d’écriture.</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>De</translation>
+    </message>
+    <message>
+        <source>From your rates for this date. Change it to match your bank.</source>
+        <translation>D’après vos taux pour cette date. Modifiez-le pour qu’il corresponde à votre banque.</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Historique</translation>
+    </message>
+    <message>
+        <source>Holds %@</source>
+        <translation>Contient %@</translation>
+    </message>
+    <message>
+        <source>It stays in Transactions, crossed out. It stops counting in your balances and reports.</source>
+        <translation>Elle reste dans Opérations, barrée. Elle ne compte plus dans vos soldes et vos rapports.</translation>
+    </message>
+    <message>
+        <source>It was booked as an expense when the bill was entered. Recording this as an expense again would count it twice.</source>
+        <translation>Elle a été comptabilisée en charge à la saisie de la facture fournisseur. L’enregistrer à nouveau en charge la compterait deux fois.</translation>
+    </message>
+    <message>
+        <source>It was booked as income when the invoice was issued. Recording this as income again would count the sale twice.</source>
+        <translation>Elle a été comptabilisée en produit à l’émission de la facture. L’enregistrer à nouveau en produit compterait la vente deux fois.</translation>
+    </message>
+    <message>
+        <source>It’s no longer kept with this record. The file stays in the attachments folder, and you can undo this from Activity.</source>
+        <translation>Il n’est plus gardé avec cet enregistrement. Le fichier reste dans le dossier des pièces jointes, et vous pouvez annuler ceci depuis Activité.</translation>
+    </message>
+    <message>
+        <source>Journal</source>
+        <translation>Journal</translation>
+    </message>
+    <message>
+        <source>Keep as expense</source>
+        <translation>Garder comme charge</translation>
+    </message>
+    <message>
+        <source>Keep as income</source>
+        <translation>Garder comme produit</translation>
+    </message>
+    <message>
+        <source>Last time: %@</source>
+        <translation>La dernière fois : %@</translation>
+    </message>
+    <message>
+        <source>Left to allocate: %@</source>
+        <translation>Reste à répartir : %@</translation>
+    </message>
+    <message>
+        <source>Matched to the bank statement of %@, so the amount, date and bank account stay as they are. Category, contact and description can still change.</source>
+        <translation>Rapprochée du relevé bancaire du %@, donc le montant, la date et le compte bancaire restent tels quels. La catégorie, le contact et la description peuvent encore changer.</translation>
+    </message>
+    <message>
+        <source>Matched to the bank statement of %@. Category, contact and description can still change; to change the amount, reopen that reconciliation.</source>
+        <translation>Rapprochée du relevé bancaire du %@. La catégorie, le contact et la description peuvent encore changer ; pour changer le montant, rouvrez ce rapprochement.</translation>
+    </message>
+    <message>
+        <source>Memo</source>
+        <translation>Mémo</translation>
+    </message>
+    <message>
+        <source>Not income or expense: it moves money between your accounts</source>
+        <translation>Ni produit ni charge : elle déplace de l’argent entre vos comptes</translation>
+    </message>
+    <message>
+        <source>Open Investments</source>
+        <translation>Ouvrir Placements</translation>
+    </message>
+    <message>
+        <source>Open Taxes</source>
+        <translation>Ouvrir Taxes</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Autres</translation>
+    </message>
+    <message>
+        <source>Paid into</source>
+        <translation>Versé sur</translation>
+    </message>
+    <message>
+        <source>Pick two different accounts.</source>
+        <translation>Choisissez deux comptes différents.</translation>
+    </message>
+    <message>
+        <source>Post</source>
+        <translation>Valider</translation>
+    </message>
+    <message>
+        <source>Post entry</source>
+        <translation>Valider l’écriture</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Taux</translation>
+    </message>
+    <message>
+        <source>Rate %@ %@ per %@, from the two amounts</source>
+        <translation>Taux %@ %@ pour %@, d’après les deux montants</translation>
+    </message>
+    <message>
+        <source>Record a correction</source>
+        <translation>Enregistrer une correction</translation>
+    </message>
+    <message>
+        <source>Record as payment for %@</source>
+        <translation>Enregistrer comme paiement de %@</translation>
+    </message>
+    <message>
+        <source>Recorded by %@</source>
+        <translation>Enregistrée par %@</translation>
+    </message>
+    <message>
+        <source>Recorded by a trade on Investments. Edit or delete the trade there.</source>
+        <translation>Enregistrée par une opération sur Placements. Modifiez ou supprimez l’opération là-bas.</translation>
+    </message>
+    <message>
+        <source>Recorded by you</source>
+        <translation>Enregistrée par vous</translation>
+    </message>
+    <message>
+        <source>Remove “%@”?</source>
+        <translation>Retirer « %@ » ?</translation>
+    </message>
+    <message>
+        <source>Removed by %@</source>
+        <translation>Supprimée par %@</translation>
+    </message>
+    <message>
+        <source>Removed by you</source>
+        <translation>Supprimée par vous</translation>
+    </message>
+    <message>
+        <source>Remove…</source>
+        <translation>Retirer…</translation>
+    </message>
+    <message>
+        <source>Reopen period…</source>
+        <translation>Rouvrir la période…</translation>
+    </message>
+    <message>
+        <source>Reopen the reconciliation that matched it before voiding.</source>
+        <translation>Rouvrez le rapprochement qui l’a rapprochée avant de l’annuler.</translation>
+    </message>
+    <message>
+        <source>Restored by %@</source>
+        <translation>Restaurée par %@</translation>
+    </message>
+    <message>
+        <source>Restored by you</source>
+        <translation>Restaurée par vous</translation>
+    </message>
+    <message>
+        <source>Save anyway</source>
+        <translation>Enregistrer quand même</translation>
+    </message>
+    <message>
+        <source>Save the books to a file before attaching files.</source>
+        <translation>Enregistrez les comptes dans un fichier avant de joindre des fichiers.</translation>
+    </message>
+    <message>
+        <source>Show in file manager</source>
+        <translation>Afficher dans le gestionnaire de fichiers</translation>
+    </message>
+    <message>
+        <source>Split across categories</source>
+        <translation>Répartir entre catégories</translation>
+    </message>
+    <message>
+        <source>Split adds up: %@ · nothing left to allocate</source>
+        <translation>La répartition tombe juste : %@ · plus rien à répartir</translation>
+    </message>
+    <message>
+        <source>Taken from the From account</source>
+        <translation>Prélevés sur le compte de départ</translation>
+    </message>
+    <message>
+        <source>The books are closed through %@. Reopen the period to change %@, or record a correction after it.</source>
+        <translation>Les comptes sont clôturés jusqu’au %@. Rouvrez la période pour modifier %@, ou enregistrez une correction après.</translation>
+    </message>
+    <message>
+        <source>The books are closed through %@. Reopen the period to change this, or record a correction dated after it.</source>
+        <translation>Les comptes sont clôturés jusqu’au %@. Rouvrez la période pour modifier ceci, ou enregistrez une correction datée après.</translation>
+    </message>
+    <message>
+        <source>The categories come to %@ more than the amount</source>
+        <translation>Les catégories dépassent le montant de %@</translation>
+    </message>
+    <message>
+        <source>They receive</source>
+        <translation>Ils reçoivent</translation>
+    </message>
+    <message>
+        <source>This is a payment on %@. Change or remove it on the bill.</source>
+        <translation>Ceci est un paiement de %@. Modifiez-le ou retirez-le sur la facture fournisseur.</translation>
+    </message>
+    <message>
+        <source>This is a payment on %@. Change or remove it on the invoice.</source>
+        <translation>Ceci est un paiement de %@. Modifiez-le ou retirez-le sur la facture.</translation>
+    </message>
+    <message>
+        <source>This is posted by %@. Change it on the bill.</source>
+        <translation>Ceci est comptabilisé par %@. Modifiez-le sur la facture fournisseur.</translation>
+    </message>
+    <message>
+        <source>This is posted by %@. Change it on the invoice.</source>
+        <translation>Ceci est comptabilisé par %@. Modifiez-le sur la facture.</translation>
+    </message>
+    <message>
+        <source>This pays a filed tax return. Change it on Taxes.</source>
+        <translation>Ceci paie une déclaration fiscale déposée. Modifiez-le dans Taxes.</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Vers</translation>
+    </message>
+    <message>
+        <source>Total in %@</source>
+        <translation>Total en %@</translation>
+    </message>
+    <message>
+        <source>Undone</source>
+        <translation>Défaite</translation>
+    </message>
+    <message>
+        <source>Void %@ · %@?</source>
+        <translation>Annuler %@ · %@ ?</translation>
+    </message>
+    <message>
+        <source>Void entry…</source>
+        <translation>Annuler l’écriture…</translation>
+    </message>
+    <message>
+        <source>Voided by %@</source>
+        <translation>Annulée par %@</translation>
+    </message>
+    <message>
+        <source>Voided by you</source>
+        <translation>Annulée par vous</translation>
+    </message>
+    <message>
+        <source>Voided on %@ · “%@”. It stays crossed out and doesn’t count in balances or reports.</source>
+        <translation>Annulée le %@ · « %@ ». Elle reste barrée et ne compte pas dans les soldes ni les rapports.</translation>
+    </message>
+    <message>
+        <source>Voided on %@. It stays crossed out and doesn’t count in balances or reports.</source>
+        <translation>Annulée le %@. Elle reste barrée et ne compte pas dans les soldes ni les rapports.</translation>
+    </message>
+    <message>
+        <source>Voided with its invoice, payment or trade. It doesn’t count in balances or reports.</source>
+        <translation>Annulée avec sa facture, son paiement ou son opération. Elle ne compte pas dans les soldes ni les rapports.</translation>
+    </message>
+    <message>
+        <source>Voided.%@ It doesn’t count in balances or reports. Restore it to put it back.</source>
+        <translation>Annulée.%@ Elle ne compte pas dans les soldes ni les rapports. Restaurez-la pour la remettre.</translation>
+    </message>
+    <message>
+        <source>Was %@</source>
+        <translation>Était %@</translation>
+    </message>
+    <message>
+        <source>Why (optional)</source>
+        <translation>Pourquoi (facultatif)</translation>
+    </message>
+    <message>
+        <source>Will post</source>
+        <translation>Sera comptabilisé</translation>
+    </message>
+    <message>
+        <source>You send</source>
+        <translation>Vous envoyez</translation>
+    </message>
+    <message>
+        <source>at %@</source>
+        <translation>à %@</translation>
+    </message>
+    <message>
+        <source>e.g. Charged twice, refunded</source>
+        <translation>p. ex. Débité deux fois, remboursé</translation>
+    </message>
+    <message>
+        <source>e.g. Convert USD → IDR</source>
+        <translation>p. ex. Conversion USD → IDR</translation>
+    </message>
+    <message>
+        <source>e.g. Office rent — November</source>
+        <translation>p. ex. Loyer du bureau — novembre</translation>
+    </message>
+    <message>
+        <source>e.g. Stripe payout</source>
+        <translation>p. ex. Versement Stripe</translation>
+    </message>
+    <message>
+        <source>into %@</source>
+        <translation>sur %@</translation>
+    </message>
+    <message>
+        <source>out of %@</source>
+        <translation>depuis %@</translation>
+    </message>
+    <message>
+        <source>rate of %@ from your rates</source>
+        <translation>taux du %@ d’après vos taux</translation>
+    </message>
+    <message>
+        <source>rate you entered</source>
+        <translation>taux que vous avez saisi</translation>
+    </message>
+    <message>
+        <source>today %@</source>
+        <translation>aujourd’hui %@</translation>
+    </message>
+    <message>
+        <source>“%@” isn’t in the attachments folder next to these books.</source>
+        <translation>« %@ » n’est pas dans le dossier des pièces jointes à côté de ces comptes.</translation>
+    </message>
 </context>
 </TS>

@@ -5163,5 +5163,569 @@
         <source>Search vendor, number or description</source>
         <translation>Cari pemasok, nomor, atau deskripsi</translation>
     </message>
+    <message>
+        <source>%@ belongs to %@. Change it there.</source>
+        <translation>%@ milik %@. Ubah di sana.</translation>
+    </message>
+    <message>
+        <source>%@ changed</source>
+        <translation>%@ diubah</translation>
+    </message>
+    <message>
+        <source>%@ changed while you were editing it</source>
+        <translation>%@ berubah saat Anda mengeditnya</translation>
+    </message>
+    <message>
+        <source>%@ has %@ open for %@, due %@.</source>
+        <translation>%1$@ memiliki %2$@ terbuka sebesar %3$@, jatuh tempo %4$@.</translation>
+    </message>
+    <message>
+        <source>%@ is already in the books. Edit it, or void it, from Transactions.</source>
+        <translation>%@ sudah ada di pembukuan. Edit atau batalkan dari Transaksi.</translation>
+    </message>
+    <message>
+        <source>%@ is matched to the bank statement of %@. Its amount, date and bank account can’t change unless that reconciliation is reopened.</source>
+        <translation>%@ dicocokkan dengan rekening koran %@. Jumlah, tanggal, dan rekening banknya tidak bisa berubah kecuali rekonsiliasi itu dibuka kembali.</translation>
+    </message>
+    <message>
+        <source>%@ is matched to the bank statement of %@. Reopen that reconciliation before voiding it.</source>
+        <translation>%@ dicocokkan dengan rekening koran %@. Buka kembali rekonsiliasi itu sebelum membatalkannya.</translation>
+    </message>
+    <message>
+        <source>%@ is the payment of a filed tax return. Change it on Taxes.</source>
+        <translation>%@ adalah pembayaran SPT yang sudah dilaporkan. Ubah di Pajak.</translation>
+    </message>
+    <message>
+        <source>%@ isn’t recorded in the books. Edit or post it as a draft.</source>
+        <translation>%@ tidak tercatat di pembukuan. Edit atau posting sebagai draf.</translation>
+    </message>
+    <message>
+        <source>%@ left the books after this editor opened. Saving puts what you typed here back in.</source>
+        <translation>%@ keluar dari pembukuan setelah editor ini dibuka. Menyimpan akan memasukkan kembali yang Anda ketik di sini.</translation>
+    </message>
+    <message>
+        <source>%@ was made by a trade on Investments. Change the trade there.</source>
+        <translation>%@ dibuat oleh transaksi di Investasi. Ubah transaksinya di sana.</translation>
+    </message>
+    <message>
+        <source>%@ was removed while you were editing it</source>
+        <translation>%@ dihapus saat Anda mengeditnya</translation>
+    </message>
+    <message>
+        <source>%@ was voided with its invoice, payment or trade, so it comes back from there.</source>
+        <translation>%@ dibatalkan bersama faktur, pembayaran, atau transaksinya, jadi kembalinya dari sana.</translation>
+    </message>
+    <message>
+        <source>%ld bytes</source>
+        <translation>%ld byte</translation>
+    </message>
+    <message>
+        <source>%ld changes</source>
+        <translation>%ld perubahan</translation>
+    </message>
+    <message>
+        <source>%ld earlier changes in Activity</source>
+        <translation>%ld perubahan sebelumnya di Aktivitas</translation>
+    </message>
+    <message>
+        <source>1 change</source>
+        <translation>1 perubahan</translation>
+    </message>
+    <message>
+        <source>A draft. It isn’t in your books until you post it.</source>
+        <translation>Sebuah draf. Belum masuk pembukuan Anda sampai Anda mempostingnya.</translation>
+    </message>
+    <message>
+        <source>Add category</source>
+        <translation>Tambah kategori</translation>
+    </message>
+    <message>
+        <source>Already in your books. Saving updates balances and reports and keeps the old version in History, so you can undo it.</source>
+        <translation>Sudah ada di pembukuan Anda. Menyimpan memperbarui saldo dan laporan serta menyimpan versi lama di Riwayat, sehingga Anda bisa mengurungkannya.</translation>
+    </message>
+    <message>
+        <source>Amount includes tax</source>
+        <translation>Jumlah termasuk pajak</translation>
+    </message>
+    <message>
+        <source>Another change reached %@ after this editor opened, from an agent, an undo or another program. Saving replaces it with what you typed here.</source>
+        <translation>Perubahan lain sampai ke %@ setelah editor ini dibuka, dari agen, urungkan, atau program lain. Menyimpan akan menggantinya dengan yang Anda ketik di sini.</translation>
+    </message>
+    <message>
+        <source>Attach file…</source>
+        <translation>Lampirkan file…</translation>
+    </message>
+    <message>
+        <source>Attachments</source>
+        <translation>Lampiran</translation>
+    </message>
+    <message>
+        <source>Balanced · debits %@ = credits %@</source>
+        <translation>Seimbang · debit %@ = kredit %@</translation>
+    </message>
+    <message>
+        <source>Categories</source>
+        <translation>Kategori</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Kategori</translation>
+    </message>
+    <message>
+        <source>Change rate</source>
+        <translation>Ubah kurs</translation>
+    </message>
+    <message>
+        <source>Changed by %@</source>
+        <translation>Diubah oleh %@</translation>
+    </message>
+    <message>
+        <source>Changed by you</source>
+        <translation>Diubah oleh Anda</translation>
+    </message>
+    <message>
+        <source>Changed your mind? Restore it from the entry, or undo it in Activity.</source>
+        <translation>Berubah pikiran? Pulihkan dari entri, atau urungkan di Aktivitas.</translation>
+    </message>
+    <message>
+        <source>Check the amounts and rates.</source>
+        <translation>Periksa jumlah dan kurs.</translation>
+    </message>
+    <message>
+        <source>Choose a category.</source>
+        <translation>Pilih kategori.</translation>
+    </message>
+    <message>
+        <source>Choose an account for the fee.</source>
+        <translation>Pilih akun untuk biaya.</translation>
+    </message>
+    <message>
+        <source>Choose category</source>
+        <translation>Pilih kategori</translation>
+    </message>
+    <message>
+        <source>Choose receipts, PDFs or other files to keep with this record</source>
+        <translation>Pilih kuitansi, PDF, atau file lain untuk disimpan bersama catatan ini</translation>
+    </message>
+    <message>
+        <source>Choose the account the money leaves.</source>
+        <translation>Pilih akun asal uang.</translation>
+    </message>
+    <message>
+        <source>Choose the bank account.</source>
+        <translation>Pilih rekening bank.</translation>
+    </message>
+    <message>
+        <source>Choose where the money goes.</source>
+        <translation>Pilih ke mana uang pergi.</translation>
+    </message>
+    <message>
+        <source>Couldn’t attach</source>
+        <translation>Tidak dapat melampirkan</translation>
+    </message>
+    <message>
+        <source>Couldn’t copy the entry</source>
+        <translation>Tidak dapat menyalin entri</translation>
+    </message>
+    <message>
+        <source>Couldn’t post the entry</source>
+        <translation>Tidak dapat memposting entri</translation>
+    </message>
+    <message>
+        <source>Couldn’t remove</source>
+        <translation>Tidak dapat menghapus</translation>
+    </message>
+    <message>
+        <source>Couldn’t restore the entry</source>
+        <translation>Tidak dapat memulihkan entri</translation>
+    </message>
+    <message>
+        <source>Couldn’t save the changes</source>
+        <translation>Tidak dapat menyimpan perubahan</translation>
+    </message>
+    <message>
+        <source>Couldn’t save the draft</source>
+        <translation>Tidak dapat menyimpan draf</translation>
+    </message>
+    <message>
+        <source>Couldn’t void the entry</source>
+        <translation>Tidak dapat membatalkan entri</translation>
+    </message>
+    <message>
+        <source>Debits must equal credits. Foreign-currency lines use the rate you enter.</source>
+        <translation>Debit harus sama dengan kredit. Baris mata uang asing memakai kurs yang Anda masukkan.</translation>
+    </message>
+    <message>
+        <source>Delete draft</source>
+        <translation>Hapus draf</translation>
+    </message>
+    <message>
+        <source>Drafted by %@. It isn’t in your books until you post it.</source>
+        <translation>Disusun oleh %@. Belum masuk pembukuan Anda sampai Anda mempostingnya.</translation>
+    </message>
+    <message>
+        <source>Drop more files here</source>
+        <translation>Letakkan file lain di sini</translation>
+    </message>
+    <message>
+        <source>Drop receipts or PDFs here</source>
+        <translation>Letakkan kuitansi atau PDF di sini</translation>
+    </message>
+    <message>
+        <source>Drop to attach</source>
+        <translation>Lepaskan untuk melampirkan</translation>
+    </message>
+    <message>
+        <source>Enter an amount for each category.</source>
+        <translation>Masukkan jumlah untuk setiap kategori.</translation>
+    </message>
+    <message>
+        <source>Enter an amount.</source>
+        <translation>Masukkan jumlah.</translation>
+    </message>
+    <message>
+        <source>Enter the amount received.</source>
+        <translation>Masukkan jumlah yang diterima.</translation>
+    </message>
+    <message>
+        <source>Enter the exchange rate.</source>
+        <translation>Masukkan kurs.</translation>
+    </message>
+    <message>
+        <source>Fee</source>
+        <translation>Biaya</translation>
+    </message>
+    <message>
+        <source>Fee account</source>
+        <translation>Akun biaya</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>File tidak ditemukan</translation>
+    </message>
+    <message>
+        <source>Fill in the amount and accounts to see the journal lines.</source>
+        <translation>Isi jumlah dan akun untuk melihat baris jurnal.</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Dari</translation>
+    </message>
+    <message>
+        <source>From your rates for this date. Change it to match your bank.</source>
+        <translation>Dari kurs Anda untuk tanggal ini. Ubah agar sesuai dengan bank Anda.</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Riwayat</translation>
+    </message>
+    <message>
+        <source>Holds %@</source>
+        <translation>Menyimpan %@</translation>
+    </message>
+    <message>
+        <source>It stays in Transactions, crossed out. It stops counting in your balances and reports.</source>
+        <translation>Tetap ada di Transaksi, dicoret. Tidak lagi dihitung dalam saldo dan laporan Anda.</translation>
+    </message>
+    <message>
+        <source>It was booked as an expense when the bill was entered. Recording this as an expense again would count it twice.</source>
+        <translation>Ini sudah dicatat sebagai beban saat tagihan dimasukkan. Mencatatnya lagi sebagai beban akan menghitungnya dua kali.</translation>
+    </message>
+    <message>
+        <source>It was booked as income when the invoice was issued. Recording this as income again would count the sale twice.</source>
+        <translation>Ini sudah dicatat sebagai pendapatan saat faktur diterbitkan. Mencatatnya lagi sebagai pendapatan akan menghitung penjualan dua kali.</translation>
+    </message>
+    <message>
+        <source>It’s no longer kept with this record. The file stays in the attachments folder, and you can undo this from Activity.</source>
+        <translation>File tidak lagi disimpan bersama catatan ini. File tetap ada di folder lampiran, dan Anda bisa mengurungkannya dari Aktivitas.</translation>
+    </message>
+    <message>
+        <source>Journal</source>
+        <translation>Jurnal</translation>
+    </message>
+    <message>
+        <source>Keep as expense</source>
+        <translation>Tetap sebagai beban</translation>
+    </message>
+    <message>
+        <source>Keep as income</source>
+        <translation>Tetap sebagai pendapatan</translation>
+    </message>
+    <message>
+        <source>Last time: %@</source>
+        <translation>Terakhir kali: %@</translation>
+    </message>
+    <message>
+        <source>Left to allocate: %@</source>
+        <translation>Sisa dialokasikan: %@</translation>
+    </message>
+    <message>
+        <source>Matched to the bank statement of %@, so the amount, date and bank account stay as they are. Category, contact and description can still change.</source>
+        <translation>Dicocokkan dengan rekening koran %@, jadi jumlah, tanggal, dan rekening bank tetap seperti semula. Kategori, kontak, dan deskripsi masih bisa berubah.</translation>
+    </message>
+    <message>
+        <source>Matched to the bank statement of %@. Category, contact and description can still change; to change the amount, reopen that reconciliation.</source>
+        <translation>Dicocokkan dengan rekening koran %@. Kategori, kontak, dan deskripsi masih bisa berubah; untuk mengubah jumlah, buka kembali rekonsiliasi itu.</translation>
+    </message>
+    <message>
+        <source>Memo</source>
+        <translation>Memo</translation>
+    </message>
+    <message>
+        <source>Not income or expense: it moves money between your accounts</source>
+        <translation>Bukan pendapatan atau beban: memindahkan uang antar akun Anda</translation>
+    </message>
+    <message>
+        <source>Open Investments</source>
+        <translation>Buka Investasi</translation>
+    </message>
+    <message>
+        <source>Open Taxes</source>
+        <translation>Buka Pajak</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Lainnya</translation>
+    </message>
+    <message>
+        <source>Paid into</source>
+        <translation>Diterima di</translation>
+    </message>
+    <message>
+        <source>Pick two different accounts.</source>
+        <translation>Pilih dua akun yang berbeda.</translation>
+    </message>
+    <message>
+        <source>Post</source>
+        <translation>Posting</translation>
+    </message>
+    <message>
+        <source>Post entry</source>
+        <translation>Posting entri</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Kurs</translation>
+    </message>
+    <message>
+        <source>Rate %@ %@ per %@, from the two amounts</source>
+        <translation>Kurs %@ %@ per %@, dari kedua jumlah</translation>
+    </message>
+    <message>
+        <source>Record a correction</source>
+        <translation>Catat koreksi</translation>
+    </message>
+    <message>
+        <source>Record as payment for %@</source>
+        <translation>Catat sebagai pembayaran untuk %@</translation>
+    </message>
+    <message>
+        <source>Recorded by %@</source>
+        <translation>Dicatat oleh %@</translation>
+    </message>
+    <message>
+        <source>Recorded by a trade on Investments. Edit or delete the trade there.</source>
+        <translation>Dicatat oleh transaksi di Investasi. Edit atau hapus transaksinya di sana.</translation>
+    </message>
+    <message>
+        <source>Recorded by you</source>
+        <translation>Dicatat oleh Anda</translation>
+    </message>
+    <message>
+        <source>Remove “%@”?</source>
+        <translation>Hapus “%@”?</translation>
+    </message>
+    <message>
+        <source>Removed by %@</source>
+        <translation>Dihapus oleh %@</translation>
+    </message>
+    <message>
+        <source>Removed by you</source>
+        <translation>Dihapus oleh Anda</translation>
+    </message>
+    <message>
+        <source>Remove…</source>
+        <translation>Hapus…</translation>
+    </message>
+    <message>
+        <source>Reopen period…</source>
+        <translation>Buka kembali periode…</translation>
+    </message>
+    <message>
+        <source>Reopen the reconciliation that matched it before voiding.</source>
+        <translation>Buka kembali rekonsiliasi yang mencocokkannya sebelum membatalkan.</translation>
+    </message>
+    <message>
+        <source>Restored by %@</source>
+        <translation>Dipulihkan oleh %@</translation>
+    </message>
+    <message>
+        <source>Restored by you</source>
+        <translation>Dipulihkan oleh Anda</translation>
+    </message>
+    <message>
+        <source>Save anyway</source>
+        <translation>Tetap simpan</translation>
+    </message>
+    <message>
+        <source>Save the books to a file before attaching files.</source>
+        <translation>Simpan pembukuan ke file sebelum melampirkan file.</translation>
+    </message>
+    <message>
+        <source>Show in file manager</source>
+        <translation>Tampilkan di pengelola file</translation>
+    </message>
+    <message>
+        <source>Split across categories</source>
+        <translation>Bagi ke beberapa kategori</translation>
+    </message>
+    <message>
+        <source>Split adds up: %@ · nothing left to allocate</source>
+        <translation>Pembagian pas: %@ · tidak ada sisa untuk dialokasikan</translation>
+    </message>
+    <message>
+        <source>Taken from the From account</source>
+        <translation>Diambil dari akun asal</translation>
+    </message>
+    <message>
+        <source>The books are closed through %@. Reopen the period to change %@, or record a correction after it.</source>
+        <translation>Pembukuan ditutup sampai %@. Buka kembali periode untuk mengubah %@, atau catat koreksi sesudahnya.</translation>
+    </message>
+    <message>
+        <source>The books are closed through %@. Reopen the period to change this, or record a correction dated after it.</source>
+        <translation>Pembukuan ditutup sampai %@. Buka kembali periode untuk mengubah ini, atau catat koreksi bertanggal sesudahnya.</translation>
+    </message>
+    <message>
+        <source>The categories come to %@ more than the amount</source>
+        <translation>Kategori berjumlah %@ lebih dari jumlahnya</translation>
+    </message>
+    <message>
+        <source>They receive</source>
+        <translation>Mereka terima</translation>
+    </message>
+    <message>
+        <source>This is a payment on %@. Change or remove it on the bill.</source>
+        <translation>Ini pembayaran untuk %@. Ubah atau hapus di tagihan.</translation>
+    </message>
+    <message>
+        <source>This is a payment on %@. Change or remove it on the invoice.</source>
+        <translation>Ini pembayaran untuk %@. Ubah atau hapus di faktur.</translation>
+    </message>
+    <message>
+        <source>This is posted by %@. Change it on the bill.</source>
+        <translation>Ini diposting oleh %@. Ubah di tagihan.</translation>
+    </message>
+    <message>
+        <source>This is posted by %@. Change it on the invoice.</source>
+        <translation>Ini diposting oleh %@. Ubah di faktur.</translation>
+    </message>
+    <message>
+        <source>This pays a filed tax return. Change it on Taxes.</source>
+        <translation>Ini membayar SPT yang sudah dilaporkan. Ubah di Pajak.</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Ke</translation>
+    </message>
+    <message>
+        <source>Total in %@</source>
+        <translation>Total dalam %@</translation>
+    </message>
+    <message>
+        <source>Undone</source>
+        <translation>Diurungkan</translation>
+    </message>
+    <message>
+        <source>Void %@ · %@?</source>
+        <translation>Batalkan %@ · %@?</translation>
+    </message>
+    <message>
+        <source>Void entry…</source>
+        <translation>Batalkan entri…</translation>
+    </message>
+    <message>
+        <source>Voided by %@</source>
+        <translation>Dibatalkan oleh %@</translation>
+    </message>
+    <message>
+        <source>Voided by you</source>
+        <translation>Dibatalkan oleh Anda</translation>
+    </message>
+    <message>
+        <source>Voided on %@ · “%@”. It stays crossed out and doesn’t count in balances or reports.</source>
+        <translation>Dibatalkan pada %@ · “%@”. Tetap dicoret dan tidak dihitung dalam saldo atau laporan.</translation>
+    </message>
+    <message>
+        <source>Voided on %@. It stays crossed out and doesn’t count in balances or reports.</source>
+        <translation>Dibatalkan pada %@. Tetap dicoret dan tidak dihitung dalam saldo atau laporan.</translation>
+    </message>
+    <message>
+        <source>Voided with its invoice, payment or trade. It doesn’t count in balances or reports.</source>
+        <translation>Dibatalkan bersama faktur, pembayaran, atau transaksinya. Tidak dihitung dalam saldo atau laporan.</translation>
+    </message>
+    <message>
+        <source>Voided.%@ It doesn’t count in balances or reports. Restore it to put it back.</source>
+        <translation>Dibatalkan.%@ Tidak dihitung dalam saldo atau laporan. Pulihkan untuk mengembalikannya.</translation>
+    </message>
+    <message>
+        <source>Was %@</source>
+        <translation>Sebelumnya %@</translation>
+    </message>
+    <message>
+        <source>Why (optional)</source>
+        <translation>Alasan (opsional)</translation>
+    </message>
+    <message>
+        <source>Will post</source>
+        <translation>Akan diposting</translation>
+    </message>
+    <message>
+        <source>You send</source>
+        <translation>Anda kirim</translation>
+    </message>
+    <message>
+        <source>at %@</source>
+        <translation>pada kurs %@</translation>
+    </message>
+    <message>
+        <source>e.g. Charged twice, refunded</source>
+        <translation>mis. Ditagih dua kali, dikembalikan</translation>
+    </message>
+    <message>
+        <source>e.g. Convert USD → IDR</source>
+        <translation>mis. Tukar USD → IDR</translation>
+    </message>
+    <message>
+        <source>e.g. Office rent — November</source>
+        <translation>mis. Sewa kantor — November</translation>
+    </message>
+    <message>
+        <source>e.g. Stripe payout</source>
+        <translation>mis. Pencairan Stripe</translation>
+    </message>
+    <message>
+        <source>into %@</source>
+        <translation>ke %@</translation>
+    </message>
+    <message>
+        <source>out of %@</source>
+        <translation>dari %@</translation>
+    </message>
+    <message>
+        <source>rate of %@ from your rates</source>
+        <translation>kurs %@ dari kurs Anda</translation>
+    </message>
+    <message>
+        <source>rate you entered</source>
+        <translation>kurs yang Anda masukkan</translation>
+    </message>
+    <message>
+        <source>today %@</source>
+        <translation>hari ini %@</translation>
+    </message>
+    <message>
+        <source>“%@” isn’t in the attachments folder next to these books.</source>
+        <translation>“%@” tidak ada di folder lampiran di samping pembukuan ini.</translation>
+    </message>
 </context>
 </TS>

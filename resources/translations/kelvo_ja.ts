@@ -5163,5 +5163,569 @@
         <source>Search vendor, number or description</source>
         <translation>仕入先・番号・内容で検索</translation>
     </message>
+    <message>
+        <source>%@ belongs to %@. Change it there.</source>
+        <translation>%1$@ は %2$@ に属しています。そちらで変更してください。</translation>
+    </message>
+    <message>
+        <source>%@ changed</source>
+        <translation>%@ を変更しました</translation>
+    </message>
+    <message>
+        <source>%@ changed while you were editing it</source>
+        <translation>編集中に %@ が変更されました</translation>
+    </message>
+    <message>
+        <source>%@ has %@ open for %@, due %@.</source>
+        <translation>%1$@ には %2$@ の未決済額 %3$@ があります（期日 %4$@）。</translation>
+    </message>
+    <message>
+        <source>%@ is already in the books. Edit it, or void it, from Transactions.</source>
+        <translation>%@ はすでに帳簿にあります。取引から編集するか無効にしてください。</translation>
+    </message>
+    <message>
+        <source>%@ is matched to the bank statement of %@. Its amount, date and bank account can’t change unless that reconciliation is reopened.</source>
+        <translation>%1$@ は %2$@ の銀行明細と照合済みです。その照合を再度開かない限り、金額・日付・銀行口座は変更できません。</translation>
+    </message>
+    <message>
+        <source>%@ is matched to the bank statement of %@. Reopen that reconciliation before voiding it.</source>
+        <translation>%1$@ は %2$@ の銀行明細と照合済みです。無効にする前にその照合を再度開いてください。</translation>
+    </message>
+    <message>
+        <source>%@ is the payment of a filed tax return. Change it on Taxes.</source>
+        <translation>%@ は提出済みの税務申告の支払いです。税金で変更してください。</translation>
+    </message>
+    <message>
+        <source>%@ isn’t recorded in the books. Edit or post it as a draft.</source>
+        <translation>%@ は帳簿に記録されていません。下書きとして編集または記帳してください。</translation>
+    </message>
+    <message>
+        <source>%@ left the books after this editor opened. Saving puts what you typed here back in.</source>
+        <translation>このエディタを開いた後に %@ が帳簿から外れました。保存すると、ここで入力した内容が戻ります。</translation>
+    </message>
+    <message>
+        <source>%@ was made by a trade on Investments. Change the trade there.</source>
+        <translation>%@ は投資の取引で作成されました。そちらで取引を変更してください。</translation>
+    </message>
+    <message>
+        <source>%@ was removed while you were editing it</source>
+        <translation>編集中に %@ が削除されました</translation>
+    </message>
+    <message>
+        <source>%@ was voided with its invoice, payment or trade, so it comes back from there.</source>
+        <translation>%@ は請求書・支払い・取引とともに無効になったため、そちらから元に戻ります。</translation>
+    </message>
+    <message>
+        <source>%ld bytes</source>
+        <translation>%ld バイト</translation>
+    </message>
+    <message>
+        <source>%ld changes</source>
+        <translation>%ld 件の変更</translation>
+    </message>
+    <message>
+        <source>%ld earlier changes in Activity</source>
+        <translation>アクティビティにさらに %ld 件の変更</translation>
+    </message>
+    <message>
+        <source>1 change</source>
+        <translation>1 件の変更</translation>
+    </message>
+    <message>
+        <source>A draft. It isn’t in your books until you post it.</source>
+        <translation>下書きです。記帳するまで帳簿には入りません。</translation>
+    </message>
+    <message>
+        <source>Add category</source>
+        <translation>カテゴリを追加</translation>
+    </message>
+    <message>
+        <source>Already in your books. Saving updates balances and reports and keeps the old version in History, so you can undo it.</source>
+        <translation>すでに帳簿にあります。保存すると残高とレポートが更新され、以前の版は履歴に残るので取り消せます。</translation>
+    </message>
+    <message>
+        <source>Amount includes tax</source>
+        <translation>金額に税を含む</translation>
+    </message>
+    <message>
+        <source>Another change reached %@ after this editor opened, from an agent, an undo or another program. Saving replaces it with what you typed here.</source>
+        <translation>このエディタを開いた後、エージェント・取り消し・別のプログラムによる別の変更が %@ に加えられました。保存すると、ここで入力した内容で置き換えます。</translation>
+    </message>
+    <message>
+        <source>Attach file…</source>
+        <translation>ファイルを添付…</translation>
+    </message>
+    <message>
+        <source>Attachments</source>
+        <translation>添付ファイル</translation>
+    </message>
+    <message>
+        <source>Balanced · debits %@ = credits %@</source>
+        <translation>貸借一致 · 借方 %1$@ = 貸方 %2$@</translation>
+    </message>
+    <message>
+        <source>Categories</source>
+        <translation>カテゴリ</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>カテゴリ</translation>
+    </message>
+    <message>
+        <source>Change rate</source>
+        <translation>レートを変更</translation>
+    </message>
+    <message>
+        <source>Changed by %@</source>
+        <translation>%@ が変更</translation>
+    </message>
+    <message>
+        <source>Changed by you</source>
+        <translation>あなたが変更</translation>
+    </message>
+    <message>
+        <source>Changed your mind? Restore it from the entry, or undo it in Activity.</source>
+        <translation>気が変わりましたか？仕訳から復元するか、アクティビティで取り消してください。</translation>
+    </message>
+    <message>
+        <source>Check the amounts and rates.</source>
+        <translation>金額とレートを確認してください。</translation>
+    </message>
+    <message>
+        <source>Choose a category.</source>
+        <translation>カテゴリを選んでください。</translation>
+    </message>
+    <message>
+        <source>Choose an account for the fee.</source>
+        <translation>手数料の勘定を選んでください。</translation>
+    </message>
+    <message>
+        <source>Choose category</source>
+        <translation>カテゴリを選択</translation>
+    </message>
+    <message>
+        <source>Choose receipts, PDFs or other files to keep with this record</source>
+        <translation>この記録と一緒に保管する領収書・PDF・その他のファイルを選んでください</translation>
+    </message>
+    <message>
+        <source>Choose the account the money leaves.</source>
+        <translation>出金元の口座を選んでください。</translation>
+    </message>
+    <message>
+        <source>Choose the bank account.</source>
+        <translation>銀行口座を選んでください。</translation>
+    </message>
+    <message>
+        <source>Choose where the money goes.</source>
+        <translation>入金先を選んでください。</translation>
+    </message>
+    <message>
+        <source>Couldn’t attach</source>
+        <translation>添付できませんでした</translation>
+    </message>
+    <message>
+        <source>Couldn’t copy the entry</source>
+        <translation>仕訳をコピーできませんでした</translation>
+    </message>
+    <message>
+        <source>Couldn’t post the entry</source>
+        <translation>仕訳を記帳できませんでした</translation>
+    </message>
+    <message>
+        <source>Couldn’t remove</source>
+        <translation>取り除けませんでした</translation>
+    </message>
+    <message>
+        <source>Couldn’t restore the entry</source>
+        <translation>仕訳を復元できませんでした</translation>
+    </message>
+    <message>
+        <source>Couldn’t save the changes</source>
+        <translation>変更を保存できませんでした</translation>
+    </message>
+    <message>
+        <source>Couldn’t save the draft</source>
+        <translation>下書きを保存できませんでした</translation>
+    </message>
+    <message>
+        <source>Couldn’t void the entry</source>
+        <translation>仕訳を無効にできませんでした</translation>
+    </message>
+    <message>
+        <source>Debits must equal credits. Foreign-currency lines use the rate you enter.</source>
+        <translation>借方と貸方は一致する必要があります。外貨の行は入力したレートを使います。</translation>
+    </message>
+    <message>
+        <source>Delete draft</source>
+        <translation>下書きを削除</translation>
+    </message>
+    <message>
+        <source>Drafted by %@. It isn’t in your books until you post it.</source>
+        <translation>%@ が作成した下書きです。記帳するまで帳簿には入りません。</translation>
+    </message>
+    <message>
+        <source>Drop more files here</source>
+        <translation>ここにさらにファイルをドロップ</translation>
+    </message>
+    <message>
+        <source>Drop receipts or PDFs here</source>
+        <translation>ここに領収書や PDF をドロップ</translation>
+    </message>
+    <message>
+        <source>Drop to attach</source>
+        <translation>ドロップして添付</translation>
+    </message>
+    <message>
+        <source>Enter an amount for each category.</source>
+        <translation>各カテゴリの金額を入力してください。</translation>
+    </message>
+    <message>
+        <source>Enter an amount.</source>
+        <translation>金額を入力してください。</translation>
+    </message>
+    <message>
+        <source>Enter the amount received.</source>
+        <translation>受取額を入力してください。</translation>
+    </message>
+    <message>
+        <source>Enter the exchange rate.</source>
+        <translation>為替レートを入力してください。</translation>
+    </message>
+    <message>
+        <source>Fee</source>
+        <translation>手数料</translation>
+    </message>
+    <message>
+        <source>Fee account</source>
+        <translation>手数料の勘定</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>ファイルが見つかりません</translation>
+    </message>
+    <message>
+        <source>Fill in the amount and accounts to see the journal lines.</source>
+        <translation>金額と勘定を入力すると仕訳の行が表示されます。</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>送金元</translation>
+    </message>
+    <message>
+        <source>From your rates for this date. Change it to match your bank.</source>
+        <translation>この日付のあなたのレートです。銀行に合わせて変更してください。</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>履歴</translation>
+    </message>
+    <message>
+        <source>Holds %@</source>
+        <translation>%@ を保有</translation>
+    </message>
+    <message>
+        <source>It stays in Transactions, crossed out. It stops counting in your balances and reports.</source>
+        <translation>取引に取り消し線付きで残ります。残高とレポートには含まれなくなります。</translation>
+    </message>
+    <message>
+        <source>It was booked as an expense when the bill was entered. Recording this as an expense again would count it twice.</source>
+        <translation>請求書を入力した時点で費用として記帳済みです。もう一度費用として記録すると二重に計上されます。</translation>
+    </message>
+    <message>
+        <source>It was booked as income when the invoice was issued. Recording this as income again would count the sale twice.</source>
+        <translation>請求書を発行した時点で収益として記帳済みです。もう一度収益として記録すると売上が二重に計上されます。</translation>
+    </message>
+    <message>
+        <source>It’s no longer kept with this record. The file stays in the attachments folder, and you can undo this from Activity.</source>
+        <translation>この記録には保管されなくなります。ファイルは添付フォルダに残り、アクティビティから取り消せます。</translation>
+    </message>
+    <message>
+        <source>Journal</source>
+        <translation>仕訳</translation>
+    </message>
+    <message>
+        <source>Keep as expense</source>
+        <translation>費用のままにする</translation>
+    </message>
+    <message>
+        <source>Keep as income</source>
+        <translation>収益のままにする</translation>
+    </message>
+    <message>
+        <source>Last time: %@</source>
+        <translation>前回: %@</translation>
+    </message>
+    <message>
+        <source>Left to allocate: %@</source>
+        <translation>未配分: %@</translation>
+    </message>
+    <message>
+        <source>Matched to the bank statement of %@, so the amount, date and bank account stay as they are. Category, contact and description can still change.</source>
+        <translation>%@ の銀行明細と照合済みのため、金額・日付・銀行口座はそのままです。カテゴリ・取引先・内容は変更できます。</translation>
+    </message>
+    <message>
+        <source>Matched to the bank statement of %@. Category, contact and description can still change; to change the amount, reopen that reconciliation.</source>
+        <translation>%@ の銀行明細と照合済みです。カテゴリ・取引先・内容は変更できます。金額を変更するには、その照合を再度開いてください。</translation>
+    </message>
+    <message>
+        <source>Memo</source>
+        <translation>メモ</translation>
+    </message>
+    <message>
+        <source>Not income or expense: it moves money between your accounts</source>
+        <translation>収益でも費用でもありません: 口座間でお金を移します</translation>
+    </message>
+    <message>
+        <source>Open Investments</source>
+        <translation>投資を開く</translation>
+    </message>
+    <message>
+        <source>Open Taxes</source>
+        <translation>税金を開く</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>その他</translation>
+    </message>
+    <message>
+        <source>Paid into</source>
+        <translation>入金先</translation>
+    </message>
+    <message>
+        <source>Pick two different accounts.</source>
+        <translation>異なる 2 つの口座を選んでください。</translation>
+    </message>
+    <message>
+        <source>Post</source>
+        <translation>記帳</translation>
+    </message>
+    <message>
+        <source>Post entry</source>
+        <translation>仕訳を記帳</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>レート</translation>
+    </message>
+    <message>
+        <source>Rate %@ %@ per %@, from the two amounts</source>
+        <translation>2 つの金額からのレート %1$@ %2$@ / %3$@</translation>
+    </message>
+    <message>
+        <source>Record a correction</source>
+        <translation>訂正を記録</translation>
+    </message>
+    <message>
+        <source>Record as payment for %@</source>
+        <translation>%@ の支払いとして記録</translation>
+    </message>
+    <message>
+        <source>Recorded by %@</source>
+        <translation>%@ が記録</translation>
+    </message>
+    <message>
+        <source>Recorded by a trade on Investments. Edit or delete the trade there.</source>
+        <translation>投資の取引によって記録されました。そちらで取引を編集または削除してください。</translation>
+    </message>
+    <message>
+        <source>Recorded by you</source>
+        <translation>あなたが記録</translation>
+    </message>
+    <message>
+        <source>Remove “%@”?</source>
+        <translation>「%@」を取り除きますか？</translation>
+    </message>
+    <message>
+        <source>Removed by %@</source>
+        <translation>%@ が削除</translation>
+    </message>
+    <message>
+        <source>Removed by you</source>
+        <translation>あなたが削除</translation>
+    </message>
+    <message>
+        <source>Remove…</source>
+        <translation>取り除く…</translation>
+    </message>
+    <message>
+        <source>Reopen period…</source>
+        <translation>期間を再度開く…</translation>
+    </message>
+    <message>
+        <source>Reopen the reconciliation that matched it before voiding.</source>
+        <translation>無効にする前に、照合したその照合を再度開いてください。</translation>
+    </message>
+    <message>
+        <source>Restored by %@</source>
+        <translation>%@ が復元</translation>
+    </message>
+    <message>
+        <source>Restored by you</source>
+        <translation>あなたが復元</translation>
+    </message>
+    <message>
+        <source>Save anyway</source>
+        <translation>それでも保存</translation>
+    </message>
+    <message>
+        <source>Save the books to a file before attaching files.</source>
+        <translation>ファイルを添付する前に帳簿をファイルに保存してください。</translation>
+    </message>
+    <message>
+        <source>Show in file manager</source>
+        <translation>ファイルマネージャで表示</translation>
+    </message>
+    <message>
+        <source>Split across categories</source>
+        <translation>複数のカテゴリに分割</translation>
+    </message>
+    <message>
+        <source>Split adds up: %@ · nothing left to allocate</source>
+        <translation>分割が一致: %@ · 未配分はありません</translation>
+    </message>
+    <message>
+        <source>Taken from the From account</source>
+        <translation>送金元の口座から引かれます</translation>
+    </message>
+    <message>
+        <source>The books are closed through %@. Reopen the period to change %@, or record a correction after it.</source>
+        <translation>帳簿は %1$@ まで締められています。%2$@ を変更するには期間を再度開くか、その後に訂正を記録してください。</translation>
+    </message>
+    <message>
+        <source>The books are closed through %@. Reopen the period to change this, or record a correction dated after it.</source>
+        <translation>帳簿は %@ まで締められています。これを変更するには期間を再度開くか、それより後の日付で訂正を記録してください。</translation>
+    </message>
+    <message>
+        <source>The categories come to %@ more than the amount</source>
+        <translation>カテゴリの合計が金額より %@ 多くなっています</translation>
+    </message>
+    <message>
+        <source>They receive</source>
+        <translation>受取額</translation>
+    </message>
+    <message>
+        <source>This is a payment on %@. Change or remove it on the bill.</source>
+        <translation>これは %@ の支払いです。支払請求書で変更または削除してください。</translation>
+    </message>
+    <message>
+        <source>This is a payment on %@. Change or remove it on the invoice.</source>
+        <translation>これは %@ の支払いです。請求書で変更または削除してください。</translation>
+    </message>
+    <message>
+        <source>This is posted by %@. Change it on the bill.</source>
+        <translation>これは %@ によって記帳されています。支払請求書で変更してください。</translation>
+    </message>
+    <message>
+        <source>This is posted by %@. Change it on the invoice.</source>
+        <translation>これは %@ によって記帳されています。請求書で変更してください。</translation>
+    </message>
+    <message>
+        <source>This pays a filed tax return. Change it on Taxes.</source>
+        <translation>提出済みの税務申告の支払いです。税金で変更してください。</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>送金先</translation>
+    </message>
+    <message>
+        <source>Total in %@</source>
+        <translation>%@ での合計</translation>
+    </message>
+    <message>
+        <source>Undone</source>
+        <translation>取り消し済み</translation>
+    </message>
+    <message>
+        <source>Void %@ · %@?</source>
+        <translation>%1$@ · %2$@ を無効にしますか？</translation>
+    </message>
+    <message>
+        <source>Void entry…</source>
+        <translation>仕訳を無効にする…</translation>
+    </message>
+    <message>
+        <source>Voided by %@</source>
+        <translation>%@ が無効化</translation>
+    </message>
+    <message>
+        <source>Voided by you</source>
+        <translation>あなたが無効化</translation>
+    </message>
+    <message>
+        <source>Voided on %@ · “%@”. It stays crossed out and doesn’t count in balances or reports.</source>
+        <translation>%1$@ に無効化 · 「%2$@」。取り消し線付きで残り、残高やレポートには含まれません。</translation>
+    </message>
+    <message>
+        <source>Voided on %@. It stays crossed out and doesn’t count in balances or reports.</source>
+        <translation>%@ に無効化。取り消し線付きで残り、残高やレポートには含まれません。</translation>
+    </message>
+    <message>
+        <source>Voided with its invoice, payment or trade. It doesn’t count in balances or reports.</source>
+        <translation>請求書・支払い・取引とともに無効になりました。残高やレポートには含まれません。</translation>
+    </message>
+    <message>
+        <source>Voided.%@ It doesn’t count in balances or reports. Restore it to put it back.</source>
+        <translation>無効。%@ 残高やレポートには含まれません。元に戻すには復元してください。</translation>
+    </message>
+    <message>
+        <source>Was %@</source>
+        <translation>以前は %@</translation>
+    </message>
+    <message>
+        <source>Why (optional)</source>
+        <translation>理由（任意）</translation>
+    </message>
+    <message>
+        <source>Will post</source>
+        <translation>記帳される行</translation>
+    </message>
+    <message>
+        <source>You send</source>
+        <translation>送金額</translation>
+    </message>
+    <message>
+        <source>at %@</source>
+        <translation>レート %@</translation>
+    </message>
+    <message>
+        <source>e.g. Charged twice, refunded</source>
+        <translation>例: 二重請求、返金済み</translation>
+    </message>
+    <message>
+        <source>e.g. Convert USD → IDR</source>
+        <translation>例: USD → IDR に両替</translation>
+    </message>
+    <message>
+        <source>e.g. Office rent — November</source>
+        <translation>例: 事務所家賃 — 11月</translation>
+    </message>
+    <message>
+        <source>e.g. Stripe payout</source>
+        <translation>例: Stripe の入金</translation>
+    </message>
+    <message>
+        <source>into %@</source>
+        <translation>%@ へ</translation>
+    </message>
+    <message>
+        <source>out of %@</source>
+        <translation>%@ から</translation>
+    </message>
+    <message>
+        <source>rate of %@ from your rates</source>
+        <translation>%@ のあなたのレート</translation>
+    </message>
+    <message>
+        <source>rate you entered</source>
+        <translation>入力したレート</translation>
+    </message>
+    <message>
+        <source>today %@</source>
+        <translation>今日 %@</translation>
+    </message>
+    <message>
+        <source>“%@” isn’t in the attachments folder next to these books.</source>
+        <translation>「%@」はこの帳簿の隣の添付フォルダにありません。</translation>
+    </message>
 </context>
 </TS>

@@ -5163,5 +5163,569 @@
         <source>Search vendor, number or description</source>
         <translation>Pesquisar fornecedor, número ou descrição</translation>
     </message>
+    <message>
+        <source>%@ belongs to %@. Change it there.</source>
+        <translation>%@ pertence a %@. Altere-o lá.</translation>
+    </message>
+    <message>
+        <source>%@ changed</source>
+        <translation>%@ alterado</translation>
+    </message>
+    <message>
+        <source>%@ changed while you were editing it</source>
+        <translation>%@ mudou enquanto você o editava</translation>
+    </message>
+    <message>
+        <source>%@ has %@ open for %@, due %@.</source>
+        <translation>%1$@ tem %2$@ em aberto de %3$@, com vencimento em %4$@.</translation>
+    </message>
+    <message>
+        <source>%@ is already in the books. Edit it, or void it, from Transactions.</source>
+        <translation>%@ já está nos livros. Edite-o ou anule-o em Transações.</translation>
+    </message>
+    <message>
+        <source>%@ is matched to the bank statement of %@. Its amount, date and bank account can’t change unless that reconciliation is reopened.</source>
+        <translation>%@ está conciliado com o extrato bancário de %@. O valor, a data e a conta bancária só podem mudar se essa reconciliação for reaberta.</translation>
+    </message>
+    <message>
+        <source>%@ is matched to the bank statement of %@. Reopen that reconciliation before voiding it.</source>
+        <translation>%@ está conciliado com o extrato bancário de %@. Reabra essa reconciliação antes de anulá-lo.</translation>
+    </message>
+    <message>
+        <source>%@ is the payment of a filed tax return. Change it on Taxes.</source>
+        <translation>%@ é o pagamento de uma declaração fiscal entregue. Altere-o em Impostos.</translation>
+    </message>
+    <message>
+        <source>%@ isn’t recorded in the books. Edit or post it as a draft.</source>
+        <translation>%@ não está registrado nos livros. Edite-o ou lance-o como rascunho.</translation>
+    </message>
+    <message>
+        <source>%@ left the books after this editor opened. Saving puts what you typed here back in.</source>
+        <translation>%@ saiu dos livros depois que este editor foi aberto. Salvar coloca de volta o que você digitou aqui.</translation>
+    </message>
+    <message>
+        <source>%@ was made by a trade on Investments. Change the trade there.</source>
+        <translation>%@ foi criado por uma operação em Investimentos. Altere a operação lá.</translation>
+    </message>
+    <message>
+        <source>%@ was removed while you were editing it</source>
+        <translation>%@ foi removido enquanto você o editava</translation>
+    </message>
+    <message>
+        <source>%@ was voided with its invoice, payment or trade, so it comes back from there.</source>
+        <translation>%@ foi anulado junto com a fatura, o pagamento ou a operação, por isso volta a partir de lá.</translation>
+    </message>
+    <message>
+        <source>%ld bytes</source>
+        <translation>%ld bytes</translation>
+    </message>
+    <message>
+        <source>%ld changes</source>
+        <translation>%ld alterações</translation>
+    </message>
+    <message>
+        <source>%ld earlier changes in Activity</source>
+        <translation>%ld alterações anteriores em Atividade</translation>
+    </message>
+    <message>
+        <source>1 change</source>
+        <translation>1 alteração</translation>
+    </message>
+    <message>
+        <source>A draft. It isn’t in your books until you post it.</source>
+        <translation>Um rascunho. Ele não está nos seus livros até você lançá-lo.</translation>
+    </message>
+    <message>
+        <source>Add category</source>
+        <translation>Adicionar categoria</translation>
+    </message>
+    <message>
+        <source>Already in your books. Saving updates balances and reports and keeps the old version in History, so you can undo it.</source>
+        <translation>Já está nos seus livros. Salvar atualiza saldos e relatórios e mantém a versão antiga no histórico, para que você possa desfazer.</translation>
+    </message>
+    <message>
+        <source>Amount includes tax</source>
+        <translation>O valor inclui imposto</translation>
+    </message>
+    <message>
+        <source>Another change reached %@ after this editor opened, from an agent, an undo or another program. Saving replaces it with what you typed here.</source>
+        <translation>Outra alteração chegou a %@ depois que este editor foi aberto, de um agente, de um desfazer ou de outro programa. Salvar a substitui pelo que você digitou aqui.</translation>
+    </message>
+    <message>
+        <source>Attach file…</source>
+        <translation>Anexar arquivo…</translation>
+    </message>
+    <message>
+        <source>Attachments</source>
+        <translation>Anexos</translation>
+    </message>
+    <message>
+        <source>Balanced · debits %@ = credits %@</source>
+        <translation>Equilibrado · débitos %@ = créditos %@</translation>
+    </message>
+    <message>
+        <source>Categories</source>
+        <translation>Categorias</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Categoria</translation>
+    </message>
+    <message>
+        <source>Change rate</source>
+        <translation>Alterar taxa</translation>
+    </message>
+    <message>
+        <source>Changed by %@</source>
+        <translation>Alterado por %@</translation>
+    </message>
+    <message>
+        <source>Changed by you</source>
+        <translation>Alterado por você</translation>
+    </message>
+    <message>
+        <source>Changed your mind? Restore it from the entry, or undo it in Activity.</source>
+        <translation>Mudou de ideia? Restaure-o no lançamento ou desfaça em Atividade.</translation>
+    </message>
+    <message>
+        <source>Check the amounts and rates.</source>
+        <translation>Verifique os valores e as taxas.</translation>
+    </message>
+    <message>
+        <source>Choose a category.</source>
+        <translation>Escolha uma categoria.</translation>
+    </message>
+    <message>
+        <source>Choose an account for the fee.</source>
+        <translation>Escolha uma conta para a tarifa.</translation>
+    </message>
+    <message>
+        <source>Choose category</source>
+        <translation>Escolha a categoria</translation>
+    </message>
+    <message>
+        <source>Choose receipts, PDFs or other files to keep with this record</source>
+        <translation>Escolha recibos, PDFs ou outros arquivos para guardar com este registro</translation>
+    </message>
+    <message>
+        <source>Choose the account the money leaves.</source>
+        <translation>Escolha a conta de onde o dinheiro sai.</translation>
+    </message>
+    <message>
+        <source>Choose the bank account.</source>
+        <translation>Escolha a conta bancária.</translation>
+    </message>
+    <message>
+        <source>Choose where the money goes.</source>
+        <translation>Escolha para onde o dinheiro vai.</translation>
+    </message>
+    <message>
+        <source>Couldn’t attach</source>
+        <translation>Não foi possível anexar</translation>
+    </message>
+    <message>
+        <source>Couldn’t copy the entry</source>
+        <translation>Não foi possível copiar o lançamento</translation>
+    </message>
+    <message>
+        <source>Couldn’t post the entry</source>
+        <translation>Não foi possível lançar</translation>
+    </message>
+    <message>
+        <source>Couldn’t remove</source>
+        <translation>Não foi possível remover</translation>
+    </message>
+    <message>
+        <source>Couldn’t restore the entry</source>
+        <translation>Não foi possível restaurar o lançamento</translation>
+    </message>
+    <message>
+        <source>Couldn’t save the changes</source>
+        <translation>Não foi possível salvar as alterações</translation>
+    </message>
+    <message>
+        <source>Couldn’t save the draft</source>
+        <translation>Não foi possível salvar o rascunho</translation>
+    </message>
+    <message>
+        <source>Couldn’t void the entry</source>
+        <translation>Não foi possível anular o lançamento</translation>
+    </message>
+    <message>
+        <source>Debits must equal credits. Foreign-currency lines use the rate you enter.</source>
+        <translation>Os débitos devem ser iguais aos créditos. Linhas em moeda estrangeira usam a taxa que você digitar.</translation>
+    </message>
+    <message>
+        <source>Delete draft</source>
+        <translation>Eliminar rascunho</translation>
+    </message>
+    <message>
+        <source>Drafted by %@. It isn’t in your books until you post it.</source>
+        <translation>Redigido por %@. Ele não está nos seus livros até você lançá-lo.</translation>
+    </message>
+    <message>
+        <source>Drop more files here</source>
+        <translation>Solte mais arquivos aqui</translation>
+    </message>
+    <message>
+        <source>Drop receipts or PDFs here</source>
+        <translation>Solte recibos ou PDFs aqui</translation>
+    </message>
+    <message>
+        <source>Drop to attach</source>
+        <translation>Solte para anexar</translation>
+    </message>
+    <message>
+        <source>Enter an amount for each category.</source>
+        <translation>Digite um valor para cada categoria.</translation>
+    </message>
+    <message>
+        <source>Enter an amount.</source>
+        <translation>Digite um valor.</translation>
+    </message>
+    <message>
+        <source>Enter the amount received.</source>
+        <translation>Digite o valor recebido.</translation>
+    </message>
+    <message>
+        <source>Enter the exchange rate.</source>
+        <translation>Digite a taxa de câmbio.</translation>
+    </message>
+    <message>
+        <source>Fee</source>
+        <translation>Tarifa</translation>
+    </message>
+    <message>
+        <source>Fee account</source>
+        <translation>Conta da tarifa</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>Arquivo não encontrado</translation>
+    </message>
+    <message>
+        <source>Fill in the amount and accounts to see the journal lines.</source>
+        <translation>Preencha o valor e as contas para ver as linhas do lançamento.</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>De</translation>
+    </message>
+    <message>
+        <source>From your rates for this date. Change it to match your bank.</source>
+        <translation>Das suas taxas para esta data. Altere-a para coincidir com o seu banco.</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Histórico</translation>
+    </message>
+    <message>
+        <source>Holds %@</source>
+        <translation>Contém %@</translation>
+    </message>
+    <message>
+        <source>It stays in Transactions, crossed out. It stops counting in your balances and reports.</source>
+        <translation>Ele fica em Transações, riscado. Deixa de contar nos seus saldos e relatórios.</translation>
+    </message>
+    <message>
+        <source>It was booked as an expense when the bill was entered. Recording this as an expense again would count it twice.</source>
+        <translation>Foi registrado como despesa quando a fatura do fornecedor foi lançada. Registrá-lo de novo como despesa o contaria duas vezes.</translation>
+    </message>
+    <message>
+        <source>It was booked as income when the invoice was issued. Recording this as income again would count the sale twice.</source>
+        <translation>Foi registrado como receita quando a fatura foi emitida. Registrá-lo de novo como receita contaria a venda duas vezes.</translation>
+    </message>
+    <message>
+        <source>It’s no longer kept with this record. The file stays in the attachments folder, and you can undo this from Activity.</source>
+        <translation>Ele não fica mais guardado com este registro. O arquivo continua na pasta de anexos, e você pode desfazer isso em Atividade.</translation>
+    </message>
+    <message>
+        <source>Journal</source>
+        <translation>Diário</translation>
+    </message>
+    <message>
+        <source>Keep as expense</source>
+        <translation>Manter como despesa</translation>
+    </message>
+    <message>
+        <source>Keep as income</source>
+        <translation>Manter como receita</translation>
+    </message>
+    <message>
+        <source>Last time: %@</source>
+        <translation>Da última vez: %@</translation>
+    </message>
+    <message>
+        <source>Left to allocate: %@</source>
+        <translation>Falta alocar: %@</translation>
+    </message>
+    <message>
+        <source>Matched to the bank statement of %@, so the amount, date and bank account stay as they are. Category, contact and description can still change.</source>
+        <translation>Conciliado com o extrato bancário de %@, por isso o valor, a data e a conta bancária ficam como estão. A categoria, o contato e a descrição ainda podem mudar.</translation>
+    </message>
+    <message>
+        <source>Matched to the bank statement of %@. Category, contact and description can still change; to change the amount, reopen that reconciliation.</source>
+        <translation>Conciliado com o extrato bancário de %@. A categoria, o contato e a descrição ainda podem mudar; para alterar o valor, reabra essa reconciliação.</translation>
+    </message>
+    <message>
+        <source>Memo</source>
+        <translation>Memorando</translation>
+    </message>
+    <message>
+        <source>Not income or expense: it moves money between your accounts</source>
+        <translation>Nem receita nem despesa: move dinheiro entre as suas contas</translation>
+    </message>
+    <message>
+        <source>Open Investments</source>
+        <translation>Abrir Investimentos</translation>
+    </message>
+    <message>
+        <source>Open Taxes</source>
+        <translation>Abrir Impostos</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Outras</translation>
+    </message>
+    <message>
+        <source>Paid into</source>
+        <translation>Recebido em</translation>
+    </message>
+    <message>
+        <source>Pick two different accounts.</source>
+        <translation>Escolha duas contas diferentes.</translation>
+    </message>
+    <message>
+        <source>Post</source>
+        <translation>Lançar</translation>
+    </message>
+    <message>
+        <source>Post entry</source>
+        <translation>Lançar rascunho</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Taxa</translation>
+    </message>
+    <message>
+        <source>Rate %@ %@ per %@, from the two amounts</source>
+        <translation>Taxa %@ %@ por %@, a partir dos dois valores</translation>
+    </message>
+    <message>
+        <source>Record a correction</source>
+        <translation>Registrar uma correção</translation>
+    </message>
+    <message>
+        <source>Record as payment for %@</source>
+        <translation>Registrar como pagamento de %@</translation>
+    </message>
+    <message>
+        <source>Recorded by %@</source>
+        <translation>Registrado por %@</translation>
+    </message>
+    <message>
+        <source>Recorded by a trade on Investments. Edit or delete the trade there.</source>
+        <translation>Registrado por uma operação em Investimentos. Edite ou exclua a operação lá.</translation>
+    </message>
+    <message>
+        <source>Recorded by you</source>
+        <translation>Registrado por você</translation>
+    </message>
+    <message>
+        <source>Remove “%@”?</source>
+        <translation>Remover “%@”?</translation>
+    </message>
+    <message>
+        <source>Removed by %@</source>
+        <translation>Removido por %@</translation>
+    </message>
+    <message>
+        <source>Removed by you</source>
+        <translation>Removido por você</translation>
+    </message>
+    <message>
+        <source>Remove…</source>
+        <translation>Remover…</translation>
+    </message>
+    <message>
+        <source>Reopen period…</source>
+        <translation>Reabrir período…</translation>
+    </message>
+    <message>
+        <source>Reopen the reconciliation that matched it before voiding.</source>
+        <translation>Reabra a reconciliação que o conciliou antes de anulá-lo.</translation>
+    </message>
+    <message>
+        <source>Restored by %@</source>
+        <translation>Restaurado por %@</translation>
+    </message>
+    <message>
+        <source>Restored by you</source>
+        <translation>Restaurado por você</translation>
+    </message>
+    <message>
+        <source>Save anyway</source>
+        <translation>Salvar mesmo assim</translation>
+    </message>
+    <message>
+        <source>Save the books to a file before attaching files.</source>
+        <translation>Salve os livros em um arquivo antes de anexar arquivos.</translation>
+    </message>
+    <message>
+        <source>Show in file manager</source>
+        <translation>Mostrar no gerenciador de arquivos</translation>
+    </message>
+    <message>
+        <source>Split across categories</source>
+        <translation>Dividir entre categorias</translation>
+    </message>
+    <message>
+        <source>Split adds up: %@ · nothing left to allocate</source>
+        <translation>A divisão fecha: %@ · nada a alocar</translation>
+    </message>
+    <message>
+        <source>Taken from the From account</source>
+        <translation>Descontada da conta de origem</translation>
+    </message>
+    <message>
+        <source>The books are closed through %@. Reopen the period to change %@, or record a correction after it.</source>
+        <translation>Os livros estão fechados até %@. Reabra o período para alterar %@ ou registre uma correção depois dele.</translation>
+    </message>
+    <message>
+        <source>The books are closed through %@. Reopen the period to change this, or record a correction dated after it.</source>
+        <translation>Os livros estão fechados até %@. Reabra o período para alterar isto ou registre uma correção com data posterior.</translation>
+    </message>
+    <message>
+        <source>The categories come to %@ more than the amount</source>
+        <translation>As categorias somam %@ a mais que o valor</translation>
+    </message>
+    <message>
+        <source>They receive</source>
+        <translation>Eles recebem</translation>
+    </message>
+    <message>
+        <source>This is a payment on %@. Change or remove it on the bill.</source>
+        <translation>Este é um pagamento de %@. Altere ou remova-o na fatura do fornecedor.</translation>
+    </message>
+    <message>
+        <source>This is a payment on %@. Change or remove it on the invoice.</source>
+        <translation>Este é um pagamento de %@. Altere ou remova-o na fatura.</translation>
+    </message>
+    <message>
+        <source>This is posted by %@. Change it on the bill.</source>
+        <translation>Isto é lançado por %@. Altere-o na fatura do fornecedor.</translation>
+    </message>
+    <message>
+        <source>This is posted by %@. Change it on the invoice.</source>
+        <translation>Isto é lançado por %@. Altere-o na fatura.</translation>
+    </message>
+    <message>
+        <source>This pays a filed tax return. Change it on Taxes.</source>
+        <translation>Isto paga uma declaração fiscal entregue. Altere-o em Impostos.</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Para</translation>
+    </message>
+    <message>
+        <source>Total in %@</source>
+        <translation>Total em %@</translation>
+    </message>
+    <message>
+        <source>Undone</source>
+        <translation>Desfeito</translation>
+    </message>
+    <message>
+        <source>Void %@ · %@?</source>
+        <translation>Anular %@ · %@?</translation>
+    </message>
+    <message>
+        <source>Void entry…</source>
+        <translation>Anular lançamento…</translation>
+    </message>
+    <message>
+        <source>Voided by %@</source>
+        <translation>Anulado por %@</translation>
+    </message>
+    <message>
+        <source>Voided by you</source>
+        <translation>Anulado por você</translation>
+    </message>
+    <message>
+        <source>Voided on %@ · “%@”. It stays crossed out and doesn’t count in balances or reports.</source>
+        <translation>Anulado em %@ · “%@”. Fica riscado e não conta em saldos nem relatórios.</translation>
+    </message>
+    <message>
+        <source>Voided on %@. It stays crossed out and doesn’t count in balances or reports.</source>
+        <translation>Anulado em %@. Fica riscado e não conta em saldos nem relatórios.</translation>
+    </message>
+    <message>
+        <source>Voided with its invoice, payment or trade. It doesn’t count in balances or reports.</source>
+        <translation>Anulado com a fatura, o pagamento ou a operação. Não conta em saldos nem relatórios.</translation>
+    </message>
+    <message>
+        <source>Voided.%@ It doesn’t count in balances or reports. Restore it to put it back.</source>
+        <translation>Anulado.%@ Não conta em saldos nem relatórios. Restaure-o para trazê-lo de volta.</translation>
+    </message>
+    <message>
+        <source>Was %@</source>
+        <translation>Era %@</translation>
+    </message>
+    <message>
+        <source>Why (optional)</source>
+        <translation>Por quê (opcional)</translation>
+    </message>
+    <message>
+        <source>Will post</source>
+        <translation>Será lançado</translation>
+    </message>
+    <message>
+        <source>You send</source>
+        <translation>Você envia</translation>
+    </message>
+    <message>
+        <source>at %@</source>
+        <translation>a %@</translation>
+    </message>
+    <message>
+        <source>e.g. Charged twice, refunded</source>
+        <translation>ex.: Cobrado duas vezes, reembolsado</translation>
+    </message>
+    <message>
+        <source>e.g. Convert USD → IDR</source>
+        <translation>ex.: Converter USD → IDR</translation>
+    </message>
+    <message>
+        <source>e.g. Office rent — November</source>
+        <translation>ex.: Aluguel do escritório — novembro</translation>
+    </message>
+    <message>
+        <source>e.g. Stripe payout</source>
+        <translation>ex.: Repasse da Stripe</translation>
+    </message>
+    <message>
+        <source>into %@</source>
+        <translation>em %@</translation>
+    </message>
+    <message>
+        <source>out of %@</source>
+        <translation>de %@</translation>
+    </message>
+    <message>
+        <source>rate of %@ from your rates</source>
+        <translation>taxa de %@ das suas taxas</translation>
+    </message>
+    <message>
+        <source>rate you entered</source>
+        <translation>taxa digitada por você</translation>
+    </message>
+    <message>
+        <source>today %@</source>
+        <translation>hoje %@</translation>
+    </message>
+    <message>
+        <source>“%@” isn’t in the attachments folder next to these books.</source>
+        <translation>“%@” não está na pasta de anexos ao lado destes livros.</translation>
+    </message>
 </context>
 </TS>

@@ -5163,5 +5163,569 @@
         <source>Search vendor, number or description</source>
         <translation>搜索供应商、编号或描述</translation>
     </message>
+    <message>
+        <source>%@ belongs to %@. Change it there.</source>
+        <translation>%1$@ 属于 %2$@。请在那里更改。</translation>
+    </message>
+    <message>
+        <source>%@ changed</source>
+        <translation>%@ 已更改</translation>
+    </message>
+    <message>
+        <source>%@ changed while you were editing it</source>
+        <translation>你编辑期间 %@ 已被更改</translation>
+    </message>
+    <message>
+        <source>%@ has %@ open for %@, due %@.</source>
+        <translation>%1$@ 的 %2$@ 尚有 %3$@ 未结，到期日 %4$@。</translation>
+    </message>
+    <message>
+        <source>%@ is already in the books. Edit it, or void it, from Transactions.</source>
+        <translation>%@ 已在账簿中。请在“交易”中编辑或作废。</translation>
+    </message>
+    <message>
+        <source>%@ is matched to the bank statement of %@. Its amount, date and bank account can’t change unless that reconciliation is reopened.</source>
+        <translation>%1$@ 已与 %2$@ 的银行对账单匹配。除非重新打开该对账，否则其金额、日期和银行账户不能更改。</translation>
+    </message>
+    <message>
+        <source>%@ is matched to the bank statement of %@. Reopen that reconciliation before voiding it.</source>
+        <translation>%1$@ 已与 %2$@ 的银行对账单匹配。作废前请重新打开该对账。</translation>
+    </message>
+    <message>
+        <source>%@ is the payment of a filed tax return. Change it on Taxes.</source>
+        <translation>%@ 是已申报税表的付款。请在“税务”中更改。</translation>
+    </message>
+    <message>
+        <source>%@ isn’t recorded in the books. Edit or post it as a draft.</source>
+        <translation>%@ 未记入账簿。请编辑或将其作为草稿过账。</translation>
+    </message>
+    <message>
+        <source>%@ left the books after this editor opened. Saving puts what you typed here back in.</source>
+        <translation>此编辑器打开后，%@ 已离开账簿。保存会把你在这里输入的内容放回去。</translation>
+    </message>
+    <message>
+        <source>%@ was made by a trade on Investments. Change the trade there.</source>
+        <translation>%@ 由“投资”中的一笔交易生成。请在那里更改该交易。</translation>
+    </message>
+    <message>
+        <source>%@ was removed while you were editing it</source>
+        <translation>你编辑期间 %@ 已被删除</translation>
+    </message>
+    <message>
+        <source>%@ was voided with its invoice, payment or trade, so it comes back from there.</source>
+        <translation>%@ 已随其发票、付款或交易一起作废，因此要从那里恢复。</translation>
+    </message>
+    <message>
+        <source>%ld bytes</source>
+        <translation>%ld 字节</translation>
+    </message>
+    <message>
+        <source>%ld changes</source>
+        <translation>%ld 项更改</translation>
+    </message>
+    <message>
+        <source>%ld earlier changes in Activity</source>
+        <translation>“活动”中还有 %ld 项更早的更改</translation>
+    </message>
+    <message>
+        <source>1 change</source>
+        <translation>1 项更改</translation>
+    </message>
+    <message>
+        <source>A draft. It isn’t in your books until you post it.</source>
+        <translation>这是草稿。过账之前不会计入你的账簿。</translation>
+    </message>
+    <message>
+        <source>Add category</source>
+        <translation>添加类别</translation>
+    </message>
+    <message>
+        <source>Already in your books. Saving updates balances and reports and keeps the old version in History, so you can undo it.</source>
+        <translation>已在你的账簿中。保存会更新余额和报表，并在历史中保留旧版本，方便你撤销。</translation>
+    </message>
+    <message>
+        <source>Amount includes tax</source>
+        <translation>金额含税</translation>
+    </message>
+    <message>
+        <source>Another change reached %@ after this editor opened, from an agent, an undo or another program. Saving replaces it with what you typed here.</source>
+        <translation>此编辑器打开后，另一项更改（来自智能体、撤销或其他程序）影响了 %@。保存会用你在这里输入的内容替换它。</translation>
+    </message>
+    <message>
+        <source>Attach file…</source>
+        <translation>附加文件…</translation>
+    </message>
+    <message>
+        <source>Attachments</source>
+        <translation>附件</translation>
+    </message>
+    <message>
+        <source>Balanced · debits %@ = credits %@</source>
+        <translation>已平衡 · 借方 %1$@ = 贷方 %2$@</translation>
+    </message>
+    <message>
+        <source>Categories</source>
+        <translation>类别</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>类别</translation>
+    </message>
+    <message>
+        <source>Change rate</source>
+        <translation>更改汇率</translation>
+    </message>
+    <message>
+        <source>Changed by %@</source>
+        <translation>由 %@ 更改</translation>
+    </message>
+    <message>
+        <source>Changed by you</source>
+        <translation>由你更改</translation>
+    </message>
+    <message>
+        <source>Changed your mind? Restore it from the entry, or undo it in Activity.</source>
+        <translation>改变主意了？可在分录中恢复，或在“活动”中撤销。</translation>
+    </message>
+    <message>
+        <source>Check the amounts and rates.</source>
+        <translation>请检查金额和汇率。</translation>
+    </message>
+    <message>
+        <source>Choose a category.</source>
+        <translation>请选择类别。</translation>
+    </message>
+    <message>
+        <source>Choose an account for the fee.</source>
+        <translation>请为手续费选择账户。</translation>
+    </message>
+    <message>
+        <source>Choose category</source>
+        <translation>选择类别</translation>
+    </message>
+    <message>
+        <source>Choose receipts, PDFs or other files to keep with this record</source>
+        <translation>选择要与此记录一起保存的收据、PDF 或其他文件</translation>
+    </message>
+    <message>
+        <source>Choose the account the money leaves.</source>
+        <translation>请选择资金转出的账户。</translation>
+    </message>
+    <message>
+        <source>Choose the bank account.</source>
+        <translation>请选择银行账户。</translation>
+    </message>
+    <message>
+        <source>Choose where the money goes.</source>
+        <translation>请选择资金去向。</translation>
+    </message>
+    <message>
+        <source>Couldn’t attach</source>
+        <translation>无法附加</translation>
+    </message>
+    <message>
+        <source>Couldn’t copy the entry</source>
+        <translation>无法复制分录</translation>
+    </message>
+    <message>
+        <source>Couldn’t post the entry</source>
+        <translation>无法过账分录</translation>
+    </message>
+    <message>
+        <source>Couldn’t remove</source>
+        <translation>无法移除</translation>
+    </message>
+    <message>
+        <source>Couldn’t restore the entry</source>
+        <translation>无法恢复分录</translation>
+    </message>
+    <message>
+        <source>Couldn’t save the changes</source>
+        <translation>无法保存更改</translation>
+    </message>
+    <message>
+        <source>Couldn’t save the draft</source>
+        <translation>无法保存草稿</translation>
+    </message>
+    <message>
+        <source>Couldn’t void the entry</source>
+        <translation>无法作废分录</translation>
+    </message>
+    <message>
+        <source>Debits must equal credits. Foreign-currency lines use the rate you enter.</source>
+        <translation>借方必须等于贷方。外币行使用你输入的汇率。</translation>
+    </message>
+    <message>
+        <source>Delete draft</source>
+        <translation>删除草稿</translation>
+    </message>
+    <message>
+        <source>Drafted by %@. It isn’t in your books until you post it.</source>
+        <translation>由 %@ 起草。过账之前不会计入你的账簿。</translation>
+    </message>
+    <message>
+        <source>Drop more files here</source>
+        <translation>在此放入更多文件</translation>
+    </message>
+    <message>
+        <source>Drop receipts or PDFs here</source>
+        <translation>在此放入收据或 PDF</translation>
+    </message>
+    <message>
+        <source>Drop to attach</source>
+        <translation>放开以附加</translation>
+    </message>
+    <message>
+        <source>Enter an amount for each category.</source>
+        <translation>请为每个类别输入金额。</translation>
+    </message>
+    <message>
+        <source>Enter an amount.</source>
+        <translation>请输入金额。</translation>
+    </message>
+    <message>
+        <source>Enter the amount received.</source>
+        <translation>请输入收到的金额。</translation>
+    </message>
+    <message>
+        <source>Enter the exchange rate.</source>
+        <translation>请输入汇率。</translation>
+    </message>
+    <message>
+        <source>Fee</source>
+        <translation>手续费</translation>
+    </message>
+    <message>
+        <source>Fee account</source>
+        <translation>手续费账户</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>找不到文件</translation>
+    </message>
+    <message>
+        <source>Fill in the amount and accounts to see the journal lines.</source>
+        <translation>填写金额和账户后即可看到分录行。</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>转出</translation>
+    </message>
+    <message>
+        <source>From your rates for this date. Change it to match your bank.</source>
+        <translation>来自你为此日期设置的汇率。可按你的银行更改。</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>历史</translation>
+    </message>
+    <message>
+        <source>Holds %@</source>
+        <translation>持有 %@</translation>
+    </message>
+    <message>
+        <source>It stays in Transactions, crossed out. It stops counting in your balances and reports.</source>
+        <translation>它会以删除线形式留在“交易”中，不再计入你的余额和报表。</translation>
+    </message>
+    <message>
+        <source>It was booked as an expense when the bill was entered. Recording this as an expense again would count it twice.</source>
+        <translation>录入账单时已记为费用。再次记为费用会重复计算。</translation>
+    </message>
+    <message>
+        <source>It was booked as income when the invoice was issued. Recording this as income again would count the sale twice.</source>
+        <translation>开具发票时已记为收入。再次记为收入会重复计算这笔销售。</translation>
+    </message>
+    <message>
+        <source>It’s no longer kept with this record. The file stays in the attachments folder, and you can undo this from Activity.</source>
+        <translation>它不再与此记录一起保存。文件仍留在附件文件夹中，你可以在“活动”中撤销。</translation>
+    </message>
+    <message>
+        <source>Journal</source>
+        <translation>日记账</translation>
+    </message>
+    <message>
+        <source>Keep as expense</source>
+        <translation>保留为费用</translation>
+    </message>
+    <message>
+        <source>Keep as income</source>
+        <translation>保留为收入</translation>
+    </message>
+    <message>
+        <source>Last time: %@</source>
+        <translation>上次：%@</translation>
+    </message>
+    <message>
+        <source>Left to allocate: %@</source>
+        <translation>待分配：%@</translation>
+    </message>
+    <message>
+        <source>Matched to the bank statement of %@, so the amount, date and bank account stay as they are. Category, contact and description can still change.</source>
+        <translation>已与 %@ 的银行对账单匹配，因此金额、日期和银行账户保持不变。类别、联系人和描述仍可更改。</translation>
+    </message>
+    <message>
+        <source>Matched to the bank statement of %@. Category, contact and description can still change; to change the amount, reopen that reconciliation.</source>
+        <translation>已与 %@ 的银行对账单匹配。类别、联系人和描述仍可更改；要更改金额，请重新打开该对账。</translation>
+    </message>
+    <message>
+        <source>Memo</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <source>Not income or expense: it moves money between your accounts</source>
+        <translation>不是收入也不是费用：在你的账户之间转移资金</translation>
+    </message>
+    <message>
+        <source>Open Investments</source>
+        <translation>打开投资</translation>
+    </message>
+    <message>
+        <source>Open Taxes</source>
+        <translation>打开税务</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>其他</translation>
+    </message>
+    <message>
+        <source>Paid into</source>
+        <translation>收款账户</translation>
+    </message>
+    <message>
+        <source>Pick two different accounts.</source>
+        <translation>请选择两个不同的账户。</translation>
+    </message>
+    <message>
+        <source>Post</source>
+        <translation>过账</translation>
+    </message>
+    <message>
+        <source>Post entry</source>
+        <translation>过账分录</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>汇率</translation>
+    </message>
+    <message>
+        <source>Rate %@ %@ per %@, from the two amounts</source>
+        <translation>按两个金额得出的汇率 %1$@ %2$@ / %3$@</translation>
+    </message>
+    <message>
+        <source>Record a correction</source>
+        <translation>记录更正</translation>
+    </message>
+    <message>
+        <source>Record as payment for %@</source>
+        <translation>记为 %@ 的付款</translation>
+    </message>
+    <message>
+        <source>Recorded by %@</source>
+        <translation>由 %@ 记录</translation>
+    </message>
+    <message>
+        <source>Recorded by a trade on Investments. Edit or delete the trade there.</source>
+        <translation>由“投资”中的一笔交易记录。请在那里编辑或删除该交易。</translation>
+    </message>
+    <message>
+        <source>Recorded by you</source>
+        <translation>由你记录</translation>
+    </message>
+    <message>
+        <source>Remove “%@”?</source>
+        <translation>移除“%@”？</translation>
+    </message>
+    <message>
+        <source>Removed by %@</source>
+        <translation>由 %@ 删除</translation>
+    </message>
+    <message>
+        <source>Removed by you</source>
+        <translation>由你删除</translation>
+    </message>
+    <message>
+        <source>Remove…</source>
+        <translation>移除…</translation>
+    </message>
+    <message>
+        <source>Reopen period…</source>
+        <translation>重新打开期间…</translation>
+    </message>
+    <message>
+        <source>Reopen the reconciliation that matched it before voiding.</source>
+        <translation>作废前请重新打开匹配它的对账。</translation>
+    </message>
+    <message>
+        <source>Restored by %@</source>
+        <translation>由 %@ 恢复</translation>
+    </message>
+    <message>
+        <source>Restored by you</source>
+        <translation>由你恢复</translation>
+    </message>
+    <message>
+        <source>Save anyway</source>
+        <translation>仍然保存</translation>
+    </message>
+    <message>
+        <source>Save the books to a file before attaching files.</source>
+        <translation>附加文件前，请先把账簿保存到文件。</translation>
+    </message>
+    <message>
+        <source>Show in file manager</source>
+        <translation>在文件管理器中显示</translation>
+    </message>
+    <message>
+        <source>Split across categories</source>
+        <translation>拆分到多个类别</translation>
+    </message>
+    <message>
+        <source>Split adds up: %@ · nothing left to allocate</source>
+        <translation>拆分已平衡：%@ · 无待分配金额</translation>
+    </message>
+    <message>
+        <source>Taken from the From account</source>
+        <translation>从转出账户扣除</translation>
+    </message>
+    <message>
+        <source>The books are closed through %@. Reopen the period to change %@, or record a correction after it.</source>
+        <translation>账簿已结账至 %1$@。要更改 %2$@，请重新打开该期间，或在其后记录更正。</translation>
+    </message>
+    <message>
+        <source>The books are closed through %@. Reopen the period to change this, or record a correction dated after it.</source>
+        <translation>账簿已结账至 %@。要更改此项，请重新打开该期间，或记录日期在其后的更正。</translation>
+    </message>
+    <message>
+        <source>The categories come to %@ more than the amount</source>
+        <translation>各类别合计比金额多 %@</translation>
+    </message>
+    <message>
+        <source>They receive</source>
+        <translation>对方收到</translation>
+    </message>
+    <message>
+        <source>This is a payment on %@. Change or remove it on the bill.</source>
+        <translation>这是 %@ 的付款。请在账单上更改或移除。</translation>
+    </message>
+    <message>
+        <source>This is a payment on %@. Change or remove it on the invoice.</source>
+        <translation>这是 %@ 的付款。请在发票上更改或移除。</translation>
+    </message>
+    <message>
+        <source>This is posted by %@. Change it on the bill.</source>
+        <translation>这由 %@ 过账。请在账单上更改。</translation>
+    </message>
+    <message>
+        <source>This is posted by %@. Change it on the invoice.</source>
+        <translation>这由 %@ 过账。请在发票上更改。</translation>
+    </message>
+    <message>
+        <source>This pays a filed tax return. Change it on Taxes.</source>
+        <translation>这笔款项支付已申报的税表。请在“税务”中更改。</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>转入</translation>
+    </message>
+    <message>
+        <source>Total in %@</source>
+        <translation>合计（%@）</translation>
+    </message>
+    <message>
+        <source>Undone</source>
+        <translation>已撤销</translation>
+    </message>
+    <message>
+        <source>Void %@ · %@?</source>
+        <translation>作废 %1$@ · %2$@？</translation>
+    </message>
+    <message>
+        <source>Void entry…</source>
+        <translation>作废分录…</translation>
+    </message>
+    <message>
+        <source>Voided by %@</source>
+        <translation>由 %@ 作废</translation>
+    </message>
+    <message>
+        <source>Voided by you</source>
+        <translation>由你作废</translation>
+    </message>
+    <message>
+        <source>Voided on %@ · “%@”. It stays crossed out and doesn’t count in balances or reports.</source>
+        <translation>于 %1$@ 作废 · “%2$@”。它会保留删除线，不计入余额或报表。</translation>
+    </message>
+    <message>
+        <source>Voided on %@. It stays crossed out and doesn’t count in balances or reports.</source>
+        <translation>于 %@ 作废。它会保留删除线，不计入余额或报表。</translation>
+    </message>
+    <message>
+        <source>Voided with its invoice, payment or trade. It doesn’t count in balances or reports.</source>
+        <translation>已随其发票、付款或交易一起作废。不计入余额或报表。</translation>
+    </message>
+    <message>
+        <source>Voided.%@ It doesn’t count in balances or reports. Restore it to put it back.</source>
+        <translation>已作废。%@ 不计入余额或报表。恢复即可重新计入。</translation>
+    </message>
+    <message>
+        <source>Was %@</source>
+        <translation>原为 %@</translation>
+    </message>
+    <message>
+        <source>Why (optional)</source>
+        <translation>原因（可选）</translation>
+    </message>
+    <message>
+        <source>Will post</source>
+        <translation>将过账</translation>
+    </message>
+    <message>
+        <source>You send</source>
+        <translation>你转出</translation>
+    </message>
+    <message>
+        <source>at %@</source>
+        <translation>汇率 %@</translation>
+    </message>
+    <message>
+        <source>e.g. Charged twice, refunded</source>
+        <translation>例如：重复扣款，已退款</translation>
+    </message>
+    <message>
+        <source>e.g. Convert USD → IDR</source>
+        <translation>例如：兑换 USD → IDR</translation>
+    </message>
+    <message>
+        <source>e.g. Office rent — November</source>
+        <translation>例如：办公室租金 — 十一月</translation>
+    </message>
+    <message>
+        <source>e.g. Stripe payout</source>
+        <translation>例如：Stripe 结算</translation>
+    </message>
+    <message>
+        <source>into %@</source>
+        <translation>存入 %@</translation>
+    </message>
+    <message>
+        <source>out of %@</source>
+        <translation>从 %@ 转出</translation>
+    </message>
+    <message>
+        <source>rate of %@ from your rates</source>
+        <translation>你的汇率中 %@ 的汇率</translation>
+    </message>
+    <message>
+        <source>rate you entered</source>
+        <translation>你输入的汇率</translation>
+    </message>
+    <message>
+        <source>today %@</source>
+        <translation>今天 %@</translation>
+    </message>
+    <message>
+        <source>“%@” isn’t in the attachments folder next to these books.</source>
+        <translation>“%@”不在这些账簿旁边的附件文件夹中。</translation>
+    </message>
 </context>
 </TS>

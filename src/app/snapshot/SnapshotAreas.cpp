@@ -8,6 +8,7 @@
 #include "app/snapshot/bills/BillsStates.h"
 #include "app/snapshot/chart/ChartStates.h"
 #include "app/snapshot/invoices/InvoicesStates.h"
+#include "app/snapshot/entry/EntryStates.h"
 #include "app/snapshot/ledger/LedgerStates.h"
 #include "app/snapshot/paper/PaperStates.h"
 #include "app/snapshot/workspaces/WorkspacesStates.h"
@@ -23,7 +24,7 @@ constexpr std::array<SnapshotArea, 37> table{{
     {"analytics"},
     {"planner"},
     {"goals"},
-    {"transactions", &renderTransactionsStates, &renderTransactionsStress},
+    {"transactions", &renderTransactionsWithEditors, &renderTransactionsStress},
     {"invoices", &renderInvoicesStates, &renderInvoicesStress},
     {"bills", &renderBillsStates, &renderBillsStress},
     {"recurring"},

@@ -8,6 +8,7 @@
 
 #include "app/store/AppStore.h"
 #include "app/views/attention/model/AttentionCentre.h"
+#include "app/store/EntryHistory.h"
 #include "app/views/attention/model/RecentActivity.h"
 #include "core/preferences/Preferences.h"
 #include "support/TempFolder.h"

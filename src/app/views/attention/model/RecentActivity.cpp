@@ -1,9 +1,12 @@
 #include "app/views/attention/model/RecentActivity.h"
 
+#include "app/store/EntryHistory.h"
+
 #include <algorithm>
 
 #include "app/l10n/Tr.h"
 #include "app/store/AppStore.h"
+#include "app/store/EntryHistory.h"
 #include "core/history/ActivityItems.h"
 #include "core/money/Format.h"
 
@@ -27,10 +30,6 @@ QString activitySymbol(ChangeSummary::Action action) {
     case A::imported: return QStringLiteral("square.and.arrow.down");
     }
     return QStringLiteral("pencil");
-}
-
-QString authorName(const ChangeAuthor& author) {
-    return author.isAgent() ? QString::fromStdString(author.name) : tr("You");
 }
 
 std::vector<RecentActivityRow> recentActivity(const AppStore& store, double now) {

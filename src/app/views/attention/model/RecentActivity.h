@@ -42,7 +42,4 @@ inline constexpr std::size_t recentActivitySets = 30;
 /// The symbol of a change's action.
 [[nodiscard]] QString activitySymbol(ChangeSummary::Action action);
 
-/// The author's name for display: an agent's own name, "You" (translated) for the user.
-[[nodiscard]] QString authorName(const ChangeAuthor& author);
-
 } // namespace kelvo
