@@ -27,6 +27,7 @@
 #include "app/views/paper/DocumentPreview.h"
 #include "app/views/shell/MainWindow.h"
 #include "app/views/shell/ShellServices.h"
+#include "app/views/calendar/CalendarScreens.h"
 #include "app/views/chart/ChartScreens.h"
 #include "app/snapshot/PaperParts.h"
 #include "app/views/documents/DocumentScreens.h"
@@ -108,6 +109,7 @@ int main(int argc, char* argv[]) {
     // The screen areas register their pages and editors here as they are built; until then
     // the shell shows each screen's placeholder.
     ShellServices services;
+    registerCalendarScreens(services.pages[Screen::calendar]);
     registerChartScreens(services.pages[Screen::chartOfAccounts], services.editors[EditorKind::account],
                          services.editors[EditorKind::renameGroup]);
     registerEntryEditors(services.editors[EditorKind::entry], services.editors[EditorKind::voidEntry]);

@@ -6,6 +6,7 @@
 #include "app/snapshot/SnapshotArea.h"
 #include "app/snapshot/SnapshotOptions.h"
 #include "app/snapshot/bills/BillsStates.h"
+#include "app/snapshot/calendar/CalendarStates.h"
 #include "app/snapshot/chart/ChartStates.h"
 #include "app/snapshot/invoices/InvoicesStates.h"
 #include "app/snapshot/entry/EntryStates.h"
@@ -20,7 +21,7 @@ namespace {
 // The areas of "--states". A screen's issue adds its renderers here as it lands: the keyword
 // stays, the renderers of its row fill in.
 constexpr std::array<SnapshotArea, 37> table{{
-    {"calendar"},
+    {"calendar", &renderCalendarStates},
     {"analytics"},
     {"planner"},
     {"goals"},

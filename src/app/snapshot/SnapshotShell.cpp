@@ -2,6 +2,7 @@
 
 #include "app/snapshot/PaperParts.h"
 #include "app/views/attention/AttentionBell.h"
+#include "app/views/calendar/CalendarScreens.h"
 #include "app/views/chart/ChartScreens.h"
 #include "app/views/documents/DocumentScreens.h"
 #include "app/views/entry/EntryScreens.h"
@@ -12,33 +13,67 @@
 
 namespace kelvo::Snapshot {
 
-SnapshotView rootView(AppStore& store) {
-    return [&store](ViewContext& context) {
-        // The window's own root view, with the screen areas the program registers; a screen
-        // without one shows the shell's titled placeholder, as it does in the program.
-        static const EntryPanelParts entryParts = entryPanelParts();
-        static const ShellServices services = [] {
-            ShellServices filled;
-            registerChartScreens(filled.pages[Screen::chartOfAccounts], filled.editors[EditorKind::account],
-                                 filled.editors[EditorKind::renameGroup]);
-            DocumentPaperParts paperParts = documentPaperParts();
-            paperParts.attachments = entryParts.attachments;
-            registerDocumentScreens(filled.pages[Screen::invoices], filled.pages[Screen::bills],
-                                    filled.editors[EditorKind::document], filled.editors[EditorKind::payment],
-                                    paperParts);
-            registerEntryEditors(filled.editors[EditorKind::entry], filled.editors[EditorKind::voidEntry]);
-            registerLedgerScreens(filled.pages[Screen::generalLedger], filled.pages[Screen::transactions],
-                                  filled.pages[Screen::journal], entryParts);
-            // The bell in each screen's corner; a snapshot run tells no launcher.
-            filled.attentionBell = [](AppStore& books, ViewContext& bellContext) -> QWidget* {
-                return new AttentionBell(books, bellContext);
-            };
-            return filled;
-        }();
-        auto* root = new RootView(store, services);
+namespace {
+
+// The window's own services, with the screen areas the program registers; a screen without
+// one shows the shell's titled placeholder, as it does in the program.
+const ShellServices& programServices() {
+    static const EntryPanelParts entryParts = entryPanelParts();
+    static const ShellServices services = [] {
+        ShellServices filled;
+        registerCalendarScreens(filled.pages[Screen::calendar]);
+        registerChartScreens(filled.pages[Screen::chartOfAccounts], filled.editors[EditorKind::account],
+                             filled.editors[EditorKind::renameGroup]);
+        DocumentPaperParts paperParts = documentPaperParts();
+        paperParts.attachments = entryParts.attachments;
+        registerDocumentScreens(filled.pages[Screen::invoices], filled.pages[Screen::bills],
+                                filled.editors[EditorKind::document], filled.editors[EditorKind::payment],
+                                paperParts);
+        registerEntryEditors(filled.editors[EditorKind::entry], filled.editors[EditorKind::voidEntry]);
+        registerLedgerScreens(filled.pages[Screen::generalLedger], filled.pages[Screen::transactions],
+                              filled.pages[Screen::journal], entryParts);
+        // The bell in each screen's corner; a snapshot run tells no launcher.
+        filled.attentionBell = [](AppStore& books, ViewContext& bellContext) -> QWidget* {
+            return new AttentionBell(books, bellContext);
+        };
+        return filled;
+    }();
+    return services;
+}
+
+// Services of one shot, kept by the root view that reads them, as a child of it.
+class ShotServices : public QObject {
+public:
+    ShotServices(std::shared_ptr<const ShellServices> services, QObject* parent)
+        : QObject(parent), services_(std::move(services)) {}
+
+private:
+    std::shared_ptr<const ShellServices> services_;
+};
+
+SnapshotView rootWith(AppStore& store, std::shared_ptr<const ShellServices> services) {
+    return [&store, services](ViewContext& context) {
+        auto* root = new RootView(store, *services);
+        new ShotServices(services, root);
         root->context().setSnapshot(context.isSnapshot());
         return static_cast<QWidget*>(root);
     };
+}
+
+} // namespace
+
+SnapshotView rootView(AppStore& store) {
+    return [&store](ViewContext& context) {
+        auto* root = new RootView(store, programServices());
+        root->context().setSnapshot(context.isSnapshot());
+        return static_cast<QWidget*>(root);
+    };
+}
+
+SnapshotView rootView(AppStore& store, Screen screen, PageFactory page) {
+    auto services = std::make_shared<ShellServices>(programServices());
+    services->pages[screen] = std::move(page);
+    return rootWith(store, std::move(services));
 }
 
 } // namespace kelvo::Snapshot
