@@ -5727,5 +5727,277 @@
         <source>“%@” isn’t in the attachments folder next to these books.</source>
         <translation>«%@» غير موجود في مجلد المرفقات بجانب هذه الدفاتر.</translation>
     </message>
+    <message>
+        <source>%@ by %@</source>
+        <translation>%@ بحلول %@</translation>
+    </message>
+    <message>
+        <source>%@ · overdue</source>
+        <translation>%@ · متأخرة</translation>
+    </message>
+    <message>
+        <source>%ld items</source>
+        <translation>%ld عناصر</translation>
+    </message>
+    <message>
+        <source>%ld items · all booked</source>
+        <translation>%ld عناصر · كلها مسجّلة</translation>
+    </message>
+    <message>
+        <source>%ld overdue · %@</source>
+        <translation>%ld متأخرة · %@</translation>
+    </message>
+    <message>
+        <source>%ld recurring items due</source>
+        <translation>%ld عناصر متكررة مستحقة</translation>
+    </message>
+    <message>
+        <source>+%lld more</source>
+        <translation>+%lld أخرى</translation>
+    </message>
+    <message>
+        <source>1 recurring item due</source>
+        <translation>عنصر متكرر واحد مستحق</translation>
+    </message>
+    <message>
+        <source>Back to today</source>
+        <translation>العودة إلى اليوم</translation>
+    </message>
+    <message>
+        <source>Cash</source>
+        <translation>النقد</translation>
+    </message>
+    <message>
+        <source>Cash after</source>
+        <translation>النقد بعدها</translation>
+    </message>
+    <message>
+        <source>Cash at end of day</source>
+        <translation>النقد في نهاية اليوم</translation>
+    </message>
+    <message>
+        <source>Cash at end, %@</source>
+        <translation>النقد في النهاية، %@</translation>
+    </message>
+    <message>
+        <source>Cash today</source>
+        <translation>النقد اليوم</translation>
+    </message>
+    <message>
+        <source>Cash today · %@</source>
+        <translation>النقد اليوم · %@</translation>
+    </message>
+    <message>
+        <source>Click to see the list</source>
+        <translation>انقر لعرض القائمة</translation>
+    </message>
+    <message>
+        <source>Coming up</source>
+        <translation>القادم</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>تأكيد</translation>
+    </message>
+    <message>
+        <source>Create %ld drafts</source>
+        <translation>إنشاء %ld مسودات</translation>
+    </message>
+    <message>
+        <source>Create %ld drafts for recurring items due by today?</source>
+        <translation>هل تريد إنشاء %ld مسودات للعناصر المتكررة المستحقة حتى اليوم؟</translation>
+    </message>
+    <message>
+        <source>Create drafts…</source>
+        <translation>إنشاء مسودات…</translation>
+    </message>
+    <message>
+        <source>Draft entry · doesn’t move cash</source>
+        <translation>قيد مسودة · لا يحرّك النقد</translation>
+    </message>
+    <message>
+        <source>Draft · not cash</source>
+        <translation>مسودة · ليست نقدًا</translation>
+    </message>
+    <message>
+        <source>Draft, not cash · %@</source>
+        <translation>مسودة، ليست نقدًا · %@</translation>
+    </message>
+    <message>
+        <source>Due · invoice or bill</source>
+        <translation>مستحق · فاتورة مبيعات أو مشتريات</translation>
+    </message>
+    <message>
+        <source>Expected</source>
+        <translation>متوقع</translation>
+    </message>
+    <message>
+        <source>Expected in</source>
+        <translation>الوارد المتوقع</translation>
+    </message>
+    <message>
+        <source>Expected out</source>
+        <translation>الصادر المتوقع</translation>
+    </message>
+    <message>
+        <source>Go to %@</source>
+        <translation>الانتقال إلى %@</translation>
+    </message>
+    <message>
+        <source>Investments · expected, from last year</source>
+        <translation>الاستثمارات · متوقع، من العام الماضي</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>البند</translation>
+    </message>
+    <message>
+        <source>Lowest point</source>
+        <translation>أدنى نقطة</translation>
+    </message>
+    <message>
+        <source>New on %@</source>
+        <translation>جديد في %@</translation>
+    </message>
+    <message>
+        <source>New transaction on %@</source>
+        <translation>معاملة جديدة في %@</translation>
+    </message>
+    <message>
+        <source>Next 14 days</source>
+        <translation>الأيام الـ 14 القادمة</translation>
+    </message>
+    <message>
+        <source>Nothing booked or scheduled this month.</source>
+        <translation>لا شيء مسجّل أو مجدول هذا الشهر.</translation>
+    </message>
+    <message>
+        <source>Nothing due in the next two weeks.</source>
+        <translation>لا شيء مستحق في الأسبوعين القادمين.</translation>
+    </message>
+    <message>
+        <source>Nothing in %@</source>
+        <translation>لا شيء في %@</translation>
+    </message>
+    <message>
+        <source>Nothing is booked or scheduled this month.</source>
+        <translation>لا شيء مسجّل أو مجدول هذا الشهر.</translation>
+    </message>
+    <message>
+        <source>Nothing on this day</source>
+        <translation>لا شيء في هذا اليوم</translation>
+    </message>
+    <message>
+        <source>Open in Taxes</source>
+        <translation>فتح في الضرائب</translation>
+    </message>
+    <message>
+        <source>Overdue invoices and non-cash drafts aren’t counted</source>
+        <translation>لا تُحتسب الفواتير المتأخرة والمسودات غير النقدية</translation>
+    </message>
+    <message>
+        <source>Overdue items and drafts don’t change “Cash after” until they’re paid or posted.</source>
+        <translation>لا تغيّر البنود المتأخرة والمسودات «النقد بعدها» حتى تُدفع أو تُرحَّل.</translation>
+    </message>
+    <message>
+        <source>Planned · recurring</source>
+        <translation>مخطط · متكرر</translation>
+    </message>
+    <message>
+        <source>Projected %@</source>
+        <translation>المتوقع %@</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>تسجيل</translation>
+    </message>
+    <message>
+        <source>Record payment…</source>
+        <translation>تسجيل دفعة…</translation>
+    </message>
+    <message>
+        <source>Record…</source>
+        <translation>تسجيل…</translation>
+    </message>
+    <message>
+        <source>Review drafts</source>
+        <translation>مراجعة المسودات</translation>
+    </message>
+    <message>
+        <source>Show all</source>
+        <translation>عرض الكل</translation>
+    </message>
+    <message>
+        <source>Showing drafts that move no cash</source>
+        <translation>عرض المسودات التي لا تحرّك النقد</translation>
+    </message>
+    <message>
+        <source>Showing overdue items</source>
+        <translation>عرض البنود المتأخرة</translation>
+    </message>
+    <message>
+        <source>Tax deadline</source>
+        <translation>موعد الضريبة</translation>
+    </message>
+    <message>
+        <source>Tax deadline · %@</source>
+        <translation>موعد الضريبة · %@</translation>
+    </message>
+    <message>
+        <source>These books start in %@, so there’s nothing booked or scheduled this month.</source>
+        <translation>تبدأ هذه الدفاتر في %@، لذلك لا شيء مسجّل أو مجدول هذا الشهر.</translation>
+    </message>
+    <message>
+        <source>Today is %@</source>
+        <translation>اليوم هو %@</translation>
+    </message>
+    <message>
+        <source>Up to date</source>
+        <translation>محدّث</translation>
+    </message>
+    <message>
+        <source>Week of %@ – %@</source>
+        <translation>أسبوع %@ – %@</translation>
+    </message>
+    <message>
+        <source>Week · cash</source>
+        <translation>الأسبوع · النقد</translation>
+    </message>
+    <message>
+        <source>and %ld more</source>
+        <translation>و%ld أخرى</translation>
+    </message>
+    <message>
+        <source>bill</source>
+        <translation>فاتورة مشتريات</translation>
+    </message>
+    <message>
+        <source>booked net</source>
+        <translation>الصافي المسجّل</translation>
+    </message>
+    <message>
+        <source>coupon</source>
+        <translation>قسيمة</translation>
+    </message>
+    <message>
+        <source>dividend</source>
+        <translation>أرباح موزعة</translation>
+    </message>
+    <message>
+        <source>half-year interest</source>
+        <translation>فائدة نصف سنوية</translation>
+    </message>
+    <message>
+        <source>interest</source>
+        <translation>فائدة</translation>
+    </message>
+    <message>
+        <source>matures</source>
+        <translation>يستحق</translation>
+    </message>
+    <message>
+        <source>paid back</source>
+        <translation>مسدَّد</translation>
+    </message>
 </context>
 </TS>

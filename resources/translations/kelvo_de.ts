@@ -5727,5 +5727,277 @@
         <source>“%@” isn’t in the attachments folder next to these books.</source>
         <translation>„%@“ ist nicht im Anhangsordner neben dieser Buchhaltung.</translation>
     </message>
+    <message>
+        <source>%@ by %@</source>
+        <translation>%@ bis %@</translation>
+    </message>
+    <message>
+        <source>%@ · overdue</source>
+        <translation>%@ · überfällig</translation>
+    </message>
+    <message>
+        <source>%ld items</source>
+        <translation>%ld Einträge</translation>
+    </message>
+    <message>
+        <source>%ld items · all booked</source>
+        <translation>%ld Einträge · alle gebucht</translation>
+    </message>
+    <message>
+        <source>%ld overdue · %@</source>
+        <translation>%ld überfällig · %@</translation>
+    </message>
+    <message>
+        <source>%ld recurring items due</source>
+        <translation>%ld wiederkehrende Posten fällig</translation>
+    </message>
+    <message>
+        <source>+%lld more</source>
+        <translation>+%lld weitere</translation>
+    </message>
+    <message>
+        <source>1 recurring item due</source>
+        <translation>1 wiederkehrender Posten fällig</translation>
+    </message>
+    <message>
+        <source>Back to today</source>
+        <translation>Zurück zu heute</translation>
+    </message>
+    <message>
+        <source>Cash</source>
+        <translation>Liquide Mittel</translation>
+    </message>
+    <message>
+        <source>Cash after</source>
+        <translation>Liquide Mittel danach</translation>
+    </message>
+    <message>
+        <source>Cash at end of day</source>
+        <translation>Liquide Mittel am Tagesende</translation>
+    </message>
+    <message>
+        <source>Cash at end, %@</source>
+        <translation>Liquide Mittel am Ende, %@</translation>
+    </message>
+    <message>
+        <source>Cash today</source>
+        <translation>Liquide Mittel heute</translation>
+    </message>
+    <message>
+        <source>Cash today · %@</source>
+        <translation>Liquide Mittel heute · %@</translation>
+    </message>
+    <message>
+        <source>Click to see the list</source>
+        <translation>Klicken, um die Liste zu sehen</translation>
+    </message>
+    <message>
+        <source>Coming up</source>
+        <translation>Demnächst</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Bestätigen</translation>
+    </message>
+    <message>
+        <source>Create %ld drafts</source>
+        <translation>%ld Entwürfe anlegen</translation>
+    </message>
+    <message>
+        <source>Create %ld drafts for recurring items due by today?</source>
+        <translation>%ld Entwürfe für die bis heute fälligen wiederkehrenden Posten anlegen?</translation>
+    </message>
+    <message>
+        <source>Create drafts…</source>
+        <translation>Entwürfe anlegen…</translation>
+    </message>
+    <message>
+        <source>Draft entry · doesn’t move cash</source>
+        <translation>Buchungsentwurf · bewegt kein Geld</translation>
+    </message>
+    <message>
+        <source>Draft · not cash</source>
+        <translation>Entwurf · kein Geld</translation>
+    </message>
+    <message>
+        <source>Draft, not cash · %@</source>
+        <translation>Entwurf, kein Geld · %@</translation>
+    </message>
+    <message>
+        <source>Due · invoice or bill</source>
+        <translation>Fällig · Rechnung oder Eingangsrechnung</translation>
+    </message>
+    <message>
+        <source>Expected</source>
+        <translation>Erwartet</translation>
+    </message>
+    <message>
+        <source>Expected in</source>
+        <translation>Erwarteter Eingang</translation>
+    </message>
+    <message>
+        <source>Expected out</source>
+        <translation>Erwarteter Ausgang</translation>
+    </message>
+    <message>
+        <source>Go to %@</source>
+        <translation>Zu %@</translation>
+    </message>
+    <message>
+        <source>Investments · expected, from last year</source>
+        <translation>Geldanlagen · erwartet, wie im Vorjahr</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Posten</translation>
+    </message>
+    <message>
+        <source>Lowest point</source>
+        <translation>Tiefster Stand</translation>
+    </message>
+    <message>
+        <source>New on %@</source>
+        <translation>Neu am %@</translation>
+    </message>
+    <message>
+        <source>New transaction on %@</source>
+        <translation>Neue Buchung am %@</translation>
+    </message>
+    <message>
+        <source>Next 14 days</source>
+        <translation>Nächste 14 Tage</translation>
+    </message>
+    <message>
+        <source>Nothing booked or scheduled this month.</source>
+        <translation>In diesem Monat ist nichts gebucht oder geplant.</translation>
+    </message>
+    <message>
+        <source>Nothing due in the next two weeks.</source>
+        <translation>In den nächsten zwei Wochen ist nichts fällig.</translation>
+    </message>
+    <message>
+        <source>Nothing in %@</source>
+        <translation>Nichts im %@</translation>
+    </message>
+    <message>
+        <source>Nothing is booked or scheduled this month.</source>
+        <translation>In diesem Monat ist nichts gebucht oder geplant.</translation>
+    </message>
+    <message>
+        <source>Nothing on this day</source>
+        <translation>Nichts an diesem Tag</translation>
+    </message>
+    <message>
+        <source>Open in Taxes</source>
+        <translation>In Steuern öffnen</translation>
+    </message>
+    <message>
+        <source>Overdue invoices and non-cash drafts aren’t counted</source>
+        <translation>Überfällige Rechnungen und Entwürfe ohne Geldbewegung zählen nicht</translation>
+    </message>
+    <message>
+        <source>Overdue items and drafts don’t change “Cash after” until they’re paid or posted.</source>
+        <translation>Überfällige Posten und Entwürfe ändern „Liquide Mittel danach“ erst, wenn sie bezahlt oder gebucht sind.</translation>
+    </message>
+    <message>
+        <source>Planned · recurring</source>
+        <translation>Geplant · wiederkehrend</translation>
+    </message>
+    <message>
+        <source>Projected %@</source>
+        <translation>Prognose %@</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Erfassen</translation>
+    </message>
+    <message>
+        <source>Record payment…</source>
+        <translation>Zahlung erfassen…</translation>
+    </message>
+    <message>
+        <source>Record…</source>
+        <translation>Erfassen…</translation>
+    </message>
+    <message>
+        <source>Review drafts</source>
+        <translation>Entwürfe prüfen</translation>
+    </message>
+    <message>
+        <source>Show all</source>
+        <translation>Alle zeigen</translation>
+    </message>
+    <message>
+        <source>Showing drafts that move no cash</source>
+        <translation>Entwürfe ohne Geldbewegung werden gezeigt</translation>
+    </message>
+    <message>
+        <source>Showing overdue items</source>
+        <translation>Überfällige Posten werden gezeigt</translation>
+    </message>
+    <message>
+        <source>Tax deadline</source>
+        <translation>Steuerfrist</translation>
+    </message>
+    <message>
+        <source>Tax deadline · %@</source>
+        <translation>Steuerfrist · %@</translation>
+    </message>
+    <message>
+        <source>These books start in %@, so there’s nothing booked or scheduled this month.</source>
+        <translation>Diese Buchhaltung beginnt im %@, daher ist in diesem Monat nichts gebucht oder geplant.</translation>
+    </message>
+    <message>
+        <source>Today is %@</source>
+        <translation>Heute ist der %@</translation>
+    </message>
+    <message>
+        <source>Up to date</source>
+        <translation>Auf dem neuesten Stand</translation>
+    </message>
+    <message>
+        <source>Week of %@ – %@</source>
+        <translation>Woche vom %@ – %@</translation>
+    </message>
+    <message>
+        <source>Week · cash</source>
+        <translation>Woche · Liquidität</translation>
+    </message>
+    <message>
+        <source>and %ld more</source>
+        <translation>und %ld weitere</translation>
+    </message>
+    <message>
+        <source>bill</source>
+        <translation>Eingangsrechnung</translation>
+    </message>
+    <message>
+        <source>booked net</source>
+        <translation>gebuchter Saldo</translation>
+    </message>
+    <message>
+        <source>coupon</source>
+        <translation>Kupon</translation>
+    </message>
+    <message>
+        <source>dividend</source>
+        <translation>Dividende</translation>
+    </message>
+    <message>
+        <source>half-year interest</source>
+        <translation>Halbjahreszinsen</translation>
+    </message>
+    <message>
+        <source>interest</source>
+        <translation>Zinsen</translation>
+    </message>
+    <message>
+        <source>matures</source>
+        <translation>wird fällig</translation>
+    </message>
+    <message>
+        <source>paid back</source>
+        <translation>zurückgezahlt</translation>
+    </message>
 </context>
 </TS>

@@ -5727,5 +5727,277 @@
         <source>“%@” isn’t in the attachments folder next to these books.</source>
         <translation>«%@» no está en la carpeta de adjuntos junto a estos libros.</translation>
     </message>
+    <message>
+        <source>%@ by %@</source>
+        <translation>%@ al %@</translation>
+    </message>
+    <message>
+        <source>%@ · overdue</source>
+        <translation>%@ · vencida</translation>
+    </message>
+    <message>
+        <source>%ld items</source>
+        <translation>%ld elementos</translation>
+    </message>
+    <message>
+        <source>%ld items · all booked</source>
+        <translation>%ld elementos · todos contabilizados</translation>
+    </message>
+    <message>
+        <source>%ld overdue · %@</source>
+        <translation>%ld vencidas · %@</translation>
+    </message>
+    <message>
+        <source>%ld recurring items due</source>
+        <translation>%ld elementos recurrentes pendientes</translation>
+    </message>
+    <message>
+        <source>+%lld more</source>
+        <translation>+%lld más</translation>
+    </message>
+    <message>
+        <source>1 recurring item due</source>
+        <translation>1 elemento recurrente pendiente</translation>
+    </message>
+    <message>
+        <source>Back to today</source>
+        <translation>Volver a hoy</translation>
+    </message>
+    <message>
+        <source>Cash</source>
+        <translation>Efectivo</translation>
+    </message>
+    <message>
+        <source>Cash after</source>
+        <translation>Efectivo después</translation>
+    </message>
+    <message>
+        <source>Cash at end of day</source>
+        <translation>Efectivo al final del día</translation>
+    </message>
+    <message>
+        <source>Cash at end, %@</source>
+        <translation>Efectivo al final, %@</translation>
+    </message>
+    <message>
+        <source>Cash today</source>
+        <translation>Efectivo hoy</translation>
+    </message>
+    <message>
+        <source>Cash today · %@</source>
+        <translation>Efectivo hoy · %@</translation>
+    </message>
+    <message>
+        <source>Click to see the list</source>
+        <translation>Haz clic para ver la lista</translation>
+    </message>
+    <message>
+        <source>Coming up</source>
+        <translation>Próximamente</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirmar</translation>
+    </message>
+    <message>
+        <source>Create %ld drafts</source>
+        <translation>Crear %ld borradores</translation>
+    </message>
+    <message>
+        <source>Create %ld drafts for recurring items due by today?</source>
+        <translation>¿Crear %ld borradores para los elementos recurrentes pendientes hasta hoy?</translation>
+    </message>
+    <message>
+        <source>Create drafts…</source>
+        <translation>Crear borradores…</translation>
+    </message>
+    <message>
+        <source>Draft entry · doesn’t move cash</source>
+        <translation>Asiento en borrador · no mueve efectivo</translation>
+    </message>
+    <message>
+        <source>Draft · not cash</source>
+        <translation>Borrador · sin efectivo</translation>
+    </message>
+    <message>
+        <source>Draft, not cash · %@</source>
+        <translation>Borrador, sin efectivo · %@</translation>
+    </message>
+    <message>
+        <source>Due · invoice or bill</source>
+        <translation>Vence · factura o factura de proveedor</translation>
+    </message>
+    <message>
+        <source>Expected</source>
+        <translation>Previsto</translation>
+    </message>
+    <message>
+        <source>Expected in</source>
+        <translation>Entradas previstas</translation>
+    </message>
+    <message>
+        <source>Expected out</source>
+        <translation>Salidas previstas</translation>
+    </message>
+    <message>
+        <source>Go to %@</source>
+        <translation>Ir a %@</translation>
+    </message>
+    <message>
+        <source>Investments · expected, from last year</source>
+        <translation>Inversiones · previsto, según el año pasado</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Elemento</translation>
+    </message>
+    <message>
+        <source>Lowest point</source>
+        <translation>Punto más bajo</translation>
+    </message>
+    <message>
+        <source>New on %@</source>
+        <translation>Nueva el %@</translation>
+    </message>
+    <message>
+        <source>New transaction on %@</source>
+        <translation>Nueva transacción el %@</translation>
+    </message>
+    <message>
+        <source>Next 14 days</source>
+        <translation>Próximos 14 días</translation>
+    </message>
+    <message>
+        <source>Nothing booked or scheduled this month.</source>
+        <translation>No hay nada contabilizado ni programado este mes.</translation>
+    </message>
+    <message>
+        <source>Nothing due in the next two weeks.</source>
+        <translation>No vence nada en las próximas dos semanas.</translation>
+    </message>
+    <message>
+        <source>Nothing in %@</source>
+        <translation>Nada en %@</translation>
+    </message>
+    <message>
+        <source>Nothing is booked or scheduled this month.</source>
+        <translation>No hay nada contabilizado ni programado este mes.</translation>
+    </message>
+    <message>
+        <source>Nothing on this day</source>
+        <translation>Nada este día</translation>
+    </message>
+    <message>
+        <source>Open in Taxes</source>
+        <translation>Abrir en Impuestos</translation>
+    </message>
+    <message>
+        <source>Overdue invoices and non-cash drafts aren’t counted</source>
+        <translation>No se cuentan las facturas vencidas ni los borradores sin efectivo</translation>
+    </message>
+    <message>
+        <source>Overdue items and drafts don’t change “Cash after” until they’re paid or posted.</source>
+        <translation>Los elementos vencidos y los borradores no cambian «Efectivo después» hasta que se pagan o se contabilizan.</translation>
+    </message>
+    <message>
+        <source>Planned · recurring</source>
+        <translation>Planificado · recurrente</translation>
+    </message>
+    <message>
+        <source>Projected %@</source>
+        <translation>Previsto %@</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Registrar</translation>
+    </message>
+    <message>
+        <source>Record payment…</source>
+        <translation>Registrar pago…</translation>
+    </message>
+    <message>
+        <source>Record…</source>
+        <translation>Registrar…</translation>
+    </message>
+    <message>
+        <source>Review drafts</source>
+        <translation>Revisar borradores</translation>
+    </message>
+    <message>
+        <source>Show all</source>
+        <translation>Mostrar todo</translation>
+    </message>
+    <message>
+        <source>Showing drafts that move no cash</source>
+        <translation>Se muestran los borradores que no mueven efectivo</translation>
+    </message>
+    <message>
+        <source>Showing overdue items</source>
+        <translation>Se muestran los elementos vencidos</translation>
+    </message>
+    <message>
+        <source>Tax deadline</source>
+        <translation>Plazo fiscal</translation>
+    </message>
+    <message>
+        <source>Tax deadline · %@</source>
+        <translation>Plazo fiscal · %@</translation>
+    </message>
+    <message>
+        <source>These books start in %@, so there’s nothing booked or scheduled this month.</source>
+        <translation>Estos libros empiezan en %@, así que no hay nada contabilizado ni programado este mes.</translation>
+    </message>
+    <message>
+        <source>Today is %@</source>
+        <translation>Hoy es %@</translation>
+    </message>
+    <message>
+        <source>Up to date</source>
+        <translation>Al día</translation>
+    </message>
+    <message>
+        <source>Week of %@ – %@</source>
+        <translation>Semana del %@ al %@</translation>
+    </message>
+    <message>
+        <source>Week · cash</source>
+        <translation>Semana · efectivo</translation>
+    </message>
+    <message>
+        <source>and %ld more</source>
+        <translation>y %ld más</translation>
+    </message>
+    <message>
+        <source>bill</source>
+        <translation>factura de proveedor</translation>
+    </message>
+    <message>
+        <source>booked net</source>
+        <translation>neto contabilizado</translation>
+    </message>
+    <message>
+        <source>coupon</source>
+        <translation>cupón</translation>
+    </message>
+    <message>
+        <source>dividend</source>
+        <translation>dividendo</translation>
+    </message>
+    <message>
+        <source>half-year interest</source>
+        <translation>intereses semestrales</translation>
+    </message>
+    <message>
+        <source>interest</source>
+        <translation>intereses</translation>
+    </message>
+    <message>
+        <source>matures</source>
+        <translation>vence</translation>
+    </message>
+    <message>
+        <source>paid back</source>
+        <translation>reembolsado</translation>
+    </message>
 </context>
 </TS>

@@ -5727,5 +5727,277 @@
         <source>“%@” isn’t in the attachments folder next to these books.</source>
         <translation>« %@ » n’est pas dans le dossier des pièces jointes à côté de ces comptes.</translation>
     </message>
+    <message>
+        <source>%@ by %@</source>
+        <translation>%@ au %@</translation>
+    </message>
+    <message>
+        <source>%@ · overdue</source>
+        <translation>%@ · en retard</translation>
+    </message>
+    <message>
+        <source>%ld items</source>
+        <translation>%ld éléments</translation>
+    </message>
+    <message>
+        <source>%ld items · all booked</source>
+        <translation>%ld éléments · tous comptabilisés</translation>
+    </message>
+    <message>
+        <source>%ld overdue · %@</source>
+        <translation>%ld en retard · %@</translation>
+    </message>
+    <message>
+        <source>%ld recurring items due</source>
+        <translation>%ld éléments récurrents à traiter</translation>
+    </message>
+    <message>
+        <source>+%lld more</source>
+        <translation>+%lld de plus</translation>
+    </message>
+    <message>
+        <source>1 recurring item due</source>
+        <translation>1 élément récurrent à traiter</translation>
+    </message>
+    <message>
+        <source>Back to today</source>
+        <translation>Revenir à aujourd’hui</translation>
+    </message>
+    <message>
+        <source>Cash</source>
+        <translation>Trésorerie</translation>
+    </message>
+    <message>
+        <source>Cash after</source>
+        <translation>Trésorerie après</translation>
+    </message>
+    <message>
+        <source>Cash at end of day</source>
+        <translation>Trésorerie en fin de journée</translation>
+    </message>
+    <message>
+        <source>Cash at end, %@</source>
+        <translation>Trésorerie en fin de période, %@</translation>
+    </message>
+    <message>
+        <source>Cash today</source>
+        <translation>Trésorerie aujourd’hui</translation>
+    </message>
+    <message>
+        <source>Cash today · %@</source>
+        <translation>Trésorerie aujourd’hui · %@</translation>
+    </message>
+    <message>
+        <source>Click to see the list</source>
+        <translation>Cliquez pour voir la liste</translation>
+    </message>
+    <message>
+        <source>Coming up</source>
+        <translation>À venir</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirmer</translation>
+    </message>
+    <message>
+        <source>Create %ld drafts</source>
+        <translation>Créer %ld brouillons</translation>
+    </message>
+    <message>
+        <source>Create %ld drafts for recurring items due by today?</source>
+        <translation>Créer %ld brouillons pour les éléments récurrents dus jusqu’à aujourd’hui ?</translation>
+    </message>
+    <message>
+        <source>Create drafts…</source>
+        <translation>Créer des brouillons…</translation>
+    </message>
+    <message>
+        <source>Draft entry · doesn’t move cash</source>
+        <translation>Écriture en brouillon · sans mouvement de trésorerie</translation>
+    </message>
+    <message>
+        <source>Draft · not cash</source>
+        <translation>Brouillon · hors trésorerie</translation>
+    </message>
+    <message>
+        <source>Draft, not cash · %@</source>
+        <translation>Brouillon, hors trésorerie · %@</translation>
+    </message>
+    <message>
+        <source>Due · invoice or bill</source>
+        <translation>Échéance · facture client ou fournisseur</translation>
+    </message>
+    <message>
+        <source>Expected</source>
+        <translation>Prévu</translation>
+    </message>
+    <message>
+        <source>Expected in</source>
+        <translation>Entrées prévues</translation>
+    </message>
+    <message>
+        <source>Expected out</source>
+        <translation>Sorties prévues</translation>
+    </message>
+    <message>
+        <source>Go to %@</source>
+        <translation>Aller à %@</translation>
+    </message>
+    <message>
+        <source>Investments · expected, from last year</source>
+        <translation>Investissements · prévu, d’après l’an dernier</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Élément</translation>
+    </message>
+    <message>
+        <source>Lowest point</source>
+        <translation>Point le plus bas</translation>
+    </message>
+    <message>
+        <source>New on %@</source>
+        <translation>Nouvelle le %@</translation>
+    </message>
+    <message>
+        <source>New transaction on %@</source>
+        <translation>Nouvelle transaction le %@</translation>
+    </message>
+    <message>
+        <source>Next 14 days</source>
+        <translation>14 prochains jours</translation>
+    </message>
+    <message>
+        <source>Nothing booked or scheduled this month.</source>
+        <translation>Rien n’est comptabilisé ni prévu ce mois-ci.</translation>
+    </message>
+    <message>
+        <source>Nothing due in the next two weeks.</source>
+        <translation>Rien n’arrive à échéance dans les deux prochaines semaines.</translation>
+    </message>
+    <message>
+        <source>Nothing in %@</source>
+        <translation>Rien en %@</translation>
+    </message>
+    <message>
+        <source>Nothing is booked or scheduled this month.</source>
+        <translation>Rien n’est comptabilisé ni prévu ce mois-ci.</translation>
+    </message>
+    <message>
+        <source>Nothing on this day</source>
+        <translation>Rien ce jour-là</translation>
+    </message>
+    <message>
+        <source>Open in Taxes</source>
+        <translation>Ouvrir dans Taxes</translation>
+    </message>
+    <message>
+        <source>Overdue invoices and non-cash drafts aren’t counted</source>
+        <translation>Les factures en retard et les brouillons hors trésorerie ne sont pas comptés</translation>
+    </message>
+    <message>
+        <source>Overdue items and drafts don’t change “Cash after” until they’re paid or posted.</source>
+        <translation>Les éléments en retard et les brouillons ne modifient pas « Trésorerie après » tant qu’ils ne sont pas payés ou comptabilisés.</translation>
+    </message>
+    <message>
+        <source>Planned · recurring</source>
+        <translation>Prévu · récurrent</translation>
+    </message>
+    <message>
+        <source>Projected %@</source>
+        <translation>Prévision %@</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Record payment…</source>
+        <translation>Enregistrer un paiement…</translation>
+    </message>
+    <message>
+        <source>Record…</source>
+        <translation>Enregistrer…</translation>
+    </message>
+    <message>
+        <source>Review drafts</source>
+        <translation>Vérifier les brouillons</translation>
+    </message>
+    <message>
+        <source>Show all</source>
+        <translation>Tout afficher</translation>
+    </message>
+    <message>
+        <source>Showing drafts that move no cash</source>
+        <translation>Brouillons sans mouvement de trésorerie affichés</translation>
+    </message>
+    <message>
+        <source>Showing overdue items</source>
+        <translation>Éléments en retard affichés</translation>
+    </message>
+    <message>
+        <source>Tax deadline</source>
+        <translation>Échéance fiscale</translation>
+    </message>
+    <message>
+        <source>Tax deadline · %@</source>
+        <translation>Échéance fiscale · %@</translation>
+    </message>
+    <message>
+        <source>These books start in %@, so there’s nothing booked or scheduled this month.</source>
+        <translation>Cette comptabilité commence en %@ : rien n’est donc comptabilisé ni prévu ce mois-ci.</translation>
+    </message>
+    <message>
+        <source>Today is %@</source>
+        <translation>Nous sommes le %@</translation>
+    </message>
+    <message>
+        <source>Up to date</source>
+        <translation>À jour</translation>
+    </message>
+    <message>
+        <source>Week of %@ – %@</source>
+        <translation>Semaine du %@ au %@</translation>
+    </message>
+    <message>
+        <source>Week · cash</source>
+        <translation>Semaine · trésorerie</translation>
+    </message>
+    <message>
+        <source>and %ld more</source>
+        <translation>et %ld de plus</translation>
+    </message>
+    <message>
+        <source>bill</source>
+        <translation>facture fournisseur</translation>
+    </message>
+    <message>
+        <source>booked net</source>
+        <translation>net comptabilisé</translation>
+    </message>
+    <message>
+        <source>coupon</source>
+        <translation>coupon</translation>
+    </message>
+    <message>
+        <source>dividend</source>
+        <translation>dividende</translation>
+    </message>
+    <message>
+        <source>half-year interest</source>
+        <translation>intérêts semestriels</translation>
+    </message>
+    <message>
+        <source>interest</source>
+        <translation>intérêts</translation>
+    </message>
+    <message>
+        <source>matures</source>
+        <translation>arrive à échéance</translation>
+    </message>
+    <message>
+        <source>paid back</source>
+        <translation>remboursé</translation>
+    </message>
 </context>
 </TS>

@@ -5727,5 +5727,277 @@
         <source>“%@” isn’t in the attachments folder next to these books.</source>
         <translation>“%@” tidak ada di folder lampiran di samping pembukuan ini.</translation>
     </message>
+    <message>
+        <source>%@ by %@</source>
+        <translation>%@ pada %@</translation>
+    </message>
+    <message>
+        <source>%@ · overdue</source>
+        <translation>%@ · terlambat</translation>
+    </message>
+    <message>
+        <source>%ld items</source>
+        <translation>%ld item</translation>
+    </message>
+    <message>
+        <source>%ld items · all booked</source>
+        <translation>%ld item · semua dibukukan</translation>
+    </message>
+    <message>
+        <source>%ld overdue · %@</source>
+        <translation>%ld terlambat · %@</translation>
+    </message>
+    <message>
+        <source>%ld recurring items due</source>
+        <translation>%ld item berulang jatuh tempo</translation>
+    </message>
+    <message>
+        <source>+%lld more</source>
+        <translation>+%lld lagi</translation>
+    </message>
+    <message>
+        <source>1 recurring item due</source>
+        <translation>1 item berulang jatuh tempo</translation>
+    </message>
+    <message>
+        <source>Back to today</source>
+        <translation>Kembali ke hari ini</translation>
+    </message>
+    <message>
+        <source>Cash</source>
+        <translation>Kas</translation>
+    </message>
+    <message>
+        <source>Cash after</source>
+        <translation>Kas sesudahnya</translation>
+    </message>
+    <message>
+        <source>Cash at end of day</source>
+        <translation>Kas di akhir hari</translation>
+    </message>
+    <message>
+        <source>Cash at end, %@</source>
+        <translation>Kas di akhir, %@</translation>
+    </message>
+    <message>
+        <source>Cash today</source>
+        <translation>Kas hari ini</translation>
+    </message>
+    <message>
+        <source>Cash today · %@</source>
+        <translation>Kas hari ini · %@</translation>
+    </message>
+    <message>
+        <source>Click to see the list</source>
+        <translation>Klik untuk melihat daftar</translation>
+    </message>
+    <message>
+        <source>Coming up</source>
+        <translation>Akan datang</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Konfirmasi</translation>
+    </message>
+    <message>
+        <source>Create %ld drafts</source>
+        <translation>Buat %ld draf</translation>
+    </message>
+    <message>
+        <source>Create %ld drafts for recurring items due by today?</source>
+        <translation>Buat %ld draf untuk item berulang yang jatuh tempo hingga hari ini?</translation>
+    </message>
+    <message>
+        <source>Create drafts…</source>
+        <translation>Buat draf…</translation>
+    </message>
+    <message>
+        <source>Draft entry · doesn’t move cash</source>
+        <translation>Draf jurnal · tidak menggerakkan kas</translation>
+    </message>
+    <message>
+        <source>Draft · not cash</source>
+        <translation>Draf · bukan kas</translation>
+    </message>
+    <message>
+        <source>Draft, not cash · %@</source>
+        <translation>Draf, bukan kas · %@</translation>
+    </message>
+    <message>
+        <source>Due · invoice or bill</source>
+        <translation>Jatuh tempo · faktur atau tagihan</translation>
+    </message>
+    <message>
+        <source>Expected</source>
+        <translation>Diharapkan</translation>
+    </message>
+    <message>
+        <source>Expected in</source>
+        <translation>Perkiraan masuk</translation>
+    </message>
+    <message>
+        <source>Expected out</source>
+        <translation>Perkiraan keluar</translation>
+    </message>
+    <message>
+        <source>Go to %@</source>
+        <translation>Buka %@</translation>
+    </message>
+    <message>
+        <source>Investments · expected, from last year</source>
+        <translation>Investasi · diperkirakan, dari tahun lalu</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Item</translation>
+    </message>
+    <message>
+        <source>Lowest point</source>
+        <translation>Titik terendah</translation>
+    </message>
+    <message>
+        <source>New on %@</source>
+        <translation>Baru pada %@</translation>
+    </message>
+    <message>
+        <source>New transaction on %@</source>
+        <translation>Transaksi baru pada %@</translation>
+    </message>
+    <message>
+        <source>Next 14 days</source>
+        <translation>14 hari ke depan</translation>
+    </message>
+    <message>
+        <source>Nothing booked or scheduled this month.</source>
+        <translation>Tidak ada yang dibukukan atau dijadwalkan bulan ini.</translation>
+    </message>
+    <message>
+        <source>Nothing due in the next two weeks.</source>
+        <translation>Tidak ada yang jatuh tempo dalam dua minggu ke depan.</translation>
+    </message>
+    <message>
+        <source>Nothing in %@</source>
+        <translation>Tidak ada apa pun di %@</translation>
+    </message>
+    <message>
+        <source>Nothing is booked or scheduled this month.</source>
+        <translation>Tidak ada yang dibukukan atau dijadwalkan bulan ini.</translation>
+    </message>
+    <message>
+        <source>Nothing on this day</source>
+        <translation>Tidak ada apa pun hari ini</translation>
+    </message>
+    <message>
+        <source>Open in Taxes</source>
+        <translation>Buka di Pajak</translation>
+    </message>
+    <message>
+        <source>Overdue invoices and non-cash drafts aren’t counted</source>
+        <translation>Faktur terlambat dan draf non-kas tidak dihitung</translation>
+    </message>
+    <message>
+        <source>Overdue items and drafts don’t change “Cash after” until they’re paid or posted.</source>
+        <translation>Item terlambat dan draf tidak mengubah “Kas sesudahnya” sampai dibayar atau dibukukan.</translation>
+    </message>
+    <message>
+        <source>Planned · recurring</source>
+        <translation>Terencana · berulang</translation>
+    </message>
+    <message>
+        <source>Projected %@</source>
+        <translation>Proyeksi %@</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Catat</translation>
+    </message>
+    <message>
+        <source>Record payment…</source>
+        <translation>Catat pembayaran…</translation>
+    </message>
+    <message>
+        <source>Record…</source>
+        <translation>Catat…</translation>
+    </message>
+    <message>
+        <source>Review drafts</source>
+        <translation>Tinjau draf</translation>
+    </message>
+    <message>
+        <source>Show all</source>
+        <translation>Tampilkan semua</translation>
+    </message>
+    <message>
+        <source>Showing drafts that move no cash</source>
+        <translation>Menampilkan draf yang tidak menggerakkan kas</translation>
+    </message>
+    <message>
+        <source>Showing overdue items</source>
+        <translation>Menampilkan item terlambat</translation>
+    </message>
+    <message>
+        <source>Tax deadline</source>
+        <translation>Tenggat pajak</translation>
+    </message>
+    <message>
+        <source>Tax deadline · %@</source>
+        <translation>Tenggat pajak · %@</translation>
+    </message>
+    <message>
+        <source>These books start in %@, so there’s nothing booked or scheduled this month.</source>
+        <translation>Pembukuan ini dimulai pada %@, jadi tidak ada yang dibukukan atau dijadwalkan bulan ini.</translation>
+    </message>
+    <message>
+        <source>Today is %@</source>
+        <translation>Hari ini %@</translation>
+    </message>
+    <message>
+        <source>Up to date</source>
+        <translation>Terkini</translation>
+    </message>
+    <message>
+        <source>Week of %@ – %@</source>
+        <translation>Minggu %@ – %@</translation>
+    </message>
+    <message>
+        <source>Week · cash</source>
+        <translation>Minggu · kas</translation>
+    </message>
+    <message>
+        <source>and %ld more</source>
+        <translation>dan %ld lainnya</translation>
+    </message>
+    <message>
+        <source>bill</source>
+        <translation>tagihan</translation>
+    </message>
+    <message>
+        <source>booked net</source>
+        <translation>bersih dibukukan</translation>
+    </message>
+    <message>
+        <source>coupon</source>
+        <translation>kupon</translation>
+    </message>
+    <message>
+        <source>dividend</source>
+        <translation>dividen</translation>
+    </message>
+    <message>
+        <source>half-year interest</source>
+        <translation>bunga setengah tahunan</translation>
+    </message>
+    <message>
+        <source>interest</source>
+        <translation>bunga</translation>
+    </message>
+    <message>
+        <source>matures</source>
+        <translation>jatuh tempo</translation>
+    </message>
+    <message>
+        <source>paid back</source>
+        <translation>dilunasi</translation>
+    </message>
 </context>
 </TS>

@@ -5727,5 +5727,277 @@
         <source>“%@” isn’t in the attachments folder next to these books.</source>
         <translation>「%@」はこの帳簿の隣の添付フォルダにありません。</translation>
     </message>
+    <message>
+        <source>%@ by %@</source>
+        <translation>%2$@までに %1$@</translation>
+    </message>
+    <message>
+        <source>%@ · overdue</source>
+        <translation>%@ · 期限超過</translation>
+    </message>
+    <message>
+        <source>%ld items</source>
+        <translation>%ld件</translation>
+    </message>
+    <message>
+        <source>%ld items · all booked</source>
+        <translation>%ld件 · すべて計上済み</translation>
+    </message>
+    <message>
+        <source>%ld overdue · %@</source>
+        <translation>期限超過 %ld件 · %@</translation>
+    </message>
+    <message>
+        <source>%ld recurring items due</source>
+        <translation>期日の定期項目 %ld件</translation>
+    </message>
+    <message>
+        <source>+%lld more</source>
+        <translation>ほか %lld件</translation>
+    </message>
+    <message>
+        <source>1 recurring item due</source>
+        <translation>期日の定期項目 1件</translation>
+    </message>
+    <message>
+        <source>Back to today</source>
+        <translation>今日に戻る</translation>
+    </message>
+    <message>
+        <source>Cash</source>
+        <translation>現金</translation>
+    </message>
+    <message>
+        <source>Cash after</source>
+        <translation>残高（後）</translation>
+    </message>
+    <message>
+        <source>Cash at end of day</source>
+        <translation>日末の現金</translation>
+    </message>
+    <message>
+        <source>Cash at end, %@</source>
+        <translation>%@ 時点の現金</translation>
+    </message>
+    <message>
+        <source>Cash today</source>
+        <translation>今日の現金</translation>
+    </message>
+    <message>
+        <source>Cash today · %@</source>
+        <translation>今日の現金 · %@</translation>
+    </message>
+    <message>
+        <source>Click to see the list</source>
+        <translation>クリックして一覧を表示</translation>
+    </message>
+    <message>
+        <source>Coming up</source>
+        <translation>今後の予定</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>確認</translation>
+    </message>
+    <message>
+        <source>Create %ld drafts</source>
+        <translation>下書きを %ld件作成</translation>
+    </message>
+    <message>
+        <source>Create %ld drafts for recurring items due by today?</source>
+        <translation>今日までに期日を迎えた定期項目の下書きを %ld件作成しますか？</translation>
+    </message>
+    <message>
+        <source>Create drafts…</source>
+        <translation>下書きを作成…</translation>
+    </message>
+    <message>
+        <source>Draft entry · doesn’t move cash</source>
+        <translation>下書きの仕訳 · 現金の動きなし</translation>
+    </message>
+    <message>
+        <source>Draft · not cash</source>
+        <translation>下書き · 現金外</translation>
+    </message>
+    <message>
+        <source>Draft, not cash · %@</source>
+        <translation>下書き（現金外） · %@</translation>
+    </message>
+    <message>
+        <source>Due · invoice or bill</source>
+        <translation>期日 · 請求書または支払請求</translation>
+    </message>
+    <message>
+        <source>Expected</source>
+        <translation>予定</translation>
+    </message>
+    <message>
+        <source>Expected in</source>
+        <translation>入金予定</translation>
+    </message>
+    <message>
+        <source>Expected out</source>
+        <translation>出金予定</translation>
+    </message>
+    <message>
+        <source>Go to %@</source>
+        <translation>%@ へ移動</translation>
+    </message>
+    <message>
+        <source>Investments · expected, from last year</source>
+        <translation>投資 · 昨年実績からの予定</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>項目</translation>
+    </message>
+    <message>
+        <source>Lowest point</source>
+        <translation>最低点</translation>
+    </message>
+    <message>
+        <source>New on %@</source>
+        <translation>%@ に新規</translation>
+    </message>
+    <message>
+        <source>New transaction on %@</source>
+        <translation>%@ の新しい取引</translation>
+    </message>
+    <message>
+        <source>Next 14 days</source>
+        <translation>今後14日間</translation>
+    </message>
+    <message>
+        <source>Nothing booked or scheduled this month.</source>
+        <translation>今月は計上・予定ともにありません。</translation>
+    </message>
+    <message>
+        <source>Nothing due in the next two weeks.</source>
+        <translation>今後2週間に期日のものはありません。</translation>
+    </message>
+    <message>
+        <source>Nothing in %@</source>
+        <translation>%@ は何もありません</translation>
+    </message>
+    <message>
+        <source>Nothing is booked or scheduled this month.</source>
+        <translation>今月は計上・予定ともにありません。</translation>
+    </message>
+    <message>
+        <source>Nothing on this day</source>
+        <translation>この日は何もありません</translation>
+    </message>
+    <message>
+        <source>Open in Taxes</source>
+        <translation>税金で開く</translation>
+    </message>
+    <message>
+        <source>Overdue invoices and non-cash drafts aren’t counted</source>
+        <translation>期限超過の請求書と現金外の下書きは含まれません</translation>
+    </message>
+    <message>
+        <source>Overdue items and drafts don’t change “Cash after” until they’re paid or posted.</source>
+        <translation>期限超過の項目と下書きは、支払いまたは記帳されるまで「残高（後）」を変えません。</translation>
+    </message>
+    <message>
+        <source>Planned · recurring</source>
+        <translation>予定 · 定期</translation>
+    </message>
+    <message>
+        <source>Projected %@</source>
+        <translation>%@ の見込み</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>記録</translation>
+    </message>
+    <message>
+        <source>Record payment…</source>
+        <translation>入金を記録…</translation>
+    </message>
+    <message>
+        <source>Record…</source>
+        <translation>記録…</translation>
+    </message>
+    <message>
+        <source>Review drafts</source>
+        <translation>下書きを確認</translation>
+    </message>
+    <message>
+        <source>Show all</source>
+        <translation>すべて表示</translation>
+    </message>
+    <message>
+        <source>Showing drafts that move no cash</source>
+        <translation>現金の動きがない下書きを表示中</translation>
+    </message>
+    <message>
+        <source>Showing overdue items</source>
+        <translation>期限超過の項目を表示中</translation>
+    </message>
+    <message>
+        <source>Tax deadline</source>
+        <translation>税の期限</translation>
+    </message>
+    <message>
+        <source>Tax deadline · %@</source>
+        <translation>税の期限 · %@</translation>
+    </message>
+    <message>
+        <source>These books start in %@, so there’s nothing booked or scheduled this month.</source>
+        <translation>この帳簿は %@ から始まるため、今月は計上・予定ともにありません。</translation>
+    </message>
+    <message>
+        <source>Today is %@</source>
+        <translation>今日は %@</translation>
+    </message>
+    <message>
+        <source>Up to date</source>
+        <translation>最新です</translation>
+    </message>
+    <message>
+        <source>Week of %@ – %@</source>
+        <translation>%@ – %@ の週</translation>
+    </message>
+    <message>
+        <source>Week · cash</source>
+        <translation>週 · 現金</translation>
+    </message>
+    <message>
+        <source>and %ld more</source>
+        <translation>ほか %ld件</translation>
+    </message>
+    <message>
+        <source>bill</source>
+        <translation>支払請求</translation>
+    </message>
+    <message>
+        <source>booked net</source>
+        <translation>計上純額</translation>
+    </message>
+    <message>
+        <source>coupon</source>
+        <translation>利札</translation>
+    </message>
+    <message>
+        <source>dividend</source>
+        <translation>配当</translation>
+    </message>
+    <message>
+        <source>half-year interest</source>
+        <translation>半年分の利息</translation>
+    </message>
+    <message>
+        <source>interest</source>
+        <translation>利息</translation>
+    </message>
+    <message>
+        <source>matures</source>
+        <translation>満期</translation>
+    </message>
+    <message>
+        <source>paid back</source>
+        <translation>償還</translation>
+    </message>
 </context>
 </TS>

@@ -5727,5 +5727,277 @@
         <source>“%@” isn’t in the attachments folder next to these books.</source>
         <translation>“%@” não está na pasta de anexos ao lado destes livros.</translation>
     </message>
+    <message>
+        <source>%@ by %@</source>
+        <translation>%@ até %@</translation>
+    </message>
+    <message>
+        <source>%@ · overdue</source>
+        <translation>%@ · em atraso</translation>
+    </message>
+    <message>
+        <source>%ld items</source>
+        <translation>%ld itens</translation>
+    </message>
+    <message>
+        <source>%ld items · all booked</source>
+        <translation>%ld itens · todos lançados</translation>
+    </message>
+    <message>
+        <source>%ld overdue · %@</source>
+        <translation>%ld em atraso · %@</translation>
+    </message>
+    <message>
+        <source>%ld recurring items due</source>
+        <translation>%ld itens recorrentes pendentes</translation>
+    </message>
+    <message>
+        <source>+%lld more</source>
+        <translation>+%lld mais</translation>
+    </message>
+    <message>
+        <source>1 recurring item due</source>
+        <translation>1 item recorrente pendente</translation>
+    </message>
+    <message>
+        <source>Back to today</source>
+        <translation>Voltar para hoje</translation>
+    </message>
+    <message>
+        <source>Cash</source>
+        <translation>Caixa</translation>
+    </message>
+    <message>
+        <source>Cash after</source>
+        <translation>Caixa depois</translation>
+    </message>
+    <message>
+        <source>Cash at end of day</source>
+        <translation>Caixa no fim do dia</translation>
+    </message>
+    <message>
+        <source>Cash at end, %@</source>
+        <translation>Caixa no fim, %@</translation>
+    </message>
+    <message>
+        <source>Cash today</source>
+        <translation>Caixa hoje</translation>
+    </message>
+    <message>
+        <source>Cash today · %@</source>
+        <translation>Caixa hoje · %@</translation>
+    </message>
+    <message>
+        <source>Click to see the list</source>
+        <translation>Clique para ver a lista</translation>
+    </message>
+    <message>
+        <source>Coming up</source>
+        <translation>A seguir</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirmar</translation>
+    </message>
+    <message>
+        <source>Create %ld drafts</source>
+        <translation>Criar %ld rascunhos</translation>
+    </message>
+    <message>
+        <source>Create %ld drafts for recurring items due by today?</source>
+        <translation>Criar %ld rascunhos para os itens recorrentes pendentes até hoje?</translation>
+    </message>
+    <message>
+        <source>Create drafts…</source>
+        <translation>Criar rascunhos…</translation>
+    </message>
+    <message>
+        <source>Draft entry · doesn’t move cash</source>
+        <translation>Lançamento em rascunho · não movimenta caixa</translation>
+    </message>
+    <message>
+        <source>Draft · not cash</source>
+        <translation>Rascunho · sem caixa</translation>
+    </message>
+    <message>
+        <source>Draft, not cash · %@</source>
+        <translation>Rascunho, sem caixa · %@</translation>
+    </message>
+    <message>
+        <source>Due · invoice or bill</source>
+        <translation>Vence · fatura ou conta</translation>
+    </message>
+    <message>
+        <source>Expected</source>
+        <translation>Previsto</translation>
+    </message>
+    <message>
+        <source>Expected in</source>
+        <translation>Entradas previstas</translation>
+    </message>
+    <message>
+        <source>Expected out</source>
+        <translation>Saídas previstas</translation>
+    </message>
+    <message>
+        <source>Go to %@</source>
+        <translation>Ir para %@</translation>
+    </message>
+    <message>
+        <source>Investments · expected, from last year</source>
+        <translation>Investimentos · previsto, com base no ano passado</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Item</translation>
+    </message>
+    <message>
+        <source>Lowest point</source>
+        <translation>Ponto mais baixo</translation>
+    </message>
+    <message>
+        <source>New on %@</source>
+        <translation>Nova em %@</translation>
+    </message>
+    <message>
+        <source>New transaction on %@</source>
+        <translation>Nova transação em %@</translation>
+    </message>
+    <message>
+        <source>Next 14 days</source>
+        <translation>Próximos 14 dias</translation>
+    </message>
+    <message>
+        <source>Nothing booked or scheduled this month.</source>
+        <translation>Nada lançado ou programado neste mês.</translation>
+    </message>
+    <message>
+        <source>Nothing due in the next two weeks.</source>
+        <translation>Nada vence nas próximas duas semanas.</translation>
+    </message>
+    <message>
+        <source>Nothing in %@</source>
+        <translation>Nada em %@</translation>
+    </message>
+    <message>
+        <source>Nothing is booked or scheduled this month.</source>
+        <translation>Nada lançado ou programado neste mês.</translation>
+    </message>
+    <message>
+        <source>Nothing on this day</source>
+        <translation>Nada neste dia</translation>
+    </message>
+    <message>
+        <source>Open in Taxes</source>
+        <translation>Abrir em Impostos</translation>
+    </message>
+    <message>
+        <source>Overdue invoices and non-cash drafts aren’t counted</source>
+        <translation>Faturas em atraso e rascunhos sem caixa não são contados</translation>
+    </message>
+    <message>
+        <source>Overdue items and drafts don’t change “Cash after” until they’re paid or posted.</source>
+        <translation>Itens em atraso e rascunhos não alteram “Caixa depois” até serem pagos ou lançados.</translation>
+    </message>
+    <message>
+        <source>Planned · recurring</source>
+        <translation>Planeado · recorrente</translation>
+    </message>
+    <message>
+        <source>Projected %@</source>
+        <translation>Previsto %@</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Registar</translation>
+    </message>
+    <message>
+        <source>Record payment…</source>
+        <translation>Registar pagamento…</translation>
+    </message>
+    <message>
+        <source>Record…</source>
+        <translation>Registar…</translation>
+    </message>
+    <message>
+        <source>Review drafts</source>
+        <translation>Rever rascunhos</translation>
+    </message>
+    <message>
+        <source>Show all</source>
+        <translation>Mostrar tudo</translation>
+    </message>
+    <message>
+        <source>Showing drafts that move no cash</source>
+        <translation>A mostrar rascunhos que não movimentam caixa</translation>
+    </message>
+    <message>
+        <source>Showing overdue items</source>
+        <translation>A mostrar itens em atraso</translation>
+    </message>
+    <message>
+        <source>Tax deadline</source>
+        <translation>Prazo fiscal</translation>
+    </message>
+    <message>
+        <source>Tax deadline · %@</source>
+        <translation>Prazo fiscal · %@</translation>
+    </message>
+    <message>
+        <source>These books start in %@, so there’s nothing booked or scheduled this month.</source>
+        <translation>Estes livros começam em %@, por isso nada está lançado ou programado neste mês.</translation>
+    </message>
+    <message>
+        <source>Today is %@</source>
+        <translation>Hoje é %@</translation>
+    </message>
+    <message>
+        <source>Up to date</source>
+        <translation>Em dia</translation>
+    </message>
+    <message>
+        <source>Week of %@ – %@</source>
+        <translation>Semana de %@ a %@</translation>
+    </message>
+    <message>
+        <source>Week · cash</source>
+        <translation>Semana · caixa</translation>
+    </message>
+    <message>
+        <source>and %ld more</source>
+        <translation>e mais %ld</translation>
+    </message>
+    <message>
+        <source>bill</source>
+        <translation>conta</translation>
+    </message>
+    <message>
+        <source>booked net</source>
+        <translation>líquido lançado</translation>
+    </message>
+    <message>
+        <source>coupon</source>
+        <translation>cupão</translation>
+    </message>
+    <message>
+        <source>dividend</source>
+        <translation>dividendo</translation>
+    </message>
+    <message>
+        <source>half-year interest</source>
+        <translation>juros semestrais</translation>
+    </message>
+    <message>
+        <source>interest</source>
+        <translation>juros</translation>
+    </message>
+    <message>
+        <source>matures</source>
+        <translation>vence</translation>
+    </message>
+    <message>
+        <source>paid back</source>
+        <translation>reembolsado</translation>
+    </message>
 </context>
 </TS>

@@ -5727,5 +5727,277 @@
         <source>“%@” isn’t in the attachments folder next to these books.</source>
         <translation>“%@”不在这些账簿旁边的附件文件夹中。</translation>
     </message>
+    <message>
+        <source>%@ by %@</source>
+        <translation>截至 %2$@ 为 %1$@</translation>
+    </message>
+    <message>
+        <source>%@ · overdue</source>
+        <translation>%@ · 已逾期</translation>
+    </message>
+    <message>
+        <source>%ld items</source>
+        <translation>%ld 项</translation>
+    </message>
+    <message>
+        <source>%ld items · all booked</source>
+        <translation>%ld 项 · 全部已入账</translation>
+    </message>
+    <message>
+        <source>%ld overdue · %@</source>
+        <translation>%ld 项逾期 · %@</translation>
+    </message>
+    <message>
+        <source>%ld recurring items due</source>
+        <translation>%ld 个定期项目到期</translation>
+    </message>
+    <message>
+        <source>+%lld more</source>
+        <translation>另有 %lld 项</translation>
+    </message>
+    <message>
+        <source>1 recurring item due</source>
+        <translation>1 个定期项目到期</translation>
+    </message>
+    <message>
+        <source>Back to today</source>
+        <translation>回到今天</translation>
+    </message>
+    <message>
+        <source>Cash</source>
+        <translation>现金</translation>
+    </message>
+    <message>
+        <source>Cash after</source>
+        <translation>之后现金</translation>
+    </message>
+    <message>
+        <source>Cash at end of day</source>
+        <translation>当日结束时现金</translation>
+    </message>
+    <message>
+        <source>Cash at end, %@</source>
+        <translation>%@ 结束时现金</translation>
+    </message>
+    <message>
+        <source>Cash today</source>
+        <translation>今日现金</translation>
+    </message>
+    <message>
+        <source>Cash today · %@</source>
+        <translation>今日现金 · %@</translation>
+    </message>
+    <message>
+        <source>Click to see the list</source>
+        <translation>点击查看列表</translation>
+    </message>
+    <message>
+        <source>Coming up</source>
+        <translation>即将到来</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>确认</translation>
+    </message>
+    <message>
+        <source>Create %ld drafts</source>
+        <translation>创建 %ld 份草稿</translation>
+    </message>
+    <message>
+        <source>Create %ld drafts for recurring items due by today?</source>
+        <translation>要为截至今天到期的定期项目创建 %ld 份草稿吗？</translation>
+    </message>
+    <message>
+        <source>Create drafts…</source>
+        <translation>创建草稿…</translation>
+    </message>
+    <message>
+        <source>Draft entry · doesn’t move cash</source>
+        <translation>草稿分录 · 不涉及现金</translation>
+    </message>
+    <message>
+        <source>Draft · not cash</source>
+        <translation>草稿 · 非现金</translation>
+    </message>
+    <message>
+        <source>Draft, not cash · %@</source>
+        <translation>草稿，非现金 · %@</translation>
+    </message>
+    <message>
+        <source>Due · invoice or bill</source>
+        <translation>到期 · 发票或账单</translation>
+    </message>
+    <message>
+        <source>Expected</source>
+        <translation>预计</translation>
+    </message>
+    <message>
+        <source>Expected in</source>
+        <translation>预计流入</translation>
+    </message>
+    <message>
+        <source>Expected out</source>
+        <translation>预计流出</translation>
+    </message>
+    <message>
+        <source>Go to %@</source>
+        <translation>前往 %@</translation>
+    </message>
+    <message>
+        <source>Investments · expected, from last year</source>
+        <translation>投资 · 预计，依据去年</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>项目</translation>
+    </message>
+    <message>
+        <source>Lowest point</source>
+        <translation>最低点</translation>
+    </message>
+    <message>
+        <source>New on %@</source>
+        <translation>%@ 新建</translation>
+    </message>
+    <message>
+        <source>New transaction on %@</source>
+        <translation>%@ 新建交易</translation>
+    </message>
+    <message>
+        <source>Next 14 days</source>
+        <translation>未来 14 天</translation>
+    </message>
+    <message>
+        <source>Nothing booked or scheduled this month.</source>
+        <translation>本月没有已入账或已安排的项目。</translation>
+    </message>
+    <message>
+        <source>Nothing due in the next two weeks.</source>
+        <translation>未来两周内没有到期项目。</translation>
+    </message>
+    <message>
+        <source>Nothing in %@</source>
+        <translation>%@ 没有内容</translation>
+    </message>
+    <message>
+        <source>Nothing is booked or scheduled this month.</source>
+        <translation>本月没有已入账或已安排的项目。</translation>
+    </message>
+    <message>
+        <source>Nothing on this day</source>
+        <translation>这一天没有内容</translation>
+    </message>
+    <message>
+        <source>Open in Taxes</source>
+        <translation>在税务中打开</translation>
+    </message>
+    <message>
+        <source>Overdue invoices and non-cash drafts aren’t counted</source>
+        <translation>逾期发票和非现金草稿不计入</translation>
+    </message>
+    <message>
+        <source>Overdue items and drafts don’t change “Cash after” until they’re paid or posted.</source>
+        <translation>逾期项目和草稿在付款或过账前不会改变“之后现金”。</translation>
+    </message>
+    <message>
+        <source>Planned · recurring</source>
+        <translation>计划 · 定期</translation>
+    </message>
+    <message>
+        <source>Projected %@</source>
+        <translation>预计 %@</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>记录</translation>
+    </message>
+    <message>
+        <source>Record payment…</source>
+        <translation>记录付款…</translation>
+    </message>
+    <message>
+        <source>Record…</source>
+        <translation>记录…</translation>
+    </message>
+    <message>
+        <source>Review drafts</source>
+        <translation>查看草稿</translation>
+    </message>
+    <message>
+        <source>Show all</source>
+        <translation>显示全部</translation>
+    </message>
+    <message>
+        <source>Showing drafts that move no cash</source>
+        <translation>正在显示不涉及现金的草稿</translation>
+    </message>
+    <message>
+        <source>Showing overdue items</source>
+        <translation>正在显示逾期项目</translation>
+    </message>
+    <message>
+        <source>Tax deadline</source>
+        <translation>税务截止日</translation>
+    </message>
+    <message>
+        <source>Tax deadline · %@</source>
+        <translation>税务截止日 · %@</translation>
+    </message>
+    <message>
+        <source>These books start in %@, so there’s nothing booked or scheduled this month.</source>
+        <translation>这套账簿从 %@ 开始，因此本月没有已入账或已安排的项目。</translation>
+    </message>
+    <message>
+        <source>Today is %@</source>
+        <translation>今天是 %@</translation>
+    </message>
+    <message>
+        <source>Up to date</source>
+        <translation>已是最新</translation>
+    </message>
+    <message>
+        <source>Week of %@ – %@</source>
+        <translation>%@ – %@ 这一周</translation>
+    </message>
+    <message>
+        <source>Week · cash</source>
+        <translation>周 · 现金</translation>
+    </message>
+    <message>
+        <source>and %ld more</source>
+        <translation>另有 %ld 项</translation>
+    </message>
+    <message>
+        <source>bill</source>
+        <translation>账单</translation>
+    </message>
+    <message>
+        <source>booked net</source>
+        <translation>已入账净额</translation>
+    </message>
+    <message>
+        <source>coupon</source>
+        <translation>票息</translation>
+    </message>
+    <message>
+        <source>dividend</source>
+        <translation>股息</translation>
+    </message>
+    <message>
+        <source>half-year interest</source>
+        <translation>半年利息</translation>
+    </message>
+    <message>
+        <source>interest</source>
+        <translation>利息</translation>
+    </message>
+    <message>
+        <source>matures</source>
+        <translation>到期</translation>
+    </message>
+    <message>
+        <source>paid back</source>
+        <translation>偿还</translation>
+    </message>
 </context>
 </TS>

@@ -210,8 +210,8 @@ void CalendarSummaryBar::paintEvent(QPaintEvent*) {
     CalendarPaint::text(painter, whole, QRect(sidePadding, headTop + lineHeight + headlineGap, headWidth, netHeight),
          Qt::AlignLeading | Qt::AlignVCenter, bar_.net, netFont(), color(bar_.netRole), direction);
 
-    const QString in = tr("In");
-    const QString out = tr("Out");
+    const QString in = kelvo::tr("In");
+    const QString out = kelvo::tr("Out");
     const int figureHeight = QFontMetrics(figureFont()).height();
     if (compact_) {
         // The figures on the headline's bottom line, 16 apart.
@@ -316,7 +316,7 @@ void CalendarCashStrip::resizeEvent(QResizeEvent* event) {
 void CalendarCashStrip::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const Qt::LayoutDirection direction = layoutDirection();
-    const QString label = tr("Cash today");
+    const QString label = kelvo::tr("Cash today");
     int x = sidePadding;
     const int labelWidth = CalendarPaint::width(Theme::uiSmall(), label);
     CalendarPaint::text(painter, rect(), QRect(x, 0, labelWidth, height()), Qt::AlignLeading | Qt::AlignVCenter, label, Theme::uiSmall(),

@@ -28,6 +28,10 @@ using Line = CalendarListItems::Line;
 constexpr int contentInset = 20;
 constexpr int emptyHeight = 40;
 
+// At least 46 high; taller where the interface's script has taller lines.
+int listRowHeight() { return CalendarPaint::twoLines(Theme::uiMedium(), Theme::system(11), 2, 6, rowHeight); }
+int listHeadingHeight() { return std::max(headingHeight, 14 + QFontMetrics(Theme::system(11, QFont::DemiBold)).height() + 4); }
+
 QFont headingFont() { return Theme::system(11, QFont::DemiBold); }
 QFont listFigureFont() { return Theme::amount(12); }
 
@@ -107,11 +111,11 @@ public:
     QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex& index) const override {
         const Line& line = table_.items().line(index.row());
         switch (line.kind) {
-        case Line::Kind::heading: return {200, headingHeight};
+        case Line::Kind::heading: return {200, listHeadingHeight()};
         case Line::Kind::empty: return {200, emptyHeight};
         case Line::Kind::row: break;
         }
-        return {200, rowHeight};
+        return {200, listRowHeight()};
     }
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
@@ -296,15 +300,15 @@ QSize CalendarListTable::sizeHint() const {
     int height = 0;
     for (int row = 0; row < items_->rowCount(); ++row) {
         switch (items_->line(row).kind) {
-        case Line::Kind::heading: height += headingHeight; break;
+        case Line::Kind::heading: height += listHeadingHeight(); break;
         case Line::Kind::empty: height += emptyHeight; break;
-        case Line::Kind::row: height += rowHeight; break;
+        case Line::Kind::row: height += listRowHeight(); break;
         }
     }
     return {400, height};
 }
 
-QSize CalendarListTable::minimumSizeHint() const { return {200, std::min(sizeHint().height(), 3 * rowHeight)}; }
+QSize CalendarListTable::minimumSizeHint() const { return {200, std::min(sizeHint().height(), 3 * listRowHeight())}; }
 
 std::optional<QRect> CalendarListTable::actionRect(int row) const {
     if (row < 0 || row >= items_->rowCount() || row != hovered_) return std::nullopt;

@@ -5,6 +5,8 @@
 #include <QStyle>
 #include <QWidget>
 
+#include <algorithm>
+
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/charts/ChartTooltip.h"
 
@@ -50,6 +52,10 @@ void text(QPainter& painter, const QRect& whole, const QRect& logical, int align
     painter.setPen(colour);
     const QString elided = QFontMetrics(font).elidedText(shown, Qt::ElideRight, box.width());
     Painting::drawText(painter, box, alignment, elided);
+}
+
+int twoLines(const QFont& top, const QFont& bottom, int gap, int padding, int least) {
+    return std::max(least, QFontMetrics(top).height() + gap + QFontMetrics(bottom).height() + 2 * padding);
 }
 
 int width(const QFont& font, const QString& shown) { return Painting::textWidth(font, shown); }

@@ -31,6 +31,9 @@ namespace kelvo::CalendarPaint {
 /// not fit; leading and trailing alignment follow `direction`.
 void text(QPainter& painter, const QRect& whole, const QRect& logical, int alignment, const QString& text,
           const QFont& font, const QColor& color, Qt::LayoutDirection direction);
+/// The height of a line of `top` over a line of `bottom`, `gap` apart, with `padding` above and
+/// below, and at least `least`: scripts with taller lines get taller rows.
+[[nodiscard]] int twoLines(const QFont& top, const QFont& bottom, int gap, int padding, int least);
 /// The width `text` takes in `font`.
 [[nodiscard]] int width(const QFont& font, const QString& text);
 

@@ -15,7 +15,10 @@ namespace kelvo {
 
 namespace {
 
-constexpr int compactHeight = CalendarListModel::compactRowHeight;
+// At least 48 high; taller where the interface's script has taller lines.
+int compactHeight() {
+    return CalendarPaint::twoLines(Theme::uiMedium(), Theme::system(11), 2, 8, CalendarListModel::compactRowHeight);
+}
 constexpr int inset = 16;
 constexpr int chevronWidth = 12;
 
@@ -42,15 +45,15 @@ void CalendarRowList::setRows(std::vector<Row> rows, const CurrencyCode& currenc
     rows_ = std::move(rows);
     currency_ = currency;
     hovered_.reset();
-    setFixedHeight(static_cast<int>(rows_.size()) * compactHeight);
+    setFixedHeight(static_cast<int>(rows_.size()) * compactHeight());
     updateGeometry();
     update();
 }
 
-QSize CalendarRowList::sizeHint() const { return {300, static_cast<int>(rows_.size()) * compactHeight}; }
+QSize CalendarRowList::sizeHint() const { return {300, static_cast<int>(rows_.size()) * compactHeight()}; }
 
 QRect CalendarRowList::rowRect(std::size_t row) const {
-    return {0, static_cast<int>(row) * compactHeight, width(), compactHeight};
+    return {0, static_cast<int>(row) * compactHeight(), width(), compactHeight()};
 }
 
 std::optional<QRect> CalendarRowList::actionRect(std::size_t row) const {
@@ -62,7 +65,7 @@ std::optional<QRect> CalendarRowList::actionRect(std::size_t row) const {
 
 std::optional<std::size_t> CalendarRowList::rowAt(const QPoint& point) const {
     if (point.y() < 0 || !rect().contains(point)) return std::nullopt;
-    const auto row = static_cast<std::size_t>(point.y() / compactHeight);
+    const auto row = static_cast<std::size_t>(point.y() / compactHeight());
     return row < rows_.size() ? std::optional(row) : std::nullopt;
 }
 

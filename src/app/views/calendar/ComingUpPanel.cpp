@@ -489,8 +489,8 @@ void ComingUpPanel::setPanel(std::shared_ptr<const ComingUpModel::Panel> panel) 
         list->setRows(std::move(rows), currency);
         sectionsColumn_->addWidget(list);
     };
-    section(tr("Overdue"), panel_->overdue, true, "comingUpOverdue");
-    section(tr("Next 14 days"), panel_->upcoming, false, "comingUpNext");
+    section(kelvo::tr("Overdue"), panel_->overdue, true, "comingUpOverdue");
+    section(kelvo::tr("Next 14 days"), panel_->upcoming, false, "comingUpNext");
     sectionsColumn_->addStretch(1);
 }
 

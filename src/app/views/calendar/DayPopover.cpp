@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "app/l10n/Tr.h"
 #include "app/views/calendar/CalendarBars.h"
 #include "app/views/calendar/CalendarPaint.h"
@@ -14,19 +16,21 @@ namespace kelvo {
 
 namespace {
 
-constexpr int headerHeight = 12 + 17 + 2 + 14 + 12;
-constexpr int footerTextHeight = 14 + 2 + 21;
-
 QFont titleFont() { return Theme::system(13, QFont::DemiBold); }
 QFont countFont() { return Theme::system(11); }
 QFont cashFont() { return Theme::amount(16, QFont::DemiBold); }
 QFont lineFont() { return Theme::amount(11); }
+int titleLine() { return std::max(17, QFontMetrics(titleFont()).height()); }
+int countLine() { return std::max(14, QFontMetrics(countFont()).height()); }
+int headerHeight() { return 12 + titleLine() + 2 + countLine() + 12; }
+int cashLabelLine() { return std::max(14, QFontMetrics(Theme::system(11)).height()); }
+int footerTextHeight() { return cashLabelLine() + 2 + std::max(21, QFontMetrics(cashFont()).height()); }
 
 // The header: the day, its count and net, and the close button; drawn by the popover.
 class PopoverHeader : public QWidget {
 public:
     PopoverHeader(const DayPopoverModel::View& view, QWidget* parent) : QWidget(parent), view_(view) {
-        setFixedHeight(headerHeight);
+        setFixedHeight(headerHeight());
         close_ = new SymbolButton(QStringLiteral("xmark"), 16, 10, Icons::Weight::semibold, this);
         close_->setObjectName(QStringLiteral("dayPopoverClose"));
         close_->setRole(ColorRole::textTertiary);
@@ -46,13 +50,13 @@ protected:
         if (view_.net) {
             const int w = CalendarPaint::width(Theme::amount(13, QFont::DemiBold), *view_.net);
             trailing -= w;
-            CalendarPaint::text(painter, rect(), QRect(trailing, 12, w, 17), Qt::AlignTrailing | Qt::AlignVCenter,
+            CalendarPaint::text(painter, rect(), QRect(trailing, 12, w, titleLine()), Qt::AlignTrailing | Qt::AlignVCenter,
                                 *view_.net, Theme::amount(13, QFont::DemiBold), Theme::color(view_.netRole), direction);
             trailing -= 8;
         }
-        CalendarPaint::text(painter, rect(), QRect(16, 12, trailing - 16, 17), Qt::AlignLeading | Qt::AlignVCenter,
+        CalendarPaint::text(painter, rect(), QRect(16, 12, trailing - 16, titleLine()), Qt::AlignLeading | Qt::AlignVCenter,
                             view_.title, titleFont(), Theme::color(ColorRole::textPrimary), direction);
-        CalendarPaint::text(painter, rect(), QRect(16, 12 + 17 + 2, trailing - 16, 14),
+        CalendarPaint::text(painter, rect(), QRect(16, 12 + titleLine() + 2, trailing - 16, countLine()),
                             Qt::AlignLeading | Qt::AlignVCenter, view_.count, countFont(),
                             Theme::color(ColorRole::textTertiary), direction);
         Painting::hairline(painter, QRectF(rect()), Painting::LineEdge::bottom, ColorRole::border, direction);
@@ -66,7 +70,7 @@ private:
 class PopoverFigures : public QWidget {
 public:
     PopoverFigures(const DayPopoverModel::View& view, QWidget* parent) : QWidget(parent), view_(view) {
-        setFixedHeight(footerTextHeight);
+        setFixedHeight(footerTextHeight());
         Painting::followTheme(this);
     }
 
@@ -75,10 +79,11 @@ protected:
         QPainter painter(this);
         const Qt::LayoutDirection direction = layoutDirection();
         const QRect whole = rect();
-        CalendarPaint::text(painter, whole, QRect(0, 0, width() / 2, 14), Qt::AlignLeading | Qt::AlignVCenter,
+        CalendarPaint::text(painter, whole, QRect(0, 0, width() / 2, cashLabelLine()), Qt::AlignLeading | Qt::AlignVCenter,
                             trKit("Cash at end of day"), Theme::system(11), Theme::color(ColorRole::textTertiary),
                             direction);
-        CalendarPaint::text(painter, whole, QRect(0, 16, width() * 2 / 3, 21), Qt::AlignLeading | Qt::AlignVCenter,
+        CalendarPaint::text(painter, whole, QRect(0, cashLabelLine() + 2, width() * 2 / 3, height() - cashLabelLine() - 2),
+                            Qt::AlignLeading | Qt::AlignVCenter,
                             view_.cash, cashFont(), Theme::color(ColorRole::textPrimary), direction);
         // Two lines at the trailing end, on the bottom edge: "In" and "Out" 6 before their figures.
         const struct {
@@ -153,7 +158,7 @@ DayPopover::DayPopover(AppStore& store, LocalDate day, std::vector<CalendarEvent
 }
 
 QSize DayPopover::sizeHint() const {
-    return {DayPopoverModel::width, headerHeight + rows_->sizeHint().height() + 16 + footerTextHeight + 10 + 28 + 16};
+    return {DayPopoverModel::width, headerHeight() + rows_->sizeHint().height() + 16 + footerTextHeight() + 10 + 28 + 16};
 }
 
 void DayPopover::paintEvent(QPaintEvent*) {
