@@ -97,8 +97,9 @@ Grid grid(const CalendarBooks& books, LocalDate first, LocalDate gridStart, std:
     if (today.addingDays(1) < gridStart) {
         before = calendarCash(books, gridStart.addingDays(-1)).cash - books.cashOn(today);
     }
+    const ProjectedCash projection(books, result.events);
     const auto cashAt = [&](LocalDate day) {
-        DayCash cash = calendarCash(books, day, &result.events);
+        DayCash cash = projection.at(day);
         if (cash.projected) cash.cash += before;
         return cash;
     };

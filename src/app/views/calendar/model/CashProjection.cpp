@@ -1,5 +1,7 @@
 #include "app/views/calendar/model/CashProjection.h"
 
+#include <algorithm>
+
 #include "app/views/calendar/model/CalendarBooks.h"
 #include "app/views/calendar/model/CalendarEvents.h"
 
@@ -18,6 +20,32 @@ DayCash calendarCash(const CalendarBooks& books, LocalDate day, const std::vecto
         if (event.isExpectedAfter(today) && !(day < event.date)) cash += *event.amount;
     }
     return {cash, true};
+}
+
+ProjectedCash::ProjectedCash(const CalendarBooks& books, const std::vector<CalendarEvent>& events)
+    : books_(books), today_(books.cashOn(books.today())) {
+    std::vector<std::pair<LocalDate, Decimal>> expected;
+    for (const CalendarEvent& event : events)
+        if (event.isExpectedAfter(books.today())) expected.emplace_back(event.date, *event.amount);
+    std::stable_sort(expected.begin(), expected.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    Decimal sum;
+    for (const auto& [day, amount] : expected) {
+        sum += amount;
+        if (!days_.empty() && days_.back() == day) {
+            sums_.back() = sum;
+        } else {
+            days_.push_back(day);
+            sums_.push_back(sum);
+        }
+    }
+}
+
+DayCash ProjectedCash::at(LocalDate day) const {
+    if (!(books_.today() < day)) return {books_.cashOn(day), false};
+    const auto after = std::upper_bound(days_.begin(), days_.end(), day);
+    const Decimal expected = after == days_.begin() ? Decimal() : sums_[static_cast<std::size_t>(after - days_.begin()) - 1];
+    return {today_ + expected, true};
 }
 
 MonthSummary::MonthSummary(const std::vector<CalendarEvent>& events, std::vector<CalendarEvent> overdueEvents)

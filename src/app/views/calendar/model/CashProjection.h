@@ -24,6 +24,23 @@ struct DayCash {
 [[nodiscard]] DayCash calendarCash(const CalendarBooks& books, LocalDate day,
                                    const std::vector<CalendarEvent>* expected = nullptr);
 
+/// The cash at the end of many days over one event list, each in O(log n): what
+/// `calendarCash` gives for the list, with the expected amounts summed once in date order.
+/// Keeps a reference to `books`, which must outlive it.
+class ProjectedCash {
+public:
+    ProjectedCash(const CalendarBooks& books, const std::vector<CalendarEvent>& events);
+    /// `calendarCash(books, day, &events)`.
+    [[nodiscard]] DayCash at(LocalDate day) const;
+
+private:
+    const CalendarBooks& books_;
+    Decimal today_;
+    // The days after today with expected amounts, ascending, and the sum through each.
+    std::vector<LocalDate> days_;
+    std::vector<Decimal> sums_;
+};
+
 /// A month's booked money in and out, its overdue items and its drafts that move no cash.
 struct MonthSummary {
     /// The positive amounts of the month's booked events.

@@ -21,9 +21,10 @@ Panel panel(const CalendarBooks& books) {
         else if (!event.isBooked() && !event.isNonCash && today < event.date)
             result.upcoming.push_back(i);
     }
+    const ProjectedCash projection(books, result.events);
     for (int day = 0; day <= 14; ++day) {
         const LocalDate date = today.addingDays(day);
-        result.series.emplace_back(date, calendarCash(books, date, &result.events).cash);
+        result.series.emplace_back(date, projection.at(date).cash);
     }
     result.count = static_cast<int>(result.overdue.size() + result.upcoming.size());
     return result;
