@@ -19,6 +19,7 @@
 #include "app/snapshot/SnapshotRun.h"
 #include "app/store/AppLaunch.h"
 #include "app/store/ProgramSetting.h"
+#include "app/views/agents/AgentSheets.h"
 #include "app/views/kit/StyleSheet.h"
 #include "app/views/paper/AgentPDF.h"
 #include "app/views/paper/DocumentPreview.h"
@@ -96,6 +97,7 @@ int main(int argc, char* argv[]) {
     ShellServices services;
     registerChartScreens(services.pages[Screen::chartOfAccounts], services.editors[EditorKind::account],
                          services.editors[EditorKind::renameGroup]);
+    registerAgentSheets(services.editors[EditorKind::pendingChanges], services.editors[EditorKind::proposal]);
     services.previewWindow = [](AppStore& books, const PreviewRequest& request) -> QWidget* {
         return new DocumentPreviewWindow(books, DocumentPreviewRequest{request.documentID, request.term});
     };

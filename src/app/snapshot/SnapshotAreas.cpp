@@ -5,6 +5,7 @@
 #include "app/snapshot/Snapshot.h"
 #include "app/snapshot/SnapshotArea.h"
 #include "app/snapshot/SnapshotOptions.h"
+#include "app/snapshot/agents/AgentsStates.h"
 #include "app/snapshot/chart/ChartStates.h"
 #include "app/snapshot/paper/PaperStates.h"
 #include "app/snapshot/workspaces/WorkspacesStates.h"
@@ -15,7 +16,7 @@ namespace {
 
 // The areas of "--states". A screen's issue adds its renderers here as it lands: the keyword
 // stays, the renderers of its row fill in.
-constexpr std::array<SnapshotArea, 37> table{{
+constexpr std::array<SnapshotArea, 38> table{{
     {"calendar"},
     {"analytics"},
     {"planner"},
@@ -53,6 +54,7 @@ constexpr std::array<SnapshotArea, 37> table{{
     {"reports-live"},
     {"shared-dates"},
     {"invoice-paper", &renderInvoicePaperStates},
+    {"agents", &renderAgentsStates},
 }};
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "app/snapshot/SnapshotShell.h"
 
+#include "app/views/agents/AgentSheets.h"
 #include "app/views/chart/ChartScreens.h"
 #include "app/views/kit/ViewContext.h"
 #include "app/views/shell/RootView.h"
@@ -15,6 +16,7 @@ SnapshotView rootView(AppStore& store) {
             ShellServices filled;
             registerChartScreens(filled.pages[Screen::chartOfAccounts], filled.editors[EditorKind::account],
                                  filled.editors[EditorKind::renameGroup]);
+            registerAgentSheets(filled.editors[EditorKind::pendingChanges], filled.editors[EditorKind::proposal]);
             return filled;
         }();
         auto* root = new RootView(store, services);
