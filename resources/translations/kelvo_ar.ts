@@ -3135,5 +3135,305 @@
         <source>View</source>
         <translation>عرض</translation>
     </message>
+    <message>
+        <source>%@ created “%@”</source>
+        <translation>أنشأ %@ «%@»</translation>
+    </message>
+    <message>
+        <source>%@ per 1 %@</source>
+        <translation>%@ لكل 1 %@</translation>
+    </message>
+    <message>
+        <source>%@ proposes a setup for %@</source>
+        <translation>يقترح %@ إعدادًا لـ %@</translation>
+    </message>
+    <message>
+        <source>%@ rate on %@</source>
+        <translation>سعر %@ في %@</translation>
+    </message>
+    <message>
+        <source>1 problem to fix</source>
+        <translation>مشكلة واحدة يجب إصلاحها</translation>
+    </message>
+    <message>
+        <source>Accounts</source>
+        <translation>الحسابات</translation>
+    </message>
+    <message>
+        <source>Accounts &amp; settings</source>
+        <translation>الحسابات والإعدادات</translation>
+    </message>
+    <message>
+        <source>Accounts, entries, reports, activity, contacts</source>
+        <translation>الحسابات والقيود والتقارير والنشاط وجهات الاتصال</translation>
+    </message>
+    <message>
+        <source>Add and change brands; delete only brands without invoices</source>
+        <translation>إضافة العلامات التجارية وتغييرها؛ لا يُحذف إلا ما ليس له فواتير</translation>
+    </message>
+    <message>
+        <source>Add and edit customers and vendors</source>
+        <translation>إضافة العملاء والموردين وتعديلهم</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>العنوان</translation>
+    </message>
+    <message>
+        <source>Agents are waiting for you</source>
+        <translation>وكلاء ينتظرونك</translation>
+    </message>
+    <message>
+        <source>An agent</source>
+        <translation>وكيل</translation>
+    </message>
+    <message>
+        <source>Apply setup</source>
+        <translation>تطبيق الإعداد</translation>
+    </message>
+    <message>
+        <source>Approve</source>
+        <translation>موافقة</translation>
+    </message>
+    <message>
+        <source>Approve all (%ld)</source>
+        <translation>الموافقة على الكل (%ld)</translation>
+    </message>
+    <message>
+        <source>Balanced · Apply will post one opening entry dated %@</source>
+        <translation>متوازن · سيسجّل التطبيق قيدًا افتتاحيًا واحدًا بتاريخ %@</translation>
+    </message>
+    <message>
+        <source>Balances on %@ · the books start %@</source>
+        <translation>الأرصدة في %@ · تبدأ الدفاتر في %@</translation>
+    </message>
+    <message>
+        <source>Brands</source>
+        <translation>العلامات التجارية</translation>
+    </message>
+    <message>
+        <source>Changed</source>
+        <translation>تغيّر</translation>
+    </message>
+    <message>
+        <source>Chart of accounts, opening balances, tax codes, business details</source>
+        <translation>دليل الحسابات والأرصدة الافتتاحية ورموز الضرائب وبيانات النشاط</translation>
+    </message>
+    <message>
+        <source>Create, edit, issue, credit and void them; payments and refunds</source>
+        <translation>إنشاؤها وتعديلها وإصدارها وإشعارات دائنة لها وإلغاؤها؛ المدفوعات والمبالغ المستردة</translation>
+    </message>
+    <message>
+        <source>Decline</source>
+        <translation>رفض</translation>
+    </message>
+    <message>
+        <source>Decline %ld changes?</source>
+        <translation>رفض %ld تغييرات؟</translation>
+    </message>
+    <message>
+        <source>Decline all</source>
+        <translation>رفض الكل</translation>
+    </message>
+    <message>
+        <source>Difference</source>
+        <translation>الفرق</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>تجاهل</translation>
+    </message>
+    <message>
+        <source>Discard the setup from %@?</source>
+        <translation>تجاهل الإعداد المقترح من %@؟</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>تم</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>البريد الإلكتروني</translation>
+    </message>
+    <message>
+        <source>Holdings, trades, prices and month-end revaluation</source>
+        <translation>الحيازات والصفقات والأسعار وإعادة التقييم في نهاية الشهر</translation>
+    </message>
+    <message>
+        <source>Income tax rate</source>
+        <translation>نسبة ضريبة الدخل</translation>
+    </message>
+    <message>
+        <source>Invoice language</source>
+        <translation>لغة الفواتير</translation>
+    </message>
+    <message>
+        <source>Kept</source>
+        <translation>دون تغيير</translation>
+    </message>
+    <message>
+        <source>Legal name</source>
+        <translation>الاسم القانوني</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>جديد</translation>
+    </message>
+    <message>
+        <source>New account %@ needs a name and a type (asset, liability, equity, income or expense).</source>
+        <translation>يحتاج الحساب الجديد %@ إلى اسم ونوع (أصل أو التزام أو حقوق ملكية أو إيراد أو مصروف).</translation>
+    </message>
+    <message>
+        <source>New value</source>
+        <translation>القيمة الجديدة</translation>
+    </message>
+    <message>
+        <source>No %@ rate for %@. Add one to rates or give the line a rate.</source>
+        <translation>لا يوجد سعر لـ %@ في %@. أضف سعرًا إلى الأسعار أو أعطِ السطر سعرًا.</translation>
+    </message>
+    <message>
+        <source>No account with code %@, and the proposal doesn’t add one.</source>
+        <translation>لا يوجد حساب بالرمز %@، والاقتراح لا يضيفه.</translation>
+    </message>
+    <message>
+        <source>Nothing in it is applied. %@ is told it was discarded. Your files stay; you can hand them over again.</source>
+        <translation>لن يُطبَّق أي شيء منه. سيُبلَّغ %@ بأنه تم تجاهله. تبقى ملفاتك؛ ويمكنك تسليمها مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>Nothing in them is made. The agents are told they were declined.</source>
+        <translation>لن يُنفَّذ أي شيء منها. سيُبلَّغ الوكلاء بأنها رُفضت.</translation>
+    </message>
+    <message>
+        <source>Nothing is waiting.</source>
+        <translation>لا شيء ينتظر.</translation>
+    </message>
+    <message>
+        <source>Opening balances are dated</source>
+        <translation>تاريخ الأرصدة الافتتاحية</translation>
+    </message>
+    <message>
+        <source>Opening balances need a date: the day before the books start.</source>
+        <translation>تحتاج الأرصدة الافتتاحية إلى تاريخ: اليوم السابق لبدء الدفاتر.</translation>
+    </message>
+    <message>
+        <source>Opening balances on %@ are in a closed period (closed through %@).</source>
+        <translation>تقع الأرصدة الافتتاحية في %@ ضمن فترة مقفلة (مقفلة حتى %@).</translation>
+    </message>
+    <message>
+        <source>Opening balances on %@ must come before every other entry, but %@ are dated on or before it.</source>
+        <translation>يجب أن تسبق الأرصدة الافتتاحية في %@ كل القيود الأخرى، لكن %@ مؤرخة في ذلك اليوم أو قبله.</translation>
+    </message>
+    <message>
+        <source>Opening balances on %@ must come before every other entry, but %@ is dated on or before it.</source>
+        <translation>يجب أن تسبق الأرصدة الافتتاحية في %@ كل القيود الأخرى، لكن %@ مؤرخ في ذلك اليوم أو قبله.</translation>
+    </message>
+    <message>
+        <source>Other accounts already in the books stay as they are: %ld.</source>
+        <translation>تبقى الحسابات الأخرى الموجودة في الدفاتر كما هي: %ld.</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>الهاتف</translation>
+    </message>
+    <message>
+        <source>Planning</source>
+        <translation>التخطيط</translation>
+    </message>
+    <message>
+        <source>Preview · nothing is recorded until you apply. Applying makes one change, marked as %@’s, that you can undo from Activity.</source>
+        <translation>معاينة · لا يُسجَّل شيء حتى تطبّقه. التطبيق تغيير واحد منسوب إلى %@، ويمكنك التراجع عنه من النشاط.</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>الملف التعريفي</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>النسبة</translation>
+    </message>
+    <message>
+        <source>Read books &amp; reports</source>
+        <translation>قراءة الدفاتر والتقارير</translation>
+    </message>
+    <message>
+        <source>Record and import transactions, categories, rates, rules</source>
+        <translation>تسجيل المعاملات واستيرادها والفئات والأسعار والقواعد</translation>
+    </message>
+    <message>
+        <source>Record, edit, post and void entries</source>
+        <translation>تسجيل القيود وتعديلها وترحيلها وإلغاؤها</translation>
+    </message>
+    <message>
+        <source>Recurring items, budgets, goals and scenarios</source>
+        <translation>البنود المتكررة والميزانيات والأهداف والسيناريوهات</translation>
+    </message>
+    <message>
+        <source>Registration number</source>
+        <translation>رقم السجل</translation>
+    </message>
+    <message>
+        <source>Renamed</source>
+        <translation>أُعيدت تسميته</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>الإعداد</translation>
+    </message>
+    <message>
+        <source>Tax &amp; settings</source>
+        <translation>الضرائب والإعدادات</translation>
+    </message>
+    <message>
+        <source>Tax ID</source>
+        <translation>الرقم الضريبي</translation>
+    </message>
+    <message>
+        <source>Tax code %@ needs a liability account for the tax (payable_account_code).</source>
+        <translation>يحتاج رمز الضريبة %@ إلى حساب التزام للضريبة (payable_account_code).</translation>
+    </message>
+    <message>
+        <source>The balances were %@ short on the credit side, so the difference goes to %@. Check it against your accountant’s figures; you can move it later with a journal entry.</source>
+        <translation>نقصت الأرصدة %@ في الجانب الدائن، لذا يذهب الفرق إلى %@. راجعه مع أرقام محاسبك؛ ويمكنك نقله لاحقًا بقيد يومية.</translation>
+    </message>
+    <message>
+        <source>The balances were %@ short on the debit side, so the difference goes to %@. Check it against your accountant’s figures; you can move it later with a journal entry.</source>
+        <translation>نقصت الأرصدة %@ في الجانب المدين، لذا يذهب الفرق إلى %@. راجعه مع أرقام محاسبك؛ ويمكنك نقله لاحقًا بقيد يومية.</translation>
+    </message>
+    <message>
+        <source>The fiscal year can’t start in month %ld; use 1–12.</source>
+        <translation>لا يمكن أن تبدأ السنة المالية في الشهر %ld؛ استخدم 1–12.</translation>
+    </message>
+    <message>
+        <source>The proposal couldn’t be checked: ask %@ to send it again.</source>
+        <translation>تعذّر فحص الاقتراح: اطلب من %@ إرساله مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>This can’t be applied as it is: %@ Ask %@ to fix it, or discard it.</source>
+        <translation>لا يمكن تطبيقه كما هو: %@ اطلب من %@ إصلاحه، أو تجاهله.</translation>
+    </message>
+    <message>
+        <source>Tick statement lines against the books; finishing needs Allow</source>
+        <translation>مطابقة سطور الكشف مع الدفاتر؛ الإنهاء يحتاج إلى «السماح»</translation>
+    </message>
+    <message>
+        <source>Total · %@</source>
+        <translation>الإجمالي · %@</translation>
+    </message>
+    <message>
+        <source>Transactions &amp; categories</source>
+        <translation>المعاملات والفئات</translation>
+    </message>
+    <message>
+        <source>Was %@</source>
+        <translation>كان %@</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation>الموقع الإلكتروني</translation>
+    </message>
+    <message>
+        <source>You asked to approve these kinds of changes yourself. Each was checked against the books; approving makes it exactly as shown.</source>
+        <translation>طلبت أن توافق بنفسك على هذه الأنواع من التغييرات. فُحص كل منها مقابل الدفاتر؛ والموافقة تنفّذه تمامًا كما يظهر.</translation>
+    </message>
 </context>
 </TS>

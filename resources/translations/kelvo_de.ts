@@ -3135,5 +3135,305 @@
         <source>View</source>
         <translation>Darstellung</translation>
     </message>
+    <message>
+        <source>%@ created “%@”</source>
+        <translation>%@ hat „%@“ angelegt</translation>
+    </message>
+    <message>
+        <source>%@ per 1 %@</source>
+        <translation>%@ pro 1 %@</translation>
+    </message>
+    <message>
+        <source>%@ proposes a setup for %@</source>
+        <translation>%@ schlägt eine Einrichtung für %@ vor</translation>
+    </message>
+    <message>
+        <source>%@ rate on %@</source>
+        <translation>%@-Kurs am %@</translation>
+    </message>
+    <message>
+        <source>1 problem to fix</source>
+        <translation>1 Problem zu beheben</translation>
+    </message>
+    <message>
+        <source>Accounts</source>
+        <translation>Konten</translation>
+    </message>
+    <message>
+        <source>Accounts &amp; settings</source>
+        <translation>Konten &amp; Einstellungen</translation>
+    </message>
+    <message>
+        <source>Accounts, entries, reports, activity, contacts</source>
+        <translation>Konten, Buchungen, Berichte, Aktivität, Kontakte</translation>
+    </message>
+    <message>
+        <source>Add and change brands; delete only brands without invoices</source>
+        <translation>Marken hinzufügen und ändern; nur Marken ohne Rechnungen löschen</translation>
+    </message>
+    <message>
+        <source>Add and edit customers and vendors</source>
+        <translation>Kunden und Lieferanten hinzufügen und bearbeiten</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>Agents are waiting for you</source>
+        <translation>Agenten warten auf Sie</translation>
+    </message>
+    <message>
+        <source>An agent</source>
+        <translation>Ein Agent</translation>
+    </message>
+    <message>
+        <source>Apply setup</source>
+        <translation>Einrichtung übernehmen</translation>
+    </message>
+    <message>
+        <source>Approve</source>
+        <translation>Freigeben</translation>
+    </message>
+    <message>
+        <source>Approve all (%ld)</source>
+        <translation>Alle freigeben (%ld)</translation>
+    </message>
+    <message>
+        <source>Balanced · Apply will post one opening entry dated %@</source>
+        <translation>Ausgeglichen · Beim Übernehmen wird eine Eröffnungsbuchung zum %@ gebucht</translation>
+    </message>
+    <message>
+        <source>Balances on %@ · the books start %@</source>
+        <translation>Salden zum %@ · die Bücher beginnen am %@</translation>
+    </message>
+    <message>
+        <source>Brands</source>
+        <translation>Marken</translation>
+    </message>
+    <message>
+        <source>Changed</source>
+        <translation>Geändert</translation>
+    </message>
+    <message>
+        <source>Chart of accounts, opening balances, tax codes, business details</source>
+        <translation>Kontenplan, Eröffnungssalden, Steuerschlüssel, Unternehmensdaten</translation>
+    </message>
+    <message>
+        <source>Create, edit, issue, credit and void them; payments and refunds</source>
+        <translation>Erstellen, bearbeiten, ausstellen, gutschreiben und stornieren; Zahlungen und Erstattungen</translation>
+    </message>
+    <message>
+        <source>Decline</source>
+        <translation>Ablehnen</translation>
+    </message>
+    <message>
+        <source>Decline %ld changes?</source>
+        <translation>%ld Änderungen ablehnen?</translation>
+    </message>
+    <message>
+        <source>Decline all</source>
+        <translation>Alle ablehnen</translation>
+    </message>
+    <message>
+        <source>Difference</source>
+        <translation>Differenz</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Verwerfen</translation>
+    </message>
+    <message>
+        <source>Discard the setup from %@?</source>
+        <translation>Einrichtung von %@ verwerfen?</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-Mail</translation>
+    </message>
+    <message>
+        <source>Holdings, trades, prices and month-end revaluation</source>
+        <translation>Bestände, Trades, Kurse und Neubewertung zum Monatsende</translation>
+    </message>
+    <message>
+        <source>Income tax rate</source>
+        <translation>Einkommensteuersatz</translation>
+    </message>
+    <message>
+        <source>Invoice language</source>
+        <translation>Rechnungssprache</translation>
+    </message>
+    <message>
+        <source>Kept</source>
+        <translation>Behalten</translation>
+    </message>
+    <message>
+        <source>Legal name</source>
+        <translation>Firmenname</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <source>New account %@ needs a name and a type (asset, liability, equity, income or expense).</source>
+        <translation>Das neue Konto %@ braucht einen Namen und eine Art (Aktiva, Passiva, Eigenkapital, Ertrag oder Aufwand).</translation>
+    </message>
+    <message>
+        <source>New value</source>
+        <translation>Neuer Wert</translation>
+    </message>
+    <message>
+        <source>No %@ rate for %@. Add one to rates or give the line a rate.</source>
+        <translation>Kein %@-Kurs für %@. Fügen Sie einen zu den Kursen hinzu oder geben Sie der Zeile einen Kurs.</translation>
+    </message>
+    <message>
+        <source>No account with code %@, and the proposal doesn’t add one.</source>
+        <translation>Kein Konto mit der Nummer %@, und der Vorschlag fügt keines hinzu.</translation>
+    </message>
+    <message>
+        <source>Nothing in it is applied. %@ is told it was discarded. Your files stay; you can hand them over again.</source>
+        <translation>Nichts davon wird übernommen. %@ erfährt, dass es verworfen wurde. Ihre Dateien bleiben; Sie können sie erneut übergeben.</translation>
+    </message>
+    <message>
+        <source>Nothing in them is made. The agents are told they were declined.</source>
+        <translation>Nichts davon wird ausgeführt. Die Agenten erfahren, dass sie abgelehnt wurden.</translation>
+    </message>
+    <message>
+        <source>Nothing is waiting.</source>
+        <translation>Nichts wartet.</translation>
+    </message>
+    <message>
+        <source>Opening balances are dated</source>
+        <translation>Eröffnungssalden datiert auf</translation>
+    </message>
+    <message>
+        <source>Opening balances need a date: the day before the books start.</source>
+        <translation>Eröffnungssalden brauchen ein Datum: den Tag vor Beginn der Bücher.</translation>
+    </message>
+    <message>
+        <source>Opening balances on %@ are in a closed period (closed through %@).</source>
+        <translation>Eröffnungssalden zum %@ liegen in einem abgeschlossenen Zeitraum (abgeschlossen bis %@).</translation>
+    </message>
+    <message>
+        <source>Opening balances on %@ must come before every other entry, but %@ are dated on or before it.</source>
+        <translation>Eröffnungssalden zum %@ müssen vor allen anderen Buchungen liegen, aber %@ sind an oder vor diesem Tag datiert.</translation>
+    </message>
+    <message>
+        <source>Opening balances on %@ must come before every other entry, but %@ is dated on or before it.</source>
+        <translation>Eröffnungssalden zum %@ müssen vor allen anderen Buchungen liegen, aber %@ ist an oder vor diesem Tag datiert.</translation>
+    </message>
+    <message>
+        <source>Other accounts already in the books stay as they are: %ld.</source>
+        <translation>Andere Konten in den Büchern bleiben, wie sie sind: %ld.</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Telefon</translation>
+    </message>
+    <message>
+        <source>Planning</source>
+        <translation>Planung</translation>
+    </message>
+    <message>
+        <source>Preview · nothing is recorded until you apply. Applying makes one change, marked as %@’s, that you can undo from Activity.</source>
+        <translation>Vorschau · nichts wird gebucht, bis Sie übernehmen. Das Übernehmen ist eine Änderung, als die von %@ markiert, die Sie unter Aktivität rückgängig machen können.</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>Profil</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Satz</translation>
+    </message>
+    <message>
+        <source>Read books &amp; reports</source>
+        <translation>Bücher &amp; Berichte lesen</translation>
+    </message>
+    <message>
+        <source>Record and import transactions, categories, rates, rules</source>
+        <translation>Buchungen und Kategorien erfassen und importieren, Kurse, Regeln</translation>
+    </message>
+    <message>
+        <source>Record, edit, post and void entries</source>
+        <translation>Buchungen erfassen, bearbeiten, buchen und stornieren</translation>
+    </message>
+    <message>
+        <source>Recurring items, budgets, goals and scenarios</source>
+        <translation>Wiederkehrende Posten, Budgets, Ziele und Szenarien</translation>
+    </message>
+    <message>
+        <source>Registration number</source>
+        <translation>Registernummer</translation>
+    </message>
+    <message>
+        <source>Renamed</source>
+        <translation>Umbenannt</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Einstellung</translation>
+    </message>
+    <message>
+        <source>Tax &amp; settings</source>
+        <translation>Steuern &amp; Einstellungen</translation>
+    </message>
+    <message>
+        <source>Tax ID</source>
+        <translation>Steuernummer</translation>
+    </message>
+    <message>
+        <source>Tax code %@ needs a liability account for the tax (payable_account_code).</source>
+        <translation>Der Steuerschlüssel %@ braucht ein Verbindlichkeitskonto für die Steuer (payable_account_code).</translation>
+    </message>
+    <message>
+        <source>The balances were %@ short on the credit side, so the difference goes to %@. Check it against your accountant’s figures; you can move it later with a journal entry.</source>
+        <translation>Den Salden fehlten %@ auf der Habenseite, daher geht die Differenz auf %@. Prüfen Sie sie anhand der Zahlen Ihres Steuerberaters; Sie können sie später mit einer Buchung umbuchen.</translation>
+    </message>
+    <message>
+        <source>The balances were %@ short on the debit side, so the difference goes to %@. Check it against your accountant’s figures; you can move it later with a journal entry.</source>
+        <translation>Den Salden fehlten %@ auf der Sollseite, daher geht die Differenz auf %@. Prüfen Sie sie anhand der Zahlen Ihres Steuerberaters; Sie können sie später mit einer Buchung umbuchen.</translation>
+    </message>
+    <message>
+        <source>The fiscal year can’t start in month %ld; use 1–12.</source>
+        <translation>Das Geschäftsjahr kann nicht im Monat %ld beginnen; verwenden Sie 1–12.</translation>
+    </message>
+    <message>
+        <source>The proposal couldn’t be checked: ask %@ to send it again.</source>
+        <translation>Der Vorschlag konnte nicht geprüft werden: Bitten Sie %@, ihn erneut zu senden.</translation>
+    </message>
+    <message>
+        <source>This can’t be applied as it is: %@ Ask %@ to fix it, or discard it.</source>
+        <translation>So kann er nicht übernommen werden: %@ Bitten Sie %@, ihn zu korrigieren, oder verwerfen Sie ihn.</translation>
+    </message>
+    <message>
+        <source>Tick statement lines against the books; finishing needs Allow</source>
+        <translation>Kontoauszugszeilen mit den Büchern abgleichen; Abschließen braucht „Erlauben“</translation>
+    </message>
+    <message>
+        <source>Total · %@</source>
+        <translation>Summe · %@</translation>
+    </message>
+    <message>
+        <source>Transactions &amp; categories</source>
+        <translation>Buchungen &amp; Kategorien</translation>
+    </message>
+    <message>
+        <source>Was %@</source>
+        <translation>Vorher %@</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation>Website</translation>
+    </message>
+    <message>
+        <source>You asked to approve these kinds of changes yourself. Each was checked against the books; approving makes it exactly as shown.</source>
+        <translation>Sie wollten diese Arten von Änderungen selbst freigeben. Jede wurde mit den Büchern geprüft; beim Freigeben wird sie genau so ausgeführt, wie gezeigt.</translation>
+    </message>
 </context>
 </TS>

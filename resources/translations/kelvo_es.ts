@@ -3135,5 +3135,305 @@
         <source>View</source>
         <translation>Visualización</translation>
     </message>
+    <message>
+        <source>%@ created “%@”</source>
+        <translation>%@ creó «%@»</translation>
+    </message>
+    <message>
+        <source>%@ per 1 %@</source>
+        <translation>%@ por 1 %@</translation>
+    </message>
+    <message>
+        <source>%@ proposes a setup for %@</source>
+        <translation>%@ propone una configuración para %@</translation>
+    </message>
+    <message>
+        <source>%@ rate on %@</source>
+        <translation>Tipo de %@ el %@</translation>
+    </message>
+    <message>
+        <source>1 problem to fix</source>
+        <translation>1 problema que corregir</translation>
+    </message>
+    <message>
+        <source>Accounts</source>
+        <translation>Cuentas</translation>
+    </message>
+    <message>
+        <source>Accounts &amp; settings</source>
+        <translation>Cuentas y ajustes</translation>
+    </message>
+    <message>
+        <source>Accounts, entries, reports, activity, contacts</source>
+        <translation>Cuentas, asientos, informes, actividad, contactos</translation>
+    </message>
+    <message>
+        <source>Add and change brands; delete only brands without invoices</source>
+        <translation>Añadir y cambiar marcas; eliminar solo marcas sin facturas</translation>
+    </message>
+    <message>
+        <source>Add and edit customers and vendors</source>
+        <translation>Añadir y editar clientes y proveedores</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Dirección</translation>
+    </message>
+    <message>
+        <source>Agents are waiting for you</source>
+        <translation>Hay agentes esperándote</translation>
+    </message>
+    <message>
+        <source>An agent</source>
+        <translation>Un agente</translation>
+    </message>
+    <message>
+        <source>Apply setup</source>
+        <translation>Aplicar configuración</translation>
+    </message>
+    <message>
+        <source>Approve</source>
+        <translation>Aprobar</translation>
+    </message>
+    <message>
+        <source>Approve all (%ld)</source>
+        <translation>Aprobar todo (%ld)</translation>
+    </message>
+    <message>
+        <source>Balanced · Apply will post one opening entry dated %@</source>
+        <translation>Cuadrado · Al aplicar se registrará un asiento de apertura con fecha %@</translation>
+    </message>
+    <message>
+        <source>Balances on %@ · the books start %@</source>
+        <translation>Saldos al %@ · los libros empiezan el %@</translation>
+    </message>
+    <message>
+        <source>Brands</source>
+        <translation>Marcas</translation>
+    </message>
+    <message>
+        <source>Changed</source>
+        <translation>Cambiado</translation>
+    </message>
+    <message>
+        <source>Chart of accounts, opening balances, tax codes, business details</source>
+        <translation>Plan de cuentas, saldos de apertura, códigos de impuesto, datos de la empresa</translation>
+    </message>
+    <message>
+        <source>Create, edit, issue, credit and void them; payments and refunds</source>
+        <translation>Crearlos, editarlos, emitirlos, abonarlos y anularlos; pagos y reembolsos</translation>
+    </message>
+    <message>
+        <source>Decline</source>
+        <translation>Rechazar</translation>
+    </message>
+    <message>
+        <source>Decline %ld changes?</source>
+        <translation>¿Rechazar %ld cambios?</translation>
+    </message>
+    <message>
+        <source>Decline all</source>
+        <translation>Rechazar todo</translation>
+    </message>
+    <message>
+        <source>Difference</source>
+        <translation>Diferencia</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Descartar</translation>
+    </message>
+    <message>
+        <source>Discard the setup from %@?</source>
+        <translation>¿Descartar la configuración de %@?</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Listo</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>Correo</translation>
+    </message>
+    <message>
+        <source>Holdings, trades, prices and month-end revaluation</source>
+        <translation>Posiciones, operaciones, precios y revaluación de fin de mes</translation>
+    </message>
+    <message>
+        <source>Income tax rate</source>
+        <translation>Tipo del impuesto sobre la renta</translation>
+    </message>
+    <message>
+        <source>Invoice language</source>
+        <translation>Idioma de las facturas</translation>
+    </message>
+    <message>
+        <source>Kept</source>
+        <translation>Se mantiene</translation>
+    </message>
+    <message>
+        <source>Legal name</source>
+        <translation>Razón social</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nueva</translation>
+    </message>
+    <message>
+        <source>New account %@ needs a name and a type (asset, liability, equity, income or expense).</source>
+        <translation>La nueva cuenta %@ necesita un nombre y un tipo (activo, pasivo, patrimonio, ingreso o gasto).</translation>
+    </message>
+    <message>
+        <source>New value</source>
+        <translation>Nuevo valor</translation>
+    </message>
+    <message>
+        <source>No %@ rate for %@. Add one to rates or give the line a rate.</source>
+        <translation>No hay tipo de %@ para el %@. Añade uno a los tipos o da un tipo a la línea.</translation>
+    </message>
+    <message>
+        <source>No account with code %@, and the proposal doesn’t add one.</source>
+        <translation>No hay ninguna cuenta con el código %@ y la propuesta no añade ninguna.</translation>
+    </message>
+    <message>
+        <source>Nothing in it is applied. %@ is told it was discarded. Your files stay; you can hand them over again.</source>
+        <translation>No se aplica nada de ella. Se le indica a %@ que se descartó. Tus archivos se quedan; puedes entregarlos de nuevo.</translation>
+    </message>
+    <message>
+        <source>Nothing in them is made. The agents are told they were declined.</source>
+        <translation>No se hace nada de ellos. Se indica a los agentes que se rechazaron.</translation>
+    </message>
+    <message>
+        <source>Nothing is waiting.</source>
+        <translation>No hay nada esperando.</translation>
+    </message>
+    <message>
+        <source>Opening balances are dated</source>
+        <translation>Saldos de apertura con fecha</translation>
+    </message>
+    <message>
+        <source>Opening balances need a date: the day before the books start.</source>
+        <translation>Los saldos de apertura necesitan una fecha: el día anterior al inicio de los libros.</translation>
+    </message>
+    <message>
+        <source>Opening balances on %@ are in a closed period (closed through %@).</source>
+        <translation>Los saldos de apertura al %@ caen en un periodo cerrado (cerrado hasta el %@).</translation>
+    </message>
+    <message>
+        <source>Opening balances on %@ must come before every other entry, but %@ are dated on or before it.</source>
+        <translation>Los saldos de apertura al %@ deben ir antes de cualquier otro asiento, pero %@ tienen fecha de ese día o anterior.</translation>
+    </message>
+    <message>
+        <source>Opening balances on %@ must come before every other entry, but %@ is dated on or before it.</source>
+        <translation>Los saldos de apertura al %@ deben ir antes de cualquier otro asiento, pero %@ tiene fecha de ese día o anterior.</translation>
+    </message>
+    <message>
+        <source>Other accounts already in the books stay as they are: %ld.</source>
+        <translation>Las demás cuentas que ya están en los libros quedan como están: %ld.</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Teléfono</translation>
+    </message>
+    <message>
+        <source>Planning</source>
+        <translation>Planificación</translation>
+    </message>
+    <message>
+        <source>Preview · nothing is recorded until you apply. Applying makes one change, marked as %@’s, that you can undo from Activity.</source>
+        <translation>Vista previa · no se registra nada hasta que apliques. Aplicar hace un solo cambio, marcado como de %@, que puedes deshacer desde Actividad.</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>Perfil</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Read books &amp; reports</source>
+        <translation>Leer libros e informes</translation>
+    </message>
+    <message>
+        <source>Record and import transactions, categories, rates, rules</source>
+        <translation>Registrar e importar transacciones, categorías, tipos de cambio, reglas</translation>
+    </message>
+    <message>
+        <source>Record, edit, post and void entries</source>
+        <translation>Registrar, editar, contabilizar y anular asientos</translation>
+    </message>
+    <message>
+        <source>Recurring items, budgets, goals and scenarios</source>
+        <translation>Partidas recurrentes, presupuestos, objetivos y escenarios</translation>
+    </message>
+    <message>
+        <source>Registration number</source>
+        <translation>Número de registro</translation>
+    </message>
+    <message>
+        <source>Renamed</source>
+        <translation>Renombrada</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Ajuste</translation>
+    </message>
+    <message>
+        <source>Tax &amp; settings</source>
+        <translation>Impuestos y ajustes</translation>
+    </message>
+    <message>
+        <source>Tax ID</source>
+        <translation>NIF</translation>
+    </message>
+    <message>
+        <source>Tax code %@ needs a liability account for the tax (payable_account_code).</source>
+        <translation>El código de impuesto %@ necesita una cuenta de pasivo para el impuesto (payable_account_code).</translation>
+    </message>
+    <message>
+        <source>The balances were %@ short on the credit side, so the difference goes to %@. Check it against your accountant’s figures; you can move it later with a journal entry.</source>
+        <translation>A los saldos les faltaban %@ en el haber, así que la diferencia va a %@. Compruébala con las cifras de tu contable; puedes moverla más tarde con un asiento.</translation>
+    </message>
+    <message>
+        <source>The balances were %@ short on the debit side, so the difference goes to %@. Check it against your accountant’s figures; you can move it later with a journal entry.</source>
+        <translation>A los saldos les faltaban %@ en el debe, así que la diferencia va a %@. Compruébala con las cifras de tu contable; puedes moverla más tarde con un asiento.</translation>
+    </message>
+    <message>
+        <source>The fiscal year can’t start in month %ld; use 1–12.</source>
+        <translation>El ejercicio no puede empezar en el mes %ld; usa 1–12.</translation>
+    </message>
+    <message>
+        <source>The proposal couldn’t be checked: ask %@ to send it again.</source>
+        <translation>No se pudo comprobar la propuesta: pide a %@ que la envíe de nuevo.</translation>
+    </message>
+    <message>
+        <source>This can’t be applied as it is: %@ Ask %@ to fix it, or discard it.</source>
+        <translation>No se puede aplicar tal como está: %@ Pide a %@ que la corrija o descártala.</translation>
+    </message>
+    <message>
+        <source>Tick statement lines against the books; finishing needs Allow</source>
+        <translation>Puntear líneas del extracto con los libros; terminar requiere Permitir</translation>
+    </message>
+    <message>
+        <source>Total · %@</source>
+        <translation>Total · %@</translation>
+    </message>
+    <message>
+        <source>Transactions &amp; categories</source>
+        <translation>Transacciones y categorías</translation>
+    </message>
+    <message>
+        <source>Was %@</source>
+        <translation>Antes: %@</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation>Sitio web</translation>
+    </message>
+    <message>
+        <source>You asked to approve these kinds of changes yourself. Each was checked against the books; approving makes it exactly as shown.</source>
+        <translation>Pediste aprobar tú mismo estos tipos de cambios. Cada uno se comprobó con los libros; al aprobarlo se hace exactamente como se muestra.</translation>
+    </message>
 </context>
 </TS>

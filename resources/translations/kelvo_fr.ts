@@ -3135,5 +3135,305 @@
         <source>View</source>
         <translation>Présentation</translation>
     </message>
+    <message>
+        <source>%@ created “%@”</source>
+        <translation>%@ a créé « %@ »</translation>
+    </message>
+    <message>
+        <source>%@ per 1 %@</source>
+        <translation>%@ pour 1 %@</translation>
+    </message>
+    <message>
+        <source>%@ proposes a setup for %@</source>
+        <translation>%@ propose une configuration pour %@</translation>
+    </message>
+    <message>
+        <source>%@ rate on %@</source>
+        <translation>Taux %@ au %@</translation>
+    </message>
+    <message>
+        <source>1 problem to fix</source>
+        <translation>1 problème à corriger</translation>
+    </message>
+    <message>
+        <source>Accounts</source>
+        <translation>Comptes</translation>
+    </message>
+    <message>
+        <source>Accounts &amp; settings</source>
+        <translation>Comptes et réglages</translation>
+    </message>
+    <message>
+        <source>Accounts, entries, reports, activity, contacts</source>
+        <translation>Comptes, écritures, rapports, activité, contacts</translation>
+    </message>
+    <message>
+        <source>Add and change brands; delete only brands without invoices</source>
+        <translation>Ajouter et modifier des marques ; supprimer uniquement les marques sans factures</translation>
+    </message>
+    <message>
+        <source>Add and edit customers and vendors</source>
+        <translation>Ajouter et modifier des clients et des fournisseurs</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>Agents are waiting for you</source>
+        <translation>Des agents vous attendent</translation>
+    </message>
+    <message>
+        <source>An agent</source>
+        <translation>Un agent</translation>
+    </message>
+    <message>
+        <source>Apply setup</source>
+        <translation>Appliquer la configuration</translation>
+    </message>
+    <message>
+        <source>Approve</source>
+        <translation>Approuver</translation>
+    </message>
+    <message>
+        <source>Approve all (%ld)</source>
+        <translation>Tout approuver (%ld)</translation>
+    </message>
+    <message>
+        <source>Balanced · Apply will post one opening entry dated %@</source>
+        <translation>Équilibré · Appliquer passera une écriture d’ouverture datée du %@</translation>
+    </message>
+    <message>
+        <source>Balances on %@ · the books start %@</source>
+        <translation>Soldes au %@ · les comptes commencent le %@</translation>
+    </message>
+    <message>
+        <source>Brands</source>
+        <translation>Marques</translation>
+    </message>
+    <message>
+        <source>Changed</source>
+        <translation>Modifié</translation>
+    </message>
+    <message>
+        <source>Chart of accounts, opening balances, tax codes, business details</source>
+        <translation>Plan comptable, soldes d’ouverture, codes de taxe, coordonnées de l’entreprise</translation>
+    </message>
+    <message>
+        <source>Create, edit, issue, credit and void them; payments and refunds</source>
+        <translation>Les créer, modifier, émettre, créditer et annuler ; paiements et remboursements</translation>
+    </message>
+    <message>
+        <source>Decline</source>
+        <translation>Refuser</translation>
+    </message>
+    <message>
+        <source>Decline %ld changes?</source>
+        <translation>Refuser %ld modifications ?</translation>
+    </message>
+    <message>
+        <source>Decline all</source>
+        <translation>Tout refuser</translation>
+    </message>
+    <message>
+        <source>Difference</source>
+        <translation>Écart</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Écarter</translation>
+    </message>
+    <message>
+        <source>Discard the setup from %@?</source>
+        <translation>Écarter la configuration de %@ ?</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Holdings, trades, prices and month-end revaluation</source>
+        <translation>Positions, opérations, cours et réévaluation de fin de mois</translation>
+    </message>
+    <message>
+        <source>Income tax rate</source>
+        <translation>Taux d’impôt sur le revenu</translation>
+    </message>
+    <message>
+        <source>Invoice language</source>
+        <translation>Langue des factures</translation>
+    </message>
+    <message>
+        <source>Kept</source>
+        <translation>Conservé</translation>
+    </message>
+    <message>
+        <source>Legal name</source>
+        <translation>Raison sociale</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nouveau</translation>
+    </message>
+    <message>
+        <source>New account %@ needs a name and a type (asset, liability, equity, income or expense).</source>
+        <translation>Le nouveau compte %@ doit avoir un nom et un type (actif, passif, capitaux propres, produit ou charge).</translation>
+    </message>
+    <message>
+        <source>New value</source>
+        <translation>Nouvelle valeur</translation>
+    </message>
+    <message>
+        <source>No %@ rate for %@. Add one to rates or give the line a rate.</source>
+        <translation>Aucun taux %@ pour le %@. Ajoutez-en un aux taux ou donnez un taux à la ligne.</translation>
+    </message>
+    <message>
+        <source>No account with code %@, and the proposal doesn’t add one.</source>
+        <translation>Aucun compte avec le numéro %@, et la proposition n’en ajoute pas.</translation>
+    </message>
+    <message>
+        <source>Nothing in it is applied. %@ is told it was discarded. Your files stay; you can hand them over again.</source>
+        <translation>Rien n’en est appliqué. %@ apprend qu’elle a été écartée. Vos fichiers restent ; vous pourrez les transmettre à nouveau.</translation>
+    </message>
+    <message>
+        <source>Nothing in them is made. The agents are told they were declined.</source>
+        <translation>Rien n’en est fait. Les agents apprennent qu’elles ont été refusées.</translation>
+    </message>
+    <message>
+        <source>Nothing is waiting.</source>
+        <translation>Rien n’attend.</translation>
+    </message>
+    <message>
+        <source>Opening balances are dated</source>
+        <translation>Soldes d’ouverture datés du</translation>
+    </message>
+    <message>
+        <source>Opening balances need a date: the day before the books start.</source>
+        <translation>Les soldes d’ouverture ont besoin d’une date : la veille du début des comptes.</translation>
+    </message>
+    <message>
+        <source>Opening balances on %@ are in a closed period (closed through %@).</source>
+        <translation>Les soldes d’ouverture au %@ tombent dans une période clôturée (clôturée au %@).</translation>
+    </message>
+    <message>
+        <source>Opening balances on %@ must come before every other entry, but %@ are dated on or before it.</source>
+        <translation>Les soldes d’ouverture au %@ doivent précéder toutes les autres écritures, mais %@ sont datées de ce jour ou d’avant.</translation>
+    </message>
+    <message>
+        <source>Opening balances on %@ must come before every other entry, but %@ is dated on or before it.</source>
+        <translation>Les soldes d’ouverture au %@ doivent précéder toutes les autres écritures, mais %@ est datée de ce jour ou d’avant.</translation>
+    </message>
+    <message>
+        <source>Other accounts already in the books stay as they are: %ld.</source>
+        <translation>Les autres comptes déjà présents restent tels quels : %ld.</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Téléphone</translation>
+    </message>
+    <message>
+        <source>Planning</source>
+        <translation>Planification</translation>
+    </message>
+    <message>
+        <source>Preview · nothing is recorded until you apply. Applying makes one change, marked as %@’s, that you can undo from Activity.</source>
+        <translation>Aperçu · rien n’est enregistré tant que vous n’appliquez pas. Appliquer fait une seule modification, marquée comme celle de %@, que vous pouvez annuler depuis Activité.</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>Profil</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Taux</translation>
+    </message>
+    <message>
+        <source>Read books &amp; reports</source>
+        <translation>Lire les comptes et les rapports</translation>
+    </message>
+    <message>
+        <source>Record and import transactions, categories, rates, rules</source>
+        <translation>Enregistrer et importer des transactions, catégories, taux, règles</translation>
+    </message>
+    <message>
+        <source>Record, edit, post and void entries</source>
+        <translation>Enregistrer, modifier, passer et annuler des écritures</translation>
+    </message>
+    <message>
+        <source>Recurring items, budgets, goals and scenarios</source>
+        <translation>Éléments récurrents, budgets, objectifs et scénarios</translation>
+    </message>
+    <message>
+        <source>Registration number</source>
+        <translation>Numéro d’immatriculation</translation>
+    </message>
+    <message>
+        <source>Renamed</source>
+        <translation>Renommé</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Réglage</translation>
+    </message>
+    <message>
+        <source>Tax &amp; settings</source>
+        <translation>Taxes et réglages</translation>
+    </message>
+    <message>
+        <source>Tax ID</source>
+        <translation>Numéro fiscal</translation>
+    </message>
+    <message>
+        <source>Tax code %@ needs a liability account for the tax (payable_account_code).</source>
+        <translation>Le code de taxe %@ a besoin d’un compte de passif pour la taxe (payable_account_code).</translation>
+    </message>
+    <message>
+        <source>The balances were %@ short on the credit side, so the difference goes to %@. Check it against your accountant’s figures; you can move it later with a journal entry.</source>
+        <translation>Il manquait %@ au crédit dans les soldes, l’écart va donc sur %@. Vérifiez-le avec les chiffres de votre comptable ; vous pourrez le déplacer plus tard par une écriture.</translation>
+    </message>
+    <message>
+        <source>The balances were %@ short on the debit side, so the difference goes to %@. Check it against your accountant’s figures; you can move it later with a journal entry.</source>
+        <translation>Il manquait %@ au débit dans les soldes, l’écart va donc sur %@. Vérifiez-le avec les chiffres de votre comptable ; vous pourrez le déplacer plus tard par une écriture.</translation>
+    </message>
+    <message>
+        <source>The fiscal year can’t start in month %ld; use 1–12.</source>
+        <translation>L’exercice ne peut pas commencer au mois %ld ; utilisez 1–12.</translation>
+    </message>
+    <message>
+        <source>The proposal couldn’t be checked: ask %@ to send it again.</source>
+        <translation>La proposition n’a pas pu être vérifiée : demandez à %@ de l’envoyer à nouveau.</translation>
+    </message>
+    <message>
+        <source>This can’t be applied as it is: %@ Ask %@ to fix it, or discard it.</source>
+        <translation>Elle ne peut pas être appliquée telle quelle : %@ Demandez à %@ de la corriger, ou écartez-la.</translation>
+    </message>
+    <message>
+        <source>Tick statement lines against the books; finishing needs Allow</source>
+        <translation>Pointer les lignes de relevé avec les comptes ; terminer demande Autoriser</translation>
+    </message>
+    <message>
+        <source>Total · %@</source>
+        <translation>Total · %@</translation>
+    </message>
+    <message>
+        <source>Transactions &amp; categories</source>
+        <translation>Transactions et catégories</translation>
+    </message>
+    <message>
+        <source>Was %@</source>
+        <translation>Avant : %@</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation>Site web</translation>
+    </message>
+    <message>
+        <source>You asked to approve these kinds of changes yourself. Each was checked against the books; approving makes it exactly as shown.</source>
+        <translation>Vous avez choisi d’approuver vous-même ces types de modifications. Chacune a été vérifiée sur les comptes ; l’approuver la fait exactement comme indiqué.</translation>
+    </message>
 </context>
 </TS>

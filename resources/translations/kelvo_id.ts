@@ -3135,5 +3135,305 @@
         <source>View</source>
         <translation>Tampilan</translation>
     </message>
+    <message>
+        <source>%@ created “%@”</source>
+        <translation>%@ membuat “%@”</translation>
+    </message>
+    <message>
+        <source>%@ per 1 %@</source>
+        <translation>%@ per 1 %@</translation>
+    </message>
+    <message>
+        <source>%@ proposes a setup for %@</source>
+        <translation>%@ mengusulkan penyiapan untuk %@</translation>
+    </message>
+    <message>
+        <source>%@ rate on %@</source>
+        <translation>Kurs %@ pada %@</translation>
+    </message>
+    <message>
+        <source>1 problem to fix</source>
+        <translation>1 masalah perlu diperbaiki</translation>
+    </message>
+    <message>
+        <source>Accounts</source>
+        <translation>Akun</translation>
+    </message>
+    <message>
+        <source>Accounts &amp; settings</source>
+        <translation>Akun &amp; pengaturan</translation>
+    </message>
+    <message>
+        <source>Accounts, entries, reports, activity, contacts</source>
+        <translation>Akun, jurnal, laporan, aktivitas, kontak</translation>
+    </message>
+    <message>
+        <source>Add and change brands; delete only brands without invoices</source>
+        <translation>Tambah dan ubah merek; hapus hanya merek tanpa faktur</translation>
+    </message>
+    <message>
+        <source>Add and edit customers and vendors</source>
+        <translation>Tambah dan ubah pelanggan dan pemasok</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Alamat</translation>
+    </message>
+    <message>
+        <source>Agents are waiting for you</source>
+        <translation>Agen menunggu Anda</translation>
+    </message>
+    <message>
+        <source>An agent</source>
+        <translation>Seorang agen</translation>
+    </message>
+    <message>
+        <source>Apply setup</source>
+        <translation>Terapkan penyiapan</translation>
+    </message>
+    <message>
+        <source>Approve</source>
+        <translation>Setujui</translation>
+    </message>
+    <message>
+        <source>Approve all (%ld)</source>
+        <translation>Setujui semua (%ld)</translation>
+    </message>
+    <message>
+        <source>Balanced · Apply will post one opening entry dated %@</source>
+        <translation>Seimbang · Menerapkan akan mencatat satu jurnal pembukaan bertanggal %@</translation>
+    </message>
+    <message>
+        <source>Balances on %@ · the books start %@</source>
+        <translation>Saldo per %@ · pembukuan dimulai %@</translation>
+    </message>
+    <message>
+        <source>Brands</source>
+        <translation>Merek</translation>
+    </message>
+    <message>
+        <source>Changed</source>
+        <translation>Diubah</translation>
+    </message>
+    <message>
+        <source>Chart of accounts, opening balances, tax codes, business details</source>
+        <translation>Bagan akun, saldo awal, kode pajak, detail usaha</translation>
+    </message>
+    <message>
+        <source>Create, edit, issue, credit and void them; payments and refunds</source>
+        <translation>Buat, ubah, terbitkan, kreditkan, dan batalkan; pembayaran dan pengembalian dana</translation>
+    </message>
+    <message>
+        <source>Decline</source>
+        <translation>Tolak</translation>
+    </message>
+    <message>
+        <source>Decline %ld changes?</source>
+        <translation>Tolak %ld perubahan?</translation>
+    </message>
+    <message>
+        <source>Decline all</source>
+        <translation>Tolak semua</translation>
+    </message>
+    <message>
+        <source>Difference</source>
+        <translation>Selisih</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Buang</translation>
+    </message>
+    <message>
+        <source>Discard the setup from %@?</source>
+        <translation>Buang penyiapan dari %@?</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Selesai</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>Email</translation>
+    </message>
+    <message>
+        <source>Holdings, trades, prices and month-end revaluation</source>
+        <translation>Kepemilikan, transaksi, harga, dan penilaian ulang akhir bulan</translation>
+    </message>
+    <message>
+        <source>Income tax rate</source>
+        <translation>Tarif pajak penghasilan</translation>
+    </message>
+    <message>
+        <source>Invoice language</source>
+        <translation>Bahasa faktur</translation>
+    </message>
+    <message>
+        <source>Kept</source>
+        <translation>Tetap</translation>
+    </message>
+    <message>
+        <source>Legal name</source>
+        <translation>Nama resmi</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Baru</translation>
+    </message>
+    <message>
+        <source>New account %@ needs a name and a type (asset, liability, equity, income or expense).</source>
+        <translation>Akun baru %@ memerlukan nama dan jenis (aset, liabilitas, ekuitas, pendapatan, atau beban).</translation>
+    </message>
+    <message>
+        <source>New value</source>
+        <translation>Nilai baru</translation>
+    </message>
+    <message>
+        <source>No %@ rate for %@. Add one to rates or give the line a rate.</source>
+        <translation>Tidak ada kurs %@ untuk %@. Tambahkan satu ke kurs atau beri baris itu kurs.</translation>
+    </message>
+    <message>
+        <source>No account with code %@, and the proposal doesn’t add one.</source>
+        <translation>Tidak ada akun dengan kode %@, dan usulan ini tidak menambahkannya.</translation>
+    </message>
+    <message>
+        <source>Nothing in it is applied. %@ is told it was discarded. Your files stay; you can hand them over again.</source>
+        <translation>Tidak ada yang diterapkan. %@ diberi tahu bahwa usulannya dibuang. File Anda tetap ada; Anda bisa menyerahkannya lagi.</translation>
+    </message>
+    <message>
+        <source>Nothing in them is made. The agents are told they were declined.</source>
+        <translation>Tidak ada yang dijalankan. Para agen diberi tahu bahwa perubahannya ditolak.</translation>
+    </message>
+    <message>
+        <source>Nothing is waiting.</source>
+        <translation>Tidak ada yang menunggu.</translation>
+    </message>
+    <message>
+        <source>Opening balances are dated</source>
+        <translation>Saldo awal bertanggal</translation>
+    </message>
+    <message>
+        <source>Opening balances need a date: the day before the books start.</source>
+        <translation>Saldo awal memerlukan tanggal: sehari sebelum pembukuan dimulai.</translation>
+    </message>
+    <message>
+        <source>Opening balances on %@ are in a closed period (closed through %@).</source>
+        <translation>Saldo awal per %@ berada di periode yang sudah ditutup (ditutup hingga %@).</translation>
+    </message>
+    <message>
+        <source>Opening balances on %@ must come before every other entry, but %@ are dated on or before it.</source>
+        <translation>Saldo awal per %@ harus mendahului semua jurnal lain, tetapi %@ bertanggal pada hari itu atau sebelumnya.</translation>
+    </message>
+    <message>
+        <source>Opening balances on %@ must come before every other entry, but %@ is dated on or before it.</source>
+        <translation>Saldo awal per %@ harus mendahului semua jurnal lain, tetapi %@ bertanggal pada hari itu atau sebelumnya.</translation>
+    </message>
+    <message>
+        <source>Other accounts already in the books stay as they are: %ld.</source>
+        <translation>Akun lain yang sudah ada di pembukuan tetap seperti semula: %ld.</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Telepon</translation>
+    </message>
+    <message>
+        <source>Planning</source>
+        <translation>Perencanaan</translation>
+    </message>
+    <message>
+        <source>Preview · nothing is recorded until you apply. Applying makes one change, marked as %@’s, that you can undo from Activity.</source>
+        <translation>Pratinjau · tidak ada yang dicatat sampai Anda menerapkan. Menerapkan membuat satu perubahan, ditandai sebagai milik %@, yang bisa Anda urungkan dari Aktivitas.</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>Profil</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Tarif</translation>
+    </message>
+    <message>
+        <source>Read books &amp; reports</source>
+        <translation>Baca pembukuan &amp; laporan</translation>
+    </message>
+    <message>
+        <source>Record and import transactions, categories, rates, rules</source>
+        <translation>Catat dan impor transaksi, kategori, kurs, aturan</translation>
+    </message>
+    <message>
+        <source>Record, edit, post and void entries</source>
+        <translation>Catat, ubah, posting, dan batalkan jurnal</translation>
+    </message>
+    <message>
+        <source>Recurring items, budgets, goals and scenarios</source>
+        <translation>Item berulang, anggaran, target, dan skenario</translation>
+    </message>
+    <message>
+        <source>Registration number</source>
+        <translation>Nomor registrasi</translation>
+    </message>
+    <message>
+        <source>Renamed</source>
+        <translation>Diganti nama</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Pengaturan</translation>
+    </message>
+    <message>
+        <source>Tax &amp; settings</source>
+        <translation>Pajak &amp; pengaturan</translation>
+    </message>
+    <message>
+        <source>Tax ID</source>
+        <translation>NPWP</translation>
+    </message>
+    <message>
+        <source>Tax code %@ needs a liability account for the tax (payable_account_code).</source>
+        <translation>Kode pajak %@ memerlukan akun liabilitas untuk pajaknya (payable_account_code).</translation>
+    </message>
+    <message>
+        <source>The balances were %@ short on the credit side, so the difference goes to %@. Check it against your accountant’s figures; you can move it later with a journal entry.</source>
+        <translation>Saldo kurang %@ di sisi kredit, jadi selisihnya masuk ke %@. Periksa dengan angka akuntan Anda; Anda bisa memindahkannya nanti dengan jurnal.</translation>
+    </message>
+    <message>
+        <source>The balances were %@ short on the debit side, so the difference goes to %@. Check it against your accountant’s figures; you can move it later with a journal entry.</source>
+        <translation>Saldo kurang %@ di sisi debit, jadi selisihnya masuk ke %@. Periksa dengan angka akuntan Anda; Anda bisa memindahkannya nanti dengan jurnal.</translation>
+    </message>
+    <message>
+        <source>The fiscal year can’t start in month %ld; use 1–12.</source>
+        <translation>Tahun buku tidak bisa dimulai pada bulan %ld; gunakan 1–12.</translation>
+    </message>
+    <message>
+        <source>The proposal couldn’t be checked: ask %@ to send it again.</source>
+        <translation>Usulan tidak dapat diperiksa: minta %@ mengirimnya lagi.</translation>
+    </message>
+    <message>
+        <source>This can’t be applied as it is: %@ Ask %@ to fix it, or discard it.</source>
+        <translation>Usulan ini tidak bisa diterapkan apa adanya: %@ Minta %@ memperbaikinya, atau buang.</translation>
+    </message>
+    <message>
+        <source>Tick statement lines against the books; finishing needs Allow</source>
+        <translation>Cocokkan baris rekening koran dengan pembukuan; menyelesaikan memerlukan Izinkan</translation>
+    </message>
+    <message>
+        <source>Total · %@</source>
+        <translation>Total · %@</translation>
+    </message>
+    <message>
+        <source>Transactions &amp; categories</source>
+        <translation>Transaksi &amp; kategori</translation>
+    </message>
+    <message>
+        <source>Was %@</source>
+        <translation>Sebelumnya %@</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation>Situs web</translation>
+    </message>
+    <message>
+        <source>You asked to approve these kinds of changes yourself. Each was checked against the books; approving makes it exactly as shown.</source>
+        <translation>Anda memilih untuk menyetujui sendiri jenis perubahan ini. Masing-masing sudah diperiksa terhadap pembukuan; menyetujuinya menjalankannya persis seperti yang ditampilkan.</translation>
+    </message>
 </context>
 </TS>

@@ -3135,5 +3135,305 @@
         <source>View</source>
         <translation>表示</translation>
     </message>
+    <message>
+        <source>%@ created “%@”</source>
+        <translation>%@ が「%@」を作成しました</translation>
+    </message>
+    <message>
+        <source>%@ per 1 %@</source>
+        <translation>1 %2$@ あたり %1$@</translation>
+    </message>
+    <message>
+        <source>%@ proposes a setup for %@</source>
+        <translation>%@ が %@ のセットアップを提案しています</translation>
+    </message>
+    <message>
+        <source>%@ rate on %@</source>
+        <translation>%@ のレート(%@)</translation>
+    </message>
+    <message>
+        <source>1 problem to fix</source>
+        <translation>修正が必要な問題が 1 件</translation>
+    </message>
+    <message>
+        <source>Accounts</source>
+        <translation>勘定科目</translation>
+    </message>
+    <message>
+        <source>Accounts &amp; settings</source>
+        <translation>勘定科目と設定</translation>
+    </message>
+    <message>
+        <source>Accounts, entries, reports, activity, contacts</source>
+        <translation>勘定科目、仕訳、レポート、アクティビティ、連絡先</translation>
+    </message>
+    <message>
+        <source>Add and change brands; delete only brands without invoices</source>
+        <translation>ブランドの追加と変更。削除は請求書のないブランドのみ</translation>
+    </message>
+    <message>
+        <source>Add and edit customers and vendors</source>
+        <translation>顧客と仕入先の追加と編集</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>住所</translation>
+    </message>
+    <message>
+        <source>Agents are waiting for you</source>
+        <translation>エージェントがあなたを待っています</translation>
+    </message>
+    <message>
+        <source>An agent</source>
+        <translation>エージェント</translation>
+    </message>
+    <message>
+        <source>Apply setup</source>
+        <translation>セットアップを適用</translation>
+    </message>
+    <message>
+        <source>Approve</source>
+        <translation>承認</translation>
+    </message>
+    <message>
+        <source>Approve all (%ld)</source>
+        <translation>すべて承認(%ld)</translation>
+    </message>
+    <message>
+        <source>Balanced · Apply will post one opening entry dated %@</source>
+        <translation>貸借一致 · 適用すると %@ 付の開始仕訳を 1 件計上します</translation>
+    </message>
+    <message>
+        <source>Balances on %@ · the books start %@</source>
+        <translation>%@ 時点の残高 · 帳簿の開始日 %@</translation>
+    </message>
+    <message>
+        <source>Brands</source>
+        <translation>ブランド</translation>
+    </message>
+    <message>
+        <source>Changed</source>
+        <translation>変更</translation>
+    </message>
+    <message>
+        <source>Chart of accounts, opening balances, tax codes, business details</source>
+        <translation>勘定科目表、期首残高、税コード、事業者情報</translation>
+    </message>
+    <message>
+        <source>Create, edit, issue, credit and void them; payments and refunds</source>
+        <translation>作成、編集、発行、クレジット、取消。入金と返金</translation>
+    </message>
+    <message>
+        <source>Decline</source>
+        <translation>却下</translation>
+    </message>
+    <message>
+        <source>Decline %ld changes?</source>
+        <translation>%ld 件の変更を却下しますか?</translation>
+    </message>
+    <message>
+        <source>Decline all</source>
+        <translation>すべて却下</translation>
+    </message>
+    <message>
+        <source>Difference</source>
+        <translation>差額</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>破棄</translation>
+    </message>
+    <message>
+        <source>Discard the setup from %@?</source>
+        <translation>%@ のセットアップを破棄しますか?</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>完了</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>メール</translation>
+    </message>
+    <message>
+        <source>Holdings, trades, prices and month-end revaluation</source>
+        <translation>保有資産、取引、価格、月末の再評価</translation>
+    </message>
+    <message>
+        <source>Income tax rate</source>
+        <translation>所得税率</translation>
+    </message>
+    <message>
+        <source>Invoice language</source>
+        <translation>請求書の言語</translation>
+    </message>
+    <message>
+        <source>Kept</source>
+        <translation>変更なし</translation>
+    </message>
+    <message>
+        <source>Legal name</source>
+        <translation>正式名称</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>新規</translation>
+    </message>
+    <message>
+        <source>New account %@ needs a name and a type (asset, liability, equity, income or expense).</source>
+        <translation>新しい勘定科目 %@ には名前と種類(資産、負債、純資産、収益、費用)が必要です。</translation>
+    </message>
+    <message>
+        <source>New value</source>
+        <translation>新しい値</translation>
+    </message>
+    <message>
+        <source>No %@ rate for %@. Add one to rates or give the line a rate.</source>
+        <translation>%@ の %@ のレートがありません。レートに追加するか、行にレートを指定してください。</translation>
+    </message>
+    <message>
+        <source>No account with code %@, and the proposal doesn’t add one.</source>
+        <translation>コード %@ の勘定科目はなく、提案でも追加されていません。</translation>
+    </message>
+    <message>
+        <source>Nothing in it is applied. %@ is told it was discarded. Your files stay; you can hand them over again.</source>
+        <translation>何も適用されません。%@ には破棄されたことが伝えられます。ファイルはそのまま残り、もう一度渡すことができます。</translation>
+    </message>
+    <message>
+        <source>Nothing in them is made. The agents are told they were declined.</source>
+        <translation>何も実行されません。エージェントには却下されたことが伝えられます。</translation>
+    </message>
+    <message>
+        <source>Nothing is waiting.</source>
+        <translation>待機中のものはありません。</translation>
+    </message>
+    <message>
+        <source>Opening balances are dated</source>
+        <translation>期首残高の日付</translation>
+    </message>
+    <message>
+        <source>Opening balances need a date: the day before the books start.</source>
+        <translation>期首残高には日付が必要です:帳簿の開始日の前日です。</translation>
+    </message>
+    <message>
+        <source>Opening balances on %@ are in a closed period (closed through %@).</source>
+        <translation>%@ の期首残高は締め済みの期間に入っています(%@ まで締め済み)。</translation>
+    </message>
+    <message>
+        <source>Opening balances on %@ must come before every other entry, but %@ are dated on or before it.</source>
+        <translation>%@ の期首残高は他のすべての仕訳より前である必要がありますが、%@ がその日以前の日付です。</translation>
+    </message>
+    <message>
+        <source>Opening balances on %@ must come before every other entry, but %@ is dated on or before it.</source>
+        <translation>%@ の期首残高は他のすべての仕訳より前である必要がありますが、%@ がその日以前の日付です。</translation>
+    </message>
+    <message>
+        <source>Other accounts already in the books stay as they are: %ld.</source>
+        <translation>帳簿にあるその他の勘定科目はそのままです:%ld 件。</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>電話</translation>
+    </message>
+    <message>
+        <source>Planning</source>
+        <translation>計画</translation>
+    </message>
+    <message>
+        <source>Preview · nothing is recorded until you apply. Applying makes one change, marked as %@’s, that you can undo from Activity.</source>
+        <translation>プレビュー · 適用するまで何も記録されません。適用すると %@ によるものとして 1 件の変更になり、アクティビティから取り消せます。</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>プロフィール</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>税率</translation>
+    </message>
+    <message>
+        <source>Read books &amp; reports</source>
+        <translation>帳簿とレポートの閲覧</translation>
+    </message>
+    <message>
+        <source>Record and import transactions, categories, rates, rules</source>
+        <translation>取引とカテゴリ、レート、ルールの記録と取り込み</translation>
+    </message>
+    <message>
+        <source>Record, edit, post and void entries</source>
+        <translation>仕訳の記録、編集、計上、取消</translation>
+    </message>
+    <message>
+        <source>Recurring items, budgets, goals and scenarios</source>
+        <translation>定期項目、予算、目標、シナリオ</translation>
+    </message>
+    <message>
+        <source>Registration number</source>
+        <translation>登記番号</translation>
+    </message>
+    <message>
+        <source>Renamed</source>
+        <translation>名前を変更</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Tax &amp; settings</source>
+        <translation>税と設定</translation>
+    </message>
+    <message>
+        <source>Tax ID</source>
+        <translation>税番号</translation>
+    </message>
+    <message>
+        <source>Tax code %@ needs a liability account for the tax (payable_account_code).</source>
+        <translation>税コード %@ には税金用の負債勘定(payable_account_code)が必要です。</translation>
+    </message>
+    <message>
+        <source>The balances were %@ short on the credit side, so the difference goes to %@. Check it against your accountant’s figures; you can move it later with a journal entry.</source>
+        <translation>残高は貸方が %@ 不足していたため、差額は %@ に計上されます。会計士の数字と照合してください。後で仕訳で振り替えることもできます。</translation>
+    </message>
+    <message>
+        <source>The balances were %@ short on the debit side, so the difference goes to %@. Check it against your accountant’s figures; you can move it later with a journal entry.</source>
+        <translation>残高は借方が %@ 不足していたため、差額は %@ に計上されます。会計士の数字と照合してください。後で仕訳で振り替えることもできます。</translation>
+    </message>
+    <message>
+        <source>The fiscal year can’t start in month %ld; use 1–12.</source>
+        <translation>会計年度を %ld 月から始めることはできません。1–12 を使用してください。</translation>
+    </message>
+    <message>
+        <source>The proposal couldn’t be checked: ask %@ to send it again.</source>
+        <translation>提案を確認できませんでした:%@ にもう一度送るよう依頼してください。</translation>
+    </message>
+    <message>
+        <source>This can’t be applied as it is: %@ Ask %@ to fix it, or discard it.</source>
+        <translation>このままでは適用できません:%@ %@ に修正を依頼するか、破棄してください。</translation>
+    </message>
+    <message>
+        <source>Tick statement lines against the books; finishing needs Allow</source>
+        <translation>明細行を帳簿と照合。完了には「許可」が必要</translation>
+    </message>
+    <message>
+        <source>Total · %@</source>
+        <translation>合計 · %@</translation>
+    </message>
+    <message>
+        <source>Transactions &amp; categories</source>
+        <translation>取引とカテゴリ</translation>
+    </message>
+    <message>
+        <source>Was %@</source>
+        <translation>変更前:%@</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation>ウェブサイト</translation>
+    </message>
+    <message>
+        <source>You asked to approve these kinds of changes yourself. Each was checked against the books; approving makes it exactly as shown.</source>
+        <translation>これらの種類の変更は自分で承認するよう設定されています。それぞれ帳簿と照合済みで、承認すると表示どおりに実行されます。</translation>
+    </message>
 </context>
 </TS>

@@ -3135,5 +3135,305 @@
         <source>View</source>
         <translation>Visualizar</translation>
     </message>
+    <message>
+        <source>%@ created “%@”</source>
+        <translation>%@ criou “%@”</translation>
+    </message>
+    <message>
+        <source>%@ per 1 %@</source>
+        <translation>%@ por 1 %@</translation>
+    </message>
+    <message>
+        <source>%@ proposes a setup for %@</source>
+        <translation>%@ propõe uma configuração para %@</translation>
+    </message>
+    <message>
+        <source>%@ rate on %@</source>
+        <translation>Taxa de %@ em %@</translation>
+    </message>
+    <message>
+        <source>1 problem to fix</source>
+        <translation>1 problema para corrigir</translation>
+    </message>
+    <message>
+        <source>Accounts</source>
+        <translation>Contas</translation>
+    </message>
+    <message>
+        <source>Accounts &amp; settings</source>
+        <translation>Contas e definições</translation>
+    </message>
+    <message>
+        <source>Accounts, entries, reports, activity, contacts</source>
+        <translation>Contas, lançamentos, relatórios, atividade, contatos</translation>
+    </message>
+    <message>
+        <source>Add and change brands; delete only brands without invoices</source>
+        <translation>Adicionar e alterar marcas; excluir só marcas sem faturas</translation>
+    </message>
+    <message>
+        <source>Add and edit customers and vendors</source>
+        <translation>Adicionar e editar clientes e fornecedores</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Endereço</translation>
+    </message>
+    <message>
+        <source>Agents are waiting for you</source>
+        <translation>Há agentes esperando por você</translation>
+    </message>
+    <message>
+        <source>An agent</source>
+        <translation>Um agente</translation>
+    </message>
+    <message>
+        <source>Apply setup</source>
+        <translation>Aplicar configuração</translation>
+    </message>
+    <message>
+        <source>Approve</source>
+        <translation>Aprovar</translation>
+    </message>
+    <message>
+        <source>Approve all (%ld)</source>
+        <translation>Aprovar tudo (%ld)</translation>
+    </message>
+    <message>
+        <source>Balanced · Apply will post one opening entry dated %@</source>
+        <translation>Equilibrado · Aplicar lançará um lançamento de abertura com data de %@</translation>
+    </message>
+    <message>
+        <source>Balances on %@ · the books start %@</source>
+        <translation>Saldos em %@ · os livros começam em %@</translation>
+    </message>
+    <message>
+        <source>Brands</source>
+        <translation>Marcas</translation>
+    </message>
+    <message>
+        <source>Changed</source>
+        <translation>Alterada</translation>
+    </message>
+    <message>
+        <source>Chart of accounts, opening balances, tax codes, business details</source>
+        <translation>Plano de contas, saldos de abertura, códigos de imposto, dados da empresa</translation>
+    </message>
+    <message>
+        <source>Create, edit, issue, credit and void them; payments and refunds</source>
+        <translation>Criá-los, editá-los, emiti-los, creditá-los e anulá-los; pagamentos e reembolsos</translation>
+    </message>
+    <message>
+        <source>Decline</source>
+        <translation>Recusar</translation>
+    </message>
+    <message>
+        <source>Decline %ld changes?</source>
+        <translation>Recusar %ld alterações?</translation>
+    </message>
+    <message>
+        <source>Decline all</source>
+        <translation>Recusar tudo</translation>
+    </message>
+    <message>
+        <source>Difference</source>
+        <translation>Diferença</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Descartar</translation>
+    </message>
+    <message>
+        <source>Discard the setup from %@?</source>
+        <translation>Descartar a configuração de %@?</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Concluído</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Holdings, trades, prices and month-end revaluation</source>
+        <translation>Posições, operações, cotações e reavaliação de fim de mês</translation>
+    </message>
+    <message>
+        <source>Income tax rate</source>
+        <translation>Alíquota do imposto de renda</translation>
+    </message>
+    <message>
+        <source>Invoice language</source>
+        <translation>Idioma das faturas</translation>
+    </message>
+    <message>
+        <source>Kept</source>
+        <translation>Mantida</translation>
+    </message>
+    <message>
+        <source>Legal name</source>
+        <translation>Razão social</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nova</translation>
+    </message>
+    <message>
+        <source>New account %@ needs a name and a type (asset, liability, equity, income or expense).</source>
+        <translation>A nova conta %@ precisa de um nome e de um tipo (ativo, passivo, patrimônio, receita ou despesa).</translation>
+    </message>
+    <message>
+        <source>New value</source>
+        <translation>Novo valor</translation>
+    </message>
+    <message>
+        <source>No %@ rate for %@. Add one to rates or give the line a rate.</source>
+        <translation>Não há taxa de %@ para %@. Adicione uma às taxas ou dê uma taxa à linha.</translation>
+    </message>
+    <message>
+        <source>No account with code %@, and the proposal doesn’t add one.</source>
+        <translation>Nenhuma conta com o código %@, e a proposta não adiciona nenhuma.</translation>
+    </message>
+    <message>
+        <source>Nothing in it is applied. %@ is told it was discarded. Your files stay; you can hand them over again.</source>
+        <translation>Nada dela é aplicado. %@ fica sabendo que foi descartada. Seus arquivos ficam; você pode entregá-los de novo.</translation>
+    </message>
+    <message>
+        <source>Nothing in them is made. The agents are told they were declined.</source>
+        <translation>Nada delas é feito. Os agentes ficam sabendo que foram recusadas.</translation>
+    </message>
+    <message>
+        <source>Nothing is waiting.</source>
+        <translation>Nada está esperando.</translation>
+    </message>
+    <message>
+        <source>Opening balances are dated</source>
+        <translation>Saldos de abertura com data de</translation>
+    </message>
+    <message>
+        <source>Opening balances need a date: the day before the books start.</source>
+        <translation>Os saldos de abertura precisam de uma data: o dia anterior ao início dos livros.</translation>
+    </message>
+    <message>
+        <source>Opening balances on %@ are in a closed period (closed through %@).</source>
+        <translation>Os saldos de abertura em %@ estão num período encerrado (encerrado até %@).</translation>
+    </message>
+    <message>
+        <source>Opening balances on %@ must come before every other entry, but %@ are dated on or before it.</source>
+        <translation>Os saldos de abertura em %@ devem vir antes de todos os outros lançamentos, mas %@ têm data nesse dia ou antes.</translation>
+    </message>
+    <message>
+        <source>Opening balances on %@ must come before every other entry, but %@ is dated on or before it.</source>
+        <translation>Os saldos de abertura em %@ devem vir antes de todos os outros lançamentos, mas %@ tem data nesse dia ou antes.</translation>
+    </message>
+    <message>
+        <source>Other accounts already in the books stay as they are: %ld.</source>
+        <translation>As outras contas que já estão nos livros ficam como estão: %ld.</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Telefone</translation>
+    </message>
+    <message>
+        <source>Planning</source>
+        <translation>Planejamento</translation>
+    </message>
+    <message>
+        <source>Preview · nothing is recorded until you apply. Applying makes one change, marked as %@’s, that you can undo from Activity.</source>
+        <translation>Prévia · nada é registrado até você aplicar. Aplicar faz uma única alteração, marcada como de %@, que você pode desfazer em Atividade.</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>Perfil</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Taxa</translation>
+    </message>
+    <message>
+        <source>Read books &amp; reports</source>
+        <translation>Ler livros e relatórios</translation>
+    </message>
+    <message>
+        <source>Record and import transactions, categories, rates, rules</source>
+        <translation>Registrar e importar transações, categorias, taxas, regras</translation>
+    </message>
+    <message>
+        <source>Record, edit, post and void entries</source>
+        <translation>Registrar, editar, lançar e anular lançamentos</translation>
+    </message>
+    <message>
+        <source>Recurring items, budgets, goals and scenarios</source>
+        <translation>Itens recorrentes, orçamentos, metas e cenários</translation>
+    </message>
+    <message>
+        <source>Registration number</source>
+        <translation>Número de registro</translation>
+    </message>
+    <message>
+        <source>Renamed</source>
+        <translation>Renomeada</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Definição</translation>
+    </message>
+    <message>
+        <source>Tax &amp; settings</source>
+        <translation>Impostos e definições</translation>
+    </message>
+    <message>
+        <source>Tax ID</source>
+        <translation>CNPJ/CPF</translation>
+    </message>
+    <message>
+        <source>Tax code %@ needs a liability account for the tax (payable_account_code).</source>
+        <translation>O código de imposto %@ precisa de uma conta de passivo para o imposto (payable_account_code).</translation>
+    </message>
+    <message>
+        <source>The balances were %@ short on the credit side, so the difference goes to %@. Check it against your accountant’s figures; you can move it later with a journal entry.</source>
+        <translation>Faltaram %@ no lado do crédito dos saldos, por isso a diferença vai para %@. Confira com os números do seu contador; você pode movê-la depois com um lançamento.</translation>
+    </message>
+    <message>
+        <source>The balances were %@ short on the debit side, so the difference goes to %@. Check it against your accountant’s figures; you can move it later with a journal entry.</source>
+        <translation>Faltaram %@ no lado do débito dos saldos, por isso a diferença vai para %@. Confira com os números do seu contador; você pode movê-la depois com um lançamento.</translation>
+    </message>
+    <message>
+        <source>The fiscal year can’t start in month %ld; use 1–12.</source>
+        <translation>O ano fiscal não pode começar no mês %ld; use 1–12.</translation>
+    </message>
+    <message>
+        <source>The proposal couldn’t be checked: ask %@ to send it again.</source>
+        <translation>Não foi possível verificar a proposta: peça a %@ que a envie de novo.</translation>
+    </message>
+    <message>
+        <source>This can’t be applied as it is: %@ Ask %@ to fix it, or discard it.</source>
+        <translation>Não é possível aplicar como está: %@ Peça a %@ que a corrija, ou descarte-a.</translation>
+    </message>
+    <message>
+        <source>Tick statement lines against the books; finishing needs Allow</source>
+        <translation>Conferir linhas do extrato com os livros; concluir exige Permitir</translation>
+    </message>
+    <message>
+        <source>Total · %@</source>
+        <translation>Total · %@</translation>
+    </message>
+    <message>
+        <source>Transactions &amp; categories</source>
+        <translation>Transações e categorias</translation>
+    </message>
+    <message>
+        <source>Was %@</source>
+        <translation>Antes: %@</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation>Site</translation>
+    </message>
+    <message>
+        <source>You asked to approve these kinds of changes yourself. Each was checked against the books; approving makes it exactly as shown.</source>
+        <translation>Você pediu para aprovar esses tipos de alteração por conta própria. Cada uma foi conferida com os livros; aprovar a faz exatamente como mostrado.</translation>
+    </message>
 </context>
 </TS>

@@ -3135,5 +3135,305 @@
         <source>View</source>
         <translation>显示</translation>
     </message>
+    <message>
+        <source>%@ created “%@”</source>
+        <translation>%@ 创建了“%@”</translation>
+    </message>
+    <message>
+        <source>%@ per 1 %@</source>
+        <translation>每 1 %2$@ 合 %1$@</translation>
+    </message>
+    <message>
+        <source>%@ proposes a setup for %@</source>
+        <translation>%@ 为 %@ 提议了一套设置</translation>
+    </message>
+    <message>
+        <source>%@ rate on %@</source>
+        <translation>%@ 汇率(%@)</translation>
+    </message>
+    <message>
+        <source>1 problem to fix</source>
+        <translation>有 1 个问题需要解决</translation>
+    </message>
+    <message>
+        <source>Accounts</source>
+        <translation>账户</translation>
+    </message>
+    <message>
+        <source>Accounts &amp; settings</source>
+        <translation>账户与设置</translation>
+    </message>
+    <message>
+        <source>Accounts, entries, reports, activity, contacts</source>
+        <translation>账户、分录、报表、活动、联系人</translation>
+    </message>
+    <message>
+        <source>Add and change brands; delete only brands without invoices</source>
+        <translation>添加和更改品牌;只能删除没有发票的品牌</translation>
+    </message>
+    <message>
+        <source>Add and edit customers and vendors</source>
+        <translation>添加和编辑客户与供应商</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>地址</translation>
+    </message>
+    <message>
+        <source>Agents are waiting for you</source>
+        <translation>有代理在等你</translation>
+    </message>
+    <message>
+        <source>An agent</source>
+        <translation>某个代理</translation>
+    </message>
+    <message>
+        <source>Apply setup</source>
+        <translation>应用设置</translation>
+    </message>
+    <message>
+        <source>Approve</source>
+        <translation>批准</translation>
+    </message>
+    <message>
+        <source>Approve all (%ld)</source>
+        <translation>全部批准(%ld)</translation>
+    </message>
+    <message>
+        <source>Balanced · Apply will post one opening entry dated %@</source>
+        <translation>已平衡 · 应用后将记一笔日期为 %@ 的期初分录</translation>
+    </message>
+    <message>
+        <source>Balances on %@ · the books start %@</source>
+        <translation>%@ 的余额 · 账簿从 %@ 开始</translation>
+    </message>
+    <message>
+        <source>Brands</source>
+        <translation>品牌</translation>
+    </message>
+    <message>
+        <source>Changed</source>
+        <translation>已更改</translation>
+    </message>
+    <message>
+        <source>Chart of accounts, opening balances, tax codes, business details</source>
+        <translation>会计科目表、期初余额、税码、企业信息</translation>
+    </message>
+    <message>
+        <source>Create, edit, issue, credit and void them; payments and refunds</source>
+        <translation>创建、编辑、开具、冲销和作废;收款和退款</translation>
+    </message>
+    <message>
+        <source>Decline</source>
+        <translation>拒绝</translation>
+    </message>
+    <message>
+        <source>Decline %ld changes?</source>
+        <translation>拒绝 %ld 项更改?</translation>
+    </message>
+    <message>
+        <source>Decline all</source>
+        <translation>全部拒绝</translation>
+    </message>
+    <message>
+        <source>Difference</source>
+        <translation>差额</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>放弃</translation>
+    </message>
+    <message>
+        <source>Discard the setup from %@?</source>
+        <translation>放弃 %@ 提议的设置?</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>完成</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>电子邮件</translation>
+    </message>
+    <message>
+        <source>Holdings, trades, prices and month-end revaluation</source>
+        <translation>持仓、交易、价格和月末重估</translation>
+    </message>
+    <message>
+        <source>Income tax rate</source>
+        <translation>所得税税率</translation>
+    </message>
+    <message>
+        <source>Invoice language</source>
+        <translation>发票语言</translation>
+    </message>
+    <message>
+        <source>Kept</source>
+        <translation>保留</translation>
+    </message>
+    <message>
+        <source>Legal name</source>
+        <translation>法定名称</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>新建</translation>
+    </message>
+    <message>
+        <source>New account %@ needs a name and a type (asset, liability, equity, income or expense).</source>
+        <translation>新账户 %@ 需要名称和类型(资产、负债、权益、收入或费用)。</translation>
+    </message>
+    <message>
+        <source>New value</source>
+        <translation>新值</translation>
+    </message>
+    <message>
+        <source>No %@ rate for %@. Add one to rates or give the line a rate.</source>
+        <translation>没有 %@ 在 %@ 的汇率。请在汇率中添加一个,或为该行指定汇率。</translation>
+    </message>
+    <message>
+        <source>No account with code %@, and the proposal doesn’t add one.</source>
+        <translation>没有代码为 %@ 的账户,提议中也没有添加。</translation>
+    </message>
+    <message>
+        <source>Nothing in it is applied. %@ is told it was discarded. Your files stay; you can hand them over again.</source>
+        <translation>其中的内容都不会应用。会告知 %@ 已被放弃。你的文件会保留;你可以再次交给它。</translation>
+    </message>
+    <message>
+        <source>Nothing in them is made. The agents are told they were declined.</source>
+        <translation>其中的内容都不会执行。会告知代理这些更改已被拒绝。</translation>
+    </message>
+    <message>
+        <source>Nothing is waiting.</source>
+        <translation>没有等待中的内容。</translation>
+    </message>
+    <message>
+        <source>Opening balances are dated</source>
+        <translation>期初余额日期</translation>
+    </message>
+    <message>
+        <source>Opening balances need a date: the day before the books start.</source>
+        <translation>期初余额需要一个日期:账簿开始的前一天。</translation>
+    </message>
+    <message>
+        <source>Opening balances on %@ are in a closed period (closed through %@).</source>
+        <translation>%@ 的期初余额位于已结账期间(已结账至 %@)。</translation>
+    </message>
+    <message>
+        <source>Opening balances on %@ must come before every other entry, but %@ are dated on or before it.</source>
+        <translation>%@ 的期初余额必须早于其他所有分录,但 %@ 的日期在当天或之前。</translation>
+    </message>
+    <message>
+        <source>Opening balances on %@ must come before every other entry, but %@ is dated on or before it.</source>
+        <translation>%@ 的期初余额必须早于其他所有分录,但 %@ 的日期在当天或之前。</translation>
+    </message>
+    <message>
+        <source>Other accounts already in the books stay as they are: %ld.</source>
+        <translation>账簿中已有的其他账户保持不变:%ld 个。</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>电话</translation>
+    </message>
+    <message>
+        <source>Planning</source>
+        <translation>规划</translation>
+    </message>
+    <message>
+        <source>Preview · nothing is recorded until you apply. Applying makes one change, marked as %@’s, that you can undo from Activity.</source>
+        <translation>预览 · 在你应用之前不会记录任何内容。应用会产生一项标记为 %@ 所做的更改,你可以在“活动”中撤销。</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>简介</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>税率</translation>
+    </message>
+    <message>
+        <source>Read books &amp; reports</source>
+        <translation>查看账簿和报表</translation>
+    </message>
+    <message>
+        <source>Record and import transactions, categories, rates, rules</source>
+        <translation>记录和导入交易、类别、汇率、规则</translation>
+    </message>
+    <message>
+        <source>Record, edit, post and void entries</source>
+        <translation>记录、编辑、过账和作废分录</translation>
+    </message>
+    <message>
+        <source>Recurring items, budgets, goals and scenarios</source>
+        <translation>定期项目、预算、目标和情景</translation>
+    </message>
+    <message>
+        <source>Registration number</source>
+        <translation>注册号</translation>
+    </message>
+    <message>
+        <source>Renamed</source>
+        <translation>已重命名</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>设置项</translation>
+    </message>
+    <message>
+        <source>Tax &amp; settings</source>
+        <translation>税务与设置</translation>
+    </message>
+    <message>
+        <source>Tax ID</source>
+        <translation>税号</translation>
+    </message>
+    <message>
+        <source>Tax code %@ needs a liability account for the tax (payable_account_code).</source>
+        <translation>税码 %@ 需要一个用于税款的负债账户(payable_account_code)。</translation>
+    </message>
+    <message>
+        <source>The balances were %@ short on the credit side, so the difference goes to %@. Check it against your accountant’s figures; you can move it later with a journal entry.</source>
+        <translation>余额在贷方少了 %@,因此差额计入 %@。请与会计师的数字核对;之后你可以用一笔分录把它转走。</translation>
+    </message>
+    <message>
+        <source>The balances were %@ short on the debit side, so the difference goes to %@. Check it against your accountant’s figures; you can move it later with a journal entry.</source>
+        <translation>余额在借方少了 %@,因此差额计入 %@。请与会计师的数字核对;之后你可以用一笔分录把它转走。</translation>
+    </message>
+    <message>
+        <source>The fiscal year can’t start in month %ld; use 1–12.</source>
+        <translation>会计年度不能从 %ld 月开始;请使用 1–12。</translation>
+    </message>
+    <message>
+        <source>The proposal couldn’t be checked: ask %@ to send it again.</source>
+        <translation>无法检查该提议:请让 %@ 重新发送。</translation>
+    </message>
+    <message>
+        <source>This can’t be applied as it is: %@ Ask %@ to fix it, or discard it.</source>
+        <translation>按现状无法应用:%@ 请让 %@ 修正,或放弃它。</translation>
+    </message>
+    <message>
+        <source>Tick statement lines against the books; finishing needs Allow</source>
+        <translation>将对账单行与账簿勾对;完成需要“允许”</translation>
+    </message>
+    <message>
+        <source>Total · %@</source>
+        <translation>合计 · %@</translation>
+    </message>
+    <message>
+        <source>Transactions &amp; categories</source>
+        <translation>交易与类别</translation>
+    </message>
+    <message>
+        <source>Was %@</source>
+        <translation>原为 %@</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation>网站</translation>
+    </message>
+    <message>
+        <source>You asked to approve these kinds of changes yourself. Each was checked against the books; approving makes it exactly as shown.</source>
+        <translation>你选择亲自批准这类更改。每项都已对照账簿检查过;批准后会完全按所示执行。</translation>
+    </message>
 </context>
 </TS>

@@ -1,5 +1,6 @@
 #include "app/views/agents/ProposalPartViews.h"
 
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
@@ -79,7 +80,10 @@ OpeningTotalsView::OpeningTotalsView(QWidget* parent) : QWidget(parent) {
     credit_ = new TextLabel(digits, ColorRole::textPrimary, this);
     for (TextLabel* amount : {debit_, credit_}) {
         amount->setFixedWidth(amountColumn);
-        amount->setAlignment(Qt::AlignTrailing | Qt::AlignVCenter);
+        // At the trailing edge of the interface, as the table's amounts sit, whichever way the
+        // digits run.
+        const bool rtl = QGuiApplication::layoutDirection() == Qt::RightToLeft;
+        amount->setAlignment((rtl ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignAbsolute | Qt::AlignVCenter);
         totals->addWidget(amount);
     }
     column->addLayout(totals);

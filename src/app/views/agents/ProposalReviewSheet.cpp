@@ -86,6 +86,7 @@ ProposalReviewSheet::ProposalReviewSheet(AppStore& store, ViewContext& context, 
     column->addWidget(header);
 
     tabStrip_ = new RuledBox(Painting::LineEdge::bottom, this);
+    tabStrip_->setObjectName(QStringLiteral("proposalTabStrip"));
     auto* stripRow = new QHBoxLayout(tabStrip_);
     stripRow->setContentsMargins(20, 0, 20, 10);
     tabsControl_ = new Tabs(tabStrip_);
