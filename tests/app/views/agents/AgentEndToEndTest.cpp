@@ -3,6 +3,7 @@
 // the store, and the window's sheets answering them.
 #include <QApplication>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -14,6 +15,7 @@
 #include "app/views/kit/controls/Buttons.h"
 #include "app/views/shell/AgentRequestSheets.h"
 #include "app/views/shell/model/AgentRequestRows.h"
+#include "support/ChildRun.h"
 #include "core/json/JSONValue.h"
 #include "core/platform/FileIO.h"
 #include "support/AgentBooks.h"
@@ -26,9 +28,11 @@ namespace {
 // One MCP server process, spoken to over its pipes, in the test's own folders, without a bus.
 class McpServer {
 public:
-    explicit McpServer(std::optional<std::filesystem::path> books) {
+    /// On `books`, else following the window's books; on the session bus of this test's process
+    /// only with `bus`.
+    explicit McpServer(std::optional<std::filesystem::path> books, bool bus = false) {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.remove("DBUS_SESSION_BUS_ADDRESS");
+        if (!bus) environment.remove("DBUS_SESSION_BUS_ADDRESS");
         process_.setProcessEnvironment(environment);
         QStringList arguments{"--mcp"};
         if (books) arguments << "--file" << QString::fromStdString(books->string());
@@ -208,6 +212,40 @@ TEST_F(EndToEnd, ARequestForBooksIsAnsweredAndTheBooksAreMadeWhereTheSheetSaid) 
     const auto [listRefused, listed] = agent.tool("list_workspaces");
     EXPECT_FALSE(listRefused);
     EXPECT_NE(listed.find("Side Project"), std::string::npos) << listed;
+}
+
+TEST(EndToEndOnTheBus, BooksAnAgentMakesAtOnceAreOfferedToOpen) {
+    if (!qEnvironmentVariableIsSet("KELVO_AGENT_BUS_CHILD")) GTEST_SKIP() << "started by EndToEndBusTest";
+    test::AgentRequestFiles files;
+    files.preferences.set("agentRequireApproval", JSONValue(false));
+    files.preferences.set("agentCreateWorkspaces", JSONValue("allow"));
+    const std::unique_ptr<AppStore> store = files.store(Workspace{});
+    store->watchAgentWorkspaces();
+    QTest::qWait(200); // the watch is listening
+
+    McpServer agent(std::nullopt, true);
+    ASSERT_TRUE(agent.started("Helper"));
+    const auto [refused, made] = agent.tool("create_workspace", R"({"name":"Quick Books"})");
+    ASSERT_FALSE(refused) << made;
+    EXPECT_NE(made.find("created"), std::string::npos) << made;
+    QTRY_VERIFY_WITH_TIMEOUT(store->toast().has_value(), 10000);
+    EXPECT_EQ(store->toast()->text, QStringLiteral("Helper created “Quick Books”"));
+    EXPECT_EQ(store->toast()->symbol, QStringLiteral("sparkles"));
+    EXPECT_EQ(store->toast()->actionTitle, QStringLiteral("Open"));
+    // The recent list was read again: the new books are in it.
+    const std::filesystem::path file = test::AgentRequestFiles::documents() / "Kelvo" / "Quick Books.kelvo";
+    EXPECT_NE(std::find(store->recentPaths().begin(), store->recentPaths().end(), file.string()),
+              store->recentPaths().end());
+    test::sayChildOutcome();
+}
+
+TEST(EndToEndBusTest, BooksMadeAtOnceReachTheWindowOverThePrivateBus) {
+    const QString runner = QStandardPaths::findExecutable(QStringLiteral("dbus-run-session"));
+    if (runner.isEmpty())
+        GTEST_SKIP() << "dbus-run-session is not installed (package dbus-daemon; scripts/bootstrap installs it)";
+    test::expectChildPasses(QStringLiteral("EndToEndOnTheBus.BooksAnAgentMakesAtOnceAreOfferedToOpen"),
+                            {{"KELVO_AGENT_BUS_CHILD", "1"}, {"KELVO_PRIVATE_SESSION_BUS", "1"}},
+                            {runner, QStringLiteral("--")});
 }
 
 } // namespace
