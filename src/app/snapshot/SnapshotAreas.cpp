@@ -6,7 +6,11 @@
 #include "app/snapshot/SnapshotArea.h"
 #include "app/snapshot/SnapshotOptions.h"
 #include "app/snapshot/agents/AgentsStates.h"
+#include "app/snapshot/bills/BillsStates.h"
 #include "app/snapshot/chart/ChartStates.h"
+#include "app/snapshot/invoices/InvoicesStates.h"
+#include "app/snapshot/entry/EntryStates.h"
+#include "app/snapshot/ledger/LedgerStates.h"
 #include "app/snapshot/paper/PaperStates.h"
 #include "app/snapshot/workspaces/WorkspacesStates.h"
 
@@ -21,14 +25,14 @@ constexpr std::array<SnapshotArea, 38> table{{
     {"analytics"},
     {"planner"},
     {"goals"},
-    {"transactions"},
-    {"invoices"},
-    {"bills"},
+    {"transactions", &renderTransactionsWithEditors, &renderTransactionsStress},
+    {"invoices", &renderInvoicesStates, &renderInvoicesStress},
+    {"bills", &renderBillsStates, &renderBillsStress},
     {"recurring"},
     {"banking"},
     {"investments"},
     {"contacts"},
-    {"general-ledger"},
+    {"general-ledger", &renderGeneralLedgerStates, &renderGeneralLedgerStress},
     {"chart-of-accounts", &renderChartStates, &renderChartStress},
     {"reconciliation"},
     {"reports"},
@@ -40,15 +44,15 @@ constexpr std::array<SnapshotArea, 38> table{{
     {"activity"},
     {"onboarding"},
     {"ai-chat"},
-    {"transactions-live"},
-    {"document-editor"},
+    {"transactions-live", &renderTransactionsLive, &renderTransactionsLive},
+    {"document-editor", &renderDocumentEditorStates},
     {"overview-chart"},
     {"recurring-live"},
     {"banking-live"},
     {"investments-live"},
     {"forms-fit"},
     {"chart-of-accounts-live", &renderChartLive, &renderChartLive},
-    {"general-ledger-live"},
+    {"general-ledger-live", &renderGeneralLedgerLive, &renderGeneralLedgerLive},
     {"reconciliation-live"},
     {"taxes-live"},
     {"reports-live"},
