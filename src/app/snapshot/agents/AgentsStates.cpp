@@ -67,9 +67,10 @@ Workspace demoWithoutPending() {
     return books;
 }
 
-// Three agents' changes of several kinds, some with a reason.
-Workspace manyPending(int contacts) {
-    Workspace books = SampleData::demo();
+// Three agents' changes of several kinds, some with a reason; with `demoChange` after the
+// change the demo books keep waiting.
+Workspace manyPending(int contacts, bool demoChange = true) {
+    Workspace books = demoChange ? SampleData::demo() : demoWithoutPending();
     ask(books, "set_exchange_rate",
         object({{"currency", JSONValue("EUR")}, {"units_per_reporting", JSONValue("0.9215")},
                 {"date", JSONValue("2026-12-31")}, {"reason", JSONValue("Month-end rate from the bank")}}),
@@ -157,7 +158,7 @@ void pendingStates(const fs::path& folder) {
                   if (!store.workspace().pending.empty()) (void)store.approvePending({store.workspace().pending[0].id});
                   drive.settle(8);
               });
-    sheetShot(manyPending(2), sheets::Pending{}, folder / "pending-decline-all.png", true,
+    sheetShot(manyPending(2, false), sheets::Pending{}, folder / "pending-decline-all.png", true,
               [](AppStore&, Drive& drive) { drive.click("declineAll"); });
 }
 

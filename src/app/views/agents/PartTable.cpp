@@ -6,8 +6,8 @@
 #include <QPainterPath>
 
 #include <algorithm>
-#include <climits>
 
+#include "app/views/agents/SheetParts.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/Text.h"
 #include "app/views/kit/controls/Labels.h"
@@ -32,12 +32,7 @@ QFont fontOf(PartCell::Font font) {
     return Theme::ui();
 }
 
-int wrappedHeight(const QFont& font, const QString& text, int width) {
-    const QFontMetrics metrics(font);
-    if (text.isEmpty()) return metrics.height();
-    return std::max(metrics.height(),
-                    metrics.boundingRect(QRect(0, 0, std::max(1, width), INT_MAX / 2), Qt::TextWordWrap, text).height());
-}
+int wrappedHeight(const QFont& font, const QString& text, int width) { return wrappedTextHeight(font, text, width); }
 
 Badge::Props badgeOf(const PartPill& pill) { return Badge::Props{pill.text, pill.foreground, pill.background, {}}; }
 
@@ -72,10 +67,10 @@ std::vector<PartTable::Span> PartTable::spans(int width) const {
 }
 
 int PartTable::cellHeight(const PartCell& cell, int width) const {
-    const QFont font = fontOf(cell.font);
+    const QFont font = themed(fontOf(cell.font));
     int height = cell.wraps ? wrappedHeight(font, cell.text, width) : QFontMetrics(font).height();
     if (cell.pill) height = std::max(height, pillHeight);
-    if (!cell.second.isEmpty()) height += 2 + wrappedHeight(Theme::uiSmall(), cell.second, width);
+    if (!cell.second.isEmpty()) height += 2 + wrappedHeight(themed(Theme::uiSmall()), cell.second, width);
     return height;
 }
 
@@ -145,7 +140,7 @@ void PartTable::paintCell(QPainter& painter, const PartCell& cell, const QRect& 
     const bool rtl = layoutDirection() == Qt::RightToLeft;
     const int own = cellHeight(cell, rect.width());
     const int y = top ? rect.top() : rect.top() + (rect.height() - own) / 2;
-    QFont font = fontOf(cell.font);
+    QFont font = themed(fontOf(cell.font));
     font.setStrikeOut(cell.struck);
     const QFontMetrics metrics(font);
     // A box of `w` at logical offset `from` of the cell's leading edge.
@@ -186,7 +181,7 @@ void PartTable::paintCell(QPainter& painter, const PartCell& cell, const QRect& 
             extras += inlineGap + Badge::widthFor(*props, pillText);
             lineHeight = std::max(lineHeight, pillHeight);
         }
-        const QFont small = Theme::uiSmall();
+        const QFont small = themed(Theme::uiSmall());
         const int asideWidth = cell.aside.isEmpty() ? 0 : Painting::textWidth(small, cell.aside);
         if (asideWidth) extras += inlineGap + asideWidth;
         const int room = std::max(0, rect.width() - (cell.text.isEmpty() ? 0 : extras));
@@ -207,7 +202,7 @@ void PartTable::paintCell(QPainter& painter, const PartCell& cell, const QRect& 
         }
     }
     if (!cell.second.isEmpty()) {
-        const QFont small = Theme::uiSmall();
+        const QFont small = themed(Theme::uiSmall());
         painter.setFont(small);
         painter.setPen(Theme::color(ColorRole::textTertiary));
         const int h = wrappedHeight(small, cell.second, rect.width());
@@ -233,14 +228,14 @@ void PartTable::paintEvent(QPaintEvent* event) {
     };
 
     // The head: the titles, upper-cased already, in the caption font.
-    painter.setFont(Theme::caption());
+    painter.setFont(themed(Theme::caption()));
     painter.setPen(Theme::color(ColorRole::textTertiary));
     for (std::size_t i = 0; i < model_.columns.size(); ++i) {
         const PartColumn& column = model_.columns[i];
         if (column.title.isEmpty()) continue;
         const QRect cell = cellRect(i, 0, headHeight);
         Painting::drawText(painter, cell, (column.trailing ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter,
-                           QFontMetrics(Theme::caption()).elidedText(column.title, Qt::ElideRight, cell.width()));
+                           QFontMetrics(themed(Theme::caption())).elidedText(column.title, Qt::ElideRight, cell.width()));
     }
     Painting::hairline(painter, QRectF(0, 0, width(), headHeight), Painting::LineEdge::bottom, ColorRole::borderSubtle,
                        layoutDirection());

@@ -43,6 +43,8 @@ private:
         int x = 0;
         int width = 0;
     };
+    // `font` as a painter on this table draws it, so measuring and drawing break lines alike.
+    [[nodiscard]] QFont themed(const QFont& font) const { return font.resolve(this->font()); }
     [[nodiscard]] std::vector<Span> spans(int width) const;
     void layOut(int width) const;
     [[nodiscard]] int rowHeight(const PartRow& row, const std::vector<Span>& spans) const;

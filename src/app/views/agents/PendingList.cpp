@@ -6,9 +6,9 @@
 #include <QPainter>
 
 #include <algorithm>
-#include <climits>
 #include <utility>
 
+#include "app/views/agents/SheetParts.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/controls/Buttons.h"
 #include "core/base/TextKey.h"
@@ -25,12 +25,7 @@ constexpr int minimumSpace = 8;
 constexpr int buttonHeight = 28;
 
 int wrapped(const QFont& font, const QString& text, int width, int maxLines = 0) {
-    const QFontMetrics metrics(font);
-    int height = std::max(metrics.height(),
-                          metrics.boundingRect(QRect(0, 0, std::max(1, width), INT_MAX / 2), Qt::TextWordWrap, text)
-                              .height());
-    if (maxLines > 0) height = std::min(height, maxLines * metrics.lineSpacing());
-    return height;
+    return wrappedTextHeight(font, text, width, maxLines);
 }
 
 } // namespace
@@ -45,10 +40,27 @@ PendingList::PendingList(QWidget* parent) : QWidget(parent) {
         stamp->setAttribute(Qt::WA_DontShowOnScreen);
         stamp->resize(stamp->sizeHint());
     }
-    Painting::followTheme(this);
+    connect(&ThemeNotifier::instance(), &ThemeNotifier::changed, this, [this] {
+        faces_ = {};
+        update();
+    });
 }
 
 PendingList::~PendingList() = default;
+
+void PendingList::makeFaces() {
+    // The kit's buttons drawn once into pictures, outside any paint of this list.
+    const auto face = [this](StyledButton& stamp) {
+        stamp.setLayoutDirection(layoutDirection());
+        const double ratio = devicePixelRatioF();
+        QPixmap picture(stamp.size() * ratio);
+        picture.setDevicePixelRatio(ratio);
+        picture.fill(Qt::transparent);
+        stamp.render(&picture, QPoint(), QRegion(), QWidget::DrawChildren);
+        return picture;
+    };
+    faces_ = {face(*decline_), face(*approve_)};
+}
 
 void PendingList::setLines(std::vector<PendingSheet::Line> lines) {
     if (lines == lines_) return;
@@ -66,7 +78,7 @@ int PendingList::textWidth(int width) const {
 
 int PendingList::lineHeight(const PendingSheet::Line& line, int width) const {
     const int room = textWidth(width);
-    const int text = wrapped(Theme::uiMedium(), line.title, room) + 2 + wrapped(Theme::uiSmall(), line.detail, room, 2);
+    const int text = wrapped(themed(Theme::uiMedium()), line.title, room) + 2 + wrapped(themed(Theme::uiSmall()), line.detail, room, 2);
     return std::max(text, buttonHeight) + 2 * vertical;
 }
 
@@ -149,6 +161,7 @@ void PendingList::resizeEvent(QResizeEvent* event) {
 
 void PendingList::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LayoutDirectionChange || event->type() == QEvent::FontChange) {
+        faces_ = {};
         laidOutWidth_ = -1;
         updateGeometry();
         update();
@@ -165,26 +178,17 @@ void PendingList::paintEvent(QPaintEvent* event) {
     const auto first = std::upper_bound(tops_.begin(), tops_.end() - 1, dirty.top());
     std::size_t index = first == tops_.begin() ? 0 : static_cast<std::size_t>(first - tops_.begin() - 1);
     const int room = textWidth(width());
-    // The buttons' look, taken from the kit's buttons once per paint (the theme may change).
-    const auto face = [this](StyledButton& stamp) {
-        stamp.setLayoutDirection(layoutDirection());
-        const double ratio = devicePixelRatioF();
-        QPixmap picture(stamp.size() * ratio);
-        picture.setDevicePixelRatio(ratio);
-        picture.fill(Qt::transparent);
-        stamp.render(&picture, QPoint(), QRegion(), QWidget::DrawChildren);
-        return picture;
-    };
-    const QPixmap declineFace = face(*decline_);
-    const QPixmap approveFace = face(*approve_);
+    if (faces_.first.isNull()) makeFaces();
+    const QPixmap& declineFace = faces_.first;
+    const QPixmap& approveFace = faces_.second;
     for (; index < lines_.size() && tops_[index] <= dirty.bottom(); ++index) {
         const PendingSheet::Line& line = lines_[index];
         const QRect whole = lineRect(index);
         const auto at = [&](int from, int w, int top, int h) {
             return QRect(rtl ? width() - from - w : from, top, w, h);
         };
-        const int titleHeight = wrapped(Theme::uiMedium(), line.title, room);
-        const int detailHeight = wrapped(Theme::uiSmall(), line.detail, room, 2);
+        const int titleHeight = wrapped(themed(Theme::uiMedium()), line.title, room);
+        const int detailHeight = wrapped(themed(Theme::uiSmall()), line.detail, room, 2);
         const int textTop = whole.top() + (whole.height() - titleHeight - 2 - detailHeight) / 2;
 
         const QPixmap icon = Painting::symbol(this, line.symbol, 13, Icons::Weight::regular, ColorRole::textSecondary);
@@ -195,16 +199,19 @@ void PendingList::paintEvent(QPaintEvent* event) {
                            icon);
 
         const int textFrom = horizontal + symbolWidth + spacing;
-        painter.setFont(Theme::uiMedium());
+        painter.setFont(themed(Theme::uiMedium()));
         painter.setPen(Theme::color(ColorRole::textPrimary));
         Painting::drawText(painter, at(textFrom, room, textTop, titleHeight),
-                           Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, line.title);
-        painter.setFont(Theme::uiSmall());
+                           Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap | Qt::TextDontClip, line.title);
+        painter.setFont(themed(Theme::uiSmall()));
         painter.setPen(Theme::color(ColorRole::textTertiary));
         painter.save();
         const QRect detailBox = at(textFrom, room, textTop + titleHeight + 2, detailHeight);
-        painter.setClipRect(detailBox, Qt::IntersectClip);
-        Painting::drawText(painter, detailBox, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, line.detail);
+        // Lines past the second are cut off; the text's own box never cuts the last line shown.
+        if (wrapped(themed(Theme::uiSmall()), line.detail, room) > detailHeight)
+            painter.setClipRect(detailBox, Qt::IntersectClip);
+        Painting::drawText(painter, detailBox, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap | Qt::TextDontClip,
+                           line.detail);
         painter.restore();
 
         for (const Button button : {Button::decline, Button::approve}) {

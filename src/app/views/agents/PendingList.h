@@ -1,10 +1,12 @@
 #pragma once
 
+#include <QPixmap>
 #include <QWidget>
 
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "app/views/agents/model/PendingSheet.h"
@@ -53,6 +55,9 @@ private:
         Button button;
         friend bool operator==(const Hit&, const Hit&) = default;
     };
+    // `font` as a painter on this list draws it (what it leaves unset comes from the list's own
+    // font), so measuring and drawing break lines alike.
+    [[nodiscard]] QFont themed(const QFont& font) const { return font.resolve(this->font()); }
     void layOut(int width) const;
     [[nodiscard]] int textWidth(int width) const;
     [[nodiscard]] int lineHeight(const PendingSheet::Line& line, int width) const;
@@ -63,6 +68,9 @@ private:
     // painted from them.
     std::unique_ptr<StyledButton> decline_;
     std::unique_ptr<StyledButton> approve_;
+    // The two buttons' pictures, made when first painted and again when the theme changes.
+    void makeFaces();
+    std::pair<QPixmap, QPixmap> faces_;
     std::optional<Hit> pressed_;
     mutable std::vector<int> tops_;
     mutable int laidOutWidth_ = -1;

@@ -2,12 +2,33 @@
 
 #include <QHBoxLayout>
 #include <QPainter>
+#include <QTextLayout>
 
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/controls/TextLabel.h"
 
 namespace kelvo {
+
+int wrappedTextHeight(const QFont& font, const QString& text, int width, int maxLines) {
+    const QFontMetrics metrics(font);
+    int lines = 0;
+    if (!text.isEmpty()) {
+        QTextLayout layout(text, font);
+        QTextOption option;
+        option.setWrapMode(QTextOption::WordWrap);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(std::max(1, width));
+            ++lines;
+        }
+        layout.endLayout();
+    }
+    lines = std::max(lines, 1);
+    if (maxLines > 0) lines = std::min(lines, maxLines);
+    return (lines - 1) * metrics.lineSpacing() + metrics.height();
+}
 
 SymbolMark::SymbolMark(QString symbol, double points, ColorRole role, std::optional<Tile> tile, QWidget* parent)
     : QWidget(parent), symbol_(std::move(symbol)), points_(points), role_(role), tile_(tile) {

@@ -6,9 +6,16 @@
 
 #include "app/views/kit/model/Colors.h"
 
+class QFont;
+
 namespace kelvo {
 
 class TextLabel;
+
+/// The height `text` takes in `font` wrapped at `width`, as a painter draws it with word wrap:
+/// one line height per line (at most `maxLines` when above 0), the last one whole. One line's
+/// height for an empty text.
+[[nodiscard]] int wrappedTextHeight(const QFont& font, const QString& text, int width, int maxLines = 0);
 
 /// One symbol of the agents' sheets at a point size in a colour role, optionally centred on a
 /// rounded tile of another role at an opacity of its own (the header's sparkles).
