@@ -5,7 +5,7 @@
 
 #include <QObject>
 
-#include "app/services/AgentBackend.h"
+#include "core/chat/AgentBackend.h"
 
 namespace kelvo {
 
