@@ -77,6 +77,8 @@ MCPChatClient::~MCPChatClient() {
     }
 }
 
+qint64 MCPChatClient::processID() const { return process_->processId(); }
+
 void MCPChatClient::request(const std::string& method, JSONValue params, Reply reply, std::optional<int> timeoutMs) {
     if (ended_) {
         // The child is gone and nothing will ever answer: fail now, but as an answer would come.

@@ -68,6 +68,8 @@ public:
 
     /// The child's command line after the program path.
     [[nodiscard]] const QStringList& arguments() const noexcept { return arguments_; }
+    /// The child's process id (0 when it is not running), for diagnostics and tests.
+    [[nodiscard]] qint64 processID() const;
     /// The ids of the requests sent so far are 1, 2, … in order.
     [[nodiscard]] std::int64_t nextID() const noexcept { return nextID_; }
     /// How long `initialize` and `tools/list` may take before the client gives up, in milliseconds.

@@ -47,8 +47,10 @@ bool storedKeyFits(const State& state) {
 std::optional<double> plainNumber(std::string_view text) {
     if (text.empty() || text.find_first_not_of("0123456789+-.eE") != std::string_view::npos) return std::nullopt;
     std::string_view digits = text;
-    if (digits.front() == '+') digits.remove_prefix(1);
-    if (digits.empty() || digits.front() == '+') return std::nullopt;
+    if (digits.front() == '+') {
+        digits.remove_prefix(1);
+        if (digits.empty() || digits.front() == '+' || digits.front() == '-') return std::nullopt;
+    }
     double value = 0;
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
     if (error != std::errc() || end != digits.data() + digits.size() || !std::isfinite(value)) return std::nullopt;
@@ -165,13 +167,17 @@ void applyCheck(State& state, AIConnectionCheck check) {
         for (const AIModel& model : state.models)
             if (model.unavailable == std::optional<bool>(true)) state.chosen.erase(model.id);
         if (state.chosen.empty()) {
-            for (const AIModel& model : state.models) {
+            // A model just found unavailable is not chosen again.
+            std::vector<const AIModel*> offered;
+            for (const AIModel& model : state.models)
+                if (model.unavailable != std::optional<bool>(true)) offered.push_back(&model);
+            for (const AIModel* model : offered) {
                 if (state.chosen.size() == 8) break;
-                if (model.recommended) state.chosen.insert(model.id);
+                if (model->recommended) state.chosen.insert(model->id);
             }
             if (state.chosen.empty()) {
                 const std::size_t count = ProviderKinds::isLocal(state.draft.kind) ? 3 : 2;
-                for (std::size_t i = 0; i < state.models.size() && i < count; ++i) state.chosen.insert(state.models[i].id);
+                for (std::size_t i = 0; i < offered.size() && i < count; ++i) state.chosen.insert(offered[i]->id);
             }
         }
     }
