@@ -23,6 +23,8 @@
 #include "app/views/shell/MainWindow.h"
 #include "app/views/shell/ShellServices.h"
 #include "app/views/chart/ChartScreens.h"
+#include "app/chat/AgentChat.h"
+#include "app/views/providers/ProviderScreens.h"
 #include "core/mcp/MCPMode.h"
 #include "core/platform/AppFolders.h"
 #include "core/platform/FileIO.h"
@@ -89,6 +91,15 @@ int main(int argc, char* argv[]) {
     ShellServices services;
     registerChartScreens(services.pages[Screen::chartOfAccounts], services.editors[EditorKind::account],
                          services.editors[EditorKind::renameGroup]);
+    // The one chat session of the app, beside the store; it ends any agent program it runs
+    // before the program quits.
+    AgentChat chat;
+    registerProviderScreens(services.pages[Screen::settings], services.editors[EditorKind::aiProvider], chat,
+                            AIProviderStore::shared());
+    services.askAgent = [&chat, &store](const QString& question) {
+        store->setChatOpen(true);
+        chat.send(question, *store);
+    };
     MainWindow window(*store, services);
     saveOnQuit.watchWindow(&window);
     window.show();

@@ -7,6 +7,7 @@
 #include "app/snapshot/SnapshotOptions.h"
 #include "app/snapshot/chart/ChartStates.h"
 #include "app/snapshot/paper/PaperStates.h"
+#include "app/snapshot/providers/ProviderStates.h"
 #include "app/snapshot/workspaces/WorkspacesStates.h"
 
 namespace kelvo::Snapshot {
@@ -34,7 +35,7 @@ constexpr std::array<SnapshotArea, 37> table{{
     {"taxes"},
     {"settings-books"},
     {"settings-money"},
-    {"settings-app"},
+    {"settings-app", &renderProviderStates},
     {"workspaces", &renderWorkspacesStates},
     {"activity"},
     {"onboarding"},

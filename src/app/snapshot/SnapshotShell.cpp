@@ -1,6 +1,8 @@
 #include "app/snapshot/SnapshotShell.h"
 
+#include "app/snapshot/providers/ProviderStates.h"
 #include "app/views/chart/ChartScreens.h"
+#include "app/views/providers/ProviderScreens.h"
 #include "app/views/kit/ViewContext.h"
 #include "app/views/shell/RootView.h"
 #include "app/views/shell/ShellServices.h"
@@ -15,6 +17,8 @@ SnapshotView rootView(AppStore& store) {
             ShellServices filled;
             registerChartScreens(filled.pages[Screen::chartOfAccounts], filled.editors[EditorKind::account],
                                  filled.editors[EditorKind::renameGroup]);
+            registerProviderScreens(filled.pages[Screen::settings], filled.editors[EditorKind::aiProvider],
+                                    snapshotChat(), AIProviderStore::shared());
             return filled;
         }();
         auto* root = new RootView(store, services);

@@ -74,7 +74,8 @@ void Spinner::paintEvent(QPaintEvent*) {
     painter.drawArc(box, -angle_ * 16, 100 * 16);
 }
 
-Dot::Dot(ColorRole role, int diameter, QWidget* parent) : QWidget(parent), role_(role) {
+Dot::Dot(ColorRole role, int diameter, QWidget* parent, bool claudeOrange)
+    : QWidget(parent), role_(role), claudeOrange_(claudeOrange) {
     setFixedSize(diameter, diameter);
     Painting::followTheme(this);
 }
@@ -83,7 +84,7 @@ void Dot::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(Theme::color(role_));
+    painter.setBrush(claudeOrange_ ? claudeOrange() : Theme::color(role_));
     painter.drawEllipse(QRectF(rect()));
 }
 
@@ -118,6 +119,34 @@ void Symbol::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const double side = Icons::pixelsForPoints(points_);
     const QPixmap icon = Icons::pixmap(name_, side, weight_, role_, layoutDirection(), devicePixelRatioF());
+    painter.drawPixmap(QRectF((width() - side) / 2, (height() - side) / 2, side, side), icon, QRectF(icon.rect()));
+}
+
+QColor claudeOrange() { return QColor(0xD9, 0x77, 0x57); }
+
+SymbolTile::SymbolTile(const QString& name, ColorRole role, bool claudeOrange, QWidget* parent)
+    : QWidget(parent), name_(name), role_(role), claudeOrange_(claudeOrange) {
+    setFixedSize(30, 30);
+    Painting::followTheme(this);
+}
+
+void SymbolTile::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QColor tint = claudeOrange_ ? claudeOrange() : Theme::color(role_);
+    QColor fill = tint;
+    fill.setAlphaF(static_cast<float>(tint.alphaF() * 0.1));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(fill);
+    painter.drawRoundedRect(QRectF(rect()), 7, 7);
+    const double side = Icons::pixelsForPoints(13);
+    QPixmap icon = Icons::pixmap(name_, side, Icons::Weight::regular, role_, layoutDirection(), devicePixelRatioF());
+    if (claudeOrange_) {
+        // The icon set paints in a role's colour: the orange is put in place of it.
+        QPainter recolour(&icon);
+        recolour.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        recolour.fillRect(icon.rect(), tint);
+    }
     painter.drawPixmap(QRectF((width() - side) / 2, (height() - side) / 2, side, side), icon, QRectF(icon.rect()));
 }
 

@@ -74,16 +74,17 @@ private:
     int angle_ = 0;
 };
 
-/// A filled circle (state dots of rows).
+/// A filled circle (state dots of rows), in a role or the Claude Code orange.
 class Dot : public QWidget {
 public:
-    Dot(ColorRole role, int diameter, QWidget* parent = nullptr);
+    Dot(ColorRole role, int diameter, QWidget* parent = nullptr, bool claudeOrange = false);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     ColorRole role_;
+    bool claudeOrange_;
 };
 
 /// A thin capsule showing a used fraction: the track in `bgActive`, the used part in `role`
@@ -116,6 +117,24 @@ private:
     ColorRole role_;
     Icons::Weight weight_;
 };
+
+/// A symbol centred on a tinted rounded square (the rows of the AI settings): the tint at 10 %
+/// behind the symbol in the tint. The tint is a role, or the Claude Code orange.
+class SymbolTile : public QWidget {
+public:
+    SymbolTile(const QString& name, ColorRole role, bool claudeOrange, QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString name_;
+    ColorRole role_;
+    bool claudeOrange_;
+};
+
+/// The Claude Code orange (#D97757) of its rows.
+[[nodiscard]] QColor claudeOrange();
 
 /// A vertical layout with no margins and `spacing` between its items.
 [[nodiscard]] QVBoxLayout* column(QWidget* parent, int spacing);
