@@ -1,5 +1,6 @@
 #include "app/views/providers/ProviderParts.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPainterPath>
@@ -36,12 +37,27 @@ SymbolText::SymbolText(const QString& symbol, const QString& shown, const QFont&
                        QWidget* parent)
     : QWidget(parent), symbol_(symbol), role_(role), iconPixels_(Icons::pixelsForPoints(font.pixelSize())) {
     auto* layout = new QHBoxLayout(this);
-    const int gap = 6;
-    layout->setContentsMargins(static_cast<int>(iconPixels_) + gap, 0, 0, 0);
     layout->setSpacing(0);
     label_ = text(shown, font, role, wraps, this);
     layout->addWidget(label_, 1);
+    // One line never grows taller than itself, so the symbol stays level with the words.
+    if (!wraps) setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+    placeLabel();
     Painting::followTheme(this);
+}
+
+// The symbol's room is on the side where reading starts, so it moves when the direction turns.
+void SymbolText::placeLabel() {
+    const int room = static_cast<int>(iconPixels_) + 6;
+    if (layoutDirection() == Qt::RightToLeft)
+        layout()->setContentsMargins(0, 0, room, 0);
+    else
+        layout()->setContentsMargins(room, 0, 0, 0);
+}
+
+void SymbolText::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LayoutDirectionChange) placeLabel();
+    QWidget::changeEvent(event);
 }
 
 void SymbolText::paintEvent(QPaintEvent*) {

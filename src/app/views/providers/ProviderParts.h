@@ -52,8 +52,11 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    void placeLabel();
+
     QString symbol_;
     ColorRole role_;
     double iconPixels_;
