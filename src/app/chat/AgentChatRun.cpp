@@ -380,7 +380,7 @@ void AgentChat::finish(std::size_t index, int status, const std::string& errorTe
             for (ChatStep& step : *reply.steps) step.done = true;
     }
     if (backend_ == AgentBackend::codex && stream_.sessionID) {
-        if (auto limits = CodexEvents::limits(options_.home, *stream_.sessionID)) setLimits(std::move(*limits));
+        if (auto limits = CodexEvents::limits(AgentBackends::codexFolder(options_.home), *stream_.sessionID)) setLimits(std::move(*limits));
     }
     AIProviderStore& providers = options_.providers ? *options_.providers : AIProviderStore::shared();
     AIUsageRecord record;

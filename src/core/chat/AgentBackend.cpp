@@ -91,4 +91,9 @@ std::string childPath(const std::filesystem::path& home, std::string_view oldPat
            std::string(oldPath);
 }
 
+std::filesystem::path codexFolder(const std::filesystem::path& home) {
+    if (const char* own = std::getenv("CODEX_HOME"); own && std::filesystem::path(own).is_absolute()) return own;
+    return home / ".codex";
+}
+
 } // namespace kelvo::AgentBackends

@@ -56,6 +56,9 @@ inline constexpr std::array<AgentBackend, 2> apps{AgentBackend::claudeCode, Agen
 /// The `PATH` an agent program runs with: the usual program folders of `home` and the system's
 /// before the old value, so that the programs its installer put there (and node) are found.
 [[nodiscard]] std::string childPath(const std::filesystem::path& home, std::string_view oldPath);
+/// Codex's own folder (its configuration and session logs): `CODEX_HOME` when that names an
+/// absolute path, as the program itself reads it, else "<home>/.codex".
+[[nodiscard]] std::filesystem::path codexFolder(const std::filesystem::path& home);
 
 } // namespace AgentBackends
 

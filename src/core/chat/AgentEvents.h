@@ -57,10 +57,10 @@ StreamEffects handle(const JSONValue& event, ChatMessage& reply, AgentStream& st
 namespace CodexEvents {
 StreamEffects handle(const JSONValue& event, ChatMessage& reply, AgentStream& stream);
 
-/// The plan limits in the session log of the Codex thread `thread` under "<home>/.codex/sessions":
-/// its last line holding "rate_limits" that parses; none when there is no such file, line or
-/// usable window.
-[[nodiscard]] std::optional<std::vector<AgentLimit>> limits(const std::filesystem::path& home, std::string_view thread);
+/// The plan limits in the session log of the Codex thread `thread` under "<folder>/sessions",
+/// `folder` being Codex's own (`AgentBackends::codexFolder`): its last line holding
+/// "rate_limits" that parses; none when there is no such file, line or usable window.
+[[nodiscard]] std::optional<std::vector<AgentLimit>> limits(const std::filesystem::path& folder, std::string_view thread);
 /// One window ("primary", "secondary") of a "rate_limits" value: its used percent as a fraction,
 /// titled by its length ("5-hour limit" up to 300 minutes, "Weekly limit" up to 10080, else
 /// "Monthly limit"); none without a numeric "used_percent".

@@ -115,10 +115,10 @@ std::optional<AgentLimit> window(std::string_view key, const JSONValue* rateLimi
     return limit;
 }
 
-std::optional<std::vector<AgentLimit>> limits(const std::filesystem::path& home, std::string_view thread) {
+std::optional<std::vector<AgentLimit>> limits(const std::filesystem::path& folder, std::string_view thread) {
     if (thread.empty()) return std::nullopt;
     std::error_code error;
-    std::filesystem::recursive_directory_iterator entries(home / ".codex" / "sessions", error);
+    std::filesystem::recursive_directory_iterator entries(folder / "sessions", error);
     if (error) return std::nullopt;
     std::optional<std::filesystem::path> file;
     for (const auto end = std::filesystem::recursive_directory_iterator(); entries != end; entries.increment(error)) {

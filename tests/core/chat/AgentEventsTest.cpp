@@ -173,21 +173,21 @@ TEST(CodexEventsTest, PlanLimitsFromTheSessionLog) {
                     "\n"
                     R"({"type":"token_count","rate_limits":{"primary":)"
                     "\n");
-    const auto limits = CodexEvents::limits(home.path(), "th-9");
+    const auto limits = CodexEvents::limits(home / ".codex", "th-9");
     ASSERT_TRUE(limits);
     ASSERT_EQ(limits->size(), 2u);
     EXPECT_EQ(limits->at(0).title, "5-hour limit");
     EXPECT_DOUBLE_EQ(limits->at(0).used, 0.42);
     EXPECT_EQ(limits->at(1).title, "Weekly limit");
-    EXPECT_FALSE(CodexEvents::limits(home.path(), "other"));
-    EXPECT_FALSE(CodexEvents::limits(home.path() / "nowhere", "th-9"));
+    EXPECT_FALSE(CodexEvents::limits(home / ".codex", "other"));
+    EXPECT_FALSE(CodexEvents::limits(home / "nowhere", "th-9"));
 
     const JSONValue windows = JSONValue::parse(R"({"a":{"used_percent":1,"window_minutes":301},"b":{"used_percent":1,"window_minutes":43200},"c":{"window_minutes":5}})");
     EXPECT_EQ(CodexEvents::window("a", &windows)->title, "Weekly limit");
     EXPECT_EQ(CodexEvents::window("b", &windows)->title, "Monthly limit");
     EXPECT_FALSE(CodexEvents::window("c", &windows));
     test::writeText(folder / "rollout-th-10.jsonl", R"({"rate_limits":{"primary":{"window_minutes":300}}})" "\n");
-    EXPECT_FALSE(CodexEvents::limits(home.path(), "th-10"));
+    EXPECT_FALSE(CodexEvents::limits(home / ".codex", "th-10"));
 }
 
 TEST(AgentEventsTest, FindKeyPassesOverNull) {
