@@ -416,9 +416,11 @@ void AgentChat::replay(const std::string& question, const std::vector<std::strin
     reply.model = "Sonnet";
     messages_.push_back(std::move(reply));
     setWritingID(messages_.back().id);
+    const std::size_t index = messages_.size() - 1;
+    runningIndex_ = index;
+    stoppedIndex_.reset();
     setRunning(true);
     stream_.streamedThisRun = false;
-    const std::size_t index = messages_.size() - 1;
     for (const std::string& line : events) {
         if (stoppedIndex_ == index) break;
         handle(line, index);

@@ -245,9 +245,10 @@ void AgentChat::runProgram(const std::string& question, const std::filesystem::p
                     ChatKeys(ChatKeys::standardFolder()).revoke(chatKey_);
                     chatKey_.clear();
                 }
-                finish(index, code, Utf8::repaired(*errorText), storeRef.data(), baseline, generation);
-                // A last line without a line feed is handled after the finish step.
+                // A last line without a line feed counts before the reply is judged, so that a
+                // reply in it is never taken for an empty one.
                 reader->flush();
+                finish(index, code, Utf8::repaired(*errorText), storeRef.data(), baseline, generation);
             });
     connect(process, &QProcess::errorOccurred, this, [this, process, index, generation](QProcess::ProcessError error) {
         if (error != QProcess::FailedToStart || generation != generation_) return;

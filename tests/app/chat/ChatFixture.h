@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
@@ -41,8 +42,10 @@ struct ChatFixture {
     std::optional<std::filesystem::path> codex;
     std::unique_ptr<AgentChat> chat;
 
-    ChatFixture() {
+    /// `shape` changes the books before they are written to their file.
+    explicit ChatFixture(const std::function<void(Workspace&)>& shape = {}) {
         std::filesystem::create_directories(data);
+        if (shape) shape(shop.books);
         writeBooksFile(shop.books, books);
         AppStoreOptions options;
         options.preferences = &preferences;
@@ -74,6 +77,28 @@ struct ChatFixture {
         std::ofstream(path) << "#!/bin/sh\n" << body;
         ::chmod(path.c_str(), 0755);
         return path;
+    }
+
+    /// A program that keeps what it was started with (its arguments, NUL-separated, in
+    /// "<name>.args", its standard input in "<name>.stdin", its environment in "<name>.env") and
+    /// then runs `body`.
+    std::filesystem::path recordingScript(const std::string& name, const std::string& body) {
+        const std::string kept = (folder / name).string();
+        return script(name, "for a in \"$@\"; do printf '%s\\0' \"$a\"; done > '" + kept + ".args'\n" +
+                                "cat > '" + kept + ".stdin'\nenv > '" + kept + ".env'\n" + body);
+    }
+
+    /// The arguments a `recordingScript` was last started with.
+    [[nodiscard]] std::vector<std::string> argumentsOf(const std::string& name) const {
+        std::ifstream in(folder / (name + ".args"), std::ios::binary);
+        std::vector<std::string> arguments;
+        for (std::string argument; std::getline(in, argument, '\0');) arguments.push_back(argument);
+        return arguments;
+    }
+
+    [[nodiscard]] std::string fileText(const std::string& name) const {
+        std::ifstream in(folder / name, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
     }
 
     /// Writes `lines` into a file of the temporary folder, one a line; its path.
