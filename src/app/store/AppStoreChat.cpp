@@ -2,9 +2,11 @@
 
 #include "app/l10n/Tr.h"
 #include "app/store/AppStore.h"
+#include "app/store/StoreAnalysis.h"
 #include "core/books/EntryEditing.h"
 #include "core/documents/DocumentIssuing.h"
 #include "core/documents/TermBilling.h"
+#include "core/reports/ReportNotes.h"
 
 namespace kelvo {
 
@@ -88,6 +90,23 @@ void AppStore::declineDraftDocument(const Uuid& id, std::function<void()> then) 
 
 std::optional<ChangeSet> AppStore::undoSetOf(const Uuid& recordID) const {
     return newestTouching(workspace_, recordID, true);
+}
+
+ReportAnalyst::Request analysisRequest(AppStore& store, Report report, std::vector<std::string> columnTitles,
+                                       std::function<std::string(const ReportRow&)> label, std::string period) {
+    ReportAnalyst::Request request;
+    request.report = std::move(report);
+    request.columnTitles = std::move(columnTitles);
+    request.label = std::move(label);
+    request.period = std::move(period);
+    request.books = store.workspace();
+    QPointer<AppStore> self(&store);
+    request.save = [self](ReportNote note) {
+        if (!self) return;
+        self->perform(kelvo::tr("Couldn’t save the analysis"),
+                      [note = std::move(note)](Workspace& books) { saveReportNote(books, note); });
+    };
+    return request;
 }
 
 void AppStore::attachPrompt(const std::string& prompt, double since) {

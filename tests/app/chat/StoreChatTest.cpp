@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "app/store/AppStore.h"
+#include "app/store/StoreAnalysis.h"
 #include "core/books/EntryEditing.h"
 #include "core/platform/Clock.h"
 #include "core/preferences/Preferences.h"
@@ -181,6 +182,33 @@ TEST(StoreChatTest, ThePromptGoesOnTheChatsAgentChangesOfTheTurnOnly) {
             EXPECT_EQ(set.prompt, std::optional<std::string>("Add the contact"));
         }
     }
+}
+
+TEST(StoreChatTest, AnAnalysisIsSavedAsTheReportsOneNote) {
+    DraftStore s;
+    s.open();
+    Report report;
+    report.kind = ReportKind::balanceSheet;
+    ReportColumn column;
+    column.to = day("2026-03-31");
+    report.columns = {column};
+    ReportAnalyst::Request request = analysisRequest(*s.store, report, {"31 Mar 2026"},
+                                                     [](const ReportRow& row) { return row.label; }, "31 March 2026");
+    EXPECT_EQ(request.books.id, s.store->workspace().id);
+    const auto note = [&](std::string summary) {
+        ReportNote made;
+        made.id = Uuid::random();
+        made.key = report.key();
+        made.kind = report.kind;
+        made.summary = std::move(summary);
+        return made;
+    };
+    const std::size_t sets = s.store->workspace().history.size();
+    request.save(note("First"));
+    request.save(note("Second"));
+    ASSERT_EQ(s.store->workspace().reportNotes.size(), 1u);
+    EXPECT_EQ(s.store->workspace().reportNotes.front().summary, "Second");
+    EXPECT_EQ(s.store->workspace().history.size(), sets + 2);
 }
 
 } // namespace
