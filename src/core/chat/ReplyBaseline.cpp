@@ -1,9 +1,15 @@
 #include "core/chat/ReplyBaseline.h"
 
+#include <algorithm>
+#include <unordered_set>
+
 #include "core/base/UnicodeText.h"
 #include "core/books/Workspace.h"
 #include "core/documents/DocumentFigures.h"
+#include "core/documents/DocumentIndex.h"
+#include "core/history/HistoryRecording.h"
 #include "core/history/RecordImage.h"
+#include "core/ledger/JournalIndex.h"
 
 namespace kelvo {
 
@@ -47,47 +53,106 @@ Decimal sum(const auto& items) {
 
 } // namespace
 
-ReplyBaseline::ReplyBaseline(const Workspace& books) {
-    for (const JournalEntry& entry : books.entries) {
-        if (entry.status == EntryStatus::draft) draftEntries.insert(entry.id);
-        if (entry.status == EntryStatus::posted) postedEntries.insert(entry.id);
+ReplyBaseline::ReplyBaseline(const Workspace& books)
+    : entries(books.entries), documents(books.documents), pending(books.pending) {}
+
+namespace {
+
+// Lists longer than this that share no stored record with the baseline (books read again
+// from their file) are not walked: their change history names what changed.
+constexpr std::size_t walkedWhenReread = 1000;
+
+// The ids of the records of `now` the reply may have touched, each once: those of the part of
+// `now` that is not the baseline's own stored records at the same places (found by the lists'
+// shared ends, no walk), and those that the change sets of `books` dated from `since` on (less
+// the fold window, whose sets keep the date of their first edit) name for `collection`.
+template <typename Record>
+std::vector<Uuid> touchedSince(const Workspace& books, const RecordList<Record>& now, const RecordList<Record>& before,
+                               std::string_view collection, double since) {
+    std::vector<Uuid> ids;
+    std::unordered_set<Uuid> seen;
+    const auto [front, back] = now.sharedEnds(before);
+    if (front + back > 0 || now.size() <= walkedWhenReread) {
+        const std::size_t end = front + back >= now.size() ? front : now.size() - back;
+        for (std::size_t i = front; i < end; ++i)
+            if (seen.insert(now[i].id).second) ids.push_back(now[i].id);
     }
-    for (const BusinessDocument& document : books.documents) {
-        if (document.status == DocumentStatus::draft) draftDocuments.insert(document.id);
-        if (document.status == DocumentStatus::issued) issuedDocuments.insert(document.id);
+    for (const ChangeSet& set : books.history) {
+        if (set.date < since - historyFoldWindow) continue;
+        for (const RecordChange& change : set.changes) {
+            if (change.collection != collection) continue;
+            if (const std::optional<Uuid> id = Uuid::parse(change.id); id && seen.insert(*id).second) ids.push_back(*id);
+        }
     }
-    for (const PendingChange& change : books.pending) pending.insert(change.id);
+    return ids;
 }
 
+// The ids among `touched` that `now` holds in the state `has` describes and `before` did not
+// hold in the state `had` describes, in the order of `now`; `at` finds a record by id.
+template <typename Record, typename At, typename Has, typename Had>
+std::vector<Uuid> turned(const std::vector<Uuid>& touched, const RecordList<Record>& now,
+                         const RecordList<Record>& before, At at, Has has, Had had) {
+    std::vector<std::pair<std::size_t, Uuid>> found;
+    for (const Uuid& id : touched) {
+        const std::optional<std::size_t> place = at(now, id);
+        if (!place || !has(now[*place])) continue;
+        const std::optional<std::size_t> earlier = at(before, id);
+        if (earlier && had(before[*earlier])) continue;
+        found.emplace_back(*place, id);
+    }
+    std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<Uuid> ids;
+    ids.reserve(found.size());
+    for (const auto& [place, id] : found) ids.push_back(id);
+    return ids;
+}
+
+std::optional<std::size_t> entryAt(const RecordList<JournalEntry>& list, const Uuid& id) {
+    return JournalIndex::firstPosition(list, id);
+}
+
+std::optional<std::size_t> documentAt(const RecordList<BusinessDocument>& list, const Uuid& id) {
+    return DocumentIndex::firstPosition(list, id);
+}
+
+} // namespace
+
 ReplyOutcome ReplyBaseline::outcome(const Workspace& books, double since) const {
+    ReplyOutcome result;
     std::vector<const ChangeSet*> chatSets;
     for (const ChangeSet& set : books.history) {
         if (set.author.kind == ChangeAuthor::Kind::agent && set.author.via == std::optional<std::string>("chat") &&
             set.date >= since)
             chatSets.push_back(&set);
     }
-    const auto postedInChat = shownIn<JournalEntry>(
-        chatSets, "entries", [](const JournalEntry& entry) { return entry.status == EntryStatus::posted; });
-    const auto issuedInChat = shownIn<BusinessDocument>(
-        chatSets, "documents", [](const BusinessDocument& document) { return document.status == DocumentStatus::issued; });
 
-    ReplyOutcome result;
-    for (const JournalEntry& entry : books.entries) {
-        if (entry.status == EntryStatus::draft && !draftEntries.contains(entry.id))
-            result.draftEntryIDs.push_back(entry.id);
-        if (entry.status == EntryStatus::posted && !postedEntries.contains(entry.id) && !postedInChat.empty() &&
-            postedInChat.contains(entry.id.toString()))
-            result.postedEntryIDs.push_back(entry.id);
+    if (!books.entries.sharesStorageWith(entries)) {
+        const std::vector<Uuid> touched = touchedSince(books, books.entries, entries, "entries", since);
+        const auto isDraft = [](const JournalEntry& entry) { return entry.status == EntryStatus::draft; };
+        const auto isPosted = [](const JournalEntry& entry) { return entry.status == EntryStatus::posted; };
+        result.draftEntryIDs = turned(touched, books.entries, entries, entryAt, isDraft, isDraft);
+        const auto postedInChat = shownIn<JournalEntry>(chatSets, "entries", isPosted);
+        if (!postedInChat.empty()) {
+            for (const Uuid& id : turned(touched, books.entries, entries, entryAt, isPosted, isPosted))
+                if (postedInChat.contains(id.toString())) result.postedEntryIDs.push_back(id);
+        }
     }
-    for (const BusinessDocument& document : books.documents) {
-        if (document.status == DocumentStatus::draft && !draftDocuments.contains(document.id))
-            result.draftDocumentIDs.push_back(document.id);
-        if (document.status == DocumentStatus::issued && !issuedDocuments.contains(document.id) &&
-            !issuedInChat.empty() && issuedInChat.contains(document.id.toString()))
-            result.issuedDocumentIDs.push_back(document.id);
+    if (!books.documents.sharesStorageWith(documents)) {
+        const std::vector<Uuid> touched = touchedSince(books, books.documents, documents, "documents", since);
+        const auto isDraft = [](const BusinessDocument& document) { return document.status == DocumentStatus::draft; };
+        const auto isIssued = [](const BusinessDocument& document) { return document.status == DocumentStatus::issued; };
+        result.draftDocumentIDs = turned(touched, books.documents, documents, documentAt, isDraft, isDraft);
+        const auto issuedInChat = shownIn<BusinessDocument>(chatSets, "documents", isIssued);
+        if (!issuedInChat.empty()) {
+            for (const Uuid& id : turned(touched, books.documents, documents, documentAt, isIssued, isIssued))
+                if (issuedInChat.contains(id.toString())) result.issuedDocumentIDs.push_back(id);
+        }
     }
-    for (const PendingChange& change : books.pending) {
-        if (!pending.contains(change.id)) result.pendingChangeIDs.push_back(change.id);
+    if (!books.pending.sharesStorageWith(pending)) {
+        std::unordered_set<Uuid> before;
+        for (const PendingChange& change : pending) before.insert(change.id);
+        for (const PendingChange& change : books.pending)
+            if (!before.contains(change.id)) result.pendingChangeIDs.push_back(change.id);
     }
     return result.withRecords(books);
 }
@@ -95,20 +160,24 @@ ReplyOutcome ReplyBaseline::outcome(const Workspace& books, double since) const 
 ReplyOutcome ReplyOutcome::withRecords(const Workspace& books) const {
     ReplyOutcome result = *this;
     result.records.clear();
-    std::unordered_set<Uuid> entryIDs(draftEntryIDs.begin(), draftEntryIDs.end());
-    entryIDs.insert(postedEntryIDs.begin(), postedEntryIDs.end());
-    std::unordered_set<Uuid> documentIDs(draftDocumentIDs.begin(), draftDocumentIDs.end());
-    documentIDs.insert(issuedDocumentIDs.begin(), issuedDocumentIDs.end());
-    const std::unordered_set<Uuid> pendingIDs(pendingChangeIDs.begin(), pendingChangeIDs.end());
-    if (!entryIDs.empty()) {
-        for (const JournalEntry& entry : books.entries)
-            if (entryIDs.contains(entry.id)) result.records.push_back(chatRecord(entry, books.reporting));
-    }
-    if (!documentIDs.empty()) {
-        for (const BusinessDocument& document : books.documents)
-            if (documentIDs.contains(document.id)) result.records.push_back(chatRecord(document, books));
-    }
-    if (!pendingIDs.empty()) {
+    // Each list's records in the books' order, found through the lists' id indexes.
+    const auto inOrder = [](const auto& list, const auto& at, const std::vector<Uuid>& first,
+                            const std::vector<Uuid>& second) {
+        std::vector<std::size_t> places;
+        std::unordered_set<Uuid> seen;
+        for (const std::vector<Uuid>* ids : {&first, &second})
+            for (const Uuid& id : *ids)
+                if (seen.insert(id).second)
+                    if (const std::optional<std::size_t> place = at(list, id)) places.push_back(*place);
+        std::sort(places.begin(), places.end());
+        return places;
+    };
+    for (const std::size_t place : inOrder(books.entries, entryAt, draftEntryIDs, postedEntryIDs))
+        result.records.push_back(chatRecord(books.entries[place], books.reporting));
+    for (const std::size_t place : inOrder(books.documents, documentAt, draftDocumentIDs, issuedDocumentIDs))
+        result.records.push_back(chatRecord(books.documents[place], books));
+    if (!pendingChangeIDs.empty()) {
+        const std::unordered_set<Uuid> pendingIDs(pendingChangeIDs.begin(), pendingChangeIDs.end());
         for (const PendingChange& change : books.pending)
             if (pendingIDs.contains(change.id)) result.records.push_back(chatRecord(change, books));
     }

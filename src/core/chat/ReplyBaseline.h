@@ -3,15 +3,16 @@
 #include <unordered_set>
 #include <vector>
 
+#include "core/base/RecordList.h"
 #include "core/base/Uuid.h"
 #include "core/chat/ChatRecords.h"
 #include "core/money/CurrencyCode.h"
+#include "core/records/BusinessDocument.h"
+#include "core/records/Journal.h"
+#include "core/records/PendingChange.h"
 
 namespace kelvo {
 
-struct BusinessDocument;
-struct JournalEntry;
-struct PendingChange;
 struct Workspace;
 
 /// What a reply left in the books: the new drafts and pending changes, the entries posted and
@@ -32,14 +33,19 @@ struct ReplyOutcome {
     bool operator==(const ReplyOutcome&) const = default;
 };
 
-/// The books before a reply, as five sets of ids: draft and posted entries, draft and issued
-/// documents, and pending changes. Taken once per reply (a walk of the lists).
+/// The books before a reply: the states of their entry, document and pending-change lists,
+/// kept as they were (a copy of a list shares its records, so taking it costs nothing).
+///
+/// The outcome is found without a walk of every entry: the records a reply can have touched are
+/// the part of each list that is not the baseline's own stored records (found from the lists'
+/// shared ends), and those the books' change history names since the reply started (with the
+/// fold window before it), each looked up now and before through the lists' id indexes. A large
+/// list read again from the file shares nothing with the baseline; its history alone names what
+/// changed. Pending changes, few by nature, are compared whole.
 struct ReplyBaseline {
-    std::unordered_set<Uuid> draftEntries;
-    std::unordered_set<Uuid> draftDocuments;
-    std::unordered_set<Uuid> postedEntries;
-    std::unordered_set<Uuid> issuedDocuments;
-    std::unordered_set<Uuid> pending;
+    RecordList<JournalEntry> entries;
+    RecordList<BusinessDocument> documents;
+    RecordList<PendingChange> pending;
 
     ReplyBaseline() = default;
     explicit ReplyBaseline(const Workspace& books);

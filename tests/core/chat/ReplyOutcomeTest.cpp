@@ -80,6 +80,27 @@ TEST(ReplyOutcomeTest, NewDraftsCountWhoeverMadeThemPostingsOnlyThroughTheChat) 
     EXPECT_EQ(outcome.records[0].date, day("2026-03-05"));
 }
 
+TEST(ReplyOutcomeTest, LargeBooksReadAgainFindTheirChangesThroughTheHistory) {
+    AgentShop shop;
+    for (int i = 0; i < 1500; ++i) shop.books.entries.append(shop.entry("JE-" + std::to_string(3000 + i), EntryStatus::posted));
+    const double since = 1000;
+    const ReplyBaseline baseline(shop.books);
+    // The books as read again from their file: the same records, stored anew.
+    Workspace reread = shop.books;
+    std::vector<JournalEntry> copies(shop.books.entries.begin(), shop.books.entries.end());
+    const JournalEntry drafted = shop.entry("JE-9000", EntryStatus::draft);
+    const JournalEntry posted = shop.entry("JE-9001", EntryStatus::posted);
+    copies.insert(copies.begin() + 700, drafted);
+    copies.push_back(posted);
+    reread.entries = RecordList<JournalEntry>(copies);
+    reread.history.append(chatSet(since + 1, {drafted, posted}, {}));
+    const ReplyOutcome outcome = baseline.outcome(reread, since);
+    EXPECT_EQ(outcome.draftEntryIDs, std::vector<Uuid>{drafted.id});
+    EXPECT_EQ(outcome.postedEntryIDs, std::vector<Uuid>{posted.id});
+    ASSERT_EQ(outcome.records.size(), 2u);
+    EXPECT_EQ(outcome.records[0].id, drafted.id); // the books' order
+}
+
 TEST(ReplyOutcomeTest, SnapshotsOfDocumentsAndPendingChanges) {
     OutcomeShop shop;
     BusinessDocument invoice = shop.draft({{"Design", "1", "100", std::nullopt, shop.vat.id}});
