@@ -135,7 +135,10 @@ void AIProviderStore::record(AIUsageRecord record) {
     std::error_code missing;
     if (std::filesystem::is_directory(dataFolder_, missing)) {
         try {
-            const FileLock lock(dataFolder_ / ".AIUsage.json.lock");
+            // The preferences' own lock: every process that writes the log takes it.
+            const std::filesystem::path& preferences = preferences_.path();
+            makePrivateFolders(preferences.parent_path());
+            const FileLock lock(preferences.parent_path() / ("." + preferences.filename().string() + ".lock"));
             // What another process (an MCP server, a second window) wrote since is kept.
             if (std::optional<AIUsageLog> onDisk = readLog(logFile())) log_ = merged(std::move(*onDisk), log_);
             log_.add(record);

@@ -66,7 +66,7 @@ public:
     /// The providers with at least one model, each with all of its models, in provider order.
     [[nodiscard]] std::vector<std::pair<AIProvider, std::vector<AIModel>>> choices() const;
     /// Adds `record` to the log and writes the log, merged with what another process wrote,
-    /// atomically under the log's lock; a failed write keeps the record in memory.
+    /// atomically under the preferences' lock; a failed write keeps the record in memory.
     void record(AIUsageRecord record);
     /// When monthly limits start over: the first instant of the next calendar month here.
     [[nodiscard]] double resetDate(double now) const;
