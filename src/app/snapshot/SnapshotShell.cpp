@@ -2,6 +2,7 @@
 
 #include "app/snapshot/providers/ProviderStates.h"
 #include "app/views/chart/ChartScreens.h"
+#include "app/views/ledger/LedgerScreens.h"
 #include "app/views/providers/ProviderScreens.h"
 #include "app/views/kit/ViewContext.h"
 #include "app/views/shell/RootView.h"
@@ -13,10 +14,13 @@ SnapshotView rootView(AppStore& store) {
     return [&store](ViewContext& context) {
         // The window's own root view, with the screen areas the program registers; a screen
         // without one shows the shell's titled placeholder, as it does in the program.
+        static const EntryPanelParts entryParts;
         static const ShellServices services = [] {
             ShellServices filled;
             registerChartScreens(filled.pages[Screen::chartOfAccounts], filled.editors[EditorKind::account],
                                  filled.editors[EditorKind::renameGroup]);
+            registerLedgerScreens(filled.pages[Screen::generalLedger], filled.pages[Screen::transactions],
+                                  filled.pages[Screen::journal], entryParts);
             registerProviderScreens(filled.pages[Screen::settings], filled.editors[EditorKind::aiProvider],
                                     snapshotChat(), AIProviderStore::shared());
             return filled;
