@@ -102,15 +102,7 @@ const Workspace& largeBooks() {
     static const Workspace books = [] {
         std::mt19937 random(7);
         Workspace made = emptyBooks("Large books", CurrencyCode::usd());
-        RecordList<Account> accounts;
-        for (int i = 0; i < 200; ++i) {
-            Account account;
-            account.id = Uuid::random();
-            account.code = std::to_string(1000 + i * 10);
-            account.name = "Account " + account.code;
-            account.type = i % 2 == 0 ? AccountType::asset : AccountType::income;
-            accounts.append(account);
-        }
+        const RecordList<Account> accounts = bench::makeAccounts(200);
         made.accounts = accounts;
         made.entries = bench::makeSales(kEntries, accounts, random);
         return made;

@@ -36,7 +36,7 @@ QString account(const Uuid& provider) { return QString::fromStdString(provider.t
 } // namespace
 
 QString noKeyringSentence(const QString& reason) {
-    const QString advice = kelvo::tr("Kelvo keeps API keys only in this computer's keyring, and no keyring could "
+    const QString advice = kelvo::tr("Kelvo keeps API keys only in this computer’s keyring, and no keyring could "
                                      "keep this one. Start a Secret Service such as GNOME Keyring or KWallet, then "
                                      "save the key again.");
     return reason.isEmpty() ? advice : advice + QStringLiteral(" (") + reason + QStringLiteral(")");

@@ -4,6 +4,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 
+#include "app/ai/AgentProcess.h"
 #include "app/ai/MCPChatClient.h"
 #include "app/chat/AgentChat.h"
 #include "app/l10n/Tr.h"
@@ -20,26 +21,11 @@ namespace kelvo {
 
 namespace {
 
-// The npm package a missing agent program installs from.
-std::string_view packageOf(AgentBackend backend) {
-    return backend == AgentBackend::codex ? "@openai/codex" : "@anthropic-ai/claude-code";
-}
-
 bool isImage(const std::filesystem::path& file) {
     std::string extension = UnicodeText::lowercased(file.extension().string());
     for (const char* image : {".png", ".jpg", ".jpeg", ".heic", ".gif", ".webp"})
         if (extension == image) return true;
     return false;
-}
-
-// The last `count` code points of `text`.
-std::string lastCharacters(const std::string& text, std::size_t count) {
-    std::size_t start = text.size();
-    for (std::size_t seen = 0; start > 0 && seen < count;) {
-        --start;
-        if ((static_cast<unsigned char>(text[start]) & 0xC0) != 0x80) ++seen;
-    }
-    return text.substr(start);
 }
 
 std::string trimmedQuestion(const QString& question) {
@@ -170,7 +156,7 @@ void AgentChat::runProgram(const std::string& question, const std::filesystem::p
             ChatMessage::Role::error,
             kelvo::tr("%@ isn’t installed. Install it with “npm install -g %@”, sign in, or connect another AI app "
                       "from AI agents.",
-                      std::string(AgentBackends::title(backend_)), std::string(packageOf(backend_)))
+                      std::string(AgentBackends::title(backend_)), std::string(AgentBackends::package(backend_)))
                 .toStdString()));
         Q_EMIT messagesChanged();
         return;
@@ -195,17 +181,10 @@ void AgentChat::runProgram(const std::string& question, const std::filesystem::p
     Q_EMIT messagesChanged();
 
     const std::string sent = prompt(question, store, copies, false);
-    QStringList arguments;
-    for (const std::string& argument : this->arguments(sent, file, copies)) arguments << QString::fromStdString(argument);
 
-    auto* process = new QProcess(this);
+    QProcess* process = AgentProcess::make(*program, this->arguments(sent, file, copies), workingDirectory(), options_.home, this);
     process_ = process;
-    process->setProgram(QString::fromStdString(program->string()));
-    process->setArguments(arguments);
-    process->setWorkingDirectory(QString::fromStdString(workingDirectory().string()));
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("PATH"), QString::fromStdString(AgentBackends::childPath(
-                                                   options_.home, environment.value(QStringLiteral("PATH")).toStdString())));
+    QProcessEnvironment environment = process->processEnvironment();
     // The program's MCP server proves it serves this chat with a key it finds in its environment,
     // which only this user can read (never on a command line).
     try {
@@ -347,16 +326,9 @@ void AgentChat::stop() {
     revealQueue_.clear();
     revealTarget_.reset();
     setWritingID(std::nullopt);
-    if (process_) {
-        // Its exit still arrives and is told apart by its run's number; a program that does
-        // not end on the request is ended for good shortly after.
-        QPointer<QProcess> process = process_;
-        process->terminate();
-        QTimer::singleShot(3000, process, [process] {
-            if (process && process->state() != QProcess::NotRunning) process->kill();
-        });
-        process_ = nullptr;
-    }
+    // Its exit still arrives and is told apart by its run's number.
+    AgentProcess::end(process_);
+    process_ = nullptr;
     apiCancel_.cancel();
     apiCancel_ = CancelToken();
     closeMCP();
@@ -406,7 +378,7 @@ void AgentChat::finish(std::size_t index, int status, const std::string& errorTe
             if (status == 15) {
                 reply.text = "Stopped.";
             } else if (!trimmed.empty()) {
-                reply.text = lastCharacters(trimmed, 400);
+                reply.text = UnicodeText::suffixCharacters(trimmed, 400);
             } else {
                 reply.text = kelvo::tr("%@ exited without a reply. Make sure you’re signed in (run `%@` once in a terminal).",
                                        std::string(AgentBackends::title(backend_)),

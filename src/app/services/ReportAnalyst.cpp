@@ -3,10 +3,9 @@
 #include <cstdlib>
 
 #include <QProcess>
-#include <QProcessEnvironment>
-#include <QTimer>
 
 #include "app/ai/AIProviderStore.h"
+#include "app/ai/AgentProcess.h"
 #include "app/ai/OffThread.h"
 #include "app/l10n/AppLanguage.h"
 #include "app/l10n/L10n.h"
@@ -19,7 +18,6 @@
 #include "core/platform/AppFolders.h"
 #include "core/platform/Clock.h"
 #include "core/platform/FileError.h"
-#include "core/platform/FileLock.h"
 #include "core/platform/FileIO.h"
 #include "core/preferences/Preferences.h"
 #include "core/provider/AIClient.h"
@@ -35,21 +33,6 @@ namespace {
 std::optional<AgentBackend> backendNamed(const Preferences& preferences, std::string_view key) {
     const std::optional<std::string> text = preferences.value(key).string();
     return text ? enumFromName<AgentBackend>(*text) : std::nullopt;
-}
-
-// The npm package a missing agent program installs from.
-std::string_view packageOf(AgentBackend backend) {
-    return backend == AgentBackend::codex ? "@openai/codex" : "@anthropic-ai/claude-code";
-}
-
-// The last `count` code points of `text`.
-std::string lastCharacters(const std::string& text, std::size_t count) {
-    std::size_t start = text.size();
-    for (std::size_t seen = 0; start > 0 && seen < count;) {
-        --start;
-        if ((static_cast<unsigned char>(text[start]) & 0xC0) != 0x80) ++seen;
-    }
-    return text.substr(start);
 }
 
 // The lines of one program run, gathered as they come.
@@ -137,19 +120,6 @@ std::string ReportAnalyst::drafterName() const {
         if (const auto selection = providers().resolve(model_)) return selection->second.title;
     }
     return std::string(AgentBackends::title(backend_));
-}
-
-std::string_view ReportAnalyst::reportTitle(ReportKind kind) {
-    switch (kind) {
-    case ReportKind::profitAndLoss: return "Profit and Loss";
-    case ReportKind::balanceSheet: return "Balance Sheet";
-    case ReportKind::cashFlow: return "Cash Flow Statement";
-    case ReportKind::trialBalance: return "Trial Balance";
-    case ReportKind::receivablesAging: return "Receivables Aging";
-    case ReportKind::payablesAging: return "Payables Aging";
-    case ReportKind::realizedGains: return "Realized Gains and Investment Income";
-    }
-    return {};
 }
 
 std::vector<std::string> ReportAnalyst::notes(const Report& report, const Workspace& books) {
@@ -242,7 +212,7 @@ void ReportAnalyst::analyse(Request request) {
     if (backend_ != AgentBackend::api && !executable(backend_)) {
         setFailure(Failure{key, kelvo::tr("%@ isn’t installed. Install it with “npm install -g %@” and sign in, or "
                                           "choose the other app.",
-                                          std::string(AgentBackends::title(backend_)), std::string(packageOf(backend_)))
+                                          std::string(AgentBackends::title(backend_)), std::string(AgentBackends::package(backend_)))
                                     .toStdString()});
         return;
     }
@@ -251,7 +221,7 @@ void ReportAnalyst::analyse(Request request) {
     const Workspace& books = request.books;
     const std::string company =
         books.profile.legalName && !books.profile.legalName->empty() ? *books.profile.legalName : books.name;
-    const std::string prompt = ReportAnalysis::prompt(company, reportTitle(report.kind), request.period, books.reporting,
+    const std::string prompt = ReportAnalysis::prompt(company, kelvo::reportTitle(report.kind), request.period, books.reporting,
                                                       table, notes(report, books), language());
     if (backend_ == AgentBackend::api)
         analyseAPI(prompt, request);
@@ -267,11 +237,7 @@ void ReportAnalyst::runProgram(const std::string& prompt, const Request& request
     const ReportKind kind = request.report.kind;
     const std::function<void(ReportNote)> save = request.save;
 
-    auto* process = new QProcess(this);
-    process->setProgram(QString::fromStdString(program->string()));
-    QStringList arguments;
-    for (const std::string& argument : ReportAnalyst::arguments(backend, prompt)) arguments << QString::fromStdString(argument);
-    process->setArguments(arguments);
+    // The chat's agent folder, as the chat's programs work in.
     std::filesystem::path folder = options_.workingDirectory;
     if (folder.empty()) {
         try {
@@ -279,17 +245,7 @@ void ReportAnalyst::runProgram(const std::string& prompt, const Request& request
         } catch (const FileError&) {
         }
     }
-    if (!folder.empty()) {
-        try {
-            makePrivateFolders(folder);
-        } catch (const FileError&) {
-        }
-        process->setWorkingDirectory(QString::fromStdString(folder.string()));
-    }
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("PATH"), QString::fromStdString(AgentBackends::childPath(
-                                                   options_.home, environment.value(QStringLiteral("PATH")).toStdString())));
-    process->setProcessEnvironment(environment);
+    QProcess* process = AgentProcess::make(*program, ReportAnalyst::arguments(backend, prompt), folder, options_.home, this);
 
     auto collected = std::make_shared<Collected>();
     auto reader = std::make_shared<LineReader>([collected](std::string line) { collected->lines.push_back(std::move(line)); });
@@ -347,7 +303,7 @@ void ReportAnalyst::finish(const std::vector<std::string>& lines, int status, co
     std::string message;
     if (!UnicodeText::trimmingWhitespace(reply).empty() || !trimmed.empty()) {
         message = kelvo::tr("%@ didn’t return an analysis. Try again.", std::string(AgentBackends::title(backend))).toStdString();
-        if (!trimmed.empty()) message += "\n" + lastCharacters(trimmed, 300);
+        if (!trimmed.empty()) message += "\n" + UnicodeText::suffixCharacters(trimmed, 300);
     } else {
         message = kelvo::tr("%@ exited without a reply. Make sure you’re signed in (run `%@` once in a terminal).",
                             std::string(AgentBackends::title(backend)), std::string(AgentBackends::command(backend)))
@@ -433,16 +389,9 @@ void ReportAnalyst::analyseAPI(const std::string& prompt, const Request& request
 }
 
 void ReportAnalyst::stop() {
-    if (process_) {
-        // Its late end is ignored: the running key is gone. A program that does not end on the
-        // request is ended for good shortly after.
-        QPointer<QProcess> process = process_;
-        process->terminate();
-        QTimer::singleShot(3000, process, [process] {
-            if (process && process->state() != QProcess::NotRunning) process->kill();
-        });
-        process_ = nullptr;
-    }
+    // Its late end is ignored: the running key is gone.
+    AgentProcess::end(process_);
+    process_ = nullptr;
     cancel_.cancel();
     cancel_ = CancelToken();
     setRunningKey(std::nullopt);

@@ -100,8 +100,6 @@ public:
     /// The notes about the books of the prompt, in order (books start, closed through, the
     /// balance check, cash basis).
     [[nodiscard]] static std::vector<std::string> notes(const Report& report, const Workspace& books);
-    /// The report's title in the prompt, always English.
-    [[nodiscard]] static std::string_view reportTitle(ReportKind kind);
     /// The reply language in English: the stored "agentLanguage", else the app's language.
     [[nodiscard]] std::string language() const;
     /// The command line of a command-line back end; the prompt is its last argument for Codex

@@ -197,4 +197,14 @@ std::string prefixCharacters(std::string_view text, std::size_t count) {
     return out;
 }
 
+std::string suffixCharacters(std::string_view text, std::size_t count) {
+    const icu::UnicodeString unicode = icu::UnicodeString::fromUTF8(text);
+    const std::size_t total = characterBoundary(unicode, SIZE_MAX).second;
+    if (total <= count) return std::string(text);
+    const std::int32_t start = characterBoundary(unicode, total - count).first;
+    std::string out;
+    unicode.tempSubString(start).toUTF8String(out);
+    return out;
+}
+
 } // namespace kelvo::UnicodeText

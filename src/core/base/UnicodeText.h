@@ -44,4 +44,6 @@ namespace kelvo::UnicodeText {
 [[nodiscard]] std::size_t characterCount(std::string_view text);
 /// The first `count` characters (grapheme clusters) of the text; the whole text when it has no more.
 [[nodiscard]] std::string prefixCharacters(std::string_view text, std::size_t count);
+/// The last `count` characters (grapheme clusters) of the text; the whole text when it has no more.
+[[nodiscard]] std::string suffixCharacters(std::string_view text, std::size_t count);
 } // namespace kelvo::UnicodeText

@@ -167,6 +167,30 @@ struct FakeAnthropic {
     }
 };
 
+// The reply of a program that called save_contact once through the fake model, and its change
+// in the books, reloaded by the store, under the program's name through the chat.
+void expectContactRecordedBy(const test::ChatFixture& f, const std::string& agent) {
+    const ChatMessage& reply = f.last();
+    EXPECT_EQ(reply.role, ChatMessage::Role::assistant) << reply.text;
+    EXPECT_EQ(reply.text, "I added Fake Model Customer to your contacts.");
+    ASSERT_TRUE(reply.steps);
+    ASSERT_EQ(reply.steps->size(), 1u);
+    const ChatStep& step = reply.steps->front();
+    EXPECT_EQ(step.tool, "save_contact");
+    EXPECT_TRUE(step.done);
+    EXPECT_FALSE(step.failed) << step.error.value_or("");
+    EXPECT_TRUE(f.chat->sessionID());
+    const Workspace& books = f.store->workspace();
+    EXPECT_TRUE(std::any_of(books.contacts.begin(), books.contacts.end(),
+                            [](const Contact& c) { return c.name == "Fake Model Customer"; }));
+    const auto set = std::find_if(books.history.begin(), books.history.end(), [](const ChangeSet& s) {
+        return s.author.kind == ChangeAuthor::Kind::agent;
+    });
+    ASSERT_NE(set, books.history.end());
+    EXPECT_EQ(set->author.name, agent);
+    EXPECT_EQ(set->author.via, std::optional<std::string>("chat"));
+}
+
 TEST(RealAgentTest, ClaudeCodeCallsAKelvoToolThatRecordsUnderItsName) {
     const std::optional<std::filesystem::path> claude = installed("claude");
     if (!claude) GTEST_SKIP() << notInstalled;
@@ -190,33 +214,17 @@ TEST(RealAgentTest, ClaudeCodeCallsAKelvoToolThatRecordsUnderItsName) {
     ASSERT_TRUE(f.chat->isRunning());
     ASSERT_TRUE(f.waitForReply(std::chrono::seconds(120))) << "claude did not finish";
 
-    const ChatMessage& reply = f.last();
-    EXPECT_EQ(reply.role, ChatMessage::Role::assistant) << reply.text;
-    EXPECT_EQ(reply.text, "I added Fake Model Customer to your contacts.");
+    // The event stream gave the tool step, done, with what the tool answered; the change reached
+    // the books through the MCP server, under the agent's name, and the store reloaded it.
+    expectContactRecordedBy(f, "Claude Code");
     EXPECT_EQ(model.toolTurns, 1);
     EXPECT_EQ(model.answers, 1);
-    // The event stream gave the tool step, done, with what the tool answered.
-    ASSERT_TRUE(reply.steps);
-    ASSERT_EQ(reply.steps->size(), 1u);
+    const ChatMessage& reply = f.last();
+    ASSERT_TRUE(reply.steps && !reply.steps->empty());
     const ChatStep& step = reply.steps->front();
-    EXPECT_EQ(step.tool, "save_contact");
-    EXPECT_TRUE(step.done);
-    EXPECT_FALSE(step.failed) << step.error.value_or("");
     EXPECT_TRUE(step.input && holds(*step.input, "Fake Model Customer"));
-    EXPECT_TRUE(f.chat->sessionID());
     EXPECT_GT(f.chat->tokens(), 0);
-
-    // The change reached the books through the MCP server, under the agent's name, and the
-    // store reloaded it.
     const Workspace& books = f.store->workspace();
-    EXPECT_TRUE(std::any_of(books.contacts.begin(), books.contacts.end(),
-                            [](const Contact& c) { return c.name == "Fake Model Customer"; }));
-    const auto set = std::find_if(books.history.begin(), books.history.end(), [](const ChangeSet& s) {
-        return s.author.kind == ChangeAuthor::Kind::agent;
-    });
-    ASSERT_NE(set, books.history.end());
-    EXPECT_EQ(set->author.name, "Claude Code");
-    EXPECT_EQ(set->author.via, std::optional<std::string>("chat"));
     EXPECT_TRUE(readBooksFile(f.books).contacts.size() == books.contacts.size());
     // The thread was saved with the reply.
     ASSERT_FALSE(f.chat->threads().empty());
@@ -340,18 +348,9 @@ TEST(RealAgentTest, CodexCallsAKelvoToolThatRecordsUnderItsName) {
     ASSERT_TRUE(f.chat->isRunning());
     ASSERT_TRUE(f.waitForReply(std::chrono::seconds(120))) << "codex did not finish";
 
-    const ChatMessage& reply = f.last();
-    EXPECT_EQ(reply.role, ChatMessage::Role::assistant) << reply.text;
-    EXPECT_EQ(reply.text, "I added Fake Model Customer to your contacts.");
+    expectContactRecordedBy(f, "Codex");
     EXPECT_EQ(model.toolTurns, 1) << "the Kelvo tools were not offered to the model";
     EXPECT_EQ(model.answers, 1);
-    ASSERT_TRUE(reply.steps);
-    ASSERT_EQ(reply.steps->size(), 1u);
-    const ChatStep& step = reply.steps->front();
-    EXPECT_EQ(step.tool, "save_contact");
-    EXPECT_TRUE(step.done);
-    EXPECT_FALSE(step.failed) << step.error.value_or("");
-    EXPECT_TRUE(f.chat->sessionID());
     EXPECT_EQ(f.chat->tokens(), 240); // two model calls of 120, as the program sums them
     // The plan limits came from the program's session log.
     const auto limits = f.chat->limitsByApp().find("codex");
@@ -361,15 +360,6 @@ TEST(RealAgentTest, CodexCallsAKelvoToolThatRecordsUnderItsName) {
     EXPECT_DOUBLE_EQ(limits->second[0].used, 0.42);
     EXPECT_EQ(limits->second[1].title, "Weekly limit");
 
-    const Workspace& books = f.store->workspace();
-    EXPECT_TRUE(std::any_of(books.contacts.begin(), books.contacts.end(),
-                            [](const Contact& c) { return c.name == "Fake Model Customer"; }));
-    const auto set = std::find_if(books.history.begin(), books.history.end(), [](const ChangeSet& s) {
-        return s.author.kind == ChangeAuthor::Kind::agent;
-    });
-    ASSERT_NE(set, books.history.end());
-    EXPECT_EQ(set->author.name, "Codex");
-    EXPECT_EQ(set->author.via, std::optional<std::string>("chat"));
     if (const char* keep = std::getenv("KELVO_KEEP_EVENTS")) std::filesystem::copy_file(recorded, keep);
 }
 

@@ -151,7 +151,6 @@ TEST(ReportAnalystTest, NotesAboutTheBooks) {
     ASSERT_EQ(notes.size(), 2u);
     EXPECT_EQ(notes[0], "Assets equal liabilities plus equity: yes.");
     EXPECT_TRUE(notes[1].starts_with("Cash basis: "));
-    EXPECT_EQ(ReportAnalyst::reportTitle(ReportKind::realizedGains), "Realized Gains and Investment Income");
 }
 
 TEST(ReportAnalystTest, TheReplyLanguageFollowsTheApp) {

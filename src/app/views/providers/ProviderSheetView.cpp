@@ -382,12 +382,7 @@ QWidget* ProviderSheetView::buildConnection(QWidget*& footer) {
     if (state_.result && !state_.checking)
         layout->addWidget(new CheckResultView(*state_.result, state_.draft, [this](ProviderSheet::Fix fix) { applyFix(fix); },
                                               content));
-    if (saveProblem_) {
-        auto* problem = new NoticeCard(content);
-        problem->setObjectName(QStringLiteral("saveProblem"));
-        problem->setProps({QStringLiteral("exclamationmark.triangle"), *saveProblem_, NoticeTone::warning, std::nullopt, std::nullopt});
-        layout->addWidget(problem);
-    }
+    addSaveProblem(layout, content);
     layout->addStretch(1);
 
     QWidget* first = nullptr;
@@ -711,12 +706,7 @@ QWidget* ProviderSheetView::buildModels(QWidget*& footer) {
                                          "account. Whatever a model changes is marked and can be undone in Activity."),
                                Theme::uiSmall(), ColorRole::textSecondary, true, closing));
     layout->addWidget(closing);
-    if (saveProblem_) {
-        auto* problem = new NoticeCard(content);
-        problem->setObjectName(QStringLiteral("saveProblem"));
-        problem->setProps({QStringLiteral("exclamationmark.triangle"), *saveProblem_, NoticeTone::warning, std::nullopt, std::nullopt});
-        layout->addWidget(problem);
-    }
+    addSaveProblem(layout, content);
     layout->addStretch(1);
 
     const auto [chosen, offered] = ProviderSheet::chosenCount(state_);
@@ -736,6 +726,14 @@ QWidget* ProviderSheetView::buildModels(QWidget*& footer) {
 }
 
 // Actions.
+
+void ProviderSheetView::addSaveProblem(QVBoxLayout* layout, QWidget* content) const {
+    if (!saveProblem_) return;
+    auto* problem = new NoticeCard(content);
+    problem->setObjectName(QStringLiteral("saveProblem"));
+    problem->setProps({QStringLiteral("exclamationmark.triangle"), *saveProblem_, NoticeTone::warning, std::nullopt, std::nullopt});
+    layout->addWidget(problem);
+}
 
 void ProviderSheetView::runCheck() {
     state_.checking = true;

@@ -66,6 +66,8 @@ private:
     void applyFix(ProviderSheet::Fix fix);
     void confirmRemove();
     void pasteKey();
+    /// Shows why the last save was refused (the keyring's sentence), when it was.
+    void addSaveProblem(QVBoxLayout* layout, QWidget* content) const;
 
     AppStore& store_;
     ViewContext& context_;
