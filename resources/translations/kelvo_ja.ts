@@ -4511,5 +4511,2173 @@
         <source>Kelvo keeps API keys only in this computer’s keyring, and no keyring could keep this one. Start a Secret Service such as GNOME Keyring or KWallet, then save the key again.</source>
         <translation>Kelvo は API キーをこのコンピュータのキーリングにのみ保管しますが、このキーを保管できるキーリングがありませんでした。GNOME Keyring や KWallet などの Secret Service を起動してから、もう一度キーを保存してください。</translation>
     </message>
+    <message>
+        <source>%@ + %@ interest back · or renew it</source>
+        <translation>%1$@ + 利息 %2$@ が戻ります · または更新</translation>
+    </message>
+    <message>
+        <source>%@ / mo</source>
+        <translation>%@ / 月</translation>
+    </message>
+    <message>
+        <source>%@ above %@</source>
+        <translation>%1$@ が %2$@ 以上</translation>
+    </message>
+    <message>
+        <source>%@ back · or renew it</source>
+        <translation>%@ が戻ります · または更新</translation>
+    </message>
+    <message>
+        <source>%@ back, with interest</source>
+        <translation>%@ が利息付きで戻ります</translation>
+    </message>
+    <message>
+        <source>%@ bill due %@</source>
+        <translation>%1$@ の請求書、期日 %2$@</translation>
+    </message>
+    <message>
+        <source>%@ days</source>
+        <translation>%@ 日</translation>
+    </message>
+    <message>
+        <source>%@ down to %@</source>
+        <translation>%1$@ を %2$@ まで下げる</translation>
+    </message>
+    <message>
+        <source>%@ drafted %@</source>
+        <translation>%1$@ が %2$@ を下書きしました</translation>
+    </message>
+    <message>
+        <source>%@ has no price yet</source>
+        <translation>%@ にはまだ価格がありません</translation>
+    </message>
+    <message>
+        <source>%@ in investments</source>
+        <translation>投資 %@</translation>
+    </message>
+    <message>
+        <source>%@ is a draft</source>
+        <translation>%@ は下書きです</translation>
+    </message>
+    <message>
+        <source>%@ is due %@</source>
+        <translation>%1$@ の期日は %2$@ です</translation>
+    </message>
+    <message>
+        <source>%@ is overdue</source>
+        <translation>%@ は期限切れです</translation>
+    </message>
+    <message>
+        <source>%@ matures %@</source>
+        <translation>%1$@ は %2$@ に満期</translation>
+    </message>
+    <message>
+        <source>%@ monthly recurring revenue</source>
+        <translation>月次定期収益 %@</translation>
+    </message>
+    <message>
+        <source>%@ months</source>
+        <translation>%@ か月</translation>
+    </message>
+    <message>
+        <source>%@ net income a month</source>
+        <translation>月の純利益 %@</translation>
+    </message>
+    <message>
+        <source>%@ over budget</source>
+        <translation>%@ が予算超過</translation>
+    </message>
+    <message>
+        <source>%@ owed</source>
+        <translation>%@ の未払い</translation>
+    </message>
+    <message>
+        <source>%@ owed so far</source>
+        <translation>現在までの未払い %@</translation>
+    </message>
+    <message>
+        <source>%@ pays interest %@</source>
+        <translation>%1$@ は %2$@ に利息を支払います</translation>
+    </message>
+    <message>
+        <source>%@ price is %ld days old</source>
+        <translation>%1$@ の価格は %2$ld 日前のものです</translation>
+    </message>
+    <message>
+        <source>%@ price is a month old</source>
+        <translation>%@ の価格は1か月前のものです</translation>
+    </message>
+    <message>
+        <source>%@ revenue a month</source>
+        <translation>月の売上 %@</translation>
+    </message>
+    <message>
+        <source>%@ under %@</source>
+        <translation>%1$@ を %2$@ 未満に</translation>
+    </message>
+    <message>
+        <source>%ld changes by AI apps to look over</source>
+        <translation>確認する AI アプリの変更 %ld 件</translation>
+    </message>
+    <message>
+        <source>%ld changes to approve or decline</source>
+        <translation>承認または却下する変更 %ld 件</translation>
+    </message>
+    <message>
+        <source>%ld holdings at market haven’t been revalued for the month end</source>
+        <translation>時価評価の保有資産 %ld 件が月末に再評価されていません</translation>
+    </message>
+    <message>
+        <source>%ld invoices overdue</source>
+        <translation>期限切れの請求書 %ld 件</translation>
+    </message>
+    <message>
+        <source>1 holding at market hasn’t been revalued for the month end</source>
+        <translation>時価評価の保有資産 1 件が月末に再評価されていません</translation>
+    </message>
+    <message>
+        <source>1 invoice overdue</source>
+        <translation>期限切れの請求書 1 件</translation>
+    </message>
+    <message>
+        <source>All clear. Nothing needs you right now.</source>
+        <translation>すべて完了。今は対応が必要なものはありません。</translation>
+    </message>
+    <message>
+        <source>Already in your books · each can be undone</source>
+        <translation>すでに帳簿に反映済み · それぞれ取り消せます</translation>
+    </message>
+    <message>
+        <source>Cash above %@</source>
+        <translation>現金 %@ 以上</translation>
+    </message>
+    <message>
+        <source>Cash covers %@ months of costs</source>
+        <translation>現金で %@ か月分の費用をまかなう</translation>
+    </message>
+    <message>
+        <source>Cash stays above %@</source>
+        <translation>現金を %@ 以上に保つ</translation>
+    </message>
+    <message>
+        <source>Close %@</source>
+        <translation>%@ を締める</translation>
+    </message>
+    <message>
+        <source>Code %@</source>
+        <translation>コード %@</translation>
+    </message>
+    <message>
+        <source>Couldn’t revalue the investments</source>
+        <translation>投資を再評価できませんでした</translation>
+    </message>
+    <message>
+        <source>Customers pay within %@ days</source>
+        <translation>顧客が %@ 日以内に支払う</translation>
+    </message>
+    <message>
+        <source>From AI apps</source>
+        <translation>AI アプリから</translation>
+    </message>
+    <message>
+        <source>Goal behind</source>
+        <translation>目標が遅れています</translation>
+    </message>
+    <message>
+        <source>Guardrail breached</source>
+        <translation>ガードレールを超えました</translation>
+    </message>
+    <message>
+        <source>Its value on Investments and in your reports is out of date</source>
+        <translation>投資とレポートでの評価額が古くなっています</translation>
+    </message>
+    <message>
+        <source>Keep %@ under %@ a month</source>
+        <translation>%1$@ を月 %2$@ 未満に抑える</translation>
+    </message>
+    <message>
+        <source>Money</source>
+        <translation>お金</translation>
+    </message>
+    <message>
+        <source>No changes yet</source>
+        <translation>まだ変更はありません</translation>
+    </message>
+    <message>
+        <source>Notifications</source>
+        <translation>通知</translation>
+    </message>
+    <message>
+        <source>Open Kelvo to confirm it. %@</source>
+        <translation>Kelvo を開いて確定してください。%@</translation>
+    </message>
+    <message>
+        <source>Open Kelvo to make it. %@</source>
+        <translation>Kelvo を開いて作成してください。%@</translation>
+    </message>
+    <message>
+        <source>Open all activity</source>
+        <translation>すべてのアクティビティを開く</translation>
+    </message>
+    <message>
+        <source>Overdue invoices under %@ of receivables</source>
+        <translation>期限切れの請求書を売掛金の %@ 未満に</translation>
+    </message>
+    <message>
+        <source>Pay</source>
+        <translation>支払う</translation>
+    </message>
+    <message>
+        <source>Quote %@ expires %@</source>
+        <translation>見積書 %1$@ の有効期限 %2$@</translation>
+    </message>
+    <message>
+        <source>Reconcile your banks and lock the month. %@</source>
+        <translation>銀行を照合して月を締めてください。%@</translation>
+    </message>
+    <message>
+        <source>Recurring entry ready: %@</source>
+        <translation>定期仕訳の準備完了: %@</translation>
+    </message>
+    <message>
+        <source>Reminder: %@</source>
+        <translation>リマインダー: %@</translation>
+    </message>
+    <message>
+        <source>Renew it or move the money.</source>
+        <translation>更新するか、資金を移してください。</translation>
+    </message>
+    <message>
+        <source>Repeating bill due: %@</source>
+        <translation>定期の請求書の期日: %@</translation>
+    </message>
+    <message>
+        <source>Repeating invoice due: %@</source>
+        <translation>定期請求書の期日: %@</translation>
+    </message>
+    <message>
+        <source>Revalue</source>
+        <translation>再評価</translation>
+    </message>
+    <message>
+        <source>Revalue %ld holdings at %@ market prices?</source>
+        <translation>%2$@ の時価で保有資産 %1$ld 件を再評価しますか？</translation>
+    </message>
+    <message>
+        <source>Revalue 1 holding at %@ market prices?</source>
+        <translation>%@ の時価で保有資産 1 件を再評価しますか？</translation>
+    </message>
+    <message>
+        <source>Revalue investments for %@</source>
+        <translation>%@ の投資を再評価</translation>
+    </message>
+    <message>
+        <source>Send a reminder if you need to.</source>
+        <translation>必要に応じて催促を送ってください。</translation>
+    </message>
+    <message>
+        <source>Tax deadline %@: %@</source>
+        <translation>税の期限 %@: %@</translation>
+    </message>
+    <message>
+        <source>To review</source>
+        <translation>要確認</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>Update prices so values and month end stay right.</source>
+        <translation>評価額と月末が正しくなるよう価格を更新してください。</translation>
+    </message>
+    <message>
+        <source>spending</source>
+        <translation>支出</translation>
+    </message>
+    <message>
+        <source>Needs you</source>
+        <translation>要対応</translation>
+    </message>
+    <message>
+        <source>%@ back</source>
+        <translation>%@ の返金</translation>
+    </message>
+    <message>
+        <source>%@ billed</source>
+        <translation>%@ 請求済み</translation>
+    </message>
+    <message>
+        <source>%@ changed while you were editing</source>
+        <translation>編集中に %@ が変更されました</translation>
+    </message>
+    <message>
+        <source>%@ due back to you</source>
+        <translation>%@ が返金されます</translation>
+    </message>
+    <message>
+        <source>%@ has payments or credits. You can still change descriptions, notes and dates to come. To change an amount, remove the payment first or enter a vendor credit.</source>
+        <translation>%@ には支払またはクレジットがあります。内容、メモ、今後の日付はまだ変更できます。金額を変えるには、先に支払を取り除くか、仕入先クレジットを入力してください。</translation>
+    </message>
+    <message>
+        <source>%@ has payments or credits. You can still change descriptions, notes and dates to come. To change an amount, remove the payment first or issue a credit note.</source>
+        <translation>%@ には支払またはクレジットがあります。内容、メモ、今後の日付はまだ変更できます。金額を変えるには、先に支払を取り除くか、クレジットノートを発行してください。</translation>
+    </message>
+    <message>
+        <source>%@ is already used</source>
+        <translation>%@ は使用済みです</translation>
+    </message>
+    <message>
+        <source>%@ is owed %@</source>
+        <translation>%@ に %@ を返金</translation>
+    </message>
+    <message>
+        <source>%@ left</source>
+        <translation>残り %@</translation>
+    </message>
+    <message>
+        <source>%@ left of %@</source>
+        <translation>%2$@ のうち残り %1$@</translation>
+    </message>
+    <message>
+        <source>%@ left to pay</source>
+        <translation>未払い %@</translation>
+    </message>
+    <message>
+        <source>%@ more than is owed</source>
+        <translation>未払額より %@ 多い</translation>
+    </message>
+    <message>
+        <source>%@ over the total %@</source>
+        <translation>合計 %2$@ を %1$@ 超過</translation>
+    </message>
+    <message>
+        <source>%@ owed back</source>
+        <translation>返金額 %@</translation>
+    </message>
+    <message>
+        <source>%@ owes you %@: credits came after you had paid in full. Record the refund when it reaches your bank.</source>
+        <translation>%@ から %@ の返金があります。全額支払った後にクレジットが届きました。返金が口座に入ったら記録してください。</translation>
+    </message>
+    <message>
+        <source>%@ paid of %@</source>
+        <translation>%2$@ のうち %1$@ 支払済み</translation>
+    </message>
+    <message>
+        <source>%@ received of %@</source>
+        <translation>%2$@ のうち %1$@ 入金済み</translation>
+    </message>
+    <message>
+        <source>%@ short of the total %@</source>
+        <translation>合計 %2$@ に %1$@ 不足</translation>
+    </message>
+    <message>
+        <source>%@ was already paid, so a refund is now due.</source>
+        <translation>%@ は支払済みのため、返金が必要です。</translation>
+    </message>
+    <message>
+        <source>%@ was already paid, so they owe you a refund.</source>
+        <translation>%@ は支払済みのため、返金を受け取れます。</translation>
+    </message>
+    <message>
+        <source>%ld bills</source>
+        <translation>仕入請求書 %ld 件</translation>
+    </message>
+    <message>
+        <source>%ld d</source>
+        <translation>%ld日</translation>
+    </message>
+    <message>
+        <source>%ld days</source>
+        <translation>%ld日</translation>
+    </message>
+    <message>
+        <source>%ld days before</source>
+        <translation>%ld日前</translation>
+    </message>
+    <message>
+        <source>%ld days late</source>
+        <translation>%ld日遅れ</translation>
+    </message>
+    <message>
+        <source>%ld days left</source>
+        <translation>残り%ld日</translation>
+    </message>
+    <message>
+        <source>%ld days to pay once issued</source>
+        <translation>発行後%ld日以内に支払</translation>
+    </message>
+    <message>
+        <source>%ld drafts</source>
+        <translation>下書き %ld 件</translation>
+    </message>
+    <message>
+        <source>%ld invoices</source>
+        <translation>請求書 %ld 件</translation>
+    </message>
+    <message>
+        <source>%ld open</source>
+        <translation>未決 %ld 件</translation>
+    </message>
+    <message>
+        <source>%ld pages · not saved yet</source>
+        <translation>%ld ページ · 未保存</translation>
+    </message>
+    <message>
+        <source>%ld paid</source>
+        <translation>支払済み %ld 件</translation>
+    </message>
+    <message>
+        <source>%ld quotes</source>
+        <translation>見積書 %ld 件</translation>
+    </message>
+    <message>
+        <source>%ld terms</source>
+        <translation>%ld 回</translation>
+    </message>
+    <message>
+        <source>1 bill</source>
+        <translation>仕入請求書 1 件</translation>
+    </message>
+    <message>
+        <source>1 day late</source>
+        <translation>1日遅れ</translation>
+    </message>
+    <message>
+        <source>1 day left</source>
+        <translation>残り1日</translation>
+    </message>
+    <message>
+        <source>1 draft</source>
+        <translation>下書き 1 件</translation>
+    </message>
+    <message>
+        <source>1 invoice</source>
+        <translation>請求書 1 件</translation>
+    </message>
+    <message>
+        <source>1 page · not saved yet</source>
+        <translation>1 ページ · 未保存</translation>
+    </message>
+    <message>
+        <source>1 paid</source>
+        <translation>支払済み 1 件</translation>
+    </message>
+    <message>
+        <source>1 quote</source>
+        <translation>見積書 1 件</translation>
+    </message>
+    <message>
+        <source>1 term</source>
+        <translation>1 回</translation>
+    </message>
+    <message>
+        <source>10% or 500</source>
+        <translation>10 % または 500</translation>
+    </message>
+    <message>
+        <source>2 weeks</source>
+        <translation>2週間</translation>
+    </message>
+    <message>
+        <source>A friendly reminder that invoice %@ for %@ is due on %@.</source>
+        <translation>請求書 %1$@（%2$@）のお支払期限は %3$@ です。念のためお知らせいたします。</translation>
+    </message>
+    <message>
+        <source>A friendly reminder that invoice %@ for %@ was due on %@.</source>
+        <translation>請求書 %1$@（%2$@）のお支払期限は %3$@ でした。念のためお知らせいたします。</translation>
+    </message>
+    <message>
+        <source>A quote is the price you send before the work starts. When the customer says yes, turn it into an invoice in one click.</source>
+        <translation>見積書は作業前に送る価格です。顧客が了承したら、ワンクリックで請求書にできます。</translation>
+    </message>
+    <message>
+        <source>A quote isn’t in your books. When the customer says yes, turn it into an invoice.</source>
+        <translation>見積書は帳簿に載りません。顧客が了承したら請求書にしてください。</translation>
+    </message>
+    <message>
+        <source>Accepted</source>
+        <translation>承諾済み</translation>
+    </message>
+    <message>
+        <source>Accepted this year</source>
+        <translation>今年の承諾</translation>
+    </message>
+    <message>
+        <source>Accepted · became %@</source>
+        <translation>承諾済み · %@ に変換</translation>
+    </message>
+    <message>
+        <source>Add a line with a price first. The terms split the invoice total, so there’s nothing to split yet.</source>
+        <translation>先に価格のある行を追加してください。分割は請求書の合計を分けるため、まだ分けるものがありません。</translation>
+    </message>
+    <message>
+        <source>Add discount</source>
+        <translation>割引を追加</translation>
+    </message>
+    <message>
+        <source>Add line</source>
+        <translation>行を追加</translation>
+    </message>
+    <message>
+        <source>Add term</source>
+        <translation>回を追加</translation>
+    </message>
+    <message>
+        <source>Adds up to %@</source>
+        <translation>合計 %@</translation>
+    </message>
+    <message>
+        <source>All [invoices tab]</source>
+        <translation>すべて</translation>
+    </message>
+    <message>
+        <source>All brands</source>
+        <translation>すべてのブランド</translation>
+    </message>
+    <message>
+        <source>All customers</source>
+        <translation>すべての顧客</translation>
+    </message>
+    <message>
+        <source>All vendors</source>
+        <translation>すべての仕入先</translation>
+    </message>
+    <message>
+        <source>Amounts are locked</source>
+        <translation>金額はロックされています</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>自動</translation>
+    </message>
+    <message>
+        <source>Awaiting reply</source>
+        <translation>返答待ち</translation>
+    </message>
+    <message>
+        <source>Awaiting reply · valid until %@ · %@</source>
+        <translation>返答待ち · %@ まで有効 · %@</translation>
+    </message>
+    <message>
+        <source>Balance %@</source>
+        <translation>残高 %@</translation>
+    </message>
+    <message>
+        <source>Bill date</source>
+        <translation>請求日</translation>
+    </message>
+    <message>
+        <source>Bill each term on its date</source>
+        <translation>各回をその日に請求</translation>
+    </message>
+    <message>
+        <source>Bill the whole amount now</source>
+        <translation>全額を今すぐ請求</translation>
+    </message>
+    <message>
+        <source>Billed</source>
+        <translation>請求済み</translation>
+    </message>
+    <message>
+        <source>Billed on %@</source>
+        <translation>%@ に請求</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>ボールド</translation>
+    </message>
+    <message>
+        <source>Booked</source>
+        <translation>計上額</translation>
+    </message>
+    <message>
+        <source>Booked to %@</source>
+        <translation>%@ に計上</translation>
+    </message>
+    <message>
+        <source>Booked when issued (%@)</source>
+        <translation>発行時の計上額（%@）</translation>
+    </message>
+    <message>
+        <source>Change in Invoice design</source>
+        <translation>請求書デザインで変更</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>クラシック</translation>
+    </message>
+    <message>
+        <source>Clear filters</source>
+        <translation>フィルタを解除</translation>
+    </message>
+    <message>
+        <source>Correct an issued bill</source>
+        <translation>登録済みの仕入請求書を訂正</translation>
+    </message>
+    <message>
+        <source>Correct an issued invoice</source>
+        <translation>発行済みの請求書を訂正</translation>
+    </message>
+    <message>
+        <source>Couldn’t issue %@</source>
+        <translation>%@ を発行できませんでした</translation>
+    </message>
+    <message>
+        <source>Couldn’t record the payment</source>
+        <translation>支払を記録できませんでした</translation>
+    </message>
+    <message>
+        <source>Couldn’t record the refund</source>
+        <translation>返金を記録できませんでした</translation>
+    </message>
+    <message>
+        <source>Couldn’t remove the payment</source>
+        <translation>支払を取り除けませんでした</translation>
+    </message>
+    <message>
+        <source>Couldn’t save</source>
+        <translation>保存できませんでした</translation>
+    </message>
+    <message>
+        <source>Couldn’t save %@</source>
+        <translation>%@ を保存できませんでした</translation>
+    </message>
+    <message>
+        <source>Couldn’t void %@</source>
+        <translation>%@ を無効にできませんでした</translation>
+    </message>
+    <message>
+        <source>Create an invoice, issue it to post it to your books, then record payments as they arrive.</source>
+        <translation>請求書を作成し、発行して帳簿に計上したら、入金のたびに支払を記録します。</translation>
+    </message>
+    <message>
+        <source>Create draft</source>
+        <translation>下書きを作成</translation>
+    </message>
+    <message>
+        <source>Credit date</source>
+        <translation>クレジット日</translation>
+    </message>
+    <message>
+        <source>Credit note %@ · %@</source>
+        <translation>クレジットノート %@ · %@</translation>
+    </message>
+    <message>
+        <source>Credit note for</source>
+        <translation>対象請求書</translation>
+    </message>
+    <message>
+        <source>Credit note for %@</source>
+        <translation>%@ のクレジットノート</translation>
+    </message>
+    <message>
+        <source>Credit notes</source>
+        <translation>クレジットノート</translation>
+    </message>
+    <message>
+        <source>Credit note…</source>
+        <translation>クレジットノート…</translation>
+    </message>
+    <message>
+        <source>Credits %@ · %@</source>
+        <translation>%@ に充当 · %@</translation>
+    </message>
+    <message>
+        <source>Credits came after it was paid in full · you owe it back</source>
+        <translation>全額入金後にクレジット · 返金が必要</translation>
+    </message>
+    <message>
+        <source>Credits came after the invoice was paid in full. Record the refund when you send the money back.</source>
+        <translation>請求書の全額入金後にクレジットが発行されました。返金したら記録してください。</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>通貨</translation>
+    </message>
+    <message>
+        <source>Daily</source>
+        <translation>毎日</translation>
+    </message>
+    <message>
+        <source>Declined</source>
+        <translation>辞退</translation>
+    </message>
+    <message>
+        <source>Delete draft…</source>
+        <translation>下書きを削除…</translation>
+    </message>
+    <message>
+        <source>Delete quote…</source>
+        <translation>見積書を削除…</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>完了</translation>
+    </message>
+    <message>
+        <source>Draft · %ld days to pay once issued</source>
+        <translation>下書き · 発行後%ld日以内に支払</translation>
+    </message>
+    <message>
+        <source>Draft · due %@ once entered</source>
+        <translation>下書き · 登録後の期限 %@</translation>
+    </message>
+    <message>
+        <source>Draft. It isn’t in your books until you enter it, so nothing is owed yet.</source>
+        <translation>下書きです。登録するまで帳簿に載らないため、まだ支払義務はありません。</translation>
+    </message>
+    <message>
+        <source>Draft. It isn’t in your books until you issue it, so nothing is owed yet.</source>
+        <translation>下書きです。発行するまで帳簿に載らないため、まだ支払義務はありません。</translation>
+    </message>
+    <message>
+        <source>Drafted by %@. It isn’t in your books until you enter it.</source>
+        <translation>%@ が作成した下書きです。登録するまで帳簿に載りません。</translation>
+    </message>
+    <message>
+        <source>Drafted by %@. It isn’t sent or in your books until you issue it.</source>
+        <translation>%@ が作成した下書きです。発行するまで送付も帳簿への計上もされません。</translation>
+    </message>
+    <message>
+        <source>Drafts</source>
+        <translation>下書き</translation>
+    </message>
+    <message>
+        <source>Due back after this</source>
+        <translation>この後の返金残高</translation>
+    </message>
+    <message>
+        <source>Due date</source>
+        <translation>期限日</translation>
+    </message>
+    <message>
+        <source>Due in</source>
+        <translation>支払期限まで</translation>
+    </message>
+    <message>
+        <source>Due in 7 days</source>
+        <translation>7日以内に期限</translation>
+    </message>
+    <message>
+        <source>Due in 7, 15, 30 or 45 days</source>
+        <translation>7・15・30・45日後が期限</translation>
+    </message>
+    <message>
+        <source>Due today</source>
+        <translation>本日期限</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>複製</translation>
+    </message>
+    <message>
+        <source>Each term is billed on its date: it becomes income and is owed then.</source>
+        <translation>各回はその日に請求され、その時点で売上となり支払義務が生じます。</translation>
+    </message>
+    <message>
+        <source>Edit %@</source>
+        <translation>%@ を編集</translation>
+    </message>
+    <message>
+        <source>Edit details</source>
+        <translation>詳細を編集</translation>
+    </message>
+    <message>
+        <source>Edit rate</source>
+        <translation>レートを編集</translation>
+    </message>
+    <message>
+        <source>Email reminder</source>
+        <translation>メールで催促</translation>
+    </message>
+    <message>
+        <source>Enter a bill when it arrives, then record the payment when you pay it.</source>
+        <translation>仕入請求書が届いたら登録し、支払ったら支払を記録します。</translation>
+    </message>
+    <message>
+        <source>Enter bill</source>
+        <translation>請求書を登録</translation>
+    </message>
+    <message>
+        <source>Enter vendor credit</source>
+        <translation>仕入先クレジットを登録</translation>
+    </message>
+    <message>
+        <source>Every</source>
+        <translation>間隔</translation>
+    </message>
+    <message>
+        <source>Every %ld days</source>
+        <translation>%ld日ごと</translation>
+    </message>
+    <message>
+        <source>Every %ld months</source>
+        <translation>%ldか月ごと</translation>
+    </message>
+    <message>
+        <source>Every %ld weeks</source>
+        <translation>%ld週間ごと</translation>
+    </message>
+    <message>
+        <source>Every %ld years</source>
+        <translation>%ld年ごと</translation>
+    </message>
+    <message>
+        <source>Every 2 weeks</source>
+        <translation>2週間ごと</translation>
+    </message>
+    <message>
+        <source>Exchange gain</source>
+        <translation>為替差益</translation>
+    </message>
+    <message>
+        <source>Exchange loss</source>
+        <translation>為替差損</translation>
+    </message>
+    <message>
+        <source>Expired</source>
+        <translation>期限切れ</translation>
+    </message>
+    <message>
+        <source>Expired %@</source>
+        <translation>%@ に期限切れ</translation>
+    </message>
+    <message>
+        <source>First due</source>
+        <translation>初回期限</translation>
+    </message>
+    <message>
+        <source>For bill</source>
+        <translation>対象請求書</translation>
+    </message>
+    <message>
+        <source>For goods or finished work. All income today; the terms only set when it’s paid.</source>
+        <translation>商品や完了した作業向け。売上は本日全額計上し、各回は支払時期だけを決めます。</translation>
+    </message>
+    <message>
+        <source>For work done over time. Each term becomes income, and is owed, on its own date.</source>
+        <translation>期間をかけて行う作業向け。各回がその日に売上となり、支払義務が生じます。</translation>
+    </message>
+    <message>
+        <source>Formal</source>
+        <translation>フォーマル</translation>
+    </message>
+    <message>
+        <source>Full refund</source>
+        <translation>全額返金</translation>
+    </message>
+    <message>
+        <source>Hi,</source>
+        <translation>いつもお世話になっております。</translation>
+    </message>
+    <message>
+        <source>If you’ve already paid, thank you, and please ignore this note.</source>
+        <translation>すでにお支払い済みの場合は、本メールは破棄してください。ありがとうございます。</translation>
+    </message>
+    <message>
+        <source>In %ld days</source>
+        <translation>%ld日後</translation>
+    </message>
+    <message>
+        <source>Into account</source>
+        <translation>入金先</translation>
+    </message>
+    <message>
+        <source>Issue</source>
+        <translation>発行</translation>
+    </message>
+    <message>
+        <source>Issue as %@</source>
+        <translation>%@ として発行</translation>
+    </message>
+    <message>
+        <source>Issue credit note</source>
+        <translation>クレジットノートを発行</translation>
+    </message>
+    <message>
+        <source>Issued before these books started, so it’s part of the opening balances.</source>
+        <translation>この帳簿の開始前に発行されたため、開始残高に含まれます。</translation>
+    </message>
+    <message>
+        <source>Issued, then voided</source>
+        <translation>発行後に無効化</translation>
+    </message>
+    <message>
+        <source>It lowers what %@ owes on %@; it isn’t money in or out.</source>
+        <translation>%@ の %@ に対する未払額を減らします。入出金ではありません。</translation>
+    </message>
+    <message>
+        <source>It lowers what you owe %@ on %@; it isn’t money in or out.</source>
+        <translation>%@ への %@ の未払額を減らします。入出金ではありません。</translation>
+    </message>
+    <message>
+        <source>Its bank entry %@ in %@ is voided, and %@ shows the amount as due again. Undo it from Activity if this was a mistake.</source>
+        <translation>%2$@ の銀行仕訳 %1$@ は無効になり、%3$@ の金額は再び未払いになります。誤りの場合はアクティビティから取り消せます。</translation>
+    </message>
+    <message>
+        <source>Its entry is voided and the credit comes off the document it reduced. A voided document can’t be issued again.</source>
+        <translation>仕訳は無効になり、減額していた書類からクレジットが外れます。無効にした書類は再発行できません。</translation>
+    </message>
+    <message>
+        <source>Its entry is voided, so it drops out of the books. A voided document can’t be issued again; create a new one instead.</source>
+        <translation>仕訳は無効になり、帳簿から外れます。無効にした書類は再発行できません。新しく作成してください。</translation>
+    </message>
+    <message>
+        <source>Journal entry %@</source>
+        <translation>仕訳 %@</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>ラベル</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>言語</translation>
+    </message>
+    <message>
+        <source>Language and currency come from %@’s contact.</source>
+        <translation>言語と通貨は %@ の取引先情報から取られます。</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>それ以降</translation>
+    </message>
+    <message>
+        <source>Left after this payment</source>
+        <translation>この支払後の残高</translation>
+    </message>
+    <message>
+        <source>Left to collect</source>
+        <translation>未回収額</translation>
+    </message>
+    <message>
+        <source>Left to collect now</source>
+        <translation>現在の未回収額</translation>
+    </message>
+    <message>
+        <source>Left to collect · due %@ · %@</source>
+        <translation>未回収 · 期限 %@ · %@</translation>
+    </message>
+    <message>
+        <source>Left to pay now</source>
+        <translation>現在の未払額</translation>
+    </message>
+    <message>
+        <source>Left to pay · due %@ · %@</source>
+        <translation>未払い · 期限 %@ · %@</translation>
+    </message>
+    <message>
+        <source>Made</source>
+        <translation>作成日</translation>
+    </message>
+    <message>
+        <source>Made by %@ · you can undo it in Activity</source>
+        <translation>%@ が作成 · アクティビティで取り消せます</translation>
+    </message>
+    <message>
+        <source>Mark declined</source>
+        <translation>辞退にする</translation>
+    </message>
+    <message>
+        <source>Marks %@ paid</source>
+        <translation>%@ を支払済みにします</translation>
+    </message>
+    <message>
+        <source>Minimal</source>
+        <translation>ミニマル</translation>
+    </message>
+    <message>
+        <source>Modern</source>
+        <translation>モダン</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>月</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>毎月</translation>
+    </message>
+    <message>
+        <source>New quote</source>
+        <translation>新しい見積書</translation>
+    </message>
+    <message>
+        <source>No bills match</source>
+        <translation>該当する仕入請求書はありません</translation>
+    </message>
+    <message>
+        <source>No bills yet</source>
+        <translation>仕入請求書はまだありません</translation>
+    </message>
+    <message>
+        <source>No customer</source>
+        <translation>顧客なし</translation>
+    </message>
+    <message>
+        <source>No drafts. A new document stays a draft until you issue it.</source>
+        <translation>下書きはありません。新しい書類は発行するまで下書きのままです。</translation>
+    </message>
+    <message>
+        <source>No invoices match</source>
+        <translation>該当する請求書はありません</translation>
+    </message>
+    <message>
+        <source>No invoices yet</source>
+        <translation>請求書はまだありません</translation>
+    </message>
+    <message>
+        <source>No payments yet</source>
+        <translation>支払はまだありません</translation>
+    </message>
+    <message>
+        <source>No quotes yet</source>
+        <translation>見積書はまだありません</translation>
+    </message>
+    <message>
+        <source>No rate for this date yet. Type how many %@ make one %@.</source>
+        <translation>この日のレートはまだありません。1 %2$@ が何 %1$@ か入力してください。</translation>
+    </message>
+    <message>
+        <source>No vendor</source>
+        <translation>仕入先なし</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>メモ</translation>
+    </message>
+    <message>
+        <source>Note on the bill</source>
+        <translation>請求書のメモ</translation>
+    </message>
+    <message>
+        <source>Note on the invoice</source>
+        <translation>請求書への記載事項</translation>
+    </message>
+    <message>
+        <source>Nothing here</source>
+        <translation>何もありません</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>番号</translation>
+    </message>
+    <message>
+        <source>Number it on issue</source>
+        <translation>発行時に採番</translation>
+    </message>
+    <message>
+        <source>One invoice paid in parts. Each term has its own due date, so a late term is flagged on its own.</source>
+        <translation>1枚の請求書を分割で支払います。各回に期限があるため、遅れた回だけが表示されます。</translation>
+    </message>
+    <message>
+        <source>Open %@</source>
+        <translation>%@ を開く</translation>
+    </message>
+    <message>
+        <source>Optional, e.g. payment details</source>
+        <translation>任意。例：振込先</translation>
+    </message>
+    <message>
+        <source>Optional, e.g. the customer’s purchase order</source>
+        <translation>任意。例：顧客の発注番号</translation>
+    </message>
+    <message>
+        <source>Outstanding</source>
+        <translation>未回収</translation>
+    </message>
+    <message>
+        <source>Overdue</source>
+        <translation>期限超過</translation>
+    </message>
+    <message>
+        <source>Paid %@</source>
+        <translation>%@ 支払済み</translation>
+    </message>
+    <message>
+        <source>Paid [tab]</source>
+        <translation>支払済み</translation>
+    </message>
+    <message>
+        <source>Paid at this rate</source>
+        <translation>このレートでの支払額</translation>
+    </message>
+    <message>
+        <source>Paid from</source>
+        <translation>支払元</translation>
+    </message>
+    <message>
+        <source>Paid in full</source>
+        <translation>全額支払済み</translation>
+    </message>
+    <message>
+        <source>Paid in full on %@</source>
+        <translation>%@ に全額支払済み</translation>
+    </message>
+    <message>
+        <source>Paid last 30 days</source>
+        <translation>過去30日の入金</translation>
+    </message>
+    <message>
+        <source>Paid on</source>
+        <translation>支払日</translation>
+    </message>
+    <message>
+        <source>Paid · %@</source>
+        <translation>支払済み · %@</translation>
+    </message>
+    <message>
+        <source>Paper</source>
+        <translation>用紙</translation>
+    </message>
+    <message>
+        <source>Part paid · %@ left</source>
+        <translation>一部支払済み · 残り %@</translation>
+    </message>
+    <message>
+        <source>Pay all</source>
+        <translation>全額</translation>
+    </message>
+    <message>
+        <source>Payments</source>
+        <translation>支払</translation>
+    </message>
+    <message>
+        <source>Payments and credits</source>
+        <translation>支払とクレジット</translation>
+    </message>
+    <message>
+        <source>Preview at full size</source>
+        <translation>原寸でプレビュー</translation>
+    </message>
+    <message>
+        <source>Preview credit note</source>
+        <translation>クレジットノートをプレビュー</translation>
+    </message>
+    <message>
+        <source>Preview invoice</source>
+        <translation>請求書をプレビュー</translation>
+    </message>
+    <message>
+        <source>Preview quote</source>
+        <translation>見積書をプレビュー</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>単価</translation>
+    </message>
+    <message>
+        <source>Prints in</source>
+        <translation>印刷言語</translation>
+    </message>
+    <message>
+        <source>Quarter</source>
+        <translation>四半期</translation>
+    </message>
+    <message>
+        <source>Quarterly</source>
+        <translation>四半期ごと</translation>
+    </message>
+    <message>
+        <source>Quote made</source>
+        <translation>見積書を作成</translation>
+    </message>
+    <message>
+        <source>Quotes</source>
+        <translation>見積書</translation>
+    </message>
+    <message>
+        <source>Rate · %@ per %@</source>
+        <translation>レート · 1 %2$@ あたり %1$@</translation>
+    </message>
+    <message>
+        <source>Reason on the credit note</source>
+        <translation>クレジットノートの理由</translation>
+    </message>
+    <message>
+        <source>Received at this rate</source>
+        <translation>このレートでの入金額</translation>
+    </message>
+    <message>
+        <source>Received into</source>
+        <translation>入金先</translation>
+    </message>
+    <message>
+        <source>Received on</source>
+        <translation>入金日</translation>
+    </message>
+    <message>
+        <source>Received · %@</source>
+        <translation>入金 · %@</translation>
+    </message>
+    <message>
+        <source>Record it</source>
+        <translation>記録する</translation>
+    </message>
+    <message>
+        <source>Record refund to %@</source>
+        <translation>%@ への返金を記録</translation>
+    </message>
+    <message>
+        <source>Recurring · %ld</source>
+        <translation>定期 · %ld</translation>
+    </message>
+    <message>
+        <source>Ref %@</source>
+        <translation>参照 %@</translation>
+    </message>
+    <message>
+        <source>Reference or PO number</source>
+        <translation>参照番号・発注番号</translation>
+    </message>
+    <message>
+        <source>Refund due now</source>
+        <translation>現在の返金額</translation>
+    </message>
+    <message>
+        <source>Refund due to you</source>
+        <translation>受け取る返金額</translation>
+    </message>
+    <message>
+        <source>Refund due · you owe this back</source>
+        <translation>返金が必要 · この金額を返金</translation>
+    </message>
+    <message>
+        <source>Refund · %@</source>
+        <translation>返金 · %@</translation>
+    </message>
+    <message>
+        <source>Remind me</source>
+        <translation>通知する</translation>
+    </message>
+    <message>
+        <source>Reminder: %@ due %@</source>
+        <translation>お支払期限のお知らせ：%@（%@）</translation>
+    </message>
+    <message>
+        <source>Remove payment</source>
+        <translation>支払を取り除く</translation>
+    </message>
+    <message>
+        <source>Remove refund</source>
+        <translation>返金を取り除く</translation>
+    </message>
+    <message>
+        <source>Remove the payment of %@?</source>
+        <translation>%@ の支払を取り除きますか？</translation>
+    </message>
+    <message>
+        <source>Remove the refund of %@?</source>
+        <translation>%@ の返金を取り除きますか？</translation>
+    </message>
+    <message>
+        <source>Reopen</source>
+        <translation>再開</translation>
+    </message>
+    <message>
+        <source>Repeat this bill…</source>
+        <translation>この請求書を繰り返す…</translation>
+    </message>
+    <message>
+        <source>Repeat this invoice…</source>
+        <translation>この請求書を繰り返す…</translation>
+    </message>
+    <message>
+        <source>Repeating</source>
+        <translation>定期</translation>
+    </message>
+    <message>
+        <source>Repeating bills · next 30 days</source>
+        <translation>定期の請求書 · 今後30日</translation>
+    </message>
+    <message>
+        <source>Repeating payments that aren’t bills, like payroll (%@ a month), live in Recurring.</source>
+        <translation>給与など請求書ではない定期支払（月 %@）は「定期」にあります。</translation>
+    </message>
+    <message>
+        <source>Request</source>
+        <translation>請求</translation>
+    </message>
+    <message>
+        <source>Save &amp; enter</source>
+        <translation>保存して登録</translation>
+    </message>
+    <message>
+        <source>Save &amp; issue</source>
+        <translation>保存して発行</translation>
+    </message>
+    <message>
+        <source>Save &amp; issue as %@</source>
+        <translation>保存して %@ として発行</translation>
+    </message>
+    <message>
+        <source>Save changes</source>
+        <translation>変更を保存</translation>
+    </message>
+    <message>
+        <source>Save correction</source>
+        <translation>訂正を保存</translation>
+    </message>
+    <message>
+        <source>Save draft</source>
+        <translation>下書きを保存</translation>
+    </message>
+    <message>
+        <source>Save mine</source>
+        <translation>自分の内容を保存</translation>
+    </message>
+    <message>
+        <source>Save quote</source>
+        <translation>見積書を保存</translation>
+    </message>
+    <message>
+        <source>Saved as a draft. Enter it to post it to your books.</source>
+        <translation>下書きとして保存されます。登録すると帳簿に計上されます。</translation>
+    </message>
+    <message>
+        <source>Saved as a draft. Issue it to post it to your books.</source>
+        <translation>下書きとして保存されます。発行すると帳簿に計上されます。</translation>
+    </message>
+    <message>
+        <source>Saving posts a corrected entry and voids the old one. %@ keeps its number, and you can undo it from Activity. The PDF updates too.</source>
+        <translation>保存すると訂正した仕訳を計上し、元の仕訳を無効にします。%@ の番号はそのままで、アクティビティから取り消せます。PDF も更新されます。</translation>
+    </message>
+    <message>
+        <source>Scheduled</source>
+        <translation>予定</translation>
+    </message>
+    <message>
+        <source>Settles %@</source>
+        <translation>%@ を精算します</translation>
+    </message>
+    <message>
+        <source>Someone else saved a change to it after you opened this editor. Save yours over it, or cancel and look at their change first.</source>
+        <translation>このエディタを開いた後に、別の人が変更を保存しました。自分の内容で上書きするか、キャンセルして先に相手の変更を確認してください。</translation>
+    </message>
+    <message>
+        <source>Split into payments</source>
+        <translation>分割払いにする</translation>
+    </message>
+    <message>
+        <source>Spread evenly</source>
+        <translation>均等に分ける</translation>
+    </message>
+    <message>
+        <source>Still owed after</source>
+        <translation>この後の残高</translation>
+    </message>
+    <message>
+        <source>Takes money off %@. Up to %@ can be credited; if more was paid, a refund becomes due.</source>
+        <translation>%@ から差し引きます。最大 %@ まで充当できます。それ以上支払われていれば返金が必要になります。</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>税</translation>
+    </message>
+    <message>
+        <source>Term %ld of %ld · due %@ · %@</source>
+        <translation>第%ld回（全%ld回）· 期限 %@ · %@</translation>
+    </message>
+    <message>
+        <source>The whole amount was billed when issued; the terms set when it’s paid.</source>
+        <translation>全額は発行時に請求済みです。各回は支払時期を決めます。</translation>
+    </message>
+    <message>
+        <source>This payment</source>
+        <translation>今回の支払</translation>
+    </message>
+    <message>
+        <source>This refund</source>
+        <translation>今回の返金</translation>
+    </message>
+    <message>
+        <source>To collect</source>
+        <translation>回収予定</translation>
+    </message>
+    <message>
+        <source>To pay</source>
+        <translation>支払予定</translation>
+    </message>
+    <message>
+        <source>Total %@</source>
+        <translation>合計 %@</translation>
+    </message>
+    <message>
+        <source>Try another name, number or filter.</source>
+        <translation>別の名前、番号、フィルタをお試しください。</translation>
+    </message>
+    <message>
+        <source>Turn into invoice</source>
+        <translation>請求書にする</translation>
+    </message>
+    <message>
+        <source>Type 10% for a percentage, or an amount off the line.</source>
+        <translation>割合は 10 % のように、または行から差し引く金額を入力してください。</translation>
+    </message>
+    <message>
+        <source>Type a number</source>
+        <translation>数値を入力</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>単位</translation>
+    </message>
+    <message>
+        <source>Unpaid [tab]</source>
+        <translation>未払い</translation>
+    </message>
+    <message>
+        <source>Vendor credit %@ · %@</source>
+        <translation>仕入先クレジット %@ · %@</translation>
+    </message>
+    <message>
+        <source>Vendor credit for %@</source>
+        <translation>%@ の仕入先クレジット</translation>
+    </message>
+    <message>
+        <source>Vendor credit · takes %@ off %@</source>
+        <translation>仕入先クレジット · %2$@ から %1$@ を差し引き</translation>
+    </message>
+    <message>
+        <source>Vendor credits</source>
+        <translation>仕入先クレジット</translation>
+    </message>
+    <message>
+        <source>Vendor credit…</source>
+        <translation>仕入先クレジット…</translation>
+    </message>
+    <message>
+        <source>Void</source>
+        <translation>無効にする</translation>
+    </message>
+    <message>
+        <source>Void %@?</source>
+        <translation>%@ を無効にしますか？</translation>
+    </message>
+    <message>
+        <source>Voided · not owed, not in your books</source>
+        <translation>無効 · 支払義務なし、帳簿外</translation>
+    </message>
+    <message>
+        <source>Voided · “%@”. It stays here, crossed out, and doesn’t count.</source>
+        <translation>無効 · 「%@」。取り消し線付きでここに残り、集計されません。</translation>
+    </message>
+    <message>
+        <source>Voided. It stays here, crossed out, and doesn’t count.</source>
+        <translation>無効です。取り消し線付きでここに残り、集計されません。</translation>
+    </message>
+    <message>
+        <source>Void…</source>
+        <translation>無効にする…</translation>
+    </message>
+    <message>
+        <source>Week</source>
+        <translation>週</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>毎週</translation>
+    </message>
+    <message>
+        <source>What it’s for</source>
+        <translation>内容</translation>
+    </message>
+    <message>
+        <source>Will be %@ on issue</source>
+        <translation>発行時に %@ になります</translation>
+    </message>
+    <message>
+        <source>Written</source>
+        <translation>表記</translation>
+    </message>
+    <message>
+        <source>Yearly</source>
+        <translation>毎年</translation>
+    </message>
+    <message>
+        <source>a rate you typed</source>
+        <translation>入力したレート</translation>
+    </message>
+    <message>
+        <source>back to you</source>
+        <translation>返金予定</translation>
+    </message>
+    <message>
+        <source>days</source>
+        <translation>日</translation>
+    </message>
+    <message>
+        <source>e.g. Deposit</source>
+        <translation>例：着手金</translation>
+    </message>
+    <message>
+        <source>e.g. Hours not delivered in October</source>
+        <translation>例：10月に提供されなかった時間</translation>
+    </message>
+    <message>
+        <source>expired %ld days ago</source>
+        <translation>%ld日前に期限切れ</translation>
+    </message>
+    <message>
+        <source>from your rates of %@</source>
+        <translation>%@ のレート表より</translation>
+    </message>
+    <message>
+        <source>in %ld days</source>
+        <translation>%ld日後</translation>
+    </message>
+    <message>
+        <source>in 1 day</source>
+        <translation>1日後</translation>
+    </message>
+    <message>
+        <source>issued %@</source>
+        <translation>%@ 発行</translation>
+    </message>
+    <message>
+        <source>last day</source>
+        <translation>最終日</translation>
+    </message>
+    <message>
+        <source>less %@</source>
+        <translation>%@ 引き</translation>
+    </message>
+    <message>
+        <source>made %@</source>
+        <translation>%@ 作成</translation>
+    </message>
+    <message>
+        <source>no reply</source>
+        <translation>返答なし</translation>
+    </message>
+    <message>
+        <source>not in totals</source>
+        <translation>合計に含まない</translation>
+    </message>
+    <message>
+        <source>not in your books</source>
+        <translation>帳簿外</translation>
+    </message>
+    <message>
+        <source>of %@ left</source>
+        <translation>残り %@ のうち</translation>
+    </message>
+    <message>
+        <source>owed back to them</source>
+        <translation>返金予定</translation>
+    </message>
+    <message>
+        <source>paid in full</source>
+        <translation>全額支払済み</translation>
+    </message>
+    <message>
+        <source>same day</source>
+        <translation>同日</translation>
+    </message>
+    <message>
+        <source>settled</source>
+        <translation>精算済み</translation>
+    </message>
+    <message>
+        <source>today</source>
+        <translation>今日</translation>
+    </message>
+    <message>
+        <source>turned into %@</source>
+        <translation>%@ に変換</translation>
+    </message>
+    <message>
+        <source>unit</source>
+        <translation>単位</translation>
+    </message>
+    <message>
+        <source>valid %ld more days</source>
+        <translation>あと%ld日有効</translation>
+    </message>
+    <message>
+        <source>valid 1 more day</source>
+        <translation>あと1日有効</translation>
+    </message>
+    <message>
+        <source>valid until today</source>
+        <translation>本日まで有効</translation>
+    </message>
+    <message>
+        <source>≈ %@ at %@ · rate of %@</source>
+        <translation>≈ %@（%@）· %@ のレート</translation>
+    </message>
+    <message>
+        <source>Search customer, number or reference</source>
+        <translation>顧客・番号・参照番号で検索</translation>
+    </message>
+    <message>
+        <source>Search vendor, number or description</source>
+        <translation>仕入先・番号・内容で検索</translation>
+    </message>
+    <message>
+        <source>%@ belongs to %@. Change it there.</source>
+        <translation>%1$@ は %2$@ に属しています。そちらで変更してください。</translation>
+    </message>
+    <message>
+        <source>%@ changed</source>
+        <translation>%@ を変更しました</translation>
+    </message>
+    <message>
+        <source>%@ changed while you were editing it</source>
+        <translation>編集中に %@ が変更されました</translation>
+    </message>
+    <message>
+        <source>%@ has %@ open for %@, due %@.</source>
+        <translation>%1$@ には %2$@ の未決済額 %3$@ があります（期日 %4$@）。</translation>
+    </message>
+    <message>
+        <source>%@ is already in the books. Edit it, or void it, from Transactions.</source>
+        <translation>%@ はすでに帳簿にあります。取引から編集するか無効にしてください。</translation>
+    </message>
+    <message>
+        <source>%@ is matched to the bank statement of %@. Its amount, date and bank account can’t change unless that reconciliation is reopened.</source>
+        <translation>%1$@ は %2$@ の銀行明細と照合済みです。その照合を再度開かない限り、金額・日付・銀行口座は変更できません。</translation>
+    </message>
+    <message>
+        <source>%@ is matched to the bank statement of %@. Reopen that reconciliation before voiding it.</source>
+        <translation>%1$@ は %2$@ の銀行明細と照合済みです。無効にする前にその照合を再度開いてください。</translation>
+    </message>
+    <message>
+        <source>%@ is the payment of a filed tax return. Change it on Taxes.</source>
+        <translation>%@ は提出済みの税務申告の支払いです。税金で変更してください。</translation>
+    </message>
+    <message>
+        <source>%@ isn’t recorded in the books. Edit or post it as a draft.</source>
+        <translation>%@ は帳簿に記録されていません。下書きとして編集または記帳してください。</translation>
+    </message>
+    <message>
+        <source>%@ left the books after this editor opened. Saving puts what you typed here back in.</source>
+        <translation>このエディタを開いた後に %@ が帳簿から外れました。保存すると、ここで入力した内容が戻ります。</translation>
+    </message>
+    <message>
+        <source>%@ was made by a trade on Investments. Change the trade there.</source>
+        <translation>%@ は投資の取引で作成されました。そちらで取引を変更してください。</translation>
+    </message>
+    <message>
+        <source>%@ was removed while you were editing it</source>
+        <translation>編集中に %@ が削除されました</translation>
+    </message>
+    <message>
+        <source>%@ was voided with its invoice, payment or trade, so it comes back from there.</source>
+        <translation>%@ は請求書・支払い・取引とともに無効になったため、そちらから元に戻ります。</translation>
+    </message>
+    <message>
+        <source>%ld bytes</source>
+        <translation>%ld バイト</translation>
+    </message>
+    <message>
+        <source>%ld changes</source>
+        <translation>%ld 件の変更</translation>
+    </message>
+    <message>
+        <source>%ld earlier changes in Activity</source>
+        <translation>アクティビティにさらに %ld 件の変更</translation>
+    </message>
+    <message>
+        <source>1 change</source>
+        <translation>1 件の変更</translation>
+    </message>
+    <message>
+        <source>A draft. It isn’t in your books until you post it.</source>
+        <translation>下書きです。記帳するまで帳簿には入りません。</translation>
+    </message>
+    <message>
+        <source>Add category</source>
+        <translation>カテゴリを追加</translation>
+    </message>
+    <message>
+        <source>Already in your books. Saving updates balances and reports and keeps the old version in History, so you can undo it.</source>
+        <translation>すでに帳簿にあります。保存すると残高とレポートが更新され、以前の版は履歴に残るので取り消せます。</translation>
+    </message>
+    <message>
+        <source>Amount includes tax</source>
+        <translation>金額に税を含む</translation>
+    </message>
+    <message>
+        <source>Another change reached %@ after this editor opened, from an agent, an undo or another program. Saving replaces it with what you typed here.</source>
+        <translation>このエディタを開いた後、エージェント・取り消し・別のプログラムによる別の変更が %@ に加えられました。保存すると、ここで入力した内容で置き換えます。</translation>
+    </message>
+    <message>
+        <source>Attach file…</source>
+        <translation>ファイルを添付…</translation>
+    </message>
+    <message>
+        <source>Attachments</source>
+        <translation>添付ファイル</translation>
+    </message>
+    <message>
+        <source>Balanced · debits %@ = credits %@</source>
+        <translation>貸借一致 · 借方 %1$@ = 貸方 %2$@</translation>
+    </message>
+    <message>
+        <source>Categories</source>
+        <translation>カテゴリ</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>カテゴリ</translation>
+    </message>
+    <message>
+        <source>Change rate</source>
+        <translation>レートを変更</translation>
+    </message>
+    <message>
+        <source>Changed by %@</source>
+        <translation>%@ が変更</translation>
+    </message>
+    <message>
+        <source>Changed by you</source>
+        <translation>あなたが変更</translation>
+    </message>
+    <message>
+        <source>Changed your mind? Restore it from the entry, or undo it in Activity.</source>
+        <translation>気が変わりましたか？仕訳から復元するか、アクティビティで取り消してください。</translation>
+    </message>
+    <message>
+        <source>Check the amounts and rates.</source>
+        <translation>金額とレートを確認してください。</translation>
+    </message>
+    <message>
+        <source>Choose a category.</source>
+        <translation>カテゴリを選んでください。</translation>
+    </message>
+    <message>
+        <source>Choose an account for the fee.</source>
+        <translation>手数料の勘定を選んでください。</translation>
+    </message>
+    <message>
+        <source>Choose category</source>
+        <translation>カテゴリを選択</translation>
+    </message>
+    <message>
+        <source>Choose receipts, PDFs or other files to keep with this record</source>
+        <translation>この記録と一緒に保管する領収書・PDF・その他のファイルを選んでください</translation>
+    </message>
+    <message>
+        <source>Choose the account the money leaves.</source>
+        <translation>出金元の口座を選んでください。</translation>
+    </message>
+    <message>
+        <source>Choose the bank account.</source>
+        <translation>銀行口座を選んでください。</translation>
+    </message>
+    <message>
+        <source>Choose where the money goes.</source>
+        <translation>入金先を選んでください。</translation>
+    </message>
+    <message>
+        <source>Couldn’t attach</source>
+        <translation>添付できませんでした</translation>
+    </message>
+    <message>
+        <source>Couldn’t copy the entry</source>
+        <translation>仕訳をコピーできませんでした</translation>
+    </message>
+    <message>
+        <source>Couldn’t post the entry</source>
+        <translation>仕訳を記帳できませんでした</translation>
+    </message>
+    <message>
+        <source>Couldn’t remove</source>
+        <translation>取り除けませんでした</translation>
+    </message>
+    <message>
+        <source>Couldn’t restore the entry</source>
+        <translation>仕訳を復元できませんでした</translation>
+    </message>
+    <message>
+        <source>Couldn’t save the changes</source>
+        <translation>変更を保存できませんでした</translation>
+    </message>
+    <message>
+        <source>Couldn’t save the draft</source>
+        <translation>下書きを保存できませんでした</translation>
+    </message>
+    <message>
+        <source>Couldn’t void the entry</source>
+        <translation>仕訳を無効にできませんでした</translation>
+    </message>
+    <message>
+        <source>Debits must equal credits. Foreign-currency lines use the rate you enter.</source>
+        <translation>借方と貸方は一致する必要があります。外貨の行は入力したレートを使います。</translation>
+    </message>
+    <message>
+        <source>Delete draft</source>
+        <translation>下書きを削除</translation>
+    </message>
+    <message>
+        <source>Drafted by %@. It isn’t in your books until you post it.</source>
+        <translation>%@ が作成した下書きです。記帳するまで帳簿には入りません。</translation>
+    </message>
+    <message>
+        <source>Drop more files here</source>
+        <translation>ここにさらにファイルをドロップ</translation>
+    </message>
+    <message>
+        <source>Drop receipts or PDFs here</source>
+        <translation>ここに領収書や PDF をドロップ</translation>
+    </message>
+    <message>
+        <source>Drop to attach</source>
+        <translation>ドロップして添付</translation>
+    </message>
+    <message>
+        <source>Enter an amount for each category.</source>
+        <translation>各カテゴリの金額を入力してください。</translation>
+    </message>
+    <message>
+        <source>Enter an amount.</source>
+        <translation>金額を入力してください。</translation>
+    </message>
+    <message>
+        <source>Enter the amount received.</source>
+        <translation>受取額を入力してください。</translation>
+    </message>
+    <message>
+        <source>Enter the exchange rate.</source>
+        <translation>為替レートを入力してください。</translation>
+    </message>
+    <message>
+        <source>Fee</source>
+        <translation>手数料</translation>
+    </message>
+    <message>
+        <source>Fee account</source>
+        <translation>手数料の勘定</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>ファイルが見つかりません</translation>
+    </message>
+    <message>
+        <source>Fill in the amount and accounts to see the journal lines.</source>
+        <translation>金額と勘定を入力すると仕訳の行が表示されます。</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>送金元</translation>
+    </message>
+    <message>
+        <source>From your rates for this date. Change it to match your bank.</source>
+        <translation>この日付のあなたのレートです。銀行に合わせて変更してください。</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>履歴</translation>
+    </message>
+    <message>
+        <source>Holds %@</source>
+        <translation>%@ を保有</translation>
+    </message>
+    <message>
+        <source>It stays in Transactions, crossed out. It stops counting in your balances and reports.</source>
+        <translation>取引に取り消し線付きで残ります。残高とレポートには含まれなくなります。</translation>
+    </message>
+    <message>
+        <source>It was booked as an expense when the bill was entered. Recording this as an expense again would count it twice.</source>
+        <translation>請求書を入力した時点で費用として記帳済みです。もう一度費用として記録すると二重に計上されます。</translation>
+    </message>
+    <message>
+        <source>It was booked as income when the invoice was issued. Recording this as income again would count the sale twice.</source>
+        <translation>請求書を発行した時点で収益として記帳済みです。もう一度収益として記録すると売上が二重に計上されます。</translation>
+    </message>
+    <message>
+        <source>It’s no longer kept with this record. The file stays in the attachments folder, and you can undo this from Activity.</source>
+        <translation>この記録には保管されなくなります。ファイルは添付フォルダに残り、アクティビティから取り消せます。</translation>
+    </message>
+    <message>
+        <source>Journal</source>
+        <translation>仕訳</translation>
+    </message>
+    <message>
+        <source>Keep as expense</source>
+        <translation>費用のままにする</translation>
+    </message>
+    <message>
+        <source>Keep as income</source>
+        <translation>収益のままにする</translation>
+    </message>
+    <message>
+        <source>Last time: %@</source>
+        <translation>前回: %@</translation>
+    </message>
+    <message>
+        <source>Left to allocate: %@</source>
+        <translation>未配分: %@</translation>
+    </message>
+    <message>
+        <source>Matched to the bank statement of %@, so the amount, date and bank account stay as they are. Category, contact and description can still change.</source>
+        <translation>%@ の銀行明細と照合済みのため、金額・日付・銀行口座はそのままです。カテゴリ・取引先・内容は変更できます。</translation>
+    </message>
+    <message>
+        <source>Matched to the bank statement of %@. Category, contact and description can still change; to change the amount, reopen that reconciliation.</source>
+        <translation>%@ の銀行明細と照合済みです。カテゴリ・取引先・内容は変更できます。金額を変更するには、その照合を再度開いてください。</translation>
+    </message>
+    <message>
+        <source>Memo</source>
+        <translation>メモ</translation>
+    </message>
+    <message>
+        <source>Not income or expense: it moves money between your accounts</source>
+        <translation>収益でも費用でもありません: 口座間でお金を移します</translation>
+    </message>
+    <message>
+        <source>Open Investments</source>
+        <translation>投資を開く</translation>
+    </message>
+    <message>
+        <source>Open Taxes</source>
+        <translation>税金を開く</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>その他</translation>
+    </message>
+    <message>
+        <source>Paid into</source>
+        <translation>入金先</translation>
+    </message>
+    <message>
+        <source>Pick two different accounts.</source>
+        <translation>異なる 2 つの口座を選んでください。</translation>
+    </message>
+    <message>
+        <source>Post</source>
+        <translation>記帳</translation>
+    </message>
+    <message>
+        <source>Post entry</source>
+        <translation>仕訳を記帳</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>レート</translation>
+    </message>
+    <message>
+        <source>Rate %@ %@ per %@, from the two amounts</source>
+        <translation>2 つの金額からのレート %1$@ %2$@ / %3$@</translation>
+    </message>
+    <message>
+        <source>Record a correction</source>
+        <translation>訂正を記録</translation>
+    </message>
+    <message>
+        <source>Record as payment for %@</source>
+        <translation>%@ の支払いとして記録</translation>
+    </message>
+    <message>
+        <source>Recorded by %@</source>
+        <translation>%@ が記録</translation>
+    </message>
+    <message>
+        <source>Recorded by a trade on Investments. Edit or delete the trade there.</source>
+        <translation>投資の取引によって記録されました。そちらで取引を編集または削除してください。</translation>
+    </message>
+    <message>
+        <source>Recorded by you</source>
+        <translation>あなたが記録</translation>
+    </message>
+    <message>
+        <source>Remove “%@”?</source>
+        <translation>「%@」を取り除きますか？</translation>
+    </message>
+    <message>
+        <source>Removed by %@</source>
+        <translation>%@ が削除</translation>
+    </message>
+    <message>
+        <source>Removed by you</source>
+        <translation>あなたが削除</translation>
+    </message>
+    <message>
+        <source>Remove…</source>
+        <translation>取り除く…</translation>
+    </message>
+    <message>
+        <source>Reopen period…</source>
+        <translation>期間を再度開く…</translation>
+    </message>
+    <message>
+        <source>Reopen the reconciliation that matched it before voiding.</source>
+        <translation>無効にする前に、照合したその照合を再度開いてください。</translation>
+    </message>
+    <message>
+        <source>Restored by %@</source>
+        <translation>%@ が復元</translation>
+    </message>
+    <message>
+        <source>Restored by you</source>
+        <translation>あなたが復元</translation>
+    </message>
+    <message>
+        <source>Save anyway</source>
+        <translation>それでも保存</translation>
+    </message>
+    <message>
+        <source>Save the books to a file before attaching files.</source>
+        <translation>ファイルを添付する前に帳簿をファイルに保存してください。</translation>
+    </message>
+    <message>
+        <source>Show in file manager</source>
+        <translation>ファイルマネージャで表示</translation>
+    </message>
+    <message>
+        <source>Split across categories</source>
+        <translation>複数のカテゴリに分割</translation>
+    </message>
+    <message>
+        <source>Split adds up: %@ · nothing left to allocate</source>
+        <translation>分割が一致: %@ · 未配分はありません</translation>
+    </message>
+    <message>
+        <source>Taken from the From account</source>
+        <translation>送金元の口座から引かれます</translation>
+    </message>
+    <message>
+        <source>The books are closed through %@. Reopen the period to change %@, or record a correction after it.</source>
+        <translation>帳簿は %1$@ まで締められています。%2$@ を変更するには期間を再度開くか、その後に訂正を記録してください。</translation>
+    </message>
+    <message>
+        <source>The books are closed through %@. Reopen the period to change this, or record a correction dated after it.</source>
+        <translation>帳簿は %@ まで締められています。これを変更するには期間を再度開くか、それより後の日付で訂正を記録してください。</translation>
+    </message>
+    <message>
+        <source>The categories come to %@ more than the amount</source>
+        <translation>カテゴリの合計が金額より %@ 多くなっています</translation>
+    </message>
+    <message>
+        <source>They receive</source>
+        <translation>受取額</translation>
+    </message>
+    <message>
+        <source>This is a payment on %@. Change or remove it on the bill.</source>
+        <translation>これは %@ の支払いです。支払請求書で変更または削除してください。</translation>
+    </message>
+    <message>
+        <source>This is a payment on %@. Change or remove it on the invoice.</source>
+        <translation>これは %@ の支払いです。請求書で変更または削除してください。</translation>
+    </message>
+    <message>
+        <source>This is posted by %@. Change it on the bill.</source>
+        <translation>これは %@ によって記帳されています。支払請求書で変更してください。</translation>
+    </message>
+    <message>
+        <source>This is posted by %@. Change it on the invoice.</source>
+        <translation>これは %@ によって記帳されています。請求書で変更してください。</translation>
+    </message>
+    <message>
+        <source>This pays a filed tax return. Change it on Taxes.</source>
+        <translation>提出済みの税務申告の支払いです。税金で変更してください。</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>送金先</translation>
+    </message>
+    <message>
+        <source>Total in %@</source>
+        <translation>%@ での合計</translation>
+    </message>
+    <message>
+        <source>Undone</source>
+        <translation>取り消し済み</translation>
+    </message>
+    <message>
+        <source>Void %@ · %@?</source>
+        <translation>%1$@ · %2$@ を無効にしますか？</translation>
+    </message>
+    <message>
+        <source>Void entry…</source>
+        <translation>仕訳を無効にする…</translation>
+    </message>
+    <message>
+        <source>Voided by %@</source>
+        <translation>%@ が無効化</translation>
+    </message>
+    <message>
+        <source>Voided by you</source>
+        <translation>あなたが無効化</translation>
+    </message>
+    <message>
+        <source>Voided on %@ · “%@”. It stays crossed out and doesn’t count in balances or reports.</source>
+        <translation>%1$@ に無効化 · 「%2$@」。取り消し線付きで残り、残高やレポートには含まれません。</translation>
+    </message>
+    <message>
+        <source>Voided on %@. It stays crossed out and doesn’t count in balances or reports.</source>
+        <translation>%@ に無効化。取り消し線付きで残り、残高やレポートには含まれません。</translation>
+    </message>
+    <message>
+        <source>Voided with its invoice, payment or trade. It doesn’t count in balances or reports.</source>
+        <translation>請求書・支払い・取引とともに無効になりました。残高やレポートには含まれません。</translation>
+    </message>
+    <message>
+        <source>Voided.%@ It doesn’t count in balances or reports. Restore it to put it back.</source>
+        <translation>無効。%@ 残高やレポートには含まれません。元に戻すには復元してください。</translation>
+    </message>
+    <message>
+        <source>Was %@</source>
+        <translation>以前は %@</translation>
+    </message>
+    <message>
+        <source>Why (optional)</source>
+        <translation>理由（任意）</translation>
+    </message>
+    <message>
+        <source>Will post</source>
+        <translation>記帳される行</translation>
+    </message>
+    <message>
+        <source>You send</source>
+        <translation>送金額</translation>
+    </message>
+    <message>
+        <source>at %@</source>
+        <translation>レート %@</translation>
+    </message>
+    <message>
+        <source>e.g. Charged twice, refunded</source>
+        <translation>例: 二重請求、返金済み</translation>
+    </message>
+    <message>
+        <source>e.g. Convert USD → IDR</source>
+        <translation>例: USD → IDR に両替</translation>
+    </message>
+    <message>
+        <source>e.g. Office rent — November</source>
+        <translation>例: 事務所家賃 — 11月</translation>
+    </message>
+    <message>
+        <source>e.g. Stripe payout</source>
+        <translation>例: Stripe の入金</translation>
+    </message>
+    <message>
+        <source>into %@</source>
+        <translation>%@ へ</translation>
+    </message>
+    <message>
+        <source>out of %@</source>
+        <translation>%@ から</translation>
+    </message>
+    <message>
+        <source>rate of %@ from your rates</source>
+        <translation>%@ のあなたのレート</translation>
+    </message>
+    <message>
+        <source>rate you entered</source>
+        <translation>入力したレート</translation>
+    </message>
+    <message>
+        <source>today %@</source>
+        <translation>今日 %@</translation>
+    </message>
+    <message>
+        <source>“%@” isn’t in the attachments folder next to these books.</source>
+        <translation>「%@」はこの帳簿の隣の添付フォルダにありません。</translation>
+    </message>
 </context>
 </TS>

@@ -4511,5 +4511,2173 @@
         <source>Kelvo keeps API keys only in this computer’s keyring, and no keyring could keep this one. Start a Secret Service such as GNOME Keyring or KWallet, then save the key again.</source>
         <translation>O Kelvo guarda as chaves de API apenas no porta-chaves deste computador, e nenhum porta-chaves conseguiu guardar esta. Inicie um Secret Service como o GNOME Keyring ou o KWallet e guarde a chave novamente.</translation>
     </message>
+    <message>
+        <source>%@ + %@ interest back · or renew it</source>
+        <translation>%@ + %@ de juros de volta · ou renove</translation>
+    </message>
+    <message>
+        <source>%@ / mo</source>
+        <translation>%@ / mês</translation>
+    </message>
+    <message>
+        <source>%@ above %@</source>
+        <translation>%@ acima de %@</translation>
+    </message>
+    <message>
+        <source>%@ back · or renew it</source>
+        <translation>%@ de volta · ou renove</translation>
+    </message>
+    <message>
+        <source>%@ back, with interest</source>
+        <translation>%@ de volta, com juros</translation>
+    </message>
+    <message>
+        <source>%@ bill due %@</source>
+        <translation>Fatura de %@ vence em %@</translation>
+    </message>
+    <message>
+        <source>%@ days</source>
+        <translation>%@ dias</translation>
+    </message>
+    <message>
+        <source>%@ down to %@</source>
+        <translation>%@ até %@</translation>
+    </message>
+    <message>
+        <source>%@ drafted %@</source>
+        <translation>%@ rascunhou %@</translation>
+    </message>
+    <message>
+        <source>%@ has no price yet</source>
+        <translation>%@ ainda não tem preço</translation>
+    </message>
+    <message>
+        <source>%@ in investments</source>
+        <translation>%@ em investimentos</translation>
+    </message>
+    <message>
+        <source>%@ is a draft</source>
+        <translation>%@ é um rascunho</translation>
+    </message>
+    <message>
+        <source>%@ is due %@</source>
+        <translation>%@ vence em %@</translation>
+    </message>
+    <message>
+        <source>%@ is overdue</source>
+        <translation>%@ está vencida</translation>
+    </message>
+    <message>
+        <source>%@ matures %@</source>
+        <translation>%@ vence em %@</translation>
+    </message>
+    <message>
+        <source>%@ monthly recurring revenue</source>
+        <translation>%@ de receita recorrente mensal</translation>
+    </message>
+    <message>
+        <source>%@ months</source>
+        <translation>%@ meses</translation>
+    </message>
+    <message>
+        <source>%@ net income a month</source>
+        <translation>%@ de lucro líquido por mês</translation>
+    </message>
+    <message>
+        <source>%@ over budget</source>
+        <translation>%@ acima do orçamento</translation>
+    </message>
+    <message>
+        <source>%@ owed</source>
+        <translation>%@ devido</translation>
+    </message>
+    <message>
+        <source>%@ owed so far</source>
+        <translation>%@ devido até agora</translation>
+    </message>
+    <message>
+        <source>%@ pays interest %@</source>
+        <translation>%@ paga juros em %@</translation>
+    </message>
+    <message>
+        <source>%@ price is %ld days old</source>
+        <translation>O preço de %@ tem %ld dias</translation>
+    </message>
+    <message>
+        <source>%@ price is a month old</source>
+        <translation>O preço de %@ tem um mês</translation>
+    </message>
+    <message>
+        <source>%@ revenue a month</source>
+        <translation>%@ de receita por mês</translation>
+    </message>
+    <message>
+        <source>%@ under %@</source>
+        <translation>%@ abaixo de %@</translation>
+    </message>
+    <message>
+        <source>%ld changes by AI apps to look over</source>
+        <translation>%ld alterações de apps de IA para rever</translation>
+    </message>
+    <message>
+        <source>%ld changes to approve or decline</source>
+        <translation>%ld alterações para aprovar ou recusar</translation>
+    </message>
+    <message>
+        <source>%ld holdings at market haven’t been revalued for the month end</source>
+        <translation>%ld ativos a valor de mercado não foram reavaliados no fim do mês</translation>
+    </message>
+    <message>
+        <source>%ld invoices overdue</source>
+        <translation>%ld faturas vencidas</translation>
+    </message>
+    <message>
+        <source>1 holding at market hasn’t been revalued for the month end</source>
+        <translation>1 ativo a valor de mercado não foi reavaliado no fim do mês</translation>
+    </message>
+    <message>
+        <source>1 invoice overdue</source>
+        <translation>1 fatura vencida</translation>
+    </message>
+    <message>
+        <source>All clear. Nothing needs you right now.</source>
+        <translation>Tudo em ordem. Nada precisa de você agora.</translation>
+    </message>
+    <message>
+        <source>Already in your books · each can be undone</source>
+        <translation>Já estão nos seus livros · cada uma pode ser desfeita</translation>
+    </message>
+    <message>
+        <source>Cash above %@</source>
+        <translation>Caixa acima de %@</translation>
+    </message>
+    <message>
+        <source>Cash covers %@ months of costs</source>
+        <translation>O caixa cobre %@ meses de custos</translation>
+    </message>
+    <message>
+        <source>Cash stays above %@</source>
+        <translation>O caixa fica acima de %@</translation>
+    </message>
+    <message>
+        <source>Close %@</source>
+        <translation>Fechar %@</translation>
+    </message>
+    <message>
+        <source>Code %@</source>
+        <translation>Código %@</translation>
+    </message>
+    <message>
+        <source>Couldn’t revalue the investments</source>
+        <translation>Não foi possível reavaliar os investimentos</translation>
+    </message>
+    <message>
+        <source>Customers pay within %@ days</source>
+        <translation>Os clientes pagam em até %@ dias</translation>
+    </message>
+    <message>
+        <source>From AI apps</source>
+        <translation>De apps de IA</translation>
+    </message>
+    <message>
+        <source>Goal behind</source>
+        <translation>Meta atrasada</translation>
+    </message>
+    <message>
+        <source>Guardrail breached</source>
+        <translation>Limite ultrapassado</translation>
+    </message>
+    <message>
+        <source>Its value on Investments and in your reports is out of date</source>
+        <translation>O valor em Investimentos e nos seus relatórios está desatualizado</translation>
+    </message>
+    <message>
+        <source>Keep %@ under %@ a month</source>
+        <translation>Manter %@ abaixo de %@ por mês</translation>
+    </message>
+    <message>
+        <source>Money</source>
+        <translation>Dinheiro</translation>
+    </message>
+    <message>
+        <source>No changes yet</source>
+        <translation>Ainda não há alterações</translation>
+    </message>
+    <message>
+        <source>Notifications</source>
+        <translation>Notificações</translation>
+    </message>
+    <message>
+        <source>Open Kelvo to confirm it. %@</source>
+        <translation>Abra o Kelvo para confirmá-lo. %@</translation>
+    </message>
+    <message>
+        <source>Open Kelvo to make it. %@</source>
+        <translation>Abra o Kelvo para criá-la. %@</translation>
+    </message>
+    <message>
+        <source>Open all activity</source>
+        <translation>Abrir toda a atividade</translation>
+    </message>
+    <message>
+        <source>Overdue invoices under %@ of receivables</source>
+        <translation>Faturas vencidas abaixo de %@ dos recebíveis</translation>
+    </message>
+    <message>
+        <source>Pay</source>
+        <translation>Pagar</translation>
+    </message>
+    <message>
+        <source>Quote %@ expires %@</source>
+        <translation>O orçamento %@ expira em %@</translation>
+    </message>
+    <message>
+        <source>Reconcile your banks and lock the month. %@</source>
+        <translation>Concilie seus bancos e feche o mês. %@</translation>
+    </message>
+    <message>
+        <source>Recurring entry ready: %@</source>
+        <translation>Lançamento recorrente pronto: %@</translation>
+    </message>
+    <message>
+        <source>Reminder: %@</source>
+        <translation>Lembrete: %@</translation>
+    </message>
+    <message>
+        <source>Renew it or move the money.</source>
+        <translation>Renove ou movimente o dinheiro.</translation>
+    </message>
+    <message>
+        <source>Repeating bill due: %@</source>
+        <translation>Fatura de fornecedor recorrente a vencer: %@</translation>
+    </message>
+    <message>
+        <source>Repeating invoice due: %@</source>
+        <translation>Fatura recorrente a vencer: %@</translation>
+    </message>
+    <message>
+        <source>Revalue</source>
+        <translation>Reavaliar</translation>
+    </message>
+    <message>
+        <source>Revalue %ld holdings at %@ market prices?</source>
+        <translation>Reavaliar %ld ativos a preços de mercado de %@?</translation>
+    </message>
+    <message>
+        <source>Revalue 1 holding at %@ market prices?</source>
+        <translation>Reavaliar 1 ativo a preços de mercado de %@?</translation>
+    </message>
+    <message>
+        <source>Revalue investments for %@</source>
+        <translation>Reavaliar investimentos de %@</translation>
+    </message>
+    <message>
+        <source>Send a reminder if you need to.</source>
+        <translation>Envie um lembrete se precisar.</translation>
+    </message>
+    <message>
+        <source>Tax deadline %@: %@</source>
+        <translation>Prazo fiscal %@: %@</translation>
+    </message>
+    <message>
+        <source>To review</source>
+        <translation>Para rever</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Atualizar</translation>
+    </message>
+    <message>
+        <source>Update prices so values and month end stay right.</source>
+        <translation>Atualize os preços para que os valores e o fechamento do mês fiquem certos.</translation>
+    </message>
+    <message>
+        <source>spending</source>
+        <translation>gastos</translation>
+    </message>
+    <message>
+        <source>Needs you</source>
+        <translation>Precisa de você</translation>
+    </message>
+    <message>
+        <source>%@ back</source>
+        <translation>%@ a devolver</translation>
+    </message>
+    <message>
+        <source>%@ billed</source>
+        <translation>%@ faturado</translation>
+    </message>
+    <message>
+        <source>%@ changed while you were editing</source>
+        <translation>%@ mudou enquanto editava</translation>
+    </message>
+    <message>
+        <source>%@ due back to you</source>
+        <translation>%@ a devolver a si</translation>
+    </message>
+    <message>
+        <source>%@ has payments or credits. You can still change descriptions, notes and dates to come. To change an amount, remove the payment first or enter a vendor credit.</source>
+        <translation>%@ tem pagamentos ou notas de crédito. Ainda pode alterar descrições, notas e datas futuras. Para alterar um valor, remova primeiro o pagamento ou registe uma nota de crédito do fornecedor.</translation>
+    </message>
+    <message>
+        <source>%@ has payments or credits. You can still change descriptions, notes and dates to come. To change an amount, remove the payment first or issue a credit note.</source>
+        <translation>%@ tem pagamentos ou notas de crédito. Ainda pode alterar descrições, notas e datas futuras. Para alterar um valor, remova primeiro o pagamento ou emita uma nota de crédito.</translation>
+    </message>
+    <message>
+        <source>%@ is already used</source>
+        <translation>%@ já está em uso</translation>
+    </message>
+    <message>
+        <source>%@ is owed %@</source>
+        <translation>%@ tem a receber %@</translation>
+    </message>
+    <message>
+        <source>%@ left</source>
+        <translation>faltam %@</translation>
+    </message>
+    <message>
+        <source>%@ left of %@</source>
+        <translation>faltam %@ de %@</translation>
+    </message>
+    <message>
+        <source>%@ left to pay</source>
+        <translation>faltam pagar %@</translation>
+    </message>
+    <message>
+        <source>%@ more than is owed</source>
+        <translation>%@ a mais do que o devido</translation>
+    </message>
+    <message>
+        <source>%@ over the total %@</source>
+        <translation>%@ acima do total %@</translation>
+    </message>
+    <message>
+        <source>%@ owed back</source>
+        <translation>%@ a devolver</translation>
+    </message>
+    <message>
+        <source>%@ owes you %@: credits came after you had paid in full. Record the refund when it reaches your bank.</source>
+        <translation>%@ deve-lhe %@: as notas de crédito chegaram depois de ter pago tudo. Registe o reembolso quando chegar ao seu banco.</translation>
+    </message>
+    <message>
+        <source>%@ paid of %@</source>
+        <translation>%@ pago de %@</translation>
+    </message>
+    <message>
+        <source>%@ received of %@</source>
+        <translation>%@ recebido de %@</translation>
+    </message>
+    <message>
+        <source>%@ short of the total %@</source>
+        <translation>faltam %@ para o total %@</translation>
+    </message>
+    <message>
+        <source>%@ was already paid, so a refund is now due.</source>
+        <translation>%@ já estava paga, por isso é devido um reembolso.</translation>
+    </message>
+    <message>
+        <source>%@ was already paid, so they owe you a refund.</source>
+        <translation>%@ já estava paga, por isso devem-lhe um reembolso.</translation>
+    </message>
+    <message>
+        <source>%ld bills</source>
+        <translation>%ld faturas de fornecedor</translation>
+    </message>
+    <message>
+        <source>%ld d</source>
+        <translation>%ld d</translation>
+    </message>
+    <message>
+        <source>%ld days</source>
+        <translation>%ld dias</translation>
+    </message>
+    <message>
+        <source>%ld days before</source>
+        <translation>%ld dias antes</translation>
+    </message>
+    <message>
+        <source>%ld days late</source>
+        <translation>%ld dias de atraso</translation>
+    </message>
+    <message>
+        <source>%ld days left</source>
+        <translation>faltam %ld dias</translation>
+    </message>
+    <message>
+        <source>%ld days to pay once issued</source>
+        <translation>%ld dias para pagar após emissão</translation>
+    </message>
+    <message>
+        <source>%ld drafts</source>
+        <translation>%ld rascunhos</translation>
+    </message>
+    <message>
+        <source>%ld invoices</source>
+        <translation>%ld faturas</translation>
+    </message>
+    <message>
+        <source>%ld open</source>
+        <translation>%ld em aberto</translation>
+    </message>
+    <message>
+        <source>%ld pages · not saved yet</source>
+        <translation>%ld páginas · ainda não guardado</translation>
+    </message>
+    <message>
+        <source>%ld paid</source>
+        <translation>%ld pagas</translation>
+    </message>
+    <message>
+        <source>%ld quotes</source>
+        <translation>%ld orçamentos</translation>
+    </message>
+    <message>
+        <source>%ld terms</source>
+        <translation>%ld parcelas</translation>
+    </message>
+    <message>
+        <source>1 bill</source>
+        <translation>1 fatura de fornecedor</translation>
+    </message>
+    <message>
+        <source>1 day late</source>
+        <translation>1 dia de atraso</translation>
+    </message>
+    <message>
+        <source>1 day left</source>
+        <translation>falta 1 dia</translation>
+    </message>
+    <message>
+        <source>1 draft</source>
+        <translation>1 rascunho</translation>
+    </message>
+    <message>
+        <source>1 invoice</source>
+        <translation>1 fatura</translation>
+    </message>
+    <message>
+        <source>1 page · not saved yet</source>
+        <translation>1 página · ainda não guardado</translation>
+    </message>
+    <message>
+        <source>1 paid</source>
+        <translation>1 paga</translation>
+    </message>
+    <message>
+        <source>1 quote</source>
+        <translation>1 orçamento</translation>
+    </message>
+    <message>
+        <source>1 term</source>
+        <translation>1 parcela</translation>
+    </message>
+    <message>
+        <source>10% or 500</source>
+        <translation>10 % ou 500</translation>
+    </message>
+    <message>
+        <source>2 weeks</source>
+        <translation>2 semanas</translation>
+    </message>
+    <message>
+        <source>A friendly reminder that invoice %@ for %@ is due on %@.</source>
+        <translation>Um lembrete amigável de que a fatura %@ de %@ vence em %@.</translation>
+    </message>
+    <message>
+        <source>A friendly reminder that invoice %@ for %@ was due on %@.</source>
+        <translation>Um lembrete amigável de que a fatura %@ de %@ venceu em %@.</translation>
+    </message>
+    <message>
+        <source>A quote is the price you send before the work starts. When the customer says yes, turn it into an invoice in one click.</source>
+        <translation>Um orçamento é o preço que envia antes de começar o trabalho. Quando o cliente aceitar, transforme-o em fatura com um clique.</translation>
+    </message>
+    <message>
+        <source>A quote isn’t in your books. When the customer says yes, turn it into an invoice.</source>
+        <translation>Um orçamento não está nos seus livros. Quando o cliente aceitar, transforme-o em fatura.</translation>
+    </message>
+    <message>
+        <source>Accepted</source>
+        <translation>Aceite</translation>
+    </message>
+    <message>
+        <source>Accepted this year</source>
+        <translation>Aceites este ano</translation>
+    </message>
+    <message>
+        <source>Accepted · became %@</source>
+        <translation>Aceite · passou a %@</translation>
+    </message>
+    <message>
+        <source>Add a line with a price first. The terms split the invoice total, so there’s nothing to split yet.</source>
+        <translation>Adicione primeiro uma linha com preço. As parcelas dividem o total da fatura, por isso ainda não há nada a dividir.</translation>
+    </message>
+    <message>
+        <source>Add discount</source>
+        <translation>Adicionar desconto</translation>
+    </message>
+    <message>
+        <source>Add line</source>
+        <translation>Adicionar linha</translation>
+    </message>
+    <message>
+        <source>Add term</source>
+        <translation>Adicionar parcela</translation>
+    </message>
+    <message>
+        <source>Adds up to %@</source>
+        <translation>Soma %@</translation>
+    </message>
+    <message>
+        <source>All [invoices tab]</source>
+        <translation>Todas</translation>
+    </message>
+    <message>
+        <source>All brands</source>
+        <translation>Todas as marcas</translation>
+    </message>
+    <message>
+        <source>All customers</source>
+        <translation>Todos os clientes</translation>
+    </message>
+    <message>
+        <source>All vendors</source>
+        <translation>Todos os fornecedores</translation>
+    </message>
+    <message>
+        <source>Amounts are locked</source>
+        <translation>Os valores estão bloqueados</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automático</translation>
+    </message>
+    <message>
+        <source>Awaiting reply</source>
+        <translation>A aguardar resposta</translation>
+    </message>
+    <message>
+        <source>Awaiting reply · valid until %@ · %@</source>
+        <translation>A aguardar resposta · válido até %@ · %@</translation>
+    </message>
+    <message>
+        <source>Balance %@</source>
+        <translation>Saldo %@</translation>
+    </message>
+    <message>
+        <source>Bill date</source>
+        <translation>Data da fatura</translation>
+    </message>
+    <message>
+        <source>Bill each term on its date</source>
+        <translation>Faturar cada parcela na sua data</translation>
+    </message>
+    <message>
+        <source>Bill the whole amount now</source>
+        <translation>Faturar o valor total agora</translation>
+    </message>
+    <message>
+        <source>Billed</source>
+        <translation>Faturado</translation>
+    </message>
+    <message>
+        <source>Billed on %@</source>
+        <translation>Faturado em %@</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Forte</translation>
+    </message>
+    <message>
+        <source>Booked</source>
+        <translation>Lançado</translation>
+    </message>
+    <message>
+        <source>Booked to %@</source>
+        <translation>Lançado em %@</translation>
+    </message>
+    <message>
+        <source>Booked when issued (%@)</source>
+        <translation>Lançado na emissão (%@)</translation>
+    </message>
+    <message>
+        <source>Change in Invoice design</source>
+        <translation>Alterar no design da fatura</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>Clássico</translation>
+    </message>
+    <message>
+        <source>Clear filters</source>
+        <translation>Limpar filtros</translation>
+    </message>
+    <message>
+        <source>Correct an issued bill</source>
+        <translation>Corrigir uma fatura de fornecedor lançada</translation>
+    </message>
+    <message>
+        <source>Correct an issued invoice</source>
+        <translation>Corrigir uma fatura emitida</translation>
+    </message>
+    <message>
+        <source>Couldn’t issue %@</source>
+        <translation>Não foi possível emitir %@</translation>
+    </message>
+    <message>
+        <source>Couldn’t record the payment</source>
+        <translation>Não foi possível registar o pagamento</translation>
+    </message>
+    <message>
+        <source>Couldn’t record the refund</source>
+        <translation>Não foi possível registar o reembolso</translation>
+    </message>
+    <message>
+        <source>Couldn’t remove the payment</source>
+        <translation>Não foi possível remover o pagamento</translation>
+    </message>
+    <message>
+        <source>Couldn’t save</source>
+        <translation>Não foi possível guardar</translation>
+    </message>
+    <message>
+        <source>Couldn’t save %@</source>
+        <translation>Não foi possível guardar %@</translation>
+    </message>
+    <message>
+        <source>Couldn’t void %@</source>
+        <translation>Não foi possível anular %@</translation>
+    </message>
+    <message>
+        <source>Create an invoice, issue it to post it to your books, then record payments as they arrive.</source>
+        <translation>Crie uma fatura, emita-a para a lançar nos seus livros e registe os pagamentos à medida que chegam.</translation>
+    </message>
+    <message>
+        <source>Create draft</source>
+        <translation>Criar rascunho</translation>
+    </message>
+    <message>
+        <source>Credit date</source>
+        <translation>Data da nota</translation>
+    </message>
+    <message>
+        <source>Credit note %@ · %@</source>
+        <translation>Nota de crédito %@ · %@</translation>
+    </message>
+    <message>
+        <source>Credit note for</source>
+        <translation>Nota de crédito de</translation>
+    </message>
+    <message>
+        <source>Credit note for %@</source>
+        <translation>Nota de crédito de %@</translation>
+    </message>
+    <message>
+        <source>Credit notes</source>
+        <translation>Notas de crédito</translation>
+    </message>
+    <message>
+        <source>Credit note…</source>
+        <translation>Nota de crédito…</translation>
+    </message>
+    <message>
+        <source>Credits %@ · %@</source>
+        <translation>Credita %@ · %@</translation>
+    </message>
+    <message>
+        <source>Credits came after it was paid in full · you owe it back</source>
+        <translation>As notas de crédito chegaram após o pagamento total · tem de devolver</translation>
+    </message>
+    <message>
+        <source>Credits came after the invoice was paid in full. Record the refund when you send the money back.</source>
+        <translation>As notas de crédito chegaram depois de a fatura estar paga. Registe o reembolso quando devolver o dinheiro.</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>Moeda</translation>
+    </message>
+    <message>
+        <source>Daily</source>
+        <translation>Diário</translation>
+    </message>
+    <message>
+        <source>Declined</source>
+        <translation>Recusado</translation>
+    </message>
+    <message>
+        <source>Delete draft…</source>
+        <translation>Eliminar rascunho…</translation>
+    </message>
+    <message>
+        <source>Delete quote…</source>
+        <translation>Eliminar orçamento…</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Concluído</translation>
+    </message>
+    <message>
+        <source>Draft · %ld days to pay once issued</source>
+        <translation>Rascunho · %ld dias para pagar após emissão</translation>
+    </message>
+    <message>
+        <source>Draft · due %@ once entered</source>
+        <translation>Rascunho · vence em %@ depois de lançada</translation>
+    </message>
+    <message>
+        <source>Draft. It isn’t in your books until you enter it, so nothing is owed yet.</source>
+        <translation>Rascunho. Só entra nos seus livros quando o lançar, por isso ainda nada é devido.</translation>
+    </message>
+    <message>
+        <source>Draft. It isn’t in your books until you issue it, so nothing is owed yet.</source>
+        <translation>Rascunho. Só entra nos seus livros quando o emitir, por isso ainda nada é devido.</translation>
+    </message>
+    <message>
+        <source>Drafted by %@. It isn’t in your books until you enter it.</source>
+        <translation>Redigido por %@. Só entra nos seus livros quando o lançar.</translation>
+    </message>
+    <message>
+        <source>Drafted by %@. It isn’t sent or in your books until you issue it.</source>
+        <translation>Redigido por %@. Não é enviado nem entra nos seus livros até o emitir.</translation>
+    </message>
+    <message>
+        <source>Drafts</source>
+        <translation>Rascunhos</translation>
+    </message>
+    <message>
+        <source>Due back after this</source>
+        <translation>Por devolver depois disto</translation>
+    </message>
+    <message>
+        <source>Due date</source>
+        <translation>Data de vencimento</translation>
+    </message>
+    <message>
+        <source>Due in</source>
+        <translation>Vence em</translation>
+    </message>
+    <message>
+        <source>Due in 7 days</source>
+        <translation>Vence em 7 dias</translation>
+    </message>
+    <message>
+        <source>Due in 7, 15, 30 or 45 days</source>
+        <translation>Vence em 7, 15, 30 ou 45 dias</translation>
+    </message>
+    <message>
+        <source>Due today</source>
+        <translation>Vence hoje</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>Duplicar</translation>
+    </message>
+    <message>
+        <source>Each term is billed on its date: it becomes income and is owed then.</source>
+        <translation>Cada parcela é faturada na sua data: passa então a receita e fica devida.</translation>
+    </message>
+    <message>
+        <source>Edit %@</source>
+        <translation>Editar %@</translation>
+    </message>
+    <message>
+        <source>Edit details</source>
+        <translation>Editar detalhes</translation>
+    </message>
+    <message>
+        <source>Edit rate</source>
+        <translation>Editar taxa</translation>
+    </message>
+    <message>
+        <source>Email reminder</source>
+        <translation>Lembrete por e-mail</translation>
+    </message>
+    <message>
+        <source>Enter a bill when it arrives, then record the payment when you pay it.</source>
+        <translation>Lance uma fatura de fornecedor quando chegar e depois o pagamento quando a pagar.</translation>
+    </message>
+    <message>
+        <source>Enter bill</source>
+        <translation>Lançar fatura</translation>
+    </message>
+    <message>
+        <source>Enter vendor credit</source>
+        <translation>Lançar nota de crédito</translation>
+    </message>
+    <message>
+        <source>Every</source>
+        <translation>A cada</translation>
+    </message>
+    <message>
+        <source>Every %ld days</source>
+        <translation>A cada %ld dias</translation>
+    </message>
+    <message>
+        <source>Every %ld months</source>
+        <translation>A cada %ld meses</translation>
+    </message>
+    <message>
+        <source>Every %ld weeks</source>
+        <translation>A cada %ld semanas</translation>
+    </message>
+    <message>
+        <source>Every %ld years</source>
+        <translation>A cada %ld anos</translation>
+    </message>
+    <message>
+        <source>Every 2 weeks</source>
+        <translation>A cada 2 semanas</translation>
+    </message>
+    <message>
+        <source>Exchange gain</source>
+        <translation>Ganho cambial</translation>
+    </message>
+    <message>
+        <source>Exchange loss</source>
+        <translation>Perda cambial</translation>
+    </message>
+    <message>
+        <source>Expired</source>
+        <translation>Expirado</translation>
+    </message>
+    <message>
+        <source>Expired %@</source>
+        <translation>Expirou em %@</translation>
+    </message>
+    <message>
+        <source>First due</source>
+        <translation>Primeiro vencimento</translation>
+    </message>
+    <message>
+        <source>For bill</source>
+        <translation>Da fatura</translation>
+    </message>
+    <message>
+        <source>For goods or finished work. All income today; the terms only set when it’s paid.</source>
+        <translation>Para bens ou trabalho concluído. Toda a receita hoje; as parcelas só definem quando é pago.</translation>
+    </message>
+    <message>
+        <source>For work done over time. Each term becomes income, and is owed, on its own date.</source>
+        <translation>Para trabalho feito ao longo do tempo. Cada parcela passa a receita, e fica devida, na sua data.</translation>
+    </message>
+    <message>
+        <source>Formal</source>
+        <translation>Formal</translation>
+    </message>
+    <message>
+        <source>Full refund</source>
+        <translation>Reembolso total</translation>
+    </message>
+    <message>
+        <source>Hi,</source>
+        <translation>Olá,</translation>
+    </message>
+    <message>
+        <source>If you’ve already paid, thank you, and please ignore this note.</source>
+        <translation>Se já pagou, obrigado, e ignore esta mensagem.</translation>
+    </message>
+    <message>
+        <source>In %ld days</source>
+        <translation>Em %ld dias</translation>
+    </message>
+    <message>
+        <source>Into account</source>
+        <translation>Para a conta</translation>
+    </message>
+    <message>
+        <source>Issue</source>
+        <translation>Emitir</translation>
+    </message>
+    <message>
+        <source>Issue as %@</source>
+        <translation>Emitir como %@</translation>
+    </message>
+    <message>
+        <source>Issue credit note</source>
+        <translation>Emitir nota de crédito</translation>
+    </message>
+    <message>
+        <source>Issued before these books started, so it’s part of the opening balances.</source>
+        <translation>Emitida antes do início destes livros, por isso faz parte dos saldos de abertura.</translation>
+    </message>
+    <message>
+        <source>Issued, then voided</source>
+        <translation>Emitida e depois anulada</translation>
+    </message>
+    <message>
+        <source>It lowers what %@ owes on %@; it isn’t money in or out.</source>
+        <translation>Reduz o que %@ deve em %@; não é dinheiro que entra nem sai.</translation>
+    </message>
+    <message>
+        <source>It lowers what you owe %@ on %@; it isn’t money in or out.</source>
+        <translation>Reduz o que deve a %@ em %@; não é dinheiro que entra nem sai.</translation>
+    </message>
+    <message>
+        <source>Its bank entry %@ in %@ is voided, and %@ shows the amount as due again. Undo it from Activity if this was a mistake.</source>
+        <translation>O seu lançamento bancário %@ em %@ é anulado e %@ volta a mostrar o valor como devido. Desfaça em Atividade se foi um engano.</translation>
+    </message>
+    <message>
+        <source>Its entry is voided and the credit comes off the document it reduced. A voided document can’t be issued again.</source>
+        <translation>O lançamento é anulado e o crédito sai do documento que reduzia. Um documento anulado não pode ser emitido de novo.</translation>
+    </message>
+    <message>
+        <source>Its entry is voided, so it drops out of the books. A voided document can’t be issued again; create a new one instead.</source>
+        <translation>O lançamento é anulado e sai dos livros. Um documento anulado não pode ser emitido de novo; crie um novo.</translation>
+    </message>
+    <message>
+        <source>Journal entry %@</source>
+        <translation>Lançamento %@</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Rótulo</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Language and currency come from %@’s contact.</source>
+        <translation>O idioma e a moeda vêm do contacto de %@.</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Mais tarde</translation>
+    </message>
+    <message>
+        <source>Left after this payment</source>
+        <translation>Em falta após este pagamento</translation>
+    </message>
+    <message>
+        <source>Left to collect</source>
+        <translation>Por cobrar</translation>
+    </message>
+    <message>
+        <source>Left to collect now</source>
+        <translation>Por cobrar agora</translation>
+    </message>
+    <message>
+        <source>Left to collect · due %@ · %@</source>
+        <translation>Por cobrar · vence em %@ · %@</translation>
+    </message>
+    <message>
+        <source>Left to pay now</source>
+        <translation>Por pagar agora</translation>
+    </message>
+    <message>
+        <source>Left to pay · due %@ · %@</source>
+        <translation>Por pagar · vence em %@ · %@</translation>
+    </message>
+    <message>
+        <source>Made</source>
+        <translation>Criado</translation>
+    </message>
+    <message>
+        <source>Made by %@ · you can undo it in Activity</source>
+        <translation>Feito por %@ · pode desfazer em Atividade</translation>
+    </message>
+    <message>
+        <source>Mark declined</source>
+        <translation>Marcar como recusado</translation>
+    </message>
+    <message>
+        <source>Marks %@ paid</source>
+        <translation>Marca %@ como paga</translation>
+    </message>
+    <message>
+        <source>Minimal</source>
+        <translation>Minimalista</translation>
+    </message>
+    <message>
+        <source>Modern</source>
+        <translation>Moderno</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Mês</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>Mensal</translation>
+    </message>
+    <message>
+        <source>New quote</source>
+        <translation>Novo orçamento</translation>
+    </message>
+    <message>
+        <source>No bills match</source>
+        <translation>Nenhuma fatura de fornecedor corresponde</translation>
+    </message>
+    <message>
+        <source>No bills yet</source>
+        <translation>Ainda não há faturas de fornecedor</translation>
+    </message>
+    <message>
+        <source>No customer</source>
+        <translation>Sem cliente</translation>
+    </message>
+    <message>
+        <source>No drafts. A new document stays a draft until you issue it.</source>
+        <translation>Sem rascunhos. Um documento novo fica em rascunho até o emitir.</translation>
+    </message>
+    <message>
+        <source>No invoices match</source>
+        <translation>Nenhuma fatura corresponde</translation>
+    </message>
+    <message>
+        <source>No invoices yet</source>
+        <translation>Ainda não há faturas</translation>
+    </message>
+    <message>
+        <source>No payments yet</source>
+        <translation>Ainda não há pagamentos</translation>
+    </message>
+    <message>
+        <source>No quotes yet</source>
+        <translation>Ainda não há orçamentos</translation>
+    </message>
+    <message>
+        <source>No rate for this date yet. Type how many %@ make one %@.</source>
+        <translation>Ainda não há taxa para esta data. Escreva quantos %@ fazem um %@.</translation>
+    </message>
+    <message>
+        <source>No vendor</source>
+        <translation>Sem fornecedor</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>Note on the bill</source>
+        <translation>Nota da fatura</translation>
+    </message>
+    <message>
+        <source>Note on the invoice</source>
+        <translation>Nota na fatura</translation>
+    </message>
+    <message>
+        <source>Nothing here</source>
+        <translation>Nada aqui</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Número</translation>
+    </message>
+    <message>
+        <source>Number it on issue</source>
+        <translation>Numerar na emissão</translation>
+    </message>
+    <message>
+        <source>One invoice paid in parts. Each term has its own due date, so a late term is flagged on its own.</source>
+        <translation>Uma fatura paga em partes. Cada parcela tem o seu vencimento, por isso uma parcela em atraso é assinalada à parte.</translation>
+    </message>
+    <message>
+        <source>Open %@</source>
+        <translation>Abrir %@</translation>
+    </message>
+    <message>
+        <source>Optional, e.g. payment details</source>
+        <translation>Opcional, p. ex. dados de pagamento</translation>
+    </message>
+    <message>
+        <source>Optional, e.g. the customer’s purchase order</source>
+        <translation>Opcional, p. ex. a nota de encomenda do cliente</translation>
+    </message>
+    <message>
+        <source>Outstanding</source>
+        <translation>Em dívida</translation>
+    </message>
+    <message>
+        <source>Overdue</source>
+        <translation>Em atraso</translation>
+    </message>
+    <message>
+        <source>Paid %@</source>
+        <translation>Paga em %@</translation>
+    </message>
+    <message>
+        <source>Paid [tab]</source>
+        <translation>Pagas</translation>
+    </message>
+    <message>
+        <source>Paid at this rate</source>
+        <translation>Pago a esta taxa</translation>
+    </message>
+    <message>
+        <source>Paid from</source>
+        <translation>Pago a partir de</translation>
+    </message>
+    <message>
+        <source>Paid in full</source>
+        <translation>Paga na totalidade</translation>
+    </message>
+    <message>
+        <source>Paid in full on %@</source>
+        <translation>Paga na totalidade em %@</translation>
+    </message>
+    <message>
+        <source>Paid last 30 days</source>
+        <translation>Pago nos últimos 30 dias</translation>
+    </message>
+    <message>
+        <source>Paid on</source>
+        <translation>Pago em</translation>
+    </message>
+    <message>
+        <source>Paid · %@</source>
+        <translation>Paga · %@</translation>
+    </message>
+    <message>
+        <source>Paper</source>
+        <translation>Papel</translation>
+    </message>
+    <message>
+        <source>Part paid · %@ left</source>
+        <translation>Paga em parte · faltam %@</translation>
+    </message>
+    <message>
+        <source>Pay all</source>
+        <translation>Pagar tudo</translation>
+    </message>
+    <message>
+        <source>Payments</source>
+        <translation>Pagamentos</translation>
+    </message>
+    <message>
+        <source>Payments and credits</source>
+        <translation>Pagamentos e créditos</translation>
+    </message>
+    <message>
+        <source>Preview at full size</source>
+        <translation>Pré-visualizar em tamanho real</translation>
+    </message>
+    <message>
+        <source>Preview credit note</source>
+        <translation>Pré-visualizar nota de crédito</translation>
+    </message>
+    <message>
+        <source>Preview invoice</source>
+        <translation>Pré-visualizar fatura</translation>
+    </message>
+    <message>
+        <source>Preview quote</source>
+        <translation>Pré-visualizar orçamento</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>Preço</translation>
+    </message>
+    <message>
+        <source>Prints in</source>
+        <translation>Impresso em</translation>
+    </message>
+    <message>
+        <source>Quarter</source>
+        <translation>Trimestre</translation>
+    </message>
+    <message>
+        <source>Quarterly</source>
+        <translation>Trimestral</translation>
+    </message>
+    <message>
+        <source>Quote made</source>
+        <translation>Orçamento criado</translation>
+    </message>
+    <message>
+        <source>Quotes</source>
+        <translation>Orçamentos</translation>
+    </message>
+    <message>
+        <source>Rate · %@ per %@</source>
+        <translation>Taxa · %@ por %@</translation>
+    </message>
+    <message>
+        <source>Reason on the credit note</source>
+        <translation>Motivo na nota de crédito</translation>
+    </message>
+    <message>
+        <source>Received at this rate</source>
+        <translation>Recebido a esta taxa</translation>
+    </message>
+    <message>
+        <source>Received into</source>
+        <translation>Recebido em</translation>
+    </message>
+    <message>
+        <source>Received on</source>
+        <translation>Recebido a</translation>
+    </message>
+    <message>
+        <source>Received · %@</source>
+        <translation>Recebido · %@</translation>
+    </message>
+    <message>
+        <source>Record it</source>
+        <translation>Registar</translation>
+    </message>
+    <message>
+        <source>Record refund to %@</source>
+        <translation>Registar reembolso a %@</translation>
+    </message>
+    <message>
+        <source>Recurring · %ld</source>
+        <translation>Recorrentes · %ld</translation>
+    </message>
+    <message>
+        <source>Ref %@</source>
+        <translation>Ref. %@</translation>
+    </message>
+    <message>
+        <source>Reference or PO number</source>
+        <translation>Referência ou n.º de encomenda</translation>
+    </message>
+    <message>
+        <source>Refund due now</source>
+        <translation>Reembolso devido agora</translation>
+    </message>
+    <message>
+        <source>Refund due to you</source>
+        <translation>Reembolso a seu favor</translation>
+    </message>
+    <message>
+        <source>Refund due · you owe this back</source>
+        <translation>Reembolso devido · tem de devolver este valor</translation>
+    </message>
+    <message>
+        <source>Refund · %@</source>
+        <translation>Reembolso · %@</translation>
+    </message>
+    <message>
+        <source>Remind me</source>
+        <translation>Lembrar-me</translation>
+    </message>
+    <message>
+        <source>Reminder: %@ due %@</source>
+        <translation>Lembrete: %@ vence em %@</translation>
+    </message>
+    <message>
+        <source>Remove payment</source>
+        <translation>Remover pagamento</translation>
+    </message>
+    <message>
+        <source>Remove refund</source>
+        <translation>Remover reembolso</translation>
+    </message>
+    <message>
+        <source>Remove the payment of %@?</source>
+        <translation>Remover o pagamento de %@?</translation>
+    </message>
+    <message>
+        <source>Remove the refund of %@?</source>
+        <translation>Remover o reembolso de %@?</translation>
+    </message>
+    <message>
+        <source>Reopen</source>
+        <translation>Reabrir</translation>
+    </message>
+    <message>
+        <source>Repeat this bill…</source>
+        <translation>Repetir esta fatura…</translation>
+    </message>
+    <message>
+        <source>Repeat this invoice…</source>
+        <translation>Repetir esta fatura…</translation>
+    </message>
+    <message>
+        <source>Repeating</source>
+        <translation>Recorrente</translation>
+    </message>
+    <message>
+        <source>Repeating bills · next 30 days</source>
+        <translation>Faturas recorrentes · próximos 30 dias</translation>
+    </message>
+    <message>
+        <source>Repeating payments that aren’t bills, like payroll (%@ a month), live in Recurring.</source>
+        <translation>Os pagamentos recorrentes que não são faturas, como os salários (%@ por mês), estão em Recorrentes.</translation>
+    </message>
+    <message>
+        <source>Request</source>
+        <translation>Pedir</translation>
+    </message>
+    <message>
+        <source>Save &amp; enter</source>
+        <translation>Guardar e lançar</translation>
+    </message>
+    <message>
+        <source>Save &amp; issue</source>
+        <translation>Guardar e emitir</translation>
+    </message>
+    <message>
+        <source>Save &amp; issue as %@</source>
+        <translation>Guardar e emitir como %@</translation>
+    </message>
+    <message>
+        <source>Save changes</source>
+        <translation>Guardar alterações</translation>
+    </message>
+    <message>
+        <source>Save correction</source>
+        <translation>Guardar correção</translation>
+    </message>
+    <message>
+        <source>Save draft</source>
+        <translation>Guardar rascunho</translation>
+    </message>
+    <message>
+        <source>Save mine</source>
+        <translation>Guardar a minha</translation>
+    </message>
+    <message>
+        <source>Save quote</source>
+        <translation>Guardar orçamento</translation>
+    </message>
+    <message>
+        <source>Saved as a draft. Enter it to post it to your books.</source>
+        <translation>Guardado como rascunho. Lance-o para o registar nos seus livros.</translation>
+    </message>
+    <message>
+        <source>Saved as a draft. Issue it to post it to your books.</source>
+        <translation>Guardado como rascunho. Emita-o para o registar nos seus livros.</translation>
+    </message>
+    <message>
+        <source>Saving posts a corrected entry and voids the old one. %@ keeps its number, and you can undo it from Activity. The PDF updates too.</source>
+        <translation>Ao guardar, é lançado um lançamento corrigido e o antigo é anulado. %@ mantém o número e pode desfazer em Atividade. O PDF também é atualizado.</translation>
+    </message>
+    <message>
+        <source>Scheduled</source>
+        <translation>Agendado</translation>
+    </message>
+    <message>
+        <source>Settles %@</source>
+        <translation>Liquida %@</translation>
+    </message>
+    <message>
+        <source>Someone else saved a change to it after you opened this editor. Save yours over it, or cancel and look at their change first.</source>
+        <translation>Outra pessoa guardou uma alteração depois de abrir este editor. Guarde a sua por cima, ou cancele e veja primeiro a alteração dela.</translation>
+    </message>
+    <message>
+        <source>Split into payments</source>
+        <translation>Dividir em pagamentos</translation>
+    </message>
+    <message>
+        <source>Spread evenly</source>
+        <translation>Distribuir igualmente</translation>
+    </message>
+    <message>
+        <source>Still owed after</source>
+        <translation>Em dívida depois</translation>
+    </message>
+    <message>
+        <source>Takes money off %@. Up to %@ can be credited; if more was paid, a refund becomes due.</source>
+        <translation>Desconta em %@. Até %@ pode ser creditado; se foi pago mais, fica devido um reembolso.</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>Imposto</translation>
+    </message>
+    <message>
+        <source>Term %ld of %ld · due %@ · %@</source>
+        <translation>Parcela %ld de %ld · vence em %@ · %@</translation>
+    </message>
+    <message>
+        <source>The whole amount was billed when issued; the terms set when it’s paid.</source>
+        <translation>O valor total foi faturado na emissão; as parcelas definem quando é pago.</translation>
+    </message>
+    <message>
+        <source>This payment</source>
+        <translation>Este pagamento</translation>
+    </message>
+    <message>
+        <source>This refund</source>
+        <translation>Este reembolso</translation>
+    </message>
+    <message>
+        <source>To collect</source>
+        <translation>A cobrar</translation>
+    </message>
+    <message>
+        <source>To pay</source>
+        <translation>A pagar</translation>
+    </message>
+    <message>
+        <source>Total %@</source>
+        <translation>Total %@</translation>
+    </message>
+    <message>
+        <source>Try another name, number or filter.</source>
+        <translation>Experimente outro nome, número ou filtro.</translation>
+    </message>
+    <message>
+        <source>Turn into invoice</source>
+        <translation>Converter em fatura</translation>
+    </message>
+    <message>
+        <source>Type 10% for a percentage, or an amount off the line.</source>
+        <translation>Escreva 10 % para uma percentagem, ou um valor a descontar da linha.</translation>
+    </message>
+    <message>
+        <source>Type a number</source>
+        <translation>Escreva um número</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unidade</translation>
+    </message>
+    <message>
+        <source>Unpaid [tab]</source>
+        <translation>Por pagar</translation>
+    </message>
+    <message>
+        <source>Vendor credit %@ · %@</source>
+        <translation>Nota de crédito do fornecedor %@ · %@</translation>
+    </message>
+    <message>
+        <source>Vendor credit for %@</source>
+        <translation>Nota de crédito do fornecedor de %@</translation>
+    </message>
+    <message>
+        <source>Vendor credit · takes %@ off %@</source>
+        <translation>Nota de crédito do fornecedor · desconta %@ de %@</translation>
+    </message>
+    <message>
+        <source>Vendor credits</source>
+        <translation>Notas de crédito de fornecedores</translation>
+    </message>
+    <message>
+        <source>Vendor credit…</source>
+        <translation>Nota de crédito do fornecedor…</translation>
+    </message>
+    <message>
+        <source>Void</source>
+        <translation>Anular</translation>
+    </message>
+    <message>
+        <source>Void %@?</source>
+        <translation>Anular %@?</translation>
+    </message>
+    <message>
+        <source>Voided · not owed, not in your books</source>
+        <translation>Anulada · não devida, fora dos seus livros</translation>
+    </message>
+    <message>
+        <source>Voided · “%@”. It stays here, crossed out, and doesn’t count.</source>
+        <translation>Anulada · “%@”. Fica aqui, riscada, e não conta.</translation>
+    </message>
+    <message>
+        <source>Voided. It stays here, crossed out, and doesn’t count.</source>
+        <translation>Anulada. Fica aqui, riscada, e não conta.</translation>
+    </message>
+    <message>
+        <source>Void…</source>
+        <translation>Anular…</translation>
+    </message>
+    <message>
+        <source>Week</source>
+        <translation>Semana</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>Semanal</translation>
+    </message>
+    <message>
+        <source>What it’s for</source>
+        <translation>Para que é</translation>
+    </message>
+    <message>
+        <source>Will be %@ on issue</source>
+        <translation>Será %@ na emissão</translation>
+    </message>
+    <message>
+        <source>Written</source>
+        <translation>Escreve-se</translation>
+    </message>
+    <message>
+        <source>Yearly</source>
+        <translation>Anual</translation>
+    </message>
+    <message>
+        <source>a rate you typed</source>
+        <translation>uma taxa que escreveu</translation>
+    </message>
+    <message>
+        <source>back to you</source>
+        <translation>a devolver a si</translation>
+    </message>
+    <message>
+        <source>days</source>
+        <translation>dias</translation>
+    </message>
+    <message>
+        <source>e.g. Deposit</source>
+        <translation>p. ex. Sinal</translation>
+    </message>
+    <message>
+        <source>e.g. Hours not delivered in October</source>
+        <translation>p. ex. Horas não prestadas em outubro</translation>
+    </message>
+    <message>
+        <source>expired %ld days ago</source>
+        <translation>expirou há %ld dias</translation>
+    </message>
+    <message>
+        <source>from your rates of %@</source>
+        <translation>das suas taxas de %@</translation>
+    </message>
+    <message>
+        <source>in %ld days</source>
+        <translation>em %ld dias</translation>
+    </message>
+    <message>
+        <source>in 1 day</source>
+        <translation>em 1 dia</translation>
+    </message>
+    <message>
+        <source>issued %@</source>
+        <translation>emitida em %@</translation>
+    </message>
+    <message>
+        <source>last day</source>
+        <translation>último dia</translation>
+    </message>
+    <message>
+        <source>less %@</source>
+        <translation>menos %@</translation>
+    </message>
+    <message>
+        <source>made %@</source>
+        <translation>criado em %@</translation>
+    </message>
+    <message>
+        <source>no reply</source>
+        <translation>sem resposta</translation>
+    </message>
+    <message>
+        <source>not in totals</source>
+        <translation>fora dos totais</translation>
+    </message>
+    <message>
+        <source>not in your books</source>
+        <translation>fora dos seus livros</translation>
+    </message>
+    <message>
+        <source>of %@ left</source>
+        <translation>de %@ em falta</translation>
+    </message>
+    <message>
+        <source>owed back to them</source>
+        <translation>a devolver-lhes</translation>
+    </message>
+    <message>
+        <source>paid in full</source>
+        <translation>paga na totalidade</translation>
+    </message>
+    <message>
+        <source>same day</source>
+        <translation>no mesmo dia</translation>
+    </message>
+    <message>
+        <source>settled</source>
+        <translation>liquidado</translation>
+    </message>
+    <message>
+        <source>today</source>
+        <translation>hoje</translation>
+    </message>
+    <message>
+        <source>turned into %@</source>
+        <translation>convertido em %@</translation>
+    </message>
+    <message>
+        <source>unit</source>
+        <translation>unidade</translation>
+    </message>
+    <message>
+        <source>valid %ld more days</source>
+        <translation>válido mais %ld dias</translation>
+    </message>
+    <message>
+        <source>valid 1 more day</source>
+        <translation>válido mais 1 dia</translation>
+    </message>
+    <message>
+        <source>valid until today</source>
+        <translation>válido até hoje</translation>
+    </message>
+    <message>
+        <source>≈ %@ at %@ · rate of %@</source>
+        <translation>≈ %@ a %@ · taxa de %@</translation>
+    </message>
+    <message>
+        <source>Search customer, number or reference</source>
+        <translation>Pesquisar cliente, número ou referência</translation>
+    </message>
+    <message>
+        <source>Search vendor, number or description</source>
+        <translation>Pesquisar fornecedor, número ou descrição</translation>
+    </message>
+    <message>
+        <source>%@ belongs to %@. Change it there.</source>
+        <translation>%@ pertence a %@. Altere-o lá.</translation>
+    </message>
+    <message>
+        <source>%@ changed</source>
+        <translation>%@ alterado</translation>
+    </message>
+    <message>
+        <source>%@ changed while you were editing it</source>
+        <translation>%@ mudou enquanto você o editava</translation>
+    </message>
+    <message>
+        <source>%@ has %@ open for %@, due %@.</source>
+        <translation>%1$@ tem %2$@ em aberto de %3$@, com vencimento em %4$@.</translation>
+    </message>
+    <message>
+        <source>%@ is already in the books. Edit it, or void it, from Transactions.</source>
+        <translation>%@ já está nos livros. Edite-o ou anule-o em Transações.</translation>
+    </message>
+    <message>
+        <source>%@ is matched to the bank statement of %@. Its amount, date and bank account can’t change unless that reconciliation is reopened.</source>
+        <translation>%@ está conciliado com o extrato bancário de %@. O valor, a data e a conta bancária só podem mudar se essa reconciliação for reaberta.</translation>
+    </message>
+    <message>
+        <source>%@ is matched to the bank statement of %@. Reopen that reconciliation before voiding it.</source>
+        <translation>%@ está conciliado com o extrato bancário de %@. Reabra essa reconciliação antes de anulá-lo.</translation>
+    </message>
+    <message>
+        <source>%@ is the payment of a filed tax return. Change it on Taxes.</source>
+        <translation>%@ é o pagamento de uma declaração fiscal entregue. Altere-o em Impostos.</translation>
+    </message>
+    <message>
+        <source>%@ isn’t recorded in the books. Edit or post it as a draft.</source>
+        <translation>%@ não está registrado nos livros. Edite-o ou lance-o como rascunho.</translation>
+    </message>
+    <message>
+        <source>%@ left the books after this editor opened. Saving puts what you typed here back in.</source>
+        <translation>%@ saiu dos livros depois que este editor foi aberto. Salvar coloca de volta o que você digitou aqui.</translation>
+    </message>
+    <message>
+        <source>%@ was made by a trade on Investments. Change the trade there.</source>
+        <translation>%@ foi criado por uma operação em Investimentos. Altere a operação lá.</translation>
+    </message>
+    <message>
+        <source>%@ was removed while you were editing it</source>
+        <translation>%@ foi removido enquanto você o editava</translation>
+    </message>
+    <message>
+        <source>%@ was voided with its invoice, payment or trade, so it comes back from there.</source>
+        <translation>%@ foi anulado junto com a fatura, o pagamento ou a operação, por isso volta a partir de lá.</translation>
+    </message>
+    <message>
+        <source>%ld bytes</source>
+        <translation>%ld bytes</translation>
+    </message>
+    <message>
+        <source>%ld changes</source>
+        <translation>%ld alterações</translation>
+    </message>
+    <message>
+        <source>%ld earlier changes in Activity</source>
+        <translation>%ld alterações anteriores em Atividade</translation>
+    </message>
+    <message>
+        <source>1 change</source>
+        <translation>1 alteração</translation>
+    </message>
+    <message>
+        <source>A draft. It isn’t in your books until you post it.</source>
+        <translation>Um rascunho. Ele não está nos seus livros até você lançá-lo.</translation>
+    </message>
+    <message>
+        <source>Add category</source>
+        <translation>Adicionar categoria</translation>
+    </message>
+    <message>
+        <source>Already in your books. Saving updates balances and reports and keeps the old version in History, so you can undo it.</source>
+        <translation>Já está nos seus livros. Salvar atualiza saldos e relatórios e mantém a versão antiga no histórico, para que você possa desfazer.</translation>
+    </message>
+    <message>
+        <source>Amount includes tax</source>
+        <translation>O valor inclui imposto</translation>
+    </message>
+    <message>
+        <source>Another change reached %@ after this editor opened, from an agent, an undo or another program. Saving replaces it with what you typed here.</source>
+        <translation>Outra alteração chegou a %@ depois que este editor foi aberto, de um agente, de um desfazer ou de outro programa. Salvar a substitui pelo que você digitou aqui.</translation>
+    </message>
+    <message>
+        <source>Attach file…</source>
+        <translation>Anexar arquivo…</translation>
+    </message>
+    <message>
+        <source>Attachments</source>
+        <translation>Anexos</translation>
+    </message>
+    <message>
+        <source>Balanced · debits %@ = credits %@</source>
+        <translation>Equilibrado · débitos %@ = créditos %@</translation>
+    </message>
+    <message>
+        <source>Categories</source>
+        <translation>Categorias</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Categoria</translation>
+    </message>
+    <message>
+        <source>Change rate</source>
+        <translation>Alterar taxa</translation>
+    </message>
+    <message>
+        <source>Changed by %@</source>
+        <translation>Alterado por %@</translation>
+    </message>
+    <message>
+        <source>Changed by you</source>
+        <translation>Alterado por você</translation>
+    </message>
+    <message>
+        <source>Changed your mind? Restore it from the entry, or undo it in Activity.</source>
+        <translation>Mudou de ideia? Restaure-o no lançamento ou desfaça em Atividade.</translation>
+    </message>
+    <message>
+        <source>Check the amounts and rates.</source>
+        <translation>Verifique os valores e as taxas.</translation>
+    </message>
+    <message>
+        <source>Choose a category.</source>
+        <translation>Escolha uma categoria.</translation>
+    </message>
+    <message>
+        <source>Choose an account for the fee.</source>
+        <translation>Escolha uma conta para a tarifa.</translation>
+    </message>
+    <message>
+        <source>Choose category</source>
+        <translation>Escolha a categoria</translation>
+    </message>
+    <message>
+        <source>Choose receipts, PDFs or other files to keep with this record</source>
+        <translation>Escolha recibos, PDFs ou outros arquivos para guardar com este registro</translation>
+    </message>
+    <message>
+        <source>Choose the account the money leaves.</source>
+        <translation>Escolha a conta de onde o dinheiro sai.</translation>
+    </message>
+    <message>
+        <source>Choose the bank account.</source>
+        <translation>Escolha a conta bancária.</translation>
+    </message>
+    <message>
+        <source>Choose where the money goes.</source>
+        <translation>Escolha para onde o dinheiro vai.</translation>
+    </message>
+    <message>
+        <source>Couldn’t attach</source>
+        <translation>Não foi possível anexar</translation>
+    </message>
+    <message>
+        <source>Couldn’t copy the entry</source>
+        <translation>Não foi possível copiar o lançamento</translation>
+    </message>
+    <message>
+        <source>Couldn’t post the entry</source>
+        <translation>Não foi possível lançar</translation>
+    </message>
+    <message>
+        <source>Couldn’t remove</source>
+        <translation>Não foi possível remover</translation>
+    </message>
+    <message>
+        <source>Couldn’t restore the entry</source>
+        <translation>Não foi possível restaurar o lançamento</translation>
+    </message>
+    <message>
+        <source>Couldn’t save the changes</source>
+        <translation>Não foi possível salvar as alterações</translation>
+    </message>
+    <message>
+        <source>Couldn’t save the draft</source>
+        <translation>Não foi possível salvar o rascunho</translation>
+    </message>
+    <message>
+        <source>Couldn’t void the entry</source>
+        <translation>Não foi possível anular o lançamento</translation>
+    </message>
+    <message>
+        <source>Debits must equal credits. Foreign-currency lines use the rate you enter.</source>
+        <translation>Os débitos devem ser iguais aos créditos. Linhas em moeda estrangeira usam a taxa que você digitar.</translation>
+    </message>
+    <message>
+        <source>Delete draft</source>
+        <translation>Eliminar rascunho</translation>
+    </message>
+    <message>
+        <source>Drafted by %@. It isn’t in your books until you post it.</source>
+        <translation>Redigido por %@. Ele não está nos seus livros até você lançá-lo.</translation>
+    </message>
+    <message>
+        <source>Drop more files here</source>
+        <translation>Solte mais arquivos aqui</translation>
+    </message>
+    <message>
+        <source>Drop receipts or PDFs here</source>
+        <translation>Solte recibos ou PDFs aqui</translation>
+    </message>
+    <message>
+        <source>Drop to attach</source>
+        <translation>Solte para anexar</translation>
+    </message>
+    <message>
+        <source>Enter an amount for each category.</source>
+        <translation>Digite um valor para cada categoria.</translation>
+    </message>
+    <message>
+        <source>Enter an amount.</source>
+        <translation>Digite um valor.</translation>
+    </message>
+    <message>
+        <source>Enter the amount received.</source>
+        <translation>Digite o valor recebido.</translation>
+    </message>
+    <message>
+        <source>Enter the exchange rate.</source>
+        <translation>Digite a taxa de câmbio.</translation>
+    </message>
+    <message>
+        <source>Fee</source>
+        <translation>Tarifa</translation>
+    </message>
+    <message>
+        <source>Fee account</source>
+        <translation>Conta da tarifa</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>Arquivo não encontrado</translation>
+    </message>
+    <message>
+        <source>Fill in the amount and accounts to see the journal lines.</source>
+        <translation>Preencha o valor e as contas para ver as linhas do lançamento.</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>De</translation>
+    </message>
+    <message>
+        <source>From your rates for this date. Change it to match your bank.</source>
+        <translation>Das suas taxas para esta data. Altere-a para coincidir com o seu banco.</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Histórico</translation>
+    </message>
+    <message>
+        <source>Holds %@</source>
+        <translation>Contém %@</translation>
+    </message>
+    <message>
+        <source>It stays in Transactions, crossed out. It stops counting in your balances and reports.</source>
+        <translation>Ele fica em Transações, riscado. Deixa de contar nos seus saldos e relatórios.</translation>
+    </message>
+    <message>
+        <source>It was booked as an expense when the bill was entered. Recording this as an expense again would count it twice.</source>
+        <translation>Foi registrado como despesa quando a fatura do fornecedor foi lançada. Registrá-lo de novo como despesa o contaria duas vezes.</translation>
+    </message>
+    <message>
+        <source>It was booked as income when the invoice was issued. Recording this as income again would count the sale twice.</source>
+        <translation>Foi registrado como receita quando a fatura foi emitida. Registrá-lo de novo como receita contaria a venda duas vezes.</translation>
+    </message>
+    <message>
+        <source>It’s no longer kept with this record. The file stays in the attachments folder, and you can undo this from Activity.</source>
+        <translation>Ele não fica mais guardado com este registro. O arquivo continua na pasta de anexos, e você pode desfazer isso em Atividade.</translation>
+    </message>
+    <message>
+        <source>Journal</source>
+        <translation>Diário</translation>
+    </message>
+    <message>
+        <source>Keep as expense</source>
+        <translation>Manter como despesa</translation>
+    </message>
+    <message>
+        <source>Keep as income</source>
+        <translation>Manter como receita</translation>
+    </message>
+    <message>
+        <source>Last time: %@</source>
+        <translation>Da última vez: %@</translation>
+    </message>
+    <message>
+        <source>Left to allocate: %@</source>
+        <translation>Falta alocar: %@</translation>
+    </message>
+    <message>
+        <source>Matched to the bank statement of %@, so the amount, date and bank account stay as they are. Category, contact and description can still change.</source>
+        <translation>Conciliado com o extrato bancário de %@, por isso o valor, a data e a conta bancária ficam como estão. A categoria, o contato e a descrição ainda podem mudar.</translation>
+    </message>
+    <message>
+        <source>Matched to the bank statement of %@. Category, contact and description can still change; to change the amount, reopen that reconciliation.</source>
+        <translation>Conciliado com o extrato bancário de %@. A categoria, o contato e a descrição ainda podem mudar; para alterar o valor, reabra essa reconciliação.</translation>
+    </message>
+    <message>
+        <source>Memo</source>
+        <translation>Memorando</translation>
+    </message>
+    <message>
+        <source>Not income or expense: it moves money between your accounts</source>
+        <translation>Nem receita nem despesa: move dinheiro entre as suas contas</translation>
+    </message>
+    <message>
+        <source>Open Investments</source>
+        <translation>Abrir Investimentos</translation>
+    </message>
+    <message>
+        <source>Open Taxes</source>
+        <translation>Abrir Impostos</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Outras</translation>
+    </message>
+    <message>
+        <source>Paid into</source>
+        <translation>Recebido em</translation>
+    </message>
+    <message>
+        <source>Pick two different accounts.</source>
+        <translation>Escolha duas contas diferentes.</translation>
+    </message>
+    <message>
+        <source>Post</source>
+        <translation>Lançar</translation>
+    </message>
+    <message>
+        <source>Post entry</source>
+        <translation>Lançar rascunho</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Taxa</translation>
+    </message>
+    <message>
+        <source>Rate %@ %@ per %@, from the two amounts</source>
+        <translation>Taxa %@ %@ por %@, a partir dos dois valores</translation>
+    </message>
+    <message>
+        <source>Record a correction</source>
+        <translation>Registrar uma correção</translation>
+    </message>
+    <message>
+        <source>Record as payment for %@</source>
+        <translation>Registrar como pagamento de %@</translation>
+    </message>
+    <message>
+        <source>Recorded by %@</source>
+        <translation>Registrado por %@</translation>
+    </message>
+    <message>
+        <source>Recorded by a trade on Investments. Edit or delete the trade there.</source>
+        <translation>Registrado por uma operação em Investimentos. Edite ou exclua a operação lá.</translation>
+    </message>
+    <message>
+        <source>Recorded by you</source>
+        <translation>Registrado por você</translation>
+    </message>
+    <message>
+        <source>Remove “%@”?</source>
+        <translation>Remover “%@”?</translation>
+    </message>
+    <message>
+        <source>Removed by %@</source>
+        <translation>Removido por %@</translation>
+    </message>
+    <message>
+        <source>Removed by you</source>
+        <translation>Removido por você</translation>
+    </message>
+    <message>
+        <source>Remove…</source>
+        <translation>Remover…</translation>
+    </message>
+    <message>
+        <source>Reopen period…</source>
+        <translation>Reabrir período…</translation>
+    </message>
+    <message>
+        <source>Reopen the reconciliation that matched it before voiding.</source>
+        <translation>Reabra a reconciliação que o conciliou antes de anulá-lo.</translation>
+    </message>
+    <message>
+        <source>Restored by %@</source>
+        <translation>Restaurado por %@</translation>
+    </message>
+    <message>
+        <source>Restored by you</source>
+        <translation>Restaurado por você</translation>
+    </message>
+    <message>
+        <source>Save anyway</source>
+        <translation>Salvar mesmo assim</translation>
+    </message>
+    <message>
+        <source>Save the books to a file before attaching files.</source>
+        <translation>Salve os livros em um arquivo antes de anexar arquivos.</translation>
+    </message>
+    <message>
+        <source>Show in file manager</source>
+        <translation>Mostrar no gerenciador de arquivos</translation>
+    </message>
+    <message>
+        <source>Split across categories</source>
+        <translation>Dividir entre categorias</translation>
+    </message>
+    <message>
+        <source>Split adds up: %@ · nothing left to allocate</source>
+        <translation>A divisão fecha: %@ · nada a alocar</translation>
+    </message>
+    <message>
+        <source>Taken from the From account</source>
+        <translation>Descontada da conta de origem</translation>
+    </message>
+    <message>
+        <source>The books are closed through %@. Reopen the period to change %@, or record a correction after it.</source>
+        <translation>Os livros estão fechados até %@. Reabra o período para alterar %@ ou registre uma correção depois dele.</translation>
+    </message>
+    <message>
+        <source>The books are closed through %@. Reopen the period to change this, or record a correction dated after it.</source>
+        <translation>Os livros estão fechados até %@. Reabra o período para alterar isto ou registre uma correção com data posterior.</translation>
+    </message>
+    <message>
+        <source>The categories come to %@ more than the amount</source>
+        <translation>As categorias somam %@ a mais que o valor</translation>
+    </message>
+    <message>
+        <source>They receive</source>
+        <translation>Eles recebem</translation>
+    </message>
+    <message>
+        <source>This is a payment on %@. Change or remove it on the bill.</source>
+        <translation>Este é um pagamento de %@. Altere ou remova-o na fatura do fornecedor.</translation>
+    </message>
+    <message>
+        <source>This is a payment on %@. Change or remove it on the invoice.</source>
+        <translation>Este é um pagamento de %@. Altere ou remova-o na fatura.</translation>
+    </message>
+    <message>
+        <source>This is posted by %@. Change it on the bill.</source>
+        <translation>Isto é lançado por %@. Altere-o na fatura do fornecedor.</translation>
+    </message>
+    <message>
+        <source>This is posted by %@. Change it on the invoice.</source>
+        <translation>Isto é lançado por %@. Altere-o na fatura.</translation>
+    </message>
+    <message>
+        <source>This pays a filed tax return. Change it on Taxes.</source>
+        <translation>Isto paga uma declaração fiscal entregue. Altere-o em Impostos.</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Para</translation>
+    </message>
+    <message>
+        <source>Total in %@</source>
+        <translation>Total em %@</translation>
+    </message>
+    <message>
+        <source>Undone</source>
+        <translation>Desfeito</translation>
+    </message>
+    <message>
+        <source>Void %@ · %@?</source>
+        <translation>Anular %@ · %@?</translation>
+    </message>
+    <message>
+        <source>Void entry…</source>
+        <translation>Anular lançamento…</translation>
+    </message>
+    <message>
+        <source>Voided by %@</source>
+        <translation>Anulado por %@</translation>
+    </message>
+    <message>
+        <source>Voided by you</source>
+        <translation>Anulado por você</translation>
+    </message>
+    <message>
+        <source>Voided on %@ · “%@”. It stays crossed out and doesn’t count in balances or reports.</source>
+        <translation>Anulado em %@ · “%@”. Fica riscado e não conta em saldos nem relatórios.</translation>
+    </message>
+    <message>
+        <source>Voided on %@. It stays crossed out and doesn’t count in balances or reports.</source>
+        <translation>Anulado em %@. Fica riscado e não conta em saldos nem relatórios.</translation>
+    </message>
+    <message>
+        <source>Voided with its invoice, payment or trade. It doesn’t count in balances or reports.</source>
+        <translation>Anulado com a fatura, o pagamento ou a operação. Não conta em saldos nem relatórios.</translation>
+    </message>
+    <message>
+        <source>Voided.%@ It doesn’t count in balances or reports. Restore it to put it back.</source>
+        <translation>Anulado.%@ Não conta em saldos nem relatórios. Restaure-o para trazê-lo de volta.</translation>
+    </message>
+    <message>
+        <source>Was %@</source>
+        <translation>Era %@</translation>
+    </message>
+    <message>
+        <source>Why (optional)</source>
+        <translation>Por quê (opcional)</translation>
+    </message>
+    <message>
+        <source>Will post</source>
+        <translation>Será lançado</translation>
+    </message>
+    <message>
+        <source>You send</source>
+        <translation>Você envia</translation>
+    </message>
+    <message>
+        <source>at %@</source>
+        <translation>a %@</translation>
+    </message>
+    <message>
+        <source>e.g. Charged twice, refunded</source>
+        <translation>ex.: Cobrado duas vezes, reembolsado</translation>
+    </message>
+    <message>
+        <source>e.g. Convert USD → IDR</source>
+        <translation>ex.: Converter USD → IDR</translation>
+    </message>
+    <message>
+        <source>e.g. Office rent — November</source>
+        <translation>ex.: Aluguel do escritório — novembro</translation>
+    </message>
+    <message>
+        <source>e.g. Stripe payout</source>
+        <translation>ex.: Repasse da Stripe</translation>
+    </message>
+    <message>
+        <source>into %@</source>
+        <translation>em %@</translation>
+    </message>
+    <message>
+        <source>out of %@</source>
+        <translation>de %@</translation>
+    </message>
+    <message>
+        <source>rate of %@ from your rates</source>
+        <translation>taxa de %@ das suas taxas</translation>
+    </message>
+    <message>
+        <source>rate you entered</source>
+        <translation>taxa digitada por você</translation>
+    </message>
+    <message>
+        <source>today %@</source>
+        <translation>hoje %@</translation>
+    </message>
+    <message>
+        <source>“%@” isn’t in the attachments folder next to these books.</source>
+        <translation>“%@” não está na pasta de anexos ao lado destes livros.</translation>
+    </message>
 </context>
 </TS>

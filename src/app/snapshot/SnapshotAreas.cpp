@@ -5,7 +5,10 @@
 #include "app/snapshot/Snapshot.h"
 #include "app/snapshot/SnapshotArea.h"
 #include "app/snapshot/SnapshotOptions.h"
+#include "app/snapshot/bills/BillsStates.h"
 #include "app/snapshot/chart/ChartStates.h"
+#include "app/snapshot/invoices/InvoicesStates.h"
+#include "app/snapshot/entry/EntryStates.h"
 #include "app/snapshot/ledger/LedgerStates.h"
 #include "app/snapshot/paper/PaperStates.h"
 #include "app/snapshot/providers/ProviderStates.h"
@@ -22,9 +25,9 @@ constexpr std::array<SnapshotArea, 37> table{{
     {"analytics"},
     {"planner"},
     {"goals"},
-    {"transactions", &renderTransactionsStates, &renderTransactionsStress},
-    {"invoices"},
-    {"bills"},
+    {"transactions", &renderTransactionsWithEditors, &renderTransactionsStress},
+    {"invoices", &renderInvoicesStates, &renderInvoicesStress},
+    {"bills", &renderBillsStates, &renderBillsStress},
     {"recurring"},
     {"banking"},
     {"investments"},
@@ -42,7 +45,7 @@ constexpr std::array<SnapshotArea, 37> table{{
     {"onboarding"},
     {"ai-chat"},
     {"transactions-live", &renderTransactionsLive, &renderTransactionsLive},
-    {"document-editor"},
+    {"document-editor", &renderDocumentEditorStates},
     {"overview-chart"},
     {"recurring-live"},
     {"banking-live"},

@@ -48,6 +48,7 @@ class QUndoStack;
 namespace kelvo {
 
 class Preferences;
+class AppStore;
 class ChangeCommand;
 enum class SettingsSection : std::uint8_t;
 class ShellWindow;
@@ -125,8 +126,9 @@ struct AppStoreHooks {
     std::function<void(const std::string&)> useLanguage;
     /// Applies the stored number and date style after the language.
     std::function<void()> applyRegion;
-    /// Replaces the pending reminder notifications with those of the saved books.
-    std::function<void(const Workspace&)> reschedule;
+    /// Replaces the pending reminder notifications with those of the store's saved books (its
+    /// day, file and whether they are the demo books decide which).
+    std::function<void(const AppStore&)> reschedule;
     /// The activity log's one-line title of a change set; without it, the history's description.
     std::function<QString(const ChangeSet&)> changeTitle;
     /// Tells the formats the books' reporting currency and its decimal places.
