@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include "core/chat/AgentBackend.h"
+#include "core/chat/LineReader.h"
 #include "core/platform/FileError.h"
 #include "core/platform/FileLock.h"
 
@@ -31,6 +32,32 @@ QProcess* make(const std::filesystem::path& program, const std::vector<std::stri
                                                    home, environment.value(QStringLiteral("PATH")).toStdString())));
     process->setProcessEnvironment(environment);
     return process;
+}
+
+namespace {
+
+void feed(LineReader& reader, const QByteArray& bytes) {
+    reader.feed(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+}
+
+void append(std::string& errors, const QByteArray& bytes) {
+    errors.append(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+}
+
+} // namespace
+
+void readOutput(QProcess* process, QObject* context, std::shared_ptr<LineReader> reader,
+                std::shared_ptr<std::string> errors) {
+    QObject::connect(process, &QProcess::readyReadStandardOutput, context,
+                     [process, reader] { feed(*reader, process->readAllStandardOutput()); });
+    QObject::connect(process, &QProcess::readyReadStandardError, context,
+                     [process, errors] { append(*errors, process->readAllStandardError()); });
+}
+
+void drainOutput(QProcess* process, LineReader& reader, std::string& errors) {
+    feed(reader, process->readAllStandardOutput());
+    reader.flush();
+    append(errors, process->readAllStandardError());
 }
 
 void end(const QPointer<QProcess>& process) {

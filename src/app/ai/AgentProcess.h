@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,10 @@
 
 class QObject;
 class QProcess;
+
+namespace kelvo {
+class LineReader;
+}
 
 /// The child processes of the outside agent programs (Claude Code, Codex) that the chat and the
 /// report analyst start: arguments always passed as a list, never through a shell, and a child
@@ -20,6 +25,15 @@ namespace kelvo::AgentProcess {
 /// there (and node) is found.
 [[nodiscard]] QProcess* make(const std::filesystem::path& program, const std::vector<std::string>& arguments,
                              const std::filesystem::path& folder, const std::filesystem::path& home, QObject* parent);
+
+/// Hands what `process` writes on its standard output to `reader` as it comes, and gathers its
+/// standard error in `errors`, drained as it comes so that much of it never blocks the program.
+/// The connections end with `context`.
+void readOutput(QProcess* process, QObject* context, std::shared_ptr<LineReader> reader,
+                std::shared_ptr<std::string> errors);
+/// Reads what an ended `process` still holds on both outputs the same way; a last line without
+/// a line feed is handed on too.
+void drainOutput(QProcess* process, LineReader& reader, std::string& errors);
 
 /// Asks `process` to end, and ends it for good three seconds later when it has not; its exit
 /// still arrives. Nothing when it is gone.

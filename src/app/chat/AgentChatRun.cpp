@@ -201,22 +201,13 @@ void AgentChat::runProgram(const std::string& question, const std::filesystem::p
     });
     std::shared_ptr<LineReader> reader = reader_;
     auto errorText = std::make_shared<std::string>();
-    connect(process, &QProcess::readyReadStandardOutput, this, [process, reader] {
-        const QByteArray bytes = process->readAllStandardOutput();
-        reader->feed(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-    });
-    // Standard error is drained while the program runs, so that much of it never blocks the program.
-    connect(process, &QProcess::readyReadStandardError, this, [process, errorText] {
-        const QByteArray bytes = process->readAllStandardError();
-        errorText->append(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-    });
+    AgentProcess::readOutput(process, this, reader, errorText);
     QPointer<AppStore> storeRef(&store);
     connect(process, &QProcess::finished, this,
             [this, process, reader, errorText, index, storeRef, baseline, generation](int code, QProcess::ExitStatus) {
-                const QByteArray rest = process->readAllStandardOutput();
-                reader->feed(std::string_view(rest.constData(), static_cast<std::size_t>(rest.size())));
-                const QByteArray lastError = process->readAllStandardError();
-                errorText->append(lastError.constData(), static_cast<std::size_t>(lastError.size()));
+                // A last line without a line feed counts before the reply is judged, so that a
+                // reply in it is never taken for an empty one.
+                AgentProcess::drainOutput(process, *reader, *errorText);
                 disconnect(process, nullptr, this, nullptr);
                 process->deleteLater();
                 if (process_ == process) process_ = nullptr;
@@ -224,9 +215,6 @@ void AgentChat::runProgram(const std::string& question, const std::filesystem::p
                     ChatKeys(ChatKeys::standardFolder()).revoke(chatKey_);
                     chatKey_.clear();
                 }
-                // A last line without a line feed counts before the reply is judged, so that a
-                // reply in it is never taken for an empty one.
-                reader->flush();
                 finish(index, code, Utf8::repaired(*errorText), storeRef.data(), baseline, generation);
             });
     connect(process, &QProcess::errorOccurred, this, [this, process, index, generation](QProcess::ProcessError error) {

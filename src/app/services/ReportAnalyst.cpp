@@ -250,21 +250,10 @@ void ReportAnalyst::runProgram(const std::string& prompt, const Request& request
     auto collected = std::make_shared<Collected>();
     auto reader = std::make_shared<LineReader>([collected](std::string line) { collected->lines.push_back(std::move(line)); });
     auto errorText = std::make_shared<std::string>();
-    connect(process, &QProcess::readyReadStandardOutput, this, [process, reader] {
-        const QByteArray bytes = process->readAllStandardOutput();
-        reader->feed(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-    });
-    connect(process, &QProcess::readyReadStandardError, this, [process, errorText] {
-        const QByteArray bytes = process->readAllStandardError();
-        errorText->append(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-    });
+    AgentProcess::readOutput(process, this, reader, errorText);
     connect(process, &QProcess::finished, this,
             [this, process, reader, collected, errorText, key, kind, backend, save](int code, QProcess::ExitStatus) {
-                const QByteArray rest = process->readAllStandardOutput();
-                reader->feed(std::string_view(rest.constData(), static_cast<std::size_t>(rest.size())));
-                reader->flush();
-                const QByteArray lastError = process->readAllStandardError();
-                errorText->append(lastError.constData(), static_cast<std::size_t>(lastError.size()));
+                AgentProcess::drainOutput(process, *reader, *errorText);
                 disconnect(process, nullptr, this, nullptr);
                 process->deleteLater();
                 if (process_ == process) process_ = nullptr;
