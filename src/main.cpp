@@ -28,11 +28,13 @@
 #include "app/views/paper/DocumentPreview.h"
 #include "app/views/shell/MainWindow.h"
 #include "app/views/shell/ShellServices.h"
+#include "app/chat/AgentChat.h"
 #include "app/views/chart/ChartScreens.h"
 #include "app/snapshot/PaperParts.h"
 #include "app/views/documents/DocumentScreens.h"
 #include "app/views/entry/EntryScreens.h"
 #include "app/views/ledger/LedgerScreens.h"
+#include "app/views/providers/ProviderScreens.h"
 #include "core/mcp/MCPMode.h"
 #include "core/platform/AppFolders.h"
 #include "core/platform/FileIO.h"
@@ -131,6 +133,15 @@ int main(int argc, char* argv[]) {
     LauncherBadge launcher(QDBusConnection::sessionBus());
     services.attentionBell = [&launcher](AppStore& books, ViewContext& context) -> QWidget* {
         return new AttentionBell(books, context, [&launcher](int count) { launcher.update(count); });
+    };
+    // The one chat session of the app, beside the store; it ends any agent program it runs
+    // before the program quits.
+    AgentChat chat;
+    registerProviderScreens(services.pages[Screen::settings], services.editors[EditorKind::aiProvider], chat,
+                            AIProviderStore::shared());
+    services.askAgent = [&chat, &store](const QString& question) {
+        store->setChatOpen(true);
+        chat.send(question, *store);
     };
     MainWindow window(*store, services);
     saveOnQuit.watchWindow(&window);

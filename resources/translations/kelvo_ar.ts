@@ -6015,5 +6015,957 @@
         <source>“%@” isn’t in the attachments folder next to these books.</source>
         <translation>«%@» غير موجود في مجلد المرفقات بجانب هذه الدفاتر.</translation>
     </message>
+    <message>
+        <source>%@ %@</source>
+        <translation>%@ %@</translation>
+    </message>
+    <message>
+        <source>%@ declined this request. Try rewording it, or use another model.</source>
+        <translation>رفض %@ هذا الطلب. جرّب صياغته بشكل آخر، أو استخدم نموذجًا آخر.</translation>
+    </message>
+    <message>
+        <source>%@ didn’t return an analysis. Try again.</source>
+        <translation>لم يُرجع %@ تحليلًا. حاول مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>%@ doesn’t offer %@ any more. Pick another model at the bottom of the chat.</source>
+        <translation>لم يعد %@ يقدّم %@. اختر نموذجًا آخر أسفل المحادثة.</translation>
+    </message>
+    <message>
+        <source>%@ exited without a reply. Make sure you’re signed in (run `%@` once in a terminal).</source>
+        <translation>خرج %@ دون رد. تأكّد من تسجيل الدخول (شغّل `%@` مرة واحدة في الطرفية).</translation>
+    </message>
+    <message>
+        <source>%@ has reached its monthly limit. Raise it in Settings → AI agents, or choose another model.</source>
+        <translation>بلغ %@ حدّه الشهري. ارفعه من الإعدادات ← وكلاء الذكاء الاصطناعي، أو اختر نموذجًا آخر.</translation>
+    </message>
+    <message>
+        <source>%@ isn’t installed. Install it with “npm install -g %@” and sign in, or choose the other app.</source>
+        <translation>%@ غير مثبّت. ثبّته بالأمر «npm install -g %@» وسجّل الدخول، أو اختر التطبيق الآخر.</translation>
+    </message>
+    <message>
+        <source>%@ isn’t installed. Install it with “npm install -g %@”, sign in, or connect another AI app from AI agents.</source>
+        <translation>%@ غير مثبّت. ثبّته بالأمر «npm install -g %@» وسجّل الدخول، أو اربط تطبيق ذكاء اصطناعي آخر من وكلاء الذكاء الاصطناعي.</translation>
+    </message>
+    <message>
+        <source>%@ so far, across every model you chat with in Kelvo. Limits per key are set in Chat models.</source>
+        <translation>%@ حتى الآن، عبر كل النماذج التي تحادثها في Kelvo. تُضبط الحدود لكل مفتاح في نماذج المحادثة.</translation>
+    </message>
+    <message>
+        <source>%@ this month</source>
+        <translation>%@ هذا الشهر</translation>
+    </message>
+    <message>
+        <source>%@ · %@</source>
+        <translation>%@ · %@</translation>
+    </message>
+    <message>
+        <source>%@ · models</source>
+        <translation>%@ · النماذج</translation>
+    </message>
+    <message>
+        <source>%@%% of weekly limit</source>
+        <translation>%@%% من الحد الأسبوعي</translation>
+    </message>
+    <message>
+        <source>%ld messages</source>
+        <translation>%ld رسالة</translation>
+    </message>
+    <message>
+        <source>%ld models</source>
+        <translation>%ld نموذجًا</translation>
+    </message>
+    <message>
+        <source>%ld of %ld chosen</source>
+        <translation>تم اختيار %ld من %ld</translation>
+    </message>
+    <message>
+        <source>%ld replies have no price</source>
+        <translation>%ld ردًا بلا سعر</translation>
+    </message>
+    <message>
+        <source>%ld reply has no price</source>
+        <translation>رد واحد (%ld) بلا سعر</translation>
+    </message>
+    <message>
+        <source>%ld undone</source>
+        <translation>تم التراجع عن %ld</translation>
+    </message>
+    <message>
+        <source>(Stopped after %ld steps. Ask again to carry on.)</source>
+        <translation>(توقّف بعد %ld خطوة. اسأل مرة أخرى للمتابعة.)</translation>
+    </message>
+    <message>
+        <source>(The reply was cut off at its length limit.)</source>
+        <translation>(قُطع الرد عند حدّ طوله.)</translation>
+    </message>
+    <message>
+        <source>20.00</source>
+        <translation>20.00</translation>
+    </message>
+    <message>
+        <source>?api-version=2026-04-01</source>
+        <translation>?api-version=2026-04-01</translation>
+    </message>
+    <message>
+        <source>A small or private provider works too: choose Other provider and copy the address, format and key from its documentation.</source>
+        <translation>يصلح أيضًا مزوّد صغير أو خاص: اختر «مزوّد آخر» وانسخ العنوان والصيغة والمفتاح من وثائقه.</translation>
+    </message>
+    <message>
+        <source>AI agents</source>
+        <translation>وكلاء الذكاء الاصطناعي</translation>
+    </message>
+    <message>
+        <source>AI for the chat</source>
+        <translation>الذكاء الاصطناعي للمحادثة</translation>
+    </message>
+    <message>
+        <source>API format</source>
+        <translation>صيغة API</translation>
+    </message>
+    <message>
+        <source>API key</source>
+        <translation>مفتاح API</translation>
+    </message>
+    <message>
+        <source>API key · limit %@</source>
+        <translation>مفتاح API · الحد %@</translation>
+    </message>
+    <message>
+        <source>API key · no limit</source>
+        <translation>مفتاح API · بلا حد</translation>
+    </message>
+    <message>
+        <source>API keys · pay per use</source>
+        <translation>مفاتيح API · الدفع حسب الاستخدام</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>إضافة</translation>
+    </message>
+    <message>
+        <source>Add AI provider</source>
+        <translation>إضافة مزوّد ذكاء اصطناعي</translation>
+    </message>
+    <message>
+        <source>Add an AI provider</source>
+        <translation>إضافة مزوّد ذكاء اصطناعي</translation>
+    </message>
+    <message>
+        <source>Add header</source>
+        <translation>إضافة ترويسة</translation>
+    </message>
+    <message>
+        <source>Add key</source>
+        <translation>إضافة مفتاح</translation>
+    </message>
+    <message>
+        <source>Add prices</source>
+        <translation>إضافة أسعار</translation>
+    </message>
+    <message>
+        <source>Add prices above so the limit can be counted.</source>
+        <translation>أضف الأسعار أعلاه ليمكن احتساب الحد.</translation>
+    </message>
+    <message>
+        <source>Add the base URL to continue.</source>
+        <translation>أضف عنوان URL الأساسي للمتابعة.</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>متقدم</translation>
+    </message>
+    <message>
+        <source>Am I on pace for my goals?</source>
+        <translation>هل أسير بالوتيرة اللازمة لتحقيق أهدافي؟</translation>
+    </message>
+    <message>
+        <source>Another model on this computer: Ollama, LM Studio or any local server</source>
+        <translation>نموذج آخر على هذا الكمبيوتر: Ollama أو LM Studio أو أي خادم محلي</translation>
+    </message>
+    <message>
+        <source>Another provider: any address, any key</source>
+        <translation>مزوّد آخر: أي عنوان، أي مفتاح</translation>
+    </message>
+    <message>
+        <source>Anthropic</source>
+        <translation>Anthropic</translation>
+    </message>
+    <message>
+        <source>Anthropic format</source>
+        <translation>صيغة Anthropic</translation>
+    </message>
+    <message>
+        <source>Anthropic-compatible</source>
+        <translation>متوافق مع Anthropic</translation>
+    </message>
+    <message>
+        <source>Any address, any key</source>
+        <translation>أي عنوان، أي مفتاح</translation>
+    </message>
+    <message>
+        <source>Apps on this computer</source>
+        <translation>تطبيقات على هذا الكمبيوتر</translation>
+    </message>
+    <message>
+        <source>Apps on this computer · uses your plan</source>
+        <translation>تطبيقات على هذا الكمبيوتر · تستخدم خطتك</translation>
+    </message>
+    <message>
+        <source>Apps use their own plans</source>
+        <translation>تستخدم التطبيقات خططها الخاصة</translation>
+    </message>
+    <message>
+        <source>Azure OpenAI</source>
+        <translation>Azure OpenAI</translation>
+    </message>
+    <message>
+        <source>BY PROVIDER</source>
+        <translation>حسب المزوّد</translation>
+    </message>
+    <message>
+        <source>Base URL</source>
+        <translation>عنوان URL الأساسي</translation>
+    </message>
+    <message>
+        <source>Bearer token</source>
+        <translation>رمز Bearer</translation>
+    </message>
+    <message>
+        <source>Change it for one chat at the bottom of the chat</source>
+        <translation>غيّره لمحادثة واحدة من أسفل المحادثة</translation>
+    </message>
+    <message>
+        <source>Changes to your books</source>
+        <translation>تغييرات على دفاترك</translation>
+    </message>
+    <message>
+        <source>Chat models</source>
+        <translation>نماذج المحادثة</translation>
+    </message>
+    <message>
+        <source>Check connection</source>
+        <translation>التحقق من الاتصال</translation>
+    </message>
+    <message>
+        <source>Check my tax codes</source>
+        <translation>راجع رموز الضرائب لدي</translation>
+    </message>
+    <message>
+        <source>Check the base URL. It usually ends in /v1, and Kelvo adds the rest.</source>
+        <translation>تحقّق من عنوان URL الأساسي. ينتهي عادةً بـ ‎/v1، ويضيف Kelvo الباقي.</translation>
+    </message>
+    <message>
+        <source>Check the key. If it’s right, the provider may want it sent another way: its docs say Bearer, x-api-key or a header name.</source>
+        <translation>تحقّق من المفتاح. إن كان صحيحًا فقد يريد المزوّد إرساله بطريقة أخرى: تذكر وثائقه Bearer أو x-api-key أو اسم ترويسة.</translation>
+    </message>
+    <message>
+        <source>Checking…</source>
+        <translation>جارٍ التحقق…</translation>
+    </message>
+    <message>
+        <source>Choose a model at the bottom of the chat, or add one in Settings → AI agents.</source>
+        <translation>اختر نموذجًا أسفل المحادثة، أو أضف واحدًا من الإعدادات ← وكلاء الذكاء الاصطناعي.</translation>
+    </message>
+    <message>
+        <source>Choose a model for report analysis in Settings → AI agents.</source>
+        <translation>اختر نموذجًا لتحليل التقارير من الإعدادات ← وكلاء الذكاء الاصطناعي.</translation>
+    </message>
+    <message>
+        <source>Choose what shows in the chat, and what each costs</source>
+        <translation>اختر ما يظهر في المحادثة، وكم يكلّف كل منها</translation>
+    </message>
+    <message>
+        <source>Claude models, paid per use to Anthropic</source>
+        <translation>نماذج Claude، تُدفع حسب الاستخدام لـ Anthropic</translation>
+    </message>
+    <message>
+        <source>Claude · Anthropic format</source>
+        <translation>Claude · صيغة Anthropic</translation>
+    </message>
+    <message>
+        <source>Compare with last period</source>
+        <translation>قارن بالفترة السابقة</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>متصل</translation>
+    </message>
+    <message>
+        <source>Connected · %ld models found</source>
+        <translation>متصل · تم العثور على %ld نموذجًا</translation>
+    </message>
+    <message>
+        <source>Connected, but no list of models</source>
+        <translation>متصل، لكن دون قائمة نماذج</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>متابعة</translation>
+    </message>
+    <message>
+        <source>Copy these from the provider’s documentation</source>
+        <translation>انسخ هذه من وثائق المزوّد</translation>
+    </message>
+    <message>
+        <source>Costs are counted by Kelvo from what each provider reports for every message. Your provider’s bill is the final word.</source>
+        <translation>يحسب Kelvo التكاليف مما يبلّغ عنه كل مزوّد لكل رسالة. تبقى فاتورة مزوّدك هي المرجع النهائي.</translation>
+    </message>
+    <message>
+        <source>Costs can’t be counted</source>
+        <translation>لا يمكن احتساب التكاليف</translation>
+    </message>
+    <message>
+        <source>Couldn’t connect</source>
+        <translation>تعذّر الاتصال</translation>
+    </message>
+    <message>
+        <source>Couldn’t save the analysis</source>
+        <translation>تعذّر حفظ التحليل</translation>
+    </message>
+    <message>
+        <source>Couldn’t start %@: %@</source>
+        <translation>تعذّر تشغيل %@: %@</translation>
+    </message>
+    <message>
+        <source>Create one at aistudio.google.com → Get API key.</source>
+        <translation>أنشئ واحدًا في aistudio.google.com ← Get API key.</translation>
+    </message>
+    <message>
+        <source>Create one at console.anthropic.com → API keys.</source>
+        <translation>أنشئ واحدًا في console.anthropic.com ← API keys.</translation>
+    </message>
+    <message>
+        <source>Create one at console.groq.com → API keys.</source>
+        <translation>أنشئ واحدًا في console.groq.com ← API keys.</translation>
+    </message>
+    <message>
+        <source>Create one at console.mistral.ai → API keys.</source>
+        <translation>أنشئ واحدًا في console.mistral.ai ← API keys.</translation>
+    </message>
+    <message>
+        <source>Create one at openrouter.ai → Keys.</source>
+        <translation>أنشئ واحدًا في openrouter.ai ← Keys.</translation>
+    </message>
+    <message>
+        <source>Create one at platform.deepseek.com → API keys.</source>
+        <translation>أنشئ واحدًا في platform.deepseek.com ← API keys.</translation>
+    </message>
+    <message>
+        <source>Create one at platform.openai.com → API keys.</source>
+        <translation>أنشئ واحدًا في platform.openai.com ← API keys.</translation>
+    </message>
+    <message>
+        <source>Create one at together.ai → Settings → API keys.</source>
+        <translation>أنشئ واحدًا في together.ai ← Settings ← API keys.</translation>
+    </message>
+    <message>
+        <source>Custom header</source>
+        <translation>ترويسة مخصّصة</translation>
+    </message>
+    <message>
+        <source>DeepSeek</source>
+        <translation>DeepSeek</translation>
+    </message>
+    <message>
+        <source>DeepSeek · OpenAI format</source>
+        <translation>DeepSeek · صيغة OpenAI</translation>
+    </message>
+    <message>
+        <source>Draft a bill from a receipt</source>
+        <translation>أنشئ مسودة فاتورة مورّد من إيصال</translation>
+    </message>
+    <message>
+        <source>Draft a payment reminder</source>
+        <translation>أنشئ مسودة تذكير بالدفع</translation>
+    </message>
+    <message>
+        <source>Draft an entry for a bill I paid</source>
+        <translation>أنشئ مسودة قيد لفاتورة دفعتها</translation>
+    </message>
+    <message>
+        <source>Explain this month’s profit</source>
+        <translation>اشرح ربح هذا الشهر</translation>
+    </message>
+    <message>
+        <source>Explain this report</source>
+        <translation>اشرح هذا التقرير</translation>
+    </message>
+    <message>
+        <source>Explain what changed this month</source>
+        <translation>اشرح ما تغيّر هذا الشهر</translation>
+    </message>
+    <message>
+        <source>Explains reports and finds what changed</source>
+        <translation>يشرح التقارير ويجد ما تغيّر</translation>
+    </message>
+    <message>
+        <source>Extra headers</source>
+        <translation>ترويسات إضافية</translation>
+    </message>
+    <message>
+        <source>Extra in the address</source>
+        <translation>إضافة في العنوان</translation>
+    </message>
+    <message>
+        <source>Fast open models</source>
+        <translation>نماذج مفتوحة سريعة</translation>
+    </message>
+    <message>
+        <source>Find a model</source>
+        <translation>ابحث عن نموذج</translation>
+    </message>
+    <message>
+        <source>Find payments without an entry</source>
+        <translation>ابحث عن دفعات بلا قيد</translation>
+    </message>
+    <message>
+        <source>Find uncategorised or odd entries</source>
+        <translation>ابحث عن قيود غير مصنّفة أو غريبة</translation>
+    </message>
+    <message>
+        <source>For providers that want something after the address, like Azure’s api-version.</source>
+        <translation>للمزوّدين الذين يريدون شيئًا بعد العنوان، مثل api-version في Azure.</translation>
+    </message>
+    <message>
+        <source>Found %ld models at %@.</source>
+        <translation>تم العثور على %ld نموذجًا في %@.</translation>
+    </message>
+    <message>
+        <source>Found %ld models at %@. Prices aren’t listed there: add them so costs and the monthly limit work.</source>
+        <translation>تم العثور على %ld نموذجًا في %@. الأسعار غير مدرجة هناك: أضفها ليعمل احتساب التكاليف والحد الشهري.</translation>
+    </message>
+    <message>
+        <source>Free</source>
+        <translation>مجاني</translation>
+    </message>
+    <message>
+        <source>From the provider’s own settings or dashboard.</source>
+        <translation>من إعدادات المزوّد أو لوحة تحكّمه.</translation>
+    </message>
+    <message>
+        <source>GPT models, paid per use to OpenAI</source>
+        <translation>نماذج GPT، تُدفع حسب الاستخدام لـ OpenAI</translation>
+    </message>
+    <message>
+        <source>GPT · OpenAI format</source>
+        <translation>GPT · صيغة OpenAI</translation>
+    </message>
+    <message>
+        <source>Gemini · OpenAI format</source>
+        <translation>Gemini · صيغة OpenAI</translation>
+    </message>
+    <message>
+        <source>Give it a name to continue.</source>
+        <translation>أعطه اسمًا للمتابعة.</translation>
+    </message>
+    <message>
+        <source>Google Gemini</source>
+        <translation>Google Gemini</translation>
+    </message>
+    <message>
+        <source>Groq</source>
+        <translation>Groq</translation>
+    </message>
+    <message>
+        <source>Header name</source>
+        <translation>اسم الترويسة</translation>
+    </message>
+    <message>
+        <source>Help me reconcile this account</source>
+        <translation>ساعدني في تسوية هذا الحساب</translation>
+    </message>
+    <message>
+        <source>How did we do this month?</source>
+        <translation>كيف كان أداؤنا هذا الشهر؟</translation>
+    </message>
+    <message>
+        <source>How long does my cash last?</source>
+        <translation>كم يدوم نقدي؟</translation>
+    </message>
+    <message>
+        <source>How much should I set aside for tax?</source>
+        <translation>كم ينبغي أن أدّخر للضرائب؟</translation>
+    </message>
+    <message>
+        <source>How much tax should I set aside?</source>
+        <translation>كم من الضرائب ينبغي أن أدّخر؟</translation>
+    </message>
+    <message>
+        <source>How to install</source>
+        <translation>طريقة التثبيت</translation>
+    </message>
+    <message>
+        <source>INPUT / 1M</source>
+        <translation>الإدخال / مليون</translation>
+    </message>
+    <message>
+        <source>Import a bank statement</source>
+        <translation>استورد كشف حساب بنكي</translation>
+    </message>
+    <message>
+        <source>In the Azure portal: your resource → Keys and Endpoint. Put your resource name in the address.</source>
+        <translation>في بوابة Azure: موردك ← Keys and Endpoint. ضع اسم موردك في العنوان.</translation>
+    </message>
+    <message>
+        <source>It can answer questions, but can’t read or change your books. Try another model in the next step.</source>
+        <translation>يمكنه الإجابة عن الأسئلة، لكنه لا يستطيع قراءة دفاترك أو تغييرها. جرّب نموذجًا آخر في الخطوة التالية.</translation>
+    </message>
+    <message>
+        <source>Its key is deleted from this computer’s keyring. Chats you had with it stay.</source>
+        <translation>يُحذف مفتاحه من سلسلة مفاتيح هذا الكمبيوتر. تبقى المحادثات التي أجريتها معه.</translation>
+    </message>
+    <message>
+        <source>Kelvo adds /chat/completions and /models to it.</source>
+        <translation>يضيف Kelvo إليه ‎/chat/completions و‎/models.</translation>
+    </message>
+    <message>
+        <source>Kelvo adds /messages and /models to it.</source>
+        <translation>يضيف Kelvo إليه ‎/messages و‎/models.</translation>
+    </message>
+    <message>
+        <source>Kept in this computer’s keyring.</source>
+        <translation>يُحفظ في سلسلة مفاتيح هذا الكمبيوتر.</translation>
+    </message>
+    <message>
+        <source>Key works · tools work · %ld models found</source>
+        <translation>المفتاح يعمل · الأدوات تعمل · تم العثور على %ld نموذجًا</translation>
+    </message>
+    <message>
+        <source>Key works, but the model can’t use tools</source>
+        <translation>المفتاح يعمل، لكن النموذج لا يستطيع استخدام الأدوات</translation>
+    </message>
+    <message>
+        <source>Key ••••%@</source>
+        <translation>المفتاح ••••%@</translation>
+    </message>
+    <message>
+        <source>LM Studio</source>
+        <translation>LM Studio</translation>
+    </message>
+    <message>
+        <source>Local model</source>
+        <translation>نموذج محلي</translation>
+    </message>
+    <message>
+        <source>MESSAGES</source>
+        <translation>الرسائل</translation>
+    </message>
+    <message>
+        <source>MODEL</source>
+        <translation>النموذج</translation>
+    </message>
+    <message>
+        <source>Many companies, one key</source>
+        <translation>شركات عديدة، مفتاح واحد</translation>
+    </message>
+    <message>
+        <source>Messages</source>
+        <translation>الرسائل</translation>
+    </message>
+    <message>
+        <source>Mistral</source>
+        <translation>Mistral</translation>
+    </message>
+    <message>
+        <source>Mistral · OpenAI format</source>
+        <translation>Mistral · صيغة OpenAI</translation>
+    </message>
+    <message>
+        <source>Model for new chats</source>
+        <translation>نموذج المحادثات الجديدة</translation>
+    </message>
+    <message>
+        <source>Model for report analysis</source>
+        <translation>نموذج تحليل التقارير</translation>
+    </message>
+    <message>
+        <source>Model name, as the docs write it</source>
+        <translation>اسم النموذج كما تكتبه الوثائق</translation>
+    </message>
+    <message>
+        <source>Models differ in what they can do. Larger ones follow accounting rules more carefully; small or cheap ones may misread a request or pick the wrong account. Whatever a model changes is marked and can be undone in Activity.</source>
+        <translation>تختلف النماذج في قدراتها. تلتزم النماذج الأكبر بقواعد المحاسبة بعناية أكبر؛ وقد تسيء النماذج الصغيرة أو الرخيصة فهم طلب أو تختار حسابًا خاطئًا. كل ما يغيّره نموذج يُعلَّم ويمكن التراجع عنه في النشاط.</translation>
+    </message>
+    <message>
+        <source>Monthly limit</source>
+        <translation>الحد الشهري</translation>
+    </message>
+    <message>
+        <source>Most providers copy OpenAI’s format: their docs say “OpenAI-compatible”.</source>
+        <translation>تنسخ معظم المزوّدات صيغة OpenAI: تقول وثائقها «متوافق مع OpenAI».</translation>
+    </message>
+    <message>
+        <source>Most used</source>
+        <translation>الأكثر استخدامًا</translation>
+    </message>
+    <message>
+        <source>No answer after 60 seconds</source>
+        <translation>لا رد بعد 60 ثانية</translation>
+    </message>
+    <message>
+        <source>No key saved</source>
+        <translation>لا مفتاح محفوظ</translation>
+    </message>
+    <message>
+        <source>No price yet</source>
+        <translation>لا سعر بعد</translation>
+    </message>
+    <message>
+        <source>Not found on this computer</source>
+        <translation>غير موجود على هذا الكمبيوتر</translation>
+    </message>
+    <message>
+        <source>Not offered</source>
+        <translation>غير متاح</translation>
+    </message>
+    <message>
+        <source>Nothing answered at %@ (404)</source>
+        <translation>لم يُجب شيء على %@ (404)</translation>
+    </message>
+    <message>
+        <source>Nothing leaves this computer. Local models are usually slower and less capable than the large online ones, so results can differ: check what they change.</source>
+        <translation>لا شيء يغادر هذا الكمبيوتر. النماذج المحلية عادةً أبطأ وأقل قدرة من النماذج الكبيرة على الإنترنت، لذا قد تختلف النتائج: راجع ما تغيّره.</translation>
+    </message>
+    <message>
+        <source>OUTPUT / 1M</source>
+        <translation>الإخراج / مليون</translation>
+    </message>
+    <message>
+        <source>Ollama</source>
+        <translation>Ollama</translation>
+    </message>
+    <message>
+        <source>Ollama or LM Studio, running on this computer</source>
+        <translation>Ollama أو LM Studio، يعمل على هذا الكمبيوتر</translation>
+    </message>
+    <message>
+        <source>On this computer</source>
+        <translation>على هذا الكمبيوتر</translation>
+    </message>
+    <message>
+        <source>On this computer · counts toward your ChatGPT plan</source>
+        <translation>على هذا الكمبيوتر · يُحتسب ضمن خطة ChatGPT</translation>
+    </message>
+    <message>
+        <source>On this computer · free</source>
+        <translation>على هذا الكمبيوتر · مجاني</translation>
+    </message>
+    <message>
+        <source>On this computer · free, books never leave</source>
+        <translation>على هذا الكمبيوتر · مجاني، لا تغادر الدفاتر</translation>
+    </message>
+    <message>
+        <source>One key for models from many companies</source>
+        <translation>مفتاح واحد لنماذج من شركات عديدة</translation>
+    </message>
+    <message>
+        <source>Open models</source>
+        <translation>نماذج مفتوحة</translation>
+    </message>
+    <message>
+        <source>OpenAI</source>
+        <translation>OpenAI</translation>
+    </message>
+    <message>
+        <source>OpenAI format</source>
+        <translation>صيغة OpenAI</translation>
+    </message>
+    <message>
+        <source>OpenAI-compatible</source>
+        <translation>متوافق مع OpenAI</translation>
+    </message>
+    <message>
+        <source>OpenRouter</source>
+        <translation>OpenRouter</translation>
+    </message>
+    <message>
+        <source>Other provider</source>
+        <translation>مزوّد آخر</translation>
+    </message>
+    <message>
+        <source>Paid per use to %@</source>
+        <translation>يُدفع حسب الاستخدام لـ %@</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>لصق</translation>
+    </message>
+    <message>
+        <source>Paste the key</source>
+        <translation>الصق المفتاح</translation>
+    </message>
+    <message>
+        <source>Paste the key to continue.</source>
+        <translation>الصق المفتاح للمتابعة.</translation>
+    </message>
+    <message>
+        <source>Pick a provider to continue.</source>
+        <translation>اختر مزوّدًا للمتابعة.</translation>
+    </message>
+    <message>
+        <source>Prices are in US dollars per million tokens, from the provider’s price page. Leave them empty if you don’t know: the chat still works, it just can’t count the cost.</source>
+        <translation>الأسعار بالدولار الأمريكي لكل مليون رمز، من صفحة أسعار المزوّد. اتركها فارغة إن لم تكن تعرفها: تظل المحادثة تعمل، لكنها لا تستطيع احتساب التكلفة.</translation>
+    </message>
+    <message>
+        <source>Private</source>
+        <translation>خاص</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>جاهز</translation>
+    </message>
+    <message>
+        <source>Recommended</source>
+        <translation>موصى به</translation>
+    </message>
+    <message>
+        <source>Reset to %@’s</source>
+        <translation>إعادة إلى قيم %@</translation>
+    </message>
+    <message>
+        <source>Runs on this computer. Free, and your books never leave.</source>
+        <translation>يعمل على هذا الكمبيوتر. مجاني، ولا تغادر دفاترك أبدًا.</translation>
+    </message>
+    <message>
+        <source>Saved · ••••%@ (paste to replace)</source>
+        <translation>محفوظ · ••••%@ (الصق للاستبدال)</translation>
+    </message>
+    <message>
+        <source>Send the key as</source>
+        <translation>أرسل المفتاح بصيغة</translation>
+    </message>
+    <message>
+        <source>Set up</source>
+        <translation>إعداد</translation>
+    </message>
+    <message>
+        <source>Signed in on this computer · Opus, Sonnet, Haiku · counts toward your Claude plan</source>
+        <translation>مسجّل الدخول على هذا الكمبيوتر · Opus وSonnet وHaiku · يُحتسب ضمن خطة Claude</translation>
+    </message>
+    <message>
+        <source>Spent with API keys</source>
+        <translation>المُنفق عبر مفاتيح API</translation>
+    </message>
+    <message>
+        <source>Split an invoice into payments</source>
+        <translation>قسّم فاتورة إلى دفعات</translation>
+    </message>
+    <message>
+        <source>Start from a provider you know, or any other. Every field stays editable.</source>
+        <translation>ابدأ بمزوّد تعرفه أو بأي مزوّد آخر. تبقى كل الحقول قابلة للتعديل.</translation>
+    </message>
+    <message>
+        <source>Stress-test my scenario: what could break it?</source>
+        <translation>اختبر سيناريوي تحت الضغط: ما الذي قد يُفشله؟</translation>
+    </message>
+    <message>
+        <source>Suggest 3 goals for my business</source>
+        <translation>اقترح 3 أهداف لعملي</translation>
+    </message>
+    <message>
+        <source>Suggest budgets from my spending</source>
+        <translation>اقترح ميزانيات من إنفاقي</translation>
+    </message>
+    <message>
+        <source>Summarise this month’s spending</source>
+        <translation>لخّص إنفاق هذا الشهر</translation>
+    </message>
+    <message>
+        <source>Switch to %@</source>
+        <translation>التبديل إلى %@</translation>
+    </message>
+    <message>
+        <source>THIS MONTH</source>
+        <translation>هذا الشهر</translation>
+    </message>
+    <message>
+        <source>TOOLS</source>
+        <translation>الأدوات</translation>
+    </message>
+    <message>
+        <source>That draft is no longer waiting.</source>
+        <translation>لم تعد هذه المسودة بانتظار القرار.</translation>
+    </message>
+    <message>
+        <source>The %@ limit can’t be counted</source>
+        <translation>لا يمكن احتساب حد %@</translation>
+    </message>
+    <message>
+        <source>The chat stops and asks before this key goes over. Empty means no limit.</source>
+        <translation>تتوقّف المحادثة وتسأل قبل أن يتجاوز هذا المفتاح الحد. الحقل الفارغ يعني بلا حد.</translation>
+    </message>
+    <message>
+        <source>The key for %@ is missing. Add it again in Settings → AI agents.</source>
+        <translation>مفتاح %@ مفقود. أضفه مرة أخرى من الإعدادات ← وكلاء الذكاء الاصطناعي.</translation>
+    </message>
+    <message>
+        <source>The key goes in this header, as it is.</source>
+        <translation>يوضع المفتاح في هذه الترويسة كما هو.</translation>
+    </message>
+    <message>
+        <source>The key was refused (401)</source>
+        <translation>رُفض المفتاح (401)</translation>
+    </message>
+    <message>
+        <source>The reply wasn’t in the format chosen</source>
+        <translation>لم يكن الرد بالصيغة المختارة</translation>
+    </message>
+    <message>
+        <source>The service is slow or down. Try again later; nothing was saved.</source>
+        <translation>الخدمة بطيئة أو متوقّفة. حاول لاحقًا؛ لم يُحفظ شيء.</translation>
+    </message>
+    <message>
+        <source>This provider doesn’t publish its models. Add them by name in the next step, as its docs write them.</source>
+        <translation>لا ينشر هذا المزوّد نماذجه. أضفها بأسمائها في الخطوة التالية كما تكتبها وثائقه.</translation>
+    </message>
+    <message>
+        <source>This provider doesn’t publish its models. Add them by name, as its docs write them.</source>
+        <translation>لا ينشر هذا المزوّد نماذجه. أضفها بأسمائها كما تكتبها وثائقه.</translation>
+    </message>
+    <message>
+        <source>This provider may use the other format.</source>
+        <translation>قد يستخدم هذا المزوّد الصيغة الأخرى.</translation>
+    </message>
+    <message>
+        <source>Together</source>
+        <translation>Together</translation>
+    </message>
+    <message>
+        <source>Tools: whether the model can use Kelvo’s tools, from one tiny test call. A model without tools can still answer questions, but can’t read or change your books.</source>
+        <translation>الأدوات: هل يستطيع النموذج استخدام أدوات Kelvo، وفق استدعاء اختبار صغير واحد. النموذج الذي لا يستخدم الأدوات يظل يجيب عن الأسئلة، لكنه لا يقرأ دفاترك ولا يغيّرها.</translation>
+    </message>
+    <message>
+        <source>Try %@</source>
+        <translation>جرّب %@</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>حاول مرة أخرى</translation>
+    </message>
+    <message>
+        <source>Usage</source>
+        <translation>الاستخدام</translation>
+    </message>
+    <message>
+        <source>Usage this month</source>
+        <translation>الاستخدام هذا الشهر</translation>
+    </message>
+    <message>
+        <source>Use an AI app already signed in on this computer, or your own API key. You can switch any time from the chat.</source>
+        <translation>استخدم تطبيق ذكاء اصطناعي مسجّل الدخول على هذا الكمبيوتر، أو مفتاح API خاصًا بك. يمكنك التبديل في أي وقت من المحادثة.</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>القيمة</translation>
+    </message>
+    <message>
+        <source>What do I have to pay this week?</source>
+        <translation>ما الذي عليّ دفعه هذا الأسبوع؟</translation>
+    </message>
+    <message>
+        <source>What drives recurring revenue?</source>
+        <translation>ما الذي يحرّك الإيرادات المتكررة؟</translation>
+    </message>
+    <message>
+        <source>What should I look at?</source>
+        <translation>ما الذي ينبغي أن أنظر إليه؟</translation>
+    </message>
+    <message>
+        <source>What’s due next?</source>
+        <translation>ما المستحق التالي؟</translation>
+    </message>
+    <message>
+        <source>What’s overdue?</source>
+        <translation>ما المتأخر عن موعده؟</translation>
+    </message>
+    <message>
+        <source>Which goal is most at risk?</source>
+        <translation>أي هدف هو الأكثر عرضة للخطر؟</translation>
+    </message>
+    <message>
+        <source>Which invoices are overdue?</source>
+        <translation>أي الفواتير متأخرة؟</translation>
+    </message>
+    <message>
+        <source>Which vendors cost the most?</source>
+        <translation>أي الموردين يكلّفون أكثر؟</translation>
+    </message>
+    <message>
+        <source>Who should I chase first?</source>
+        <translation>من ينبغي أن أطالبه أولًا؟</translation>
+    </message>
+    <message>
+        <source>Why did costs move?</source>
+        <translation>لماذا تغيّرت التكاليف؟</translation>
+    </message>
+    <message>
+        <source>With an API key, what the chat reads from your books goes to that provider, as with any AI app. Keys stay in this computer’s keyring: never in the books file, never in backups, never shown to agents. Hidden accounts stay hidden.</source>
+        <translation>مع مفتاح API، يذهب ما تقرؤه المحادثة من دفاترك إلى ذلك المزوّد، كما في أي تطبيق ذكاء اصطناعي. تبقى المفاتيح في سلسلة مفاتيح هذا الكمبيوتر: لا في ملف الدفاتر ولا في النسخ الاحتياطية، ولا تُعرض على الوكلاء أبدًا. وتبقى الحسابات المخفية مخفية.</translation>
+    </message>
+    <message>
+        <source>Write a progress note on my goals</source>
+        <translation>اكتب ملاحظة تقدّم عن أهدافي</translation>
+    </message>
+    <message>
+        <source>X-Api-Key</source>
+        <translation>X-Api-Key</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>نعم</translation>
+    </message>
+    <message>
+        <source>Your ChatGPT plan</source>
+        <translation>خطة ChatGPT الخاصة بك</translation>
+    </message>
+    <message>
+        <source>Your Claude plan</source>
+        <translation>خطة Claude الخاصة بك</translation>
+    </message>
+    <message>
+        <source>Your company’s Azure</source>
+        <translation>Azure الخاص بشركتك</translation>
+    </message>
+    <message>
+        <source>Your plan</source>
+        <translation>خطتك</translation>
+    </message>
+    <message>
+        <source>e.g. the provider’s name</source>
+        <translation>مثلًا اسم المزوّد</translation>
+    </message>
+    <message>
+        <source>https://api.example.com/v1</source>
+        <translation>https://api.example.com/v1</translation>
+    </message>
+    <message>
+        <source>in %ld chats</source>
+        <translation>في %ld محادثة</translation>
+    </message>
+    <message>
+        <source>not found</source>
+        <translation>غير موجود</translation>
+    </message>
+    <message>
+        <source>only if the docs say so</source>
+        <translation>فقط إن ذكرت الوثائق ذلك</translation>
+    </message>
+    <message>
+        <source>the keyring did not answer</source>
+        <translation>لم تستجب سلسلة المفاتيح</translation>
+    </message>
+    <message>
+        <source>x-api-key</source>
+        <translation>x-api-key</translation>
+    </message>
+    <message>
+        <source>—</source>
+        <translation>—</translation>
+    </message>
+    <message>
+        <source>Kelvo keeps API keys only in this computer’s keyring, and no keyring could keep this one. Start a Secret Service such as GNOME Keyring or KWallet, then save the key again.</source>
+        <translation>لا يحفظ Kelvo مفاتيح API إلا في سلسلة مفاتيح هذا الكمبيوتر، ولم تتمكّن أي سلسلة مفاتيح من حفظ هذا المفتاح. شغّل خدمة Secret Service مثل GNOME Keyring أو KWallet، ثم احفظ المفتاح مرة أخرى.</translation>
+    </message>
 </context>
 </TS>

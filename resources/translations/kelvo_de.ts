@@ -6015,5 +6015,957 @@
         <source>“%@” isn’t in the attachments folder next to these books.</source>
         <translation>„%@“ ist nicht im Anhangsordner neben dieser Buchhaltung.</translation>
     </message>
+    <message>
+        <source>%@ %@</source>
+        <translation>%@ %@</translation>
+    </message>
+    <message>
+        <source>%@ declined this request. Try rewording it, or use another model.</source>
+        <translation>%@ hat diese Anfrage abgelehnt. Formulieren Sie sie um oder verwenden Sie ein anderes Modell.</translation>
+    </message>
+    <message>
+        <source>%@ didn’t return an analysis. Try again.</source>
+        <translation>%@ hat keine Analyse geliefert. Versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>%@ doesn’t offer %@ any more. Pick another model at the bottom of the chat.</source>
+        <translation>%@ bietet %@ nicht mehr an. Wählen Sie unten im Chat ein anderes Modell.</translation>
+    </message>
+    <message>
+        <source>%@ exited without a reply. Make sure you’re signed in (run `%@` once in a terminal).</source>
+        <translation>%@ wurde ohne Antwort beendet. Prüfen Sie, ob Sie angemeldet sind (führen Sie `%@` einmal in einem Terminal aus).</translation>
+    </message>
+    <message>
+        <source>%@ has reached its monthly limit. Raise it in Settings → AI agents, or choose another model.</source>
+        <translation>%@ hat sein Monatslimit erreicht. Erhöhen Sie es unter Einstellungen → KI-Agenten oder wählen Sie ein anderes Modell.</translation>
+    </message>
+    <message>
+        <source>%@ isn’t installed. Install it with “npm install -g %@” and sign in, or choose the other app.</source>
+        <translation>%@ ist nicht installiert. Installieren Sie es mit „npm install -g %@“ und melden Sie sich an, oder wählen Sie die andere App.</translation>
+    </message>
+    <message>
+        <source>%@ isn’t installed. Install it with “npm install -g %@”, sign in, or connect another AI app from AI agents.</source>
+        <translation>%@ ist nicht installiert. Installieren Sie es mit „npm install -g %@“ und melden Sie sich an, oder verbinden Sie unter KI-Agenten eine andere KI-App.</translation>
+    </message>
+    <message>
+        <source>%@ so far, across every model you chat with in Kelvo. Limits per key are set in Chat models.</source>
+        <translation>%@ bis jetzt, über alle Modelle, mit denen Sie in Kelvo chatten. Limits pro Schlüssel legen Sie unter Chat-Modelle fest.</translation>
+    </message>
+    <message>
+        <source>%@ this month</source>
+        <translation>%@ diesen Monat</translation>
+    </message>
+    <message>
+        <source>%@ · %@</source>
+        <translation>%@ · %@</translation>
+    </message>
+    <message>
+        <source>%@ · models</source>
+        <translation>%@ · Modelle</translation>
+    </message>
+    <message>
+        <source>%@%% of weekly limit</source>
+        <translation>%@%% des Wochenlimits</translation>
+    </message>
+    <message>
+        <source>%ld messages</source>
+        <translation>%ld Nachrichten</translation>
+    </message>
+    <message>
+        <source>%ld models</source>
+        <translation>%ld Modelle</translation>
+    </message>
+    <message>
+        <source>%ld of %ld chosen</source>
+        <translation>%ld von %ld ausgewählt</translation>
+    </message>
+    <message>
+        <source>%ld replies have no price</source>
+        <translation>%ld Antworten ohne Preis</translation>
+    </message>
+    <message>
+        <source>%ld reply has no price</source>
+        <translation>%ld Antwort ohne Preis</translation>
+    </message>
+    <message>
+        <source>%ld undone</source>
+        <translation>%ld rückgängig gemacht</translation>
+    </message>
+    <message>
+        <source>(Stopped after %ld steps. Ask again to carry on.)</source>
+        <translation>(Nach %ld Schritten angehalten. Fragen Sie erneut, um fortzufahren.)</translation>
+    </message>
+    <message>
+        <source>(The reply was cut off at its length limit.)</source>
+        <translation>(Die Antwort wurde an ihrer Längengrenze abgeschnitten.)</translation>
+    </message>
+    <message>
+        <source>20.00</source>
+        <translation>20.00</translation>
+    </message>
+    <message>
+        <source>?api-version=2026-04-01</source>
+        <translation>?api-version=2026-04-01</translation>
+    </message>
+    <message>
+        <source>A small or private provider works too: choose Other provider and copy the address, format and key from its documentation.</source>
+        <translation>Auch ein kleiner oder privater Anbieter funktioniert: Wählen Sie „Anderer Anbieter“ und übernehmen Sie Adresse, Format und Schlüssel aus seiner Dokumentation.</translation>
+    </message>
+    <message>
+        <source>AI agents</source>
+        <translation>KI-Agenten</translation>
+    </message>
+    <message>
+        <source>AI for the chat</source>
+        <translation>KI für den Chat</translation>
+    </message>
+    <message>
+        <source>API format</source>
+        <translation>API-Format</translation>
+    </message>
+    <message>
+        <source>API key</source>
+        <translation>API-Schlüssel</translation>
+    </message>
+    <message>
+        <source>API key · limit %@</source>
+        <translation>API-Schlüssel · Limit %@</translation>
+    </message>
+    <message>
+        <source>API key · no limit</source>
+        <translation>API-Schlüssel · kein Limit</translation>
+    </message>
+    <message>
+        <source>API keys · pay per use</source>
+        <translation>API-Schlüssel · Bezahlung nach Nutzung</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add AI provider</source>
+        <translation>KI-Anbieter hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add an AI provider</source>
+        <translation>Einen KI-Anbieter hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add header</source>
+        <translation>Header hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add key</source>
+        <translation>Schlüssel hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add prices</source>
+        <translation>Preise hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add prices above so the limit can be counted.</source>
+        <translation>Tragen Sie oben Preise ein, damit das Limit gezählt werden kann.</translation>
+    </message>
+    <message>
+        <source>Add the base URL to continue.</source>
+        <translation>Geben Sie die Basis-URL ein, um fortzufahren.</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Erweitert</translation>
+    </message>
+    <message>
+        <source>Am I on pace for my goals?</source>
+        <translation>Liege ich bei meinen Zielen im Plan?</translation>
+    </message>
+    <message>
+        <source>Another model on this computer: Ollama, LM Studio or any local server</source>
+        <translation>Ein weiteres Modell auf diesem Computer: Ollama, LM Studio oder ein anderer lokaler Server</translation>
+    </message>
+    <message>
+        <source>Another provider: any address, any key</source>
+        <translation>Ein anderer Anbieter: beliebige Adresse, beliebiger Schlüssel</translation>
+    </message>
+    <message>
+        <source>Anthropic</source>
+        <translation>Anthropic</translation>
+    </message>
+    <message>
+        <source>Anthropic format</source>
+        <translation>Anthropic-Format</translation>
+    </message>
+    <message>
+        <source>Anthropic-compatible</source>
+        <translation>Anthropic-kompatibel</translation>
+    </message>
+    <message>
+        <source>Any address, any key</source>
+        <translation>Beliebige Adresse, beliebiger Schlüssel</translation>
+    </message>
+    <message>
+        <source>Apps on this computer</source>
+        <translation>Apps auf diesem Computer</translation>
+    </message>
+    <message>
+        <source>Apps on this computer · uses your plan</source>
+        <translation>Apps auf diesem Computer · nutzen Ihren Tarif</translation>
+    </message>
+    <message>
+        <source>Apps use their own plans</source>
+        <translation>Apps nutzen ihre eigenen Tarife</translation>
+    </message>
+    <message>
+        <source>Azure OpenAI</source>
+        <translation>Azure OpenAI</translation>
+    </message>
+    <message>
+        <source>BY PROVIDER</source>
+        <translation>NACH ANBIETER</translation>
+    </message>
+    <message>
+        <source>Base URL</source>
+        <translation>Basis-URL</translation>
+    </message>
+    <message>
+        <source>Bearer token</source>
+        <translation>Bearer-Token</translation>
+    </message>
+    <message>
+        <source>Change it for one chat at the bottom of the chat</source>
+        <translation>Für einen einzelnen Chat unten im Chat ändern</translation>
+    </message>
+    <message>
+        <source>Changes to your books</source>
+        <translation>Änderungen an Ihren Büchern</translation>
+    </message>
+    <message>
+        <source>Chat models</source>
+        <translation>Chat-Modelle</translation>
+    </message>
+    <message>
+        <source>Check connection</source>
+        <translation>Verbindung prüfen</translation>
+    </message>
+    <message>
+        <source>Check my tax codes</source>
+        <translation>Meine Steuerschlüssel prüfen</translation>
+    </message>
+    <message>
+        <source>Check the base URL. It usually ends in /v1, and Kelvo adds the rest.</source>
+        <translation>Prüfen Sie die Basis-URL. Sie endet meist auf /v1, den Rest ergänzt Kelvo.</translation>
+    </message>
+    <message>
+        <source>Check the key. If it’s right, the provider may want it sent another way: its docs say Bearer, x-api-key or a header name.</source>
+        <translation>Prüfen Sie den Schlüssel. Stimmt er, möchte der Anbieter ihn vielleicht anders gesendet bekommen: In seiner Dokumentation steht Bearer, x-api-key oder ein Header-Name.</translation>
+    </message>
+    <message>
+        <source>Checking…</source>
+        <translation>Wird geprüft…</translation>
+    </message>
+    <message>
+        <source>Choose a model at the bottom of the chat, or add one in Settings → AI agents.</source>
+        <translation>Wählen Sie unten im Chat ein Modell oder fügen Sie unter Einstellungen → KI-Agenten eines hinzu.</translation>
+    </message>
+    <message>
+        <source>Choose a model for report analysis in Settings → AI agents.</source>
+        <translation>Wählen Sie unter Einstellungen → KI-Agenten ein Modell für die Berichtsanalyse.</translation>
+    </message>
+    <message>
+        <source>Choose what shows in the chat, and what each costs</source>
+        <translation>Wählen Sie, was im Chat erscheint und was es jeweils kostet</translation>
+    </message>
+    <message>
+        <source>Claude models, paid per use to Anthropic</source>
+        <translation>Claude-Modelle, nach Nutzung an Anthropic bezahlt</translation>
+    </message>
+    <message>
+        <source>Claude · Anthropic format</source>
+        <translation>Claude · Anthropic-Format</translation>
+    </message>
+    <message>
+        <source>Compare with last period</source>
+        <translation>Mit dem Vorzeitraum vergleichen</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Verbunden</translation>
+    </message>
+    <message>
+        <source>Connected · %ld models found</source>
+        <translation>Verbunden · %ld Modelle gefunden</translation>
+    </message>
+    <message>
+        <source>Connected, but no list of models</source>
+        <translation>Verbunden, aber keine Modellliste</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>Copy these from the provider’s documentation</source>
+        <translation>Übernehmen Sie diese aus der Dokumentation des Anbieters</translation>
+    </message>
+    <message>
+        <source>Costs are counted by Kelvo from what each provider reports for every message. Your provider’s bill is the final word.</source>
+        <translation>Kelvo zählt die Kosten anhand dessen, was jeder Anbieter zu jeder Nachricht meldet. Maßgeblich ist die Rechnung Ihres Anbieters.</translation>
+    </message>
+    <message>
+        <source>Costs can’t be counted</source>
+        <translation>Kosten können nicht gezählt werden</translation>
+    </message>
+    <message>
+        <source>Couldn’t connect</source>
+        <translation>Verbindung fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Couldn’t save the analysis</source>
+        <translation>Die Analyse konnte nicht gesichert werden</translation>
+    </message>
+    <message>
+        <source>Couldn’t start %@: %@</source>
+        <translation>%@ konnte nicht gestartet werden: %@</translation>
+    </message>
+    <message>
+        <source>Create one at aistudio.google.com → Get API key.</source>
+        <translation>Erstellen Sie einen unter aistudio.google.com → Get API key.</translation>
+    </message>
+    <message>
+        <source>Create one at console.anthropic.com → API keys.</source>
+        <translation>Erstellen Sie einen unter console.anthropic.com → API keys.</translation>
+    </message>
+    <message>
+        <source>Create one at console.groq.com → API keys.</source>
+        <translation>Erstellen Sie einen unter console.groq.com → API keys.</translation>
+    </message>
+    <message>
+        <source>Create one at console.mistral.ai → API keys.</source>
+        <translation>Erstellen Sie einen unter console.mistral.ai → API keys.</translation>
+    </message>
+    <message>
+        <source>Create one at openrouter.ai → Keys.</source>
+        <translation>Erstellen Sie einen unter openrouter.ai → Keys.</translation>
+    </message>
+    <message>
+        <source>Create one at platform.deepseek.com → API keys.</source>
+        <translation>Erstellen Sie einen unter platform.deepseek.com → API keys.</translation>
+    </message>
+    <message>
+        <source>Create one at platform.openai.com → API keys.</source>
+        <translation>Erstellen Sie einen unter platform.openai.com → API keys.</translation>
+    </message>
+    <message>
+        <source>Create one at together.ai → Settings → API keys.</source>
+        <translation>Erstellen Sie einen unter together.ai → Settings → API keys.</translation>
+    </message>
+    <message>
+        <source>Custom header</source>
+        <translation>Eigener Header</translation>
+    </message>
+    <message>
+        <source>DeepSeek</source>
+        <translation>DeepSeek</translation>
+    </message>
+    <message>
+        <source>DeepSeek · OpenAI format</source>
+        <translation>DeepSeek · OpenAI-Format</translation>
+    </message>
+    <message>
+        <source>Draft a bill from a receipt</source>
+        <translation>Eine Eingangsrechnung aus einem Beleg entwerfen</translation>
+    </message>
+    <message>
+        <source>Draft a payment reminder</source>
+        <translation>Eine Zahlungserinnerung entwerfen</translation>
+    </message>
+    <message>
+        <source>Draft an entry for a bill I paid</source>
+        <translation>Eine Buchung für eine bezahlte Rechnung entwerfen</translation>
+    </message>
+    <message>
+        <source>Explain this month’s profit</source>
+        <translation>Den Gewinn dieses Monats erklären</translation>
+    </message>
+    <message>
+        <source>Explain this report</source>
+        <translation>Diesen Bericht erklären</translation>
+    </message>
+    <message>
+        <source>Explain what changed this month</source>
+        <translation>Erklären, was sich diesen Monat geändert hat</translation>
+    </message>
+    <message>
+        <source>Explains reports and finds what changed</source>
+        <translation>Erklärt Berichte und findet, was sich geändert hat</translation>
+    </message>
+    <message>
+        <source>Extra headers</source>
+        <translation>Zusätzliche Header</translation>
+    </message>
+    <message>
+        <source>Extra in the address</source>
+        <translation>Zusatz in der Adresse</translation>
+    </message>
+    <message>
+        <source>Fast open models</source>
+        <translation>Schnelle offene Modelle</translation>
+    </message>
+    <message>
+        <source>Find a model</source>
+        <translation>Modell suchen</translation>
+    </message>
+    <message>
+        <source>Find payments without an entry</source>
+        <translation>Zahlungen ohne Buchung finden</translation>
+    </message>
+    <message>
+        <source>Find uncategorised or odd entries</source>
+        <translation>Unkategorisierte oder auffällige Buchungen finden</translation>
+    </message>
+    <message>
+        <source>For providers that want something after the address, like Azure’s api-version.</source>
+        <translation>Für Anbieter, die etwas hinter der Adresse erwarten, etwa api-version bei Azure.</translation>
+    </message>
+    <message>
+        <source>Found %ld models at %@.</source>
+        <translation>%ld Modelle bei %@ gefunden.</translation>
+    </message>
+    <message>
+        <source>Found %ld models at %@. Prices aren’t listed there: add them so costs and the monthly limit work.</source>
+        <translation>%ld Modelle bei %@ gefunden. Dort stehen keine Preise: Tragen Sie sie ein, damit Kosten und Monatslimit funktionieren.</translation>
+    </message>
+    <message>
+        <source>Free</source>
+        <translation>Kostenlos</translation>
+    </message>
+    <message>
+        <source>From the provider’s own settings or dashboard.</source>
+        <translation>Aus den Einstellungen oder dem Dashboard des Anbieters.</translation>
+    </message>
+    <message>
+        <source>GPT models, paid per use to OpenAI</source>
+        <translation>GPT-Modelle, nach Nutzung an OpenAI bezahlt</translation>
+    </message>
+    <message>
+        <source>GPT · OpenAI format</source>
+        <translation>GPT · OpenAI-Format</translation>
+    </message>
+    <message>
+        <source>Gemini · OpenAI format</source>
+        <translation>Gemini · OpenAI-Format</translation>
+    </message>
+    <message>
+        <source>Give it a name to continue.</source>
+        <translation>Geben Sie einen Namen ein, um fortzufahren.</translation>
+    </message>
+    <message>
+        <source>Google Gemini</source>
+        <translation>Google Gemini</translation>
+    </message>
+    <message>
+        <source>Groq</source>
+        <translation>Groq</translation>
+    </message>
+    <message>
+        <source>Header name</source>
+        <translation>Header-Name</translation>
+    </message>
+    <message>
+        <source>Help me reconcile this account</source>
+        <translation>Hilf mir, dieses Konto abzustimmen</translation>
+    </message>
+    <message>
+        <source>How did we do this month?</source>
+        <translation>Wie lief dieser Monat?</translation>
+    </message>
+    <message>
+        <source>How long does my cash last?</source>
+        <translation>Wie lange reicht mein Geld?</translation>
+    </message>
+    <message>
+        <source>How much should I set aside for tax?</source>
+        <translation>Wie viel sollte ich für Steuern zurücklegen?</translation>
+    </message>
+    <message>
+        <source>How much tax should I set aside?</source>
+        <translation>Wie viel Steuern sollte ich zurücklegen?</translation>
+    </message>
+    <message>
+        <source>How to install</source>
+        <translation>So installieren Sie es</translation>
+    </message>
+    <message>
+        <source>INPUT / 1M</source>
+        <translation>EINGABE / 1 MIO.</translation>
+    </message>
+    <message>
+        <source>Import a bank statement</source>
+        <translation>Einen Kontoauszug importieren</translation>
+    </message>
+    <message>
+        <source>In the Azure portal: your resource → Keys and Endpoint. Put your resource name in the address.</source>
+        <translation>Im Azure-Portal: Ihre Ressource → Keys and Endpoint. Tragen Sie den Namen Ihrer Ressource in die Adresse ein.</translation>
+    </message>
+    <message>
+        <source>It can answer questions, but can’t read or change your books. Try another model in the next step.</source>
+        <translation>Es kann Fragen beantworten, aber Ihre Bücher weder lesen noch ändern. Probieren Sie im nächsten Schritt ein anderes Modell.</translation>
+    </message>
+    <message>
+        <source>Its key is deleted from this computer’s keyring. Chats you had with it stay.</source>
+        <translation>Sein Schlüssel wird aus dem Schlüsselbund dieses Computers gelöscht. Ihre Chats damit bleiben erhalten.</translation>
+    </message>
+    <message>
+        <source>Kelvo adds /chat/completions and /models to it.</source>
+        <translation>Kelvo hängt /chat/completions und /models an.</translation>
+    </message>
+    <message>
+        <source>Kelvo adds /messages and /models to it.</source>
+        <translation>Kelvo hängt /messages und /models an.</translation>
+    </message>
+    <message>
+        <source>Kept in this computer’s keyring.</source>
+        <translation>Im Schlüsselbund dieses Computers gespeichert.</translation>
+    </message>
+    <message>
+        <source>Key works · tools work · %ld models found</source>
+        <translation>Schlüssel funktioniert · Werkzeuge funktionieren · %ld Modelle gefunden</translation>
+    </message>
+    <message>
+        <source>Key works, but the model can’t use tools</source>
+        <translation>Schlüssel funktioniert, aber das Modell kann keine Werkzeuge nutzen</translation>
+    </message>
+    <message>
+        <source>Key ••••%@</source>
+        <translation>Schlüssel ••••%@</translation>
+    </message>
+    <message>
+        <source>LM Studio</source>
+        <translation>LM Studio</translation>
+    </message>
+    <message>
+        <source>Local model</source>
+        <translation>Lokales Modell</translation>
+    </message>
+    <message>
+        <source>MESSAGES</source>
+        <translation>NACHRICHTEN</translation>
+    </message>
+    <message>
+        <source>MODEL</source>
+        <translation>MODELL</translation>
+    </message>
+    <message>
+        <source>Many companies, one key</source>
+        <translation>Viele Anbieter, ein Schlüssel</translation>
+    </message>
+    <message>
+        <source>Messages</source>
+        <translation>Nachrichten</translation>
+    </message>
+    <message>
+        <source>Mistral</source>
+        <translation>Mistral</translation>
+    </message>
+    <message>
+        <source>Mistral · OpenAI format</source>
+        <translation>Mistral · OpenAI-Format</translation>
+    </message>
+    <message>
+        <source>Model for new chats</source>
+        <translation>Modell für neue Chats</translation>
+    </message>
+    <message>
+        <source>Model for report analysis</source>
+        <translation>Modell für die Berichtsanalyse</translation>
+    </message>
+    <message>
+        <source>Model name, as the docs write it</source>
+        <translation>Modellname, wie in der Dokumentation geschrieben</translation>
+    </message>
+    <message>
+        <source>Models differ in what they can do. Larger ones follow accounting rules more carefully; small or cheap ones may misread a request or pick the wrong account. Whatever a model changes is marked and can be undone in Activity.</source>
+        <translation>Modelle können Unterschiedliches. Größere halten sich sorgfältiger an Buchhaltungsregeln; kleine oder günstige verstehen eine Anfrage eher falsch oder wählen das falsche Konto. Was ein Modell ändert, wird markiert und lässt sich unter Aktivität rückgängig machen.</translation>
+    </message>
+    <message>
+        <source>Monthly limit</source>
+        <translation>Monatslimit</translation>
+    </message>
+    <message>
+        <source>Most providers copy OpenAI’s format: their docs say “OpenAI-compatible”.</source>
+        <translation>Die meisten Anbieter übernehmen das Format von OpenAI: In ihrer Dokumentation steht „OpenAI-kompatibel“.</translation>
+    </message>
+    <message>
+        <source>Most used</source>
+        <translation>Am meisten genutzt</translation>
+    </message>
+    <message>
+        <source>No answer after 60 seconds</source>
+        <translation>Keine Antwort nach 60 Sekunden</translation>
+    </message>
+    <message>
+        <source>No key saved</source>
+        <translation>Kein Schlüssel gespeichert</translation>
+    </message>
+    <message>
+        <source>No price yet</source>
+        <translation>Noch kein Preis</translation>
+    </message>
+    <message>
+        <source>Not found on this computer</source>
+        <translation>Auf diesem Computer nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Not offered</source>
+        <translation>Nicht angeboten</translation>
+    </message>
+    <message>
+        <source>Nothing answered at %@ (404)</source>
+        <translation>Unter %@ hat nichts geantwortet (404)</translation>
+    </message>
+    <message>
+        <source>Nothing leaves this computer. Local models are usually slower and less capable than the large online ones, so results can differ: check what they change.</source>
+        <translation>Nichts verlässt diesen Computer. Lokale Modelle sind meist langsamer und weniger leistungsfähig als die großen Online-Modelle, daher können die Ergebnisse abweichen: Prüfen Sie, was sie ändern.</translation>
+    </message>
+    <message>
+        <source>OUTPUT / 1M</source>
+        <translation>AUSGABE / 1 MIO.</translation>
+    </message>
+    <message>
+        <source>Ollama</source>
+        <translation>Ollama</translation>
+    </message>
+    <message>
+        <source>Ollama or LM Studio, running on this computer</source>
+        <translation>Ollama oder LM Studio, auf diesem Computer</translation>
+    </message>
+    <message>
+        <source>On this computer</source>
+        <translation>Auf diesem Computer</translation>
+    </message>
+    <message>
+        <source>On this computer · counts toward your ChatGPT plan</source>
+        <translation>Auf diesem Computer · zählt zu Ihrem ChatGPT-Tarif</translation>
+    </message>
+    <message>
+        <source>On this computer · free</source>
+        <translation>Auf diesem Computer · kostenlos</translation>
+    </message>
+    <message>
+        <source>On this computer · free, books never leave</source>
+        <translation>Auf diesem Computer · kostenlos, die Bücher bleiben hier</translation>
+    </message>
+    <message>
+        <source>One key for models from many companies</source>
+        <translation>Ein Schlüssel für Modelle vieler Anbieter</translation>
+    </message>
+    <message>
+        <source>Open models</source>
+        <translation>Offene Modelle</translation>
+    </message>
+    <message>
+        <source>OpenAI</source>
+        <translation>OpenAI</translation>
+    </message>
+    <message>
+        <source>OpenAI format</source>
+        <translation>OpenAI-Format</translation>
+    </message>
+    <message>
+        <source>OpenAI-compatible</source>
+        <translation>OpenAI-kompatibel</translation>
+    </message>
+    <message>
+        <source>OpenRouter</source>
+        <translation>OpenRouter</translation>
+    </message>
+    <message>
+        <source>Other provider</source>
+        <translation>Anderer Anbieter</translation>
+    </message>
+    <message>
+        <source>Paid per use to %@</source>
+        <translation>Nach Nutzung an %@ bezahlt</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Einsetzen</translation>
+    </message>
+    <message>
+        <source>Paste the key</source>
+        <translation>Schlüssel einsetzen</translation>
+    </message>
+    <message>
+        <source>Paste the key to continue.</source>
+        <translation>Setzen Sie den Schlüssel ein, um fortzufahren.</translation>
+    </message>
+    <message>
+        <source>Pick a provider to continue.</source>
+        <translation>Wählen Sie einen Anbieter, um fortzufahren.</translation>
+    </message>
+    <message>
+        <source>Prices are in US dollars per million tokens, from the provider’s price page. Leave them empty if you don’t know: the chat still works, it just can’t count the cost.</source>
+        <translation>Preise in US-Dollar pro Million Tokens, von der Preisseite des Anbieters. Lassen Sie sie leer, wenn Sie sie nicht kennen: Der Chat funktioniert trotzdem, nur die Kosten werden nicht gezählt.</translation>
+    </message>
+    <message>
+        <source>Private</source>
+        <translation>Privat</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Bereit</translation>
+    </message>
+    <message>
+        <source>Recommended</source>
+        <translation>Empfohlen</translation>
+    </message>
+    <message>
+        <source>Reset to %@’s</source>
+        <translation>Auf die von %@ zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Runs on this computer. Free, and your books never leave.</source>
+        <translation>Läuft auf diesem Computer. Kostenlos, und Ihre Bücher bleiben hier.</translation>
+    </message>
+    <message>
+        <source>Saved · ••••%@ (paste to replace)</source>
+        <translation>Gespeichert · ••••%@ (zum Ersetzen einsetzen)</translation>
+    </message>
+    <message>
+        <source>Send the key as</source>
+        <translation>Schlüssel senden als</translation>
+    </message>
+    <message>
+        <source>Set up</source>
+        <translation>Einrichten</translation>
+    </message>
+    <message>
+        <source>Signed in on this computer · Opus, Sonnet, Haiku · counts toward your Claude plan</source>
+        <translation>Auf diesem Computer angemeldet · Opus, Sonnet, Haiku · zählt zu Ihrem Claude-Tarif</translation>
+    </message>
+    <message>
+        <source>Spent with API keys</source>
+        <translation>Mit API-Schlüsseln ausgegeben</translation>
+    </message>
+    <message>
+        <source>Split an invoice into payments</source>
+        <translation>Eine Rechnung in Raten aufteilen</translation>
+    </message>
+    <message>
+        <source>Start from a provider you know, or any other. Every field stays editable.</source>
+        <translation>Beginnen Sie mit einem bekannten Anbieter oder einem beliebigen anderen. Jedes Feld bleibt bearbeitbar.</translation>
+    </message>
+    <message>
+        <source>Stress-test my scenario: what could break it?</source>
+        <translation>Meinem Szenario einen Belastungstest unterziehen: Was könnte es kippen?</translation>
+    </message>
+    <message>
+        <source>Suggest 3 goals for my business</source>
+        <translation>Schlage 3 Ziele für mein Unternehmen vor</translation>
+    </message>
+    <message>
+        <source>Suggest budgets from my spending</source>
+        <translation>Budgets aus meinen Ausgaben vorschlagen</translation>
+    </message>
+    <message>
+        <source>Summarise this month’s spending</source>
+        <translation>Die Ausgaben dieses Monats zusammenfassen</translation>
+    </message>
+    <message>
+        <source>Switch to %@</source>
+        <translation>Zu %@ wechseln</translation>
+    </message>
+    <message>
+        <source>THIS MONTH</source>
+        <translation>DIESER MONAT</translation>
+    </message>
+    <message>
+        <source>TOOLS</source>
+        <translation>WERKZEUGE</translation>
+    </message>
+    <message>
+        <source>That draft is no longer waiting.</source>
+        <translation>Dieser Entwurf wartet nicht mehr.</translation>
+    </message>
+    <message>
+        <source>The %@ limit can’t be counted</source>
+        <translation>Das Limit von %@ kann nicht gezählt werden</translation>
+    </message>
+    <message>
+        <source>The chat stops and asks before this key goes over. Empty means no limit.</source>
+        <translation>Der Chat hält an und fragt nach, bevor dieser Schlüssel darüber hinausgeht. Leer heißt kein Limit.</translation>
+    </message>
+    <message>
+        <source>The key for %@ is missing. Add it again in Settings → AI agents.</source>
+        <translation>Der Schlüssel für %@ fehlt. Fügen Sie ihn unter Einstellungen → KI-Agenten erneut hinzu.</translation>
+    </message>
+    <message>
+        <source>The key goes in this header, as it is.</source>
+        <translation>Der Schlüssel steht unverändert in diesem Header.</translation>
+    </message>
+    <message>
+        <source>The key was refused (401)</source>
+        <translation>Der Schlüssel wurde abgelehnt (401)</translation>
+    </message>
+    <message>
+        <source>The reply wasn’t in the format chosen</source>
+        <translation>Die Antwort war nicht im gewählten Format</translation>
+    </message>
+    <message>
+        <source>The service is slow or down. Try again later; nothing was saved.</source>
+        <translation>Der Dienst ist langsam oder nicht erreichbar. Versuchen Sie es später erneut; nichts wurde gesichert.</translation>
+    </message>
+    <message>
+        <source>This provider doesn’t publish its models. Add them by name in the next step, as its docs write them.</source>
+        <translation>Dieser Anbieter veröffentlicht seine Modelle nicht. Fügen Sie sie im nächsten Schritt mit Namen hinzu, wie seine Dokumentation sie schreibt.</translation>
+    </message>
+    <message>
+        <source>This provider doesn’t publish its models. Add them by name, as its docs write them.</source>
+        <translation>Dieser Anbieter veröffentlicht seine Modelle nicht. Fügen Sie sie mit Namen hinzu, wie seine Dokumentation sie schreibt.</translation>
+    </message>
+    <message>
+        <source>This provider may use the other format.</source>
+        <translation>Dieser Anbieter nutzt vielleicht das andere Format.</translation>
+    </message>
+    <message>
+        <source>Together</source>
+        <translation>Together</translation>
+    </message>
+    <message>
+        <source>Tools: whether the model can use Kelvo’s tools, from one tiny test call. A model without tools can still answer questions, but can’t read or change your books.</source>
+        <translation>Werkzeuge: ob das Modell die Werkzeuge von Kelvo nutzen kann, ermittelt mit einem winzigen Testaufruf. Ein Modell ohne Werkzeuge beantwortet weiterhin Fragen, kann Ihre Bücher aber weder lesen noch ändern.</translation>
+    </message>
+    <message>
+        <source>Try %@</source>
+        <translation>%@ versuchen</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Erneut versuchen</translation>
+    </message>
+    <message>
+        <source>Usage</source>
+        <translation>Nutzung</translation>
+    </message>
+    <message>
+        <source>Usage this month</source>
+        <translation>Nutzung diesen Monat</translation>
+    </message>
+    <message>
+        <source>Use an AI app already signed in on this computer, or your own API key. You can switch any time from the chat.</source>
+        <translation>Nutzen Sie eine KI-App, die auf diesem Computer bereits angemeldet ist, oder Ihren eigenen API-Schlüssel. Im Chat können Sie jederzeit wechseln.</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>What do I have to pay this week?</source>
+        <translation>Was muss ich diese Woche bezahlen?</translation>
+    </message>
+    <message>
+        <source>What drives recurring revenue?</source>
+        <translation>Was treibt die wiederkehrenden Umsätze?</translation>
+    </message>
+    <message>
+        <source>What should I look at?</source>
+        <translation>Worauf sollte ich achten?</translation>
+    </message>
+    <message>
+        <source>What’s due next?</source>
+        <translation>Was ist als Nächstes fällig?</translation>
+    </message>
+    <message>
+        <source>What’s overdue?</source>
+        <translation>Was ist überfällig?</translation>
+    </message>
+    <message>
+        <source>Which goal is most at risk?</source>
+        <translation>Welches Ziel ist am meisten gefährdet?</translation>
+    </message>
+    <message>
+        <source>Which invoices are overdue?</source>
+        <translation>Welche Rechnungen sind überfällig?</translation>
+    </message>
+    <message>
+        <source>Which vendors cost the most?</source>
+        <translation>Welche Lieferanten kosten am meisten?</translation>
+    </message>
+    <message>
+        <source>Who should I chase first?</source>
+        <translation>Wen sollte ich zuerst mahnen?</translation>
+    </message>
+    <message>
+        <source>Why did costs move?</source>
+        <translation>Warum haben sich die Kosten verändert?</translation>
+    </message>
+    <message>
+        <source>With an API key, what the chat reads from your books goes to that provider, as with any AI app. Keys stay in this computer’s keyring: never in the books file, never in backups, never shown to agents. Hidden accounts stay hidden.</source>
+        <translation>Mit einem API-Schlüssel geht, was der Chat aus Ihren Büchern liest, an diesen Anbieter, wie bei jeder KI-App. Schlüssel bleiben im Schlüsselbund dieses Computers: nie in der Buchhaltungsdatei, nie in Sicherungen, nie für Agenten sichtbar. Ausgeblendete Konten bleiben ausgeblendet.</translation>
+    </message>
+    <message>
+        <source>Write a progress note on my goals</source>
+        <translation>Eine Fortschrittsnotiz zu meinen Zielen schreiben</translation>
+    </message>
+    <message>
+        <source>X-Api-Key</source>
+        <translation>X-Api-Key</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>Your ChatGPT plan</source>
+        <translation>Ihr ChatGPT-Tarif</translation>
+    </message>
+    <message>
+        <source>Your Claude plan</source>
+        <translation>Ihr Claude-Tarif</translation>
+    </message>
+    <message>
+        <source>Your company’s Azure</source>
+        <translation>Das Azure Ihres Unternehmens</translation>
+    </message>
+    <message>
+        <source>Your plan</source>
+        <translation>Ihr Tarif</translation>
+    </message>
+    <message>
+        <source>e.g. the provider’s name</source>
+        <translation>z. B. der Name des Anbieters</translation>
+    </message>
+    <message>
+        <source>https://api.example.com/v1</source>
+        <translation>https://api.example.com/v1</translation>
+    </message>
+    <message>
+        <source>in %ld chats</source>
+        <translation>in %ld Chats</translation>
+    </message>
+    <message>
+        <source>not found</source>
+        <translation>nicht gefunden</translation>
+    </message>
+    <message>
+        <source>only if the docs say so</source>
+        <translation>nur wenn die Dokumentation es verlangt</translation>
+    </message>
+    <message>
+        <source>the keyring did not answer</source>
+        <translation>der Schlüsselbund hat nicht geantwortet</translation>
+    </message>
+    <message>
+        <source>x-api-key</source>
+        <translation>x-api-key</translation>
+    </message>
+    <message>
+        <source>—</source>
+        <translation>—</translation>
+    </message>
+    <message>
+        <source>Kelvo keeps API keys only in this computer’s keyring, and no keyring could keep this one. Start a Secret Service such as GNOME Keyring or KWallet, then save the key again.</source>
+        <translation>Kelvo speichert API-Schlüssel nur im Schlüsselbund dieses Computers, und kein Schlüsselbund konnte diesen aufnehmen. Starten Sie einen Secret Service wie GNOME Keyring oder KWallet und sichern Sie den Schlüssel dann erneut.</translation>
+    </message>
 </context>
 </TS>

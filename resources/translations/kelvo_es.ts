@@ -6015,5 +6015,957 @@
         <source>“%@” isn’t in the attachments folder next to these books.</source>
         <translation>«%@» no está en la carpeta de adjuntos junto a estos libros.</translation>
     </message>
+    <message>
+        <source>%@ %@</source>
+        <translation>%@ %@</translation>
+    </message>
+    <message>
+        <source>%@ declined this request. Try rewording it, or use another model.</source>
+        <translation>%@ rechazó esta solicitud. Prueba a reformularla o usa otro modelo.</translation>
+    </message>
+    <message>
+        <source>%@ didn’t return an analysis. Try again.</source>
+        <translation>%@ no devolvió ningún análisis. Inténtalo de nuevo.</translation>
+    </message>
+    <message>
+        <source>%@ doesn’t offer %@ any more. Pick another model at the bottom of the chat.</source>
+        <translation>%@ ya no ofrece %@. Elige otro modelo en la parte inferior del chat.</translation>
+    </message>
+    <message>
+        <source>%@ exited without a reply. Make sure you’re signed in (run `%@` once in a terminal).</source>
+        <translation>%@ terminó sin responder. Comprueba que has iniciado sesión (ejecuta `%@` una vez en un terminal).</translation>
+    </message>
+    <message>
+        <source>%@ has reached its monthly limit. Raise it in Settings → AI agents, or choose another model.</source>
+        <translation>%@ ha alcanzado su límite mensual. Súbelo en Ajustes → Agentes de IA o elige otro modelo.</translation>
+    </message>
+    <message>
+        <source>%@ isn’t installed. Install it with “npm install -g %@” and sign in, or choose the other app.</source>
+        <translation>%@ no está instalado. Instálalo con «npm install -g %@» e inicia sesión, o elige la otra app.</translation>
+    </message>
+    <message>
+        <source>%@ isn’t installed. Install it with “npm install -g %@”, sign in, or connect another AI app from AI agents.</source>
+        <translation>%@ no está instalado. Instálalo con «npm install -g %@», inicia sesión o conecta otra app de IA desde Agentes de IA.</translation>
+    </message>
+    <message>
+        <source>%@ so far, across every model you chat with in Kelvo. Limits per key are set in Chat models.</source>
+        <translation>%@ hasta ahora, entre todos los modelos con los que chateas en Kelvo. Los límites por clave se fijan en Modelos del chat.</translation>
+    </message>
+    <message>
+        <source>%@ this month</source>
+        <translation>%@ este mes</translation>
+    </message>
+    <message>
+        <source>%@ · %@</source>
+        <translation>%@ · %@</translation>
+    </message>
+    <message>
+        <source>%@ · models</source>
+        <translation>%@ · modelos</translation>
+    </message>
+    <message>
+        <source>%@%% of weekly limit</source>
+        <translation>%@%% del límite semanal</translation>
+    </message>
+    <message>
+        <source>%ld messages</source>
+        <translation>%ld mensajes</translation>
+    </message>
+    <message>
+        <source>%ld models</source>
+        <translation>%ld modelos</translation>
+    </message>
+    <message>
+        <source>%ld of %ld chosen</source>
+        <translation>%ld de %ld elegidos</translation>
+    </message>
+    <message>
+        <source>%ld replies have no price</source>
+        <translation>%ld respuestas no tienen precio</translation>
+    </message>
+    <message>
+        <source>%ld reply has no price</source>
+        <translation>%ld respuesta no tiene precio</translation>
+    </message>
+    <message>
+        <source>%ld undone</source>
+        <translation>%ld deshechos</translation>
+    </message>
+    <message>
+        <source>(Stopped after %ld steps. Ask again to carry on.)</source>
+        <translation>(Se detuvo tras %ld pasos. Vuelve a preguntar para continuar.)</translation>
+    </message>
+    <message>
+        <source>(The reply was cut off at its length limit.)</source>
+        <translation>(La respuesta se cortó al llegar a su límite de longitud.)</translation>
+    </message>
+    <message>
+        <source>20.00</source>
+        <translation>20.00</translation>
+    </message>
+    <message>
+        <source>?api-version=2026-04-01</source>
+        <translation>?api-version=2026-04-01</translation>
+    </message>
+    <message>
+        <source>A small or private provider works too: choose Other provider and copy the address, format and key from its documentation.</source>
+        <translation>También sirve un proveedor pequeño o privado: elige Otro proveedor y copia la dirección, el formato y la clave de su documentación.</translation>
+    </message>
+    <message>
+        <source>AI agents</source>
+        <translation>Agentes de IA</translation>
+    </message>
+    <message>
+        <source>AI for the chat</source>
+        <translation>IA para el chat</translation>
+    </message>
+    <message>
+        <source>API format</source>
+        <translation>Formato de la API</translation>
+    </message>
+    <message>
+        <source>API key</source>
+        <translation>Clave de API</translation>
+    </message>
+    <message>
+        <source>API key · limit %@</source>
+        <translation>Clave de API · límite %@</translation>
+    </message>
+    <message>
+        <source>API key · no limit</source>
+        <translation>Clave de API · sin límite</translation>
+    </message>
+    <message>
+        <source>API keys · pay per use</source>
+        <translation>Claves de API · pago por uso</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>Add AI provider</source>
+        <translation>Añadir proveedor de IA</translation>
+    </message>
+    <message>
+        <source>Add an AI provider</source>
+        <translation>Añadir un proveedor de IA</translation>
+    </message>
+    <message>
+        <source>Add header</source>
+        <translation>Añadir cabecera</translation>
+    </message>
+    <message>
+        <source>Add key</source>
+        <translation>Añadir clave</translation>
+    </message>
+    <message>
+        <source>Add prices</source>
+        <translation>Añadir precios</translation>
+    </message>
+    <message>
+        <source>Add prices above so the limit can be counted.</source>
+        <translation>Añade los precios arriba para que se pueda contar el límite.</translation>
+    </message>
+    <message>
+        <source>Add the base URL to continue.</source>
+        <translation>Añade la URL base para continuar.</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Avanzado</translation>
+    </message>
+    <message>
+        <source>Am I on pace for my goals?</source>
+        <translation>¿Voy al ritmo de mis objetivos?</translation>
+    </message>
+    <message>
+        <source>Another model on this computer: Ollama, LM Studio or any local server</source>
+        <translation>Otro modelo en este ordenador: Ollama, LM Studio o cualquier servidor local</translation>
+    </message>
+    <message>
+        <source>Another provider: any address, any key</source>
+        <translation>Otro proveedor: cualquier dirección, cualquier clave</translation>
+    </message>
+    <message>
+        <source>Anthropic</source>
+        <translation>Anthropic</translation>
+    </message>
+    <message>
+        <source>Anthropic format</source>
+        <translation>Formato de Anthropic</translation>
+    </message>
+    <message>
+        <source>Anthropic-compatible</source>
+        <translation>Compatible con Anthropic</translation>
+    </message>
+    <message>
+        <source>Any address, any key</source>
+        <translation>Cualquier dirección, cualquier clave</translation>
+    </message>
+    <message>
+        <source>Apps on this computer</source>
+        <translation>Apps en este ordenador</translation>
+    </message>
+    <message>
+        <source>Apps on this computer · uses your plan</source>
+        <translation>Apps en este ordenador · usan tu plan</translation>
+    </message>
+    <message>
+        <source>Apps use their own plans</source>
+        <translation>Las apps usan sus propios planes</translation>
+    </message>
+    <message>
+        <source>Azure OpenAI</source>
+        <translation>Azure OpenAI</translation>
+    </message>
+    <message>
+        <source>BY PROVIDER</source>
+        <translation>POR PROVEEDOR</translation>
+    </message>
+    <message>
+        <source>Base URL</source>
+        <translation>URL base</translation>
+    </message>
+    <message>
+        <source>Bearer token</source>
+        <translation>Token Bearer</translation>
+    </message>
+    <message>
+        <source>Change it for one chat at the bottom of the chat</source>
+        <translation>Cámbialo para un chat en la parte inferior del chat</translation>
+    </message>
+    <message>
+        <source>Changes to your books</source>
+        <translation>Cambios en tus libros</translation>
+    </message>
+    <message>
+        <source>Chat models</source>
+        <translation>Modelos del chat</translation>
+    </message>
+    <message>
+        <source>Check connection</source>
+        <translation>Comprobar conexión</translation>
+    </message>
+    <message>
+        <source>Check my tax codes</source>
+        <translation>Revisa mis códigos de impuesto</translation>
+    </message>
+    <message>
+        <source>Check the base URL. It usually ends in /v1, and Kelvo adds the rest.</source>
+        <translation>Revisa la URL base. Suele terminar en /v1 y Kelvo añade el resto.</translation>
+    </message>
+    <message>
+        <source>Check the key. If it’s right, the provider may want it sent another way: its docs say Bearer, x-api-key or a header name.</source>
+        <translation>Revisa la clave. Si es correcta, puede que el proveedor la quiera de otra forma: su documentación dice Bearer, x-api-key o el nombre de una cabecera.</translation>
+    </message>
+    <message>
+        <source>Checking…</source>
+        <translation>Comprobando…</translation>
+    </message>
+    <message>
+        <source>Choose a model at the bottom of the chat, or add one in Settings → AI agents.</source>
+        <translation>Elige un modelo en la parte inferior del chat o añade uno en Ajustes → Agentes de IA.</translation>
+    </message>
+    <message>
+        <source>Choose a model for report analysis in Settings → AI agents.</source>
+        <translation>Elige un modelo para el análisis de informes en Ajustes → Agentes de IA.</translation>
+    </message>
+    <message>
+        <source>Choose what shows in the chat, and what each costs</source>
+        <translation>Elige qué aparece en el chat y cuánto cuesta cada uno</translation>
+    </message>
+    <message>
+        <source>Claude models, paid per use to Anthropic</source>
+        <translation>Modelos Claude, pago por uso a Anthropic</translation>
+    </message>
+    <message>
+        <source>Claude · Anthropic format</source>
+        <translation>Claude · formato de Anthropic</translation>
+    </message>
+    <message>
+        <source>Compare with last period</source>
+        <translation>Compara con el periodo anterior</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Conectado</translation>
+    </message>
+    <message>
+        <source>Connected · %ld models found</source>
+        <translation>Conectado · %ld modelos encontrados</translation>
+    </message>
+    <message>
+        <source>Connected, but no list of models</source>
+        <translation>Conectado, pero sin lista de modelos</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuar</translation>
+    </message>
+    <message>
+        <source>Copy these from the provider’s documentation</source>
+        <translation>Cópialos de la documentación del proveedor</translation>
+    </message>
+    <message>
+        <source>Costs are counted by Kelvo from what each provider reports for every message. Your provider’s bill is the final word.</source>
+        <translation>Kelvo cuenta los costes a partir de lo que cada proveedor informa de cada mensaje. La factura de tu proveedor es la que manda.</translation>
+    </message>
+    <message>
+        <source>Costs can’t be counted</source>
+        <translation>No se pueden contar los costes</translation>
+    </message>
+    <message>
+        <source>Couldn’t connect</source>
+        <translation>No se pudo conectar</translation>
+    </message>
+    <message>
+        <source>Couldn’t save the analysis</source>
+        <translation>No se pudo guardar el análisis</translation>
+    </message>
+    <message>
+        <source>Couldn’t start %@: %@</source>
+        <translation>No se pudo iniciar %@: %@</translation>
+    </message>
+    <message>
+        <source>Create one at aistudio.google.com → Get API key.</source>
+        <translation>Crea una en aistudio.google.com → Get API key.</translation>
+    </message>
+    <message>
+        <source>Create one at console.anthropic.com → API keys.</source>
+        <translation>Crea una en console.anthropic.com → API keys.</translation>
+    </message>
+    <message>
+        <source>Create one at console.groq.com → API keys.</source>
+        <translation>Crea una en console.groq.com → API keys.</translation>
+    </message>
+    <message>
+        <source>Create one at console.mistral.ai → API keys.</source>
+        <translation>Crea una en console.mistral.ai → API keys.</translation>
+    </message>
+    <message>
+        <source>Create one at openrouter.ai → Keys.</source>
+        <translation>Crea una en openrouter.ai → Keys.</translation>
+    </message>
+    <message>
+        <source>Create one at platform.deepseek.com → API keys.</source>
+        <translation>Crea una en platform.deepseek.com → API keys.</translation>
+    </message>
+    <message>
+        <source>Create one at platform.openai.com → API keys.</source>
+        <translation>Crea una en platform.openai.com → API keys.</translation>
+    </message>
+    <message>
+        <source>Create one at together.ai → Settings → API keys.</source>
+        <translation>Crea una en together.ai → Settings → API keys.</translation>
+    </message>
+    <message>
+        <source>Custom header</source>
+        <translation>Cabecera personalizada</translation>
+    </message>
+    <message>
+        <source>DeepSeek</source>
+        <translation>DeepSeek</translation>
+    </message>
+    <message>
+        <source>DeepSeek · OpenAI format</source>
+        <translation>DeepSeek · formato de OpenAI</translation>
+    </message>
+    <message>
+        <source>Draft a bill from a receipt</source>
+        <translation>Prepara una factura de proveedor a partir de un recibo</translation>
+    </message>
+    <message>
+        <source>Draft a payment reminder</source>
+        <translation>Redacta un recordatorio de pago</translation>
+    </message>
+    <message>
+        <source>Draft an entry for a bill I paid</source>
+        <translation>Prepara un asiento para una factura que pagué</translation>
+    </message>
+    <message>
+        <source>Explain this month’s profit</source>
+        <translation>Explica el beneficio de este mes</translation>
+    </message>
+    <message>
+        <source>Explain this report</source>
+        <translation>Explica este informe</translation>
+    </message>
+    <message>
+        <source>Explain what changed this month</source>
+        <translation>Explica qué cambió este mes</translation>
+    </message>
+    <message>
+        <source>Explains reports and finds what changed</source>
+        <translation>Explica los informes y encuentra qué cambió</translation>
+    </message>
+    <message>
+        <source>Extra headers</source>
+        <translation>Cabeceras adicionales</translation>
+    </message>
+    <message>
+        <source>Extra in the address</source>
+        <translation>Añadido a la dirección</translation>
+    </message>
+    <message>
+        <source>Fast open models</source>
+        <translation>Modelos abiertos rápidos</translation>
+    </message>
+    <message>
+        <source>Find a model</source>
+        <translation>Buscar un modelo</translation>
+    </message>
+    <message>
+        <source>Find payments without an entry</source>
+        <translation>Busca pagos sin asiento</translation>
+    </message>
+    <message>
+        <source>Find uncategorised or odd entries</source>
+        <translation>Busca asientos sin categoría o extraños</translation>
+    </message>
+    <message>
+        <source>For providers that want something after the address, like Azure’s api-version.</source>
+        <translation>Para proveedores que piden algo tras la dirección, como el api-version de Azure.</translation>
+    </message>
+    <message>
+        <source>Found %ld models at %@.</source>
+        <translation>Se encontraron %ld modelos en %@.</translation>
+    </message>
+    <message>
+        <source>Found %ld models at %@. Prices aren’t listed there: add them so costs and the monthly limit work.</source>
+        <translation>Se encontraron %ld modelos en %@. Allí no figuran los precios: añádelos para que funcionen los costes y el límite mensual.</translation>
+    </message>
+    <message>
+        <source>Free</source>
+        <translation>Gratis</translation>
+    </message>
+    <message>
+        <source>From the provider’s own settings or dashboard.</source>
+        <translation>En los ajustes o el panel del propio proveedor.</translation>
+    </message>
+    <message>
+        <source>GPT models, paid per use to OpenAI</source>
+        <translation>Modelos GPT, pago por uso a OpenAI</translation>
+    </message>
+    <message>
+        <source>GPT · OpenAI format</source>
+        <translation>GPT · formato de OpenAI</translation>
+    </message>
+    <message>
+        <source>Gemini · OpenAI format</source>
+        <translation>Gemini · formato de OpenAI</translation>
+    </message>
+    <message>
+        <source>Give it a name to continue.</source>
+        <translation>Ponle un nombre para continuar.</translation>
+    </message>
+    <message>
+        <source>Google Gemini</source>
+        <translation>Google Gemini</translation>
+    </message>
+    <message>
+        <source>Groq</source>
+        <translation>Groq</translation>
+    </message>
+    <message>
+        <source>Header name</source>
+        <translation>Nombre de la cabecera</translation>
+    </message>
+    <message>
+        <source>Help me reconcile this account</source>
+        <translation>Ayúdame a conciliar esta cuenta</translation>
+    </message>
+    <message>
+        <source>How did we do this month?</source>
+        <translation>¿Cómo nos ha ido este mes?</translation>
+    </message>
+    <message>
+        <source>How long does my cash last?</source>
+        <translation>¿Cuánto me dura el efectivo?</translation>
+    </message>
+    <message>
+        <source>How much should I set aside for tax?</source>
+        <translation>¿Cuánto debería apartar para impuestos?</translation>
+    </message>
+    <message>
+        <source>How much tax should I set aside?</source>
+        <translation>¿Cuántos impuestos debería apartar?</translation>
+    </message>
+    <message>
+        <source>How to install</source>
+        <translation>Cómo instalarlo</translation>
+    </message>
+    <message>
+        <source>INPUT / 1M</source>
+        <translation>ENTRADA / 1 M</translation>
+    </message>
+    <message>
+        <source>Import a bank statement</source>
+        <translation>Importa un extracto bancario</translation>
+    </message>
+    <message>
+        <source>In the Azure portal: your resource → Keys and Endpoint. Put your resource name in the address.</source>
+        <translation>En el portal de Azure: tu recurso → Keys and Endpoint. Pon el nombre de tu recurso en la dirección.</translation>
+    </message>
+    <message>
+        <source>It can answer questions, but can’t read or change your books. Try another model in the next step.</source>
+        <translation>Puede responder preguntas, pero no leer ni cambiar tus libros. Prueba otro modelo en el siguiente paso.</translation>
+    </message>
+    <message>
+        <source>Its key is deleted from this computer’s keyring. Chats you had with it stay.</source>
+        <translation>Su clave se borra del llavero de este ordenador. Los chats que tuviste con él se conservan.</translation>
+    </message>
+    <message>
+        <source>Kelvo adds /chat/completions and /models to it.</source>
+        <translation>Kelvo le añade /chat/completions y /models.</translation>
+    </message>
+    <message>
+        <source>Kelvo adds /messages and /models to it.</source>
+        <translation>Kelvo le añade /messages y /models.</translation>
+    </message>
+    <message>
+        <source>Kept in this computer’s keyring.</source>
+        <translation>Se guarda en el llavero de este ordenador.</translation>
+    </message>
+    <message>
+        <source>Key works · tools work · %ld models found</source>
+        <translation>La clave funciona · las herramientas funcionan · %ld modelos encontrados</translation>
+    </message>
+    <message>
+        <source>Key works, but the model can’t use tools</source>
+        <translation>La clave funciona, pero el modelo no puede usar herramientas</translation>
+    </message>
+    <message>
+        <source>Key ••••%@</source>
+        <translation>Clave ••••%@</translation>
+    </message>
+    <message>
+        <source>LM Studio</source>
+        <translation>LM Studio</translation>
+    </message>
+    <message>
+        <source>Local model</source>
+        <translation>Modelo local</translation>
+    </message>
+    <message>
+        <source>MESSAGES</source>
+        <translation>MENSAJES</translation>
+    </message>
+    <message>
+        <source>MODEL</source>
+        <translation>MODELO</translation>
+    </message>
+    <message>
+        <source>Many companies, one key</source>
+        <translation>Muchas empresas, una clave</translation>
+    </message>
+    <message>
+        <source>Messages</source>
+        <translation>Mensajes</translation>
+    </message>
+    <message>
+        <source>Mistral</source>
+        <translation>Mistral</translation>
+    </message>
+    <message>
+        <source>Mistral · OpenAI format</source>
+        <translation>Mistral · formato de OpenAI</translation>
+    </message>
+    <message>
+        <source>Model for new chats</source>
+        <translation>Modelo para chats nuevos</translation>
+    </message>
+    <message>
+        <source>Model for report analysis</source>
+        <translation>Modelo para el análisis de informes</translation>
+    </message>
+    <message>
+        <source>Model name, as the docs write it</source>
+        <translation>Nombre del modelo, tal como lo escribe la documentación</translation>
+    </message>
+    <message>
+        <source>Models differ in what they can do. Larger ones follow accounting rules more carefully; small or cheap ones may misread a request or pick the wrong account. Whatever a model changes is marked and can be undone in Activity.</source>
+        <translation>Los modelos no pueden hacer lo mismo. Los más grandes siguen las reglas contables con más cuidado; los pequeños o baratos pueden malinterpretar una petición o elegir la cuenta equivocada. Todo lo que cambia un modelo queda marcado y se puede deshacer en Actividad.</translation>
+    </message>
+    <message>
+        <source>Monthly limit</source>
+        <translation>Límite mensual</translation>
+    </message>
+    <message>
+        <source>Most providers copy OpenAI’s format: their docs say “OpenAI-compatible”.</source>
+        <translation>La mayoría de proveedores copian el formato de OpenAI: su documentación dice «compatible con OpenAI».</translation>
+    </message>
+    <message>
+        <source>Most used</source>
+        <translation>Más usado</translation>
+    </message>
+    <message>
+        <source>No answer after 60 seconds</source>
+        <translation>Sin respuesta tras 60 segundos</translation>
+    </message>
+    <message>
+        <source>No key saved</source>
+        <translation>No hay clave guardada</translation>
+    </message>
+    <message>
+        <source>No price yet</source>
+        <translation>Aún sin precio</translation>
+    </message>
+    <message>
+        <source>Not found on this computer</source>
+        <translation>No se encuentra en este ordenador</translation>
+    </message>
+    <message>
+        <source>Not offered</source>
+        <translation>No disponible</translation>
+    </message>
+    <message>
+        <source>Nothing answered at %@ (404)</source>
+        <translation>Nada respondió en %@ (404)</translation>
+    </message>
+    <message>
+        <source>Nothing leaves this computer. Local models are usually slower and less capable than the large online ones, so results can differ: check what they change.</source>
+        <translation>Nada sale de este ordenador. Los modelos locales suelen ser más lentos y menos capaces que los grandes modelos en línea, así que los resultados pueden variar: revisa lo que cambian.</translation>
+    </message>
+    <message>
+        <source>OUTPUT / 1M</source>
+        <translation>SALIDA / 1 M</translation>
+    </message>
+    <message>
+        <source>Ollama</source>
+        <translation>Ollama</translation>
+    </message>
+    <message>
+        <source>Ollama or LM Studio, running on this computer</source>
+        <translation>Ollama o LM Studio, en este ordenador</translation>
+    </message>
+    <message>
+        <source>On this computer</source>
+        <translation>En este ordenador</translation>
+    </message>
+    <message>
+        <source>On this computer · counts toward your ChatGPT plan</source>
+        <translation>En este ordenador · cuenta para tu plan de ChatGPT</translation>
+    </message>
+    <message>
+        <source>On this computer · free</source>
+        <translation>En este ordenador · gratis</translation>
+    </message>
+    <message>
+        <source>On this computer · free, books never leave</source>
+        <translation>En este ordenador · gratis, los libros no salen</translation>
+    </message>
+    <message>
+        <source>One key for models from many companies</source>
+        <translation>Una clave para modelos de muchas empresas</translation>
+    </message>
+    <message>
+        <source>Open models</source>
+        <translation>Modelos abiertos</translation>
+    </message>
+    <message>
+        <source>OpenAI</source>
+        <translation>OpenAI</translation>
+    </message>
+    <message>
+        <source>OpenAI format</source>
+        <translation>Formato de OpenAI</translation>
+    </message>
+    <message>
+        <source>OpenAI-compatible</source>
+        <translation>Compatible con OpenAI</translation>
+    </message>
+    <message>
+        <source>OpenRouter</source>
+        <translation>OpenRouter</translation>
+    </message>
+    <message>
+        <source>Other provider</source>
+        <translation>Otro proveedor</translation>
+    </message>
+    <message>
+        <source>Paid per use to %@</source>
+        <translation>Pago por uso a %@</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Pegar</translation>
+    </message>
+    <message>
+        <source>Paste the key</source>
+        <translation>Pega la clave</translation>
+    </message>
+    <message>
+        <source>Paste the key to continue.</source>
+        <translation>Pega la clave para continuar.</translation>
+    </message>
+    <message>
+        <source>Pick a provider to continue.</source>
+        <translation>Elige un proveedor para continuar.</translation>
+    </message>
+    <message>
+        <source>Prices are in US dollars per million tokens, from the provider’s price page. Leave them empty if you don’t know: the chat still works, it just can’t count the cost.</source>
+        <translation>Los precios están en dólares estadounidenses por millón de tokens, según la página de precios del proveedor. Déjalos vacíos si no los sabes: el chat funciona igual, solo que no puede contar el coste.</translation>
+    </message>
+    <message>
+        <source>Private</source>
+        <translation>Privado</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Listo</translation>
+    </message>
+    <message>
+        <source>Recommended</source>
+        <translation>Recomendado</translation>
+    </message>
+    <message>
+        <source>Reset to %@’s</source>
+        <translation>Restablecer a los de %@</translation>
+    </message>
+    <message>
+        <source>Runs on this computer. Free, and your books never leave.</source>
+        <translation>Funciona en este ordenador. Gratis, y tus libros no salen nunca.</translation>
+    </message>
+    <message>
+        <source>Saved · ••••%@ (paste to replace)</source>
+        <translation>Guardada · ••••%@ (pega para sustituirla)</translation>
+    </message>
+    <message>
+        <source>Send the key as</source>
+        <translation>Enviar la clave como</translation>
+    </message>
+    <message>
+        <source>Set up</source>
+        <translation>Configurar</translation>
+    </message>
+    <message>
+        <source>Signed in on this computer · Opus, Sonnet, Haiku · counts toward your Claude plan</source>
+        <translation>Sesión iniciada en este ordenador · Opus, Sonnet, Haiku · cuenta para tu plan de Claude</translation>
+    </message>
+    <message>
+        <source>Spent with API keys</source>
+        <translation>Gastado con claves de API</translation>
+    </message>
+    <message>
+        <source>Split an invoice into payments</source>
+        <translation>Divide una factura en pagos</translation>
+    </message>
+    <message>
+        <source>Start from a provider you know, or any other. Every field stays editable.</source>
+        <translation>Empieza por un proveedor que conozcas o por cualquier otro. Todos los campos se pueden editar.</translation>
+    </message>
+    <message>
+        <source>Stress-test my scenario: what could break it?</source>
+        <translation>Pon a prueba mi escenario: ¿qué podría romperlo?</translation>
+    </message>
+    <message>
+        <source>Suggest 3 goals for my business</source>
+        <translation>Sugiere 3 objetivos para mi negocio</translation>
+    </message>
+    <message>
+        <source>Suggest budgets from my spending</source>
+        <translation>Sugiere presupuestos a partir de mis gastos</translation>
+    </message>
+    <message>
+        <source>Summarise this month’s spending</source>
+        <translation>Resume los gastos de este mes</translation>
+    </message>
+    <message>
+        <source>Switch to %@</source>
+        <translation>Cambiar a %@</translation>
+    </message>
+    <message>
+        <source>THIS MONTH</source>
+        <translation>ESTE MES</translation>
+    </message>
+    <message>
+        <source>TOOLS</source>
+        <translation>HERRAMIENTAS</translation>
+    </message>
+    <message>
+        <source>That draft is no longer waiting.</source>
+        <translation>Ese borrador ya no está pendiente.</translation>
+    </message>
+    <message>
+        <source>The %@ limit can’t be counted</source>
+        <translation>No se puede contar el límite de %@</translation>
+    </message>
+    <message>
+        <source>The chat stops and asks before this key goes over. Empty means no limit.</source>
+        <translation>El chat se detiene y pregunta antes de que esta clave se pase. Vacío significa sin límite.</translation>
+    </message>
+    <message>
+        <source>The key for %@ is missing. Add it again in Settings → AI agents.</source>
+        <translation>Falta la clave de %@. Vuelve a añadirla en Ajustes → Agentes de IA.</translation>
+    </message>
+    <message>
+        <source>The key goes in this header, as it is.</source>
+        <translation>La clave va en esta cabecera, tal cual.</translation>
+    </message>
+    <message>
+        <source>The key was refused (401)</source>
+        <translation>La clave fue rechazada (401)</translation>
+    </message>
+    <message>
+        <source>The reply wasn’t in the format chosen</source>
+        <translation>La respuesta no estaba en el formato elegido</translation>
+    </message>
+    <message>
+        <source>The service is slow or down. Try again later; nothing was saved.</source>
+        <translation>El servicio va lento o no funciona. Inténtalo más tarde; no se guardó nada.</translation>
+    </message>
+    <message>
+        <source>This provider doesn’t publish its models. Add them by name in the next step, as its docs write them.</source>
+        <translation>Este proveedor no publica sus modelos. Añádelos por nombre en el siguiente paso, tal como los escribe su documentación.</translation>
+    </message>
+    <message>
+        <source>This provider doesn’t publish its models. Add them by name, as its docs write them.</source>
+        <translation>Este proveedor no publica sus modelos. Añádelos por nombre, tal como los escribe su documentación.</translation>
+    </message>
+    <message>
+        <source>This provider may use the other format.</source>
+        <translation>Puede que este proveedor use el otro formato.</translation>
+    </message>
+    <message>
+        <source>Together</source>
+        <translation>Together</translation>
+    </message>
+    <message>
+        <source>Tools: whether the model can use Kelvo’s tools, from one tiny test call. A model without tools can still answer questions, but can’t read or change your books.</source>
+        <translation>Herramientas: si el modelo puede usar las herramientas de Kelvo, según una pequeña llamada de prueba. Un modelo sin herramientas puede responder preguntas, pero no leer ni cambiar tus libros.</translation>
+    </message>
+    <message>
+        <source>Try %@</source>
+        <translation>Probar %@</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Intentar de nuevo</translation>
+    </message>
+    <message>
+        <source>Usage</source>
+        <translation>Uso</translation>
+    </message>
+    <message>
+        <source>Usage this month</source>
+        <translation>Uso este mes</translation>
+    </message>
+    <message>
+        <source>Use an AI app already signed in on this computer, or your own API key. You can switch any time from the chat.</source>
+        <translation>Usa una app de IA con la sesión ya iniciada en este ordenador, o tu propia clave de API. Puedes cambiar cuando quieras desde el chat.</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>What do I have to pay this week?</source>
+        <translation>¿Qué tengo que pagar esta semana?</translation>
+    </message>
+    <message>
+        <source>What drives recurring revenue?</source>
+        <translation>¿Qué impulsa los ingresos recurrentes?</translation>
+    </message>
+    <message>
+        <source>What should I look at?</source>
+        <translation>¿En qué debería fijarme?</translation>
+    </message>
+    <message>
+        <source>What’s due next?</source>
+        <translation>¿Qué vence a continuación?</translation>
+    </message>
+    <message>
+        <source>What’s overdue?</source>
+        <translation>¿Qué está vencido?</translation>
+    </message>
+    <message>
+        <source>Which goal is most at risk?</source>
+        <translation>¿Qué objetivo corre más riesgo?</translation>
+    </message>
+    <message>
+        <source>Which invoices are overdue?</source>
+        <translation>¿Qué facturas están vencidas?</translation>
+    </message>
+    <message>
+        <source>Which vendors cost the most?</source>
+        <translation>¿Qué proveedores cuestan más?</translation>
+    </message>
+    <message>
+        <source>Who should I chase first?</source>
+        <translation>¿A quién debería reclamar primero?</translation>
+    </message>
+    <message>
+        <source>Why did costs move?</source>
+        <translation>¿Por qué se movieron los costes?</translation>
+    </message>
+    <message>
+        <source>With an API key, what the chat reads from your books goes to that provider, as with any AI app. Keys stay in this computer’s keyring: never in the books file, never in backups, never shown to agents. Hidden accounts stay hidden.</source>
+        <translation>Con una clave de API, lo que el chat lee de tus libros va a ese proveedor, como con cualquier app de IA. Las claves se quedan en el llavero de este ordenador: nunca en el archivo de los libros, nunca en las copias de seguridad, nunca a la vista de los agentes. Las cuentas ocultas siguen ocultas.</translation>
+    </message>
+    <message>
+        <source>Write a progress note on my goals</source>
+        <translation>Escribe una nota de progreso sobre mis objetivos</translation>
+    </message>
+    <message>
+        <source>X-Api-Key</source>
+        <translation>X-Api-Key</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>Your ChatGPT plan</source>
+        <translation>Tu plan de ChatGPT</translation>
+    </message>
+    <message>
+        <source>Your Claude plan</source>
+        <translation>Tu plan de Claude</translation>
+    </message>
+    <message>
+        <source>Your company’s Azure</source>
+        <translation>El Azure de tu empresa</translation>
+    </message>
+    <message>
+        <source>Your plan</source>
+        <translation>Tu plan</translation>
+    </message>
+    <message>
+        <source>e.g. the provider’s name</source>
+        <translation>p. ej., el nombre del proveedor</translation>
+    </message>
+    <message>
+        <source>https://api.example.com/v1</source>
+        <translation>https://api.example.com/v1</translation>
+    </message>
+    <message>
+        <source>in %ld chats</source>
+        <translation>en %ld chats</translation>
+    </message>
+    <message>
+        <source>not found</source>
+        <translation>no encontrado</translation>
+    </message>
+    <message>
+        <source>only if the docs say so</source>
+        <translation>solo si la documentación lo indica</translation>
+    </message>
+    <message>
+        <source>the keyring did not answer</source>
+        <translation>el llavero no respondió</translation>
+    </message>
+    <message>
+        <source>x-api-key</source>
+        <translation>x-api-key</translation>
+    </message>
+    <message>
+        <source>—</source>
+        <translation>—</translation>
+    </message>
+    <message>
+        <source>Kelvo keeps API keys only in this computer’s keyring, and no keyring could keep this one. Start a Secret Service such as GNOME Keyring or KWallet, then save the key again.</source>
+        <translation>Kelvo guarda las claves de API solo en el llavero de este ordenador, y ningún llavero pudo guardar esta. Inicia un Secret Service como GNOME Keyring o KWallet y vuelve a guardar la clave.</translation>
+    </message>
 </context>
 </TS>

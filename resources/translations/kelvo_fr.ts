@@ -6015,5 +6015,957 @@
         <source>“%@” isn’t in the attachments folder next to these books.</source>
         <translation>« %@ » n’est pas dans le dossier des pièces jointes à côté de ces comptes.</translation>
     </message>
+    <message>
+        <source>%@ %@</source>
+        <translation>%@ %@</translation>
+    </message>
+    <message>
+        <source>%@ declined this request. Try rewording it, or use another model.</source>
+        <translation>%@ a refusé cette demande. Reformulez-la ou utilisez un autre modèle.</translation>
+    </message>
+    <message>
+        <source>%@ didn’t return an analysis. Try again.</source>
+        <translation>%@ n’a renvoyé aucune analyse. Réessayez.</translation>
+    </message>
+    <message>
+        <source>%@ doesn’t offer %@ any more. Pick another model at the bottom of the chat.</source>
+        <translation>%@ ne propose plus %@. Choisissez un autre modèle en bas de la discussion.</translation>
+    </message>
+    <message>
+        <source>%@ exited without a reply. Make sure you’re signed in (run `%@` once in a terminal).</source>
+        <translation>%@ s’est arrêté sans répondre. Vérifiez que vous êtes connecté (lancez `%@` une fois dans un terminal).</translation>
+    </message>
+    <message>
+        <source>%@ has reached its monthly limit. Raise it in Settings → AI agents, or choose another model.</source>
+        <translation>%@ a atteint sa limite mensuelle. Augmentez-la dans Réglages → Agents IA, ou choisissez un autre modèle.</translation>
+    </message>
+    <message>
+        <source>%@ isn’t installed. Install it with “npm install -g %@” and sign in, or choose the other app.</source>
+        <translation>%@ n’est pas installé. Installez-le avec « npm install -g %@ » et connectez-vous, ou choisissez l’autre app.</translation>
+    </message>
+    <message>
+        <source>%@ isn’t installed. Install it with “npm install -g %@”, sign in, or connect another AI app from AI agents.</source>
+        <translation>%@ n’est pas installé. Installez-le avec « npm install -g %@ », connectez-vous, ou reliez une autre app d’IA depuis Agents IA.</translation>
+    </message>
+    <message>
+        <source>%@ so far, across every model you chat with in Kelvo. Limits per key are set in Chat models.</source>
+        <translation>%@ jusqu’ici, pour tous les modèles avec lesquels vous discutez dans Kelvo. Les limites par clé se règlent dans Modèles de discussion.</translation>
+    </message>
+    <message>
+        <source>%@ this month</source>
+        <translation>%@ ce mois-ci</translation>
+    </message>
+    <message>
+        <source>%@ · %@</source>
+        <translation>%@ · %@</translation>
+    </message>
+    <message>
+        <source>%@ · models</source>
+        <translation>%@ · modèles</translation>
+    </message>
+    <message>
+        <source>%@%% of weekly limit</source>
+        <translation>%@%% de la limite hebdomadaire</translation>
+    </message>
+    <message>
+        <source>%ld messages</source>
+        <translation>%ld messages</translation>
+    </message>
+    <message>
+        <source>%ld models</source>
+        <translation>%ld modèles</translation>
+    </message>
+    <message>
+        <source>%ld of %ld chosen</source>
+        <translation>%ld sur %ld choisis</translation>
+    </message>
+    <message>
+        <source>%ld replies have no price</source>
+        <translation>%ld réponses sans prix</translation>
+    </message>
+    <message>
+        <source>%ld reply has no price</source>
+        <translation>%ld réponse sans prix</translation>
+    </message>
+    <message>
+        <source>%ld undone</source>
+        <translation>%ld annulés</translation>
+    </message>
+    <message>
+        <source>(Stopped after %ld steps. Ask again to carry on.)</source>
+        <translation>(Arrêté après %ld étapes. Redemandez pour continuer.)</translation>
+    </message>
+    <message>
+        <source>(The reply was cut off at its length limit.)</source>
+        <translation>(La réponse a été coupée à sa longueur maximale.)</translation>
+    </message>
+    <message>
+        <source>20.00</source>
+        <translation>20.00</translation>
+    </message>
+    <message>
+        <source>?api-version=2026-04-01</source>
+        <translation>?api-version=2026-04-01</translation>
+    </message>
+    <message>
+        <source>A small or private provider works too: choose Other provider and copy the address, format and key from its documentation.</source>
+        <translation>Un fournisseur petit ou privé fonctionne aussi : choisissez Autre fournisseur et copiez l’adresse, le format et la clé depuis sa documentation.</translation>
+    </message>
+    <message>
+        <source>AI agents</source>
+        <translation>Agents IA</translation>
+    </message>
+    <message>
+        <source>AI for the chat</source>
+        <translation>IA pour la discussion</translation>
+    </message>
+    <message>
+        <source>API format</source>
+        <translation>Format de l’API</translation>
+    </message>
+    <message>
+        <source>API key</source>
+        <translation>Clé d’API</translation>
+    </message>
+    <message>
+        <source>API key · limit %@</source>
+        <translation>Clé d’API · limite %@</translation>
+    </message>
+    <message>
+        <source>API key · no limit</source>
+        <translation>Clé d’API · sans limite</translation>
+    </message>
+    <message>
+        <source>API keys · pay per use</source>
+        <translation>Clés d’API · paiement à l’usage</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Add AI provider</source>
+        <translation>Ajouter un fournisseur d’IA</translation>
+    </message>
+    <message>
+        <source>Add an AI provider</source>
+        <translation>Ajouter un fournisseur d’IA</translation>
+    </message>
+    <message>
+        <source>Add header</source>
+        <translation>Ajouter un en-tête</translation>
+    </message>
+    <message>
+        <source>Add key</source>
+        <translation>Ajouter une clé</translation>
+    </message>
+    <message>
+        <source>Add prices</source>
+        <translation>Ajouter les prix</translation>
+    </message>
+    <message>
+        <source>Add prices above so the limit can be counted.</source>
+        <translation>Ajoutez les prix ci-dessus pour que la limite puisse être comptée.</translation>
+    </message>
+    <message>
+        <source>Add the base URL to continue.</source>
+        <translation>Ajoutez l’URL de base pour continuer.</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Avancé</translation>
+    </message>
+    <message>
+        <source>Am I on pace for my goals?</source>
+        <translation>Suis-je dans les temps pour mes objectifs ?</translation>
+    </message>
+    <message>
+        <source>Another model on this computer: Ollama, LM Studio or any local server</source>
+        <translation>Un autre modèle sur cet ordinateur : Ollama, LM Studio ou tout serveur local</translation>
+    </message>
+    <message>
+        <source>Another provider: any address, any key</source>
+        <translation>Un autre fournisseur : n’importe quelle adresse, n’importe quelle clé</translation>
+    </message>
+    <message>
+        <source>Anthropic</source>
+        <translation>Anthropic</translation>
+    </message>
+    <message>
+        <source>Anthropic format</source>
+        <translation>Format Anthropic</translation>
+    </message>
+    <message>
+        <source>Anthropic-compatible</source>
+        <translation>Compatible Anthropic</translation>
+    </message>
+    <message>
+        <source>Any address, any key</source>
+        <translation>N’importe quelle adresse, n’importe quelle clé</translation>
+    </message>
+    <message>
+        <source>Apps on this computer</source>
+        <translation>Apps sur cet ordinateur</translation>
+    </message>
+    <message>
+        <source>Apps on this computer · uses your plan</source>
+        <translation>Apps sur cet ordinateur · utilisent votre forfait</translation>
+    </message>
+    <message>
+        <source>Apps use their own plans</source>
+        <translation>Les apps utilisent leurs propres forfaits</translation>
+    </message>
+    <message>
+        <source>Azure OpenAI</source>
+        <translation>Azure OpenAI</translation>
+    </message>
+    <message>
+        <source>BY PROVIDER</source>
+        <translation>PAR FOURNISSEUR</translation>
+    </message>
+    <message>
+        <source>Base URL</source>
+        <translation>URL de base</translation>
+    </message>
+    <message>
+        <source>Bearer token</source>
+        <translation>Jeton Bearer</translation>
+    </message>
+    <message>
+        <source>Change it for one chat at the bottom of the chat</source>
+        <translation>Modifiable pour une discussion en bas de celle-ci</translation>
+    </message>
+    <message>
+        <source>Changes to your books</source>
+        <translation>Modifications de vos livres</translation>
+    </message>
+    <message>
+        <source>Chat models</source>
+        <translation>Modèles de discussion</translation>
+    </message>
+    <message>
+        <source>Check connection</source>
+        <translation>Vérifier la connexion</translation>
+    </message>
+    <message>
+        <source>Check my tax codes</source>
+        <translation>Vérifier mes codes de taxe</translation>
+    </message>
+    <message>
+        <source>Check the base URL. It usually ends in /v1, and Kelvo adds the rest.</source>
+        <translation>Vérifiez l’URL de base. Elle se termine en général par /v1, et Kelvo ajoute le reste.</translation>
+    </message>
+    <message>
+        <source>Check the key. If it’s right, the provider may want it sent another way: its docs say Bearer, x-api-key or a header name.</source>
+        <translation>Vérifiez la clé. Si elle est juste, le fournisseur la veut peut-être envoyée autrement : sa documentation indique Bearer, x-api-key ou un nom d’en-tête.</translation>
+    </message>
+    <message>
+        <source>Checking…</source>
+        <translation>Vérification…</translation>
+    </message>
+    <message>
+        <source>Choose a model at the bottom of the chat, or add one in Settings → AI agents.</source>
+        <translation>Choisissez un modèle en bas de la discussion, ou ajoutez-en un dans Réglages → Agents IA.</translation>
+    </message>
+    <message>
+        <source>Choose a model for report analysis in Settings → AI agents.</source>
+        <translation>Choisissez un modèle pour l’analyse des rapports dans Réglages → Agents IA.</translation>
+    </message>
+    <message>
+        <source>Choose what shows in the chat, and what each costs</source>
+        <translation>Choisissez ce qui apparaît dans la discussion, et ce que coûte chacun</translation>
+    </message>
+    <message>
+        <source>Claude models, paid per use to Anthropic</source>
+        <translation>Modèles Claude, payés à l’usage à Anthropic</translation>
+    </message>
+    <message>
+        <source>Claude · Anthropic format</source>
+        <translation>Claude · format Anthropic</translation>
+    </message>
+    <message>
+        <source>Compare with last period</source>
+        <translation>Comparer à la période précédente</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Connecté</translation>
+    </message>
+    <message>
+        <source>Connected · %ld models found</source>
+        <translation>Connecté · %ld modèles trouvés</translation>
+    </message>
+    <message>
+        <source>Connected, but no list of models</source>
+        <translation>Connecté, mais sans liste de modèles</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuer</translation>
+    </message>
+    <message>
+        <source>Copy these from the provider’s documentation</source>
+        <translation>Copiez-les depuis la documentation du fournisseur</translation>
+    </message>
+    <message>
+        <source>Costs are counted by Kelvo from what each provider reports for every message. Your provider’s bill is the final word.</source>
+        <translation>Kelvo compte les coûts d’après ce que chaque fournisseur indique pour chaque message. La facture de votre fournisseur fait foi.</translation>
+    </message>
+    <message>
+        <source>Costs can’t be counted</source>
+        <translation>Les coûts ne peuvent pas être comptés</translation>
+    </message>
+    <message>
+        <source>Couldn’t connect</source>
+        <translation>Connexion impossible</translation>
+    </message>
+    <message>
+        <source>Couldn’t save the analysis</source>
+        <translation>Impossible d’enregistrer l’analyse</translation>
+    </message>
+    <message>
+        <source>Couldn’t start %@: %@</source>
+        <translation>Impossible de lancer %@ : %@</translation>
+    </message>
+    <message>
+        <source>Create one at aistudio.google.com → Get API key.</source>
+        <translation>Créez-en une sur aistudio.google.com → Get API key.</translation>
+    </message>
+    <message>
+        <source>Create one at console.anthropic.com → API keys.</source>
+        <translation>Créez-en une sur console.anthropic.com → API keys.</translation>
+    </message>
+    <message>
+        <source>Create one at console.groq.com → API keys.</source>
+        <translation>Créez-en une sur console.groq.com → API keys.</translation>
+    </message>
+    <message>
+        <source>Create one at console.mistral.ai → API keys.</source>
+        <translation>Créez-en une sur console.mistral.ai → API keys.</translation>
+    </message>
+    <message>
+        <source>Create one at openrouter.ai → Keys.</source>
+        <translation>Créez-en une sur openrouter.ai → Keys.</translation>
+    </message>
+    <message>
+        <source>Create one at platform.deepseek.com → API keys.</source>
+        <translation>Créez-en une sur platform.deepseek.com → API keys.</translation>
+    </message>
+    <message>
+        <source>Create one at platform.openai.com → API keys.</source>
+        <translation>Créez-en une sur platform.openai.com → API keys.</translation>
+    </message>
+    <message>
+        <source>Create one at together.ai → Settings → API keys.</source>
+        <translation>Créez-en une sur together.ai → Settings → API keys.</translation>
+    </message>
+    <message>
+        <source>Custom header</source>
+        <translation>En-tête personnalisé</translation>
+    </message>
+    <message>
+        <source>DeepSeek</source>
+        <translation>DeepSeek</translation>
+    </message>
+    <message>
+        <source>DeepSeek · OpenAI format</source>
+        <translation>DeepSeek · format OpenAI</translation>
+    </message>
+    <message>
+        <source>Draft a bill from a receipt</source>
+        <translation>Préparer une facture fournisseur à partir d’un reçu</translation>
+    </message>
+    <message>
+        <source>Draft a payment reminder</source>
+        <translation>Rédiger un rappel de paiement</translation>
+    </message>
+    <message>
+        <source>Draft an entry for a bill I paid</source>
+        <translation>Préparer une écriture pour une facture que j’ai payée</translation>
+    </message>
+    <message>
+        <source>Explain this month’s profit</source>
+        <translation>Expliquer le bénéfice de ce mois-ci</translation>
+    </message>
+    <message>
+        <source>Explain this report</source>
+        <translation>Expliquer ce rapport</translation>
+    </message>
+    <message>
+        <source>Explain what changed this month</source>
+        <translation>Expliquer ce qui a changé ce mois-ci</translation>
+    </message>
+    <message>
+        <source>Explains reports and finds what changed</source>
+        <translation>Explique les rapports et repère ce qui a changé</translation>
+    </message>
+    <message>
+        <source>Extra headers</source>
+        <translation>En-têtes supplémentaires</translation>
+    </message>
+    <message>
+        <source>Extra in the address</source>
+        <translation>Ajout à l’adresse</translation>
+    </message>
+    <message>
+        <source>Fast open models</source>
+        <translation>Modèles ouverts rapides</translation>
+    </message>
+    <message>
+        <source>Find a model</source>
+        <translation>Rechercher un modèle</translation>
+    </message>
+    <message>
+        <source>Find payments without an entry</source>
+        <translation>Trouver les paiements sans écriture</translation>
+    </message>
+    <message>
+        <source>Find uncategorised or odd entries</source>
+        <translation>Trouver les écritures non classées ou inhabituelles</translation>
+    </message>
+    <message>
+        <source>For providers that want something after the address, like Azure’s api-version.</source>
+        <translation>Pour les fournisseurs qui veulent quelque chose après l’adresse, comme l’api-version d’Azure.</translation>
+    </message>
+    <message>
+        <source>Found %ld models at %@.</source>
+        <translation>%ld modèles trouvés chez %@.</translation>
+    </message>
+    <message>
+        <source>Found %ld models at %@. Prices aren’t listed there: add them so costs and the monthly limit work.</source>
+        <translation>%ld modèles trouvés chez %@. Les prix n’y figurent pas : ajoutez-les pour que les coûts et la limite mensuelle fonctionnent.</translation>
+    </message>
+    <message>
+        <source>Free</source>
+        <translation>Gratuit</translation>
+    </message>
+    <message>
+        <source>From the provider’s own settings or dashboard.</source>
+        <translation>Dans les réglages ou le tableau de bord du fournisseur.</translation>
+    </message>
+    <message>
+        <source>GPT models, paid per use to OpenAI</source>
+        <translation>Modèles GPT, payés à l’usage à OpenAI</translation>
+    </message>
+    <message>
+        <source>GPT · OpenAI format</source>
+        <translation>GPT · format OpenAI</translation>
+    </message>
+    <message>
+        <source>Gemini · OpenAI format</source>
+        <translation>Gemini · format OpenAI</translation>
+    </message>
+    <message>
+        <source>Give it a name to continue.</source>
+        <translation>Donnez-lui un nom pour continuer.</translation>
+    </message>
+    <message>
+        <source>Google Gemini</source>
+        <translation>Google Gemini</translation>
+    </message>
+    <message>
+        <source>Groq</source>
+        <translation>Groq</translation>
+    </message>
+    <message>
+        <source>Header name</source>
+        <translation>Nom de l’en-tête</translation>
+    </message>
+    <message>
+        <source>Help me reconcile this account</source>
+        <translation>Aide-moi à rapprocher ce compte</translation>
+    </message>
+    <message>
+        <source>How did we do this month?</source>
+        <translation>Comment s’est passé ce mois-ci ?</translation>
+    </message>
+    <message>
+        <source>How long does my cash last?</source>
+        <translation>Combien de temps ma trésorerie tient-elle ?</translation>
+    </message>
+    <message>
+        <source>How much should I set aside for tax?</source>
+        <translation>Combien devrais-je mettre de côté pour les impôts ?</translation>
+    </message>
+    <message>
+        <source>How much tax should I set aside?</source>
+        <translation>Combien d’impôts devrais-je mettre de côté ?</translation>
+    </message>
+    <message>
+        <source>How to install</source>
+        <translation>Comment l’installer</translation>
+    </message>
+    <message>
+        <source>INPUT / 1M</source>
+        <translation>ENTRÉE / 1 M</translation>
+    </message>
+    <message>
+        <source>Import a bank statement</source>
+        <translation>Importer un relevé bancaire</translation>
+    </message>
+    <message>
+        <source>In the Azure portal: your resource → Keys and Endpoint. Put your resource name in the address.</source>
+        <translation>Dans le portail Azure : votre ressource → Keys and Endpoint. Mettez le nom de votre ressource dans l’adresse.</translation>
+    </message>
+    <message>
+        <source>It can answer questions, but can’t read or change your books. Try another model in the next step.</source>
+        <translation>Il peut répondre aux questions, mais ne peut ni lire ni modifier vos livres. Essayez un autre modèle à l’étape suivante.</translation>
+    </message>
+    <message>
+        <source>Its key is deleted from this computer’s keyring. Chats you had with it stay.</source>
+        <translation>Sa clé est supprimée du trousseau de cet ordinateur. Vos discussions avec lui restent.</translation>
+    </message>
+    <message>
+        <source>Kelvo adds /chat/completions and /models to it.</source>
+        <translation>Kelvo y ajoute /chat/completions et /models.</translation>
+    </message>
+    <message>
+        <source>Kelvo adds /messages and /models to it.</source>
+        <translation>Kelvo y ajoute /messages et /models.</translation>
+    </message>
+    <message>
+        <source>Kept in this computer’s keyring.</source>
+        <translation>Conservée dans le trousseau de cet ordinateur.</translation>
+    </message>
+    <message>
+        <source>Key works · tools work · %ld models found</source>
+        <translation>La clé fonctionne · les outils fonctionnent · %ld modèles trouvés</translation>
+    </message>
+    <message>
+        <source>Key works, but the model can’t use tools</source>
+        <translation>La clé fonctionne, mais le modèle ne peut pas utiliser d’outils</translation>
+    </message>
+    <message>
+        <source>Key ••••%@</source>
+        <translation>Clé ••••%@</translation>
+    </message>
+    <message>
+        <source>LM Studio</source>
+        <translation>LM Studio</translation>
+    </message>
+    <message>
+        <source>Local model</source>
+        <translation>Modèle local</translation>
+    </message>
+    <message>
+        <source>MESSAGES</source>
+        <translation>MESSAGES</translation>
+    </message>
+    <message>
+        <source>MODEL</source>
+        <translation>MODÈLE</translation>
+    </message>
+    <message>
+        <source>Many companies, one key</source>
+        <translation>Plusieurs entreprises, une clé</translation>
+    </message>
+    <message>
+        <source>Messages</source>
+        <translation>Messages</translation>
+    </message>
+    <message>
+        <source>Mistral</source>
+        <translation>Mistral</translation>
+    </message>
+    <message>
+        <source>Mistral · OpenAI format</source>
+        <translation>Mistral · format OpenAI</translation>
+    </message>
+    <message>
+        <source>Model for new chats</source>
+        <translation>Modèle des nouvelles discussions</translation>
+    </message>
+    <message>
+        <source>Model for report analysis</source>
+        <translation>Modèle de l’analyse des rapports</translation>
+    </message>
+    <message>
+        <source>Model name, as the docs write it</source>
+        <translation>Nom du modèle, tel qu’écrit dans la documentation</translation>
+    </message>
+    <message>
+        <source>Models differ in what they can do. Larger ones follow accounting rules more carefully; small or cheap ones may misread a request or pick the wrong account. Whatever a model changes is marked and can be undone in Activity.</source>
+        <translation>Les modèles n’ont pas tous les mêmes capacités. Les plus grands suivent les règles comptables avec plus de soin ; les petits ou bon marché peuvent mal comprendre une demande ou choisir le mauvais compte. Tout ce qu’un modèle modifie est signalé et peut être annulé dans Activité.</translation>
+    </message>
+    <message>
+        <source>Monthly limit</source>
+        <translation>Limite mensuelle</translation>
+    </message>
+    <message>
+        <source>Most providers copy OpenAI’s format: their docs say “OpenAI-compatible”.</source>
+        <translation>La plupart des fournisseurs reprennent le format d’OpenAI : leur documentation indique « compatible OpenAI ».</translation>
+    </message>
+    <message>
+        <source>Most used</source>
+        <translation>Le plus utilisé</translation>
+    </message>
+    <message>
+        <source>No answer after 60 seconds</source>
+        <translation>Pas de réponse après 60 secondes</translation>
+    </message>
+    <message>
+        <source>No key saved</source>
+        <translation>Aucune clé enregistrée</translation>
+    </message>
+    <message>
+        <source>No price yet</source>
+        <translation>Pas encore de prix</translation>
+    </message>
+    <message>
+        <source>Not found on this computer</source>
+        <translation>Introuvable sur cet ordinateur</translation>
+    </message>
+    <message>
+        <source>Not offered</source>
+        <translation>Non proposé</translation>
+    </message>
+    <message>
+        <source>Nothing answered at %@ (404)</source>
+        <translation>Rien n’a répondu à %@ (404)</translation>
+    </message>
+    <message>
+        <source>Nothing leaves this computer. Local models are usually slower and less capable than the large online ones, so results can differ: check what they change.</source>
+        <translation>Rien ne quitte cet ordinateur. Les modèles locaux sont en général plus lents et moins capables que les grands modèles en ligne, les résultats peuvent donc varier : vérifiez ce qu’ils modifient.</translation>
+    </message>
+    <message>
+        <source>OUTPUT / 1M</source>
+        <translation>SORTIE / 1 M</translation>
+    </message>
+    <message>
+        <source>Ollama</source>
+        <translation>Ollama</translation>
+    </message>
+    <message>
+        <source>Ollama or LM Studio, running on this computer</source>
+        <translation>Ollama ou LM Studio, sur cet ordinateur</translation>
+    </message>
+    <message>
+        <source>On this computer</source>
+        <translation>Sur cet ordinateur</translation>
+    </message>
+    <message>
+        <source>On this computer · counts toward your ChatGPT plan</source>
+        <translation>Sur cet ordinateur · compte dans votre forfait ChatGPT</translation>
+    </message>
+    <message>
+        <source>On this computer · free</source>
+        <translation>Sur cet ordinateur · gratuit</translation>
+    </message>
+    <message>
+        <source>On this computer · free, books never leave</source>
+        <translation>Sur cet ordinateur · gratuit, les livres ne sortent jamais</translation>
+    </message>
+    <message>
+        <source>One key for models from many companies</source>
+        <translation>Une clé pour les modèles de nombreuses entreprises</translation>
+    </message>
+    <message>
+        <source>Open models</source>
+        <translation>Modèles ouverts</translation>
+    </message>
+    <message>
+        <source>OpenAI</source>
+        <translation>OpenAI</translation>
+    </message>
+    <message>
+        <source>OpenAI format</source>
+        <translation>Format OpenAI</translation>
+    </message>
+    <message>
+        <source>OpenAI-compatible</source>
+        <translation>Compatible OpenAI</translation>
+    </message>
+    <message>
+        <source>OpenRouter</source>
+        <translation>OpenRouter</translation>
+    </message>
+    <message>
+        <source>Other provider</source>
+        <translation>Autre fournisseur</translation>
+    </message>
+    <message>
+        <source>Paid per use to %@</source>
+        <translation>Payé à l’usage à %@</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Coller</translation>
+    </message>
+    <message>
+        <source>Paste the key</source>
+        <translation>Collez la clé</translation>
+    </message>
+    <message>
+        <source>Paste the key to continue.</source>
+        <translation>Collez la clé pour continuer.</translation>
+    </message>
+    <message>
+        <source>Pick a provider to continue.</source>
+        <translation>Choisissez un fournisseur pour continuer.</translation>
+    </message>
+    <message>
+        <source>Prices are in US dollars per million tokens, from the provider’s price page. Leave them empty if you don’t know: the chat still works, it just can’t count the cost.</source>
+        <translation>Les prix sont en dollars américains par million de jetons, d’après la page des tarifs du fournisseur. Laissez-les vides si vous ne les connaissez pas : la discussion fonctionne quand même, elle ne peut simplement pas compter le coût.</translation>
+    </message>
+    <message>
+        <source>Private</source>
+        <translation>Privé</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Prêt</translation>
+    </message>
+    <message>
+        <source>Recommended</source>
+        <translation>Recommandé</translation>
+    </message>
+    <message>
+        <source>Reset to %@’s</source>
+        <translation>Rétablir ceux de %@</translation>
+    </message>
+    <message>
+        <source>Runs on this computer. Free, and your books never leave.</source>
+        <translation>Fonctionne sur cet ordinateur. Gratuit, et vos livres ne sortent jamais.</translation>
+    </message>
+    <message>
+        <source>Saved · ••••%@ (paste to replace)</source>
+        <translation>Enregistrée · ••••%@ (collez pour remplacer)</translation>
+    </message>
+    <message>
+        <source>Send the key as</source>
+        <translation>Envoyer la clé en tant que</translation>
+    </message>
+    <message>
+        <source>Set up</source>
+        <translation>Configurer</translation>
+    </message>
+    <message>
+        <source>Signed in on this computer · Opus, Sonnet, Haiku · counts toward your Claude plan</source>
+        <translation>Connecté sur cet ordinateur · Opus, Sonnet, Haiku · compte dans votre forfait Claude</translation>
+    </message>
+    <message>
+        <source>Spent with API keys</source>
+        <translation>Dépensé avec les clés d’API</translation>
+    </message>
+    <message>
+        <source>Split an invoice into payments</source>
+        <translation>Échelonner une facture en paiements</translation>
+    </message>
+    <message>
+        <source>Start from a provider you know, or any other. Every field stays editable.</source>
+        <translation>Partez d’un fournisseur connu, ou de n’importe quel autre. Tous les champs restent modifiables.</translation>
+    </message>
+    <message>
+        <source>Stress-test my scenario: what could break it?</source>
+        <translation>Mettre mon scénario à l’épreuve : qu’est-ce qui pourrait le faire échouer ?</translation>
+    </message>
+    <message>
+        <source>Suggest 3 goals for my business</source>
+        <translation>Proposer 3 objectifs pour mon entreprise</translation>
+    </message>
+    <message>
+        <source>Suggest budgets from my spending</source>
+        <translation>Proposer des budgets d’après mes dépenses</translation>
+    </message>
+    <message>
+        <source>Summarise this month’s spending</source>
+        <translation>Résumer les dépenses de ce mois-ci</translation>
+    </message>
+    <message>
+        <source>Switch to %@</source>
+        <translation>Passer à %@</translation>
+    </message>
+    <message>
+        <source>THIS MONTH</source>
+        <translation>CE MOIS-CI</translation>
+    </message>
+    <message>
+        <source>TOOLS</source>
+        <translation>OUTILS</translation>
+    </message>
+    <message>
+        <source>That draft is no longer waiting.</source>
+        <translation>Ce brouillon n’est plus en attente.</translation>
+    </message>
+    <message>
+        <source>The %@ limit can’t be counted</source>
+        <translation>La limite de %@ ne peut pas être comptée</translation>
+    </message>
+    <message>
+        <source>The chat stops and asks before this key goes over. Empty means no limit.</source>
+        <translation>La discussion s’arrête et demande avant que cette clé ne dépasse. Vide signifie sans limite.</translation>
+    </message>
+    <message>
+        <source>The key for %@ is missing. Add it again in Settings → AI agents.</source>
+        <translation>La clé de %@ est manquante. Ajoutez-la de nouveau dans Réglages → Agents IA.</translation>
+    </message>
+    <message>
+        <source>The key goes in this header, as it is.</source>
+        <translation>La clé va dans cet en-tête, telle quelle.</translation>
+    </message>
+    <message>
+        <source>The key was refused (401)</source>
+        <translation>La clé a été refusée (401)</translation>
+    </message>
+    <message>
+        <source>The reply wasn’t in the format chosen</source>
+        <translation>La réponse n’était pas au format choisi</translation>
+    </message>
+    <message>
+        <source>The service is slow or down. Try again later; nothing was saved.</source>
+        <translation>Le service est lent ou indisponible. Réessayez plus tard ; rien n’a été enregistré.</translation>
+    </message>
+    <message>
+        <source>This provider doesn’t publish its models. Add them by name in the next step, as its docs write them.</source>
+        <translation>Ce fournisseur ne publie pas ses modèles. Ajoutez-les par leur nom à l’étape suivante, tels que sa documentation les écrit.</translation>
+    </message>
+    <message>
+        <source>This provider doesn’t publish its models. Add them by name, as its docs write them.</source>
+        <translation>Ce fournisseur ne publie pas ses modèles. Ajoutez-les par leur nom, tels que sa documentation les écrit.</translation>
+    </message>
+    <message>
+        <source>This provider may use the other format.</source>
+        <translation>Ce fournisseur utilise peut-être l’autre format.</translation>
+    </message>
+    <message>
+        <source>Together</source>
+        <translation>Together</translation>
+    </message>
+    <message>
+        <source>Tools: whether the model can use Kelvo’s tools, from one tiny test call. A model without tools can still answer questions, but can’t read or change your books.</source>
+        <translation>Outils : si le modèle peut utiliser les outils de Kelvo, d’après un tout petit appel de test. Un modèle sans outils peut toujours répondre aux questions, mais ne peut ni lire ni modifier vos livres.</translation>
+    </message>
+    <message>
+        <source>Try %@</source>
+        <translation>Essayer %@</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Réessayer</translation>
+    </message>
+    <message>
+        <source>Usage</source>
+        <translation>Utilisation</translation>
+    </message>
+    <message>
+        <source>Usage this month</source>
+        <translation>Utilisation ce mois-ci</translation>
+    </message>
+    <message>
+        <source>Use an AI app already signed in on this computer, or your own API key. You can switch any time from the chat.</source>
+        <translation>Utilisez une app d’IA déjà connectée sur cet ordinateur, ou votre propre clé d’API. Vous pouvez changer à tout moment depuis la discussion.</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valeur</translation>
+    </message>
+    <message>
+        <source>What do I have to pay this week?</source>
+        <translation>Que dois-je payer cette semaine ?</translation>
+    </message>
+    <message>
+        <source>What drives recurring revenue?</source>
+        <translation>Qu’est-ce qui porte les revenus récurrents ?</translation>
+    </message>
+    <message>
+        <source>What should I look at?</source>
+        <translation>Sur quoi devrais-je me pencher ?</translation>
+    </message>
+    <message>
+        <source>What’s due next?</source>
+        <translation>Qu’est-ce qui arrive à échéance ensuite ?</translation>
+    </message>
+    <message>
+        <source>What’s overdue?</source>
+        <translation>Qu’est-ce qui est en retard ?</translation>
+    </message>
+    <message>
+        <source>Which goal is most at risk?</source>
+        <translation>Quel objectif est le plus menacé ?</translation>
+    </message>
+    <message>
+        <source>Which invoices are overdue?</source>
+        <translation>Quelles factures sont en retard ?</translation>
+    </message>
+    <message>
+        <source>Which vendors cost the most?</source>
+        <translation>Quels fournisseurs coûtent le plus ?</translation>
+    </message>
+    <message>
+        <source>Who should I chase first?</source>
+        <translation>Qui devrais-je relancer en premier ?</translation>
+    </message>
+    <message>
+        <source>Why did costs move?</source>
+        <translation>Pourquoi les coûts ont-ils bougé ?</translation>
+    </message>
+    <message>
+        <source>With an API key, what the chat reads from your books goes to that provider, as with any AI app. Keys stay in this computer’s keyring: never in the books file, never in backups, never shown to agents. Hidden accounts stay hidden.</source>
+        <translation>Avec une clé d’API, ce que la discussion lit dans vos livres part chez ce fournisseur, comme avec toute app d’IA. Les clés restent dans le trousseau de cet ordinateur : jamais dans le fichier des livres, jamais dans les sauvegardes, jamais montrées aux agents. Les comptes masqués restent masqués.</translation>
+    </message>
+    <message>
+        <source>Write a progress note on my goals</source>
+        <translation>Rédiger un point d’étape sur mes objectifs</translation>
+    </message>
+    <message>
+        <source>X-Api-Key</source>
+        <translation>X-Api-Key</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>Your ChatGPT plan</source>
+        <translation>Votre forfait ChatGPT</translation>
+    </message>
+    <message>
+        <source>Your Claude plan</source>
+        <translation>Votre forfait Claude</translation>
+    </message>
+    <message>
+        <source>Your company’s Azure</source>
+        <translation>L’Azure de votre entreprise</translation>
+    </message>
+    <message>
+        <source>Your plan</source>
+        <translation>Votre forfait</translation>
+    </message>
+    <message>
+        <source>e.g. the provider’s name</source>
+        <translation>p. ex. le nom du fournisseur</translation>
+    </message>
+    <message>
+        <source>https://api.example.com/v1</source>
+        <translation>https://api.example.com/v1</translation>
+    </message>
+    <message>
+        <source>in %ld chats</source>
+        <translation>dans %ld discussions</translation>
+    </message>
+    <message>
+        <source>not found</source>
+        <translation>introuvable</translation>
+    </message>
+    <message>
+        <source>only if the docs say so</source>
+        <translation>seulement si la documentation le demande</translation>
+    </message>
+    <message>
+        <source>the keyring did not answer</source>
+        <translation>le trousseau n’a pas répondu</translation>
+    </message>
+    <message>
+        <source>x-api-key</source>
+        <translation>x-api-key</translation>
+    </message>
+    <message>
+        <source>—</source>
+        <translation>—</translation>
+    </message>
+    <message>
+        <source>Kelvo keeps API keys only in this computer’s keyring, and no keyring could keep this one. Start a Secret Service such as GNOME Keyring or KWallet, then save the key again.</source>
+        <translation>Kelvo ne conserve les clés d’API que dans le trousseau de cet ordinateur, et aucun trousseau n’a pu garder celle-ci. Lancez un Secret Service comme GNOME Keyring ou KWallet, puis enregistrez la clé à nouveau.</translation>
+    </message>
 </context>
 </TS>

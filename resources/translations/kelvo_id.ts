@@ -6015,5 +6015,957 @@
         <source>“%@” isn’t in the attachments folder next to these books.</source>
         <translation>“%@” tidak ada di folder lampiran di samping pembukuan ini.</translation>
     </message>
+    <message>
+        <source>%@ %@</source>
+        <translation>%@ %@</translation>
+    </message>
+    <message>
+        <source>%@ declined this request. Try rewording it, or use another model.</source>
+        <translation>%@ menolak permintaan ini. Coba ubah kata-katanya, atau gunakan model lain.</translation>
+    </message>
+    <message>
+        <source>%@ didn’t return an analysis. Try again.</source>
+        <translation>%@ tidak memberikan analisis. Coba lagi.</translation>
+    </message>
+    <message>
+        <source>%@ doesn’t offer %@ any more. Pick another model at the bottom of the chat.</source>
+        <translation>%@ tidak lagi menyediakan %@. Pilih model lain di bagian bawah obrolan.</translation>
+    </message>
+    <message>
+        <source>%@ exited without a reply. Make sure you’re signed in (run `%@` once in a terminal).</source>
+        <translation>%@ berhenti tanpa balasan. Pastikan Anda sudah masuk (jalankan `%@` sekali di terminal).</translation>
+    </message>
+    <message>
+        <source>%@ has reached its monthly limit. Raise it in Settings → AI agents, or choose another model.</source>
+        <translation>%@ sudah mencapai batas bulanannya. Naikkan di Pengaturan → Agen AI, atau pilih model lain.</translation>
+    </message>
+    <message>
+        <source>%@ isn’t installed. Install it with “npm install -g %@” and sign in, or choose the other app.</source>
+        <translation>%@ belum terpasang. Pasang dengan “npm install -g %@” lalu masuk, atau pilih aplikasi lainnya.</translation>
+    </message>
+    <message>
+        <source>%@ isn’t installed. Install it with “npm install -g %@”, sign in, or connect another AI app from AI agents.</source>
+        <translation>%@ belum terpasang. Pasang dengan “npm install -g %@”, masuk, atau hubungkan aplikasi AI lain dari Agen AI.</translation>
+    </message>
+    <message>
+        <source>%@ so far, across every model you chat with in Kelvo. Limits per key are set in Chat models.</source>
+        <translation>%@ sejauh ini, dari semua model yang Anda ajak mengobrol di Kelvo. Batas per kunci diatur di Model obrolan.</translation>
+    </message>
+    <message>
+        <source>%@ this month</source>
+        <translation>%@ bulan ini</translation>
+    </message>
+    <message>
+        <source>%@ · %@</source>
+        <translation>%@ · %@</translation>
+    </message>
+    <message>
+        <source>%@ · models</source>
+        <translation>%@ · model</translation>
+    </message>
+    <message>
+        <source>%@%% of weekly limit</source>
+        <translation>%@%% dari batas mingguan</translation>
+    </message>
+    <message>
+        <source>%ld messages</source>
+        <translation>%ld pesan</translation>
+    </message>
+    <message>
+        <source>%ld models</source>
+        <translation>%ld model</translation>
+    </message>
+    <message>
+        <source>%ld of %ld chosen</source>
+        <translation>%ld dari %ld dipilih</translation>
+    </message>
+    <message>
+        <source>%ld replies have no price</source>
+        <translation>%ld balasan tanpa harga</translation>
+    </message>
+    <message>
+        <source>%ld reply has no price</source>
+        <translation>%ld balasan tanpa harga</translation>
+    </message>
+    <message>
+        <source>%ld undone</source>
+        <translation>%ld diurungkan</translation>
+    </message>
+    <message>
+        <source>(Stopped after %ld steps. Ask again to carry on.)</source>
+        <translation>(Berhenti setelah %ld langkah. Tanyakan lagi untuk melanjutkan.)</translation>
+    </message>
+    <message>
+        <source>(The reply was cut off at its length limit.)</source>
+        <translation>(Balasan terpotong karena mencapai batas panjangnya.)</translation>
+    </message>
+    <message>
+        <source>20.00</source>
+        <translation>20.00</translation>
+    </message>
+    <message>
+        <source>?api-version=2026-04-01</source>
+        <translation>?api-version=2026-04-01</translation>
+    </message>
+    <message>
+        <source>A small or private provider works too: choose Other provider and copy the address, format and key from its documentation.</source>
+        <translation>Penyedia kecil atau pribadi juga bisa: pilih Penyedia lain lalu salin alamat, format, dan kunci dari dokumentasinya.</translation>
+    </message>
+    <message>
+        <source>AI agents</source>
+        <translation>Agen AI</translation>
+    </message>
+    <message>
+        <source>AI for the chat</source>
+        <translation>AI untuk obrolan</translation>
+    </message>
+    <message>
+        <source>API format</source>
+        <translation>Format API</translation>
+    </message>
+    <message>
+        <source>API key</source>
+        <translation>Kunci API</translation>
+    </message>
+    <message>
+        <source>API key · limit %@</source>
+        <translation>Kunci API · batas %@</translation>
+    </message>
+    <message>
+        <source>API key · no limit</source>
+        <translation>Kunci API · tanpa batas</translation>
+    </message>
+    <message>
+        <source>API keys · pay per use</source>
+        <translation>Kunci API · bayar sesuai pemakaian</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Tambah</translation>
+    </message>
+    <message>
+        <source>Add AI provider</source>
+        <translation>Tambah penyedia AI</translation>
+    </message>
+    <message>
+        <source>Add an AI provider</source>
+        <translation>Tambahkan penyedia AI</translation>
+    </message>
+    <message>
+        <source>Add header</source>
+        <translation>Tambah header</translation>
+    </message>
+    <message>
+        <source>Add key</source>
+        <translation>Tambah kunci</translation>
+    </message>
+    <message>
+        <source>Add prices</source>
+        <translation>Tambah harga</translation>
+    </message>
+    <message>
+        <source>Add prices above so the limit can be counted.</source>
+        <translation>Tambahkan harga di atas agar batasnya bisa dihitung.</translation>
+    </message>
+    <message>
+        <source>Add the base URL to continue.</source>
+        <translation>Tambahkan URL dasar untuk melanjutkan.</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Lanjutan</translation>
+    </message>
+    <message>
+        <source>Am I on pace for my goals?</source>
+        <translation>Apakah saya sesuai jalur untuk target saya?</translation>
+    </message>
+    <message>
+        <source>Another model on this computer: Ollama, LM Studio or any local server</source>
+        <translation>Model lain di komputer ini: Ollama, LM Studio, atau server lokal apa pun</translation>
+    </message>
+    <message>
+        <source>Another provider: any address, any key</source>
+        <translation>Penyedia lain: alamat apa pun, kunci apa pun</translation>
+    </message>
+    <message>
+        <source>Anthropic</source>
+        <translation>Anthropic</translation>
+    </message>
+    <message>
+        <source>Anthropic format</source>
+        <translation>Format Anthropic</translation>
+    </message>
+    <message>
+        <source>Anthropic-compatible</source>
+        <translation>Kompatibel Anthropic</translation>
+    </message>
+    <message>
+        <source>Any address, any key</source>
+        <translation>Alamat apa pun, kunci apa pun</translation>
+    </message>
+    <message>
+        <source>Apps on this computer</source>
+        <translation>Aplikasi di komputer ini</translation>
+    </message>
+    <message>
+        <source>Apps on this computer · uses your plan</source>
+        <translation>Aplikasi di komputer ini · memakai paket Anda</translation>
+    </message>
+    <message>
+        <source>Apps use their own plans</source>
+        <translation>Aplikasi memakai paketnya sendiri</translation>
+    </message>
+    <message>
+        <source>Azure OpenAI</source>
+        <translation>Azure OpenAI</translation>
+    </message>
+    <message>
+        <source>BY PROVIDER</source>
+        <translation>MENURUT PENYEDIA</translation>
+    </message>
+    <message>
+        <source>Base URL</source>
+        <translation>URL dasar</translation>
+    </message>
+    <message>
+        <source>Bearer token</source>
+        <translation>Token Bearer</translation>
+    </message>
+    <message>
+        <source>Change it for one chat at the bottom of the chat</source>
+        <translation>Ubah untuk satu obrolan di bagian bawah obrolan</translation>
+    </message>
+    <message>
+        <source>Changes to your books</source>
+        <translation>Perubahan pada pembukuan Anda</translation>
+    </message>
+    <message>
+        <source>Chat models</source>
+        <translation>Model obrolan</translation>
+    </message>
+    <message>
+        <source>Check connection</source>
+        <translation>Periksa koneksi</translation>
+    </message>
+    <message>
+        <source>Check my tax codes</source>
+        <translation>Periksa kode pajak saya</translation>
+    </message>
+    <message>
+        <source>Check the base URL. It usually ends in /v1, and Kelvo adds the rest.</source>
+        <translation>Periksa URL dasar. Biasanya diakhiri /v1, dan Kelvo menambahkan sisanya.</translation>
+    </message>
+    <message>
+        <source>Check the key. If it’s right, the provider may want it sent another way: its docs say Bearer, x-api-key or a header name.</source>
+        <translation>Periksa kuncinya. Jika sudah benar, penyedia mungkin ingin kunci dikirim dengan cara lain: dokumentasinya menyebut Bearer, x-api-key, atau nama header.</translation>
+    </message>
+    <message>
+        <source>Checking…</source>
+        <translation>Memeriksa…</translation>
+    </message>
+    <message>
+        <source>Choose a model at the bottom of the chat, or add one in Settings → AI agents.</source>
+        <translation>Pilih model di bagian bawah obrolan, atau tambahkan di Pengaturan → Agen AI.</translation>
+    </message>
+    <message>
+        <source>Choose a model for report analysis in Settings → AI agents.</source>
+        <translation>Pilih model untuk analisis laporan di Pengaturan → Agen AI.</translation>
+    </message>
+    <message>
+        <source>Choose what shows in the chat, and what each costs</source>
+        <translation>Pilih yang tampil di obrolan, dan biaya masing-masing</translation>
+    </message>
+    <message>
+        <source>Claude models, paid per use to Anthropic</source>
+        <translation>Model Claude, dibayar sesuai pemakaian ke Anthropic</translation>
+    </message>
+    <message>
+        <source>Claude · Anthropic format</source>
+        <translation>Claude · format Anthropic</translation>
+    </message>
+    <message>
+        <source>Compare with last period</source>
+        <translation>Bandingkan dengan periode lalu</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Terhubung</translation>
+    </message>
+    <message>
+        <source>Connected · %ld models found</source>
+        <translation>Terhubung · %ld model ditemukan</translation>
+    </message>
+    <message>
+        <source>Connected, but no list of models</source>
+        <translation>Terhubung, tetapi tidak ada daftar model</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Lanjutkan</translation>
+    </message>
+    <message>
+        <source>Copy these from the provider’s documentation</source>
+        <translation>Salin ini dari dokumentasi penyedia</translation>
+    </message>
+    <message>
+        <source>Costs are counted by Kelvo from what each provider reports for every message. Your provider’s bill is the final word.</source>
+        <translation>Kelvo menghitung biaya dari laporan setiap penyedia untuk tiap pesan. Tagihan penyedia Anda tetap yang menentukan.</translation>
+    </message>
+    <message>
+        <source>Costs can’t be counted</source>
+        <translation>Biaya tidak bisa dihitung</translation>
+    </message>
+    <message>
+        <source>Couldn’t connect</source>
+        <translation>Tidak dapat terhubung</translation>
+    </message>
+    <message>
+        <source>Couldn’t save the analysis</source>
+        <translation>Tidak dapat menyimpan analisis</translation>
+    </message>
+    <message>
+        <source>Couldn’t start %@: %@</source>
+        <translation>Tidak dapat memulai %@: %@</translation>
+    </message>
+    <message>
+        <source>Create one at aistudio.google.com → Get API key.</source>
+        <translation>Buat di aistudio.google.com → Get API key.</translation>
+    </message>
+    <message>
+        <source>Create one at console.anthropic.com → API keys.</source>
+        <translation>Buat di console.anthropic.com → API keys.</translation>
+    </message>
+    <message>
+        <source>Create one at console.groq.com → API keys.</source>
+        <translation>Buat di console.groq.com → API keys.</translation>
+    </message>
+    <message>
+        <source>Create one at console.mistral.ai → API keys.</source>
+        <translation>Buat di console.mistral.ai → API keys.</translation>
+    </message>
+    <message>
+        <source>Create one at openrouter.ai → Keys.</source>
+        <translation>Buat di openrouter.ai → Keys.</translation>
+    </message>
+    <message>
+        <source>Create one at platform.deepseek.com → API keys.</source>
+        <translation>Buat di platform.deepseek.com → API keys.</translation>
+    </message>
+    <message>
+        <source>Create one at platform.openai.com → API keys.</source>
+        <translation>Buat di platform.openai.com → API keys.</translation>
+    </message>
+    <message>
+        <source>Create one at together.ai → Settings → API keys.</source>
+        <translation>Buat di together.ai → Settings → API keys.</translation>
+    </message>
+    <message>
+        <source>Custom header</source>
+        <translation>Header khusus</translation>
+    </message>
+    <message>
+        <source>DeepSeek</source>
+        <translation>DeepSeek</translation>
+    </message>
+    <message>
+        <source>DeepSeek · OpenAI format</source>
+        <translation>DeepSeek · format OpenAI</translation>
+    </message>
+    <message>
+        <source>Draft a bill from a receipt</source>
+        <translation>Buat draf tagihan dari struk</translation>
+    </message>
+    <message>
+        <source>Draft a payment reminder</source>
+        <translation>Buat draf pengingat pembayaran</translation>
+    </message>
+    <message>
+        <source>Draft an entry for a bill I paid</source>
+        <translation>Buat draf entri untuk tagihan yang sudah saya bayar</translation>
+    </message>
+    <message>
+        <source>Explain this month’s profit</source>
+        <translation>Jelaskan laba bulan ini</translation>
+    </message>
+    <message>
+        <source>Explain this report</source>
+        <translation>Jelaskan laporan ini</translation>
+    </message>
+    <message>
+        <source>Explain what changed this month</source>
+        <translation>Jelaskan apa yang berubah bulan ini</translation>
+    </message>
+    <message>
+        <source>Explains reports and finds what changed</source>
+        <translation>Menjelaskan laporan dan menemukan yang berubah</translation>
+    </message>
+    <message>
+        <source>Extra headers</source>
+        <translation>Header tambahan</translation>
+    </message>
+    <message>
+        <source>Extra in the address</source>
+        <translation>Tambahan di alamat</translation>
+    </message>
+    <message>
+        <source>Fast open models</source>
+        <translation>Model terbuka yang cepat</translation>
+    </message>
+    <message>
+        <source>Find a model</source>
+        <translation>Cari model</translation>
+    </message>
+    <message>
+        <source>Find payments without an entry</source>
+        <translation>Cari pembayaran tanpa entri</translation>
+    </message>
+    <message>
+        <source>Find uncategorised or odd entries</source>
+        <translation>Cari entri tanpa kategori atau yang janggal</translation>
+    </message>
+    <message>
+        <source>For providers that want something after the address, like Azure’s api-version.</source>
+        <translation>Untuk penyedia yang meminta sesuatu setelah alamat, seperti api-version milik Azure.</translation>
+    </message>
+    <message>
+        <source>Found %ld models at %@.</source>
+        <translation>Ditemukan %ld model di %@.</translation>
+    </message>
+    <message>
+        <source>Found %ld models at %@. Prices aren’t listed there: add them so costs and the monthly limit work.</source>
+        <translation>Ditemukan %ld model di %@. Harganya tidak tercantum di sana: tambahkan agar biaya dan batas bulanan berfungsi.</translation>
+    </message>
+    <message>
+        <source>Free</source>
+        <translation>Gratis</translation>
+    </message>
+    <message>
+        <source>From the provider’s own settings or dashboard.</source>
+        <translation>Dari pengaturan atau dasbor penyedia itu sendiri.</translation>
+    </message>
+    <message>
+        <source>GPT models, paid per use to OpenAI</source>
+        <translation>Model GPT, dibayar sesuai pemakaian ke OpenAI</translation>
+    </message>
+    <message>
+        <source>GPT · OpenAI format</source>
+        <translation>GPT · format OpenAI</translation>
+    </message>
+    <message>
+        <source>Gemini · OpenAI format</source>
+        <translation>Gemini · format OpenAI</translation>
+    </message>
+    <message>
+        <source>Give it a name to continue.</source>
+        <translation>Beri nama untuk melanjutkan.</translation>
+    </message>
+    <message>
+        <source>Google Gemini</source>
+        <translation>Google Gemini</translation>
+    </message>
+    <message>
+        <source>Groq</source>
+        <translation>Groq</translation>
+    </message>
+    <message>
+        <source>Header name</source>
+        <translation>Nama header</translation>
+    </message>
+    <message>
+        <source>Help me reconcile this account</source>
+        <translation>Bantu saya merekonsiliasi akun ini</translation>
+    </message>
+    <message>
+        <source>How did we do this month?</source>
+        <translation>Bagaimana hasil kita bulan ini?</translation>
+    </message>
+    <message>
+        <source>How long does my cash last?</source>
+        <translation>Berapa lama kas saya cukup?</translation>
+    </message>
+    <message>
+        <source>How much should I set aside for tax?</source>
+        <translation>Berapa yang perlu saya sisihkan untuk pajak?</translation>
+    </message>
+    <message>
+        <source>How much tax should I set aside?</source>
+        <translation>Berapa pajak yang perlu saya sisihkan?</translation>
+    </message>
+    <message>
+        <source>How to install</source>
+        <translation>Cara memasang</translation>
+    </message>
+    <message>
+        <source>INPUT / 1M</source>
+        <translation>INPUT / 1 JT</translation>
+    </message>
+    <message>
+        <source>Import a bank statement</source>
+        <translation>Impor rekening koran</translation>
+    </message>
+    <message>
+        <source>In the Azure portal: your resource → Keys and Endpoint. Put your resource name in the address.</source>
+        <translation>Di portal Azure: resource Anda → Keys and Endpoint. Masukkan nama resource Anda ke alamat.</translation>
+    </message>
+    <message>
+        <source>It can answer questions, but can’t read or change your books. Try another model in the next step.</source>
+        <translation>Model ini bisa menjawab pertanyaan, tetapi tidak bisa membaca atau mengubah pembukuan Anda. Coba model lain di langkah berikutnya.</translation>
+    </message>
+    <message>
+        <source>Its key is deleted from this computer’s keyring. Chats you had with it stay.</source>
+        <translation>Kuncinya dihapus dari keyring komputer ini. Obrolan Anda dengannya tetap ada.</translation>
+    </message>
+    <message>
+        <source>Kelvo adds /chat/completions and /models to it.</source>
+        <translation>Kelvo menambahkan /chat/completions dan /models.</translation>
+    </message>
+    <message>
+        <source>Kelvo adds /messages and /models to it.</source>
+        <translation>Kelvo menambahkan /messages dan /models.</translation>
+    </message>
+    <message>
+        <source>Kept in this computer’s keyring.</source>
+        <translation>Disimpan di keyring komputer ini.</translation>
+    </message>
+    <message>
+        <source>Key works · tools work · %ld models found</source>
+        <translation>Kunci berfungsi · alat berfungsi · %ld model ditemukan</translation>
+    </message>
+    <message>
+        <source>Key works, but the model can’t use tools</source>
+        <translation>Kunci berfungsi, tetapi model tidak bisa memakai alat</translation>
+    </message>
+    <message>
+        <source>Key ••••%@</source>
+        <translation>Kunci ••••%@</translation>
+    </message>
+    <message>
+        <source>LM Studio</source>
+        <translation>LM Studio</translation>
+    </message>
+    <message>
+        <source>Local model</source>
+        <translation>Model lokal</translation>
+    </message>
+    <message>
+        <source>MESSAGES</source>
+        <translation>PESAN</translation>
+    </message>
+    <message>
+        <source>MODEL</source>
+        <translation>MODEL</translation>
+    </message>
+    <message>
+        <source>Many companies, one key</source>
+        <translation>Banyak perusahaan, satu kunci</translation>
+    </message>
+    <message>
+        <source>Messages</source>
+        <translation>Pesan</translation>
+    </message>
+    <message>
+        <source>Mistral</source>
+        <translation>Mistral</translation>
+    </message>
+    <message>
+        <source>Mistral · OpenAI format</source>
+        <translation>Mistral · format OpenAI</translation>
+    </message>
+    <message>
+        <source>Model for new chats</source>
+        <translation>Model untuk obrolan baru</translation>
+    </message>
+    <message>
+        <source>Model for report analysis</source>
+        <translation>Model untuk analisis laporan</translation>
+    </message>
+    <message>
+        <source>Model name, as the docs write it</source>
+        <translation>Nama model, sesuai tulisan di dokumentasi</translation>
+    </message>
+    <message>
+        <source>Models differ in what they can do. Larger ones follow accounting rules more carefully; small or cheap ones may misread a request or pick the wrong account. Whatever a model changes is marked and can be undone in Activity.</source>
+        <translation>Kemampuan model berbeda-beda. Model yang lebih besar mengikuti aturan akuntansi dengan lebih cermat; model kecil atau murah bisa salah memahami permintaan atau memilih akun yang keliru. Apa pun yang diubah model diberi tanda dan bisa diurungkan di Aktivitas.</translation>
+    </message>
+    <message>
+        <source>Monthly limit</source>
+        <translation>Batas bulanan</translation>
+    </message>
+    <message>
+        <source>Most providers copy OpenAI’s format: their docs say “OpenAI-compatible”.</source>
+        <translation>Sebagian besar penyedia meniru format OpenAI: dokumentasinya menyebut “kompatibel OpenAI”.</translation>
+    </message>
+    <message>
+        <source>Most used</source>
+        <translation>Paling sering dipakai</translation>
+    </message>
+    <message>
+        <source>No answer after 60 seconds</source>
+        <translation>Tidak ada jawaban setelah 60 detik</translation>
+    </message>
+    <message>
+        <source>No key saved</source>
+        <translation>Belum ada kunci tersimpan</translation>
+    </message>
+    <message>
+        <source>No price yet</source>
+        <translation>Belum ada harga</translation>
+    </message>
+    <message>
+        <source>Not found on this computer</source>
+        <translation>Tidak ditemukan di komputer ini</translation>
+    </message>
+    <message>
+        <source>Not offered</source>
+        <translation>Tidak tersedia</translation>
+    </message>
+    <message>
+        <source>Nothing answered at %@ (404)</source>
+        <translation>Tidak ada yang menjawab di %@ (404)</translation>
+    </message>
+    <message>
+        <source>Nothing leaves this computer. Local models are usually slower and less capable than the large online ones, so results can differ: check what they change.</source>
+        <translation>Tidak ada yang keluar dari komputer ini. Model lokal biasanya lebih lambat dan kurang mampu dibanding model daring yang besar, jadi hasilnya bisa berbeda: periksa apa yang mereka ubah.</translation>
+    </message>
+    <message>
+        <source>OUTPUT / 1M</source>
+        <translation>OUTPUT / 1 JT</translation>
+    </message>
+    <message>
+        <source>Ollama</source>
+        <translation>Ollama</translation>
+    </message>
+    <message>
+        <source>Ollama or LM Studio, running on this computer</source>
+        <translation>Ollama atau LM Studio, berjalan di komputer ini</translation>
+    </message>
+    <message>
+        <source>On this computer</source>
+        <translation>Di komputer ini</translation>
+    </message>
+    <message>
+        <source>On this computer · counts toward your ChatGPT plan</source>
+        <translation>Di komputer ini · dihitung ke paket ChatGPT Anda</translation>
+    </message>
+    <message>
+        <source>On this computer · free</source>
+        <translation>Di komputer ini · gratis</translation>
+    </message>
+    <message>
+        <source>On this computer · free, books never leave</source>
+        <translation>Di komputer ini · gratis, pembukuan tak pernah keluar</translation>
+    </message>
+    <message>
+        <source>One key for models from many companies</source>
+        <translation>Satu kunci untuk model dari banyak perusahaan</translation>
+    </message>
+    <message>
+        <source>Open models</source>
+        <translation>Model terbuka</translation>
+    </message>
+    <message>
+        <source>OpenAI</source>
+        <translation>OpenAI</translation>
+    </message>
+    <message>
+        <source>OpenAI format</source>
+        <translation>Format OpenAI</translation>
+    </message>
+    <message>
+        <source>OpenAI-compatible</source>
+        <translation>Kompatibel OpenAI</translation>
+    </message>
+    <message>
+        <source>OpenRouter</source>
+        <translation>OpenRouter</translation>
+    </message>
+    <message>
+        <source>Other provider</source>
+        <translation>Penyedia lain</translation>
+    </message>
+    <message>
+        <source>Paid per use to %@</source>
+        <translation>Dibayar sesuai pemakaian ke %@</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Tempel</translation>
+    </message>
+    <message>
+        <source>Paste the key</source>
+        <translation>Tempel kuncinya</translation>
+    </message>
+    <message>
+        <source>Paste the key to continue.</source>
+        <translation>Tempel kunci untuk melanjutkan.</translation>
+    </message>
+    <message>
+        <source>Pick a provider to continue.</source>
+        <translation>Pilih penyedia untuk melanjutkan.</translation>
+    </message>
+    <message>
+        <source>Prices are in US dollars per million tokens, from the provider’s price page. Leave them empty if you don’t know: the chat still works, it just can’t count the cost.</source>
+        <translation>Harga dalam dolar AS per sejuta token, dari halaman harga penyedia. Kosongkan jika Anda tidak tahu: obrolan tetap berjalan, hanya biayanya tidak bisa dihitung.</translation>
+    </message>
+    <message>
+        <source>Private</source>
+        <translation>Pribadi</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Siap</translation>
+    </message>
+    <message>
+        <source>Recommended</source>
+        <translation>Disarankan</translation>
+    </message>
+    <message>
+        <source>Reset to %@’s</source>
+        <translation>Kembalikan ke milik %@</translation>
+    </message>
+    <message>
+        <source>Runs on this computer. Free, and your books never leave.</source>
+        <translation>Berjalan di komputer ini. Gratis, dan pembukuan Anda tidak pernah keluar.</translation>
+    </message>
+    <message>
+        <source>Saved · ••••%@ (paste to replace)</source>
+        <translation>Tersimpan · ••••%@ (tempel untuk mengganti)</translation>
+    </message>
+    <message>
+        <source>Send the key as</source>
+        <translation>Kirim kunci sebagai</translation>
+    </message>
+    <message>
+        <source>Set up</source>
+        <translation>Siapkan</translation>
+    </message>
+    <message>
+        <source>Signed in on this computer · Opus, Sonnet, Haiku · counts toward your Claude plan</source>
+        <translation>Sudah masuk di komputer ini · Opus, Sonnet, Haiku · dihitung ke paket Claude Anda</translation>
+    </message>
+    <message>
+        <source>Spent with API keys</source>
+        <translation>Dibelanjakan dengan kunci API</translation>
+    </message>
+    <message>
+        <source>Split an invoice into payments</source>
+        <translation>Bagi faktur menjadi beberapa pembayaran</translation>
+    </message>
+    <message>
+        <source>Start from a provider you know, or any other. Every field stays editable.</source>
+        <translation>Mulai dari penyedia yang Anda kenal, atau yang lain. Semua kolom tetap bisa disunting.</translation>
+    </message>
+    <message>
+        <source>Stress-test my scenario: what could break it?</source>
+        <translation>Uji ketahanan skenario saya: apa yang bisa menggagalkannya?</translation>
+    </message>
+    <message>
+        <source>Suggest 3 goals for my business</source>
+        <translation>Sarankan 3 target untuk usaha saya</translation>
+    </message>
+    <message>
+        <source>Suggest budgets from my spending</source>
+        <translation>Sarankan anggaran dari pengeluaran saya</translation>
+    </message>
+    <message>
+        <source>Summarise this month’s spending</source>
+        <translation>Ringkas pengeluaran bulan ini</translation>
+    </message>
+    <message>
+        <source>Switch to %@</source>
+        <translation>Beralih ke %@</translation>
+    </message>
+    <message>
+        <source>THIS MONTH</source>
+        <translation>BULAN INI</translation>
+    </message>
+    <message>
+        <source>TOOLS</source>
+        <translation>ALAT</translation>
+    </message>
+    <message>
+        <source>That draft is no longer waiting.</source>
+        <translation>Draf itu sudah tidak menunggu lagi.</translation>
+    </message>
+    <message>
+        <source>The %@ limit can’t be counted</source>
+        <translation>Batas %@ tidak bisa dihitung</translation>
+    </message>
+    <message>
+        <source>The chat stops and asks before this key goes over. Empty means no limit.</source>
+        <translation>Obrolan berhenti dan bertanya sebelum kunci ini melewati batas. Kosong berarti tanpa batas.</translation>
+    </message>
+    <message>
+        <source>The key for %@ is missing. Add it again in Settings → AI agents.</source>
+        <translation>Kunci untuk %@ tidak ada. Tambahkan lagi di Pengaturan → Agen AI.</translation>
+    </message>
+    <message>
+        <source>The key goes in this header, as it is.</source>
+        <translation>Kunci dimasukkan ke header ini apa adanya.</translation>
+    </message>
+    <message>
+        <source>The key was refused (401)</source>
+        <translation>Kunci ditolak (401)</translation>
+    </message>
+    <message>
+        <source>The reply wasn’t in the format chosen</source>
+        <translation>Balasan tidak dalam format yang dipilih</translation>
+    </message>
+    <message>
+        <source>The service is slow or down. Try again later; nothing was saved.</source>
+        <translation>Layanan lambat atau sedang mati. Coba lagi nanti; tidak ada yang disimpan.</translation>
+    </message>
+    <message>
+        <source>This provider doesn’t publish its models. Add them by name in the next step, as its docs write them.</source>
+        <translation>Penyedia ini tidak memublikasikan modelnya. Tambahkan berdasarkan nama di langkah berikutnya, sesuai tulisan di dokumentasinya.</translation>
+    </message>
+    <message>
+        <source>This provider doesn’t publish its models. Add them by name, as its docs write them.</source>
+        <translation>Penyedia ini tidak memublikasikan modelnya. Tambahkan berdasarkan nama, sesuai tulisan di dokumentasinya.</translation>
+    </message>
+    <message>
+        <source>This provider may use the other format.</source>
+        <translation>Penyedia ini mungkin memakai format yang lain.</translation>
+    </message>
+    <message>
+        <source>Together</source>
+        <translation>Together</translation>
+    </message>
+    <message>
+        <source>Tools: whether the model can use Kelvo’s tools, from one tiny test call. A model without tools can still answer questions, but can’t read or change your books.</source>
+        <translation>Alat: apakah model bisa memakai alat Kelvo, dari satu panggilan uji yang kecil. Model tanpa alat tetap bisa menjawab pertanyaan, tetapi tidak bisa membaca atau mengubah pembukuan Anda.</translation>
+    </message>
+    <message>
+        <source>Try %@</source>
+        <translation>Coba %@</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Coba lagi</translation>
+    </message>
+    <message>
+        <source>Usage</source>
+        <translation>Pemakaian</translation>
+    </message>
+    <message>
+        <source>Usage this month</source>
+        <translation>Pemakaian bulan ini</translation>
+    </message>
+    <message>
+        <source>Use an AI app already signed in on this computer, or your own API key. You can switch any time from the chat.</source>
+        <translation>Gunakan aplikasi AI yang sudah masuk di komputer ini, atau kunci API Anda sendiri. Anda bisa beralih kapan saja dari obrolan.</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Nilai</translation>
+    </message>
+    <message>
+        <source>What do I have to pay this week?</source>
+        <translation>Apa yang harus saya bayar minggu ini?</translation>
+    </message>
+    <message>
+        <source>What drives recurring revenue?</source>
+        <translation>Apa pendorong pendapatan berulang?</translation>
+    </message>
+    <message>
+        <source>What should I look at?</source>
+        <translation>Apa yang perlu saya perhatikan?</translation>
+    </message>
+    <message>
+        <source>What’s due next?</source>
+        <translation>Apa yang jatuh tempo berikutnya?</translation>
+    </message>
+    <message>
+        <source>What’s overdue?</source>
+        <translation>Apa yang sudah lewat jatuh tempo?</translation>
+    </message>
+    <message>
+        <source>Which goal is most at risk?</source>
+        <translation>Target mana yang paling berisiko?</translation>
+    </message>
+    <message>
+        <source>Which invoices are overdue?</source>
+        <translation>Faktur mana yang sudah lewat jatuh tempo?</translation>
+    </message>
+    <message>
+        <source>Which vendors cost the most?</source>
+        <translation>Vendor mana yang paling mahal?</translation>
+    </message>
+    <message>
+        <source>Who should I chase first?</source>
+        <translation>Siapa yang perlu saya tagih lebih dulu?</translation>
+    </message>
+    <message>
+        <source>Why did costs move?</source>
+        <translation>Mengapa biaya berubah?</translation>
+    </message>
+    <message>
+        <source>With an API key, what the chat reads from your books goes to that provider, as with any AI app. Keys stay in this computer’s keyring: never in the books file, never in backups, never shown to agents. Hidden accounts stay hidden.</source>
+        <translation>Dengan kunci API, apa yang dibaca obrolan dari pembukuan Anda dikirim ke penyedia itu, seperti aplikasi AI mana pun. Kunci tetap di keyring komputer ini: tidak pernah di berkas pembukuan, tidak di cadangan, dan tidak pernah ditunjukkan ke agen. Akun tersembunyi tetap tersembunyi.</translation>
+    </message>
+    <message>
+        <source>Write a progress note on my goals</source>
+        <translation>Tulis catatan kemajuan untuk target saya</translation>
+    </message>
+    <message>
+        <source>X-Api-Key</source>
+        <translation>X-Api-Key</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ya</translation>
+    </message>
+    <message>
+        <source>Your ChatGPT plan</source>
+        <translation>Paket ChatGPT Anda</translation>
+    </message>
+    <message>
+        <source>Your Claude plan</source>
+        <translation>Paket Claude Anda</translation>
+    </message>
+    <message>
+        <source>Your company’s Azure</source>
+        <translation>Azure milik perusahaan Anda</translation>
+    </message>
+    <message>
+        <source>Your plan</source>
+        <translation>Paket Anda</translation>
+    </message>
+    <message>
+        <source>e.g. the provider’s name</source>
+        <translation>mis. nama penyedia</translation>
+    </message>
+    <message>
+        <source>https://api.example.com/v1</source>
+        <translation>https://api.example.com/v1</translation>
+    </message>
+    <message>
+        <source>in %ld chats</source>
+        <translation>dalam %ld obrolan</translation>
+    </message>
+    <message>
+        <source>not found</source>
+        <translation>tidak ditemukan</translation>
+    </message>
+    <message>
+        <source>only if the docs say so</source>
+        <translation>hanya jika dokumentasinya menyebutkan</translation>
+    </message>
+    <message>
+        <source>the keyring did not answer</source>
+        <translation>keyring tidak menjawab</translation>
+    </message>
+    <message>
+        <source>x-api-key</source>
+        <translation>x-api-key</translation>
+    </message>
+    <message>
+        <source>—</source>
+        <translation>—</translation>
+    </message>
+    <message>
+        <source>Kelvo keeps API keys only in this computer’s keyring, and no keyring could keep this one. Start a Secret Service such as GNOME Keyring or KWallet, then save the key again.</source>
+        <translation>Kelvo hanya menyimpan kunci API di keyring komputer ini, dan tidak ada keyring yang bisa menyimpan kunci ini. Jalankan Secret Service seperti GNOME Keyring atau KWallet, lalu simpan kuncinya lagi.</translation>
+    </message>
 </context>
 </TS>

@@ -6015,5 +6015,957 @@
         <source>“%@” isn’t in the attachments folder next to these books.</source>
         <translation>「%@」はこの帳簿の隣の添付フォルダにありません。</translation>
     </message>
+    <message>
+        <source>%@ %@</source>
+        <translation>%@ %@</translation>
+    </message>
+    <message>
+        <source>%@ declined this request. Try rewording it, or use another model.</source>
+        <translation>%@ はこの依頼を断りました。言い方を変えるか、別のモデルを使ってください。</translation>
+    </message>
+    <message>
+        <source>%@ didn’t return an analysis. Try again.</source>
+        <translation>%@ から分析が返ってきませんでした。もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>%@ doesn’t offer %@ any more. Pick another model at the bottom of the chat.</source>
+        <translation>%@ は %@ の提供を終了しました。チャットの下部で別のモデルを選んでください。</translation>
+    </message>
+    <message>
+        <source>%@ exited without a reply. Make sure you’re signed in (run `%@` once in a terminal).</source>
+        <translation>%@ が返答せずに終了しました。サインインしているか確認してください（ターミナルで `%@` を一度実行します）。</translation>
+    </message>
+    <message>
+        <source>%@ has reached its monthly limit. Raise it in Settings → AI agents, or choose another model.</source>
+        <translation>%@ は月の上限に達しました。設定 → AI エージェントで上限を上げるか、別のモデルを選んでください。</translation>
+    </message>
+    <message>
+        <source>%@ isn’t installed. Install it with “npm install -g %@” and sign in, or choose the other app.</source>
+        <translation>%@ がインストールされていません。「npm install -g %@」でインストールしてサインインするか、もう一方のアプリを選んでください。</translation>
+    </message>
+    <message>
+        <source>%@ isn’t installed. Install it with “npm install -g %@”, sign in, or connect another AI app from AI agents.</source>
+        <translation>%@ がインストールされていません。「npm install -g %@」でインストールしてサインインするか、AI エージェントから別の AI アプリを接続してください。</translation>
+    </message>
+    <message>
+        <source>%@ so far, across every model you chat with in Kelvo. Limits per key are set in Chat models.</source>
+        <translation>%@ のこれまでの合計（Kelvo でチャットしたすべてのモデル）。キーごとの上限はチャットモデルで設定します。</translation>
+    </message>
+    <message>
+        <source>%@ this month</source>
+        <translation>今月 %@</translation>
+    </message>
+    <message>
+        <source>%@ · %@</source>
+        <translation>%@ · %@</translation>
+    </message>
+    <message>
+        <source>%@ · models</source>
+        <translation>%@ · モデル</translation>
+    </message>
+    <message>
+        <source>%@%% of weekly limit</source>
+        <translation>週の上限の %@%%</translation>
+    </message>
+    <message>
+        <source>%ld messages</source>
+        <translation>%ld 件のメッセージ</translation>
+    </message>
+    <message>
+        <source>%ld models</source>
+        <translation>%ld 個のモデル</translation>
+    </message>
+    <message>
+        <source>%ld of %ld chosen</source>
+        <translation>%ld / %ld を選択</translation>
+    </message>
+    <message>
+        <source>%ld replies have no price</source>
+        <translation>%ld 件の返答に価格がありません</translation>
+    </message>
+    <message>
+        <source>%ld reply has no price</source>
+        <translation>%ld 件の返答に価格がありません</translation>
+    </message>
+    <message>
+        <source>%ld undone</source>
+        <translation>%ld 件を取り消し</translation>
+    </message>
+    <message>
+        <source>(Stopped after %ld steps. Ask again to carry on.)</source>
+        <translation>（%ld ステップで停止しました。続けるにはもう一度質問してください。）</translation>
+    </message>
+    <message>
+        <source>(The reply was cut off at its length limit.)</source>
+        <translation>（返答は長さの上限で途切れました。）</translation>
+    </message>
+    <message>
+        <source>20.00</source>
+        <translation>20.00</translation>
+    </message>
+    <message>
+        <source>?api-version=2026-04-01</source>
+        <translation>?api-version=2026-04-01</translation>
+    </message>
+    <message>
+        <source>A small or private provider works too: choose Other provider and copy the address, format and key from its documentation.</source>
+        <translation>小規模なプロバイダやプライベートなプロバイダも使えます。「その他のプロバイダ」を選び、アドレス・形式・キーをそのドキュメントから写してください。</translation>
+    </message>
+    <message>
+        <source>AI agents</source>
+        <translation>AI エージェント</translation>
+    </message>
+    <message>
+        <source>AI for the chat</source>
+        <translation>チャットの AI</translation>
+    </message>
+    <message>
+        <source>API format</source>
+        <translation>API 形式</translation>
+    </message>
+    <message>
+        <source>API key</source>
+        <translation>API キー</translation>
+    </message>
+    <message>
+        <source>API key · limit %@</source>
+        <translation>API キー · 上限 %@</translation>
+    </message>
+    <message>
+        <source>API key · no limit</source>
+        <translation>API キー · 上限なし</translation>
+    </message>
+    <message>
+        <source>API keys · pay per use</source>
+        <translation>API キー · 従量課金</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>追加</translation>
+    </message>
+    <message>
+        <source>Add AI provider</source>
+        <translation>AI プロバイダを追加</translation>
+    </message>
+    <message>
+        <source>Add an AI provider</source>
+        <translation>AI プロバイダを追加</translation>
+    </message>
+    <message>
+        <source>Add header</source>
+        <translation>ヘッダーを追加</translation>
+    </message>
+    <message>
+        <source>Add key</source>
+        <translation>キーを追加</translation>
+    </message>
+    <message>
+        <source>Add prices</source>
+        <translation>価格を追加</translation>
+    </message>
+    <message>
+        <source>Add prices above so the limit can be counted.</source>
+        <translation>上限を計算できるよう、上で価格を入力してください。</translation>
+    </message>
+    <message>
+        <source>Add the base URL to continue.</source>
+        <translation>続けるにはベース URL を入力してください。</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>詳細</translation>
+    </message>
+    <message>
+        <source>Am I on pace for my goals?</source>
+        <translation>目標に向けて順調ですか？</translation>
+    </message>
+    <message>
+        <source>Another model on this computer: Ollama, LM Studio or any local server</source>
+        <translation>このコンピュータの別のモデル：Ollama、LM Studio、その他のローカルサーバー</translation>
+    </message>
+    <message>
+        <source>Another provider: any address, any key</source>
+        <translation>別のプロバイダ：任意のアドレス、任意のキー</translation>
+    </message>
+    <message>
+        <source>Anthropic</source>
+        <translation>Anthropic</translation>
+    </message>
+    <message>
+        <source>Anthropic format</source>
+        <translation>Anthropic 形式</translation>
+    </message>
+    <message>
+        <source>Anthropic-compatible</source>
+        <translation>Anthropic 互換</translation>
+    </message>
+    <message>
+        <source>Any address, any key</source>
+        <translation>任意のアドレス、任意のキー</translation>
+    </message>
+    <message>
+        <source>Apps on this computer</source>
+        <translation>このコンピュータのアプリ</translation>
+    </message>
+    <message>
+        <source>Apps on this computer · uses your plan</source>
+        <translation>このコンピュータのアプリ · ご契約のプランを使用</translation>
+    </message>
+    <message>
+        <source>Apps use their own plans</source>
+        <translation>アプリはそれぞれのプランを使います</translation>
+    </message>
+    <message>
+        <source>Azure OpenAI</source>
+        <translation>Azure OpenAI</translation>
+    </message>
+    <message>
+        <source>BY PROVIDER</source>
+        <translation>プロバイダ別</translation>
+    </message>
+    <message>
+        <source>Base URL</source>
+        <translation>ベース URL</translation>
+    </message>
+    <message>
+        <source>Bearer token</source>
+        <translation>Bearer トークン</translation>
+    </message>
+    <message>
+        <source>Change it for one chat at the bottom of the chat</source>
+        <translation>チャットごとにチャット下部で変更できます</translation>
+    </message>
+    <message>
+        <source>Changes to your books</source>
+        <translation>帳簿への変更</translation>
+    </message>
+    <message>
+        <source>Chat models</source>
+        <translation>チャットモデル</translation>
+    </message>
+    <message>
+        <source>Check connection</source>
+        <translation>接続を確認</translation>
+    </message>
+    <message>
+        <source>Check my tax codes</source>
+        <translation>税コードを確認して</translation>
+    </message>
+    <message>
+        <source>Check the base URL. It usually ends in /v1, and Kelvo adds the rest.</source>
+        <translation>ベース URL を確認してください。通常は /v1 で終わり、残りは Kelvo が付け足します。</translation>
+    </message>
+    <message>
+        <source>Check the key. If it’s right, the provider may want it sent another way: its docs say Bearer, x-api-key or a header name.</source>
+        <translation>キーを確認してください。正しい場合は、別の送り方が必要かもしれません。ドキュメントに Bearer、x-api-key、またはヘッダー名が書かれています。</translation>
+    </message>
+    <message>
+        <source>Checking…</source>
+        <translation>確認中…</translation>
+    </message>
+    <message>
+        <source>Choose a model at the bottom of the chat, or add one in Settings → AI agents.</source>
+        <translation>チャットの下部でモデルを選ぶか、設定 → AI エージェントで追加してください。</translation>
+    </message>
+    <message>
+        <source>Choose a model for report analysis in Settings → AI agents.</source>
+        <translation>設定 → AI エージェントでレポート分析用のモデルを選んでください。</translation>
+    </message>
+    <message>
+        <source>Choose what shows in the chat, and what each costs</source>
+        <translation>チャットに表示するものと、それぞれの料金を選びます</translation>
+    </message>
+    <message>
+        <source>Claude models, paid per use to Anthropic</source>
+        <translation>Claude モデル、Anthropic への従量課金</translation>
+    </message>
+    <message>
+        <source>Claude · Anthropic format</source>
+        <translation>Claude · Anthropic 形式</translation>
+    </message>
+    <message>
+        <source>Compare with last period</source>
+        <translation>前の期間と比較して</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>接続済み</translation>
+    </message>
+    <message>
+        <source>Connected · %ld models found</source>
+        <translation>接続済み · %ld 個のモデルが見つかりました</translation>
+    </message>
+    <message>
+        <source>Connected, but no list of models</source>
+        <translation>接続済みですが、モデルの一覧がありません</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>続ける</translation>
+    </message>
+    <message>
+        <source>Copy these from the provider’s documentation</source>
+        <translation>プロバイダのドキュメントから写してください</translation>
+    </message>
+    <message>
+        <source>Costs are counted by Kelvo from what each provider reports for every message. Your provider’s bill is the final word.</source>
+        <translation>費用は、各プロバイダがメッセージごとに報告する内容から Kelvo が計算します。最終的にはプロバイダの請求額が正となります。</translation>
+    </message>
+    <message>
+        <source>Costs can’t be counted</source>
+        <translation>費用を計算できません</translation>
+    </message>
+    <message>
+        <source>Couldn’t connect</source>
+        <translation>接続できませんでした</translation>
+    </message>
+    <message>
+        <source>Couldn’t save the analysis</source>
+        <translation>分析を保存できませんでした</translation>
+    </message>
+    <message>
+        <source>Couldn’t start %@: %@</source>
+        <translation>%@ を起動できませんでした：%@</translation>
+    </message>
+    <message>
+        <source>Create one at aistudio.google.com → Get API key.</source>
+        <translation>aistudio.google.com → Get API key で作成します。</translation>
+    </message>
+    <message>
+        <source>Create one at console.anthropic.com → API keys.</source>
+        <translation>console.anthropic.com → API keys で作成します。</translation>
+    </message>
+    <message>
+        <source>Create one at console.groq.com → API keys.</source>
+        <translation>console.groq.com → API keys で作成します。</translation>
+    </message>
+    <message>
+        <source>Create one at console.mistral.ai → API keys.</source>
+        <translation>console.mistral.ai → API keys で作成します。</translation>
+    </message>
+    <message>
+        <source>Create one at openrouter.ai → Keys.</source>
+        <translation>openrouter.ai → Keys で作成します。</translation>
+    </message>
+    <message>
+        <source>Create one at platform.deepseek.com → API keys.</source>
+        <translation>platform.deepseek.com → API keys で作成します。</translation>
+    </message>
+    <message>
+        <source>Create one at platform.openai.com → API keys.</source>
+        <translation>platform.openai.com → API keys で作成します。</translation>
+    </message>
+    <message>
+        <source>Create one at together.ai → Settings → API keys.</source>
+        <translation>together.ai → Settings → API keys で作成します。</translation>
+    </message>
+    <message>
+        <source>Custom header</source>
+        <translation>カスタムヘッダー</translation>
+    </message>
+    <message>
+        <source>DeepSeek</source>
+        <translation>DeepSeek</translation>
+    </message>
+    <message>
+        <source>DeepSeek · OpenAI format</source>
+        <translation>DeepSeek · OpenAI 形式</translation>
+    </message>
+    <message>
+        <source>Draft a bill from a receipt</source>
+        <translation>領収書から請求書の下書きを作成して</translation>
+    </message>
+    <message>
+        <source>Draft a payment reminder</source>
+        <translation>支払いの催促文を下書きして</translation>
+    </message>
+    <message>
+        <source>Draft an entry for a bill I paid</source>
+        <translation>支払った請求書の仕訳を下書きして</translation>
+    </message>
+    <message>
+        <source>Explain this month’s profit</source>
+        <translation>今月の利益を説明して</translation>
+    </message>
+    <message>
+        <source>Explain this report</source>
+        <translation>このレポートを説明して</translation>
+    </message>
+    <message>
+        <source>Explain what changed this month</source>
+        <translation>今月何が変わったか説明して</translation>
+    </message>
+    <message>
+        <source>Explains reports and finds what changed</source>
+        <translation>レポートを説明し、変化を見つけます</translation>
+    </message>
+    <message>
+        <source>Extra headers</source>
+        <translation>追加のヘッダー</translation>
+    </message>
+    <message>
+        <source>Extra in the address</source>
+        <translation>アドレスへの追加</translation>
+    </message>
+    <message>
+        <source>Fast open models</source>
+        <translation>高速なオープンモデル</translation>
+    </message>
+    <message>
+        <source>Find a model</source>
+        <translation>モデルを検索</translation>
+    </message>
+    <message>
+        <source>Find payments without an entry</source>
+        <translation>仕訳のない支払いを探して</translation>
+    </message>
+    <message>
+        <source>Find uncategorised or odd entries</source>
+        <translation>未分類や不自然な仕訳を探して</translation>
+    </message>
+    <message>
+        <source>For providers that want something after the address, like Azure’s api-version.</source>
+        <translation>Azure の api-version のように、アドレスの後に何かが必要なプロバイダ向けです。</translation>
+    </message>
+    <message>
+        <source>Found %ld models at %@.</source>
+        <translation>%ld 個のモデルが %@ で見つかりました。</translation>
+    </message>
+    <message>
+        <source>Found %ld models at %@. Prices aren’t listed there: add them so costs and the monthly limit work.</source>
+        <translation>%ld 個のモデルが %@ で見つかりました。価格は掲載されていないので、費用と月の上限が機能するよう追加してください。</translation>
+    </message>
+    <message>
+        <source>Free</source>
+        <translation>無料</translation>
+    </message>
+    <message>
+        <source>From the provider’s own settings or dashboard.</source>
+        <translation>プロバイダ自身の設定画面またはダッシュボードから。</translation>
+    </message>
+    <message>
+        <source>GPT models, paid per use to OpenAI</source>
+        <translation>GPT モデル、OpenAI への従量課金</translation>
+    </message>
+    <message>
+        <source>GPT · OpenAI format</source>
+        <translation>GPT · OpenAI 形式</translation>
+    </message>
+    <message>
+        <source>Gemini · OpenAI format</source>
+        <translation>Gemini · OpenAI 形式</translation>
+    </message>
+    <message>
+        <source>Give it a name to continue.</source>
+        <translation>続けるには名前を付けてください。</translation>
+    </message>
+    <message>
+        <source>Google Gemini</source>
+        <translation>Google Gemini</translation>
+    </message>
+    <message>
+        <source>Groq</source>
+        <translation>Groq</translation>
+    </message>
+    <message>
+        <source>Header name</source>
+        <translation>ヘッダー名</translation>
+    </message>
+    <message>
+        <source>Help me reconcile this account</source>
+        <translation>この口座の照合を手伝って</translation>
+    </message>
+    <message>
+        <source>How did we do this month?</source>
+        <translation>今月の成績はどうでしたか？</translation>
+    </message>
+    <message>
+        <source>How long does my cash last?</source>
+        <translation>手元資金はどのくらい持ちますか？</translation>
+    </message>
+    <message>
+        <source>How much should I set aside for tax?</source>
+        <translation>税金のためにいくら取っておくべきですか？</translation>
+    </message>
+    <message>
+        <source>How much tax should I set aside?</source>
+        <translation>税金はいくら取っておくべきですか？</translation>
+    </message>
+    <message>
+        <source>How to install</source>
+        <translation>インストール方法</translation>
+    </message>
+    <message>
+        <source>INPUT / 1M</source>
+        <translation>入力 / 100万</translation>
+    </message>
+    <message>
+        <source>Import a bank statement</source>
+        <translation>銀行明細を取り込んで</translation>
+    </message>
+    <message>
+        <source>In the Azure portal: your resource → Keys and Endpoint. Put your resource name in the address.</source>
+        <translation>Azure ポータルで：リソース → Keys and Endpoint。アドレスにリソース名を入れてください。</translation>
+    </message>
+    <message>
+        <source>It can answer questions, but can’t read or change your books. Try another model in the next step.</source>
+        <translation>質問には答えられますが、帳簿の読み取りや変更はできません。次のステップで別のモデルを試してください。</translation>
+    </message>
+    <message>
+        <source>Its key is deleted from this computer’s keyring. Chats you had with it stay.</source>
+        <translation>そのキーはこのコンピュータのキーリングから削除されます。これまでのチャットは残ります。</translation>
+    </message>
+    <message>
+        <source>Kelvo adds /chat/completions and /models to it.</source>
+        <translation>Kelvo が /chat/completions と /models を付け足します。</translation>
+    </message>
+    <message>
+        <source>Kelvo adds /messages and /models to it.</source>
+        <translation>Kelvo が /messages と /models を付け足します。</translation>
+    </message>
+    <message>
+        <source>Kept in this computer’s keyring.</source>
+        <translation>このコンピュータのキーリングに保管されます。</translation>
+    </message>
+    <message>
+        <source>Key works · tools work · %ld models found</source>
+        <translation>キーは有効 · ツールは動作 · %ld 個のモデルが見つかりました</translation>
+    </message>
+    <message>
+        <source>Key works, but the model can’t use tools</source>
+        <translation>キーは有効ですが、モデルはツールを使えません</translation>
+    </message>
+    <message>
+        <source>Key ••••%@</source>
+        <translation>キー ••••%@</translation>
+    </message>
+    <message>
+        <source>LM Studio</source>
+        <translation>LM Studio</translation>
+    </message>
+    <message>
+        <source>Local model</source>
+        <translation>ローカルモデル</translation>
+    </message>
+    <message>
+        <source>MESSAGES</source>
+        <translation>メッセージ</translation>
+    </message>
+    <message>
+        <source>MODEL</source>
+        <translation>モデル</translation>
+    </message>
+    <message>
+        <source>Many companies, one key</source>
+        <translation>多くの会社、ひとつのキー</translation>
+    </message>
+    <message>
+        <source>Messages</source>
+        <translation>メッセージ</translation>
+    </message>
+    <message>
+        <source>Mistral</source>
+        <translation>Mistral</translation>
+    </message>
+    <message>
+        <source>Mistral · OpenAI format</source>
+        <translation>Mistral · OpenAI 形式</translation>
+    </message>
+    <message>
+        <source>Model for new chats</source>
+        <translation>新しいチャットのモデル</translation>
+    </message>
+    <message>
+        <source>Model for report analysis</source>
+        <translation>レポート分析のモデル</translation>
+    </message>
+    <message>
+        <source>Model name, as the docs write it</source>
+        <translation>ドキュメントに書かれているとおりのモデル名</translation>
+    </message>
+    <message>
+        <source>Models differ in what they can do. Larger ones follow accounting rules more carefully; small or cheap ones may misread a request or pick the wrong account. Whatever a model changes is marked and can be undone in Activity.</source>
+        <translation>モデルによってできることは異なります。大きなモデルほど会計ルールを丁寧に守り、小さなモデルや安価なモデルは依頼を読み違えたり勘定科目を間違えたりすることがあります。モデルが変更した内容には印が付き、アクティビティで取り消せます。</translation>
+    </message>
+    <message>
+        <source>Monthly limit</source>
+        <translation>月の上限</translation>
+    </message>
+    <message>
+        <source>Most providers copy OpenAI’s format: their docs say “OpenAI-compatible”.</source>
+        <translation>ほとんどのプロバイダは OpenAI の形式を採用しています。ドキュメントに「OpenAI 互換」と書かれています。</translation>
+    </message>
+    <message>
+        <source>Most used</source>
+        <translation>最もよく使う</translation>
+    </message>
+    <message>
+        <source>No answer after 60 seconds</source>
+        <translation>60 秒経っても応答がありません</translation>
+    </message>
+    <message>
+        <source>No key saved</source>
+        <translation>保存されたキーはありません</translation>
+    </message>
+    <message>
+        <source>No price yet</source>
+        <translation>価格未設定</translation>
+    </message>
+    <message>
+        <source>Not found on this computer</source>
+        <translation>このコンピュータに見つかりません</translation>
+    </message>
+    <message>
+        <source>Not offered</source>
+        <translation>提供なし</translation>
+    </message>
+    <message>
+        <source>Nothing answered at %@ (404)</source>
+        <translation>%@ から応答がありません（404）</translation>
+    </message>
+    <message>
+        <source>Nothing leaves this computer. Local models are usually slower and less capable than the large online ones, so results can differ: check what they change.</source>
+        <translation>このコンピュータの外には何も出ません。ローカルモデルは大規模なオンラインモデルより遅く性能も劣ることが多いため、結果が異なる場合があります。変更内容を確認してください。</translation>
+    </message>
+    <message>
+        <source>OUTPUT / 1M</source>
+        <translation>出力 / 100万</translation>
+    </message>
+    <message>
+        <source>Ollama</source>
+        <translation>Ollama</translation>
+    </message>
+    <message>
+        <source>Ollama or LM Studio, running on this computer</source>
+        <translation>このコンピュータで動く Ollama または LM Studio</translation>
+    </message>
+    <message>
+        <source>On this computer</source>
+        <translation>このコンピュータ上</translation>
+    </message>
+    <message>
+        <source>On this computer · counts toward your ChatGPT plan</source>
+        <translation>このコンピュータ上 · ChatGPT プランの利用分になります</translation>
+    </message>
+    <message>
+        <source>On this computer · free</source>
+        <translation>このコンピュータ上 · 無料</translation>
+    </message>
+    <message>
+        <source>On this computer · free, books never leave</source>
+        <translation>このコンピュータ上 · 無料、帳簿は外に出ません</translation>
+    </message>
+    <message>
+        <source>One key for models from many companies</source>
+        <translation>多くの会社のモデルをひとつのキーで</translation>
+    </message>
+    <message>
+        <source>Open models</source>
+        <translation>オープンモデル</translation>
+    </message>
+    <message>
+        <source>OpenAI</source>
+        <translation>OpenAI</translation>
+    </message>
+    <message>
+        <source>OpenAI format</source>
+        <translation>OpenAI 形式</translation>
+    </message>
+    <message>
+        <source>OpenAI-compatible</source>
+        <translation>OpenAI 互換</translation>
+    </message>
+    <message>
+        <source>OpenRouter</source>
+        <translation>OpenRouter</translation>
+    </message>
+    <message>
+        <source>Other provider</source>
+        <translation>その他のプロバイダ</translation>
+    </message>
+    <message>
+        <source>Paid per use to %@</source>
+        <translation>%@ への従量課金</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>ペースト</translation>
+    </message>
+    <message>
+        <source>Paste the key</source>
+        <translation>キーをペースト</translation>
+    </message>
+    <message>
+        <source>Paste the key to continue.</source>
+        <translation>続けるにはキーをペーストしてください。</translation>
+    </message>
+    <message>
+        <source>Pick a provider to continue.</source>
+        <translation>続けるにはプロバイダを選んでください。</translation>
+    </message>
+    <message>
+        <source>Prices are in US dollars per million tokens, from the provider’s price page. Leave them empty if you don’t know: the chat still works, it just can’t count the cost.</source>
+        <translation>価格はプロバイダの料金ページに載っている、100万トークンあたりの米ドル額です。わからなければ空欄のままで構いません。チャットは使えますが、費用は計算できません。</translation>
+    </message>
+    <message>
+        <source>Private</source>
+        <translation>プライベート</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>準備完了</translation>
+    </message>
+    <message>
+        <source>Recommended</source>
+        <translation>おすすめ</translation>
+    </message>
+    <message>
+        <source>Reset to %@’s</source>
+        <translation>%@ の設定に戻す</translation>
+    </message>
+    <message>
+        <source>Runs on this computer. Free, and your books never leave.</source>
+        <translation>このコンピュータで動きます。無料で、帳簿が外に出ることはありません。</translation>
+    </message>
+    <message>
+        <source>Saved · ••••%@ (paste to replace)</source>
+        <translation>保存済み · ••••%@（ペーストで置き換え）</translation>
+    </message>
+    <message>
+        <source>Send the key as</source>
+        <translation>キーの送り方</translation>
+    </message>
+    <message>
+        <source>Set up</source>
+        <translation>設定する</translation>
+    </message>
+    <message>
+        <source>Signed in on this computer · Opus, Sonnet, Haiku · counts toward your Claude plan</source>
+        <translation>このコンピュータでサインイン済み · Opus、Sonnet、Haiku · Claude プランの利用分になります</translation>
+    </message>
+    <message>
+        <source>Spent with API keys</source>
+        <translation>API キーでの支出</translation>
+    </message>
+    <message>
+        <source>Split an invoice into payments</source>
+        <translation>請求書を分割払いにして</translation>
+    </message>
+    <message>
+        <source>Start from a provider you know, or any other. Every field stays editable.</source>
+        <translation>知っているプロバイダから始めても、他のものでも構いません。どの項目も後から編集できます。</translation>
+    </message>
+    <message>
+        <source>Stress-test my scenario: what could break it?</source>
+        <translation>シナリオをストレステストして：何が崩れる原因になり得ますか？</translation>
+    </message>
+    <message>
+        <source>Suggest 3 goals for my business</source>
+        <translation>事業の目標を 3 つ提案して</translation>
+    </message>
+    <message>
+        <source>Suggest budgets from my spending</source>
+        <translation>支出から予算を提案して</translation>
+    </message>
+    <message>
+        <source>Summarise this month’s spending</source>
+        <translation>今月の支出をまとめて</translation>
+    </message>
+    <message>
+        <source>Switch to %@</source>
+        <translation>%@ に切り替える</translation>
+    </message>
+    <message>
+        <source>THIS MONTH</source>
+        <translation>今月</translation>
+    </message>
+    <message>
+        <source>TOOLS</source>
+        <translation>ツール</translation>
+    </message>
+    <message>
+        <source>That draft is no longer waiting.</source>
+        <translation>その下書きはもう承認待ちではありません。</translation>
+    </message>
+    <message>
+        <source>The %@ limit can’t be counted</source>
+        <translation>%@ の上限を計算できません</translation>
+    </message>
+    <message>
+        <source>The chat stops and asks before this key goes over. Empty means no limit.</source>
+        <translation>このキーが上限を超える前に、チャットは止まって確認します。空欄なら上限はありません。</translation>
+    </message>
+    <message>
+        <source>The key for %@ is missing. Add it again in Settings → AI agents.</source>
+        <translation>%@ のキーがありません。設定 → AI エージェントでもう一度追加してください。</translation>
+    </message>
+    <message>
+        <source>The key goes in this header, as it is.</source>
+        <translation>キーはこのヘッダーにそのまま入ります。</translation>
+    </message>
+    <message>
+        <source>The key was refused (401)</source>
+        <translation>キーが拒否されました（401）</translation>
+    </message>
+    <message>
+        <source>The reply wasn’t in the format chosen</source>
+        <translation>返答が選んだ形式ではありませんでした</translation>
+    </message>
+    <message>
+        <source>The service is slow or down. Try again later; nothing was saved.</source>
+        <translation>サービスが遅いか停止しています。後でもう一度お試しください。何も保存されていません。</translation>
+    </message>
+    <message>
+        <source>This provider doesn’t publish its models. Add them by name in the next step, as its docs write them.</source>
+        <translation>このプロバイダはモデル一覧を公開していません。次のステップで、ドキュメントの表記どおりに名前で追加してください。</translation>
+    </message>
+    <message>
+        <source>This provider doesn’t publish its models. Add them by name, as its docs write them.</source>
+        <translation>このプロバイダはモデル一覧を公開していません。ドキュメントの表記どおりに名前で追加してください。</translation>
+    </message>
+    <message>
+        <source>This provider may use the other format.</source>
+        <translation>このプロバイダはもう一方の形式を使っている可能性があります。</translation>
+    </message>
+    <message>
+        <source>Together</source>
+        <translation>Together</translation>
+    </message>
+    <message>
+        <source>Tools: whether the model can use Kelvo’s tools, from one tiny test call. A model without tools can still answer questions, but can’t read or change your books.</source>
+        <translation>ツール：ごく小さなテスト呼び出しで、モデルが Kelvo のツールを使えるかを調べた結果です。ツールを使えないモデルでも質問には答えられますが、帳簿の読み取りや変更はできません。</translation>
+    </message>
+    <message>
+        <source>Try %@</source>
+        <translation>%@ を試す</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>もう一度試す</translation>
+    </message>
+    <message>
+        <source>Usage</source>
+        <translation>使用状況</translation>
+    </message>
+    <message>
+        <source>Usage this month</source>
+        <translation>今月の使用状況</translation>
+    </message>
+    <message>
+        <source>Use an AI app already signed in on this computer, or your own API key. You can switch any time from the chat.</source>
+        <translation>このコンピュータでサインイン済みの AI アプリか、ご自身の API キーを使います。チャットからいつでも切り替えられます。</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>値</translation>
+    </message>
+    <message>
+        <source>What do I have to pay this week?</source>
+        <translation>今週支払うものは？</translation>
+    </message>
+    <message>
+        <source>What drives recurring revenue?</source>
+        <translation>継続収益を左右しているのは？</translation>
+    </message>
+    <message>
+        <source>What should I look at?</source>
+        <translation>どこに注目すべきですか？</translation>
+    </message>
+    <message>
+        <source>What’s due next?</source>
+        <translation>次の期限は？</translation>
+    </message>
+    <message>
+        <source>What’s overdue?</source>
+        <translation>期限切れのものは？</translation>
+    </message>
+    <message>
+        <source>Which goal is most at risk?</source>
+        <translation>最も危うい目標はどれですか？</translation>
+    </message>
+    <message>
+        <source>Which invoices are overdue?</source>
+        <translation>期限切れの請求書は？</translation>
+    </message>
+    <message>
+        <source>Which vendors cost the most?</source>
+        <translation>最も費用がかかる仕入先は？</translation>
+    </message>
+    <message>
+        <source>Who should I chase first?</source>
+        <translation>最初に督促すべき相手は？</translation>
+    </message>
+    <message>
+        <source>Why did costs move?</source>
+        <translation>なぜ費用が変動したのですか？</translation>
+    </message>
+    <message>
+        <source>With an API key, what the chat reads from your books goes to that provider, as with any AI app. Keys stay in this computer’s keyring: never in the books file, never in backups, never shown to agents. Hidden accounts stay hidden.</source>
+        <translation>API キーを使う場合、チャットが帳簿から読み取った内容は、他の AI アプリと同様にそのプロバイダへ送られます。キーはこのコンピュータのキーリングに保管され、帳簿ファイルやバックアップに入ることも、エージェントに見せることもありません。非表示の勘定科目は非表示のままです。</translation>
+    </message>
+    <message>
+        <source>Write a progress note on my goals</source>
+        <translation>目標の進捗メモを書いて</translation>
+    </message>
+    <message>
+        <source>X-Api-Key</source>
+        <translation>X-Api-Key</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>はい</translation>
+    </message>
+    <message>
+        <source>Your ChatGPT plan</source>
+        <translation>ご契約の ChatGPT プラン</translation>
+    </message>
+    <message>
+        <source>Your Claude plan</source>
+        <translation>ご契約の Claude プラン</translation>
+    </message>
+    <message>
+        <source>Your company’s Azure</source>
+        <translation>会社の Azure</translation>
+    </message>
+    <message>
+        <source>Your plan</source>
+        <translation>ご契約のプラン</translation>
+    </message>
+    <message>
+        <source>e.g. the provider’s name</source>
+        <translation>例：プロバイダの名前</translation>
+    </message>
+    <message>
+        <source>https://api.example.com/v1</source>
+        <translation>https://api.example.com/v1</translation>
+    </message>
+    <message>
+        <source>in %ld chats</source>
+        <translation>%ld 件のチャットで</translation>
+    </message>
+    <message>
+        <source>not found</source>
+        <translation>見つかりません</translation>
+    </message>
+    <message>
+        <source>only if the docs say so</source>
+        <translation>ドキュメントに指示がある場合のみ</translation>
+    </message>
+    <message>
+        <source>the keyring did not answer</source>
+        <translation>キーリングが応答しませんでした</translation>
+    </message>
+    <message>
+        <source>x-api-key</source>
+        <translation>x-api-key</translation>
+    </message>
+    <message>
+        <source>—</source>
+        <translation>—</translation>
+    </message>
+    <message>
+        <source>Kelvo keeps API keys only in this computer’s keyring, and no keyring could keep this one. Start a Secret Service such as GNOME Keyring or KWallet, then save the key again.</source>
+        <translation>Kelvo は API キーをこのコンピュータのキーリングにのみ保管しますが、このキーを保管できるキーリングがありませんでした。GNOME Keyring や KWallet などの Secret Service を起動してから、もう一度キーを保存してください。</translation>
+    </message>
 </context>
 </TS>

@@ -6015,5 +6015,957 @@
         <source>“%@” isn’t in the attachments folder next to these books.</source>
         <translation>“%@” não está na pasta de anexos ao lado destes livros.</translation>
     </message>
+    <message>
+        <source>%@ %@</source>
+        <translation>%@ %@</translation>
+    </message>
+    <message>
+        <source>%@ declined this request. Try rewording it, or use another model.</source>
+        <translation>%@ recusou este pedido. Experimente reformulá-lo ou use outro modelo.</translation>
+    </message>
+    <message>
+        <source>%@ didn’t return an analysis. Try again.</source>
+        <translation>%@ não devolveu nenhuma análise. Tente novamente.</translation>
+    </message>
+    <message>
+        <source>%@ doesn’t offer %@ any more. Pick another model at the bottom of the chat.</source>
+        <translation>%@ já não disponibiliza %@. Escolha outro modelo na parte inferior do chat.</translation>
+    </message>
+    <message>
+        <source>%@ exited without a reply. Make sure you’re signed in (run `%@` once in a terminal).</source>
+        <translation>%@ terminou sem responder. Confirme que tem sessão iniciada (execute `%@` uma vez num terminal).</translation>
+    </message>
+    <message>
+        <source>%@ has reached its monthly limit. Raise it in Settings → AI agents, or choose another model.</source>
+        <translation>%@ atingiu o limite mensal. Aumente-o em Ajustes → Agentes de IA ou escolha outro modelo.</translation>
+    </message>
+    <message>
+        <source>%@ isn’t installed. Install it with “npm install -g %@” and sign in, or choose the other app.</source>
+        <translation>%@ não está instalado. Instale-o com «npm install -g %@» e inicie sessão, ou escolha a outra app.</translation>
+    </message>
+    <message>
+        <source>%@ isn’t installed. Install it with “npm install -g %@”, sign in, or connect another AI app from AI agents.</source>
+        <translation>%@ não está instalado. Instale-o com «npm install -g %@», inicie sessão ou ligue outra app de IA em Agentes de IA.</translation>
+    </message>
+    <message>
+        <source>%@ so far, across every model you chat with in Kelvo. Limits per key are set in Chat models.</source>
+        <translation>%@ até agora, em todos os modelos com que conversa no Kelvo. Os limites por chave definem-se em Modelos do chat.</translation>
+    </message>
+    <message>
+        <source>%@ this month</source>
+        <translation>%@ este mês</translation>
+    </message>
+    <message>
+        <source>%@ · %@</source>
+        <translation>%@ · %@</translation>
+    </message>
+    <message>
+        <source>%@ · models</source>
+        <translation>%@ · modelos</translation>
+    </message>
+    <message>
+        <source>%@%% of weekly limit</source>
+        <translation>%@%% do limite semanal</translation>
+    </message>
+    <message>
+        <source>%ld messages</source>
+        <translation>%ld mensagens</translation>
+    </message>
+    <message>
+        <source>%ld models</source>
+        <translation>%ld modelos</translation>
+    </message>
+    <message>
+        <source>%ld of %ld chosen</source>
+        <translation>%ld de %ld escolhidos</translation>
+    </message>
+    <message>
+        <source>%ld replies have no price</source>
+        <translation>%ld respostas não têm preço</translation>
+    </message>
+    <message>
+        <source>%ld reply has no price</source>
+        <translation>%ld resposta não tem preço</translation>
+    </message>
+    <message>
+        <source>%ld undone</source>
+        <translation>%ld anulados</translation>
+    </message>
+    <message>
+        <source>(Stopped after %ld steps. Ask again to carry on.)</source>
+        <translation>(Parou após %ld passos. Pergunte de novo para continuar.)</translation>
+    </message>
+    <message>
+        <source>(The reply was cut off at its length limit.)</source>
+        <translation>(A resposta foi cortada no limite de comprimento.)</translation>
+    </message>
+    <message>
+        <source>20.00</source>
+        <translation>20.00</translation>
+    </message>
+    <message>
+        <source>?api-version=2026-04-01</source>
+        <translation>?api-version=2026-04-01</translation>
+    </message>
+    <message>
+        <source>A small or private provider works too: choose Other provider and copy the address, format and key from its documentation.</source>
+        <translation>Um fornecedor pequeno ou privado também serve: escolha Outro fornecedor e copie o endereço, o formato e a chave da documentação dele.</translation>
+    </message>
+    <message>
+        <source>AI agents</source>
+        <translation>Agentes de IA</translation>
+    </message>
+    <message>
+        <source>AI for the chat</source>
+        <translation>IA para o chat</translation>
+    </message>
+    <message>
+        <source>API format</source>
+        <translation>Formato da API</translation>
+    </message>
+    <message>
+        <source>API key</source>
+        <translation>Chave de API</translation>
+    </message>
+    <message>
+        <source>API key · limit %@</source>
+        <translation>Chave de API · limite %@</translation>
+    </message>
+    <message>
+        <source>API key · no limit</source>
+        <translation>Chave de API · sem limite</translation>
+    </message>
+    <message>
+        <source>API keys · pay per use</source>
+        <translation>Chaves de API · pagamento por utilização</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Adicionar</translation>
+    </message>
+    <message>
+        <source>Add AI provider</source>
+        <translation>Adicionar fornecedor de IA</translation>
+    </message>
+    <message>
+        <source>Add an AI provider</source>
+        <translation>Adicionar um fornecedor de IA</translation>
+    </message>
+    <message>
+        <source>Add header</source>
+        <translation>Adicionar cabeçalho</translation>
+    </message>
+    <message>
+        <source>Add key</source>
+        <translation>Adicionar chave</translation>
+    </message>
+    <message>
+        <source>Add prices</source>
+        <translation>Adicionar preços</translation>
+    </message>
+    <message>
+        <source>Add prices above so the limit can be counted.</source>
+        <translation>Adicione os preços acima para que o limite possa ser contado.</translation>
+    </message>
+    <message>
+        <source>Add the base URL to continue.</source>
+        <translation>Adicione o URL base para continuar.</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Avançado</translation>
+    </message>
+    <message>
+        <source>Am I on pace for my goals?</source>
+        <translation>Estou no ritmo certo para as minhas metas?</translation>
+    </message>
+    <message>
+        <source>Another model on this computer: Ollama, LM Studio or any local server</source>
+        <translation>Outro modelo neste computador: Ollama, LM Studio ou qualquer servidor local</translation>
+    </message>
+    <message>
+        <source>Another provider: any address, any key</source>
+        <translation>Outro fornecedor: qualquer endereço, qualquer chave</translation>
+    </message>
+    <message>
+        <source>Anthropic</source>
+        <translation>Anthropic</translation>
+    </message>
+    <message>
+        <source>Anthropic format</source>
+        <translation>Formato Anthropic</translation>
+    </message>
+    <message>
+        <source>Anthropic-compatible</source>
+        <translation>Compatível com Anthropic</translation>
+    </message>
+    <message>
+        <source>Any address, any key</source>
+        <translation>Qualquer endereço, qualquer chave</translation>
+    </message>
+    <message>
+        <source>Apps on this computer</source>
+        <translation>Apps neste computador</translation>
+    </message>
+    <message>
+        <source>Apps on this computer · uses your plan</source>
+        <translation>Apps neste computador · usam o seu plano</translation>
+    </message>
+    <message>
+        <source>Apps use their own plans</source>
+        <translation>As apps usam os seus próprios planos</translation>
+    </message>
+    <message>
+        <source>Azure OpenAI</source>
+        <translation>Azure OpenAI</translation>
+    </message>
+    <message>
+        <source>BY PROVIDER</source>
+        <translation>POR FORNECEDOR</translation>
+    </message>
+    <message>
+        <source>Base URL</source>
+        <translation>URL base</translation>
+    </message>
+    <message>
+        <source>Bearer token</source>
+        <translation>Token Bearer</translation>
+    </message>
+    <message>
+        <source>Change it for one chat at the bottom of the chat</source>
+        <translation>Altere-o para um chat na parte inferior do chat</translation>
+    </message>
+    <message>
+        <source>Changes to your books</source>
+        <translation>Alterações aos seus livros</translation>
+    </message>
+    <message>
+        <source>Chat models</source>
+        <translation>Modelos do chat</translation>
+    </message>
+    <message>
+        <source>Check connection</source>
+        <translation>Verificar ligação</translation>
+    </message>
+    <message>
+        <source>Check my tax codes</source>
+        <translation>Verificar os meus códigos de imposto</translation>
+    </message>
+    <message>
+        <source>Check the base URL. It usually ends in /v1, and Kelvo adds the rest.</source>
+        <translation>Verifique o URL base. Normalmente termina em /v1 e o Kelvo acrescenta o resto.</translation>
+    </message>
+    <message>
+        <source>Check the key. If it’s right, the provider may want it sent another way: its docs say Bearer, x-api-key or a header name.</source>
+        <translation>Verifique a chave. Se estiver certa, o fornecedor pode querer recebê-la de outra forma: a documentação indica Bearer, x-api-key ou um nome de cabeçalho.</translation>
+    </message>
+    <message>
+        <source>Checking…</source>
+        <translation>A verificar…</translation>
+    </message>
+    <message>
+        <source>Choose a model at the bottom of the chat, or add one in Settings → AI agents.</source>
+        <translation>Escolha um modelo na parte inferior do chat ou adicione um em Ajustes → Agentes de IA.</translation>
+    </message>
+    <message>
+        <source>Choose a model for report analysis in Settings → AI agents.</source>
+        <translation>Escolha um modelo para a análise de relatórios em Ajustes → Agentes de IA.</translation>
+    </message>
+    <message>
+        <source>Choose what shows in the chat, and what each costs</source>
+        <translation>Escolha o que aparece no chat e quanto custa cada um</translation>
+    </message>
+    <message>
+        <source>Claude models, paid per use to Anthropic</source>
+        <translation>Modelos Claude, pagos por utilização à Anthropic</translation>
+    </message>
+    <message>
+        <source>Claude · Anthropic format</source>
+        <translation>Claude · formato Anthropic</translation>
+    </message>
+    <message>
+        <source>Compare with last period</source>
+        <translation>Comparar com o período anterior</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Ligado</translation>
+    </message>
+    <message>
+        <source>Connected · %ld models found</source>
+        <translation>Ligado · %ld modelos encontrados</translation>
+    </message>
+    <message>
+        <source>Connected, but no list of models</source>
+        <translation>Ligado, mas sem lista de modelos</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuar</translation>
+    </message>
+    <message>
+        <source>Copy these from the provider’s documentation</source>
+        <translation>Copie-os da documentação do fornecedor</translation>
+    </message>
+    <message>
+        <source>Costs are counted by Kelvo from what each provider reports for every message. Your provider’s bill is the final word.</source>
+        <translation>O Kelvo conta os custos a partir do que cada fornecedor indica para cada mensagem. A fatura do seu fornecedor é a que conta.</translation>
+    </message>
+    <message>
+        <source>Costs can’t be counted</source>
+        <translation>Não é possível contar os custos</translation>
+    </message>
+    <message>
+        <source>Couldn’t connect</source>
+        <translation>Não foi possível ligar</translation>
+    </message>
+    <message>
+        <source>Couldn’t save the analysis</source>
+        <translation>Não foi possível guardar a análise</translation>
+    </message>
+    <message>
+        <source>Couldn’t start %@: %@</source>
+        <translation>Não foi possível iniciar %@: %@</translation>
+    </message>
+    <message>
+        <source>Create one at aistudio.google.com → Get API key.</source>
+        <translation>Crie uma em aistudio.google.com → Get API key.</translation>
+    </message>
+    <message>
+        <source>Create one at console.anthropic.com → API keys.</source>
+        <translation>Crie uma em console.anthropic.com → API keys.</translation>
+    </message>
+    <message>
+        <source>Create one at console.groq.com → API keys.</source>
+        <translation>Crie uma em console.groq.com → API keys.</translation>
+    </message>
+    <message>
+        <source>Create one at console.mistral.ai → API keys.</source>
+        <translation>Crie uma em console.mistral.ai → API keys.</translation>
+    </message>
+    <message>
+        <source>Create one at openrouter.ai → Keys.</source>
+        <translation>Crie uma em openrouter.ai → Keys.</translation>
+    </message>
+    <message>
+        <source>Create one at platform.deepseek.com → API keys.</source>
+        <translation>Crie uma em platform.deepseek.com → API keys.</translation>
+    </message>
+    <message>
+        <source>Create one at platform.openai.com → API keys.</source>
+        <translation>Crie uma em platform.openai.com → API keys.</translation>
+    </message>
+    <message>
+        <source>Create one at together.ai → Settings → API keys.</source>
+        <translation>Crie uma em together.ai → Settings → API keys.</translation>
+    </message>
+    <message>
+        <source>Custom header</source>
+        <translation>Cabeçalho personalizado</translation>
+    </message>
+    <message>
+        <source>DeepSeek</source>
+        <translation>DeepSeek</translation>
+    </message>
+    <message>
+        <source>DeepSeek · OpenAI format</source>
+        <translation>DeepSeek · formato OpenAI</translation>
+    </message>
+    <message>
+        <source>Draft a bill from a receipt</source>
+        <translation>Criar um rascunho de fatura de fornecedor a partir de um recibo</translation>
+    </message>
+    <message>
+        <source>Draft a payment reminder</source>
+        <translation>Redigir um lembrete de pagamento</translation>
+    </message>
+    <message>
+        <source>Draft an entry for a bill I paid</source>
+        <translation>Criar um rascunho de lançamento para uma fatura que paguei</translation>
+    </message>
+    <message>
+        <source>Explain this month’s profit</source>
+        <translation>Explicar o lucro deste mês</translation>
+    </message>
+    <message>
+        <source>Explain this report</source>
+        <translation>Explicar este relatório</translation>
+    </message>
+    <message>
+        <source>Explain what changed this month</source>
+        <translation>Explicar o que mudou este mês</translation>
+    </message>
+    <message>
+        <source>Explains reports and finds what changed</source>
+        <translation>Explica relatórios e encontra o que mudou</translation>
+    </message>
+    <message>
+        <source>Extra headers</source>
+        <translation>Cabeçalhos adicionais</translation>
+    </message>
+    <message>
+        <source>Extra in the address</source>
+        <translation>Acrescento ao endereço</translation>
+    </message>
+    <message>
+        <source>Fast open models</source>
+        <translation>Modelos abertos rápidos</translation>
+    </message>
+    <message>
+        <source>Find a model</source>
+        <translation>Procurar um modelo</translation>
+    </message>
+    <message>
+        <source>Find payments without an entry</source>
+        <translation>Encontrar pagamentos sem lançamento</translation>
+    </message>
+    <message>
+        <source>Find uncategorised or odd entries</source>
+        <translation>Encontrar lançamentos sem categoria ou estranhos</translation>
+    </message>
+    <message>
+        <source>For providers that want something after the address, like Azure’s api-version.</source>
+        <translation>Para fornecedores que pedem algo depois do endereço, como o api-version do Azure.</translation>
+    </message>
+    <message>
+        <source>Found %ld models at %@.</source>
+        <translation>Foram encontrados %ld modelos em %@.</translation>
+    </message>
+    <message>
+        <source>Found %ld models at %@. Prices aren’t listed there: add them so costs and the monthly limit work.</source>
+        <translation>Foram encontrados %ld modelos em %@. Os preços não estão listados: adicione-os para que os custos e o limite mensal funcionem.</translation>
+    </message>
+    <message>
+        <source>Free</source>
+        <translation>Grátis</translation>
+    </message>
+    <message>
+        <source>From the provider’s own settings or dashboard.</source>
+        <translation>Nas definições ou no painel do próprio fornecedor.</translation>
+    </message>
+    <message>
+        <source>GPT models, paid per use to OpenAI</source>
+        <translation>Modelos GPT, pagos por utilização à OpenAI</translation>
+    </message>
+    <message>
+        <source>GPT · OpenAI format</source>
+        <translation>GPT · formato OpenAI</translation>
+    </message>
+    <message>
+        <source>Gemini · OpenAI format</source>
+        <translation>Gemini · formato OpenAI</translation>
+    </message>
+    <message>
+        <source>Give it a name to continue.</source>
+        <translation>Dê-lhe um nome para continuar.</translation>
+    </message>
+    <message>
+        <source>Google Gemini</source>
+        <translation>Google Gemini</translation>
+    </message>
+    <message>
+        <source>Groq</source>
+        <translation>Groq</translation>
+    </message>
+    <message>
+        <source>Header name</source>
+        <translation>Nome do cabeçalho</translation>
+    </message>
+    <message>
+        <source>Help me reconcile this account</source>
+        <translation>Ajude-me a reconciliar esta conta</translation>
+    </message>
+    <message>
+        <source>How did we do this month?</source>
+        <translation>Como correu este mês?</translation>
+    </message>
+    <message>
+        <source>How long does my cash last?</source>
+        <translation>Quanto tempo dura o meu dinheiro?</translation>
+    </message>
+    <message>
+        <source>How much should I set aside for tax?</source>
+        <translation>Quanto devo pôr de lado para impostos?</translation>
+    </message>
+    <message>
+        <source>How much tax should I set aside?</source>
+        <translation>Quanto imposto devo pôr de lado?</translation>
+    </message>
+    <message>
+        <source>How to install</source>
+        <translation>Como instalar</translation>
+    </message>
+    <message>
+        <source>INPUT / 1M</source>
+        <translation>ENTRADA / 1 M</translation>
+    </message>
+    <message>
+        <source>Import a bank statement</source>
+        <translation>Importar um extrato bancário</translation>
+    </message>
+    <message>
+        <source>In the Azure portal: your resource → Keys and Endpoint. Put your resource name in the address.</source>
+        <translation>No portal do Azure: o seu recurso → Keys and Endpoint. Coloque o nome do recurso no endereço.</translation>
+    </message>
+    <message>
+        <source>It can answer questions, but can’t read or change your books. Try another model in the next step.</source>
+        <translation>Consegue responder a perguntas, mas não ler nem alterar os seus livros. Experimente outro modelo no passo seguinte.</translation>
+    </message>
+    <message>
+        <source>Its key is deleted from this computer’s keyring. Chats you had with it stay.</source>
+        <translation>A chave é apagada do porta-chaves deste computador. As conversas que teve com ele ficam.</translation>
+    </message>
+    <message>
+        <source>Kelvo adds /chat/completions and /models to it.</source>
+        <translation>O Kelvo acrescenta /chat/completions e /models.</translation>
+    </message>
+    <message>
+        <source>Kelvo adds /messages and /models to it.</source>
+        <translation>O Kelvo acrescenta /messages e /models.</translation>
+    </message>
+    <message>
+        <source>Kept in this computer’s keyring.</source>
+        <translation>Guardada no porta-chaves deste computador.</translation>
+    </message>
+    <message>
+        <source>Key works · tools work · %ld models found</source>
+        <translation>A chave funciona · as ferramentas funcionam · %ld modelos encontrados</translation>
+    </message>
+    <message>
+        <source>Key works, but the model can’t use tools</source>
+        <translation>A chave funciona, mas o modelo não consegue usar ferramentas</translation>
+    </message>
+    <message>
+        <source>Key ••••%@</source>
+        <translation>Chave ••••%@</translation>
+    </message>
+    <message>
+        <source>LM Studio</source>
+        <translation>LM Studio</translation>
+    </message>
+    <message>
+        <source>Local model</source>
+        <translation>Modelo local</translation>
+    </message>
+    <message>
+        <source>MESSAGES</source>
+        <translation>MENSAGENS</translation>
+    </message>
+    <message>
+        <source>MODEL</source>
+        <translation>MODELO</translation>
+    </message>
+    <message>
+        <source>Many companies, one key</source>
+        <translation>Muitas empresas, uma chave</translation>
+    </message>
+    <message>
+        <source>Messages</source>
+        <translation>Mensagens</translation>
+    </message>
+    <message>
+        <source>Mistral</source>
+        <translation>Mistral</translation>
+    </message>
+    <message>
+        <source>Mistral · OpenAI format</source>
+        <translation>Mistral · formato OpenAI</translation>
+    </message>
+    <message>
+        <source>Model for new chats</source>
+        <translation>Modelo para novos chats</translation>
+    </message>
+    <message>
+        <source>Model for report analysis</source>
+        <translation>Modelo para a análise de relatórios</translation>
+    </message>
+    <message>
+        <source>Model name, as the docs write it</source>
+        <translation>Nome do modelo, tal como a documentação o escreve</translation>
+    </message>
+    <message>
+        <source>Models differ in what they can do. Larger ones follow accounting rules more carefully; small or cheap ones may misread a request or pick the wrong account. Whatever a model changes is marked and can be undone in Activity.</source>
+        <translation>Os modelos diferem no que conseguem fazer. Os maiores seguem as regras contabilísticas com mais cuidado; os pequenos ou baratos podem interpretar mal um pedido ou escolher a conta errada. Tudo o que um modelo altera fica marcado e pode ser anulado em Atividade.</translation>
+    </message>
+    <message>
+        <source>Monthly limit</source>
+        <translation>Limite mensal</translation>
+    </message>
+    <message>
+        <source>Most providers copy OpenAI’s format: their docs say “OpenAI-compatible”.</source>
+        <translation>A maioria dos fornecedores copia o formato da OpenAI: a documentação diz «compatível com OpenAI».</translation>
+    </message>
+    <message>
+        <source>Most used</source>
+        <translation>Mais usado</translation>
+    </message>
+    <message>
+        <source>No answer after 60 seconds</source>
+        <translation>Sem resposta após 60 segundos</translation>
+    </message>
+    <message>
+        <source>No key saved</source>
+        <translation>Nenhuma chave guardada</translation>
+    </message>
+    <message>
+        <source>No price yet</source>
+        <translation>Ainda sem preço</translation>
+    </message>
+    <message>
+        <source>Not found on this computer</source>
+        <translation>Não encontrado neste computador</translation>
+    </message>
+    <message>
+        <source>Not offered</source>
+        <translation>Não disponível</translation>
+    </message>
+    <message>
+        <source>Nothing answered at %@ (404)</source>
+        <translation>Nada respondeu em %@ (404)</translation>
+    </message>
+    <message>
+        <source>Nothing leaves this computer. Local models are usually slower and less capable than the large online ones, so results can differ: check what they change.</source>
+        <translation>Nada sai deste computador. Os modelos locais costumam ser mais lentos e menos capazes do que os grandes modelos online, por isso os resultados podem variar: verifique o que alteram.</translation>
+    </message>
+    <message>
+        <source>OUTPUT / 1M</source>
+        <translation>SAÍDA / 1 M</translation>
+    </message>
+    <message>
+        <source>Ollama</source>
+        <translation>Ollama</translation>
+    </message>
+    <message>
+        <source>Ollama or LM Studio, running on this computer</source>
+        <translation>Ollama ou LM Studio, neste computador</translation>
+    </message>
+    <message>
+        <source>On this computer</source>
+        <translation>Neste computador</translation>
+    </message>
+    <message>
+        <source>On this computer · counts toward your ChatGPT plan</source>
+        <translation>Neste computador · conta para o seu plano ChatGPT</translation>
+    </message>
+    <message>
+        <source>On this computer · free</source>
+        <translation>Neste computador · grátis</translation>
+    </message>
+    <message>
+        <source>On this computer · free, books never leave</source>
+        <translation>Neste computador · grátis, os livros nunca saem</translation>
+    </message>
+    <message>
+        <source>One key for models from many companies</source>
+        <translation>Uma chave para modelos de muitas empresas</translation>
+    </message>
+    <message>
+        <source>Open models</source>
+        <translation>Modelos abertos</translation>
+    </message>
+    <message>
+        <source>OpenAI</source>
+        <translation>OpenAI</translation>
+    </message>
+    <message>
+        <source>OpenAI format</source>
+        <translation>Formato OpenAI</translation>
+    </message>
+    <message>
+        <source>OpenAI-compatible</source>
+        <translation>Compatível com OpenAI</translation>
+    </message>
+    <message>
+        <source>OpenRouter</source>
+        <translation>OpenRouter</translation>
+    </message>
+    <message>
+        <source>Other provider</source>
+        <translation>Outro fornecedor</translation>
+    </message>
+    <message>
+        <source>Paid per use to %@</source>
+        <translation>Pago por utilização a %@</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Colar</translation>
+    </message>
+    <message>
+        <source>Paste the key</source>
+        <translation>Cole a chave</translation>
+    </message>
+    <message>
+        <source>Paste the key to continue.</source>
+        <translation>Cole a chave para continuar.</translation>
+    </message>
+    <message>
+        <source>Pick a provider to continue.</source>
+        <translation>Escolha um fornecedor para continuar.</translation>
+    </message>
+    <message>
+        <source>Prices are in US dollars per million tokens, from the provider’s price page. Leave them empty if you don’t know: the chat still works, it just can’t count the cost.</source>
+        <translation>Os preços são em dólares americanos por milhão de tokens, da página de preços do fornecedor. Deixe-os vazios se não souber: o chat continua a funcionar, só não consegue contar o custo.</translation>
+    </message>
+    <message>
+        <source>Private</source>
+        <translation>Privado</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Pronto</translation>
+    </message>
+    <message>
+        <source>Recommended</source>
+        <translation>Recomendado</translation>
+    </message>
+    <message>
+        <source>Reset to %@’s</source>
+        <translation>Repor os de %@</translation>
+    </message>
+    <message>
+        <source>Runs on this computer. Free, and your books never leave.</source>
+        <translation>Funciona neste computador. Grátis, e os seus livros nunca saem.</translation>
+    </message>
+    <message>
+        <source>Saved · ••••%@ (paste to replace)</source>
+        <translation>Guardada · ••••%@ (cole para substituir)</translation>
+    </message>
+    <message>
+        <source>Send the key as</source>
+        <translation>Enviar a chave como</translation>
+    </message>
+    <message>
+        <source>Set up</source>
+        <translation>Configurar</translation>
+    </message>
+    <message>
+        <source>Signed in on this computer · Opus, Sonnet, Haiku · counts toward your Claude plan</source>
+        <translation>Sessão iniciada neste computador · Opus, Sonnet, Haiku · conta para o seu plano Claude</translation>
+    </message>
+    <message>
+        <source>Spent with API keys</source>
+        <translation>Gasto com chaves de API</translation>
+    </message>
+    <message>
+        <source>Split an invoice into payments</source>
+        <translation>Dividir uma fatura em pagamentos</translation>
+    </message>
+    <message>
+        <source>Start from a provider you know, or any other. Every field stays editable.</source>
+        <translation>Comece por um fornecedor que conhece, ou por qualquer outro. Todos os campos continuam editáveis.</translation>
+    </message>
+    <message>
+        <source>Stress-test my scenario: what could break it?</source>
+        <translation>Testar o meu cenário: o que o poderia fazer falhar?</translation>
+    </message>
+    <message>
+        <source>Suggest 3 goals for my business</source>
+        <translation>Sugerir 3 metas para o meu negócio</translation>
+    </message>
+    <message>
+        <source>Suggest budgets from my spending</source>
+        <translation>Sugerir orçamentos a partir dos meus gastos</translation>
+    </message>
+    <message>
+        <source>Summarise this month’s spending</source>
+        <translation>Resumir os gastos deste mês</translation>
+    </message>
+    <message>
+        <source>Switch to %@</source>
+        <translation>Mudar para %@</translation>
+    </message>
+    <message>
+        <source>THIS MONTH</source>
+        <translation>ESTE MÊS</translation>
+    </message>
+    <message>
+        <source>TOOLS</source>
+        <translation>FERRAMENTAS</translation>
+    </message>
+    <message>
+        <source>That draft is no longer waiting.</source>
+        <translation>Esse rascunho já não está à espera.</translation>
+    </message>
+    <message>
+        <source>The %@ limit can’t be counted</source>
+        <translation>Não é possível contar o limite de %@</translation>
+    </message>
+    <message>
+        <source>The chat stops and asks before this key goes over. Empty means no limit.</source>
+        <translation>O chat para e pergunta antes de esta chave passar o limite. Vazio significa sem limite.</translation>
+    </message>
+    <message>
+        <source>The key for %@ is missing. Add it again in Settings → AI agents.</source>
+        <translation>Falta a chave de %@. Adicione-a de novo em Ajustes → Agentes de IA.</translation>
+    </message>
+    <message>
+        <source>The key goes in this header, as it is.</source>
+        <translation>A chave vai neste cabeçalho, tal como está.</translation>
+    </message>
+    <message>
+        <source>The key was refused (401)</source>
+        <translation>A chave foi recusada (401)</translation>
+    </message>
+    <message>
+        <source>The reply wasn’t in the format chosen</source>
+        <translation>A resposta não estava no formato escolhido</translation>
+    </message>
+    <message>
+        <source>The service is slow or down. Try again later; nothing was saved.</source>
+        <translation>O serviço está lento ou em baixo. Tente mais tarde; nada foi guardado.</translation>
+    </message>
+    <message>
+        <source>This provider doesn’t publish its models. Add them by name in the next step, as its docs write them.</source>
+        <translation>Este fornecedor não publica os seus modelos. Adicione-os pelo nome no passo seguinte, tal como a documentação os escreve.</translation>
+    </message>
+    <message>
+        <source>This provider doesn’t publish its models. Add them by name, as its docs write them.</source>
+        <translation>Este fornecedor não publica os seus modelos. Adicione-os pelo nome, tal como a documentação os escreve.</translation>
+    </message>
+    <message>
+        <source>This provider may use the other format.</source>
+        <translation>Este fornecedor pode usar o outro formato.</translation>
+    </message>
+    <message>
+        <source>Together</source>
+        <translation>Together</translation>
+    </message>
+    <message>
+        <source>Tools: whether the model can use Kelvo’s tools, from one tiny test call. A model without tools can still answer questions, but can’t read or change your books.</source>
+        <translation>Ferramentas: se o modelo consegue usar as ferramentas do Kelvo, segundo uma pequena chamada de teste. Um modelo sem ferramentas continua a responder a perguntas, mas não consegue ler nem alterar os seus livros.</translation>
+    </message>
+    <message>
+        <source>Try %@</source>
+        <translation>Experimentar %@</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Tentar novamente</translation>
+    </message>
+    <message>
+        <source>Usage</source>
+        <translation>Utilização</translation>
+    </message>
+    <message>
+        <source>Usage this month</source>
+        <translation>Utilização este mês</translation>
+    </message>
+    <message>
+        <source>Use an AI app already signed in on this computer, or your own API key. You can switch any time from the chat.</source>
+        <translation>Use uma app de IA com sessão já iniciada neste computador, ou a sua própria chave de API. Pode mudar a qualquer momento no chat.</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>What do I have to pay this week?</source>
+        <translation>O que tenho de pagar esta semana?</translation>
+    </message>
+    <message>
+        <source>What drives recurring revenue?</source>
+        <translation>O que impulsiona a receita recorrente?</translation>
+    </message>
+    <message>
+        <source>What should I look at?</source>
+        <translation>Para onde devo olhar?</translation>
+    </message>
+    <message>
+        <source>What’s due next?</source>
+        <translation>O que vence a seguir?</translation>
+    </message>
+    <message>
+        <source>What’s overdue?</source>
+        <translation>O que está em atraso?</translation>
+    </message>
+    <message>
+        <source>Which goal is most at risk?</source>
+        <translation>Que meta está mais em risco?</translation>
+    </message>
+    <message>
+        <source>Which invoices are overdue?</source>
+        <translation>Que faturas estão em atraso?</translation>
+    </message>
+    <message>
+        <source>Which vendors cost the most?</source>
+        <translation>Que fornecedores custam mais?</translation>
+    </message>
+    <message>
+        <source>Who should I chase first?</source>
+        <translation>A quem devo cobrar primeiro?</translation>
+    </message>
+    <message>
+        <source>Why did costs move?</source>
+        <translation>Porque mudaram os custos?</translation>
+    </message>
+    <message>
+        <source>With an API key, what the chat reads from your books goes to that provider, as with any AI app. Keys stay in this computer’s keyring: never in the books file, never in backups, never shown to agents. Hidden accounts stay hidden.</source>
+        <translation>Com uma chave de API, o que o chat lê dos seus livros vai para esse fornecedor, como em qualquer app de IA. As chaves ficam no porta-chaves deste computador: nunca no ficheiro dos livros, nunca nas cópias de segurança, nunca mostradas aos agentes. As contas ocultas continuam ocultas.</translation>
+    </message>
+    <message>
+        <source>Write a progress note on my goals</source>
+        <translation>Escrever uma nota de progresso sobre as minhas metas</translation>
+    </message>
+    <message>
+        <source>X-Api-Key</source>
+        <translation>X-Api-Key</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sim</translation>
+    </message>
+    <message>
+        <source>Your ChatGPT plan</source>
+        <translation>O seu plano ChatGPT</translation>
+    </message>
+    <message>
+        <source>Your Claude plan</source>
+        <translation>O seu plano Claude</translation>
+    </message>
+    <message>
+        <source>Your company’s Azure</source>
+        <translation>O Azure da sua empresa</translation>
+    </message>
+    <message>
+        <source>Your plan</source>
+        <translation>O seu plano</translation>
+    </message>
+    <message>
+        <source>e.g. the provider’s name</source>
+        <translation>p. ex. o nome do fornecedor</translation>
+    </message>
+    <message>
+        <source>https://api.example.com/v1</source>
+        <translation>https://api.example.com/v1</translation>
+    </message>
+    <message>
+        <source>in %ld chats</source>
+        <translation>em %ld chats</translation>
+    </message>
+    <message>
+        <source>not found</source>
+        <translation>não encontrado</translation>
+    </message>
+    <message>
+        <source>only if the docs say so</source>
+        <translation>só se a documentação o indicar</translation>
+    </message>
+    <message>
+        <source>the keyring did not answer</source>
+        <translation>o porta-chaves não respondeu</translation>
+    </message>
+    <message>
+        <source>x-api-key</source>
+        <translation>x-api-key</translation>
+    </message>
+    <message>
+        <source>—</source>
+        <translation>—</translation>
+    </message>
+    <message>
+        <source>Kelvo keeps API keys only in this computer’s keyring, and no keyring could keep this one. Start a Secret Service such as GNOME Keyring or KWallet, then save the key again.</source>
+        <translation>O Kelvo guarda as chaves de API apenas no porta-chaves deste computador, e nenhum porta-chaves conseguiu guardar esta. Inicie um Secret Service como o GNOME Keyring ou o KWallet e guarde a chave novamente.</translation>
+    </message>
 </context>
 </TS>

@@ -6015,5 +6015,957 @@
         <source>“%@” isn’t in the attachments folder next to these books.</source>
         <translation>“%@”不在这些账簿旁边的附件文件夹中。</translation>
     </message>
+    <message>
+        <source>%@ %@</source>
+        <translation>%@ %@</translation>
+    </message>
+    <message>
+        <source>%@ declined this request. Try rewording it, or use another model.</source>
+        <translation>%@ 拒绝了这个请求。请换种说法，或使用其他模型。</translation>
+    </message>
+    <message>
+        <source>%@ didn’t return an analysis. Try again.</source>
+        <translation>%@ 没有返回分析。请重试。</translation>
+    </message>
+    <message>
+        <source>%@ doesn’t offer %@ any more. Pick another model at the bottom of the chat.</source>
+        <translation>%@ 已不再提供 %@。请在聊天底部选择其他模型。</translation>
+    </message>
+    <message>
+        <source>%@ exited without a reply. Make sure you’re signed in (run `%@` once in a terminal).</source>
+        <translation>%@ 未回复就退出了。请确认已登录（在终端中运行一次 `%@`）。</translation>
+    </message>
+    <message>
+        <source>%@ has reached its monthly limit. Raise it in Settings → AI agents, or choose another model.</source>
+        <translation>%@ 已达到每月上限。请在“设置 → AI 代理”中提高上限，或选择其他模型。</translation>
+    </message>
+    <message>
+        <source>%@ isn’t installed. Install it with “npm install -g %@” and sign in, or choose the other app.</source>
+        <translation>%@ 未安装。请用“npm install -g %@”安装并登录，或选择另一个应用。</translation>
+    </message>
+    <message>
+        <source>%@ isn’t installed. Install it with “npm install -g %@”, sign in, or connect another AI app from AI agents.</source>
+        <translation>%@ 未安装。请用“npm install -g %@”安装并登录，或在“AI 代理”中连接其他 AI 应用。</translation>
+    </message>
+    <message>
+        <source>%@ so far, across every model you chat with in Kelvo. Limits per key are set in Chat models.</source>
+        <translation>%@至今，包括你在 Kelvo 中对话的所有模型。每个密钥的上限在“聊天模型”中设置。</translation>
+    </message>
+    <message>
+        <source>%@ this month</source>
+        <translation>本月 %@</translation>
+    </message>
+    <message>
+        <source>%@ · %@</source>
+        <translation>%@ · %@</translation>
+    </message>
+    <message>
+        <source>%@ · models</source>
+        <translation>%@ · 模型</translation>
+    </message>
+    <message>
+        <source>%@%% of weekly limit</source>
+        <translation>每周上限的 %@%%</translation>
+    </message>
+    <message>
+        <source>%ld messages</source>
+        <translation>%ld 条消息</translation>
+    </message>
+    <message>
+        <source>%ld models</source>
+        <translation>%ld 个模型</translation>
+    </message>
+    <message>
+        <source>%ld of %ld chosen</source>
+        <translation>已选 %ld / %ld</translation>
+    </message>
+    <message>
+        <source>%ld replies have no price</source>
+        <translation>%ld 条回复没有价格</translation>
+    </message>
+    <message>
+        <source>%ld reply has no price</source>
+        <translation>%ld 条回复没有价格</translation>
+    </message>
+    <message>
+        <source>%ld undone</source>
+        <translation>已撤销 %ld 项</translation>
+    </message>
+    <message>
+        <source>(Stopped after %ld steps. Ask again to carry on.)</source>
+        <translation>（已在 %ld 步后停止。再次提问即可继续。）</translation>
+    </message>
+    <message>
+        <source>(The reply was cut off at its length limit.)</source>
+        <translation>（回复因达到长度上限被截断。）</translation>
+    </message>
+    <message>
+        <source>20.00</source>
+        <translation>20.00</translation>
+    </message>
+    <message>
+        <source>?api-version=2026-04-01</source>
+        <translation>?api-version=2026-04-01</translation>
+    </message>
+    <message>
+        <source>A small or private provider works too: choose Other provider and copy the address, format and key from its documentation.</source>
+        <translation>小型或私有的服务商也可以：选择“其他服务商”，并从其文档中复制地址、格式和密钥。</translation>
+    </message>
+    <message>
+        <source>AI agents</source>
+        <translation>AI 代理</translation>
+    </message>
+    <message>
+        <source>AI for the chat</source>
+        <translation>用于聊天的 AI</translation>
+    </message>
+    <message>
+        <source>API format</source>
+        <translation>API 格式</translation>
+    </message>
+    <message>
+        <source>API key</source>
+        <translation>API 密钥</translation>
+    </message>
+    <message>
+        <source>API key · limit %@</source>
+        <translation>API 密钥 · 上限 %@</translation>
+    </message>
+    <message>
+        <source>API key · no limit</source>
+        <translation>API 密钥 · 无上限</translation>
+    </message>
+    <message>
+        <source>API keys · pay per use</source>
+        <translation>API 密钥 · 按用量付费</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Add AI provider</source>
+        <translation>添加 AI 服务商</translation>
+    </message>
+    <message>
+        <source>Add an AI provider</source>
+        <translation>添加一个 AI 服务商</translation>
+    </message>
+    <message>
+        <source>Add header</source>
+        <translation>添加请求头</translation>
+    </message>
+    <message>
+        <source>Add key</source>
+        <translation>添加密钥</translation>
+    </message>
+    <message>
+        <source>Add prices</source>
+        <translation>添加价格</translation>
+    </message>
+    <message>
+        <source>Add prices above so the limit can be counted.</source>
+        <translation>请在上方添加价格，以便计算上限。</translation>
+    </message>
+    <message>
+        <source>Add the base URL to continue.</source>
+        <translation>请添加基础 URL 以继续。</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>高级</translation>
+    </message>
+    <message>
+        <source>Am I on pace for my goals?</source>
+        <translation>我的目标进度正常吗？</translation>
+    </message>
+    <message>
+        <source>Another model on this computer: Ollama, LM Studio or any local server</source>
+        <translation>这台电脑上的其他模型：Ollama、LM Studio 或任何本地服务器</translation>
+    </message>
+    <message>
+        <source>Another provider: any address, any key</source>
+        <translation>其他服务商：任意地址、任意密钥</translation>
+    </message>
+    <message>
+        <source>Anthropic</source>
+        <translation>Anthropic</translation>
+    </message>
+    <message>
+        <source>Anthropic format</source>
+        <translation>Anthropic 格式</translation>
+    </message>
+    <message>
+        <source>Anthropic-compatible</source>
+        <translation>兼容 Anthropic</translation>
+    </message>
+    <message>
+        <source>Any address, any key</source>
+        <translation>任意地址、任意密钥</translation>
+    </message>
+    <message>
+        <source>Apps on this computer</source>
+        <translation>这台电脑上的应用</translation>
+    </message>
+    <message>
+        <source>Apps on this computer · uses your plan</source>
+        <translation>这台电脑上的应用 · 使用你的套餐</translation>
+    </message>
+    <message>
+        <source>Apps use their own plans</source>
+        <translation>应用使用各自的套餐</translation>
+    </message>
+    <message>
+        <source>Azure OpenAI</source>
+        <translation>Azure OpenAI</translation>
+    </message>
+    <message>
+        <source>BY PROVIDER</source>
+        <translation>按服务商</translation>
+    </message>
+    <message>
+        <source>Base URL</source>
+        <translation>基础 URL</translation>
+    </message>
+    <message>
+        <source>Bearer token</source>
+        <translation>Bearer 令牌</translation>
+    </message>
+    <message>
+        <source>Change it for one chat at the bottom of the chat</source>
+        <translation>可在聊天底部为单个聊天更改</translation>
+    </message>
+    <message>
+        <source>Changes to your books</source>
+        <translation>对账簿的更改</translation>
+    </message>
+    <message>
+        <source>Chat models</source>
+        <translation>聊天模型</translation>
+    </message>
+    <message>
+        <source>Check connection</source>
+        <translation>检查连接</translation>
+    </message>
+    <message>
+        <source>Check my tax codes</source>
+        <translation>检查我的税码</translation>
+    </message>
+    <message>
+        <source>Check the base URL. It usually ends in /v1, and Kelvo adds the rest.</source>
+        <translation>请检查基础 URL。它通常以 /v1 结尾，其余部分由 Kelvo 补上。</translation>
+    </message>
+    <message>
+        <source>Check the key. If it’s right, the provider may want it sent another way: its docs say Bearer, x-api-key or a header name.</source>
+        <translation>请检查密钥。如果密钥正确，服务商可能要求用其他方式发送：其文档会写明 Bearer、x-api-key 或某个请求头名称。</translation>
+    </message>
+    <message>
+        <source>Checking…</source>
+        <translation>正在检查…</translation>
+    </message>
+    <message>
+        <source>Choose a model at the bottom of the chat, or add one in Settings → AI agents.</source>
+        <translation>请在聊天底部选择模型，或在“设置 → AI 代理”中添加。</translation>
+    </message>
+    <message>
+        <source>Choose a model for report analysis in Settings → AI agents.</source>
+        <translation>请在“设置 → AI 代理”中选择用于报表分析的模型。</translation>
+    </message>
+    <message>
+        <source>Choose what shows in the chat, and what each costs</source>
+        <translation>选择聊天中显示哪些模型，以及各自的价格</translation>
+    </message>
+    <message>
+        <source>Claude models, paid per use to Anthropic</source>
+        <translation>Claude 模型，按用量向 Anthropic 付费</translation>
+    </message>
+    <message>
+        <source>Claude · Anthropic format</source>
+        <translation>Claude · Anthropic 格式</translation>
+    </message>
+    <message>
+        <source>Compare with last period</source>
+        <translation>与上一期比较</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>已连接</translation>
+    </message>
+    <message>
+        <source>Connected · %ld models found</source>
+        <translation>已连接 · 找到 %ld 个模型</translation>
+    </message>
+    <message>
+        <source>Connected, but no list of models</source>
+        <translation>已连接，但没有模型列表</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>继续</translation>
+    </message>
+    <message>
+        <source>Copy these from the provider’s documentation</source>
+        <translation>请从服务商的文档中复制这些内容</translation>
+    </message>
+    <message>
+        <source>Costs are counted by Kelvo from what each provider reports for every message. Your provider’s bill is the final word.</source>
+        <translation>费用由 Kelvo 根据各服务商对每条消息的报告计算。以服务商的账单为准。</translation>
+    </message>
+    <message>
+        <source>Costs can’t be counted</source>
+        <translation>无法计算费用</translation>
+    </message>
+    <message>
+        <source>Couldn’t connect</source>
+        <translation>无法连接</translation>
+    </message>
+    <message>
+        <source>Couldn’t save the analysis</source>
+        <translation>无法保存分析</translation>
+    </message>
+    <message>
+        <source>Couldn’t start %@: %@</source>
+        <translation>无法启动 %@：%@</translation>
+    </message>
+    <message>
+        <source>Create one at aistudio.google.com → Get API key.</source>
+        <translation>在 aistudio.google.com → Get API key 创建。</translation>
+    </message>
+    <message>
+        <source>Create one at console.anthropic.com → API keys.</source>
+        <translation>在 console.anthropic.com → API keys 创建。</translation>
+    </message>
+    <message>
+        <source>Create one at console.groq.com → API keys.</source>
+        <translation>在 console.groq.com → API keys 创建。</translation>
+    </message>
+    <message>
+        <source>Create one at console.mistral.ai → API keys.</source>
+        <translation>在 console.mistral.ai → API keys 创建。</translation>
+    </message>
+    <message>
+        <source>Create one at openrouter.ai → Keys.</source>
+        <translation>在 openrouter.ai → Keys 创建。</translation>
+    </message>
+    <message>
+        <source>Create one at platform.deepseek.com → API keys.</source>
+        <translation>在 platform.deepseek.com → API keys 创建。</translation>
+    </message>
+    <message>
+        <source>Create one at platform.openai.com → API keys.</source>
+        <translation>在 platform.openai.com → API keys 创建。</translation>
+    </message>
+    <message>
+        <source>Create one at together.ai → Settings → API keys.</source>
+        <translation>在 together.ai → Settings → API keys 创建。</translation>
+    </message>
+    <message>
+        <source>Custom header</source>
+        <translation>自定义请求头</translation>
+    </message>
+    <message>
+        <source>DeepSeek</source>
+        <translation>DeepSeek</translation>
+    </message>
+    <message>
+        <source>DeepSeek · OpenAI format</source>
+        <translation>DeepSeek · OpenAI 格式</translation>
+    </message>
+    <message>
+        <source>Draft a bill from a receipt</source>
+        <translation>根据收据起草一张账单</translation>
+    </message>
+    <message>
+        <source>Draft a payment reminder</source>
+        <translation>起草一封付款提醒</translation>
+    </message>
+    <message>
+        <source>Draft an entry for a bill I paid</source>
+        <translation>为我已支付的账单起草一笔分录</translation>
+    </message>
+    <message>
+        <source>Explain this month’s profit</source>
+        <translation>解释本月的利润</translation>
+    </message>
+    <message>
+        <source>Explain this report</source>
+        <translation>解释这份报表</translation>
+    </message>
+    <message>
+        <source>Explain what changed this month</source>
+        <translation>解释本月有哪些变化</translation>
+    </message>
+    <message>
+        <source>Explains reports and finds what changed</source>
+        <translation>解释报表并找出变化</translation>
+    </message>
+    <message>
+        <source>Extra headers</source>
+        <translation>额外的请求头</translation>
+    </message>
+    <message>
+        <source>Extra in the address</source>
+        <translation>地址附加部分</translation>
+    </message>
+    <message>
+        <source>Fast open models</source>
+        <translation>快速的开放模型</translation>
+    </message>
+    <message>
+        <source>Find a model</source>
+        <translation>查找模型</translation>
+    </message>
+    <message>
+        <source>Find payments without an entry</source>
+        <translation>查找没有分录的付款</translation>
+    </message>
+    <message>
+        <source>Find uncategorised or odd entries</source>
+        <translation>查找未分类或异常的分录</translation>
+    </message>
+    <message>
+        <source>For providers that want something after the address, like Azure’s api-version.</source>
+        <translation>适用于要求在地址后附加内容的服务商，例如 Azure 的 api-version。</translation>
+    </message>
+    <message>
+        <source>Found %ld models at %@.</source>
+        <translation>找到 %ld 个模型，位于 %@。</translation>
+    </message>
+    <message>
+        <source>Found %ld models at %@. Prices aren’t listed there: add them so costs and the monthly limit work.</source>
+        <translation>找到 %ld 个模型，位于 %@。那里没有列出价格：请添加价格，以便费用和每月上限正常工作。</translation>
+    </message>
+    <message>
+        <source>Free</source>
+        <translation>免费</translation>
+    </message>
+    <message>
+        <source>From the provider’s own settings or dashboard.</source>
+        <translation>来自服务商自己的设置或控制台。</translation>
+    </message>
+    <message>
+        <source>GPT models, paid per use to OpenAI</source>
+        <translation>GPT 模型，按用量向 OpenAI 付费</translation>
+    </message>
+    <message>
+        <source>GPT · OpenAI format</source>
+        <translation>GPT · OpenAI 格式</translation>
+    </message>
+    <message>
+        <source>Gemini · OpenAI format</source>
+        <translation>Gemini · OpenAI 格式</translation>
+    </message>
+    <message>
+        <source>Give it a name to continue.</source>
+        <translation>请为它命名以继续。</translation>
+    </message>
+    <message>
+        <source>Google Gemini</source>
+        <translation>Google Gemini</translation>
+    </message>
+    <message>
+        <source>Groq</source>
+        <translation>Groq</translation>
+    </message>
+    <message>
+        <source>Header name</source>
+        <translation>请求头名称</translation>
+    </message>
+    <message>
+        <source>Help me reconcile this account</source>
+        <translation>帮我对账这个账户</translation>
+    </message>
+    <message>
+        <source>How did we do this month?</source>
+        <translation>我们这个月表现如何？</translation>
+    </message>
+    <message>
+        <source>How long does my cash last?</source>
+        <translation>我的现金能撑多久？</translation>
+    </message>
+    <message>
+        <source>How much should I set aside for tax?</source>
+        <translation>我应该为税款预留多少？</translation>
+    </message>
+    <message>
+        <source>How much tax should I set aside?</source>
+        <translation>我该预留多少税款？</translation>
+    </message>
+    <message>
+        <source>How to install</source>
+        <translation>如何安装</translation>
+    </message>
+    <message>
+        <source>INPUT / 1M</source>
+        <translation>输入 / 100 万</translation>
+    </message>
+    <message>
+        <source>Import a bank statement</source>
+        <translation>导入银行对账单</translation>
+    </message>
+    <message>
+        <source>In the Azure portal: your resource → Keys and Endpoint. Put your resource name in the address.</source>
+        <translation>在 Azure 门户中：你的资源 → Keys and Endpoint。把资源名称填入地址。</translation>
+    </message>
+    <message>
+        <source>It can answer questions, but can’t read or change your books. Try another model in the next step.</source>
+        <translation>它能回答问题，但无法读取或更改你的账簿。请在下一步尝试其他模型。</translation>
+    </message>
+    <message>
+        <source>Its key is deleted from this computer’s keyring. Chats you had with it stay.</source>
+        <translation>它的密钥会从这台电脑的密钥环中删除。与它的聊天记录会保留。</translation>
+    </message>
+    <message>
+        <source>Kelvo adds /chat/completions and /models to it.</source>
+        <translation>Kelvo 会在其后加上 /chat/completions 和 /models。</translation>
+    </message>
+    <message>
+        <source>Kelvo adds /messages and /models to it.</source>
+        <translation>Kelvo 会在其后加上 /messages 和 /models。</translation>
+    </message>
+    <message>
+        <source>Kept in this computer’s keyring.</source>
+        <translation>保存在这台电脑的密钥环中。</translation>
+    </message>
+    <message>
+        <source>Key works · tools work · %ld models found</source>
+        <translation>密钥可用 · 工具可用 · 找到 %ld 个模型</translation>
+    </message>
+    <message>
+        <source>Key works, but the model can’t use tools</source>
+        <translation>密钥可用，但该模型无法使用工具</translation>
+    </message>
+    <message>
+        <source>Key ••••%@</source>
+        <translation>密钥 ••••%@</translation>
+    </message>
+    <message>
+        <source>LM Studio</source>
+        <translation>LM Studio</translation>
+    </message>
+    <message>
+        <source>Local model</source>
+        <translation>本地模型</translation>
+    </message>
+    <message>
+        <source>MESSAGES</source>
+        <translation>消息</translation>
+    </message>
+    <message>
+        <source>MODEL</source>
+        <translation>模型</translation>
+    </message>
+    <message>
+        <source>Many companies, one key</source>
+        <translation>多家公司，一个密钥</translation>
+    </message>
+    <message>
+        <source>Messages</source>
+        <translation>消息</translation>
+    </message>
+    <message>
+        <source>Mistral</source>
+        <translation>Mistral</translation>
+    </message>
+    <message>
+        <source>Mistral · OpenAI format</source>
+        <translation>Mistral · OpenAI 格式</translation>
+    </message>
+    <message>
+        <source>Model for new chats</source>
+        <translation>新聊天使用的模型</translation>
+    </message>
+    <message>
+        <source>Model for report analysis</source>
+        <translation>报表分析使用的模型</translation>
+    </message>
+    <message>
+        <source>Model name, as the docs write it</source>
+        <translation>模型名称，与文档中的写法一致</translation>
+    </message>
+    <message>
+        <source>Models differ in what they can do. Larger ones follow accounting rules more carefully; small or cheap ones may misread a request or pick the wrong account. Whatever a model changes is marked and can be undone in Activity.</source>
+        <translation>不同模型的能力不同。较大的模型会更严格地遵循会计规则；小型或廉价的模型可能误解请求或选错账户。模型所做的任何更改都会被标记，并可在“活动”中撤销。</translation>
+    </message>
+    <message>
+        <source>Monthly limit</source>
+        <translation>每月上限</translation>
+    </message>
+    <message>
+        <source>Most providers copy OpenAI’s format: their docs say “OpenAI-compatible”.</source>
+        <translation>大多数服务商沿用 OpenAI 的格式：其文档会写“兼容 OpenAI”。</translation>
+    </message>
+    <message>
+        <source>Most used</source>
+        <translation>最常用</translation>
+    </message>
+    <message>
+        <source>No answer after 60 seconds</source>
+        <translation>60 秒后仍无响应</translation>
+    </message>
+    <message>
+        <source>No key saved</source>
+        <translation>未保存密钥</translation>
+    </message>
+    <message>
+        <source>No price yet</source>
+        <translation>尚无价格</translation>
+    </message>
+    <message>
+        <source>Not found on this computer</source>
+        <translation>在这台电脑上未找到</translation>
+    </message>
+    <message>
+        <source>Not offered</source>
+        <translation>未提供</translation>
+    </message>
+    <message>
+        <source>Nothing answered at %@ (404)</source>
+        <translation>%@ 没有响应（404）</translation>
+    </message>
+    <message>
+        <source>Nothing leaves this computer. Local models are usually slower and less capable than the large online ones, so results can differ: check what they change.</source>
+        <translation>数据不会离开这台电脑。本地模型通常比大型在线模型更慢、能力更弱，因此结果可能不同：请检查它们所做的更改。</translation>
+    </message>
+    <message>
+        <source>OUTPUT / 1M</source>
+        <translation>输出 / 100 万</translation>
+    </message>
+    <message>
+        <source>Ollama</source>
+        <translation>Ollama</translation>
+    </message>
+    <message>
+        <source>Ollama or LM Studio, running on this computer</source>
+        <translation>在这台电脑上运行的 Ollama 或 LM Studio</translation>
+    </message>
+    <message>
+        <source>On this computer</source>
+        <translation>在这台电脑上</translation>
+    </message>
+    <message>
+        <source>On this computer · counts toward your ChatGPT plan</source>
+        <translation>在这台电脑上 · 计入你的 ChatGPT 套餐</translation>
+    </message>
+    <message>
+        <source>On this computer · free</source>
+        <translation>在这台电脑上 · 免费</translation>
+    </message>
+    <message>
+        <source>On this computer · free, books never leave</source>
+        <translation>在这台电脑上 · 免费，账簿不会离开</translation>
+    </message>
+    <message>
+        <source>One key for models from many companies</source>
+        <translation>一个密钥使用多家公司的模型</translation>
+    </message>
+    <message>
+        <source>Open models</source>
+        <translation>开放模型</translation>
+    </message>
+    <message>
+        <source>OpenAI</source>
+        <translation>OpenAI</translation>
+    </message>
+    <message>
+        <source>OpenAI format</source>
+        <translation>OpenAI 格式</translation>
+    </message>
+    <message>
+        <source>OpenAI-compatible</source>
+        <translation>兼容 OpenAI</translation>
+    </message>
+    <message>
+        <source>OpenRouter</source>
+        <translation>OpenRouter</translation>
+    </message>
+    <message>
+        <source>Other provider</source>
+        <translation>其他服务商</translation>
+    </message>
+    <message>
+        <source>Paid per use to %@</source>
+        <translation>按用量向 %@ 付费</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>粘贴</translation>
+    </message>
+    <message>
+        <source>Paste the key</source>
+        <translation>粘贴密钥</translation>
+    </message>
+    <message>
+        <source>Paste the key to continue.</source>
+        <translation>请粘贴密钥以继续。</translation>
+    </message>
+    <message>
+        <source>Pick a provider to continue.</source>
+        <translation>请选择服务商以继续。</translation>
+    </message>
+    <message>
+        <source>Prices are in US dollars per million tokens, from the provider’s price page. Leave them empty if you don’t know: the chat still works, it just can’t count the cost.</source>
+        <translation>价格为每百万词元的美元价格，来自服务商的价格页面。不知道就留空：聊天仍可使用，只是无法计算费用。</translation>
+    </message>
+    <message>
+        <source>Private</source>
+        <translation>私有</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>就绪</translation>
+    </message>
+    <message>
+        <source>Recommended</source>
+        <translation>推荐</translation>
+    </message>
+    <message>
+        <source>Reset to %@’s</source>
+        <translation>重置为 %@ 的设置</translation>
+    </message>
+    <message>
+        <source>Runs on this computer. Free, and your books never leave.</source>
+        <translation>在这台电脑上运行。免费，你的账簿永远不会离开。</translation>
+    </message>
+    <message>
+        <source>Saved · ••••%@ (paste to replace)</source>
+        <translation>已保存 · ••••%@（粘贴以替换）</translation>
+    </message>
+    <message>
+        <source>Send the key as</source>
+        <translation>密钥发送方式</translation>
+    </message>
+    <message>
+        <source>Set up</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>Signed in on this computer · Opus, Sonnet, Haiku · counts toward your Claude plan</source>
+        <translation>已在这台电脑上登录 · Opus、Sonnet、Haiku · 计入你的 Claude 套餐</translation>
+    </message>
+    <message>
+        <source>Spent with API keys</source>
+        <translation>API 密钥的花费</translation>
+    </message>
+    <message>
+        <source>Split an invoice into payments</source>
+        <translation>把一张发票拆分成多笔付款</translation>
+    </message>
+    <message>
+        <source>Start from a provider you know, or any other. Every field stays editable.</source>
+        <translation>从你熟悉的服务商开始，或任选其他。每个字段都可以修改。</translation>
+    </message>
+    <message>
+        <source>Stress-test my scenario: what could break it?</source>
+        <translation>对我的方案做压力测试：什么可能让它失败？</translation>
+    </message>
+    <message>
+        <source>Suggest 3 goals for my business</source>
+        <translation>为我的业务建议 3 个目标</translation>
+    </message>
+    <message>
+        <source>Suggest budgets from my spending</source>
+        <translation>根据我的支出建议预算</translation>
+    </message>
+    <message>
+        <source>Summarise this month’s spending</source>
+        <translation>总结本月的支出</translation>
+    </message>
+    <message>
+        <source>Switch to %@</source>
+        <translation>切换到 %@</translation>
+    </message>
+    <message>
+        <source>THIS MONTH</source>
+        <translation>本月</translation>
+    </message>
+    <message>
+        <source>TOOLS</source>
+        <translation>工具</translation>
+    </message>
+    <message>
+        <source>That draft is no longer waiting.</source>
+        <translation>该草稿已不再等待处理。</translation>
+    </message>
+    <message>
+        <source>The %@ limit can’t be counted</source>
+        <translation>无法计算 %@ 的上限</translation>
+    </message>
+    <message>
+        <source>The chat stops and asks before this key goes over. Empty means no limit.</source>
+        <translation>在此密钥超出上限之前，聊天会停下并询问。留空表示没有上限。</translation>
+    </message>
+    <message>
+        <source>The key for %@ is missing. Add it again in Settings → AI agents.</source>
+        <translation>缺少 %@ 的密钥。请在“设置 → AI 代理”中重新添加。</translation>
+    </message>
+    <message>
+        <source>The key goes in this header, as it is.</source>
+        <translation>密钥会原样放入此请求头。</translation>
+    </message>
+    <message>
+        <source>The key was refused (401)</source>
+        <translation>密钥被拒绝（401）</translation>
+    </message>
+    <message>
+        <source>The reply wasn’t in the format chosen</source>
+        <translation>回复不是所选的格式</translation>
+    </message>
+    <message>
+        <source>The service is slow or down. Try again later; nothing was saved.</source>
+        <translation>服务响应慢或已中断。请稍后再试；没有保存任何内容。</translation>
+    </message>
+    <message>
+        <source>This provider doesn’t publish its models. Add them by name in the next step, as its docs write them.</source>
+        <translation>该服务商不公开其模型列表。请在下一步按其文档中的写法逐个添加模型名称。</translation>
+    </message>
+    <message>
+        <source>This provider doesn’t publish its models. Add them by name, as its docs write them.</source>
+        <translation>该服务商不公开其模型列表。请按其文档中的写法逐个添加模型名称。</translation>
+    </message>
+    <message>
+        <source>This provider may use the other format.</source>
+        <translation>该服务商可能使用另一种格式。</translation>
+    </message>
+    <message>
+        <source>Together</source>
+        <translation>Together</translation>
+    </message>
+    <message>
+        <source>Tools: whether the model can use Kelvo’s tools, from one tiny test call. A model without tools can still answer questions, but can’t read or change your books.</source>
+        <translation>工具：通过一次很小的测试调用判断模型能否使用 Kelvo 的工具。不支持工具的模型仍能回答问题，但无法读取或更改你的账簿。</translation>
+    </message>
+    <message>
+        <source>Try %@</source>
+        <translation>试试 %@</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>重试</translation>
+    </message>
+    <message>
+        <source>Usage</source>
+        <translation>用量</translation>
+    </message>
+    <message>
+        <source>Usage this month</source>
+        <translation>本月用量</translation>
+    </message>
+    <message>
+        <source>Use an AI app already signed in on this computer, or your own API key. You can switch any time from the chat.</source>
+        <translation>使用这台电脑上已登录的 AI 应用，或你自己的 API 密钥。可随时在聊天中切换。</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>值</translation>
+    </message>
+    <message>
+        <source>What do I have to pay this week?</source>
+        <translation>我这周要付哪些款？</translation>
+    </message>
+    <message>
+        <source>What drives recurring revenue?</source>
+        <translation>经常性收入的驱动因素是什么？</translation>
+    </message>
+    <message>
+        <source>What should I look at?</source>
+        <translation>我应该关注什么？</translation>
+    </message>
+    <message>
+        <source>What’s due next?</source>
+        <translation>接下来有什么到期？</translation>
+    </message>
+    <message>
+        <source>What’s overdue?</source>
+        <translation>有哪些已逾期？</translation>
+    </message>
+    <message>
+        <source>Which goal is most at risk?</source>
+        <translation>哪个目标风险最大？</translation>
+    </message>
+    <message>
+        <source>Which invoices are overdue?</source>
+        <translation>哪些发票已逾期？</translation>
+    </message>
+    <message>
+        <source>Which vendors cost the most?</source>
+        <translation>哪些供应商花费最多？</translation>
+    </message>
+    <message>
+        <source>Who should I chase first?</source>
+        <translation>我应该先催谁付款？</translation>
+    </message>
+    <message>
+        <source>Why did costs move?</source>
+        <translation>成本为什么有变化？</translation>
+    </message>
+    <message>
+        <source>With an API key, what the chat reads from your books goes to that provider, as with any AI app. Keys stay in this computer’s keyring: never in the books file, never in backups, never shown to agents. Hidden accounts stay hidden.</source>
+        <translation>使用 API 密钥时，聊天从你的账簿中读取的内容会发送给该服务商，与任何 AI 应用一样。密钥保存在这台电脑的密钥环中：不会写入账簿文件或备份，也不会向代理显示。隐藏的账户保持隐藏。</translation>
+    </message>
+    <message>
+        <source>Write a progress note on my goals</source>
+        <translation>写一份关于我目标进展的说明</translation>
+    </message>
+    <message>
+        <source>X-Api-Key</source>
+        <translation>X-Api-Key</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>Your ChatGPT plan</source>
+        <translation>你的 ChatGPT 套餐</translation>
+    </message>
+    <message>
+        <source>Your Claude plan</source>
+        <translation>你的 Claude 套餐</translation>
+    </message>
+    <message>
+        <source>Your company’s Azure</source>
+        <translation>你公司的 Azure</translation>
+    </message>
+    <message>
+        <source>Your plan</source>
+        <translation>你的套餐</translation>
+    </message>
+    <message>
+        <source>e.g. the provider’s name</source>
+        <translation>例如服务商的名称</translation>
+    </message>
+    <message>
+        <source>https://api.example.com/v1</source>
+        <translation>https://api.example.com/v1</translation>
+    </message>
+    <message>
+        <source>in %ld chats</source>
+        <translation>在 %ld 个聊天中</translation>
+    </message>
+    <message>
+        <source>not found</source>
+        <translation>未找到</translation>
+    </message>
+    <message>
+        <source>only if the docs say so</source>
+        <translation>仅当文档要求时</translation>
+    </message>
+    <message>
+        <source>the keyring did not answer</source>
+        <translation>密钥环没有响应</translation>
+    </message>
+    <message>
+        <source>x-api-key</source>
+        <translation>x-api-key</translation>
+    </message>
+    <message>
+        <source>—</source>
+        <translation>—</translation>
+    </message>
+    <message>
+        <source>Kelvo keeps API keys only in this computer’s keyring, and no keyring could keep this one. Start a Secret Service such as GNOME Keyring or KWallet, then save the key again.</source>
+        <translation>Kelvo 只把 API 密钥保存在这台电脑的密钥环中，但没有密钥环能保存这个密钥。请启动 GNOME Keyring 或 KWallet 等 Secret Service，然后再次保存密钥。</translation>
+    </message>
 </context>
 </TS>

@@ -12,6 +12,7 @@
 #include "app/snapshot/entry/EntryStates.h"
 #include "app/snapshot/ledger/LedgerStates.h"
 #include "app/snapshot/paper/PaperStates.h"
+#include "app/snapshot/providers/ProviderStates.h"
 #include "app/snapshot/workspaces/WorkspacesStates.h"
 
 namespace kelvo::Snapshot {
@@ -39,7 +40,7 @@ constexpr std::array<SnapshotArea, 38> table{{
     {"taxes"},
     {"settings-books"},
     {"settings-money"},
-    {"settings-app"},
+    {"settings-app", &renderProviderStates},
     {"workspaces", &renderWorkspacesStates},
     {"activity"},
     {"onboarding"},

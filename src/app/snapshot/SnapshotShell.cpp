@@ -2,11 +2,13 @@
 
 #include "app/views/agents/AgentSheets.h"
 #include "app/snapshot/PaperParts.h"
+#include "app/snapshot/providers/ProviderStates.h"
 #include "app/views/attention/AttentionBell.h"
 #include "app/views/chart/ChartScreens.h"
 #include "app/views/documents/DocumentScreens.h"
 #include "app/views/entry/EntryScreens.h"
 #include "app/views/ledger/LedgerScreens.h"
+#include "app/views/providers/ProviderScreens.h"
 #include "app/views/kit/ViewContext.h"
 #include "app/views/shell/RootView.h"
 #include "app/views/shell/ShellServices.h"
@@ -35,6 +37,8 @@ SnapshotView rootView(AppStore& store) {
             filled.attentionBell = [](AppStore& books, ViewContext& bellContext) -> QWidget* {
                 return new AttentionBell(books, bellContext);
             };
+            registerProviderScreens(filled.pages[Screen::settings], filled.editors[EditorKind::aiProvider],
+                                    snapshotChat(), AIProviderStore::shared());
             return filled;
         }();
         auto* root = new RootView(store, services);

@@ -453,6 +453,23 @@ public:
     /// quote number, the reporting currency. Nothing is stored until the editor saves it.
     [[nodiscard]] BusinessDocument newQuote() const;
 
+    // A chat reply's drafts, from its result cards (each one undoable step by the user), and the
+    // question stored on the agent's changes of a turn.
+
+    /// Posts the draft entry; the change set that recorded it, or the problem ("That draft is no
+    /// longer waiting." or the books' own sentence). No alert: the card shows it.
+    CardOutcome approveDraftEntry(const Uuid& id);
+    /// Issues the draft invoice or bill (not a quote) and bills the plan terms due by today, in
+    /// one step; answers as `approveDraftEntry`.
+    CardOutcome approveDraftDocument(const Uuid& id);
+    /// Asks before deleting the draft document; `then` runs after a deletion that went through.
+    void declineDraftDocument(const Uuid& id, std::function<void()> then);
+    /// The newest undo change set that touched the record; none when it was never undone.
+    [[nodiscard]] std::optional<ChangeSet> undoSetOf(const Uuid& recordID) const;
+    /// Stores `prompt` on the chat's agent change sets from `since` (seconds since 2001) on that
+    /// carry none yet, and schedules a save; nothing when none matches.
+    void attachPrompt(const std::string& prompt, double since);
+
     // One-step operations of the screens on the books.
 
     /// Deletes the draft entry; the selection lets go of it. An entry that is not a draft is
