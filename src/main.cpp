@@ -26,6 +26,7 @@
 #include "app/views/shell/ShellServices.h"
 #include "app/views/chart/ChartScreens.h"
 #include "app/views/ledger/LedgerScreens.h"
+#include "app/views/recurring/RecurringScreens.h"
 #include "core/mcp/MCPMode.h"
 #include "core/platform/AppFolders.h"
 #include "core/platform/FileIO.h"
@@ -102,6 +103,7 @@ int main(int argc, char* argv[]) {
     EntryPanelParts entryParts;
     registerLedgerScreens(services.pages[Screen::generalLedger], services.pages[Screen::transactions],
                           services.pages[Screen::journal], entryParts);
+    registerRecurringScreens(services.pages[Screen::recurring], services.editors[EditorKind::recurring]);
     services.previewWindow = [](AppStore& books, const PreviewRequest& request) -> QWidget* {
         return new DocumentPreviewWindow(books, DocumentPreviewRequest{request.documentID, request.term});
     };

@@ -8,6 +8,7 @@
 #include "app/snapshot/chart/ChartStates.h"
 #include "app/snapshot/ledger/LedgerStates.h"
 #include "app/snapshot/paper/PaperStates.h"
+#include "app/snapshot/recurring/RecurringFixture.h"
 #include "app/snapshot/workspaces/WorkspacesStates.h"
 
 namespace kelvo::Snapshot {
@@ -24,7 +25,7 @@ constexpr std::array<SnapshotArea, 37> table{{
     {"transactions", &renderTransactionsStates, &renderTransactionsStress},
     {"invoices"},
     {"bills"},
-    {"recurring"},
+    {"recurring", &renderRecurringStates},
     {"banking"},
     {"investments"},
     {"contacts"},

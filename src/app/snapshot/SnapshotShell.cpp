@@ -2,6 +2,7 @@
 
 #include "app/views/chart/ChartScreens.h"
 #include "app/views/ledger/LedgerScreens.h"
+#include "app/views/recurring/RecurringScreens.h"
 #include "app/views/kit/ViewContext.h"
 #include "app/views/shell/RootView.h"
 #include "app/views/shell/ShellServices.h"
@@ -19,6 +20,7 @@ SnapshotView rootView(AppStore& store) {
                                  filled.editors[EditorKind::renameGroup]);
             registerLedgerScreens(filled.pages[Screen::generalLedger], filled.pages[Screen::transactions],
                                   filled.pages[Screen::journal], entryParts);
+            registerRecurringScreens(filled.pages[Screen::recurring], filled.editors[EditorKind::recurring]);
             return filled;
         }();
         auto* root = new RootView(store, services);

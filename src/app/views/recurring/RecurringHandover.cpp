@@ -15,6 +15,10 @@ void handKindFilter(AppStore& store, std::string raw) {
     store.editState<RecurringState>([&](RecurringState& state) { state.recurringKindFilter = std::move(raw); });
 }
 
+void handFocus(AppStore& store, std::optional<Uuid> id) {
+    store.editState<RecurringState>([&](RecurringState& state) { state.focusRecurringID = id; });
+}
+
 std::optional<Uuid> focus(const AppStore& store) { return store.state<RecurringState>().focusRecurringID; }
 
 } // namespace kelvo::RecurringHandover

@@ -19,6 +19,8 @@ namespace RecurringHandover {
 [[nodiscard]] std::optional<std::string> takeKindFilter(AppStore& store);
 /// Leaves a kind filter for the page, as the Bills list's link does.
 void handKindFilter(AppStore& store, std::string raw);
+/// Asks the page to open with the item selected (none: nothing selected).
+void handFocus(AppStore& store, std::optional<Uuid> id);
 /// The item the page is to open with selected.
 [[nodiscard]] std::optional<Uuid> focus(const AppStore& store);
 
