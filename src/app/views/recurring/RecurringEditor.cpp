@@ -310,6 +310,7 @@ struct RecurringEditor::Parts {
     TextLabel* total = nullptr;
     // Footer.
     SymbolButton* noteIcon = nullptr;
+    SymbolButton* warnIcon = nullptr;
     TextLabel* note = nullptr;
     StyledButton* saveButton = nullptr;
 };
@@ -803,6 +804,8 @@ void RecurringEditor::build() {
     footerRow->setSpacing(8);
     p.noteIcon = icon(QStringLiteral("info.circle"), 14, 11, ColorRole::textTertiary, footer);
     footerRow->addWidget(p.noteIcon, 0, Qt::AlignTop);
+    p.warnIcon = icon(QStringLiteral("exclamationmark.circle"), 14, 11, ColorRole::warning, footer);
+    footerRow->addWidget(p.warnIcon, 0, Qt::AlignTop);
     p.note = label(Theme::uiSmall(), ColorRole::textTertiary, {}, footer, true);
     p.note->setObjectName(QStringLiteral("recurringFooterNote"));
     p.note->setMaximumHeight(QFontMetrics(Theme::uiSmall()).lineSpacing() * 2 + 2);
@@ -904,10 +907,7 @@ void RecurringEditor::refreshLines() {
         const std::vector<TaxCode> codes(books.taxCodes.begin(), books.taxCodes.end());
         const Decimal subtotal = document->subtotal();
         const Decimal tax = document->tax(codes);
-        const int scale = form_.currency.minorUnits();
-        const auto plain = [&](const Decimal& value) {
-            return QString::fromStdString(NumberInput::exactAmount(value, scale, Format::state().locale));
-        };
+        const auto plain = [&](const Decimal& value) { return RecurringWording::plainAmount(value, form_.currency); };
         p.subtotal->setText(plain(subtotal));
         p.tax->setText(plain(tax));
         const QString code = QString::fromStdString(form_.currency.rawValue());
@@ -1128,15 +1128,14 @@ void RecurringEditor::refresh() {
     const std::optional<QString> missingLine = form_.missingLine(books);
     const std::optional<QString> info = missingLine ? std::nullopt : form_.infoLine(books, store_.today());
     p.note->setVisible(missingLine || info);
-    p.noteIcon->setVisible(missingLine || info);
+    p.noteIcon->setVisible(!missingLine && info);
+    p.warnIcon->setVisible(missingLine.has_value());
     if (missingLine) {
         p.note->setText(*missingLine);
         p.note->setRole(ColorRole::warning);
-        p.noteIcon->setRole(ColorRole::warning);
     } else if (info) {
         p.note->setText(*info);
         p.note->setRole(ColorRole::textTertiary);
-        p.noteIcon->setRole(ColorRole::textTertiary);
     }
     p.saveButton->setProps({QString::fromUtf8(textKey("Save")), true, false, built.has_value(), QStringLiteral("checkmark")});
     refreshing_ = false;

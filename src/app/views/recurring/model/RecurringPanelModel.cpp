@@ -24,9 +24,7 @@ QString money(const Decimal& amount, const CurrencyCode& currency) {
     return QString::fromStdString(Format::money(amount, currency));
 }
 
-QString plain(const Decimal& amount, const CurrencyCode& currency) {
-    return QString::fromStdString(NumberInput::exactAmount(amount, currency.minorUnits(), Format::state().locale));
-}
+QString plain(const Decimal& amount, const CurrencyCode& currency) { return RecurringWording::plainAmount(amount, currency); }
 
 bool recordsItself(const RecurringItem& item) { return !item.varies() && item.dueAction == DueAction::record; }
 

@@ -6,6 +6,7 @@
 #include "core/base/TextKey.h"
 #include "core/dates/DayOfMonth.h"
 #include "core/money/Format.h"
+#include "core/money/NumberInput.h"
 #include "core/recurring/RecurringRuns.h"
 
 namespace kelvo::RecurringWording {
@@ -180,6 +181,12 @@ QString shortWeekdayDate(LocalDate day) { return date(day, "EEE") + QStringLiter
 
 QString movedFrom(LocalDate scheduled) {
     return tr("moved from %@", date(scheduled, "EEE") + QLatin1Char(' ') + QString::number(scheduled.day()));
+}
+
+QString plainAmount(const Decimal& amount, const CurrencyCode& currency) {
+    const Locale& locale = Format::state().locale;
+    const int decimals = currency.minorUnits();
+    return QString::fromStdString(NumberInput::grouped(NumberInput::exactAmount(amount, decimals, locale), decimals, locale, true));
 }
 
 QString joinedList(const std::vector<QString>& parts) {

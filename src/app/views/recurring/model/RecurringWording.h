@@ -73,6 +73,9 @@ namespace RecurringWording {
 [[nodiscard]] QString shortWeekdayDate(LocalDate day);
 /// A nominal date a shift moved a run from: its weekday abbreviation and day ("Sat 14").
 [[nodiscard]] QString movedFrom(LocalDate scheduled);
+/// The amount as a plain number in the number locale, grouped, with the currency's decimals
+/// and no currency sign.
+[[nodiscard]] QString plainAmount(const Decimal& amount, const CurrencyCode& currency);
 /// Parts joined as a list: "a", "a and b", "a, b and c" with the translated "and".
 [[nodiscard]] QString joinedList(const std::vector<QString>& parts);
 
