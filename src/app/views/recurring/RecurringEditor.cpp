@@ -325,7 +325,15 @@ RecurringEditor::RecurringEditor(AppStore& store, ViewContext& context, std::opt
             if (stored.id == item->id) storedAtOpen_ = stored;
     build();
     acceptOnReturn(this, [this] { save(); });
-    connect(&store_, &AppStore::workspaceChanged, this, [this] { refresh(); });
+    const auto readBooks = [this] {
+        analytics_ = std::make_unique<AnalyticsBooks>(store_.workspace());
+        madeBefore_ = form_.madeBefore(store_.workspace());
+    };
+    readBooks();
+    connect(&store_, &AppStore::workspaceChanged, this, [this, readBooks] {
+        readBooks();
+        refresh();
+    });
     refresh();
 }
 
@@ -925,7 +933,7 @@ void RecurringEditor::refresh() {
     const bool entry = form_.makes == Form::Makes::entry;
     const bool invoice = form_.makes == Form::Makes::invoice;
     const bool foreign = form_.currency != books.reporting;
-    scaffold_->setProps({form_.title(books), form_.subtitle(books, store_.today()), entry ? 940.0 : 1000.0, false,
+    scaffold_->setProps({form_.title(books), form_.subtitle(books, store_.today(), madeBefore_), entry ? 940.0 : 1000.0, false,
                          std::nullopt, false});
     const Form::Makes kinds[] = {Form::Makes::entry, Form::Makes::invoice, Form::Makes::bill};
     for (std::size_t i = 0; i < p.kinds.size(); ++i) p.kinds[i]->setChosen(kinds[i] == form_.makes);
@@ -1126,7 +1134,7 @@ void RecurringEditor::refresh() {
 
     // Footer.
     const std::optional<QString> missingLine = form_.missingLine(books);
-    const std::optional<QString> info = missingLine ? std::nullopt : form_.infoLine(books, store_.today());
+    const std::optional<QString> info = missingLine ? std::nullopt : form_.infoLine(books, store_.today(), *analytics_);
     p.note->setVisible(missingLine || info);
     p.noteIcon->setVisible(!missingLine && info);
     p.warnIcon->setVisible(missingLine.has_value());

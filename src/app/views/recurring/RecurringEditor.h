@@ -56,6 +56,10 @@ private:
     /// did not hold.
     std::optional<RecurringItem> storedAtOpen_;
     std::unique_ptr<Parts> parts_;
+    // What the footer and subtitle read of the books, worked out once per books state (not per
+    // keystroke): the analytics index and how many records the opened item made.
+    std::unique_ptr<AnalyticsBooks> analytics_;
+    std::int64_t madeBefore_ = 0;
     SheetScaffold* scaffold_ = nullptr;
     bool refreshing_ = false;
 };

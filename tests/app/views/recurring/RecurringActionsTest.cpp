@@ -238,7 +238,8 @@ TEST(RecurringEditorFormTest, SavingIsOneStepAndARefusalKeepsWhatWasTyped) {
     ASSERT_TRUE(built);
     EXPECT_EQ(built->amount.amount, dec("1200"));
     EXPECT_EQ(built->generatedThrough, day("2026-06-15"));
-    EXPECT_EQ(form.infoLine(store.workspace(), store.today()), QStringLiteral("Each run $1,200.00"));
+    const AnalyticsBooks analytics(store.workspace());
+    EXPECT_EQ(form.infoLine(store.workspace(), store.today(), analytics), QStringLiteral("Each run $1,200.00"));
     EXPECT_TRUE(store.perform(QStringLiteral("Couldn’t save"), [&](Workspace& b) { save(b, *built); }));
     EXPECT_EQ(store.workspace().recurring.size(), 1U);
 }

@@ -386,7 +386,7 @@ std::optional<QString> Form::missingLine(const Workspace& books) const {
     return tr("Add %@ to save.", RecurringWording::joinedList(parts));
 }
 
-std::optional<QString> Form::infoLine(const Workspace& books, LocalDate today) const {
+std::optional<QString> Form::infoLine(const Workspace& books, LocalDate today, const AnalyticsBooks& analytics) const {
     const std::optional<RecurringItem> item = built(books, today);
     if (!item) return std::nullopt;
     const CurrencyCode& reporting = books.reporting;
@@ -400,7 +400,6 @@ std::optional<QString> Form::infoLine(const Workspace& books, LocalDate today) c
     }
     const std::int64_t made = madeCount(*item, madeThrough(*item));
     const std::int64_t left = std::max<std::int64_t>(*item->times - made, 0);
-    const AnalyticsBooks analytics(books);
     const Decimal toCome =
         (analytics.expectedAmount(*item) * Decimal(left)).rounded(reporting.minorUnits(), RoundingMode::plain);
     return tr("%ld of %ld made · %ld left · %@ to come", made, *item->times, left,
@@ -414,11 +413,16 @@ QString Form::title(const Workspace& books) const {
     return tr("New recurring");
 }
 
-QString Form::subtitle(const Workspace& books, LocalDate today) const {
-    if (!isSaved(books)) return tr("Makes an entry, an invoice or a bill on each date. Nothing is made until the first date.");
+std::int64_t Form::madeBefore(const Workspace& books) const {
+    if (!original) return 0;
     std::int64_t count = 0;
     for (const RecurringRecord& record : recurringRecords(books, *original))
         if (!record.isVoid) ++count;
+    return count;
+}
+
+QString Form::subtitle(const Workspace& books, LocalDate today, std::int64_t count) const {
+    if (!isSaved(books)) return tr("Makes an entry, an invoice or a bill on each date. Nothing is made until the first date.");
     const std::vector<LocalDate> coming = nextRuns(*original, today, 1, false);
     QString sentence = coming.empty() ? tr("Changes apply from the next run.")
                                       : tr("Changes apply from the next run, %@.",

@@ -10,6 +10,7 @@
 
 #include "app/views/kit/model/SelectOption.h"
 #include "core/base/EnumCases.h"
+#include "core/analytics/AnalyticsBooks.h"
 #include "core/books/Workspace.h"
 #include "core/recurring/RecurringRuns.h"
 
@@ -91,10 +92,14 @@ struct RecurringEditorForm {
     [[nodiscard]] std::optional<std::string> firstMissing() const;
     /// "Add a name, an amount and … to save." or the sentence about equal accounts.
     [[nodiscard]] std::optional<QString> missingLine(const Workspace& books) const;
-    /// What each run brings, or how many runs are made and left.
-    [[nodiscard]] std::optional<QString> infoLine(const Workspace& books, LocalDate today) const;
+    /// What each run brings, or how many runs are made and left; `analytics` are of `books`.
+    [[nodiscard]] std::optional<QString> infoLine(const Workspace& books, LocalDate today,
+                                                  const AnalyticsBooks& analytics) const;
     [[nodiscard]] QString title(const Workspace& books) const;
-    [[nodiscard]] QString subtitle(const Workspace& books, LocalDate today) const;
+    /// `made` is how many records of the opened item are not void (`madeBefore`).
+    [[nodiscard]] QString subtitle(const Workspace& books, LocalDate today, std::int64_t made) const;
+    /// How many things the opened item made that are not void; 0 for a new item.
+    [[nodiscard]] std::int64_t madeBefore(const Workspace& books) const;
     [[nodiscard]] QString kindHint() const;
     [[nodiscard]] std::vector<CurrencyCode> currencies(const Workspace& books) const;
     /// The accounts for the debit and credit pickers, by type, archived ones only when chosen.
