@@ -5,10 +5,14 @@
 #include "app/snapshot/Snapshot.h"
 #include "app/snapshot/SnapshotArea.h"
 #include "app/snapshot/SnapshotOptions.h"
+#include "app/snapshot/bills/BillsStates.h"
 #include "app/snapshot/chart/ChartStates.h"
+#include "app/snapshot/invoices/InvoicesStates.h"
+#include "app/snapshot/entry/EntryStates.h"
 #include "app/snapshot/ledger/LedgerStates.h"
 #include "app/snapshot/paper/PaperStates.h"
 #include "app/snapshot/recurring/RecurringFixture.h"
+#include "app/snapshot/providers/ProviderStates.h"
 #include "app/snapshot/workspaces/WorkspacesStates.h"
 
 namespace kelvo::Snapshot {
@@ -22,9 +26,9 @@ constexpr std::array<SnapshotArea, 37> table{{
     {"analytics"},
     {"planner"},
     {"goals"},
-    {"transactions", &renderTransactionsStates, &renderTransactionsStress},
-    {"invoices"},
-    {"bills"},
+    {"transactions", &renderTransactionsWithEditors, &renderTransactionsStress},
+    {"invoices", &renderInvoicesStates, &renderInvoicesStress},
+    {"bills", &renderBillsStates, &renderBillsStress},
     {"recurring", &renderRecurringStates},
     {"banking"},
     {"investments"},
@@ -36,13 +40,13 @@ constexpr std::array<SnapshotArea, 37> table{{
     {"taxes"},
     {"settings-books"},
     {"settings-money"},
-    {"settings-app"},
+    {"settings-app", &renderProviderStates},
     {"workspaces", &renderWorkspacesStates},
     {"activity"},
     {"onboarding"},
     {"ai-chat"},
     {"transactions-live", &renderTransactionsLive, &renderTransactionsLive},
-    {"document-editor"},
+    {"document-editor", &renderDocumentEditorStates},
     {"overview-chart"},
     {"recurring-live"},
     {"banking-live"},

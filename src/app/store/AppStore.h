@@ -48,6 +48,7 @@ class QUndoStack;
 namespace kelvo {
 
 class Preferences;
+class AppStore;
 class ChangeCommand;
 enum class SettingsSection : std::uint8_t;
 class ShellWindow;
@@ -125,8 +126,9 @@ struct AppStoreHooks {
     std::function<void(const std::string&)> useLanguage;
     /// Applies the stored number and date style after the language.
     std::function<void()> applyRegion;
-    /// Replaces the pending reminder notifications with those of the saved books.
-    std::function<void(const Workspace&)> reschedule;
+    /// Replaces the pending reminder notifications with those of the store's saved books (its
+    /// day, file and whether they are the demo books decide which).
+    std::function<void(const AppStore&)> reschedule;
     /// The activity log's one-line title of a change set; without it, the history's description.
     std::function<QString(const ChangeSet&)> changeTitle;
     /// Tells the formats the books' reporting currency and its decimal places.
@@ -430,6 +432,23 @@ public:
     /// Applies the setup proposal with this id, takes it out of the proposals and notes it
     /// applied. False when there is none or applying fails (then an alert says why).
     bool applyProposal(const Uuid& id);
+
+    // A chat reply's drafts, from its result cards (each one undoable step by the user), and the
+    // question stored on the agent's changes of a turn.
+
+    /// Posts the draft entry; the change set that recorded it, or the problem ("That draft is no
+    /// longer waiting." or the books' own sentence). No alert: the card shows it.
+    CardOutcome approveDraftEntry(const Uuid& id);
+    /// Issues the draft invoice or bill (not a quote) and bills the plan terms due by today, in
+    /// one step; answers as `approveDraftEntry`.
+    CardOutcome approveDraftDocument(const Uuid& id);
+    /// Asks before deleting the draft document; `then` runs after a deletion that went through.
+    void declineDraftDocument(const Uuid& id, std::function<void()> then);
+    /// The newest undo change set that touched the record; none when it was never undone.
+    [[nodiscard]] std::optional<ChangeSet> undoSetOf(const Uuid& recordID) const;
+    /// Stores `prompt` on the chat's agent change sets from `since` (seconds since 2001) on that
+    /// carry none yet, and schedules a save; nothing when none matches.
+    void attachPrompt(const std::string& prompt, double since);
 
     // One-step operations of the screens on the books.
 
