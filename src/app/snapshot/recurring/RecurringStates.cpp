@@ -125,8 +125,6 @@ void renderRecurringStates(const std::filesystem::path& folder) {
     renderRecurringDriven(folder, fixture, false);
 }
 
-void renderRecurringDriven(const std::filesystem::path&, const RecurringFixture&, bool) {}
-
 void renderRecurringLive(const std::filesystem::path&) {}
 
 void renderRecurringStress(const std::filesystem::path&) {}
