@@ -125,8 +125,4 @@ void renderRecurringStates(const std::filesystem::path& folder) {
     renderRecurringDriven(folder, fixture, false);
 }
 
-void renderRecurringLive(const std::filesystem::path&) {}
-
-void renderRecurringStress(const std::filesystem::path&) {}
-
 } // namespace kelvo::Snapshot
