@@ -9,6 +9,7 @@
 #include "app/snapshot/chart/ChartDrive.h"
 #include "app/snapshot/recurring/RecurringFixture.h"
 #include "app/store/AppStore.h"
+#include "app/views/kit/SheetScaffold.h"
 #include "app/views/kit/controls/Dropdown.h"
 #include "app/views/kit/controls/Select.h"
 #include "app/views/kit/controls/Toggles.h"
@@ -36,6 +37,17 @@ void followSize(Drive& drive) {
     drive.window().resize(size);
     drive.host()->setGeometry(QRect(QPoint(0, 0), size));
     drive.settle(8);
+}
+
+// Clicks a control of the editor's lines, scrolled into sight first where the form is taller
+// than the window (a right-to-left language writes it taller).
+void clickLine(Drive& drive, std::string_view name) {
+    QWidget* target = control(drive, name);
+    if (auto* scaffold = drive.host()->findChild<SheetScaffold*>(); scaffold && target) {
+        scaffold->reveal(target);
+        drive.settle(4);
+    }
+    click(drive, target);
 }
 
 void chooseKind(Drive& drive, std::string_view name) {
@@ -112,8 +124,8 @@ void renderRecurringFormsDriven(const fs::path& folder, const RecurringFixture& 
     form("popover-brand.png", "acme", named("recurringBrand"), true);
     form("popover-payment-terms.png", "acme", named("recurringTerms"), true);
     form("popover-invoice-language.png", "acme", named("recurringLanguage"), true);
-    form("popover-line-account.png", "acme", named("recurringLineAccount"), true);
-    form("popover-line-tax.png", "acme", named("recurringLineTax"), true);
+    form("popover-line-account.png", "acme", [](Drive& drive) { clickLine(drive, "recurringLineAccount"); }, true);
+    form("popover-line-tax.png", "acme", [](Drive& drive) { clickLine(drive, "recurringLineTax"); }, true);
     form("form-state-new-invoice-add-line.png", std::nullopt,
          [](Drive& drive) {
              chooseKind(drive, "recurringKindInvoice");

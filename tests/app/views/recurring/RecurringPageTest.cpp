@@ -213,7 +213,7 @@ TEST(RecurringRowsTest, RowsTellDatesBadgesAmountsAndCaptions) {
     EXPECT_EQ(desk.caption, QStringLiteral("≈ $80.00"));
     EXPECT_TRUE(desk.badgesBelow);
     const RecurringRowView top = RecurringRows::row(basis, *basis.facts(transfer.id), 800);
-    EXPECT_TRUE(top.line2.endsWith(QStringLiteral("1010 · Main bank → 1020 · Wise")));
+    EXPECT_TRUE(QString(top.line2).remove(QChar(0x2068)).remove(QChar(0x2069)).endsWith(QStringLiteral("1010 · Main bank → 1020 · Wise")));
     EXPECT_EQ(top.amount, QStringLiteral("$50.00"));
 }
 

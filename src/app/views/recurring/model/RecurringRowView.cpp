@@ -98,6 +98,10 @@ void amountColumn(const RecurringBasis& basis, const RecurringFacts& facts, Recu
     view.caption = QStringLiteral("≈ ") + money(converted, reporting);
 }
 
+// A name from the books kept in its own direction inside the line (a first-strong isolate), so
+// an account's code stays with its name in a right-to-left line.
+QString isolated(const QString& text) { return QChar(0x2068) + text + QChar(0x2069); }
+
 } // namespace
 
 QString line2(const RecurringBasis& basis, const RecurringFacts& facts) {
@@ -112,24 +116,25 @@ QString line2(const RecurringBasis& basis, const RecurringFacts& facts) {
               : records                               ? tr("records itself")
                                                       : tr("draft entry");
         if (const Account* account = basis.account(facts.incoming ? item.creditAccountID : item.debitAccountID))
-            detail = QString::fromStdString(account->displayName());
+            detail = isolated(QString::fromStdString(account->displayName()));
         break;
     }
     case RecurringMakes::transfer:
         run = records ? tr("records itself") : tr("draft entry");
-        detail = basis.accountName(item.creditAccountID) + QStringLiteral(" → ") + basis.accountName(item.debitAccountID);
+        detail = isolated(basis.accountName(item.creditAccountID)) + QStringLiteral(" → ") +
+                 isolated(basis.accountName(item.debitAccountID));
         break;
     case RecurringMakes::invoice:
         run = records ? tr("invoice, issued") : tr("invoice, draft");
-        if (const Contact* who = basis.contact(item.invoice->contactID)) detail = QString::fromStdString(who->name);
+        if (const Contact* who = basis.contact(item.invoice->contactID)) detail = isolated(QString::fromStdString(who->name));
         break;
     case RecurringMakes::bill: {
         run = records ? tr("bill, entered") : tr("bill, draft");
         QStringList parts;
-        if (const Contact* who = basis.contact(item.invoice->contactID)) parts << QString::fromStdString(who->name);
+        if (const Contact* who = basis.contact(item.invoice->contactID)) parts << isolated(QString::fromStdString(who->name));
         if (!item.invoice->lines.empty())
             if (const Account* account = basis.account(item.invoice->lines.front().accountID))
-                parts << QString::fromStdString(account->displayName());
+                parts << isolated(QString::fromStdString(account->displayName()));
         detail = parts.join(QStringLiteral(" · "));
         break;
     }
