@@ -6967,5 +6967,1109 @@
         <source>Kelvo keeps API keys only in this computer’s keyring, and no keyring could keep this one. Start a Secret Service such as GNOME Keyring or KWallet, then save the key again.</source>
         <translation>Kelvo speichert API-Schlüssel nur im Schlüsselbund dieses Computers, und kein Schlüsselbund konnte diesen aufnehmen. Starten Sie einen Secret Service wie GNOME Keyring oder KWallet und sichern Sie den Schlüssel dann erneut.</translation>
     </message>
+    <message>
+        <source>%@ (copy)</source>
+        <translation>%@ (Kopie)</translation>
+    </message>
+    <message>
+        <source>%@ of %ld</source>
+        <translation>%@ von %ld</translation>
+    </message>
+    <message>
+        <source>%@ · since %@</source>
+        <translation>%@ · seit %@</translation>
+    </message>
+    <message>
+        <source>%ld active</source>
+        <translation>%ld aktiv</translation>
+    </message>
+    <message>
+        <source>%ld bills entered</source>
+        <translation>%ld Eingangsrechnungen erfasst</translation>
+    </message>
+    <message>
+        <source>%ld bills, entered (post to the books)</source>
+        <translation>%ld Eingangsrechnungen, erfasst (gebucht)</translation>
+    </message>
+    <message>
+        <source>%ld d ago</source>
+        <translation>vor %ld T</translation>
+    </message>
+    <message>
+        <source>%ld dates</source>
+        <translation>%ld Termine</translation>
+    </message>
+    <message>
+        <source>%ld days to pay</source>
+        <translation>%ld Tage Zahlungsziel</translation>
+    </message>
+    <message>
+        <source>%ld draft bills</source>
+        <translation>%ld Rechnungsentwürfe (Eingang)</translation>
+    </message>
+    <message>
+        <source>%ld draft entries</source>
+        <translation>%ld Buchungsentwürfe</translation>
+    </message>
+    <message>
+        <source>%ld draft entries to confirm</source>
+        <translation>%ld Buchungsentwürfe zu bestätigen</translation>
+    </message>
+    <message>
+        <source>%ld draft entries to confirm in Transactions</source>
+        <translation>%ld Buchungsentwürfe in Umsätzen zu bestätigen</translation>
+    </message>
+    <message>
+        <source>%ld draft invoices</source>
+        <translation>%ld Rechnungsentwürfe</translation>
+    </message>
+    <message>
+        <source>%ld draft invoices or bills</source>
+        <translation>%ld Entwürfe von Rechnungen</translation>
+    </message>
+    <message>
+        <source>%ld drafts it made are waiting for you. They aren’t in the books until you confirm them.</source>
+        <translation>%ld Entwürfe warten auf Sie. Sie stehen erst in den Büchern, wenn Sie sie bestätigen.</translation>
+    </message>
+    <message>
+        <source>%ld drafts to confirm</source>
+        <translation>%ld Entwürfe zu bestätigen</translation>
+    </message>
+    <message>
+        <source>%ld due</source>
+        <translation>%ld fällig</translation>
+    </message>
+    <message>
+        <source>%ld ended</source>
+        <translation>%ld beendet</translation>
+    </message>
+    <message>
+        <source>%ld entries recorded</source>
+        <translation>%ld Buchungen erfasst</translation>
+    </message>
+    <message>
+        <source>%ld entries recorded now</source>
+        <translation>%ld Buchungen jetzt erfasst</translation>
+    </message>
+    <message>
+        <source>%ld entries, recorded</source>
+        <translation>%ld Buchungen, erfasst</translation>
+    </message>
+    <message>
+        <source>%ld invoices issued</source>
+        <translation>%ld Rechnungen gestellt</translation>
+    </message>
+    <message>
+        <source>%ld invoices, issued (post to the books)</source>
+        <translation>%ld Rechnungen, gestellt (gebucht)</translation>
+    </message>
+    <message>
+        <source>%ld items</source>
+        <translation>%ld Posten</translation>
+    </message>
+    <message>
+        <source>%ld items post now, as they are set to record them.</source>
+        <translation>%ld Posten buchen jetzt, da sie aufs Erfassen eingestellt sind.</translation>
+    </message>
+    <message>
+        <source>%ld left</source>
+        <translation>%ld übrig</translation>
+    </message>
+    <message>
+        <source>%ld of %ld</source>
+        <translation>%ld von %ld</translation>
+    </message>
+    <message>
+        <source>%ld of %ld made · %ld left · %@ to come</source>
+        <translation>%ld von %ld erstellt · %ld übrig · %@ ausstehend</translation>
+    </message>
+    <message>
+        <source>%ld paused</source>
+        <translation>%ld pausiert</translation>
+    </message>
+    <message>
+        <source>%ld to make · up to today</source>
+        <translation>%ld zu erstellen · bis heute</translation>
+    </message>
+    <message>
+        <source>1 bill entered</source>
+        <translation>1 Eingangsrechnung erfasst</translation>
+    </message>
+    <message>
+        <source>1 draft entry to confirm</source>
+        <translation>1 Buchungsentwurf zu bestätigen</translation>
+    </message>
+    <message>
+        <source>1 draft entry to confirm in Transactions</source>
+        <translation>1 Buchungsentwurf in Umsätzen zu bestätigen</translation>
+    </message>
+    <message>
+        <source>1 draft invoice or bill</source>
+        <translation>1 Rechnungsentwurf</translation>
+    </message>
+    <message>
+        <source>1 draft it made is waiting for you. It isn’t in the books until you confirm it.</source>
+        <translation>1 Entwurf wartet auf Sie. Er steht erst in den Büchern, wenn Sie ihn bestätigen.</translation>
+    </message>
+    <message>
+        <source>1 draft to confirm</source>
+        <translation>1 Entwurf zu bestätigen</translation>
+    </message>
+    <message>
+        <source>1 entry recorded</source>
+        <translation>1 Buchung erfasst</translation>
+    </message>
+    <message>
+        <source>1 entry recorded now</source>
+        <translation>1 Buchung jetzt erfasst</translation>
+    </message>
+    <message>
+        <source>1 entry, recorded</source>
+        <translation>1 Buchung, erfasst</translation>
+    </message>
+    <message>
+        <source>1 invoice issued</source>
+        <translation>1 Rechnung gestellt</translation>
+    </message>
+    <message>
+        <source>1 item</source>
+        <translation>1 Posten</translation>
+    </message>
+    <message>
+        <source>A reminder makes nothing.</source>
+        <translation>Eine Erinnerung erstellt nichts.</translation>
+    </message>
+    <message>
+        <source>A supplier’s bill on each date, due on its terms, so it shows in what you owe.</source>
+        <translation>Eine Lieferantenrechnung zu jedem Termin, fällig nach ihren Bedingungen, damit sie bei Ihren Verbindlichkeiten erscheint.</translation>
+    </message>
+    <message>
+        <source>A transfer between your own accounts: no money comes in or goes out, so it’s in neither monthly total. Planner still moves it between the two balances.</source>
+        <translation>Eine Umbuchung zwischen Ihren eigenen Konten: Es kommt kein Geld herein oder geht hinaus, daher zählt sie in keiner Monatssumme. Der Planer verschiebt sie trotzdem zwischen den beiden Salden.</translation>
+    </message>
+    <message>
+        <source>Active [tab]</source>
+        <translation>Aktiv</translation>
+    </message>
+    <message>
+        <source>Add %@ to save.</source>
+        <translation>Ergänzen Sie %@, um zu sichern.</translation>
+    </message>
+    <message>
+        <source>Add rent, payroll, subscriptions or retainers. They fill your calendar and create drafts when due.</source>
+        <translation>Erfassen Sie Miete, Gehälter, Abos oder Pauschalen. Sie füllen Ihren Kalender und erstellen bei Fälligkeit Entwürfe.</translation>
+    </message>
+    <message>
+        <source>After</source>
+        <translation>Nach</translation>
+    </message>
+    <message>
+        <source>After %ld times</source>
+        <translation>Nach %ld Mal</translation>
+    </message>
+    <message>
+        <source>All [recurring tab]</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>All in Bills</source>
+        <translation>Alle in Eingangsrechnungen</translation>
+    </message>
+    <message>
+        <source>All in Invoices</source>
+        <translation>Alle in Rechnungen</translation>
+    </message>
+    <message>
+        <source>All in Transactions</source>
+        <translation>Alle in Umsätzen</translation>
+    </message>
+    <message>
+        <source>All kinds</source>
+        <translation>Alle Arten</translation>
+    </message>
+    <message>
+        <source>An item ends on its end date, after its last time, or when you end it now. It keeps its history here.</source>
+        <translation>Ein Posten endet an seinem Enddatum, nach seinem letzten Mal oder wenn Sie ihn jetzt beenden. Sein Verlauf bleibt hier.</translation>
+    </message>
+    <message>
+        <source>Another change reached “%@” after this editor opened, from an agent, an undo or another program. Saving replaces it with what you typed here.</source>
+        <translation>Eine andere Änderung hat „%@“ erreicht, nachdem dieser Editor geöffnet wurde – von einem Agenten, einem Widerruf oder einem anderen Programm. Sichern ersetzt sie durch Ihre Eingaben.</translation>
+    </message>
+    <message>
+        <source>Arrives as</source>
+        <translation>Kommt an als</translation>
+    </message>
+    <message>
+        <source>Bills a customer on each date from these lines. Invoices already made stay as they are.</source>
+        <translation>Stellt einem Kunden zu jedem Termin eine Rechnung aus diesen Zeilen. Bereits erstellte Rechnungen bleiben, wie sie sind.</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Ändern</translation>
+    </message>
+    <message>
+        <source>Changes apply from the next run, %@.</source>
+        <translation>Änderungen gelten ab dem nächsten Lauf, %@.</translation>
+    </message>
+    <message>
+        <source>Changes apply from the next run.</source>
+        <translation>Änderungen gelten ab dem nächsten Lauf.</translation>
+    </message>
+    <message>
+        <source>Choose account · e.g. 1010 · Bank</source>
+        <translation>Konto wählen · z. B. 1010 · Bank</translation>
+    </message>
+    <message>
+        <source>Choose account · e.g. 6200 · Rent</source>
+        <translation>Konto wählen · z. B. 6200 · Miete</translation>
+    </message>
+    <message>
+        <source>Choose customer</source>
+        <translation>Kunden wählen</translation>
+    </message>
+    <message>
+        <source>Choose supplier</source>
+        <translation>Lieferanten wählen</translation>
+    </message>
+    <message>
+        <source>Clear filter</source>
+        <translation>Filter löschen</translation>
+    </message>
+    <message>
+        <source>Couldn’t create it</source>
+        <translation>Konnte nicht erstellt werden</translation>
+    </message>
+    <message>
+        <source>Couldn’t end it</source>
+        <translation>Konnte nicht beendet werden</translation>
+    </message>
+    <message>
+        <source>Couldn’t skip it</source>
+        <translation>Konnte nicht übersprungen werden</translation>
+    </message>
+    <message>
+        <source>Couldn’t update</source>
+        <translation>Aktualisieren fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Create %ld</source>
+        <translation>%ld erstellen</translation>
+    </message>
+    <message>
+        <source>Create %ld due from %ld items</source>
+        <translation>%ld fällige aus %ld Posten erstellen</translation>
+    </message>
+    <message>
+        <source>Create %ld due…</source>
+        <translation>%ld fällige erstellen…</translation>
+    </message>
+    <message>
+        <source>Create a draft</source>
+        <translation>Entwurf erstellen</translation>
+    </message>
+    <message>
+        <source>Create now</source>
+        <translation>Jetzt erstellen</translation>
+    </message>
+    <message>
+        <source>Delete “%@”?</source>
+        <translation>„%@“ löschen?</translation>
+    </message>
+    <message>
+        <source>Draft to check</source>
+        <translation>Entwurf zur Prüfung</translation>
+    </message>
+    <message>
+        <source>Drafts don’t touch the books until you confirm them.</source>
+        <translation>Entwürfe berühren die Bücher erst, wenn Sie sie bestätigen.</translation>
+    </message>
+    <message>
+        <source>Drafts in Transactions</source>
+        <translation>Entwürfe in Umsätzen</translation>
+    </message>
+    <message>
+        <source>Due [recurring]</source>
+        <translation>Fällig</translation>
+    </message>
+    <message>
+        <source>Due now [recurring]</source>
+        <translation>Jetzt fällig</translation>
+    </message>
+    <message>
+        <source>Due on receipt</source>
+        <translation>Bei Erhalt fällig</translation>
+    </message>
+    <message>
+        <source>Each bill (%@)</source>
+        <translation>Jede Eingangsrechnung (%@)</translation>
+    </message>
+    <message>
+        <source>Each invoice (%@)</source>
+        <translation>Jede Rechnung (%@)</translation>
+    </message>
+    <message>
+        <source>Each one is made at the rate in your books on its date; this is the fallback.</source>
+        <translation>Jede wird zum Kurs Ihrer Bücher an ihrem Datum erstellt; dies ist der Ersatzkurs.</translation>
+    </message>
+    <message>
+        <source>Each run</source>
+        <translation>Jeder Lauf</translation>
+    </message>
+    <message>
+        <source>Each run %@</source>
+        <translation>Jeder Lauf %@</translation>
+    </message>
+    <message>
+        <source>Each run %@ ≈ %@</source>
+        <translation>Jeder Lauf %@ ≈ %@</translation>
+    </message>
+    <message>
+        <source>Each run waits as a draft with the last amount; the forecast uses the average of the last three.</source>
+        <translation>Jeder Lauf wartet als Entwurf mit dem letzten Betrag; die Prognose nutzt den Durchschnitt der letzten drei.</translation>
+    </message>
+    <message>
+        <source>Edit “%@”</source>
+        <translation>„%@“ bearbeiten</translation>
+    </message>
+    <message>
+        <source>Edit…</source>
+        <translation>Bearbeiten…</translation>
+    </message>
+    <message>
+        <source>End now</source>
+        <translation>Jetzt beenden</translation>
+    </message>
+    <message>
+        <source>End now…</source>
+        <translation>Jetzt beenden…</translation>
+    </message>
+    <message>
+        <source>End “%@” now?</source>
+        <translation>„%@“ jetzt beenden?</translation>
+    </message>
+    <message>
+        <source>Ended</source>
+        <translation>Beendet</translation>
+    </message>
+    <message>
+        <source>Ended %@</source>
+        <translation>Beendet %@</translation>
+    </message>
+    <message>
+        <source>Ended [tab]</source>
+        <translation>Beendet</translation>
+    </message>
+    <message>
+        <source>Ended after its last time. It makes nothing more and is in no total. Extend it to start again from the next date.</source>
+        <translation>Nach dem letzten Mal beendet. Er erstellt nichts mehr und zählt in keiner Summe. Verlängern Sie ihn, um ab dem nächsten Termin neu zu beginnen.</translation>
+    </message>
+    <message>
+        <source>Ended on its end date, %@. It makes nothing more and is in no total. Extend it to start again from the next date.</source>
+        <translation>Am Enddatum beendet, %@. Er erstellt nichts mehr und zählt in keiner Summe. Verlängern Sie ihn, um ab dem nächsten Termin neu zu beginnen.</translation>
+    </message>
+    <message>
+        <source>Ends</source>
+        <translation>Endet</translation>
+    </message>
+    <message>
+        <source>Enter it</source>
+        <translation>Erfassen</translation>
+    </message>
+    <message>
+        <source>Entries · money out</source>
+        <translation>Buchungen · Ausgaben</translation>
+    </message>
+    <message>
+        <source>Entry</source>
+        <translation>Buchung</translation>
+    </message>
+    <message>
+        <source>Every %ld months on the %@</source>
+        <translation>Alle %ld Monate am %@</translation>
+    </message>
+    <message>
+        <source>Every %ld weeks on %@</source>
+        <translation>Alle %ld Wochen am %@</translation>
+    </message>
+    <message>
+        <source>Every %ld weeks, %@</source>
+        <translation>Alle %ld Wochen, %@</translation>
+    </message>
+    <message>
+        <source>Every %ld years on %@</source>
+        <translation>Alle %ld Jahre am %@</translation>
+    </message>
+    <message>
+        <source>Every item is paused or has ended.</source>
+        <translation>Jeder Posten ist pausiert oder beendet.</translation>
+    </message>
+    <message>
+        <source>Everything due up to today, %@. Untick what you don’t want now: it stays due.</source>
+        <translation>Alles, was bis heute fällig ist, %@. Entfernen Sie das Häkchen bei dem, was Sie jetzt nicht wollen: Es bleibt fällig.</translation>
+    </message>
+    <message>
+        <source>Extend…</source>
+        <translation>Verlängern…</translation>
+    </message>
+    <message>
+        <source>For (debit)</source>
+        <translation>Für (Soll)</translation>
+    </message>
+    <message>
+        <source>Friday before</source>
+        <translation>Freitag davor</translation>
+    </message>
+    <message>
+        <source>From Bills: costs recorded as entries rather than bills, such as payroll, cleaning and software paid by card.</source>
+        <translation>Aus Eingangsrechnungen: Kosten, die als Buchungen statt als Rechnungen erfasst werden, etwa Gehälter, Reinigung und per Karte bezahlte Software.</translation>
+    </message>
+    <message>
+        <source>If it falls on a weekend</source>
+        <translation>Wenn es auf ein Wochenende fällt</translation>
+    </message>
+    <message>
+        <source>If resumed</source>
+        <translation>Wenn fortgesetzt</translation>
+    </message>
+    <message>
+        <source>In / mo</source>
+        <translation>Ein / Mon.</translation>
+    </message>
+    <message>
+        <source>Issue it</source>
+        <translation>Stellen</translation>
+    </message>
+    <message>
+        <source>It stops today. What it already made stays in the books. You can extend it later from the Ended tab.</source>
+        <translation>Er endet heute. Was er bereits erstellt hat, bleibt in den Büchern. Sie können ihn später im Tab „Beendet“ verlängern.</translation>
+    </message>
+    <message>
+        <source>Its future dates leave the calendar and forecast.</source>
+        <translation>Seine künftigen Termine verschwinden aus Kalender und Prognose.</translation>
+    </message>
+    <message>
+        <source>Its future dates leave the calendar and forecast. What it made stays in the books, but loses its link to this item. End now keeps the item and its history.</source>
+        <translation>Seine künftigen Termine verschwinden aus Kalender und Prognose. Was er erstellt hat, bleibt in den Büchern, verliert aber die Verbindung zu diesem Posten. „Jetzt beenden“ behält den Posten und seinen Verlauf.</translation>
+    </message>
+    <message>
+        <source>Keep the date</source>
+        <translation>Datum beibehalten</translation>
+    </message>
+    <message>
+        <source>Made %ld, last %@</source>
+        <translation>%ld erstellt, zuletzt %@</translation>
+    </message>
+    <message>
+        <source>Made %ld: %@.</source>
+        <translation>%ld erstellt: %@.</translation>
+    </message>
+    <message>
+        <source>Makes an entry, an invoice or a bill on each date. Nothing is made until the first date.</source>
+        <translation>Erstellt zu jedem Termin eine Buchung, eine Rechnung oder eine Eingangsrechnung. Vor dem ersten Termin wird nichts erstellt.</translation>
+    </message>
+    <message>
+        <source>Monday after</source>
+        <translation>Montag danach</translation>
+    </message>
+    <message>
+        <source>Money in / month</source>
+        <translation>Einnahmen / Monat</translation>
+    </message>
+    <message>
+        <source>Money out / month</source>
+        <translation>Ausgaben / Monat</translation>
+    </message>
+    <message>
+        <source>Money out · next 7 days</source>
+        <translation>Ausgaben · nächste 7 Tage</translation>
+    </message>
+    <message>
+        <source>Monthly on the %@</source>
+        <translation>Monatlich am %@</translation>
+    </message>
+    <message>
+        <source>Moving it moves the runs after it.</source>
+        <translation>Verschieben verschiebt die folgenden Läufe.</translation>
+    </message>
+    <message>
+        <source>Needed to save</source>
+        <translation>Zum Sichern nötig</translation>
+    </message>
+    <message>
+        <source>Net / mo</source>
+        <translation>Netto / Mon.</translation>
+    </message>
+    <message>
+        <source>Net / month</source>
+        <translation>Netto / Monat</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>Nie</translation>
+    </message>
+    <message>
+        <source>New recurring</source>
+        <translation>Neu wiederkehrend</translation>
+    </message>
+    <message>
+        <source>Next %@</source>
+        <translation>Nächster %@</translation>
+    </message>
+    <message>
+        <source>Next %@ won’t be made</source>
+        <translation>Nächster %@ wird nicht erstellt</translation>
+    </message>
+    <message>
+        <source>Next on</source>
+        <translation>Nächster am</translation>
+    </message>
+    <message>
+        <source>Next runs</source>
+        <translation>Nächste Läufe</translation>
+    </message>
+    <message>
+        <source>No recurring items</source>
+        <translation>Keine wiederkehrenden Posten</translation>
+    </message>
+    <message>
+        <source>None to come.</source>
+        <translation>Keine weiteren.</translation>
+    </message>
+    <message>
+        <source>Nothing active</source>
+        <translation>Nichts aktiv</translation>
+    </message>
+    <message>
+        <source>Nothing ended</source>
+        <translation>Nichts beendet</translation>
+    </message>
+    <message>
+        <source>Nothing is made for dates in closed periods.</source>
+        <translation>Für Termine in abgeschlossenen Zeiträumen wird nichts erstellt.</translation>
+    </message>
+    <message>
+        <source>Nothing made yet.</source>
+        <translation>Noch nichts erstellt.</translation>
+    </message>
+    <message>
+        <source>Nothing made yet. The first will be on %@.</source>
+        <translation>Noch nichts erstellt. Der erste kommt am %@.</translation>
+    </message>
+    <message>
+        <source>Nothing paused</source>
+        <translation>Nichts pausiert</translation>
+    </message>
+    <message>
+        <source>Nothing was made: every date is in a closed period.</source>
+        <translation>Nichts wurde erstellt: Jeder Termin liegt in einem abgeschlossenen Zeitraum.</translation>
+    </message>
+    <message>
+        <source>Numbered and posted on the date.</source>
+        <translation>Nummeriert und am Datum gebucht.</translation>
+    </message>
+    <message>
+        <source>On %@</source>
+        <translation>Am %@</translation>
+    </message>
+    <message>
+        <source>Only a reminder: nothing is made. You record it yourself when it’s paid.</source>
+        <translation>Nur eine Erinnerung: Es wird nichts erstellt. Sie erfassen es selbst, wenn es bezahlt ist.</translation>
+    </message>
+    <message>
+        <source>Only a reminder; you record it yourself.</source>
+        <translation>Nur eine Erinnerung; Sie erfassen es selbst.</translation>
+    </message>
+    <message>
+        <source>Optional</source>
+        <translation>Optional</translation>
+    </message>
+    <message>
+        <source>Out / mo</source>
+        <translation>Aus / Mon.</translation>
+    </message>
+    <message>
+        <source>Out · 7 d</source>
+        <translation>Aus · 7 T</translation>
+    </message>
+    <message>
+        <source>Paid from (credit)</source>
+        <translation>Bezahlt von (Haben)</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausieren</translation>
+    </message>
+    <message>
+        <source>Pause an item to stop it making anything for a while. It keeps its schedule and shows here until you resume it.</source>
+        <translation>Pausieren Sie einen Posten, damit er eine Weile nichts erstellt. Er behält seinen Zeitplan und steht hier, bis Sie ihn fortsetzen.</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>Pausiert</translation>
+    </message>
+    <message>
+        <source>Paused [tab]</source>
+        <translation>Pausiert</translation>
+    </message>
+    <message>
+        <source>Paused · nothing is made until you resume it</source>
+        <translation>Pausiert · nichts wird erstellt, bis Sie fortsetzen</translation>
+    </message>
+    <message>
+        <source>Paused: nothing is made while it’s paused, and it’s in no total. Resume picks up at the next date after today; the dates in between aren’t made.</source>
+        <translation>Pausiert: Solange er pausiert, wird nichts erstellt, und er zählt in keiner Summe. Fortsetzen beginnt mit dem nächsten Termin nach heute; die Termine dazwischen werden nicht erstellt.</translation>
+    </message>
+    <message>
+        <source>Payment terms</source>
+        <translation>Zahlungsziel</translation>
+    </message>
+    <message>
+        <source>Payroll, fees, transfers between your accounts. For a supplier’s cost, a bill keeps track of what you owe.</source>
+        <translation>Gehälter, Gebühren, Umbuchungen zwischen Ihren Konten. Für Kosten eines Lieferanten behält eine Eingangsrechnung im Blick, was Sie schulden.</translation>
+    </message>
+    <message>
+        <source>Posted</source>
+        <translation>Gebucht</translation>
+    </message>
+    <message>
+        <source>Posted to what you owe on the date.</source>
+        <translation>Am Datum bei Ihren Verbindlichkeiten gebucht.</translation>
+    </message>
+    <message>
+        <source>Posts on the date without asking.</source>
+        <translation>Bucht am Datum ohne Rückfrage.</translation>
+    </message>
+    <message>
+        <source>Ran</source>
+        <translation>Lief</translation>
+    </message>
+    <message>
+        <source>Reference or PO</source>
+        <translation>Referenz oder Bestellnr.</translation>
+    </message>
+    <message>
+        <source>Reminder</source>
+        <translation>Erinnerung</translation>
+    </message>
+    <message>
+        <source>Reminders</source>
+        <translation>Erinnerungen</translation>
+    </message>
+    <message>
+        <source>Reminders (nothing is made)</source>
+        <translation>Erinnerungen (es wird nichts erstellt)</translation>
+    </message>
+    <message>
+        <source>Remove line</source>
+        <translation>Zeile entfernen</translation>
+    </message>
+    <message>
+        <source>Repeat %@</source>
+        <translation>%@ wiederholen</translation>
+    </message>
+    <message>
+        <source>Repeated</source>
+        <translation>Wiederholte sich</translation>
+    </message>
+    <message>
+        <source>Repeating bill</source>
+        <translation>Wiederkehrende Eingangsrechnung</translation>
+    </message>
+    <message>
+        <source>Repeating entry</source>
+        <translation>Wiederkehrende Buchung</translation>
+    </message>
+    <message>
+        <source>Repeating invoice</source>
+        <translation>Wiederkehrende Rechnung</translation>
+    </message>
+    <message>
+        <source>Repeating transfer</source>
+        <translation>Wiederkehrende Umbuchung</translation>
+    </message>
+    <message>
+        <source>Repeats</source>
+        <translation>Wiederholt sich</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Fortsetzen</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>Zeitplan</translation>
+    </message>
+    <message>
+        <source>Search name, account or contact</source>
+        <translation>Name, Konto oder Kontakt suchen</translation>
+    </message>
+    <message>
+        <source>Show active items</source>
+        <translation>Aktive Posten zeigen</translation>
+    </message>
+    <message>
+        <source>Show what it made</source>
+        <translation>Zeigen, was er erstellt hat</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Überspringen</translation>
+    </message>
+    <message>
+        <source>Skip next</source>
+        <translation>Nächsten überspringen</translation>
+    </message>
+    <message>
+        <source>Started</source>
+        <translation>Begonnen</translation>
+    </message>
+    <message>
+        <source>Starts</source>
+        <translation>Beginnt</translation>
+    </message>
+    <message>
+        <source>Starts tomorrow, so nothing is due at once.</source>
+        <translation>Beginnt morgen, also ist nichts sofort fällig.</translation>
+    </message>
+    <message>
+        <source>Supplier</source>
+        <translation>Lieferant</translation>
+    </message>
+    <message>
+        <source>The %ld entries it already made stay as they are.</source>
+        <translation>Die %ld bereits erstellten Buchungen bleiben, wie sie sind.</translation>
+    </message>
+    <message>
+        <source>The %ld it already made stay as they are.</source>
+        <translation>Die %ld bereits erstellten bleiben, wie sie sind.</translation>
+    </message>
+    <message>
+        <source>The amount changes each time</source>
+        <translation>Der Betrag ändert sich jedes Mal</translation>
+    </message>
+    <message>
+        <source>The amount varies, so each one waits as a draft for you to check.</source>
+        <translation>Der Betrag schwankt, daher wartet jeder als Entwurf auf Ihre Prüfung.</translation>
+    </message>
+    <message>
+        <source>The entry it already made stays as it is.</source>
+        <translation>Die bereits erstellte Buchung bleibt, wie sie ist.</translation>
+    </message>
+    <message>
+        <source>The one it already made stays as it is.</source>
+        <translation>Die bereits erstellte bleibt, wie sie ist.</translation>
+    </message>
+    <message>
+        <source>The two accounts must be different to save.</source>
+        <translation>Die beiden Konten müssen verschieden sein, um zu sichern.</translation>
+    </message>
+    <message>
+        <source>Their account or reference</source>
+        <translation>Deren Kundennummer oder Referenz</translation>
+    </message>
+    <message>
+        <source>Then %@, no end</source>
+        <translation>Dann %@, ohne Ende</translation>
+    </message>
+    <message>
+        <source>Transfers</source>
+        <translation>Umbuchungen</translation>
+    </message>
+    <message>
+        <source>Try another name, account or kind.</source>
+        <translation>Versuchen Sie einen anderen Namen, ein anderes Konto oder eine andere Art.</translation>
+    </message>
+    <message>
+        <source>Varies</source>
+        <translation>Schwankt</translation>
+    </message>
+    <message>
+        <source>View calendar</source>
+        <translation>Kalender ansehen</translation>
+    </message>
+    <message>
+        <source>Waits in Bills as a draft.</source>
+        <translation>Wartet in Eingangsrechnungen als Entwurf.</translation>
+    </message>
+    <message>
+        <source>Waits in Invoices as a draft.</source>
+        <translation>Wartet in Rechnungen als Entwurf.</translation>
+    </message>
+    <message>
+        <source>Waits in Transactions for you to confirm.</source>
+        <translation>Wartet in Umsätzen auf Ihre Bestätigung.</translation>
+    </message>
+    <message>
+        <source>Weekly on %@</source>
+        <translation>Wöchentlich am %@</translation>
+    </message>
+    <message>
+        <source>Weekly, %@</source>
+        <translation>Wöchentlich, %@</translation>
+    </message>
+    <message>
+        <source>What it makes</source>
+        <translation>Was es erstellt</translation>
+    </message>
+    <message>
+        <source>When it’s due</source>
+        <translation>Bei Fälligkeit</translation>
+    </message>
+    <message>
+        <source>Yearly on %@</source>
+        <translation>Jährlich am %@</translation>
+    </message>
+    <message>
+        <source>a customer</source>
+        <translation>einen Kunden</translation>
+    </message>
+    <message>
+        <source>a line with an account and a price</source>
+        <translation>eine Zeile mit Konto und Preis</translation>
+    </message>
+    <message>
+        <source>a name</source>
+        <translation>einen Namen</translation>
+    </message>
+    <message>
+        <source>a supplier</source>
+        <translation>einen Lieferanten</translation>
+    </message>
+    <message>
+        <source>an amount</source>
+        <translation>einen Betrag</translation>
+    </message>
+    <message>
+        <source>and</source>
+        <translation>und</translation>
+    </message>
+    <message>
+        <source>bill %@, draft</source>
+        <translation>Eingangsrechnung %@, Entwurf</translation>
+    </message>
+    <message>
+        <source>bill %@, entered</source>
+        <translation>Eingangsrechnung %@, erfasst</translation>
+    </message>
+    <message>
+        <source>bill %@, entered (posts to the books)</source>
+        <translation>Eingangsrechnung %@, erfasst (gebucht)</translation>
+    </message>
+    <message>
+        <source>bill, draft</source>
+        <translation>Eingangsrechnung, Entwurf</translation>
+    </message>
+    <message>
+        <source>bill, entered</source>
+        <translation>Eingangsrechnung, erfasst</translation>
+    </message>
+    <message>
+        <source>day</source>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <source>draft entry</source>
+        <translation>Buchungsentwurf</translation>
+    </message>
+    <message>
+        <source>due %@</source>
+        <translation>fällig %@</translation>
+    </message>
+    <message>
+        <source>e.g. Office rent</source>
+        <translation>z. B. Büromiete</translation>
+    </message>
+    <message>
+        <source>e.g. Retainer · Acme</source>
+        <translation>z. B. Pauschale · Acme</translation>
+    </message>
+    <message>
+        <source>ended</source>
+        <translation>beendet</translation>
+    </message>
+    <message>
+        <source>from Recurring · %@</source>
+        <translation>aus Wiederkehrend · %@</translation>
+    </message>
+    <message>
+        <source>how many times</source>
+        <translation>wie oft</translation>
+    </message>
+    <message>
+        <source>how often (1 to 366)</source>
+        <translation>wie oft (1 bis 366)</translation>
+    </message>
+    <message>
+        <source>in %ld d</source>
+        <translation>in %ld T</translation>
+    </message>
+    <message>
+        <source>in no total</source>
+        <translation>in keiner Summe</translation>
+    </message>
+    <message>
+        <source>invoice %@, draft</source>
+        <translation>Rechnung %@, Entwurf</translation>
+    </message>
+    <message>
+        <source>invoice %@, issued</source>
+        <translation>Rechnung %@, gestellt</translation>
+    </message>
+    <message>
+        <source>invoice %@, issued (posts to the books)</source>
+        <translation>Rechnung %@, gestellt (gebucht)</translation>
+    </message>
+    <message>
+        <source>invoice, draft</source>
+        <translation>Rechnung, Entwurf</translation>
+    </message>
+    <message>
+        <source>invoice, issued</source>
+        <translation>Rechnung, gestellt</translation>
+    </message>
+    <message>
+        <source>last</source>
+        <translation>letzter</translation>
+    </message>
+    <message>
+        <source>last amount</source>
+        <translation>letzter Betrag</translation>
+    </message>
+    <message>
+        <source>last, %@ of %ld</source>
+        <translation>letzter, %@ von %ld</translation>
+    </message>
+    <message>
+        <source>made %ld</source>
+        <translation>%ld erstellt</translation>
+    </message>
+    <message>
+        <source>makes a bill and enters it</source>
+        <translation>erstellt eine Eingangsrechnung und erfasst sie</translation>
+    </message>
+    <message>
+        <source>makes a draft bill for you</source>
+        <translation>erstellt einen Rechnungsentwurf (Eingang) für Sie</translation>
+    </message>
+    <message>
+        <source>makes a draft invoice for you</source>
+        <translation>erstellt einen Rechnungsentwurf für Sie</translation>
+    </message>
+    <message>
+        <source>makes an invoice and issues it</source>
+        <translation>erstellt eine Rechnung und stellt sie</translation>
+    </message>
+    <message>
+        <source>mo</source>
+        <translation>Mon.</translation>
+    </message>
+    <message>
+        <source>month</source>
+        <translation>Monat</translation>
+    </message>
+    <message>
+        <source>months</source>
+        <translation>Monate</translation>
+    </message>
+    <message>
+        <source>moved from %@</source>
+        <translation>verschoben vom %@</translation>
+    </message>
+    <message>
+        <source>not in money in or out</source>
+        <translation>nicht in Ein- oder Ausgaben</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>am</translation>
+    </message>
+    <message>
+        <source>on the</source>
+        <translation>am</translation>
+    </message>
+    <message>
+        <source>only a reminder</source>
+        <translation>nur eine Erinnerung</translation>
+    </message>
+    <message>
+        <source>records itself</source>
+        <translation>erfasst sich selbst</translation>
+    </message>
+    <message>
+        <source>reminder only</source>
+        <translation>nur Erinnerung</translation>
+    </message>
+    <message>
+        <source>the account it’s for</source>
+        <translation>das Konto, für das es ist</translation>
+    </message>
+    <message>
+        <source>the account it’s paid from</source>
+        <translation>das Konto, von dem bezahlt wird</translation>
+    </message>
+    <message>
+        <source>the exchange rate</source>
+        <translation>den Wechselkurs</translation>
+    </message>
+    <message>
+        <source>times</source>
+        <translation>Mal</translation>
+    </message>
+    <message>
+        <source>used for each run</source>
+        <translation>für jeden Lauf verwendet</translation>
+    </message>
+    <message>
+        <source>waits as a draft for you</source>
+        <translation>wartet als Entwurf auf Sie</translation>
+    </message>
+    <message>
+        <source>was %@</source>
+        <translation>war %@</translation>
+    </message>
+    <message>
+        <source>week</source>
+        <translation>Woche</translation>
+    </message>
+    <message>
+        <source>weekend: Friday before</source>
+        <translation>Wochenende: Freitag davor</translation>
+    </message>
+    <message>
+        <source>weekend: Monday after</source>
+        <translation>Wochenende: Montag danach</translation>
+    </message>
+    <message>
+        <source>weeks</source>
+        <translation>Wochen</translation>
+    </message>
+    <message>
+        <source>year</source>
+        <translation>Jahr</translation>
+    </message>
+    <message>
+        <source>years</source>
+        <translation>Jahre</translation>
+    </message>
+    <message>
+        <source>“%@” changed while you were editing it</source>
+        <translation>„%@“ wurde geändert, während Sie ihn bearbeitet haben</translation>
+    </message>
+    <message>
+        <source>“%@” left the books after this editor opened. Saving puts what you typed here back in.</source>
+        <translation>„%@“ hat die Bücher verlassen, nachdem dieser Editor geöffnet wurde. Sichern fügt Ihre Eingaben wieder ein.</translation>
+    </message>
+    <message>
+        <source>“%@” posts now, as its item is set to record it.</source>
+        <translation>„%@“ bucht jetzt, da sein Posten aufs Erfassen eingestellt ist.</translation>
+    </message>
+    <message>
+        <source>“%@” was removed while you were editing it</source>
+        <translation>„%@“ wurde entfernt, während Sie ihn bearbeitet haben</translation>
+    </message>
+    <message>
+        <source>… last %@ · %ld runs</source>
+        <translation>… zuletzt %@ · %ld Läufe</translation>
+    </message>
 </context>
 </TS>

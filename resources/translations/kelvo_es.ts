@@ -6967,5 +6967,1109 @@
         <source>Kelvo keeps API keys only in this computer’s keyring, and no keyring could keep this one. Start a Secret Service such as GNOME Keyring or KWallet, then save the key again.</source>
         <translation>Kelvo guarda las claves de API solo en el llavero de este ordenador, y ningún llavero pudo guardar esta. Inicia un Secret Service como GNOME Keyring o KWallet y vuelve a guardar la clave.</translation>
     </message>
+    <message>
+        <source>%@ (copy)</source>
+        <translation>%@ (copia)</translation>
+    </message>
+    <message>
+        <source>%@ of %ld</source>
+        <translation>%@ de %ld</translation>
+    </message>
+    <message>
+        <source>%@ · since %@</source>
+        <translation>%@ · desde el %@</translation>
+    </message>
+    <message>
+        <source>%ld active</source>
+        <translation>%ld activos</translation>
+    </message>
+    <message>
+        <source>%ld bills entered</source>
+        <translation>%ld facturas de proveedor registradas</translation>
+    </message>
+    <message>
+        <source>%ld bills, entered (post to the books)</source>
+        <translation>%ld facturas de proveedor, registradas (se contabilizan)</translation>
+    </message>
+    <message>
+        <source>%ld d ago</source>
+        <translation>hace %ld d</translation>
+    </message>
+    <message>
+        <source>%ld dates</source>
+        <translation>%ld fechas</translation>
+    </message>
+    <message>
+        <source>%ld days to pay</source>
+        <translation>%ld días para pagar</translation>
+    </message>
+    <message>
+        <source>%ld draft bills</source>
+        <translation>%ld borradores de factura de proveedor</translation>
+    </message>
+    <message>
+        <source>%ld draft entries</source>
+        <translation>%ld borradores de asiento</translation>
+    </message>
+    <message>
+        <source>%ld draft entries to confirm</source>
+        <translation>%ld borradores de asiento por confirmar</translation>
+    </message>
+    <message>
+        <source>%ld draft entries to confirm in Transactions</source>
+        <translation>%ld borradores de asiento por confirmar en Transacciones</translation>
+    </message>
+    <message>
+        <source>%ld draft invoices</source>
+        <translation>%ld borradores de factura</translation>
+    </message>
+    <message>
+        <source>%ld draft invoices or bills</source>
+        <translation>%ld borradores de factura</translation>
+    </message>
+    <message>
+        <source>%ld drafts it made are waiting for you. They aren’t in the books until you confirm them.</source>
+        <translation>%ld borradores creados te esperan. No están en los libros hasta que los confirmes.</translation>
+    </message>
+    <message>
+        <source>%ld drafts to confirm</source>
+        <translation>%ld borradores por confirmar</translation>
+    </message>
+    <message>
+        <source>%ld due</source>
+        <translation>%ld vencidos</translation>
+    </message>
+    <message>
+        <source>%ld ended</source>
+        <translation>%ld terminados</translation>
+    </message>
+    <message>
+        <source>%ld entries recorded</source>
+        <translation>%ld asientos registrados</translation>
+    </message>
+    <message>
+        <source>%ld entries recorded now</source>
+        <translation>%ld asientos registrados ahora</translation>
+    </message>
+    <message>
+        <source>%ld entries, recorded</source>
+        <translation>%ld asientos, registrados</translation>
+    </message>
+    <message>
+        <source>%ld invoices issued</source>
+        <translation>%ld facturas emitidas</translation>
+    </message>
+    <message>
+        <source>%ld invoices, issued (post to the books)</source>
+        <translation>%ld facturas, emitidas (se contabilizan)</translation>
+    </message>
+    <message>
+        <source>%ld items</source>
+        <translation>%ld elementos</translation>
+    </message>
+    <message>
+        <source>%ld items post now, as they are set to record them.</source>
+        <translation>%ld elementos se contabilizan ahora, porque están configurados para registrarse.</translation>
+    </message>
+    <message>
+        <source>%ld left</source>
+        <translation>%ld restantes</translation>
+    </message>
+    <message>
+        <source>%ld of %ld</source>
+        <translation>%ld de %ld</translation>
+    </message>
+    <message>
+        <source>%ld of %ld made · %ld left · %@ to come</source>
+        <translation>%ld de %ld creados · %ld restantes · %@ por venir</translation>
+    </message>
+    <message>
+        <source>%ld paused</source>
+        <translation>%ld en pausa</translation>
+    </message>
+    <message>
+        <source>%ld to make · up to today</source>
+        <translation>%ld por crear · hasta hoy</translation>
+    </message>
+    <message>
+        <source>1 bill entered</source>
+        <translation>1 factura de proveedor registrada</translation>
+    </message>
+    <message>
+        <source>1 draft entry to confirm</source>
+        <translation>1 borrador de asiento por confirmar</translation>
+    </message>
+    <message>
+        <source>1 draft entry to confirm in Transactions</source>
+        <translation>1 borrador de asiento por confirmar en Transacciones</translation>
+    </message>
+    <message>
+        <source>1 draft invoice or bill</source>
+        <translation>1 borrador de factura</translation>
+    </message>
+    <message>
+        <source>1 draft it made is waiting for you. It isn’t in the books until you confirm it.</source>
+        <translation>1 borrador creado te espera. No está en los libros hasta que lo confirmes.</translation>
+    </message>
+    <message>
+        <source>1 draft to confirm</source>
+        <translation>1 borrador por confirmar</translation>
+    </message>
+    <message>
+        <source>1 entry recorded</source>
+        <translation>1 asiento registrado</translation>
+    </message>
+    <message>
+        <source>1 entry recorded now</source>
+        <translation>1 asiento registrado ahora</translation>
+    </message>
+    <message>
+        <source>1 entry, recorded</source>
+        <translation>1 asiento, registrado</translation>
+    </message>
+    <message>
+        <source>1 invoice issued</source>
+        <translation>1 factura emitida</translation>
+    </message>
+    <message>
+        <source>1 item</source>
+        <translation>1 elemento</translation>
+    </message>
+    <message>
+        <source>A reminder makes nothing.</source>
+        <translation>Un recordatorio no crea nada.</translation>
+    </message>
+    <message>
+        <source>A supplier’s bill on each date, due on its terms, so it shows in what you owe.</source>
+        <translation>Una factura de proveedor en cada fecha, con vencimiento según sus condiciones, para que aparezca en lo que debes.</translation>
+    </message>
+    <message>
+        <source>A transfer between your own accounts: no money comes in or goes out, so it’s in neither monthly total. Planner still moves it between the two balances.</source>
+        <translation>Una transferencia entre tus propias cuentas: no entra ni sale dinero, así que no cuenta en ningún total mensual. El planificador igual la mueve entre los dos saldos.</translation>
+    </message>
+    <message>
+        <source>Active [tab]</source>
+        <translation>Activos</translation>
+    </message>
+    <message>
+        <source>Add %@ to save.</source>
+        <translation>Añade %@ para guardar.</translation>
+    </message>
+    <message>
+        <source>Add rent, payroll, subscriptions or retainers. They fill your calendar and create drafts when due.</source>
+        <translation>Añade alquiler, nóminas, suscripciones o igualas. Llenan tu calendario y crean borradores al vencer.</translation>
+    </message>
+    <message>
+        <source>After</source>
+        <translation>Después de</translation>
+    </message>
+    <message>
+        <source>After %ld times</source>
+        <translation>Después de %ld veces</translation>
+    </message>
+    <message>
+        <source>All [recurring tab]</source>
+        <translation>Todos</translation>
+    </message>
+    <message>
+        <source>All in Bills</source>
+        <translation>Todas en Facturas de proveedor</translation>
+    </message>
+    <message>
+        <source>All in Invoices</source>
+        <translation>Todas en Facturas</translation>
+    </message>
+    <message>
+        <source>All in Transactions</source>
+        <translation>Todos en Transacciones</translation>
+    </message>
+    <message>
+        <source>All kinds</source>
+        <translation>Todos los tipos</translation>
+    </message>
+    <message>
+        <source>An item ends on its end date, after its last time, or when you end it now. It keeps its history here.</source>
+        <translation>Un elemento termina en su fecha de fin, tras su última vez o cuando lo terminas ahora. Conserva aquí su historial.</translation>
+    </message>
+    <message>
+        <source>Another change reached “%@” after this editor opened, from an agent, an undo or another program. Saving replaces it with what you typed here.</source>
+        <translation>Otro cambio llegó a «%@» después de abrir este editor, de un agente, un deshacer u otro programa. Guardar lo reemplaza con lo que escribiste aquí.</translation>
+    </message>
+    <message>
+        <source>Arrives as</source>
+        <translation>Llega como</translation>
+    </message>
+    <message>
+        <source>Bills a customer on each date from these lines. Invoices already made stay as they are.</source>
+        <translation>Factura a un cliente en cada fecha con estas líneas. Las facturas ya creadas se quedan como están.</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Cambiar</translation>
+    </message>
+    <message>
+        <source>Changes apply from the next run, %@.</source>
+        <translation>Los cambios se aplican desde la próxima ejecución, %@.</translation>
+    </message>
+    <message>
+        <source>Changes apply from the next run.</source>
+        <translation>Los cambios se aplican desde la próxima ejecución.</translation>
+    </message>
+    <message>
+        <source>Choose account · e.g. 1010 · Bank</source>
+        <translation>Elegir cuenta · p. ej. 1010 · Banco</translation>
+    </message>
+    <message>
+        <source>Choose account · e.g. 6200 · Rent</source>
+        <translation>Elegir cuenta · p. ej. 6200 · Alquiler</translation>
+    </message>
+    <message>
+        <source>Choose customer</source>
+        <translation>Elegir cliente</translation>
+    </message>
+    <message>
+        <source>Choose supplier</source>
+        <translation>Elegir proveedor</translation>
+    </message>
+    <message>
+        <source>Clear filter</source>
+        <translation>Quitar filtro</translation>
+    </message>
+    <message>
+        <source>Couldn’t create it</source>
+        <translation>No se pudo crear</translation>
+    </message>
+    <message>
+        <source>Couldn’t end it</source>
+        <translation>No se pudo terminar</translation>
+    </message>
+    <message>
+        <source>Couldn’t skip it</source>
+        <translation>No se pudo omitir</translation>
+    </message>
+    <message>
+        <source>Couldn’t update</source>
+        <translation>No se pudo actualizar</translation>
+    </message>
+    <message>
+        <source>Create %ld</source>
+        <translation>Crear %ld</translation>
+    </message>
+    <message>
+        <source>Create %ld due from %ld items</source>
+        <translation>Crear %ld vencidos de %ld elementos</translation>
+    </message>
+    <message>
+        <source>Create %ld due…</source>
+        <translation>Crear %ld vencidos…</translation>
+    </message>
+    <message>
+        <source>Create a draft</source>
+        <translation>Crear un borrador</translation>
+    </message>
+    <message>
+        <source>Create now</source>
+        <translation>Crear ahora</translation>
+    </message>
+    <message>
+        <source>Delete “%@”?</source>
+        <translation>¿Eliminar «%@»?</translation>
+    </message>
+    <message>
+        <source>Draft to check</source>
+        <translation>Borrador para revisar</translation>
+    </message>
+    <message>
+        <source>Drafts don’t touch the books until you confirm them.</source>
+        <translation>Los borradores no tocan los libros hasta que los confirmes.</translation>
+    </message>
+    <message>
+        <source>Drafts in Transactions</source>
+        <translation>Borradores en Transacciones</translation>
+    </message>
+    <message>
+        <source>Due [recurring]</source>
+        <translation>Vence</translation>
+    </message>
+    <message>
+        <source>Due now [recurring]</source>
+        <translation>Vence ahora</translation>
+    </message>
+    <message>
+        <source>Due on receipt</source>
+        <translation>Pago a la recepción</translation>
+    </message>
+    <message>
+        <source>Each bill (%@)</source>
+        <translation>Cada factura de proveedor (%@)</translation>
+    </message>
+    <message>
+        <source>Each invoice (%@)</source>
+        <translation>Cada factura (%@)</translation>
+    </message>
+    <message>
+        <source>Each one is made at the rate in your books on its date; this is the fallback.</source>
+        <translation>Cada una se crea al tipo de tus libros en su fecha; este es el de respaldo.</translation>
+    </message>
+    <message>
+        <source>Each run</source>
+        <translation>Cada ejecución</translation>
+    </message>
+    <message>
+        <source>Each run %@</source>
+        <translation>Cada ejecución %@</translation>
+    </message>
+    <message>
+        <source>Each run %@ ≈ %@</source>
+        <translation>Cada ejecución %@ ≈ %@</translation>
+    </message>
+    <message>
+        <source>Each run waits as a draft with the last amount; the forecast uses the average of the last three.</source>
+        <translation>Cada ejecución espera como borrador con el último importe; la previsión usa la media de los tres últimos.</translation>
+    </message>
+    <message>
+        <source>Edit “%@”</source>
+        <translation>Editar «%@»</translation>
+    </message>
+    <message>
+        <source>Edit…</source>
+        <translation>Editar…</translation>
+    </message>
+    <message>
+        <source>End now</source>
+        <translation>Terminar ahora</translation>
+    </message>
+    <message>
+        <source>End now…</source>
+        <translation>Terminar ahora…</translation>
+    </message>
+    <message>
+        <source>End “%@” now?</source>
+        <translation>¿Terminar «%@» ahora?</translation>
+    </message>
+    <message>
+        <source>Ended</source>
+        <translation>Terminado</translation>
+    </message>
+    <message>
+        <source>Ended %@</source>
+        <translation>Terminó el %@</translation>
+    </message>
+    <message>
+        <source>Ended [tab]</source>
+        <translation>Terminados</translation>
+    </message>
+    <message>
+        <source>Ended after its last time. It makes nothing more and is in no total. Extend it to start again from the next date.</source>
+        <translation>Terminó tras su última vez. Ya no crea nada y no cuenta en ningún total. Amplíalo para volver a empezar desde la próxima fecha.</translation>
+    </message>
+    <message>
+        <source>Ended on its end date, %@. It makes nothing more and is in no total. Extend it to start again from the next date.</source>
+        <translation>Terminó en su fecha de fin, %@. Ya no crea nada y no cuenta en ningún total. Amplíalo para volver a empezar desde la próxima fecha.</translation>
+    </message>
+    <message>
+        <source>Ends</source>
+        <translation>Termina</translation>
+    </message>
+    <message>
+        <source>Enter it</source>
+        <translation>Registrarla</translation>
+    </message>
+    <message>
+        <source>Entries · money out</source>
+        <translation>Asientos · salidas</translation>
+    </message>
+    <message>
+        <source>Entry</source>
+        <translation>Asiento</translation>
+    </message>
+    <message>
+        <source>Every %ld months on the %@</source>
+        <translation>Cada %ld meses el %@</translation>
+    </message>
+    <message>
+        <source>Every %ld weeks on %@</source>
+        <translation>Cada %ld semanas el %@</translation>
+    </message>
+    <message>
+        <source>Every %ld weeks, %@</source>
+        <translation>Cada %ld semanas, %@</translation>
+    </message>
+    <message>
+        <source>Every %ld years on %@</source>
+        <translation>Cada %ld años el %@</translation>
+    </message>
+    <message>
+        <source>Every item is paused or has ended.</source>
+        <translation>Todos los elementos están en pausa o terminados.</translation>
+    </message>
+    <message>
+        <source>Everything due up to today, %@. Untick what you don’t want now: it stays due.</source>
+        <translation>Todo lo vencido hasta hoy, %@. Desmarca lo que no quieras ahora: seguirá vencido.</translation>
+    </message>
+    <message>
+        <source>Extend…</source>
+        <translation>Ampliar…</translation>
+    </message>
+    <message>
+        <source>For (debit)</source>
+        <translation>Para (debe)</translation>
+    </message>
+    <message>
+        <source>Friday before</source>
+        <translation>Viernes anterior</translation>
+    </message>
+    <message>
+        <source>From Bills: costs recorded as entries rather than bills, such as payroll, cleaning and software paid by card.</source>
+        <translation>Desde Facturas de proveedor: gastos registrados como asientos en lugar de facturas, como nóminas, limpieza y software pagado con tarjeta.</translation>
+    </message>
+    <message>
+        <source>If it falls on a weekend</source>
+        <translation>Si cae en fin de semana</translation>
+    </message>
+    <message>
+        <source>If resumed</source>
+        <translation>Si se reanuda</translation>
+    </message>
+    <message>
+        <source>In / mo</source>
+        <translation>Entra / mes</translation>
+    </message>
+    <message>
+        <source>Issue it</source>
+        <translation>Emitirla</translation>
+    </message>
+    <message>
+        <source>It stops today. What it already made stays in the books. You can extend it later from the Ended tab.</source>
+        <translation>Se detiene hoy. Lo que ya creó se queda en los libros. Puedes ampliarlo más tarde desde la pestaña Terminados.</translation>
+    </message>
+    <message>
+        <source>Its future dates leave the calendar and forecast.</source>
+        <translation>Sus fechas futuras salen del calendario y de la previsión.</translation>
+    </message>
+    <message>
+        <source>Its future dates leave the calendar and forecast. What it made stays in the books, but loses its link to this item. End now keeps the item and its history.</source>
+        <translation>Sus fechas futuras salen del calendario y de la previsión. Lo que creó se queda en los libros, pero pierde su vínculo con este elemento. Terminar ahora conserva el elemento y su historial.</translation>
+    </message>
+    <message>
+        <source>Keep the date</source>
+        <translation>Mantener la fecha</translation>
+    </message>
+    <message>
+        <source>Made %ld, last %@</source>
+        <translation>%ld creados, el último el %@</translation>
+    </message>
+    <message>
+        <source>Made %ld: %@.</source>
+        <translation>%ld creados: %@.</translation>
+    </message>
+    <message>
+        <source>Makes an entry, an invoice or a bill on each date. Nothing is made until the first date.</source>
+        <translation>Crea un asiento, una factura o una factura de proveedor en cada fecha. No se crea nada hasta la primera fecha.</translation>
+    </message>
+    <message>
+        <source>Monday after</source>
+        <translation>Lunes siguiente</translation>
+    </message>
+    <message>
+        <source>Money in / month</source>
+        <translation>Entradas / mes</translation>
+    </message>
+    <message>
+        <source>Money out / month</source>
+        <translation>Salidas / mes</translation>
+    </message>
+    <message>
+        <source>Money out · next 7 days</source>
+        <translation>Salidas · próximos 7 días</translation>
+    </message>
+    <message>
+        <source>Monthly on the %@</source>
+        <translation>Cada mes el %@</translation>
+    </message>
+    <message>
+        <source>Moving it moves the runs after it.</source>
+        <translation>Moverla mueve las ejecuciones siguientes.</translation>
+    </message>
+    <message>
+        <source>Needed to save</source>
+        <translation>Necesario para guardar</translation>
+    </message>
+    <message>
+        <source>Net / mo</source>
+        <translation>Neto / mes</translation>
+    </message>
+    <message>
+        <source>Net / month</source>
+        <translation>Neto / mes</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>Nunca</translation>
+    </message>
+    <message>
+        <source>New recurring</source>
+        <translation>Nuevo recurrente</translation>
+    </message>
+    <message>
+        <source>Next %@</source>
+        <translation>Próxima %@</translation>
+    </message>
+    <message>
+        <source>Next %@ won’t be made</source>
+        <translation>La próxima, %@, no se creará</translation>
+    </message>
+    <message>
+        <source>Next on</source>
+        <translation>Próxima el</translation>
+    </message>
+    <message>
+        <source>Next runs</source>
+        <translation>Próximas ejecuciones</translation>
+    </message>
+    <message>
+        <source>No recurring items</source>
+        <translation>No hay elementos recurrentes</translation>
+    </message>
+    <message>
+        <source>None to come.</source>
+        <translation>No queda ninguna.</translation>
+    </message>
+    <message>
+        <source>Nothing active</source>
+        <translation>Nada activo</translation>
+    </message>
+    <message>
+        <source>Nothing ended</source>
+        <translation>Nada terminado</translation>
+    </message>
+    <message>
+        <source>Nothing is made for dates in closed periods.</source>
+        <translation>No se crea nada para fechas en periodos cerrados.</translation>
+    </message>
+    <message>
+        <source>Nothing made yet.</source>
+        <translation>Aún no se ha creado nada.</translation>
+    </message>
+    <message>
+        <source>Nothing made yet. The first will be on %@.</source>
+        <translation>Aún no se ha creado nada. El primero será el %@.</translation>
+    </message>
+    <message>
+        <source>Nothing paused</source>
+        <translation>Nada en pausa</translation>
+    </message>
+    <message>
+        <source>Nothing was made: every date is in a closed period.</source>
+        <translation>No se creó nada: cada fecha está en un periodo cerrado.</translation>
+    </message>
+    <message>
+        <source>Numbered and posted on the date.</source>
+        <translation>Numerada y contabilizada en la fecha.</translation>
+    </message>
+    <message>
+        <source>On %@</source>
+        <translation>El %@</translation>
+    </message>
+    <message>
+        <source>Only a reminder: nothing is made. You record it yourself when it’s paid.</source>
+        <translation>Solo un recordatorio: no se crea nada. Lo registras tú cuando se pague.</translation>
+    </message>
+    <message>
+        <source>Only a reminder; you record it yourself.</source>
+        <translation>Solo un recordatorio; lo registras tú.</translation>
+    </message>
+    <message>
+        <source>Optional</source>
+        <translation>Opcional</translation>
+    </message>
+    <message>
+        <source>Out / mo</source>
+        <translation>Sale / mes</translation>
+    </message>
+    <message>
+        <source>Out · 7 d</source>
+        <translation>Sale · 7 d</translation>
+    </message>
+    <message>
+        <source>Paid from (credit)</source>
+        <translation>Pagado desde (haber)</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausar</translation>
+    </message>
+    <message>
+        <source>Pause an item to stop it making anything for a while. It keeps its schedule and shows here until you resume it.</source>
+        <translation>Pausa un elemento para que no cree nada por un tiempo. Conserva su calendario y se queda aquí hasta que lo reanudes.</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>En pausa</translation>
+    </message>
+    <message>
+        <source>Paused [tab]</source>
+        <translation>En pausa</translation>
+    </message>
+    <message>
+        <source>Paused · nothing is made until you resume it</source>
+        <translation>En pausa · no se crea nada hasta que lo reanudes</translation>
+    </message>
+    <message>
+        <source>Paused: nothing is made while it’s paused, and it’s in no total. Resume picks up at the next date after today; the dates in between aren’t made.</source>
+        <translation>En pausa: no se crea nada mientras está en pausa y no cuenta en ningún total. Al reanudar, sigue en la próxima fecha después de hoy; las fechas intermedias no se crean.</translation>
+    </message>
+    <message>
+        <source>Payment terms</source>
+        <translation>Condiciones de pago</translation>
+    </message>
+    <message>
+        <source>Payroll, fees, transfers between your accounts. For a supplier’s cost, a bill keeps track of what you owe.</source>
+        <translation>Nóminas, comisiones, transferencias entre tus cuentas. Para el gasto de un proveedor, una factura de proveedor lleva la cuenta de lo que debes.</translation>
+    </message>
+    <message>
+        <source>Posted</source>
+        <translation>Contabilizado</translation>
+    </message>
+    <message>
+        <source>Posted to what you owe on the date.</source>
+        <translation>Se contabiliza en lo que debes en la fecha.</translation>
+    </message>
+    <message>
+        <source>Posts on the date without asking.</source>
+        <translation>Se contabiliza en la fecha sin preguntar.</translation>
+    </message>
+    <message>
+        <source>Ran</source>
+        <translation>Se ejecutó</translation>
+    </message>
+    <message>
+        <source>Reference or PO</source>
+        <translation>Referencia u orden de compra</translation>
+    </message>
+    <message>
+        <source>Reminder</source>
+        <translation>Recordatorio</translation>
+    </message>
+    <message>
+        <source>Reminders</source>
+        <translation>Recordatorios</translation>
+    </message>
+    <message>
+        <source>Reminders (nothing is made)</source>
+        <translation>Recordatorios (no se crea nada)</translation>
+    </message>
+    <message>
+        <source>Remove line</source>
+        <translation>Quitar línea</translation>
+    </message>
+    <message>
+        <source>Repeat %@</source>
+        <translation>Repetir %@</translation>
+    </message>
+    <message>
+        <source>Repeated</source>
+        <translation>Se repitió</translation>
+    </message>
+    <message>
+        <source>Repeating bill</source>
+        <translation>Factura de proveedor recurrente</translation>
+    </message>
+    <message>
+        <source>Repeating entry</source>
+        <translation>Asiento recurrente</translation>
+    </message>
+    <message>
+        <source>Repeating invoice</source>
+        <translation>Factura recurrente</translation>
+    </message>
+    <message>
+        <source>Repeating transfer</source>
+        <translation>Transferencia recurrente</translation>
+    </message>
+    <message>
+        <source>Repeats</source>
+        <translation>Se repite</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Reanudar</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>Calendario</translation>
+    </message>
+    <message>
+        <source>Search name, account or contact</source>
+        <translation>Buscar nombre, cuenta o contacto</translation>
+    </message>
+    <message>
+        <source>Show active items</source>
+        <translation>Mostrar elementos activos</translation>
+    </message>
+    <message>
+        <source>Show what it made</source>
+        <translation>Mostrar lo que creó</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Omitir</translation>
+    </message>
+    <message>
+        <source>Skip next</source>
+        <translation>Omitir la próxima</translation>
+    </message>
+    <message>
+        <source>Started</source>
+        <translation>Empezó</translation>
+    </message>
+    <message>
+        <source>Starts</source>
+        <translation>Empieza</translation>
+    </message>
+    <message>
+        <source>Starts tomorrow, so nothing is due at once.</source>
+        <translation>Empieza mañana, así que nada vence de inmediato.</translation>
+    </message>
+    <message>
+        <source>Supplier</source>
+        <translation>Proveedor</translation>
+    </message>
+    <message>
+        <source>The %ld entries it already made stay as they are.</source>
+        <translation>Los %ld asientos que ya creó se quedan como están.</translation>
+    </message>
+    <message>
+        <source>The %ld it already made stay as they are.</source>
+        <translation>Las %ld que ya creó se quedan como están.</translation>
+    </message>
+    <message>
+        <source>The amount changes each time</source>
+        <translation>El importe cambia cada vez</translation>
+    </message>
+    <message>
+        <source>The amount varies, so each one waits as a draft for you to check.</source>
+        <translation>El importe varía, así que cada uno espera como borrador para que lo revises.</translation>
+    </message>
+    <message>
+        <source>The entry it already made stays as it is.</source>
+        <translation>El asiento que ya creó se queda como está.</translation>
+    </message>
+    <message>
+        <source>The one it already made stays as it is.</source>
+        <translation>La que ya creó se queda como está.</translation>
+    </message>
+    <message>
+        <source>The two accounts must be different to save.</source>
+        <translation>Las dos cuentas deben ser distintas para guardar.</translation>
+    </message>
+    <message>
+        <source>Their account or reference</source>
+        <translation>Su número de cuenta o referencia</translation>
+    </message>
+    <message>
+        <source>Then %@, no end</source>
+        <translation>Luego %@, sin fin</translation>
+    </message>
+    <message>
+        <source>Transfers</source>
+        <translation>Transferencias</translation>
+    </message>
+    <message>
+        <source>Try another name, account or kind.</source>
+        <translation>Prueba otro nombre, cuenta o tipo.</translation>
+    </message>
+    <message>
+        <source>Varies</source>
+        <translation>Variable</translation>
+    </message>
+    <message>
+        <source>View calendar</source>
+        <translation>Ver calendario</translation>
+    </message>
+    <message>
+        <source>Waits in Bills as a draft.</source>
+        <translation>Espera en Facturas de proveedor como borrador.</translation>
+    </message>
+    <message>
+        <source>Waits in Invoices as a draft.</source>
+        <translation>Espera en Facturas como borrador.</translation>
+    </message>
+    <message>
+        <source>Waits in Transactions for you to confirm.</source>
+        <translation>Espera en Transacciones a que lo confirmes.</translation>
+    </message>
+    <message>
+        <source>Weekly on %@</source>
+        <translation>Cada semana el %@</translation>
+    </message>
+    <message>
+        <source>Weekly, %@</source>
+        <translation>Cada semana, %@</translation>
+    </message>
+    <message>
+        <source>What it makes</source>
+        <translation>Qué crea</translation>
+    </message>
+    <message>
+        <source>When it’s due</source>
+        <translation>Cuando vence</translation>
+    </message>
+    <message>
+        <source>Yearly on %@</source>
+        <translation>Cada año el %@</translation>
+    </message>
+    <message>
+        <source>a customer</source>
+        <translation>un cliente</translation>
+    </message>
+    <message>
+        <source>a line with an account and a price</source>
+        <translation>una línea con una cuenta y un precio</translation>
+    </message>
+    <message>
+        <source>a name</source>
+        <translation>un nombre</translation>
+    </message>
+    <message>
+        <source>a supplier</source>
+        <translation>un proveedor</translation>
+    </message>
+    <message>
+        <source>an amount</source>
+        <translation>un importe</translation>
+    </message>
+    <message>
+        <source>and</source>
+        <translation>y</translation>
+    </message>
+    <message>
+        <source>bill %@, draft</source>
+        <translation>factura de proveedor %@, borrador</translation>
+    </message>
+    <message>
+        <source>bill %@, entered</source>
+        <translation>factura de proveedor %@, registrada</translation>
+    </message>
+    <message>
+        <source>bill %@, entered (posts to the books)</source>
+        <translation>factura de proveedor %@, registrada (se contabiliza)</translation>
+    </message>
+    <message>
+        <source>bill, draft</source>
+        <translation>factura de proveedor, borrador</translation>
+    </message>
+    <message>
+        <source>bill, entered</source>
+        <translation>factura de proveedor, registrada</translation>
+    </message>
+    <message>
+        <source>day</source>
+        <translation>día</translation>
+    </message>
+    <message>
+        <source>draft entry</source>
+        <translation>borrador de asiento</translation>
+    </message>
+    <message>
+        <source>due %@</source>
+        <translation>vence %@</translation>
+    </message>
+    <message>
+        <source>e.g. Office rent</source>
+        <translation>p. ej. Alquiler de oficina</translation>
+    </message>
+    <message>
+        <source>e.g. Retainer · Acme</source>
+        <translation>p. ej. Iguala · Acme</translation>
+    </message>
+    <message>
+        <source>ended</source>
+        <translation>terminado</translation>
+    </message>
+    <message>
+        <source>from Recurring · %@</source>
+        <translation>desde Recurrentes · %@</translation>
+    </message>
+    <message>
+        <source>how many times</source>
+        <translation>cuántas veces</translation>
+    </message>
+    <message>
+        <source>how often (1 to 366)</source>
+        <translation>con qué frecuencia (1 a 366)</translation>
+    </message>
+    <message>
+        <source>in %ld d</source>
+        <translation>en %ld d</translation>
+    </message>
+    <message>
+        <source>in no total</source>
+        <translation>en ningún total</translation>
+    </message>
+    <message>
+        <source>invoice %@, draft</source>
+        <translation>factura %@, borrador</translation>
+    </message>
+    <message>
+        <source>invoice %@, issued</source>
+        <translation>factura %@, emitida</translation>
+    </message>
+    <message>
+        <source>invoice %@, issued (posts to the books)</source>
+        <translation>factura %@, emitida (se contabiliza)</translation>
+    </message>
+    <message>
+        <source>invoice, draft</source>
+        <translation>factura, borrador</translation>
+    </message>
+    <message>
+        <source>invoice, issued</source>
+        <translation>factura, emitida</translation>
+    </message>
+    <message>
+        <source>last</source>
+        <translation>última</translation>
+    </message>
+    <message>
+        <source>last amount</source>
+        <translation>último importe</translation>
+    </message>
+    <message>
+        <source>last, %@ of %ld</source>
+        <translation>última, %@ de %ld</translation>
+    </message>
+    <message>
+        <source>made %ld</source>
+        <translation>%ld creados</translation>
+    </message>
+    <message>
+        <source>makes a bill and enters it</source>
+        <translation>crea una factura de proveedor y la registra</translation>
+    </message>
+    <message>
+        <source>makes a draft bill for you</source>
+        <translation>crea un borrador de factura de proveedor para ti</translation>
+    </message>
+    <message>
+        <source>makes a draft invoice for you</source>
+        <translation>crea un borrador de factura para ti</translation>
+    </message>
+    <message>
+        <source>makes an invoice and issues it</source>
+        <translation>crea una factura y la emite</translation>
+    </message>
+    <message>
+        <source>mo</source>
+        <translation>mes</translation>
+    </message>
+    <message>
+        <source>month</source>
+        <translation>mes</translation>
+    </message>
+    <message>
+        <source>months</source>
+        <translation>meses</translation>
+    </message>
+    <message>
+        <source>moved from %@</source>
+        <translation>movida del %@</translation>
+    </message>
+    <message>
+        <source>not in money in or out</source>
+        <translation>ni en entradas ni en salidas</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>el</translation>
+    </message>
+    <message>
+        <source>on the</source>
+        <translation>el</translation>
+    </message>
+    <message>
+        <source>only a reminder</source>
+        <translation>solo un recordatorio</translation>
+    </message>
+    <message>
+        <source>records itself</source>
+        <translation>se registra solo</translation>
+    </message>
+    <message>
+        <source>reminder only</source>
+        <translation>solo recordatorio</translation>
+    </message>
+    <message>
+        <source>the account it’s for</source>
+        <translation>la cuenta a la que va</translation>
+    </message>
+    <message>
+        <source>the account it’s paid from</source>
+        <translation>la cuenta desde la que se paga</translation>
+    </message>
+    <message>
+        <source>the exchange rate</source>
+        <translation>el tipo de cambio</translation>
+    </message>
+    <message>
+        <source>times</source>
+        <translation>veces</translation>
+    </message>
+    <message>
+        <source>used for each run</source>
+        <translation>se usa para cada ejecución</translation>
+    </message>
+    <message>
+        <source>waits as a draft for you</source>
+        <translation>espera como borrador para ti</translation>
+    </message>
+    <message>
+        <source>was %@</source>
+        <translation>era %@</translation>
+    </message>
+    <message>
+        <source>week</source>
+        <translation>semana</translation>
+    </message>
+    <message>
+        <source>weekend: Friday before</source>
+        <translation>fin de semana: viernes anterior</translation>
+    </message>
+    <message>
+        <source>weekend: Monday after</source>
+        <translation>fin de semana: lunes siguiente</translation>
+    </message>
+    <message>
+        <source>weeks</source>
+        <translation>semanas</translation>
+    </message>
+    <message>
+        <source>year</source>
+        <translation>año</translation>
+    </message>
+    <message>
+        <source>years</source>
+        <translation>años</translation>
+    </message>
+    <message>
+        <source>“%@” changed while you were editing it</source>
+        <translation>«%@» cambió mientras lo editabas</translation>
+    </message>
+    <message>
+        <source>“%@” left the books after this editor opened. Saving puts what you typed here back in.</source>
+        <translation>«%@» salió de los libros después de abrir este editor. Guardar vuelve a poner lo que escribiste aquí.</translation>
+    </message>
+    <message>
+        <source>“%@” posts now, as its item is set to record it.</source>
+        <translation>«%@» se contabiliza ahora, porque su elemento está configurado para registrarse.</translation>
+    </message>
+    <message>
+        <source>“%@” was removed while you were editing it</source>
+        <translation>«%@» se eliminó mientras lo editabas</translation>
+    </message>
+    <message>
+        <source>… last %@ · %ld runs</source>
+        <translation>… última %@ · %ld ejecuciones</translation>
+    </message>
 </context>
 </TS>

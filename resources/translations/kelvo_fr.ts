@@ -6967,5 +6967,1109 @@
         <source>Kelvo keeps API keys only in this computer’s keyring, and no keyring could keep this one. Start a Secret Service such as GNOME Keyring or KWallet, then save the key again.</source>
         <translation>Kelvo ne conserve les clés d’API que dans le trousseau de cet ordinateur, et aucun trousseau n’a pu garder celle-ci. Lancez un Secret Service comme GNOME Keyring ou KWallet, puis enregistrez la clé à nouveau.</translation>
     </message>
+    <message>
+        <source>%@ (copy)</source>
+        <translation>%@ (copie)</translation>
+    </message>
+    <message>
+        <source>%@ of %ld</source>
+        <translation>%@ sur %ld</translation>
+    </message>
+    <message>
+        <source>%@ · since %@</source>
+        <translation>%@ · depuis le %@</translation>
+    </message>
+    <message>
+        <source>%ld active</source>
+        <translation>%ld actifs</translation>
+    </message>
+    <message>
+        <source>%ld bills entered</source>
+        <translation>%ld factures fournisseur saisies</translation>
+    </message>
+    <message>
+        <source>%ld bills, entered (post to the books)</source>
+        <translation>%ld factures fournisseur, saisies (comptabilisées)</translation>
+    </message>
+    <message>
+        <source>%ld d ago</source>
+        <translation>il y a %ld j</translation>
+    </message>
+    <message>
+        <source>%ld dates</source>
+        <translation>%ld dates</translation>
+    </message>
+    <message>
+        <source>%ld days to pay</source>
+        <translation>%ld jours pour payer</translation>
+    </message>
+    <message>
+        <source>%ld draft bills</source>
+        <translation>%ld brouillons de facture fournisseur</translation>
+    </message>
+    <message>
+        <source>%ld draft entries</source>
+        <translation>%ld brouillons d’écriture</translation>
+    </message>
+    <message>
+        <source>%ld draft entries to confirm</source>
+        <translation>%ld brouillons d’écriture à confirmer</translation>
+    </message>
+    <message>
+        <source>%ld draft entries to confirm in Transactions</source>
+        <translation>%ld brouillons d’écriture à confirmer dans Transactions</translation>
+    </message>
+    <message>
+        <source>%ld draft invoices</source>
+        <translation>%ld brouillons de facture</translation>
+    </message>
+    <message>
+        <source>%ld draft invoices or bills</source>
+        <translation>%ld brouillons de facture</translation>
+    </message>
+    <message>
+        <source>%ld drafts it made are waiting for you. They aren’t in the books until you confirm them.</source>
+        <translation>%ld brouillons créés vous attendent. Ils ne sont pas dans les comptes tant que vous ne les confirmez pas.</translation>
+    </message>
+    <message>
+        <source>%ld drafts to confirm</source>
+        <translation>%ld brouillons à confirmer</translation>
+    </message>
+    <message>
+        <source>%ld due</source>
+        <translation>%ld dus</translation>
+    </message>
+    <message>
+        <source>%ld ended</source>
+        <translation>%ld terminés</translation>
+    </message>
+    <message>
+        <source>%ld entries recorded</source>
+        <translation>%ld écritures enregistrées</translation>
+    </message>
+    <message>
+        <source>%ld entries recorded now</source>
+        <translation>%ld écritures enregistrées maintenant</translation>
+    </message>
+    <message>
+        <source>%ld entries, recorded</source>
+        <translation>%ld écritures, enregistrées</translation>
+    </message>
+    <message>
+        <source>%ld invoices issued</source>
+        <translation>%ld factures émises</translation>
+    </message>
+    <message>
+        <source>%ld invoices, issued (post to the books)</source>
+        <translation>%ld factures, émises (comptabilisées)</translation>
+    </message>
+    <message>
+        <source>%ld items</source>
+        <translation>%ld éléments</translation>
+    </message>
+    <message>
+        <source>%ld items post now, as they are set to record them.</source>
+        <translation>%ld éléments sont comptabilisés maintenant, car ils sont réglés pour s’enregistrer.</translation>
+    </message>
+    <message>
+        <source>%ld left</source>
+        <translation>%ld restants</translation>
+    </message>
+    <message>
+        <source>%ld of %ld</source>
+        <translation>%ld sur %ld</translation>
+    </message>
+    <message>
+        <source>%ld of %ld made · %ld left · %@ to come</source>
+        <translation>%ld sur %ld créés · %ld restants · %@ à venir</translation>
+    </message>
+    <message>
+        <source>%ld paused</source>
+        <translation>%ld en pause</translation>
+    </message>
+    <message>
+        <source>%ld to make · up to today</source>
+        <translation>%ld à créer · jusqu’à aujourd’hui</translation>
+    </message>
+    <message>
+        <source>1 bill entered</source>
+        <translation>1 facture fournisseur saisie</translation>
+    </message>
+    <message>
+        <source>1 draft entry to confirm</source>
+        <translation>1 brouillon d’écriture à confirmer</translation>
+    </message>
+    <message>
+        <source>1 draft entry to confirm in Transactions</source>
+        <translation>1 brouillon d’écriture à confirmer dans Transactions</translation>
+    </message>
+    <message>
+        <source>1 draft invoice or bill</source>
+        <translation>1 brouillon de facture</translation>
+    </message>
+    <message>
+        <source>1 draft it made is waiting for you. It isn’t in the books until you confirm it.</source>
+        <translation>1 brouillon créé vous attend. Il n’est pas dans les comptes tant que vous ne le confirmez pas.</translation>
+    </message>
+    <message>
+        <source>1 draft to confirm</source>
+        <translation>1 brouillon à confirmer</translation>
+    </message>
+    <message>
+        <source>1 entry recorded</source>
+        <translation>1 écriture enregistrée</translation>
+    </message>
+    <message>
+        <source>1 entry recorded now</source>
+        <translation>1 écriture enregistrée maintenant</translation>
+    </message>
+    <message>
+        <source>1 entry, recorded</source>
+        <translation>1 écriture, enregistrée</translation>
+    </message>
+    <message>
+        <source>1 invoice issued</source>
+        <translation>1 facture émise</translation>
+    </message>
+    <message>
+        <source>1 item</source>
+        <translation>1 élément</translation>
+    </message>
+    <message>
+        <source>A reminder makes nothing.</source>
+        <translation>Un rappel ne crée rien.</translation>
+    </message>
+    <message>
+        <source>A supplier’s bill on each date, due on its terms, so it shows in what you owe.</source>
+        <translation>Une facture fournisseur à chaque date, due selon ses conditions, pour qu’elle apparaisse dans ce que vous devez.</translation>
+    </message>
+    <message>
+        <source>A transfer between your own accounts: no money comes in or goes out, so it’s in neither monthly total. Planner still moves it between the two balances.</source>
+        <translation>Un virement entre vos propres comptes : aucun argent n’entre ni ne sort, il ne compte donc dans aucun total mensuel. Le planificateur le déplace tout de même entre les deux soldes.</translation>
+    </message>
+    <message>
+        <source>Active [tab]</source>
+        <translation>Actifs</translation>
+    </message>
+    <message>
+        <source>Add %@ to save.</source>
+        <translation>Ajoutez %@ pour enregistrer.</translation>
+    </message>
+    <message>
+        <source>Add rent, payroll, subscriptions or retainers. They fill your calendar and create drafts when due.</source>
+        <translation>Ajoutez loyer, salaires, abonnements ou forfaits. Ils remplissent votre calendrier et créent des brouillons à l’échéance.</translation>
+    </message>
+    <message>
+        <source>After</source>
+        <translation>Après</translation>
+    </message>
+    <message>
+        <source>After %ld times</source>
+        <translation>Après %ld fois</translation>
+    </message>
+    <message>
+        <source>All [recurring tab]</source>
+        <translation>Tous</translation>
+    </message>
+    <message>
+        <source>All in Bills</source>
+        <translation>Toutes dans Factures fournisseur</translation>
+    </message>
+    <message>
+        <source>All in Invoices</source>
+        <translation>Toutes dans Factures</translation>
+    </message>
+    <message>
+        <source>All in Transactions</source>
+        <translation>Toutes dans Transactions</translation>
+    </message>
+    <message>
+        <source>All kinds</source>
+        <translation>Tous les types</translation>
+    </message>
+    <message>
+        <source>An item ends on its end date, after its last time, or when you end it now. It keeps its history here.</source>
+        <translation>Un élément se termine à sa date de fin, après sa dernière fois ou quand vous le terminez maintenant. Il garde son historique ici.</translation>
+    </message>
+    <message>
+        <source>Another change reached “%@” after this editor opened, from an agent, an undo or another program. Saving replaces it with what you typed here.</source>
+        <translation>Une autre modification a atteint « %@ » après l’ouverture de cet éditeur, d’un agent, d’une annulation ou d’un autre programme. Enregistrer la remplace par ce que vous avez saisi ici.</translation>
+    </message>
+    <message>
+        <source>Arrives as</source>
+        <translation>Arrive comme</translation>
+    </message>
+    <message>
+        <source>Bills a customer on each date from these lines. Invoices already made stay as they are.</source>
+        <translation>Facture un client à chaque date à partir de ces lignes. Les factures déjà créées restent telles quelles.</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>Changes apply from the next run, %@.</source>
+        <translation>Les changements s’appliquent à partir de la prochaine exécution, %@.</translation>
+    </message>
+    <message>
+        <source>Changes apply from the next run.</source>
+        <translation>Les changements s’appliquent à partir de la prochaine exécution.</translation>
+    </message>
+    <message>
+        <source>Choose account · e.g. 1010 · Bank</source>
+        <translation>Choisir un compte · ex. 1010 · Banque</translation>
+    </message>
+    <message>
+        <source>Choose account · e.g. 6200 · Rent</source>
+        <translation>Choisir un compte · ex. 6200 · Loyer</translation>
+    </message>
+    <message>
+        <source>Choose customer</source>
+        <translation>Choisir un client</translation>
+    </message>
+    <message>
+        <source>Choose supplier</source>
+        <translation>Choisir un fournisseur</translation>
+    </message>
+    <message>
+        <source>Clear filter</source>
+        <translation>Effacer le filtre</translation>
+    </message>
+    <message>
+        <source>Couldn’t create it</source>
+        <translation>Impossible de le créer</translation>
+    </message>
+    <message>
+        <source>Couldn’t end it</source>
+        <translation>Impossible de le terminer</translation>
+    </message>
+    <message>
+        <source>Couldn’t skip it</source>
+        <translation>Impossible de l’ignorer</translation>
+    </message>
+    <message>
+        <source>Couldn’t update</source>
+        <translation>Mise à jour impossible</translation>
+    </message>
+    <message>
+        <source>Create %ld</source>
+        <translation>Créer %ld</translation>
+    </message>
+    <message>
+        <source>Create %ld due from %ld items</source>
+        <translation>Créer %ld dus pour %ld éléments</translation>
+    </message>
+    <message>
+        <source>Create %ld due…</source>
+        <translation>Créer %ld dus…</translation>
+    </message>
+    <message>
+        <source>Create a draft</source>
+        <translation>Créer un brouillon</translation>
+    </message>
+    <message>
+        <source>Create now</source>
+        <translation>Créer maintenant</translation>
+    </message>
+    <message>
+        <source>Delete “%@”?</source>
+        <translation>Supprimer « %@ » ?</translation>
+    </message>
+    <message>
+        <source>Draft to check</source>
+        <translation>Brouillon à vérifier</translation>
+    </message>
+    <message>
+        <source>Drafts don’t touch the books until you confirm them.</source>
+        <translation>Les brouillons ne touchent pas les comptes tant que vous ne les confirmez pas.</translation>
+    </message>
+    <message>
+        <source>Drafts in Transactions</source>
+        <translation>Brouillons dans Transactions</translation>
+    </message>
+    <message>
+        <source>Due [recurring]</source>
+        <translation>Dû</translation>
+    </message>
+    <message>
+        <source>Due now [recurring]</source>
+        <translation>À faire maintenant</translation>
+    </message>
+    <message>
+        <source>Due on receipt</source>
+        <translation>Payable à réception</translation>
+    </message>
+    <message>
+        <source>Each bill (%@)</source>
+        <translation>Chaque facture fournisseur (%@)</translation>
+    </message>
+    <message>
+        <source>Each invoice (%@)</source>
+        <translation>Chaque facture (%@)</translation>
+    </message>
+    <message>
+        <source>Each one is made at the rate in your books on its date; this is the fallback.</source>
+        <translation>Chacune est créée au taux de vos comptes à sa date ; celui-ci sert de secours.</translation>
+    </message>
+    <message>
+        <source>Each run</source>
+        <translation>Chaque exécution</translation>
+    </message>
+    <message>
+        <source>Each run %@</source>
+        <translation>Chaque exécution %@</translation>
+    </message>
+    <message>
+        <source>Each run %@ ≈ %@</source>
+        <translation>Chaque exécution %@ ≈ %@</translation>
+    </message>
+    <message>
+        <source>Each run waits as a draft with the last amount; the forecast uses the average of the last three.</source>
+        <translation>Chaque exécution attend en brouillon avec le dernier montant ; la prévision utilise la moyenne des trois derniers.</translation>
+    </message>
+    <message>
+        <source>Edit “%@”</source>
+        <translation>Modifier « %@ »</translation>
+    </message>
+    <message>
+        <source>Edit…</source>
+        <translation>Modifier…</translation>
+    </message>
+    <message>
+        <source>End now</source>
+        <translation>Terminer maintenant</translation>
+    </message>
+    <message>
+        <source>End now…</source>
+        <translation>Terminer maintenant…</translation>
+    </message>
+    <message>
+        <source>End “%@” now?</source>
+        <translation>Terminer « %@ » maintenant ?</translation>
+    </message>
+    <message>
+        <source>Ended</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>Ended %@</source>
+        <translation>Terminé le %@</translation>
+    </message>
+    <message>
+        <source>Ended [tab]</source>
+        <translation>Terminés</translation>
+    </message>
+    <message>
+        <source>Ended after its last time. It makes nothing more and is in no total. Extend it to start again from the next date.</source>
+        <translation>Terminé après sa dernière fois. Il ne crée plus rien et ne compte dans aucun total. Prolongez-le pour recommencer à la prochaine date.</translation>
+    </message>
+    <message>
+        <source>Ended on its end date, %@. It makes nothing more and is in no total. Extend it to start again from the next date.</source>
+        <translation>Terminé à sa date de fin, %@. Il ne crée plus rien et ne compte dans aucun total. Prolongez-le pour recommencer à la prochaine date.</translation>
+    </message>
+    <message>
+        <source>Ends</source>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <source>Enter it</source>
+        <translation>La saisir</translation>
+    </message>
+    <message>
+        <source>Entries · money out</source>
+        <translation>Écritures · sorties</translation>
+    </message>
+    <message>
+        <source>Entry</source>
+        <translation>Écriture</translation>
+    </message>
+    <message>
+        <source>Every %ld months on the %@</source>
+        <translation>Tous les %ld mois le %@</translation>
+    </message>
+    <message>
+        <source>Every %ld weeks on %@</source>
+        <translation>Toutes les %ld semaines le %@</translation>
+    </message>
+    <message>
+        <source>Every %ld weeks, %@</source>
+        <translation>Toutes les %ld semaines, %@</translation>
+    </message>
+    <message>
+        <source>Every %ld years on %@</source>
+        <translation>Tous les %ld ans le %@</translation>
+    </message>
+    <message>
+        <source>Every item is paused or has ended.</source>
+        <translation>Chaque élément est en pause ou terminé.</translation>
+    </message>
+    <message>
+        <source>Everything due up to today, %@. Untick what you don’t want now: it stays due.</source>
+        <translation>Tout ce qui est dû jusqu’à aujourd’hui, %@. Décochez ce que vous ne voulez pas maintenant : cela reste dû.</translation>
+    </message>
+    <message>
+        <source>Extend…</source>
+        <translation>Prolonger…</translation>
+    </message>
+    <message>
+        <source>For (debit)</source>
+        <translation>Pour (débit)</translation>
+    </message>
+    <message>
+        <source>Friday before</source>
+        <translation>Vendredi avant</translation>
+    </message>
+    <message>
+        <source>From Bills: costs recorded as entries rather than bills, such as payroll, cleaning and software paid by card.</source>
+        <translation>Depuis Factures fournisseur : dépenses enregistrées en écritures plutôt qu’en factures, comme les salaires, le ménage et les logiciels payés par carte.</translation>
+    </message>
+    <message>
+        <source>If it falls on a weekend</source>
+        <translation>S’il tombe un week-end</translation>
+    </message>
+    <message>
+        <source>If resumed</source>
+        <translation>En cas de reprise</translation>
+    </message>
+    <message>
+        <source>In / mo</source>
+        <translation>Entrées / mois</translation>
+    </message>
+    <message>
+        <source>Issue it</source>
+        <translation>L’émettre</translation>
+    </message>
+    <message>
+        <source>It stops today. What it already made stays in the books. You can extend it later from the Ended tab.</source>
+        <translation>Il s’arrête aujourd’hui. Ce qu’il a déjà créé reste dans les comptes. Vous pourrez le prolonger plus tard depuis l’onglet Terminés.</translation>
+    </message>
+    <message>
+        <source>Its future dates leave the calendar and forecast.</source>
+        <translation>Ses dates futures quittent le calendrier et la prévision.</translation>
+    </message>
+    <message>
+        <source>Its future dates leave the calendar and forecast. What it made stays in the books, but loses its link to this item. End now keeps the item and its history.</source>
+        <translation>Ses dates futures quittent le calendrier et la prévision. Ce qu’il a créé reste dans les comptes, mais perd son lien avec cet élément. Terminer maintenant garde l’élément et son historique.</translation>
+    </message>
+    <message>
+        <source>Keep the date</source>
+        <translation>Garder la date</translation>
+    </message>
+    <message>
+        <source>Made %ld, last %@</source>
+        <translation>%ld créés, dernier le %@</translation>
+    </message>
+    <message>
+        <source>Made %ld: %@.</source>
+        <translation>%ld créés : %@.</translation>
+    </message>
+    <message>
+        <source>Makes an entry, an invoice or a bill on each date. Nothing is made until the first date.</source>
+        <translation>Crée une écriture, une facture ou une facture fournisseur à chaque date. Rien n’est créé avant la première date.</translation>
+    </message>
+    <message>
+        <source>Monday after</source>
+        <translation>Lundi après</translation>
+    </message>
+    <message>
+        <source>Money in / month</source>
+        <translation>Entrées / mois</translation>
+    </message>
+    <message>
+        <source>Money out / month</source>
+        <translation>Sorties / mois</translation>
+    </message>
+    <message>
+        <source>Money out · next 7 days</source>
+        <translation>Sorties · 7 prochains jours</translation>
+    </message>
+    <message>
+        <source>Monthly on the %@</source>
+        <translation>Tous les mois le %@</translation>
+    </message>
+    <message>
+        <source>Moving it moves the runs after it.</source>
+        <translation>Le déplacer déplace les exécutions suivantes.</translation>
+    </message>
+    <message>
+        <source>Needed to save</source>
+        <translation>Requis pour enregistrer</translation>
+    </message>
+    <message>
+        <source>Net / mo</source>
+        <translation>Net / mois</translation>
+    </message>
+    <message>
+        <source>Net / month</source>
+        <translation>Net / mois</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>Jamais</translation>
+    </message>
+    <message>
+        <source>New recurring</source>
+        <translation>Nouvel élément récurrent</translation>
+    </message>
+    <message>
+        <source>Next %@</source>
+        <translation>Prochaine %@</translation>
+    </message>
+    <message>
+        <source>Next %@ won’t be made</source>
+        <translation>La prochaine, %@, ne sera pas créée</translation>
+    </message>
+    <message>
+        <source>Next on</source>
+        <translation>Prochaine le</translation>
+    </message>
+    <message>
+        <source>Next runs</source>
+        <translation>Prochaines exécutions</translation>
+    </message>
+    <message>
+        <source>No recurring items</source>
+        <translation>Aucun élément récurrent</translation>
+    </message>
+    <message>
+        <source>None to come.</source>
+        <translation>Plus rien à venir.</translation>
+    </message>
+    <message>
+        <source>Nothing active</source>
+        <translation>Rien d’actif</translation>
+    </message>
+    <message>
+        <source>Nothing ended</source>
+        <translation>Rien de terminé</translation>
+    </message>
+    <message>
+        <source>Nothing is made for dates in closed periods.</source>
+        <translation>Rien n’est créé pour les dates des périodes clôturées.</translation>
+    </message>
+    <message>
+        <source>Nothing made yet.</source>
+        <translation>Rien de créé pour l’instant.</translation>
+    </message>
+    <message>
+        <source>Nothing made yet. The first will be on %@.</source>
+        <translation>Rien de créé pour l’instant. Le premier sera le %@.</translation>
+    </message>
+    <message>
+        <source>Nothing paused</source>
+        <translation>Rien en pause</translation>
+    </message>
+    <message>
+        <source>Nothing was made: every date is in a closed period.</source>
+        <translation>Rien n’a été créé : chaque date est dans une période clôturée.</translation>
+    </message>
+    <message>
+        <source>Numbered and posted on the date.</source>
+        <translation>Numérotée et comptabilisée à la date.</translation>
+    </message>
+    <message>
+        <source>On %@</source>
+        <translation>Le %@</translation>
+    </message>
+    <message>
+        <source>Only a reminder: nothing is made. You record it yourself when it’s paid.</source>
+        <translation>Un simple rappel : rien n’est créé. Vous l’enregistrez vous-même une fois payé.</translation>
+    </message>
+    <message>
+        <source>Only a reminder; you record it yourself.</source>
+        <translation>Un simple rappel ; vous l’enregistrez vous-même.</translation>
+    </message>
+    <message>
+        <source>Optional</source>
+        <translation>Facultatif</translation>
+    </message>
+    <message>
+        <source>Out / mo</source>
+        <translation>Sorties / mois</translation>
+    </message>
+    <message>
+        <source>Out · 7 d</source>
+        <translation>Sorties · 7 j</translation>
+    </message>
+    <message>
+        <source>Paid from (credit)</source>
+        <translation>Payé depuis (crédit)</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Mettre en pause</translation>
+    </message>
+    <message>
+        <source>Pause an item to stop it making anything for a while. It keeps its schedule and shows here until you resume it.</source>
+        <translation>Mettez un élément en pause pour qu’il ne crée rien pendant un temps. Il garde son calendrier et reste ici jusqu’à sa reprise.</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>En pause</translation>
+    </message>
+    <message>
+        <source>Paused [tab]</source>
+        <translation>En pause</translation>
+    </message>
+    <message>
+        <source>Paused · nothing is made until you resume it</source>
+        <translation>En pause · rien n’est créé avant la reprise</translation>
+    </message>
+    <message>
+        <source>Paused: nothing is made while it’s paused, and it’s in no total. Resume picks up at the next date after today; the dates in between aren’t made.</source>
+        <translation>En pause : rien n’est créé pendant la pause, et il ne compte dans aucun total. La reprise commence à la prochaine date après aujourd’hui ; les dates intermédiaires ne sont pas créées.</translation>
+    </message>
+    <message>
+        <source>Payment terms</source>
+        <translation>Conditions de paiement</translation>
+    </message>
+    <message>
+        <source>Payroll, fees, transfers between your accounts. For a supplier’s cost, a bill keeps track of what you owe.</source>
+        <translation>Salaires, frais, virements entre vos comptes. Pour une dépense fournisseur, une facture fournisseur suit ce que vous devez.</translation>
+    </message>
+    <message>
+        <source>Posted</source>
+        <translation>Comptabilisée</translation>
+    </message>
+    <message>
+        <source>Posted to what you owe on the date.</source>
+        <translation>Comptabilisée dans ce que vous devez à la date.</translation>
+    </message>
+    <message>
+        <source>Posts on the date without asking.</source>
+        <translation>Comptabilise à la date sans demander.</translation>
+    </message>
+    <message>
+        <source>Ran</source>
+        <translation>A couru</translation>
+    </message>
+    <message>
+        <source>Reference or PO</source>
+        <translation>Référence ou bon de commande</translation>
+    </message>
+    <message>
+        <source>Reminder</source>
+        <translation>Rappel</translation>
+    </message>
+    <message>
+        <source>Reminders</source>
+        <translation>Rappels</translation>
+    </message>
+    <message>
+        <source>Reminders (nothing is made)</source>
+        <translation>Rappels (rien n’est créé)</translation>
+    </message>
+    <message>
+        <source>Remove line</source>
+        <translation>Retirer la ligne</translation>
+    </message>
+    <message>
+        <source>Repeat %@</source>
+        <translation>Répéter %@</translation>
+    </message>
+    <message>
+        <source>Repeated</source>
+        <translation>S’est répété</translation>
+    </message>
+    <message>
+        <source>Repeating bill</source>
+        <translation>Facture fournisseur récurrente</translation>
+    </message>
+    <message>
+        <source>Repeating entry</source>
+        <translation>Écriture récurrente</translation>
+    </message>
+    <message>
+        <source>Repeating invoice</source>
+        <translation>Facture récurrente</translation>
+    </message>
+    <message>
+        <source>Repeating transfer</source>
+        <translation>Virement récurrent</translation>
+    </message>
+    <message>
+        <source>Repeats</source>
+        <translation>Se répète</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Reprendre</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>Calendrier</translation>
+    </message>
+    <message>
+        <source>Search name, account or contact</source>
+        <translation>Rechercher un nom, un compte ou un contact</translation>
+    </message>
+    <message>
+        <source>Show active items</source>
+        <translation>Afficher les éléments actifs</translation>
+    </message>
+    <message>
+        <source>Show what it made</source>
+        <translation>Afficher ce qu’il a créé</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Ignorer</translation>
+    </message>
+    <message>
+        <source>Skip next</source>
+        <translation>Ignorer la prochaine</translation>
+    </message>
+    <message>
+        <source>Started</source>
+        <translation>Commencé</translation>
+    </message>
+    <message>
+        <source>Starts</source>
+        <translation>Commence</translation>
+    </message>
+    <message>
+        <source>Starts tomorrow, so nothing is due at once.</source>
+        <translation>Commence demain, donc rien n’est dû tout de suite.</translation>
+    </message>
+    <message>
+        <source>Supplier</source>
+        <translation>Fournisseur</translation>
+    </message>
+    <message>
+        <source>The %ld entries it already made stay as they are.</source>
+        <translation>Les %ld écritures déjà créées restent telles quelles.</translation>
+    </message>
+    <message>
+        <source>The %ld it already made stay as they are.</source>
+        <translation>Les %ld déjà créées restent telles quelles.</translation>
+    </message>
+    <message>
+        <source>The amount changes each time</source>
+        <translation>Le montant change à chaque fois</translation>
+    </message>
+    <message>
+        <source>The amount varies, so each one waits as a draft for you to check.</source>
+        <translation>Le montant varie, donc chacune attend en brouillon votre vérification.</translation>
+    </message>
+    <message>
+        <source>The entry it already made stays as it is.</source>
+        <translation>L’écriture déjà créée reste telle quelle.</translation>
+    </message>
+    <message>
+        <source>The one it already made stays as it is.</source>
+        <translation>Celle déjà créée reste telle quelle.</translation>
+    </message>
+    <message>
+        <source>The two accounts must be different to save.</source>
+        <translation>Les deux comptes doivent être différents pour enregistrer.</translation>
+    </message>
+    <message>
+        <source>Their account or reference</source>
+        <translation>Leur numéro de compte ou référence</translation>
+    </message>
+    <message>
+        <source>Then %@, no end</source>
+        <translation>Puis %@, sans fin</translation>
+    </message>
+    <message>
+        <source>Transfers</source>
+        <translation>Virements</translation>
+    </message>
+    <message>
+        <source>Try another name, account or kind.</source>
+        <translation>Essayez un autre nom, compte ou type.</translation>
+    </message>
+    <message>
+        <source>Varies</source>
+        <translation>Variable</translation>
+    </message>
+    <message>
+        <source>View calendar</source>
+        <translation>Voir le calendrier</translation>
+    </message>
+    <message>
+        <source>Waits in Bills as a draft.</source>
+        <translation>Attend dans Factures fournisseur en brouillon.</translation>
+    </message>
+    <message>
+        <source>Waits in Invoices as a draft.</source>
+        <translation>Attend dans Factures en brouillon.</translation>
+    </message>
+    <message>
+        <source>Waits in Transactions for you to confirm.</source>
+        <translation>Attend votre confirmation dans Transactions.</translation>
+    </message>
+    <message>
+        <source>Weekly on %@</source>
+        <translation>Chaque semaine le %@</translation>
+    </message>
+    <message>
+        <source>Weekly, %@</source>
+        <translation>Chaque semaine, %@</translation>
+    </message>
+    <message>
+        <source>What it makes</source>
+        <translation>Ce qu’il crée</translation>
+    </message>
+    <message>
+        <source>When it’s due</source>
+        <translation>À l’échéance</translation>
+    </message>
+    <message>
+        <source>Yearly on %@</source>
+        <translation>Chaque année le %@</translation>
+    </message>
+    <message>
+        <source>a customer</source>
+        <translation>un client</translation>
+    </message>
+    <message>
+        <source>a line with an account and a price</source>
+        <translation>une ligne avec un compte et un prix</translation>
+    </message>
+    <message>
+        <source>a name</source>
+        <translation>un nom</translation>
+    </message>
+    <message>
+        <source>a supplier</source>
+        <translation>un fournisseur</translation>
+    </message>
+    <message>
+        <source>an amount</source>
+        <translation>un montant</translation>
+    </message>
+    <message>
+        <source>and</source>
+        <translation>et</translation>
+    </message>
+    <message>
+        <source>bill %@, draft</source>
+        <translation>facture fournisseur %@, brouillon</translation>
+    </message>
+    <message>
+        <source>bill %@, entered</source>
+        <translation>facture fournisseur %@, saisie</translation>
+    </message>
+    <message>
+        <source>bill %@, entered (posts to the books)</source>
+        <translation>facture fournisseur %@, saisie (comptabilisée)</translation>
+    </message>
+    <message>
+        <source>bill, draft</source>
+        <translation>facture fournisseur, brouillon</translation>
+    </message>
+    <message>
+        <source>bill, entered</source>
+        <translation>facture fournisseur, saisie</translation>
+    </message>
+    <message>
+        <source>day</source>
+        <translation>jour</translation>
+    </message>
+    <message>
+        <source>draft entry</source>
+        <translation>brouillon d’écriture</translation>
+    </message>
+    <message>
+        <source>due %@</source>
+        <translation>échéance %@</translation>
+    </message>
+    <message>
+        <source>e.g. Office rent</source>
+        <translation>ex. Loyer du bureau</translation>
+    </message>
+    <message>
+        <source>e.g. Retainer · Acme</source>
+        <translation>ex. Forfait · Acme</translation>
+    </message>
+    <message>
+        <source>ended</source>
+        <translation>terminé</translation>
+    </message>
+    <message>
+        <source>from Recurring · %@</source>
+        <translation>depuis Récurrent · %@</translation>
+    </message>
+    <message>
+        <source>how many times</source>
+        <translation>combien de fois</translation>
+    </message>
+    <message>
+        <source>how often (1 to 366)</source>
+        <translation>à quelle fréquence (1 à 366)</translation>
+    </message>
+    <message>
+        <source>in %ld d</source>
+        <translation>dans %ld j</translation>
+    </message>
+    <message>
+        <source>in no total</source>
+        <translation>dans aucun total</translation>
+    </message>
+    <message>
+        <source>invoice %@, draft</source>
+        <translation>facture %@, brouillon</translation>
+    </message>
+    <message>
+        <source>invoice %@, issued</source>
+        <translation>facture %@, émise</translation>
+    </message>
+    <message>
+        <source>invoice %@, issued (posts to the books)</source>
+        <translation>facture %@, émise (comptabilisée)</translation>
+    </message>
+    <message>
+        <source>invoice, draft</source>
+        <translation>facture, brouillon</translation>
+    </message>
+    <message>
+        <source>invoice, issued</source>
+        <translation>facture, émise</translation>
+    </message>
+    <message>
+        <source>last</source>
+        <translation>dernière</translation>
+    </message>
+    <message>
+        <source>last amount</source>
+        <translation>dernier montant</translation>
+    </message>
+    <message>
+        <source>last, %@ of %ld</source>
+        <translation>dernière, %@ sur %ld</translation>
+    </message>
+    <message>
+        <source>made %ld</source>
+        <translation>%ld créés</translation>
+    </message>
+    <message>
+        <source>makes a bill and enters it</source>
+        <translation>crée une facture fournisseur et la saisit</translation>
+    </message>
+    <message>
+        <source>makes a draft bill for you</source>
+        <translation>crée un brouillon de facture fournisseur pour vous</translation>
+    </message>
+    <message>
+        <source>makes a draft invoice for you</source>
+        <translation>crée un brouillon de facture pour vous</translation>
+    </message>
+    <message>
+        <source>makes an invoice and issues it</source>
+        <translation>crée une facture et l’émet</translation>
+    </message>
+    <message>
+        <source>mo</source>
+        <translation>mois</translation>
+    </message>
+    <message>
+        <source>month</source>
+        <translation>mois</translation>
+    </message>
+    <message>
+        <source>months</source>
+        <translation>mois</translation>
+    </message>
+    <message>
+        <source>moved from %@</source>
+        <translation>décalée du %@</translation>
+    </message>
+    <message>
+        <source>not in money in or out</source>
+        <translation>ni en entrées ni en sorties</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>le</translation>
+    </message>
+    <message>
+        <source>on the</source>
+        <translation>le</translation>
+    </message>
+    <message>
+        <source>only a reminder</source>
+        <translation>simple rappel</translation>
+    </message>
+    <message>
+        <source>records itself</source>
+        <translation>s’enregistre seule</translation>
+    </message>
+    <message>
+        <source>reminder only</source>
+        <translation>rappel seulement</translation>
+    </message>
+    <message>
+        <source>the account it’s for</source>
+        <translation>le compte concerné</translation>
+    </message>
+    <message>
+        <source>the account it’s paid from</source>
+        <translation>le compte de paiement</translation>
+    </message>
+    <message>
+        <source>the exchange rate</source>
+        <translation>le taux de change</translation>
+    </message>
+    <message>
+        <source>times</source>
+        <translation>fois</translation>
+    </message>
+    <message>
+        <source>used for each run</source>
+        <translation>utilisé pour chaque exécution</translation>
+    </message>
+    <message>
+        <source>waits as a draft for you</source>
+        <translation>attend en brouillon pour vous</translation>
+    </message>
+    <message>
+        <source>was %@</source>
+        <translation>était %@</translation>
+    </message>
+    <message>
+        <source>week</source>
+        <translation>semaine</translation>
+    </message>
+    <message>
+        <source>weekend: Friday before</source>
+        <translation>week-end : vendredi avant</translation>
+    </message>
+    <message>
+        <source>weekend: Monday after</source>
+        <translation>week-end : lundi après</translation>
+    </message>
+    <message>
+        <source>weeks</source>
+        <translation>semaines</translation>
+    </message>
+    <message>
+        <source>year</source>
+        <translation>an</translation>
+    </message>
+    <message>
+        <source>years</source>
+        <translation>ans</translation>
+    </message>
+    <message>
+        <source>“%@” changed while you were editing it</source>
+        <translation>« %@ » a changé pendant que vous le modifiiez</translation>
+    </message>
+    <message>
+        <source>“%@” left the books after this editor opened. Saving puts what you typed here back in.</source>
+        <translation>« %@ » a quitté les comptes après l’ouverture de cet éditeur. Enregistrer remet ce que vous avez saisi ici.</translation>
+    </message>
+    <message>
+        <source>“%@” posts now, as its item is set to record it.</source>
+        <translation>« %@ » est comptabilisé maintenant, car son élément est réglé pour s’enregistrer.</translation>
+    </message>
+    <message>
+        <source>“%@” was removed while you were editing it</source>
+        <translation>« %@ » a été supprimé pendant que vous le modifiiez</translation>
+    </message>
+    <message>
+        <source>… last %@ · %ld runs</source>
+        <translation>… dernière %@ · %ld exécutions</translation>
+    </message>
 </context>
 </TS>

@@ -6967,5 +6967,1109 @@
         <source>Kelvo keeps API keys only in this computer’s keyring, and no keyring could keep this one. Start a Secret Service such as GNOME Keyring or KWallet, then save the key again.</source>
         <translation>Kelvo hanya menyimpan kunci API di keyring komputer ini, dan tidak ada keyring yang bisa menyimpan kunci ini. Jalankan Secret Service seperti GNOME Keyring atau KWallet, lalu simpan kuncinya lagi.</translation>
     </message>
+    <message>
+        <source>%@ (copy)</source>
+        <translation>%@ (salinan)</translation>
+    </message>
+    <message>
+        <source>%@ of %ld</source>
+        <translation>%@ dari %ld</translation>
+    </message>
+    <message>
+        <source>%@ · since %@</source>
+        <translation>%@ · sejak %@</translation>
+    </message>
+    <message>
+        <source>%ld active</source>
+        <translation>%ld aktif</translation>
+    </message>
+    <message>
+        <source>%ld bills entered</source>
+        <translation>%ld tagihan dicatat</translation>
+    </message>
+    <message>
+        <source>%ld bills, entered (post to the books)</source>
+        <translation>%ld tagihan, dicatat (masuk pembukuan)</translation>
+    </message>
+    <message>
+        <source>%ld d ago</source>
+        <translation>%ld h lalu</translation>
+    </message>
+    <message>
+        <source>%ld dates</source>
+        <translation>%ld tanggal</translation>
+    </message>
+    <message>
+        <source>%ld days to pay</source>
+        <translation>%ld hari untuk membayar</translation>
+    </message>
+    <message>
+        <source>%ld draft bills</source>
+        <translation>%ld draf tagihan</translation>
+    </message>
+    <message>
+        <source>%ld draft entries</source>
+        <translation>%ld draf jurnal</translation>
+    </message>
+    <message>
+        <source>%ld draft entries to confirm</source>
+        <translation>%ld draf jurnal untuk dikonfirmasi</translation>
+    </message>
+    <message>
+        <source>%ld draft entries to confirm in Transactions</source>
+        <translation>%ld draf jurnal untuk dikonfirmasi di Transaksi</translation>
+    </message>
+    <message>
+        <source>%ld draft invoices</source>
+        <translation>%ld draf faktur</translation>
+    </message>
+    <message>
+        <source>%ld draft invoices or bills</source>
+        <translation>%ld draf faktur atau tagihan</translation>
+    </message>
+    <message>
+        <source>%ld drafts it made are waiting for you. They aren’t in the books until you confirm them.</source>
+        <translation>%ld draf yang dibuatnya menunggu Anda. Draf belum masuk pembukuan sampai Anda mengonfirmasinya.</translation>
+    </message>
+    <message>
+        <source>%ld drafts to confirm</source>
+        <translation>%ld draf untuk dikonfirmasi</translation>
+    </message>
+    <message>
+        <source>%ld due</source>
+        <translation>%ld jatuh tempo</translation>
+    </message>
+    <message>
+        <source>%ld ended</source>
+        <translation>%ld berakhir</translation>
+    </message>
+    <message>
+        <source>%ld entries recorded</source>
+        <translation>%ld jurnal dicatat</translation>
+    </message>
+    <message>
+        <source>%ld entries recorded now</source>
+        <translation>%ld jurnal dicatat sekarang</translation>
+    </message>
+    <message>
+        <source>%ld entries, recorded</source>
+        <translation>%ld jurnal, dicatat</translation>
+    </message>
+    <message>
+        <source>%ld invoices issued</source>
+        <translation>%ld faktur diterbitkan</translation>
+    </message>
+    <message>
+        <source>%ld invoices, issued (post to the books)</source>
+        <translation>%ld faktur, diterbitkan (masuk pembukuan)</translation>
+    </message>
+    <message>
+        <source>%ld items</source>
+        <translation>%ld item</translation>
+    </message>
+    <message>
+        <source>%ld items post now, as they are set to record them.</source>
+        <translation>%ld item dibukukan sekarang, karena diatur untuk langsung dicatat.</translation>
+    </message>
+    <message>
+        <source>%ld left</source>
+        <translation>%ld tersisa</translation>
+    </message>
+    <message>
+        <source>%ld of %ld</source>
+        <translation>%ld dari %ld</translation>
+    </message>
+    <message>
+        <source>%ld of %ld made · %ld left · %@ to come</source>
+        <translation>%ld dari %ld dibuat · %ld tersisa · %@ akan datang</translation>
+    </message>
+    <message>
+        <source>%ld paused</source>
+        <translation>%ld dijeda</translation>
+    </message>
+    <message>
+        <source>%ld to make · up to today</source>
+        <translation>%ld untuk dibuat · sampai hari ini</translation>
+    </message>
+    <message>
+        <source>1 bill entered</source>
+        <translation>1 tagihan dicatat</translation>
+    </message>
+    <message>
+        <source>1 draft entry to confirm</source>
+        <translation>1 draf jurnal untuk dikonfirmasi</translation>
+    </message>
+    <message>
+        <source>1 draft entry to confirm in Transactions</source>
+        <translation>1 draf jurnal untuk dikonfirmasi di Transaksi</translation>
+    </message>
+    <message>
+        <source>1 draft invoice or bill</source>
+        <translation>1 draf faktur atau tagihan</translation>
+    </message>
+    <message>
+        <source>1 draft it made is waiting for you. It isn’t in the books until you confirm it.</source>
+        <translation>1 draf yang dibuatnya menunggu Anda. Draf belum masuk pembukuan sampai Anda mengonfirmasinya.</translation>
+    </message>
+    <message>
+        <source>1 draft to confirm</source>
+        <translation>1 draf untuk dikonfirmasi</translation>
+    </message>
+    <message>
+        <source>1 entry recorded</source>
+        <translation>1 jurnal dicatat</translation>
+    </message>
+    <message>
+        <source>1 entry recorded now</source>
+        <translation>1 jurnal dicatat sekarang</translation>
+    </message>
+    <message>
+        <source>1 entry, recorded</source>
+        <translation>1 jurnal, dicatat</translation>
+    </message>
+    <message>
+        <source>1 invoice issued</source>
+        <translation>1 faktur diterbitkan</translation>
+    </message>
+    <message>
+        <source>1 item</source>
+        <translation>1 item</translation>
+    </message>
+    <message>
+        <source>A reminder makes nothing.</source>
+        <translation>Pengingat tidak membuat apa pun.</translation>
+    </message>
+    <message>
+        <source>A supplier’s bill on each date, due on its terms, so it shows in what you owe.</source>
+        <translation>Tagihan pemasok di setiap tanggal, jatuh tempo sesuai syaratnya, sehingga tampil dalam utang Anda.</translation>
+    </message>
+    <message>
+        <source>A transfer between your own accounts: no money comes in or goes out, so it’s in neither monthly total. Planner still moves it between the two balances.</source>
+        <translation>Transfer antar rekening Anda sendiri: tidak ada uang masuk atau keluar, jadi tidak masuk total bulanan mana pun. Perencana tetap memindahkannya di antara dua saldo.</translation>
+    </message>
+    <message>
+        <source>Active [tab]</source>
+        <translation>Aktif</translation>
+    </message>
+    <message>
+        <source>Add %@ to save.</source>
+        <translation>Tambahkan %@ untuk menyimpan.</translation>
+    </message>
+    <message>
+        <source>Add rent, payroll, subscriptions or retainers. They fill your calendar and create drafts when due.</source>
+        <translation>Tambahkan sewa, gaji, langganan, atau retainer. Semuanya mengisi kalender dan membuat draf saat jatuh tempo.</translation>
+    </message>
+    <message>
+        <source>After</source>
+        <translation>Setelah</translation>
+    </message>
+    <message>
+        <source>After %ld times</source>
+        <translation>Setelah %ld kali</translation>
+    </message>
+    <message>
+        <source>All [recurring tab]</source>
+        <translation>Semua</translation>
+    </message>
+    <message>
+        <source>All in Bills</source>
+        <translation>Semua di Tagihan</translation>
+    </message>
+    <message>
+        <source>All in Invoices</source>
+        <translation>Semua di Faktur</translation>
+    </message>
+    <message>
+        <source>All in Transactions</source>
+        <translation>Semua di Transaksi</translation>
+    </message>
+    <message>
+        <source>All kinds</source>
+        <translation>Semua jenis</translation>
+    </message>
+    <message>
+        <source>An item ends on its end date, after its last time, or when you end it now. It keeps its history here.</source>
+        <translation>Item berakhir pada tanggal akhirnya, setelah kali terakhirnya, atau saat Anda mengakhirinya sekarang. Riwayatnya tetap di sini.</translation>
+    </message>
+    <message>
+        <source>Another change reached “%@” after this editor opened, from an agent, an undo or another program. Saving replaces it with what you typed here.</source>
+        <translation>Perubahan lain masuk ke “%@” setelah editor ini dibuka, dari agen, pembatalan, atau program lain. Menyimpan menggantinya dengan yang Anda ketik di sini.</translation>
+    </message>
+    <message>
+        <source>Arrives as</source>
+        <translation>Tiba sebagai</translation>
+    </message>
+    <message>
+        <source>Bills a customer on each date from these lines. Invoices already made stay as they are.</source>
+        <translation>Menagih pelanggan di setiap tanggal dari baris ini. Faktur yang sudah dibuat tetap seperti semula.</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Ubah</translation>
+    </message>
+    <message>
+        <source>Changes apply from the next run, %@.</source>
+        <translation>Perubahan berlaku mulai jalannya berikutnya, %@.</translation>
+    </message>
+    <message>
+        <source>Changes apply from the next run.</source>
+        <translation>Perubahan berlaku mulai jalannya berikutnya.</translation>
+    </message>
+    <message>
+        <source>Choose account · e.g. 1010 · Bank</source>
+        <translation>Pilih akun · mis. 1010 · Bank</translation>
+    </message>
+    <message>
+        <source>Choose account · e.g. 6200 · Rent</source>
+        <translation>Pilih akun · mis. 6200 · Sewa</translation>
+    </message>
+    <message>
+        <source>Choose customer</source>
+        <translation>Pilih pelanggan</translation>
+    </message>
+    <message>
+        <source>Choose supplier</source>
+        <translation>Pilih pemasok</translation>
+    </message>
+    <message>
+        <source>Clear filter</source>
+        <translation>Hapus filter</translation>
+    </message>
+    <message>
+        <source>Couldn’t create it</source>
+        <translation>Tidak dapat membuatnya</translation>
+    </message>
+    <message>
+        <source>Couldn’t end it</source>
+        <translation>Tidak dapat mengakhirinya</translation>
+    </message>
+    <message>
+        <source>Couldn’t skip it</source>
+        <translation>Tidak dapat melewatinya</translation>
+    </message>
+    <message>
+        <source>Couldn’t update</source>
+        <translation>Tidak dapat memperbarui</translation>
+    </message>
+    <message>
+        <source>Create %ld</source>
+        <translation>Buat %ld</translation>
+    </message>
+    <message>
+        <source>Create %ld due from %ld items</source>
+        <translation>Buat %ld jatuh tempo dari %ld item</translation>
+    </message>
+    <message>
+        <source>Create %ld due…</source>
+        <translation>Buat %ld jatuh tempo…</translation>
+    </message>
+    <message>
+        <source>Create a draft</source>
+        <translation>Buat draf</translation>
+    </message>
+    <message>
+        <source>Create now</source>
+        <translation>Buat sekarang</translation>
+    </message>
+    <message>
+        <source>Delete “%@”?</source>
+        <translation>Hapus “%@”?</translation>
+    </message>
+    <message>
+        <source>Draft to check</source>
+        <translation>Draf untuk diperiksa</translation>
+    </message>
+    <message>
+        <source>Drafts don’t touch the books until you confirm them.</source>
+        <translation>Draf tidak memengaruhi pembukuan sampai Anda mengonfirmasinya.</translation>
+    </message>
+    <message>
+        <source>Drafts in Transactions</source>
+        <translation>Draf di Transaksi</translation>
+    </message>
+    <message>
+        <source>Due [recurring]</source>
+        <translation>Jatuh tempo</translation>
+    </message>
+    <message>
+        <source>Due now [recurring]</source>
+        <translation>Jatuh tempo sekarang</translation>
+    </message>
+    <message>
+        <source>Due on receipt</source>
+        <translation>Bayar saat diterima</translation>
+    </message>
+    <message>
+        <source>Each bill (%@)</source>
+        <translation>Setiap tagihan (%@)</translation>
+    </message>
+    <message>
+        <source>Each invoice (%@)</source>
+        <translation>Setiap faktur (%@)</translation>
+    </message>
+    <message>
+        <source>Each one is made at the rate in your books on its date; this is the fallback.</source>
+        <translation>Masing-masing dibuat dengan kurs di pembukuan pada tanggalnya; ini cadangannya.</translation>
+    </message>
+    <message>
+        <source>Each run</source>
+        <translation>Setiap jalan</translation>
+    </message>
+    <message>
+        <source>Each run %@</source>
+        <translation>Setiap jalan %@</translation>
+    </message>
+    <message>
+        <source>Each run %@ ≈ %@</source>
+        <translation>Setiap jalan %@ ≈ %@</translation>
+    </message>
+    <message>
+        <source>Each run waits as a draft with the last amount; the forecast uses the average of the last three.</source>
+        <translation>Setiap jalan menunggu sebagai draf dengan jumlah terakhir; prakiraan memakai rata-rata tiga terakhir.</translation>
+    </message>
+    <message>
+        <source>Edit “%@”</source>
+        <translation>Ubah “%@”</translation>
+    </message>
+    <message>
+        <source>Edit…</source>
+        <translation>Ubah…</translation>
+    </message>
+    <message>
+        <source>End now</source>
+        <translation>Akhiri sekarang</translation>
+    </message>
+    <message>
+        <source>End now…</source>
+        <translation>Akhiri sekarang…</translation>
+    </message>
+    <message>
+        <source>End “%@” now?</source>
+        <translation>Akhiri “%@” sekarang?</translation>
+    </message>
+    <message>
+        <source>Ended</source>
+        <translation>Berakhir</translation>
+    </message>
+    <message>
+        <source>Ended %@</source>
+        <translation>Berakhir %@</translation>
+    </message>
+    <message>
+        <source>Ended [tab]</source>
+        <translation>Berakhir</translation>
+    </message>
+    <message>
+        <source>Ended after its last time. It makes nothing more and is in no total. Extend it to start again from the next date.</source>
+        <translation>Berakhir setelah kali terakhirnya. Tidak membuat apa pun lagi dan tidak masuk total mana pun. Perpanjang untuk memulai lagi dari tanggal berikutnya.</translation>
+    </message>
+    <message>
+        <source>Ended on its end date, %@. It makes nothing more and is in no total. Extend it to start again from the next date.</source>
+        <translation>Berakhir pada tanggal akhirnya, %@. Tidak membuat apa pun lagi dan tidak masuk total mana pun. Perpanjang untuk memulai lagi dari tanggal berikutnya.</translation>
+    </message>
+    <message>
+        <source>Ends</source>
+        <translation>Berakhir</translation>
+    </message>
+    <message>
+        <source>Enter it</source>
+        <translation>Catat</translation>
+    </message>
+    <message>
+        <source>Entries · money out</source>
+        <translation>Jurnal · uang keluar</translation>
+    </message>
+    <message>
+        <source>Entry</source>
+        <translation>Jurnal</translation>
+    </message>
+    <message>
+        <source>Every %ld months on the %@</source>
+        <translation>Setiap %ld bulan pada tanggal %@</translation>
+    </message>
+    <message>
+        <source>Every %ld weeks on %@</source>
+        <translation>Setiap %ld minggu pada %@</translation>
+    </message>
+    <message>
+        <source>Every %ld weeks, %@</source>
+        <translation>Setiap %ld minggu, %@</translation>
+    </message>
+    <message>
+        <source>Every %ld years on %@</source>
+        <translation>Setiap %ld tahun pada %@</translation>
+    </message>
+    <message>
+        <source>Every item is paused or has ended.</source>
+        <translation>Semua item dijeda atau sudah berakhir.</translation>
+    </message>
+    <message>
+        <source>Everything due up to today, %@. Untick what you don’t want now: it stays due.</source>
+        <translation>Semua yang jatuh tempo sampai hari ini, %@. Hilangkan centang yang tidak Anda inginkan sekarang: tetap jatuh tempo.</translation>
+    </message>
+    <message>
+        <source>Extend…</source>
+        <translation>Perpanjang…</translation>
+    </message>
+    <message>
+        <source>For (debit)</source>
+        <translation>Untuk (debit)</translation>
+    </message>
+    <message>
+        <source>Friday before</source>
+        <translation>Jumat sebelumnya</translation>
+    </message>
+    <message>
+        <source>From Bills: costs recorded as entries rather than bills, such as payroll, cleaning and software paid by card.</source>
+        <translation>Dari Tagihan: biaya yang dicatat sebagai jurnal alih-alih tagihan, seperti gaji, kebersihan, dan perangkat lunak yang dibayar dengan kartu.</translation>
+    </message>
+    <message>
+        <source>If it falls on a weekend</source>
+        <translation>Jika jatuh pada akhir pekan</translation>
+    </message>
+    <message>
+        <source>If resumed</source>
+        <translation>Jika dilanjutkan</translation>
+    </message>
+    <message>
+        <source>In / mo</source>
+        <translation>Masuk / bln</translation>
+    </message>
+    <message>
+        <source>Issue it</source>
+        <translation>Terbitkan</translation>
+    </message>
+    <message>
+        <source>It stops today. What it already made stays in the books. You can extend it later from the Ended tab.</source>
+        <translation>Berhenti hari ini. Yang sudah dibuatnya tetap di pembukuan. Anda dapat memperpanjangnya nanti dari tab Berakhir.</translation>
+    </message>
+    <message>
+        <source>Its future dates leave the calendar and forecast.</source>
+        <translation>Tanggal mendatangnya keluar dari kalender dan prakiraan.</translation>
+    </message>
+    <message>
+        <source>Its future dates leave the calendar and forecast. What it made stays in the books, but loses its link to this item. End now keeps the item and its history.</source>
+        <translation>Tanggal mendatangnya keluar dari kalender dan prakiraan. Yang sudah dibuatnya tetap di pembukuan, tetapi kehilangan tautannya ke item ini. Akhiri sekarang menyimpan item dan riwayatnya.</translation>
+    </message>
+    <message>
+        <source>Keep the date</source>
+        <translation>Pertahankan tanggal</translation>
+    </message>
+    <message>
+        <source>Made %ld, last %@</source>
+        <translation>Dibuat %ld, terakhir %@</translation>
+    </message>
+    <message>
+        <source>Made %ld: %@.</source>
+        <translation>Dibuat %ld: %@.</translation>
+    </message>
+    <message>
+        <source>Makes an entry, an invoice or a bill on each date. Nothing is made until the first date.</source>
+        <translation>Membuat jurnal, faktur, atau tagihan di setiap tanggal. Tidak ada yang dibuat sebelum tanggal pertama.</translation>
+    </message>
+    <message>
+        <source>Monday after</source>
+        <translation>Senin sesudahnya</translation>
+    </message>
+    <message>
+        <source>Money in / month</source>
+        <translation>Uang masuk / bulan</translation>
+    </message>
+    <message>
+        <source>Money out / month</source>
+        <translation>Uang keluar / bulan</translation>
+    </message>
+    <message>
+        <source>Money out · next 7 days</source>
+        <translation>Uang keluar · 7 hari ke depan</translation>
+    </message>
+    <message>
+        <source>Monthly on the %@</source>
+        <translation>Bulanan pada tanggal %@</translation>
+    </message>
+    <message>
+        <source>Moving it moves the runs after it.</source>
+        <translation>Memindahkannya memindahkan jalan-jalan sesudahnya.</translation>
+    </message>
+    <message>
+        <source>Needed to save</source>
+        <translation>Diperlukan untuk menyimpan</translation>
+    </message>
+    <message>
+        <source>Net / mo</source>
+        <translation>Bersih / bln</translation>
+    </message>
+    <message>
+        <source>Net / month</source>
+        <translation>Bersih / bulan</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>Tidak pernah</translation>
+    </message>
+    <message>
+        <source>New recurring</source>
+        <translation>Berulang baru</translation>
+    </message>
+    <message>
+        <source>Next %@</source>
+        <translation>Berikutnya %@</translation>
+    </message>
+    <message>
+        <source>Next %@ won’t be made</source>
+        <translation>Berikutnya %@ tidak akan dibuat</translation>
+    </message>
+    <message>
+        <source>Next on</source>
+        <translation>Berikutnya pada</translation>
+    </message>
+    <message>
+        <source>Next runs</source>
+        <translation>Jalan berikutnya</translation>
+    </message>
+    <message>
+        <source>No recurring items</source>
+        <translation>Tidak ada item berulang</translation>
+    </message>
+    <message>
+        <source>None to come.</source>
+        <translation>Tidak ada lagi.</translation>
+    </message>
+    <message>
+        <source>Nothing active</source>
+        <translation>Tidak ada yang aktif</translation>
+    </message>
+    <message>
+        <source>Nothing ended</source>
+        <translation>Tidak ada yang berakhir</translation>
+    </message>
+    <message>
+        <source>Nothing is made for dates in closed periods.</source>
+        <translation>Tidak ada yang dibuat untuk tanggal di periode yang ditutup.</translation>
+    </message>
+    <message>
+        <source>Nothing made yet.</source>
+        <translation>Belum ada yang dibuat.</translation>
+    </message>
+    <message>
+        <source>Nothing made yet. The first will be on %@.</source>
+        <translation>Belum ada yang dibuat. Yang pertama pada %@.</translation>
+    </message>
+    <message>
+        <source>Nothing paused</source>
+        <translation>Tidak ada yang dijeda</translation>
+    </message>
+    <message>
+        <source>Nothing was made: every date is in a closed period.</source>
+        <translation>Tidak ada yang dibuat: setiap tanggal berada di periode yang ditutup.</translation>
+    </message>
+    <message>
+        <source>Numbered and posted on the date.</source>
+        <translation>Diberi nomor dan dibukukan pada tanggalnya.</translation>
+    </message>
+    <message>
+        <source>On %@</source>
+        <translation>Pada %@</translation>
+    </message>
+    <message>
+        <source>Only a reminder: nothing is made. You record it yourself when it’s paid.</source>
+        <translation>Hanya pengingat: tidak ada yang dibuat. Anda mencatatnya sendiri saat dibayar.</translation>
+    </message>
+    <message>
+        <source>Only a reminder; you record it yourself.</source>
+        <translation>Hanya pengingat; Anda mencatatnya sendiri.</translation>
+    </message>
+    <message>
+        <source>Optional</source>
+        <translation>Opsional</translation>
+    </message>
+    <message>
+        <source>Out / mo</source>
+        <translation>Keluar / bln</translation>
+    </message>
+    <message>
+        <source>Out · 7 d</source>
+        <translation>Keluar · 7 h</translation>
+    </message>
+    <message>
+        <source>Paid from (credit)</source>
+        <translation>Dibayar dari (kredit)</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Jeda</translation>
+    </message>
+    <message>
+        <source>Pause an item to stop it making anything for a while. It keeps its schedule and shows here until you resume it.</source>
+        <translation>Jeda item agar tidak membuat apa pun untuk sementara. Jadwalnya tetap dan item tampil di sini sampai Anda melanjutkannya.</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>Dijeda</translation>
+    </message>
+    <message>
+        <source>Paused [tab]</source>
+        <translation>Dijeda</translation>
+    </message>
+    <message>
+        <source>Paused · nothing is made until you resume it</source>
+        <translation>Dijeda · tidak ada yang dibuat sampai Anda melanjutkan</translation>
+    </message>
+    <message>
+        <source>Paused: nothing is made while it’s paused, and it’s in no total. Resume picks up at the next date after today; the dates in between aren’t made.</source>
+        <translation>Dijeda: tidak ada yang dibuat selama dijeda, dan tidak masuk total mana pun. Melanjutkan dimulai pada tanggal berikutnya setelah hari ini; tanggal di antaranya tidak dibuat.</translation>
+    </message>
+    <message>
+        <source>Payment terms</source>
+        <translation>Syarat pembayaran</translation>
+    </message>
+    <message>
+        <source>Payroll, fees, transfers between your accounts. For a supplier’s cost, a bill keeps track of what you owe.</source>
+        <translation>Gaji, biaya, transfer antar rekening Anda. Untuk biaya pemasok, tagihan mencatat apa yang Anda utang.</translation>
+    </message>
+    <message>
+        <source>Posted</source>
+        <translation>Dibukukan</translation>
+    </message>
+    <message>
+        <source>Posted to what you owe on the date.</source>
+        <translation>Dibukukan ke utang Anda pada tanggalnya.</translation>
+    </message>
+    <message>
+        <source>Posts on the date without asking.</source>
+        <translation>Dibukukan pada tanggalnya tanpa bertanya.</translation>
+    </message>
+    <message>
+        <source>Ran</source>
+        <translation>Berjalan</translation>
+    </message>
+    <message>
+        <source>Reference or PO</source>
+        <translation>Referensi atau PO</translation>
+    </message>
+    <message>
+        <source>Reminder</source>
+        <translation>Pengingat</translation>
+    </message>
+    <message>
+        <source>Reminders</source>
+        <translation>Pengingat</translation>
+    </message>
+    <message>
+        <source>Reminders (nothing is made)</source>
+        <translation>Pengingat (tidak ada yang dibuat)</translation>
+    </message>
+    <message>
+        <source>Remove line</source>
+        <translation>Hapus baris</translation>
+    </message>
+    <message>
+        <source>Repeat %@</source>
+        <translation>Ulangi %@</translation>
+    </message>
+    <message>
+        <source>Repeated</source>
+        <translation>Berulang</translation>
+    </message>
+    <message>
+        <source>Repeating bill</source>
+        <translation>Tagihan berulang</translation>
+    </message>
+    <message>
+        <source>Repeating entry</source>
+        <translation>Jurnal berulang</translation>
+    </message>
+    <message>
+        <source>Repeating invoice</source>
+        <translation>Faktur berulang</translation>
+    </message>
+    <message>
+        <source>Repeating transfer</source>
+        <translation>Transfer berulang</translation>
+    </message>
+    <message>
+        <source>Repeats</source>
+        <translation>Berulang</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Lanjutkan</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>Jadwal</translation>
+    </message>
+    <message>
+        <source>Search name, account or contact</source>
+        <translation>Cari nama, akun, atau kontak</translation>
+    </message>
+    <message>
+        <source>Show active items</source>
+        <translation>Tampilkan item aktif</translation>
+    </message>
+    <message>
+        <source>Show what it made</source>
+        <translation>Tampilkan yang dibuatnya</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Lewati</translation>
+    </message>
+    <message>
+        <source>Skip next</source>
+        <translation>Lewati berikutnya</translation>
+    </message>
+    <message>
+        <source>Started</source>
+        <translation>Dimulai</translation>
+    </message>
+    <message>
+        <source>Starts</source>
+        <translation>Mulai</translation>
+    </message>
+    <message>
+        <source>Starts tomorrow, so nothing is due at once.</source>
+        <translation>Mulai besok, jadi tidak ada yang langsung jatuh tempo.</translation>
+    </message>
+    <message>
+        <source>Supplier</source>
+        <translation>Pemasok</translation>
+    </message>
+    <message>
+        <source>The %ld entries it already made stay as they are.</source>
+        <translation>%ld jurnal yang sudah dibuatnya tetap seperti semula.</translation>
+    </message>
+    <message>
+        <source>The %ld it already made stay as they are.</source>
+        <translation>%ld yang sudah dibuatnya tetap seperti semula.</translation>
+    </message>
+    <message>
+        <source>The amount changes each time</source>
+        <translation>Jumlahnya berubah setiap kali</translation>
+    </message>
+    <message>
+        <source>The amount varies, so each one waits as a draft for you to check.</source>
+        <translation>Jumlahnya berubah-ubah, jadi masing-masing menunggu sebagai draf untuk Anda periksa.</translation>
+    </message>
+    <message>
+        <source>The entry it already made stays as it is.</source>
+        <translation>Jurnal yang sudah dibuatnya tetap seperti semula.</translation>
+    </message>
+    <message>
+        <source>The one it already made stays as it is.</source>
+        <translation>Yang sudah dibuatnya tetap seperti semula.</translation>
+    </message>
+    <message>
+        <source>The two accounts must be different to save.</source>
+        <translation>Kedua akun harus berbeda untuk menyimpan.</translation>
+    </message>
+    <message>
+        <source>Their account or reference</source>
+        <translation>Nomor akun atau referensi mereka</translation>
+    </message>
+    <message>
+        <source>Then %@, no end</source>
+        <translation>Lalu %@, tanpa akhir</translation>
+    </message>
+    <message>
+        <source>Transfers</source>
+        <translation>Transfer</translation>
+    </message>
+    <message>
+        <source>Try another name, account or kind.</source>
+        <translation>Coba nama, akun, atau jenis lain.</translation>
+    </message>
+    <message>
+        <source>Varies</source>
+        <translation>Berubah-ubah</translation>
+    </message>
+    <message>
+        <source>View calendar</source>
+        <translation>Lihat kalender</translation>
+    </message>
+    <message>
+        <source>Waits in Bills as a draft.</source>
+        <translation>Menunggu di Tagihan sebagai draf.</translation>
+    </message>
+    <message>
+        <source>Waits in Invoices as a draft.</source>
+        <translation>Menunggu di Faktur sebagai draf.</translation>
+    </message>
+    <message>
+        <source>Waits in Transactions for you to confirm.</source>
+        <translation>Menunggu di Transaksi untuk Anda konfirmasi.</translation>
+    </message>
+    <message>
+        <source>Weekly on %@</source>
+        <translation>Mingguan pada %@</translation>
+    </message>
+    <message>
+        <source>Weekly, %@</source>
+        <translation>Mingguan, %@</translation>
+    </message>
+    <message>
+        <source>What it makes</source>
+        <translation>Yang dibuatnya</translation>
+    </message>
+    <message>
+        <source>When it’s due</source>
+        <translation>Saat jatuh tempo</translation>
+    </message>
+    <message>
+        <source>Yearly on %@</source>
+        <translation>Tahunan pada %@</translation>
+    </message>
+    <message>
+        <source>a customer</source>
+        <translation>pelanggan</translation>
+    </message>
+    <message>
+        <source>a line with an account and a price</source>
+        <translation>baris dengan akun dan harga</translation>
+    </message>
+    <message>
+        <source>a name</source>
+        <translation>nama</translation>
+    </message>
+    <message>
+        <source>a supplier</source>
+        <translation>pemasok</translation>
+    </message>
+    <message>
+        <source>an amount</source>
+        <translation>jumlah</translation>
+    </message>
+    <message>
+        <source>and</source>
+        <translation>dan</translation>
+    </message>
+    <message>
+        <source>bill %@, draft</source>
+        <translation>tagihan %@, draf</translation>
+    </message>
+    <message>
+        <source>bill %@, entered</source>
+        <translation>tagihan %@, dicatat</translation>
+    </message>
+    <message>
+        <source>bill %@, entered (posts to the books)</source>
+        <translation>tagihan %@, dicatat (masuk pembukuan)</translation>
+    </message>
+    <message>
+        <source>bill, draft</source>
+        <translation>tagihan, draf</translation>
+    </message>
+    <message>
+        <source>bill, entered</source>
+        <translation>tagihan, dicatat</translation>
+    </message>
+    <message>
+        <source>day</source>
+        <translation>hari</translation>
+    </message>
+    <message>
+        <source>draft entry</source>
+        <translation>draf jurnal</translation>
+    </message>
+    <message>
+        <source>due %@</source>
+        <translation>jatuh tempo %@</translation>
+    </message>
+    <message>
+        <source>e.g. Office rent</source>
+        <translation>mis. Sewa kantor</translation>
+    </message>
+    <message>
+        <source>e.g. Retainer · Acme</source>
+        <translation>mis. Retainer · Acme</translation>
+    </message>
+    <message>
+        <source>ended</source>
+        <translation>berakhir</translation>
+    </message>
+    <message>
+        <source>from Recurring · %@</source>
+        <translation>dari Berulang · %@</translation>
+    </message>
+    <message>
+        <source>how many times</source>
+        <translation>berapa kali</translation>
+    </message>
+    <message>
+        <source>how often (1 to 366)</source>
+        <translation>seberapa sering (1 sampai 366)</translation>
+    </message>
+    <message>
+        <source>in %ld d</source>
+        <translation>dalam %ld h</translation>
+    </message>
+    <message>
+        <source>in no total</source>
+        <translation>tidak masuk total</translation>
+    </message>
+    <message>
+        <source>invoice %@, draft</source>
+        <translation>faktur %@, draf</translation>
+    </message>
+    <message>
+        <source>invoice %@, issued</source>
+        <translation>faktur %@, diterbitkan</translation>
+    </message>
+    <message>
+        <source>invoice %@, issued (posts to the books)</source>
+        <translation>faktur %@, diterbitkan (masuk pembukuan)</translation>
+    </message>
+    <message>
+        <source>invoice, draft</source>
+        <translation>faktur, draf</translation>
+    </message>
+    <message>
+        <source>invoice, issued</source>
+        <translation>faktur, diterbitkan</translation>
+    </message>
+    <message>
+        <source>last</source>
+        <translation>terakhir</translation>
+    </message>
+    <message>
+        <source>last amount</source>
+        <translation>jumlah terakhir</translation>
+    </message>
+    <message>
+        <source>last, %@ of %ld</source>
+        <translation>terakhir, %@ dari %ld</translation>
+    </message>
+    <message>
+        <source>made %ld</source>
+        <translation>dibuat %ld</translation>
+    </message>
+    <message>
+        <source>makes a bill and enters it</source>
+        <translation>membuat tagihan dan mencatatnya</translation>
+    </message>
+    <message>
+        <source>makes a draft bill for you</source>
+        <translation>membuat draf tagihan untuk Anda</translation>
+    </message>
+    <message>
+        <source>makes a draft invoice for you</source>
+        <translation>membuat draf faktur untuk Anda</translation>
+    </message>
+    <message>
+        <source>makes an invoice and issues it</source>
+        <translation>membuat faktur dan menerbitkannya</translation>
+    </message>
+    <message>
+        <source>mo</source>
+        <translation>bln</translation>
+    </message>
+    <message>
+        <source>month</source>
+        <translation>bulan</translation>
+    </message>
+    <message>
+        <source>months</source>
+        <translation>bulan</translation>
+    </message>
+    <message>
+        <source>moved from %@</source>
+        <translation>dipindah dari %@</translation>
+    </message>
+    <message>
+        <source>not in money in or out</source>
+        <translation>tidak di uang masuk atau keluar</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>pada</translation>
+    </message>
+    <message>
+        <source>on the</source>
+        <translation>pada tanggal</translation>
+    </message>
+    <message>
+        <source>only a reminder</source>
+        <translation>hanya pengingat</translation>
+    </message>
+    <message>
+        <source>records itself</source>
+        <translation>mencatat sendiri</translation>
+    </message>
+    <message>
+        <source>reminder only</source>
+        <translation>hanya pengingat</translation>
+    </message>
+    <message>
+        <source>the account it’s for</source>
+        <translation>akun tujuannya</translation>
+    </message>
+    <message>
+        <source>the account it’s paid from</source>
+        <translation>akun pembayarnya</translation>
+    </message>
+    <message>
+        <source>the exchange rate</source>
+        <translation>kursnya</translation>
+    </message>
+    <message>
+        <source>times</source>
+        <translation>kali</translation>
+    </message>
+    <message>
+        <source>used for each run</source>
+        <translation>dipakai untuk setiap jalan</translation>
+    </message>
+    <message>
+        <source>waits as a draft for you</source>
+        <translation>menunggu sebagai draf untuk Anda</translation>
+    </message>
+    <message>
+        <source>was %@</source>
+        <translation>seharusnya %@</translation>
+    </message>
+    <message>
+        <source>week</source>
+        <translation>minggu</translation>
+    </message>
+    <message>
+        <source>weekend: Friday before</source>
+        <translation>akhir pekan: Jumat sebelumnya</translation>
+    </message>
+    <message>
+        <source>weekend: Monday after</source>
+        <translation>akhir pekan: Senin sesudahnya</translation>
+    </message>
+    <message>
+        <source>weeks</source>
+        <translation>minggu</translation>
+    </message>
+    <message>
+        <source>year</source>
+        <translation>tahun</translation>
+    </message>
+    <message>
+        <source>years</source>
+        <translation>tahun</translation>
+    </message>
+    <message>
+        <source>“%@” changed while you were editing it</source>
+        <translation>“%@” berubah saat Anda mengeditnya</translation>
+    </message>
+    <message>
+        <source>“%@” left the books after this editor opened. Saving puts what you typed here back in.</source>
+        <translation>“%@” keluar dari pembukuan setelah editor ini dibuka. Menyimpan memasukkan kembali yang Anda ketik di sini.</translation>
+    </message>
+    <message>
+        <source>“%@” posts now, as its item is set to record it.</source>
+        <translation>“%@” dibukukan sekarang, karena itemnya diatur untuk langsung dicatat.</translation>
+    </message>
+    <message>
+        <source>“%@” was removed while you were editing it</source>
+        <translation>“%@” dihapus saat Anda mengeditnya</translation>
+    </message>
+    <message>
+        <source>… last %@ · %ld runs</source>
+        <translation>… terakhir %@ · %ld jalan</translation>
+    </message>
 </context>
 </TS>

@@ -6967,5 +6967,1109 @@
         <source>Kelvo keeps API keys only in this computer’s keyring, and no keyring could keep this one. Start a Secret Service such as GNOME Keyring or KWallet, then save the key again.</source>
         <translation>Kelvo は API キーをこのコンピュータのキーリングにのみ保管しますが、このキーを保管できるキーリングがありませんでした。GNOME Keyring や KWallet などの Secret Service を起動してから、もう一度キーを保存してください。</translation>
     </message>
+    <message>
+        <source>%@ (copy)</source>
+        <translation>%@（コピー）</translation>
+    </message>
+    <message>
+        <source>%@ of %ld</source>
+        <translation>%@ / %ld</translation>
+    </message>
+    <message>
+        <source>%@ · since %@</source>
+        <translation>%@ · %@ から</translation>
+    </message>
+    <message>
+        <source>%ld active</source>
+        <translation>有効 %ld 件</translation>
+    </message>
+    <message>
+        <source>%ld bills entered</source>
+        <translation>請求書（仕入）%ld 件を計上</translation>
+    </message>
+    <message>
+        <source>%ld bills, entered (post to the books)</source>
+        <translation>請求書（仕入）%ld 件、計上（帳簿に反映）</translation>
+    </message>
+    <message>
+        <source>%ld d ago</source>
+        <translation>%ld 日前</translation>
+    </message>
+    <message>
+        <source>%ld dates</source>
+        <translation>%ld 件の日付</translation>
+    </message>
+    <message>
+        <source>%ld days to pay</source>
+        <translation>支払期限 %ld 日</translation>
+    </message>
+    <message>
+        <source>%ld draft bills</source>
+        <translation>仕入請求書の下書き %ld 件</translation>
+    </message>
+    <message>
+        <source>%ld draft entries</source>
+        <translation>仕訳の下書き %ld 件</translation>
+    </message>
+    <message>
+        <source>%ld draft entries to confirm</source>
+        <translation>確認待ちの仕訳下書き %ld 件</translation>
+    </message>
+    <message>
+        <source>%ld draft entries to confirm in Transactions</source>
+        <translation>取引で確認待ちの仕訳下書き %ld 件</translation>
+    </message>
+    <message>
+        <source>%ld draft invoices</source>
+        <translation>請求書の下書き %ld 件</translation>
+    </message>
+    <message>
+        <source>%ld draft invoices or bills</source>
+        <translation>請求書の下書き %ld 件</translation>
+    </message>
+    <message>
+        <source>%ld drafts it made are waiting for you. They aren’t in the books until you confirm them.</source>
+        <translation>作成された下書き %ld 件が待っています。確認するまで帳簿には入りません。</translation>
+    </message>
+    <message>
+        <source>%ld drafts to confirm</source>
+        <translation>確認待ちの下書き %ld 件</translation>
+    </message>
+    <message>
+        <source>%ld due</source>
+        <translation>期日 %ld 件</translation>
+    </message>
+    <message>
+        <source>%ld ended</source>
+        <translation>終了 %ld 件</translation>
+    </message>
+    <message>
+        <source>%ld entries recorded</source>
+        <translation>仕訳 %ld 件を記帳</translation>
+    </message>
+    <message>
+        <source>%ld entries recorded now</source>
+        <translation>仕訳 %ld 件を今すぐ記帳</translation>
+    </message>
+    <message>
+        <source>%ld entries, recorded</source>
+        <translation>仕訳 %ld 件、記帳</translation>
+    </message>
+    <message>
+        <source>%ld invoices issued</source>
+        <translation>請求書 %ld 件を発行</translation>
+    </message>
+    <message>
+        <source>%ld invoices, issued (post to the books)</source>
+        <translation>請求書 %ld 件、発行（帳簿に反映）</translation>
+    </message>
+    <message>
+        <source>%ld items</source>
+        <translation>%ld 件</translation>
+    </message>
+    <message>
+        <source>%ld items post now, as they are set to record them.</source>
+        <translation>記帳する設定のため、%ld 件を今すぐ記帳します。</translation>
+    </message>
+    <message>
+        <source>%ld left</source>
+        <translation>残り %ld</translation>
+    </message>
+    <message>
+        <source>%ld of %ld</source>
+        <translation>%ld / %ld</translation>
+    </message>
+    <message>
+        <source>%ld of %ld made · %ld left · %@ to come</source>
+        <translation>%ld / %ld 作成済み · 残り %ld · 今後 %@</translation>
+    </message>
+    <message>
+        <source>%ld paused</source>
+        <translation>一時停止 %ld 件</translation>
+    </message>
+    <message>
+        <source>%ld to make · up to today</source>
+        <translation>作成待ち %ld 件 · 今日まで</translation>
+    </message>
+    <message>
+        <source>1 bill entered</source>
+        <translation>仕入請求書 1 件を計上</translation>
+    </message>
+    <message>
+        <source>1 draft entry to confirm</source>
+        <translation>確認待ちの仕訳下書き 1 件</translation>
+    </message>
+    <message>
+        <source>1 draft entry to confirm in Transactions</source>
+        <translation>取引で確認待ちの仕訳下書き 1 件</translation>
+    </message>
+    <message>
+        <source>1 draft invoice or bill</source>
+        <translation>請求書の下書き 1 件</translation>
+    </message>
+    <message>
+        <source>1 draft it made is waiting for you. It isn’t in the books until you confirm it.</source>
+        <translation>作成された下書き 1 件が待っています。確認するまで帳簿には入りません。</translation>
+    </message>
+    <message>
+        <source>1 draft to confirm</source>
+        <translation>確認待ちの下書き 1 件</translation>
+    </message>
+    <message>
+        <source>1 entry recorded</source>
+        <translation>仕訳 1 件を記帳</translation>
+    </message>
+    <message>
+        <source>1 entry recorded now</source>
+        <translation>仕訳 1 件を今すぐ記帳</translation>
+    </message>
+    <message>
+        <source>1 entry, recorded</source>
+        <translation>仕訳 1 件、記帳</translation>
+    </message>
+    <message>
+        <source>1 invoice issued</source>
+        <translation>請求書 1 件を発行</translation>
+    </message>
+    <message>
+        <source>1 item</source>
+        <translation>1 件</translation>
+    </message>
+    <message>
+        <source>A reminder makes nothing.</source>
+        <translation>リマインダーは何も作成しません。</translation>
+    </message>
+    <message>
+        <source>A supplier’s bill on each date, due on its terms, so it shows in what you owe.</source>
+        <translation>各日付に仕入先の請求書を作成し、条件どおりの期日にするので、買掛に表示されます。</translation>
+    </message>
+    <message>
+        <source>A transfer between your own accounts: no money comes in or goes out, so it’s in neither monthly total. Planner still moves it between the two balances.</source>
+        <translation>自分の口座間の振替です。お金の出入りがないため、月次合計には含まれません。プランナーでは両方の残高の間で移動します。</translation>
+    </message>
+    <message>
+        <source>Active [tab]</source>
+        <translation>有効</translation>
+    </message>
+    <message>
+        <source>Add %@ to save.</source>
+        <translation>保存するには %@ を入力してください。</translation>
+    </message>
+    <message>
+        <source>Add rent, payroll, subscriptions or retainers. They fill your calendar and create drafts when due.</source>
+        <translation>家賃、給与、サブスクリプション、顧問料などを追加しましょう。カレンダーに表示され、期日に下書きを作成します。</translation>
+    </message>
+    <message>
+        <source>After</source>
+        <translation>回数</translation>
+    </message>
+    <message>
+        <source>After %ld times</source>
+        <translation>%ld 回後</translation>
+    </message>
+    <message>
+        <source>All [recurring tab]</source>
+        <translation>すべて</translation>
+    </message>
+    <message>
+        <source>All in Bills</source>
+        <translation>すべて仕入請求書で</translation>
+    </message>
+    <message>
+        <source>All in Invoices</source>
+        <translation>すべて請求書で</translation>
+    </message>
+    <message>
+        <source>All in Transactions</source>
+        <translation>すべて取引で</translation>
+    </message>
+    <message>
+        <source>All kinds</source>
+        <translation>すべての種類</translation>
+    </message>
+    <message>
+        <source>An item ends on its end date, after its last time, or when you end it now. It keeps its history here.</source>
+        <translation>終了日、最後の回のあと、または今すぐ終了したときに終わります。履歴はここに残ります。</translation>
+    </message>
+    <message>
+        <source>Another change reached “%@” after this editor opened, from an agent, an undo or another program. Saving replaces it with what you typed here.</source>
+        <translation>このエディタを開いたあとに「%@」に別の変更が入りました（エージェント、取り消し、または別のプログラムから）。保存すると、ここで入力した内容で置き換わります。</translation>
+    </message>
+    <message>
+        <source>Arrives as</source>
+        <translation>受取額</translation>
+    </message>
+    <message>
+        <source>Bills a customer on each date from these lines. Invoices already made stay as they are.</source>
+        <translation>この明細から各日付に顧客へ請求します。作成済みの請求書はそのままです。</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>変更</translation>
+    </message>
+    <message>
+        <source>Changes apply from the next run, %@.</source>
+        <translation>変更は次回の実行（%@）から適用されます。</translation>
+    </message>
+    <message>
+        <source>Changes apply from the next run.</source>
+        <translation>変更は次回の実行から適用されます。</translation>
+    </message>
+    <message>
+        <source>Choose account · e.g. 1010 · Bank</source>
+        <translation>勘定科目を選択 · 例: 1010 · 銀行</translation>
+    </message>
+    <message>
+        <source>Choose account · e.g. 6200 · Rent</source>
+        <translation>勘定科目を選択 · 例: 6200 · 家賃</translation>
+    </message>
+    <message>
+        <source>Choose customer</source>
+        <translation>顧客を選択</translation>
+    </message>
+    <message>
+        <source>Choose supplier</source>
+        <translation>仕入先を選択</translation>
+    </message>
+    <message>
+        <source>Clear filter</source>
+        <translation>フィルタを解除</translation>
+    </message>
+    <message>
+        <source>Couldn’t create it</source>
+        <translation>作成できませんでした</translation>
+    </message>
+    <message>
+        <source>Couldn’t end it</source>
+        <translation>終了できませんでした</translation>
+    </message>
+    <message>
+        <source>Couldn’t skip it</source>
+        <translation>スキップできませんでした</translation>
+    </message>
+    <message>
+        <source>Couldn’t update</source>
+        <translation>更新できませんでした</translation>
+    </message>
+    <message>
+        <source>Create %ld</source>
+        <translation>%ld 件を作成</translation>
+    </message>
+    <message>
+        <source>Create %ld due from %ld items</source>
+        <translation>%ld 件の項目から期日分 %ld 件を作成</translation>
+    </message>
+    <message>
+        <source>Create %ld due…</source>
+        <translation>期日分 %ld 件を作成…</translation>
+    </message>
+    <message>
+        <source>Create a draft</source>
+        <translation>下書きを作成</translation>
+    </message>
+    <message>
+        <source>Create now</source>
+        <translation>今すぐ作成</translation>
+    </message>
+    <message>
+        <source>Delete “%@”?</source>
+        <translation>「%@」を削除しますか？</translation>
+    </message>
+    <message>
+        <source>Draft to check</source>
+        <translation>確認用の下書き</translation>
+    </message>
+    <message>
+        <source>Drafts don’t touch the books until you confirm them.</source>
+        <translation>下書きは確認するまで帳簿に影響しません。</translation>
+    </message>
+    <message>
+        <source>Drafts in Transactions</source>
+        <translation>取引の下書き</translation>
+    </message>
+    <message>
+        <source>Due [recurring]</source>
+        <translation>期日</translation>
+    </message>
+    <message>
+        <source>Due now [recurring]</source>
+        <translation>今すぐ期日</translation>
+    </message>
+    <message>
+        <source>Due on receipt</source>
+        <translation>受領時払い</translation>
+    </message>
+    <message>
+        <source>Each bill (%@)</source>
+        <translation>各仕入請求書（%@）</translation>
+    </message>
+    <message>
+        <source>Each invoice (%@)</source>
+        <translation>各請求書（%@）</translation>
+    </message>
+    <message>
+        <source>Each one is made at the rate in your books on its date; this is the fallback.</source>
+        <translation>各日付の帳簿のレートで作成されます。これは代替レートです。</translation>
+    </message>
+    <message>
+        <source>Each run</source>
+        <translation>毎回</translation>
+    </message>
+    <message>
+        <source>Each run %@</source>
+        <translation>毎回 %@</translation>
+    </message>
+    <message>
+        <source>Each run %@ ≈ %@</source>
+        <translation>毎回 %@ ≈ %@</translation>
+    </message>
+    <message>
+        <source>Each run waits as a draft with the last amount; the forecast uses the average of the last three.</source>
+        <translation>毎回、前回の金額で下書きとして待機します。予測は直近3回の平均を使います。</translation>
+    </message>
+    <message>
+        <source>Edit “%@”</source>
+        <translation>「%@」を編集</translation>
+    </message>
+    <message>
+        <source>Edit…</source>
+        <translation>編集…</translation>
+    </message>
+    <message>
+        <source>End now</source>
+        <translation>今すぐ終了</translation>
+    </message>
+    <message>
+        <source>End now…</source>
+        <translation>今すぐ終了…</translation>
+    </message>
+    <message>
+        <source>End “%@” now?</source>
+        <translation>「%@」を今すぐ終了しますか？</translation>
+    </message>
+    <message>
+        <source>Ended</source>
+        <translation>終了</translation>
+    </message>
+    <message>
+        <source>Ended %@</source>
+        <translation>%@ に終了</translation>
+    </message>
+    <message>
+        <source>Ended [tab]</source>
+        <translation>終了</translation>
+    </message>
+    <message>
+        <source>Ended after its last time. It makes nothing more and is in no total. Extend it to start again from the next date.</source>
+        <translation>最後の回のあと終了しました。今後は何も作成せず、合計にも含まれません。延長すると次の日付から再開します。</translation>
+    </message>
+    <message>
+        <source>Ended on its end date, %@. It makes nothing more and is in no total. Extend it to start again from the next date.</source>
+        <translation>終了日 %@ に終了しました。今後は何も作成せず、合計にも含まれません。延長すると次の日付から再開します。</translation>
+    </message>
+    <message>
+        <source>Ends</source>
+        <translation>終了</translation>
+    </message>
+    <message>
+        <source>Enter it</source>
+        <translation>計上する</translation>
+    </message>
+    <message>
+        <source>Entries · money out</source>
+        <translation>仕訳 · 支出</translation>
+    </message>
+    <message>
+        <source>Entry</source>
+        <translation>仕訳</translation>
+    </message>
+    <message>
+        <source>Every %ld months on the %@</source>
+        <translation>%ld か月ごと、%@</translation>
+    </message>
+    <message>
+        <source>Every %ld weeks on %@</source>
+        <translation>%ld 週ごと、%@</translation>
+    </message>
+    <message>
+        <source>Every %ld weeks, %@</source>
+        <translation>%ld 週ごと、%@</translation>
+    </message>
+    <message>
+        <source>Every %ld years on %@</source>
+        <translation>%ld 年ごと、%@</translation>
+    </message>
+    <message>
+        <source>Every item is paused or has ended.</source>
+        <translation>すべての項目が一時停止中か終了しています。</translation>
+    </message>
+    <message>
+        <source>Everything due up to today, %@. Untick what you don’t want now: it stays due.</source>
+        <translation>今日（%@）までに期日の来たすべて。今は不要なもののチェックを外してください。期日のまま残ります。</translation>
+    </message>
+    <message>
+        <source>Extend…</source>
+        <translation>延長…</translation>
+    </message>
+    <message>
+        <source>For (debit)</source>
+        <translation>対象（借方）</translation>
+    </message>
+    <message>
+        <source>Friday before</source>
+        <translation>前の金曜日</translation>
+    </message>
+    <message>
+        <source>From Bills: costs recorded as entries rather than bills, such as payroll, cleaning and software paid by card.</source>
+        <translation>仕入請求書から: 請求書ではなく仕訳として記録する費用（給与、清掃、カード払いのソフトウェアなど）。</translation>
+    </message>
+    <message>
+        <source>If it falls on a weekend</source>
+        <translation>週末に当たる場合</translation>
+    </message>
+    <message>
+        <source>If resumed</source>
+        <translation>再開した場合</translation>
+    </message>
+    <message>
+        <source>In / mo</source>
+        <translation>入金 / 月</translation>
+    </message>
+    <message>
+        <source>Issue it</source>
+        <translation>発行する</translation>
+    </message>
+    <message>
+        <source>It stops today. What it already made stays in the books. You can extend it later from the Ended tab.</source>
+        <translation>今日で停止します。作成済みのものは帳簿に残ります。あとで「終了」タブから延長できます。</translation>
+    </message>
+    <message>
+        <source>Its future dates leave the calendar and forecast.</source>
+        <translation>今後の日付はカレンダーと予測から消えます。</translation>
+    </message>
+    <message>
+        <source>Its future dates leave the calendar and forecast. What it made stays in the books, but loses its link to this item. End now keeps the item and its history.</source>
+        <translation>今後の日付はカレンダーと予測から消えます。作成済みのものは帳簿に残りますが、この項目とのつながりはなくなります。「今すぐ終了」なら項目と履歴が残ります。</translation>
+    </message>
+    <message>
+        <source>Keep the date</source>
+        <translation>日付のまま</translation>
+    </message>
+    <message>
+        <source>Made %ld, last %@</source>
+        <translation>%ld 件作成、最後は %@</translation>
+    </message>
+    <message>
+        <source>Made %ld: %@.</source>
+        <translation>%ld 件作成: %@。</translation>
+    </message>
+    <message>
+        <source>Makes an entry, an invoice or a bill on each date. Nothing is made until the first date.</source>
+        <translation>各日付に仕訳、請求書、または仕入請求書を作成します。最初の日付までは何も作成されません。</translation>
+    </message>
+    <message>
+        <source>Monday after</source>
+        <translation>翌月曜日</translation>
+    </message>
+    <message>
+        <source>Money in / month</source>
+        <translation>入金 / 月</translation>
+    </message>
+    <message>
+        <source>Money out / month</source>
+        <translation>支出 / 月</translation>
+    </message>
+    <message>
+        <source>Money out · next 7 days</source>
+        <translation>支出 · 今後7日</translation>
+    </message>
+    <message>
+        <source>Monthly on the %@</source>
+        <translation>毎月 %@</translation>
+    </message>
+    <message>
+        <source>Moving it moves the runs after it.</source>
+        <translation>移動すると以降の実行も移動します。</translation>
+    </message>
+    <message>
+        <source>Needed to save</source>
+        <translation>保存に必要</translation>
+    </message>
+    <message>
+        <source>Net / mo</source>
+        <translation>純額 / 月</translation>
+    </message>
+    <message>
+        <source>Net / month</source>
+        <translation>純額 / 月</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>New recurring</source>
+        <translation>新しい定期項目</translation>
+    </message>
+    <message>
+        <source>Next %@</source>
+        <translation>次回 %@</translation>
+    </message>
+    <message>
+        <source>Next %@ won’t be made</source>
+        <translation>次回 %@ は作成されません</translation>
+    </message>
+    <message>
+        <source>Next on</source>
+        <translation>次回</translation>
+    </message>
+    <message>
+        <source>Next runs</source>
+        <translation>今後の実行</translation>
+    </message>
+    <message>
+        <source>No recurring items</source>
+        <translation>定期項目はありません</translation>
+    </message>
+    <message>
+        <source>None to come.</source>
+        <translation>今後の予定はありません。</translation>
+    </message>
+    <message>
+        <source>Nothing active</source>
+        <translation>有効な項目はありません</translation>
+    </message>
+    <message>
+        <source>Nothing ended</source>
+        <translation>終了した項目はありません</translation>
+    </message>
+    <message>
+        <source>Nothing is made for dates in closed periods.</source>
+        <translation>締めた期間の日付には何も作成されません。</translation>
+    </message>
+    <message>
+        <source>Nothing made yet.</source>
+        <translation>まだ何も作成されていません。</translation>
+    </message>
+    <message>
+        <source>Nothing made yet. The first will be on %@.</source>
+        <translation>まだ何も作成されていません。最初は %@ です。</translation>
+    </message>
+    <message>
+        <source>Nothing paused</source>
+        <translation>一時停止中の項目はありません</translation>
+    </message>
+    <message>
+        <source>Nothing was made: every date is in a closed period.</source>
+        <translation>何も作成されませんでした: すべての日付が締めた期間にあります。</translation>
+    </message>
+    <message>
+        <source>Numbered and posted on the date.</source>
+        <translation>番号を付けて、その日付で記帳します。</translation>
+    </message>
+    <message>
+        <source>On %@</source>
+        <translation>%@</translation>
+    </message>
+    <message>
+        <source>Only a reminder: nothing is made. You record it yourself when it’s paid.</source>
+        <translation>リマインダーのみ: 何も作成されません。支払われたら自分で記録します。</translation>
+    </message>
+    <message>
+        <source>Only a reminder; you record it yourself.</source>
+        <translation>リマインダーのみ。自分で記録します。</translation>
+    </message>
+    <message>
+        <source>Optional</source>
+        <translation>任意</translation>
+    </message>
+    <message>
+        <source>Out / mo</source>
+        <translation>支出 / 月</translation>
+    </message>
+    <message>
+        <source>Out · 7 d</source>
+        <translation>支出 · 7 日</translation>
+    </message>
+    <message>
+        <source>Paid from (credit)</source>
+        <translation>支払元（貸方）</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>一時停止</translation>
+    </message>
+    <message>
+        <source>Pause an item to stop it making anything for a while. It keeps its schedule and shows here until you resume it.</source>
+        <translation>しばらく何も作成しないよう項目を一時停止します。スケジュールは保たれ、再開するまでここに表示されます。</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>一時停止中</translation>
+    </message>
+    <message>
+        <source>Paused [tab]</source>
+        <translation>一時停止中</translation>
+    </message>
+    <message>
+        <source>Paused · nothing is made until you resume it</source>
+        <translation>一時停止中 · 再開するまで何も作成されません</translation>
+    </message>
+    <message>
+        <source>Paused: nothing is made while it’s paused, and it’s in no total. Resume picks up at the next date after today; the dates in between aren’t made.</source>
+        <translation>一時停止中: 停止中は何も作成されず、合計にも含まれません。再開すると今日以降の次の日付から始まり、その間の日付は作成されません。</translation>
+    </message>
+    <message>
+        <source>Payment terms</source>
+        <translation>支払条件</translation>
+    </message>
+    <message>
+        <source>Payroll, fees, transfers between your accounts. For a supplier’s cost, a bill keeps track of what you owe.</source>
+        <translation>給与、手数料、自分の口座間の振替。仕入先の費用は、仕入請求書にすると買掛を管理できます。</translation>
+    </message>
+    <message>
+        <source>Posted</source>
+        <translation>記帳済み</translation>
+    </message>
+    <message>
+        <source>Posted to what you owe on the date.</source>
+        <translation>その日付で買掛に計上します。</translation>
+    </message>
+    <message>
+        <source>Posts on the date without asking.</source>
+        <translation>確認せずにその日付で記帳します。</translation>
+    </message>
+    <message>
+        <source>Ran</source>
+        <translation>実行期間</translation>
+    </message>
+    <message>
+        <source>Reference or PO</source>
+        <translation>参照番号または発注番号</translation>
+    </message>
+    <message>
+        <source>Reminder</source>
+        <translation>リマインダー</translation>
+    </message>
+    <message>
+        <source>Reminders</source>
+        <translation>リマインダー</translation>
+    </message>
+    <message>
+        <source>Reminders (nothing is made)</source>
+        <translation>リマインダー（何も作成されません）</translation>
+    </message>
+    <message>
+        <source>Remove line</source>
+        <translation>行を削除</translation>
+    </message>
+    <message>
+        <source>Repeat %@</source>
+        <translation>%@ を繰り返す</translation>
+    </message>
+    <message>
+        <source>Repeated</source>
+        <translation>繰り返し</translation>
+    </message>
+    <message>
+        <source>Repeating bill</source>
+        <translation>定期仕入請求書</translation>
+    </message>
+    <message>
+        <source>Repeating entry</source>
+        <translation>定期仕訳</translation>
+    </message>
+    <message>
+        <source>Repeating invoice</source>
+        <translation>定期請求書</translation>
+    </message>
+    <message>
+        <source>Repeating transfer</source>
+        <translation>定期振替</translation>
+    </message>
+    <message>
+        <source>Repeats</source>
+        <translation>繰り返し</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>再開</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>スケジュール</translation>
+    </message>
+    <message>
+        <source>Search name, account or contact</source>
+        <translation>名前、勘定科目、取引先を検索</translation>
+    </message>
+    <message>
+        <source>Show active items</source>
+        <translation>有効な項目を表示</translation>
+    </message>
+    <message>
+        <source>Show what it made</source>
+        <translation>作成したものを表示</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>スキップ</translation>
+    </message>
+    <message>
+        <source>Skip next</source>
+        <translation>次回をスキップ</translation>
+    </message>
+    <message>
+        <source>Started</source>
+        <translation>開始日</translation>
+    </message>
+    <message>
+        <source>Starts</source>
+        <translation>開始</translation>
+    </message>
+    <message>
+        <source>Starts tomorrow, so nothing is due at once.</source>
+        <translation>明日開始のため、すぐに期日になるものはありません。</translation>
+    </message>
+    <message>
+        <source>Supplier</source>
+        <translation>仕入先</translation>
+    </message>
+    <message>
+        <source>The %ld entries it already made stay as they are.</source>
+        <translation>作成済みの仕訳 %ld 件はそのままです。</translation>
+    </message>
+    <message>
+        <source>The %ld it already made stay as they are.</source>
+        <translation>作成済みの %ld 件はそのままです。</translation>
+    </message>
+    <message>
+        <source>The amount changes each time</source>
+        <translation>毎回金額が変わる</translation>
+    </message>
+    <message>
+        <source>The amount varies, so each one waits as a draft for you to check.</source>
+        <translation>金額が変わるため、毎回下書きとして確認を待ちます。</translation>
+    </message>
+    <message>
+        <source>The entry it already made stays as it is.</source>
+        <translation>作成済みの仕訳はそのままです。</translation>
+    </message>
+    <message>
+        <source>The one it already made stays as it is.</source>
+        <translation>作成済みのものはそのままです。</translation>
+    </message>
+    <message>
+        <source>The two accounts must be different to save.</source>
+        <translation>保存するには2つの勘定科目を別にしてください。</translation>
+    </message>
+    <message>
+        <source>Their account or reference</source>
+        <translation>先方の口座番号または参照</translation>
+    </message>
+    <message>
+        <source>Then %@, no end</source>
+        <translation>その後 %@、終了なし</translation>
+    </message>
+    <message>
+        <source>Transfers</source>
+        <translation>振替</translation>
+    </message>
+    <message>
+        <source>Try another name, account or kind.</source>
+        <translation>別の名前、勘定科目、種類をお試しください。</translation>
+    </message>
+    <message>
+        <source>Varies</source>
+        <translation>変動</translation>
+    </message>
+    <message>
+        <source>View calendar</source>
+        <translation>カレンダーを表示</translation>
+    </message>
+    <message>
+        <source>Waits in Bills as a draft.</source>
+        <translation>仕入請求書で下書きとして待機します。</translation>
+    </message>
+    <message>
+        <source>Waits in Invoices as a draft.</source>
+        <translation>請求書で下書きとして待機します。</translation>
+    </message>
+    <message>
+        <source>Waits in Transactions for you to confirm.</source>
+        <translation>取引で確認を待ちます。</translation>
+    </message>
+    <message>
+        <source>Weekly on %@</source>
+        <translation>毎週 %@</translation>
+    </message>
+    <message>
+        <source>Weekly, %@</source>
+        <translation>毎週、%@</translation>
+    </message>
+    <message>
+        <source>What it makes</source>
+        <translation>作成するもの</translation>
+    </message>
+    <message>
+        <source>When it’s due</source>
+        <translation>期日の処理</translation>
+    </message>
+    <message>
+        <source>Yearly on %@</source>
+        <translation>毎年 %@</translation>
+    </message>
+    <message>
+        <source>a customer</source>
+        <translation>顧客</translation>
+    </message>
+    <message>
+        <source>a line with an account and a price</source>
+        <translation>勘定科目と単価のある行</translation>
+    </message>
+    <message>
+        <source>a name</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>a supplier</source>
+        <translation>仕入先</translation>
+    </message>
+    <message>
+        <source>an amount</source>
+        <translation>金額</translation>
+    </message>
+    <message>
+        <source>and</source>
+        <translation>と</translation>
+    </message>
+    <message>
+        <source>bill %@, draft</source>
+        <translation>仕入請求書 %@、下書き</translation>
+    </message>
+    <message>
+        <source>bill %@, entered</source>
+        <translation>仕入請求書 %@、計上</translation>
+    </message>
+    <message>
+        <source>bill %@, entered (posts to the books)</source>
+        <translation>仕入請求書 %@、計上（帳簿に反映）</translation>
+    </message>
+    <message>
+        <source>bill, draft</source>
+        <translation>仕入請求書、下書き</translation>
+    </message>
+    <message>
+        <source>bill, entered</source>
+        <translation>仕入請求書、計上</translation>
+    </message>
+    <message>
+        <source>day</source>
+        <translation>日</translation>
+    </message>
+    <message>
+        <source>draft entry</source>
+        <translation>仕訳の下書き</translation>
+    </message>
+    <message>
+        <source>due %@</source>
+        <translation>期日 %@</translation>
+    </message>
+    <message>
+        <source>e.g. Office rent</source>
+        <translation>例: 事務所家賃</translation>
+    </message>
+    <message>
+        <source>e.g. Retainer · Acme</source>
+        <translation>例: 顧問料 · Acme</translation>
+    </message>
+    <message>
+        <source>ended</source>
+        <translation>終了</translation>
+    </message>
+    <message>
+        <source>from Recurring · %@</source>
+        <translation>定期項目から · %@</translation>
+    </message>
+    <message>
+        <source>how many times</source>
+        <translation>回数</translation>
+    </message>
+    <message>
+        <source>how often (1 to 366)</source>
+        <translation>頻度（1〜366）</translation>
+    </message>
+    <message>
+        <source>in %ld d</source>
+        <translation>%ld 日後</translation>
+    </message>
+    <message>
+        <source>in no total</source>
+        <translation>合計に含まない</translation>
+    </message>
+    <message>
+        <source>invoice %@, draft</source>
+        <translation>請求書 %@、下書き</translation>
+    </message>
+    <message>
+        <source>invoice %@, issued</source>
+        <translation>請求書 %@、発行</translation>
+    </message>
+    <message>
+        <source>invoice %@, issued (posts to the books)</source>
+        <translation>請求書 %@、発行（帳簿に反映）</translation>
+    </message>
+    <message>
+        <source>invoice, draft</source>
+        <translation>請求書、下書き</translation>
+    </message>
+    <message>
+        <source>invoice, issued</source>
+        <translation>請求書、発行</translation>
+    </message>
+    <message>
+        <source>last</source>
+        <translation>最後</translation>
+    </message>
+    <message>
+        <source>last amount</source>
+        <translation>前回の金額</translation>
+    </message>
+    <message>
+        <source>last, %@ of %ld</source>
+        <translation>最後、%@ / %ld</translation>
+    </message>
+    <message>
+        <source>made %ld</source>
+        <translation>%ld 件作成</translation>
+    </message>
+    <message>
+        <source>makes a bill and enters it</source>
+        <translation>仕入請求書を作成して計上</translation>
+    </message>
+    <message>
+        <source>makes a draft bill for you</source>
+        <translation>仕入請求書の下書きを作成</translation>
+    </message>
+    <message>
+        <source>makes a draft invoice for you</source>
+        <translation>請求書の下書きを作成</translation>
+    </message>
+    <message>
+        <source>makes an invoice and issues it</source>
+        <translation>請求書を作成して発行</translation>
+    </message>
+    <message>
+        <source>mo</source>
+        <translation>月</translation>
+    </message>
+    <message>
+        <source>month</source>
+        <translation>か月</translation>
+    </message>
+    <message>
+        <source>months</source>
+        <translation>か月</translation>
+    </message>
+    <message>
+        <source>moved from %@</source>
+        <translation>%@ から移動</translation>
+    </message>
+    <message>
+        <source>not in money in or out</source>
+        <translation>入金にも支出にも含まない</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>曜日</translation>
+    </message>
+    <message>
+        <source>on the</source>
+        <translation>日付</translation>
+    </message>
+    <message>
+        <source>only a reminder</source>
+        <translation>リマインダーのみ</translation>
+    </message>
+    <message>
+        <source>records itself</source>
+        <translation>自動で記帳</translation>
+    </message>
+    <message>
+        <source>reminder only</source>
+        <translation>リマインダーのみ</translation>
+    </message>
+    <message>
+        <source>the account it’s for</source>
+        <translation>対象の勘定科目</translation>
+    </message>
+    <message>
+        <source>the account it’s paid from</source>
+        <translation>支払元の勘定科目</translation>
+    </message>
+    <message>
+        <source>the exchange rate</source>
+        <translation>為替レート</translation>
+    </message>
+    <message>
+        <source>times</source>
+        <translation>回</translation>
+    </message>
+    <message>
+        <source>used for each run</source>
+        <translation>各回に使用</translation>
+    </message>
+    <message>
+        <source>waits as a draft for you</source>
+        <translation>下書きとして待機</translation>
+    </message>
+    <message>
+        <source>was %@</source>
+        <translation>予定 %@</translation>
+    </message>
+    <message>
+        <source>week</source>
+        <translation>週</translation>
+    </message>
+    <message>
+        <source>weekend: Friday before</source>
+        <translation>週末: 前の金曜日</translation>
+    </message>
+    <message>
+        <source>weekend: Monday after</source>
+        <translation>週末: 翌月曜日</translation>
+    </message>
+    <message>
+        <source>weeks</source>
+        <translation>週</translation>
+    </message>
+    <message>
+        <source>year</source>
+        <translation>年</translation>
+    </message>
+    <message>
+        <source>years</source>
+        <translation>年</translation>
+    </message>
+    <message>
+        <source>“%@” changed while you were editing it</source>
+        <translation>編集中に「%@」が変更されました</translation>
+    </message>
+    <message>
+        <source>“%@” left the books after this editor opened. Saving puts what you typed here back in.</source>
+        <translation>このエディタを開いたあとに「%@」が帳簿から削除されました。保存すると、ここで入力した内容が戻ります。</translation>
+    </message>
+    <message>
+        <source>“%@” posts now, as its item is set to record it.</source>
+        <translation>記帳する設定のため、「%@」は今すぐ記帳されます。</translation>
+    </message>
+    <message>
+        <source>“%@” was removed while you were editing it</source>
+        <translation>編集中に「%@」が削除されました</translation>
+    </message>
+    <message>
+        <source>… last %@ · %ld runs</source>
+        <translation>… 最後 %@ · %ld 回</translation>
+    </message>
 </context>
 </TS>

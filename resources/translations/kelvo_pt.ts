@@ -6967,5 +6967,1109 @@
         <source>Kelvo keeps API keys only in this computer’s keyring, and no keyring could keep this one. Start a Secret Service such as GNOME Keyring or KWallet, then save the key again.</source>
         <translation>O Kelvo guarda as chaves de API apenas no porta-chaves deste computador, e nenhum porta-chaves conseguiu guardar esta. Inicie um Secret Service como o GNOME Keyring ou o KWallet e guarde a chave novamente.</translation>
     </message>
+    <message>
+        <source>%@ (copy)</source>
+        <translation>%@ (cópia)</translation>
+    </message>
+    <message>
+        <source>%@ of %ld</source>
+        <translation>%@ de %ld</translation>
+    </message>
+    <message>
+        <source>%@ · since %@</source>
+        <translation>%@ · desde %@</translation>
+    </message>
+    <message>
+        <source>%ld active</source>
+        <translation>%ld ativos</translation>
+    </message>
+    <message>
+        <source>%ld bills entered</source>
+        <translation>%ld contas a pagar lançadas</translation>
+    </message>
+    <message>
+        <source>%ld bills, entered (post to the books)</source>
+        <translation>%ld contas a pagar, lançadas (contabilizadas)</translation>
+    </message>
+    <message>
+        <source>%ld d ago</source>
+        <translation>há %ld d</translation>
+    </message>
+    <message>
+        <source>%ld dates</source>
+        <translation>%ld datas</translation>
+    </message>
+    <message>
+        <source>%ld days to pay</source>
+        <translation>%ld dias para pagar</translation>
+    </message>
+    <message>
+        <source>%ld draft bills</source>
+        <translation>%ld rascunhos de conta a pagar</translation>
+    </message>
+    <message>
+        <source>%ld draft entries</source>
+        <translation>%ld rascunhos de lançamento</translation>
+    </message>
+    <message>
+        <source>%ld draft entries to confirm</source>
+        <translation>%ld rascunhos de lançamento para confirmar</translation>
+    </message>
+    <message>
+        <source>%ld draft entries to confirm in Transactions</source>
+        <translation>%ld rascunhos de lançamento para confirmar em Transações</translation>
+    </message>
+    <message>
+        <source>%ld draft invoices</source>
+        <translation>%ld rascunhos de fatura</translation>
+    </message>
+    <message>
+        <source>%ld draft invoices or bills</source>
+        <translation>%ld rascunhos de fatura</translation>
+    </message>
+    <message>
+        <source>%ld drafts it made are waiting for you. They aren’t in the books until you confirm them.</source>
+        <translation>%ld rascunhos criados esperam por você. Não entram nos livros até que você os confirme.</translation>
+    </message>
+    <message>
+        <source>%ld drafts to confirm</source>
+        <translation>%ld rascunhos para confirmar</translation>
+    </message>
+    <message>
+        <source>%ld due</source>
+        <translation>%ld vencidos</translation>
+    </message>
+    <message>
+        <source>%ld ended</source>
+        <translation>%ld encerrados</translation>
+    </message>
+    <message>
+        <source>%ld entries recorded</source>
+        <translation>%ld lançamentos registrados</translation>
+    </message>
+    <message>
+        <source>%ld entries recorded now</source>
+        <translation>%ld lançamentos registrados agora</translation>
+    </message>
+    <message>
+        <source>%ld entries, recorded</source>
+        <translation>%ld lançamentos, registrados</translation>
+    </message>
+    <message>
+        <source>%ld invoices issued</source>
+        <translation>%ld faturas emitidas</translation>
+    </message>
+    <message>
+        <source>%ld invoices, issued (post to the books)</source>
+        <translation>%ld faturas, emitidas (contabilizadas)</translation>
+    </message>
+    <message>
+        <source>%ld items</source>
+        <translation>%ld itens</translation>
+    </message>
+    <message>
+        <source>%ld items post now, as they are set to record them.</source>
+        <translation>%ld itens são contabilizados agora, pois estão configurados para registrar.</translation>
+    </message>
+    <message>
+        <source>%ld left</source>
+        <translation>%ld restantes</translation>
+    </message>
+    <message>
+        <source>%ld of %ld</source>
+        <translation>%ld de %ld</translation>
+    </message>
+    <message>
+        <source>%ld of %ld made · %ld left · %@ to come</source>
+        <translation>%ld de %ld criados · %ld restantes · %@ a vir</translation>
+    </message>
+    <message>
+        <source>%ld paused</source>
+        <translation>%ld pausados</translation>
+    </message>
+    <message>
+        <source>%ld to make · up to today</source>
+        <translation>%ld a criar · até hoje</translation>
+    </message>
+    <message>
+        <source>1 bill entered</source>
+        <translation>1 conta a pagar lançada</translation>
+    </message>
+    <message>
+        <source>1 draft entry to confirm</source>
+        <translation>1 rascunho de lançamento para confirmar</translation>
+    </message>
+    <message>
+        <source>1 draft entry to confirm in Transactions</source>
+        <translation>1 rascunho de lançamento para confirmar em Transações</translation>
+    </message>
+    <message>
+        <source>1 draft invoice or bill</source>
+        <translation>1 rascunho de fatura</translation>
+    </message>
+    <message>
+        <source>1 draft it made is waiting for you. It isn’t in the books until you confirm it.</source>
+        <translation>1 rascunho criado espera por você. Não entra nos livros até que você o confirme.</translation>
+    </message>
+    <message>
+        <source>1 draft to confirm</source>
+        <translation>1 rascunho para confirmar</translation>
+    </message>
+    <message>
+        <source>1 entry recorded</source>
+        <translation>1 lançamento registrado</translation>
+    </message>
+    <message>
+        <source>1 entry recorded now</source>
+        <translation>1 lançamento registrado agora</translation>
+    </message>
+    <message>
+        <source>1 entry, recorded</source>
+        <translation>1 lançamento, registrado</translation>
+    </message>
+    <message>
+        <source>1 invoice issued</source>
+        <translation>1 fatura emitida</translation>
+    </message>
+    <message>
+        <source>1 item</source>
+        <translation>1 item</translation>
+    </message>
+    <message>
+        <source>A reminder makes nothing.</source>
+        <translation>Um lembrete não cria nada.</translation>
+    </message>
+    <message>
+        <source>A supplier’s bill on each date, due on its terms, so it shows in what you owe.</source>
+        <translation>Uma conta de fornecedor em cada data, vencendo conforme as condições, para aparecer no que você deve.</translation>
+    </message>
+    <message>
+        <source>A transfer between your own accounts: no money comes in or goes out, so it’s in neither monthly total. Planner still moves it between the two balances.</source>
+        <translation>Uma transferência entre suas próprias contas: nenhum dinheiro entra ou sai, então não conta em nenhum total mensal. O planejador ainda a move entre os dois saldos.</translation>
+    </message>
+    <message>
+        <source>Active [tab]</source>
+        <translation>Ativos</translation>
+    </message>
+    <message>
+        <source>Add %@ to save.</source>
+        <translation>Adicione %@ para salvar.</translation>
+    </message>
+    <message>
+        <source>Add rent, payroll, subscriptions or retainers. They fill your calendar and create drafts when due.</source>
+        <translation>Adicione aluguel, folha de pagamento, assinaturas ou mensalidades. Eles preenchem seu calendário e criam rascunhos no vencimento.</translation>
+    </message>
+    <message>
+        <source>After</source>
+        <translation>Após</translation>
+    </message>
+    <message>
+        <source>After %ld times</source>
+        <translation>Após %ld vezes</translation>
+    </message>
+    <message>
+        <source>All [recurring tab]</source>
+        <translation>Todos</translation>
+    </message>
+    <message>
+        <source>All in Bills</source>
+        <translation>Todas em Contas a pagar</translation>
+    </message>
+    <message>
+        <source>All in Invoices</source>
+        <translation>Todas em Faturas</translation>
+    </message>
+    <message>
+        <source>All in Transactions</source>
+        <translation>Todos em Transações</translation>
+    </message>
+    <message>
+        <source>All kinds</source>
+        <translation>Todos os tipos</translation>
+    </message>
+    <message>
+        <source>An item ends on its end date, after its last time, or when you end it now. It keeps its history here.</source>
+        <translation>Um item termina na data final, após a última vez ou quando você o encerra agora. Ele mantém o histórico aqui.</translation>
+    </message>
+    <message>
+        <source>Another change reached “%@” after this editor opened, from an agent, an undo or another program. Saving replaces it with what you typed here.</source>
+        <translation>Outra alteração chegou a “%@” depois que este editor abriu, de um agente, de um desfazer ou de outro programa. Salvar a substitui pelo que você digitou aqui.</translation>
+    </message>
+    <message>
+        <source>Arrives as</source>
+        <translation>Chega como</translation>
+    </message>
+    <message>
+        <source>Bills a customer on each date from these lines. Invoices already made stay as they are.</source>
+        <translation>Fatura um cliente em cada data a partir destas linhas. Faturas já criadas ficam como estão.</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Alterar</translation>
+    </message>
+    <message>
+        <source>Changes apply from the next run, %@.</source>
+        <translation>As alterações valem a partir da próxima execução, %@.</translation>
+    </message>
+    <message>
+        <source>Changes apply from the next run.</source>
+        <translation>As alterações valem a partir da próxima execução.</translation>
+    </message>
+    <message>
+        <source>Choose account · e.g. 1010 · Bank</source>
+        <translation>Escolher conta · ex. 1010 · Banco</translation>
+    </message>
+    <message>
+        <source>Choose account · e.g. 6200 · Rent</source>
+        <translation>Escolher conta · ex. 6200 · Aluguel</translation>
+    </message>
+    <message>
+        <source>Choose customer</source>
+        <translation>Escolher cliente</translation>
+    </message>
+    <message>
+        <source>Choose supplier</source>
+        <translation>Escolher fornecedor</translation>
+    </message>
+    <message>
+        <source>Clear filter</source>
+        <translation>Limpar filtro</translation>
+    </message>
+    <message>
+        <source>Couldn’t create it</source>
+        <translation>Não foi possível criar</translation>
+    </message>
+    <message>
+        <source>Couldn’t end it</source>
+        <translation>Não foi possível encerrar</translation>
+    </message>
+    <message>
+        <source>Couldn’t skip it</source>
+        <translation>Não foi possível pular</translation>
+    </message>
+    <message>
+        <source>Couldn’t update</source>
+        <translation>Não foi possível atualizar</translation>
+    </message>
+    <message>
+        <source>Create %ld</source>
+        <translation>Criar %ld</translation>
+    </message>
+    <message>
+        <source>Create %ld due from %ld items</source>
+        <translation>Criar %ld vencidos de %ld itens</translation>
+    </message>
+    <message>
+        <source>Create %ld due…</source>
+        <translation>Criar %ld vencidos…</translation>
+    </message>
+    <message>
+        <source>Create a draft</source>
+        <translation>Criar um rascunho</translation>
+    </message>
+    <message>
+        <source>Create now</source>
+        <translation>Criar agora</translation>
+    </message>
+    <message>
+        <source>Delete “%@”?</source>
+        <translation>Excluir “%@”?</translation>
+    </message>
+    <message>
+        <source>Draft to check</source>
+        <translation>Rascunho para revisar</translation>
+    </message>
+    <message>
+        <source>Drafts don’t touch the books until you confirm them.</source>
+        <translation>Rascunhos não afetam os livros até você confirmá-los.</translation>
+    </message>
+    <message>
+        <source>Drafts in Transactions</source>
+        <translation>Rascunhos em Transações</translation>
+    </message>
+    <message>
+        <source>Due [recurring]</source>
+        <translation>Vence</translation>
+    </message>
+    <message>
+        <source>Due now [recurring]</source>
+        <translation>Vence agora</translation>
+    </message>
+    <message>
+        <source>Due on receipt</source>
+        <translation>Pagamento no recebimento</translation>
+    </message>
+    <message>
+        <source>Each bill (%@)</source>
+        <translation>Cada conta a pagar (%@)</translation>
+    </message>
+    <message>
+        <source>Each invoice (%@)</source>
+        <translation>Cada fatura (%@)</translation>
+    </message>
+    <message>
+        <source>Each one is made at the rate in your books on its date; this is the fallback.</source>
+        <translation>Cada uma é criada à taxa dos seus livros na data; esta é a reserva.</translation>
+    </message>
+    <message>
+        <source>Each run</source>
+        <translation>Cada execução</translation>
+    </message>
+    <message>
+        <source>Each run %@</source>
+        <translation>Cada execução %@</translation>
+    </message>
+    <message>
+        <source>Each run %@ ≈ %@</source>
+        <translation>Cada execução %@ ≈ %@</translation>
+    </message>
+    <message>
+        <source>Each run waits as a draft with the last amount; the forecast uses the average of the last three.</source>
+        <translation>Cada execução espera como rascunho com o último valor; a previsão usa a média dos três últimos.</translation>
+    </message>
+    <message>
+        <source>Edit “%@”</source>
+        <translation>Editar “%@”</translation>
+    </message>
+    <message>
+        <source>Edit…</source>
+        <translation>Editar…</translation>
+    </message>
+    <message>
+        <source>End now</source>
+        <translation>Encerrar agora</translation>
+    </message>
+    <message>
+        <source>End now…</source>
+        <translation>Encerrar agora…</translation>
+    </message>
+    <message>
+        <source>End “%@” now?</source>
+        <translation>Encerrar “%@” agora?</translation>
+    </message>
+    <message>
+        <source>Ended</source>
+        <translation>Encerrado</translation>
+    </message>
+    <message>
+        <source>Ended %@</source>
+        <translation>Encerrado em %@</translation>
+    </message>
+    <message>
+        <source>Ended [tab]</source>
+        <translation>Encerrados</translation>
+    </message>
+    <message>
+        <source>Ended after its last time. It makes nothing more and is in no total. Extend it to start again from the next date.</source>
+        <translation>Encerrado após a última vez. Não cria mais nada e não entra em nenhum total. Estenda-o para recomeçar a partir da próxima data.</translation>
+    </message>
+    <message>
+        <source>Ended on its end date, %@. It makes nothing more and is in no total. Extend it to start again from the next date.</source>
+        <translation>Encerrado na data final, %@. Não cria mais nada e não entra em nenhum total. Estenda-o para recomeçar a partir da próxima data.</translation>
+    </message>
+    <message>
+        <source>Ends</source>
+        <translation>Termina</translation>
+    </message>
+    <message>
+        <source>Enter it</source>
+        <translation>Lançá-la</translation>
+    </message>
+    <message>
+        <source>Entries · money out</source>
+        <translation>Lançamentos · saídas</translation>
+    </message>
+    <message>
+        <source>Entry</source>
+        <translation>Lançamento</translation>
+    </message>
+    <message>
+        <source>Every %ld months on the %@</source>
+        <translation>A cada %ld meses no dia %@</translation>
+    </message>
+    <message>
+        <source>Every %ld weeks on %@</source>
+        <translation>A cada %ld semanas, na %@</translation>
+    </message>
+    <message>
+        <source>Every %ld weeks, %@</source>
+        <translation>A cada %ld semanas, %@</translation>
+    </message>
+    <message>
+        <source>Every %ld years on %@</source>
+        <translation>A cada %ld anos em %@</translation>
+    </message>
+    <message>
+        <source>Every item is paused or has ended.</source>
+        <translation>Todos os itens estão pausados ou encerrados.</translation>
+    </message>
+    <message>
+        <source>Everything due up to today, %@. Untick what you don’t want now: it stays due.</source>
+        <translation>Tudo que vence até hoje, %@. Desmarque o que não quiser agora: continua vencido.</translation>
+    </message>
+    <message>
+        <source>Extend…</source>
+        <translation>Estender…</translation>
+    </message>
+    <message>
+        <source>For (debit)</source>
+        <translation>Para (débito)</translation>
+    </message>
+    <message>
+        <source>Friday before</source>
+        <translation>Sexta anterior</translation>
+    </message>
+    <message>
+        <source>From Bills: costs recorded as entries rather than bills, such as payroll, cleaning and software paid by card.</source>
+        <translation>De Contas a pagar: custos registrados como lançamentos em vez de contas, como folha de pagamento, limpeza e software pago com cartão.</translation>
+    </message>
+    <message>
+        <source>If it falls on a weekend</source>
+        <translation>Se cair no fim de semana</translation>
+    </message>
+    <message>
+        <source>If resumed</source>
+        <translation>Se retomado</translation>
+    </message>
+    <message>
+        <source>In / mo</source>
+        <translation>Entra / mês</translation>
+    </message>
+    <message>
+        <source>Issue it</source>
+        <translation>Emiti-la</translation>
+    </message>
+    <message>
+        <source>It stops today. What it already made stays in the books. You can extend it later from the Ended tab.</source>
+        <translation>Ele para hoje. O que já criou fica nos livros. Você pode estendê-lo depois na aba Encerrados.</translation>
+    </message>
+    <message>
+        <source>Its future dates leave the calendar and forecast.</source>
+        <translation>Suas datas futuras saem do calendário e da previsão.</translation>
+    </message>
+    <message>
+        <source>Its future dates leave the calendar and forecast. What it made stays in the books, but loses its link to this item. End now keeps the item and its history.</source>
+        <translation>Suas datas futuras saem do calendário e da previsão. O que criou fica nos livros, mas perde o vínculo com este item. Encerrar agora mantém o item e seu histórico.</translation>
+    </message>
+    <message>
+        <source>Keep the date</source>
+        <translation>Manter a data</translation>
+    </message>
+    <message>
+        <source>Made %ld, last %@</source>
+        <translation>%ld criados, último em %@</translation>
+    </message>
+    <message>
+        <source>Made %ld: %@.</source>
+        <translation>%ld criados: %@.</translation>
+    </message>
+    <message>
+        <source>Makes an entry, an invoice or a bill on each date. Nothing is made until the first date.</source>
+        <translation>Cria um lançamento, uma fatura ou uma conta a pagar em cada data. Nada é criado antes da primeira data.</translation>
+    </message>
+    <message>
+        <source>Monday after</source>
+        <translation>Segunda seguinte</translation>
+    </message>
+    <message>
+        <source>Money in / month</source>
+        <translation>Entradas / mês</translation>
+    </message>
+    <message>
+        <source>Money out / month</source>
+        <translation>Saídas / mês</translation>
+    </message>
+    <message>
+        <source>Money out · next 7 days</source>
+        <translation>Saídas · próximos 7 dias</translation>
+    </message>
+    <message>
+        <source>Monthly on the %@</source>
+        <translation>Todo mês no dia %@</translation>
+    </message>
+    <message>
+        <source>Moving it moves the runs after it.</source>
+        <translation>Movê-la move as execuções seguintes.</translation>
+    </message>
+    <message>
+        <source>Needed to save</source>
+        <translation>Necessário para salvar</translation>
+    </message>
+    <message>
+        <source>Net / mo</source>
+        <translation>Líquido / mês</translation>
+    </message>
+    <message>
+        <source>Net / month</source>
+        <translation>Líquido / mês</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>Nunca</translation>
+    </message>
+    <message>
+        <source>New recurring</source>
+        <translation>Novo recorrente</translation>
+    </message>
+    <message>
+        <source>Next %@</source>
+        <translation>Próxima %@</translation>
+    </message>
+    <message>
+        <source>Next %@ won’t be made</source>
+        <translation>A próxima, %@, não será criada</translation>
+    </message>
+    <message>
+        <source>Next on</source>
+        <translation>Próxima em</translation>
+    </message>
+    <message>
+        <source>Next runs</source>
+        <translation>Próximas execuções</translation>
+    </message>
+    <message>
+        <source>No recurring items</source>
+        <translation>Nenhum item recorrente</translation>
+    </message>
+    <message>
+        <source>None to come.</source>
+        <translation>Nada a vir.</translation>
+    </message>
+    <message>
+        <source>Nothing active</source>
+        <translation>Nada ativo</translation>
+    </message>
+    <message>
+        <source>Nothing ended</source>
+        <translation>Nada encerrado</translation>
+    </message>
+    <message>
+        <source>Nothing is made for dates in closed periods.</source>
+        <translation>Nada é criado para datas em períodos fechados.</translation>
+    </message>
+    <message>
+        <source>Nothing made yet.</source>
+        <translation>Nada criado ainda.</translation>
+    </message>
+    <message>
+        <source>Nothing made yet. The first will be on %@.</source>
+        <translation>Nada criado ainda. O primeiro será em %@.</translation>
+    </message>
+    <message>
+        <source>Nothing paused</source>
+        <translation>Nada pausado</translation>
+    </message>
+    <message>
+        <source>Nothing was made: every date is in a closed period.</source>
+        <translation>Nada foi criado: todas as datas estão em período fechado.</translation>
+    </message>
+    <message>
+        <source>Numbered and posted on the date.</source>
+        <translation>Numerada e contabilizada na data.</translation>
+    </message>
+    <message>
+        <source>On %@</source>
+        <translation>Em %@</translation>
+    </message>
+    <message>
+        <source>Only a reminder: nothing is made. You record it yourself when it’s paid.</source>
+        <translation>Só um lembrete: nada é criado. Você registra quando for pago.</translation>
+    </message>
+    <message>
+        <source>Only a reminder; you record it yourself.</source>
+        <translation>Só um lembrete; você mesmo registra.</translation>
+    </message>
+    <message>
+        <source>Optional</source>
+        <translation>Opcional</translation>
+    </message>
+    <message>
+        <source>Out / mo</source>
+        <translation>Sai / mês</translation>
+    </message>
+    <message>
+        <source>Out · 7 d</source>
+        <translation>Sai · 7 d</translation>
+    </message>
+    <message>
+        <source>Paid from (credit)</source>
+        <translation>Pago com (crédito)</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausar</translation>
+    </message>
+    <message>
+        <source>Pause an item to stop it making anything for a while. It keeps its schedule and shows here until you resume it.</source>
+        <translation>Pause um item para que não crie nada por um tempo. Ele mantém o calendário e fica aqui até você retomá-lo.</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>Pausado</translation>
+    </message>
+    <message>
+        <source>Paused [tab]</source>
+        <translation>Pausados</translation>
+    </message>
+    <message>
+        <source>Paused · nothing is made until you resume it</source>
+        <translation>Pausado · nada é criado até você retomar</translation>
+    </message>
+    <message>
+        <source>Paused: nothing is made while it’s paused, and it’s in no total. Resume picks up at the next date after today; the dates in between aren’t made.</source>
+        <translation>Pausado: nada é criado enquanto estiver pausado, e não entra em nenhum total. Retomar continua na próxima data após hoje; as datas intermediárias não são criadas.</translation>
+    </message>
+    <message>
+        <source>Payment terms</source>
+        <translation>Condições de pagamento</translation>
+    </message>
+    <message>
+        <source>Payroll, fees, transfers between your accounts. For a supplier’s cost, a bill keeps track of what you owe.</source>
+        <translation>Folha, taxas, transferências entre suas contas. Para o custo de um fornecedor, uma conta a pagar acompanha o que você deve.</translation>
+    </message>
+    <message>
+        <source>Posted</source>
+        <translation>Contabilizado</translation>
+    </message>
+    <message>
+        <source>Posted to what you owe on the date.</source>
+        <translation>Lançada no que você deve na data.</translation>
+    </message>
+    <message>
+        <source>Posts on the date without asking.</source>
+        <translation>Contabiliza na data sem perguntar.</translation>
+    </message>
+    <message>
+        <source>Ran</source>
+        <translation>Executou</translation>
+    </message>
+    <message>
+        <source>Reference or PO</source>
+        <translation>Referência ou pedido</translation>
+    </message>
+    <message>
+        <source>Reminder</source>
+        <translation>Lembrete</translation>
+    </message>
+    <message>
+        <source>Reminders</source>
+        <translation>Lembretes</translation>
+    </message>
+    <message>
+        <source>Reminders (nothing is made)</source>
+        <translation>Lembretes (nada é criado)</translation>
+    </message>
+    <message>
+        <source>Remove line</source>
+        <translation>Remover linha</translation>
+    </message>
+    <message>
+        <source>Repeat %@</source>
+        <translation>Repetir %@</translation>
+    </message>
+    <message>
+        <source>Repeated</source>
+        <translation>Repetiu</translation>
+    </message>
+    <message>
+        <source>Repeating bill</source>
+        <translation>Conta a pagar recorrente</translation>
+    </message>
+    <message>
+        <source>Repeating entry</source>
+        <translation>Lançamento recorrente</translation>
+    </message>
+    <message>
+        <source>Repeating invoice</source>
+        <translation>Fatura recorrente</translation>
+    </message>
+    <message>
+        <source>Repeating transfer</source>
+        <translation>Transferência recorrente</translation>
+    </message>
+    <message>
+        <source>Repeats</source>
+        <translation>Repete</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Retomar</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>Programação</translation>
+    </message>
+    <message>
+        <source>Search name, account or contact</source>
+        <translation>Buscar nome, conta ou contato</translation>
+    </message>
+    <message>
+        <source>Show active items</source>
+        <translation>Mostrar itens ativos</translation>
+    </message>
+    <message>
+        <source>Show what it made</source>
+        <translation>Mostrar o que criou</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Pular</translation>
+    </message>
+    <message>
+        <source>Skip next</source>
+        <translation>Pular a próxima</translation>
+    </message>
+    <message>
+        <source>Started</source>
+        <translation>Começou</translation>
+    </message>
+    <message>
+        <source>Starts</source>
+        <translation>Começa</translation>
+    </message>
+    <message>
+        <source>Starts tomorrow, so nothing is due at once.</source>
+        <translation>Começa amanhã, então nada vence de imediato.</translation>
+    </message>
+    <message>
+        <source>Supplier</source>
+        <translation>Fornecedor</translation>
+    </message>
+    <message>
+        <source>The %ld entries it already made stay as they are.</source>
+        <translation>Os %ld lançamentos já criados ficam como estão.</translation>
+    </message>
+    <message>
+        <source>The %ld it already made stay as they are.</source>
+        <translation>Os %ld já criados ficam como estão.</translation>
+    </message>
+    <message>
+        <source>The amount changes each time</source>
+        <translation>O valor muda a cada vez</translation>
+    </message>
+    <message>
+        <source>The amount varies, so each one waits as a draft for you to check.</source>
+        <translation>O valor varia, então cada um espera como rascunho para você revisar.</translation>
+    </message>
+    <message>
+        <source>The entry it already made stays as it is.</source>
+        <translation>O lançamento já criado fica como está.</translation>
+    </message>
+    <message>
+        <source>The one it already made stays as it is.</source>
+        <translation>O já criado fica como está.</translation>
+    </message>
+    <message>
+        <source>The two accounts must be different to save.</source>
+        <translation>As duas contas devem ser diferentes para salvar.</translation>
+    </message>
+    <message>
+        <source>Their account or reference</source>
+        <translation>Número da conta ou referência deles</translation>
+    </message>
+    <message>
+        <source>Then %@, no end</source>
+        <translation>Depois %@, sem fim</translation>
+    </message>
+    <message>
+        <source>Transfers</source>
+        <translation>Transferências</translation>
+    </message>
+    <message>
+        <source>Try another name, account or kind.</source>
+        <translation>Tente outro nome, conta ou tipo.</translation>
+    </message>
+    <message>
+        <source>Varies</source>
+        <translation>Varia</translation>
+    </message>
+    <message>
+        <source>View calendar</source>
+        <translation>Ver calendário</translation>
+    </message>
+    <message>
+        <source>Waits in Bills as a draft.</source>
+        <translation>Espera em Contas a pagar como rascunho.</translation>
+    </message>
+    <message>
+        <source>Waits in Invoices as a draft.</source>
+        <translation>Espera em Faturas como rascunho.</translation>
+    </message>
+    <message>
+        <source>Waits in Transactions for you to confirm.</source>
+        <translation>Espera em Transações pela sua confirmação.</translation>
+    </message>
+    <message>
+        <source>Weekly on %@</source>
+        <translation>Toda semana, na %@</translation>
+    </message>
+    <message>
+        <source>Weekly, %@</source>
+        <translation>Toda semana, %@</translation>
+    </message>
+    <message>
+        <source>What it makes</source>
+        <translation>O que cria</translation>
+    </message>
+    <message>
+        <source>When it’s due</source>
+        <translation>Quando vence</translation>
+    </message>
+    <message>
+        <source>Yearly on %@</source>
+        <translation>Todo ano em %@</translation>
+    </message>
+    <message>
+        <source>a customer</source>
+        <translation>um cliente</translation>
+    </message>
+    <message>
+        <source>a line with an account and a price</source>
+        <translation>uma linha com conta e preço</translation>
+    </message>
+    <message>
+        <source>a name</source>
+        <translation>um nome</translation>
+    </message>
+    <message>
+        <source>a supplier</source>
+        <translation>um fornecedor</translation>
+    </message>
+    <message>
+        <source>an amount</source>
+        <translation>um valor</translation>
+    </message>
+    <message>
+        <source>and</source>
+        <translation>e</translation>
+    </message>
+    <message>
+        <source>bill %@, draft</source>
+        <translation>conta a pagar %@, rascunho</translation>
+    </message>
+    <message>
+        <source>bill %@, entered</source>
+        <translation>conta a pagar %@, lançada</translation>
+    </message>
+    <message>
+        <source>bill %@, entered (posts to the books)</source>
+        <translation>conta a pagar %@, lançada (contabiliza)</translation>
+    </message>
+    <message>
+        <source>bill, draft</source>
+        <translation>conta a pagar, rascunho</translation>
+    </message>
+    <message>
+        <source>bill, entered</source>
+        <translation>conta a pagar, lançada</translation>
+    </message>
+    <message>
+        <source>day</source>
+        <translation>dia</translation>
+    </message>
+    <message>
+        <source>draft entry</source>
+        <translation>rascunho de lançamento</translation>
+    </message>
+    <message>
+        <source>due %@</source>
+        <translation>vence %@</translation>
+    </message>
+    <message>
+        <source>e.g. Office rent</source>
+        <translation>ex. Aluguel do escritório</translation>
+    </message>
+    <message>
+        <source>e.g. Retainer · Acme</source>
+        <translation>ex. Mensalidade · Acme</translation>
+    </message>
+    <message>
+        <source>ended</source>
+        <translation>encerrado</translation>
+    </message>
+    <message>
+        <source>from Recurring · %@</source>
+        <translation>de Recorrentes · %@</translation>
+    </message>
+    <message>
+        <source>how many times</source>
+        <translation>quantas vezes</translation>
+    </message>
+    <message>
+        <source>how often (1 to 366)</source>
+        <translation>com que frequência (1 a 366)</translation>
+    </message>
+    <message>
+        <source>in %ld d</source>
+        <translation>em %ld d</translation>
+    </message>
+    <message>
+        <source>in no total</source>
+        <translation>em nenhum total</translation>
+    </message>
+    <message>
+        <source>invoice %@, draft</source>
+        <translation>fatura %@, rascunho</translation>
+    </message>
+    <message>
+        <source>invoice %@, issued</source>
+        <translation>fatura %@, emitida</translation>
+    </message>
+    <message>
+        <source>invoice %@, issued (posts to the books)</source>
+        <translation>fatura %@, emitida (contabiliza)</translation>
+    </message>
+    <message>
+        <source>invoice, draft</source>
+        <translation>fatura, rascunho</translation>
+    </message>
+    <message>
+        <source>invoice, issued</source>
+        <translation>fatura, emitida</translation>
+    </message>
+    <message>
+        <source>last</source>
+        <translation>última</translation>
+    </message>
+    <message>
+        <source>last amount</source>
+        <translation>último valor</translation>
+    </message>
+    <message>
+        <source>last, %@ of %ld</source>
+        <translation>última, %@ de %ld</translation>
+    </message>
+    <message>
+        <source>made %ld</source>
+        <translation>%ld criados</translation>
+    </message>
+    <message>
+        <source>makes a bill and enters it</source>
+        <translation>cria uma conta a pagar e a lança</translation>
+    </message>
+    <message>
+        <source>makes a draft bill for you</source>
+        <translation>cria um rascunho de conta a pagar para você</translation>
+    </message>
+    <message>
+        <source>makes a draft invoice for you</source>
+        <translation>cria um rascunho de fatura para você</translation>
+    </message>
+    <message>
+        <source>makes an invoice and issues it</source>
+        <translation>cria uma fatura e a emite</translation>
+    </message>
+    <message>
+        <source>mo</source>
+        <translation>mês</translation>
+    </message>
+    <message>
+        <source>month</source>
+        <translation>mês</translation>
+    </message>
+    <message>
+        <source>months</source>
+        <translation>meses</translation>
+    </message>
+    <message>
+        <source>moved from %@</source>
+        <translation>movida de %@</translation>
+    </message>
+    <message>
+        <source>not in money in or out</source>
+        <translation>nem em entradas nem em saídas</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>em</translation>
+    </message>
+    <message>
+        <source>on the</source>
+        <translation>no dia</translation>
+    </message>
+    <message>
+        <source>only a reminder</source>
+        <translation>só um lembrete</translation>
+    </message>
+    <message>
+        <source>records itself</source>
+        <translation>registra sozinho</translation>
+    </message>
+    <message>
+        <source>reminder only</source>
+        <translation>só lembrete</translation>
+    </message>
+    <message>
+        <source>the account it’s for</source>
+        <translation>a conta de destino</translation>
+    </message>
+    <message>
+        <source>the account it’s paid from</source>
+        <translation>a conta de pagamento</translation>
+    </message>
+    <message>
+        <source>the exchange rate</source>
+        <translation>a taxa de câmbio</translation>
+    </message>
+    <message>
+        <source>times</source>
+        <translation>vezes</translation>
+    </message>
+    <message>
+        <source>used for each run</source>
+        <translation>usada em cada execução</translation>
+    </message>
+    <message>
+        <source>waits as a draft for you</source>
+        <translation>espera como rascunho para você</translation>
+    </message>
+    <message>
+        <source>was %@</source>
+        <translation>era %@</translation>
+    </message>
+    <message>
+        <source>week</source>
+        <translation>semana</translation>
+    </message>
+    <message>
+        <source>weekend: Friday before</source>
+        <translation>fim de semana: sexta anterior</translation>
+    </message>
+    <message>
+        <source>weekend: Monday after</source>
+        <translation>fim de semana: segunda seguinte</translation>
+    </message>
+    <message>
+        <source>weeks</source>
+        <translation>semanas</translation>
+    </message>
+    <message>
+        <source>year</source>
+        <translation>ano</translation>
+    </message>
+    <message>
+        <source>years</source>
+        <translation>anos</translation>
+    </message>
+    <message>
+        <source>“%@” changed while you were editing it</source>
+        <translation>“%@” mudou enquanto você o editava</translation>
+    </message>
+    <message>
+        <source>“%@” left the books after this editor opened. Saving puts what you typed here back in.</source>
+        <translation>“%@” saiu dos livros depois que este editor abriu. Salvar recoloca o que você digitou aqui.</translation>
+    </message>
+    <message>
+        <source>“%@” posts now, as its item is set to record it.</source>
+        <translation>“%@” é contabilizado agora, pois seu item está configurado para registrar.</translation>
+    </message>
+    <message>
+        <source>“%@” was removed while you were editing it</source>
+        <translation>“%@” foi removido enquanto você o editava</translation>
+    </message>
+    <message>
+        <source>… last %@ · %ld runs</source>
+        <translation>… última %@ · %ld execuções</translation>
+    </message>
 </context>
 </TS>

@@ -6967,5 +6967,1109 @@
         <source>Kelvo keeps API keys only in this computer’s keyring, and no keyring could keep this one. Start a Secret Service such as GNOME Keyring or KWallet, then save the key again.</source>
         <translation>Kelvo 只把 API 密钥保存在这台电脑的密钥环中，但没有密钥环能保存这个密钥。请启动 GNOME Keyring 或 KWallet 等 Secret Service，然后再次保存密钥。</translation>
     </message>
+    <message>
+        <source>%@ (copy)</source>
+        <translation>%@（副本）</translation>
+    </message>
+    <message>
+        <source>%@ of %ld</source>
+        <translation>%@ / %ld</translation>
+    </message>
+    <message>
+        <source>%@ · since %@</source>
+        <translation>%@ · 自 %@ 起</translation>
+    </message>
+    <message>
+        <source>%ld active</source>
+        <translation>%ld 个进行中</translation>
+    </message>
+    <message>
+        <source>%ld bills entered</source>
+        <translation>已登记 %ld 张账单</translation>
+    </message>
+    <message>
+        <source>%ld bills, entered (post to the books)</source>
+        <translation>%ld 张账单，已登记（记入账簿）</translation>
+    </message>
+    <message>
+        <source>%ld d ago</source>
+        <translation>%ld 天前</translation>
+    </message>
+    <message>
+        <source>%ld dates</source>
+        <translation>%ld 个日期</translation>
+    </message>
+    <message>
+        <source>%ld days to pay</source>
+        <translation>%ld 天内付款</translation>
+    </message>
+    <message>
+        <source>%ld draft bills</source>
+        <translation>%ld 张账单草稿</translation>
+    </message>
+    <message>
+        <source>%ld draft entries</source>
+        <translation>%ld 笔分录草稿</translation>
+    </message>
+    <message>
+        <source>%ld draft entries to confirm</source>
+        <translation>%ld 笔分录草稿待确认</translation>
+    </message>
+    <message>
+        <source>%ld draft entries to confirm in Transactions</source>
+        <translation>%ld 笔分录草稿待在“交易”中确认</translation>
+    </message>
+    <message>
+        <source>%ld draft invoices</source>
+        <translation>%ld 张发票草稿</translation>
+    </message>
+    <message>
+        <source>%ld draft invoices or bills</source>
+        <translation>%ld 张发票或账单草稿</translation>
+    </message>
+    <message>
+        <source>%ld drafts it made are waiting for you. They aren’t in the books until you confirm them.</source>
+        <translation>它生成的 %ld 份草稿正在等您。确认之前不会记入账簿。</translation>
+    </message>
+    <message>
+        <source>%ld drafts to confirm</source>
+        <translation>%ld 份草稿待确认</translation>
+    </message>
+    <message>
+        <source>%ld due</source>
+        <translation>%ld 个到期</translation>
+    </message>
+    <message>
+        <source>%ld ended</source>
+        <translation>%ld 个已结束</translation>
+    </message>
+    <message>
+        <source>%ld entries recorded</source>
+        <translation>已记录 %ld 笔分录</translation>
+    </message>
+    <message>
+        <source>%ld entries recorded now</source>
+        <translation>现在记录 %ld 笔分录</translation>
+    </message>
+    <message>
+        <source>%ld entries, recorded</source>
+        <translation>%ld 笔分录，已记录</translation>
+    </message>
+    <message>
+        <source>%ld invoices issued</source>
+        <translation>已开具 %ld 张发票</translation>
+    </message>
+    <message>
+        <source>%ld invoices, issued (post to the books)</source>
+        <translation>%ld 张发票，已开具（记入账簿）</translation>
+    </message>
+    <message>
+        <source>%ld items</source>
+        <translation>%ld 项</translation>
+    </message>
+    <message>
+        <source>%ld items post now, as they are set to record them.</source>
+        <translation>%ld 项现在记账，因为它们设置为直接记录。</translation>
+    </message>
+    <message>
+        <source>%ld left</source>
+        <translation>剩余 %ld</translation>
+    </message>
+    <message>
+        <source>%ld of %ld</source>
+        <translation>%ld / %ld</translation>
+    </message>
+    <message>
+        <source>%ld of %ld made · %ld left · %@ to come</source>
+        <translation>已生成 %ld / %ld · 剩余 %ld · 待生成 %@</translation>
+    </message>
+    <message>
+        <source>%ld paused</source>
+        <translation>%ld 个已暂停</translation>
+    </message>
+    <message>
+        <source>%ld to make · up to today</source>
+        <translation>%ld 个待生成 · 截至今天</translation>
+    </message>
+    <message>
+        <source>1 bill entered</source>
+        <translation>已登记 1 张账单</translation>
+    </message>
+    <message>
+        <source>1 draft entry to confirm</source>
+        <translation>1 笔分录草稿待确认</translation>
+    </message>
+    <message>
+        <source>1 draft entry to confirm in Transactions</source>
+        <translation>1 笔分录草稿待在“交易”中确认</translation>
+    </message>
+    <message>
+        <source>1 draft invoice or bill</source>
+        <translation>1 张发票或账单草稿</translation>
+    </message>
+    <message>
+        <source>1 draft it made is waiting for you. It isn’t in the books until you confirm it.</source>
+        <translation>它生成的 1 份草稿正在等您。确认之前不会记入账簿。</translation>
+    </message>
+    <message>
+        <source>1 draft to confirm</source>
+        <translation>1 份草稿待确认</translation>
+    </message>
+    <message>
+        <source>1 entry recorded</source>
+        <translation>已记录 1 笔分录</translation>
+    </message>
+    <message>
+        <source>1 entry recorded now</source>
+        <translation>现在记录 1 笔分录</translation>
+    </message>
+    <message>
+        <source>1 entry, recorded</source>
+        <translation>1 笔分录，已记录</translation>
+    </message>
+    <message>
+        <source>1 invoice issued</source>
+        <translation>已开具 1 张发票</translation>
+    </message>
+    <message>
+        <source>1 item</source>
+        <translation>1 项</translation>
+    </message>
+    <message>
+        <source>A reminder makes nothing.</source>
+        <translation>提醒不会生成任何内容。</translation>
+    </message>
+    <message>
+        <source>A supplier’s bill on each date, due on its terms, so it shows in what you owe.</source>
+        <translation>每个日期生成一张供应商账单，按条款到期，显示在您的应付款中。</translation>
+    </message>
+    <message>
+        <source>A transfer between your own accounts: no money comes in or goes out, so it’s in neither monthly total. Planner still moves it between the two balances.</source>
+        <translation>在您自己的账户之间转账：没有资金流入或流出，因此不计入任何月度合计。规划器仍会在两个余额之间移动它。</translation>
+    </message>
+    <message>
+        <source>Active [tab]</source>
+        <translation>进行中</translation>
+    </message>
+    <message>
+        <source>Add %@ to save.</source>
+        <translation>请补充%@后保存。</translation>
+    </message>
+    <message>
+        <source>Add rent, payroll, subscriptions or retainers. They fill your calendar and create drafts when due.</source>
+        <translation>添加房租、工资、订阅或服务费。它们会填入日历，并在到期时生成草稿。</translation>
+    </message>
+    <message>
+        <source>After</source>
+        <translation>次数后</translation>
+    </message>
+    <message>
+        <source>After %ld times</source>
+        <translation>%ld 次后</translation>
+    </message>
+    <message>
+        <source>All [recurring tab]</source>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <source>All in Bills</source>
+        <translation>全部在“账单”中</translation>
+    </message>
+    <message>
+        <source>All in Invoices</source>
+        <translation>全部在“发票”中</translation>
+    </message>
+    <message>
+        <source>All in Transactions</source>
+        <translation>全部在“交易”中</translation>
+    </message>
+    <message>
+        <source>All kinds</source>
+        <translation>全部类型</translation>
+    </message>
+    <message>
+        <source>An item ends on its end date, after its last time, or when you end it now. It keeps its history here.</source>
+        <translation>项目会在结束日期、最后一次之后或您立即结束时结束，历史记录保留在这里。</translation>
+    </message>
+    <message>
+        <source>Another change reached “%@” after this editor opened, from an agent, an undo or another program. Saving replaces it with what you typed here.</source>
+        <translation>此编辑器打开后，“%@”有了其他更改，来自代理、撤销或其他程序。保存将以您在此输入的内容替换它。</translation>
+    </message>
+    <message>
+        <source>Arrives as</source>
+        <translation>到账为</translation>
+    </message>
+    <message>
+        <source>Bills a customer on each date from these lines. Invoices already made stay as they are.</source>
+        <translation>每个日期按这些行向客户开票。已生成的发票保持不变。</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>更改</translation>
+    </message>
+    <message>
+        <source>Changes apply from the next run, %@.</source>
+        <translation>更改从下次运行（%@）开始生效。</translation>
+    </message>
+    <message>
+        <source>Changes apply from the next run.</source>
+        <translation>更改从下次运行开始生效。</translation>
+    </message>
+    <message>
+        <source>Choose account · e.g. 1010 · Bank</source>
+        <translation>选择账户 · 例如 1010 · 银行</translation>
+    </message>
+    <message>
+        <source>Choose account · e.g. 6200 · Rent</source>
+        <translation>选择账户 · 例如 6200 · 房租</translation>
+    </message>
+    <message>
+        <source>Choose customer</source>
+        <translation>选择客户</translation>
+    </message>
+    <message>
+        <source>Choose supplier</source>
+        <translation>选择供应商</translation>
+    </message>
+    <message>
+        <source>Clear filter</source>
+        <translation>清除筛选</translation>
+    </message>
+    <message>
+        <source>Couldn’t create it</source>
+        <translation>无法生成</translation>
+    </message>
+    <message>
+        <source>Couldn’t end it</source>
+        <translation>无法结束</translation>
+    </message>
+    <message>
+        <source>Couldn’t skip it</source>
+        <translation>无法跳过</translation>
+    </message>
+    <message>
+        <source>Couldn’t update</source>
+        <translation>无法更新</translation>
+    </message>
+    <message>
+        <source>Create %ld</source>
+        <translation>生成 %ld 个</translation>
+    </message>
+    <message>
+        <source>Create %ld due from %ld items</source>
+        <translation>从 %ld 个项目生成 %ld 个到期项</translation>
+    </message>
+    <message>
+        <source>Create %ld due…</source>
+        <translation>生成 %ld 个到期项…</translation>
+    </message>
+    <message>
+        <source>Create a draft</source>
+        <translation>生成草稿</translation>
+    </message>
+    <message>
+        <source>Create now</source>
+        <translation>立即生成</translation>
+    </message>
+    <message>
+        <source>Delete “%@”?</source>
+        <translation>删除“%@”？</translation>
+    </message>
+    <message>
+        <source>Draft to check</source>
+        <translation>待检查草稿</translation>
+    </message>
+    <message>
+        <source>Drafts don’t touch the books until you confirm them.</source>
+        <translation>草稿在您确认前不会影响账簿。</translation>
+    </message>
+    <message>
+        <source>Drafts in Transactions</source>
+        <translation>“交易”中的草稿</translation>
+    </message>
+    <message>
+        <source>Due [recurring]</source>
+        <translation>到期</translation>
+    </message>
+    <message>
+        <source>Due now [recurring]</source>
+        <translation>现在到期</translation>
+    </message>
+    <message>
+        <source>Due on receipt</source>
+        <translation>收到即付</translation>
+    </message>
+    <message>
+        <source>Each bill (%@)</source>
+        <translation>每张账单（%@）</translation>
+    </message>
+    <message>
+        <source>Each invoice (%@)</source>
+        <translation>每张发票（%@）</translation>
+    </message>
+    <message>
+        <source>Each one is made at the rate in your books on its date; this is the fallback.</source>
+        <translation>每张按其日期账簿中的汇率生成；这是备用汇率。</translation>
+    </message>
+    <message>
+        <source>Each run</source>
+        <translation>每次运行</translation>
+    </message>
+    <message>
+        <source>Each run %@</source>
+        <translation>每次运行 %@</translation>
+    </message>
+    <message>
+        <source>Each run %@ ≈ %@</source>
+        <translation>每次运行 %@ ≈ %@</translation>
+    </message>
+    <message>
+        <source>Each run waits as a draft with the last amount; the forecast uses the average of the last three.</source>
+        <translation>每次运行都以上次金额作为草稿等待；预测使用最近三次的平均值。</translation>
+    </message>
+    <message>
+        <source>Edit “%@”</source>
+        <translation>编辑“%@”</translation>
+    </message>
+    <message>
+        <source>Edit…</source>
+        <translation>编辑…</translation>
+    </message>
+    <message>
+        <source>End now</source>
+        <translation>立即结束</translation>
+    </message>
+    <message>
+        <source>End now…</source>
+        <translation>立即结束…</translation>
+    </message>
+    <message>
+        <source>End “%@” now?</source>
+        <translation>立即结束“%@”？</translation>
+    </message>
+    <message>
+        <source>Ended</source>
+        <translation>已结束</translation>
+    </message>
+    <message>
+        <source>Ended %@</source>
+        <translation>结束于 %@</translation>
+    </message>
+    <message>
+        <source>Ended [tab]</source>
+        <translation>已结束</translation>
+    </message>
+    <message>
+        <source>Ended after its last time. It makes nothing more and is in no total. Extend it to start again from the next date.</source>
+        <translation>在最后一次之后已结束。不再生成任何内容，也不计入任何合计。延长可从下一个日期重新开始。</translation>
+    </message>
+    <message>
+        <source>Ended on its end date, %@. It makes nothing more and is in no total. Extend it to start again from the next date.</source>
+        <translation>已于结束日期 %@ 结束。不再生成任何内容，也不计入任何合计。延长可从下一个日期重新开始。</translation>
+    </message>
+    <message>
+        <source>Ends</source>
+        <translation>结束</translation>
+    </message>
+    <message>
+        <source>Enter it</source>
+        <translation>登记</translation>
+    </message>
+    <message>
+        <source>Entries · money out</source>
+        <translation>分录 · 支出</translation>
+    </message>
+    <message>
+        <source>Entry</source>
+        <translation>分录</translation>
+    </message>
+    <message>
+        <source>Every %ld months on the %@</source>
+        <translation>每 %ld 个月的 %@</translation>
+    </message>
+    <message>
+        <source>Every %ld weeks on %@</source>
+        <translation>每 %ld 周的%@</translation>
+    </message>
+    <message>
+        <source>Every %ld weeks, %@</source>
+        <translation>每 %ld 周，%@</translation>
+    </message>
+    <message>
+        <source>Every %ld years on %@</source>
+        <translation>每 %ld 年的 %@</translation>
+    </message>
+    <message>
+        <source>Every item is paused or has ended.</source>
+        <translation>所有项目都已暂停或结束。</translation>
+    </message>
+    <message>
+        <source>Everything due up to today, %@. Untick what you don’t want now: it stays due.</source>
+        <translation>截至今天（%@）的所有到期项。取消勾选暂不需要的项目：它们仍保持到期。</translation>
+    </message>
+    <message>
+        <source>Extend…</source>
+        <translation>延长…</translation>
+    </message>
+    <message>
+        <source>For (debit)</source>
+        <translation>用于（借方）</translation>
+    </message>
+    <message>
+        <source>Friday before</source>
+        <translation>前一个星期五</translation>
+    </message>
+    <message>
+        <source>From Bills: costs recorded as entries rather than bills, such as payroll, cleaning and software paid by card.</source>
+        <translation>来自账单：以分录而非账单记录的费用，例如工资、清洁和用卡支付的软件。</translation>
+    </message>
+    <message>
+        <source>If it falls on a weekend</source>
+        <translation>如果遇到周末</translation>
+    </message>
+    <message>
+        <source>If resumed</source>
+        <translation>如果恢复</translation>
+    </message>
+    <message>
+        <source>In / mo</source>
+        <translation>收入 / 月</translation>
+    </message>
+    <message>
+        <source>Issue it</source>
+        <translation>开具</translation>
+    </message>
+    <message>
+        <source>It stops today. What it already made stays in the books. You can extend it later from the Ended tab.</source>
+        <translation>今天停止。已生成的内容保留在账簿中。之后可在“已结束”标签中延长。</translation>
+    </message>
+    <message>
+        <source>Its future dates leave the calendar and forecast.</source>
+        <translation>它未来的日期会从日历和预测中移除。</translation>
+    </message>
+    <message>
+        <source>Its future dates leave the calendar and forecast. What it made stays in the books, but loses its link to this item. End now keeps the item and its history.</source>
+        <translation>它未来的日期会从日历和预测中移除。它生成的内容保留在账簿中，但与此项目的关联会断开。“立即结束”会保留项目及其历史。</translation>
+    </message>
+    <message>
+        <source>Keep the date</source>
+        <translation>保持日期</translation>
+    </message>
+    <message>
+        <source>Made %ld, last %@</source>
+        <translation>已生成 %ld 个，最近一次 %@</translation>
+    </message>
+    <message>
+        <source>Made %ld: %@.</source>
+        <translation>已生成 %ld 个：%@。</translation>
+    </message>
+    <message>
+        <source>Makes an entry, an invoice or a bill on each date. Nothing is made until the first date.</source>
+        <translation>在每个日期生成一笔分录、一张发票或一张账单。第一个日期之前不会生成任何内容。</translation>
+    </message>
+    <message>
+        <source>Monday after</source>
+        <translation>下一个星期一</translation>
+    </message>
+    <message>
+        <source>Money in / month</source>
+        <translation>收入 / 月</translation>
+    </message>
+    <message>
+        <source>Money out / month</source>
+        <translation>支出 / 月</translation>
+    </message>
+    <message>
+        <source>Money out · next 7 days</source>
+        <translation>支出 · 未来 7 天</translation>
+    </message>
+    <message>
+        <source>Monthly on the %@</source>
+        <translation>每月 %@</translation>
+    </message>
+    <message>
+        <source>Moving it moves the runs after it.</source>
+        <translation>移动它会同时移动之后的运行。</translation>
+    </message>
+    <message>
+        <source>Needed to save</source>
+        <translation>保存所需</translation>
+    </message>
+    <message>
+        <source>Net / mo</source>
+        <translation>净额 / 月</translation>
+    </message>
+    <message>
+        <source>Net / month</source>
+        <translation>净额 / 月</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>从不</translation>
+    </message>
+    <message>
+        <source>New recurring</source>
+        <translation>新建定期项目</translation>
+    </message>
+    <message>
+        <source>Next %@</source>
+        <translation>下次 %@</translation>
+    </message>
+    <message>
+        <source>Next %@ won’t be made</source>
+        <translation>下次 %@ 将不会生成</translation>
+    </message>
+    <message>
+        <source>Next on</source>
+        <translation>下次日期</translation>
+    </message>
+    <message>
+        <source>Next runs</source>
+        <translation>接下来的运行</translation>
+    </message>
+    <message>
+        <source>No recurring items</source>
+        <translation>没有定期项目</translation>
+    </message>
+    <message>
+        <source>None to come.</source>
+        <translation>没有后续运行。</translation>
+    </message>
+    <message>
+        <source>Nothing active</source>
+        <translation>没有进行中的项目</translation>
+    </message>
+    <message>
+        <source>Nothing ended</source>
+        <translation>没有已结束的项目</translation>
+    </message>
+    <message>
+        <source>Nothing is made for dates in closed periods.</source>
+        <translation>已结账期间内的日期不会生成任何内容。</translation>
+    </message>
+    <message>
+        <source>Nothing made yet.</source>
+        <translation>尚未生成任何内容。</translation>
+    </message>
+    <message>
+        <source>Nothing made yet. The first will be on %@.</source>
+        <translation>尚未生成任何内容。第一次将在 %@。</translation>
+    </message>
+    <message>
+        <source>Nothing paused</source>
+        <translation>没有已暂停的项目</translation>
+    </message>
+    <message>
+        <source>Nothing was made: every date is in a closed period.</source>
+        <translation>未生成任何内容：所有日期都在已结账期间内。</translation>
+    </message>
+    <message>
+        <source>Numbered and posted on the date.</source>
+        <translation>编号并在当日记账。</translation>
+    </message>
+    <message>
+        <source>On %@</source>
+        <translation>于 %@</translation>
+    </message>
+    <message>
+        <source>Only a reminder: nothing is made. You record it yourself when it’s paid.</source>
+        <translation>仅为提醒：不会生成任何内容。付款后由您自己记录。</translation>
+    </message>
+    <message>
+        <source>Only a reminder; you record it yourself.</source>
+        <translation>仅为提醒；由您自己记录。</translation>
+    </message>
+    <message>
+        <source>Optional</source>
+        <translation>可选</translation>
+    </message>
+    <message>
+        <source>Out / mo</source>
+        <translation>支出 / 月</translation>
+    </message>
+    <message>
+        <source>Out · 7 d</source>
+        <translation>支出 · 7 天</translation>
+    </message>
+    <message>
+        <source>Paid from (credit)</source>
+        <translation>付款账户（贷方）</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>暂停</translation>
+    </message>
+    <message>
+        <source>Pause an item to stop it making anything for a while. It keeps its schedule and shows here until you resume it.</source>
+        <translation>暂停项目，让它在一段时间内不生成任何内容。它保留日程，并一直显示在这里直到您恢复。</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>已暂停</translation>
+    </message>
+    <message>
+        <source>Paused [tab]</source>
+        <translation>已暂停</translation>
+    </message>
+    <message>
+        <source>Paused · nothing is made until you resume it</source>
+        <translation>已暂停 · 恢复前不会生成任何内容</translation>
+    </message>
+    <message>
+        <source>Paused: nothing is made while it’s paused, and it’s in no total. Resume picks up at the next date after today; the dates in between aren’t made.</source>
+        <translation>已暂停：暂停期间不生成任何内容，也不计入任何合计。恢复后从今天之后的下一个日期开始；中间的日期不会生成。</translation>
+    </message>
+    <message>
+        <source>Payment terms</source>
+        <translation>付款条件</translation>
+    </message>
+    <message>
+        <source>Payroll, fees, transfers between your accounts. For a supplier’s cost, a bill keeps track of what you owe.</source>
+        <translation>工资、费用、您账户之间的转账。供应商的费用用账单可以跟踪您的欠款。</translation>
+    </message>
+    <message>
+        <source>Posted</source>
+        <translation>已记账</translation>
+    </message>
+    <message>
+        <source>Posted to what you owe on the date.</source>
+        <translation>在当日记入您的应付款。</translation>
+    </message>
+    <message>
+        <source>Posts on the date without asking.</source>
+        <translation>在当日直接记账，不再询问。</translation>
+    </message>
+    <message>
+        <source>Ran</source>
+        <translation>运行期间</translation>
+    </message>
+    <message>
+        <source>Reference or PO</source>
+        <translation>参考号或采购单号</translation>
+    </message>
+    <message>
+        <source>Reminder</source>
+        <translation>提醒</translation>
+    </message>
+    <message>
+        <source>Reminders</source>
+        <translation>提醒</translation>
+    </message>
+    <message>
+        <source>Reminders (nothing is made)</source>
+        <translation>提醒（不生成任何内容）</translation>
+    </message>
+    <message>
+        <source>Remove line</source>
+        <translation>删除行</translation>
+    </message>
+    <message>
+        <source>Repeat %@</source>
+        <translation>重复 %@</translation>
+    </message>
+    <message>
+        <source>Repeated</source>
+        <translation>曾重复</translation>
+    </message>
+    <message>
+        <source>Repeating bill</source>
+        <translation>定期账单</translation>
+    </message>
+    <message>
+        <source>Repeating entry</source>
+        <translation>定期分录</translation>
+    </message>
+    <message>
+        <source>Repeating invoice</source>
+        <translation>定期发票</translation>
+    </message>
+    <message>
+        <source>Repeating transfer</source>
+        <translation>定期转账</translation>
+    </message>
+    <message>
+        <source>Repeats</source>
+        <translation>重复</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>恢复</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>日程</translation>
+    </message>
+    <message>
+        <source>Search name, account or contact</source>
+        <translation>搜索名称、账户或联系人</translation>
+    </message>
+    <message>
+        <source>Show active items</source>
+        <translation>显示进行中的项目</translation>
+    </message>
+    <message>
+        <source>Show what it made</source>
+        <translation>显示它生成的内容</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>跳过</translation>
+    </message>
+    <message>
+        <source>Skip next</source>
+        <translation>跳过下一次</translation>
+    </message>
+    <message>
+        <source>Started</source>
+        <translation>开始于</translation>
+    </message>
+    <message>
+        <source>Starts</source>
+        <translation>开始</translation>
+    </message>
+    <message>
+        <source>Starts tomorrow, so nothing is due at once.</source>
+        <translation>明天开始，因此不会立即到期。</translation>
+    </message>
+    <message>
+        <source>Supplier</source>
+        <translation>供应商</translation>
+    </message>
+    <message>
+        <source>The %ld entries it already made stay as they are.</source>
+        <translation>它已生成的 %ld 笔分录保持不变。</translation>
+    </message>
+    <message>
+        <source>The %ld it already made stay as they are.</source>
+        <translation>它已生成的 %ld 个保持不变。</translation>
+    </message>
+    <message>
+        <source>The amount changes each time</source>
+        <translation>每次金额都会变化</translation>
+    </message>
+    <message>
+        <source>The amount varies, so each one waits as a draft for you to check.</source>
+        <translation>金额会变化，因此每次都作为草稿等待您检查。</translation>
+    </message>
+    <message>
+        <source>The entry it already made stays as it is.</source>
+        <translation>它已生成的分录保持不变。</translation>
+    </message>
+    <message>
+        <source>The one it already made stays as it is.</source>
+        <translation>它已生成的那个保持不变。</translation>
+    </message>
+    <message>
+        <source>The two accounts must be different to save.</source>
+        <translation>两个账户必须不同才能保存。</translation>
+    </message>
+    <message>
+        <source>Their account or reference</source>
+        <translation>对方的账号或参考号</translation>
+    </message>
+    <message>
+        <source>Then %@, no end</source>
+        <translation>然后 %@，无结束</translation>
+    </message>
+    <message>
+        <source>Transfers</source>
+        <translation>转账</translation>
+    </message>
+    <message>
+        <source>Try another name, account or kind.</source>
+        <translation>请尝试其他名称、账户或类型。</translation>
+    </message>
+    <message>
+        <source>Varies</source>
+        <translation>变动</translation>
+    </message>
+    <message>
+        <source>View calendar</source>
+        <translation>查看日历</translation>
+    </message>
+    <message>
+        <source>Waits in Bills as a draft.</source>
+        <translation>在“账单”中作为草稿等待。</translation>
+    </message>
+    <message>
+        <source>Waits in Invoices as a draft.</source>
+        <translation>在“发票”中作为草稿等待。</translation>
+    </message>
+    <message>
+        <source>Waits in Transactions for you to confirm.</source>
+        <translation>在“交易”中等待您确认。</translation>
+    </message>
+    <message>
+        <source>Weekly on %@</source>
+        <translation>每周%@</translation>
+    </message>
+    <message>
+        <source>Weekly, %@</source>
+        <translation>每周，%@</translation>
+    </message>
+    <message>
+        <source>What it makes</source>
+        <translation>生成内容</translation>
+    </message>
+    <message>
+        <source>When it’s due</source>
+        <translation>到期时</translation>
+    </message>
+    <message>
+        <source>Yearly on %@</source>
+        <translation>每年 %@</translation>
+    </message>
+    <message>
+        <source>a customer</source>
+        <translation>客户</translation>
+    </message>
+    <message>
+        <source>a line with an account and a price</source>
+        <translation>带账户和价格的行</translation>
+    </message>
+    <message>
+        <source>a name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>a supplier</source>
+        <translation>供应商</translation>
+    </message>
+    <message>
+        <source>an amount</source>
+        <translation>金额</translation>
+    </message>
+    <message>
+        <source>and</source>
+        <translation>和</translation>
+    </message>
+    <message>
+        <source>bill %@, draft</source>
+        <translation>账单 %@，草稿</translation>
+    </message>
+    <message>
+        <source>bill %@, entered</source>
+        <translation>账单 %@，已登记</translation>
+    </message>
+    <message>
+        <source>bill %@, entered (posts to the books)</source>
+        <translation>账单 %@，已登记（记入账簿）</translation>
+    </message>
+    <message>
+        <source>bill, draft</source>
+        <translation>账单，草稿</translation>
+    </message>
+    <message>
+        <source>bill, entered</source>
+        <translation>账单，已登记</translation>
+    </message>
+    <message>
+        <source>day</source>
+        <translation>天</translation>
+    </message>
+    <message>
+        <source>draft entry</source>
+        <translation>分录草稿</translation>
+    </message>
+    <message>
+        <source>due %@</source>
+        <translation>%@ 到期</translation>
+    </message>
+    <message>
+        <source>e.g. Office rent</source>
+        <translation>例如：办公室房租</translation>
+    </message>
+    <message>
+        <source>e.g. Retainer · Acme</source>
+        <translation>例如：服务费 · Acme</translation>
+    </message>
+    <message>
+        <source>ended</source>
+        <translation>已结束</translation>
+    </message>
+    <message>
+        <source>from Recurring · %@</source>
+        <translation>来自定期项目 · %@</translation>
+    </message>
+    <message>
+        <source>how many times</source>
+        <translation>次数</translation>
+    </message>
+    <message>
+        <source>how often (1 to 366)</source>
+        <translation>频率（1 到 366）</translation>
+    </message>
+    <message>
+        <source>in %ld d</source>
+        <translation>%ld 天后</translation>
+    </message>
+    <message>
+        <source>in no total</source>
+        <translation>不计入合计</translation>
+    </message>
+    <message>
+        <source>invoice %@, draft</source>
+        <translation>发票 %@，草稿</translation>
+    </message>
+    <message>
+        <source>invoice %@, issued</source>
+        <translation>发票 %@，已开具</translation>
+    </message>
+    <message>
+        <source>invoice %@, issued (posts to the books)</source>
+        <translation>发票 %@，已开具（记入账簿）</translation>
+    </message>
+    <message>
+        <source>invoice, draft</source>
+        <translation>发票，草稿</translation>
+    </message>
+    <message>
+        <source>invoice, issued</source>
+        <translation>发票，已开具</translation>
+    </message>
+    <message>
+        <source>last</source>
+        <translation>最后一次</translation>
+    </message>
+    <message>
+        <source>last amount</source>
+        <translation>上次金额</translation>
+    </message>
+    <message>
+        <source>last, %@ of %ld</source>
+        <translation>最后一次，%@ / %ld</translation>
+    </message>
+    <message>
+        <source>made %ld</source>
+        <translation>已生成 %ld 个</translation>
+    </message>
+    <message>
+        <source>makes a bill and enters it</source>
+        <translation>生成账单并登记</translation>
+    </message>
+    <message>
+        <source>makes a draft bill for you</source>
+        <translation>为您生成账单草稿</translation>
+    </message>
+    <message>
+        <source>makes a draft invoice for you</source>
+        <translation>为您生成发票草稿</translation>
+    </message>
+    <message>
+        <source>makes an invoice and issues it</source>
+        <translation>生成发票并开具</translation>
+    </message>
+    <message>
+        <source>mo</source>
+        <translation>月</translation>
+    </message>
+    <message>
+        <source>month</source>
+        <translation>个月</translation>
+    </message>
+    <message>
+        <source>months</source>
+        <translation>个月</translation>
+    </message>
+    <message>
+        <source>moved from %@</source>
+        <translation>从 %@ 移来</translation>
+    </message>
+    <message>
+        <source>not in money in or out</source>
+        <translation>不计入收入或支出</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>在</translation>
+    </message>
+    <message>
+        <source>on the</source>
+        <translation>在每月</translation>
+    </message>
+    <message>
+        <source>only a reminder</source>
+        <translation>仅为提醒</translation>
+    </message>
+    <message>
+        <source>records itself</source>
+        <translation>自动记录</translation>
+    </message>
+    <message>
+        <source>reminder only</source>
+        <translation>仅提醒</translation>
+    </message>
+    <message>
+        <source>the account it’s for</source>
+        <translation>所用账户</translation>
+    </message>
+    <message>
+        <source>the account it’s paid from</source>
+        <translation>付款账户</translation>
+    </message>
+    <message>
+        <source>the exchange rate</source>
+        <translation>汇率</translation>
+    </message>
+    <message>
+        <source>times</source>
+        <translation>次</translation>
+    </message>
+    <message>
+        <source>used for each run</source>
+        <translation>用于每次运行</translation>
+    </message>
+    <message>
+        <source>waits as a draft for you</source>
+        <translation>作为草稿等待您</translation>
+    </message>
+    <message>
+        <source>was %@</source>
+        <translation>原定 %@</translation>
+    </message>
+    <message>
+        <source>week</source>
+        <translation>周</translation>
+    </message>
+    <message>
+        <source>weekend: Friday before</source>
+        <translation>周末：前一个星期五</translation>
+    </message>
+    <message>
+        <source>weekend: Monday after</source>
+        <translation>周末：下一个星期一</translation>
+    </message>
+    <message>
+        <source>weeks</source>
+        <translation>周</translation>
+    </message>
+    <message>
+        <source>year</source>
+        <translation>年</translation>
+    </message>
+    <message>
+        <source>years</source>
+        <translation>年</translation>
+    </message>
+    <message>
+        <source>“%@” changed while you were editing it</source>
+        <translation>您编辑时“%@”已被更改</translation>
+    </message>
+    <message>
+        <source>“%@” left the books after this editor opened. Saving puts what you typed here back in.</source>
+        <translation>此编辑器打开后，“%@”已从账簿中移除。保存会把您在此输入的内容放回去。</translation>
+    </message>
+    <message>
+        <source>“%@” posts now, as its item is set to record it.</source>
+        <translation>“%@”现在记账，因为其项目设置为直接记录。</translation>
+    </message>
+    <message>
+        <source>“%@” was removed while you were editing it</source>
+        <translation>您编辑时“%@”已被删除</translation>
+    </message>
+    <message>
+        <source>… last %@ · %ld runs</source>
+        <translation>… 最后 %@ · 共 %ld 次</translation>
+    </message>
 </context>
 </TS>

@@ -12,6 +12,7 @@
 #include "app/snapshot/entry/EntryStates.h"
 #include "app/snapshot/ledger/LedgerStates.h"
 #include "app/snapshot/paper/PaperStates.h"
+#include "app/snapshot/recurring/RecurringFixture.h"
 #include "app/snapshot/providers/ProviderStates.h"
 #include "app/snapshot/workspaces/WorkspacesStates.h"
 
@@ -29,7 +30,7 @@ constexpr std::array<SnapshotArea, 38> table{{
     {"transactions", &renderTransactionsWithEditors, &renderTransactionsStress},
     {"invoices", &renderInvoicesStates, &renderInvoicesStress},
     {"bills", &renderBillsStates, &renderBillsStress},
-    {"recurring"},
+    {"recurring", &renderRecurringStates, &renderRecurringStress},
     {"banking"},
     {"investments"},
     {"contacts"},
@@ -48,7 +49,7 @@ constexpr std::array<SnapshotArea, 38> table{{
     {"transactions-live", &renderTransactionsLive, &renderTransactionsLive},
     {"document-editor", &renderDocumentEditorStates},
     {"overview-chart"},
-    {"recurring-live"},
+    {"recurring-live", &renderRecurringLive, &renderRecurringLive},
     {"banking-live"},
     {"investments-live"},
     {"forms-fit"},
