@@ -1,12 +1,16 @@
 #include "app/snapshot/SnapshotShell.h"
 
+#include "app/views/agents/AgentSheets.h"
 #include "app/snapshot/PaperParts.h"
+#include "app/snapshot/providers/ProviderStates.h"
 #include "app/views/attention/AttentionBell.h"
 #include "app/views/calendar/CalendarScreens.h"
 #include "app/views/chart/ChartScreens.h"
 #include "app/views/documents/DocumentScreens.h"
 #include "app/views/entry/EntryScreens.h"
 #include "app/views/ledger/LedgerScreens.h"
+#include "app/views/recurring/RecurringScreens.h"
+#include "app/views/providers/ProviderScreens.h"
 #include "app/views/kit/ViewContext.h"
 #include "app/views/shell/RootView.h"
 #include "app/views/shell/ShellServices.h"
@@ -24,6 +28,7 @@ const ShellServices& programServices() {
         registerCalendarScreens(filled.pages[Screen::calendar]);
         registerChartScreens(filled.pages[Screen::chartOfAccounts], filled.editors[EditorKind::account],
                              filled.editors[EditorKind::renameGroup]);
+        registerAgentSheets(filled.editors[EditorKind::pendingChanges], filled.editors[EditorKind::proposal]);
         DocumentPaperParts paperParts = documentPaperParts();
         paperParts.attachments = entryParts.attachments;
         registerDocumentScreens(filled.pages[Screen::invoices], filled.pages[Screen::bills],
@@ -32,10 +37,13 @@ const ShellServices& programServices() {
         registerEntryEditors(filled.editors[EditorKind::entry], filled.editors[EditorKind::voidEntry]);
         registerLedgerScreens(filled.pages[Screen::generalLedger], filled.pages[Screen::transactions],
                               filled.pages[Screen::journal], entryParts);
+        registerRecurringScreens(filled.pages[Screen::recurring], filled.editors[EditorKind::recurring]);
         // The bell in each screen's corner; a snapshot run tells no launcher.
         filled.attentionBell = [](AppStore& books, ViewContext& bellContext) -> QWidget* {
             return new AttentionBell(books, bellContext);
         };
+        registerProviderScreens(filled.pages[Screen::settings], filled.editors[EditorKind::aiProvider],
+                                snapshotChat(), AIProviderStore::shared());
         return filled;
     }();
     return services;
@@ -51,15 +59,6 @@ private:
     std::shared_ptr<const ShellServices> services_;
 };
 
-SnapshotView rootWith(AppStore& store, std::shared_ptr<const ShellServices> services) {
-    return [&store, services](ViewContext& context) {
-        auto* root = new RootView(store, *services);
-        new ShotServices(services, root);
-        root->context().setSnapshot(context.isSnapshot());
-        return static_cast<QWidget*>(root);
-    };
-}
-
 } // namespace
 
 SnapshotView rootView(AppStore& store) {
@@ -73,7 +72,12 @@ SnapshotView rootView(AppStore& store) {
 SnapshotView rootView(AppStore& store, Screen screen, PageFactory page) {
     auto services = std::make_shared<ShellServices>(programServices());
     services->pages[screen] = std::move(page);
-    return rootWith(store, std::move(services));
+    return [&store, services = std::shared_ptr<const ShellServices>(std::move(services))](ViewContext& context) {
+        auto* root = new RootView(store, *services);
+        new ShotServices(services, root);
+        root->context().setSnapshot(context.isSnapshot());
+        return static_cast<QWidget*>(root);
+    };
 }
 
 } // namespace kelvo::Snapshot
