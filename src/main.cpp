@@ -28,6 +28,7 @@
 #include "app/views/shell/MainWindow.h"
 #include "app/views/shell/ShellServices.h"
 #include "app/views/chart/ChartScreens.h"
+#include "app/views/contacts/ContactsScreens.h"
 #include "app/snapshot/PaperParts.h"
 #include "app/views/documents/DocumentScreens.h"
 #include "app/views/entry/EntryScreens.h"
@@ -122,6 +123,9 @@ int main(int argc, char* argv[]) {
                             paperParts);
     registerLedgerScreens(services.pages[Screen::generalLedger], services.pages[Screen::transactions],
                           services.pages[Screen::journal], entryParts);
+    registerContactsScreens(services.pages[Screen::contacts], services.editors[EditorKind::contact],
+                            services.editors[EditorKind::taxCode], services.editors[EditorKind::customerStatement],
+                            paperParts);
     services.previewWindow = [](AppStore& books, const PreviewRequest& request) -> QWidget* {
         return new DocumentPreviewWindow(books, DocumentPreviewRequest{request.documentID, request.term});
     };

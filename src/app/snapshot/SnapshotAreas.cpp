@@ -7,6 +7,7 @@
 #include "app/snapshot/SnapshotOptions.h"
 #include "app/snapshot/bills/BillsStates.h"
 #include "app/snapshot/chart/ChartStates.h"
+#include "app/snapshot/contacts/ContactsStates.h"
 #include "app/snapshot/invoices/InvoicesStates.h"
 #include "app/snapshot/entry/EntryStates.h"
 #include "app/snapshot/ledger/LedgerStates.h"
@@ -30,7 +31,7 @@ constexpr std::array<SnapshotArea, 37> table{{
     {"recurring"},
     {"banking"},
     {"investments"},
-    {"contacts"},
+    {"contacts", &renderContactsStates, &renderContactsStress},
     {"general-ledger", &renderGeneralLedgerStates, &renderGeneralLedgerStress},
     {"chart-of-accounts", &renderChartStates, &renderChartStress},
     {"reconciliation"},

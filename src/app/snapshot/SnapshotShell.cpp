@@ -3,6 +3,7 @@
 #include "app/snapshot/PaperParts.h"
 #include "app/views/attention/AttentionBell.h"
 #include "app/views/chart/ChartScreens.h"
+#include "app/views/contacts/ContactsScreens.h"
 #include "app/views/documents/DocumentScreens.h"
 #include "app/views/entry/EntryScreens.h"
 #include "app/views/ledger/LedgerScreens.h"
@@ -29,6 +30,9 @@ SnapshotView rootView(AppStore& store) {
             registerEntryEditors(filled.editors[EditorKind::entry], filled.editors[EditorKind::voidEntry]);
             registerLedgerScreens(filled.pages[Screen::generalLedger], filled.pages[Screen::transactions],
                                   filled.pages[Screen::journal], entryParts);
+            registerContactsScreens(filled.pages[Screen::contacts], filled.editors[EditorKind::contact],
+                                    filled.editors[EditorKind::taxCode], filled.editors[EditorKind::customerStatement],
+                                    paperParts);
             // The bell in each screen's corner; a snapshot run tells no launcher.
             filled.attentionBell = [](AppStore& books, ViewContext& bellContext) -> QWidget* {
                 return new AttentionBell(books, bellContext);
