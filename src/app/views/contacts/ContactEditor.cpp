@@ -54,12 +54,13 @@ ContactEditor::ContactEditor(AppStore& store, ViewContext& context, const std::o
     layout->addWidget(scaffold_);
     connect(&store_, &AppStore::workspaceChanged, this, &ContactEditor::refresh);
     refresh();
+    dropMeasures(this);
     // Return saves, as the default button would; Escape is the sheet host's.
     acceptOnReturn(this, [this] { save(); });
 }
 
 QWidget* ContactEditor::buildForm() {
-    auto* form = new QWidget;
+    auto* form = new FormColumn(480);
     auto* column = new QVBoxLayout(form);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(14);
@@ -234,7 +235,6 @@ void ContactEditor::refresh() {
     SheetScaffold::Props frame;
     frame.title = form_.title();
     frame.width = 520;
-    frame.scrolls = true;
     scaffold_->setProps(frame);
 
     std::vector<QString> labels{kelvo::tr("Customer"), kelvo::tr("Vendor"), kelvo::tr("Both")};

@@ -9,6 +9,7 @@
 #include "app/l10n/Tr.h"
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/Text.h"
+#include "app/views/kit/TextBlock.h"
 #include "app/views/kit/ViewContext.h"
 #include "app/views/kit/controls/AIBadge.h"
 #include "app/views/kit/controls/Labels.h"
@@ -187,8 +188,11 @@ void paint(QPainter& painter, const QRect& rect, const ContactsPage::RowView& ro
             Theme::uiSmall(), ColorRole::textTertiary);
     right -= activity + gap;
     const int terms = static_cast<int>(ContactsPage::termsWidth);
-    oneLine(painter, QRect(right - terms + 1, top, terms, rect.height()), rect, direction, row.terms, Theme::uiSmall(),
-            ColorRole::textSecondary);
+    // The terms wrap onto a second line where a language writes them longer than the column.
+    const QStringList termLines = TextBlock::lines(Theme::uiSmall(), row.terms, terms, 2);
+    const int termHeight = TextBlock::height(Theme::uiSmall(), termLines.size());
+    TextBlock::draw(painter, QRect(right - terms + 1, top + (rect.height() - termHeight) / 2, terms, termHeight), rect,
+                    direction, termLines, Theme::uiSmall(), ColorRole::textSecondary, Qt::AlignLeading);
     right -= terms + gap;
 
     // The name block: the avatar, then the name with its badges over the first detail.

@@ -46,8 +46,8 @@ protected:
         if (title_.isEmpty() && value_.isEmpty()) return;
         QPainter painter(this);
         const Qt::LayoutDirection direction = layoutDirection();
-        const QRect inner = rect().adjusted(12, 10, -12, -10);
-        const QFont small = Theme::uiSmall();
+        const QRect inner = rect().adjusted(10, 10, -10, -10);
+        const QFont small = Theme::system(11);
         painter.setFont(small);
         painter.setPen(Theme::color(ColorRole::textTertiary));
         const QRect titleBox(inner.left(), inner.top(), inner.width(), QFontMetrics(small).height());

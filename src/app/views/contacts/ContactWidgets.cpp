@@ -1,6 +1,8 @@
 #include "app/views/contacts/ContactWidgets.h"
 
+#include <QLayout>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QStyle>
 
 namespace kelvo {
@@ -97,6 +99,35 @@ EdgeBar::EdgeBar(Painting::LineEdge edge, int height, QWidget* parent) : QWidget
 void EdgeBar::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     Painting::hairline(painter, QRectF(rect()), edge_, ColorRole::borderSubtle, layoutDirection());
+}
+
+FormColumn::FormColumn(int expectedWidth, QWidget* parent) : QWidget(parent), expectedWidth_(expectedWidth) {}
+
+void FormColumn::fitHeight() {
+    if (!layout() || !layout()->hasHeightForWidth()) return;
+    // Until it shows, its width is a layout's guess: the sheet's own width is the better one.
+    const int width = isVisible() && this->width() > 0 ? this->width() : expectedWidth_;
+    const int height = layout()->totalHeightForWidth(width);
+    if (height != minimumHeight()) setMinimumHeight(height);
+}
+
+bool FormColumn::event(QEvent* event) {
+    const bool handled = QWidget::event(event);
+    if (event->type() == QEvent::LayoutRequest) fitHeight();
+    return handled;
+}
+
+void FormColumn::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    // A new width may wrap the texts onto more or fewer lines.
+    if (event->oldSize().width() != event->size().width()) fitHeight();
+}
+
+void dropMeasures(QWidget* root) {
+    // The layouts keep each child's size hint until the child says it changed.
+    for (QWidget* child : root->findChildren<QWidget*>()) child->updateGeometry();
+    for (QLayout* inner : root->findChildren<QLayout*>()) inner->invalidate();
+    for (FormColumn* column : root->findChildren<FormColumn*>()) column->fitHeight();
 }
 
 RuleLine::RuleLine(Qt::Orientation orientation, QWidget* parent) : QWidget(parent) {

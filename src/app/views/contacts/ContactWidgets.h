@@ -77,6 +77,30 @@ private:
     Painting::LineEdge edge_;
 };
 
+/// The column of a sheet's form whose texts wrap: it holds itself at the height its layout
+/// needs at its width (at `expectedWidth` before it shows), so the sheet makes room for every
+/// wrapped line instead of a guess.
+class FormColumn : public QWidget {
+    Q_OBJECT
+public:
+    explicit FormColumn(int expectedWidth, QWidget* parent = nullptr);
+    /// Measures the column again and holds it at that height.
+    void fitHeight();
+
+protected:
+    bool event(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    int expectedWidth_;
+};
+
+/// Drops what the layouts inside `root` measured. Until a window shows, Qt passes no change of
+/// a child's size on to the layouts above it (a text set after its row was added), so a sheet
+/// built and filled in before it shows calls this before it is first measured; the form
+/// columns inside it measure themselves again.
+void dropMeasures(QWidget* root);
+
 /// A line one point thick in the border colour: the rules between the stats' cells and rows.
 class RuleLine : public QWidget {
     Q_OBJECT

@@ -30,6 +30,17 @@ public:
     explicit SearchRow(QWidget* parent) : QWidget(parent) { setFixedHeight(46); }
 };
 
+// The search field's room: 150 to 290 wide, 290 when the row has it.
+class SearchHolder : public QWidget {
+public:
+    explicit SearchHolder(QWidget* parent) : QWidget(parent) {
+        setMinimumWidth(150);
+        setMaximumWidth(290);
+        setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    }
+    [[nodiscard]] QSize sizeHint() const override { return {290, QWidget::sizeHint().height()}; }
+};
+
 } // namespace
 
 ContactsView::ContactsView(AppStore& store, ViewContext& context, std::optional<Uuid> selected, QWidget* parent)
@@ -161,18 +172,19 @@ void ContactsView::buildSearchRow(QWidget* bar) {
     auto* row = new QHBoxLayout(bar);
     row->setContentsMargins(24, 0, 24, 0);
     row->setSpacing(8);
-    search_ = new SearchField(bar);
+    auto* holder = new SearchHolder(bar);
+    auto* held = new QHBoxLayout(holder);
+    held->setContentsMargins(0, 0, 0, 0);
+    search_ = new SearchField(holder);
     search_->setObjectName(QStringLiteral("contactsSearch"));
-    search_->setMinimumWidth(150);
-    search_->setMaximumWidth(290);
-    search_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     search_->onEdited = [this](const QString& text) { setQuery(text.toStdString()); };
-    row->addWidget(search_, 1);
+    held->addWidget(search_);
+    row->addWidget(holder, 1);
     openOnly_ = new FilterChip(bar);
     openOnly_->setObjectName(QStringLiteral("contactsOpenBalance"));
     openOnly_->onToggle = [this](bool on) { setOpenOnly(on); };
     row->addWidget(openOnly_);
-    row->addStretch(1);
+    row->addStretch(2);
 }
 
 void ContactsView::refresh() {

@@ -153,7 +153,19 @@ private:
             line(QRectF(left, top, width, lineHeight(title)), qs(meta.title), title, secondary_);
             const QFont value = Theme::system(11, meta.strong ? QFont::DemiBold : QFont::Normal);
             double y = top + lineHeight(title);
-            for (const std::string& text : meta.values) y = block(left, y + 3, width, qs(text), value, primary_, 2);
+            for (std::size_t v = 0; v < meta.values.size(); ++v) {
+                // The first value (a name) wraps; the others (an e-mail address, which breaks
+                // badly) shrink to eight tenths of their size before they are cut.
+                if (v == 0) {
+                    y = block(left, y + 3, width, qs(meta.values[v]), value, primary_, 2);
+                    continue;
+                }
+                QFont shrunk = value;
+                const double full = Painting::textWidth(value, qs(meta.values[v]));
+                if (full > width) shrunk.setPixelSize(qRound(std::max(11 * 0.8, 11 * width / full)));
+                line(QRectF(left, y + 3, width, lineHeight(value)), qs(meta.values[v]), shrunk, primary_);
+                y += 3 + lineHeight(value);
+            }
             bottom = std::max(bottom, y);
         }
         return bottom;

@@ -8,6 +8,7 @@
 #include "app/l10n/Tr.h"
 #include "app/store/AppStore.h"
 #include "app/store/StoreBooksDates.h"
+#include "app/views/contacts/ContactWidgets.h"
 #include "app/views/contacts/StatementPaper.h"
 #include "app/views/kit/SheetScaffold.h"
 #include "app/views/kit/controls/Buttons.h"
@@ -37,7 +38,7 @@ StatementSheet::StatementSheet(AppStore& store, ViewContext& context, const Uuid
     setObjectName(QStringLiteral("statementSheet"));
     savePanel = desktopSavePanel;
 
-    auto* content = new QWidget;
+    auto* content = new FormColumn(680);
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(16);
@@ -85,6 +86,7 @@ StatementSheet::StatementSheet(AppStore& store, ViewContext& context, const Uuid
     connect(&store_, &AppStore::workspaceChanged, this, &StatementSheet::refresh);
     connect(&store_, &AppStore::todayChanged, this, &StatementSheet::refresh);
     refresh();
+    dropMeasures(this);
     acceptOnReturn(this, [this] { exportPDF(); });
 }
 

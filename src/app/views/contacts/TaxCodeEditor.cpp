@@ -5,6 +5,7 @@
 
 #include "app/l10n/Tr.h"
 #include "app/store/AppStore.h"
+#include "app/views/contacts/ContactWidgets.h"
 #include "app/views/kit/SheetScaffold.h"
 #include "app/views/kit/Theme.h"
 #include "app/views/kit/controls/Buttons.h"
@@ -50,13 +51,14 @@ TaxCodeEditor::TaxCodeEditor(AppStore& store, ViewContext& context, const std::o
     });
     readBooks();
     refresh();
+    dropMeasures(this);
     acceptOnReturn(this, [this] { save(); });
 }
 
 void TaxCodeEditor::readBooks() { usage_ = TaxCodeTexts::usage(store_.workspace(), form_.original.id); }
 
 QWidget* TaxCodeEditor::buildForm() {
-    auto* form = new QWidget;
+    auto* form = new FormColumn(440);
     auto* column = new QVBoxLayout(form);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(14);

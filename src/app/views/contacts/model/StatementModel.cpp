@@ -37,7 +37,7 @@ Sheet sheet(const Workspace& books, const Uuid& contactID, const DateRange& rang
 std::string safeFileName(std::string_view text) {
     std::string safe;
     safe.reserve(text.size());
-    for (const char c : text) {
+    for (const char c : UnicodeText::trimmingWhitespace(text)) {
         const auto byte = static_cast<unsigned char>(c);
         const bool replaced = byte < 0x20 || byte == 0x7F || c == '/' || c == ':' || c == '\\' || c == '?' ||
                               c == '%' || c == '*' || c == '|' || c == '"' || c == '<' || c == '>';
