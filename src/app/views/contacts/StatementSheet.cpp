@@ -110,7 +110,6 @@ void StatementSheet::refresh() {
     frame.subtitle = QString::fromUtf8(
         textKey("Invoices, payments and credits in the period, with what’s still open. Send it to chase payment."));
     frame.width = 720;
-    frame.scrolls = true;
     scaffold_->setProps(frame);
 
     periodPicker_->setProps({period_, false, 292});

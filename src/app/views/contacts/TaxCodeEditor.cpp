@@ -202,7 +202,6 @@ void TaxCodeEditor::refresh() {
     frame.title = form_.title();
     frame.subtitle = form_.subtitle(usage_);
     frame.width = 480;
-    frame.scrolls = true;
     scaffold_->setProps(frame);
 
     const bool exempt = form_.code.kind == TaxCode::Kind::exempt;

@@ -174,7 +174,7 @@ TEST_F(ContactsPageTest, RowViewShowsTheFirstDetailTermsAndTheSectionFigure) {
         return ContactsPage::RowView{};
     };
     const ContactsPage::RowView fullView = view("Full");
-    EXPECT_EQ(fullView.detail, QStringLiteral("+1 555"));
+    EXPECT_EQ(fullView.detail, QStringLiteral("\u2066+1 555\u2069"));
     EXPECT_EQ(fullView.terms, QStringLiteral("30 days to pay"));
     EXPECT_EQ(fullView.amount, QStringLiteral("—"));
     EXPECT_EQ(fullView.amountRole, ColorRole::textTertiary);

@@ -7,6 +7,7 @@
 #include <unordered_set>
 
 #include "app/l10n/Tr.h"
+#include "app/views/contacts/model/ContactsPage.h"
 #include "core/base/BidiText.h"
 #include "core/base/TextKey.h"
 #include "core/documents/DocumentFigures.h"
@@ -179,13 +180,13 @@ std::vector<Fact> facts(const Contact& contact, const std::optional<QString>& us
     std::vector<Fact> lines;
     const auto text = [](const std::string& value) { return QString::fromStdString(value); };
     if (contact.email) lines.push_back({textKey("Email"), text(*contact.email), true});
-    if (contact.phone) lines.push_back({textKey("Phone"), text(*contact.phone)});
+    if (contact.phone) lines.push_back({textKey("Phone"), ContactsPage::leftToRight(*contact.phone)});
     if (contact.address) lines.push_back({textKey("Address"), text(*contact.address)});
     lines.push_back({textKey("Terms"), contact.paymentTermsDays ? tr("%ld days to pay", *contact.paymentTermsDays)
                                                                 : tr("Not set")});
     if (usualAccount) lines.push_back({textKey("Usual account"), *usualAccount});
     if (contact.currency) lines.push_back({textKey("Currency"), text(contact.currency->rawValue())});
-    if (contact.taxID) lines.push_back({textKey("Tax ID"), text(*contact.taxID)});
+    if (contact.taxID) lines.push_back({textKey("Tax ID"), ContactsPage::leftToRight(*contact.taxID)});
     return lines;
 }
 

@@ -28,10 +28,11 @@ Section section(ContactGroup group) {
 }
 
 // The first detail a contact has, for the row's second line; an address reads on one line.
-std::optional<std::string> firstDetail(const Contact& contact) {
+std::optional<QString> firstDetail(const Contact& contact) {
     for (const std::optional<std::string>* field :
          {&contact.email, &contact.phone, &contact.address, &contact.contactPerson}) {
         if (!*field) continue;
+        if (field == &contact.phone) return leftToRight(**field);
         std::string text = **field;
         std::string line;
         for (std::size_t at = 0; at < text.size(); ++at) {
@@ -42,7 +43,7 @@ std::optional<std::string> firstDetail(const Contact& contact) {
             }
             line += text[at];
         }
-        return line;
+        return QString::fromStdString(line);
     }
     return std::nullopt;
 }
@@ -138,6 +139,10 @@ std::optional<const char*> noResultsMessage(const ContactsFilters& filters) {
     return std::nullopt;
 }
 
+QString leftToRight(const std::string& text) {
+    return QStringLiteral("\u2066") + QString::fromStdString(text) + QStringLiteral("\u2069");
+}
+
 PageRoom room(bool selected) { return PageRoom{560, selected ? 960.0 : 560.0}; }
 
 std::optional<Uuid> keptSelection(const std::optional<Uuid>& selected,
@@ -152,8 +157,8 @@ RowView rowView(const Row& row, const CurrencyCode& currency, const std::optiona
     const Contact& contact = *row.contact;
     RowView view;
     view.name = QString::fromStdString(contact.name);
-    const std::optional<std::string> detail = firstDetail(contact);
-    view.detail = detail ? QString::fromStdString(*detail) : tr("No email or phone yet");
+    const std::optional<QString> detail = firstDetail(contact);
+    view.detail = detail ? *detail : tr("No email or phone yet");
     view.terms = contact.paymentTermsDays ? tr("%ld days to pay", *contact.paymentTermsDays) : QStringLiteral("—");
     view.lastActivity =
         row.summary.lastActivity

@@ -133,6 +133,10 @@ struct RowView {
 [[nodiscard]] RowView rowView(const Row& row, const CurrencyCode& currency, const std::optional<Uuid>& selected,
                               const std::function<std::optional<std::string>(const Uuid&)>& agent);
 
+/// `text` kept left to right as one piece, for numbers such as a phone or a tax ID: on a
+/// right-to-left screen "+1 415 555 0192" would otherwise read from its end.
+[[nodiscard]] QString leftToRight(const std::string& text);
+
 /// The width of the name column's least room, and the fixed columns, in points.
 inline constexpr double termsWidth = 80;
 inline constexpr double activityWidth = 100;

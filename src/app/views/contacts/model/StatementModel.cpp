@@ -99,9 +99,9 @@ std::string StatementPage::label(const CustomerStatement::Line& line, AppLanguag
     const Writer write(language, CurrencyCode::usd());
     switch (line.kind) {
     case CustomerStatement::Kind::invoice: return line.detail.empty() ? line.number : line.number + " · " + line.detail;
-    case CustomerStatement::Kind::payment: return write.format("Payment received · %@", line.number);
-    case CustomerStatement::Kind::credit: return write.format("%@ · credit on %@", line.number, line.detail);
-    case CustomerStatement::Kind::refund: return write.format("Refund paid · %@", line.number);
+    case CustomerStatement::Kind::payment: return write.format(textKey("Payment received · %@"), line.number);
+    case CustomerStatement::Kind::credit: return write.format(textKey("%@ · credit on %@"), line.number, line.detail);
+    case CustomerStatement::Kind::refund: return write.format(textKey("Refund paid · %@"), line.number);
     }
     return line.number;
 }
@@ -129,22 +129,22 @@ StatementPage StatementPage::of(const Workspace& books, const CustomerStatement&
         return write.format(format, std::string(value));
     };
     for (std::string& line : kelvo::letterhead(profile, brand, false, byLabel)) page.letterhead.push_back(std::move(line));
-    page.title = write.text("Statement");
+    page.title = write.text(textKey("Statement"));
     page.period = write.date(statement.from) + " – " + write.date(statement.to);
 
     // The key figures.
     std::vector<std::string> customer{statement.contact.name};
     if (statement.contact.email) customer.push_back(*statement.contact.email);
     const Decimal moved = statement.closing - statement.opening;
-    page.meta = {{write.text("Customer"), customer, false},
-                 {write.text("Opening balance"), {write.money(statement.opening)}, false},
-                 {write.text("Charges − payments"), {(moved.signum() >= 0 ? "+" : "") + write.money(moved)}, false},
-                 {write.text("Balance due"), {write.money(statement.closing)}, true}};
+    page.meta = {{write.text(textKey("Customer")), customer, false},
+                 {write.text(textKey("Opening balance")), {write.money(statement.opening)}, false},
+                 {write.text(textKey("Charges − payments")), {(moved.signum() >= 0 ? "+" : "") + write.money(moved)}, false},
+                 {write.text(textKey("Balance due")), {write.money(statement.closing)}, true}};
 
     // The lines.
-    page.header = {write.text("Date · document"), write.text("Amount"), write.text("Balance")};
+    page.header = {write.text(textKey("Date · document")), write.text(textKey("Amount")), write.text(textKey("Balance"))};
     page.rows.push_back(
-        {write.text("Opening balance") + " · " + write.date(statement.from), "", write.number(statement.opening)});
+        {write.text(textKey("Opening balance")) + " · " + write.date(statement.from), "", write.number(statement.opening)});
     for (const CustomerStatement::Line& line : statement.lines)
         page.rows.push_back({write.date(line.date) + " · " + label(line, page.language), write.number(line.amount),
                              write.number(line.balance)});
@@ -154,16 +154,16 @@ StatementPage StatementPage::of(const Workspace& books, const CustomerStatement&
         if (statement.aging[at].isZero()) continue;
         page.aging.emplace_back(write.text(agingKeys[at]), write.number(statement.aging[at]));
     }
-    page.balanceTitle = write.text("Balance due");
+    page.balanceTitle = write.text(textKey("Balance due"));
     page.balanceDue = write.money(statement.closing);
 
     // What is still open, and where to pay.
     if (!statement.open.empty()) {
-        page.stillOpenTitle = write.text("Still open");
+        page.stillOpenTitle = write.text(textKey("Still open"));
         for (const CustomerStatement::OpenItem& item : statement.open) {
             if (!page.stillOpen.empty()) page.stillOpen += "   ";
             page.stillOpen += item.number + " · " + write.money(item.balance) + " · " +
-                              write.format("due %@", write.date(item.due));
+                              write.format(textKey("due %@"), write.date(item.due));
         }
     }
     if (const std::optional<PaymentDetails> details = paymentBlock(books, brand, statement.currency)) {
@@ -171,7 +171,7 @@ StatementPage StatementPage::of(const Workspace& books, const CustomerStatement&
         if (!UnicodeText::trimmingWhitespace(details->text).empty()) parts.push_back(details->text);
         for (const auto& [field, value] : paymentFields(*details)) parts.push_back(value);
         if (!parts.empty()) {
-            page.payToTitle = write.text("Pay to");
+            page.payToTitle = write.text(textKey("Pay to"));
             for (const std::string& part : parts) page.payTo += (page.payTo.empty() ? "" : " · ") + part;
         }
     }
