@@ -70,13 +70,14 @@ void renderContactsStress(const std::filesystem::path& folder) {
         say("no contact beginning " + std::string(begins));
         return std::nullopt;
     };
-    const std::optional<Contact> longName = find("PT Sumber Makmur");
+    // The awkward contacts of the stress books, by the beginning of their names.
+    const std::optional<Contact> longName = find("PT Nusantara Kreasi");
     const std::optional<Contact> singleRow = find("Studio Satu");
     const std::optional<Contact> noActivity = find("Kontak Baru");
-    const std::optional<Contact> yen = find("Tokyo Kōgyō");
-    const std::optional<Contact> yenVendor = find("Tokyo Print");
-    const std::optional<Contact> longVendor = find("Kantor Hukum");
-    const std::optional<Contact> archived = find("Bluebird");
+    const std::optional<Contact> yen = find("Tōkai Kōgei");
+    const std::optional<Contact> yenVendor = find("Ginza Print");
+    const std::optional<Contact> longVendor = find("Wirawan Kusumadinata");
+    const std::optional<Contact> archived = find("Café Senja");
 
     const LocalDate today(2026, 12, 31);
     const AnalyticsBooks indexed(books);
@@ -137,7 +138,7 @@ void renderContactsStress(const std::filesystem::path& folder) {
                                       {"vendors", "Vendors"},
                                       {"archived", "Archived"}})
         driven(std::string("tab-") + name, std::nullopt, [&, title](Drive& drive) { tab(drive, title); });
-    driven("search-selected-outside-list", longName, [&](Drive& drive) { search(drive, QStringLiteral("tokyo")); });
+    driven("search-selected-outside-list", longName, [&](Drive& drive) { search(drive, QStringLiteral("ginza")); });
     driven("search-no-match", std::nullopt, [&](Drive& drive) { search(drive, QStringLiteral("zzz")); });
     driven("filter-open-balance", std::nullopt, [](Drive& drive) {
         if (QWidget* chip = ChartDrive::control(drive, "contactsOpenBalance")) ChartDrive::click(drive, chip);

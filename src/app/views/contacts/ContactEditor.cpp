@@ -159,8 +159,12 @@ QWidget* ContactEditor::buildForm() {
         note->setWraps(true);
         note->setText(kelvo::tr("Hidden from lists and pickers. Its history stays in the books."));
         note->keepLeading(Qt::AlignTop);
-        note->setContentsMargins(36, 0, 0, 0);
-        lines->addWidget(note);
+        // Under the label, past the switch, on whichever side the interface starts.
+        auto* indented = new QHBoxLayout;
+        indented->setContentsMargins(0, 0, 0, 0);
+        indented->addSpacing(36);
+        indented->addWidget(note, 1);
+        lines->addLayout(indented);
         column->addWidget(archivedBlock);
     }
     column->addStretch(1);

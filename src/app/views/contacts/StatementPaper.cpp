@@ -27,6 +27,26 @@ constexpr double totalsWidth = 220;
 
 QString qs(const std::string& text) { return QString::fromStdString(text); }
 
+// A font of the page, chosen by the page's language rather than the interface's: Latin text in
+// the interface's family, amounts in the monospaced one, Arabic, Japanese and Chinese letters
+// from the Noto faces. Sized in pixels, as the kit's fonts are (points on the PDF's page).
+QFont pageFont(AppLanguage language, double size, QFont::Weight weight = QFont::Normal, bool amount = false) {
+    QStringList families;
+    if (amount) families << QStringLiteral("JetBrains Mono");
+    families << QStringLiteral("Inter");
+    if (language == AppLanguage::ar) families << QStringLiteral("Noto Sans Arabic");
+    if (language == AppLanguage::ja) families << QStringLiteral("Noto Sans CJK JP");
+    if (language == AppLanguage::zh) families << QStringLiteral("Noto Sans CJK SC");
+    families << QStringLiteral("Noto Sans") << QStringLiteral("Noto Sans Arabic") << QStringLiteral("Noto Sans CJK JP");
+    QFont font;
+    font.setFamilies(families);
+    font.setPixelSize(qRound(size));
+    font.setWeight(weight);
+    font.setKerning(true);
+    if (amount) font.setStyleHint(QFont::Monospace);
+    return font;
+}
+
 // Lays the page out from the top, painting as it goes when it has a painter. Every rectangle is
 // worked out left to right and mirrored for a right-to-left page when drawn.
 class Layout {
@@ -64,6 +84,12 @@ public:
     }
 
 private:
+    [[nodiscard]] QFont system(double size, QFont::Weight weight = QFont::Normal) const {
+        return pageFont(page_.language, size, weight);
+    }
+    [[nodiscard]] QFont amount(double size, QFont::Weight weight = QFont::Normal) const {
+        return pageFont(page_.language, size, weight, true);
+    }
     [[nodiscard]] QRectF visual(const QRectF& logical) const {
         if (!page_.rightToLeft) return logical;
         return QRectF(width_ - logical.right(), logical.top(), logical.width(), logical.height());
@@ -102,8 +128,8 @@ private:
     }
 
     double letterhead(double top) {
-        const QFont title = Theme::system(22, QFont::DemiBold);
-        const QFont period = Theme::system(10);
+        const QFont title = system(22, QFont::DemiBold);
+        const QFont period = system(10);
         const double trailingWidth = std::max(Painting::textWidth(title, qs(page_.title)),
                                               Painting::textWidth(period, qs(page_.period)));
         const double right = margin_ + inner_;
@@ -134,8 +160,8 @@ private:
             }
         }
         const double room = std::max(40.0, right - trailingWidth - 24 - left);
-        const QFont name = Theme::system(13, QFont::DemiBold);
-        const QFont small = Theme::system(9);
+        const QFont name = system(13, QFont::DemiBold);
+        const QFont small = system(9);
         double y = block(left, top, room, qs(page_.name), name, primary_, 2);
         for (const std::string& text : page_.letterhead) y = block(left, y + 3, room, qs(text), small, secondary_);
         return std::max({leadingBottom, y, trailingBottom});
@@ -145,13 +171,13 @@ private:
         const std::size_t count = std::max<std::size_t>(page_.meta.size(), 1);
         const double gap = 16;
         const double width = (inner_ - gap * static_cast<double>(count - 1)) / static_cast<double>(count);
-        const QFont title = Theme::system(9, QFont::Medium);
+        const QFont title = system(9, QFont::Medium);
         double bottom = top;
         for (std::size_t i = 0; i < page_.meta.size(); ++i) {
             const StatementPage::Meta& meta = page_.meta[i];
             const double left = margin_ + static_cast<double>(i) * (width + gap);
             line(QRectF(left, top, width, lineHeight(title)), qs(meta.title), title, secondary_);
-            const QFont value = Theme::system(11, meta.strong ? QFont::DemiBold : QFont::Normal);
+            const QFont value = system(11, meta.strong ? QFont::DemiBold : QFont::Normal);
             double y = top + lineHeight(title);
             for (std::size_t v = 0; v < meta.values.size(); ++v) {
                 // The first value (a name) wraps; the others (an e-mail address, which breaks
@@ -172,7 +198,7 @@ private:
     }
 
     double tableRow(double top, const StatementPage::Row& row, bool header) {
-        const QFont font = header ? Theme::system(9, QFont::Medium) : Theme::amount(10);
+        const QFont font = header ? system(9, QFont::Medium) : amount(10);
         const QColor color = header ? secondary_ : primary_;
         const double padding = header ? 6 : 7;
         const double height = padding * 2 + lineHeight(font);
@@ -190,20 +216,20 @@ private:
         return y;
     }
 
-    double totalLine(double top, const std::string& title, const std::string& amount, bool bold) {
-        const QFont titleFont = Theme::system(11, bold ? QFont::DemiBold : QFont::Normal);
-        const QFont amountFont = bold ? Theme::amount(13, QFont::DemiBold) : Theme::amount(11);
+    double totalLine(double top, const std::string& title, const std::string& figure, bool bold) {
+        const QFont titleFont = system(11, bold ? QFont::DemiBold : QFont::Normal);
+        const QFont amountFont = bold ? amount(13, QFont::DemiBold) : amount(11);
         const double height = std::max(lineHeight(titleFont), lineHeight(amountFont));
         const double left = margin_ + inner_ - totalsWidth;
-        const double amountWidth = std::min(totalsWidth, static_cast<double>(Painting::textWidth(amountFont, qs(amount))));
+        const double amountWidth = std::min(totalsWidth, static_cast<double>(Painting::textWidth(amountFont, qs(figure))));
         line(QRectF(left, top, totalsWidth - amountWidth - 8, height), qs(title), titleFont, bold ? primary_ : secondary_);
-        line(QRectF(left + totalsWidth - amountWidth, top, amountWidth, height), qs(amount), amountFont, primary_, true);
+        line(QRectF(left + totalsWidth - amountWidth, top, amountWidth, height), qs(figure), amountFont, primary_, true);
         return top + height;
     }
 
     double totals(double top) {
         double y = top;
-        for (const auto& [title, amount] : page_.aging) y = totalLine(y, title, amount, false) + 5;
+        for (const auto& [title, figure] : page_.aging) y = totalLine(y, title, figure, false) + 5;
         QColor strong = primary_;
         strong.setAlphaF(strong.alphaF() * 0.6f);
         rule(margin_ + inner_ - totalsWidth, y, totalsWidth, strong);
@@ -211,24 +237,24 @@ private:
     }
 
     double stillOpen(double top) {
-        const QFont title = Theme::system(10, QFont::DemiBold);
+        const QFont title = system(10, QFont::DemiBold);
         line(QRectF(margin_, top, inner_, lineHeight(title)), qs(page_.stillOpenTitle), title, primary_);
-        return block(margin_, top + lineHeight(title) + 4, inner_, qs(page_.stillOpen), Theme::system(10), secondary_);
+        return block(margin_, top + lineHeight(title) + 4, inner_, qs(page_.stillOpen), system(10), secondary_);
     }
 
     [[nodiscard]] double payToHeight() const {
-        const QFont title = Theme::system(9, QFont::Medium);
-        const QFont details = Theme::system(10);
+        const QFont title = system(9, QFont::Medium);
+        const QFont details = system(10);
         const auto lines = TextBlock::lines(details, qs(page_.payTo), std::max(1, static_cast<int>(inner_)));
         return 12 + lineHeight(title) + 3 + lineHeight(details) * static_cast<double>(lines.size());
     }
 
     double payTo(double top) {
         rule(margin_, top, inner_, rule_);
-        const QFont title = Theme::system(9, QFont::Medium);
+        const QFont title = system(9, QFont::Medium);
         const double y = top + 12;
         line(QRectF(margin_, y, inner_, lineHeight(title)), qs(page_.payToTitle), title, secondary_);
-        return block(margin_, y + lineHeight(title) + 3, inner_, qs(page_.payTo), Theme::system(10), primary_);
+        return block(margin_, y + lineHeight(title) + 3, inner_, qs(page_.payTo), system(10), primary_);
     }
 
     QPainter* painter_;
