@@ -31,6 +31,7 @@
 #include "app/chat/AgentChat.h"
 #include "app/views/calendar/CalendarScreens.h"
 #include "app/views/chart/ChartScreens.h"
+#include "app/views/contacts/ContactsScreens.h"
 #include "app/snapshot/PaperParts.h"
 #include "app/views/documents/DocumentScreens.h"
 #include "app/views/entry/EntryScreens.h"
@@ -130,6 +131,9 @@ int main(int argc, char* argv[]) {
     registerLedgerScreens(services.pages[Screen::generalLedger], services.pages[Screen::transactions],
                           services.pages[Screen::journal], entryParts);
     registerRecurringScreens(services.pages[Screen::recurring], services.editors[EditorKind::recurring]);
+    registerContactsScreens(services.pages[Screen::contacts], services.editors[EditorKind::contact],
+                            services.editors[EditorKind::taxCode], services.editors[EditorKind::customerStatement],
+                            paperParts);
     services.previewWindow = [](AppStore& books, const PreviewRequest& request) -> QWidget* {
         return new DocumentPreviewWindow(books, DocumentPreviewRequest{request.documentID, request.term});
     };
