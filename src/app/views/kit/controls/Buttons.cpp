@@ -150,7 +150,15 @@ void StyledButton::setProps(const Props& props) {
     update();
 }
 
-QSize StyledButton::sizeHint() const { return QSize(Painting::textWidth(font(), text()) + 24, 28); }
+namespace {
+constexpr int styledIconGap = 6;
+int styledIconSide() { return qRound(Icons::pixelsForPoints(11)); }
+} // namespace
+
+QSize StyledButton::sizeHint() const {
+    const int icon = props_.symbol ? styledIconSide() + styledIconGap : 0;
+    return QSize(Painting::textWidth(font(), text()) + icon + 24, 28);
+}
 
 ColorRole StyledButton::fillRole() const {
     return props_.destructive ? ColorRole::negative : props_.primary ? ColorRole::accent : ColorRole::bgElevated;
@@ -168,8 +176,23 @@ void StyledButton::paintEvent(QPaintEvent*) {
     Painting::roundedBox(painter, QRectF(rect()), 6, Theme::color(fillRole()), Theme::color(ColorRole::border),
                          plain ? 1 : 0);
     painter.setPen(Theme::color(textRole()));
-    Painting::drawText(painter, rect().adjusted(12, 0, -12, 0), Qt::AlignCenter,
-                       fontMetrics().elidedText(text(), Qt::ElideRight, width() - 24));
+    if (!props_.symbol) {
+        Painting::drawText(painter, rect().adjusted(12, 0, -12, 0), Qt::AlignCenter,
+                           fontMetrics().elidedText(text(), Qt::ElideRight, width() - 24));
+        return;
+    }
+    // The symbol and the title as one run, centred, the symbol at the leading end.
+    const int side = styledIconSide();
+    const QString shown = fontMetrics().elidedText(text(), Qt::ElideRight, std::max(0, width() - 24 - side - styledIconGap));
+    const int run = side + styledIconGap + Painting::textWidth(font(), shown);
+    const bool rtl = layoutDirection() == Qt::RightToLeft;
+    const int start = (width() - run) / 2;
+    const QPixmap icon = Icons::pixmap(*props_.symbol, side, props_.primary || props_.destructive ? Icons::Weight::semibold
+                                                                                                  : Icons::Weight::regular,
+                                       textRole(), layoutDirection(), devicePixelRatioF());
+    painter.drawPixmap(QPoint(rtl ? start + run - side : start, (height() - side) / 2), icon);
+    const QRect textRect(rtl ? start : start + side + styledIconGap, 0, run - side - styledIconGap, height());
+    Painting::drawText(painter, textRect, Qt::AlignVCenter | Qt::AlignLeading, shown);
 }
 
 HeaderButton::HeaderButton(Kind kind, QWidget* parent) : KitButton(parent), kind_(kind) {
@@ -218,7 +241,7 @@ QSize HeaderButton::sizeHint() const {
 void HeaderButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const bool primary = kind_ == Kind::primary;
-    if (primary && !isEnabled()) painter.setOpacity(0.4);
+    if (!isEnabled()) painter.setOpacity(primary ? 0.4 : 0.45);
     feedback_.apply(painter);
     if (primary)
         Painting::roundedBox(painter, QRectF(rect()), 6, Theme::color(props_.fill), QColor(), 0);

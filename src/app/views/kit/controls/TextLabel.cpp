@@ -1,6 +1,7 @@
 #include "app/views/kit/controls/TextLabel.h"
 
 #include <QEvent>
+#include <QGuiApplication>
 #include <QPainter>
 
 #include "app/views/kit/Painting.h"
@@ -34,6 +35,12 @@ void TextLabel::setWraps(bool wraps) {
     setWordWrap(wraps);
     if (wraps) elide_ = Qt::ElideNone;
     updateGeometry();
+}
+
+TextLabel* TextLabel::keepLeading(Qt::Alignment vertical) {
+    const bool rtl = QGuiApplication::layoutDirection() == Qt::RightToLeft;
+    setAlignment((rtl ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignAbsolute | vertical);
+    return this;
 }
 
 QSize TextLabel::sizeHint() const {
