@@ -20,7 +20,7 @@ namespace kelvo {
 
 namespace {
 
-constexpr int sheetWidth = 460;
+constexpr int trashSheetWidth = 460;
 
 // The trash symbol on its 14 % tint.
 class TrashTile : public QWidget {
@@ -49,7 +49,7 @@ std::size_t backupCount(const RecentWorkspace& workspace) {
 TrashWorkspaceSheet::TrashWorkspaceSheet(AppStore& store, RecentWorkspace workspace, QWidget* parent)
     : QWidget(parent), store_(store), workspace_(std::move(workspace)) {
     setObjectName(QStringLiteral("trashSheet"));
-    setFixedWidth(sheetWidth);
+    setFixedWidth(trashSheetWidth);
     const QString name = QString::fromStdString(workspace_.summary.name);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(24, 24, 24, 24);
@@ -122,7 +122,7 @@ TrashWorkspaceSheet::TrashWorkspaceSheet(AppStore& store, RecentWorkspace worksp
     refresh();
 }
 
-QSize TrashWorkspaceSheet::sizeHint() const { return QSize(sheetWidth, layout()->heightForWidth(sheetWidth)); }
+QSize TrashWorkspaceSheet::sizeHint() const { return QSize(trashSheetWidth, layout()->heightForWidth(trashSheetWidth)); }
 
 void TrashWorkspaceSheet::type(const QString& text) {
     typed_ = text;

@@ -24,7 +24,7 @@ namespace kelvo {
 
 namespace {
 
-constexpr int panelWidth = 300;
+constexpr int switcherWidth = 300;
 
 // A row of the switcher: its content on the active fill while the pointer is over it; the
 // whole rectangle takes clicks. A right click asks for the row's menu.
@@ -161,7 +161,7 @@ QWidget* divider(QWidget* parent) { return new Divider(parent); }
 
 WorkspaceSwitcher::WorkspaceSwitcher(AppStore& store, QWidget* parent) : QWidget(parent), store_(store) {
     setObjectName(QStringLiteral("workspaceSwitcher"));
-    setFixedWidth(panelWidth);
+    setFixedWidth(switcherWidth);
     new QVBoxLayout(this);
     for (auto signal : {&AppStore::recentPathsChanged, &AppStore::fileChanged, &AppStore::workspaceChanged,
                         &AppStore::saveStatusChanged}) {
@@ -170,7 +170,7 @@ WorkspaceSwitcher::WorkspaceSwitcher(AppStore& store, QWidget* parent) : QWidget
     rebuild();
 }
 
-QSize WorkspaceSwitcher::sizeHint() const { return QSize(panelWidth, layout()->sizeHint().height()); }
+QSize WorkspaceSwitcher::sizeHint() const { return QSize(switcherWidth, layout()->sizeHint().height()); }
 
 void WorkspaceSwitcher::rebuild() {
     // The rows are few (nine at most): each change of the store lays the panel out afresh.
