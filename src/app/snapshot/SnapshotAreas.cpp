@@ -12,6 +12,7 @@
 #include "app/snapshot/invoices/InvoicesStates.h"
 #include "app/snapshot/entry/EntryStates.h"
 #include "app/snapshot/ledger/LedgerStates.h"
+#include "app/snapshot/overview/OverviewStates.h"
 #include "app/snapshot/paper/PaperStates.h"
 #include "app/snapshot/recurring/RecurringFixture.h"
 #include "app/snapshot/providers/ProviderStates.h"
@@ -23,7 +24,8 @@ namespace {
 
 // The areas of "--states". A screen's issue adds its renderers here as it lands: the keyword
 // stays, the renderers of its row fill in.
-constexpr std::array<SnapshotArea, 38> table{{
+constexpr std::array<SnapshotArea, 39> table{{
+    {"overview", &renderOverviewStates},
     {"calendar", &renderCalendarStates},
     {"analytics"},
     {"planner"},
@@ -49,7 +51,7 @@ constexpr std::array<SnapshotArea, 38> table{{
     {"ai-chat"},
     {"transactions-live", &renderTransactionsLive, &renderTransactionsLive},
     {"document-editor", &renderDocumentEditorStates},
-    {"overview-chart"},
+    {"overview-chart", &renderOverviewChartHover},
     {"recurring-live", &renderRecurringLive, &renderRecurringLive},
     {"banking-live"},
     {"investments-live"},

@@ -4,11 +4,13 @@
 #include "app/snapshot/PaperParts.h"
 #include "app/snapshot/providers/ProviderStates.h"
 #include "app/views/attention/AttentionBell.h"
+#include "app/views/attention/AttentionParts.h"
 #include "app/views/calendar/CalendarScreens.h"
 #include "app/views/chart/ChartScreens.h"
 #include "app/views/documents/DocumentScreens.h"
 #include "app/views/entry/EntryScreens.h"
 #include "app/views/ledger/LedgerScreens.h"
+#include "app/views/overview/OverviewScreens.h"
 #include "app/views/recurring/RecurringScreens.h"
 #include "app/views/providers/ProviderScreens.h"
 #include "app/views/kit/ViewContext.h"
@@ -26,6 +28,7 @@ const ShellServices& programServices() {
     static const ShellServices services = [] {
         ShellServices filled;
         registerCalendarScreens(filled.pages[Screen::calendar]);
+        registerOverviewScreens(filled.pages[Screen::overview], overviewAttentionParts());
         registerChartScreens(filled.pages[Screen::chartOfAccounts], filled.editors[EditorKind::account],
                              filled.editors[EditorKind::renameGroup]);
         registerAgentSheets(filled.editors[EditorKind::pendingChanges], filled.editors[EditorKind::proposal]);
