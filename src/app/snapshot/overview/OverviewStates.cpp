@@ -100,9 +100,12 @@ void renderOverviewStates(const std::filesystem::path& folder) {
     const std::unique_ptr<AppStore> skippedStore = makeStore(std::move(skipped));
     shoot(*skippedStore, {"overview-setup-card", full}, folder);
 
-    const std::unique_ptr<AppStore> fresh = makeStore(Workspace{});
+    Workspace newBooks;
+    newBooks.reporting = CurrencyCode::usd();
+    const std::unique_ptr<AppStore> fresh = makeStore(std::move(newBooks));
     shoot(*fresh, {"overview-guided-setup", full}, folder);
     Workspace blank;
+    blank.reporting = CurrencyCode::usd();
     blank.setup.isSkipped = true;
     const std::unique_ptr<AppStore> blankStore = makeStore(std::move(blank));
     shoot(*blankStore, {"overview-empty", QSizeF(1000, 1300)}, folder);

@@ -54,14 +54,22 @@ protected:
 class NoteRow : public QWidget {
 public:
     NoteRow(QString note, QMargins margins, QWidget* parent) : QWidget(parent), note_(std::move(note)), margins_(margins) {}
-    [[nodiscard]] QSize sizeHint() const override {
-        return {200, margins_.top() + QFontMetrics(Theme::uiSmall()).height() + margins_.bottom()};
+    [[nodiscard]] QSize sizeHint() const override { return {200, heightForWidth(200)}; }
+    [[nodiscard]] bool hasHeightForWidth() const override { return true; }
+    // The note wraps onto as many lines as the card's width needs.
+    [[nodiscard]] int heightForWidth(int width) const override {
+        const QRect lines = QFontMetrics(Theme::uiSmall())
+                                .boundingRect(QRect(0, 0, std::max(40, width - margins_.left() - margins_.right()), 10000),
+                                              Qt::TextWordWrap, note_);
+        return margins_.top() + lines.height() + margins_.bottom();
     }
 
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
-        paintText(painter, this, QRectF(rect().marginsRemoved(margins_)), Theme::uiSmall(), ColorRole::textTertiary, note_);
+        painter.setFont(Theme::uiSmall());
+        painter.setPen(Theme::color(ColorRole::textTertiary));
+        painter.drawText(rect().marginsRemoved(margins_), Qt::AlignLeading | Qt::AlignTop | Qt::TextWordWrap, note_);
     }
 
 private:
@@ -227,9 +235,13 @@ private:
     QString amount_;
 };
 
-double stackHeight(const std::vector<QWidget*>& rows) {
+int rowHeight(const QWidget* row, int width) {
+    return row->hasHeightForWidth() ? row->heightForWidth(width) : row->sizeHint().height();
+}
+
+double stackHeight(const std::vector<QWidget*>& rows, int width) {
     double height = 0;
-    for (const QWidget* row : rows) height += row->sizeHint().height();
+    for (const QWidget* row : rows) height += rowHeight(row, width);
     return height;
 }
 
@@ -239,7 +251,7 @@ StackCard::StackCard(QWidget* parent) : QWidget(parent), header_(new CardHeader(
     Painting::followTheme(this);
 }
 
-int StackCard::heightFor(int) const { return static_cast<int>(top_ + 20 + gap_ + stackHeight(rows_) + bottom_); }
+int StackCard::heightFor(int width) const { return static_cast<int>(top_ + 20 + gap_ + stackHeight(rows_, width) + bottom_); }
 
 void StackCard::setRows(std::vector<QWidget*> rows, bool dividers) {
     for (QWidget* row : rows_) delete row;
@@ -261,7 +273,7 @@ void StackCard::place() {
     auto* lines = static_cast<RowLines*>(lines_);
     lines->bottoms.clear();
     for (std::size_t i = 0; i < rows_.size(); ++i) {
-        const int height = rows_[i]->sizeHint().height();
+        const int height = rowHeight(rows_[i], width());
         rows_[i]->setGeometry(0, static_cast<int>(y), width(), height);
         y += height;
         if (dividers_ && i + 1 < rows_.size()) lines->bottoms.push_back(static_cast<int>(y));
@@ -418,9 +430,9 @@ void AccountsCard::setCard(const AccountsModel::Card& card, bool columns) {
     update();
 }
 
-int AccountsCard::heightFor(int) const {
-    const double bank = stackHeight(bank_);
-    const double cards = stackHeight(cards_);
+int AccountsCard::heightFor(int width) const {
+    const double bank = stackHeight(bank_, width);
+    const double cards = stackHeight(cards_, width);
     const double groups = columns_ ? std::max(bank, cards) : bank + (cards_.empty() ? 0 : 4 + cards);
     return static_cast<int>(top_ + 20 + gap_ + groups + bottom_);
 }

@@ -224,7 +224,7 @@ StatTile companyValueTile(const OverviewBooks& books, const std::vector<double>&
     tile.label = kelvo::tr("Company value");
     tile.symbol = QStringLiteral("diamond");
     tile.hoverSymbol = QStringLiteral("pencil");
-    tile.target = sheets::CompanyValue{};
+    tile.target = CompanyValueSheet{};
     const std::optional<ValuationResult> result = companyValue(books.analytics(), books.today());
     if (!result) {
         tile.value = dash;

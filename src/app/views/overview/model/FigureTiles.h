@@ -8,7 +8,6 @@
 #include <QString>
 #include <QStringList>
 
-#include "app/store/EditorSheet.h"
 #include "app/store/Screen.h"
 #include "app/views/kit/model/CardChip.h"
 #include "app/views/overview/model/OverviewFigure.h"
@@ -18,8 +17,12 @@ namespace kelvo {
 
 class OverviewBooks;
 
+/// The sheet that edits the books' company value rule.
+struct CompanyValueSheet {
+    friend bool operator==(const CompanyValueSheet&, const CompanyValueSheet&) = default;
+};
 /// What a tile opens when clicked: a screen, or the company value sheet.
-using TileTarget = std::variant<Screen, sheets::CompanyValue>;
+using TileTarget = std::variant<Screen, CompanyValueSheet>;
 
 /// One figure tile, finished texts only.
 struct StatTile {
