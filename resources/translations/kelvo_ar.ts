@@ -8339,5 +8339,285 @@
         <source>… last %@ · %ld runs</source>
         <translation>… الأخير %@ · %ld تشغيلات</translation>
     </message>
+    <message>
+        <source>%@ mo if all income stopped</source>
+        <translation>%@ شهر إذا توقف كل الدخل</translation>
+    </message>
+    <message>
+        <source>%@ months if you sold investments</source>
+        <translation>%@ شهر إذا بعت الاستثمارات</translation>
+    </message>
+    <message>
+        <source>%@ profit</source>
+        <translation>ربح %@</translation>
+    </message>
+    <message>
+        <source>%@ unrealized</source>
+        <translation>%@ غير محقق</translation>
+    </message>
+    <message>
+        <source>%@ vs %@</source>
+        <translation>%@ مقابل %@</translation>
+    </message>
+    <message>
+        <source>%@ vs the 12 months before</source>
+        <translation>%@ مقابل الأشهر الـ 12 السابقة</translation>
+    </message>
+    <message>
+        <source>%@ · %@ vs %@</source>
+        <translation>%@ · %@ مقابل %@</translation>
+    </message>
+    <message>
+        <source>%@ × %@</source>
+        <translation>%@ × %@</translation>
+    </message>
+    <message>
+        <source>%@%% margin</source>
+        <translation>هامش %@%%</translation>
+    </message>
+    <message>
+        <source>%ld holdings</source>
+        <translation>%ld استثمارات</translation>
+    </message>
+    <message>
+        <source>%ld of %ld done</source>
+        <translation>تم %ld من %ld</translation>
+    </message>
+    <message>
+        <source>1 holding</source>
+        <translation>استثمار واحد</translation>
+    </message>
+    <message>
+        <source>ARR</source>
+        <translation>الإيراد السنوي المتكرر</translation>
+    </message>
+    <message>
+        <source>ARR %@</source>
+        <translation>الإيراد السنوي المتكرر %@</translation>
+    </message>
+    <message>
+        <source>All-time %@</source>
+        <translation>منذ البداية %@</translation>
+    </message>
+    <message>
+        <source>All-time revenue</source>
+        <translation>الإيرادات منذ البداية</translation>
+    </message>
+    <message>
+        <source>Behind</source>
+        <translation>متأخر</translation>
+    </message>
+    <message>
+        <source>Breached</source>
+        <translation>مُتجاوز</translation>
+    </message>
+    <message>
+        <source>Cards</source>
+        <translation>البطاقات</translation>
+    </message>
+    <message>
+        <source>Cash in vs out</source>
+        <translation>النقد الداخل مقابل الخارج</translation>
+    </message>
+    <message>
+        <source>Cash ÷ average monthly costs, if all income stopped</source>
+        <translation>النقد ÷ متوسط التكاليف الشهرية إذا توقف كل الدخل</translation>
+    </message>
+    <message>
+        <source>Click to see transactions</source>
+        <translation>انقر لعرض المعاملات</translation>
+    </message>
+    <message>
+        <source>Continue setup</source>
+        <translation>متابعة الإعداد</translation>
+    </message>
+    <message>
+        <source>Everything earned since day one</source>
+        <translation>كل ما تم كسبه منذ اليوم الأول</translation>
+    </message>
+    <message>
+        <source>Finish setting up your books</source>
+        <translation>أكمل إعداد دفاترك</translation>
+    </message>
+    <message>
+        <source>Fixed amount</source>
+        <translation>مبلغ ثابت</translation>
+    </message>
+    <message>
+        <source>From %ld recurring items</source>
+        <translation>من %ld بنود متكررة</translation>
+    </message>
+    <message>
+        <source>Growth needs 2 years of books</source>
+        <translation>يحتاج النمو إلى سنتين من الدفاتر</translation>
+    </message>
+    <message>
+        <source>Growth vs last year</source>
+        <translation>النمو مقارنة بالعام الماضي</translation>
+    </message>
+    <message>
+        <source>Healthy</source>
+        <translation>سليم</translation>
+    </message>
+    <message>
+        <source>Holdings at market value</source>
+        <translation>الاستثمارات بالقيمة السوقية</translation>
+    </message>
+    <message>
+        <source>Income over the past 12 months</source>
+        <translation>الدخل خلال الأشهر الـ 12 الماضية</translation>
+    </message>
+    <message>
+        <source>Last 12 months: %@</source>
+        <translation>آخر 12 شهرًا: %@</translation>
+    </message>
+    <message>
+        <source>MRR</source>
+        <translation>الإيراد الشهري المتكرر</translation>
+    </message>
+    <message>
+        <source>Met</source>
+        <translation>تحقق</translation>
+    </message>
+    <message>
+        <source>Monthly income from recurring items</source>
+        <translation>الدخل الشهري من البنود المتكررة</translation>
+    </message>
+    <message>
+        <source>Needs a month of costs</source>
+        <translation>يحتاج إلى شهر من التكاليف</translation>
+    </message>
+    <message>
+        <source>Needs a year of books</source>
+        <translation>يحتاج إلى سنة من الدفاتر</translation>
+    </message>
+    <message>
+        <source>Needs attention</source>
+        <translation>يحتاج إلى انتباه</translation>
+    </message>
+    <message>
+        <source>Net income</source>
+        <translation>صافي الدخل</translation>
+    </message>
+    <message>
+        <source>No targets yet. Set one in Goals, like $50K MRR by June.</source>
+        <translation>لا توجد أهداف بعد. حدد هدفًا في الأهداف، مثل إيراد شهري متكرر 50 ألف دولار بحلول يونيو.</translation>
+    </message>
+    <message>
+        <source>Not burning · %@ / mo</source>
+        <translation>لا استنزاف · %@ / شهر</translation>
+    </message>
+    <message>
+        <source>On pace</source>
+        <translation>على المسار</translation>
+    </message>
+    <message>
+        <source>Open all</source>
+        <translation>فتح الكل</translation>
+    </message>
+    <message>
+        <source>Operating cost</source>
+        <translation>التكاليف التشغيلية</translation>
+    </message>
+    <message>
+        <source>Plus cash, less debts</source>
+        <translation>زائد النقد، ناقص الديون</translation>
+    </message>
+    <message>
+        <source>Plus investments</source>
+        <translation>زائد الاستثمارات</translation>
+    </message>
+    <message>
+        <source>Profit (12 mo)</source>
+        <translation>الربح (12 شهرًا)</translation>
+    </message>
+    <message>
+        <source>Profit · last 12 months</source>
+        <translation>الربح · آخر 12 شهرًا</translation>
+    </message>
+    <message>
+        <source>Reporting in %@</source>
+        <translation>التقارير بعملة %@</translation>
+    </message>
+    <message>
+        <source>Revenue</source>
+        <translation>الإيرادات</translation>
+    </message>
+    <message>
+        <source>Revenue %@</source>
+        <translation>الإيرادات %@</translation>
+    </message>
+    <message>
+        <source>Revenue (12 mo)</source>
+        <translation>الإيرادات (12 شهرًا)</translation>
+    </message>
+    <message>
+        <source>Revenue less costs, past 12 months</source>
+        <translation>الإيرادات ناقص التكاليف، آخر 12 شهرًا</translation>
+    </message>
+    <message>
+        <source>Revenue this month against the same month last year</source>
+        <translation>إيرادات هذا الشهر مقابل الشهر نفسه من العام الماضي</translation>
+    </message>
+    <message>
+        <source>Revenue · last 12 months</source>
+        <translation>الإيرادات · آخر 12 شهرًا</translation>
+    </message>
+    <message>
+        <source>Runway</source>
+        <translation>مدة الصمود</translation>
+    </message>
+    <message>
+        <source>Set your own formula</source>
+        <translation>حدد صيغتك الخاصة</translation>
+    </message>
+    <message>
+        <source>Show in this tile</source>
+        <translation>اعرض في هذه البطاقة</translation>
+    </message>
+    <message>
+        <source>Since %@</source>
+        <translation>منذ %@</translation>
+    </message>
+    <message>
+        <source>Targets</source>
+        <translation>الأهداف</translation>
+    </message>
+    <message>
+        <source>This month against a year ago</source>
+        <translation>هذا الشهر مقابل العام الماضي</translation>
+    </message>
+    <message>
+        <source>Total cash</source>
+        <translation>إجمالي النقد</translation>
+    </message>
+    <message>
+        <source>Where a straight line to the deadline would be today: %@</source>
+        <translation>موضع الخط المستقيم حتى الموعد النهائي اليوم: %@</translation>
+    </message>
+    <message>
+        <source>Your formula · click to change</source>
+        <translation>صيغتك · انقر للتغيير</translation>
+    </message>
+    <message>
+        <source>by %@</source>
+        <translation>بحلول %@</translation>
+    </message>
+    <message>
+        <source>e.g. 3 × revenue, or 5 × ARR</source>
+        <translation>مثل 3 × الإيرادات أو 5 × الإيراد السنوي المتكرر</translation>
+    </message>
+    <message>
+        <source>plus investments</source>
+        <translation>زائد الاستثمارات</translation>
+    </message>
+    <message>
+        <source>prices %@</source>
+        <translation>الأسعار %@</translation>
+    </message>
+    <message>
+        <source>vs %@</source>
+        <translation>مقابل %@</translation>
+    </message>
 </context>
 </TS>

@@ -8339,5 +8339,285 @@
         <source>… last %@ · %ld runs</source>
         <translation>… zuletzt %@ · %ld Läufe</translation>
     </message>
+    <message>
+        <source>%@ mo if all income stopped</source>
+        <translation>%@ Mon., wenn alle Einnahmen ausbleiben</translation>
+    </message>
+    <message>
+        <source>%@ months if you sold investments</source>
+        <translation>%@ Monate, wenn Sie Anlagen verkaufen</translation>
+    </message>
+    <message>
+        <source>%@ profit</source>
+        <translation>Gewinn im %@</translation>
+    </message>
+    <message>
+        <source>%@ unrealized</source>
+        <translation>%@ nicht realisiert</translation>
+    </message>
+    <message>
+        <source>%@ vs %@</source>
+        <translation>%@ ggü. %@</translation>
+    </message>
+    <message>
+        <source>%@ vs the 12 months before</source>
+        <translation>%@ ggü. den 12 Monaten davor</translation>
+    </message>
+    <message>
+        <source>%@ · %@ vs %@</source>
+        <translation>%@ · %@ ggü. %@</translation>
+    </message>
+    <message>
+        <source>%@ × %@</source>
+        <translation>%@ × %@</translation>
+    </message>
+    <message>
+        <source>%@%% margin</source>
+        <translation>%@%% Marge</translation>
+    </message>
+    <message>
+        <source>%ld holdings</source>
+        <translation>%ld Positionen</translation>
+    </message>
+    <message>
+        <source>%ld of %ld done</source>
+        <translation>%ld von %ld erledigt</translation>
+    </message>
+    <message>
+        <source>1 holding</source>
+        <translation>1 Position</translation>
+    </message>
+    <message>
+        <source>ARR</source>
+        <translation>ARR</translation>
+    </message>
+    <message>
+        <source>ARR %@</source>
+        <translation>ARR %@</translation>
+    </message>
+    <message>
+        <source>All-time %@</source>
+        <translation>Gesamt %@</translation>
+    </message>
+    <message>
+        <source>All-time revenue</source>
+        <translation>Umsatz seit Beginn</translation>
+    </message>
+    <message>
+        <source>Behind</source>
+        <translation>Im Rückstand</translation>
+    </message>
+    <message>
+        <source>Breached</source>
+        <translation>Verletzt</translation>
+    </message>
+    <message>
+        <source>Cards</source>
+        <translation>Karten</translation>
+    </message>
+    <message>
+        <source>Cash in vs out</source>
+        <translation>Geldeingang vs. -ausgang</translation>
+    </message>
+    <message>
+        <source>Cash ÷ average monthly costs, if all income stopped</source>
+        <translation>Liquidität ÷ durchschnittliche Monatskosten, wenn alle Einnahmen ausbleiben</translation>
+    </message>
+    <message>
+        <source>Click to see transactions</source>
+        <translation>Klicken, um die Umsätze zu sehen</translation>
+    </message>
+    <message>
+        <source>Continue setup</source>
+        <translation>Einrichtung fortsetzen</translation>
+    </message>
+    <message>
+        <source>Everything earned since day one</source>
+        <translation>Alles, was seit dem ersten Tag verdient wurde</translation>
+    </message>
+    <message>
+        <source>Finish setting up your books</source>
+        <translation>Schließen Sie die Einrichtung Ihrer Buchhaltung ab</translation>
+    </message>
+    <message>
+        <source>Fixed amount</source>
+        <translation>Fester Betrag</translation>
+    </message>
+    <message>
+        <source>From %ld recurring items</source>
+        <translation>Aus %ld wiederkehrenden Posten</translation>
+    </message>
+    <message>
+        <source>Growth needs 2 years of books</source>
+        <translation>Wachstum braucht 2 Jahre Buchhaltung</translation>
+    </message>
+    <message>
+        <source>Growth vs last year</source>
+        <translation>Wachstum ggü. Vorjahr</translation>
+    </message>
+    <message>
+        <source>Healthy</source>
+        <translation>Gesund</translation>
+    </message>
+    <message>
+        <source>Holdings at market value</source>
+        <translation>Positionen zum Marktwert</translation>
+    </message>
+    <message>
+        <source>Income over the past 12 months</source>
+        <translation>Einnahmen der letzten 12 Monate</translation>
+    </message>
+    <message>
+        <source>Last 12 months: %@</source>
+        <translation>Letzte 12 Monate: %@</translation>
+    </message>
+    <message>
+        <source>MRR</source>
+        <translation>MRR</translation>
+    </message>
+    <message>
+        <source>Met</source>
+        <translation>Erreicht</translation>
+    </message>
+    <message>
+        <source>Monthly income from recurring items</source>
+        <translation>Monatliche Einnahmen aus wiederkehrenden Posten</translation>
+    </message>
+    <message>
+        <source>Needs a month of costs</source>
+        <translation>Braucht einen Monat mit Kosten</translation>
+    </message>
+    <message>
+        <source>Needs a year of books</source>
+        <translation>Braucht ein Jahr Buchhaltung</translation>
+    </message>
+    <message>
+        <source>Needs attention</source>
+        <translation>Braucht Aufmerksamkeit</translation>
+    </message>
+    <message>
+        <source>Net income</source>
+        <translation>Nettoergebnis</translation>
+    </message>
+    <message>
+        <source>No targets yet. Set one in Goals, like $50K MRR by June.</source>
+        <translation>Noch keine Ziele. Legen Sie eines unter Ziele an, etwa 50.000 $ MRR bis Juni.</translation>
+    </message>
+    <message>
+        <source>Not burning · %@ / mo</source>
+        <translation>Kein Verbrauch · %@ / Mon.</translation>
+    </message>
+    <message>
+        <source>On pace</source>
+        <translation>Im Plan</translation>
+    </message>
+    <message>
+        <source>Open all</source>
+        <translation>Alle öffnen</translation>
+    </message>
+    <message>
+        <source>Operating cost</source>
+        <translation>Betriebskosten</translation>
+    </message>
+    <message>
+        <source>Plus cash, less debts</source>
+        <translation>Plus Liquidität, abzüglich Schulden</translation>
+    </message>
+    <message>
+        <source>Plus investments</source>
+        <translation>Plus Anlagen</translation>
+    </message>
+    <message>
+        <source>Profit (12 mo)</source>
+        <translation>Gewinn (12 Mon.)</translation>
+    </message>
+    <message>
+        <source>Profit · last 12 months</source>
+        <translation>Gewinn · letzte 12 Monate</translation>
+    </message>
+    <message>
+        <source>Reporting in %@</source>
+        <translation>Berichte in %@</translation>
+    </message>
+    <message>
+        <source>Revenue</source>
+        <translation>Umsatz</translation>
+    </message>
+    <message>
+        <source>Revenue %@</source>
+        <translation>Umsatz %@</translation>
+    </message>
+    <message>
+        <source>Revenue (12 mo)</source>
+        <translation>Umsatz (12 Mon.)</translation>
+    </message>
+    <message>
+        <source>Revenue less costs, past 12 months</source>
+        <translation>Umsatz abzüglich Kosten, letzte 12 Monate</translation>
+    </message>
+    <message>
+        <source>Revenue this month against the same month last year</source>
+        <translation>Umsatz dieses Monats ggü. dem gleichen Monat im Vorjahr</translation>
+    </message>
+    <message>
+        <source>Revenue · last 12 months</source>
+        <translation>Umsatz · letzte 12 Monate</translation>
+    </message>
+    <message>
+        <source>Runway</source>
+        <translation>Reichweite</translation>
+    </message>
+    <message>
+        <source>Set your own formula</source>
+        <translation>Eigene Formel festlegen</translation>
+    </message>
+    <message>
+        <source>Show in this tile</source>
+        <translation>In dieser Kachel zeigen</translation>
+    </message>
+    <message>
+        <source>Since %@</source>
+        <translation>Seit %@</translation>
+    </message>
+    <message>
+        <source>Targets</source>
+        <translation>Ziele</translation>
+    </message>
+    <message>
+        <source>This month against a year ago</source>
+        <translation>Dieser Monat ggü. vor einem Jahr</translation>
+    </message>
+    <message>
+        <source>Total cash</source>
+        <translation>Liquidität gesamt</translation>
+    </message>
+    <message>
+        <source>Where a straight line to the deadline would be today: %@</source>
+        <translation>Wo eine gerade Linie bis zur Frist heute läge: %@</translation>
+    </message>
+    <message>
+        <source>Your formula · click to change</source>
+        <translation>Ihre Formel · zum Ändern klicken</translation>
+    </message>
+    <message>
+        <source>by %@</source>
+        <translation>bis %@</translation>
+    </message>
+    <message>
+        <source>e.g. 3 × revenue, or 5 × ARR</source>
+        <translation>z. B. 3 × Umsatz oder 5 × ARR</translation>
+    </message>
+    <message>
+        <source>plus investments</source>
+        <translation>plus Anlagen</translation>
+    </message>
+    <message>
+        <source>prices %@</source>
+        <translation>Kurse %@</translation>
+    </message>
+    <message>
+        <source>vs %@</source>
+        <translation>ggü. %@</translation>
+    </message>
 </context>
 </TS>

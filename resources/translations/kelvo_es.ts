@@ -8339,5 +8339,285 @@
         <source>… last %@ · %ld runs</source>
         <translation>… última %@ · %ld ejecuciones</translation>
     </message>
+    <message>
+        <source>%@ mo if all income stopped</source>
+        <translation>%@ meses si se detienen todos los ingresos</translation>
+    </message>
+    <message>
+        <source>%@ months if you sold investments</source>
+        <translation>%@ meses si vendes las inversiones</translation>
+    </message>
+    <message>
+        <source>%@ profit</source>
+        <translation>Beneficio de %@</translation>
+    </message>
+    <message>
+        <source>%@ unrealized</source>
+        <translation>%@ no realizado</translation>
+    </message>
+    <message>
+        <source>%@ vs %@</source>
+        <translation>%@ frente a %@</translation>
+    </message>
+    <message>
+        <source>%@ vs the 12 months before</source>
+        <translation>%@ frente a los 12 meses anteriores</translation>
+    </message>
+    <message>
+        <source>%@ · %@ vs %@</source>
+        <translation>%@ · %@ frente a %@</translation>
+    </message>
+    <message>
+        <source>%@ × %@</source>
+        <translation>%@ × %@</translation>
+    </message>
+    <message>
+        <source>%@%% margin</source>
+        <translation>%@%% de margen</translation>
+    </message>
+    <message>
+        <source>%ld holdings</source>
+        <translation>%ld posiciones</translation>
+    </message>
+    <message>
+        <source>%ld of %ld done</source>
+        <translation>%ld de %ld hechos</translation>
+    </message>
+    <message>
+        <source>1 holding</source>
+        <translation>1 posición</translation>
+    </message>
+    <message>
+        <source>ARR</source>
+        <translation>ARR</translation>
+    </message>
+    <message>
+        <source>ARR %@</source>
+        <translation>ARR %@</translation>
+    </message>
+    <message>
+        <source>All-time %@</source>
+        <translation>Histórico %@</translation>
+    </message>
+    <message>
+        <source>All-time revenue</source>
+        <translation>Ingresos históricos</translation>
+    </message>
+    <message>
+        <source>Behind</source>
+        <translation>Retrasado</translation>
+    </message>
+    <message>
+        <source>Breached</source>
+        <translation>Incumplido</translation>
+    </message>
+    <message>
+        <source>Cards</source>
+        <translation>Tarjetas</translation>
+    </message>
+    <message>
+        <source>Cash in vs out</source>
+        <translation>Entradas vs salidas de caja</translation>
+    </message>
+    <message>
+        <source>Cash ÷ average monthly costs, if all income stopped</source>
+        <translation>Caja ÷ costes mensuales medios, si se detienen todos los ingresos</translation>
+    </message>
+    <message>
+        <source>Click to see transactions</source>
+        <translation>Haz clic para ver las transacciones</translation>
+    </message>
+    <message>
+        <source>Continue setup</source>
+        <translation>Continuar la configuración</translation>
+    </message>
+    <message>
+        <source>Everything earned since day one</source>
+        <translation>Todo lo ganado desde el primer día</translation>
+    </message>
+    <message>
+        <source>Finish setting up your books</source>
+        <translation>Termina de configurar tus libros</translation>
+    </message>
+    <message>
+        <source>Fixed amount</source>
+        <translation>Importe fijo</translation>
+    </message>
+    <message>
+        <source>From %ld recurring items</source>
+        <translation>De %ld partidas recurrentes</translation>
+    </message>
+    <message>
+        <source>Growth needs 2 years of books</source>
+        <translation>El crecimiento necesita 2 años de libros</translation>
+    </message>
+    <message>
+        <source>Growth vs last year</source>
+        <translation>Crecimiento frente al año pasado</translation>
+    </message>
+    <message>
+        <source>Healthy</source>
+        <translation>Saludable</translation>
+    </message>
+    <message>
+        <source>Holdings at market value</source>
+        <translation>Posiciones a valor de mercado</translation>
+    </message>
+    <message>
+        <source>Income over the past 12 months</source>
+        <translation>Ingresos de los últimos 12 meses</translation>
+    </message>
+    <message>
+        <source>Last 12 months: %@</source>
+        <translation>Últimos 12 meses: %@</translation>
+    </message>
+    <message>
+        <source>MRR</source>
+        <translation>MRR</translation>
+    </message>
+    <message>
+        <source>Met</source>
+        <translation>Cumplido</translation>
+    </message>
+    <message>
+        <source>Monthly income from recurring items</source>
+        <translation>Ingresos mensuales de partidas recurrentes</translation>
+    </message>
+    <message>
+        <source>Needs a month of costs</source>
+        <translation>Necesita un mes de costes</translation>
+    </message>
+    <message>
+        <source>Needs a year of books</source>
+        <translation>Necesita un año de libros</translation>
+    </message>
+    <message>
+        <source>Needs attention</source>
+        <translation>Requiere atención</translation>
+    </message>
+    <message>
+        <source>Net income</source>
+        <translation>Resultado neto</translation>
+    </message>
+    <message>
+        <source>No targets yet. Set one in Goals, like $50K MRR by June.</source>
+        <translation>Aún no hay objetivos. Crea uno en Objetivos, como 50.000 $ de MRR para junio.</translation>
+    </message>
+    <message>
+        <source>Not burning · %@ / mo</source>
+        <translation>Sin consumo · %@ / mes</translation>
+    </message>
+    <message>
+        <source>On pace</source>
+        <translation>A buen ritmo</translation>
+    </message>
+    <message>
+        <source>Open all</source>
+        <translation>Abrir todo</translation>
+    </message>
+    <message>
+        <source>Operating cost</source>
+        <translation>Costes operativos</translation>
+    </message>
+    <message>
+        <source>Plus cash, less debts</source>
+        <translation>Más caja, menos deudas</translation>
+    </message>
+    <message>
+        <source>Plus investments</source>
+        <translation>Más inversiones</translation>
+    </message>
+    <message>
+        <source>Profit (12 mo)</source>
+        <translation>Beneficio (12 meses)</translation>
+    </message>
+    <message>
+        <source>Profit · last 12 months</source>
+        <translation>Beneficio · últimos 12 meses</translation>
+    </message>
+    <message>
+        <source>Reporting in %@</source>
+        <translation>Informes en %@</translation>
+    </message>
+    <message>
+        <source>Revenue</source>
+        <translation>Ingresos</translation>
+    </message>
+    <message>
+        <source>Revenue %@</source>
+        <translation>Ingresos %@</translation>
+    </message>
+    <message>
+        <source>Revenue (12 mo)</source>
+        <translation>Ingresos (12 meses)</translation>
+    </message>
+    <message>
+        <source>Revenue less costs, past 12 months</source>
+        <translation>Ingresos menos costes, últimos 12 meses</translation>
+    </message>
+    <message>
+        <source>Revenue this month against the same month last year</source>
+        <translation>Ingresos de este mes frente al mismo mes del año pasado</translation>
+    </message>
+    <message>
+        <source>Revenue · last 12 months</source>
+        <translation>Ingresos · últimos 12 meses</translation>
+    </message>
+    <message>
+        <source>Runway</source>
+        <translation>Autonomía</translation>
+    </message>
+    <message>
+        <source>Set your own formula</source>
+        <translation>Define tu propia fórmula</translation>
+    </message>
+    <message>
+        <source>Show in this tile</source>
+        <translation>Mostrar en este recuadro</translation>
+    </message>
+    <message>
+        <source>Since %@</source>
+        <translation>Desde %@</translation>
+    </message>
+    <message>
+        <source>Targets</source>
+        <translation>Objetivos</translation>
+    </message>
+    <message>
+        <source>This month against a year ago</source>
+        <translation>Este mes frente a hace un año</translation>
+    </message>
+    <message>
+        <source>Total cash</source>
+        <translation>Caja total</translation>
+    </message>
+    <message>
+        <source>Where a straight line to the deadline would be today: %@</source>
+        <translation>Dónde estaría hoy una línea recta hasta la fecha límite: %@</translation>
+    </message>
+    <message>
+        <source>Your formula · click to change</source>
+        <translation>Tu fórmula · haz clic para cambiarla</translation>
+    </message>
+    <message>
+        <source>by %@</source>
+        <translation>para el %@</translation>
+    </message>
+    <message>
+        <source>e.g. 3 × revenue, or 5 × ARR</source>
+        <translation>p. ej., 3 × ingresos o 5 × ARR</translation>
+    </message>
+    <message>
+        <source>plus investments</source>
+        <translation>más inversiones</translation>
+    </message>
+    <message>
+        <source>prices %@</source>
+        <translation>precios %@</translation>
+    </message>
+    <message>
+        <source>vs %@</source>
+        <translation>frente a %@</translation>
+    </message>
 </context>
 </TS>

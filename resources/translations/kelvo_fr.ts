@@ -8339,5 +8339,285 @@
         <source>… last %@ · %ld runs</source>
         <translation>… dernière %@ · %ld exécutions</translation>
     </message>
+    <message>
+        <source>%@ mo if all income stopped</source>
+        <translation>%@ mois si tous les revenus s’arrêtent</translation>
+    </message>
+    <message>
+        <source>%@ months if you sold investments</source>
+        <translation>%@ mois si vous vendez vos placements</translation>
+    </message>
+    <message>
+        <source>%@ profit</source>
+        <translation>Bénéfice de %@</translation>
+    </message>
+    <message>
+        <source>%@ unrealized</source>
+        <translation>%@ latent</translation>
+    </message>
+    <message>
+        <source>%@ vs %@</source>
+        <translation>%@ vs %@</translation>
+    </message>
+    <message>
+        <source>%@ vs the 12 months before</source>
+        <translation>%@ vs les 12 mois précédents</translation>
+    </message>
+    <message>
+        <source>%@ · %@ vs %@</source>
+        <translation>%@ · %@ vs %@</translation>
+    </message>
+    <message>
+        <source>%@ × %@</source>
+        <translation>%@ × %@</translation>
+    </message>
+    <message>
+        <source>%@%% margin</source>
+        <translation>%@%% de marge</translation>
+    </message>
+    <message>
+        <source>%ld holdings</source>
+        <translation>%ld positions</translation>
+    </message>
+    <message>
+        <source>%ld of %ld done</source>
+        <translation>%ld sur %ld faits</translation>
+    </message>
+    <message>
+        <source>1 holding</source>
+        <translation>1 position</translation>
+    </message>
+    <message>
+        <source>ARR</source>
+        <translation>ARR</translation>
+    </message>
+    <message>
+        <source>ARR %@</source>
+        <translation>ARR %@</translation>
+    </message>
+    <message>
+        <source>All-time %@</source>
+        <translation>Depuis le début %@</translation>
+    </message>
+    <message>
+        <source>All-time revenue</source>
+        <translation>Chiffre d’affaires depuis le début</translation>
+    </message>
+    <message>
+        <source>Behind</source>
+        <translation>En retard</translation>
+    </message>
+    <message>
+        <source>Breached</source>
+        <translation>Dépassé</translation>
+    </message>
+    <message>
+        <source>Cards</source>
+        <translation>Cartes</translation>
+    </message>
+    <message>
+        <source>Cash in vs out</source>
+        <translation>Entrées vs sorties de trésorerie</translation>
+    </message>
+    <message>
+        <source>Cash ÷ average monthly costs, if all income stopped</source>
+        <translation>Trésorerie ÷ coûts mensuels moyens, si tous les revenus s’arrêtent</translation>
+    </message>
+    <message>
+        <source>Click to see transactions</source>
+        <translation>Cliquez pour voir les opérations</translation>
+    </message>
+    <message>
+        <source>Continue setup</source>
+        <translation>Reprendre la configuration</translation>
+    </message>
+    <message>
+        <source>Everything earned since day one</source>
+        <translation>Tout ce qui a été gagné depuis le premier jour</translation>
+    </message>
+    <message>
+        <source>Finish setting up your books</source>
+        <translation>Terminez la configuration de votre comptabilité</translation>
+    </message>
+    <message>
+        <source>Fixed amount</source>
+        <translation>Montant fixe</translation>
+    </message>
+    <message>
+        <source>From %ld recurring items</source>
+        <translation>Issu de %ld éléments récurrents</translation>
+    </message>
+    <message>
+        <source>Growth needs 2 years of books</source>
+        <translation>La croissance demande 2 ans de comptabilité</translation>
+    </message>
+    <message>
+        <source>Growth vs last year</source>
+        <translation>Croissance vs l’an dernier</translation>
+    </message>
+    <message>
+        <source>Healthy</source>
+        <translation>Sain</translation>
+    </message>
+    <message>
+        <source>Holdings at market value</source>
+        <translation>Positions à la valeur de marché</translation>
+    </message>
+    <message>
+        <source>Income over the past 12 months</source>
+        <translation>Revenus des 12 derniers mois</translation>
+    </message>
+    <message>
+        <source>Last 12 months: %@</source>
+        <translation>12 derniers mois : %@</translation>
+    </message>
+    <message>
+        <source>MRR</source>
+        <translation>MRR</translation>
+    </message>
+    <message>
+        <source>Met</source>
+        <translation>Atteint</translation>
+    </message>
+    <message>
+        <source>Monthly income from recurring items</source>
+        <translation>Revenus mensuels des éléments récurrents</translation>
+    </message>
+    <message>
+        <source>Needs a month of costs</source>
+        <translation>Il faut un mois de coûts</translation>
+    </message>
+    <message>
+        <source>Needs a year of books</source>
+        <translation>Il faut un an de comptabilité</translation>
+    </message>
+    <message>
+        <source>Needs attention</source>
+        <translation>À traiter</translation>
+    </message>
+    <message>
+        <source>Net income</source>
+        <translation>Résultat net</translation>
+    </message>
+    <message>
+        <source>No targets yet. Set one in Goals, like $50K MRR by June.</source>
+        <translation>Aucun objectif pour l’instant. Créez-en un dans Objectifs, par exemple 50 000 $ de MRR d’ici juin.</translation>
+    </message>
+    <message>
+        <source>Not burning · %@ / mo</source>
+        <translation>Pas de consommation · %@ / mois</translation>
+    </message>
+    <message>
+        <source>On pace</source>
+        <translation>Dans les temps</translation>
+    </message>
+    <message>
+        <source>Open all</source>
+        <translation>Tout ouvrir</translation>
+    </message>
+    <message>
+        <source>Operating cost</source>
+        <translation>Charges d’exploitation</translation>
+    </message>
+    <message>
+        <source>Plus cash, less debts</source>
+        <translation>Plus trésorerie, moins dettes</translation>
+    </message>
+    <message>
+        <source>Plus investments</source>
+        <translation>Plus placements</translation>
+    </message>
+    <message>
+        <source>Profit (12 mo)</source>
+        <translation>Bénéfice (12 mois)</translation>
+    </message>
+    <message>
+        <source>Profit · last 12 months</source>
+        <translation>Bénéfice · 12 derniers mois</translation>
+    </message>
+    <message>
+        <source>Reporting in %@</source>
+        <translation>Rapports en %@</translation>
+    </message>
+    <message>
+        <source>Revenue</source>
+        <translation>Chiffre d’affaires</translation>
+    </message>
+    <message>
+        <source>Revenue %@</source>
+        <translation>Chiffre d’affaires %@</translation>
+    </message>
+    <message>
+        <source>Revenue (12 mo)</source>
+        <translation>Chiffre d’affaires (12 mois)</translation>
+    </message>
+    <message>
+        <source>Revenue less costs, past 12 months</source>
+        <translation>Chiffre d’affaires moins coûts, 12 derniers mois</translation>
+    </message>
+    <message>
+        <source>Revenue this month against the same month last year</source>
+        <translation>Chiffre d’affaires du mois vs le même mois l’an dernier</translation>
+    </message>
+    <message>
+        <source>Revenue · last 12 months</source>
+        <translation>Chiffre d’affaires · 12 derniers mois</translation>
+    </message>
+    <message>
+        <source>Runway</source>
+        <translation>Autonomie</translation>
+    </message>
+    <message>
+        <source>Set your own formula</source>
+        <translation>Définissez votre formule</translation>
+    </message>
+    <message>
+        <source>Show in this tile</source>
+        <translation>Afficher dans cette tuile</translation>
+    </message>
+    <message>
+        <source>Since %@</source>
+        <translation>Depuis %@</translation>
+    </message>
+    <message>
+        <source>Targets</source>
+        <translation>Objectifs</translation>
+    </message>
+    <message>
+        <source>This month against a year ago</source>
+        <translation>Ce mois-ci vs il y a un an</translation>
+    </message>
+    <message>
+        <source>Total cash</source>
+        <translation>Trésorerie totale</translation>
+    </message>
+    <message>
+        <source>Where a straight line to the deadline would be today: %@</source>
+        <translation>Où serait aujourd’hui une ligne droite jusqu’à l’échéance : %@</translation>
+    </message>
+    <message>
+        <source>Your formula · click to change</source>
+        <translation>Votre formule · cliquez pour la modifier</translation>
+    </message>
+    <message>
+        <source>by %@</source>
+        <translation>d’ici le %@</translation>
+    </message>
+    <message>
+        <source>e.g. 3 × revenue, or 5 × ARR</source>
+        <translation>p. ex. 3 × le chiffre d’affaires, ou 5 × l’ARR</translation>
+    </message>
+    <message>
+        <source>plus investments</source>
+        <translation>plus placements</translation>
+    </message>
+    <message>
+        <source>prices %@</source>
+        <translation>cours %@</translation>
+    </message>
+    <message>
+        <source>vs %@</source>
+        <translation>vs %@</translation>
+    </message>
 </context>
 </TS>

@@ -8339,5 +8339,285 @@
         <source>… last %@ · %ld runs</source>
         <translation>… terakhir %@ · %ld jalan</translation>
     </message>
+    <message>
+        <source>%@ mo if all income stopped</source>
+        <translation>%@ bln jika semua pemasukan berhenti</translation>
+    </message>
+    <message>
+        <source>%@ months if you sold investments</source>
+        <translation>%@ bulan jika investasi dijual</translation>
+    </message>
+    <message>
+        <source>%@ profit</source>
+        <translation>Laba %@</translation>
+    </message>
+    <message>
+        <source>%@ unrealized</source>
+        <translation>%@ belum terealisasi</translation>
+    </message>
+    <message>
+        <source>%@ vs %@</source>
+        <translation>%@ vs %@</translation>
+    </message>
+    <message>
+        <source>%@ vs the 12 months before</source>
+        <translation>%@ vs 12 bulan sebelumnya</translation>
+    </message>
+    <message>
+        <source>%@ · %@ vs %@</source>
+        <translation>%@ · %@ vs %@</translation>
+    </message>
+    <message>
+        <source>%@ × %@</source>
+        <translation>%@ × %@</translation>
+    </message>
+    <message>
+        <source>%@%% margin</source>
+        <translation>margin %@%%</translation>
+    </message>
+    <message>
+        <source>%ld holdings</source>
+        <translation>%ld kepemilikan</translation>
+    </message>
+    <message>
+        <source>%ld of %ld done</source>
+        <translation>%ld dari %ld selesai</translation>
+    </message>
+    <message>
+        <source>1 holding</source>
+        <translation>1 kepemilikan</translation>
+    </message>
+    <message>
+        <source>ARR</source>
+        <translation>ARR</translation>
+    </message>
+    <message>
+        <source>ARR %@</source>
+        <translation>ARR %@</translation>
+    </message>
+    <message>
+        <source>All-time %@</source>
+        <translation>Sepanjang masa %@</translation>
+    </message>
+    <message>
+        <source>All-time revenue</source>
+        <translation>Pendapatan sepanjang masa</translation>
+    </message>
+    <message>
+        <source>Behind</source>
+        <translation>Tertinggal</translation>
+    </message>
+    <message>
+        <source>Breached</source>
+        <translation>Terlampaui</translation>
+    </message>
+    <message>
+        <source>Cards</source>
+        <translation>Kartu</translation>
+    </message>
+    <message>
+        <source>Cash in vs out</source>
+        <translation>Kas masuk vs keluar</translation>
+    </message>
+    <message>
+        <source>Cash ÷ average monthly costs, if all income stopped</source>
+        <translation>Kas ÷ rata-rata biaya bulanan, jika semua pemasukan berhenti</translation>
+    </message>
+    <message>
+        <source>Click to see transactions</source>
+        <translation>Klik untuk melihat transaksi</translation>
+    </message>
+    <message>
+        <source>Continue setup</source>
+        <translation>Lanjutkan penyiapan</translation>
+    </message>
+    <message>
+        <source>Everything earned since day one</source>
+        <translation>Semua yang diperoleh sejak hari pertama</translation>
+    </message>
+    <message>
+        <source>Finish setting up your books</source>
+        <translation>Selesaikan penyiapan pembukuan Anda</translation>
+    </message>
+    <message>
+        <source>Fixed amount</source>
+        <translation>Jumlah tetap</translation>
+    </message>
+    <message>
+        <source>From %ld recurring items</source>
+        <translation>Dari %ld item berulang</translation>
+    </message>
+    <message>
+        <source>Growth needs 2 years of books</source>
+        <translation>Pertumbuhan butuh pembukuan 2 tahun</translation>
+    </message>
+    <message>
+        <source>Growth vs last year</source>
+        <translation>Pertumbuhan vs tahun lalu</translation>
+    </message>
+    <message>
+        <source>Healthy</source>
+        <translation>Sehat</translation>
+    </message>
+    <message>
+        <source>Holdings at market value</source>
+        <translation>Kepemilikan pada nilai pasar</translation>
+    </message>
+    <message>
+        <source>Income over the past 12 months</source>
+        <translation>Pemasukan 12 bulan terakhir</translation>
+    </message>
+    <message>
+        <source>Last 12 months: %@</source>
+        <translation>12 bulan terakhir: %@</translation>
+    </message>
+    <message>
+        <source>MRR</source>
+        <translation>MRR</translation>
+    </message>
+    <message>
+        <source>Met</source>
+        <translation>Tercapai</translation>
+    </message>
+    <message>
+        <source>Monthly income from recurring items</source>
+        <translation>Pemasukan bulanan dari item berulang</translation>
+    </message>
+    <message>
+        <source>Needs a month of costs</source>
+        <translation>Butuh satu bulan biaya</translation>
+    </message>
+    <message>
+        <source>Needs a year of books</source>
+        <translation>Butuh pembukuan satu tahun</translation>
+    </message>
+    <message>
+        <source>Needs attention</source>
+        <translation>Perlu perhatian</translation>
+    </message>
+    <message>
+        <source>Net income</source>
+        <translation>Laba bersih</translation>
+    </message>
+    <message>
+        <source>No targets yet. Set one in Goals, like $50K MRR by June.</source>
+        <translation>Belum ada target. Buat di Sasaran, misalnya MRR $50K pada Juni.</translation>
+    </message>
+    <message>
+        <source>Not burning · %@ / mo</source>
+        <translation>Tidak membakar kas · %@ / bln</translation>
+    </message>
+    <message>
+        <source>On pace</source>
+        <translation>Sesuai jalur</translation>
+    </message>
+    <message>
+        <source>Open all</source>
+        <translation>Buka semua</translation>
+    </message>
+    <message>
+        <source>Operating cost</source>
+        <translation>Biaya operasional</translation>
+    </message>
+    <message>
+        <source>Plus cash, less debts</source>
+        <translation>Ditambah kas, dikurangi utang</translation>
+    </message>
+    <message>
+        <source>Plus investments</source>
+        <translation>Ditambah investasi</translation>
+    </message>
+    <message>
+        <source>Profit (12 mo)</source>
+        <translation>Laba (12 bln)</translation>
+    </message>
+    <message>
+        <source>Profit · last 12 months</source>
+        <translation>Laba · 12 bulan terakhir</translation>
+    </message>
+    <message>
+        <source>Reporting in %@</source>
+        <translation>Pelaporan dalam %@</translation>
+    </message>
+    <message>
+        <source>Revenue</source>
+        <translation>Pendapatan</translation>
+    </message>
+    <message>
+        <source>Revenue %@</source>
+        <translation>Pendapatan %@</translation>
+    </message>
+    <message>
+        <source>Revenue (12 mo)</source>
+        <translation>Pendapatan (12 bln)</translation>
+    </message>
+    <message>
+        <source>Revenue less costs, past 12 months</source>
+        <translation>Pendapatan dikurangi biaya, 12 bulan terakhir</translation>
+    </message>
+    <message>
+        <source>Revenue this month against the same month last year</source>
+        <translation>Pendapatan bulan ini vs bulan yang sama tahun lalu</translation>
+    </message>
+    <message>
+        <source>Revenue · last 12 months</source>
+        <translation>Pendapatan · 12 bulan terakhir</translation>
+    </message>
+    <message>
+        <source>Runway</source>
+        <translation>Runway</translation>
+    </message>
+    <message>
+        <source>Set your own formula</source>
+        <translation>Tetapkan rumus Anda</translation>
+    </message>
+    <message>
+        <source>Show in this tile</source>
+        <translation>Tampilkan di petak ini</translation>
+    </message>
+    <message>
+        <source>Since %@</source>
+        <translation>Sejak %@</translation>
+    </message>
+    <message>
+        <source>Targets</source>
+        <translation>Target</translation>
+    </message>
+    <message>
+        <source>This month against a year ago</source>
+        <translation>Bulan ini vs setahun lalu</translation>
+    </message>
+    <message>
+        <source>Total cash</source>
+        <translation>Total kas</translation>
+    </message>
+    <message>
+        <source>Where a straight line to the deadline would be today: %@</source>
+        <translation>Posisi garis lurus menuju tenggat hari ini: %@</translation>
+    </message>
+    <message>
+        <source>Your formula · click to change</source>
+        <translation>Rumus Anda · klik untuk mengubah</translation>
+    </message>
+    <message>
+        <source>by %@</source>
+        <translation>sebelum %@</translation>
+    </message>
+    <message>
+        <source>e.g. 3 × revenue, or 5 × ARR</source>
+        <translation>mis. 3 × pendapatan, atau 5 × ARR</translation>
+    </message>
+    <message>
+        <source>plus investments</source>
+        <translation>ditambah investasi</translation>
+    </message>
+    <message>
+        <source>prices %@</source>
+        <translation>harga %@</translation>
+    </message>
+    <message>
+        <source>vs %@</source>
+        <translation>vs %@</translation>
+    </message>
 </context>
 </TS>

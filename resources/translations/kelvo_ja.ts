@@ -8339,5 +8339,285 @@
         <source>… last %@ · %ld runs</source>
         <translation>… 最後 %@ · %ld 回</translation>
     </message>
+    <message>
+        <source>%@ mo if all income stopped</source>
+        <translation>収入が止まれば %@ か月</translation>
+    </message>
+    <message>
+        <source>%@ months if you sold investments</source>
+        <translation>投資を売却すれば %@ か月</translation>
+    </message>
+    <message>
+        <source>%@ profit</source>
+        <translation>%@の利益</translation>
+    </message>
+    <message>
+        <source>%@ unrealized</source>
+        <translation>含み損益 %@</translation>
+    </message>
+    <message>
+        <source>%@ vs %@</source>
+        <translation>%@ 対 %@</translation>
+    </message>
+    <message>
+        <source>%@ vs the 12 months before</source>
+        <translation>%@(前の12か月比)</translation>
+    </message>
+    <message>
+        <source>%@ · %@ vs %@</source>
+        <translation>%@ · %@(%@ 比)</translation>
+    </message>
+    <message>
+        <source>%@ × %@</source>
+        <translation>%@ × %@</translation>
+    </message>
+    <message>
+        <source>%@%% margin</source>
+        <translation>利益率 %@%%</translation>
+    </message>
+    <message>
+        <source>%ld holdings</source>
+        <translation>%ld 銘柄</translation>
+    </message>
+    <message>
+        <source>%ld of %ld done</source>
+        <translation>%ld/%ld 完了</translation>
+    </message>
+    <message>
+        <source>1 holding</source>
+        <translation>1 銘柄</translation>
+    </message>
+    <message>
+        <source>ARR</source>
+        <translation>ARR</translation>
+    </message>
+    <message>
+        <source>ARR %@</source>
+        <translation>ARR %@</translation>
+    </message>
+    <message>
+        <source>All-time %@</source>
+        <translation>累計 %@</translation>
+    </message>
+    <message>
+        <source>All-time revenue</source>
+        <translation>累計売上</translation>
+    </message>
+    <message>
+        <source>Behind</source>
+        <translation>遅れ</translation>
+    </message>
+    <message>
+        <source>Breached</source>
+        <translation>逸脱</translation>
+    </message>
+    <message>
+        <source>Cards</source>
+        <translation>カード</translation>
+    </message>
+    <message>
+        <source>Cash in vs out</source>
+        <translation>入金と出金</translation>
+    </message>
+    <message>
+        <source>Cash ÷ average monthly costs, if all income stopped</source>
+        <translation>現金 ÷ 月平均コスト(収入が止まった場合)</translation>
+    </message>
+    <message>
+        <source>Click to see transactions</source>
+        <translation>クリックして取引を表示</translation>
+    </message>
+    <message>
+        <source>Continue setup</source>
+        <translation>設定を続ける</translation>
+    </message>
+    <message>
+        <source>Everything earned since day one</source>
+        <translation>初日からの売上すべて</translation>
+    </message>
+    <message>
+        <source>Finish setting up your books</source>
+        <translation>帳簿の設定を完了しましょう</translation>
+    </message>
+    <message>
+        <source>Fixed amount</source>
+        <translation>固定額</translation>
+    </message>
+    <message>
+        <source>From %ld recurring items</source>
+        <translation>%ld 件の定期項目から</translation>
+    </message>
+    <message>
+        <source>Growth needs 2 years of books</source>
+        <translation>成長率には2年分の帳簿が必要</translation>
+    </message>
+    <message>
+        <source>Growth vs last year</source>
+        <translation>前年比成長率</translation>
+    </message>
+    <message>
+        <source>Healthy</source>
+        <translation>良好</translation>
+    </message>
+    <message>
+        <source>Holdings at market value</source>
+        <translation>時価評価の保有資産</translation>
+    </message>
+    <message>
+        <source>Income over the past 12 months</source>
+        <translation>過去12か月の収入</translation>
+    </message>
+    <message>
+        <source>Last 12 months: %@</source>
+        <translation>過去12か月:%@</translation>
+    </message>
+    <message>
+        <source>MRR</source>
+        <translation>MRR</translation>
+    </message>
+    <message>
+        <source>Met</source>
+        <translation>達成</translation>
+    </message>
+    <message>
+        <source>Monthly income from recurring items</source>
+        <translation>定期項目からの月次収入</translation>
+    </message>
+    <message>
+        <source>Needs a month of costs</source>
+        <translation>1か月分のコストが必要</translation>
+    </message>
+    <message>
+        <source>Needs a year of books</source>
+        <translation>1年分の帳簿が必要</translation>
+    </message>
+    <message>
+        <source>Needs attention</source>
+        <translation>要対応</translation>
+    </message>
+    <message>
+        <source>Net income</source>
+        <translation>純利益</translation>
+    </message>
+    <message>
+        <source>No targets yet. Set one in Goals, like $50K MRR by June.</source>
+        <translation>目標はまだありません。「目標」で設定しましょう(例:6月までにMRR 5万ドル)。</translation>
+    </message>
+    <message>
+        <source>Not burning · %@ / mo</source>
+        <translation>キャッシュ減少なし · %@ / 月</translation>
+    </message>
+    <message>
+        <source>On pace</source>
+        <translation>順調</translation>
+    </message>
+    <message>
+        <source>Open all</source>
+        <translation>すべて開く</translation>
+    </message>
+    <message>
+        <source>Operating cost</source>
+        <translation>営業費用</translation>
+    </message>
+    <message>
+        <source>Plus cash, less debts</source>
+        <translation>現金を加え、負債を差し引く</translation>
+    </message>
+    <message>
+        <source>Plus investments</source>
+        <translation>投資を加算</translation>
+    </message>
+    <message>
+        <source>Profit (12 mo)</source>
+        <translation>利益(12か月)</translation>
+    </message>
+    <message>
+        <source>Profit · last 12 months</source>
+        <translation>利益 · 過去12か月</translation>
+    </message>
+    <message>
+        <source>Reporting in %@</source>
+        <translation>報告通貨 %@</translation>
+    </message>
+    <message>
+        <source>Revenue</source>
+        <translation>売上</translation>
+    </message>
+    <message>
+        <source>Revenue %@</source>
+        <translation>売上 %@</translation>
+    </message>
+    <message>
+        <source>Revenue (12 mo)</source>
+        <translation>売上(12か月)</translation>
+    </message>
+    <message>
+        <source>Revenue less costs, past 12 months</source>
+        <translation>売上からコストを引いた額(過去12か月)</translation>
+    </message>
+    <message>
+        <source>Revenue this month against the same month last year</source>
+        <translation>今月の売上と前年同月の比較</translation>
+    </message>
+    <message>
+        <source>Revenue · last 12 months</source>
+        <translation>売上 · 過去12か月</translation>
+    </message>
+    <message>
+        <source>Runway</source>
+        <translation>ランウェイ</translation>
+    </message>
+    <message>
+        <source>Set your own formula</source>
+        <translation>独自の計算式を設定</translation>
+    </message>
+    <message>
+        <source>Show in this tile</source>
+        <translation>このタイルに表示</translation>
+    </message>
+    <message>
+        <source>Since %@</source>
+        <translation>%@ 以降</translation>
+    </message>
+    <message>
+        <source>Targets</source>
+        <translation>目標</translation>
+    </message>
+    <message>
+        <source>This month against a year ago</source>
+        <translation>今月と1年前の比較</translation>
+    </message>
+    <message>
+        <source>Total cash</source>
+        <translation>現金合計</translation>
+    </message>
+    <message>
+        <source>Where a straight line to the deadline would be today: %@</source>
+        <translation>期限までの直線上の今日の位置:%@</translation>
+    </message>
+    <message>
+        <source>Your formula · click to change</source>
+        <translation>独自の計算式 · クリックで変更</translation>
+    </message>
+    <message>
+        <source>by %@</source>
+        <translation>%@ まで</translation>
+    </message>
+    <message>
+        <source>e.g. 3 × revenue, or 5 × ARR</source>
+        <translation>例:売上 × 3、または ARR × 5</translation>
+    </message>
+    <message>
+        <source>plus investments</source>
+        <translation>投資を加算</translation>
+    </message>
+    <message>
+        <source>prices %@</source>
+        <translation>価格 %@</translation>
+    </message>
+    <message>
+        <source>vs %@</source>
+        <translation>%@ 比</translation>
+    </message>
 </context>
 </TS>

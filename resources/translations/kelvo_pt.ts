@@ -8339,5 +8339,285 @@
         <source>… last %@ · %ld runs</source>
         <translation>… última %@ · %ld execuções</translation>
     </message>
+    <message>
+        <source>%@ mo if all income stopped</source>
+        <translation>%@ meses se toda a receita parar</translation>
+    </message>
+    <message>
+        <source>%@ months if you sold investments</source>
+        <translation>%@ meses se vender os investimentos</translation>
+    </message>
+    <message>
+        <source>%@ profit</source>
+        <translation>Lucro de %@</translation>
+    </message>
+    <message>
+        <source>%@ unrealized</source>
+        <translation>%@ não realizado</translation>
+    </message>
+    <message>
+        <source>%@ vs %@</source>
+        <translation>%@ vs %@</translation>
+    </message>
+    <message>
+        <source>%@ vs the 12 months before</source>
+        <translation>%@ vs os 12 meses anteriores</translation>
+    </message>
+    <message>
+        <source>%@ · %@ vs %@</source>
+        <translation>%@ · %@ vs %@</translation>
+    </message>
+    <message>
+        <source>%@ × %@</source>
+        <translation>%@ × %@</translation>
+    </message>
+    <message>
+        <source>%@%% margin</source>
+        <translation>%@%% de margem</translation>
+    </message>
+    <message>
+        <source>%ld holdings</source>
+        <translation>%ld posições</translation>
+    </message>
+    <message>
+        <source>%ld of %ld done</source>
+        <translation>%ld de %ld concluídos</translation>
+    </message>
+    <message>
+        <source>1 holding</source>
+        <translation>1 posição</translation>
+    </message>
+    <message>
+        <source>ARR</source>
+        <translation>ARR</translation>
+    </message>
+    <message>
+        <source>ARR %@</source>
+        <translation>ARR %@</translation>
+    </message>
+    <message>
+        <source>All-time %@</source>
+        <translation>Total %@</translation>
+    </message>
+    <message>
+        <source>All-time revenue</source>
+        <translation>Receita total</translation>
+    </message>
+    <message>
+        <source>Behind</source>
+        <translation>Atrasado</translation>
+    </message>
+    <message>
+        <source>Breached</source>
+        <translation>Violado</translation>
+    </message>
+    <message>
+        <source>Cards</source>
+        <translation>Cartões</translation>
+    </message>
+    <message>
+        <source>Cash in vs out</source>
+        <translation>Entradas vs saídas de caixa</translation>
+    </message>
+    <message>
+        <source>Cash ÷ average monthly costs, if all income stopped</source>
+        <translation>Caixa ÷ custos mensais médios, se toda a receita parar</translation>
+    </message>
+    <message>
+        <source>Click to see transactions</source>
+        <translation>Clique para ver as transações</translation>
+    </message>
+    <message>
+        <source>Continue setup</source>
+        <translation>Continuar configuração</translation>
+    </message>
+    <message>
+        <source>Everything earned since day one</source>
+        <translation>Tudo o que foi ganho desde o primeiro dia</translation>
+    </message>
+    <message>
+        <source>Finish setting up your books</source>
+        <translation>Conclua a configuração dos seus livros</translation>
+    </message>
+    <message>
+        <source>Fixed amount</source>
+        <translation>Valor fixo</translation>
+    </message>
+    <message>
+        <source>From %ld recurring items</source>
+        <translation>De %ld itens recorrentes</translation>
+    </message>
+    <message>
+        <source>Growth needs 2 years of books</source>
+        <translation>O crescimento precisa de 2 anos de livros</translation>
+    </message>
+    <message>
+        <source>Growth vs last year</source>
+        <translation>Crescimento vs ano passado</translation>
+    </message>
+    <message>
+        <source>Healthy</source>
+        <translation>Saudável</translation>
+    </message>
+    <message>
+        <source>Holdings at market value</source>
+        <translation>Posições a valor de mercado</translation>
+    </message>
+    <message>
+        <source>Income over the past 12 months</source>
+        <translation>Receita dos últimos 12 meses</translation>
+    </message>
+    <message>
+        <source>Last 12 months: %@</source>
+        <translation>Últimos 12 meses: %@</translation>
+    </message>
+    <message>
+        <source>MRR</source>
+        <translation>MRR</translation>
+    </message>
+    <message>
+        <source>Met</source>
+        <translation>Atingido</translation>
+    </message>
+    <message>
+        <source>Monthly income from recurring items</source>
+        <translation>Receita mensal de itens recorrentes</translation>
+    </message>
+    <message>
+        <source>Needs a month of costs</source>
+        <translation>Precisa de um mês de custos</translation>
+    </message>
+    <message>
+        <source>Needs a year of books</source>
+        <translation>Precisa de um ano de livros</translation>
+    </message>
+    <message>
+        <source>Needs attention</source>
+        <translation>Precisa de atenção</translation>
+    </message>
+    <message>
+        <source>Net income</source>
+        <translation>Resultado líquido</translation>
+    </message>
+    <message>
+        <source>No targets yet. Set one in Goals, like $50K MRR by June.</source>
+        <translation>Ainda não há metas. Crie uma em Metas, como US$ 50 mil de MRR até junho.</translation>
+    </message>
+    <message>
+        <source>Not burning · %@ / mo</source>
+        <translation>Sem consumo · %@ / mês</translation>
+    </message>
+    <message>
+        <source>On pace</source>
+        <translation>No ritmo</translation>
+    </message>
+    <message>
+        <source>Open all</source>
+        <translation>Abrir tudo</translation>
+    </message>
+    <message>
+        <source>Operating cost</source>
+        <translation>Custos operacionais</translation>
+    </message>
+    <message>
+        <source>Plus cash, less debts</source>
+        <translation>Mais caixa, menos dívidas</translation>
+    </message>
+    <message>
+        <source>Plus investments</source>
+        <translation>Mais investimentos</translation>
+    </message>
+    <message>
+        <source>Profit (12 mo)</source>
+        <translation>Lucro (12 meses)</translation>
+    </message>
+    <message>
+        <source>Profit · last 12 months</source>
+        <translation>Lucro · últimos 12 meses</translation>
+    </message>
+    <message>
+        <source>Reporting in %@</source>
+        <translation>Relatórios em %@</translation>
+    </message>
+    <message>
+        <source>Revenue</source>
+        <translation>Receita</translation>
+    </message>
+    <message>
+        <source>Revenue %@</source>
+        <translation>Receita %@</translation>
+    </message>
+    <message>
+        <source>Revenue (12 mo)</source>
+        <translation>Receita (12 meses)</translation>
+    </message>
+    <message>
+        <source>Revenue less costs, past 12 months</source>
+        <translation>Receita menos custos, últimos 12 meses</translation>
+    </message>
+    <message>
+        <source>Revenue this month against the same month last year</source>
+        <translation>Receita deste mês vs o mesmo mês do ano passado</translation>
+    </message>
+    <message>
+        <source>Revenue · last 12 months</source>
+        <translation>Receita · últimos 12 meses</translation>
+    </message>
+    <message>
+        <source>Runway</source>
+        <translation>Fôlego de caixa</translation>
+    </message>
+    <message>
+        <source>Set your own formula</source>
+        <translation>Defina sua fórmula</translation>
+    </message>
+    <message>
+        <source>Show in this tile</source>
+        <translation>Mostrar neste bloco</translation>
+    </message>
+    <message>
+        <source>Since %@</source>
+        <translation>Desde %@</translation>
+    </message>
+    <message>
+        <source>Targets</source>
+        <translation>Metas</translation>
+    </message>
+    <message>
+        <source>This month against a year ago</source>
+        <translation>Este mês vs um ano atrás</translation>
+    </message>
+    <message>
+        <source>Total cash</source>
+        <translation>Caixa total</translation>
+    </message>
+    <message>
+        <source>Where a straight line to the deadline would be today: %@</source>
+        <translation>Onde uma linha reta até o prazo estaria hoje: %@</translation>
+    </message>
+    <message>
+        <source>Your formula · click to change</source>
+        <translation>Sua fórmula · clique para alterar</translation>
+    </message>
+    <message>
+        <source>by %@</source>
+        <translation>até %@</translation>
+    </message>
+    <message>
+        <source>e.g. 3 × revenue, or 5 × ARR</source>
+        <translation>ex.: 3 × receita ou 5 × ARR</translation>
+    </message>
+    <message>
+        <source>plus investments</source>
+        <translation>mais investimentos</translation>
+    </message>
+    <message>
+        <source>prices %@</source>
+        <translation>preços %@</translation>
+    </message>
+    <message>
+        <source>vs %@</source>
+        <translation>vs %@</translation>
+    </message>
 </context>
 </TS>

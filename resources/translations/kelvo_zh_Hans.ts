@@ -8339,5 +8339,285 @@
         <source>… last %@ · %ld runs</source>
         <translation>… 最后 %@ · 共 %ld 次</translation>
     </message>
+    <message>
+        <source>%@ mo if all income stopped</source>
+        <translation>如果收入全部停止则为 %@ 个月</translation>
+    </message>
+    <message>
+        <source>%@ months if you sold investments</source>
+        <translation>如果卖出投资则为 %@ 个月</translation>
+    </message>
+    <message>
+        <source>%@ profit</source>
+        <translation>%@利润</translation>
+    </message>
+    <message>
+        <source>%@ unrealized</source>
+        <translation>未实现 %@</translation>
+    </message>
+    <message>
+        <source>%@ vs %@</source>
+        <translation>%@ 对比 %@</translation>
+    </message>
+    <message>
+        <source>%@ vs the 12 months before</source>
+        <translation>%@(对比之前 12 个月)</translation>
+    </message>
+    <message>
+        <source>%@ · %@ vs %@</source>
+        <translation>%@ · %@ 对比 %@</translation>
+    </message>
+    <message>
+        <source>%@ × %@</source>
+        <translation>%@ × %@</translation>
+    </message>
+    <message>
+        <source>%@%% margin</source>
+        <translation>利润率 %@%%</translation>
+    </message>
+    <message>
+        <source>%ld holdings</source>
+        <translation>%ld 项持仓</translation>
+    </message>
+    <message>
+        <source>%ld of %ld done</source>
+        <translation>已完成 %ld/%ld</translation>
+    </message>
+    <message>
+        <source>1 holding</source>
+        <translation>1 项持仓</translation>
+    </message>
+    <message>
+        <source>ARR</source>
+        <translation>ARR</translation>
+    </message>
+    <message>
+        <source>ARR %@</source>
+        <translation>ARR %@</translation>
+    </message>
+    <message>
+        <source>All-time %@</source>
+        <translation>累计 %@</translation>
+    </message>
+    <message>
+        <source>All-time revenue</source>
+        <translation>累计收入</translation>
+    </message>
+    <message>
+        <source>Behind</source>
+        <translation>落后</translation>
+    </message>
+    <message>
+        <source>Breached</source>
+        <translation>已突破</translation>
+    </message>
+    <message>
+        <source>Cards</source>
+        <translation>信用卡</translation>
+    </message>
+    <message>
+        <source>Cash in vs out</source>
+        <translation>现金流入与流出</translation>
+    </message>
+    <message>
+        <source>Cash ÷ average monthly costs, if all income stopped</source>
+        <translation>现金 ÷ 月均成本(若收入全部停止)</translation>
+    </message>
+    <message>
+        <source>Click to see transactions</source>
+        <translation>点击查看交易</translation>
+    </message>
+    <message>
+        <source>Continue setup</source>
+        <translation>继续设置</translation>
+    </message>
+    <message>
+        <source>Everything earned since day one</source>
+        <translation>从第一天起的全部收入</translation>
+    </message>
+    <message>
+        <source>Finish setting up your books</source>
+        <translation>完成账簿设置</translation>
+    </message>
+    <message>
+        <source>Fixed amount</source>
+        <translation>固定金额</translation>
+    </message>
+    <message>
+        <source>From %ld recurring items</source>
+        <translation>来自 %ld 个定期项目</translation>
+    </message>
+    <message>
+        <source>Growth needs 2 years of books</source>
+        <translation>增长需要 2 年的账簿</translation>
+    </message>
+    <message>
+        <source>Growth vs last year</source>
+        <translation>同比增长</translation>
+    </message>
+    <message>
+        <source>Healthy</source>
+        <translation>健康</translation>
+    </message>
+    <message>
+        <source>Holdings at market value</source>
+        <translation>按市值计的持仓</translation>
+    </message>
+    <message>
+        <source>Income over the past 12 months</source>
+        <translation>过去 12 个月的收入</translation>
+    </message>
+    <message>
+        <source>Last 12 months: %@</source>
+        <translation>过去 12 个月:%@</translation>
+    </message>
+    <message>
+        <source>MRR</source>
+        <translation>MRR</translation>
+    </message>
+    <message>
+        <source>Met</source>
+        <translation>已达成</translation>
+    </message>
+    <message>
+        <source>Monthly income from recurring items</source>
+        <translation>定期项目的月收入</translation>
+    </message>
+    <message>
+        <source>Needs a month of costs</source>
+        <translation>需要一个月的成本数据</translation>
+    </message>
+    <message>
+        <source>Needs a year of books</source>
+        <translation>需要一年的账簿</translation>
+    </message>
+    <message>
+        <source>Needs attention</source>
+        <translation>需要关注</translation>
+    </message>
+    <message>
+        <source>Net income</source>
+        <translation>净收入</translation>
+    </message>
+    <message>
+        <source>No targets yet. Set one in Goals, like $50K MRR by June.</source>
+        <translation>还没有目标。在“目标”中设置一个,例如 6 月前 MRR 达到 5 万美元。</translation>
+    </message>
+    <message>
+        <source>Not burning · %@ / mo</source>
+        <translation>未消耗现金 · %@ / 月</translation>
+    </message>
+    <message>
+        <source>On pace</source>
+        <translation>进度正常</translation>
+    </message>
+    <message>
+        <source>Open all</source>
+        <translation>全部打开</translation>
+    </message>
+    <message>
+        <source>Operating cost</source>
+        <translation>运营成本</translation>
+    </message>
+    <message>
+        <source>Plus cash, less debts</source>
+        <translation>加现金,减负债</translation>
+    </message>
+    <message>
+        <source>Plus investments</source>
+        <translation>加投资</translation>
+    </message>
+    <message>
+        <source>Profit (12 mo)</source>
+        <translation>利润(12 个月)</translation>
+    </message>
+    <message>
+        <source>Profit · last 12 months</source>
+        <translation>利润 · 过去 12 个月</translation>
+    </message>
+    <message>
+        <source>Reporting in %@</source>
+        <translation>报告币种 %@</translation>
+    </message>
+    <message>
+        <source>Revenue</source>
+        <translation>收入</translation>
+    </message>
+    <message>
+        <source>Revenue %@</source>
+        <translation>收入 %@</translation>
+    </message>
+    <message>
+        <source>Revenue (12 mo)</source>
+        <translation>收入(12 个月)</translation>
+    </message>
+    <message>
+        <source>Revenue less costs, past 12 months</source>
+        <translation>收入减成本,过去 12 个月</translation>
+    </message>
+    <message>
+        <source>Revenue this month against the same month last year</source>
+        <translation>本月收入与去年同月对比</translation>
+    </message>
+    <message>
+        <source>Revenue · last 12 months</source>
+        <translation>收入 · 过去 12 个月</translation>
+    </message>
+    <message>
+        <source>Runway</source>
+        <translation>现金跑道</translation>
+    </message>
+    <message>
+        <source>Set your own formula</source>
+        <translation>设置你自己的公式</translation>
+    </message>
+    <message>
+        <source>Show in this tile</source>
+        <translation>在此卡片中显示</translation>
+    </message>
+    <message>
+        <source>Since %@</source>
+        <translation>自 %@ 起</translation>
+    </message>
+    <message>
+        <source>Targets</source>
+        <translation>目标</translation>
+    </message>
+    <message>
+        <source>This month against a year ago</source>
+        <translation>本月与一年前对比</translation>
+    </message>
+    <message>
+        <source>Total cash</source>
+        <translation>现金总额</translation>
+    </message>
+    <message>
+        <source>Where a straight line to the deadline would be today: %@</source>
+        <translation>按直线推进到截止日期,今天应达到:%@</translation>
+    </message>
+    <message>
+        <source>Your formula · click to change</source>
+        <translation>你的公式 · 点击修改</translation>
+    </message>
+    <message>
+        <source>by %@</source>
+        <translation>截至 %@</translation>
+    </message>
+    <message>
+        <source>e.g. 3 × revenue, or 5 × ARR</source>
+        <translation>例如 3 × 收入,或 5 × ARR</translation>
+    </message>
+    <message>
+        <source>plus investments</source>
+        <translation>加投资</translation>
+    </message>
+    <message>
+        <source>prices %@</source>
+        <translation>价格 %@</translation>
+    </message>
+    <message>
+        <source>vs %@</source>
+        <translation>对比 %@</translation>
+    </message>
 </context>
 </TS>
