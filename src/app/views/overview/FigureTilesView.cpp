@@ -208,7 +208,7 @@ void FigureTilesView::setTiles(const std::array<StatTile, 4>& tiles, OverviewFig
 
 int FigureTilesView::heightFor(int) const {
     const int rows = (4 + columns_ - 1) / columns_;
-    return rows * StatCard::height + (rows - 1) * 16;
+    return rows * StatCard::preferredHeight() + (rows - 1) * 16;
 }
 
 void FigureTilesView::resizeEvent(QResizeEvent*) { place(); }
@@ -219,7 +219,8 @@ void FigureTilesView::place() {
     for (std::size_t i = 0; i < cards_.size(); ++i) {
         const int row = static_cast<int>(i) / columns_;
         const int column = static_cast<int>(i) % columns_;
-        const QRectF box(column * (cell + 16), row * (StatCard::height + 16), cell, StatCard::height);
+        const int height = StatCard::preferredHeight();
+        const QRectF box(column * (cell + 16), row * (height + 16), cell, height);
         cards_[i]->setGeometry(CardPaint::visual(this, bounds, box).toRect());
     }
 }

@@ -6,6 +6,9 @@
 #include <QPainterPath>
 #include <QStyle>
 
+#include <algorithm>
+#include <cmath>
+
 #include "app/views/kit/Painting.h"
 #include "app/views/kit/Theme.h"
 
@@ -186,10 +189,20 @@ void CardHeader::paintEvent(QPaintEvent*) {
     painter.drawText(badge, Qt::AlignCenter, number);
 }
 
+double StatCard::valueHeight() {
+    return std::max(30.0, std::ceil(QFontMetricsF(Theme::amount(24, QFont::Medium)).height()));
+}
+
+double StatCard::contextHeight() { return std::max(14.0, std::ceil(QFontMetricsF(Theme::system(11)).height())); }
+
+int StatCard::preferredHeight() {
+    return static_cast<int>(std::ceil(14 + 20 + 6 + valueHeight() + 8 + 20 + 8 + contextHeight() + 16));
+}
+
 StatCard::StatCard(QWidget* parent) : KitButton(parent) {
     setAttribute(Qt::WA_Hover);
     setCursor(Qt::PointingHandCursor);
-    setFixedHeight(height);
+    setFixedHeight(preferredHeight());
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     Painting::followTheme(this);
 }
@@ -208,7 +221,7 @@ void StatCard::setLabelWidget(QWidget* label) {
     resizeEvent(nullptr);
 }
 
-QSize StatCard::sizeHint() const { return {240, height}; }
+QSize StatCard::sizeHint() const { return {240, preferredHeight()}; }
 
 void StatCard::resizeEvent(QResizeEvent*) {
     if (!labelWidget_) return;
@@ -272,6 +285,7 @@ void StatCard::paintEvent(QPaintEvent*) {
     const double left = 18;
     const double blockWidth = inner - 12;
     const double valueTop = labelTop + 20 + 6;
+    const double valueRow = valueHeight();
     const bool spark = props_.series.size() >= 2;
     const double valueRoom = blockWidth - (spark ? Sparkline::width + 8 : 0);
     QFont valueFont = Theme::amount(24, QFont::Medium);
@@ -279,21 +293,21 @@ void StatCard::paintEvent(QPaintEvent*) {
     if (natural > valueRoom) valueFont.setPixelSize(std::max(17, static_cast<int>(24 * valueRoom / natural)));
     painter.setFont(valueFont);
     painter.setPen(Theme::color(ColorRole::textPrimary));
-    Painting::drawText(painter, vis(QRectF(left, valueTop, valueRoom, 30)), Qt::AlignLeading | Qt::AlignBottom,
+    Painting::drawText(painter, vis(QRectF(left, valueTop, valueRoom, valueRow)), Qt::AlignLeading | Qt::AlignBottom,
                        QFontMetricsF(valueFont).elidedText(props_.value, Qt::ElideRight, valueRoom));
     if (spark) {
-        const QRectF box = vis(QRectF(left + blockWidth - Sparkline::width, valueTop + 30 - 7 - Sparkline::height,
+        const QRectF box = vis(QRectF(left + blockWidth - Sparkline::width, valueTop + valueRow - 7 - Sparkline::height,
                                       Sparkline::width, Sparkline::height));
         CardPaint::sparkline(painter, box.topLeft(), props_.series);
     }
-    const double chipTop = valueTop + 30 + 8;
+    const double chipTop = valueTop + valueRow + 8;
     const QSizeF chip = CardPaint::chipSize(props_.chip);
     CardPaint::chip(painter, this, vis(QRectF(QPointF(left, chipTop), chip)).topLeft(), props_.chip);
     const double contextTop = chipTop + 20 + 8;
     const QFont contextFont = Theme::system(11);
     painter.setFont(contextFont);
     painter.setPen(Theme::color(ColorRole::textTertiary));
-    Painting::drawText(painter, vis(QRectF(left, contextTop, blockWidth, 14)), Qt::AlignLeading | Qt::AlignVCenter,
+    Painting::drawText(painter, vis(QRectF(left, contextTop, blockWidth, contextHeight())), Qt::AlignLeading | Qt::AlignVCenter,
                        QFontMetricsF(contextFont).elidedText(props_.context, Qt::ElideRight, blockWidth));
 }
 

@@ -91,8 +91,12 @@ public:
     [[nodiscard]] bool isHovering() const { return hovering_; }
     [[nodiscard]] QSize sizeHint() const override;
     [[nodiscard]] QSize minimumSizeHint() const override { return {160, sizeHint().height()}; }
-    /// The card's height, the same with or without a context line.
-    static constexpr int height = 136;
+    /// The card's height, the same with or without a context line: 136 with the Latin fonts,
+    /// more where the interface language's fonts stand taller.
+    [[nodiscard]] static int preferredHeight();
+    /// The height of the value row and of the context line in the current fonts.
+    [[nodiscard]] static double valueHeight();
+    [[nodiscard]] static double contextHeight();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
