@@ -4,6 +4,7 @@
 #include <functional>
 #include <vector>
 
+class QObject;
 class QWidget;
 
 namespace kelvo {
@@ -21,6 +22,8 @@ struct OverviewParts {
     /// in the attention centre, and closes nothing after.
     std::function<std::size_t(AppStore& store, std::size_t limit, QWidget* parent, std::vector<QWidget*>& rows)>
         attentionRows;
+    /// Calls `changed` (while `context` lives) whenever the attention list may have changed.
+    std::function<void(AppStore& store, QObject* context, std::function<void()> changed)> watchAttention;
     /// Builds the guided setup for the store's books, parented to `parent`.
     std::function<QWidget*(AppStore& store, ViewContext& context, QWidget* parent)> setupFlow;
 };

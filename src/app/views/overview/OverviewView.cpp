@@ -23,6 +23,17 @@
 
 namespace kelvo {
 
+struct OverviewView::Figures {
+    std::optional<OverviewFigure> figure;
+    std::array<StatTile, 4> tiles;
+    std::optional<int> span;
+    CashChartModel::Chart chart;
+    AccountsModel::Setup setup;
+    MonthProfitModel::Card profit;
+    std::vector<TargetsModel::Row> targets;
+    AccountsModel::Card accounts;
+};
+
 OverviewDashboard::OverviewDashboard(QWidget* parent)
     : QWidget(parent), setup_(new SetupCard(this)), tiles_(new FigureTilesView(this)), chart_(new CashChartCard(this)),
       attention_(new NeedsAttentionCard(this)), profit_(new MonthProfitCard(this)), targets_(new TargetsCard(this)),
@@ -136,28 +147,38 @@ OverviewView::OverviewView(AppStore& store, ViewContext& context, OverviewParts 
         store_.perform(kelvo::tr("Couldn’t save"), [](Workspace& books) { books.setup.isSkipped = false; });
     };
 
+    if (parts_.watchAttention)
+        parts_.watchAttention(store_, this, [this] {
+            attentionStale_ = true;
+            requestRefresh();
+        });
     wasComplete_ = isSetupComplete(store_.workspace());
     connect(&store_, &AppStore::workspaceChanged, this, [this] {
-        books_.reset();
+        resetFigures();
         // The setup completed from the guided setup: it stays for its ready view.
         if (OverviewLayout::holdsReadyView(wasComplete_, store_.workspace()))
             store_.editState<SetupState>([](SetupState& state) { state.setupReadyPending = true; });
         wasComplete_ = isSetupComplete(store_.workspace());
         requestRefresh();
     });
-    connect(&store_, &AppStore::todayChanged, this, [this] {
-        books_.reset();
-        requestRefresh();
-    });
+    for (auto signal : {&AppStore::todayChanged, &AppStore::languageChanged, &AppStore::formatVersionChanged})
+        connect(&store_, signal, this, [this] {
+            resetFigures();
+            requestRefresh();
+        });
     store_.onStateChanged<SetupState>(this, [this] { requestRefresh(); });
-    for (auto signal : {&AppStore::backStackChanged, &AppStore::forwardStackChanged, &AppStore::isChatOpenChanged,
-                        &AppStore::languageChanged, &AppStore::formatVersionChanged})
+    for (auto signal : {&AppStore::backStackChanged, &AppStore::forwardStackChanged, &AppStore::isChatOpenChanged})
         connect(&store_, signal, this, &OverviewView::requestRefresh);
     connect(&context, &ViewContext::changed, this, &OverviewView::requestRefresh);
     refresh();
 }
 
 OverviewView::~OverviewView() = default;
+
+void OverviewView::resetFigures() {
+    books_.reset();
+    figures_.reset();
+}
 
 void OverviewView::buildHeader() {
     ScreenHeader* bar = header();
@@ -238,21 +259,39 @@ void OverviewView::refresh() {
 void OverviewView::fillDashboard() {
     if (!books_) books_ = OverviewBooks::of(store_);
     const OverviewBooks& books = *books_;
+    const bool fresh = !figures_;
+    if (fresh) {
+        figures_ = std::make_unique<Figures>();
+        figures_->setup = AccountsModel::setup(books);
+        figures_->profit = MonthProfitModel::card(books);
+        figures_->targets = TargetsModel::rows(books);
+        figures_->accounts = AccountsModel::card(books);
+    }
+    const OverviewFigure chosen = figure();
+    if (figures_->figure != chosen) {
+        figures_->figure = chosen;
+        figures_->tiles = FigureTiles::tiles(books, chosen);
+    }
+    const int span = CashChartModel::storedSpan(store_.preferences());
+    if (figures_->span != span) {
+        figures_->span = span;
+        figures_->chart = CashChartModel::chart(books, span);
+    }
     const double width = context().contentWidth();
     const bool wide = OverviewLayout::isWide(width);
-    const OverviewFigure chosen = figure();
-    dashboard_->setupCard()->setSetup(AccountsModel::setup(books));
-    dashboard_->tiles()->setTiles(FigureTiles::tiles(books, chosen), chosen, figureChoices(!books.books().holdings.empty()),
-                                  width);
-    dashboard_->chart()->setChart(CashChartModel::chart(books, CashChartModel::storedSpan(store_.preferences())),
-                                  books.reporting());
-    std::vector<QWidget*> rows;
-    std::size_t total = 0;
-    if (parts_.attentionRows) total = parts_.attentionRows(store_, 5, dashboard_->attention(), rows);
-    dashboard_->attention()->setItems(std::move(rows), total);
-    dashboard_->profit()->setCard(MonthProfitModel::card(books));
-    dashboard_->targets()->setRows(TargetsModel::rows(books));
-    dashboard_->accounts()->setCard(AccountsModel::card(books), !wide);
+    dashboard_->setupCard()->setSetup(figures_->setup);
+    dashboard_->tiles()->setTiles(figures_->tiles, chosen, figureChoices(!books.books().holdings.empty()), width);
+    dashboard_->chart()->setChart(figures_->chart, books.reporting());
+    if (fresh || attentionStale_) {
+        attentionStale_ = false;
+        std::vector<QWidget*> rows;
+        std::size_t total = 0;
+        if (parts_.attentionRows) total = parts_.attentionRows(store_, 5, dashboard_->attention(), rows);
+        dashboard_->attention()->setItems(std::move(rows), total);
+    }
+    dashboard_->profit()->setCard(figures_->profit);
+    dashboard_->targets()->setRows(figures_->targets);
+    dashboard_->accounts()->setCard(figures_->accounts, !wide);
     dashboard_->setLayout(wide, OverviewLayout::showsSetupCard(books.books()));
 }
 

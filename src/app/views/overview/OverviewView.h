@@ -87,7 +87,13 @@ private:
     void fillDashboard();
     AppStore& store_;
     OverviewParts parts_;
+    /// The cards' figures of one books state, day and language, worked out once: a refresh for
+    /// the width, the chat or the back stack only lays them out again. The chosen figure's tiles
+    /// and the chart's span are worked out again when those preferences change.
+    struct Figures;
+    void resetFigures();
     std::shared_ptr<const OverviewBooks> books_;
+    std::unique_ptr<Figures> figures_;
     QStackedWidget* body_;
     QWidget* setupPage_;
     QWidget* setupFlow_ = nullptr;
@@ -97,6 +103,7 @@ private:
     bool showsSetup_ = false;
     bool visible_ = false;
     bool wasComplete_ = false;
+    bool attentionStale_ = true;
 };
 
 } // namespace kelvo
