@@ -9,6 +9,7 @@
 #include "app/snapshot/bills/BillsStates.h"
 #include "app/snapshot/calendar/CalendarStates.h"
 #include "app/snapshot/chart/ChartStates.h"
+#include "app/snapshot/contacts/ContactsStates.h"
 #include "app/snapshot/invoices/InvoicesStates.h"
 #include "app/snapshot/entry/EntryStates.h"
 #include "app/snapshot/ledger/LedgerStates.h"
@@ -36,7 +37,7 @@ constexpr std::array<SnapshotArea, 39> table{{
     {"recurring", &renderRecurringStates, &renderRecurringStress},
     {"banking"},
     {"investments"},
-    {"contacts"},
+    {"contacts", &renderContactsStates, &renderContactsStress},
     {"general-ledger", &renderGeneralLedgerStates, &renderGeneralLedgerStress},
     {"chart-of-accounts", &renderChartStates, &renderChartStress},
     {"reconciliation"},

@@ -7,6 +7,7 @@
 #include "app/views/attention/AttentionParts.h"
 #include "app/views/calendar/CalendarScreens.h"
 #include "app/views/chart/ChartScreens.h"
+#include "app/views/contacts/ContactsScreens.h"
 #include "app/views/documents/DocumentScreens.h"
 #include "app/views/entry/EntryScreens.h"
 #include "app/views/ledger/LedgerScreens.h"
@@ -40,6 +41,9 @@ const ShellServices& programServices() {
         registerEntryEditors(filled.editors[EditorKind::entry], filled.editors[EditorKind::voidEntry]);
         registerLedgerScreens(filled.pages[Screen::generalLedger], filled.pages[Screen::transactions],
                               filled.pages[Screen::journal], entryParts);
+        registerContactsScreens(filled.pages[Screen::contacts], filled.editors[EditorKind::contact],
+                                filled.editors[EditorKind::taxCode], filled.editors[EditorKind::customerStatement],
+                                paperParts);
         registerRecurringScreens(filled.pages[Screen::recurring], filled.editors[EditorKind::recurring]);
         // The bell in each screen's corner; a snapshot run tells no launcher.
         filled.attentionBell = [](AppStore& books, ViewContext& bellContext) -> QWidget* {
