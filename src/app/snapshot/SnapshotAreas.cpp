@@ -25,8 +25,7 @@ namespace {
 
 // The areas of "--states". A screen's issue adds its renderers here as it lands: the keyword
 // stays, the renderers of its row fill in.
-constexpr std::array<SnapshotArea, 39> table{{
-    {"overview", &renderOverviewStates},
+constexpr std::array<SnapshotArea, 38> table{{
     {"calendar", &renderCalendarStates},
     {"analytics"},
     {"planner"},
