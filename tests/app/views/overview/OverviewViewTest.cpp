@@ -108,7 +108,7 @@ TEST(OverviewViewTest, CompletingTheSetupOnScreenKeepsItForTheReadyView) {
 
 TEST(OverviewViewTest, TilesChartAndCardsLeadToTheirScreens) {
     const Workspace demo = SampleData::demo();
-    Page page(demo, LocalDate::today() < LocalDate(2026, 12, 1) ? LocalDate(2026, 12, 15) : LocalDate::today());
+    Page page(demo, SampleData::demoToday());
     OverviewDashboard* dashboard = page.view->dashboard();
     ASSERT_TRUE(dashboard->isWide());
     page.click(dashboard->tiles()->card(0));
@@ -118,6 +118,17 @@ TEST(OverviewViewTest, TilesChartAndCardsLeadToTheirScreens) {
     EXPECT_TRUE(std::holds_alternative<sheets::CompanyValue>(*page.store.sheet()));
     page.click(dashboard->profit());
     EXPECT_EQ(page.store.screen(), Screen::analytics);
+    page.click(dashboard->targets()->header()->link());
+    EXPECT_EQ(page.store.screen(), Screen::goals);
+    page.click(dashboard->accounts()->findChild<QWidget*>(QStringLiteral("overviewAccount")));
+    EXPECT_EQ(page.store.screen(), Screen::banking);
+
+    // More than five items: five rows and "Open all", which opens the attention centre.
+    QWidget* openAll = dashboard->attention()->findChild<QWidget*>(QStringLiteral("overviewAttentionAll"));
+    ASSERT_NE(openAll, nullptr);
+    EXPECT_EQ(dashboard->attention()->findChildren<AttentionRow*>().size(), 5);
+    page.click(openAll);
+    EXPECT_TRUE(page.store.isAttentionOpen());
 
     // A click on a month of the chart opens its transactions.
     CashChartCard* chart = dashboard->chart();
@@ -132,7 +143,7 @@ TEST(OverviewViewTest, TilesChartAndCardsLeadToTheirScreens) {
 
 TEST(OverviewViewTest, PickingAFigureIsRememberedAndTheSpanToo) {
     const Workspace demo = SampleData::demo();
-    Page page(demo, LocalDate(2026, 12, 15));
+    Page page(demo, SampleData::demoToday());
     FigureMenu* menu = page.view->dashboard()->tiles()->menu();
     page.click(menu);
     ASSERT_TRUE(menu->isOpen());
@@ -143,13 +154,19 @@ TEST(OverviewViewTest, PickingAFigureIsRememberedAndTheSpanToo) {
     EXPECT_EQ(page.view->figure(), OverviewFigure::growth);
     EXPECT_EQ(page.preferences.value(overviewFigureKey).string(), "growth");
 
+    // A second click on the button closes the list again.
+    page.click(menu);
+    ASSERT_TRUE(menu->isOpen());
+    page.click(menu);
+    EXPECT_FALSE(menu->isOpen());
+
     page.click(page.view->findChild<QWidget*>(QStringLiteral("overviewChart12")));
     EXPECT_EQ(page.preferences.value("overviewChartMonths").integer(), 12);
 }
 
 TEST(OverviewViewTest, NarrowPagesStackTheCards) {
     const Workspace demo = SampleData::demo();
-    Page page(demo, LocalDate(2026, 12, 15), 1099.5);
+    Page page(demo, SampleData::demoToday(), 1099.5);
     OverviewDashboard* dashboard = page.view->dashboard();
     EXPECT_FALSE(dashboard->isWide());
     EXPECT_EQ(dashboard->attention()->width(), dashboard->chart()->width());
