@@ -284,6 +284,8 @@ TEST(CashChartTest, SpanPreferenceDefaultsToSixMonths) {
     EXPECT_EQ(CashChartModel::storedSpan(preferences), 12);
     preferences.set(CashChartModel::spanKey, JSONValue(-3));
     EXPECT_EQ(CashChartModel::storedSpan(preferences), 0);
+    preferences.set(CashChartModel::spanKey, JSONValue(1'000'000'000));
+    EXPECT_EQ(CashChartModel::storedSpan(preferences), 120); // a hand-edited value stays workable
     preferences.set(CashChartModel::spanKey, JSONValue("twelve"));
     EXPECT_EQ(CashChartModel::storedSpan(preferences), 6);
 }
