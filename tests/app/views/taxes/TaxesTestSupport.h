@@ -3,7 +3,10 @@
 // Helpers of the taxes screens' tests: returns made by hand for the texts that depend only on a
 // return's figures, and the tax books of the engine's tests for the rest.
 
+#include <QString>
+
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include "core/tax/TaxReturn.h"
@@ -38,3 +41,6 @@ inline TaxFiling handFiling(const TaxReturn& r, const char* amount, const char* 
 }
 
 } // namespace kelvo::test
+
+/// Failures show texts as text.
+inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
