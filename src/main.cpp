@@ -32,6 +32,7 @@
 #include "app/views/documents/DocumentScreens.h"
 #include "app/views/entry/EntryScreens.h"
 #include "app/views/ledger/LedgerScreens.h"
+#include "app/views/taxes/TaxesScreens.h"
 #include "core/mcp/MCPMode.h"
 #include "core/platform/AppFolders.h"
 #include "core/platform/FileIO.h"
@@ -122,6 +123,8 @@ int main(int argc, char* argv[]) {
                             paperParts);
     registerLedgerScreens(services.pages[Screen::generalLedger], services.pages[Screen::transactions],
                           services.pages[Screen::journal], entryParts);
+    registerTaxesScreens(services.pages[Screen::taxes], services.editors[EditorKind::taxPayment],
+                         services.editors[EditorKind::taxFiling]);
     services.previewWindow = [](AppStore& books, const PreviewRequest& request) -> QWidget* {
         return new DocumentPreviewWindow(books, DocumentPreviewRequest{request.documentID, request.term});
     };

@@ -11,6 +11,7 @@
 #include "app/snapshot/entry/EntryStates.h"
 #include "app/snapshot/ledger/LedgerStates.h"
 #include "app/snapshot/paper/PaperStates.h"
+#include "app/snapshot/taxes/TaxesStates.h"
 #include "app/snapshot/workspaces/WorkspacesStates.h"
 
 namespace kelvo::Snapshot {
@@ -35,7 +36,7 @@ constexpr std::array<SnapshotArea, 37> table{{
     {"chart-of-accounts", &renderChartStates, &renderChartStress},
     {"reconciliation"},
     {"reports"},
-    {"taxes"},
+    {"taxes", &renderTaxesStates, &renderTaxesStress},
     {"settings-books"},
     {"settings-money"},
     {"settings-app"},
@@ -53,7 +54,7 @@ constexpr std::array<SnapshotArea, 37> table{{
     {"chart-of-accounts-live", &renderChartLive, &renderChartLive},
     {"general-ledger-live", &renderGeneralLedgerLive, &renderGeneralLedgerLive},
     {"reconciliation-live"},
-    {"taxes-live"},
+    {"taxes-live", &renderTaxesLive, &renderTaxesLive},
     {"reports-live"},
     {"shared-dates"},
     {"invoice-paper", &renderInvoicePaperStates},

@@ -6,6 +6,7 @@
 #include "app/views/documents/DocumentScreens.h"
 #include "app/views/entry/EntryScreens.h"
 #include "app/views/ledger/LedgerScreens.h"
+#include "app/views/taxes/TaxesScreens.h"
 #include "app/views/kit/ViewContext.h"
 #include "app/views/shell/RootView.h"
 #include "app/views/shell/ShellServices.h"
@@ -29,6 +30,8 @@ SnapshotView rootView(AppStore& store) {
             registerEntryEditors(filled.editors[EditorKind::entry], filled.editors[EditorKind::voidEntry]);
             registerLedgerScreens(filled.pages[Screen::generalLedger], filled.pages[Screen::transactions],
                                   filled.pages[Screen::journal], entryParts);
+            registerTaxesScreens(filled.pages[Screen::taxes], filled.editors[EditorKind::taxPayment],
+                                 filled.editors[EditorKind::taxFiling]);
             // The bell in each screen's corner; a snapshot run tells no launcher.
             filled.attentionBell = [](AppStore& books, ViewContext& bellContext) -> QWidget* {
                 return new AttentionBell(books, bellContext);

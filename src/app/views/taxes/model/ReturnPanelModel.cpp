@@ -5,6 +5,7 @@
 
 #include "app/l10n/Tr.h"
 #include "app/views/taxes/model/TaxTexts.h"
+#include "core/base/TextKey.h"
 #include "core/books/Workspace.h"
 #include "core/ledger/JournalIndex.h"
 #include "core/records/Account.h"
@@ -341,16 +342,16 @@ int taggedLineCount(const Workspace& books, const TaxReturn& taxReturn) {
 Footer footer(const TaxReturn& taxReturn, LocalDate today, bool canUndo) {
     using Kind = Action::Kind;
     const Status status = taxReturn.status(today);
-    const Action file{Kind::markFiled, tr("Mark as filed…"), QStringLiteral("doc.badge.checkmark")};
+    const Action file{Kind::markFiled, QString::fromUtf8(textKey("Mark as filed…")), QStringLiteral("doc.badge.checkmark")};
     Footer footer;
-    footer.menu.push_back({Kind::exportReturn, tr("Export…"), QStringLiteral("square.and.arrow.down")});
+    footer.menu.push_back({Kind::exportReturn, QString::fromUtf8(textKey("Export…")), QStringLiteral("square.and.arrow.down")});
     if (taxReturn.isPaid()) {
         if (status == Status::nothingToPay) footer.main = file;
     } else {
         if (taxReturn.remaining().signum() > 0)
-            footer.main = Action{Kind::recordPayment, tr("Record payment"), QStringLiteral("banknote")};
+            footer.main = Action{Kind::recordPayment, QString::fromUtf8(textKey("Record payment")), QStringLiteral("banknote")};
         else if (taxReturn.refundDue().signum() > 0 && status != Status::collecting)
-            footer.main = Action{Kind::recordRefund, tr("Record refund"), QStringLiteral("banknote")};
+            footer.main = Action{Kind::recordRefund, QString::fromUtf8(textKey("Record refund")), QStringLiteral("banknote")};
         switch (status) {
         case Status::due:
         case Status::overdue: footer.secondary = file; break;
@@ -364,7 +365,7 @@ Footer footer(const TaxReturn& taxReturn, LocalDate today, bool canUndo) {
         case Status::changed:
             if (taxReturn.computedOwed().signum() > 0)
                 footer.secondary =
-                    Action{Kind::markCorrectionFiled, tr("Mark correction filed…"), QStringLiteral("doc.badge.checkmark")};
+                    Action{Kind::markCorrectionFiled, QString::fromUtf8(textKey("Mark correction filed…")), QStringLiteral("doc.badge.checkmark")};
             break;
         default: break;
         }
@@ -373,10 +374,10 @@ Footer footer(const TaxReturn& taxReturn, LocalDate today, bool canUndo) {
         const std::vector<TaxPayment> payments = taxReturn.filing->payments();
         if (!payments.empty() && payments.back().entryID) {
             footer.paymentEntry = payments.back().entryID;
-            footer.menu.push_back({Kind::openPaymentEntry, tr("Open payment entry"), QStringLiteral("arrow.up.right")});
+            footer.menu.push_back({Kind::openPaymentEntry, QString::fromUtf8(textKey("Open payment entry")), QStringLiteral("arrow.up.right")});
         }
     }
-    if (canUndo) footer.menu.push_back({Kind::undoFiling, tr("Undo filing"), QStringLiteral("arrow.uturn.backward")});
+    if (canUndo) footer.menu.push_back({Kind::undoFiling, QString::fromUtf8(textKey("Undo filing")), QStringLiteral("arrow.uturn.backward")});
     footer.exportMain = !footer.main && !footer.secondary;
     if (footer.exportMain) footer.menu.erase(footer.menu.begin());
     return footer;

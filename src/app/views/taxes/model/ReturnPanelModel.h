@@ -125,7 +125,7 @@ struct Action {
         undoFiling,
     };
     Kind kind = Kind::exportReturn;
-    /// Translated.
+    /// The English title, translated where it is shown.
     QString title;
     QString symbol;
     friend bool operator==(const Action&, const Action&) = default;

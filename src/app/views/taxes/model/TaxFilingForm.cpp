@@ -2,6 +2,7 @@
 
 #include "app/l10n/Tr.h"
 #include "app/views/taxes/model/TaxTexts.h"
+#include "core/base/TextKey.h"
 #include "core/books/Workspace.h"
 #include "core/tax/TaxPaymentSources.h"
 #include "core/tax/TaxReturnActions.h"
@@ -32,7 +33,8 @@ TaxFilingForm TaxFilingForm::open(const TaxReturn& taxReturn, const Workspace& b
 Decimal TaxFilingForm::owed() const { return taxReturn.isPartPaid() ? taxReturn.remaining() : net(); }
 
 QString TaxFilingForm::title(LocalDate today) const {
-    return taxReturn.status(today) == TaxReturn::Status::changed ? tr("Mark correction filed") : tr("Mark as filed");
+    return QString::fromUtf8(taxReturn.status(today) == TaxReturn::Status::changed ? textKey("Mark correction filed")
+                                                                                    : textKey("Mark as filed"));
 }
 
 QString TaxFilingForm::subtitle(const Workspace& books, LocalDate today) const {

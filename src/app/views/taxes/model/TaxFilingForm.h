@@ -47,7 +47,8 @@ struct TaxFilingForm {
     /// What remains of a part-paid return, else the net.
     [[nodiscard]] Decimal owed() const;
 
-    /// "Mark correction filed" for a changed return, else "Mark as filed".
+    /// "Mark correction filed" for a changed return, else "Mark as filed", in English (translated
+    /// where shown).
     [[nodiscard]] QString title(LocalDate today) const;
     /// The return and period, what is owed and the due date.
     [[nodiscard]] QString subtitle(const Workspace& books, LocalDate today) const;

@@ -57,7 +57,9 @@ std::string TaxPaymentForm::allOfIt(const Workspace& books, const Locale& locale
     return NumberInput::exactAmount(owed(), books.reporting.minorUnits(), locale);
 }
 
-QString TaxPaymentForm::title() const { return refund ? tr("Record refund") : tr("Record payment"); }
+QString TaxPaymentForm::title() const {
+    return QString::fromUtf8(refund ? textKey("Record refund") : textKey("Record payment"));
+}
 
 QString TaxPaymentForm::subtitle(const Workspace& books, LocalDate today) const {
     const QString money = TaxTexts::money(owed(), books.reporting);

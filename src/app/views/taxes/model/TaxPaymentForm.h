@@ -45,7 +45,8 @@ struct TaxPaymentForm {
     /// What is owed, written as "Pay all" ("All of it") sets it.
     [[nodiscard]] std::string allOfIt(const Workspace& books, const Locale& locale) const;
 
-    /// "Record payment" or "Record refund": the title and the confirming button.
+    /// "Record payment" or "Record refund", in English (translated where shown): the title and
+    /// the confirming button.
     [[nodiscard]] QString title() const;
     /// The return and period, what is owed and the due date.
     [[nodiscard]] QString subtitle(const Workspace& books, LocalDate today) const;
