@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPointer>
 #include <QVBoxLayout>
 
 #include "app/l10n/Tr.h"
@@ -112,8 +113,25 @@ void ReservePanel::edit(const std::function<void(ReservePanelModel::Fields&)>& c
 }
 
 bool ReservePanel::save() {
-    const ReservePanelModel::Reading reading = ReservePanelModel::read(fields_, Format::state().locale);
+    const Locale& locale = Format::state().locale;
+    const ReservePanelModel::Reading reading = ReservePanelModel::read(fields_, locale);
     if (!reading.canSave()) return false;
+    if (!ReservePanelModel::overwritesOthers(store_.workspace(), fields_, reading, props_.fiscalStart, locale))
+        return write(reading);
+    // An agent (or another window) changed what the user is about to replace: ask first.
+    Confirmation prompt;
+    prompt.title = kelvo::tr("The income tax settings changed meanwhile");
+    prompt.message = kelvo::tr("The rate or the amount paid was changed elsewhere after this panel opened. Save yours "
+                               "over it?");
+    prompt.button = kelvo::tr("Save anyway");
+    prompt.action = [panel = QPointer<ReservePanel>(this), reading] {
+        if (panel) (void)panel->write(reading);
+    };
+    store_.setConfirmation(std::move(prompt));
+    return false;
+}
+
+bool ReservePanel::write(const ReservePanelModel::Reading& reading) {
     const LocalDate start = props_.fiscalStart;
     if (!store_.perform(QString::fromUtf8(textKey("Couldn’t save")),
                         [&](Workspace& books) { ReservePanelModel::save(books, reading, start); }))

@@ -40,7 +40,8 @@ public:
     [[nodiscard]] const ReservePanelModel::Fields& fields() const noexcept { return fields_; }
     /// Changes the texts as typing does.
     void edit(const std::function<void(ReservePanelModel::Fields&)>& change);
-    /// Saves as the button does; true when the books took it.
+    /// Saves as the button does; true when the books took it. When the stored settings changed
+    /// elsewhere since the fields were filled, asks first (false until the user agrees).
     bool save();
 
     std::function<void(const std::string&)> select;
@@ -51,6 +52,7 @@ protected:
 
 private:
     void refresh();
+    bool write(const ReservePanelModel::Reading& reading);
 
     AppStore& store_;
     Props props_;

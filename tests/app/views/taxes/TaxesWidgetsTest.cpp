@@ -195,6 +195,15 @@ TEST_F(TaxesWidgets, TheReservePanelSavesTheRateAsOneStep) {
     EXPECT_EQ(store.workspace().tax.incomeTaxRate, dec("0.125"));
     EXPECT_EQ(panel.fields().openedRate, "12.5");
     EXPECT_FALSE(panel.save()) << "saved: unchanged again";
+
+    // An agent changes the rate while the panel is open: saving the user's rate asks first.
+    store.update([](Workspace& books) { books.tax.incomeTaxRate = dec("0.3"); });
+    panel.edit([](ReservePanelModel::Fields& fields) { fields.rate = "20"; });
+    EXPECT_FALSE(panel.save());
+    ASSERT_TRUE(store.confirmation());
+    EXPECT_EQ(store.workspace().tax.incomeTaxRate, dec("0.3"));
+    store.confirmation()->action();
+    EXPECT_EQ(store.workspace().tax.incomeTaxRate, dec("0.2"));
 }
 
 TEST_F(TaxesWidgets, UndoFilingGoesThroughTheStore) {

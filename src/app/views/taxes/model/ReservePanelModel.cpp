@@ -74,6 +74,14 @@ Reading read(const Fields& fields, const Locale& locale) {
     return reading;
 }
 
+bool overwritesOthers(const Workspace& books, const Fields& fields, const Reading& reading, LocalDate fiscalStart,
+                      const Locale& locale) {
+    const Fields now = open(books, fiscalStart, locale);
+    const bool rateMoved = NumberInput::parse(now.rate, locale) != NumberInput::parse(fields.openedRate, locale);
+    const bool paidMoved = NumberInput::parse(now.paid, locale) != NumberInput::parse(fields.openedPaid, locale);
+    return (!reading.rateUnchanged && rateMoved) || (!reading.paidUnchanged && paidMoved);
+}
+
 void save(Workspace& books, const Reading& reading, LocalDate fiscalStart) {
     if (!reading.canSave()) return;
     if (!reading.rateUnchanged) books.tax.incomeTaxRate = *reading.rate / Decimal(100);

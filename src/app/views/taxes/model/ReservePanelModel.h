@@ -62,6 +62,12 @@ struct Reading {
 };
 [[nodiscard]] Reading read(const Fields& fields, const Locale& locale);
 
+/// Whether saving would write over a change another hand (an agent) made to the books' rate or
+/// to the amount paid in the fiscal year since the panel's texts were filled: a field the user
+/// changed whose stored value no longer reads as the text it opened with.
+[[nodiscard]] bool overwritesOthers(const Workspace& books, const Fields& fields, const Reading& reading,
+                                    LocalDate fiscalStart, const Locale& locale);
+
 /// Writes what changed into the books: the rate (percent ÷ 100, exactly) and the amount paid
 /// in the fiscal year starting `fiscalStart` (0 removes it). Does nothing unless `canSave`.
 void save(Workspace& books, const Reading& reading, LocalDate fiscalStart);
