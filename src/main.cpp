@@ -21,17 +21,21 @@
 #include "app/snapshot/SnapshotRun.h"
 #include "app/store/AppLaunch.h"
 #include "app/store/ProgramSetting.h"
+#include "app/views/agents/AgentSheets.h"
 #include "app/views/attention/AttentionBell.h"
 #include "app/views/kit/StyleSheet.h"
 #include "app/views/paper/AgentPDF.h"
 #include "app/views/paper/DocumentPreview.h"
 #include "app/views/shell/MainWindow.h"
 #include "app/views/shell/ShellServices.h"
+#include "app/chat/AgentChat.h"
 #include "app/views/chart/ChartScreens.h"
 #include "app/snapshot/PaperParts.h"
 #include "app/views/documents/DocumentScreens.h"
 #include "app/views/entry/EntryScreens.h"
 #include "app/views/ledger/LedgerScreens.h"
+#include "app/views/recurring/RecurringScreens.h"
+#include "app/views/providers/ProviderScreens.h"
 #include "app/views/taxes/TaxesScreens.h"
 #include "core/mcp/MCPMode.h"
 #include "core/platform/AppFolders.h"
@@ -111,6 +115,7 @@ int main(int argc, char* argv[]) {
     ShellServices services;
     registerChartScreens(services.pages[Screen::chartOfAccounts], services.editors[EditorKind::account],
                          services.editors[EditorKind::renameGroup]);
+    registerAgentSheets(services.editors[EditorKind::pendingChanges], services.editors[EditorKind::proposal]);
     registerEntryEditors(services.editors[EditorKind::entry], services.editors[EditorKind::voidEntry]);
     // The parts of an entry's detail panel that the entry editor's area builds; kept for the
     // whole run, as the pages that show entries read them. Invoices and bills take its
@@ -123,6 +128,7 @@ int main(int argc, char* argv[]) {
                             paperParts);
     registerLedgerScreens(services.pages[Screen::generalLedger], services.pages[Screen::transactions],
                           services.pages[Screen::journal], entryParts);
+    registerRecurringScreens(services.pages[Screen::recurring], services.editors[EditorKind::recurring]);
     registerTaxesScreens(services.pages[Screen::taxes], services.editors[EditorKind::taxPayment],
                          services.editors[EditorKind::taxFiling]);
     services.previewWindow = [](AppStore& books, const PreviewRequest& request) -> QWidget* {
@@ -132,6 +138,15 @@ int main(int argc, char* argv[]) {
     LauncherBadge launcher(QDBusConnection::sessionBus());
     services.attentionBell = [&launcher](AppStore& books, ViewContext& context) -> QWidget* {
         return new AttentionBell(books, context, [&launcher](int count) { launcher.update(count); });
+    };
+    // The one chat session of the app, beside the store; it ends any agent program it runs
+    // before the program quits.
+    AgentChat chat;
+    registerProviderScreens(services.pages[Screen::settings], services.editors[EditorKind::aiProvider], chat,
+                            AIProviderStore::shared());
+    services.askAgent = [&chat, &store](const QString& question) {
+        store->setChatOpen(true);
+        chat.send(question, *store);
     };
     MainWindow window(*store, services);
     saveOnQuit.watchWindow(&window);

@@ -3028,6 +3028,14 @@
         <translation>ربح كل السنوات المالية قبل %@، محسوبًا من الإيرادات والمصروفات · مُدرج في الرصيد الافتتاحي</translation>
     </message>
     <message>
+        <source>Change…</source>
+        <translation>تغيير…</translation>
+    </message>
+    <message>
+        <source>The books’ fiscal year is set to start in month %ld, which doesn’t exist, so the dates to pick count the year from %@.</source>
+        <translation>السنة المالية للدفاتر مضبوطة لتبدأ في الشهر %ld، وهو شهر غير موجود، لذا تُحسب التواريخ المقترحة من %@.</translation>
+    </message>
+    <message>
         <source>Brand</source>
         <translation>العلامة التجارية</translation>
     </message>
@@ -3042,6 +3050,390 @@
     <message>
         <source>Customer’s · %@</source>
         <translation>لغة العميل · %@</translation>
+    </message>
+    <message>
+        <source>Agent</source>
+        <translation>الوكيل</translation>
+    </message>
+    <message>
+        <source>Ask agent</source>
+        <translation>اسأل الوكيل</translation>
+    </message>
+    <message>
+        <source>Export a Copy…</source>
+        <translation>تصدير نسخة…</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>ملف</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>بحث</translation>
+    </message>
+    <message>
+        <source>Help for This Screen</source>
+        <translation>مساعدة لهذه الشاشة</translation>
+    </message>
+    <message>
+        <source>Hide Sidebar</source>
+        <translation>إخفاء الشريط الجانبي</translation>
+    </message>
+    <message>
+        <source>Import &amp; Merge…</source>
+        <translation>استيراد ودمج…</translation>
+    </message>
+    <message>
+        <source>Import Bank Statement…</source>
+        <translation>استيراد كشف حساب بنكي…</translation>
+    </message>
+    <message>
+        <source>Kelvo Help</source>
+        <translation>مساعدة Kelvo</translation>
+    </message>
+    <message>
+        <source>New Transaction…</source>
+        <translation>معاملة جديدة…</translation>
+    </message>
+    <message>
+        <source>New Workspace…</source>
+        <translation>مساحة عمل جديدة…</translation>
+    </message>
+    <message>
+        <source>Open Fresh Sample Books</source>
+        <translation>فتح دفاتر نموذجية جديدة</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>إنهاء</translation>
+    </message>
+    <message>
+        <source>Redo %@</source>
+        <translation>إعادة %@</translation>
+    </message>
+    <message>
+        <source>Search and Commands…</source>
+        <translation>البحث والأوامر…</translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation>الإعدادات…</translation>
+    </message>
+    <message>
+        <source>Show Sidebar</source>
+        <translation>إظهار الشريط الجانبي</translation>
+    </message>
+    <message>
+        <source>Switch Workspace…</source>
+        <translation>تبديل مساحة العمل…</translation>
+    </message>
+    <message>
+        <source>Undo %@</source>
+        <translation>تراجع عن %@</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>عرض</translation>
+    </message>
+    <message>
+        <source>%@ created “%@”</source>
+        <translation>أنشأ %@ «%@»</translation>
+    </message>
+    <message>
+        <source>%@ per 1 %@</source>
+        <translation>%@ لكل 1 %@</translation>
+    </message>
+    <message>
+        <source>%@ proposes a setup for %@</source>
+        <translation>يقترح %@ إعدادًا لـ %@</translation>
+    </message>
+    <message>
+        <source>%@ rate on %@</source>
+        <translation>سعر %@ في %@</translation>
+    </message>
+    <message>
+        <source>1 problem to fix</source>
+        <translation>مشكلة واحدة يجب إصلاحها</translation>
+    </message>
+    <message>
+        <source>Accounts</source>
+        <translation>الحسابات</translation>
+    </message>
+    <message>
+        <source>Accounts &amp; settings</source>
+        <translation>الحسابات والإعدادات</translation>
+    </message>
+    <message>
+        <source>Accounts, entries, reports, activity, contacts</source>
+        <translation>الحسابات والقيود والتقارير والنشاط وجهات الاتصال</translation>
+    </message>
+    <message>
+        <source>Add and change brands; delete only brands without invoices</source>
+        <translation>إضافة العلامات التجارية وتغييرها؛ لا يُحذف إلا ما ليس له فواتير</translation>
+    </message>
+    <message>
+        <source>Add and edit customers and vendors</source>
+        <translation>إضافة العملاء والموردين وتعديلهم</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>العنوان</translation>
+    </message>
+    <message>
+        <source>Agents are waiting for you</source>
+        <translation>وكلاء ينتظرونك</translation>
+    </message>
+    <message>
+        <source>An agent</source>
+        <translation>وكيل</translation>
+    </message>
+    <message>
+        <source>Apply setup</source>
+        <translation>تطبيق الإعداد</translation>
+    </message>
+    <message>
+        <source>Approve</source>
+        <translation>موافقة</translation>
+    </message>
+    <message>
+        <source>Approve all (%ld)</source>
+        <translation>الموافقة على الكل (%ld)</translation>
+    </message>
+    <message>
+        <source>Balanced · Apply will post one opening entry dated %@</source>
+        <translation>متوازن · سيسجّل التطبيق قيدًا افتتاحيًا واحدًا بتاريخ %@</translation>
+    </message>
+    <message>
+        <source>Balances on %@ · the books start %@</source>
+        <translation>الأرصدة في %@ · تبدأ الدفاتر في %@</translation>
+    </message>
+    <message>
+        <source>Brands</source>
+        <translation>العلامات التجارية</translation>
+    </message>
+    <message>
+        <source>Changed</source>
+        <translation>تغيّر</translation>
+    </message>
+    <message>
+        <source>Chart of accounts, opening balances, tax codes, business details</source>
+        <translation>دليل الحسابات والأرصدة الافتتاحية ورموز الضرائب وبيانات النشاط</translation>
+    </message>
+    <message>
+        <source>Create, edit, issue, credit and void them; payments and refunds</source>
+        <translation>إنشاؤها وتعديلها وإصدارها وإشعارات دائنة لها وإلغاؤها؛ المدفوعات والمبالغ المستردة</translation>
+    </message>
+    <message>
+        <source>Decline</source>
+        <translation>رفض</translation>
+    </message>
+    <message>
+        <source>Decline %ld changes?</source>
+        <translation>رفض %ld تغييرات؟</translation>
+    </message>
+    <message>
+        <source>Decline all</source>
+        <translation>رفض الكل</translation>
+    </message>
+    <message>
+        <source>Difference</source>
+        <translation>الفرق</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>تجاهل</translation>
+    </message>
+    <message>
+        <source>Discard the setup from %@?</source>
+        <translation>تجاهل الإعداد المقترح من %@؟</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>تم</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>البريد الإلكتروني</translation>
+    </message>
+    <message>
+        <source>Holdings, trades, prices and month-end revaluation</source>
+        <translation>الحيازات والصفقات والأسعار وإعادة التقييم في نهاية الشهر</translation>
+    </message>
+    <message>
+        <source>Income tax rate</source>
+        <translation>نسبة ضريبة الدخل</translation>
+    </message>
+    <message>
+        <source>Invoice language</source>
+        <translation>لغة الفواتير</translation>
+    </message>
+    <message>
+        <source>Kept</source>
+        <translation>دون تغيير</translation>
+    </message>
+    <message>
+        <source>Legal name</source>
+        <translation>الاسم القانوني</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>جديد</translation>
+    </message>
+    <message>
+        <source>New account %@ needs a name and a type (asset, liability, equity, income or expense).</source>
+        <translation>يحتاج الحساب الجديد %@ إلى اسم ونوع (أصل أو التزام أو حقوق ملكية أو إيراد أو مصروف).</translation>
+    </message>
+    <message>
+        <source>New value</source>
+        <translation>القيمة الجديدة</translation>
+    </message>
+    <message>
+        <source>No %@ rate for %@. Add one to rates or give the line a rate.</source>
+        <translation>لا يوجد سعر لـ %@ في %@. أضف سعرًا إلى الأسعار أو أعطِ السطر سعرًا.</translation>
+    </message>
+    <message>
+        <source>No account with code %@, and the proposal doesn’t add one.</source>
+        <translation>لا يوجد حساب بالرمز %@، والاقتراح لا يضيفه.</translation>
+    </message>
+    <message>
+        <source>Nothing in it is applied. %@ is told it was discarded. Your files stay; you can hand them over again.</source>
+        <translation>لن يُطبَّق أي شيء منه. سيُبلَّغ %@ بأنه تم تجاهله. تبقى ملفاتك؛ ويمكنك تسليمها مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>Nothing in them is made. The agents are told they were declined.</source>
+        <translation>لن يُنفَّذ أي شيء منها. سيُبلَّغ الوكلاء بأنها رُفضت.</translation>
+    </message>
+    <message>
+        <source>Nothing is waiting.</source>
+        <translation>لا شيء ينتظر.</translation>
+    </message>
+    <message>
+        <source>Opening balances are dated</source>
+        <translation>تاريخ الأرصدة الافتتاحية</translation>
+    </message>
+    <message>
+        <source>Opening balances need a date: the day before the books start.</source>
+        <translation>تحتاج الأرصدة الافتتاحية إلى تاريخ: اليوم السابق لبدء الدفاتر.</translation>
+    </message>
+    <message>
+        <source>Opening balances on %@ are in a closed period (closed through %@).</source>
+        <translation>تقع الأرصدة الافتتاحية في %@ ضمن فترة مقفلة (مقفلة حتى %@).</translation>
+    </message>
+    <message>
+        <source>Opening balances on %@ must come before every other entry, but %@ are dated on or before it.</source>
+        <translation>يجب أن تسبق الأرصدة الافتتاحية في %@ كل القيود الأخرى، لكن %@ مؤرخة في ذلك اليوم أو قبله.</translation>
+    </message>
+    <message>
+        <source>Opening balances on %@ must come before every other entry, but %@ is dated on or before it.</source>
+        <translation>يجب أن تسبق الأرصدة الافتتاحية في %@ كل القيود الأخرى، لكن %@ مؤرخ في ذلك اليوم أو قبله.</translation>
+    </message>
+    <message>
+        <source>Other accounts already in the books stay as they are: %ld.</source>
+        <translation>تبقى الحسابات الأخرى الموجودة في الدفاتر كما هي: %ld.</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>الهاتف</translation>
+    </message>
+    <message>
+        <source>Planning</source>
+        <translation>التخطيط</translation>
+    </message>
+    <message>
+        <source>Preview · nothing is recorded until you apply. Applying makes one change, marked as %@’s, that you can undo from Activity.</source>
+        <translation>معاينة · لا يُسجَّل شيء حتى تطبّقه. التطبيق تغيير واحد منسوب إلى %@، ويمكنك التراجع عنه من النشاط.</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>الملف التعريفي</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>النسبة</translation>
+    </message>
+    <message>
+        <source>Read books &amp; reports</source>
+        <translation>قراءة الدفاتر والتقارير</translation>
+    </message>
+    <message>
+        <source>Record and import transactions, categories, rates, rules</source>
+        <translation>تسجيل المعاملات واستيرادها والفئات والأسعار والقواعد</translation>
+    </message>
+    <message>
+        <source>Record, edit, post and void entries</source>
+        <translation>تسجيل القيود وتعديلها وترحيلها وإلغاؤها</translation>
+    </message>
+    <message>
+        <source>Recurring items, budgets, goals and scenarios</source>
+        <translation>البنود المتكررة والميزانيات والأهداف والسيناريوهات</translation>
+    </message>
+    <message>
+        <source>Registration number</source>
+        <translation>رقم السجل</translation>
+    </message>
+    <message>
+        <source>Renamed</source>
+        <translation>أُعيدت تسميته</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>الإعداد</translation>
+    </message>
+    <message>
+        <source>Tax &amp; settings</source>
+        <translation>الضرائب والإعدادات</translation>
+    </message>
+    <message>
+        <source>Tax ID</source>
+        <translation>الرقم الضريبي</translation>
+    </message>
+    <message>
+        <source>Tax code %@ needs a liability account for the tax (payable_account_code).</source>
+        <translation>يحتاج رمز الضريبة %@ إلى حساب التزام للضريبة (payable_account_code).</translation>
+    </message>
+    <message>
+        <source>The balances were %@ short on the credit side, so the difference goes to %@. Check it against your accountant’s figures; you can move it later with a journal entry.</source>
+        <translation>نقصت الأرصدة %@ في الجانب الدائن، لذا يذهب الفرق إلى %@. راجعه مع أرقام محاسبك؛ ويمكنك نقله لاحقًا بقيد يومية.</translation>
+    </message>
+    <message>
+        <source>The balances were %@ short on the debit side, so the difference goes to %@. Check it against your accountant’s figures; you can move it later with a journal entry.</source>
+        <translation>نقصت الأرصدة %@ في الجانب المدين، لذا يذهب الفرق إلى %@. راجعه مع أرقام محاسبك؛ ويمكنك نقله لاحقًا بقيد يومية.</translation>
+    </message>
+    <message>
+        <source>The fiscal year can’t start in month %ld; use 1–12.</source>
+        <translation>لا يمكن أن تبدأ السنة المالية في الشهر %ld؛ استخدم 1–12.</translation>
+    </message>
+    <message>
+        <source>The proposal couldn’t be checked: ask %@ to send it again.</source>
+        <translation>تعذّر فحص الاقتراح: اطلب من %@ إرساله مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>This can’t be applied as it is: %@ Ask %@ to fix it, or discard it.</source>
+        <translation>لا يمكن تطبيقه كما هو: %@ اطلب من %@ إصلاحه، أو تجاهله.</translation>
+    </message>
+    <message>
+        <source>Tick statement lines against the books; finishing needs Allow</source>
+        <translation>مطابقة سطور الكشف مع الدفاتر؛ الإنهاء يحتاج إلى «السماح»</translation>
+    </message>
+    <message>
+        <source>Total · %@</source>
+        <translation>الإجمالي · %@</translation>
+    </message>
+    <message>
+        <source>Transactions &amp; categories</source>
+        <translation>المعاملات والفئات</translation>
+    </message>
+    <message>
+        <source>Was %@</source>
+        <translation>كان %@</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation>الموقع الإلكتروني</translation>
+    </message>
+    <message>
+        <source>You asked to approve these kinds of changes yourself. Each was checked against the books; approving makes it exactly as shown.</source>
+        <translation>طلبت أن توافق بنفسك على هذه الأنواع من التغييرات. فُحص كل منها مقابل الدفاتر؛ والموافقة تنفّذه تمامًا كما يظهر.</translation>
     </message>
     <message>
         <source>%@ + %@ interest back · or renew it</source>
@@ -3752,98 +4144,6 @@
         <translation>يبدأ من الصفر كل سنة مالية</translation>
     </message>
     <message>
-        <source>Agent</source>
-        <translation>الوكيل</translation>
-    </message>
-    <message>
-        <source>Ask agent</source>
-        <translation>اسأل الوكيل</translation>
-    </message>
-    <message>
-        <source>Export a Copy…</source>
-        <translation>تصدير نسخة…</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>ملف</translation>
-    </message>
-    <message>
-        <source>Find</source>
-        <translation>بحث</translation>
-    </message>
-    <message>
-        <source>Help for This Screen</source>
-        <translation>مساعدة لهذه الشاشة</translation>
-    </message>
-    <message>
-        <source>Hide Sidebar</source>
-        <translation>إخفاء الشريط الجانبي</translation>
-    </message>
-    <message>
-        <source>Import &amp; Merge…</source>
-        <translation>استيراد ودمج…</translation>
-    </message>
-    <message>
-        <source>Import Bank Statement…</source>
-        <translation>استيراد كشف حساب بنكي…</translation>
-    </message>
-    <message>
-        <source>Kelvo Help</source>
-        <translation>مساعدة Kelvo</translation>
-    </message>
-    <message>
-        <source>New Transaction…</source>
-        <translation>معاملة جديدة…</translation>
-    </message>
-    <message>
-        <source>New Workspace…</source>
-        <translation>مساحة عمل جديدة…</translation>
-    </message>
-    <message>
-        <source>Open Fresh Sample Books</source>
-        <translation>فتح دفاتر نموذجية جديدة</translation>
-    </message>
-    <message>
-        <source>Quit</source>
-        <translation>إنهاء</translation>
-    </message>
-    <message>
-        <source>Redo %@</source>
-        <translation>إعادة %@</translation>
-    </message>
-    <message>
-        <source>Search and Commands…</source>
-        <translation>البحث والأوامر…</translation>
-    </message>
-    <message>
-        <source>Settings…</source>
-        <translation>الإعدادات…</translation>
-    </message>
-    <message>
-        <source>Show Sidebar</source>
-        <translation>إظهار الشريط الجانبي</translation>
-    </message>
-    <message>
-        <source>Switch Workspace…</source>
-        <translation>تبديل مساحة العمل…</translation>
-    </message>
-    <message>
-        <source>Undo %@</source>
-        <translation>تراجع عن %@</translation>
-    </message>
-    <message>
-        <source>View</source>
-        <translation>عرض</translation>
-    </message>
-    <message>
-        <source>Change…</source>
-        <translation>تغيير…</translation>
-    </message>
-    <message>
-        <source>The books’ fiscal year is set to start in month %ld, which doesn’t exist, so the dates to pick count the year from %@.</source>
-        <translation>السنة المالية للدفاتر مضبوطة لتبدأ في الشهر %ld، وهو شهر غير موجود، لذا تُحسب التواريخ المقترحة من %@.</translation>
-    </message>
-    <message>
         <source>%@ back</source>
         <translation>%@ مستحق ردّه</translation>
     </message>
@@ -4258,10 +4558,6 @@
     <message>
         <source>Delete quote…</source>
         <translation>حذف عرض السعر…</translation>
-    </message>
-    <message>
-        <source>Done</source>
-        <translation>تم</translation>
     </message>
     <message>
         <source>Draft · %ld days to pay once issued</source>
@@ -5504,10 +5800,6 @@
         <translation>ترحيل القيد</translation>
     </message>
     <message>
-        <source>Rate</source>
-        <translation>السعر</translation>
-    </message>
-    <message>
         <source>Rate %@ %@ per %@, from the two amounts</source>
         <translation>السعر %@ %@ لكل %@، من المبلغين</translation>
     </message>
@@ -5668,10 +5960,6 @@
         <translation>أُبطل.%@ لا يُحتسب في الأرصدة أو التقارير. استعده لإعادته.</translation>
     </message>
     <message>
-        <source>Was %@</source>
-        <translation>كان %@</translation>
-    </message>
-    <message>
         <source>Why (optional)</source>
         <translation>السبب (اختياري)</translation>
     </message>
@@ -5726,6 +6014,2062 @@
     <message>
         <source>“%@” isn’t in the attachments folder next to these books.</source>
         <translation>«%@» غير موجود في مجلد المرفقات بجانب هذه الدفاتر.</translation>
+    </message>
+    <message>
+        <source>%@ %@</source>
+        <translation>%@ %@</translation>
+    </message>
+    <message>
+        <source>%@ declined this request. Try rewording it, or use another model.</source>
+        <translation>رفض %@ هذا الطلب. جرّب صياغته بشكل آخر، أو استخدم نموذجًا آخر.</translation>
+    </message>
+    <message>
+        <source>%@ didn’t return an analysis. Try again.</source>
+        <translation>لم يُرجع %@ تحليلًا. حاول مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>%@ doesn’t offer %@ any more. Pick another model at the bottom of the chat.</source>
+        <translation>لم يعد %@ يقدّم %@. اختر نموذجًا آخر أسفل المحادثة.</translation>
+    </message>
+    <message>
+        <source>%@ exited without a reply. Make sure you’re signed in (run `%@` once in a terminal).</source>
+        <translation>خرج %@ دون رد. تأكّد من تسجيل الدخول (شغّل `%@` مرة واحدة في الطرفية).</translation>
+    </message>
+    <message>
+        <source>%@ has reached its monthly limit. Raise it in Settings → AI agents, or choose another model.</source>
+        <translation>بلغ %@ حدّه الشهري. ارفعه من الإعدادات ← وكلاء الذكاء الاصطناعي، أو اختر نموذجًا آخر.</translation>
+    </message>
+    <message>
+        <source>%@ isn’t installed. Install it with “npm install -g %@” and sign in, or choose the other app.</source>
+        <translation>%@ غير مثبّت. ثبّته بالأمر «npm install -g %@» وسجّل الدخول، أو اختر التطبيق الآخر.</translation>
+    </message>
+    <message>
+        <source>%@ isn’t installed. Install it with “npm install -g %@”, sign in, or connect another AI app from AI agents.</source>
+        <translation>%@ غير مثبّت. ثبّته بالأمر «npm install -g %@» وسجّل الدخول، أو اربط تطبيق ذكاء اصطناعي آخر من وكلاء الذكاء الاصطناعي.</translation>
+    </message>
+    <message>
+        <source>%@ so far, across every model you chat with in Kelvo. Limits per key are set in Chat models.</source>
+        <translation>%@ حتى الآن، عبر كل النماذج التي تحادثها في Kelvo. تُضبط الحدود لكل مفتاح في نماذج المحادثة.</translation>
+    </message>
+    <message>
+        <source>%@ this month</source>
+        <translation>%@ هذا الشهر</translation>
+    </message>
+    <message>
+        <source>%@ · %@</source>
+        <translation>%@ · %@</translation>
+    </message>
+    <message>
+        <source>%@ · models</source>
+        <translation>%@ · النماذج</translation>
+    </message>
+    <message>
+        <source>%@%% of weekly limit</source>
+        <translation>%@%% من الحد الأسبوعي</translation>
+    </message>
+    <message>
+        <source>%ld messages</source>
+        <translation>%ld رسالة</translation>
+    </message>
+    <message>
+        <source>%ld models</source>
+        <translation>%ld نموذجًا</translation>
+    </message>
+    <message>
+        <source>%ld of %ld chosen</source>
+        <translation>تم اختيار %ld من %ld</translation>
+    </message>
+    <message>
+        <source>%ld replies have no price</source>
+        <translation>%ld ردًا بلا سعر</translation>
+    </message>
+    <message>
+        <source>%ld reply has no price</source>
+        <translation>رد واحد (%ld) بلا سعر</translation>
+    </message>
+    <message>
+        <source>%ld undone</source>
+        <translation>تم التراجع عن %ld</translation>
+    </message>
+    <message>
+        <source>(Stopped after %ld steps. Ask again to carry on.)</source>
+        <translation>(توقّف بعد %ld خطوة. اسأل مرة أخرى للمتابعة.)</translation>
+    </message>
+    <message>
+        <source>(The reply was cut off at its length limit.)</source>
+        <translation>(قُطع الرد عند حدّ طوله.)</translation>
+    </message>
+    <message>
+        <source>20.00</source>
+        <translation>20.00</translation>
+    </message>
+    <message>
+        <source>?api-version=2026-04-01</source>
+        <translation>?api-version=2026-04-01</translation>
+    </message>
+    <message>
+        <source>A small or private provider works too: choose Other provider and copy the address, format and key from its documentation.</source>
+        <translation>يصلح أيضًا مزوّد صغير أو خاص: اختر «مزوّد آخر» وانسخ العنوان والصيغة والمفتاح من وثائقه.</translation>
+    </message>
+    <message>
+        <source>AI agents</source>
+        <translation>وكلاء الذكاء الاصطناعي</translation>
+    </message>
+    <message>
+        <source>AI for the chat</source>
+        <translation>الذكاء الاصطناعي للمحادثة</translation>
+    </message>
+    <message>
+        <source>API format</source>
+        <translation>صيغة API</translation>
+    </message>
+    <message>
+        <source>API key</source>
+        <translation>مفتاح API</translation>
+    </message>
+    <message>
+        <source>API key · limit %@</source>
+        <translation>مفتاح API · الحد %@</translation>
+    </message>
+    <message>
+        <source>API key · no limit</source>
+        <translation>مفتاح API · بلا حد</translation>
+    </message>
+    <message>
+        <source>API keys · pay per use</source>
+        <translation>مفاتيح API · الدفع حسب الاستخدام</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>إضافة</translation>
+    </message>
+    <message>
+        <source>Add AI provider</source>
+        <translation>إضافة مزوّد ذكاء اصطناعي</translation>
+    </message>
+    <message>
+        <source>Add an AI provider</source>
+        <translation>إضافة مزوّد ذكاء اصطناعي</translation>
+    </message>
+    <message>
+        <source>Add header</source>
+        <translation>إضافة ترويسة</translation>
+    </message>
+    <message>
+        <source>Add key</source>
+        <translation>إضافة مفتاح</translation>
+    </message>
+    <message>
+        <source>Add prices</source>
+        <translation>إضافة أسعار</translation>
+    </message>
+    <message>
+        <source>Add prices above so the limit can be counted.</source>
+        <translation>أضف الأسعار أعلاه ليمكن احتساب الحد.</translation>
+    </message>
+    <message>
+        <source>Add the base URL to continue.</source>
+        <translation>أضف عنوان URL الأساسي للمتابعة.</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>متقدم</translation>
+    </message>
+    <message>
+        <source>Am I on pace for my goals?</source>
+        <translation>هل أسير بالوتيرة اللازمة لتحقيق أهدافي؟</translation>
+    </message>
+    <message>
+        <source>Another model on this computer: Ollama, LM Studio or any local server</source>
+        <translation>نموذج آخر على هذا الكمبيوتر: Ollama أو LM Studio أو أي خادم محلي</translation>
+    </message>
+    <message>
+        <source>Another provider: any address, any key</source>
+        <translation>مزوّد آخر: أي عنوان، أي مفتاح</translation>
+    </message>
+    <message>
+        <source>Anthropic</source>
+        <translation>Anthropic</translation>
+    </message>
+    <message>
+        <source>Anthropic format</source>
+        <translation>صيغة Anthropic</translation>
+    </message>
+    <message>
+        <source>Anthropic-compatible</source>
+        <translation>متوافق مع Anthropic</translation>
+    </message>
+    <message>
+        <source>Any address, any key</source>
+        <translation>أي عنوان، أي مفتاح</translation>
+    </message>
+    <message>
+        <source>Apps on this computer</source>
+        <translation>تطبيقات على هذا الكمبيوتر</translation>
+    </message>
+    <message>
+        <source>Apps on this computer · uses your plan</source>
+        <translation>تطبيقات على هذا الكمبيوتر · تستخدم خطتك</translation>
+    </message>
+    <message>
+        <source>Apps use their own plans</source>
+        <translation>تستخدم التطبيقات خططها الخاصة</translation>
+    </message>
+    <message>
+        <source>Azure OpenAI</source>
+        <translation>Azure OpenAI</translation>
+    </message>
+    <message>
+        <source>BY PROVIDER</source>
+        <translation>حسب المزوّد</translation>
+    </message>
+    <message>
+        <source>Base URL</source>
+        <translation>عنوان URL الأساسي</translation>
+    </message>
+    <message>
+        <source>Bearer token</source>
+        <translation>رمز Bearer</translation>
+    </message>
+    <message>
+        <source>Change it for one chat at the bottom of the chat</source>
+        <translation>غيّره لمحادثة واحدة من أسفل المحادثة</translation>
+    </message>
+    <message>
+        <source>Changes to your books</source>
+        <translation>تغييرات على دفاترك</translation>
+    </message>
+    <message>
+        <source>Chat models</source>
+        <translation>نماذج المحادثة</translation>
+    </message>
+    <message>
+        <source>Check connection</source>
+        <translation>التحقق من الاتصال</translation>
+    </message>
+    <message>
+        <source>Check my tax codes</source>
+        <translation>راجع رموز الضرائب لدي</translation>
+    </message>
+    <message>
+        <source>Check the base URL. It usually ends in /v1, and Kelvo adds the rest.</source>
+        <translation>تحقّق من عنوان URL الأساسي. ينتهي عادةً بـ ‎/v1، ويضيف Kelvo الباقي.</translation>
+    </message>
+    <message>
+        <source>Check the key. If it’s right, the provider may want it sent another way: its docs say Bearer, x-api-key or a header name.</source>
+        <translation>تحقّق من المفتاح. إن كان صحيحًا فقد يريد المزوّد إرساله بطريقة أخرى: تذكر وثائقه Bearer أو x-api-key أو اسم ترويسة.</translation>
+    </message>
+    <message>
+        <source>Checking…</source>
+        <translation>جارٍ التحقق…</translation>
+    </message>
+    <message>
+        <source>Choose a model at the bottom of the chat, or add one in Settings → AI agents.</source>
+        <translation>اختر نموذجًا أسفل المحادثة، أو أضف واحدًا من الإعدادات ← وكلاء الذكاء الاصطناعي.</translation>
+    </message>
+    <message>
+        <source>Choose a model for report analysis in Settings → AI agents.</source>
+        <translation>اختر نموذجًا لتحليل التقارير من الإعدادات ← وكلاء الذكاء الاصطناعي.</translation>
+    </message>
+    <message>
+        <source>Choose what shows in the chat, and what each costs</source>
+        <translation>اختر ما يظهر في المحادثة، وكم يكلّف كل منها</translation>
+    </message>
+    <message>
+        <source>Claude models, paid per use to Anthropic</source>
+        <translation>نماذج Claude، تُدفع حسب الاستخدام لـ Anthropic</translation>
+    </message>
+    <message>
+        <source>Claude · Anthropic format</source>
+        <translation>Claude · صيغة Anthropic</translation>
+    </message>
+    <message>
+        <source>Compare with last period</source>
+        <translation>قارن بالفترة السابقة</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>متصل</translation>
+    </message>
+    <message>
+        <source>Connected · %ld models found</source>
+        <translation>متصل · تم العثور على %ld نموذجًا</translation>
+    </message>
+    <message>
+        <source>Connected, but no list of models</source>
+        <translation>متصل، لكن دون قائمة نماذج</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>متابعة</translation>
+    </message>
+    <message>
+        <source>Copy these from the provider’s documentation</source>
+        <translation>انسخ هذه من وثائق المزوّد</translation>
+    </message>
+    <message>
+        <source>Costs are counted by Kelvo from what each provider reports for every message. Your provider’s bill is the final word.</source>
+        <translation>يحسب Kelvo التكاليف مما يبلّغ عنه كل مزوّد لكل رسالة. تبقى فاتورة مزوّدك هي المرجع النهائي.</translation>
+    </message>
+    <message>
+        <source>Costs can’t be counted</source>
+        <translation>لا يمكن احتساب التكاليف</translation>
+    </message>
+    <message>
+        <source>Couldn’t connect</source>
+        <translation>تعذّر الاتصال</translation>
+    </message>
+    <message>
+        <source>Couldn’t save the analysis</source>
+        <translation>تعذّر حفظ التحليل</translation>
+    </message>
+    <message>
+        <source>Couldn’t start %@: %@</source>
+        <translation>تعذّر تشغيل %@: %@</translation>
+    </message>
+    <message>
+        <source>Create one at aistudio.google.com → Get API key.</source>
+        <translation>أنشئ واحدًا في aistudio.google.com ← Get API key.</translation>
+    </message>
+    <message>
+        <source>Create one at console.anthropic.com → API keys.</source>
+        <translation>أنشئ واحدًا في console.anthropic.com ← API keys.</translation>
+    </message>
+    <message>
+        <source>Create one at console.groq.com → API keys.</source>
+        <translation>أنشئ واحدًا في console.groq.com ← API keys.</translation>
+    </message>
+    <message>
+        <source>Create one at console.mistral.ai → API keys.</source>
+        <translation>أنشئ واحدًا في console.mistral.ai ← API keys.</translation>
+    </message>
+    <message>
+        <source>Create one at openrouter.ai → Keys.</source>
+        <translation>أنشئ واحدًا في openrouter.ai ← Keys.</translation>
+    </message>
+    <message>
+        <source>Create one at platform.deepseek.com → API keys.</source>
+        <translation>أنشئ واحدًا في platform.deepseek.com ← API keys.</translation>
+    </message>
+    <message>
+        <source>Create one at platform.openai.com → API keys.</source>
+        <translation>أنشئ واحدًا في platform.openai.com ← API keys.</translation>
+    </message>
+    <message>
+        <source>Create one at together.ai → Settings → API keys.</source>
+        <translation>أنشئ واحدًا في together.ai ← Settings ← API keys.</translation>
+    </message>
+    <message>
+        <source>Custom header</source>
+        <translation>ترويسة مخصّصة</translation>
+    </message>
+    <message>
+        <source>DeepSeek</source>
+        <translation>DeepSeek</translation>
+    </message>
+    <message>
+        <source>DeepSeek · OpenAI format</source>
+        <translation>DeepSeek · صيغة OpenAI</translation>
+    </message>
+    <message>
+        <source>Draft a bill from a receipt</source>
+        <translation>أنشئ مسودة فاتورة مورّد من إيصال</translation>
+    </message>
+    <message>
+        <source>Draft a payment reminder</source>
+        <translation>أنشئ مسودة تذكير بالدفع</translation>
+    </message>
+    <message>
+        <source>Draft an entry for a bill I paid</source>
+        <translation>أنشئ مسودة قيد لفاتورة دفعتها</translation>
+    </message>
+    <message>
+        <source>Explain this month’s profit</source>
+        <translation>اشرح ربح هذا الشهر</translation>
+    </message>
+    <message>
+        <source>Explain this report</source>
+        <translation>اشرح هذا التقرير</translation>
+    </message>
+    <message>
+        <source>Explain what changed this month</source>
+        <translation>اشرح ما تغيّر هذا الشهر</translation>
+    </message>
+    <message>
+        <source>Explains reports and finds what changed</source>
+        <translation>يشرح التقارير ويجد ما تغيّر</translation>
+    </message>
+    <message>
+        <source>Extra headers</source>
+        <translation>ترويسات إضافية</translation>
+    </message>
+    <message>
+        <source>Extra in the address</source>
+        <translation>إضافة في العنوان</translation>
+    </message>
+    <message>
+        <source>Fast open models</source>
+        <translation>نماذج مفتوحة سريعة</translation>
+    </message>
+    <message>
+        <source>Find a model</source>
+        <translation>ابحث عن نموذج</translation>
+    </message>
+    <message>
+        <source>Find payments without an entry</source>
+        <translation>ابحث عن دفعات بلا قيد</translation>
+    </message>
+    <message>
+        <source>Find uncategorised or odd entries</source>
+        <translation>ابحث عن قيود غير مصنّفة أو غريبة</translation>
+    </message>
+    <message>
+        <source>For providers that want something after the address, like Azure’s api-version.</source>
+        <translation>للمزوّدين الذين يريدون شيئًا بعد العنوان، مثل api-version في Azure.</translation>
+    </message>
+    <message>
+        <source>Found %ld models at %@.</source>
+        <translation>تم العثور على %ld نموذجًا في %@.</translation>
+    </message>
+    <message>
+        <source>Found %ld models at %@. Prices aren’t listed there: add them so costs and the monthly limit work.</source>
+        <translation>تم العثور على %ld نموذجًا في %@. الأسعار غير مدرجة هناك: أضفها ليعمل احتساب التكاليف والحد الشهري.</translation>
+    </message>
+    <message>
+        <source>Free</source>
+        <translation>مجاني</translation>
+    </message>
+    <message>
+        <source>From the provider’s own settings or dashboard.</source>
+        <translation>من إعدادات المزوّد أو لوحة تحكّمه.</translation>
+    </message>
+    <message>
+        <source>GPT models, paid per use to OpenAI</source>
+        <translation>نماذج GPT، تُدفع حسب الاستخدام لـ OpenAI</translation>
+    </message>
+    <message>
+        <source>GPT · OpenAI format</source>
+        <translation>GPT · صيغة OpenAI</translation>
+    </message>
+    <message>
+        <source>Gemini · OpenAI format</source>
+        <translation>Gemini · صيغة OpenAI</translation>
+    </message>
+    <message>
+        <source>Give it a name to continue.</source>
+        <translation>أعطه اسمًا للمتابعة.</translation>
+    </message>
+    <message>
+        <source>Google Gemini</source>
+        <translation>Google Gemini</translation>
+    </message>
+    <message>
+        <source>Groq</source>
+        <translation>Groq</translation>
+    </message>
+    <message>
+        <source>Header name</source>
+        <translation>اسم الترويسة</translation>
+    </message>
+    <message>
+        <source>Help me reconcile this account</source>
+        <translation>ساعدني في تسوية هذا الحساب</translation>
+    </message>
+    <message>
+        <source>How did we do this month?</source>
+        <translation>كيف كان أداؤنا هذا الشهر؟</translation>
+    </message>
+    <message>
+        <source>How long does my cash last?</source>
+        <translation>كم يدوم نقدي؟</translation>
+    </message>
+    <message>
+        <source>How much should I set aside for tax?</source>
+        <translation>كم ينبغي أن أدّخر للضرائب؟</translation>
+    </message>
+    <message>
+        <source>How much tax should I set aside?</source>
+        <translation>كم من الضرائب ينبغي أن أدّخر؟</translation>
+    </message>
+    <message>
+        <source>How to install</source>
+        <translation>طريقة التثبيت</translation>
+    </message>
+    <message>
+        <source>INPUT / 1M</source>
+        <translation>الإدخال / مليون</translation>
+    </message>
+    <message>
+        <source>Import a bank statement</source>
+        <translation>استورد كشف حساب بنكي</translation>
+    </message>
+    <message>
+        <source>In the Azure portal: your resource → Keys and Endpoint. Put your resource name in the address.</source>
+        <translation>في بوابة Azure: موردك ← Keys and Endpoint. ضع اسم موردك في العنوان.</translation>
+    </message>
+    <message>
+        <source>It can answer questions, but can’t read or change your books. Try another model in the next step.</source>
+        <translation>يمكنه الإجابة عن الأسئلة، لكنه لا يستطيع قراءة دفاترك أو تغييرها. جرّب نموذجًا آخر في الخطوة التالية.</translation>
+    </message>
+    <message>
+        <source>Its key is deleted from this computer’s keyring. Chats you had with it stay.</source>
+        <translation>يُحذف مفتاحه من سلسلة مفاتيح هذا الكمبيوتر. تبقى المحادثات التي أجريتها معه.</translation>
+    </message>
+    <message>
+        <source>Kelvo adds /chat/completions and /models to it.</source>
+        <translation>يضيف Kelvo إليه ‎/chat/completions و‎/models.</translation>
+    </message>
+    <message>
+        <source>Kelvo adds /messages and /models to it.</source>
+        <translation>يضيف Kelvo إليه ‎/messages و‎/models.</translation>
+    </message>
+    <message>
+        <source>Kept in this computer’s keyring.</source>
+        <translation>يُحفظ في سلسلة مفاتيح هذا الكمبيوتر.</translation>
+    </message>
+    <message>
+        <source>Key works · tools work · %ld models found</source>
+        <translation>المفتاح يعمل · الأدوات تعمل · تم العثور على %ld نموذجًا</translation>
+    </message>
+    <message>
+        <source>Key works, but the model can’t use tools</source>
+        <translation>المفتاح يعمل، لكن النموذج لا يستطيع استخدام الأدوات</translation>
+    </message>
+    <message>
+        <source>Key ••••%@</source>
+        <translation>المفتاح ••••%@</translation>
+    </message>
+    <message>
+        <source>LM Studio</source>
+        <translation>LM Studio</translation>
+    </message>
+    <message>
+        <source>Local model</source>
+        <translation>نموذج محلي</translation>
+    </message>
+    <message>
+        <source>MESSAGES</source>
+        <translation>الرسائل</translation>
+    </message>
+    <message>
+        <source>MODEL</source>
+        <translation>النموذج</translation>
+    </message>
+    <message>
+        <source>Many companies, one key</source>
+        <translation>شركات عديدة، مفتاح واحد</translation>
+    </message>
+    <message>
+        <source>Messages</source>
+        <translation>الرسائل</translation>
+    </message>
+    <message>
+        <source>Mistral</source>
+        <translation>Mistral</translation>
+    </message>
+    <message>
+        <source>Mistral · OpenAI format</source>
+        <translation>Mistral · صيغة OpenAI</translation>
+    </message>
+    <message>
+        <source>Model for new chats</source>
+        <translation>نموذج المحادثات الجديدة</translation>
+    </message>
+    <message>
+        <source>Model for report analysis</source>
+        <translation>نموذج تحليل التقارير</translation>
+    </message>
+    <message>
+        <source>Model name, as the docs write it</source>
+        <translation>اسم النموذج كما تكتبه الوثائق</translation>
+    </message>
+    <message>
+        <source>Models differ in what they can do. Larger ones follow accounting rules more carefully; small or cheap ones may misread a request or pick the wrong account. Whatever a model changes is marked and can be undone in Activity.</source>
+        <translation>تختلف النماذج في قدراتها. تلتزم النماذج الأكبر بقواعد المحاسبة بعناية أكبر؛ وقد تسيء النماذج الصغيرة أو الرخيصة فهم طلب أو تختار حسابًا خاطئًا. كل ما يغيّره نموذج يُعلَّم ويمكن التراجع عنه في النشاط.</translation>
+    </message>
+    <message>
+        <source>Monthly limit</source>
+        <translation>الحد الشهري</translation>
+    </message>
+    <message>
+        <source>Most providers copy OpenAI’s format: their docs say “OpenAI-compatible”.</source>
+        <translation>تنسخ معظم المزوّدات صيغة OpenAI: تقول وثائقها «متوافق مع OpenAI».</translation>
+    </message>
+    <message>
+        <source>Most used</source>
+        <translation>الأكثر استخدامًا</translation>
+    </message>
+    <message>
+        <source>No answer after 60 seconds</source>
+        <translation>لا رد بعد 60 ثانية</translation>
+    </message>
+    <message>
+        <source>No key saved</source>
+        <translation>لا مفتاح محفوظ</translation>
+    </message>
+    <message>
+        <source>No price yet</source>
+        <translation>لا سعر بعد</translation>
+    </message>
+    <message>
+        <source>Not found on this computer</source>
+        <translation>غير موجود على هذا الكمبيوتر</translation>
+    </message>
+    <message>
+        <source>Not offered</source>
+        <translation>غير متاح</translation>
+    </message>
+    <message>
+        <source>Nothing answered at %@ (404)</source>
+        <translation>لم يُجب شيء على %@ (404)</translation>
+    </message>
+    <message>
+        <source>Nothing leaves this computer. Local models are usually slower and less capable than the large online ones, so results can differ: check what they change.</source>
+        <translation>لا شيء يغادر هذا الكمبيوتر. النماذج المحلية عادةً أبطأ وأقل قدرة من النماذج الكبيرة على الإنترنت، لذا قد تختلف النتائج: راجع ما تغيّره.</translation>
+    </message>
+    <message>
+        <source>OUTPUT / 1M</source>
+        <translation>الإخراج / مليون</translation>
+    </message>
+    <message>
+        <source>Ollama</source>
+        <translation>Ollama</translation>
+    </message>
+    <message>
+        <source>Ollama or LM Studio, running on this computer</source>
+        <translation>Ollama أو LM Studio، يعمل على هذا الكمبيوتر</translation>
+    </message>
+    <message>
+        <source>On this computer</source>
+        <translation>على هذا الكمبيوتر</translation>
+    </message>
+    <message>
+        <source>On this computer · counts toward your ChatGPT plan</source>
+        <translation>على هذا الكمبيوتر · يُحتسب ضمن خطة ChatGPT</translation>
+    </message>
+    <message>
+        <source>On this computer · free</source>
+        <translation>على هذا الكمبيوتر · مجاني</translation>
+    </message>
+    <message>
+        <source>On this computer · free, books never leave</source>
+        <translation>على هذا الكمبيوتر · مجاني، لا تغادر الدفاتر</translation>
+    </message>
+    <message>
+        <source>One key for models from many companies</source>
+        <translation>مفتاح واحد لنماذج من شركات عديدة</translation>
+    </message>
+    <message>
+        <source>Open models</source>
+        <translation>نماذج مفتوحة</translation>
+    </message>
+    <message>
+        <source>OpenAI</source>
+        <translation>OpenAI</translation>
+    </message>
+    <message>
+        <source>OpenAI format</source>
+        <translation>صيغة OpenAI</translation>
+    </message>
+    <message>
+        <source>OpenAI-compatible</source>
+        <translation>متوافق مع OpenAI</translation>
+    </message>
+    <message>
+        <source>OpenRouter</source>
+        <translation>OpenRouter</translation>
+    </message>
+    <message>
+        <source>Other provider</source>
+        <translation>مزوّد آخر</translation>
+    </message>
+    <message>
+        <source>Paid per use to %@</source>
+        <translation>يُدفع حسب الاستخدام لـ %@</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>لصق</translation>
+    </message>
+    <message>
+        <source>Paste the key</source>
+        <translation>الصق المفتاح</translation>
+    </message>
+    <message>
+        <source>Paste the key to continue.</source>
+        <translation>الصق المفتاح للمتابعة.</translation>
+    </message>
+    <message>
+        <source>Pick a provider to continue.</source>
+        <translation>اختر مزوّدًا للمتابعة.</translation>
+    </message>
+    <message>
+        <source>Prices are in US dollars per million tokens, from the provider’s price page. Leave them empty if you don’t know: the chat still works, it just can’t count the cost.</source>
+        <translation>الأسعار بالدولار الأمريكي لكل مليون رمز، من صفحة أسعار المزوّد. اتركها فارغة إن لم تكن تعرفها: تظل المحادثة تعمل، لكنها لا تستطيع احتساب التكلفة.</translation>
+    </message>
+    <message>
+        <source>Private</source>
+        <translation>خاص</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>جاهز</translation>
+    </message>
+    <message>
+        <source>Recommended</source>
+        <translation>موصى به</translation>
+    </message>
+    <message>
+        <source>Reset to %@’s</source>
+        <translation>إعادة إلى قيم %@</translation>
+    </message>
+    <message>
+        <source>Runs on this computer. Free, and your books never leave.</source>
+        <translation>يعمل على هذا الكمبيوتر. مجاني، ولا تغادر دفاترك أبدًا.</translation>
+    </message>
+    <message>
+        <source>Saved · ••••%@ (paste to replace)</source>
+        <translation>محفوظ · ••••%@ (الصق للاستبدال)</translation>
+    </message>
+    <message>
+        <source>Send the key as</source>
+        <translation>أرسل المفتاح بصيغة</translation>
+    </message>
+    <message>
+        <source>Set up</source>
+        <translation>إعداد</translation>
+    </message>
+    <message>
+        <source>Signed in on this computer · Opus, Sonnet, Haiku · counts toward your Claude plan</source>
+        <translation>مسجّل الدخول على هذا الكمبيوتر · Opus وSonnet وHaiku · يُحتسب ضمن خطة Claude</translation>
+    </message>
+    <message>
+        <source>Spent with API keys</source>
+        <translation>المُنفق عبر مفاتيح API</translation>
+    </message>
+    <message>
+        <source>Split an invoice into payments</source>
+        <translation>قسّم فاتورة إلى دفعات</translation>
+    </message>
+    <message>
+        <source>Start from a provider you know, or any other. Every field stays editable.</source>
+        <translation>ابدأ بمزوّد تعرفه أو بأي مزوّد آخر. تبقى كل الحقول قابلة للتعديل.</translation>
+    </message>
+    <message>
+        <source>Stress-test my scenario: what could break it?</source>
+        <translation>اختبر سيناريوي تحت الضغط: ما الذي قد يُفشله؟</translation>
+    </message>
+    <message>
+        <source>Suggest 3 goals for my business</source>
+        <translation>اقترح 3 أهداف لعملي</translation>
+    </message>
+    <message>
+        <source>Suggest budgets from my spending</source>
+        <translation>اقترح ميزانيات من إنفاقي</translation>
+    </message>
+    <message>
+        <source>Summarise this month’s spending</source>
+        <translation>لخّص إنفاق هذا الشهر</translation>
+    </message>
+    <message>
+        <source>Switch to %@</source>
+        <translation>التبديل إلى %@</translation>
+    </message>
+    <message>
+        <source>THIS MONTH</source>
+        <translation>هذا الشهر</translation>
+    </message>
+    <message>
+        <source>TOOLS</source>
+        <translation>الأدوات</translation>
+    </message>
+    <message>
+        <source>That draft is no longer waiting.</source>
+        <translation>لم تعد هذه المسودة بانتظار القرار.</translation>
+    </message>
+    <message>
+        <source>The %@ limit can’t be counted</source>
+        <translation>لا يمكن احتساب حد %@</translation>
+    </message>
+    <message>
+        <source>The chat stops and asks before this key goes over. Empty means no limit.</source>
+        <translation>تتوقّف المحادثة وتسأل قبل أن يتجاوز هذا المفتاح الحد. الحقل الفارغ يعني بلا حد.</translation>
+    </message>
+    <message>
+        <source>The key for %@ is missing. Add it again in Settings → AI agents.</source>
+        <translation>مفتاح %@ مفقود. أضفه مرة أخرى من الإعدادات ← وكلاء الذكاء الاصطناعي.</translation>
+    </message>
+    <message>
+        <source>The key goes in this header, as it is.</source>
+        <translation>يوضع المفتاح في هذه الترويسة كما هو.</translation>
+    </message>
+    <message>
+        <source>The key was refused (401)</source>
+        <translation>رُفض المفتاح (401)</translation>
+    </message>
+    <message>
+        <source>The reply wasn’t in the format chosen</source>
+        <translation>لم يكن الرد بالصيغة المختارة</translation>
+    </message>
+    <message>
+        <source>The service is slow or down. Try again later; nothing was saved.</source>
+        <translation>الخدمة بطيئة أو متوقّفة. حاول لاحقًا؛ لم يُحفظ شيء.</translation>
+    </message>
+    <message>
+        <source>This provider doesn’t publish its models. Add them by name in the next step, as its docs write them.</source>
+        <translation>لا ينشر هذا المزوّد نماذجه. أضفها بأسمائها في الخطوة التالية كما تكتبها وثائقه.</translation>
+    </message>
+    <message>
+        <source>This provider doesn’t publish its models. Add them by name, as its docs write them.</source>
+        <translation>لا ينشر هذا المزوّد نماذجه. أضفها بأسمائها كما تكتبها وثائقه.</translation>
+    </message>
+    <message>
+        <source>This provider may use the other format.</source>
+        <translation>قد يستخدم هذا المزوّد الصيغة الأخرى.</translation>
+    </message>
+    <message>
+        <source>Together</source>
+        <translation>Together</translation>
+    </message>
+    <message>
+        <source>Tools: whether the model can use Kelvo’s tools, from one tiny test call. A model without tools can still answer questions, but can’t read or change your books.</source>
+        <translation>الأدوات: هل يستطيع النموذج استخدام أدوات Kelvo، وفق استدعاء اختبار صغير واحد. النموذج الذي لا يستخدم الأدوات يظل يجيب عن الأسئلة، لكنه لا يقرأ دفاترك ولا يغيّرها.</translation>
+    </message>
+    <message>
+        <source>Try %@</source>
+        <translation>جرّب %@</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>حاول مرة أخرى</translation>
+    </message>
+    <message>
+        <source>Usage</source>
+        <translation>الاستخدام</translation>
+    </message>
+    <message>
+        <source>Usage this month</source>
+        <translation>الاستخدام هذا الشهر</translation>
+    </message>
+    <message>
+        <source>Use an AI app already signed in on this computer, or your own API key. You can switch any time from the chat.</source>
+        <translation>استخدم تطبيق ذكاء اصطناعي مسجّل الدخول على هذا الكمبيوتر، أو مفتاح API خاصًا بك. يمكنك التبديل في أي وقت من المحادثة.</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>القيمة</translation>
+    </message>
+    <message>
+        <source>What do I have to pay this week?</source>
+        <translation>ما الذي عليّ دفعه هذا الأسبوع؟</translation>
+    </message>
+    <message>
+        <source>What drives recurring revenue?</source>
+        <translation>ما الذي يحرّك الإيرادات المتكررة؟</translation>
+    </message>
+    <message>
+        <source>What should I look at?</source>
+        <translation>ما الذي ينبغي أن أنظر إليه؟</translation>
+    </message>
+    <message>
+        <source>What’s due next?</source>
+        <translation>ما المستحق التالي؟</translation>
+    </message>
+    <message>
+        <source>What’s overdue?</source>
+        <translation>ما المتأخر عن موعده؟</translation>
+    </message>
+    <message>
+        <source>Which goal is most at risk?</source>
+        <translation>أي هدف هو الأكثر عرضة للخطر؟</translation>
+    </message>
+    <message>
+        <source>Which invoices are overdue?</source>
+        <translation>أي الفواتير متأخرة؟</translation>
+    </message>
+    <message>
+        <source>Which vendors cost the most?</source>
+        <translation>أي الموردين يكلّفون أكثر؟</translation>
+    </message>
+    <message>
+        <source>Who should I chase first?</source>
+        <translation>من ينبغي أن أطالبه أولًا؟</translation>
+    </message>
+    <message>
+        <source>Why did costs move?</source>
+        <translation>لماذا تغيّرت التكاليف؟</translation>
+    </message>
+    <message>
+        <source>With an API key, what the chat reads from your books goes to that provider, as with any AI app. Keys stay in this computer’s keyring: never in the books file, never in backups, never shown to agents. Hidden accounts stay hidden.</source>
+        <translation>مع مفتاح API، يذهب ما تقرؤه المحادثة من دفاترك إلى ذلك المزوّد، كما في أي تطبيق ذكاء اصطناعي. تبقى المفاتيح في سلسلة مفاتيح هذا الكمبيوتر: لا في ملف الدفاتر ولا في النسخ الاحتياطية، ولا تُعرض على الوكلاء أبدًا. وتبقى الحسابات المخفية مخفية.</translation>
+    </message>
+    <message>
+        <source>Write a progress note on my goals</source>
+        <translation>اكتب ملاحظة تقدّم عن أهدافي</translation>
+    </message>
+    <message>
+        <source>X-Api-Key</source>
+        <translation>X-Api-Key</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>نعم</translation>
+    </message>
+    <message>
+        <source>Your ChatGPT plan</source>
+        <translation>خطة ChatGPT الخاصة بك</translation>
+    </message>
+    <message>
+        <source>Your Claude plan</source>
+        <translation>خطة Claude الخاصة بك</translation>
+    </message>
+    <message>
+        <source>Your company’s Azure</source>
+        <translation>Azure الخاص بشركتك</translation>
+    </message>
+    <message>
+        <source>Your plan</source>
+        <translation>خطتك</translation>
+    </message>
+    <message>
+        <source>e.g. the provider’s name</source>
+        <translation>مثلًا اسم المزوّد</translation>
+    </message>
+    <message>
+        <source>https://api.example.com/v1</source>
+        <translation>https://api.example.com/v1</translation>
+    </message>
+    <message>
+        <source>in %ld chats</source>
+        <translation>في %ld محادثة</translation>
+    </message>
+    <message>
+        <source>not found</source>
+        <translation>غير موجود</translation>
+    </message>
+    <message>
+        <source>only if the docs say so</source>
+        <translation>فقط إن ذكرت الوثائق ذلك</translation>
+    </message>
+    <message>
+        <source>the keyring did not answer</source>
+        <translation>لم تستجب سلسلة المفاتيح</translation>
+    </message>
+    <message>
+        <source>x-api-key</source>
+        <translation>x-api-key</translation>
+    </message>
+    <message>
+        <source>—</source>
+        <translation>—</translation>
+    </message>
+    <message>
+        <source>Kelvo keeps API keys only in this computer’s keyring, and no keyring could keep this one. Start a Secret Service such as GNOME Keyring or KWallet, then save the key again.</source>
+        <translation>لا يحفظ Kelvo مفاتيح API إلا في سلسلة مفاتيح هذا الكمبيوتر، ولم تتمكّن أي سلسلة مفاتيح من حفظ هذا المفتاح. شغّل خدمة Secret Service مثل GNOME Keyring أو KWallet، ثم احفظ المفتاح مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>%@ (copy)</source>
+        <translation>%@ (نسخة)</translation>
+    </message>
+    <message>
+        <source>%@ of %ld</source>
+        <translation>%@ من %ld</translation>
+    </message>
+    <message>
+        <source>%@ · since %@</source>
+        <translation>%@ · منذ %@</translation>
+    </message>
+    <message>
+        <source>%ld active</source>
+        <translation>%ld نشطة</translation>
+    </message>
+    <message>
+        <source>%ld bills entered</source>
+        <translation>تم إدخال %ld فواتير موردين</translation>
+    </message>
+    <message>
+        <source>%ld bills, entered (post to the books)</source>
+        <translation>%ld فواتير موردين، مُدخلة (تُرحَّل إلى الدفاتر)</translation>
+    </message>
+    <message>
+        <source>%ld d ago</source>
+        <translation>قبل %ld يوم</translation>
+    </message>
+    <message>
+        <source>%ld dates</source>
+        <translation>%ld تواريخ</translation>
+    </message>
+    <message>
+        <source>%ld days to pay</source>
+        <translation>%ld يومًا للدفع</translation>
+    </message>
+    <message>
+        <source>%ld draft bills</source>
+        <translation>%ld مسودات فواتير موردين</translation>
+    </message>
+    <message>
+        <source>%ld draft entries</source>
+        <translation>%ld مسودات قيود</translation>
+    </message>
+    <message>
+        <source>%ld draft entries to confirm</source>
+        <translation>%ld مسودات قيود بانتظار التأكيد</translation>
+    </message>
+    <message>
+        <source>%ld draft entries to confirm in Transactions</source>
+        <translation>%ld مسودات قيود بانتظار التأكيد في المعاملات</translation>
+    </message>
+    <message>
+        <source>%ld draft invoices</source>
+        <translation>%ld مسودات فواتير</translation>
+    </message>
+    <message>
+        <source>%ld draft invoices or bills</source>
+        <translation>%ld مسودات فواتير عملاء أو موردين</translation>
+    </message>
+    <message>
+        <source>%ld drafts it made are waiting for you. They aren’t in the books until you confirm them.</source>
+        <translation>%ld مسودات أنشأها بانتظارك. لا تدخل الدفاتر حتى تؤكدها.</translation>
+    </message>
+    <message>
+        <source>%ld drafts to confirm</source>
+        <translation>%ld مسودات بانتظار التأكيد</translation>
+    </message>
+    <message>
+        <source>%ld due</source>
+        <translation>%ld مستحقة</translation>
+    </message>
+    <message>
+        <source>%ld ended</source>
+        <translation>%ld منتهية</translation>
+    </message>
+    <message>
+        <source>%ld entries recorded</source>
+        <translation>تم تسجيل %ld قيود</translation>
+    </message>
+    <message>
+        <source>%ld entries recorded now</source>
+        <translation>تسجيل %ld قيود الآن</translation>
+    </message>
+    <message>
+        <source>%ld entries, recorded</source>
+        <translation>%ld قيود، مسجلة</translation>
+    </message>
+    <message>
+        <source>%ld invoices issued</source>
+        <translation>تم إصدار %ld فواتير</translation>
+    </message>
+    <message>
+        <source>%ld invoices, issued (post to the books)</source>
+        <translation>%ld فواتير، مُصدرة (تُرحَّل إلى الدفاتر)</translation>
+    </message>
+    <message>
+        <source>%ld items</source>
+        <translation>%ld عناصر</translation>
+    </message>
+    <message>
+        <source>%ld items post now, as they are set to record them.</source>
+        <translation>%ld عناصر تُرحَّل الآن، لأنها مضبوطة على التسجيل.</translation>
+    </message>
+    <message>
+        <source>%ld left</source>
+        <translation>%ld متبقية</translation>
+    </message>
+    <message>
+        <source>%ld of %ld</source>
+        <translation>%ld من %ld</translation>
+    </message>
+    <message>
+        <source>%ld of %ld made · %ld left · %@ to come</source>
+        <translation>أُنشئ %ld من %ld · متبقٍ %ld · %@ قادمة</translation>
+    </message>
+    <message>
+        <source>%ld paused</source>
+        <translation>%ld متوقفة مؤقتًا</translation>
+    </message>
+    <message>
+        <source>%ld to make · up to today</source>
+        <translation>%ld للإنشاء · حتى اليوم</translation>
+    </message>
+    <message>
+        <source>1 bill entered</source>
+        <translation>تم إدخال فاتورة مورد واحدة</translation>
+    </message>
+    <message>
+        <source>1 draft entry to confirm</source>
+        <translation>مسودة قيد واحدة بانتظار التأكيد</translation>
+    </message>
+    <message>
+        <source>1 draft entry to confirm in Transactions</source>
+        <translation>مسودة قيد واحدة بانتظار التأكيد في المعاملات</translation>
+    </message>
+    <message>
+        <source>1 draft invoice or bill</source>
+        <translation>مسودة فاتورة واحدة</translation>
+    </message>
+    <message>
+        <source>1 draft it made is waiting for you. It isn’t in the books until you confirm it.</source>
+        <translation>مسودة واحدة أنشأها بانتظارك. لا تدخل الدفاتر حتى تؤكدها.</translation>
+    </message>
+    <message>
+        <source>1 draft to confirm</source>
+        <translation>مسودة واحدة بانتظار التأكيد</translation>
+    </message>
+    <message>
+        <source>1 entry recorded</source>
+        <translation>تم تسجيل قيد واحد</translation>
+    </message>
+    <message>
+        <source>1 entry recorded now</source>
+        <translation>تسجيل قيد واحد الآن</translation>
+    </message>
+    <message>
+        <source>1 entry, recorded</source>
+        <translation>قيد واحد، مسجل</translation>
+    </message>
+    <message>
+        <source>1 invoice issued</source>
+        <translation>تم إصدار فاتورة واحدة</translation>
+    </message>
+    <message>
+        <source>1 item</source>
+        <translation>عنصر واحد</translation>
+    </message>
+    <message>
+        <source>A reminder makes nothing.</source>
+        <translation>التذكير لا ينشئ شيئًا.</translation>
+    </message>
+    <message>
+        <source>A supplier’s bill on each date, due on its terms, so it shows in what you owe.</source>
+        <translation>فاتورة مورد في كل تاريخ، مستحقة وفق شروطها، لتظهر فيما عليك.</translation>
+    </message>
+    <message>
+        <source>A transfer between your own accounts: no money comes in or goes out, so it’s in neither monthly total. Planner still moves it between the two balances.</source>
+        <translation>تحويل بين حساباتك الخاصة: لا يدخل مال ولا يخرج، لذا لا يدخل في أي إجمالي شهري. يظل المخطِّط ينقله بين الرصيدين.</translation>
+    </message>
+    <message>
+        <source>Active [tab]</source>
+        <translation>نشطة</translation>
+    </message>
+    <message>
+        <source>Add %@ to save.</source>
+        <translation>أضف %@ للحفظ.</translation>
+    </message>
+    <message>
+        <source>Add rent, payroll, subscriptions or retainers. They fill your calendar and create drafts when due.</source>
+        <translation>أضف الإيجار والرواتب والاشتراكات والأتعاب الثابتة. تملأ تقويمك وتنشئ مسودات عند الاستحقاق.</translation>
+    </message>
+    <message>
+        <source>After</source>
+        <translation>بعد</translation>
+    </message>
+    <message>
+        <source>After %ld times</source>
+        <translation>بعد %ld مرة</translation>
+    </message>
+    <message>
+        <source>All [recurring tab]</source>
+        <translation>الكل</translation>
+    </message>
+    <message>
+        <source>All in Bills</source>
+        <translation>الكل في فواتير الموردين</translation>
+    </message>
+    <message>
+        <source>All in Invoices</source>
+        <translation>الكل في الفواتير</translation>
+    </message>
+    <message>
+        <source>All in Transactions</source>
+        <translation>الكل في المعاملات</translation>
+    </message>
+    <message>
+        <source>All kinds</source>
+        <translation>كل الأنواع</translation>
+    </message>
+    <message>
+        <source>An item ends on its end date, after its last time, or when you end it now. It keeps its history here.</source>
+        <translation>ينتهي العنصر في تاريخ انتهائه، أو بعد آخر مرة، أو عندما تنهيه الآن. يبقى سجله هنا.</translation>
+    </message>
+    <message>
+        <source>Another change reached “%@” after this editor opened, from an agent, an undo or another program. Saving replaces it with what you typed here.</source>
+        <translation>وصل تغيير آخر إلى «%@» بعد فتح هذا المحرر، من وكيل أو تراجع أو برنامج آخر. الحفظ يستبدله بما كتبته هنا.</translation>
+    </message>
+    <message>
+        <source>Arrives as</source>
+        <translation>يصل بقيمة</translation>
+    </message>
+    <message>
+        <source>Bills a customer on each date from these lines. Invoices already made stay as they are.</source>
+        <translation>يفوتر عميلًا في كل تاريخ من هذه الأسطر. تبقى الفواتير المنشأة كما هي.</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>تغيير</translation>
+    </message>
+    <message>
+        <source>Changes apply from the next run, %@.</source>
+        <translation>تسري التغييرات من التشغيل التالي، %@.</translation>
+    </message>
+    <message>
+        <source>Changes apply from the next run.</source>
+        <translation>تسري التغييرات من التشغيل التالي.</translation>
+    </message>
+    <message>
+        <source>Choose account · e.g. 1010 · Bank</source>
+        <translation>اختر حسابًا · مثل 1010 · البنك</translation>
+    </message>
+    <message>
+        <source>Choose account · e.g. 6200 · Rent</source>
+        <translation>اختر حسابًا · مثل 6200 · الإيجار</translation>
+    </message>
+    <message>
+        <source>Choose customer</source>
+        <translation>اختر عميلًا</translation>
+    </message>
+    <message>
+        <source>Choose supplier</source>
+        <translation>اختر موردًا</translation>
+    </message>
+    <message>
+        <source>Clear filter</source>
+        <translation>مسح عامل التصفية</translation>
+    </message>
+    <message>
+        <source>Couldn’t create it</source>
+        <translation>تعذّر الإنشاء</translation>
+    </message>
+    <message>
+        <source>Couldn’t end it</source>
+        <translation>تعذّر الإنهاء</translation>
+    </message>
+    <message>
+        <source>Couldn’t skip it</source>
+        <translation>تعذّر التخطي</translation>
+    </message>
+    <message>
+        <source>Couldn’t update</source>
+        <translation>تعذّر التحديث</translation>
+    </message>
+    <message>
+        <source>Create %ld</source>
+        <translation>إنشاء %ld</translation>
+    </message>
+    <message>
+        <source>Create %ld due from %ld items</source>
+        <translation>إنشاء %ld مستحقة من %ld عناصر</translation>
+    </message>
+    <message>
+        <source>Create %ld due…</source>
+        <translation>إنشاء %ld مستحقة…</translation>
+    </message>
+    <message>
+        <source>Create a draft</source>
+        <translation>إنشاء مسودة</translation>
+    </message>
+    <message>
+        <source>Create now</source>
+        <translation>إنشاء الآن</translation>
+    </message>
+    <message>
+        <source>Delete “%@”?</source>
+        <translation>حذف «%@»؟</translation>
+    </message>
+    <message>
+        <source>Draft to check</source>
+        <translation>مسودة للمراجعة</translation>
+    </message>
+    <message>
+        <source>Drafts don’t touch the books until you confirm them.</source>
+        <translation>المسودات لا تمس الدفاتر حتى تؤكدها.</translation>
+    </message>
+    <message>
+        <source>Drafts in Transactions</source>
+        <translation>المسودات في المعاملات</translation>
+    </message>
+    <message>
+        <source>Due [recurring]</source>
+        <translation>مستحق</translation>
+    </message>
+    <message>
+        <source>Due now [recurring]</source>
+        <translation>مستحق الآن</translation>
+    </message>
+    <message>
+        <source>Due on receipt</source>
+        <translation>الدفع عند الاستلام</translation>
+    </message>
+    <message>
+        <source>Each bill (%@)</source>
+        <translation>كل فاتورة مورد (%@)</translation>
+    </message>
+    <message>
+        <source>Each invoice (%@)</source>
+        <translation>كل فاتورة (%@)</translation>
+    </message>
+    <message>
+        <source>Each one is made at the rate in your books on its date; this is the fallback.</source>
+        <translation>تُنشأ كل واحدة بسعر الصرف في دفاترك في تاريخها؛ وهذا هو البديل.</translation>
+    </message>
+    <message>
+        <source>Each run</source>
+        <translation>كل تشغيل</translation>
+    </message>
+    <message>
+        <source>Each run %@</source>
+        <translation>كل تشغيل %@</translation>
+    </message>
+    <message>
+        <source>Each run %@ ≈ %@</source>
+        <translation>كل تشغيل %@ ≈ %@</translation>
+    </message>
+    <message>
+        <source>Each run waits as a draft with the last amount; the forecast uses the average of the last three.</source>
+        <translation>ينتظر كل تشغيل كمسودة بآخر مبلغ؛ وتستخدم التوقعات متوسط آخر ثلاثة.</translation>
+    </message>
+    <message>
+        <source>Edit “%@”</source>
+        <translation>تعديل «%@»</translation>
+    </message>
+    <message>
+        <source>Edit…</source>
+        <translation>تعديل…</translation>
+    </message>
+    <message>
+        <source>End now</source>
+        <translation>إنهاء الآن</translation>
+    </message>
+    <message>
+        <source>End now…</source>
+        <translation>إنهاء الآن…</translation>
+    </message>
+    <message>
+        <source>End “%@” now?</source>
+        <translation>إنهاء «%@» الآن؟</translation>
+    </message>
+    <message>
+        <source>Ended</source>
+        <translation>منتهٍ</translation>
+    </message>
+    <message>
+        <source>Ended %@</source>
+        <translation>انتهى في %@</translation>
+    </message>
+    <message>
+        <source>Ended [tab]</source>
+        <translation>منتهية</translation>
+    </message>
+    <message>
+        <source>Ended after its last time. It makes nothing more and is in no total. Extend it to start again from the next date.</source>
+        <translation>انتهى بعد آخر مرة. لم يعد ينشئ شيئًا ولا يدخل في أي إجمالي. مدّده ليبدأ من جديد من التاريخ التالي.</translation>
+    </message>
+    <message>
+        <source>Ended on its end date, %@. It makes nothing more and is in no total. Extend it to start again from the next date.</source>
+        <translation>انتهى في تاريخ انتهائه، %@. لم يعد ينشئ شيئًا ولا يدخل في أي إجمالي. مدّده ليبدأ من جديد من التاريخ التالي.</translation>
+    </message>
+    <message>
+        <source>Ends</source>
+        <translation>ينتهي</translation>
+    </message>
+    <message>
+        <source>Enter it</source>
+        <translation>إدخالها</translation>
+    </message>
+    <message>
+        <source>Entries · money out</source>
+        <translation>القيود · المدفوعات</translation>
+    </message>
+    <message>
+        <source>Entry</source>
+        <translation>قيد</translation>
+    </message>
+    <message>
+        <source>Every %ld months on the %@</source>
+        <translation>كل %ld أشهر في %@</translation>
+    </message>
+    <message>
+        <source>Every %ld weeks on %@</source>
+        <translation>كل %ld أسابيع يوم %@</translation>
+    </message>
+    <message>
+        <source>Every %ld weeks, %@</source>
+        <translation>كل %ld أسابيع، %@</translation>
+    </message>
+    <message>
+        <source>Every %ld years on %@</source>
+        <translation>كل %ld سنوات في %@</translation>
+    </message>
+    <message>
+        <source>Every item is paused or has ended.</source>
+        <translation>كل العناصر متوقفة مؤقتًا أو منتهية.</translation>
+    </message>
+    <message>
+        <source>Everything due up to today, %@. Untick what you don’t want now: it stays due.</source>
+        <translation>كل ما استحق حتى اليوم، %@. ألغِ تحديد ما لا تريده الآن: يبقى مستحقًا.</translation>
+    </message>
+    <message>
+        <source>Extend…</source>
+        <translation>تمديد…</translation>
+    </message>
+    <message>
+        <source>For (debit)</source>
+        <translation>لـ (مدين)</translation>
+    </message>
+    <message>
+        <source>Friday before</source>
+        <translation>الجمعة السابقة</translation>
+    </message>
+    <message>
+        <source>From Bills: costs recorded as entries rather than bills, such as payroll, cleaning and software paid by card.</source>
+        <translation>من فواتير الموردين: تكاليف مسجلة كقيود بدلًا من فواتير، مثل الرواتب والتنظيف والبرمجيات المدفوعة بالبطاقة.</translation>
+    </message>
+    <message>
+        <source>If it falls on a weekend</source>
+        <translation>إذا وقع في عطلة نهاية الأسبوع</translation>
+    </message>
+    <message>
+        <source>If resumed</source>
+        <translation>عند الاستئناف</translation>
+    </message>
+    <message>
+        <source>In / mo</source>
+        <translation>الوارد / شهر</translation>
+    </message>
+    <message>
+        <source>Issue it</source>
+        <translation>إصدارها</translation>
+    </message>
+    <message>
+        <source>It stops today. What it already made stays in the books. You can extend it later from the Ended tab.</source>
+        <translation>يتوقف اليوم. ما أنشأه يبقى في الدفاتر. يمكنك تمديده لاحقًا من علامة التبويب «منتهية».</translation>
+    </message>
+    <message>
+        <source>Its future dates leave the calendar and forecast.</source>
+        <translation>تخرج تواريخه القادمة من التقويم والتوقعات.</translation>
+    </message>
+    <message>
+        <source>Its future dates leave the calendar and forecast. What it made stays in the books, but loses its link to this item. End now keeps the item and its history.</source>
+        <translation>تخرج تواريخه القادمة من التقويم والتوقعات. ما أنشأه يبقى في الدفاتر، لكنه يفقد ارتباطه بهذا العنصر. «إنهاء الآن» يُبقي العنصر وسجله.</translation>
+    </message>
+    <message>
+        <source>Keep the date</source>
+        <translation>الإبقاء على التاريخ</translation>
+    </message>
+    <message>
+        <source>Made %ld, last %@</source>
+        <translation>أنشأ %ld، آخرها %@</translation>
+    </message>
+    <message>
+        <source>Made %ld: %@.</source>
+        <translation>أنشأ %ld: %@.</translation>
+    </message>
+    <message>
+        <source>Makes an entry, an invoice or a bill on each date. Nothing is made until the first date.</source>
+        <translation>ينشئ قيدًا أو فاتورة عميل أو فاتورة مورد في كل تاريخ. لا يُنشأ شيء قبل التاريخ الأول.</translation>
+    </message>
+    <message>
+        <source>Monday after</source>
+        <translation>الاثنين التالي</translation>
+    </message>
+    <message>
+        <source>Money in / month</source>
+        <translation>الوارد / شهر</translation>
+    </message>
+    <message>
+        <source>Money out / month</source>
+        <translation>الصادر / شهر</translation>
+    </message>
+    <message>
+        <source>Money out · next 7 days</source>
+        <translation>الصادر · الأيام السبعة القادمة</translation>
+    </message>
+    <message>
+        <source>Monthly on the %@</source>
+        <translation>شهريًا في %@</translation>
+    </message>
+    <message>
+        <source>Moving it moves the runs after it.</source>
+        <translation>نقله ينقل التشغيلات التي تليه.</translation>
+    </message>
+    <message>
+        <source>Needed to save</source>
+        <translation>مطلوب للحفظ</translation>
+    </message>
+    <message>
+        <source>Net / mo</source>
+        <translation>الصافي / شهر</translation>
+    </message>
+    <message>
+        <source>Net / month</source>
+        <translation>الصافي / شهر</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>أبدًا</translation>
+    </message>
+    <message>
+        <source>New recurring</source>
+        <translation>عنصر متكرر جديد</translation>
+    </message>
+    <message>
+        <source>Next %@</source>
+        <translation>التالي %@</translation>
+    </message>
+    <message>
+        <source>Next %@ won’t be made</source>
+        <translation>التالي %@ لن يُنشأ</translation>
+    </message>
+    <message>
+        <source>Next on</source>
+        <translation>التالي في</translation>
+    </message>
+    <message>
+        <source>Next runs</source>
+        <translation>التشغيلات القادمة</translation>
+    </message>
+    <message>
+        <source>No recurring items</source>
+        <translation>لا توجد عناصر متكررة</translation>
+    </message>
+    <message>
+        <source>None to come.</source>
+        <translation>لا شيء قادم.</translation>
+    </message>
+    <message>
+        <source>Nothing active</source>
+        <translation>لا شيء نشط</translation>
+    </message>
+    <message>
+        <source>Nothing ended</source>
+        <translation>لا شيء منتهٍ</translation>
+    </message>
+    <message>
+        <source>Nothing is made for dates in closed periods.</source>
+        <translation>لا يُنشأ شيء لتواريخ في فترات مقفلة.</translation>
+    </message>
+    <message>
+        <source>Nothing made yet.</source>
+        <translation>لم يُنشأ شيء بعد.</translation>
+    </message>
+    <message>
+        <source>Nothing made yet. The first will be on %@.</source>
+        <translation>لم يُنشأ شيء بعد. سيكون الأول في %@.</translation>
+    </message>
+    <message>
+        <source>Nothing paused</source>
+        <translation>لا شيء متوقف</translation>
+    </message>
+    <message>
+        <source>Nothing was made: every date is in a closed period.</source>
+        <translation>لم يُنشأ شيء: كل التواريخ في فترة مقفلة.</translation>
+    </message>
+    <message>
+        <source>Numbered and posted on the date.</source>
+        <translation>مرقمة ومرحَّلة في التاريخ.</translation>
+    </message>
+    <message>
+        <source>On %@</source>
+        <translation>في %@</translation>
+    </message>
+    <message>
+        <source>Only a reminder: nothing is made. You record it yourself when it’s paid.</source>
+        <translation>تذكير فقط: لا يُنشأ شيء. تسجله بنفسك عند الدفع.</translation>
+    </message>
+    <message>
+        <source>Only a reminder; you record it yourself.</source>
+        <translation>تذكير فقط؛ تسجله بنفسك.</translation>
+    </message>
+    <message>
+        <source>Optional</source>
+        <translation>اختياري</translation>
+    </message>
+    <message>
+        <source>Out / mo</source>
+        <translation>الصادر / شهر</translation>
+    </message>
+    <message>
+        <source>Out · 7 d</source>
+        <translation>الصادر · 7 أيام</translation>
+    </message>
+    <message>
+        <source>Paid from (credit)</source>
+        <translation>مدفوع من (دائن)</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>إيقاف مؤقت</translation>
+    </message>
+    <message>
+        <source>Pause an item to stop it making anything for a while. It keeps its schedule and shows here until you resume it.</source>
+        <translation>أوقف عنصرًا مؤقتًا كي لا ينشئ شيئًا لفترة. يحتفظ بجدوله ويبقى هنا حتى تستأنفه.</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>متوقف مؤقتًا</translation>
+    </message>
+    <message>
+        <source>Paused [tab]</source>
+        <translation>متوقفة مؤقتًا</translation>
+    </message>
+    <message>
+        <source>Paused · nothing is made until you resume it</source>
+        <translation>متوقف مؤقتًا · لا يُنشأ شيء حتى تستأنفه</translation>
+    </message>
+    <message>
+        <source>Paused: nothing is made while it’s paused, and it’s in no total. Resume picks up at the next date after today; the dates in between aren’t made.</source>
+        <translation>متوقف مؤقتًا: لا يُنشأ شيء أثناء الإيقاف، ولا يدخل في أي إجمالي. الاستئناف يبدأ من التاريخ التالي بعد اليوم؛ ولا تُنشأ التواريخ التي بينهما.</translation>
+    </message>
+    <message>
+        <source>Payment terms</source>
+        <translation>شروط الدفع</translation>
+    </message>
+    <message>
+        <source>Payroll, fees, transfers between your accounts. For a supplier’s cost, a bill keeps track of what you owe.</source>
+        <translation>الرواتب والرسوم والتحويلات بين حساباتك. لتكلفة مورد، تتابع فاتورة المورد ما عليك.</translation>
+    </message>
+    <message>
+        <source>Posted</source>
+        <translation>مرحَّل</translation>
+    </message>
+    <message>
+        <source>Posted to what you owe on the date.</source>
+        <translation>يُرحَّل إلى ما عليك في التاريخ.</translation>
+    </message>
+    <message>
+        <source>Posts on the date without asking.</source>
+        <translation>يُرحَّل في التاريخ دون سؤال.</translation>
+    </message>
+    <message>
+        <source>Ran</source>
+        <translation>فترة التشغيل</translation>
+    </message>
+    <message>
+        <source>Reference or PO</source>
+        <translation>المرجع أو أمر الشراء</translation>
+    </message>
+    <message>
+        <source>Reminder</source>
+        <translation>تذكير</translation>
+    </message>
+    <message>
+        <source>Reminders</source>
+        <translation>التذكيرات</translation>
+    </message>
+    <message>
+        <source>Reminders (nothing is made)</source>
+        <translation>التذكيرات (لا يُنشأ شيء)</translation>
+    </message>
+    <message>
+        <source>Remove line</source>
+        <translation>إزالة السطر</translation>
+    </message>
+    <message>
+        <source>Repeat %@</source>
+        <translation>تكرار %@</translation>
+    </message>
+    <message>
+        <source>Repeated</source>
+        <translation>تكرر</translation>
+    </message>
+    <message>
+        <source>Repeating bill</source>
+        <translation>فاتورة مورد متكررة</translation>
+    </message>
+    <message>
+        <source>Repeating entry</source>
+        <translation>قيد متكرر</translation>
+    </message>
+    <message>
+        <source>Repeating invoice</source>
+        <translation>فاتورة متكررة</translation>
+    </message>
+    <message>
+        <source>Repeating transfer</source>
+        <translation>تحويل متكرر</translation>
+    </message>
+    <message>
+        <source>Repeats</source>
+        <translation>يتكرر</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>استئناف</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>الجدول</translation>
+    </message>
+    <message>
+        <source>Search name, account or contact</source>
+        <translation>ابحث عن اسم أو حساب أو جهة اتصال</translation>
+    </message>
+    <message>
+        <source>Show active items</source>
+        <translation>عرض العناصر النشطة</translation>
+    </message>
+    <message>
+        <source>Show what it made</source>
+        <translation>عرض ما أنشأه</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>تخطٍّ</translation>
+    </message>
+    <message>
+        <source>Skip next</source>
+        <translation>تخطّي التالي</translation>
+    </message>
+    <message>
+        <source>Started</source>
+        <translation>بدأ في</translation>
+    </message>
+    <message>
+        <source>Starts</source>
+        <translation>يبدأ</translation>
+    </message>
+    <message>
+        <source>Starts tomorrow, so nothing is due at once.</source>
+        <translation>يبدأ غدًا، لذا لا يستحق شيء فورًا.</translation>
+    </message>
+    <message>
+        <source>Supplier</source>
+        <translation>المورد</translation>
+    </message>
+    <message>
+        <source>The %ld entries it already made stay as they are.</source>
+        <translation>تبقى القيود الـ%ld التي أنشأها كما هي.</translation>
+    </message>
+    <message>
+        <source>The %ld it already made stay as they are.</source>
+        <translation>تبقى الـ%ld التي أنشأها كما هي.</translation>
+    </message>
+    <message>
+        <source>The amount changes each time</source>
+        <translation>يتغير المبلغ في كل مرة</translation>
+    </message>
+    <message>
+        <source>The amount varies, so each one waits as a draft for you to check.</source>
+        <translation>المبلغ متغير، لذا ينتظر كل واحد كمسودة لتراجعه.</translation>
+    </message>
+    <message>
+        <source>The entry it already made stays as it is.</source>
+        <translation>يبقى القيد الذي أنشأه كما هو.</translation>
+    </message>
+    <message>
+        <source>The one it already made stays as it is.</source>
+        <translation>يبقى الذي أنشأه كما هو.</translation>
+    </message>
+    <message>
+        <source>The two accounts must be different to save.</source>
+        <translation>يجب أن يختلف الحسابان للحفظ.</translation>
+    </message>
+    <message>
+        <source>Their account or reference</source>
+        <translation>رقم حسابهم أو مرجعهم</translation>
+    </message>
+    <message>
+        <source>Then %@, no end</source>
+        <translation>ثم %@، بلا نهاية</translation>
+    </message>
+    <message>
+        <source>Transfers</source>
+        <translation>التحويلات</translation>
+    </message>
+    <message>
+        <source>Try another name, account or kind.</source>
+        <translation>جرّب اسمًا أو حسابًا أو نوعًا آخر.</translation>
+    </message>
+    <message>
+        <source>Varies</source>
+        <translation>متغير</translation>
+    </message>
+    <message>
+        <source>View calendar</source>
+        <translation>عرض التقويم</translation>
+    </message>
+    <message>
+        <source>Waits in Bills as a draft.</source>
+        <translation>ينتظر في فواتير الموردين كمسودة.</translation>
+    </message>
+    <message>
+        <source>Waits in Invoices as a draft.</source>
+        <translation>ينتظر في الفواتير كمسودة.</translation>
+    </message>
+    <message>
+        <source>Waits in Transactions for you to confirm.</source>
+        <translation>ينتظر في المعاملات لتأكيده.</translation>
+    </message>
+    <message>
+        <source>Weekly on %@</source>
+        <translation>أسبوعيًا يوم %@</translation>
+    </message>
+    <message>
+        <source>Weekly, %@</source>
+        <translation>أسبوعيًا، %@</translation>
+    </message>
+    <message>
+        <source>What it makes</source>
+        <translation>ما ينشئه</translation>
+    </message>
+    <message>
+        <source>When it’s due</source>
+        <translation>عند الاستحقاق</translation>
+    </message>
+    <message>
+        <source>Yearly on %@</source>
+        <translation>سنويًا في %@</translation>
+    </message>
+    <message>
+        <source>a customer</source>
+        <translation>عميلًا</translation>
+    </message>
+    <message>
+        <source>a line with an account and a price</source>
+        <translation>سطرًا بحساب وسعر</translation>
+    </message>
+    <message>
+        <source>a name</source>
+        <translation>اسمًا</translation>
+    </message>
+    <message>
+        <source>a supplier</source>
+        <translation>موردًا</translation>
+    </message>
+    <message>
+        <source>an amount</source>
+        <translation>مبلغًا</translation>
+    </message>
+    <message>
+        <source>and</source>
+        <translation>و</translation>
+    </message>
+    <message>
+        <source>bill %@, draft</source>
+        <translation>فاتورة مورد %@، مسودة</translation>
+    </message>
+    <message>
+        <source>bill %@, entered</source>
+        <translation>فاتورة مورد %@، مُدخلة</translation>
+    </message>
+    <message>
+        <source>bill %@, entered (posts to the books)</source>
+        <translation>فاتورة مورد %@، مُدخلة (تُرحَّل إلى الدفاتر)</translation>
+    </message>
+    <message>
+        <source>bill, draft</source>
+        <translation>فاتورة مورد، مسودة</translation>
+    </message>
+    <message>
+        <source>bill, entered</source>
+        <translation>فاتورة مورد، مُدخلة</translation>
+    </message>
+    <message>
+        <source>day</source>
+        <translation>يوم</translation>
+    </message>
+    <message>
+        <source>draft entry</source>
+        <translation>مسودة قيد</translation>
+    </message>
+    <message>
+        <source>due %@</source>
+        <translation>مستحقة %@</translation>
+    </message>
+    <message>
+        <source>e.g. Office rent</source>
+        <translation>مثل إيجار المكتب</translation>
+    </message>
+    <message>
+        <source>e.g. Retainer · Acme</source>
+        <translation>مثل أتعاب ثابتة · Acme</translation>
+    </message>
+    <message>
+        <source>ended</source>
+        <translation>منتهٍ</translation>
+    </message>
+    <message>
+        <source>from Recurring · %@</source>
+        <translation>من المتكررة · %@</translation>
+    </message>
+    <message>
+        <source>how many times</source>
+        <translation>كم مرة</translation>
+    </message>
+    <message>
+        <source>how often (1 to 366)</source>
+        <translation>كم مرة (من 1 إلى 366)</translation>
+    </message>
+    <message>
+        <source>in %ld d</source>
+        <translation>بعد %ld يوم</translation>
+    </message>
+    <message>
+        <source>in no total</source>
+        <translation>خارج أي إجمالي</translation>
+    </message>
+    <message>
+        <source>invoice %@, draft</source>
+        <translation>فاتورة %@، مسودة</translation>
+    </message>
+    <message>
+        <source>invoice %@, issued</source>
+        <translation>فاتورة %@، مُصدرة</translation>
+    </message>
+    <message>
+        <source>invoice %@, issued (posts to the books)</source>
+        <translation>فاتورة %@، مُصدرة (تُرحَّل إلى الدفاتر)</translation>
+    </message>
+    <message>
+        <source>invoice, draft</source>
+        <translation>فاتورة، مسودة</translation>
+    </message>
+    <message>
+        <source>invoice, issued</source>
+        <translation>فاتورة، مُصدرة</translation>
+    </message>
+    <message>
+        <source>last</source>
+        <translation>الأخير</translation>
+    </message>
+    <message>
+        <source>last amount</source>
+        <translation>آخر مبلغ</translation>
+    </message>
+    <message>
+        <source>last, %@ of %ld</source>
+        <translation>الأخير، %@ من %ld</translation>
+    </message>
+    <message>
+        <source>made %ld</source>
+        <translation>أنشأ %ld</translation>
+    </message>
+    <message>
+        <source>makes a bill and enters it</source>
+        <translation>ينشئ فاتورة مورد ويدخلها</translation>
+    </message>
+    <message>
+        <source>makes a draft bill for you</source>
+        <translation>ينشئ لك مسودة فاتورة مورد</translation>
+    </message>
+    <message>
+        <source>makes a draft invoice for you</source>
+        <translation>ينشئ لك مسودة فاتورة</translation>
+    </message>
+    <message>
+        <source>makes an invoice and issues it</source>
+        <translation>ينشئ فاتورة ويصدرها</translation>
+    </message>
+    <message>
+        <source>mo</source>
+        <translation>شهر</translation>
+    </message>
+    <message>
+        <source>month</source>
+        <translation>شهر</translation>
+    </message>
+    <message>
+        <source>months</source>
+        <translation>أشهر</translation>
+    </message>
+    <message>
+        <source>moved from %@</source>
+        <translation>نُقل من %@</translation>
+    </message>
+    <message>
+        <source>not in money in or out</source>
+        <translation>ليس في الوارد ولا الصادر</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>يوم</translation>
+    </message>
+    <message>
+        <source>on the</source>
+        <translation>في</translation>
+    </message>
+    <message>
+        <source>only a reminder</source>
+        <translation>تذكير فقط</translation>
+    </message>
+    <message>
+        <source>records itself</source>
+        <translation>يسجل نفسه</translation>
+    </message>
+    <message>
+        <source>reminder only</source>
+        <translation>تذكير فقط</translation>
+    </message>
+    <message>
+        <source>the account it’s for</source>
+        <translation>الحساب المخصص له</translation>
+    </message>
+    <message>
+        <source>the account it’s paid from</source>
+        <translation>الحساب المدفوع منه</translation>
+    </message>
+    <message>
+        <source>the exchange rate</source>
+        <translation>سعر الصرف</translation>
+    </message>
+    <message>
+        <source>times</source>
+        <translation>مرات</translation>
+    </message>
+    <message>
+        <source>used for each run</source>
+        <translation>يُستخدم لكل تشغيل</translation>
+    </message>
+    <message>
+        <source>waits as a draft for you</source>
+        <translation>ينتظر كمسودة لك</translation>
+    </message>
+    <message>
+        <source>was %@</source>
+        <translation>كان %@</translation>
+    </message>
+    <message>
+        <source>week</source>
+        <translation>أسبوع</translation>
+    </message>
+    <message>
+        <source>weekend: Friday before</source>
+        <translation>عطلة نهاية الأسبوع: الجمعة السابقة</translation>
+    </message>
+    <message>
+        <source>weekend: Monday after</source>
+        <translation>عطلة نهاية الأسبوع: الاثنين التالي</translation>
+    </message>
+    <message>
+        <source>weeks</source>
+        <translation>أسابيع</translation>
+    </message>
+    <message>
+        <source>year</source>
+        <translation>سنة</translation>
+    </message>
+    <message>
+        <source>years</source>
+        <translation>سنوات</translation>
+    </message>
+    <message>
+        <source>“%@” changed while you were editing it</source>
+        <translation>تغيّر «%@» أثناء تعديلك له</translation>
+    </message>
+    <message>
+        <source>“%@” left the books after this editor opened. Saving puts what you typed here back in.</source>
+        <translation>غادر «%@» الدفاتر بعد فتح هذا المحرر. الحفظ يعيد ما كتبته هنا.</translation>
+    </message>
+    <message>
+        <source>“%@” posts now, as its item is set to record it.</source>
+        <translation>يُرحَّل «%@» الآن، لأن عنصره مضبوط على التسجيل.</translation>
+    </message>
+    <message>
+        <source>“%@” was removed while you were editing it</source>
+        <translation>أُزيل «%@» أثناء تعديلك له</translation>
+    </message>
+    <message>
+        <source>… last %@ · %ld runs</source>
+        <translation>… الأخير %@ · %ld تشغيلات</translation>
     </message>
 </context>
 </TS>

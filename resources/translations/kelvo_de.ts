@@ -3028,6 +3028,14 @@
         <translation>Gewinn aller Geschäftsjahre vor %@, aus Erträgen und Aufwendungen ermittelt · im Anfangssaldo enthalten</translation>
     </message>
     <message>
+        <source>Change…</source>
+        <translation>Ändern…</translation>
+    </message>
+    <message>
+        <source>The books’ fiscal year is set to start in month %ld, which doesn’t exist, so the dates to pick count the year from %@.</source>
+        <translation>Das Geschäftsjahr der Bücher soll im Monat %ld beginnen, den es nicht gibt; die Datumsvorschläge zählen das Jahr daher ab %@.</translation>
+    </message>
+    <message>
         <source>Brand</source>
         <translation>Marke</translation>
     </message>
@@ -3042,6 +3050,390 @@
     <message>
         <source>Customer’s · %@</source>
         <translation>Sprache des Kunden · %@</translation>
+    </message>
+    <message>
+        <source>Agent</source>
+        <translation>Agent</translation>
+    </message>
+    <message>
+        <source>Ask agent</source>
+        <translation>Agent fragen</translation>
+    </message>
+    <message>
+        <source>Export a Copy…</source>
+        <translation>Kopie exportieren…</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Ablage</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>Help for This Screen</source>
+        <translation>Hilfe zu diesem Bildschirm</translation>
+    </message>
+    <message>
+        <source>Hide Sidebar</source>
+        <translation>Seitenleiste ausblenden</translation>
+    </message>
+    <message>
+        <source>Import &amp; Merge…</source>
+        <translation>Importieren und zusammenführen…</translation>
+    </message>
+    <message>
+        <source>Import Bank Statement…</source>
+        <translation>Kontoauszug importieren…</translation>
+    </message>
+    <message>
+        <source>Kelvo Help</source>
+        <translation>Kelvo-Hilfe</translation>
+    </message>
+    <message>
+        <source>New Transaction…</source>
+        <translation>Neue Buchung…</translation>
+    </message>
+    <message>
+        <source>New Workspace…</source>
+        <translation>Neuer Arbeitsbereich…</translation>
+    </message>
+    <message>
+        <source>Open Fresh Sample Books</source>
+        <translation>Neue Beispielbücher öffnen</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Redo %@</source>
+        <translation>Wiederholen: %@</translation>
+    </message>
+    <message>
+        <source>Search and Commands…</source>
+        <translation>Suche und Befehle…</translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation>Einstellungen…</translation>
+    </message>
+    <message>
+        <source>Show Sidebar</source>
+        <translation>Seitenleiste einblenden</translation>
+    </message>
+    <message>
+        <source>Switch Workspace…</source>
+        <translation>Arbeitsbereich wechseln…</translation>
+    </message>
+    <message>
+        <source>Undo %@</source>
+        <translation>Widerrufen: %@</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Darstellung</translation>
+    </message>
+    <message>
+        <source>%@ created “%@”</source>
+        <translation>%@ hat „%@“ angelegt</translation>
+    </message>
+    <message>
+        <source>%@ per 1 %@</source>
+        <translation>%@ pro 1 %@</translation>
+    </message>
+    <message>
+        <source>%@ proposes a setup for %@</source>
+        <translation>%@ schlägt eine Einrichtung für %@ vor</translation>
+    </message>
+    <message>
+        <source>%@ rate on %@</source>
+        <translation>%@-Kurs am %@</translation>
+    </message>
+    <message>
+        <source>1 problem to fix</source>
+        <translation>1 Problem zu beheben</translation>
+    </message>
+    <message>
+        <source>Accounts</source>
+        <translation>Konten</translation>
+    </message>
+    <message>
+        <source>Accounts &amp; settings</source>
+        <translation>Konten &amp; Einstellungen</translation>
+    </message>
+    <message>
+        <source>Accounts, entries, reports, activity, contacts</source>
+        <translation>Konten, Buchungen, Berichte, Aktivität, Kontakte</translation>
+    </message>
+    <message>
+        <source>Add and change brands; delete only brands without invoices</source>
+        <translation>Marken hinzufügen und ändern; nur Marken ohne Rechnungen löschen</translation>
+    </message>
+    <message>
+        <source>Add and edit customers and vendors</source>
+        <translation>Kunden und Lieferanten hinzufügen und bearbeiten</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>Agents are waiting for you</source>
+        <translation>Agenten warten auf Sie</translation>
+    </message>
+    <message>
+        <source>An agent</source>
+        <translation>Ein Agent</translation>
+    </message>
+    <message>
+        <source>Apply setup</source>
+        <translation>Einrichtung übernehmen</translation>
+    </message>
+    <message>
+        <source>Approve</source>
+        <translation>Freigeben</translation>
+    </message>
+    <message>
+        <source>Approve all (%ld)</source>
+        <translation>Alle freigeben (%ld)</translation>
+    </message>
+    <message>
+        <source>Balanced · Apply will post one opening entry dated %@</source>
+        <translation>Ausgeglichen · Beim Übernehmen wird eine Eröffnungsbuchung zum %@ gebucht</translation>
+    </message>
+    <message>
+        <source>Balances on %@ · the books start %@</source>
+        <translation>Salden zum %@ · die Bücher beginnen am %@</translation>
+    </message>
+    <message>
+        <source>Brands</source>
+        <translation>Marken</translation>
+    </message>
+    <message>
+        <source>Changed</source>
+        <translation>Geändert</translation>
+    </message>
+    <message>
+        <source>Chart of accounts, opening balances, tax codes, business details</source>
+        <translation>Kontenplan, Eröffnungssalden, Steuerschlüssel, Unternehmensdaten</translation>
+    </message>
+    <message>
+        <source>Create, edit, issue, credit and void them; payments and refunds</source>
+        <translation>Erstellen, bearbeiten, ausstellen, gutschreiben und stornieren; Zahlungen und Erstattungen</translation>
+    </message>
+    <message>
+        <source>Decline</source>
+        <translation>Ablehnen</translation>
+    </message>
+    <message>
+        <source>Decline %ld changes?</source>
+        <translation>%ld Änderungen ablehnen?</translation>
+    </message>
+    <message>
+        <source>Decline all</source>
+        <translation>Alle ablehnen</translation>
+    </message>
+    <message>
+        <source>Difference</source>
+        <translation>Differenz</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Verwerfen</translation>
+    </message>
+    <message>
+        <source>Discard the setup from %@?</source>
+        <translation>Einrichtung von %@ verwerfen?</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-Mail</translation>
+    </message>
+    <message>
+        <source>Holdings, trades, prices and month-end revaluation</source>
+        <translation>Bestände, Trades, Kurse und Neubewertung zum Monatsende</translation>
+    </message>
+    <message>
+        <source>Income tax rate</source>
+        <translation>Einkommensteuersatz</translation>
+    </message>
+    <message>
+        <source>Invoice language</source>
+        <translation>Rechnungssprache</translation>
+    </message>
+    <message>
+        <source>Kept</source>
+        <translation>Behalten</translation>
+    </message>
+    <message>
+        <source>Legal name</source>
+        <translation>Firmenname</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <source>New account %@ needs a name and a type (asset, liability, equity, income or expense).</source>
+        <translation>Das neue Konto %@ braucht einen Namen und eine Art (Aktiva, Passiva, Eigenkapital, Ertrag oder Aufwand).</translation>
+    </message>
+    <message>
+        <source>New value</source>
+        <translation>Neuer Wert</translation>
+    </message>
+    <message>
+        <source>No %@ rate for %@. Add one to rates or give the line a rate.</source>
+        <translation>Kein %@-Kurs für %@. Fügen Sie einen zu den Kursen hinzu oder geben Sie der Zeile einen Kurs.</translation>
+    </message>
+    <message>
+        <source>No account with code %@, and the proposal doesn’t add one.</source>
+        <translation>Kein Konto mit der Nummer %@, und der Vorschlag fügt keines hinzu.</translation>
+    </message>
+    <message>
+        <source>Nothing in it is applied. %@ is told it was discarded. Your files stay; you can hand them over again.</source>
+        <translation>Nichts davon wird übernommen. %@ erfährt, dass es verworfen wurde. Ihre Dateien bleiben; Sie können sie erneut übergeben.</translation>
+    </message>
+    <message>
+        <source>Nothing in them is made. The agents are told they were declined.</source>
+        <translation>Nichts davon wird ausgeführt. Die Agenten erfahren, dass sie abgelehnt wurden.</translation>
+    </message>
+    <message>
+        <source>Nothing is waiting.</source>
+        <translation>Nichts wartet.</translation>
+    </message>
+    <message>
+        <source>Opening balances are dated</source>
+        <translation>Eröffnungssalden datiert auf</translation>
+    </message>
+    <message>
+        <source>Opening balances need a date: the day before the books start.</source>
+        <translation>Eröffnungssalden brauchen ein Datum: den Tag vor Beginn der Bücher.</translation>
+    </message>
+    <message>
+        <source>Opening balances on %@ are in a closed period (closed through %@).</source>
+        <translation>Eröffnungssalden zum %@ liegen in einem abgeschlossenen Zeitraum (abgeschlossen bis %@).</translation>
+    </message>
+    <message>
+        <source>Opening balances on %@ must come before every other entry, but %@ are dated on or before it.</source>
+        <translation>Eröffnungssalden zum %@ müssen vor allen anderen Buchungen liegen, aber %@ sind an oder vor diesem Tag datiert.</translation>
+    </message>
+    <message>
+        <source>Opening balances on %@ must come before every other entry, but %@ is dated on or before it.</source>
+        <translation>Eröffnungssalden zum %@ müssen vor allen anderen Buchungen liegen, aber %@ ist an oder vor diesem Tag datiert.</translation>
+    </message>
+    <message>
+        <source>Other accounts already in the books stay as they are: %ld.</source>
+        <translation>Andere Konten in den Büchern bleiben, wie sie sind: %ld.</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Telefon</translation>
+    </message>
+    <message>
+        <source>Planning</source>
+        <translation>Planung</translation>
+    </message>
+    <message>
+        <source>Preview · nothing is recorded until you apply. Applying makes one change, marked as %@’s, that you can undo from Activity.</source>
+        <translation>Vorschau · nichts wird gebucht, bis Sie übernehmen. Das Übernehmen ist eine Änderung, als die von %@ markiert, die Sie unter Aktivität rückgängig machen können.</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>Profil</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Satz</translation>
+    </message>
+    <message>
+        <source>Read books &amp; reports</source>
+        <translation>Bücher &amp; Berichte lesen</translation>
+    </message>
+    <message>
+        <source>Record and import transactions, categories, rates, rules</source>
+        <translation>Buchungen und Kategorien erfassen und importieren, Kurse, Regeln</translation>
+    </message>
+    <message>
+        <source>Record, edit, post and void entries</source>
+        <translation>Buchungen erfassen, bearbeiten, buchen und stornieren</translation>
+    </message>
+    <message>
+        <source>Recurring items, budgets, goals and scenarios</source>
+        <translation>Wiederkehrende Posten, Budgets, Ziele und Szenarien</translation>
+    </message>
+    <message>
+        <source>Registration number</source>
+        <translation>Registernummer</translation>
+    </message>
+    <message>
+        <source>Renamed</source>
+        <translation>Umbenannt</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Einstellung</translation>
+    </message>
+    <message>
+        <source>Tax &amp; settings</source>
+        <translation>Steuern &amp; Einstellungen</translation>
+    </message>
+    <message>
+        <source>Tax ID</source>
+        <translation>Steuernummer</translation>
+    </message>
+    <message>
+        <source>Tax code %@ needs a liability account for the tax (payable_account_code).</source>
+        <translation>Der Steuerschlüssel %@ braucht ein Verbindlichkeitskonto für die Steuer (payable_account_code).</translation>
+    </message>
+    <message>
+        <source>The balances were %@ short on the credit side, so the difference goes to %@. Check it against your accountant’s figures; you can move it later with a journal entry.</source>
+        <translation>Den Salden fehlten %@ auf der Habenseite, daher geht die Differenz auf %@. Prüfen Sie sie anhand der Zahlen Ihres Steuerberaters; Sie können sie später mit einer Buchung umbuchen.</translation>
+    </message>
+    <message>
+        <source>The balances were %@ short on the debit side, so the difference goes to %@. Check it against your accountant’s figures; you can move it later with a journal entry.</source>
+        <translation>Den Salden fehlten %@ auf der Sollseite, daher geht die Differenz auf %@. Prüfen Sie sie anhand der Zahlen Ihres Steuerberaters; Sie können sie später mit einer Buchung umbuchen.</translation>
+    </message>
+    <message>
+        <source>The fiscal year can’t start in month %ld; use 1–12.</source>
+        <translation>Das Geschäftsjahr kann nicht im Monat %ld beginnen; verwenden Sie 1–12.</translation>
+    </message>
+    <message>
+        <source>The proposal couldn’t be checked: ask %@ to send it again.</source>
+        <translation>Der Vorschlag konnte nicht geprüft werden: Bitten Sie %@, ihn erneut zu senden.</translation>
+    </message>
+    <message>
+        <source>This can’t be applied as it is: %@ Ask %@ to fix it, or discard it.</source>
+        <translation>So kann er nicht übernommen werden: %@ Bitten Sie %@, ihn zu korrigieren, oder verwerfen Sie ihn.</translation>
+    </message>
+    <message>
+        <source>Tick statement lines against the books; finishing needs Allow</source>
+        <translation>Kontoauszugszeilen mit den Büchern abgleichen; Abschließen braucht „Erlauben“</translation>
+    </message>
+    <message>
+        <source>Total · %@</source>
+        <translation>Summe · %@</translation>
+    </message>
+    <message>
+        <source>Transactions &amp; categories</source>
+        <translation>Buchungen &amp; Kategorien</translation>
+    </message>
+    <message>
+        <source>Was %@</source>
+        <translation>Vorher %@</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation>Website</translation>
+    </message>
+    <message>
+        <source>You asked to approve these kinds of changes yourself. Each was checked against the books; approving makes it exactly as shown.</source>
+        <translation>Sie wollten diese Arten von Änderungen selbst freigeben. Jede wurde mit den Büchern geprüft; beim Freigeben wird sie genau so ausgeführt, wie gezeigt.</translation>
     </message>
     <message>
         <source>%@ + %@ interest back · or renew it</source>
@@ -3752,98 +4144,6 @@
         <translation>beginnt jedes Geschäftsjahr bei null</translation>
     </message>
     <message>
-        <source>Agent</source>
-        <translation>Agent</translation>
-    </message>
-    <message>
-        <source>Ask agent</source>
-        <translation>Agent fragen</translation>
-    </message>
-    <message>
-        <source>Export a Copy…</source>
-        <translation>Kopie exportieren…</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>Ablage</translation>
-    </message>
-    <message>
-        <source>Find</source>
-        <translation>Suchen</translation>
-    </message>
-    <message>
-        <source>Help for This Screen</source>
-        <translation>Hilfe zu diesem Bildschirm</translation>
-    </message>
-    <message>
-        <source>Hide Sidebar</source>
-        <translation>Seitenleiste ausblenden</translation>
-    </message>
-    <message>
-        <source>Import &amp; Merge…</source>
-        <translation>Importieren und zusammenführen…</translation>
-    </message>
-    <message>
-        <source>Import Bank Statement…</source>
-        <translation>Kontoauszug importieren…</translation>
-    </message>
-    <message>
-        <source>Kelvo Help</source>
-        <translation>Kelvo-Hilfe</translation>
-    </message>
-    <message>
-        <source>New Transaction…</source>
-        <translation>Neue Buchung…</translation>
-    </message>
-    <message>
-        <source>New Workspace…</source>
-        <translation>Neuer Arbeitsbereich…</translation>
-    </message>
-    <message>
-        <source>Open Fresh Sample Books</source>
-        <translation>Neue Beispielbücher öffnen</translation>
-    </message>
-    <message>
-        <source>Quit</source>
-        <translation>Beenden</translation>
-    </message>
-    <message>
-        <source>Redo %@</source>
-        <translation>Wiederholen: %@</translation>
-    </message>
-    <message>
-        <source>Search and Commands…</source>
-        <translation>Suche und Befehle…</translation>
-    </message>
-    <message>
-        <source>Settings…</source>
-        <translation>Einstellungen…</translation>
-    </message>
-    <message>
-        <source>Show Sidebar</source>
-        <translation>Seitenleiste einblenden</translation>
-    </message>
-    <message>
-        <source>Switch Workspace…</source>
-        <translation>Arbeitsbereich wechseln…</translation>
-    </message>
-    <message>
-        <source>Undo %@</source>
-        <translation>Widerrufen: %@</translation>
-    </message>
-    <message>
-        <source>View</source>
-        <translation>Darstellung</translation>
-    </message>
-    <message>
-        <source>Change…</source>
-        <translation>Ändern…</translation>
-    </message>
-    <message>
-        <source>The books’ fiscal year is set to start in month %ld, which doesn’t exist, so the dates to pick count the year from %@.</source>
-        <translation>Das Geschäftsjahr der Bücher soll im Monat %ld beginnen, den es nicht gibt; die Datumsvorschläge zählen das Jahr daher ab %@.</translation>
-    </message>
-    <message>
         <source>%@ back</source>
         <translation>%@ zurück</translation>
     </message>
@@ -4258,10 +4558,6 @@
     <message>
         <source>Delete quote…</source>
         <translation>Angebot löschen…</translation>
-    </message>
-    <message>
-        <source>Done</source>
-        <translation>Fertig</translation>
     </message>
     <message>
         <source>Draft · %ld days to pay once issued</source>
@@ -5504,10 +5800,6 @@
         <translation>Buchung buchen</translation>
     </message>
     <message>
-        <source>Rate</source>
-        <translation>Kurs</translation>
-    </message>
-    <message>
         <source>Rate %@ %@ per %@, from the two amounts</source>
         <translation>Kurs %@ %@ je %@, aus den beiden Beträgen</translation>
     </message>
@@ -5668,10 +5960,6 @@
         <translation>Storniert.%@ Sie zählt nicht in Salden oder Berichten. Stellen Sie sie wieder her, um sie zurückzuholen.</translation>
     </message>
     <message>
-        <source>Was %@</source>
-        <translation>War %@</translation>
-    </message>
-    <message>
         <source>Why (optional)</source>
         <translation>Warum (optional)</translation>
     </message>
@@ -5726,6 +6014,2062 @@
     <message>
         <source>“%@” isn’t in the attachments folder next to these books.</source>
         <translation>„%@“ ist nicht im Anhangsordner neben dieser Buchhaltung.</translation>
+    </message>
+    <message>
+        <source>%@ %@</source>
+        <translation>%@ %@</translation>
+    </message>
+    <message>
+        <source>%@ declined this request. Try rewording it, or use another model.</source>
+        <translation>%@ hat diese Anfrage abgelehnt. Formulieren Sie sie um oder verwenden Sie ein anderes Modell.</translation>
+    </message>
+    <message>
+        <source>%@ didn’t return an analysis. Try again.</source>
+        <translation>%@ hat keine Analyse geliefert. Versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>%@ doesn’t offer %@ any more. Pick another model at the bottom of the chat.</source>
+        <translation>%@ bietet %@ nicht mehr an. Wählen Sie unten im Chat ein anderes Modell.</translation>
+    </message>
+    <message>
+        <source>%@ exited without a reply. Make sure you’re signed in (run `%@` once in a terminal).</source>
+        <translation>%@ wurde ohne Antwort beendet. Prüfen Sie, ob Sie angemeldet sind (führen Sie `%@` einmal in einem Terminal aus).</translation>
+    </message>
+    <message>
+        <source>%@ has reached its monthly limit. Raise it in Settings → AI agents, or choose another model.</source>
+        <translation>%@ hat sein Monatslimit erreicht. Erhöhen Sie es unter Einstellungen → KI-Agenten oder wählen Sie ein anderes Modell.</translation>
+    </message>
+    <message>
+        <source>%@ isn’t installed. Install it with “npm install -g %@” and sign in, or choose the other app.</source>
+        <translation>%@ ist nicht installiert. Installieren Sie es mit „npm install -g %@“ und melden Sie sich an, oder wählen Sie die andere App.</translation>
+    </message>
+    <message>
+        <source>%@ isn’t installed. Install it with “npm install -g %@”, sign in, or connect another AI app from AI agents.</source>
+        <translation>%@ ist nicht installiert. Installieren Sie es mit „npm install -g %@“ und melden Sie sich an, oder verbinden Sie unter KI-Agenten eine andere KI-App.</translation>
+    </message>
+    <message>
+        <source>%@ so far, across every model you chat with in Kelvo. Limits per key are set in Chat models.</source>
+        <translation>%@ bis jetzt, über alle Modelle, mit denen Sie in Kelvo chatten. Limits pro Schlüssel legen Sie unter Chat-Modelle fest.</translation>
+    </message>
+    <message>
+        <source>%@ this month</source>
+        <translation>%@ diesen Monat</translation>
+    </message>
+    <message>
+        <source>%@ · %@</source>
+        <translation>%@ · %@</translation>
+    </message>
+    <message>
+        <source>%@ · models</source>
+        <translation>%@ · Modelle</translation>
+    </message>
+    <message>
+        <source>%@%% of weekly limit</source>
+        <translation>%@%% des Wochenlimits</translation>
+    </message>
+    <message>
+        <source>%ld messages</source>
+        <translation>%ld Nachrichten</translation>
+    </message>
+    <message>
+        <source>%ld models</source>
+        <translation>%ld Modelle</translation>
+    </message>
+    <message>
+        <source>%ld of %ld chosen</source>
+        <translation>%ld von %ld ausgewählt</translation>
+    </message>
+    <message>
+        <source>%ld replies have no price</source>
+        <translation>%ld Antworten ohne Preis</translation>
+    </message>
+    <message>
+        <source>%ld reply has no price</source>
+        <translation>%ld Antwort ohne Preis</translation>
+    </message>
+    <message>
+        <source>%ld undone</source>
+        <translation>%ld rückgängig gemacht</translation>
+    </message>
+    <message>
+        <source>(Stopped after %ld steps. Ask again to carry on.)</source>
+        <translation>(Nach %ld Schritten angehalten. Fragen Sie erneut, um fortzufahren.)</translation>
+    </message>
+    <message>
+        <source>(The reply was cut off at its length limit.)</source>
+        <translation>(Die Antwort wurde an ihrer Längengrenze abgeschnitten.)</translation>
+    </message>
+    <message>
+        <source>20.00</source>
+        <translation>20.00</translation>
+    </message>
+    <message>
+        <source>?api-version=2026-04-01</source>
+        <translation>?api-version=2026-04-01</translation>
+    </message>
+    <message>
+        <source>A small or private provider works too: choose Other provider and copy the address, format and key from its documentation.</source>
+        <translation>Auch ein kleiner oder privater Anbieter funktioniert: Wählen Sie „Anderer Anbieter“ und übernehmen Sie Adresse, Format und Schlüssel aus seiner Dokumentation.</translation>
+    </message>
+    <message>
+        <source>AI agents</source>
+        <translation>KI-Agenten</translation>
+    </message>
+    <message>
+        <source>AI for the chat</source>
+        <translation>KI für den Chat</translation>
+    </message>
+    <message>
+        <source>API format</source>
+        <translation>API-Format</translation>
+    </message>
+    <message>
+        <source>API key</source>
+        <translation>API-Schlüssel</translation>
+    </message>
+    <message>
+        <source>API key · limit %@</source>
+        <translation>API-Schlüssel · Limit %@</translation>
+    </message>
+    <message>
+        <source>API key · no limit</source>
+        <translation>API-Schlüssel · kein Limit</translation>
+    </message>
+    <message>
+        <source>API keys · pay per use</source>
+        <translation>API-Schlüssel · Bezahlung nach Nutzung</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add AI provider</source>
+        <translation>KI-Anbieter hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add an AI provider</source>
+        <translation>Einen KI-Anbieter hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add header</source>
+        <translation>Header hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add key</source>
+        <translation>Schlüssel hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add prices</source>
+        <translation>Preise hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add prices above so the limit can be counted.</source>
+        <translation>Tragen Sie oben Preise ein, damit das Limit gezählt werden kann.</translation>
+    </message>
+    <message>
+        <source>Add the base URL to continue.</source>
+        <translation>Geben Sie die Basis-URL ein, um fortzufahren.</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Erweitert</translation>
+    </message>
+    <message>
+        <source>Am I on pace for my goals?</source>
+        <translation>Liege ich bei meinen Zielen im Plan?</translation>
+    </message>
+    <message>
+        <source>Another model on this computer: Ollama, LM Studio or any local server</source>
+        <translation>Ein weiteres Modell auf diesem Computer: Ollama, LM Studio oder ein anderer lokaler Server</translation>
+    </message>
+    <message>
+        <source>Another provider: any address, any key</source>
+        <translation>Ein anderer Anbieter: beliebige Adresse, beliebiger Schlüssel</translation>
+    </message>
+    <message>
+        <source>Anthropic</source>
+        <translation>Anthropic</translation>
+    </message>
+    <message>
+        <source>Anthropic format</source>
+        <translation>Anthropic-Format</translation>
+    </message>
+    <message>
+        <source>Anthropic-compatible</source>
+        <translation>Anthropic-kompatibel</translation>
+    </message>
+    <message>
+        <source>Any address, any key</source>
+        <translation>Beliebige Adresse, beliebiger Schlüssel</translation>
+    </message>
+    <message>
+        <source>Apps on this computer</source>
+        <translation>Apps auf diesem Computer</translation>
+    </message>
+    <message>
+        <source>Apps on this computer · uses your plan</source>
+        <translation>Apps auf diesem Computer · nutzen Ihren Tarif</translation>
+    </message>
+    <message>
+        <source>Apps use their own plans</source>
+        <translation>Apps nutzen ihre eigenen Tarife</translation>
+    </message>
+    <message>
+        <source>Azure OpenAI</source>
+        <translation>Azure OpenAI</translation>
+    </message>
+    <message>
+        <source>BY PROVIDER</source>
+        <translation>NACH ANBIETER</translation>
+    </message>
+    <message>
+        <source>Base URL</source>
+        <translation>Basis-URL</translation>
+    </message>
+    <message>
+        <source>Bearer token</source>
+        <translation>Bearer-Token</translation>
+    </message>
+    <message>
+        <source>Change it for one chat at the bottom of the chat</source>
+        <translation>Für einen einzelnen Chat unten im Chat ändern</translation>
+    </message>
+    <message>
+        <source>Changes to your books</source>
+        <translation>Änderungen an Ihren Büchern</translation>
+    </message>
+    <message>
+        <source>Chat models</source>
+        <translation>Chat-Modelle</translation>
+    </message>
+    <message>
+        <source>Check connection</source>
+        <translation>Verbindung prüfen</translation>
+    </message>
+    <message>
+        <source>Check my tax codes</source>
+        <translation>Meine Steuerschlüssel prüfen</translation>
+    </message>
+    <message>
+        <source>Check the base URL. It usually ends in /v1, and Kelvo adds the rest.</source>
+        <translation>Prüfen Sie die Basis-URL. Sie endet meist auf /v1, den Rest ergänzt Kelvo.</translation>
+    </message>
+    <message>
+        <source>Check the key. If it’s right, the provider may want it sent another way: its docs say Bearer, x-api-key or a header name.</source>
+        <translation>Prüfen Sie den Schlüssel. Stimmt er, möchte der Anbieter ihn vielleicht anders gesendet bekommen: In seiner Dokumentation steht Bearer, x-api-key oder ein Header-Name.</translation>
+    </message>
+    <message>
+        <source>Checking…</source>
+        <translation>Wird geprüft…</translation>
+    </message>
+    <message>
+        <source>Choose a model at the bottom of the chat, or add one in Settings → AI agents.</source>
+        <translation>Wählen Sie unten im Chat ein Modell oder fügen Sie unter Einstellungen → KI-Agenten eines hinzu.</translation>
+    </message>
+    <message>
+        <source>Choose a model for report analysis in Settings → AI agents.</source>
+        <translation>Wählen Sie unter Einstellungen → KI-Agenten ein Modell für die Berichtsanalyse.</translation>
+    </message>
+    <message>
+        <source>Choose what shows in the chat, and what each costs</source>
+        <translation>Wählen Sie, was im Chat erscheint und was es jeweils kostet</translation>
+    </message>
+    <message>
+        <source>Claude models, paid per use to Anthropic</source>
+        <translation>Claude-Modelle, nach Nutzung an Anthropic bezahlt</translation>
+    </message>
+    <message>
+        <source>Claude · Anthropic format</source>
+        <translation>Claude · Anthropic-Format</translation>
+    </message>
+    <message>
+        <source>Compare with last period</source>
+        <translation>Mit dem Vorzeitraum vergleichen</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Verbunden</translation>
+    </message>
+    <message>
+        <source>Connected · %ld models found</source>
+        <translation>Verbunden · %ld Modelle gefunden</translation>
+    </message>
+    <message>
+        <source>Connected, but no list of models</source>
+        <translation>Verbunden, aber keine Modellliste</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>Copy these from the provider’s documentation</source>
+        <translation>Übernehmen Sie diese aus der Dokumentation des Anbieters</translation>
+    </message>
+    <message>
+        <source>Costs are counted by Kelvo from what each provider reports for every message. Your provider’s bill is the final word.</source>
+        <translation>Kelvo zählt die Kosten anhand dessen, was jeder Anbieter zu jeder Nachricht meldet. Maßgeblich ist die Rechnung Ihres Anbieters.</translation>
+    </message>
+    <message>
+        <source>Costs can’t be counted</source>
+        <translation>Kosten können nicht gezählt werden</translation>
+    </message>
+    <message>
+        <source>Couldn’t connect</source>
+        <translation>Verbindung fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Couldn’t save the analysis</source>
+        <translation>Die Analyse konnte nicht gesichert werden</translation>
+    </message>
+    <message>
+        <source>Couldn’t start %@: %@</source>
+        <translation>%@ konnte nicht gestartet werden: %@</translation>
+    </message>
+    <message>
+        <source>Create one at aistudio.google.com → Get API key.</source>
+        <translation>Erstellen Sie einen unter aistudio.google.com → Get API key.</translation>
+    </message>
+    <message>
+        <source>Create one at console.anthropic.com → API keys.</source>
+        <translation>Erstellen Sie einen unter console.anthropic.com → API keys.</translation>
+    </message>
+    <message>
+        <source>Create one at console.groq.com → API keys.</source>
+        <translation>Erstellen Sie einen unter console.groq.com → API keys.</translation>
+    </message>
+    <message>
+        <source>Create one at console.mistral.ai → API keys.</source>
+        <translation>Erstellen Sie einen unter console.mistral.ai → API keys.</translation>
+    </message>
+    <message>
+        <source>Create one at openrouter.ai → Keys.</source>
+        <translation>Erstellen Sie einen unter openrouter.ai → Keys.</translation>
+    </message>
+    <message>
+        <source>Create one at platform.deepseek.com → API keys.</source>
+        <translation>Erstellen Sie einen unter platform.deepseek.com → API keys.</translation>
+    </message>
+    <message>
+        <source>Create one at platform.openai.com → API keys.</source>
+        <translation>Erstellen Sie einen unter platform.openai.com → API keys.</translation>
+    </message>
+    <message>
+        <source>Create one at together.ai → Settings → API keys.</source>
+        <translation>Erstellen Sie einen unter together.ai → Settings → API keys.</translation>
+    </message>
+    <message>
+        <source>Custom header</source>
+        <translation>Eigener Header</translation>
+    </message>
+    <message>
+        <source>DeepSeek</source>
+        <translation>DeepSeek</translation>
+    </message>
+    <message>
+        <source>DeepSeek · OpenAI format</source>
+        <translation>DeepSeek · OpenAI-Format</translation>
+    </message>
+    <message>
+        <source>Draft a bill from a receipt</source>
+        <translation>Eine Eingangsrechnung aus einem Beleg entwerfen</translation>
+    </message>
+    <message>
+        <source>Draft a payment reminder</source>
+        <translation>Eine Zahlungserinnerung entwerfen</translation>
+    </message>
+    <message>
+        <source>Draft an entry for a bill I paid</source>
+        <translation>Eine Buchung für eine bezahlte Rechnung entwerfen</translation>
+    </message>
+    <message>
+        <source>Explain this month’s profit</source>
+        <translation>Den Gewinn dieses Monats erklären</translation>
+    </message>
+    <message>
+        <source>Explain this report</source>
+        <translation>Diesen Bericht erklären</translation>
+    </message>
+    <message>
+        <source>Explain what changed this month</source>
+        <translation>Erklären, was sich diesen Monat geändert hat</translation>
+    </message>
+    <message>
+        <source>Explains reports and finds what changed</source>
+        <translation>Erklärt Berichte und findet, was sich geändert hat</translation>
+    </message>
+    <message>
+        <source>Extra headers</source>
+        <translation>Zusätzliche Header</translation>
+    </message>
+    <message>
+        <source>Extra in the address</source>
+        <translation>Zusatz in der Adresse</translation>
+    </message>
+    <message>
+        <source>Fast open models</source>
+        <translation>Schnelle offene Modelle</translation>
+    </message>
+    <message>
+        <source>Find a model</source>
+        <translation>Modell suchen</translation>
+    </message>
+    <message>
+        <source>Find payments without an entry</source>
+        <translation>Zahlungen ohne Buchung finden</translation>
+    </message>
+    <message>
+        <source>Find uncategorised or odd entries</source>
+        <translation>Unkategorisierte oder auffällige Buchungen finden</translation>
+    </message>
+    <message>
+        <source>For providers that want something after the address, like Azure’s api-version.</source>
+        <translation>Für Anbieter, die etwas hinter der Adresse erwarten, etwa api-version bei Azure.</translation>
+    </message>
+    <message>
+        <source>Found %ld models at %@.</source>
+        <translation>%ld Modelle bei %@ gefunden.</translation>
+    </message>
+    <message>
+        <source>Found %ld models at %@. Prices aren’t listed there: add them so costs and the monthly limit work.</source>
+        <translation>%ld Modelle bei %@ gefunden. Dort stehen keine Preise: Tragen Sie sie ein, damit Kosten und Monatslimit funktionieren.</translation>
+    </message>
+    <message>
+        <source>Free</source>
+        <translation>Kostenlos</translation>
+    </message>
+    <message>
+        <source>From the provider’s own settings or dashboard.</source>
+        <translation>Aus den Einstellungen oder dem Dashboard des Anbieters.</translation>
+    </message>
+    <message>
+        <source>GPT models, paid per use to OpenAI</source>
+        <translation>GPT-Modelle, nach Nutzung an OpenAI bezahlt</translation>
+    </message>
+    <message>
+        <source>GPT · OpenAI format</source>
+        <translation>GPT · OpenAI-Format</translation>
+    </message>
+    <message>
+        <source>Gemini · OpenAI format</source>
+        <translation>Gemini · OpenAI-Format</translation>
+    </message>
+    <message>
+        <source>Give it a name to continue.</source>
+        <translation>Geben Sie einen Namen ein, um fortzufahren.</translation>
+    </message>
+    <message>
+        <source>Google Gemini</source>
+        <translation>Google Gemini</translation>
+    </message>
+    <message>
+        <source>Groq</source>
+        <translation>Groq</translation>
+    </message>
+    <message>
+        <source>Header name</source>
+        <translation>Header-Name</translation>
+    </message>
+    <message>
+        <source>Help me reconcile this account</source>
+        <translation>Hilf mir, dieses Konto abzustimmen</translation>
+    </message>
+    <message>
+        <source>How did we do this month?</source>
+        <translation>Wie lief dieser Monat?</translation>
+    </message>
+    <message>
+        <source>How long does my cash last?</source>
+        <translation>Wie lange reicht mein Geld?</translation>
+    </message>
+    <message>
+        <source>How much should I set aside for tax?</source>
+        <translation>Wie viel sollte ich für Steuern zurücklegen?</translation>
+    </message>
+    <message>
+        <source>How much tax should I set aside?</source>
+        <translation>Wie viel Steuern sollte ich zurücklegen?</translation>
+    </message>
+    <message>
+        <source>How to install</source>
+        <translation>So installieren Sie es</translation>
+    </message>
+    <message>
+        <source>INPUT / 1M</source>
+        <translation>EINGABE / 1 MIO.</translation>
+    </message>
+    <message>
+        <source>Import a bank statement</source>
+        <translation>Einen Kontoauszug importieren</translation>
+    </message>
+    <message>
+        <source>In the Azure portal: your resource → Keys and Endpoint. Put your resource name in the address.</source>
+        <translation>Im Azure-Portal: Ihre Ressource → Keys and Endpoint. Tragen Sie den Namen Ihrer Ressource in die Adresse ein.</translation>
+    </message>
+    <message>
+        <source>It can answer questions, but can’t read or change your books. Try another model in the next step.</source>
+        <translation>Es kann Fragen beantworten, aber Ihre Bücher weder lesen noch ändern. Probieren Sie im nächsten Schritt ein anderes Modell.</translation>
+    </message>
+    <message>
+        <source>Its key is deleted from this computer’s keyring. Chats you had with it stay.</source>
+        <translation>Sein Schlüssel wird aus dem Schlüsselbund dieses Computers gelöscht. Ihre Chats damit bleiben erhalten.</translation>
+    </message>
+    <message>
+        <source>Kelvo adds /chat/completions and /models to it.</source>
+        <translation>Kelvo hängt /chat/completions und /models an.</translation>
+    </message>
+    <message>
+        <source>Kelvo adds /messages and /models to it.</source>
+        <translation>Kelvo hängt /messages und /models an.</translation>
+    </message>
+    <message>
+        <source>Kept in this computer’s keyring.</source>
+        <translation>Im Schlüsselbund dieses Computers gespeichert.</translation>
+    </message>
+    <message>
+        <source>Key works · tools work · %ld models found</source>
+        <translation>Schlüssel funktioniert · Werkzeuge funktionieren · %ld Modelle gefunden</translation>
+    </message>
+    <message>
+        <source>Key works, but the model can’t use tools</source>
+        <translation>Schlüssel funktioniert, aber das Modell kann keine Werkzeuge nutzen</translation>
+    </message>
+    <message>
+        <source>Key ••••%@</source>
+        <translation>Schlüssel ••••%@</translation>
+    </message>
+    <message>
+        <source>LM Studio</source>
+        <translation>LM Studio</translation>
+    </message>
+    <message>
+        <source>Local model</source>
+        <translation>Lokales Modell</translation>
+    </message>
+    <message>
+        <source>MESSAGES</source>
+        <translation>NACHRICHTEN</translation>
+    </message>
+    <message>
+        <source>MODEL</source>
+        <translation>MODELL</translation>
+    </message>
+    <message>
+        <source>Many companies, one key</source>
+        <translation>Viele Anbieter, ein Schlüssel</translation>
+    </message>
+    <message>
+        <source>Messages</source>
+        <translation>Nachrichten</translation>
+    </message>
+    <message>
+        <source>Mistral</source>
+        <translation>Mistral</translation>
+    </message>
+    <message>
+        <source>Mistral · OpenAI format</source>
+        <translation>Mistral · OpenAI-Format</translation>
+    </message>
+    <message>
+        <source>Model for new chats</source>
+        <translation>Modell für neue Chats</translation>
+    </message>
+    <message>
+        <source>Model for report analysis</source>
+        <translation>Modell für die Berichtsanalyse</translation>
+    </message>
+    <message>
+        <source>Model name, as the docs write it</source>
+        <translation>Modellname, wie in der Dokumentation geschrieben</translation>
+    </message>
+    <message>
+        <source>Models differ in what they can do. Larger ones follow accounting rules more carefully; small or cheap ones may misread a request or pick the wrong account. Whatever a model changes is marked and can be undone in Activity.</source>
+        <translation>Modelle können Unterschiedliches. Größere halten sich sorgfältiger an Buchhaltungsregeln; kleine oder günstige verstehen eine Anfrage eher falsch oder wählen das falsche Konto. Was ein Modell ändert, wird markiert und lässt sich unter Aktivität rückgängig machen.</translation>
+    </message>
+    <message>
+        <source>Monthly limit</source>
+        <translation>Monatslimit</translation>
+    </message>
+    <message>
+        <source>Most providers copy OpenAI’s format: their docs say “OpenAI-compatible”.</source>
+        <translation>Die meisten Anbieter übernehmen das Format von OpenAI: In ihrer Dokumentation steht „OpenAI-kompatibel“.</translation>
+    </message>
+    <message>
+        <source>Most used</source>
+        <translation>Am meisten genutzt</translation>
+    </message>
+    <message>
+        <source>No answer after 60 seconds</source>
+        <translation>Keine Antwort nach 60 Sekunden</translation>
+    </message>
+    <message>
+        <source>No key saved</source>
+        <translation>Kein Schlüssel gespeichert</translation>
+    </message>
+    <message>
+        <source>No price yet</source>
+        <translation>Noch kein Preis</translation>
+    </message>
+    <message>
+        <source>Not found on this computer</source>
+        <translation>Auf diesem Computer nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Not offered</source>
+        <translation>Nicht angeboten</translation>
+    </message>
+    <message>
+        <source>Nothing answered at %@ (404)</source>
+        <translation>Unter %@ hat nichts geantwortet (404)</translation>
+    </message>
+    <message>
+        <source>Nothing leaves this computer. Local models are usually slower and less capable than the large online ones, so results can differ: check what they change.</source>
+        <translation>Nichts verlässt diesen Computer. Lokale Modelle sind meist langsamer und weniger leistungsfähig als die großen Online-Modelle, daher können die Ergebnisse abweichen: Prüfen Sie, was sie ändern.</translation>
+    </message>
+    <message>
+        <source>OUTPUT / 1M</source>
+        <translation>AUSGABE / 1 MIO.</translation>
+    </message>
+    <message>
+        <source>Ollama</source>
+        <translation>Ollama</translation>
+    </message>
+    <message>
+        <source>Ollama or LM Studio, running on this computer</source>
+        <translation>Ollama oder LM Studio, auf diesem Computer</translation>
+    </message>
+    <message>
+        <source>On this computer</source>
+        <translation>Auf diesem Computer</translation>
+    </message>
+    <message>
+        <source>On this computer · counts toward your ChatGPT plan</source>
+        <translation>Auf diesem Computer · zählt zu Ihrem ChatGPT-Tarif</translation>
+    </message>
+    <message>
+        <source>On this computer · free</source>
+        <translation>Auf diesem Computer · kostenlos</translation>
+    </message>
+    <message>
+        <source>On this computer · free, books never leave</source>
+        <translation>Auf diesem Computer · kostenlos, die Bücher bleiben hier</translation>
+    </message>
+    <message>
+        <source>One key for models from many companies</source>
+        <translation>Ein Schlüssel für Modelle vieler Anbieter</translation>
+    </message>
+    <message>
+        <source>Open models</source>
+        <translation>Offene Modelle</translation>
+    </message>
+    <message>
+        <source>OpenAI</source>
+        <translation>OpenAI</translation>
+    </message>
+    <message>
+        <source>OpenAI format</source>
+        <translation>OpenAI-Format</translation>
+    </message>
+    <message>
+        <source>OpenAI-compatible</source>
+        <translation>OpenAI-kompatibel</translation>
+    </message>
+    <message>
+        <source>OpenRouter</source>
+        <translation>OpenRouter</translation>
+    </message>
+    <message>
+        <source>Other provider</source>
+        <translation>Anderer Anbieter</translation>
+    </message>
+    <message>
+        <source>Paid per use to %@</source>
+        <translation>Nach Nutzung an %@ bezahlt</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Einsetzen</translation>
+    </message>
+    <message>
+        <source>Paste the key</source>
+        <translation>Schlüssel einsetzen</translation>
+    </message>
+    <message>
+        <source>Paste the key to continue.</source>
+        <translation>Setzen Sie den Schlüssel ein, um fortzufahren.</translation>
+    </message>
+    <message>
+        <source>Pick a provider to continue.</source>
+        <translation>Wählen Sie einen Anbieter, um fortzufahren.</translation>
+    </message>
+    <message>
+        <source>Prices are in US dollars per million tokens, from the provider’s price page. Leave them empty if you don’t know: the chat still works, it just can’t count the cost.</source>
+        <translation>Preise in US-Dollar pro Million Tokens, von der Preisseite des Anbieters. Lassen Sie sie leer, wenn Sie sie nicht kennen: Der Chat funktioniert trotzdem, nur die Kosten werden nicht gezählt.</translation>
+    </message>
+    <message>
+        <source>Private</source>
+        <translation>Privat</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Bereit</translation>
+    </message>
+    <message>
+        <source>Recommended</source>
+        <translation>Empfohlen</translation>
+    </message>
+    <message>
+        <source>Reset to %@’s</source>
+        <translation>Auf die von %@ zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Runs on this computer. Free, and your books never leave.</source>
+        <translation>Läuft auf diesem Computer. Kostenlos, und Ihre Bücher bleiben hier.</translation>
+    </message>
+    <message>
+        <source>Saved · ••••%@ (paste to replace)</source>
+        <translation>Gespeichert · ••••%@ (zum Ersetzen einsetzen)</translation>
+    </message>
+    <message>
+        <source>Send the key as</source>
+        <translation>Schlüssel senden als</translation>
+    </message>
+    <message>
+        <source>Set up</source>
+        <translation>Einrichten</translation>
+    </message>
+    <message>
+        <source>Signed in on this computer · Opus, Sonnet, Haiku · counts toward your Claude plan</source>
+        <translation>Auf diesem Computer angemeldet · Opus, Sonnet, Haiku · zählt zu Ihrem Claude-Tarif</translation>
+    </message>
+    <message>
+        <source>Spent with API keys</source>
+        <translation>Mit API-Schlüsseln ausgegeben</translation>
+    </message>
+    <message>
+        <source>Split an invoice into payments</source>
+        <translation>Eine Rechnung in Raten aufteilen</translation>
+    </message>
+    <message>
+        <source>Start from a provider you know, or any other. Every field stays editable.</source>
+        <translation>Beginnen Sie mit einem bekannten Anbieter oder einem beliebigen anderen. Jedes Feld bleibt bearbeitbar.</translation>
+    </message>
+    <message>
+        <source>Stress-test my scenario: what could break it?</source>
+        <translation>Meinem Szenario einen Belastungstest unterziehen: Was könnte es kippen?</translation>
+    </message>
+    <message>
+        <source>Suggest 3 goals for my business</source>
+        <translation>Schlage 3 Ziele für mein Unternehmen vor</translation>
+    </message>
+    <message>
+        <source>Suggest budgets from my spending</source>
+        <translation>Budgets aus meinen Ausgaben vorschlagen</translation>
+    </message>
+    <message>
+        <source>Summarise this month’s spending</source>
+        <translation>Die Ausgaben dieses Monats zusammenfassen</translation>
+    </message>
+    <message>
+        <source>Switch to %@</source>
+        <translation>Zu %@ wechseln</translation>
+    </message>
+    <message>
+        <source>THIS MONTH</source>
+        <translation>DIESER MONAT</translation>
+    </message>
+    <message>
+        <source>TOOLS</source>
+        <translation>WERKZEUGE</translation>
+    </message>
+    <message>
+        <source>That draft is no longer waiting.</source>
+        <translation>Dieser Entwurf wartet nicht mehr.</translation>
+    </message>
+    <message>
+        <source>The %@ limit can’t be counted</source>
+        <translation>Das Limit von %@ kann nicht gezählt werden</translation>
+    </message>
+    <message>
+        <source>The chat stops and asks before this key goes over. Empty means no limit.</source>
+        <translation>Der Chat hält an und fragt nach, bevor dieser Schlüssel darüber hinausgeht. Leer heißt kein Limit.</translation>
+    </message>
+    <message>
+        <source>The key for %@ is missing. Add it again in Settings → AI agents.</source>
+        <translation>Der Schlüssel für %@ fehlt. Fügen Sie ihn unter Einstellungen → KI-Agenten erneut hinzu.</translation>
+    </message>
+    <message>
+        <source>The key goes in this header, as it is.</source>
+        <translation>Der Schlüssel steht unverändert in diesem Header.</translation>
+    </message>
+    <message>
+        <source>The key was refused (401)</source>
+        <translation>Der Schlüssel wurde abgelehnt (401)</translation>
+    </message>
+    <message>
+        <source>The reply wasn’t in the format chosen</source>
+        <translation>Die Antwort war nicht im gewählten Format</translation>
+    </message>
+    <message>
+        <source>The service is slow or down. Try again later; nothing was saved.</source>
+        <translation>Der Dienst ist langsam oder nicht erreichbar. Versuchen Sie es später erneut; nichts wurde gesichert.</translation>
+    </message>
+    <message>
+        <source>This provider doesn’t publish its models. Add them by name in the next step, as its docs write them.</source>
+        <translation>Dieser Anbieter veröffentlicht seine Modelle nicht. Fügen Sie sie im nächsten Schritt mit Namen hinzu, wie seine Dokumentation sie schreibt.</translation>
+    </message>
+    <message>
+        <source>This provider doesn’t publish its models. Add them by name, as its docs write them.</source>
+        <translation>Dieser Anbieter veröffentlicht seine Modelle nicht. Fügen Sie sie mit Namen hinzu, wie seine Dokumentation sie schreibt.</translation>
+    </message>
+    <message>
+        <source>This provider may use the other format.</source>
+        <translation>Dieser Anbieter nutzt vielleicht das andere Format.</translation>
+    </message>
+    <message>
+        <source>Together</source>
+        <translation>Together</translation>
+    </message>
+    <message>
+        <source>Tools: whether the model can use Kelvo’s tools, from one tiny test call. A model without tools can still answer questions, but can’t read or change your books.</source>
+        <translation>Werkzeuge: ob das Modell die Werkzeuge von Kelvo nutzen kann, ermittelt mit einem winzigen Testaufruf. Ein Modell ohne Werkzeuge beantwortet weiterhin Fragen, kann Ihre Bücher aber weder lesen noch ändern.</translation>
+    </message>
+    <message>
+        <source>Try %@</source>
+        <translation>%@ versuchen</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Erneut versuchen</translation>
+    </message>
+    <message>
+        <source>Usage</source>
+        <translation>Nutzung</translation>
+    </message>
+    <message>
+        <source>Usage this month</source>
+        <translation>Nutzung diesen Monat</translation>
+    </message>
+    <message>
+        <source>Use an AI app already signed in on this computer, or your own API key. You can switch any time from the chat.</source>
+        <translation>Nutzen Sie eine KI-App, die auf diesem Computer bereits angemeldet ist, oder Ihren eigenen API-Schlüssel. Im Chat können Sie jederzeit wechseln.</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>What do I have to pay this week?</source>
+        <translation>Was muss ich diese Woche bezahlen?</translation>
+    </message>
+    <message>
+        <source>What drives recurring revenue?</source>
+        <translation>Was treibt die wiederkehrenden Umsätze?</translation>
+    </message>
+    <message>
+        <source>What should I look at?</source>
+        <translation>Worauf sollte ich achten?</translation>
+    </message>
+    <message>
+        <source>What’s due next?</source>
+        <translation>Was ist als Nächstes fällig?</translation>
+    </message>
+    <message>
+        <source>What’s overdue?</source>
+        <translation>Was ist überfällig?</translation>
+    </message>
+    <message>
+        <source>Which goal is most at risk?</source>
+        <translation>Welches Ziel ist am meisten gefährdet?</translation>
+    </message>
+    <message>
+        <source>Which invoices are overdue?</source>
+        <translation>Welche Rechnungen sind überfällig?</translation>
+    </message>
+    <message>
+        <source>Which vendors cost the most?</source>
+        <translation>Welche Lieferanten kosten am meisten?</translation>
+    </message>
+    <message>
+        <source>Who should I chase first?</source>
+        <translation>Wen sollte ich zuerst mahnen?</translation>
+    </message>
+    <message>
+        <source>Why did costs move?</source>
+        <translation>Warum haben sich die Kosten verändert?</translation>
+    </message>
+    <message>
+        <source>With an API key, what the chat reads from your books goes to that provider, as with any AI app. Keys stay in this computer’s keyring: never in the books file, never in backups, never shown to agents. Hidden accounts stay hidden.</source>
+        <translation>Mit einem API-Schlüssel geht, was der Chat aus Ihren Büchern liest, an diesen Anbieter, wie bei jeder KI-App. Schlüssel bleiben im Schlüsselbund dieses Computers: nie in der Buchhaltungsdatei, nie in Sicherungen, nie für Agenten sichtbar. Ausgeblendete Konten bleiben ausgeblendet.</translation>
+    </message>
+    <message>
+        <source>Write a progress note on my goals</source>
+        <translation>Eine Fortschrittsnotiz zu meinen Zielen schreiben</translation>
+    </message>
+    <message>
+        <source>X-Api-Key</source>
+        <translation>X-Api-Key</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>Your ChatGPT plan</source>
+        <translation>Ihr ChatGPT-Tarif</translation>
+    </message>
+    <message>
+        <source>Your Claude plan</source>
+        <translation>Ihr Claude-Tarif</translation>
+    </message>
+    <message>
+        <source>Your company’s Azure</source>
+        <translation>Das Azure Ihres Unternehmens</translation>
+    </message>
+    <message>
+        <source>Your plan</source>
+        <translation>Ihr Tarif</translation>
+    </message>
+    <message>
+        <source>e.g. the provider’s name</source>
+        <translation>z. B. der Name des Anbieters</translation>
+    </message>
+    <message>
+        <source>https://api.example.com/v1</source>
+        <translation>https://api.example.com/v1</translation>
+    </message>
+    <message>
+        <source>in %ld chats</source>
+        <translation>in %ld Chats</translation>
+    </message>
+    <message>
+        <source>not found</source>
+        <translation>nicht gefunden</translation>
+    </message>
+    <message>
+        <source>only if the docs say so</source>
+        <translation>nur wenn die Dokumentation es verlangt</translation>
+    </message>
+    <message>
+        <source>the keyring did not answer</source>
+        <translation>der Schlüsselbund hat nicht geantwortet</translation>
+    </message>
+    <message>
+        <source>x-api-key</source>
+        <translation>x-api-key</translation>
+    </message>
+    <message>
+        <source>—</source>
+        <translation>—</translation>
+    </message>
+    <message>
+        <source>Kelvo keeps API keys only in this computer’s keyring, and no keyring could keep this one. Start a Secret Service such as GNOME Keyring or KWallet, then save the key again.</source>
+        <translation>Kelvo speichert API-Schlüssel nur im Schlüsselbund dieses Computers, und kein Schlüsselbund konnte diesen aufnehmen. Starten Sie einen Secret Service wie GNOME Keyring oder KWallet und sichern Sie den Schlüssel dann erneut.</translation>
+    </message>
+    <message>
+        <source>%@ (copy)</source>
+        <translation>%@ (Kopie)</translation>
+    </message>
+    <message>
+        <source>%@ of %ld</source>
+        <translation>%@ von %ld</translation>
+    </message>
+    <message>
+        <source>%@ · since %@</source>
+        <translation>%@ · seit %@</translation>
+    </message>
+    <message>
+        <source>%ld active</source>
+        <translation>%ld aktiv</translation>
+    </message>
+    <message>
+        <source>%ld bills entered</source>
+        <translation>%ld Eingangsrechnungen erfasst</translation>
+    </message>
+    <message>
+        <source>%ld bills, entered (post to the books)</source>
+        <translation>%ld Eingangsrechnungen, erfasst (gebucht)</translation>
+    </message>
+    <message>
+        <source>%ld d ago</source>
+        <translation>vor %ld T</translation>
+    </message>
+    <message>
+        <source>%ld dates</source>
+        <translation>%ld Termine</translation>
+    </message>
+    <message>
+        <source>%ld days to pay</source>
+        <translation>%ld Tage Zahlungsziel</translation>
+    </message>
+    <message>
+        <source>%ld draft bills</source>
+        <translation>%ld Rechnungsentwürfe (Eingang)</translation>
+    </message>
+    <message>
+        <source>%ld draft entries</source>
+        <translation>%ld Buchungsentwürfe</translation>
+    </message>
+    <message>
+        <source>%ld draft entries to confirm</source>
+        <translation>%ld Buchungsentwürfe zu bestätigen</translation>
+    </message>
+    <message>
+        <source>%ld draft entries to confirm in Transactions</source>
+        <translation>%ld Buchungsentwürfe in Umsätzen zu bestätigen</translation>
+    </message>
+    <message>
+        <source>%ld draft invoices</source>
+        <translation>%ld Rechnungsentwürfe</translation>
+    </message>
+    <message>
+        <source>%ld draft invoices or bills</source>
+        <translation>%ld Entwürfe von Rechnungen</translation>
+    </message>
+    <message>
+        <source>%ld drafts it made are waiting for you. They aren’t in the books until you confirm them.</source>
+        <translation>%ld Entwürfe warten auf Sie. Sie stehen erst in den Büchern, wenn Sie sie bestätigen.</translation>
+    </message>
+    <message>
+        <source>%ld drafts to confirm</source>
+        <translation>%ld Entwürfe zu bestätigen</translation>
+    </message>
+    <message>
+        <source>%ld due</source>
+        <translation>%ld fällig</translation>
+    </message>
+    <message>
+        <source>%ld ended</source>
+        <translation>%ld beendet</translation>
+    </message>
+    <message>
+        <source>%ld entries recorded</source>
+        <translation>%ld Buchungen erfasst</translation>
+    </message>
+    <message>
+        <source>%ld entries recorded now</source>
+        <translation>%ld Buchungen jetzt erfasst</translation>
+    </message>
+    <message>
+        <source>%ld entries, recorded</source>
+        <translation>%ld Buchungen, erfasst</translation>
+    </message>
+    <message>
+        <source>%ld invoices issued</source>
+        <translation>%ld Rechnungen gestellt</translation>
+    </message>
+    <message>
+        <source>%ld invoices, issued (post to the books)</source>
+        <translation>%ld Rechnungen, gestellt (gebucht)</translation>
+    </message>
+    <message>
+        <source>%ld items</source>
+        <translation>%ld Posten</translation>
+    </message>
+    <message>
+        <source>%ld items post now, as they are set to record them.</source>
+        <translation>%ld Posten buchen jetzt, da sie aufs Erfassen eingestellt sind.</translation>
+    </message>
+    <message>
+        <source>%ld left</source>
+        <translation>%ld übrig</translation>
+    </message>
+    <message>
+        <source>%ld of %ld</source>
+        <translation>%ld von %ld</translation>
+    </message>
+    <message>
+        <source>%ld of %ld made · %ld left · %@ to come</source>
+        <translation>%ld von %ld erstellt · %ld übrig · %@ ausstehend</translation>
+    </message>
+    <message>
+        <source>%ld paused</source>
+        <translation>%ld pausiert</translation>
+    </message>
+    <message>
+        <source>%ld to make · up to today</source>
+        <translation>%ld zu erstellen · bis heute</translation>
+    </message>
+    <message>
+        <source>1 bill entered</source>
+        <translation>1 Eingangsrechnung erfasst</translation>
+    </message>
+    <message>
+        <source>1 draft entry to confirm</source>
+        <translation>1 Buchungsentwurf zu bestätigen</translation>
+    </message>
+    <message>
+        <source>1 draft entry to confirm in Transactions</source>
+        <translation>1 Buchungsentwurf in Umsätzen zu bestätigen</translation>
+    </message>
+    <message>
+        <source>1 draft invoice or bill</source>
+        <translation>1 Rechnungsentwurf</translation>
+    </message>
+    <message>
+        <source>1 draft it made is waiting for you. It isn’t in the books until you confirm it.</source>
+        <translation>1 Entwurf wartet auf Sie. Er steht erst in den Büchern, wenn Sie ihn bestätigen.</translation>
+    </message>
+    <message>
+        <source>1 draft to confirm</source>
+        <translation>1 Entwurf zu bestätigen</translation>
+    </message>
+    <message>
+        <source>1 entry recorded</source>
+        <translation>1 Buchung erfasst</translation>
+    </message>
+    <message>
+        <source>1 entry recorded now</source>
+        <translation>1 Buchung jetzt erfasst</translation>
+    </message>
+    <message>
+        <source>1 entry, recorded</source>
+        <translation>1 Buchung, erfasst</translation>
+    </message>
+    <message>
+        <source>1 invoice issued</source>
+        <translation>1 Rechnung gestellt</translation>
+    </message>
+    <message>
+        <source>1 item</source>
+        <translation>1 Posten</translation>
+    </message>
+    <message>
+        <source>A reminder makes nothing.</source>
+        <translation>Eine Erinnerung erstellt nichts.</translation>
+    </message>
+    <message>
+        <source>A supplier’s bill on each date, due on its terms, so it shows in what you owe.</source>
+        <translation>Eine Lieferantenrechnung zu jedem Termin, fällig nach ihren Bedingungen, damit sie bei Ihren Verbindlichkeiten erscheint.</translation>
+    </message>
+    <message>
+        <source>A transfer between your own accounts: no money comes in or goes out, so it’s in neither monthly total. Planner still moves it between the two balances.</source>
+        <translation>Eine Umbuchung zwischen Ihren eigenen Konten: Es kommt kein Geld herein oder geht hinaus, daher zählt sie in keiner Monatssumme. Der Planer verschiebt sie trotzdem zwischen den beiden Salden.</translation>
+    </message>
+    <message>
+        <source>Active [tab]</source>
+        <translation>Aktiv</translation>
+    </message>
+    <message>
+        <source>Add %@ to save.</source>
+        <translation>Ergänzen Sie %@, um zu sichern.</translation>
+    </message>
+    <message>
+        <source>Add rent, payroll, subscriptions or retainers. They fill your calendar and create drafts when due.</source>
+        <translation>Erfassen Sie Miete, Gehälter, Abos oder Pauschalen. Sie füllen Ihren Kalender und erstellen bei Fälligkeit Entwürfe.</translation>
+    </message>
+    <message>
+        <source>After</source>
+        <translation>Nach</translation>
+    </message>
+    <message>
+        <source>After %ld times</source>
+        <translation>Nach %ld Mal</translation>
+    </message>
+    <message>
+        <source>All [recurring tab]</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>All in Bills</source>
+        <translation>Alle in Eingangsrechnungen</translation>
+    </message>
+    <message>
+        <source>All in Invoices</source>
+        <translation>Alle in Rechnungen</translation>
+    </message>
+    <message>
+        <source>All in Transactions</source>
+        <translation>Alle in Umsätzen</translation>
+    </message>
+    <message>
+        <source>All kinds</source>
+        <translation>Alle Arten</translation>
+    </message>
+    <message>
+        <source>An item ends on its end date, after its last time, or when you end it now. It keeps its history here.</source>
+        <translation>Ein Posten endet an seinem Enddatum, nach seinem letzten Mal oder wenn Sie ihn jetzt beenden. Sein Verlauf bleibt hier.</translation>
+    </message>
+    <message>
+        <source>Another change reached “%@” after this editor opened, from an agent, an undo or another program. Saving replaces it with what you typed here.</source>
+        <translation>Eine andere Änderung hat „%@“ erreicht, nachdem dieser Editor geöffnet wurde – von einem Agenten, einem Widerruf oder einem anderen Programm. Sichern ersetzt sie durch Ihre Eingaben.</translation>
+    </message>
+    <message>
+        <source>Arrives as</source>
+        <translation>Kommt an als</translation>
+    </message>
+    <message>
+        <source>Bills a customer on each date from these lines. Invoices already made stay as they are.</source>
+        <translation>Stellt einem Kunden zu jedem Termin eine Rechnung aus diesen Zeilen. Bereits erstellte Rechnungen bleiben, wie sie sind.</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Ändern</translation>
+    </message>
+    <message>
+        <source>Changes apply from the next run, %@.</source>
+        <translation>Änderungen gelten ab dem nächsten Lauf, %@.</translation>
+    </message>
+    <message>
+        <source>Changes apply from the next run.</source>
+        <translation>Änderungen gelten ab dem nächsten Lauf.</translation>
+    </message>
+    <message>
+        <source>Choose account · e.g. 1010 · Bank</source>
+        <translation>Konto wählen · z. B. 1010 · Bank</translation>
+    </message>
+    <message>
+        <source>Choose account · e.g. 6200 · Rent</source>
+        <translation>Konto wählen · z. B. 6200 · Miete</translation>
+    </message>
+    <message>
+        <source>Choose customer</source>
+        <translation>Kunden wählen</translation>
+    </message>
+    <message>
+        <source>Choose supplier</source>
+        <translation>Lieferanten wählen</translation>
+    </message>
+    <message>
+        <source>Clear filter</source>
+        <translation>Filter löschen</translation>
+    </message>
+    <message>
+        <source>Couldn’t create it</source>
+        <translation>Konnte nicht erstellt werden</translation>
+    </message>
+    <message>
+        <source>Couldn’t end it</source>
+        <translation>Konnte nicht beendet werden</translation>
+    </message>
+    <message>
+        <source>Couldn’t skip it</source>
+        <translation>Konnte nicht übersprungen werden</translation>
+    </message>
+    <message>
+        <source>Couldn’t update</source>
+        <translation>Aktualisieren fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Create %ld</source>
+        <translation>%ld erstellen</translation>
+    </message>
+    <message>
+        <source>Create %ld due from %ld items</source>
+        <translation>%ld fällige aus %ld Posten erstellen</translation>
+    </message>
+    <message>
+        <source>Create %ld due…</source>
+        <translation>%ld fällige erstellen…</translation>
+    </message>
+    <message>
+        <source>Create a draft</source>
+        <translation>Entwurf erstellen</translation>
+    </message>
+    <message>
+        <source>Create now</source>
+        <translation>Jetzt erstellen</translation>
+    </message>
+    <message>
+        <source>Delete “%@”?</source>
+        <translation>„%@“ löschen?</translation>
+    </message>
+    <message>
+        <source>Draft to check</source>
+        <translation>Entwurf zur Prüfung</translation>
+    </message>
+    <message>
+        <source>Drafts don’t touch the books until you confirm them.</source>
+        <translation>Entwürfe berühren die Bücher erst, wenn Sie sie bestätigen.</translation>
+    </message>
+    <message>
+        <source>Drafts in Transactions</source>
+        <translation>Entwürfe in Umsätzen</translation>
+    </message>
+    <message>
+        <source>Due [recurring]</source>
+        <translation>Fällig</translation>
+    </message>
+    <message>
+        <source>Due now [recurring]</source>
+        <translation>Jetzt fällig</translation>
+    </message>
+    <message>
+        <source>Due on receipt</source>
+        <translation>Bei Erhalt fällig</translation>
+    </message>
+    <message>
+        <source>Each bill (%@)</source>
+        <translation>Jede Eingangsrechnung (%@)</translation>
+    </message>
+    <message>
+        <source>Each invoice (%@)</source>
+        <translation>Jede Rechnung (%@)</translation>
+    </message>
+    <message>
+        <source>Each one is made at the rate in your books on its date; this is the fallback.</source>
+        <translation>Jede wird zum Kurs Ihrer Bücher an ihrem Datum erstellt; dies ist der Ersatzkurs.</translation>
+    </message>
+    <message>
+        <source>Each run</source>
+        <translation>Jeder Lauf</translation>
+    </message>
+    <message>
+        <source>Each run %@</source>
+        <translation>Jeder Lauf %@</translation>
+    </message>
+    <message>
+        <source>Each run %@ ≈ %@</source>
+        <translation>Jeder Lauf %@ ≈ %@</translation>
+    </message>
+    <message>
+        <source>Each run waits as a draft with the last amount; the forecast uses the average of the last three.</source>
+        <translation>Jeder Lauf wartet als Entwurf mit dem letzten Betrag; die Prognose nutzt den Durchschnitt der letzten drei.</translation>
+    </message>
+    <message>
+        <source>Edit “%@”</source>
+        <translation>„%@“ bearbeiten</translation>
+    </message>
+    <message>
+        <source>Edit…</source>
+        <translation>Bearbeiten…</translation>
+    </message>
+    <message>
+        <source>End now</source>
+        <translation>Jetzt beenden</translation>
+    </message>
+    <message>
+        <source>End now…</source>
+        <translation>Jetzt beenden…</translation>
+    </message>
+    <message>
+        <source>End “%@” now?</source>
+        <translation>„%@“ jetzt beenden?</translation>
+    </message>
+    <message>
+        <source>Ended</source>
+        <translation>Beendet</translation>
+    </message>
+    <message>
+        <source>Ended %@</source>
+        <translation>Beendet %@</translation>
+    </message>
+    <message>
+        <source>Ended [tab]</source>
+        <translation>Beendet</translation>
+    </message>
+    <message>
+        <source>Ended after its last time. It makes nothing more and is in no total. Extend it to start again from the next date.</source>
+        <translation>Nach dem letzten Mal beendet. Er erstellt nichts mehr und zählt in keiner Summe. Verlängern Sie ihn, um ab dem nächsten Termin neu zu beginnen.</translation>
+    </message>
+    <message>
+        <source>Ended on its end date, %@. It makes nothing more and is in no total. Extend it to start again from the next date.</source>
+        <translation>Am Enddatum beendet, %@. Er erstellt nichts mehr und zählt in keiner Summe. Verlängern Sie ihn, um ab dem nächsten Termin neu zu beginnen.</translation>
+    </message>
+    <message>
+        <source>Ends</source>
+        <translation>Endet</translation>
+    </message>
+    <message>
+        <source>Enter it</source>
+        <translation>Erfassen</translation>
+    </message>
+    <message>
+        <source>Entries · money out</source>
+        <translation>Buchungen · Ausgaben</translation>
+    </message>
+    <message>
+        <source>Entry</source>
+        <translation>Buchung</translation>
+    </message>
+    <message>
+        <source>Every %ld months on the %@</source>
+        <translation>Alle %ld Monate am %@</translation>
+    </message>
+    <message>
+        <source>Every %ld weeks on %@</source>
+        <translation>Alle %ld Wochen am %@</translation>
+    </message>
+    <message>
+        <source>Every %ld weeks, %@</source>
+        <translation>Alle %ld Wochen, %@</translation>
+    </message>
+    <message>
+        <source>Every %ld years on %@</source>
+        <translation>Alle %ld Jahre am %@</translation>
+    </message>
+    <message>
+        <source>Every item is paused or has ended.</source>
+        <translation>Jeder Posten ist pausiert oder beendet.</translation>
+    </message>
+    <message>
+        <source>Everything due up to today, %@. Untick what you don’t want now: it stays due.</source>
+        <translation>Alles, was bis heute fällig ist, %@. Entfernen Sie das Häkchen bei dem, was Sie jetzt nicht wollen: Es bleibt fällig.</translation>
+    </message>
+    <message>
+        <source>Extend…</source>
+        <translation>Verlängern…</translation>
+    </message>
+    <message>
+        <source>For (debit)</source>
+        <translation>Für (Soll)</translation>
+    </message>
+    <message>
+        <source>Friday before</source>
+        <translation>Freitag davor</translation>
+    </message>
+    <message>
+        <source>From Bills: costs recorded as entries rather than bills, such as payroll, cleaning and software paid by card.</source>
+        <translation>Aus Eingangsrechnungen: Kosten, die als Buchungen statt als Rechnungen erfasst werden, etwa Gehälter, Reinigung und per Karte bezahlte Software.</translation>
+    </message>
+    <message>
+        <source>If it falls on a weekend</source>
+        <translation>Wenn es auf ein Wochenende fällt</translation>
+    </message>
+    <message>
+        <source>If resumed</source>
+        <translation>Wenn fortgesetzt</translation>
+    </message>
+    <message>
+        <source>In / mo</source>
+        <translation>Ein / Mon.</translation>
+    </message>
+    <message>
+        <source>Issue it</source>
+        <translation>Stellen</translation>
+    </message>
+    <message>
+        <source>It stops today. What it already made stays in the books. You can extend it later from the Ended tab.</source>
+        <translation>Er endet heute. Was er bereits erstellt hat, bleibt in den Büchern. Sie können ihn später im Tab „Beendet“ verlängern.</translation>
+    </message>
+    <message>
+        <source>Its future dates leave the calendar and forecast.</source>
+        <translation>Seine künftigen Termine verschwinden aus Kalender und Prognose.</translation>
+    </message>
+    <message>
+        <source>Its future dates leave the calendar and forecast. What it made stays in the books, but loses its link to this item. End now keeps the item and its history.</source>
+        <translation>Seine künftigen Termine verschwinden aus Kalender und Prognose. Was er erstellt hat, bleibt in den Büchern, verliert aber die Verbindung zu diesem Posten. „Jetzt beenden“ behält den Posten und seinen Verlauf.</translation>
+    </message>
+    <message>
+        <source>Keep the date</source>
+        <translation>Datum beibehalten</translation>
+    </message>
+    <message>
+        <source>Made %ld, last %@</source>
+        <translation>%ld erstellt, zuletzt %@</translation>
+    </message>
+    <message>
+        <source>Made %ld: %@.</source>
+        <translation>%ld erstellt: %@.</translation>
+    </message>
+    <message>
+        <source>Makes an entry, an invoice or a bill on each date. Nothing is made until the first date.</source>
+        <translation>Erstellt zu jedem Termin eine Buchung, eine Rechnung oder eine Eingangsrechnung. Vor dem ersten Termin wird nichts erstellt.</translation>
+    </message>
+    <message>
+        <source>Monday after</source>
+        <translation>Montag danach</translation>
+    </message>
+    <message>
+        <source>Money in / month</source>
+        <translation>Einnahmen / Monat</translation>
+    </message>
+    <message>
+        <source>Money out / month</source>
+        <translation>Ausgaben / Monat</translation>
+    </message>
+    <message>
+        <source>Money out · next 7 days</source>
+        <translation>Ausgaben · nächste 7 Tage</translation>
+    </message>
+    <message>
+        <source>Monthly on the %@</source>
+        <translation>Monatlich am %@</translation>
+    </message>
+    <message>
+        <source>Moving it moves the runs after it.</source>
+        <translation>Verschieben verschiebt die folgenden Läufe.</translation>
+    </message>
+    <message>
+        <source>Needed to save</source>
+        <translation>Zum Sichern nötig</translation>
+    </message>
+    <message>
+        <source>Net / mo</source>
+        <translation>Netto / Mon.</translation>
+    </message>
+    <message>
+        <source>Net / month</source>
+        <translation>Netto / Monat</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>Nie</translation>
+    </message>
+    <message>
+        <source>New recurring</source>
+        <translation>Neu wiederkehrend</translation>
+    </message>
+    <message>
+        <source>Next %@</source>
+        <translation>Nächster %@</translation>
+    </message>
+    <message>
+        <source>Next %@ won’t be made</source>
+        <translation>Nächster %@ wird nicht erstellt</translation>
+    </message>
+    <message>
+        <source>Next on</source>
+        <translation>Nächster am</translation>
+    </message>
+    <message>
+        <source>Next runs</source>
+        <translation>Nächste Läufe</translation>
+    </message>
+    <message>
+        <source>No recurring items</source>
+        <translation>Keine wiederkehrenden Posten</translation>
+    </message>
+    <message>
+        <source>None to come.</source>
+        <translation>Keine weiteren.</translation>
+    </message>
+    <message>
+        <source>Nothing active</source>
+        <translation>Nichts aktiv</translation>
+    </message>
+    <message>
+        <source>Nothing ended</source>
+        <translation>Nichts beendet</translation>
+    </message>
+    <message>
+        <source>Nothing is made for dates in closed periods.</source>
+        <translation>Für Termine in abgeschlossenen Zeiträumen wird nichts erstellt.</translation>
+    </message>
+    <message>
+        <source>Nothing made yet.</source>
+        <translation>Noch nichts erstellt.</translation>
+    </message>
+    <message>
+        <source>Nothing made yet. The first will be on %@.</source>
+        <translation>Noch nichts erstellt. Der erste kommt am %@.</translation>
+    </message>
+    <message>
+        <source>Nothing paused</source>
+        <translation>Nichts pausiert</translation>
+    </message>
+    <message>
+        <source>Nothing was made: every date is in a closed period.</source>
+        <translation>Nichts wurde erstellt: Jeder Termin liegt in einem abgeschlossenen Zeitraum.</translation>
+    </message>
+    <message>
+        <source>Numbered and posted on the date.</source>
+        <translation>Nummeriert und am Datum gebucht.</translation>
+    </message>
+    <message>
+        <source>On %@</source>
+        <translation>Am %@</translation>
+    </message>
+    <message>
+        <source>Only a reminder: nothing is made. You record it yourself when it’s paid.</source>
+        <translation>Nur eine Erinnerung: Es wird nichts erstellt. Sie erfassen es selbst, wenn es bezahlt ist.</translation>
+    </message>
+    <message>
+        <source>Only a reminder; you record it yourself.</source>
+        <translation>Nur eine Erinnerung; Sie erfassen es selbst.</translation>
+    </message>
+    <message>
+        <source>Optional</source>
+        <translation>Optional</translation>
+    </message>
+    <message>
+        <source>Out / mo</source>
+        <translation>Aus / Mon.</translation>
+    </message>
+    <message>
+        <source>Out · 7 d</source>
+        <translation>Aus · 7 T</translation>
+    </message>
+    <message>
+        <source>Paid from (credit)</source>
+        <translation>Bezahlt von (Haben)</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausieren</translation>
+    </message>
+    <message>
+        <source>Pause an item to stop it making anything for a while. It keeps its schedule and shows here until you resume it.</source>
+        <translation>Pausieren Sie einen Posten, damit er eine Weile nichts erstellt. Er behält seinen Zeitplan und steht hier, bis Sie ihn fortsetzen.</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>Pausiert</translation>
+    </message>
+    <message>
+        <source>Paused [tab]</source>
+        <translation>Pausiert</translation>
+    </message>
+    <message>
+        <source>Paused · nothing is made until you resume it</source>
+        <translation>Pausiert · nichts wird erstellt, bis Sie fortsetzen</translation>
+    </message>
+    <message>
+        <source>Paused: nothing is made while it’s paused, and it’s in no total. Resume picks up at the next date after today; the dates in between aren’t made.</source>
+        <translation>Pausiert: Solange er pausiert, wird nichts erstellt, und er zählt in keiner Summe. Fortsetzen beginnt mit dem nächsten Termin nach heute; die Termine dazwischen werden nicht erstellt.</translation>
+    </message>
+    <message>
+        <source>Payment terms</source>
+        <translation>Zahlungsziel</translation>
+    </message>
+    <message>
+        <source>Payroll, fees, transfers between your accounts. For a supplier’s cost, a bill keeps track of what you owe.</source>
+        <translation>Gehälter, Gebühren, Umbuchungen zwischen Ihren Konten. Für Kosten eines Lieferanten behält eine Eingangsrechnung im Blick, was Sie schulden.</translation>
+    </message>
+    <message>
+        <source>Posted</source>
+        <translation>Gebucht</translation>
+    </message>
+    <message>
+        <source>Posted to what you owe on the date.</source>
+        <translation>Am Datum bei Ihren Verbindlichkeiten gebucht.</translation>
+    </message>
+    <message>
+        <source>Posts on the date without asking.</source>
+        <translation>Bucht am Datum ohne Rückfrage.</translation>
+    </message>
+    <message>
+        <source>Ran</source>
+        <translation>Lief</translation>
+    </message>
+    <message>
+        <source>Reference or PO</source>
+        <translation>Referenz oder Bestellnr.</translation>
+    </message>
+    <message>
+        <source>Reminder</source>
+        <translation>Erinnerung</translation>
+    </message>
+    <message>
+        <source>Reminders</source>
+        <translation>Erinnerungen</translation>
+    </message>
+    <message>
+        <source>Reminders (nothing is made)</source>
+        <translation>Erinnerungen (es wird nichts erstellt)</translation>
+    </message>
+    <message>
+        <source>Remove line</source>
+        <translation>Zeile entfernen</translation>
+    </message>
+    <message>
+        <source>Repeat %@</source>
+        <translation>%@ wiederholen</translation>
+    </message>
+    <message>
+        <source>Repeated</source>
+        <translation>Wiederholte sich</translation>
+    </message>
+    <message>
+        <source>Repeating bill</source>
+        <translation>Wiederkehrende Eingangsrechnung</translation>
+    </message>
+    <message>
+        <source>Repeating entry</source>
+        <translation>Wiederkehrende Buchung</translation>
+    </message>
+    <message>
+        <source>Repeating invoice</source>
+        <translation>Wiederkehrende Rechnung</translation>
+    </message>
+    <message>
+        <source>Repeating transfer</source>
+        <translation>Wiederkehrende Umbuchung</translation>
+    </message>
+    <message>
+        <source>Repeats</source>
+        <translation>Wiederholt sich</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Fortsetzen</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>Zeitplan</translation>
+    </message>
+    <message>
+        <source>Search name, account or contact</source>
+        <translation>Name, Konto oder Kontakt suchen</translation>
+    </message>
+    <message>
+        <source>Show active items</source>
+        <translation>Aktive Posten zeigen</translation>
+    </message>
+    <message>
+        <source>Show what it made</source>
+        <translation>Zeigen, was er erstellt hat</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Überspringen</translation>
+    </message>
+    <message>
+        <source>Skip next</source>
+        <translation>Nächsten überspringen</translation>
+    </message>
+    <message>
+        <source>Started</source>
+        <translation>Begonnen</translation>
+    </message>
+    <message>
+        <source>Starts</source>
+        <translation>Beginnt</translation>
+    </message>
+    <message>
+        <source>Starts tomorrow, so nothing is due at once.</source>
+        <translation>Beginnt morgen, also ist nichts sofort fällig.</translation>
+    </message>
+    <message>
+        <source>Supplier</source>
+        <translation>Lieferant</translation>
+    </message>
+    <message>
+        <source>The %ld entries it already made stay as they are.</source>
+        <translation>Die %ld bereits erstellten Buchungen bleiben, wie sie sind.</translation>
+    </message>
+    <message>
+        <source>The %ld it already made stay as they are.</source>
+        <translation>Die %ld bereits erstellten bleiben, wie sie sind.</translation>
+    </message>
+    <message>
+        <source>The amount changes each time</source>
+        <translation>Der Betrag ändert sich jedes Mal</translation>
+    </message>
+    <message>
+        <source>The amount varies, so each one waits as a draft for you to check.</source>
+        <translation>Der Betrag schwankt, daher wartet jeder als Entwurf auf Ihre Prüfung.</translation>
+    </message>
+    <message>
+        <source>The entry it already made stays as it is.</source>
+        <translation>Die bereits erstellte Buchung bleibt, wie sie ist.</translation>
+    </message>
+    <message>
+        <source>The one it already made stays as it is.</source>
+        <translation>Die bereits erstellte bleibt, wie sie ist.</translation>
+    </message>
+    <message>
+        <source>The two accounts must be different to save.</source>
+        <translation>Die beiden Konten müssen verschieden sein, um zu sichern.</translation>
+    </message>
+    <message>
+        <source>Their account or reference</source>
+        <translation>Deren Kundennummer oder Referenz</translation>
+    </message>
+    <message>
+        <source>Then %@, no end</source>
+        <translation>Dann %@, ohne Ende</translation>
+    </message>
+    <message>
+        <source>Transfers</source>
+        <translation>Umbuchungen</translation>
+    </message>
+    <message>
+        <source>Try another name, account or kind.</source>
+        <translation>Versuchen Sie einen anderen Namen, ein anderes Konto oder eine andere Art.</translation>
+    </message>
+    <message>
+        <source>Varies</source>
+        <translation>Schwankt</translation>
+    </message>
+    <message>
+        <source>View calendar</source>
+        <translation>Kalender ansehen</translation>
+    </message>
+    <message>
+        <source>Waits in Bills as a draft.</source>
+        <translation>Wartet in Eingangsrechnungen als Entwurf.</translation>
+    </message>
+    <message>
+        <source>Waits in Invoices as a draft.</source>
+        <translation>Wartet in Rechnungen als Entwurf.</translation>
+    </message>
+    <message>
+        <source>Waits in Transactions for you to confirm.</source>
+        <translation>Wartet in Umsätzen auf Ihre Bestätigung.</translation>
+    </message>
+    <message>
+        <source>Weekly on %@</source>
+        <translation>Wöchentlich am %@</translation>
+    </message>
+    <message>
+        <source>Weekly, %@</source>
+        <translation>Wöchentlich, %@</translation>
+    </message>
+    <message>
+        <source>What it makes</source>
+        <translation>Was es erstellt</translation>
+    </message>
+    <message>
+        <source>When it’s due</source>
+        <translation>Bei Fälligkeit</translation>
+    </message>
+    <message>
+        <source>Yearly on %@</source>
+        <translation>Jährlich am %@</translation>
+    </message>
+    <message>
+        <source>a customer</source>
+        <translation>einen Kunden</translation>
+    </message>
+    <message>
+        <source>a line with an account and a price</source>
+        <translation>eine Zeile mit Konto und Preis</translation>
+    </message>
+    <message>
+        <source>a name</source>
+        <translation>einen Namen</translation>
+    </message>
+    <message>
+        <source>a supplier</source>
+        <translation>einen Lieferanten</translation>
+    </message>
+    <message>
+        <source>an amount</source>
+        <translation>einen Betrag</translation>
+    </message>
+    <message>
+        <source>and</source>
+        <translation>und</translation>
+    </message>
+    <message>
+        <source>bill %@, draft</source>
+        <translation>Eingangsrechnung %@, Entwurf</translation>
+    </message>
+    <message>
+        <source>bill %@, entered</source>
+        <translation>Eingangsrechnung %@, erfasst</translation>
+    </message>
+    <message>
+        <source>bill %@, entered (posts to the books)</source>
+        <translation>Eingangsrechnung %@, erfasst (gebucht)</translation>
+    </message>
+    <message>
+        <source>bill, draft</source>
+        <translation>Eingangsrechnung, Entwurf</translation>
+    </message>
+    <message>
+        <source>bill, entered</source>
+        <translation>Eingangsrechnung, erfasst</translation>
+    </message>
+    <message>
+        <source>day</source>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <source>draft entry</source>
+        <translation>Buchungsentwurf</translation>
+    </message>
+    <message>
+        <source>due %@</source>
+        <translation>fällig %@</translation>
+    </message>
+    <message>
+        <source>e.g. Office rent</source>
+        <translation>z. B. Büromiete</translation>
+    </message>
+    <message>
+        <source>e.g. Retainer · Acme</source>
+        <translation>z. B. Pauschale · Acme</translation>
+    </message>
+    <message>
+        <source>ended</source>
+        <translation>beendet</translation>
+    </message>
+    <message>
+        <source>from Recurring · %@</source>
+        <translation>aus Wiederkehrend · %@</translation>
+    </message>
+    <message>
+        <source>how many times</source>
+        <translation>wie oft</translation>
+    </message>
+    <message>
+        <source>how often (1 to 366)</source>
+        <translation>wie oft (1 bis 366)</translation>
+    </message>
+    <message>
+        <source>in %ld d</source>
+        <translation>in %ld T</translation>
+    </message>
+    <message>
+        <source>in no total</source>
+        <translation>in keiner Summe</translation>
+    </message>
+    <message>
+        <source>invoice %@, draft</source>
+        <translation>Rechnung %@, Entwurf</translation>
+    </message>
+    <message>
+        <source>invoice %@, issued</source>
+        <translation>Rechnung %@, gestellt</translation>
+    </message>
+    <message>
+        <source>invoice %@, issued (posts to the books)</source>
+        <translation>Rechnung %@, gestellt (gebucht)</translation>
+    </message>
+    <message>
+        <source>invoice, draft</source>
+        <translation>Rechnung, Entwurf</translation>
+    </message>
+    <message>
+        <source>invoice, issued</source>
+        <translation>Rechnung, gestellt</translation>
+    </message>
+    <message>
+        <source>last</source>
+        <translation>letzter</translation>
+    </message>
+    <message>
+        <source>last amount</source>
+        <translation>letzter Betrag</translation>
+    </message>
+    <message>
+        <source>last, %@ of %ld</source>
+        <translation>letzter, %@ von %ld</translation>
+    </message>
+    <message>
+        <source>made %ld</source>
+        <translation>%ld erstellt</translation>
+    </message>
+    <message>
+        <source>makes a bill and enters it</source>
+        <translation>erstellt eine Eingangsrechnung und erfasst sie</translation>
+    </message>
+    <message>
+        <source>makes a draft bill for you</source>
+        <translation>erstellt einen Rechnungsentwurf (Eingang) für Sie</translation>
+    </message>
+    <message>
+        <source>makes a draft invoice for you</source>
+        <translation>erstellt einen Rechnungsentwurf für Sie</translation>
+    </message>
+    <message>
+        <source>makes an invoice and issues it</source>
+        <translation>erstellt eine Rechnung und stellt sie</translation>
+    </message>
+    <message>
+        <source>mo</source>
+        <translation>Mon.</translation>
+    </message>
+    <message>
+        <source>month</source>
+        <translation>Monat</translation>
+    </message>
+    <message>
+        <source>months</source>
+        <translation>Monate</translation>
+    </message>
+    <message>
+        <source>moved from %@</source>
+        <translation>verschoben vom %@</translation>
+    </message>
+    <message>
+        <source>not in money in or out</source>
+        <translation>nicht in Ein- oder Ausgaben</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>am</translation>
+    </message>
+    <message>
+        <source>on the</source>
+        <translation>am</translation>
+    </message>
+    <message>
+        <source>only a reminder</source>
+        <translation>nur eine Erinnerung</translation>
+    </message>
+    <message>
+        <source>records itself</source>
+        <translation>erfasst sich selbst</translation>
+    </message>
+    <message>
+        <source>reminder only</source>
+        <translation>nur Erinnerung</translation>
+    </message>
+    <message>
+        <source>the account it’s for</source>
+        <translation>das Konto, für das es ist</translation>
+    </message>
+    <message>
+        <source>the account it’s paid from</source>
+        <translation>das Konto, von dem bezahlt wird</translation>
+    </message>
+    <message>
+        <source>the exchange rate</source>
+        <translation>den Wechselkurs</translation>
+    </message>
+    <message>
+        <source>times</source>
+        <translation>Mal</translation>
+    </message>
+    <message>
+        <source>used for each run</source>
+        <translation>für jeden Lauf verwendet</translation>
+    </message>
+    <message>
+        <source>waits as a draft for you</source>
+        <translation>wartet als Entwurf auf Sie</translation>
+    </message>
+    <message>
+        <source>was %@</source>
+        <translation>war %@</translation>
+    </message>
+    <message>
+        <source>week</source>
+        <translation>Woche</translation>
+    </message>
+    <message>
+        <source>weekend: Friday before</source>
+        <translation>Wochenende: Freitag davor</translation>
+    </message>
+    <message>
+        <source>weekend: Monday after</source>
+        <translation>Wochenende: Montag danach</translation>
+    </message>
+    <message>
+        <source>weeks</source>
+        <translation>Wochen</translation>
+    </message>
+    <message>
+        <source>year</source>
+        <translation>Jahr</translation>
+    </message>
+    <message>
+        <source>years</source>
+        <translation>Jahre</translation>
+    </message>
+    <message>
+        <source>“%@” changed while you were editing it</source>
+        <translation>„%@“ wurde geändert, während Sie ihn bearbeitet haben</translation>
+    </message>
+    <message>
+        <source>“%@” left the books after this editor opened. Saving puts what you typed here back in.</source>
+        <translation>„%@“ hat die Bücher verlassen, nachdem dieser Editor geöffnet wurde. Sichern fügt Ihre Eingaben wieder ein.</translation>
+    </message>
+    <message>
+        <source>“%@” posts now, as its item is set to record it.</source>
+        <translation>„%@“ bucht jetzt, da sein Posten aufs Erfassen eingestellt ist.</translation>
+    </message>
+    <message>
+        <source>“%@” was removed while you were editing it</source>
+        <translation>„%@“ wurde entfernt, während Sie ihn bearbeitet haben</translation>
+    </message>
+    <message>
+        <source>… last %@ · %ld runs</source>
+        <translation>… zuletzt %@ · %ld Läufe</translation>
     </message>
 </context>
 </TS>

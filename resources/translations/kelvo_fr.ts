@@ -3028,6 +3028,14 @@
         <translation>Bénéfice de tous les exercices avant le %@, calculé à partir des produits et des charges · inclus dans l’ouverture</translation>
     </message>
     <message>
+        <source>Change…</source>
+        <translation>Changer…</translation>
+    </message>
+    <message>
+        <source>The books’ fiscal year is set to start in month %ld, which doesn’t exist, so the dates to pick count the year from %@.</source>
+        <translation>L’exercice des livres est réglé pour commencer au mois %ld, qui n’existe pas : les dates proposées comptent donc l’année à partir de %@.</translation>
+    </message>
+    <message>
         <source>Brand</source>
         <translation>Marque</translation>
     </message>
@@ -3042,6 +3050,390 @@
     <message>
         <source>Customer’s · %@</source>
         <translation>Celle du client · %@</translation>
+    </message>
+    <message>
+        <source>Agent</source>
+        <translation>Agent</translation>
+    </message>
+    <message>
+        <source>Ask agent</source>
+        <translation>Demander à l’agent</translation>
+    </message>
+    <message>
+        <source>Export a Copy…</source>
+        <translation>Exporter une copie…</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Rechercher</translation>
+    </message>
+    <message>
+        <source>Help for This Screen</source>
+        <translation>Aide pour cet écran</translation>
+    </message>
+    <message>
+        <source>Hide Sidebar</source>
+        <translation>Masquer la barre latérale</translation>
+    </message>
+    <message>
+        <source>Import &amp; Merge…</source>
+        <translation>Importer et fusionner…</translation>
+    </message>
+    <message>
+        <source>Import Bank Statement…</source>
+        <translation>Importer un relevé bancaire…</translation>
+    </message>
+    <message>
+        <source>Kelvo Help</source>
+        <translation>Aide de Kelvo</translation>
+    </message>
+    <message>
+        <source>New Transaction…</source>
+        <translation>Nouvelle transaction…</translation>
+    </message>
+    <message>
+        <source>New Workspace…</source>
+        <translation>Nouvel espace de travail…</translation>
+    </message>
+    <message>
+        <source>Open Fresh Sample Books</source>
+        <translation>Ouvrir de nouveaux livres d’exemple</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Redo %@</source>
+        <translation>Rétablir : %@</translation>
+    </message>
+    <message>
+        <source>Search and Commands…</source>
+        <translation>Recherche et commandes…</translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation>Réglages…</translation>
+    </message>
+    <message>
+        <source>Show Sidebar</source>
+        <translation>Afficher la barre latérale</translation>
+    </message>
+    <message>
+        <source>Switch Workspace…</source>
+        <translation>Changer d’espace de travail…</translation>
+    </message>
+    <message>
+        <source>Undo %@</source>
+        <translation>Annuler : %@</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Présentation</translation>
+    </message>
+    <message>
+        <source>%@ created “%@”</source>
+        <translation>%@ a créé « %@ »</translation>
+    </message>
+    <message>
+        <source>%@ per 1 %@</source>
+        <translation>%@ pour 1 %@</translation>
+    </message>
+    <message>
+        <source>%@ proposes a setup for %@</source>
+        <translation>%@ propose une configuration pour %@</translation>
+    </message>
+    <message>
+        <source>%@ rate on %@</source>
+        <translation>Taux %@ au %@</translation>
+    </message>
+    <message>
+        <source>1 problem to fix</source>
+        <translation>1 problème à corriger</translation>
+    </message>
+    <message>
+        <source>Accounts</source>
+        <translation>Comptes</translation>
+    </message>
+    <message>
+        <source>Accounts &amp; settings</source>
+        <translation>Comptes et réglages</translation>
+    </message>
+    <message>
+        <source>Accounts, entries, reports, activity, contacts</source>
+        <translation>Comptes, écritures, rapports, activité, contacts</translation>
+    </message>
+    <message>
+        <source>Add and change brands; delete only brands without invoices</source>
+        <translation>Ajouter et modifier des marques ; supprimer uniquement les marques sans factures</translation>
+    </message>
+    <message>
+        <source>Add and edit customers and vendors</source>
+        <translation>Ajouter et modifier des clients et des fournisseurs</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>Agents are waiting for you</source>
+        <translation>Des agents vous attendent</translation>
+    </message>
+    <message>
+        <source>An agent</source>
+        <translation>Un agent</translation>
+    </message>
+    <message>
+        <source>Apply setup</source>
+        <translation>Appliquer la configuration</translation>
+    </message>
+    <message>
+        <source>Approve</source>
+        <translation>Approuver</translation>
+    </message>
+    <message>
+        <source>Approve all (%ld)</source>
+        <translation>Tout approuver (%ld)</translation>
+    </message>
+    <message>
+        <source>Balanced · Apply will post one opening entry dated %@</source>
+        <translation>Équilibré · Appliquer passera une écriture d’ouverture datée du %@</translation>
+    </message>
+    <message>
+        <source>Balances on %@ · the books start %@</source>
+        <translation>Soldes au %@ · les comptes commencent le %@</translation>
+    </message>
+    <message>
+        <source>Brands</source>
+        <translation>Marques</translation>
+    </message>
+    <message>
+        <source>Changed</source>
+        <translation>Modifié</translation>
+    </message>
+    <message>
+        <source>Chart of accounts, opening balances, tax codes, business details</source>
+        <translation>Plan comptable, soldes d’ouverture, codes de taxe, coordonnées de l’entreprise</translation>
+    </message>
+    <message>
+        <source>Create, edit, issue, credit and void them; payments and refunds</source>
+        <translation>Les créer, modifier, émettre, créditer et annuler ; paiements et remboursements</translation>
+    </message>
+    <message>
+        <source>Decline</source>
+        <translation>Refuser</translation>
+    </message>
+    <message>
+        <source>Decline %ld changes?</source>
+        <translation>Refuser %ld modifications ?</translation>
+    </message>
+    <message>
+        <source>Decline all</source>
+        <translation>Tout refuser</translation>
+    </message>
+    <message>
+        <source>Difference</source>
+        <translation>Écart</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Écarter</translation>
+    </message>
+    <message>
+        <source>Discard the setup from %@?</source>
+        <translation>Écarter la configuration de %@ ?</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Holdings, trades, prices and month-end revaluation</source>
+        <translation>Positions, opérations, cours et réévaluation de fin de mois</translation>
+    </message>
+    <message>
+        <source>Income tax rate</source>
+        <translation>Taux d’impôt sur le revenu</translation>
+    </message>
+    <message>
+        <source>Invoice language</source>
+        <translation>Langue des factures</translation>
+    </message>
+    <message>
+        <source>Kept</source>
+        <translation>Conservé</translation>
+    </message>
+    <message>
+        <source>Legal name</source>
+        <translation>Raison sociale</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nouveau</translation>
+    </message>
+    <message>
+        <source>New account %@ needs a name and a type (asset, liability, equity, income or expense).</source>
+        <translation>Le nouveau compte %@ doit avoir un nom et un type (actif, passif, capitaux propres, produit ou charge).</translation>
+    </message>
+    <message>
+        <source>New value</source>
+        <translation>Nouvelle valeur</translation>
+    </message>
+    <message>
+        <source>No %@ rate for %@. Add one to rates or give the line a rate.</source>
+        <translation>Aucun taux %@ pour le %@. Ajoutez-en un aux taux ou donnez un taux à la ligne.</translation>
+    </message>
+    <message>
+        <source>No account with code %@, and the proposal doesn’t add one.</source>
+        <translation>Aucun compte avec le numéro %@, et la proposition n’en ajoute pas.</translation>
+    </message>
+    <message>
+        <source>Nothing in it is applied. %@ is told it was discarded. Your files stay; you can hand them over again.</source>
+        <translation>Rien n’en est appliqué. %@ apprend qu’elle a été écartée. Vos fichiers restent ; vous pourrez les transmettre à nouveau.</translation>
+    </message>
+    <message>
+        <source>Nothing in them is made. The agents are told they were declined.</source>
+        <translation>Rien n’en est fait. Les agents apprennent qu’elles ont été refusées.</translation>
+    </message>
+    <message>
+        <source>Nothing is waiting.</source>
+        <translation>Rien n’attend.</translation>
+    </message>
+    <message>
+        <source>Opening balances are dated</source>
+        <translation>Soldes d’ouverture datés du</translation>
+    </message>
+    <message>
+        <source>Opening balances need a date: the day before the books start.</source>
+        <translation>Les soldes d’ouverture ont besoin d’une date : la veille du début des comptes.</translation>
+    </message>
+    <message>
+        <source>Opening balances on %@ are in a closed period (closed through %@).</source>
+        <translation>Les soldes d’ouverture au %@ tombent dans une période clôturée (clôturée au %@).</translation>
+    </message>
+    <message>
+        <source>Opening balances on %@ must come before every other entry, but %@ are dated on or before it.</source>
+        <translation>Les soldes d’ouverture au %@ doivent précéder toutes les autres écritures, mais %@ sont datées de ce jour ou d’avant.</translation>
+    </message>
+    <message>
+        <source>Opening balances on %@ must come before every other entry, but %@ is dated on or before it.</source>
+        <translation>Les soldes d’ouverture au %@ doivent précéder toutes les autres écritures, mais %@ est datée de ce jour ou d’avant.</translation>
+    </message>
+    <message>
+        <source>Other accounts already in the books stay as they are: %ld.</source>
+        <translation>Les autres comptes déjà présents restent tels quels : %ld.</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Téléphone</translation>
+    </message>
+    <message>
+        <source>Planning</source>
+        <translation>Planification</translation>
+    </message>
+    <message>
+        <source>Preview · nothing is recorded until you apply. Applying makes one change, marked as %@’s, that you can undo from Activity.</source>
+        <translation>Aperçu · rien n’est enregistré tant que vous n’appliquez pas. Appliquer fait une seule modification, marquée comme celle de %@, que vous pouvez annuler depuis Activité.</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>Profil</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Taux</translation>
+    </message>
+    <message>
+        <source>Read books &amp; reports</source>
+        <translation>Lire les comptes et les rapports</translation>
+    </message>
+    <message>
+        <source>Record and import transactions, categories, rates, rules</source>
+        <translation>Enregistrer et importer des transactions, catégories, taux, règles</translation>
+    </message>
+    <message>
+        <source>Record, edit, post and void entries</source>
+        <translation>Enregistrer, modifier, passer et annuler des écritures</translation>
+    </message>
+    <message>
+        <source>Recurring items, budgets, goals and scenarios</source>
+        <translation>Éléments récurrents, budgets, objectifs et scénarios</translation>
+    </message>
+    <message>
+        <source>Registration number</source>
+        <translation>Numéro d’immatriculation</translation>
+    </message>
+    <message>
+        <source>Renamed</source>
+        <translation>Renommé</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Réglage</translation>
+    </message>
+    <message>
+        <source>Tax &amp; settings</source>
+        <translation>Taxes et réglages</translation>
+    </message>
+    <message>
+        <source>Tax ID</source>
+        <translation>Numéro fiscal</translation>
+    </message>
+    <message>
+        <source>Tax code %@ needs a liability account for the tax (payable_account_code).</source>
+        <translation>Le code de taxe %@ a besoin d’un compte de passif pour la taxe (payable_account_code).</translation>
+    </message>
+    <message>
+        <source>The balances were %@ short on the credit side, so the difference goes to %@. Check it against your accountant’s figures; you can move it later with a journal entry.</source>
+        <translation>Il manquait %@ au crédit dans les soldes, l’écart va donc sur %@. Vérifiez-le avec les chiffres de votre comptable ; vous pourrez le déplacer plus tard par une écriture.</translation>
+    </message>
+    <message>
+        <source>The balances were %@ short on the debit side, so the difference goes to %@. Check it against your accountant’s figures; you can move it later with a journal entry.</source>
+        <translation>Il manquait %@ au débit dans les soldes, l’écart va donc sur %@. Vérifiez-le avec les chiffres de votre comptable ; vous pourrez le déplacer plus tard par une écriture.</translation>
+    </message>
+    <message>
+        <source>The fiscal year can’t start in month %ld; use 1–12.</source>
+        <translation>L’exercice ne peut pas commencer au mois %ld ; utilisez 1–12.</translation>
+    </message>
+    <message>
+        <source>The proposal couldn’t be checked: ask %@ to send it again.</source>
+        <translation>La proposition n’a pas pu être vérifiée : demandez à %@ de l’envoyer à nouveau.</translation>
+    </message>
+    <message>
+        <source>This can’t be applied as it is: %@ Ask %@ to fix it, or discard it.</source>
+        <translation>Elle ne peut pas être appliquée telle quelle : %@ Demandez à %@ de la corriger, ou écartez-la.</translation>
+    </message>
+    <message>
+        <source>Tick statement lines against the books; finishing needs Allow</source>
+        <translation>Pointer les lignes de relevé avec les comptes ; terminer demande Autoriser</translation>
+    </message>
+    <message>
+        <source>Total · %@</source>
+        <translation>Total · %@</translation>
+    </message>
+    <message>
+        <source>Transactions &amp; categories</source>
+        <translation>Transactions et catégories</translation>
+    </message>
+    <message>
+        <source>Was %@</source>
+        <translation>Avant : %@</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation>Site web</translation>
+    </message>
+    <message>
+        <source>You asked to approve these kinds of changes yourself. Each was checked against the books; approving makes it exactly as shown.</source>
+        <translation>Vous avez choisi d’approuver vous-même ces types de modifications. Chacune a été vérifiée sur les comptes ; l’approuver la fait exactement comme indiqué.</translation>
     </message>
     <message>
         <source>%@ + %@ interest back · or renew it</source>
@@ -3752,98 +4144,6 @@
         <translation>repart de zéro à chaque exercice</translation>
     </message>
     <message>
-        <source>Agent</source>
-        <translation>Agent</translation>
-    </message>
-    <message>
-        <source>Ask agent</source>
-        <translation>Demander à l’agent</translation>
-    </message>
-    <message>
-        <source>Export a Copy…</source>
-        <translation>Exporter une copie…</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>Fichier</translation>
-    </message>
-    <message>
-        <source>Find</source>
-        <translation>Rechercher</translation>
-    </message>
-    <message>
-        <source>Help for This Screen</source>
-        <translation>Aide pour cet écran</translation>
-    </message>
-    <message>
-        <source>Hide Sidebar</source>
-        <translation>Masquer la barre latérale</translation>
-    </message>
-    <message>
-        <source>Import &amp; Merge…</source>
-        <translation>Importer et fusionner…</translation>
-    </message>
-    <message>
-        <source>Import Bank Statement…</source>
-        <translation>Importer un relevé bancaire…</translation>
-    </message>
-    <message>
-        <source>Kelvo Help</source>
-        <translation>Aide de Kelvo</translation>
-    </message>
-    <message>
-        <source>New Transaction…</source>
-        <translation>Nouvelle transaction…</translation>
-    </message>
-    <message>
-        <source>New Workspace…</source>
-        <translation>Nouvel espace de travail…</translation>
-    </message>
-    <message>
-        <source>Open Fresh Sample Books</source>
-        <translation>Ouvrir de nouveaux livres d’exemple</translation>
-    </message>
-    <message>
-        <source>Quit</source>
-        <translation>Quitter</translation>
-    </message>
-    <message>
-        <source>Redo %@</source>
-        <translation>Rétablir : %@</translation>
-    </message>
-    <message>
-        <source>Search and Commands…</source>
-        <translation>Recherche et commandes…</translation>
-    </message>
-    <message>
-        <source>Settings…</source>
-        <translation>Réglages…</translation>
-    </message>
-    <message>
-        <source>Show Sidebar</source>
-        <translation>Afficher la barre latérale</translation>
-    </message>
-    <message>
-        <source>Switch Workspace…</source>
-        <translation>Changer d’espace de travail…</translation>
-    </message>
-    <message>
-        <source>Undo %@</source>
-        <translation>Annuler : %@</translation>
-    </message>
-    <message>
-        <source>View</source>
-        <translation>Présentation</translation>
-    </message>
-    <message>
-        <source>Change…</source>
-        <translation>Changer…</translation>
-    </message>
-    <message>
-        <source>The books’ fiscal year is set to start in month %ld, which doesn’t exist, so the dates to pick count the year from %@.</source>
-        <translation>L’exercice des livres est réglé pour commencer au mois %ld, qui n’existe pas : les dates proposées comptent donc l’année à partir de %@.</translation>
-    </message>
-    <message>
         <source>%@ back</source>
         <translation>%@ à rembourser</translation>
     </message>
@@ -4258,10 +4558,6 @@
     <message>
         <source>Delete quote…</source>
         <translation>Supprimer le devis…</translation>
-    </message>
-    <message>
-        <source>Done</source>
-        <translation>Terminé</translation>
     </message>
     <message>
         <source>Draft · %ld days to pay once issued</source>
@@ -5504,10 +5800,6 @@
         <translation>Valider l’écriture</translation>
     </message>
     <message>
-        <source>Rate</source>
-        <translation>Taux</translation>
-    </message>
-    <message>
         <source>Rate %@ %@ per %@, from the two amounts</source>
         <translation>Taux %@ %@ pour %@, d’après les deux montants</translation>
     </message>
@@ -5668,10 +5960,6 @@
         <translation>Annulée.%@ Elle ne compte pas dans les soldes ni les rapports. Restaurez-la pour la remettre.</translation>
     </message>
     <message>
-        <source>Was %@</source>
-        <translation>Était %@</translation>
-    </message>
-    <message>
         <source>Why (optional)</source>
         <translation>Pourquoi (facultatif)</translation>
     </message>
@@ -5726,6 +6014,2062 @@
     <message>
         <source>“%@” isn’t in the attachments folder next to these books.</source>
         <translation>« %@ » n’est pas dans le dossier des pièces jointes à côté de ces comptes.</translation>
+    </message>
+    <message>
+        <source>%@ %@</source>
+        <translation>%@ %@</translation>
+    </message>
+    <message>
+        <source>%@ declined this request. Try rewording it, or use another model.</source>
+        <translation>%@ a refusé cette demande. Reformulez-la ou utilisez un autre modèle.</translation>
+    </message>
+    <message>
+        <source>%@ didn’t return an analysis. Try again.</source>
+        <translation>%@ n’a renvoyé aucune analyse. Réessayez.</translation>
+    </message>
+    <message>
+        <source>%@ doesn’t offer %@ any more. Pick another model at the bottom of the chat.</source>
+        <translation>%@ ne propose plus %@. Choisissez un autre modèle en bas de la discussion.</translation>
+    </message>
+    <message>
+        <source>%@ exited without a reply. Make sure you’re signed in (run `%@` once in a terminal).</source>
+        <translation>%@ s’est arrêté sans répondre. Vérifiez que vous êtes connecté (lancez `%@` une fois dans un terminal).</translation>
+    </message>
+    <message>
+        <source>%@ has reached its monthly limit. Raise it in Settings → AI agents, or choose another model.</source>
+        <translation>%@ a atteint sa limite mensuelle. Augmentez-la dans Réglages → Agents IA, ou choisissez un autre modèle.</translation>
+    </message>
+    <message>
+        <source>%@ isn’t installed. Install it with “npm install -g %@” and sign in, or choose the other app.</source>
+        <translation>%@ n’est pas installé. Installez-le avec « npm install -g %@ » et connectez-vous, ou choisissez l’autre app.</translation>
+    </message>
+    <message>
+        <source>%@ isn’t installed. Install it with “npm install -g %@”, sign in, or connect another AI app from AI agents.</source>
+        <translation>%@ n’est pas installé. Installez-le avec « npm install -g %@ », connectez-vous, ou reliez une autre app d’IA depuis Agents IA.</translation>
+    </message>
+    <message>
+        <source>%@ so far, across every model you chat with in Kelvo. Limits per key are set in Chat models.</source>
+        <translation>%@ jusqu’ici, pour tous les modèles avec lesquels vous discutez dans Kelvo. Les limites par clé se règlent dans Modèles de discussion.</translation>
+    </message>
+    <message>
+        <source>%@ this month</source>
+        <translation>%@ ce mois-ci</translation>
+    </message>
+    <message>
+        <source>%@ · %@</source>
+        <translation>%@ · %@</translation>
+    </message>
+    <message>
+        <source>%@ · models</source>
+        <translation>%@ · modèles</translation>
+    </message>
+    <message>
+        <source>%@%% of weekly limit</source>
+        <translation>%@%% de la limite hebdomadaire</translation>
+    </message>
+    <message>
+        <source>%ld messages</source>
+        <translation>%ld messages</translation>
+    </message>
+    <message>
+        <source>%ld models</source>
+        <translation>%ld modèles</translation>
+    </message>
+    <message>
+        <source>%ld of %ld chosen</source>
+        <translation>%ld sur %ld choisis</translation>
+    </message>
+    <message>
+        <source>%ld replies have no price</source>
+        <translation>%ld réponses sans prix</translation>
+    </message>
+    <message>
+        <source>%ld reply has no price</source>
+        <translation>%ld réponse sans prix</translation>
+    </message>
+    <message>
+        <source>%ld undone</source>
+        <translation>%ld annulés</translation>
+    </message>
+    <message>
+        <source>(Stopped after %ld steps. Ask again to carry on.)</source>
+        <translation>(Arrêté après %ld étapes. Redemandez pour continuer.)</translation>
+    </message>
+    <message>
+        <source>(The reply was cut off at its length limit.)</source>
+        <translation>(La réponse a été coupée à sa longueur maximale.)</translation>
+    </message>
+    <message>
+        <source>20.00</source>
+        <translation>20.00</translation>
+    </message>
+    <message>
+        <source>?api-version=2026-04-01</source>
+        <translation>?api-version=2026-04-01</translation>
+    </message>
+    <message>
+        <source>A small or private provider works too: choose Other provider and copy the address, format and key from its documentation.</source>
+        <translation>Un fournisseur petit ou privé fonctionne aussi : choisissez Autre fournisseur et copiez l’adresse, le format et la clé depuis sa documentation.</translation>
+    </message>
+    <message>
+        <source>AI agents</source>
+        <translation>Agents IA</translation>
+    </message>
+    <message>
+        <source>AI for the chat</source>
+        <translation>IA pour la discussion</translation>
+    </message>
+    <message>
+        <source>API format</source>
+        <translation>Format de l’API</translation>
+    </message>
+    <message>
+        <source>API key</source>
+        <translation>Clé d’API</translation>
+    </message>
+    <message>
+        <source>API key · limit %@</source>
+        <translation>Clé d’API · limite %@</translation>
+    </message>
+    <message>
+        <source>API key · no limit</source>
+        <translation>Clé d’API · sans limite</translation>
+    </message>
+    <message>
+        <source>API keys · pay per use</source>
+        <translation>Clés d’API · paiement à l’usage</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Add AI provider</source>
+        <translation>Ajouter un fournisseur d’IA</translation>
+    </message>
+    <message>
+        <source>Add an AI provider</source>
+        <translation>Ajouter un fournisseur d’IA</translation>
+    </message>
+    <message>
+        <source>Add header</source>
+        <translation>Ajouter un en-tête</translation>
+    </message>
+    <message>
+        <source>Add key</source>
+        <translation>Ajouter une clé</translation>
+    </message>
+    <message>
+        <source>Add prices</source>
+        <translation>Ajouter les prix</translation>
+    </message>
+    <message>
+        <source>Add prices above so the limit can be counted.</source>
+        <translation>Ajoutez les prix ci-dessus pour que la limite puisse être comptée.</translation>
+    </message>
+    <message>
+        <source>Add the base URL to continue.</source>
+        <translation>Ajoutez l’URL de base pour continuer.</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Avancé</translation>
+    </message>
+    <message>
+        <source>Am I on pace for my goals?</source>
+        <translation>Suis-je dans les temps pour mes objectifs ?</translation>
+    </message>
+    <message>
+        <source>Another model on this computer: Ollama, LM Studio or any local server</source>
+        <translation>Un autre modèle sur cet ordinateur : Ollama, LM Studio ou tout serveur local</translation>
+    </message>
+    <message>
+        <source>Another provider: any address, any key</source>
+        <translation>Un autre fournisseur : n’importe quelle adresse, n’importe quelle clé</translation>
+    </message>
+    <message>
+        <source>Anthropic</source>
+        <translation>Anthropic</translation>
+    </message>
+    <message>
+        <source>Anthropic format</source>
+        <translation>Format Anthropic</translation>
+    </message>
+    <message>
+        <source>Anthropic-compatible</source>
+        <translation>Compatible Anthropic</translation>
+    </message>
+    <message>
+        <source>Any address, any key</source>
+        <translation>N’importe quelle adresse, n’importe quelle clé</translation>
+    </message>
+    <message>
+        <source>Apps on this computer</source>
+        <translation>Apps sur cet ordinateur</translation>
+    </message>
+    <message>
+        <source>Apps on this computer · uses your plan</source>
+        <translation>Apps sur cet ordinateur · utilisent votre forfait</translation>
+    </message>
+    <message>
+        <source>Apps use their own plans</source>
+        <translation>Les apps utilisent leurs propres forfaits</translation>
+    </message>
+    <message>
+        <source>Azure OpenAI</source>
+        <translation>Azure OpenAI</translation>
+    </message>
+    <message>
+        <source>BY PROVIDER</source>
+        <translation>PAR FOURNISSEUR</translation>
+    </message>
+    <message>
+        <source>Base URL</source>
+        <translation>URL de base</translation>
+    </message>
+    <message>
+        <source>Bearer token</source>
+        <translation>Jeton Bearer</translation>
+    </message>
+    <message>
+        <source>Change it for one chat at the bottom of the chat</source>
+        <translation>Modifiable pour une discussion en bas de celle-ci</translation>
+    </message>
+    <message>
+        <source>Changes to your books</source>
+        <translation>Modifications de vos livres</translation>
+    </message>
+    <message>
+        <source>Chat models</source>
+        <translation>Modèles de discussion</translation>
+    </message>
+    <message>
+        <source>Check connection</source>
+        <translation>Vérifier la connexion</translation>
+    </message>
+    <message>
+        <source>Check my tax codes</source>
+        <translation>Vérifier mes codes de taxe</translation>
+    </message>
+    <message>
+        <source>Check the base URL. It usually ends in /v1, and Kelvo adds the rest.</source>
+        <translation>Vérifiez l’URL de base. Elle se termine en général par /v1, et Kelvo ajoute le reste.</translation>
+    </message>
+    <message>
+        <source>Check the key. If it’s right, the provider may want it sent another way: its docs say Bearer, x-api-key or a header name.</source>
+        <translation>Vérifiez la clé. Si elle est juste, le fournisseur la veut peut-être envoyée autrement : sa documentation indique Bearer, x-api-key ou un nom d’en-tête.</translation>
+    </message>
+    <message>
+        <source>Checking…</source>
+        <translation>Vérification…</translation>
+    </message>
+    <message>
+        <source>Choose a model at the bottom of the chat, or add one in Settings → AI agents.</source>
+        <translation>Choisissez un modèle en bas de la discussion, ou ajoutez-en un dans Réglages → Agents IA.</translation>
+    </message>
+    <message>
+        <source>Choose a model for report analysis in Settings → AI agents.</source>
+        <translation>Choisissez un modèle pour l’analyse des rapports dans Réglages → Agents IA.</translation>
+    </message>
+    <message>
+        <source>Choose what shows in the chat, and what each costs</source>
+        <translation>Choisissez ce qui apparaît dans la discussion, et ce que coûte chacun</translation>
+    </message>
+    <message>
+        <source>Claude models, paid per use to Anthropic</source>
+        <translation>Modèles Claude, payés à l’usage à Anthropic</translation>
+    </message>
+    <message>
+        <source>Claude · Anthropic format</source>
+        <translation>Claude · format Anthropic</translation>
+    </message>
+    <message>
+        <source>Compare with last period</source>
+        <translation>Comparer à la période précédente</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Connecté</translation>
+    </message>
+    <message>
+        <source>Connected · %ld models found</source>
+        <translation>Connecté · %ld modèles trouvés</translation>
+    </message>
+    <message>
+        <source>Connected, but no list of models</source>
+        <translation>Connecté, mais sans liste de modèles</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuer</translation>
+    </message>
+    <message>
+        <source>Copy these from the provider’s documentation</source>
+        <translation>Copiez-les depuis la documentation du fournisseur</translation>
+    </message>
+    <message>
+        <source>Costs are counted by Kelvo from what each provider reports for every message. Your provider’s bill is the final word.</source>
+        <translation>Kelvo compte les coûts d’après ce que chaque fournisseur indique pour chaque message. La facture de votre fournisseur fait foi.</translation>
+    </message>
+    <message>
+        <source>Costs can’t be counted</source>
+        <translation>Les coûts ne peuvent pas être comptés</translation>
+    </message>
+    <message>
+        <source>Couldn’t connect</source>
+        <translation>Connexion impossible</translation>
+    </message>
+    <message>
+        <source>Couldn’t save the analysis</source>
+        <translation>Impossible d’enregistrer l’analyse</translation>
+    </message>
+    <message>
+        <source>Couldn’t start %@: %@</source>
+        <translation>Impossible de lancer %@ : %@</translation>
+    </message>
+    <message>
+        <source>Create one at aistudio.google.com → Get API key.</source>
+        <translation>Créez-en une sur aistudio.google.com → Get API key.</translation>
+    </message>
+    <message>
+        <source>Create one at console.anthropic.com → API keys.</source>
+        <translation>Créez-en une sur console.anthropic.com → API keys.</translation>
+    </message>
+    <message>
+        <source>Create one at console.groq.com → API keys.</source>
+        <translation>Créez-en une sur console.groq.com → API keys.</translation>
+    </message>
+    <message>
+        <source>Create one at console.mistral.ai → API keys.</source>
+        <translation>Créez-en une sur console.mistral.ai → API keys.</translation>
+    </message>
+    <message>
+        <source>Create one at openrouter.ai → Keys.</source>
+        <translation>Créez-en une sur openrouter.ai → Keys.</translation>
+    </message>
+    <message>
+        <source>Create one at platform.deepseek.com → API keys.</source>
+        <translation>Créez-en une sur platform.deepseek.com → API keys.</translation>
+    </message>
+    <message>
+        <source>Create one at platform.openai.com → API keys.</source>
+        <translation>Créez-en une sur platform.openai.com → API keys.</translation>
+    </message>
+    <message>
+        <source>Create one at together.ai → Settings → API keys.</source>
+        <translation>Créez-en une sur together.ai → Settings → API keys.</translation>
+    </message>
+    <message>
+        <source>Custom header</source>
+        <translation>En-tête personnalisé</translation>
+    </message>
+    <message>
+        <source>DeepSeek</source>
+        <translation>DeepSeek</translation>
+    </message>
+    <message>
+        <source>DeepSeek · OpenAI format</source>
+        <translation>DeepSeek · format OpenAI</translation>
+    </message>
+    <message>
+        <source>Draft a bill from a receipt</source>
+        <translation>Préparer une facture fournisseur à partir d’un reçu</translation>
+    </message>
+    <message>
+        <source>Draft a payment reminder</source>
+        <translation>Rédiger un rappel de paiement</translation>
+    </message>
+    <message>
+        <source>Draft an entry for a bill I paid</source>
+        <translation>Préparer une écriture pour une facture que j’ai payée</translation>
+    </message>
+    <message>
+        <source>Explain this month’s profit</source>
+        <translation>Expliquer le bénéfice de ce mois-ci</translation>
+    </message>
+    <message>
+        <source>Explain this report</source>
+        <translation>Expliquer ce rapport</translation>
+    </message>
+    <message>
+        <source>Explain what changed this month</source>
+        <translation>Expliquer ce qui a changé ce mois-ci</translation>
+    </message>
+    <message>
+        <source>Explains reports and finds what changed</source>
+        <translation>Explique les rapports et repère ce qui a changé</translation>
+    </message>
+    <message>
+        <source>Extra headers</source>
+        <translation>En-têtes supplémentaires</translation>
+    </message>
+    <message>
+        <source>Extra in the address</source>
+        <translation>Ajout à l’adresse</translation>
+    </message>
+    <message>
+        <source>Fast open models</source>
+        <translation>Modèles ouverts rapides</translation>
+    </message>
+    <message>
+        <source>Find a model</source>
+        <translation>Rechercher un modèle</translation>
+    </message>
+    <message>
+        <source>Find payments without an entry</source>
+        <translation>Trouver les paiements sans écriture</translation>
+    </message>
+    <message>
+        <source>Find uncategorised or odd entries</source>
+        <translation>Trouver les écritures non classées ou inhabituelles</translation>
+    </message>
+    <message>
+        <source>For providers that want something after the address, like Azure’s api-version.</source>
+        <translation>Pour les fournisseurs qui veulent quelque chose après l’adresse, comme l’api-version d’Azure.</translation>
+    </message>
+    <message>
+        <source>Found %ld models at %@.</source>
+        <translation>%ld modèles trouvés chez %@.</translation>
+    </message>
+    <message>
+        <source>Found %ld models at %@. Prices aren’t listed there: add them so costs and the monthly limit work.</source>
+        <translation>%ld modèles trouvés chez %@. Les prix n’y figurent pas : ajoutez-les pour que les coûts et la limite mensuelle fonctionnent.</translation>
+    </message>
+    <message>
+        <source>Free</source>
+        <translation>Gratuit</translation>
+    </message>
+    <message>
+        <source>From the provider’s own settings or dashboard.</source>
+        <translation>Dans les réglages ou le tableau de bord du fournisseur.</translation>
+    </message>
+    <message>
+        <source>GPT models, paid per use to OpenAI</source>
+        <translation>Modèles GPT, payés à l’usage à OpenAI</translation>
+    </message>
+    <message>
+        <source>GPT · OpenAI format</source>
+        <translation>GPT · format OpenAI</translation>
+    </message>
+    <message>
+        <source>Gemini · OpenAI format</source>
+        <translation>Gemini · format OpenAI</translation>
+    </message>
+    <message>
+        <source>Give it a name to continue.</source>
+        <translation>Donnez-lui un nom pour continuer.</translation>
+    </message>
+    <message>
+        <source>Google Gemini</source>
+        <translation>Google Gemini</translation>
+    </message>
+    <message>
+        <source>Groq</source>
+        <translation>Groq</translation>
+    </message>
+    <message>
+        <source>Header name</source>
+        <translation>Nom de l’en-tête</translation>
+    </message>
+    <message>
+        <source>Help me reconcile this account</source>
+        <translation>Aide-moi à rapprocher ce compte</translation>
+    </message>
+    <message>
+        <source>How did we do this month?</source>
+        <translation>Comment s’est passé ce mois-ci ?</translation>
+    </message>
+    <message>
+        <source>How long does my cash last?</source>
+        <translation>Combien de temps ma trésorerie tient-elle ?</translation>
+    </message>
+    <message>
+        <source>How much should I set aside for tax?</source>
+        <translation>Combien devrais-je mettre de côté pour les impôts ?</translation>
+    </message>
+    <message>
+        <source>How much tax should I set aside?</source>
+        <translation>Combien d’impôts devrais-je mettre de côté ?</translation>
+    </message>
+    <message>
+        <source>How to install</source>
+        <translation>Comment l’installer</translation>
+    </message>
+    <message>
+        <source>INPUT / 1M</source>
+        <translation>ENTRÉE / 1 M</translation>
+    </message>
+    <message>
+        <source>Import a bank statement</source>
+        <translation>Importer un relevé bancaire</translation>
+    </message>
+    <message>
+        <source>In the Azure portal: your resource → Keys and Endpoint. Put your resource name in the address.</source>
+        <translation>Dans le portail Azure : votre ressource → Keys and Endpoint. Mettez le nom de votre ressource dans l’adresse.</translation>
+    </message>
+    <message>
+        <source>It can answer questions, but can’t read or change your books. Try another model in the next step.</source>
+        <translation>Il peut répondre aux questions, mais ne peut ni lire ni modifier vos livres. Essayez un autre modèle à l’étape suivante.</translation>
+    </message>
+    <message>
+        <source>Its key is deleted from this computer’s keyring. Chats you had with it stay.</source>
+        <translation>Sa clé est supprimée du trousseau de cet ordinateur. Vos discussions avec lui restent.</translation>
+    </message>
+    <message>
+        <source>Kelvo adds /chat/completions and /models to it.</source>
+        <translation>Kelvo y ajoute /chat/completions et /models.</translation>
+    </message>
+    <message>
+        <source>Kelvo adds /messages and /models to it.</source>
+        <translation>Kelvo y ajoute /messages et /models.</translation>
+    </message>
+    <message>
+        <source>Kept in this computer’s keyring.</source>
+        <translation>Conservée dans le trousseau de cet ordinateur.</translation>
+    </message>
+    <message>
+        <source>Key works · tools work · %ld models found</source>
+        <translation>La clé fonctionne · les outils fonctionnent · %ld modèles trouvés</translation>
+    </message>
+    <message>
+        <source>Key works, but the model can’t use tools</source>
+        <translation>La clé fonctionne, mais le modèle ne peut pas utiliser d’outils</translation>
+    </message>
+    <message>
+        <source>Key ••••%@</source>
+        <translation>Clé ••••%@</translation>
+    </message>
+    <message>
+        <source>LM Studio</source>
+        <translation>LM Studio</translation>
+    </message>
+    <message>
+        <source>Local model</source>
+        <translation>Modèle local</translation>
+    </message>
+    <message>
+        <source>MESSAGES</source>
+        <translation>MESSAGES</translation>
+    </message>
+    <message>
+        <source>MODEL</source>
+        <translation>MODÈLE</translation>
+    </message>
+    <message>
+        <source>Many companies, one key</source>
+        <translation>Plusieurs entreprises, une clé</translation>
+    </message>
+    <message>
+        <source>Messages</source>
+        <translation>Messages</translation>
+    </message>
+    <message>
+        <source>Mistral</source>
+        <translation>Mistral</translation>
+    </message>
+    <message>
+        <source>Mistral · OpenAI format</source>
+        <translation>Mistral · format OpenAI</translation>
+    </message>
+    <message>
+        <source>Model for new chats</source>
+        <translation>Modèle des nouvelles discussions</translation>
+    </message>
+    <message>
+        <source>Model for report analysis</source>
+        <translation>Modèle de l’analyse des rapports</translation>
+    </message>
+    <message>
+        <source>Model name, as the docs write it</source>
+        <translation>Nom du modèle, tel qu’écrit dans la documentation</translation>
+    </message>
+    <message>
+        <source>Models differ in what they can do. Larger ones follow accounting rules more carefully; small or cheap ones may misread a request or pick the wrong account. Whatever a model changes is marked and can be undone in Activity.</source>
+        <translation>Les modèles n’ont pas tous les mêmes capacités. Les plus grands suivent les règles comptables avec plus de soin ; les petits ou bon marché peuvent mal comprendre une demande ou choisir le mauvais compte. Tout ce qu’un modèle modifie est signalé et peut être annulé dans Activité.</translation>
+    </message>
+    <message>
+        <source>Monthly limit</source>
+        <translation>Limite mensuelle</translation>
+    </message>
+    <message>
+        <source>Most providers copy OpenAI’s format: their docs say “OpenAI-compatible”.</source>
+        <translation>La plupart des fournisseurs reprennent le format d’OpenAI : leur documentation indique « compatible OpenAI ».</translation>
+    </message>
+    <message>
+        <source>Most used</source>
+        <translation>Le plus utilisé</translation>
+    </message>
+    <message>
+        <source>No answer after 60 seconds</source>
+        <translation>Pas de réponse après 60 secondes</translation>
+    </message>
+    <message>
+        <source>No key saved</source>
+        <translation>Aucune clé enregistrée</translation>
+    </message>
+    <message>
+        <source>No price yet</source>
+        <translation>Pas encore de prix</translation>
+    </message>
+    <message>
+        <source>Not found on this computer</source>
+        <translation>Introuvable sur cet ordinateur</translation>
+    </message>
+    <message>
+        <source>Not offered</source>
+        <translation>Non proposé</translation>
+    </message>
+    <message>
+        <source>Nothing answered at %@ (404)</source>
+        <translation>Rien n’a répondu à %@ (404)</translation>
+    </message>
+    <message>
+        <source>Nothing leaves this computer. Local models are usually slower and less capable than the large online ones, so results can differ: check what they change.</source>
+        <translation>Rien ne quitte cet ordinateur. Les modèles locaux sont en général plus lents et moins capables que les grands modèles en ligne, les résultats peuvent donc varier : vérifiez ce qu’ils modifient.</translation>
+    </message>
+    <message>
+        <source>OUTPUT / 1M</source>
+        <translation>SORTIE / 1 M</translation>
+    </message>
+    <message>
+        <source>Ollama</source>
+        <translation>Ollama</translation>
+    </message>
+    <message>
+        <source>Ollama or LM Studio, running on this computer</source>
+        <translation>Ollama ou LM Studio, sur cet ordinateur</translation>
+    </message>
+    <message>
+        <source>On this computer</source>
+        <translation>Sur cet ordinateur</translation>
+    </message>
+    <message>
+        <source>On this computer · counts toward your ChatGPT plan</source>
+        <translation>Sur cet ordinateur · compte dans votre forfait ChatGPT</translation>
+    </message>
+    <message>
+        <source>On this computer · free</source>
+        <translation>Sur cet ordinateur · gratuit</translation>
+    </message>
+    <message>
+        <source>On this computer · free, books never leave</source>
+        <translation>Sur cet ordinateur · gratuit, les livres ne sortent jamais</translation>
+    </message>
+    <message>
+        <source>One key for models from many companies</source>
+        <translation>Une clé pour les modèles de nombreuses entreprises</translation>
+    </message>
+    <message>
+        <source>Open models</source>
+        <translation>Modèles ouverts</translation>
+    </message>
+    <message>
+        <source>OpenAI</source>
+        <translation>OpenAI</translation>
+    </message>
+    <message>
+        <source>OpenAI format</source>
+        <translation>Format OpenAI</translation>
+    </message>
+    <message>
+        <source>OpenAI-compatible</source>
+        <translation>Compatible OpenAI</translation>
+    </message>
+    <message>
+        <source>OpenRouter</source>
+        <translation>OpenRouter</translation>
+    </message>
+    <message>
+        <source>Other provider</source>
+        <translation>Autre fournisseur</translation>
+    </message>
+    <message>
+        <source>Paid per use to %@</source>
+        <translation>Payé à l’usage à %@</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Coller</translation>
+    </message>
+    <message>
+        <source>Paste the key</source>
+        <translation>Collez la clé</translation>
+    </message>
+    <message>
+        <source>Paste the key to continue.</source>
+        <translation>Collez la clé pour continuer.</translation>
+    </message>
+    <message>
+        <source>Pick a provider to continue.</source>
+        <translation>Choisissez un fournisseur pour continuer.</translation>
+    </message>
+    <message>
+        <source>Prices are in US dollars per million tokens, from the provider’s price page. Leave them empty if you don’t know: the chat still works, it just can’t count the cost.</source>
+        <translation>Les prix sont en dollars américains par million de jetons, d’après la page des tarifs du fournisseur. Laissez-les vides si vous ne les connaissez pas : la discussion fonctionne quand même, elle ne peut simplement pas compter le coût.</translation>
+    </message>
+    <message>
+        <source>Private</source>
+        <translation>Privé</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Prêt</translation>
+    </message>
+    <message>
+        <source>Recommended</source>
+        <translation>Recommandé</translation>
+    </message>
+    <message>
+        <source>Reset to %@’s</source>
+        <translation>Rétablir ceux de %@</translation>
+    </message>
+    <message>
+        <source>Runs on this computer. Free, and your books never leave.</source>
+        <translation>Fonctionne sur cet ordinateur. Gratuit, et vos livres ne sortent jamais.</translation>
+    </message>
+    <message>
+        <source>Saved · ••••%@ (paste to replace)</source>
+        <translation>Enregistrée · ••••%@ (collez pour remplacer)</translation>
+    </message>
+    <message>
+        <source>Send the key as</source>
+        <translation>Envoyer la clé en tant que</translation>
+    </message>
+    <message>
+        <source>Set up</source>
+        <translation>Configurer</translation>
+    </message>
+    <message>
+        <source>Signed in on this computer · Opus, Sonnet, Haiku · counts toward your Claude plan</source>
+        <translation>Connecté sur cet ordinateur · Opus, Sonnet, Haiku · compte dans votre forfait Claude</translation>
+    </message>
+    <message>
+        <source>Spent with API keys</source>
+        <translation>Dépensé avec les clés d’API</translation>
+    </message>
+    <message>
+        <source>Split an invoice into payments</source>
+        <translation>Échelonner une facture en paiements</translation>
+    </message>
+    <message>
+        <source>Start from a provider you know, or any other. Every field stays editable.</source>
+        <translation>Partez d’un fournisseur connu, ou de n’importe quel autre. Tous les champs restent modifiables.</translation>
+    </message>
+    <message>
+        <source>Stress-test my scenario: what could break it?</source>
+        <translation>Mettre mon scénario à l’épreuve : qu’est-ce qui pourrait le faire échouer ?</translation>
+    </message>
+    <message>
+        <source>Suggest 3 goals for my business</source>
+        <translation>Proposer 3 objectifs pour mon entreprise</translation>
+    </message>
+    <message>
+        <source>Suggest budgets from my spending</source>
+        <translation>Proposer des budgets d’après mes dépenses</translation>
+    </message>
+    <message>
+        <source>Summarise this month’s spending</source>
+        <translation>Résumer les dépenses de ce mois-ci</translation>
+    </message>
+    <message>
+        <source>Switch to %@</source>
+        <translation>Passer à %@</translation>
+    </message>
+    <message>
+        <source>THIS MONTH</source>
+        <translation>CE MOIS-CI</translation>
+    </message>
+    <message>
+        <source>TOOLS</source>
+        <translation>OUTILS</translation>
+    </message>
+    <message>
+        <source>That draft is no longer waiting.</source>
+        <translation>Ce brouillon n’est plus en attente.</translation>
+    </message>
+    <message>
+        <source>The %@ limit can’t be counted</source>
+        <translation>La limite de %@ ne peut pas être comptée</translation>
+    </message>
+    <message>
+        <source>The chat stops and asks before this key goes over. Empty means no limit.</source>
+        <translation>La discussion s’arrête et demande avant que cette clé ne dépasse. Vide signifie sans limite.</translation>
+    </message>
+    <message>
+        <source>The key for %@ is missing. Add it again in Settings → AI agents.</source>
+        <translation>La clé de %@ est manquante. Ajoutez-la de nouveau dans Réglages → Agents IA.</translation>
+    </message>
+    <message>
+        <source>The key goes in this header, as it is.</source>
+        <translation>La clé va dans cet en-tête, telle quelle.</translation>
+    </message>
+    <message>
+        <source>The key was refused (401)</source>
+        <translation>La clé a été refusée (401)</translation>
+    </message>
+    <message>
+        <source>The reply wasn’t in the format chosen</source>
+        <translation>La réponse n’était pas au format choisi</translation>
+    </message>
+    <message>
+        <source>The service is slow or down. Try again later; nothing was saved.</source>
+        <translation>Le service est lent ou indisponible. Réessayez plus tard ; rien n’a été enregistré.</translation>
+    </message>
+    <message>
+        <source>This provider doesn’t publish its models. Add them by name in the next step, as its docs write them.</source>
+        <translation>Ce fournisseur ne publie pas ses modèles. Ajoutez-les par leur nom à l’étape suivante, tels que sa documentation les écrit.</translation>
+    </message>
+    <message>
+        <source>This provider doesn’t publish its models. Add them by name, as its docs write them.</source>
+        <translation>Ce fournisseur ne publie pas ses modèles. Ajoutez-les par leur nom, tels que sa documentation les écrit.</translation>
+    </message>
+    <message>
+        <source>This provider may use the other format.</source>
+        <translation>Ce fournisseur utilise peut-être l’autre format.</translation>
+    </message>
+    <message>
+        <source>Together</source>
+        <translation>Together</translation>
+    </message>
+    <message>
+        <source>Tools: whether the model can use Kelvo’s tools, from one tiny test call. A model without tools can still answer questions, but can’t read or change your books.</source>
+        <translation>Outils : si le modèle peut utiliser les outils de Kelvo, d’après un tout petit appel de test. Un modèle sans outils peut toujours répondre aux questions, mais ne peut ni lire ni modifier vos livres.</translation>
+    </message>
+    <message>
+        <source>Try %@</source>
+        <translation>Essayer %@</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Réessayer</translation>
+    </message>
+    <message>
+        <source>Usage</source>
+        <translation>Utilisation</translation>
+    </message>
+    <message>
+        <source>Usage this month</source>
+        <translation>Utilisation ce mois-ci</translation>
+    </message>
+    <message>
+        <source>Use an AI app already signed in on this computer, or your own API key. You can switch any time from the chat.</source>
+        <translation>Utilisez une app d’IA déjà connectée sur cet ordinateur, ou votre propre clé d’API. Vous pouvez changer à tout moment depuis la discussion.</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valeur</translation>
+    </message>
+    <message>
+        <source>What do I have to pay this week?</source>
+        <translation>Que dois-je payer cette semaine ?</translation>
+    </message>
+    <message>
+        <source>What drives recurring revenue?</source>
+        <translation>Qu’est-ce qui porte les revenus récurrents ?</translation>
+    </message>
+    <message>
+        <source>What should I look at?</source>
+        <translation>Sur quoi devrais-je me pencher ?</translation>
+    </message>
+    <message>
+        <source>What’s due next?</source>
+        <translation>Qu’est-ce qui arrive à échéance ensuite ?</translation>
+    </message>
+    <message>
+        <source>What’s overdue?</source>
+        <translation>Qu’est-ce qui est en retard ?</translation>
+    </message>
+    <message>
+        <source>Which goal is most at risk?</source>
+        <translation>Quel objectif est le plus menacé ?</translation>
+    </message>
+    <message>
+        <source>Which invoices are overdue?</source>
+        <translation>Quelles factures sont en retard ?</translation>
+    </message>
+    <message>
+        <source>Which vendors cost the most?</source>
+        <translation>Quels fournisseurs coûtent le plus ?</translation>
+    </message>
+    <message>
+        <source>Who should I chase first?</source>
+        <translation>Qui devrais-je relancer en premier ?</translation>
+    </message>
+    <message>
+        <source>Why did costs move?</source>
+        <translation>Pourquoi les coûts ont-ils bougé ?</translation>
+    </message>
+    <message>
+        <source>With an API key, what the chat reads from your books goes to that provider, as with any AI app. Keys stay in this computer’s keyring: never in the books file, never in backups, never shown to agents. Hidden accounts stay hidden.</source>
+        <translation>Avec une clé d’API, ce que la discussion lit dans vos livres part chez ce fournisseur, comme avec toute app d’IA. Les clés restent dans le trousseau de cet ordinateur : jamais dans le fichier des livres, jamais dans les sauvegardes, jamais montrées aux agents. Les comptes masqués restent masqués.</translation>
+    </message>
+    <message>
+        <source>Write a progress note on my goals</source>
+        <translation>Rédiger un point d’étape sur mes objectifs</translation>
+    </message>
+    <message>
+        <source>X-Api-Key</source>
+        <translation>X-Api-Key</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>Your ChatGPT plan</source>
+        <translation>Votre forfait ChatGPT</translation>
+    </message>
+    <message>
+        <source>Your Claude plan</source>
+        <translation>Votre forfait Claude</translation>
+    </message>
+    <message>
+        <source>Your company’s Azure</source>
+        <translation>L’Azure de votre entreprise</translation>
+    </message>
+    <message>
+        <source>Your plan</source>
+        <translation>Votre forfait</translation>
+    </message>
+    <message>
+        <source>e.g. the provider’s name</source>
+        <translation>p. ex. le nom du fournisseur</translation>
+    </message>
+    <message>
+        <source>https://api.example.com/v1</source>
+        <translation>https://api.example.com/v1</translation>
+    </message>
+    <message>
+        <source>in %ld chats</source>
+        <translation>dans %ld discussions</translation>
+    </message>
+    <message>
+        <source>not found</source>
+        <translation>introuvable</translation>
+    </message>
+    <message>
+        <source>only if the docs say so</source>
+        <translation>seulement si la documentation le demande</translation>
+    </message>
+    <message>
+        <source>the keyring did not answer</source>
+        <translation>le trousseau n’a pas répondu</translation>
+    </message>
+    <message>
+        <source>x-api-key</source>
+        <translation>x-api-key</translation>
+    </message>
+    <message>
+        <source>—</source>
+        <translation>—</translation>
+    </message>
+    <message>
+        <source>Kelvo keeps API keys only in this computer’s keyring, and no keyring could keep this one. Start a Secret Service such as GNOME Keyring or KWallet, then save the key again.</source>
+        <translation>Kelvo ne conserve les clés d’API que dans le trousseau de cet ordinateur, et aucun trousseau n’a pu garder celle-ci. Lancez un Secret Service comme GNOME Keyring ou KWallet, puis enregistrez la clé à nouveau.</translation>
+    </message>
+    <message>
+        <source>%@ (copy)</source>
+        <translation>%@ (copie)</translation>
+    </message>
+    <message>
+        <source>%@ of %ld</source>
+        <translation>%@ sur %ld</translation>
+    </message>
+    <message>
+        <source>%@ · since %@</source>
+        <translation>%@ · depuis le %@</translation>
+    </message>
+    <message>
+        <source>%ld active</source>
+        <translation>%ld actifs</translation>
+    </message>
+    <message>
+        <source>%ld bills entered</source>
+        <translation>%ld factures fournisseur saisies</translation>
+    </message>
+    <message>
+        <source>%ld bills, entered (post to the books)</source>
+        <translation>%ld factures fournisseur, saisies (comptabilisées)</translation>
+    </message>
+    <message>
+        <source>%ld d ago</source>
+        <translation>il y a %ld j</translation>
+    </message>
+    <message>
+        <source>%ld dates</source>
+        <translation>%ld dates</translation>
+    </message>
+    <message>
+        <source>%ld days to pay</source>
+        <translation>%ld jours pour payer</translation>
+    </message>
+    <message>
+        <source>%ld draft bills</source>
+        <translation>%ld brouillons de facture fournisseur</translation>
+    </message>
+    <message>
+        <source>%ld draft entries</source>
+        <translation>%ld brouillons d’écriture</translation>
+    </message>
+    <message>
+        <source>%ld draft entries to confirm</source>
+        <translation>%ld brouillons d’écriture à confirmer</translation>
+    </message>
+    <message>
+        <source>%ld draft entries to confirm in Transactions</source>
+        <translation>%ld brouillons d’écriture à confirmer dans Transactions</translation>
+    </message>
+    <message>
+        <source>%ld draft invoices</source>
+        <translation>%ld brouillons de facture</translation>
+    </message>
+    <message>
+        <source>%ld draft invoices or bills</source>
+        <translation>%ld brouillons de facture</translation>
+    </message>
+    <message>
+        <source>%ld drafts it made are waiting for you. They aren’t in the books until you confirm them.</source>
+        <translation>%ld brouillons créés vous attendent. Ils ne sont pas dans les comptes tant que vous ne les confirmez pas.</translation>
+    </message>
+    <message>
+        <source>%ld drafts to confirm</source>
+        <translation>%ld brouillons à confirmer</translation>
+    </message>
+    <message>
+        <source>%ld due</source>
+        <translation>%ld dus</translation>
+    </message>
+    <message>
+        <source>%ld ended</source>
+        <translation>%ld terminés</translation>
+    </message>
+    <message>
+        <source>%ld entries recorded</source>
+        <translation>%ld écritures enregistrées</translation>
+    </message>
+    <message>
+        <source>%ld entries recorded now</source>
+        <translation>%ld écritures enregistrées maintenant</translation>
+    </message>
+    <message>
+        <source>%ld entries, recorded</source>
+        <translation>%ld écritures, enregistrées</translation>
+    </message>
+    <message>
+        <source>%ld invoices issued</source>
+        <translation>%ld factures émises</translation>
+    </message>
+    <message>
+        <source>%ld invoices, issued (post to the books)</source>
+        <translation>%ld factures, émises (comptabilisées)</translation>
+    </message>
+    <message>
+        <source>%ld items</source>
+        <translation>%ld éléments</translation>
+    </message>
+    <message>
+        <source>%ld items post now, as they are set to record them.</source>
+        <translation>%ld éléments sont comptabilisés maintenant, car ils sont réglés pour s’enregistrer.</translation>
+    </message>
+    <message>
+        <source>%ld left</source>
+        <translation>%ld restants</translation>
+    </message>
+    <message>
+        <source>%ld of %ld</source>
+        <translation>%ld sur %ld</translation>
+    </message>
+    <message>
+        <source>%ld of %ld made · %ld left · %@ to come</source>
+        <translation>%ld sur %ld créés · %ld restants · %@ à venir</translation>
+    </message>
+    <message>
+        <source>%ld paused</source>
+        <translation>%ld en pause</translation>
+    </message>
+    <message>
+        <source>%ld to make · up to today</source>
+        <translation>%ld à créer · jusqu’à aujourd’hui</translation>
+    </message>
+    <message>
+        <source>1 bill entered</source>
+        <translation>1 facture fournisseur saisie</translation>
+    </message>
+    <message>
+        <source>1 draft entry to confirm</source>
+        <translation>1 brouillon d’écriture à confirmer</translation>
+    </message>
+    <message>
+        <source>1 draft entry to confirm in Transactions</source>
+        <translation>1 brouillon d’écriture à confirmer dans Transactions</translation>
+    </message>
+    <message>
+        <source>1 draft invoice or bill</source>
+        <translation>1 brouillon de facture</translation>
+    </message>
+    <message>
+        <source>1 draft it made is waiting for you. It isn’t in the books until you confirm it.</source>
+        <translation>1 brouillon créé vous attend. Il n’est pas dans les comptes tant que vous ne le confirmez pas.</translation>
+    </message>
+    <message>
+        <source>1 draft to confirm</source>
+        <translation>1 brouillon à confirmer</translation>
+    </message>
+    <message>
+        <source>1 entry recorded</source>
+        <translation>1 écriture enregistrée</translation>
+    </message>
+    <message>
+        <source>1 entry recorded now</source>
+        <translation>1 écriture enregistrée maintenant</translation>
+    </message>
+    <message>
+        <source>1 entry, recorded</source>
+        <translation>1 écriture, enregistrée</translation>
+    </message>
+    <message>
+        <source>1 invoice issued</source>
+        <translation>1 facture émise</translation>
+    </message>
+    <message>
+        <source>1 item</source>
+        <translation>1 élément</translation>
+    </message>
+    <message>
+        <source>A reminder makes nothing.</source>
+        <translation>Un rappel ne crée rien.</translation>
+    </message>
+    <message>
+        <source>A supplier’s bill on each date, due on its terms, so it shows in what you owe.</source>
+        <translation>Une facture fournisseur à chaque date, due selon ses conditions, pour qu’elle apparaisse dans ce que vous devez.</translation>
+    </message>
+    <message>
+        <source>A transfer between your own accounts: no money comes in or goes out, so it’s in neither monthly total. Planner still moves it between the two balances.</source>
+        <translation>Un virement entre vos propres comptes : aucun argent n’entre ni ne sort, il ne compte donc dans aucun total mensuel. Le planificateur le déplace tout de même entre les deux soldes.</translation>
+    </message>
+    <message>
+        <source>Active [tab]</source>
+        <translation>Actifs</translation>
+    </message>
+    <message>
+        <source>Add %@ to save.</source>
+        <translation>Ajoutez %@ pour enregistrer.</translation>
+    </message>
+    <message>
+        <source>Add rent, payroll, subscriptions or retainers. They fill your calendar and create drafts when due.</source>
+        <translation>Ajoutez loyer, salaires, abonnements ou forfaits. Ils remplissent votre calendrier et créent des brouillons à l’échéance.</translation>
+    </message>
+    <message>
+        <source>After</source>
+        <translation>Après</translation>
+    </message>
+    <message>
+        <source>After %ld times</source>
+        <translation>Après %ld fois</translation>
+    </message>
+    <message>
+        <source>All [recurring tab]</source>
+        <translation>Tous</translation>
+    </message>
+    <message>
+        <source>All in Bills</source>
+        <translation>Toutes dans Factures fournisseur</translation>
+    </message>
+    <message>
+        <source>All in Invoices</source>
+        <translation>Toutes dans Factures</translation>
+    </message>
+    <message>
+        <source>All in Transactions</source>
+        <translation>Toutes dans Transactions</translation>
+    </message>
+    <message>
+        <source>All kinds</source>
+        <translation>Tous les types</translation>
+    </message>
+    <message>
+        <source>An item ends on its end date, after its last time, or when you end it now. It keeps its history here.</source>
+        <translation>Un élément se termine à sa date de fin, après sa dernière fois ou quand vous le terminez maintenant. Il garde son historique ici.</translation>
+    </message>
+    <message>
+        <source>Another change reached “%@” after this editor opened, from an agent, an undo or another program. Saving replaces it with what you typed here.</source>
+        <translation>Une autre modification a atteint « %@ » après l’ouverture de cet éditeur, d’un agent, d’une annulation ou d’un autre programme. Enregistrer la remplace par ce que vous avez saisi ici.</translation>
+    </message>
+    <message>
+        <source>Arrives as</source>
+        <translation>Arrive comme</translation>
+    </message>
+    <message>
+        <source>Bills a customer on each date from these lines. Invoices already made stay as they are.</source>
+        <translation>Facture un client à chaque date à partir de ces lignes. Les factures déjà créées restent telles quelles.</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>Changes apply from the next run, %@.</source>
+        <translation>Les changements s’appliquent à partir de la prochaine exécution, %@.</translation>
+    </message>
+    <message>
+        <source>Changes apply from the next run.</source>
+        <translation>Les changements s’appliquent à partir de la prochaine exécution.</translation>
+    </message>
+    <message>
+        <source>Choose account · e.g. 1010 · Bank</source>
+        <translation>Choisir un compte · ex. 1010 · Banque</translation>
+    </message>
+    <message>
+        <source>Choose account · e.g. 6200 · Rent</source>
+        <translation>Choisir un compte · ex. 6200 · Loyer</translation>
+    </message>
+    <message>
+        <source>Choose customer</source>
+        <translation>Choisir un client</translation>
+    </message>
+    <message>
+        <source>Choose supplier</source>
+        <translation>Choisir un fournisseur</translation>
+    </message>
+    <message>
+        <source>Clear filter</source>
+        <translation>Effacer le filtre</translation>
+    </message>
+    <message>
+        <source>Couldn’t create it</source>
+        <translation>Impossible de le créer</translation>
+    </message>
+    <message>
+        <source>Couldn’t end it</source>
+        <translation>Impossible de le terminer</translation>
+    </message>
+    <message>
+        <source>Couldn’t skip it</source>
+        <translation>Impossible de l’ignorer</translation>
+    </message>
+    <message>
+        <source>Couldn’t update</source>
+        <translation>Mise à jour impossible</translation>
+    </message>
+    <message>
+        <source>Create %ld</source>
+        <translation>Créer %ld</translation>
+    </message>
+    <message>
+        <source>Create %ld due from %ld items</source>
+        <translation>Créer %ld dus pour %ld éléments</translation>
+    </message>
+    <message>
+        <source>Create %ld due…</source>
+        <translation>Créer %ld dus…</translation>
+    </message>
+    <message>
+        <source>Create a draft</source>
+        <translation>Créer un brouillon</translation>
+    </message>
+    <message>
+        <source>Create now</source>
+        <translation>Créer maintenant</translation>
+    </message>
+    <message>
+        <source>Delete “%@”?</source>
+        <translation>Supprimer « %@ » ?</translation>
+    </message>
+    <message>
+        <source>Draft to check</source>
+        <translation>Brouillon à vérifier</translation>
+    </message>
+    <message>
+        <source>Drafts don’t touch the books until you confirm them.</source>
+        <translation>Les brouillons ne touchent pas les comptes tant que vous ne les confirmez pas.</translation>
+    </message>
+    <message>
+        <source>Drafts in Transactions</source>
+        <translation>Brouillons dans Transactions</translation>
+    </message>
+    <message>
+        <source>Due [recurring]</source>
+        <translation>Dû</translation>
+    </message>
+    <message>
+        <source>Due now [recurring]</source>
+        <translation>À faire maintenant</translation>
+    </message>
+    <message>
+        <source>Due on receipt</source>
+        <translation>Payable à réception</translation>
+    </message>
+    <message>
+        <source>Each bill (%@)</source>
+        <translation>Chaque facture fournisseur (%@)</translation>
+    </message>
+    <message>
+        <source>Each invoice (%@)</source>
+        <translation>Chaque facture (%@)</translation>
+    </message>
+    <message>
+        <source>Each one is made at the rate in your books on its date; this is the fallback.</source>
+        <translation>Chacune est créée au taux de vos comptes à sa date ; celui-ci sert de secours.</translation>
+    </message>
+    <message>
+        <source>Each run</source>
+        <translation>Chaque exécution</translation>
+    </message>
+    <message>
+        <source>Each run %@</source>
+        <translation>Chaque exécution %@</translation>
+    </message>
+    <message>
+        <source>Each run %@ ≈ %@</source>
+        <translation>Chaque exécution %@ ≈ %@</translation>
+    </message>
+    <message>
+        <source>Each run waits as a draft with the last amount; the forecast uses the average of the last three.</source>
+        <translation>Chaque exécution attend en brouillon avec le dernier montant ; la prévision utilise la moyenne des trois derniers.</translation>
+    </message>
+    <message>
+        <source>Edit “%@”</source>
+        <translation>Modifier « %@ »</translation>
+    </message>
+    <message>
+        <source>Edit…</source>
+        <translation>Modifier…</translation>
+    </message>
+    <message>
+        <source>End now</source>
+        <translation>Terminer maintenant</translation>
+    </message>
+    <message>
+        <source>End now…</source>
+        <translation>Terminer maintenant…</translation>
+    </message>
+    <message>
+        <source>End “%@” now?</source>
+        <translation>Terminer « %@ » maintenant ?</translation>
+    </message>
+    <message>
+        <source>Ended</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>Ended %@</source>
+        <translation>Terminé le %@</translation>
+    </message>
+    <message>
+        <source>Ended [tab]</source>
+        <translation>Terminés</translation>
+    </message>
+    <message>
+        <source>Ended after its last time. It makes nothing more and is in no total. Extend it to start again from the next date.</source>
+        <translation>Terminé après sa dernière fois. Il ne crée plus rien et ne compte dans aucun total. Prolongez-le pour recommencer à la prochaine date.</translation>
+    </message>
+    <message>
+        <source>Ended on its end date, %@. It makes nothing more and is in no total. Extend it to start again from the next date.</source>
+        <translation>Terminé à sa date de fin, %@. Il ne crée plus rien et ne compte dans aucun total. Prolongez-le pour recommencer à la prochaine date.</translation>
+    </message>
+    <message>
+        <source>Ends</source>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <source>Enter it</source>
+        <translation>La saisir</translation>
+    </message>
+    <message>
+        <source>Entries · money out</source>
+        <translation>Écritures · sorties</translation>
+    </message>
+    <message>
+        <source>Entry</source>
+        <translation>Écriture</translation>
+    </message>
+    <message>
+        <source>Every %ld months on the %@</source>
+        <translation>Tous les %ld mois le %@</translation>
+    </message>
+    <message>
+        <source>Every %ld weeks on %@</source>
+        <translation>Toutes les %ld semaines le %@</translation>
+    </message>
+    <message>
+        <source>Every %ld weeks, %@</source>
+        <translation>Toutes les %ld semaines, %@</translation>
+    </message>
+    <message>
+        <source>Every %ld years on %@</source>
+        <translation>Tous les %ld ans le %@</translation>
+    </message>
+    <message>
+        <source>Every item is paused or has ended.</source>
+        <translation>Chaque élément est en pause ou terminé.</translation>
+    </message>
+    <message>
+        <source>Everything due up to today, %@. Untick what you don’t want now: it stays due.</source>
+        <translation>Tout ce qui est dû jusqu’à aujourd’hui, %@. Décochez ce que vous ne voulez pas maintenant : cela reste dû.</translation>
+    </message>
+    <message>
+        <source>Extend…</source>
+        <translation>Prolonger…</translation>
+    </message>
+    <message>
+        <source>For (debit)</source>
+        <translation>Pour (débit)</translation>
+    </message>
+    <message>
+        <source>Friday before</source>
+        <translation>Vendredi avant</translation>
+    </message>
+    <message>
+        <source>From Bills: costs recorded as entries rather than bills, such as payroll, cleaning and software paid by card.</source>
+        <translation>Depuis Factures fournisseur : dépenses enregistrées en écritures plutôt qu’en factures, comme les salaires, le ménage et les logiciels payés par carte.</translation>
+    </message>
+    <message>
+        <source>If it falls on a weekend</source>
+        <translation>S’il tombe un week-end</translation>
+    </message>
+    <message>
+        <source>If resumed</source>
+        <translation>En cas de reprise</translation>
+    </message>
+    <message>
+        <source>In / mo</source>
+        <translation>Entrées / mois</translation>
+    </message>
+    <message>
+        <source>Issue it</source>
+        <translation>L’émettre</translation>
+    </message>
+    <message>
+        <source>It stops today. What it already made stays in the books. You can extend it later from the Ended tab.</source>
+        <translation>Il s’arrête aujourd’hui. Ce qu’il a déjà créé reste dans les comptes. Vous pourrez le prolonger plus tard depuis l’onglet Terminés.</translation>
+    </message>
+    <message>
+        <source>Its future dates leave the calendar and forecast.</source>
+        <translation>Ses dates futures quittent le calendrier et la prévision.</translation>
+    </message>
+    <message>
+        <source>Its future dates leave the calendar and forecast. What it made stays in the books, but loses its link to this item. End now keeps the item and its history.</source>
+        <translation>Ses dates futures quittent le calendrier et la prévision. Ce qu’il a créé reste dans les comptes, mais perd son lien avec cet élément. Terminer maintenant garde l’élément et son historique.</translation>
+    </message>
+    <message>
+        <source>Keep the date</source>
+        <translation>Garder la date</translation>
+    </message>
+    <message>
+        <source>Made %ld, last %@</source>
+        <translation>%ld créés, dernier le %@</translation>
+    </message>
+    <message>
+        <source>Made %ld: %@.</source>
+        <translation>%ld créés : %@.</translation>
+    </message>
+    <message>
+        <source>Makes an entry, an invoice or a bill on each date. Nothing is made until the first date.</source>
+        <translation>Crée une écriture, une facture ou une facture fournisseur à chaque date. Rien n’est créé avant la première date.</translation>
+    </message>
+    <message>
+        <source>Monday after</source>
+        <translation>Lundi après</translation>
+    </message>
+    <message>
+        <source>Money in / month</source>
+        <translation>Entrées / mois</translation>
+    </message>
+    <message>
+        <source>Money out / month</source>
+        <translation>Sorties / mois</translation>
+    </message>
+    <message>
+        <source>Money out · next 7 days</source>
+        <translation>Sorties · 7 prochains jours</translation>
+    </message>
+    <message>
+        <source>Monthly on the %@</source>
+        <translation>Tous les mois le %@</translation>
+    </message>
+    <message>
+        <source>Moving it moves the runs after it.</source>
+        <translation>Le déplacer déplace les exécutions suivantes.</translation>
+    </message>
+    <message>
+        <source>Needed to save</source>
+        <translation>Requis pour enregistrer</translation>
+    </message>
+    <message>
+        <source>Net / mo</source>
+        <translation>Net / mois</translation>
+    </message>
+    <message>
+        <source>Net / month</source>
+        <translation>Net / mois</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>Jamais</translation>
+    </message>
+    <message>
+        <source>New recurring</source>
+        <translation>Nouvel élément récurrent</translation>
+    </message>
+    <message>
+        <source>Next %@</source>
+        <translation>Prochaine %@</translation>
+    </message>
+    <message>
+        <source>Next %@ won’t be made</source>
+        <translation>La prochaine, %@, ne sera pas créée</translation>
+    </message>
+    <message>
+        <source>Next on</source>
+        <translation>Prochaine le</translation>
+    </message>
+    <message>
+        <source>Next runs</source>
+        <translation>Prochaines exécutions</translation>
+    </message>
+    <message>
+        <source>No recurring items</source>
+        <translation>Aucun élément récurrent</translation>
+    </message>
+    <message>
+        <source>None to come.</source>
+        <translation>Plus rien à venir.</translation>
+    </message>
+    <message>
+        <source>Nothing active</source>
+        <translation>Rien d’actif</translation>
+    </message>
+    <message>
+        <source>Nothing ended</source>
+        <translation>Rien de terminé</translation>
+    </message>
+    <message>
+        <source>Nothing is made for dates in closed periods.</source>
+        <translation>Rien n’est créé pour les dates des périodes clôturées.</translation>
+    </message>
+    <message>
+        <source>Nothing made yet.</source>
+        <translation>Rien de créé pour l’instant.</translation>
+    </message>
+    <message>
+        <source>Nothing made yet. The first will be on %@.</source>
+        <translation>Rien de créé pour l’instant. Le premier sera le %@.</translation>
+    </message>
+    <message>
+        <source>Nothing paused</source>
+        <translation>Rien en pause</translation>
+    </message>
+    <message>
+        <source>Nothing was made: every date is in a closed period.</source>
+        <translation>Rien n’a été créé : chaque date est dans une période clôturée.</translation>
+    </message>
+    <message>
+        <source>Numbered and posted on the date.</source>
+        <translation>Numérotée et comptabilisée à la date.</translation>
+    </message>
+    <message>
+        <source>On %@</source>
+        <translation>Le %@</translation>
+    </message>
+    <message>
+        <source>Only a reminder: nothing is made. You record it yourself when it’s paid.</source>
+        <translation>Un simple rappel : rien n’est créé. Vous l’enregistrez vous-même une fois payé.</translation>
+    </message>
+    <message>
+        <source>Only a reminder; you record it yourself.</source>
+        <translation>Un simple rappel ; vous l’enregistrez vous-même.</translation>
+    </message>
+    <message>
+        <source>Optional</source>
+        <translation>Facultatif</translation>
+    </message>
+    <message>
+        <source>Out / mo</source>
+        <translation>Sorties / mois</translation>
+    </message>
+    <message>
+        <source>Out · 7 d</source>
+        <translation>Sorties · 7 j</translation>
+    </message>
+    <message>
+        <source>Paid from (credit)</source>
+        <translation>Payé depuis (crédit)</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Mettre en pause</translation>
+    </message>
+    <message>
+        <source>Pause an item to stop it making anything for a while. It keeps its schedule and shows here until you resume it.</source>
+        <translation>Mettez un élément en pause pour qu’il ne crée rien pendant un temps. Il garde son calendrier et reste ici jusqu’à sa reprise.</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>En pause</translation>
+    </message>
+    <message>
+        <source>Paused [tab]</source>
+        <translation>En pause</translation>
+    </message>
+    <message>
+        <source>Paused · nothing is made until you resume it</source>
+        <translation>En pause · rien n’est créé avant la reprise</translation>
+    </message>
+    <message>
+        <source>Paused: nothing is made while it’s paused, and it’s in no total. Resume picks up at the next date after today; the dates in between aren’t made.</source>
+        <translation>En pause : rien n’est créé pendant la pause, et il ne compte dans aucun total. La reprise commence à la prochaine date après aujourd’hui ; les dates intermédiaires ne sont pas créées.</translation>
+    </message>
+    <message>
+        <source>Payment terms</source>
+        <translation>Conditions de paiement</translation>
+    </message>
+    <message>
+        <source>Payroll, fees, transfers between your accounts. For a supplier’s cost, a bill keeps track of what you owe.</source>
+        <translation>Salaires, frais, virements entre vos comptes. Pour une dépense fournisseur, une facture fournisseur suit ce que vous devez.</translation>
+    </message>
+    <message>
+        <source>Posted</source>
+        <translation>Comptabilisée</translation>
+    </message>
+    <message>
+        <source>Posted to what you owe on the date.</source>
+        <translation>Comptabilisée dans ce que vous devez à la date.</translation>
+    </message>
+    <message>
+        <source>Posts on the date without asking.</source>
+        <translation>Comptabilise à la date sans demander.</translation>
+    </message>
+    <message>
+        <source>Ran</source>
+        <translation>A couru</translation>
+    </message>
+    <message>
+        <source>Reference or PO</source>
+        <translation>Référence ou bon de commande</translation>
+    </message>
+    <message>
+        <source>Reminder</source>
+        <translation>Rappel</translation>
+    </message>
+    <message>
+        <source>Reminders</source>
+        <translation>Rappels</translation>
+    </message>
+    <message>
+        <source>Reminders (nothing is made)</source>
+        <translation>Rappels (rien n’est créé)</translation>
+    </message>
+    <message>
+        <source>Remove line</source>
+        <translation>Retirer la ligne</translation>
+    </message>
+    <message>
+        <source>Repeat %@</source>
+        <translation>Répéter %@</translation>
+    </message>
+    <message>
+        <source>Repeated</source>
+        <translation>S’est répété</translation>
+    </message>
+    <message>
+        <source>Repeating bill</source>
+        <translation>Facture fournisseur récurrente</translation>
+    </message>
+    <message>
+        <source>Repeating entry</source>
+        <translation>Écriture récurrente</translation>
+    </message>
+    <message>
+        <source>Repeating invoice</source>
+        <translation>Facture récurrente</translation>
+    </message>
+    <message>
+        <source>Repeating transfer</source>
+        <translation>Virement récurrent</translation>
+    </message>
+    <message>
+        <source>Repeats</source>
+        <translation>Se répète</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Reprendre</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>Calendrier</translation>
+    </message>
+    <message>
+        <source>Search name, account or contact</source>
+        <translation>Rechercher un nom, un compte ou un contact</translation>
+    </message>
+    <message>
+        <source>Show active items</source>
+        <translation>Afficher les éléments actifs</translation>
+    </message>
+    <message>
+        <source>Show what it made</source>
+        <translation>Afficher ce qu’il a créé</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Ignorer</translation>
+    </message>
+    <message>
+        <source>Skip next</source>
+        <translation>Ignorer la prochaine</translation>
+    </message>
+    <message>
+        <source>Started</source>
+        <translation>Commencé</translation>
+    </message>
+    <message>
+        <source>Starts</source>
+        <translation>Commence</translation>
+    </message>
+    <message>
+        <source>Starts tomorrow, so nothing is due at once.</source>
+        <translation>Commence demain, donc rien n’est dû tout de suite.</translation>
+    </message>
+    <message>
+        <source>Supplier</source>
+        <translation>Fournisseur</translation>
+    </message>
+    <message>
+        <source>The %ld entries it already made stay as they are.</source>
+        <translation>Les %ld écritures déjà créées restent telles quelles.</translation>
+    </message>
+    <message>
+        <source>The %ld it already made stay as they are.</source>
+        <translation>Les %ld déjà créées restent telles quelles.</translation>
+    </message>
+    <message>
+        <source>The amount changes each time</source>
+        <translation>Le montant change à chaque fois</translation>
+    </message>
+    <message>
+        <source>The amount varies, so each one waits as a draft for you to check.</source>
+        <translation>Le montant varie, donc chacune attend en brouillon votre vérification.</translation>
+    </message>
+    <message>
+        <source>The entry it already made stays as it is.</source>
+        <translation>L’écriture déjà créée reste telle quelle.</translation>
+    </message>
+    <message>
+        <source>The one it already made stays as it is.</source>
+        <translation>Celle déjà créée reste telle quelle.</translation>
+    </message>
+    <message>
+        <source>The two accounts must be different to save.</source>
+        <translation>Les deux comptes doivent être différents pour enregistrer.</translation>
+    </message>
+    <message>
+        <source>Their account or reference</source>
+        <translation>Leur numéro de compte ou référence</translation>
+    </message>
+    <message>
+        <source>Then %@, no end</source>
+        <translation>Puis %@, sans fin</translation>
+    </message>
+    <message>
+        <source>Transfers</source>
+        <translation>Virements</translation>
+    </message>
+    <message>
+        <source>Try another name, account or kind.</source>
+        <translation>Essayez un autre nom, compte ou type.</translation>
+    </message>
+    <message>
+        <source>Varies</source>
+        <translation>Variable</translation>
+    </message>
+    <message>
+        <source>View calendar</source>
+        <translation>Voir le calendrier</translation>
+    </message>
+    <message>
+        <source>Waits in Bills as a draft.</source>
+        <translation>Attend dans Factures fournisseur en brouillon.</translation>
+    </message>
+    <message>
+        <source>Waits in Invoices as a draft.</source>
+        <translation>Attend dans Factures en brouillon.</translation>
+    </message>
+    <message>
+        <source>Waits in Transactions for you to confirm.</source>
+        <translation>Attend votre confirmation dans Transactions.</translation>
+    </message>
+    <message>
+        <source>Weekly on %@</source>
+        <translation>Chaque semaine le %@</translation>
+    </message>
+    <message>
+        <source>Weekly, %@</source>
+        <translation>Chaque semaine, %@</translation>
+    </message>
+    <message>
+        <source>What it makes</source>
+        <translation>Ce qu’il crée</translation>
+    </message>
+    <message>
+        <source>When it’s due</source>
+        <translation>À l’échéance</translation>
+    </message>
+    <message>
+        <source>Yearly on %@</source>
+        <translation>Chaque année le %@</translation>
+    </message>
+    <message>
+        <source>a customer</source>
+        <translation>un client</translation>
+    </message>
+    <message>
+        <source>a line with an account and a price</source>
+        <translation>une ligne avec un compte et un prix</translation>
+    </message>
+    <message>
+        <source>a name</source>
+        <translation>un nom</translation>
+    </message>
+    <message>
+        <source>a supplier</source>
+        <translation>un fournisseur</translation>
+    </message>
+    <message>
+        <source>an amount</source>
+        <translation>un montant</translation>
+    </message>
+    <message>
+        <source>and</source>
+        <translation>et</translation>
+    </message>
+    <message>
+        <source>bill %@, draft</source>
+        <translation>facture fournisseur %@, brouillon</translation>
+    </message>
+    <message>
+        <source>bill %@, entered</source>
+        <translation>facture fournisseur %@, saisie</translation>
+    </message>
+    <message>
+        <source>bill %@, entered (posts to the books)</source>
+        <translation>facture fournisseur %@, saisie (comptabilisée)</translation>
+    </message>
+    <message>
+        <source>bill, draft</source>
+        <translation>facture fournisseur, brouillon</translation>
+    </message>
+    <message>
+        <source>bill, entered</source>
+        <translation>facture fournisseur, saisie</translation>
+    </message>
+    <message>
+        <source>day</source>
+        <translation>jour</translation>
+    </message>
+    <message>
+        <source>draft entry</source>
+        <translation>brouillon d’écriture</translation>
+    </message>
+    <message>
+        <source>due %@</source>
+        <translation>échéance %@</translation>
+    </message>
+    <message>
+        <source>e.g. Office rent</source>
+        <translation>ex. Loyer du bureau</translation>
+    </message>
+    <message>
+        <source>e.g. Retainer · Acme</source>
+        <translation>ex. Forfait · Acme</translation>
+    </message>
+    <message>
+        <source>ended</source>
+        <translation>terminé</translation>
+    </message>
+    <message>
+        <source>from Recurring · %@</source>
+        <translation>depuis Récurrent · %@</translation>
+    </message>
+    <message>
+        <source>how many times</source>
+        <translation>combien de fois</translation>
+    </message>
+    <message>
+        <source>how often (1 to 366)</source>
+        <translation>à quelle fréquence (1 à 366)</translation>
+    </message>
+    <message>
+        <source>in %ld d</source>
+        <translation>dans %ld j</translation>
+    </message>
+    <message>
+        <source>in no total</source>
+        <translation>dans aucun total</translation>
+    </message>
+    <message>
+        <source>invoice %@, draft</source>
+        <translation>facture %@, brouillon</translation>
+    </message>
+    <message>
+        <source>invoice %@, issued</source>
+        <translation>facture %@, émise</translation>
+    </message>
+    <message>
+        <source>invoice %@, issued (posts to the books)</source>
+        <translation>facture %@, émise (comptabilisée)</translation>
+    </message>
+    <message>
+        <source>invoice, draft</source>
+        <translation>facture, brouillon</translation>
+    </message>
+    <message>
+        <source>invoice, issued</source>
+        <translation>facture, émise</translation>
+    </message>
+    <message>
+        <source>last</source>
+        <translation>dernière</translation>
+    </message>
+    <message>
+        <source>last amount</source>
+        <translation>dernier montant</translation>
+    </message>
+    <message>
+        <source>last, %@ of %ld</source>
+        <translation>dernière, %@ sur %ld</translation>
+    </message>
+    <message>
+        <source>made %ld</source>
+        <translation>%ld créés</translation>
+    </message>
+    <message>
+        <source>makes a bill and enters it</source>
+        <translation>crée une facture fournisseur et la saisit</translation>
+    </message>
+    <message>
+        <source>makes a draft bill for you</source>
+        <translation>crée un brouillon de facture fournisseur pour vous</translation>
+    </message>
+    <message>
+        <source>makes a draft invoice for you</source>
+        <translation>crée un brouillon de facture pour vous</translation>
+    </message>
+    <message>
+        <source>makes an invoice and issues it</source>
+        <translation>crée une facture et l’émet</translation>
+    </message>
+    <message>
+        <source>mo</source>
+        <translation>mois</translation>
+    </message>
+    <message>
+        <source>month</source>
+        <translation>mois</translation>
+    </message>
+    <message>
+        <source>months</source>
+        <translation>mois</translation>
+    </message>
+    <message>
+        <source>moved from %@</source>
+        <translation>décalée du %@</translation>
+    </message>
+    <message>
+        <source>not in money in or out</source>
+        <translation>ni en entrées ni en sorties</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>le</translation>
+    </message>
+    <message>
+        <source>on the</source>
+        <translation>le</translation>
+    </message>
+    <message>
+        <source>only a reminder</source>
+        <translation>simple rappel</translation>
+    </message>
+    <message>
+        <source>records itself</source>
+        <translation>s’enregistre seule</translation>
+    </message>
+    <message>
+        <source>reminder only</source>
+        <translation>rappel seulement</translation>
+    </message>
+    <message>
+        <source>the account it’s for</source>
+        <translation>le compte concerné</translation>
+    </message>
+    <message>
+        <source>the account it’s paid from</source>
+        <translation>le compte de paiement</translation>
+    </message>
+    <message>
+        <source>the exchange rate</source>
+        <translation>le taux de change</translation>
+    </message>
+    <message>
+        <source>times</source>
+        <translation>fois</translation>
+    </message>
+    <message>
+        <source>used for each run</source>
+        <translation>utilisé pour chaque exécution</translation>
+    </message>
+    <message>
+        <source>waits as a draft for you</source>
+        <translation>attend en brouillon pour vous</translation>
+    </message>
+    <message>
+        <source>was %@</source>
+        <translation>était %@</translation>
+    </message>
+    <message>
+        <source>week</source>
+        <translation>semaine</translation>
+    </message>
+    <message>
+        <source>weekend: Friday before</source>
+        <translation>week-end : vendredi avant</translation>
+    </message>
+    <message>
+        <source>weekend: Monday after</source>
+        <translation>week-end : lundi après</translation>
+    </message>
+    <message>
+        <source>weeks</source>
+        <translation>semaines</translation>
+    </message>
+    <message>
+        <source>year</source>
+        <translation>an</translation>
+    </message>
+    <message>
+        <source>years</source>
+        <translation>ans</translation>
+    </message>
+    <message>
+        <source>“%@” changed while you were editing it</source>
+        <translation>« %@ » a changé pendant que vous le modifiiez</translation>
+    </message>
+    <message>
+        <source>“%@” left the books after this editor opened. Saving puts what you typed here back in.</source>
+        <translation>« %@ » a quitté les comptes après l’ouverture de cet éditeur. Enregistrer remet ce que vous avez saisi ici.</translation>
+    </message>
+    <message>
+        <source>“%@” posts now, as its item is set to record it.</source>
+        <translation>« %@ » est comptabilisé maintenant, car son élément est réglé pour s’enregistrer.</translation>
+    </message>
+    <message>
+        <source>“%@” was removed while you were editing it</source>
+        <translation>« %@ » a été supprimé pendant que vous le modifiiez</translation>
+    </message>
+    <message>
+        <source>… last %@ · %ld runs</source>
+        <translation>… dernière %@ · %ld exécutions</translation>
     </message>
 </context>
 </TS>

@@ -3028,6 +3028,14 @@
         <translation>%@ より前の全会計年度の利益(収益と費用から算出)· 期首残高に含まれます</translation>
     </message>
     <message>
+        <source>Change…</source>
+        <translation>変更…</translation>
+    </message>
+    <message>
+        <source>The books’ fiscal year is set to start in month %ld, which doesn’t exist, so the dates to pick count the year from %@.</source>
+        <translation>帳簿の会計年度は存在しない %ld 月に始まるよう設定されているため、選べる日付は %@ から年を数えます。</translation>
+    </message>
+    <message>
         <source>Brand</source>
         <translation>ブランド</translation>
     </message>
@@ -3042,6 +3050,390 @@
     <message>
         <source>Customer’s · %@</source>
         <translation>顧客の言語 · %@</translation>
+    </message>
+    <message>
+        <source>Agent</source>
+        <translation>エージェント</translation>
+    </message>
+    <message>
+        <source>Ask agent</source>
+        <translation>エージェントに質問</translation>
+    </message>
+    <message>
+        <source>Export a Copy…</source>
+        <translation>コピーを書き出す…</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>ファイル</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>検索</translation>
+    </message>
+    <message>
+        <source>Help for This Screen</source>
+        <translation>この画面のヘルプ</translation>
+    </message>
+    <message>
+        <source>Hide Sidebar</source>
+        <translation>サイドバーを隠す</translation>
+    </message>
+    <message>
+        <source>Import &amp; Merge…</source>
+        <translation>読み込んで統合…</translation>
+    </message>
+    <message>
+        <source>Import Bank Statement…</source>
+        <translation>銀行明細を読み込む…</translation>
+    </message>
+    <message>
+        <source>Kelvo Help</source>
+        <translation>Kelvo ヘルプ</translation>
+    </message>
+    <message>
+        <source>New Transaction…</source>
+        <translation>新規取引…</translation>
+    </message>
+    <message>
+        <source>New Workspace…</source>
+        <translation>新規ワークスペース…</translation>
+    </message>
+    <message>
+        <source>Open Fresh Sample Books</source>
+        <translation>新しいサンプル帳簿を開く</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>終了</translation>
+    </message>
+    <message>
+        <source>Redo %@</source>
+        <translation>やり直す: %@</translation>
+    </message>
+    <message>
+        <source>Search and Commands…</source>
+        <translation>検索とコマンド…</translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation>設定…</translation>
+    </message>
+    <message>
+        <source>Show Sidebar</source>
+        <translation>サイドバーを表示</translation>
+    </message>
+    <message>
+        <source>Switch Workspace…</source>
+        <translation>ワークスペースを切り替える…</translation>
+    </message>
+    <message>
+        <source>Undo %@</source>
+        <translation>取り消す: %@</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>表示</translation>
+    </message>
+    <message>
+        <source>%@ created “%@”</source>
+        <translation>%@ が「%@」を作成しました</translation>
+    </message>
+    <message>
+        <source>%@ per 1 %@</source>
+        <translation>1 %2$@ あたり %1$@</translation>
+    </message>
+    <message>
+        <source>%@ proposes a setup for %@</source>
+        <translation>%@ が %@ のセットアップを提案しています</translation>
+    </message>
+    <message>
+        <source>%@ rate on %@</source>
+        <translation>%@ のレート(%@)</translation>
+    </message>
+    <message>
+        <source>1 problem to fix</source>
+        <translation>修正が必要な問題が 1 件</translation>
+    </message>
+    <message>
+        <source>Accounts</source>
+        <translation>勘定科目</translation>
+    </message>
+    <message>
+        <source>Accounts &amp; settings</source>
+        <translation>勘定科目と設定</translation>
+    </message>
+    <message>
+        <source>Accounts, entries, reports, activity, contacts</source>
+        <translation>勘定科目、仕訳、レポート、アクティビティ、連絡先</translation>
+    </message>
+    <message>
+        <source>Add and change brands; delete only brands without invoices</source>
+        <translation>ブランドの追加と変更。削除は請求書のないブランドのみ</translation>
+    </message>
+    <message>
+        <source>Add and edit customers and vendors</source>
+        <translation>顧客と仕入先の追加と編集</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>住所</translation>
+    </message>
+    <message>
+        <source>Agents are waiting for you</source>
+        <translation>エージェントがあなたを待っています</translation>
+    </message>
+    <message>
+        <source>An agent</source>
+        <translation>エージェント</translation>
+    </message>
+    <message>
+        <source>Apply setup</source>
+        <translation>セットアップを適用</translation>
+    </message>
+    <message>
+        <source>Approve</source>
+        <translation>承認</translation>
+    </message>
+    <message>
+        <source>Approve all (%ld)</source>
+        <translation>すべて承認(%ld)</translation>
+    </message>
+    <message>
+        <source>Balanced · Apply will post one opening entry dated %@</source>
+        <translation>貸借一致 · 適用すると %@ 付の開始仕訳を 1 件計上します</translation>
+    </message>
+    <message>
+        <source>Balances on %@ · the books start %@</source>
+        <translation>%@ 時点の残高 · 帳簿の開始日 %@</translation>
+    </message>
+    <message>
+        <source>Brands</source>
+        <translation>ブランド</translation>
+    </message>
+    <message>
+        <source>Changed</source>
+        <translation>変更</translation>
+    </message>
+    <message>
+        <source>Chart of accounts, opening balances, tax codes, business details</source>
+        <translation>勘定科目表、期首残高、税コード、事業者情報</translation>
+    </message>
+    <message>
+        <source>Create, edit, issue, credit and void them; payments and refunds</source>
+        <translation>作成、編集、発行、クレジット、取消。入金と返金</translation>
+    </message>
+    <message>
+        <source>Decline</source>
+        <translation>却下</translation>
+    </message>
+    <message>
+        <source>Decline %ld changes?</source>
+        <translation>%ld 件の変更を却下しますか?</translation>
+    </message>
+    <message>
+        <source>Decline all</source>
+        <translation>すべて却下</translation>
+    </message>
+    <message>
+        <source>Difference</source>
+        <translation>差額</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>破棄</translation>
+    </message>
+    <message>
+        <source>Discard the setup from %@?</source>
+        <translation>%@ のセットアップを破棄しますか?</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>完了</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>メール</translation>
+    </message>
+    <message>
+        <source>Holdings, trades, prices and month-end revaluation</source>
+        <translation>保有資産、取引、価格、月末の再評価</translation>
+    </message>
+    <message>
+        <source>Income tax rate</source>
+        <translation>所得税率</translation>
+    </message>
+    <message>
+        <source>Invoice language</source>
+        <translation>請求書の言語</translation>
+    </message>
+    <message>
+        <source>Kept</source>
+        <translation>変更なし</translation>
+    </message>
+    <message>
+        <source>Legal name</source>
+        <translation>正式名称</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>新規</translation>
+    </message>
+    <message>
+        <source>New account %@ needs a name and a type (asset, liability, equity, income or expense).</source>
+        <translation>新しい勘定科目 %@ には名前と種類(資産、負債、純資産、収益、費用)が必要です。</translation>
+    </message>
+    <message>
+        <source>New value</source>
+        <translation>新しい値</translation>
+    </message>
+    <message>
+        <source>No %@ rate for %@. Add one to rates or give the line a rate.</source>
+        <translation>%@ の %@ のレートがありません。レートに追加するか、行にレートを指定してください。</translation>
+    </message>
+    <message>
+        <source>No account with code %@, and the proposal doesn’t add one.</source>
+        <translation>コード %@ の勘定科目はなく、提案でも追加されていません。</translation>
+    </message>
+    <message>
+        <source>Nothing in it is applied. %@ is told it was discarded. Your files stay; you can hand them over again.</source>
+        <translation>何も適用されません。%@ には破棄されたことが伝えられます。ファイルはそのまま残り、もう一度渡すことができます。</translation>
+    </message>
+    <message>
+        <source>Nothing in them is made. The agents are told they were declined.</source>
+        <translation>何も実行されません。エージェントには却下されたことが伝えられます。</translation>
+    </message>
+    <message>
+        <source>Nothing is waiting.</source>
+        <translation>待機中のものはありません。</translation>
+    </message>
+    <message>
+        <source>Opening balances are dated</source>
+        <translation>期首残高の日付</translation>
+    </message>
+    <message>
+        <source>Opening balances need a date: the day before the books start.</source>
+        <translation>期首残高には日付が必要です:帳簿の開始日の前日です。</translation>
+    </message>
+    <message>
+        <source>Opening balances on %@ are in a closed period (closed through %@).</source>
+        <translation>%@ の期首残高は締め済みの期間に入っています(%@ まで締め済み)。</translation>
+    </message>
+    <message>
+        <source>Opening balances on %@ must come before every other entry, but %@ are dated on or before it.</source>
+        <translation>%@ の期首残高は他のすべての仕訳より前である必要がありますが、%@ がその日以前の日付です。</translation>
+    </message>
+    <message>
+        <source>Opening balances on %@ must come before every other entry, but %@ is dated on or before it.</source>
+        <translation>%@ の期首残高は他のすべての仕訳より前である必要がありますが、%@ がその日以前の日付です。</translation>
+    </message>
+    <message>
+        <source>Other accounts already in the books stay as they are: %ld.</source>
+        <translation>帳簿にあるその他の勘定科目はそのままです:%ld 件。</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>電話</translation>
+    </message>
+    <message>
+        <source>Planning</source>
+        <translation>計画</translation>
+    </message>
+    <message>
+        <source>Preview · nothing is recorded until you apply. Applying makes one change, marked as %@’s, that you can undo from Activity.</source>
+        <translation>プレビュー · 適用するまで何も記録されません。適用すると %@ によるものとして 1 件の変更になり、アクティビティから取り消せます。</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>プロフィール</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>税率</translation>
+    </message>
+    <message>
+        <source>Read books &amp; reports</source>
+        <translation>帳簿とレポートの閲覧</translation>
+    </message>
+    <message>
+        <source>Record and import transactions, categories, rates, rules</source>
+        <translation>取引とカテゴリ、レート、ルールの記録と取り込み</translation>
+    </message>
+    <message>
+        <source>Record, edit, post and void entries</source>
+        <translation>仕訳の記録、編集、計上、取消</translation>
+    </message>
+    <message>
+        <source>Recurring items, budgets, goals and scenarios</source>
+        <translation>定期項目、予算、目標、シナリオ</translation>
+    </message>
+    <message>
+        <source>Registration number</source>
+        <translation>登記番号</translation>
+    </message>
+    <message>
+        <source>Renamed</source>
+        <translation>名前を変更</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Tax &amp; settings</source>
+        <translation>税と設定</translation>
+    </message>
+    <message>
+        <source>Tax ID</source>
+        <translation>税番号</translation>
+    </message>
+    <message>
+        <source>Tax code %@ needs a liability account for the tax (payable_account_code).</source>
+        <translation>税コード %@ には税金用の負債勘定(payable_account_code)が必要です。</translation>
+    </message>
+    <message>
+        <source>The balances were %@ short on the credit side, so the difference goes to %@. Check it against your accountant’s figures; you can move it later with a journal entry.</source>
+        <translation>残高は貸方が %@ 不足していたため、差額は %@ に計上されます。会計士の数字と照合してください。後で仕訳で振り替えることもできます。</translation>
+    </message>
+    <message>
+        <source>The balances were %@ short on the debit side, so the difference goes to %@. Check it against your accountant’s figures; you can move it later with a journal entry.</source>
+        <translation>残高は借方が %@ 不足していたため、差額は %@ に計上されます。会計士の数字と照合してください。後で仕訳で振り替えることもできます。</translation>
+    </message>
+    <message>
+        <source>The fiscal year can’t start in month %ld; use 1–12.</source>
+        <translation>会計年度を %ld 月から始めることはできません。1–12 を使用してください。</translation>
+    </message>
+    <message>
+        <source>The proposal couldn’t be checked: ask %@ to send it again.</source>
+        <translation>提案を確認できませんでした:%@ にもう一度送るよう依頼してください。</translation>
+    </message>
+    <message>
+        <source>This can’t be applied as it is: %@ Ask %@ to fix it, or discard it.</source>
+        <translation>このままでは適用できません:%@ %@ に修正を依頼するか、破棄してください。</translation>
+    </message>
+    <message>
+        <source>Tick statement lines against the books; finishing needs Allow</source>
+        <translation>明細行を帳簿と照合。完了には「許可」が必要</translation>
+    </message>
+    <message>
+        <source>Total · %@</source>
+        <translation>合計 · %@</translation>
+    </message>
+    <message>
+        <source>Transactions &amp; categories</source>
+        <translation>取引とカテゴリ</translation>
+    </message>
+    <message>
+        <source>Was %@</source>
+        <translation>変更前:%@</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation>ウェブサイト</translation>
+    </message>
+    <message>
+        <source>You asked to approve these kinds of changes yourself. Each was checked against the books; approving makes it exactly as shown.</source>
+        <translation>これらの種類の変更は自分で承認するよう設定されています。それぞれ帳簿と照合済みで、承認すると表示どおりに実行されます。</translation>
     </message>
     <message>
         <source>%@ + %@ interest back · or renew it</source>
@@ -3752,98 +4144,6 @@
         <translation>会計年度ごとにゼロから</translation>
     </message>
     <message>
-        <source>Agent</source>
-        <translation>エージェント</translation>
-    </message>
-    <message>
-        <source>Ask agent</source>
-        <translation>エージェントに質問</translation>
-    </message>
-    <message>
-        <source>Export a Copy…</source>
-        <translation>コピーを書き出す…</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>ファイル</translation>
-    </message>
-    <message>
-        <source>Find</source>
-        <translation>検索</translation>
-    </message>
-    <message>
-        <source>Help for This Screen</source>
-        <translation>この画面のヘルプ</translation>
-    </message>
-    <message>
-        <source>Hide Sidebar</source>
-        <translation>サイドバーを隠す</translation>
-    </message>
-    <message>
-        <source>Import &amp; Merge…</source>
-        <translation>読み込んで統合…</translation>
-    </message>
-    <message>
-        <source>Import Bank Statement…</source>
-        <translation>銀行明細を読み込む…</translation>
-    </message>
-    <message>
-        <source>Kelvo Help</source>
-        <translation>Kelvo ヘルプ</translation>
-    </message>
-    <message>
-        <source>New Transaction…</source>
-        <translation>新規取引…</translation>
-    </message>
-    <message>
-        <source>New Workspace…</source>
-        <translation>新規ワークスペース…</translation>
-    </message>
-    <message>
-        <source>Open Fresh Sample Books</source>
-        <translation>新しいサンプル帳簿を開く</translation>
-    </message>
-    <message>
-        <source>Quit</source>
-        <translation>終了</translation>
-    </message>
-    <message>
-        <source>Redo %@</source>
-        <translation>やり直す: %@</translation>
-    </message>
-    <message>
-        <source>Search and Commands…</source>
-        <translation>検索とコマンド…</translation>
-    </message>
-    <message>
-        <source>Settings…</source>
-        <translation>設定…</translation>
-    </message>
-    <message>
-        <source>Show Sidebar</source>
-        <translation>サイドバーを表示</translation>
-    </message>
-    <message>
-        <source>Switch Workspace…</source>
-        <translation>ワークスペースを切り替える…</translation>
-    </message>
-    <message>
-        <source>Undo %@</source>
-        <translation>取り消す: %@</translation>
-    </message>
-    <message>
-        <source>View</source>
-        <translation>表示</translation>
-    </message>
-    <message>
-        <source>Change…</source>
-        <translation>変更…</translation>
-    </message>
-    <message>
-        <source>The books’ fiscal year is set to start in month %ld, which doesn’t exist, so the dates to pick count the year from %@.</source>
-        <translation>帳簿の会計年度は存在しない %ld 月に始まるよう設定されているため、選べる日付は %@ から年を数えます。</translation>
-    </message>
-    <message>
         <source>%@ back</source>
         <translation>%@ の返金</translation>
     </message>
@@ -4258,10 +4558,6 @@
     <message>
         <source>Delete quote…</source>
         <translation>見積書を削除…</translation>
-    </message>
-    <message>
-        <source>Done</source>
-        <translation>完了</translation>
     </message>
     <message>
         <source>Draft · %ld days to pay once issued</source>
@@ -5504,10 +5800,6 @@
         <translation>仕訳を記帳</translation>
     </message>
     <message>
-        <source>Rate</source>
-        <translation>レート</translation>
-    </message>
-    <message>
         <source>Rate %@ %@ per %@, from the two amounts</source>
         <translation>2 つの金額からのレート %1$@ %2$@ / %3$@</translation>
     </message>
@@ -5668,10 +5960,6 @@
         <translation>無効。%@ 残高やレポートには含まれません。元に戻すには復元してください。</translation>
     </message>
     <message>
-        <source>Was %@</source>
-        <translation>以前は %@</translation>
-    </message>
-    <message>
         <source>Why (optional)</source>
         <translation>理由（任意）</translation>
     </message>
@@ -5726,6 +6014,2062 @@
     <message>
         <source>“%@” isn’t in the attachments folder next to these books.</source>
         <translation>「%@」はこの帳簿の隣の添付フォルダにありません。</translation>
+    </message>
+    <message>
+        <source>%@ %@</source>
+        <translation>%@ %@</translation>
+    </message>
+    <message>
+        <source>%@ declined this request. Try rewording it, or use another model.</source>
+        <translation>%@ はこの依頼を断りました。言い方を変えるか、別のモデルを使ってください。</translation>
+    </message>
+    <message>
+        <source>%@ didn’t return an analysis. Try again.</source>
+        <translation>%@ から分析が返ってきませんでした。もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>%@ doesn’t offer %@ any more. Pick another model at the bottom of the chat.</source>
+        <translation>%@ は %@ の提供を終了しました。チャットの下部で別のモデルを選んでください。</translation>
+    </message>
+    <message>
+        <source>%@ exited without a reply. Make sure you’re signed in (run `%@` once in a terminal).</source>
+        <translation>%@ が返答せずに終了しました。サインインしているか確認してください（ターミナルで `%@` を一度実行します）。</translation>
+    </message>
+    <message>
+        <source>%@ has reached its monthly limit. Raise it in Settings → AI agents, or choose another model.</source>
+        <translation>%@ は月の上限に達しました。設定 → AI エージェントで上限を上げるか、別のモデルを選んでください。</translation>
+    </message>
+    <message>
+        <source>%@ isn’t installed. Install it with “npm install -g %@” and sign in, or choose the other app.</source>
+        <translation>%@ がインストールされていません。「npm install -g %@」でインストールしてサインインするか、もう一方のアプリを選んでください。</translation>
+    </message>
+    <message>
+        <source>%@ isn’t installed. Install it with “npm install -g %@”, sign in, or connect another AI app from AI agents.</source>
+        <translation>%@ がインストールされていません。「npm install -g %@」でインストールしてサインインするか、AI エージェントから別の AI アプリを接続してください。</translation>
+    </message>
+    <message>
+        <source>%@ so far, across every model you chat with in Kelvo. Limits per key are set in Chat models.</source>
+        <translation>%@ のこれまでの合計（Kelvo でチャットしたすべてのモデル）。キーごとの上限はチャットモデルで設定します。</translation>
+    </message>
+    <message>
+        <source>%@ this month</source>
+        <translation>今月 %@</translation>
+    </message>
+    <message>
+        <source>%@ · %@</source>
+        <translation>%@ · %@</translation>
+    </message>
+    <message>
+        <source>%@ · models</source>
+        <translation>%@ · モデル</translation>
+    </message>
+    <message>
+        <source>%@%% of weekly limit</source>
+        <translation>週の上限の %@%%</translation>
+    </message>
+    <message>
+        <source>%ld messages</source>
+        <translation>%ld 件のメッセージ</translation>
+    </message>
+    <message>
+        <source>%ld models</source>
+        <translation>%ld 個のモデル</translation>
+    </message>
+    <message>
+        <source>%ld of %ld chosen</source>
+        <translation>%ld / %ld を選択</translation>
+    </message>
+    <message>
+        <source>%ld replies have no price</source>
+        <translation>%ld 件の返答に価格がありません</translation>
+    </message>
+    <message>
+        <source>%ld reply has no price</source>
+        <translation>%ld 件の返答に価格がありません</translation>
+    </message>
+    <message>
+        <source>%ld undone</source>
+        <translation>%ld 件を取り消し</translation>
+    </message>
+    <message>
+        <source>(Stopped after %ld steps. Ask again to carry on.)</source>
+        <translation>（%ld ステップで停止しました。続けるにはもう一度質問してください。）</translation>
+    </message>
+    <message>
+        <source>(The reply was cut off at its length limit.)</source>
+        <translation>（返答は長さの上限で途切れました。）</translation>
+    </message>
+    <message>
+        <source>20.00</source>
+        <translation>20.00</translation>
+    </message>
+    <message>
+        <source>?api-version=2026-04-01</source>
+        <translation>?api-version=2026-04-01</translation>
+    </message>
+    <message>
+        <source>A small or private provider works too: choose Other provider and copy the address, format and key from its documentation.</source>
+        <translation>小規模なプロバイダやプライベートなプロバイダも使えます。「その他のプロバイダ」を選び、アドレス・形式・キーをそのドキュメントから写してください。</translation>
+    </message>
+    <message>
+        <source>AI agents</source>
+        <translation>AI エージェント</translation>
+    </message>
+    <message>
+        <source>AI for the chat</source>
+        <translation>チャットの AI</translation>
+    </message>
+    <message>
+        <source>API format</source>
+        <translation>API 形式</translation>
+    </message>
+    <message>
+        <source>API key</source>
+        <translation>API キー</translation>
+    </message>
+    <message>
+        <source>API key · limit %@</source>
+        <translation>API キー · 上限 %@</translation>
+    </message>
+    <message>
+        <source>API key · no limit</source>
+        <translation>API キー · 上限なし</translation>
+    </message>
+    <message>
+        <source>API keys · pay per use</source>
+        <translation>API キー · 従量課金</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>追加</translation>
+    </message>
+    <message>
+        <source>Add AI provider</source>
+        <translation>AI プロバイダを追加</translation>
+    </message>
+    <message>
+        <source>Add an AI provider</source>
+        <translation>AI プロバイダを追加</translation>
+    </message>
+    <message>
+        <source>Add header</source>
+        <translation>ヘッダーを追加</translation>
+    </message>
+    <message>
+        <source>Add key</source>
+        <translation>キーを追加</translation>
+    </message>
+    <message>
+        <source>Add prices</source>
+        <translation>価格を追加</translation>
+    </message>
+    <message>
+        <source>Add prices above so the limit can be counted.</source>
+        <translation>上限を計算できるよう、上で価格を入力してください。</translation>
+    </message>
+    <message>
+        <source>Add the base URL to continue.</source>
+        <translation>続けるにはベース URL を入力してください。</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>詳細</translation>
+    </message>
+    <message>
+        <source>Am I on pace for my goals?</source>
+        <translation>目標に向けて順調ですか？</translation>
+    </message>
+    <message>
+        <source>Another model on this computer: Ollama, LM Studio or any local server</source>
+        <translation>このコンピュータの別のモデル：Ollama、LM Studio、その他のローカルサーバー</translation>
+    </message>
+    <message>
+        <source>Another provider: any address, any key</source>
+        <translation>別のプロバイダ：任意のアドレス、任意のキー</translation>
+    </message>
+    <message>
+        <source>Anthropic</source>
+        <translation>Anthropic</translation>
+    </message>
+    <message>
+        <source>Anthropic format</source>
+        <translation>Anthropic 形式</translation>
+    </message>
+    <message>
+        <source>Anthropic-compatible</source>
+        <translation>Anthropic 互換</translation>
+    </message>
+    <message>
+        <source>Any address, any key</source>
+        <translation>任意のアドレス、任意のキー</translation>
+    </message>
+    <message>
+        <source>Apps on this computer</source>
+        <translation>このコンピュータのアプリ</translation>
+    </message>
+    <message>
+        <source>Apps on this computer · uses your plan</source>
+        <translation>このコンピュータのアプリ · ご契約のプランを使用</translation>
+    </message>
+    <message>
+        <source>Apps use their own plans</source>
+        <translation>アプリはそれぞれのプランを使います</translation>
+    </message>
+    <message>
+        <source>Azure OpenAI</source>
+        <translation>Azure OpenAI</translation>
+    </message>
+    <message>
+        <source>BY PROVIDER</source>
+        <translation>プロバイダ別</translation>
+    </message>
+    <message>
+        <source>Base URL</source>
+        <translation>ベース URL</translation>
+    </message>
+    <message>
+        <source>Bearer token</source>
+        <translation>Bearer トークン</translation>
+    </message>
+    <message>
+        <source>Change it for one chat at the bottom of the chat</source>
+        <translation>チャットごとにチャット下部で変更できます</translation>
+    </message>
+    <message>
+        <source>Changes to your books</source>
+        <translation>帳簿への変更</translation>
+    </message>
+    <message>
+        <source>Chat models</source>
+        <translation>チャットモデル</translation>
+    </message>
+    <message>
+        <source>Check connection</source>
+        <translation>接続を確認</translation>
+    </message>
+    <message>
+        <source>Check my tax codes</source>
+        <translation>税コードを確認して</translation>
+    </message>
+    <message>
+        <source>Check the base URL. It usually ends in /v1, and Kelvo adds the rest.</source>
+        <translation>ベース URL を確認してください。通常は /v1 で終わり、残りは Kelvo が付け足します。</translation>
+    </message>
+    <message>
+        <source>Check the key. If it’s right, the provider may want it sent another way: its docs say Bearer, x-api-key or a header name.</source>
+        <translation>キーを確認してください。正しい場合は、別の送り方が必要かもしれません。ドキュメントに Bearer、x-api-key、またはヘッダー名が書かれています。</translation>
+    </message>
+    <message>
+        <source>Checking…</source>
+        <translation>確認中…</translation>
+    </message>
+    <message>
+        <source>Choose a model at the bottom of the chat, or add one in Settings → AI agents.</source>
+        <translation>チャットの下部でモデルを選ぶか、設定 → AI エージェントで追加してください。</translation>
+    </message>
+    <message>
+        <source>Choose a model for report analysis in Settings → AI agents.</source>
+        <translation>設定 → AI エージェントでレポート分析用のモデルを選んでください。</translation>
+    </message>
+    <message>
+        <source>Choose what shows in the chat, and what each costs</source>
+        <translation>チャットに表示するものと、それぞれの料金を選びます</translation>
+    </message>
+    <message>
+        <source>Claude models, paid per use to Anthropic</source>
+        <translation>Claude モデル、Anthropic への従量課金</translation>
+    </message>
+    <message>
+        <source>Claude · Anthropic format</source>
+        <translation>Claude · Anthropic 形式</translation>
+    </message>
+    <message>
+        <source>Compare with last period</source>
+        <translation>前の期間と比較して</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>接続済み</translation>
+    </message>
+    <message>
+        <source>Connected · %ld models found</source>
+        <translation>接続済み · %ld 個のモデルが見つかりました</translation>
+    </message>
+    <message>
+        <source>Connected, but no list of models</source>
+        <translation>接続済みですが、モデルの一覧がありません</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>続ける</translation>
+    </message>
+    <message>
+        <source>Copy these from the provider’s documentation</source>
+        <translation>プロバイダのドキュメントから写してください</translation>
+    </message>
+    <message>
+        <source>Costs are counted by Kelvo from what each provider reports for every message. Your provider’s bill is the final word.</source>
+        <translation>費用は、各プロバイダがメッセージごとに報告する内容から Kelvo が計算します。最終的にはプロバイダの請求額が正となります。</translation>
+    </message>
+    <message>
+        <source>Costs can’t be counted</source>
+        <translation>費用を計算できません</translation>
+    </message>
+    <message>
+        <source>Couldn’t connect</source>
+        <translation>接続できませんでした</translation>
+    </message>
+    <message>
+        <source>Couldn’t save the analysis</source>
+        <translation>分析を保存できませんでした</translation>
+    </message>
+    <message>
+        <source>Couldn’t start %@: %@</source>
+        <translation>%@ を起動できませんでした：%@</translation>
+    </message>
+    <message>
+        <source>Create one at aistudio.google.com → Get API key.</source>
+        <translation>aistudio.google.com → Get API key で作成します。</translation>
+    </message>
+    <message>
+        <source>Create one at console.anthropic.com → API keys.</source>
+        <translation>console.anthropic.com → API keys で作成します。</translation>
+    </message>
+    <message>
+        <source>Create one at console.groq.com → API keys.</source>
+        <translation>console.groq.com → API keys で作成します。</translation>
+    </message>
+    <message>
+        <source>Create one at console.mistral.ai → API keys.</source>
+        <translation>console.mistral.ai → API keys で作成します。</translation>
+    </message>
+    <message>
+        <source>Create one at openrouter.ai → Keys.</source>
+        <translation>openrouter.ai → Keys で作成します。</translation>
+    </message>
+    <message>
+        <source>Create one at platform.deepseek.com → API keys.</source>
+        <translation>platform.deepseek.com → API keys で作成します。</translation>
+    </message>
+    <message>
+        <source>Create one at platform.openai.com → API keys.</source>
+        <translation>platform.openai.com → API keys で作成します。</translation>
+    </message>
+    <message>
+        <source>Create one at together.ai → Settings → API keys.</source>
+        <translation>together.ai → Settings → API keys で作成します。</translation>
+    </message>
+    <message>
+        <source>Custom header</source>
+        <translation>カスタムヘッダー</translation>
+    </message>
+    <message>
+        <source>DeepSeek</source>
+        <translation>DeepSeek</translation>
+    </message>
+    <message>
+        <source>DeepSeek · OpenAI format</source>
+        <translation>DeepSeek · OpenAI 形式</translation>
+    </message>
+    <message>
+        <source>Draft a bill from a receipt</source>
+        <translation>領収書から請求書の下書きを作成して</translation>
+    </message>
+    <message>
+        <source>Draft a payment reminder</source>
+        <translation>支払いの催促文を下書きして</translation>
+    </message>
+    <message>
+        <source>Draft an entry for a bill I paid</source>
+        <translation>支払った請求書の仕訳を下書きして</translation>
+    </message>
+    <message>
+        <source>Explain this month’s profit</source>
+        <translation>今月の利益を説明して</translation>
+    </message>
+    <message>
+        <source>Explain this report</source>
+        <translation>このレポートを説明して</translation>
+    </message>
+    <message>
+        <source>Explain what changed this month</source>
+        <translation>今月何が変わったか説明して</translation>
+    </message>
+    <message>
+        <source>Explains reports and finds what changed</source>
+        <translation>レポートを説明し、変化を見つけます</translation>
+    </message>
+    <message>
+        <source>Extra headers</source>
+        <translation>追加のヘッダー</translation>
+    </message>
+    <message>
+        <source>Extra in the address</source>
+        <translation>アドレスへの追加</translation>
+    </message>
+    <message>
+        <source>Fast open models</source>
+        <translation>高速なオープンモデル</translation>
+    </message>
+    <message>
+        <source>Find a model</source>
+        <translation>モデルを検索</translation>
+    </message>
+    <message>
+        <source>Find payments without an entry</source>
+        <translation>仕訳のない支払いを探して</translation>
+    </message>
+    <message>
+        <source>Find uncategorised or odd entries</source>
+        <translation>未分類や不自然な仕訳を探して</translation>
+    </message>
+    <message>
+        <source>For providers that want something after the address, like Azure’s api-version.</source>
+        <translation>Azure の api-version のように、アドレスの後に何かが必要なプロバイダ向けです。</translation>
+    </message>
+    <message>
+        <source>Found %ld models at %@.</source>
+        <translation>%ld 個のモデルが %@ で見つかりました。</translation>
+    </message>
+    <message>
+        <source>Found %ld models at %@. Prices aren’t listed there: add them so costs and the monthly limit work.</source>
+        <translation>%ld 個のモデルが %@ で見つかりました。価格は掲載されていないので、費用と月の上限が機能するよう追加してください。</translation>
+    </message>
+    <message>
+        <source>Free</source>
+        <translation>無料</translation>
+    </message>
+    <message>
+        <source>From the provider’s own settings or dashboard.</source>
+        <translation>プロバイダ自身の設定画面またはダッシュボードから。</translation>
+    </message>
+    <message>
+        <source>GPT models, paid per use to OpenAI</source>
+        <translation>GPT モデル、OpenAI への従量課金</translation>
+    </message>
+    <message>
+        <source>GPT · OpenAI format</source>
+        <translation>GPT · OpenAI 形式</translation>
+    </message>
+    <message>
+        <source>Gemini · OpenAI format</source>
+        <translation>Gemini · OpenAI 形式</translation>
+    </message>
+    <message>
+        <source>Give it a name to continue.</source>
+        <translation>続けるには名前を付けてください。</translation>
+    </message>
+    <message>
+        <source>Google Gemini</source>
+        <translation>Google Gemini</translation>
+    </message>
+    <message>
+        <source>Groq</source>
+        <translation>Groq</translation>
+    </message>
+    <message>
+        <source>Header name</source>
+        <translation>ヘッダー名</translation>
+    </message>
+    <message>
+        <source>Help me reconcile this account</source>
+        <translation>この口座の照合を手伝って</translation>
+    </message>
+    <message>
+        <source>How did we do this month?</source>
+        <translation>今月の成績はどうでしたか？</translation>
+    </message>
+    <message>
+        <source>How long does my cash last?</source>
+        <translation>手元資金はどのくらい持ちますか？</translation>
+    </message>
+    <message>
+        <source>How much should I set aside for tax?</source>
+        <translation>税金のためにいくら取っておくべきですか？</translation>
+    </message>
+    <message>
+        <source>How much tax should I set aside?</source>
+        <translation>税金はいくら取っておくべきですか？</translation>
+    </message>
+    <message>
+        <source>How to install</source>
+        <translation>インストール方法</translation>
+    </message>
+    <message>
+        <source>INPUT / 1M</source>
+        <translation>入力 / 100万</translation>
+    </message>
+    <message>
+        <source>Import a bank statement</source>
+        <translation>銀行明細を取り込んで</translation>
+    </message>
+    <message>
+        <source>In the Azure portal: your resource → Keys and Endpoint. Put your resource name in the address.</source>
+        <translation>Azure ポータルで：リソース → Keys and Endpoint。アドレスにリソース名を入れてください。</translation>
+    </message>
+    <message>
+        <source>It can answer questions, but can’t read or change your books. Try another model in the next step.</source>
+        <translation>質問には答えられますが、帳簿の読み取りや変更はできません。次のステップで別のモデルを試してください。</translation>
+    </message>
+    <message>
+        <source>Its key is deleted from this computer’s keyring. Chats you had with it stay.</source>
+        <translation>そのキーはこのコンピュータのキーリングから削除されます。これまでのチャットは残ります。</translation>
+    </message>
+    <message>
+        <source>Kelvo adds /chat/completions and /models to it.</source>
+        <translation>Kelvo が /chat/completions と /models を付け足します。</translation>
+    </message>
+    <message>
+        <source>Kelvo adds /messages and /models to it.</source>
+        <translation>Kelvo が /messages と /models を付け足します。</translation>
+    </message>
+    <message>
+        <source>Kept in this computer’s keyring.</source>
+        <translation>このコンピュータのキーリングに保管されます。</translation>
+    </message>
+    <message>
+        <source>Key works · tools work · %ld models found</source>
+        <translation>キーは有効 · ツールは動作 · %ld 個のモデルが見つかりました</translation>
+    </message>
+    <message>
+        <source>Key works, but the model can’t use tools</source>
+        <translation>キーは有効ですが、モデルはツールを使えません</translation>
+    </message>
+    <message>
+        <source>Key ••••%@</source>
+        <translation>キー ••••%@</translation>
+    </message>
+    <message>
+        <source>LM Studio</source>
+        <translation>LM Studio</translation>
+    </message>
+    <message>
+        <source>Local model</source>
+        <translation>ローカルモデル</translation>
+    </message>
+    <message>
+        <source>MESSAGES</source>
+        <translation>メッセージ</translation>
+    </message>
+    <message>
+        <source>MODEL</source>
+        <translation>モデル</translation>
+    </message>
+    <message>
+        <source>Many companies, one key</source>
+        <translation>多くの会社、ひとつのキー</translation>
+    </message>
+    <message>
+        <source>Messages</source>
+        <translation>メッセージ</translation>
+    </message>
+    <message>
+        <source>Mistral</source>
+        <translation>Mistral</translation>
+    </message>
+    <message>
+        <source>Mistral · OpenAI format</source>
+        <translation>Mistral · OpenAI 形式</translation>
+    </message>
+    <message>
+        <source>Model for new chats</source>
+        <translation>新しいチャットのモデル</translation>
+    </message>
+    <message>
+        <source>Model for report analysis</source>
+        <translation>レポート分析のモデル</translation>
+    </message>
+    <message>
+        <source>Model name, as the docs write it</source>
+        <translation>ドキュメントに書かれているとおりのモデル名</translation>
+    </message>
+    <message>
+        <source>Models differ in what they can do. Larger ones follow accounting rules more carefully; small or cheap ones may misread a request or pick the wrong account. Whatever a model changes is marked and can be undone in Activity.</source>
+        <translation>モデルによってできることは異なります。大きなモデルほど会計ルールを丁寧に守り、小さなモデルや安価なモデルは依頼を読み違えたり勘定科目を間違えたりすることがあります。モデルが変更した内容には印が付き、アクティビティで取り消せます。</translation>
+    </message>
+    <message>
+        <source>Monthly limit</source>
+        <translation>月の上限</translation>
+    </message>
+    <message>
+        <source>Most providers copy OpenAI’s format: their docs say “OpenAI-compatible”.</source>
+        <translation>ほとんどのプロバイダは OpenAI の形式を採用しています。ドキュメントに「OpenAI 互換」と書かれています。</translation>
+    </message>
+    <message>
+        <source>Most used</source>
+        <translation>最もよく使う</translation>
+    </message>
+    <message>
+        <source>No answer after 60 seconds</source>
+        <translation>60 秒経っても応答がありません</translation>
+    </message>
+    <message>
+        <source>No key saved</source>
+        <translation>保存されたキーはありません</translation>
+    </message>
+    <message>
+        <source>No price yet</source>
+        <translation>価格未設定</translation>
+    </message>
+    <message>
+        <source>Not found on this computer</source>
+        <translation>このコンピュータに見つかりません</translation>
+    </message>
+    <message>
+        <source>Not offered</source>
+        <translation>提供なし</translation>
+    </message>
+    <message>
+        <source>Nothing answered at %@ (404)</source>
+        <translation>%@ から応答がありません（404）</translation>
+    </message>
+    <message>
+        <source>Nothing leaves this computer. Local models are usually slower and less capable than the large online ones, so results can differ: check what they change.</source>
+        <translation>このコンピュータの外には何も出ません。ローカルモデルは大規模なオンラインモデルより遅く性能も劣ることが多いため、結果が異なる場合があります。変更内容を確認してください。</translation>
+    </message>
+    <message>
+        <source>OUTPUT / 1M</source>
+        <translation>出力 / 100万</translation>
+    </message>
+    <message>
+        <source>Ollama</source>
+        <translation>Ollama</translation>
+    </message>
+    <message>
+        <source>Ollama or LM Studio, running on this computer</source>
+        <translation>このコンピュータで動く Ollama または LM Studio</translation>
+    </message>
+    <message>
+        <source>On this computer</source>
+        <translation>このコンピュータ上</translation>
+    </message>
+    <message>
+        <source>On this computer · counts toward your ChatGPT plan</source>
+        <translation>このコンピュータ上 · ChatGPT プランの利用分になります</translation>
+    </message>
+    <message>
+        <source>On this computer · free</source>
+        <translation>このコンピュータ上 · 無料</translation>
+    </message>
+    <message>
+        <source>On this computer · free, books never leave</source>
+        <translation>このコンピュータ上 · 無料、帳簿は外に出ません</translation>
+    </message>
+    <message>
+        <source>One key for models from many companies</source>
+        <translation>多くの会社のモデルをひとつのキーで</translation>
+    </message>
+    <message>
+        <source>Open models</source>
+        <translation>オープンモデル</translation>
+    </message>
+    <message>
+        <source>OpenAI</source>
+        <translation>OpenAI</translation>
+    </message>
+    <message>
+        <source>OpenAI format</source>
+        <translation>OpenAI 形式</translation>
+    </message>
+    <message>
+        <source>OpenAI-compatible</source>
+        <translation>OpenAI 互換</translation>
+    </message>
+    <message>
+        <source>OpenRouter</source>
+        <translation>OpenRouter</translation>
+    </message>
+    <message>
+        <source>Other provider</source>
+        <translation>その他のプロバイダ</translation>
+    </message>
+    <message>
+        <source>Paid per use to %@</source>
+        <translation>%@ への従量課金</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>ペースト</translation>
+    </message>
+    <message>
+        <source>Paste the key</source>
+        <translation>キーをペースト</translation>
+    </message>
+    <message>
+        <source>Paste the key to continue.</source>
+        <translation>続けるにはキーをペーストしてください。</translation>
+    </message>
+    <message>
+        <source>Pick a provider to continue.</source>
+        <translation>続けるにはプロバイダを選んでください。</translation>
+    </message>
+    <message>
+        <source>Prices are in US dollars per million tokens, from the provider’s price page. Leave them empty if you don’t know: the chat still works, it just can’t count the cost.</source>
+        <translation>価格はプロバイダの料金ページに載っている、100万トークンあたりの米ドル額です。わからなければ空欄のままで構いません。チャットは使えますが、費用は計算できません。</translation>
+    </message>
+    <message>
+        <source>Private</source>
+        <translation>プライベート</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>準備完了</translation>
+    </message>
+    <message>
+        <source>Recommended</source>
+        <translation>おすすめ</translation>
+    </message>
+    <message>
+        <source>Reset to %@’s</source>
+        <translation>%@ の設定に戻す</translation>
+    </message>
+    <message>
+        <source>Runs on this computer. Free, and your books never leave.</source>
+        <translation>このコンピュータで動きます。無料で、帳簿が外に出ることはありません。</translation>
+    </message>
+    <message>
+        <source>Saved · ••••%@ (paste to replace)</source>
+        <translation>保存済み · ••••%@（ペーストで置き換え）</translation>
+    </message>
+    <message>
+        <source>Send the key as</source>
+        <translation>キーの送り方</translation>
+    </message>
+    <message>
+        <source>Set up</source>
+        <translation>設定する</translation>
+    </message>
+    <message>
+        <source>Signed in on this computer · Opus, Sonnet, Haiku · counts toward your Claude plan</source>
+        <translation>このコンピュータでサインイン済み · Opus、Sonnet、Haiku · Claude プランの利用分になります</translation>
+    </message>
+    <message>
+        <source>Spent with API keys</source>
+        <translation>API キーでの支出</translation>
+    </message>
+    <message>
+        <source>Split an invoice into payments</source>
+        <translation>請求書を分割払いにして</translation>
+    </message>
+    <message>
+        <source>Start from a provider you know, or any other. Every field stays editable.</source>
+        <translation>知っているプロバイダから始めても、他のものでも構いません。どの項目も後から編集できます。</translation>
+    </message>
+    <message>
+        <source>Stress-test my scenario: what could break it?</source>
+        <translation>シナリオをストレステストして：何が崩れる原因になり得ますか？</translation>
+    </message>
+    <message>
+        <source>Suggest 3 goals for my business</source>
+        <translation>事業の目標を 3 つ提案して</translation>
+    </message>
+    <message>
+        <source>Suggest budgets from my spending</source>
+        <translation>支出から予算を提案して</translation>
+    </message>
+    <message>
+        <source>Summarise this month’s spending</source>
+        <translation>今月の支出をまとめて</translation>
+    </message>
+    <message>
+        <source>Switch to %@</source>
+        <translation>%@ に切り替える</translation>
+    </message>
+    <message>
+        <source>THIS MONTH</source>
+        <translation>今月</translation>
+    </message>
+    <message>
+        <source>TOOLS</source>
+        <translation>ツール</translation>
+    </message>
+    <message>
+        <source>That draft is no longer waiting.</source>
+        <translation>その下書きはもう承認待ちではありません。</translation>
+    </message>
+    <message>
+        <source>The %@ limit can’t be counted</source>
+        <translation>%@ の上限を計算できません</translation>
+    </message>
+    <message>
+        <source>The chat stops and asks before this key goes over. Empty means no limit.</source>
+        <translation>このキーが上限を超える前に、チャットは止まって確認します。空欄なら上限はありません。</translation>
+    </message>
+    <message>
+        <source>The key for %@ is missing. Add it again in Settings → AI agents.</source>
+        <translation>%@ のキーがありません。設定 → AI エージェントでもう一度追加してください。</translation>
+    </message>
+    <message>
+        <source>The key goes in this header, as it is.</source>
+        <translation>キーはこのヘッダーにそのまま入ります。</translation>
+    </message>
+    <message>
+        <source>The key was refused (401)</source>
+        <translation>キーが拒否されました（401）</translation>
+    </message>
+    <message>
+        <source>The reply wasn’t in the format chosen</source>
+        <translation>返答が選んだ形式ではありませんでした</translation>
+    </message>
+    <message>
+        <source>The service is slow or down. Try again later; nothing was saved.</source>
+        <translation>サービスが遅いか停止しています。後でもう一度お試しください。何も保存されていません。</translation>
+    </message>
+    <message>
+        <source>This provider doesn’t publish its models. Add them by name in the next step, as its docs write them.</source>
+        <translation>このプロバイダはモデル一覧を公開していません。次のステップで、ドキュメントの表記どおりに名前で追加してください。</translation>
+    </message>
+    <message>
+        <source>This provider doesn’t publish its models. Add them by name, as its docs write them.</source>
+        <translation>このプロバイダはモデル一覧を公開していません。ドキュメントの表記どおりに名前で追加してください。</translation>
+    </message>
+    <message>
+        <source>This provider may use the other format.</source>
+        <translation>このプロバイダはもう一方の形式を使っている可能性があります。</translation>
+    </message>
+    <message>
+        <source>Together</source>
+        <translation>Together</translation>
+    </message>
+    <message>
+        <source>Tools: whether the model can use Kelvo’s tools, from one tiny test call. A model without tools can still answer questions, but can’t read or change your books.</source>
+        <translation>ツール：ごく小さなテスト呼び出しで、モデルが Kelvo のツールを使えるかを調べた結果です。ツールを使えないモデルでも質問には答えられますが、帳簿の読み取りや変更はできません。</translation>
+    </message>
+    <message>
+        <source>Try %@</source>
+        <translation>%@ を試す</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>もう一度試す</translation>
+    </message>
+    <message>
+        <source>Usage</source>
+        <translation>使用状況</translation>
+    </message>
+    <message>
+        <source>Usage this month</source>
+        <translation>今月の使用状況</translation>
+    </message>
+    <message>
+        <source>Use an AI app already signed in on this computer, or your own API key. You can switch any time from the chat.</source>
+        <translation>このコンピュータでサインイン済みの AI アプリか、ご自身の API キーを使います。チャットからいつでも切り替えられます。</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>値</translation>
+    </message>
+    <message>
+        <source>What do I have to pay this week?</source>
+        <translation>今週支払うものは？</translation>
+    </message>
+    <message>
+        <source>What drives recurring revenue?</source>
+        <translation>継続収益を左右しているのは？</translation>
+    </message>
+    <message>
+        <source>What should I look at?</source>
+        <translation>どこに注目すべきですか？</translation>
+    </message>
+    <message>
+        <source>What’s due next?</source>
+        <translation>次の期限は？</translation>
+    </message>
+    <message>
+        <source>What’s overdue?</source>
+        <translation>期限切れのものは？</translation>
+    </message>
+    <message>
+        <source>Which goal is most at risk?</source>
+        <translation>最も危うい目標はどれですか？</translation>
+    </message>
+    <message>
+        <source>Which invoices are overdue?</source>
+        <translation>期限切れの請求書は？</translation>
+    </message>
+    <message>
+        <source>Which vendors cost the most?</source>
+        <translation>最も費用がかかる仕入先は？</translation>
+    </message>
+    <message>
+        <source>Who should I chase first?</source>
+        <translation>最初に督促すべき相手は？</translation>
+    </message>
+    <message>
+        <source>Why did costs move?</source>
+        <translation>なぜ費用が変動したのですか？</translation>
+    </message>
+    <message>
+        <source>With an API key, what the chat reads from your books goes to that provider, as with any AI app. Keys stay in this computer’s keyring: never in the books file, never in backups, never shown to agents. Hidden accounts stay hidden.</source>
+        <translation>API キーを使う場合、チャットが帳簿から読み取った内容は、他の AI アプリと同様にそのプロバイダへ送られます。キーはこのコンピュータのキーリングに保管され、帳簿ファイルやバックアップに入ることも、エージェントに見せることもありません。非表示の勘定科目は非表示のままです。</translation>
+    </message>
+    <message>
+        <source>Write a progress note on my goals</source>
+        <translation>目標の進捗メモを書いて</translation>
+    </message>
+    <message>
+        <source>X-Api-Key</source>
+        <translation>X-Api-Key</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>はい</translation>
+    </message>
+    <message>
+        <source>Your ChatGPT plan</source>
+        <translation>ご契約の ChatGPT プラン</translation>
+    </message>
+    <message>
+        <source>Your Claude plan</source>
+        <translation>ご契約の Claude プラン</translation>
+    </message>
+    <message>
+        <source>Your company’s Azure</source>
+        <translation>会社の Azure</translation>
+    </message>
+    <message>
+        <source>Your plan</source>
+        <translation>ご契約のプラン</translation>
+    </message>
+    <message>
+        <source>e.g. the provider’s name</source>
+        <translation>例：プロバイダの名前</translation>
+    </message>
+    <message>
+        <source>https://api.example.com/v1</source>
+        <translation>https://api.example.com/v1</translation>
+    </message>
+    <message>
+        <source>in %ld chats</source>
+        <translation>%ld 件のチャットで</translation>
+    </message>
+    <message>
+        <source>not found</source>
+        <translation>見つかりません</translation>
+    </message>
+    <message>
+        <source>only if the docs say so</source>
+        <translation>ドキュメントに指示がある場合のみ</translation>
+    </message>
+    <message>
+        <source>the keyring did not answer</source>
+        <translation>キーリングが応答しませんでした</translation>
+    </message>
+    <message>
+        <source>x-api-key</source>
+        <translation>x-api-key</translation>
+    </message>
+    <message>
+        <source>—</source>
+        <translation>—</translation>
+    </message>
+    <message>
+        <source>Kelvo keeps API keys only in this computer’s keyring, and no keyring could keep this one. Start a Secret Service such as GNOME Keyring or KWallet, then save the key again.</source>
+        <translation>Kelvo は API キーをこのコンピュータのキーリングにのみ保管しますが、このキーを保管できるキーリングがありませんでした。GNOME Keyring や KWallet などの Secret Service を起動してから、もう一度キーを保存してください。</translation>
+    </message>
+    <message>
+        <source>%@ (copy)</source>
+        <translation>%@（コピー）</translation>
+    </message>
+    <message>
+        <source>%@ of %ld</source>
+        <translation>%@ / %ld</translation>
+    </message>
+    <message>
+        <source>%@ · since %@</source>
+        <translation>%@ · %@ から</translation>
+    </message>
+    <message>
+        <source>%ld active</source>
+        <translation>有効 %ld 件</translation>
+    </message>
+    <message>
+        <source>%ld bills entered</source>
+        <translation>請求書（仕入）%ld 件を計上</translation>
+    </message>
+    <message>
+        <source>%ld bills, entered (post to the books)</source>
+        <translation>請求書（仕入）%ld 件、計上（帳簿に反映）</translation>
+    </message>
+    <message>
+        <source>%ld d ago</source>
+        <translation>%ld 日前</translation>
+    </message>
+    <message>
+        <source>%ld dates</source>
+        <translation>%ld 件の日付</translation>
+    </message>
+    <message>
+        <source>%ld days to pay</source>
+        <translation>支払期限 %ld 日</translation>
+    </message>
+    <message>
+        <source>%ld draft bills</source>
+        <translation>仕入請求書の下書き %ld 件</translation>
+    </message>
+    <message>
+        <source>%ld draft entries</source>
+        <translation>仕訳の下書き %ld 件</translation>
+    </message>
+    <message>
+        <source>%ld draft entries to confirm</source>
+        <translation>確認待ちの仕訳下書き %ld 件</translation>
+    </message>
+    <message>
+        <source>%ld draft entries to confirm in Transactions</source>
+        <translation>取引で確認待ちの仕訳下書き %ld 件</translation>
+    </message>
+    <message>
+        <source>%ld draft invoices</source>
+        <translation>請求書の下書き %ld 件</translation>
+    </message>
+    <message>
+        <source>%ld draft invoices or bills</source>
+        <translation>請求書の下書き %ld 件</translation>
+    </message>
+    <message>
+        <source>%ld drafts it made are waiting for you. They aren’t in the books until you confirm them.</source>
+        <translation>作成された下書き %ld 件が待っています。確認するまで帳簿には入りません。</translation>
+    </message>
+    <message>
+        <source>%ld drafts to confirm</source>
+        <translation>確認待ちの下書き %ld 件</translation>
+    </message>
+    <message>
+        <source>%ld due</source>
+        <translation>期日 %ld 件</translation>
+    </message>
+    <message>
+        <source>%ld ended</source>
+        <translation>終了 %ld 件</translation>
+    </message>
+    <message>
+        <source>%ld entries recorded</source>
+        <translation>仕訳 %ld 件を記帳</translation>
+    </message>
+    <message>
+        <source>%ld entries recorded now</source>
+        <translation>仕訳 %ld 件を今すぐ記帳</translation>
+    </message>
+    <message>
+        <source>%ld entries, recorded</source>
+        <translation>仕訳 %ld 件、記帳</translation>
+    </message>
+    <message>
+        <source>%ld invoices issued</source>
+        <translation>請求書 %ld 件を発行</translation>
+    </message>
+    <message>
+        <source>%ld invoices, issued (post to the books)</source>
+        <translation>請求書 %ld 件、発行（帳簿に反映）</translation>
+    </message>
+    <message>
+        <source>%ld items</source>
+        <translation>%ld 件</translation>
+    </message>
+    <message>
+        <source>%ld items post now, as they are set to record them.</source>
+        <translation>記帳する設定のため、%ld 件を今すぐ記帳します。</translation>
+    </message>
+    <message>
+        <source>%ld left</source>
+        <translation>残り %ld</translation>
+    </message>
+    <message>
+        <source>%ld of %ld</source>
+        <translation>%ld / %ld</translation>
+    </message>
+    <message>
+        <source>%ld of %ld made · %ld left · %@ to come</source>
+        <translation>%ld / %ld 作成済み · 残り %ld · 今後 %@</translation>
+    </message>
+    <message>
+        <source>%ld paused</source>
+        <translation>一時停止 %ld 件</translation>
+    </message>
+    <message>
+        <source>%ld to make · up to today</source>
+        <translation>作成待ち %ld 件 · 今日まで</translation>
+    </message>
+    <message>
+        <source>1 bill entered</source>
+        <translation>仕入請求書 1 件を計上</translation>
+    </message>
+    <message>
+        <source>1 draft entry to confirm</source>
+        <translation>確認待ちの仕訳下書き 1 件</translation>
+    </message>
+    <message>
+        <source>1 draft entry to confirm in Transactions</source>
+        <translation>取引で確認待ちの仕訳下書き 1 件</translation>
+    </message>
+    <message>
+        <source>1 draft invoice or bill</source>
+        <translation>請求書の下書き 1 件</translation>
+    </message>
+    <message>
+        <source>1 draft it made is waiting for you. It isn’t in the books until you confirm it.</source>
+        <translation>作成された下書き 1 件が待っています。確認するまで帳簿には入りません。</translation>
+    </message>
+    <message>
+        <source>1 draft to confirm</source>
+        <translation>確認待ちの下書き 1 件</translation>
+    </message>
+    <message>
+        <source>1 entry recorded</source>
+        <translation>仕訳 1 件を記帳</translation>
+    </message>
+    <message>
+        <source>1 entry recorded now</source>
+        <translation>仕訳 1 件を今すぐ記帳</translation>
+    </message>
+    <message>
+        <source>1 entry, recorded</source>
+        <translation>仕訳 1 件、記帳</translation>
+    </message>
+    <message>
+        <source>1 invoice issued</source>
+        <translation>請求書 1 件を発行</translation>
+    </message>
+    <message>
+        <source>1 item</source>
+        <translation>1 件</translation>
+    </message>
+    <message>
+        <source>A reminder makes nothing.</source>
+        <translation>リマインダーは何も作成しません。</translation>
+    </message>
+    <message>
+        <source>A supplier’s bill on each date, due on its terms, so it shows in what you owe.</source>
+        <translation>各日付に仕入先の請求書を作成し、条件どおりの期日にするので、買掛に表示されます。</translation>
+    </message>
+    <message>
+        <source>A transfer between your own accounts: no money comes in or goes out, so it’s in neither monthly total. Planner still moves it between the two balances.</source>
+        <translation>自分の口座間の振替です。お金の出入りがないため、月次合計には含まれません。プランナーでは両方の残高の間で移動します。</translation>
+    </message>
+    <message>
+        <source>Active [tab]</source>
+        <translation>有効</translation>
+    </message>
+    <message>
+        <source>Add %@ to save.</source>
+        <translation>保存するには %@ を入力してください。</translation>
+    </message>
+    <message>
+        <source>Add rent, payroll, subscriptions or retainers. They fill your calendar and create drafts when due.</source>
+        <translation>家賃、給与、サブスクリプション、顧問料などを追加しましょう。カレンダーに表示され、期日に下書きを作成します。</translation>
+    </message>
+    <message>
+        <source>After</source>
+        <translation>回数</translation>
+    </message>
+    <message>
+        <source>After %ld times</source>
+        <translation>%ld 回後</translation>
+    </message>
+    <message>
+        <source>All [recurring tab]</source>
+        <translation>すべて</translation>
+    </message>
+    <message>
+        <source>All in Bills</source>
+        <translation>すべて仕入請求書で</translation>
+    </message>
+    <message>
+        <source>All in Invoices</source>
+        <translation>すべて請求書で</translation>
+    </message>
+    <message>
+        <source>All in Transactions</source>
+        <translation>すべて取引で</translation>
+    </message>
+    <message>
+        <source>All kinds</source>
+        <translation>すべての種類</translation>
+    </message>
+    <message>
+        <source>An item ends on its end date, after its last time, or when you end it now. It keeps its history here.</source>
+        <translation>終了日、最後の回のあと、または今すぐ終了したときに終わります。履歴はここに残ります。</translation>
+    </message>
+    <message>
+        <source>Another change reached “%@” after this editor opened, from an agent, an undo or another program. Saving replaces it with what you typed here.</source>
+        <translation>このエディタを開いたあとに「%@」に別の変更が入りました（エージェント、取り消し、または別のプログラムから）。保存すると、ここで入力した内容で置き換わります。</translation>
+    </message>
+    <message>
+        <source>Arrives as</source>
+        <translation>受取額</translation>
+    </message>
+    <message>
+        <source>Bills a customer on each date from these lines. Invoices already made stay as they are.</source>
+        <translation>この明細から各日付に顧客へ請求します。作成済みの請求書はそのままです。</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>変更</translation>
+    </message>
+    <message>
+        <source>Changes apply from the next run, %@.</source>
+        <translation>変更は次回の実行（%@）から適用されます。</translation>
+    </message>
+    <message>
+        <source>Changes apply from the next run.</source>
+        <translation>変更は次回の実行から適用されます。</translation>
+    </message>
+    <message>
+        <source>Choose account · e.g. 1010 · Bank</source>
+        <translation>勘定科目を選択 · 例: 1010 · 銀行</translation>
+    </message>
+    <message>
+        <source>Choose account · e.g. 6200 · Rent</source>
+        <translation>勘定科目を選択 · 例: 6200 · 家賃</translation>
+    </message>
+    <message>
+        <source>Choose customer</source>
+        <translation>顧客を選択</translation>
+    </message>
+    <message>
+        <source>Choose supplier</source>
+        <translation>仕入先を選択</translation>
+    </message>
+    <message>
+        <source>Clear filter</source>
+        <translation>フィルタを解除</translation>
+    </message>
+    <message>
+        <source>Couldn’t create it</source>
+        <translation>作成できませんでした</translation>
+    </message>
+    <message>
+        <source>Couldn’t end it</source>
+        <translation>終了できませんでした</translation>
+    </message>
+    <message>
+        <source>Couldn’t skip it</source>
+        <translation>スキップできませんでした</translation>
+    </message>
+    <message>
+        <source>Couldn’t update</source>
+        <translation>更新できませんでした</translation>
+    </message>
+    <message>
+        <source>Create %ld</source>
+        <translation>%ld 件を作成</translation>
+    </message>
+    <message>
+        <source>Create %ld due from %ld items</source>
+        <translation>%ld 件の項目から期日分 %ld 件を作成</translation>
+    </message>
+    <message>
+        <source>Create %ld due…</source>
+        <translation>期日分 %ld 件を作成…</translation>
+    </message>
+    <message>
+        <source>Create a draft</source>
+        <translation>下書きを作成</translation>
+    </message>
+    <message>
+        <source>Create now</source>
+        <translation>今すぐ作成</translation>
+    </message>
+    <message>
+        <source>Delete “%@”?</source>
+        <translation>「%@」を削除しますか？</translation>
+    </message>
+    <message>
+        <source>Draft to check</source>
+        <translation>確認用の下書き</translation>
+    </message>
+    <message>
+        <source>Drafts don’t touch the books until you confirm them.</source>
+        <translation>下書きは確認するまで帳簿に影響しません。</translation>
+    </message>
+    <message>
+        <source>Drafts in Transactions</source>
+        <translation>取引の下書き</translation>
+    </message>
+    <message>
+        <source>Due [recurring]</source>
+        <translation>期日</translation>
+    </message>
+    <message>
+        <source>Due now [recurring]</source>
+        <translation>今すぐ期日</translation>
+    </message>
+    <message>
+        <source>Due on receipt</source>
+        <translation>受領時払い</translation>
+    </message>
+    <message>
+        <source>Each bill (%@)</source>
+        <translation>各仕入請求書（%@）</translation>
+    </message>
+    <message>
+        <source>Each invoice (%@)</source>
+        <translation>各請求書（%@）</translation>
+    </message>
+    <message>
+        <source>Each one is made at the rate in your books on its date; this is the fallback.</source>
+        <translation>各日付の帳簿のレートで作成されます。これは代替レートです。</translation>
+    </message>
+    <message>
+        <source>Each run</source>
+        <translation>毎回</translation>
+    </message>
+    <message>
+        <source>Each run %@</source>
+        <translation>毎回 %@</translation>
+    </message>
+    <message>
+        <source>Each run %@ ≈ %@</source>
+        <translation>毎回 %@ ≈ %@</translation>
+    </message>
+    <message>
+        <source>Each run waits as a draft with the last amount; the forecast uses the average of the last three.</source>
+        <translation>毎回、前回の金額で下書きとして待機します。予測は直近3回の平均を使います。</translation>
+    </message>
+    <message>
+        <source>Edit “%@”</source>
+        <translation>「%@」を編集</translation>
+    </message>
+    <message>
+        <source>Edit…</source>
+        <translation>編集…</translation>
+    </message>
+    <message>
+        <source>End now</source>
+        <translation>今すぐ終了</translation>
+    </message>
+    <message>
+        <source>End now…</source>
+        <translation>今すぐ終了…</translation>
+    </message>
+    <message>
+        <source>End “%@” now?</source>
+        <translation>「%@」を今すぐ終了しますか？</translation>
+    </message>
+    <message>
+        <source>Ended</source>
+        <translation>終了</translation>
+    </message>
+    <message>
+        <source>Ended %@</source>
+        <translation>%@ に終了</translation>
+    </message>
+    <message>
+        <source>Ended [tab]</source>
+        <translation>終了</translation>
+    </message>
+    <message>
+        <source>Ended after its last time. It makes nothing more and is in no total. Extend it to start again from the next date.</source>
+        <translation>最後の回のあと終了しました。今後は何も作成せず、合計にも含まれません。延長すると次の日付から再開します。</translation>
+    </message>
+    <message>
+        <source>Ended on its end date, %@. It makes nothing more and is in no total. Extend it to start again from the next date.</source>
+        <translation>終了日 %@ に終了しました。今後は何も作成せず、合計にも含まれません。延長すると次の日付から再開します。</translation>
+    </message>
+    <message>
+        <source>Ends</source>
+        <translation>終了</translation>
+    </message>
+    <message>
+        <source>Enter it</source>
+        <translation>計上する</translation>
+    </message>
+    <message>
+        <source>Entries · money out</source>
+        <translation>仕訳 · 支出</translation>
+    </message>
+    <message>
+        <source>Entry</source>
+        <translation>仕訳</translation>
+    </message>
+    <message>
+        <source>Every %ld months on the %@</source>
+        <translation>%ld か月ごと、%@</translation>
+    </message>
+    <message>
+        <source>Every %ld weeks on %@</source>
+        <translation>%ld 週ごと、%@</translation>
+    </message>
+    <message>
+        <source>Every %ld weeks, %@</source>
+        <translation>%ld 週ごと、%@</translation>
+    </message>
+    <message>
+        <source>Every %ld years on %@</source>
+        <translation>%ld 年ごと、%@</translation>
+    </message>
+    <message>
+        <source>Every item is paused or has ended.</source>
+        <translation>すべての項目が一時停止中か終了しています。</translation>
+    </message>
+    <message>
+        <source>Everything due up to today, %@. Untick what you don’t want now: it stays due.</source>
+        <translation>今日（%@）までに期日の来たすべて。今は不要なもののチェックを外してください。期日のまま残ります。</translation>
+    </message>
+    <message>
+        <source>Extend…</source>
+        <translation>延長…</translation>
+    </message>
+    <message>
+        <source>For (debit)</source>
+        <translation>対象（借方）</translation>
+    </message>
+    <message>
+        <source>Friday before</source>
+        <translation>前の金曜日</translation>
+    </message>
+    <message>
+        <source>From Bills: costs recorded as entries rather than bills, such as payroll, cleaning and software paid by card.</source>
+        <translation>仕入請求書から: 請求書ではなく仕訳として記録する費用（給与、清掃、カード払いのソフトウェアなど）。</translation>
+    </message>
+    <message>
+        <source>If it falls on a weekend</source>
+        <translation>週末に当たる場合</translation>
+    </message>
+    <message>
+        <source>If resumed</source>
+        <translation>再開した場合</translation>
+    </message>
+    <message>
+        <source>In / mo</source>
+        <translation>入金 / 月</translation>
+    </message>
+    <message>
+        <source>Issue it</source>
+        <translation>発行する</translation>
+    </message>
+    <message>
+        <source>It stops today. What it already made stays in the books. You can extend it later from the Ended tab.</source>
+        <translation>今日で停止します。作成済みのものは帳簿に残ります。あとで「終了」タブから延長できます。</translation>
+    </message>
+    <message>
+        <source>Its future dates leave the calendar and forecast.</source>
+        <translation>今後の日付はカレンダーと予測から消えます。</translation>
+    </message>
+    <message>
+        <source>Its future dates leave the calendar and forecast. What it made stays in the books, but loses its link to this item. End now keeps the item and its history.</source>
+        <translation>今後の日付はカレンダーと予測から消えます。作成済みのものは帳簿に残りますが、この項目とのつながりはなくなります。「今すぐ終了」なら項目と履歴が残ります。</translation>
+    </message>
+    <message>
+        <source>Keep the date</source>
+        <translation>日付のまま</translation>
+    </message>
+    <message>
+        <source>Made %ld, last %@</source>
+        <translation>%ld 件作成、最後は %@</translation>
+    </message>
+    <message>
+        <source>Made %ld: %@.</source>
+        <translation>%ld 件作成: %@。</translation>
+    </message>
+    <message>
+        <source>Makes an entry, an invoice or a bill on each date. Nothing is made until the first date.</source>
+        <translation>各日付に仕訳、請求書、または仕入請求書を作成します。最初の日付までは何も作成されません。</translation>
+    </message>
+    <message>
+        <source>Monday after</source>
+        <translation>翌月曜日</translation>
+    </message>
+    <message>
+        <source>Money in / month</source>
+        <translation>入金 / 月</translation>
+    </message>
+    <message>
+        <source>Money out / month</source>
+        <translation>支出 / 月</translation>
+    </message>
+    <message>
+        <source>Money out · next 7 days</source>
+        <translation>支出 · 今後7日</translation>
+    </message>
+    <message>
+        <source>Monthly on the %@</source>
+        <translation>毎月 %@</translation>
+    </message>
+    <message>
+        <source>Moving it moves the runs after it.</source>
+        <translation>移動すると以降の実行も移動します。</translation>
+    </message>
+    <message>
+        <source>Needed to save</source>
+        <translation>保存に必要</translation>
+    </message>
+    <message>
+        <source>Net / mo</source>
+        <translation>純額 / 月</translation>
+    </message>
+    <message>
+        <source>Net / month</source>
+        <translation>純額 / 月</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>New recurring</source>
+        <translation>新しい定期項目</translation>
+    </message>
+    <message>
+        <source>Next %@</source>
+        <translation>次回 %@</translation>
+    </message>
+    <message>
+        <source>Next %@ won’t be made</source>
+        <translation>次回 %@ は作成されません</translation>
+    </message>
+    <message>
+        <source>Next on</source>
+        <translation>次回</translation>
+    </message>
+    <message>
+        <source>Next runs</source>
+        <translation>今後の実行</translation>
+    </message>
+    <message>
+        <source>No recurring items</source>
+        <translation>定期項目はありません</translation>
+    </message>
+    <message>
+        <source>None to come.</source>
+        <translation>今後の予定はありません。</translation>
+    </message>
+    <message>
+        <source>Nothing active</source>
+        <translation>有効な項目はありません</translation>
+    </message>
+    <message>
+        <source>Nothing ended</source>
+        <translation>終了した項目はありません</translation>
+    </message>
+    <message>
+        <source>Nothing is made for dates in closed periods.</source>
+        <translation>締めた期間の日付には何も作成されません。</translation>
+    </message>
+    <message>
+        <source>Nothing made yet.</source>
+        <translation>まだ何も作成されていません。</translation>
+    </message>
+    <message>
+        <source>Nothing made yet. The first will be on %@.</source>
+        <translation>まだ何も作成されていません。最初は %@ です。</translation>
+    </message>
+    <message>
+        <source>Nothing paused</source>
+        <translation>一時停止中の項目はありません</translation>
+    </message>
+    <message>
+        <source>Nothing was made: every date is in a closed period.</source>
+        <translation>何も作成されませんでした: すべての日付が締めた期間にあります。</translation>
+    </message>
+    <message>
+        <source>Numbered and posted on the date.</source>
+        <translation>番号を付けて、その日付で記帳します。</translation>
+    </message>
+    <message>
+        <source>On %@</source>
+        <translation>%@</translation>
+    </message>
+    <message>
+        <source>Only a reminder: nothing is made. You record it yourself when it’s paid.</source>
+        <translation>リマインダーのみ: 何も作成されません。支払われたら自分で記録します。</translation>
+    </message>
+    <message>
+        <source>Only a reminder; you record it yourself.</source>
+        <translation>リマインダーのみ。自分で記録します。</translation>
+    </message>
+    <message>
+        <source>Optional</source>
+        <translation>任意</translation>
+    </message>
+    <message>
+        <source>Out / mo</source>
+        <translation>支出 / 月</translation>
+    </message>
+    <message>
+        <source>Out · 7 d</source>
+        <translation>支出 · 7 日</translation>
+    </message>
+    <message>
+        <source>Paid from (credit)</source>
+        <translation>支払元（貸方）</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>一時停止</translation>
+    </message>
+    <message>
+        <source>Pause an item to stop it making anything for a while. It keeps its schedule and shows here until you resume it.</source>
+        <translation>しばらく何も作成しないよう項目を一時停止します。スケジュールは保たれ、再開するまでここに表示されます。</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>一時停止中</translation>
+    </message>
+    <message>
+        <source>Paused [tab]</source>
+        <translation>一時停止中</translation>
+    </message>
+    <message>
+        <source>Paused · nothing is made until you resume it</source>
+        <translation>一時停止中 · 再開するまで何も作成されません</translation>
+    </message>
+    <message>
+        <source>Paused: nothing is made while it’s paused, and it’s in no total. Resume picks up at the next date after today; the dates in between aren’t made.</source>
+        <translation>一時停止中: 停止中は何も作成されず、合計にも含まれません。再開すると今日以降の次の日付から始まり、その間の日付は作成されません。</translation>
+    </message>
+    <message>
+        <source>Payment terms</source>
+        <translation>支払条件</translation>
+    </message>
+    <message>
+        <source>Payroll, fees, transfers between your accounts. For a supplier’s cost, a bill keeps track of what you owe.</source>
+        <translation>給与、手数料、自分の口座間の振替。仕入先の費用は、仕入請求書にすると買掛を管理できます。</translation>
+    </message>
+    <message>
+        <source>Posted</source>
+        <translation>記帳済み</translation>
+    </message>
+    <message>
+        <source>Posted to what you owe on the date.</source>
+        <translation>その日付で買掛に計上します。</translation>
+    </message>
+    <message>
+        <source>Posts on the date without asking.</source>
+        <translation>確認せずにその日付で記帳します。</translation>
+    </message>
+    <message>
+        <source>Ran</source>
+        <translation>実行期間</translation>
+    </message>
+    <message>
+        <source>Reference or PO</source>
+        <translation>参照番号または発注番号</translation>
+    </message>
+    <message>
+        <source>Reminder</source>
+        <translation>リマインダー</translation>
+    </message>
+    <message>
+        <source>Reminders</source>
+        <translation>リマインダー</translation>
+    </message>
+    <message>
+        <source>Reminders (nothing is made)</source>
+        <translation>リマインダー（何も作成されません）</translation>
+    </message>
+    <message>
+        <source>Remove line</source>
+        <translation>行を削除</translation>
+    </message>
+    <message>
+        <source>Repeat %@</source>
+        <translation>%@ を繰り返す</translation>
+    </message>
+    <message>
+        <source>Repeated</source>
+        <translation>繰り返し</translation>
+    </message>
+    <message>
+        <source>Repeating bill</source>
+        <translation>定期仕入請求書</translation>
+    </message>
+    <message>
+        <source>Repeating entry</source>
+        <translation>定期仕訳</translation>
+    </message>
+    <message>
+        <source>Repeating invoice</source>
+        <translation>定期請求書</translation>
+    </message>
+    <message>
+        <source>Repeating transfer</source>
+        <translation>定期振替</translation>
+    </message>
+    <message>
+        <source>Repeats</source>
+        <translation>繰り返し</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>再開</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>スケジュール</translation>
+    </message>
+    <message>
+        <source>Search name, account or contact</source>
+        <translation>名前、勘定科目、取引先を検索</translation>
+    </message>
+    <message>
+        <source>Show active items</source>
+        <translation>有効な項目を表示</translation>
+    </message>
+    <message>
+        <source>Show what it made</source>
+        <translation>作成したものを表示</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>スキップ</translation>
+    </message>
+    <message>
+        <source>Skip next</source>
+        <translation>次回をスキップ</translation>
+    </message>
+    <message>
+        <source>Started</source>
+        <translation>開始日</translation>
+    </message>
+    <message>
+        <source>Starts</source>
+        <translation>開始</translation>
+    </message>
+    <message>
+        <source>Starts tomorrow, so nothing is due at once.</source>
+        <translation>明日開始のため、すぐに期日になるものはありません。</translation>
+    </message>
+    <message>
+        <source>Supplier</source>
+        <translation>仕入先</translation>
+    </message>
+    <message>
+        <source>The %ld entries it already made stay as they are.</source>
+        <translation>作成済みの仕訳 %ld 件はそのままです。</translation>
+    </message>
+    <message>
+        <source>The %ld it already made stay as they are.</source>
+        <translation>作成済みの %ld 件はそのままです。</translation>
+    </message>
+    <message>
+        <source>The amount changes each time</source>
+        <translation>毎回金額が変わる</translation>
+    </message>
+    <message>
+        <source>The amount varies, so each one waits as a draft for you to check.</source>
+        <translation>金額が変わるため、毎回下書きとして確認を待ちます。</translation>
+    </message>
+    <message>
+        <source>The entry it already made stays as it is.</source>
+        <translation>作成済みの仕訳はそのままです。</translation>
+    </message>
+    <message>
+        <source>The one it already made stays as it is.</source>
+        <translation>作成済みのものはそのままです。</translation>
+    </message>
+    <message>
+        <source>The two accounts must be different to save.</source>
+        <translation>保存するには2つの勘定科目を別にしてください。</translation>
+    </message>
+    <message>
+        <source>Their account or reference</source>
+        <translation>先方の口座番号または参照</translation>
+    </message>
+    <message>
+        <source>Then %@, no end</source>
+        <translation>その後 %@、終了なし</translation>
+    </message>
+    <message>
+        <source>Transfers</source>
+        <translation>振替</translation>
+    </message>
+    <message>
+        <source>Try another name, account or kind.</source>
+        <translation>別の名前、勘定科目、種類をお試しください。</translation>
+    </message>
+    <message>
+        <source>Varies</source>
+        <translation>変動</translation>
+    </message>
+    <message>
+        <source>View calendar</source>
+        <translation>カレンダーを表示</translation>
+    </message>
+    <message>
+        <source>Waits in Bills as a draft.</source>
+        <translation>仕入請求書で下書きとして待機します。</translation>
+    </message>
+    <message>
+        <source>Waits in Invoices as a draft.</source>
+        <translation>請求書で下書きとして待機します。</translation>
+    </message>
+    <message>
+        <source>Waits in Transactions for you to confirm.</source>
+        <translation>取引で確認を待ちます。</translation>
+    </message>
+    <message>
+        <source>Weekly on %@</source>
+        <translation>毎週 %@</translation>
+    </message>
+    <message>
+        <source>Weekly, %@</source>
+        <translation>毎週、%@</translation>
+    </message>
+    <message>
+        <source>What it makes</source>
+        <translation>作成するもの</translation>
+    </message>
+    <message>
+        <source>When it’s due</source>
+        <translation>期日の処理</translation>
+    </message>
+    <message>
+        <source>Yearly on %@</source>
+        <translation>毎年 %@</translation>
+    </message>
+    <message>
+        <source>a customer</source>
+        <translation>顧客</translation>
+    </message>
+    <message>
+        <source>a line with an account and a price</source>
+        <translation>勘定科目と単価のある行</translation>
+    </message>
+    <message>
+        <source>a name</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>a supplier</source>
+        <translation>仕入先</translation>
+    </message>
+    <message>
+        <source>an amount</source>
+        <translation>金額</translation>
+    </message>
+    <message>
+        <source>and</source>
+        <translation>と</translation>
+    </message>
+    <message>
+        <source>bill %@, draft</source>
+        <translation>仕入請求書 %@、下書き</translation>
+    </message>
+    <message>
+        <source>bill %@, entered</source>
+        <translation>仕入請求書 %@、計上</translation>
+    </message>
+    <message>
+        <source>bill %@, entered (posts to the books)</source>
+        <translation>仕入請求書 %@、計上（帳簿に反映）</translation>
+    </message>
+    <message>
+        <source>bill, draft</source>
+        <translation>仕入請求書、下書き</translation>
+    </message>
+    <message>
+        <source>bill, entered</source>
+        <translation>仕入請求書、計上</translation>
+    </message>
+    <message>
+        <source>day</source>
+        <translation>日</translation>
+    </message>
+    <message>
+        <source>draft entry</source>
+        <translation>仕訳の下書き</translation>
+    </message>
+    <message>
+        <source>due %@</source>
+        <translation>期日 %@</translation>
+    </message>
+    <message>
+        <source>e.g. Office rent</source>
+        <translation>例: 事務所家賃</translation>
+    </message>
+    <message>
+        <source>e.g. Retainer · Acme</source>
+        <translation>例: 顧問料 · Acme</translation>
+    </message>
+    <message>
+        <source>ended</source>
+        <translation>終了</translation>
+    </message>
+    <message>
+        <source>from Recurring · %@</source>
+        <translation>定期項目から · %@</translation>
+    </message>
+    <message>
+        <source>how many times</source>
+        <translation>回数</translation>
+    </message>
+    <message>
+        <source>how often (1 to 366)</source>
+        <translation>頻度（1〜366）</translation>
+    </message>
+    <message>
+        <source>in %ld d</source>
+        <translation>%ld 日後</translation>
+    </message>
+    <message>
+        <source>in no total</source>
+        <translation>合計に含まない</translation>
+    </message>
+    <message>
+        <source>invoice %@, draft</source>
+        <translation>請求書 %@、下書き</translation>
+    </message>
+    <message>
+        <source>invoice %@, issued</source>
+        <translation>請求書 %@、発行</translation>
+    </message>
+    <message>
+        <source>invoice %@, issued (posts to the books)</source>
+        <translation>請求書 %@、発行（帳簿に反映）</translation>
+    </message>
+    <message>
+        <source>invoice, draft</source>
+        <translation>請求書、下書き</translation>
+    </message>
+    <message>
+        <source>invoice, issued</source>
+        <translation>請求書、発行</translation>
+    </message>
+    <message>
+        <source>last</source>
+        <translation>最後</translation>
+    </message>
+    <message>
+        <source>last amount</source>
+        <translation>前回の金額</translation>
+    </message>
+    <message>
+        <source>last, %@ of %ld</source>
+        <translation>最後、%@ / %ld</translation>
+    </message>
+    <message>
+        <source>made %ld</source>
+        <translation>%ld 件作成</translation>
+    </message>
+    <message>
+        <source>makes a bill and enters it</source>
+        <translation>仕入請求書を作成して計上</translation>
+    </message>
+    <message>
+        <source>makes a draft bill for you</source>
+        <translation>仕入請求書の下書きを作成</translation>
+    </message>
+    <message>
+        <source>makes a draft invoice for you</source>
+        <translation>請求書の下書きを作成</translation>
+    </message>
+    <message>
+        <source>makes an invoice and issues it</source>
+        <translation>請求書を作成して発行</translation>
+    </message>
+    <message>
+        <source>mo</source>
+        <translation>月</translation>
+    </message>
+    <message>
+        <source>month</source>
+        <translation>か月</translation>
+    </message>
+    <message>
+        <source>months</source>
+        <translation>か月</translation>
+    </message>
+    <message>
+        <source>moved from %@</source>
+        <translation>%@ から移動</translation>
+    </message>
+    <message>
+        <source>not in money in or out</source>
+        <translation>入金にも支出にも含まない</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>曜日</translation>
+    </message>
+    <message>
+        <source>on the</source>
+        <translation>日付</translation>
+    </message>
+    <message>
+        <source>only a reminder</source>
+        <translation>リマインダーのみ</translation>
+    </message>
+    <message>
+        <source>records itself</source>
+        <translation>自動で記帳</translation>
+    </message>
+    <message>
+        <source>reminder only</source>
+        <translation>リマインダーのみ</translation>
+    </message>
+    <message>
+        <source>the account it’s for</source>
+        <translation>対象の勘定科目</translation>
+    </message>
+    <message>
+        <source>the account it’s paid from</source>
+        <translation>支払元の勘定科目</translation>
+    </message>
+    <message>
+        <source>the exchange rate</source>
+        <translation>為替レート</translation>
+    </message>
+    <message>
+        <source>times</source>
+        <translation>回</translation>
+    </message>
+    <message>
+        <source>used for each run</source>
+        <translation>各回に使用</translation>
+    </message>
+    <message>
+        <source>waits as a draft for you</source>
+        <translation>下書きとして待機</translation>
+    </message>
+    <message>
+        <source>was %@</source>
+        <translation>予定 %@</translation>
+    </message>
+    <message>
+        <source>week</source>
+        <translation>週</translation>
+    </message>
+    <message>
+        <source>weekend: Friday before</source>
+        <translation>週末: 前の金曜日</translation>
+    </message>
+    <message>
+        <source>weekend: Monday after</source>
+        <translation>週末: 翌月曜日</translation>
+    </message>
+    <message>
+        <source>weeks</source>
+        <translation>週</translation>
+    </message>
+    <message>
+        <source>year</source>
+        <translation>年</translation>
+    </message>
+    <message>
+        <source>years</source>
+        <translation>年</translation>
+    </message>
+    <message>
+        <source>“%@” changed while you were editing it</source>
+        <translation>編集中に「%@」が変更されました</translation>
+    </message>
+    <message>
+        <source>“%@” left the books after this editor opened. Saving puts what you typed here back in.</source>
+        <translation>このエディタを開いたあとに「%@」が帳簿から削除されました。保存すると、ここで入力した内容が戻ります。</translation>
+    </message>
+    <message>
+        <source>“%@” posts now, as its item is set to record it.</source>
+        <translation>記帳する設定のため、「%@」は今すぐ記帳されます。</translation>
+    </message>
+    <message>
+        <source>“%@” was removed while you were editing it</source>
+        <translation>編集中に「%@」が削除されました</translation>
+    </message>
+    <message>
+        <source>… last %@ · %ld runs</source>
+        <translation>… 最後 %@ · %ld 回</translation>
     </message>
 </context>
 </TS>

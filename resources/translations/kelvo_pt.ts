@@ -3028,6 +3028,14 @@
         <translation>Lucro de todos os anos fiscais antes de %@, calculado a partir de receitas e despesas · incluído na abertura</translation>
     </message>
     <message>
+        <source>Change…</source>
+        <translation>Alterar…</translation>
+    </message>
+    <message>
+        <source>The books’ fiscal year is set to start in month %ld, which doesn’t exist, so the dates to pick count the year from %@.</source>
+        <translation>O exercício fiscal dos livros está definido para começar no mês %ld, que não existe, por isso as datas para escolher contam o ano a partir de %@.</translation>
+    </message>
+    <message>
         <source>Brand</source>
         <translation>Marca</translation>
     </message>
@@ -3042,6 +3050,390 @@
     <message>
         <source>Customer’s · %@</source>
         <translation>Do cliente · %@</translation>
+    </message>
+    <message>
+        <source>Agent</source>
+        <translation>Agente</translation>
+    </message>
+    <message>
+        <source>Ask agent</source>
+        <translation>Perguntar ao agente</translation>
+    </message>
+    <message>
+        <source>Export a Copy…</source>
+        <translation>Exportar uma cópia…</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Arquivo</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Help for This Screen</source>
+        <translation>Ajuda para esta tela</translation>
+    </message>
+    <message>
+        <source>Hide Sidebar</source>
+        <translation>Ocultar barra lateral</translation>
+    </message>
+    <message>
+        <source>Import &amp; Merge…</source>
+        <translation>Importar e mesclar…</translation>
+    </message>
+    <message>
+        <source>Import Bank Statement…</source>
+        <translation>Importar extrato bancário…</translation>
+    </message>
+    <message>
+        <source>Kelvo Help</source>
+        <translation>Ajuda do Kelvo</translation>
+    </message>
+    <message>
+        <source>New Transaction…</source>
+        <translation>Nova transação…</translation>
+    </message>
+    <message>
+        <source>New Workspace…</source>
+        <translation>Novo espaço de trabalho…</translation>
+    </message>
+    <message>
+        <source>Open Fresh Sample Books</source>
+        <translation>Abrir livros de exemplo novos</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Sair</translation>
+    </message>
+    <message>
+        <source>Redo %@</source>
+        <translation>Refazer %@</translation>
+    </message>
+    <message>
+        <source>Search and Commands…</source>
+        <translation>Busca e comandos…</translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation>Ajustes…</translation>
+    </message>
+    <message>
+        <source>Show Sidebar</source>
+        <translation>Mostrar barra lateral</translation>
+    </message>
+    <message>
+        <source>Switch Workspace…</source>
+        <translation>Trocar de espaço de trabalho…</translation>
+    </message>
+    <message>
+        <source>Undo %@</source>
+        <translation>Desfazer %@</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Visualizar</translation>
+    </message>
+    <message>
+        <source>%@ created “%@”</source>
+        <translation>%@ criou “%@”</translation>
+    </message>
+    <message>
+        <source>%@ per 1 %@</source>
+        <translation>%@ por 1 %@</translation>
+    </message>
+    <message>
+        <source>%@ proposes a setup for %@</source>
+        <translation>%@ propõe uma configuração para %@</translation>
+    </message>
+    <message>
+        <source>%@ rate on %@</source>
+        <translation>Taxa de %@ em %@</translation>
+    </message>
+    <message>
+        <source>1 problem to fix</source>
+        <translation>1 problema para corrigir</translation>
+    </message>
+    <message>
+        <source>Accounts</source>
+        <translation>Contas</translation>
+    </message>
+    <message>
+        <source>Accounts &amp; settings</source>
+        <translation>Contas e definições</translation>
+    </message>
+    <message>
+        <source>Accounts, entries, reports, activity, contacts</source>
+        <translation>Contas, lançamentos, relatórios, atividade, contatos</translation>
+    </message>
+    <message>
+        <source>Add and change brands; delete only brands without invoices</source>
+        <translation>Adicionar e alterar marcas; excluir só marcas sem faturas</translation>
+    </message>
+    <message>
+        <source>Add and edit customers and vendors</source>
+        <translation>Adicionar e editar clientes e fornecedores</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Endereço</translation>
+    </message>
+    <message>
+        <source>Agents are waiting for you</source>
+        <translation>Há agentes esperando por você</translation>
+    </message>
+    <message>
+        <source>An agent</source>
+        <translation>Um agente</translation>
+    </message>
+    <message>
+        <source>Apply setup</source>
+        <translation>Aplicar configuração</translation>
+    </message>
+    <message>
+        <source>Approve</source>
+        <translation>Aprovar</translation>
+    </message>
+    <message>
+        <source>Approve all (%ld)</source>
+        <translation>Aprovar tudo (%ld)</translation>
+    </message>
+    <message>
+        <source>Balanced · Apply will post one opening entry dated %@</source>
+        <translation>Equilibrado · Aplicar lançará um lançamento de abertura com data de %@</translation>
+    </message>
+    <message>
+        <source>Balances on %@ · the books start %@</source>
+        <translation>Saldos em %@ · os livros começam em %@</translation>
+    </message>
+    <message>
+        <source>Brands</source>
+        <translation>Marcas</translation>
+    </message>
+    <message>
+        <source>Changed</source>
+        <translation>Alterada</translation>
+    </message>
+    <message>
+        <source>Chart of accounts, opening balances, tax codes, business details</source>
+        <translation>Plano de contas, saldos de abertura, códigos de imposto, dados da empresa</translation>
+    </message>
+    <message>
+        <source>Create, edit, issue, credit and void them; payments and refunds</source>
+        <translation>Criá-los, editá-los, emiti-los, creditá-los e anulá-los; pagamentos e reembolsos</translation>
+    </message>
+    <message>
+        <source>Decline</source>
+        <translation>Recusar</translation>
+    </message>
+    <message>
+        <source>Decline %ld changes?</source>
+        <translation>Recusar %ld alterações?</translation>
+    </message>
+    <message>
+        <source>Decline all</source>
+        <translation>Recusar tudo</translation>
+    </message>
+    <message>
+        <source>Difference</source>
+        <translation>Diferença</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Descartar</translation>
+    </message>
+    <message>
+        <source>Discard the setup from %@?</source>
+        <translation>Descartar a configuração de %@?</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Concluído</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Holdings, trades, prices and month-end revaluation</source>
+        <translation>Posições, operações, cotações e reavaliação de fim de mês</translation>
+    </message>
+    <message>
+        <source>Income tax rate</source>
+        <translation>Alíquota do imposto de renda</translation>
+    </message>
+    <message>
+        <source>Invoice language</source>
+        <translation>Idioma das faturas</translation>
+    </message>
+    <message>
+        <source>Kept</source>
+        <translation>Mantida</translation>
+    </message>
+    <message>
+        <source>Legal name</source>
+        <translation>Razão social</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nova</translation>
+    </message>
+    <message>
+        <source>New account %@ needs a name and a type (asset, liability, equity, income or expense).</source>
+        <translation>A nova conta %@ precisa de um nome e de um tipo (ativo, passivo, patrimônio, receita ou despesa).</translation>
+    </message>
+    <message>
+        <source>New value</source>
+        <translation>Novo valor</translation>
+    </message>
+    <message>
+        <source>No %@ rate for %@. Add one to rates or give the line a rate.</source>
+        <translation>Não há taxa de %@ para %@. Adicione uma às taxas ou dê uma taxa à linha.</translation>
+    </message>
+    <message>
+        <source>No account with code %@, and the proposal doesn’t add one.</source>
+        <translation>Nenhuma conta com o código %@, e a proposta não adiciona nenhuma.</translation>
+    </message>
+    <message>
+        <source>Nothing in it is applied. %@ is told it was discarded. Your files stay; you can hand them over again.</source>
+        <translation>Nada dela é aplicado. %@ fica sabendo que foi descartada. Seus arquivos ficam; você pode entregá-los de novo.</translation>
+    </message>
+    <message>
+        <source>Nothing in them is made. The agents are told they were declined.</source>
+        <translation>Nada delas é feito. Os agentes ficam sabendo que foram recusadas.</translation>
+    </message>
+    <message>
+        <source>Nothing is waiting.</source>
+        <translation>Nada está esperando.</translation>
+    </message>
+    <message>
+        <source>Opening balances are dated</source>
+        <translation>Saldos de abertura com data de</translation>
+    </message>
+    <message>
+        <source>Opening balances need a date: the day before the books start.</source>
+        <translation>Os saldos de abertura precisam de uma data: o dia anterior ao início dos livros.</translation>
+    </message>
+    <message>
+        <source>Opening balances on %@ are in a closed period (closed through %@).</source>
+        <translation>Os saldos de abertura em %@ estão num período encerrado (encerrado até %@).</translation>
+    </message>
+    <message>
+        <source>Opening balances on %@ must come before every other entry, but %@ are dated on or before it.</source>
+        <translation>Os saldos de abertura em %@ devem vir antes de todos os outros lançamentos, mas %@ têm data nesse dia ou antes.</translation>
+    </message>
+    <message>
+        <source>Opening balances on %@ must come before every other entry, but %@ is dated on or before it.</source>
+        <translation>Os saldos de abertura em %@ devem vir antes de todos os outros lançamentos, mas %@ tem data nesse dia ou antes.</translation>
+    </message>
+    <message>
+        <source>Other accounts already in the books stay as they are: %ld.</source>
+        <translation>As outras contas que já estão nos livros ficam como estão: %ld.</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Telefone</translation>
+    </message>
+    <message>
+        <source>Planning</source>
+        <translation>Planejamento</translation>
+    </message>
+    <message>
+        <source>Preview · nothing is recorded until you apply. Applying makes one change, marked as %@’s, that you can undo from Activity.</source>
+        <translation>Prévia · nada é registrado até você aplicar. Aplicar faz uma única alteração, marcada como de %@, que você pode desfazer em Atividade.</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>Perfil</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Taxa</translation>
+    </message>
+    <message>
+        <source>Read books &amp; reports</source>
+        <translation>Ler livros e relatórios</translation>
+    </message>
+    <message>
+        <source>Record and import transactions, categories, rates, rules</source>
+        <translation>Registrar e importar transações, categorias, taxas, regras</translation>
+    </message>
+    <message>
+        <source>Record, edit, post and void entries</source>
+        <translation>Registrar, editar, lançar e anular lançamentos</translation>
+    </message>
+    <message>
+        <source>Recurring items, budgets, goals and scenarios</source>
+        <translation>Itens recorrentes, orçamentos, metas e cenários</translation>
+    </message>
+    <message>
+        <source>Registration number</source>
+        <translation>Número de registro</translation>
+    </message>
+    <message>
+        <source>Renamed</source>
+        <translation>Renomeada</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Definição</translation>
+    </message>
+    <message>
+        <source>Tax &amp; settings</source>
+        <translation>Impostos e definições</translation>
+    </message>
+    <message>
+        <source>Tax ID</source>
+        <translation>CNPJ/CPF</translation>
+    </message>
+    <message>
+        <source>Tax code %@ needs a liability account for the tax (payable_account_code).</source>
+        <translation>O código de imposto %@ precisa de uma conta de passivo para o imposto (payable_account_code).</translation>
+    </message>
+    <message>
+        <source>The balances were %@ short on the credit side, so the difference goes to %@. Check it against your accountant’s figures; you can move it later with a journal entry.</source>
+        <translation>Faltaram %@ no lado do crédito dos saldos, por isso a diferença vai para %@. Confira com os números do seu contador; você pode movê-la depois com um lançamento.</translation>
+    </message>
+    <message>
+        <source>The balances were %@ short on the debit side, so the difference goes to %@. Check it against your accountant’s figures; you can move it later with a journal entry.</source>
+        <translation>Faltaram %@ no lado do débito dos saldos, por isso a diferença vai para %@. Confira com os números do seu contador; você pode movê-la depois com um lançamento.</translation>
+    </message>
+    <message>
+        <source>The fiscal year can’t start in month %ld; use 1–12.</source>
+        <translation>O ano fiscal não pode começar no mês %ld; use 1–12.</translation>
+    </message>
+    <message>
+        <source>The proposal couldn’t be checked: ask %@ to send it again.</source>
+        <translation>Não foi possível verificar a proposta: peça a %@ que a envie de novo.</translation>
+    </message>
+    <message>
+        <source>This can’t be applied as it is: %@ Ask %@ to fix it, or discard it.</source>
+        <translation>Não é possível aplicar como está: %@ Peça a %@ que a corrija, ou descarte-a.</translation>
+    </message>
+    <message>
+        <source>Tick statement lines against the books; finishing needs Allow</source>
+        <translation>Conferir linhas do extrato com os livros; concluir exige Permitir</translation>
+    </message>
+    <message>
+        <source>Total · %@</source>
+        <translation>Total · %@</translation>
+    </message>
+    <message>
+        <source>Transactions &amp; categories</source>
+        <translation>Transações e categorias</translation>
+    </message>
+    <message>
+        <source>Was %@</source>
+        <translation>Antes: %@</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation>Site</translation>
+    </message>
+    <message>
+        <source>You asked to approve these kinds of changes yourself. Each was checked against the books; approving makes it exactly as shown.</source>
+        <translation>Você pediu para aprovar esses tipos de alteração por conta própria. Cada uma foi conferida com os livros; aprovar a faz exatamente como mostrado.</translation>
     </message>
     <message>
         <source>%@ + %@ interest back · or renew it</source>
@@ -3752,98 +4144,6 @@
         <translation>começa do zero em cada ano fiscal</translation>
     </message>
     <message>
-        <source>Agent</source>
-        <translation>Agente</translation>
-    </message>
-    <message>
-        <source>Ask agent</source>
-        <translation>Perguntar ao agente</translation>
-    </message>
-    <message>
-        <source>Export a Copy…</source>
-        <translation>Exportar uma cópia…</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>Arquivo</translation>
-    </message>
-    <message>
-        <source>Find</source>
-        <translation>Buscar</translation>
-    </message>
-    <message>
-        <source>Help for This Screen</source>
-        <translation>Ajuda para esta tela</translation>
-    </message>
-    <message>
-        <source>Hide Sidebar</source>
-        <translation>Ocultar barra lateral</translation>
-    </message>
-    <message>
-        <source>Import &amp; Merge…</source>
-        <translation>Importar e mesclar…</translation>
-    </message>
-    <message>
-        <source>Import Bank Statement…</source>
-        <translation>Importar extrato bancário…</translation>
-    </message>
-    <message>
-        <source>Kelvo Help</source>
-        <translation>Ajuda do Kelvo</translation>
-    </message>
-    <message>
-        <source>New Transaction…</source>
-        <translation>Nova transação…</translation>
-    </message>
-    <message>
-        <source>New Workspace…</source>
-        <translation>Novo espaço de trabalho…</translation>
-    </message>
-    <message>
-        <source>Open Fresh Sample Books</source>
-        <translation>Abrir livros de exemplo novos</translation>
-    </message>
-    <message>
-        <source>Quit</source>
-        <translation>Sair</translation>
-    </message>
-    <message>
-        <source>Redo %@</source>
-        <translation>Refazer %@</translation>
-    </message>
-    <message>
-        <source>Search and Commands…</source>
-        <translation>Busca e comandos…</translation>
-    </message>
-    <message>
-        <source>Settings…</source>
-        <translation>Ajustes…</translation>
-    </message>
-    <message>
-        <source>Show Sidebar</source>
-        <translation>Mostrar barra lateral</translation>
-    </message>
-    <message>
-        <source>Switch Workspace…</source>
-        <translation>Trocar de espaço de trabalho…</translation>
-    </message>
-    <message>
-        <source>Undo %@</source>
-        <translation>Desfazer %@</translation>
-    </message>
-    <message>
-        <source>View</source>
-        <translation>Visualizar</translation>
-    </message>
-    <message>
-        <source>Change…</source>
-        <translation>Alterar…</translation>
-    </message>
-    <message>
-        <source>The books’ fiscal year is set to start in month %ld, which doesn’t exist, so the dates to pick count the year from %@.</source>
-        <translation>O exercício fiscal dos livros está definido para começar no mês %ld, que não existe, por isso as datas para escolher contam o ano a partir de %@.</translation>
-    </message>
-    <message>
         <source>%@ back</source>
         <translation>%@ a devolver</translation>
     </message>
@@ -4258,10 +4558,6 @@
     <message>
         <source>Delete quote…</source>
         <translation>Eliminar orçamento…</translation>
-    </message>
-    <message>
-        <source>Done</source>
-        <translation>Concluído</translation>
     </message>
     <message>
         <source>Draft · %ld days to pay once issued</source>
@@ -5504,10 +5800,6 @@
         <translation>Lançar rascunho</translation>
     </message>
     <message>
-        <source>Rate</source>
-        <translation>Taxa</translation>
-    </message>
-    <message>
         <source>Rate %@ %@ per %@, from the two amounts</source>
         <translation>Taxa %@ %@ por %@, a partir dos dois valores</translation>
     </message>
@@ -5668,10 +5960,6 @@
         <translation>Anulado.%@ Não conta em saldos nem relatórios. Restaure-o para trazê-lo de volta.</translation>
     </message>
     <message>
-        <source>Was %@</source>
-        <translation>Era %@</translation>
-    </message>
-    <message>
         <source>Why (optional)</source>
         <translation>Por quê (opcional)</translation>
     </message>
@@ -5726,6 +6014,2062 @@
     <message>
         <source>“%@” isn’t in the attachments folder next to these books.</source>
         <translation>“%@” não está na pasta de anexos ao lado destes livros.</translation>
+    </message>
+    <message>
+        <source>%@ %@</source>
+        <translation>%@ %@</translation>
+    </message>
+    <message>
+        <source>%@ declined this request. Try rewording it, or use another model.</source>
+        <translation>%@ recusou este pedido. Experimente reformulá-lo ou use outro modelo.</translation>
+    </message>
+    <message>
+        <source>%@ didn’t return an analysis. Try again.</source>
+        <translation>%@ não devolveu nenhuma análise. Tente novamente.</translation>
+    </message>
+    <message>
+        <source>%@ doesn’t offer %@ any more. Pick another model at the bottom of the chat.</source>
+        <translation>%@ já não disponibiliza %@. Escolha outro modelo na parte inferior do chat.</translation>
+    </message>
+    <message>
+        <source>%@ exited without a reply. Make sure you’re signed in (run `%@` once in a terminal).</source>
+        <translation>%@ terminou sem responder. Confirme que tem sessão iniciada (execute `%@` uma vez num terminal).</translation>
+    </message>
+    <message>
+        <source>%@ has reached its monthly limit. Raise it in Settings → AI agents, or choose another model.</source>
+        <translation>%@ atingiu o limite mensal. Aumente-o em Ajustes → Agentes de IA ou escolha outro modelo.</translation>
+    </message>
+    <message>
+        <source>%@ isn’t installed. Install it with “npm install -g %@” and sign in, or choose the other app.</source>
+        <translation>%@ não está instalado. Instale-o com «npm install -g %@» e inicie sessão, ou escolha a outra app.</translation>
+    </message>
+    <message>
+        <source>%@ isn’t installed. Install it with “npm install -g %@”, sign in, or connect another AI app from AI agents.</source>
+        <translation>%@ não está instalado. Instale-o com «npm install -g %@», inicie sessão ou ligue outra app de IA em Agentes de IA.</translation>
+    </message>
+    <message>
+        <source>%@ so far, across every model you chat with in Kelvo. Limits per key are set in Chat models.</source>
+        <translation>%@ até agora, em todos os modelos com que conversa no Kelvo. Os limites por chave definem-se em Modelos do chat.</translation>
+    </message>
+    <message>
+        <source>%@ this month</source>
+        <translation>%@ este mês</translation>
+    </message>
+    <message>
+        <source>%@ · %@</source>
+        <translation>%@ · %@</translation>
+    </message>
+    <message>
+        <source>%@ · models</source>
+        <translation>%@ · modelos</translation>
+    </message>
+    <message>
+        <source>%@%% of weekly limit</source>
+        <translation>%@%% do limite semanal</translation>
+    </message>
+    <message>
+        <source>%ld messages</source>
+        <translation>%ld mensagens</translation>
+    </message>
+    <message>
+        <source>%ld models</source>
+        <translation>%ld modelos</translation>
+    </message>
+    <message>
+        <source>%ld of %ld chosen</source>
+        <translation>%ld de %ld escolhidos</translation>
+    </message>
+    <message>
+        <source>%ld replies have no price</source>
+        <translation>%ld respostas não têm preço</translation>
+    </message>
+    <message>
+        <source>%ld reply has no price</source>
+        <translation>%ld resposta não tem preço</translation>
+    </message>
+    <message>
+        <source>%ld undone</source>
+        <translation>%ld anulados</translation>
+    </message>
+    <message>
+        <source>(Stopped after %ld steps. Ask again to carry on.)</source>
+        <translation>(Parou após %ld passos. Pergunte de novo para continuar.)</translation>
+    </message>
+    <message>
+        <source>(The reply was cut off at its length limit.)</source>
+        <translation>(A resposta foi cortada no limite de comprimento.)</translation>
+    </message>
+    <message>
+        <source>20.00</source>
+        <translation>20.00</translation>
+    </message>
+    <message>
+        <source>?api-version=2026-04-01</source>
+        <translation>?api-version=2026-04-01</translation>
+    </message>
+    <message>
+        <source>A small or private provider works too: choose Other provider and copy the address, format and key from its documentation.</source>
+        <translation>Um fornecedor pequeno ou privado também serve: escolha Outro fornecedor e copie o endereço, o formato e a chave da documentação dele.</translation>
+    </message>
+    <message>
+        <source>AI agents</source>
+        <translation>Agentes de IA</translation>
+    </message>
+    <message>
+        <source>AI for the chat</source>
+        <translation>IA para o chat</translation>
+    </message>
+    <message>
+        <source>API format</source>
+        <translation>Formato da API</translation>
+    </message>
+    <message>
+        <source>API key</source>
+        <translation>Chave de API</translation>
+    </message>
+    <message>
+        <source>API key · limit %@</source>
+        <translation>Chave de API · limite %@</translation>
+    </message>
+    <message>
+        <source>API key · no limit</source>
+        <translation>Chave de API · sem limite</translation>
+    </message>
+    <message>
+        <source>API keys · pay per use</source>
+        <translation>Chaves de API · pagamento por utilização</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Adicionar</translation>
+    </message>
+    <message>
+        <source>Add AI provider</source>
+        <translation>Adicionar fornecedor de IA</translation>
+    </message>
+    <message>
+        <source>Add an AI provider</source>
+        <translation>Adicionar um fornecedor de IA</translation>
+    </message>
+    <message>
+        <source>Add header</source>
+        <translation>Adicionar cabeçalho</translation>
+    </message>
+    <message>
+        <source>Add key</source>
+        <translation>Adicionar chave</translation>
+    </message>
+    <message>
+        <source>Add prices</source>
+        <translation>Adicionar preços</translation>
+    </message>
+    <message>
+        <source>Add prices above so the limit can be counted.</source>
+        <translation>Adicione os preços acima para que o limite possa ser contado.</translation>
+    </message>
+    <message>
+        <source>Add the base URL to continue.</source>
+        <translation>Adicione o URL base para continuar.</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Avançado</translation>
+    </message>
+    <message>
+        <source>Am I on pace for my goals?</source>
+        <translation>Estou no ritmo certo para as minhas metas?</translation>
+    </message>
+    <message>
+        <source>Another model on this computer: Ollama, LM Studio or any local server</source>
+        <translation>Outro modelo neste computador: Ollama, LM Studio ou qualquer servidor local</translation>
+    </message>
+    <message>
+        <source>Another provider: any address, any key</source>
+        <translation>Outro fornecedor: qualquer endereço, qualquer chave</translation>
+    </message>
+    <message>
+        <source>Anthropic</source>
+        <translation>Anthropic</translation>
+    </message>
+    <message>
+        <source>Anthropic format</source>
+        <translation>Formato Anthropic</translation>
+    </message>
+    <message>
+        <source>Anthropic-compatible</source>
+        <translation>Compatível com Anthropic</translation>
+    </message>
+    <message>
+        <source>Any address, any key</source>
+        <translation>Qualquer endereço, qualquer chave</translation>
+    </message>
+    <message>
+        <source>Apps on this computer</source>
+        <translation>Apps neste computador</translation>
+    </message>
+    <message>
+        <source>Apps on this computer · uses your plan</source>
+        <translation>Apps neste computador · usam o seu plano</translation>
+    </message>
+    <message>
+        <source>Apps use their own plans</source>
+        <translation>As apps usam os seus próprios planos</translation>
+    </message>
+    <message>
+        <source>Azure OpenAI</source>
+        <translation>Azure OpenAI</translation>
+    </message>
+    <message>
+        <source>BY PROVIDER</source>
+        <translation>POR FORNECEDOR</translation>
+    </message>
+    <message>
+        <source>Base URL</source>
+        <translation>URL base</translation>
+    </message>
+    <message>
+        <source>Bearer token</source>
+        <translation>Token Bearer</translation>
+    </message>
+    <message>
+        <source>Change it for one chat at the bottom of the chat</source>
+        <translation>Altere-o para um chat na parte inferior do chat</translation>
+    </message>
+    <message>
+        <source>Changes to your books</source>
+        <translation>Alterações aos seus livros</translation>
+    </message>
+    <message>
+        <source>Chat models</source>
+        <translation>Modelos do chat</translation>
+    </message>
+    <message>
+        <source>Check connection</source>
+        <translation>Verificar ligação</translation>
+    </message>
+    <message>
+        <source>Check my tax codes</source>
+        <translation>Verificar os meus códigos de imposto</translation>
+    </message>
+    <message>
+        <source>Check the base URL. It usually ends in /v1, and Kelvo adds the rest.</source>
+        <translation>Verifique o URL base. Normalmente termina em /v1 e o Kelvo acrescenta o resto.</translation>
+    </message>
+    <message>
+        <source>Check the key. If it’s right, the provider may want it sent another way: its docs say Bearer, x-api-key or a header name.</source>
+        <translation>Verifique a chave. Se estiver certa, o fornecedor pode querer recebê-la de outra forma: a documentação indica Bearer, x-api-key ou um nome de cabeçalho.</translation>
+    </message>
+    <message>
+        <source>Checking…</source>
+        <translation>A verificar…</translation>
+    </message>
+    <message>
+        <source>Choose a model at the bottom of the chat, or add one in Settings → AI agents.</source>
+        <translation>Escolha um modelo na parte inferior do chat ou adicione um em Ajustes → Agentes de IA.</translation>
+    </message>
+    <message>
+        <source>Choose a model for report analysis in Settings → AI agents.</source>
+        <translation>Escolha um modelo para a análise de relatórios em Ajustes → Agentes de IA.</translation>
+    </message>
+    <message>
+        <source>Choose what shows in the chat, and what each costs</source>
+        <translation>Escolha o que aparece no chat e quanto custa cada um</translation>
+    </message>
+    <message>
+        <source>Claude models, paid per use to Anthropic</source>
+        <translation>Modelos Claude, pagos por utilização à Anthropic</translation>
+    </message>
+    <message>
+        <source>Claude · Anthropic format</source>
+        <translation>Claude · formato Anthropic</translation>
+    </message>
+    <message>
+        <source>Compare with last period</source>
+        <translation>Comparar com o período anterior</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Ligado</translation>
+    </message>
+    <message>
+        <source>Connected · %ld models found</source>
+        <translation>Ligado · %ld modelos encontrados</translation>
+    </message>
+    <message>
+        <source>Connected, but no list of models</source>
+        <translation>Ligado, mas sem lista de modelos</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuar</translation>
+    </message>
+    <message>
+        <source>Copy these from the provider’s documentation</source>
+        <translation>Copie-os da documentação do fornecedor</translation>
+    </message>
+    <message>
+        <source>Costs are counted by Kelvo from what each provider reports for every message. Your provider’s bill is the final word.</source>
+        <translation>O Kelvo conta os custos a partir do que cada fornecedor indica para cada mensagem. A fatura do seu fornecedor é a que conta.</translation>
+    </message>
+    <message>
+        <source>Costs can’t be counted</source>
+        <translation>Não é possível contar os custos</translation>
+    </message>
+    <message>
+        <source>Couldn’t connect</source>
+        <translation>Não foi possível ligar</translation>
+    </message>
+    <message>
+        <source>Couldn’t save the analysis</source>
+        <translation>Não foi possível guardar a análise</translation>
+    </message>
+    <message>
+        <source>Couldn’t start %@: %@</source>
+        <translation>Não foi possível iniciar %@: %@</translation>
+    </message>
+    <message>
+        <source>Create one at aistudio.google.com → Get API key.</source>
+        <translation>Crie uma em aistudio.google.com → Get API key.</translation>
+    </message>
+    <message>
+        <source>Create one at console.anthropic.com → API keys.</source>
+        <translation>Crie uma em console.anthropic.com → API keys.</translation>
+    </message>
+    <message>
+        <source>Create one at console.groq.com → API keys.</source>
+        <translation>Crie uma em console.groq.com → API keys.</translation>
+    </message>
+    <message>
+        <source>Create one at console.mistral.ai → API keys.</source>
+        <translation>Crie uma em console.mistral.ai → API keys.</translation>
+    </message>
+    <message>
+        <source>Create one at openrouter.ai → Keys.</source>
+        <translation>Crie uma em openrouter.ai → Keys.</translation>
+    </message>
+    <message>
+        <source>Create one at platform.deepseek.com → API keys.</source>
+        <translation>Crie uma em platform.deepseek.com → API keys.</translation>
+    </message>
+    <message>
+        <source>Create one at platform.openai.com → API keys.</source>
+        <translation>Crie uma em platform.openai.com → API keys.</translation>
+    </message>
+    <message>
+        <source>Create one at together.ai → Settings → API keys.</source>
+        <translation>Crie uma em together.ai → Settings → API keys.</translation>
+    </message>
+    <message>
+        <source>Custom header</source>
+        <translation>Cabeçalho personalizado</translation>
+    </message>
+    <message>
+        <source>DeepSeek</source>
+        <translation>DeepSeek</translation>
+    </message>
+    <message>
+        <source>DeepSeek · OpenAI format</source>
+        <translation>DeepSeek · formato OpenAI</translation>
+    </message>
+    <message>
+        <source>Draft a bill from a receipt</source>
+        <translation>Criar um rascunho de fatura de fornecedor a partir de um recibo</translation>
+    </message>
+    <message>
+        <source>Draft a payment reminder</source>
+        <translation>Redigir um lembrete de pagamento</translation>
+    </message>
+    <message>
+        <source>Draft an entry for a bill I paid</source>
+        <translation>Criar um rascunho de lançamento para uma fatura que paguei</translation>
+    </message>
+    <message>
+        <source>Explain this month’s profit</source>
+        <translation>Explicar o lucro deste mês</translation>
+    </message>
+    <message>
+        <source>Explain this report</source>
+        <translation>Explicar este relatório</translation>
+    </message>
+    <message>
+        <source>Explain what changed this month</source>
+        <translation>Explicar o que mudou este mês</translation>
+    </message>
+    <message>
+        <source>Explains reports and finds what changed</source>
+        <translation>Explica relatórios e encontra o que mudou</translation>
+    </message>
+    <message>
+        <source>Extra headers</source>
+        <translation>Cabeçalhos adicionais</translation>
+    </message>
+    <message>
+        <source>Extra in the address</source>
+        <translation>Acrescento ao endereço</translation>
+    </message>
+    <message>
+        <source>Fast open models</source>
+        <translation>Modelos abertos rápidos</translation>
+    </message>
+    <message>
+        <source>Find a model</source>
+        <translation>Procurar um modelo</translation>
+    </message>
+    <message>
+        <source>Find payments without an entry</source>
+        <translation>Encontrar pagamentos sem lançamento</translation>
+    </message>
+    <message>
+        <source>Find uncategorised or odd entries</source>
+        <translation>Encontrar lançamentos sem categoria ou estranhos</translation>
+    </message>
+    <message>
+        <source>For providers that want something after the address, like Azure’s api-version.</source>
+        <translation>Para fornecedores que pedem algo depois do endereço, como o api-version do Azure.</translation>
+    </message>
+    <message>
+        <source>Found %ld models at %@.</source>
+        <translation>Foram encontrados %ld modelos em %@.</translation>
+    </message>
+    <message>
+        <source>Found %ld models at %@. Prices aren’t listed there: add them so costs and the monthly limit work.</source>
+        <translation>Foram encontrados %ld modelos em %@. Os preços não estão listados: adicione-os para que os custos e o limite mensal funcionem.</translation>
+    </message>
+    <message>
+        <source>Free</source>
+        <translation>Grátis</translation>
+    </message>
+    <message>
+        <source>From the provider’s own settings or dashboard.</source>
+        <translation>Nas definições ou no painel do próprio fornecedor.</translation>
+    </message>
+    <message>
+        <source>GPT models, paid per use to OpenAI</source>
+        <translation>Modelos GPT, pagos por utilização à OpenAI</translation>
+    </message>
+    <message>
+        <source>GPT · OpenAI format</source>
+        <translation>GPT · formato OpenAI</translation>
+    </message>
+    <message>
+        <source>Gemini · OpenAI format</source>
+        <translation>Gemini · formato OpenAI</translation>
+    </message>
+    <message>
+        <source>Give it a name to continue.</source>
+        <translation>Dê-lhe um nome para continuar.</translation>
+    </message>
+    <message>
+        <source>Google Gemini</source>
+        <translation>Google Gemini</translation>
+    </message>
+    <message>
+        <source>Groq</source>
+        <translation>Groq</translation>
+    </message>
+    <message>
+        <source>Header name</source>
+        <translation>Nome do cabeçalho</translation>
+    </message>
+    <message>
+        <source>Help me reconcile this account</source>
+        <translation>Ajude-me a reconciliar esta conta</translation>
+    </message>
+    <message>
+        <source>How did we do this month?</source>
+        <translation>Como correu este mês?</translation>
+    </message>
+    <message>
+        <source>How long does my cash last?</source>
+        <translation>Quanto tempo dura o meu dinheiro?</translation>
+    </message>
+    <message>
+        <source>How much should I set aside for tax?</source>
+        <translation>Quanto devo pôr de lado para impostos?</translation>
+    </message>
+    <message>
+        <source>How much tax should I set aside?</source>
+        <translation>Quanto imposto devo pôr de lado?</translation>
+    </message>
+    <message>
+        <source>How to install</source>
+        <translation>Como instalar</translation>
+    </message>
+    <message>
+        <source>INPUT / 1M</source>
+        <translation>ENTRADA / 1 M</translation>
+    </message>
+    <message>
+        <source>Import a bank statement</source>
+        <translation>Importar um extrato bancário</translation>
+    </message>
+    <message>
+        <source>In the Azure portal: your resource → Keys and Endpoint. Put your resource name in the address.</source>
+        <translation>No portal do Azure: o seu recurso → Keys and Endpoint. Coloque o nome do recurso no endereço.</translation>
+    </message>
+    <message>
+        <source>It can answer questions, but can’t read or change your books. Try another model in the next step.</source>
+        <translation>Consegue responder a perguntas, mas não ler nem alterar os seus livros. Experimente outro modelo no passo seguinte.</translation>
+    </message>
+    <message>
+        <source>Its key is deleted from this computer’s keyring. Chats you had with it stay.</source>
+        <translation>A chave é apagada do porta-chaves deste computador. As conversas que teve com ele ficam.</translation>
+    </message>
+    <message>
+        <source>Kelvo adds /chat/completions and /models to it.</source>
+        <translation>O Kelvo acrescenta /chat/completions e /models.</translation>
+    </message>
+    <message>
+        <source>Kelvo adds /messages and /models to it.</source>
+        <translation>O Kelvo acrescenta /messages e /models.</translation>
+    </message>
+    <message>
+        <source>Kept in this computer’s keyring.</source>
+        <translation>Guardada no porta-chaves deste computador.</translation>
+    </message>
+    <message>
+        <source>Key works · tools work · %ld models found</source>
+        <translation>A chave funciona · as ferramentas funcionam · %ld modelos encontrados</translation>
+    </message>
+    <message>
+        <source>Key works, but the model can’t use tools</source>
+        <translation>A chave funciona, mas o modelo não consegue usar ferramentas</translation>
+    </message>
+    <message>
+        <source>Key ••••%@</source>
+        <translation>Chave ••••%@</translation>
+    </message>
+    <message>
+        <source>LM Studio</source>
+        <translation>LM Studio</translation>
+    </message>
+    <message>
+        <source>Local model</source>
+        <translation>Modelo local</translation>
+    </message>
+    <message>
+        <source>MESSAGES</source>
+        <translation>MENSAGENS</translation>
+    </message>
+    <message>
+        <source>MODEL</source>
+        <translation>MODELO</translation>
+    </message>
+    <message>
+        <source>Many companies, one key</source>
+        <translation>Muitas empresas, uma chave</translation>
+    </message>
+    <message>
+        <source>Messages</source>
+        <translation>Mensagens</translation>
+    </message>
+    <message>
+        <source>Mistral</source>
+        <translation>Mistral</translation>
+    </message>
+    <message>
+        <source>Mistral · OpenAI format</source>
+        <translation>Mistral · formato OpenAI</translation>
+    </message>
+    <message>
+        <source>Model for new chats</source>
+        <translation>Modelo para novos chats</translation>
+    </message>
+    <message>
+        <source>Model for report analysis</source>
+        <translation>Modelo para a análise de relatórios</translation>
+    </message>
+    <message>
+        <source>Model name, as the docs write it</source>
+        <translation>Nome do modelo, tal como a documentação o escreve</translation>
+    </message>
+    <message>
+        <source>Models differ in what they can do. Larger ones follow accounting rules more carefully; small or cheap ones may misread a request or pick the wrong account. Whatever a model changes is marked and can be undone in Activity.</source>
+        <translation>Os modelos diferem no que conseguem fazer. Os maiores seguem as regras contabilísticas com mais cuidado; os pequenos ou baratos podem interpretar mal um pedido ou escolher a conta errada. Tudo o que um modelo altera fica marcado e pode ser anulado em Atividade.</translation>
+    </message>
+    <message>
+        <source>Monthly limit</source>
+        <translation>Limite mensal</translation>
+    </message>
+    <message>
+        <source>Most providers copy OpenAI’s format: their docs say “OpenAI-compatible”.</source>
+        <translation>A maioria dos fornecedores copia o formato da OpenAI: a documentação diz «compatível com OpenAI».</translation>
+    </message>
+    <message>
+        <source>Most used</source>
+        <translation>Mais usado</translation>
+    </message>
+    <message>
+        <source>No answer after 60 seconds</source>
+        <translation>Sem resposta após 60 segundos</translation>
+    </message>
+    <message>
+        <source>No key saved</source>
+        <translation>Nenhuma chave guardada</translation>
+    </message>
+    <message>
+        <source>No price yet</source>
+        <translation>Ainda sem preço</translation>
+    </message>
+    <message>
+        <source>Not found on this computer</source>
+        <translation>Não encontrado neste computador</translation>
+    </message>
+    <message>
+        <source>Not offered</source>
+        <translation>Não disponível</translation>
+    </message>
+    <message>
+        <source>Nothing answered at %@ (404)</source>
+        <translation>Nada respondeu em %@ (404)</translation>
+    </message>
+    <message>
+        <source>Nothing leaves this computer. Local models are usually slower and less capable than the large online ones, so results can differ: check what they change.</source>
+        <translation>Nada sai deste computador. Os modelos locais costumam ser mais lentos e menos capazes do que os grandes modelos online, por isso os resultados podem variar: verifique o que alteram.</translation>
+    </message>
+    <message>
+        <source>OUTPUT / 1M</source>
+        <translation>SAÍDA / 1 M</translation>
+    </message>
+    <message>
+        <source>Ollama</source>
+        <translation>Ollama</translation>
+    </message>
+    <message>
+        <source>Ollama or LM Studio, running on this computer</source>
+        <translation>Ollama ou LM Studio, neste computador</translation>
+    </message>
+    <message>
+        <source>On this computer</source>
+        <translation>Neste computador</translation>
+    </message>
+    <message>
+        <source>On this computer · counts toward your ChatGPT plan</source>
+        <translation>Neste computador · conta para o seu plano ChatGPT</translation>
+    </message>
+    <message>
+        <source>On this computer · free</source>
+        <translation>Neste computador · grátis</translation>
+    </message>
+    <message>
+        <source>On this computer · free, books never leave</source>
+        <translation>Neste computador · grátis, os livros nunca saem</translation>
+    </message>
+    <message>
+        <source>One key for models from many companies</source>
+        <translation>Uma chave para modelos de muitas empresas</translation>
+    </message>
+    <message>
+        <source>Open models</source>
+        <translation>Modelos abertos</translation>
+    </message>
+    <message>
+        <source>OpenAI</source>
+        <translation>OpenAI</translation>
+    </message>
+    <message>
+        <source>OpenAI format</source>
+        <translation>Formato OpenAI</translation>
+    </message>
+    <message>
+        <source>OpenAI-compatible</source>
+        <translation>Compatível com OpenAI</translation>
+    </message>
+    <message>
+        <source>OpenRouter</source>
+        <translation>OpenRouter</translation>
+    </message>
+    <message>
+        <source>Other provider</source>
+        <translation>Outro fornecedor</translation>
+    </message>
+    <message>
+        <source>Paid per use to %@</source>
+        <translation>Pago por utilização a %@</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Colar</translation>
+    </message>
+    <message>
+        <source>Paste the key</source>
+        <translation>Cole a chave</translation>
+    </message>
+    <message>
+        <source>Paste the key to continue.</source>
+        <translation>Cole a chave para continuar.</translation>
+    </message>
+    <message>
+        <source>Pick a provider to continue.</source>
+        <translation>Escolha um fornecedor para continuar.</translation>
+    </message>
+    <message>
+        <source>Prices are in US dollars per million tokens, from the provider’s price page. Leave them empty if you don’t know: the chat still works, it just can’t count the cost.</source>
+        <translation>Os preços são em dólares americanos por milhão de tokens, da página de preços do fornecedor. Deixe-os vazios se não souber: o chat continua a funcionar, só não consegue contar o custo.</translation>
+    </message>
+    <message>
+        <source>Private</source>
+        <translation>Privado</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Pronto</translation>
+    </message>
+    <message>
+        <source>Recommended</source>
+        <translation>Recomendado</translation>
+    </message>
+    <message>
+        <source>Reset to %@’s</source>
+        <translation>Repor os de %@</translation>
+    </message>
+    <message>
+        <source>Runs on this computer. Free, and your books never leave.</source>
+        <translation>Funciona neste computador. Grátis, e os seus livros nunca saem.</translation>
+    </message>
+    <message>
+        <source>Saved · ••••%@ (paste to replace)</source>
+        <translation>Guardada · ••••%@ (cole para substituir)</translation>
+    </message>
+    <message>
+        <source>Send the key as</source>
+        <translation>Enviar a chave como</translation>
+    </message>
+    <message>
+        <source>Set up</source>
+        <translation>Configurar</translation>
+    </message>
+    <message>
+        <source>Signed in on this computer · Opus, Sonnet, Haiku · counts toward your Claude plan</source>
+        <translation>Sessão iniciada neste computador · Opus, Sonnet, Haiku · conta para o seu plano Claude</translation>
+    </message>
+    <message>
+        <source>Spent with API keys</source>
+        <translation>Gasto com chaves de API</translation>
+    </message>
+    <message>
+        <source>Split an invoice into payments</source>
+        <translation>Dividir uma fatura em pagamentos</translation>
+    </message>
+    <message>
+        <source>Start from a provider you know, or any other. Every field stays editable.</source>
+        <translation>Comece por um fornecedor que conhece, ou por qualquer outro. Todos os campos continuam editáveis.</translation>
+    </message>
+    <message>
+        <source>Stress-test my scenario: what could break it?</source>
+        <translation>Testar o meu cenário: o que o poderia fazer falhar?</translation>
+    </message>
+    <message>
+        <source>Suggest 3 goals for my business</source>
+        <translation>Sugerir 3 metas para o meu negócio</translation>
+    </message>
+    <message>
+        <source>Suggest budgets from my spending</source>
+        <translation>Sugerir orçamentos a partir dos meus gastos</translation>
+    </message>
+    <message>
+        <source>Summarise this month’s spending</source>
+        <translation>Resumir os gastos deste mês</translation>
+    </message>
+    <message>
+        <source>Switch to %@</source>
+        <translation>Mudar para %@</translation>
+    </message>
+    <message>
+        <source>THIS MONTH</source>
+        <translation>ESTE MÊS</translation>
+    </message>
+    <message>
+        <source>TOOLS</source>
+        <translation>FERRAMENTAS</translation>
+    </message>
+    <message>
+        <source>That draft is no longer waiting.</source>
+        <translation>Esse rascunho já não está à espera.</translation>
+    </message>
+    <message>
+        <source>The %@ limit can’t be counted</source>
+        <translation>Não é possível contar o limite de %@</translation>
+    </message>
+    <message>
+        <source>The chat stops and asks before this key goes over. Empty means no limit.</source>
+        <translation>O chat para e pergunta antes de esta chave passar o limite. Vazio significa sem limite.</translation>
+    </message>
+    <message>
+        <source>The key for %@ is missing. Add it again in Settings → AI agents.</source>
+        <translation>Falta a chave de %@. Adicione-a de novo em Ajustes → Agentes de IA.</translation>
+    </message>
+    <message>
+        <source>The key goes in this header, as it is.</source>
+        <translation>A chave vai neste cabeçalho, tal como está.</translation>
+    </message>
+    <message>
+        <source>The key was refused (401)</source>
+        <translation>A chave foi recusada (401)</translation>
+    </message>
+    <message>
+        <source>The reply wasn’t in the format chosen</source>
+        <translation>A resposta não estava no formato escolhido</translation>
+    </message>
+    <message>
+        <source>The service is slow or down. Try again later; nothing was saved.</source>
+        <translation>O serviço está lento ou em baixo. Tente mais tarde; nada foi guardado.</translation>
+    </message>
+    <message>
+        <source>This provider doesn’t publish its models. Add them by name in the next step, as its docs write them.</source>
+        <translation>Este fornecedor não publica os seus modelos. Adicione-os pelo nome no passo seguinte, tal como a documentação os escreve.</translation>
+    </message>
+    <message>
+        <source>This provider doesn’t publish its models. Add them by name, as its docs write them.</source>
+        <translation>Este fornecedor não publica os seus modelos. Adicione-os pelo nome, tal como a documentação os escreve.</translation>
+    </message>
+    <message>
+        <source>This provider may use the other format.</source>
+        <translation>Este fornecedor pode usar o outro formato.</translation>
+    </message>
+    <message>
+        <source>Together</source>
+        <translation>Together</translation>
+    </message>
+    <message>
+        <source>Tools: whether the model can use Kelvo’s tools, from one tiny test call. A model without tools can still answer questions, but can’t read or change your books.</source>
+        <translation>Ferramentas: se o modelo consegue usar as ferramentas do Kelvo, segundo uma pequena chamada de teste. Um modelo sem ferramentas continua a responder a perguntas, mas não consegue ler nem alterar os seus livros.</translation>
+    </message>
+    <message>
+        <source>Try %@</source>
+        <translation>Experimentar %@</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Tentar novamente</translation>
+    </message>
+    <message>
+        <source>Usage</source>
+        <translation>Utilização</translation>
+    </message>
+    <message>
+        <source>Usage this month</source>
+        <translation>Utilização este mês</translation>
+    </message>
+    <message>
+        <source>Use an AI app already signed in on this computer, or your own API key. You can switch any time from the chat.</source>
+        <translation>Use uma app de IA com sessão já iniciada neste computador, ou a sua própria chave de API. Pode mudar a qualquer momento no chat.</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>What do I have to pay this week?</source>
+        <translation>O que tenho de pagar esta semana?</translation>
+    </message>
+    <message>
+        <source>What drives recurring revenue?</source>
+        <translation>O que impulsiona a receita recorrente?</translation>
+    </message>
+    <message>
+        <source>What should I look at?</source>
+        <translation>Para onde devo olhar?</translation>
+    </message>
+    <message>
+        <source>What’s due next?</source>
+        <translation>O que vence a seguir?</translation>
+    </message>
+    <message>
+        <source>What’s overdue?</source>
+        <translation>O que está em atraso?</translation>
+    </message>
+    <message>
+        <source>Which goal is most at risk?</source>
+        <translation>Que meta está mais em risco?</translation>
+    </message>
+    <message>
+        <source>Which invoices are overdue?</source>
+        <translation>Que faturas estão em atraso?</translation>
+    </message>
+    <message>
+        <source>Which vendors cost the most?</source>
+        <translation>Que fornecedores custam mais?</translation>
+    </message>
+    <message>
+        <source>Who should I chase first?</source>
+        <translation>A quem devo cobrar primeiro?</translation>
+    </message>
+    <message>
+        <source>Why did costs move?</source>
+        <translation>Porque mudaram os custos?</translation>
+    </message>
+    <message>
+        <source>With an API key, what the chat reads from your books goes to that provider, as with any AI app. Keys stay in this computer’s keyring: never in the books file, never in backups, never shown to agents. Hidden accounts stay hidden.</source>
+        <translation>Com uma chave de API, o que o chat lê dos seus livros vai para esse fornecedor, como em qualquer app de IA. As chaves ficam no porta-chaves deste computador: nunca no ficheiro dos livros, nunca nas cópias de segurança, nunca mostradas aos agentes. As contas ocultas continuam ocultas.</translation>
+    </message>
+    <message>
+        <source>Write a progress note on my goals</source>
+        <translation>Escrever uma nota de progresso sobre as minhas metas</translation>
+    </message>
+    <message>
+        <source>X-Api-Key</source>
+        <translation>X-Api-Key</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sim</translation>
+    </message>
+    <message>
+        <source>Your ChatGPT plan</source>
+        <translation>O seu plano ChatGPT</translation>
+    </message>
+    <message>
+        <source>Your Claude plan</source>
+        <translation>O seu plano Claude</translation>
+    </message>
+    <message>
+        <source>Your company’s Azure</source>
+        <translation>O Azure da sua empresa</translation>
+    </message>
+    <message>
+        <source>Your plan</source>
+        <translation>O seu plano</translation>
+    </message>
+    <message>
+        <source>e.g. the provider’s name</source>
+        <translation>p. ex. o nome do fornecedor</translation>
+    </message>
+    <message>
+        <source>https://api.example.com/v1</source>
+        <translation>https://api.example.com/v1</translation>
+    </message>
+    <message>
+        <source>in %ld chats</source>
+        <translation>em %ld chats</translation>
+    </message>
+    <message>
+        <source>not found</source>
+        <translation>não encontrado</translation>
+    </message>
+    <message>
+        <source>only if the docs say so</source>
+        <translation>só se a documentação o indicar</translation>
+    </message>
+    <message>
+        <source>the keyring did not answer</source>
+        <translation>o porta-chaves não respondeu</translation>
+    </message>
+    <message>
+        <source>x-api-key</source>
+        <translation>x-api-key</translation>
+    </message>
+    <message>
+        <source>—</source>
+        <translation>—</translation>
+    </message>
+    <message>
+        <source>Kelvo keeps API keys only in this computer’s keyring, and no keyring could keep this one. Start a Secret Service such as GNOME Keyring or KWallet, then save the key again.</source>
+        <translation>O Kelvo guarda as chaves de API apenas no porta-chaves deste computador, e nenhum porta-chaves conseguiu guardar esta. Inicie um Secret Service como o GNOME Keyring ou o KWallet e guarde a chave novamente.</translation>
+    </message>
+    <message>
+        <source>%@ (copy)</source>
+        <translation>%@ (cópia)</translation>
+    </message>
+    <message>
+        <source>%@ of %ld</source>
+        <translation>%@ de %ld</translation>
+    </message>
+    <message>
+        <source>%@ · since %@</source>
+        <translation>%@ · desde %@</translation>
+    </message>
+    <message>
+        <source>%ld active</source>
+        <translation>%ld ativos</translation>
+    </message>
+    <message>
+        <source>%ld bills entered</source>
+        <translation>%ld contas a pagar lançadas</translation>
+    </message>
+    <message>
+        <source>%ld bills, entered (post to the books)</source>
+        <translation>%ld contas a pagar, lançadas (contabilizadas)</translation>
+    </message>
+    <message>
+        <source>%ld d ago</source>
+        <translation>há %ld d</translation>
+    </message>
+    <message>
+        <source>%ld dates</source>
+        <translation>%ld datas</translation>
+    </message>
+    <message>
+        <source>%ld days to pay</source>
+        <translation>%ld dias para pagar</translation>
+    </message>
+    <message>
+        <source>%ld draft bills</source>
+        <translation>%ld rascunhos de conta a pagar</translation>
+    </message>
+    <message>
+        <source>%ld draft entries</source>
+        <translation>%ld rascunhos de lançamento</translation>
+    </message>
+    <message>
+        <source>%ld draft entries to confirm</source>
+        <translation>%ld rascunhos de lançamento para confirmar</translation>
+    </message>
+    <message>
+        <source>%ld draft entries to confirm in Transactions</source>
+        <translation>%ld rascunhos de lançamento para confirmar em Transações</translation>
+    </message>
+    <message>
+        <source>%ld draft invoices</source>
+        <translation>%ld rascunhos de fatura</translation>
+    </message>
+    <message>
+        <source>%ld draft invoices or bills</source>
+        <translation>%ld rascunhos de fatura</translation>
+    </message>
+    <message>
+        <source>%ld drafts it made are waiting for you. They aren’t in the books until you confirm them.</source>
+        <translation>%ld rascunhos criados esperam por você. Não entram nos livros até que você os confirme.</translation>
+    </message>
+    <message>
+        <source>%ld drafts to confirm</source>
+        <translation>%ld rascunhos para confirmar</translation>
+    </message>
+    <message>
+        <source>%ld due</source>
+        <translation>%ld vencidos</translation>
+    </message>
+    <message>
+        <source>%ld ended</source>
+        <translation>%ld encerrados</translation>
+    </message>
+    <message>
+        <source>%ld entries recorded</source>
+        <translation>%ld lançamentos registrados</translation>
+    </message>
+    <message>
+        <source>%ld entries recorded now</source>
+        <translation>%ld lançamentos registrados agora</translation>
+    </message>
+    <message>
+        <source>%ld entries, recorded</source>
+        <translation>%ld lançamentos, registrados</translation>
+    </message>
+    <message>
+        <source>%ld invoices issued</source>
+        <translation>%ld faturas emitidas</translation>
+    </message>
+    <message>
+        <source>%ld invoices, issued (post to the books)</source>
+        <translation>%ld faturas, emitidas (contabilizadas)</translation>
+    </message>
+    <message>
+        <source>%ld items</source>
+        <translation>%ld itens</translation>
+    </message>
+    <message>
+        <source>%ld items post now, as they are set to record them.</source>
+        <translation>%ld itens são contabilizados agora, pois estão configurados para registrar.</translation>
+    </message>
+    <message>
+        <source>%ld left</source>
+        <translation>%ld restantes</translation>
+    </message>
+    <message>
+        <source>%ld of %ld</source>
+        <translation>%ld de %ld</translation>
+    </message>
+    <message>
+        <source>%ld of %ld made · %ld left · %@ to come</source>
+        <translation>%ld de %ld criados · %ld restantes · %@ a vir</translation>
+    </message>
+    <message>
+        <source>%ld paused</source>
+        <translation>%ld pausados</translation>
+    </message>
+    <message>
+        <source>%ld to make · up to today</source>
+        <translation>%ld a criar · até hoje</translation>
+    </message>
+    <message>
+        <source>1 bill entered</source>
+        <translation>1 conta a pagar lançada</translation>
+    </message>
+    <message>
+        <source>1 draft entry to confirm</source>
+        <translation>1 rascunho de lançamento para confirmar</translation>
+    </message>
+    <message>
+        <source>1 draft entry to confirm in Transactions</source>
+        <translation>1 rascunho de lançamento para confirmar em Transações</translation>
+    </message>
+    <message>
+        <source>1 draft invoice or bill</source>
+        <translation>1 rascunho de fatura</translation>
+    </message>
+    <message>
+        <source>1 draft it made is waiting for you. It isn’t in the books until you confirm it.</source>
+        <translation>1 rascunho criado espera por você. Não entra nos livros até que você o confirme.</translation>
+    </message>
+    <message>
+        <source>1 draft to confirm</source>
+        <translation>1 rascunho para confirmar</translation>
+    </message>
+    <message>
+        <source>1 entry recorded</source>
+        <translation>1 lançamento registrado</translation>
+    </message>
+    <message>
+        <source>1 entry recorded now</source>
+        <translation>1 lançamento registrado agora</translation>
+    </message>
+    <message>
+        <source>1 entry, recorded</source>
+        <translation>1 lançamento, registrado</translation>
+    </message>
+    <message>
+        <source>1 invoice issued</source>
+        <translation>1 fatura emitida</translation>
+    </message>
+    <message>
+        <source>1 item</source>
+        <translation>1 item</translation>
+    </message>
+    <message>
+        <source>A reminder makes nothing.</source>
+        <translation>Um lembrete não cria nada.</translation>
+    </message>
+    <message>
+        <source>A supplier’s bill on each date, due on its terms, so it shows in what you owe.</source>
+        <translation>Uma conta de fornecedor em cada data, vencendo conforme as condições, para aparecer no que você deve.</translation>
+    </message>
+    <message>
+        <source>A transfer between your own accounts: no money comes in or goes out, so it’s in neither monthly total. Planner still moves it between the two balances.</source>
+        <translation>Uma transferência entre suas próprias contas: nenhum dinheiro entra ou sai, então não conta em nenhum total mensal. O planejador ainda a move entre os dois saldos.</translation>
+    </message>
+    <message>
+        <source>Active [tab]</source>
+        <translation>Ativos</translation>
+    </message>
+    <message>
+        <source>Add %@ to save.</source>
+        <translation>Adicione %@ para salvar.</translation>
+    </message>
+    <message>
+        <source>Add rent, payroll, subscriptions or retainers. They fill your calendar and create drafts when due.</source>
+        <translation>Adicione aluguel, folha de pagamento, assinaturas ou mensalidades. Eles preenchem seu calendário e criam rascunhos no vencimento.</translation>
+    </message>
+    <message>
+        <source>After</source>
+        <translation>Após</translation>
+    </message>
+    <message>
+        <source>After %ld times</source>
+        <translation>Após %ld vezes</translation>
+    </message>
+    <message>
+        <source>All [recurring tab]</source>
+        <translation>Todos</translation>
+    </message>
+    <message>
+        <source>All in Bills</source>
+        <translation>Todas em Contas a pagar</translation>
+    </message>
+    <message>
+        <source>All in Invoices</source>
+        <translation>Todas em Faturas</translation>
+    </message>
+    <message>
+        <source>All in Transactions</source>
+        <translation>Todos em Transações</translation>
+    </message>
+    <message>
+        <source>All kinds</source>
+        <translation>Todos os tipos</translation>
+    </message>
+    <message>
+        <source>An item ends on its end date, after its last time, or when you end it now. It keeps its history here.</source>
+        <translation>Um item termina na data final, após a última vez ou quando você o encerra agora. Ele mantém o histórico aqui.</translation>
+    </message>
+    <message>
+        <source>Another change reached “%@” after this editor opened, from an agent, an undo or another program. Saving replaces it with what you typed here.</source>
+        <translation>Outra alteração chegou a “%@” depois que este editor abriu, de um agente, de um desfazer ou de outro programa. Salvar a substitui pelo que você digitou aqui.</translation>
+    </message>
+    <message>
+        <source>Arrives as</source>
+        <translation>Chega como</translation>
+    </message>
+    <message>
+        <source>Bills a customer on each date from these lines. Invoices already made stay as they are.</source>
+        <translation>Fatura um cliente em cada data a partir destas linhas. Faturas já criadas ficam como estão.</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Alterar</translation>
+    </message>
+    <message>
+        <source>Changes apply from the next run, %@.</source>
+        <translation>As alterações valem a partir da próxima execução, %@.</translation>
+    </message>
+    <message>
+        <source>Changes apply from the next run.</source>
+        <translation>As alterações valem a partir da próxima execução.</translation>
+    </message>
+    <message>
+        <source>Choose account · e.g. 1010 · Bank</source>
+        <translation>Escolher conta · ex. 1010 · Banco</translation>
+    </message>
+    <message>
+        <source>Choose account · e.g. 6200 · Rent</source>
+        <translation>Escolher conta · ex. 6200 · Aluguel</translation>
+    </message>
+    <message>
+        <source>Choose customer</source>
+        <translation>Escolher cliente</translation>
+    </message>
+    <message>
+        <source>Choose supplier</source>
+        <translation>Escolher fornecedor</translation>
+    </message>
+    <message>
+        <source>Clear filter</source>
+        <translation>Limpar filtro</translation>
+    </message>
+    <message>
+        <source>Couldn’t create it</source>
+        <translation>Não foi possível criar</translation>
+    </message>
+    <message>
+        <source>Couldn’t end it</source>
+        <translation>Não foi possível encerrar</translation>
+    </message>
+    <message>
+        <source>Couldn’t skip it</source>
+        <translation>Não foi possível pular</translation>
+    </message>
+    <message>
+        <source>Couldn’t update</source>
+        <translation>Não foi possível atualizar</translation>
+    </message>
+    <message>
+        <source>Create %ld</source>
+        <translation>Criar %ld</translation>
+    </message>
+    <message>
+        <source>Create %ld due from %ld items</source>
+        <translation>Criar %ld vencidos de %ld itens</translation>
+    </message>
+    <message>
+        <source>Create %ld due…</source>
+        <translation>Criar %ld vencidos…</translation>
+    </message>
+    <message>
+        <source>Create a draft</source>
+        <translation>Criar um rascunho</translation>
+    </message>
+    <message>
+        <source>Create now</source>
+        <translation>Criar agora</translation>
+    </message>
+    <message>
+        <source>Delete “%@”?</source>
+        <translation>Excluir “%@”?</translation>
+    </message>
+    <message>
+        <source>Draft to check</source>
+        <translation>Rascunho para revisar</translation>
+    </message>
+    <message>
+        <source>Drafts don’t touch the books until you confirm them.</source>
+        <translation>Rascunhos não afetam os livros até você confirmá-los.</translation>
+    </message>
+    <message>
+        <source>Drafts in Transactions</source>
+        <translation>Rascunhos em Transações</translation>
+    </message>
+    <message>
+        <source>Due [recurring]</source>
+        <translation>Vence</translation>
+    </message>
+    <message>
+        <source>Due now [recurring]</source>
+        <translation>Vence agora</translation>
+    </message>
+    <message>
+        <source>Due on receipt</source>
+        <translation>Pagamento no recebimento</translation>
+    </message>
+    <message>
+        <source>Each bill (%@)</source>
+        <translation>Cada conta a pagar (%@)</translation>
+    </message>
+    <message>
+        <source>Each invoice (%@)</source>
+        <translation>Cada fatura (%@)</translation>
+    </message>
+    <message>
+        <source>Each one is made at the rate in your books on its date; this is the fallback.</source>
+        <translation>Cada uma é criada à taxa dos seus livros na data; esta é a reserva.</translation>
+    </message>
+    <message>
+        <source>Each run</source>
+        <translation>Cada execução</translation>
+    </message>
+    <message>
+        <source>Each run %@</source>
+        <translation>Cada execução %@</translation>
+    </message>
+    <message>
+        <source>Each run %@ ≈ %@</source>
+        <translation>Cada execução %@ ≈ %@</translation>
+    </message>
+    <message>
+        <source>Each run waits as a draft with the last amount; the forecast uses the average of the last three.</source>
+        <translation>Cada execução espera como rascunho com o último valor; a previsão usa a média dos três últimos.</translation>
+    </message>
+    <message>
+        <source>Edit “%@”</source>
+        <translation>Editar “%@”</translation>
+    </message>
+    <message>
+        <source>Edit…</source>
+        <translation>Editar…</translation>
+    </message>
+    <message>
+        <source>End now</source>
+        <translation>Encerrar agora</translation>
+    </message>
+    <message>
+        <source>End now…</source>
+        <translation>Encerrar agora…</translation>
+    </message>
+    <message>
+        <source>End “%@” now?</source>
+        <translation>Encerrar “%@” agora?</translation>
+    </message>
+    <message>
+        <source>Ended</source>
+        <translation>Encerrado</translation>
+    </message>
+    <message>
+        <source>Ended %@</source>
+        <translation>Encerrado em %@</translation>
+    </message>
+    <message>
+        <source>Ended [tab]</source>
+        <translation>Encerrados</translation>
+    </message>
+    <message>
+        <source>Ended after its last time. It makes nothing more and is in no total. Extend it to start again from the next date.</source>
+        <translation>Encerrado após a última vez. Não cria mais nada e não entra em nenhum total. Estenda-o para recomeçar a partir da próxima data.</translation>
+    </message>
+    <message>
+        <source>Ended on its end date, %@. It makes nothing more and is in no total. Extend it to start again from the next date.</source>
+        <translation>Encerrado na data final, %@. Não cria mais nada e não entra em nenhum total. Estenda-o para recomeçar a partir da próxima data.</translation>
+    </message>
+    <message>
+        <source>Ends</source>
+        <translation>Termina</translation>
+    </message>
+    <message>
+        <source>Enter it</source>
+        <translation>Lançá-la</translation>
+    </message>
+    <message>
+        <source>Entries · money out</source>
+        <translation>Lançamentos · saídas</translation>
+    </message>
+    <message>
+        <source>Entry</source>
+        <translation>Lançamento</translation>
+    </message>
+    <message>
+        <source>Every %ld months on the %@</source>
+        <translation>A cada %ld meses no dia %@</translation>
+    </message>
+    <message>
+        <source>Every %ld weeks on %@</source>
+        <translation>A cada %ld semanas, na %@</translation>
+    </message>
+    <message>
+        <source>Every %ld weeks, %@</source>
+        <translation>A cada %ld semanas, %@</translation>
+    </message>
+    <message>
+        <source>Every %ld years on %@</source>
+        <translation>A cada %ld anos em %@</translation>
+    </message>
+    <message>
+        <source>Every item is paused or has ended.</source>
+        <translation>Todos os itens estão pausados ou encerrados.</translation>
+    </message>
+    <message>
+        <source>Everything due up to today, %@. Untick what you don’t want now: it stays due.</source>
+        <translation>Tudo que vence até hoje, %@. Desmarque o que não quiser agora: continua vencido.</translation>
+    </message>
+    <message>
+        <source>Extend…</source>
+        <translation>Estender…</translation>
+    </message>
+    <message>
+        <source>For (debit)</source>
+        <translation>Para (débito)</translation>
+    </message>
+    <message>
+        <source>Friday before</source>
+        <translation>Sexta anterior</translation>
+    </message>
+    <message>
+        <source>From Bills: costs recorded as entries rather than bills, such as payroll, cleaning and software paid by card.</source>
+        <translation>De Contas a pagar: custos registrados como lançamentos em vez de contas, como folha de pagamento, limpeza e software pago com cartão.</translation>
+    </message>
+    <message>
+        <source>If it falls on a weekend</source>
+        <translation>Se cair no fim de semana</translation>
+    </message>
+    <message>
+        <source>If resumed</source>
+        <translation>Se retomado</translation>
+    </message>
+    <message>
+        <source>In / mo</source>
+        <translation>Entra / mês</translation>
+    </message>
+    <message>
+        <source>Issue it</source>
+        <translation>Emiti-la</translation>
+    </message>
+    <message>
+        <source>It stops today. What it already made stays in the books. You can extend it later from the Ended tab.</source>
+        <translation>Ele para hoje. O que já criou fica nos livros. Você pode estendê-lo depois na aba Encerrados.</translation>
+    </message>
+    <message>
+        <source>Its future dates leave the calendar and forecast.</source>
+        <translation>Suas datas futuras saem do calendário e da previsão.</translation>
+    </message>
+    <message>
+        <source>Its future dates leave the calendar and forecast. What it made stays in the books, but loses its link to this item. End now keeps the item and its history.</source>
+        <translation>Suas datas futuras saem do calendário e da previsão. O que criou fica nos livros, mas perde o vínculo com este item. Encerrar agora mantém o item e seu histórico.</translation>
+    </message>
+    <message>
+        <source>Keep the date</source>
+        <translation>Manter a data</translation>
+    </message>
+    <message>
+        <source>Made %ld, last %@</source>
+        <translation>%ld criados, último em %@</translation>
+    </message>
+    <message>
+        <source>Made %ld: %@.</source>
+        <translation>%ld criados: %@.</translation>
+    </message>
+    <message>
+        <source>Makes an entry, an invoice or a bill on each date. Nothing is made until the first date.</source>
+        <translation>Cria um lançamento, uma fatura ou uma conta a pagar em cada data. Nada é criado antes da primeira data.</translation>
+    </message>
+    <message>
+        <source>Monday after</source>
+        <translation>Segunda seguinte</translation>
+    </message>
+    <message>
+        <source>Money in / month</source>
+        <translation>Entradas / mês</translation>
+    </message>
+    <message>
+        <source>Money out / month</source>
+        <translation>Saídas / mês</translation>
+    </message>
+    <message>
+        <source>Money out · next 7 days</source>
+        <translation>Saídas · próximos 7 dias</translation>
+    </message>
+    <message>
+        <source>Monthly on the %@</source>
+        <translation>Todo mês no dia %@</translation>
+    </message>
+    <message>
+        <source>Moving it moves the runs after it.</source>
+        <translation>Movê-la move as execuções seguintes.</translation>
+    </message>
+    <message>
+        <source>Needed to save</source>
+        <translation>Necessário para salvar</translation>
+    </message>
+    <message>
+        <source>Net / mo</source>
+        <translation>Líquido / mês</translation>
+    </message>
+    <message>
+        <source>Net / month</source>
+        <translation>Líquido / mês</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>Nunca</translation>
+    </message>
+    <message>
+        <source>New recurring</source>
+        <translation>Novo recorrente</translation>
+    </message>
+    <message>
+        <source>Next %@</source>
+        <translation>Próxima %@</translation>
+    </message>
+    <message>
+        <source>Next %@ won’t be made</source>
+        <translation>A próxima, %@, não será criada</translation>
+    </message>
+    <message>
+        <source>Next on</source>
+        <translation>Próxima em</translation>
+    </message>
+    <message>
+        <source>Next runs</source>
+        <translation>Próximas execuções</translation>
+    </message>
+    <message>
+        <source>No recurring items</source>
+        <translation>Nenhum item recorrente</translation>
+    </message>
+    <message>
+        <source>None to come.</source>
+        <translation>Nada a vir.</translation>
+    </message>
+    <message>
+        <source>Nothing active</source>
+        <translation>Nada ativo</translation>
+    </message>
+    <message>
+        <source>Nothing ended</source>
+        <translation>Nada encerrado</translation>
+    </message>
+    <message>
+        <source>Nothing is made for dates in closed periods.</source>
+        <translation>Nada é criado para datas em períodos fechados.</translation>
+    </message>
+    <message>
+        <source>Nothing made yet.</source>
+        <translation>Nada criado ainda.</translation>
+    </message>
+    <message>
+        <source>Nothing made yet. The first will be on %@.</source>
+        <translation>Nada criado ainda. O primeiro será em %@.</translation>
+    </message>
+    <message>
+        <source>Nothing paused</source>
+        <translation>Nada pausado</translation>
+    </message>
+    <message>
+        <source>Nothing was made: every date is in a closed period.</source>
+        <translation>Nada foi criado: todas as datas estão em período fechado.</translation>
+    </message>
+    <message>
+        <source>Numbered and posted on the date.</source>
+        <translation>Numerada e contabilizada na data.</translation>
+    </message>
+    <message>
+        <source>On %@</source>
+        <translation>Em %@</translation>
+    </message>
+    <message>
+        <source>Only a reminder: nothing is made. You record it yourself when it’s paid.</source>
+        <translation>Só um lembrete: nada é criado. Você registra quando for pago.</translation>
+    </message>
+    <message>
+        <source>Only a reminder; you record it yourself.</source>
+        <translation>Só um lembrete; você mesmo registra.</translation>
+    </message>
+    <message>
+        <source>Optional</source>
+        <translation>Opcional</translation>
+    </message>
+    <message>
+        <source>Out / mo</source>
+        <translation>Sai / mês</translation>
+    </message>
+    <message>
+        <source>Out · 7 d</source>
+        <translation>Sai · 7 d</translation>
+    </message>
+    <message>
+        <source>Paid from (credit)</source>
+        <translation>Pago com (crédito)</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausar</translation>
+    </message>
+    <message>
+        <source>Pause an item to stop it making anything for a while. It keeps its schedule and shows here until you resume it.</source>
+        <translation>Pause um item para que não crie nada por um tempo. Ele mantém o calendário e fica aqui até você retomá-lo.</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>Pausado</translation>
+    </message>
+    <message>
+        <source>Paused [tab]</source>
+        <translation>Pausados</translation>
+    </message>
+    <message>
+        <source>Paused · nothing is made until you resume it</source>
+        <translation>Pausado · nada é criado até você retomar</translation>
+    </message>
+    <message>
+        <source>Paused: nothing is made while it’s paused, and it’s in no total. Resume picks up at the next date after today; the dates in between aren’t made.</source>
+        <translation>Pausado: nada é criado enquanto estiver pausado, e não entra em nenhum total. Retomar continua na próxima data após hoje; as datas intermediárias não são criadas.</translation>
+    </message>
+    <message>
+        <source>Payment terms</source>
+        <translation>Condições de pagamento</translation>
+    </message>
+    <message>
+        <source>Payroll, fees, transfers between your accounts. For a supplier’s cost, a bill keeps track of what you owe.</source>
+        <translation>Folha, taxas, transferências entre suas contas. Para o custo de um fornecedor, uma conta a pagar acompanha o que você deve.</translation>
+    </message>
+    <message>
+        <source>Posted</source>
+        <translation>Contabilizado</translation>
+    </message>
+    <message>
+        <source>Posted to what you owe on the date.</source>
+        <translation>Lançada no que você deve na data.</translation>
+    </message>
+    <message>
+        <source>Posts on the date without asking.</source>
+        <translation>Contabiliza na data sem perguntar.</translation>
+    </message>
+    <message>
+        <source>Ran</source>
+        <translation>Executou</translation>
+    </message>
+    <message>
+        <source>Reference or PO</source>
+        <translation>Referência ou pedido</translation>
+    </message>
+    <message>
+        <source>Reminder</source>
+        <translation>Lembrete</translation>
+    </message>
+    <message>
+        <source>Reminders</source>
+        <translation>Lembretes</translation>
+    </message>
+    <message>
+        <source>Reminders (nothing is made)</source>
+        <translation>Lembretes (nada é criado)</translation>
+    </message>
+    <message>
+        <source>Remove line</source>
+        <translation>Remover linha</translation>
+    </message>
+    <message>
+        <source>Repeat %@</source>
+        <translation>Repetir %@</translation>
+    </message>
+    <message>
+        <source>Repeated</source>
+        <translation>Repetiu</translation>
+    </message>
+    <message>
+        <source>Repeating bill</source>
+        <translation>Conta a pagar recorrente</translation>
+    </message>
+    <message>
+        <source>Repeating entry</source>
+        <translation>Lançamento recorrente</translation>
+    </message>
+    <message>
+        <source>Repeating invoice</source>
+        <translation>Fatura recorrente</translation>
+    </message>
+    <message>
+        <source>Repeating transfer</source>
+        <translation>Transferência recorrente</translation>
+    </message>
+    <message>
+        <source>Repeats</source>
+        <translation>Repete</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Retomar</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>Programação</translation>
+    </message>
+    <message>
+        <source>Search name, account or contact</source>
+        <translation>Buscar nome, conta ou contato</translation>
+    </message>
+    <message>
+        <source>Show active items</source>
+        <translation>Mostrar itens ativos</translation>
+    </message>
+    <message>
+        <source>Show what it made</source>
+        <translation>Mostrar o que criou</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Pular</translation>
+    </message>
+    <message>
+        <source>Skip next</source>
+        <translation>Pular a próxima</translation>
+    </message>
+    <message>
+        <source>Started</source>
+        <translation>Começou</translation>
+    </message>
+    <message>
+        <source>Starts</source>
+        <translation>Começa</translation>
+    </message>
+    <message>
+        <source>Starts tomorrow, so nothing is due at once.</source>
+        <translation>Começa amanhã, então nada vence de imediato.</translation>
+    </message>
+    <message>
+        <source>Supplier</source>
+        <translation>Fornecedor</translation>
+    </message>
+    <message>
+        <source>The %ld entries it already made stay as they are.</source>
+        <translation>Os %ld lançamentos já criados ficam como estão.</translation>
+    </message>
+    <message>
+        <source>The %ld it already made stay as they are.</source>
+        <translation>Os %ld já criados ficam como estão.</translation>
+    </message>
+    <message>
+        <source>The amount changes each time</source>
+        <translation>O valor muda a cada vez</translation>
+    </message>
+    <message>
+        <source>The amount varies, so each one waits as a draft for you to check.</source>
+        <translation>O valor varia, então cada um espera como rascunho para você revisar.</translation>
+    </message>
+    <message>
+        <source>The entry it already made stays as it is.</source>
+        <translation>O lançamento já criado fica como está.</translation>
+    </message>
+    <message>
+        <source>The one it already made stays as it is.</source>
+        <translation>O já criado fica como está.</translation>
+    </message>
+    <message>
+        <source>The two accounts must be different to save.</source>
+        <translation>As duas contas devem ser diferentes para salvar.</translation>
+    </message>
+    <message>
+        <source>Their account or reference</source>
+        <translation>Número da conta ou referência deles</translation>
+    </message>
+    <message>
+        <source>Then %@, no end</source>
+        <translation>Depois %@, sem fim</translation>
+    </message>
+    <message>
+        <source>Transfers</source>
+        <translation>Transferências</translation>
+    </message>
+    <message>
+        <source>Try another name, account or kind.</source>
+        <translation>Tente outro nome, conta ou tipo.</translation>
+    </message>
+    <message>
+        <source>Varies</source>
+        <translation>Varia</translation>
+    </message>
+    <message>
+        <source>View calendar</source>
+        <translation>Ver calendário</translation>
+    </message>
+    <message>
+        <source>Waits in Bills as a draft.</source>
+        <translation>Espera em Contas a pagar como rascunho.</translation>
+    </message>
+    <message>
+        <source>Waits in Invoices as a draft.</source>
+        <translation>Espera em Faturas como rascunho.</translation>
+    </message>
+    <message>
+        <source>Waits in Transactions for you to confirm.</source>
+        <translation>Espera em Transações pela sua confirmação.</translation>
+    </message>
+    <message>
+        <source>Weekly on %@</source>
+        <translation>Toda semana, na %@</translation>
+    </message>
+    <message>
+        <source>Weekly, %@</source>
+        <translation>Toda semana, %@</translation>
+    </message>
+    <message>
+        <source>What it makes</source>
+        <translation>O que cria</translation>
+    </message>
+    <message>
+        <source>When it’s due</source>
+        <translation>Quando vence</translation>
+    </message>
+    <message>
+        <source>Yearly on %@</source>
+        <translation>Todo ano em %@</translation>
+    </message>
+    <message>
+        <source>a customer</source>
+        <translation>um cliente</translation>
+    </message>
+    <message>
+        <source>a line with an account and a price</source>
+        <translation>uma linha com conta e preço</translation>
+    </message>
+    <message>
+        <source>a name</source>
+        <translation>um nome</translation>
+    </message>
+    <message>
+        <source>a supplier</source>
+        <translation>um fornecedor</translation>
+    </message>
+    <message>
+        <source>an amount</source>
+        <translation>um valor</translation>
+    </message>
+    <message>
+        <source>and</source>
+        <translation>e</translation>
+    </message>
+    <message>
+        <source>bill %@, draft</source>
+        <translation>conta a pagar %@, rascunho</translation>
+    </message>
+    <message>
+        <source>bill %@, entered</source>
+        <translation>conta a pagar %@, lançada</translation>
+    </message>
+    <message>
+        <source>bill %@, entered (posts to the books)</source>
+        <translation>conta a pagar %@, lançada (contabiliza)</translation>
+    </message>
+    <message>
+        <source>bill, draft</source>
+        <translation>conta a pagar, rascunho</translation>
+    </message>
+    <message>
+        <source>bill, entered</source>
+        <translation>conta a pagar, lançada</translation>
+    </message>
+    <message>
+        <source>day</source>
+        <translation>dia</translation>
+    </message>
+    <message>
+        <source>draft entry</source>
+        <translation>rascunho de lançamento</translation>
+    </message>
+    <message>
+        <source>due %@</source>
+        <translation>vence %@</translation>
+    </message>
+    <message>
+        <source>e.g. Office rent</source>
+        <translation>ex. Aluguel do escritório</translation>
+    </message>
+    <message>
+        <source>e.g. Retainer · Acme</source>
+        <translation>ex. Mensalidade · Acme</translation>
+    </message>
+    <message>
+        <source>ended</source>
+        <translation>encerrado</translation>
+    </message>
+    <message>
+        <source>from Recurring · %@</source>
+        <translation>de Recorrentes · %@</translation>
+    </message>
+    <message>
+        <source>how many times</source>
+        <translation>quantas vezes</translation>
+    </message>
+    <message>
+        <source>how often (1 to 366)</source>
+        <translation>com que frequência (1 a 366)</translation>
+    </message>
+    <message>
+        <source>in %ld d</source>
+        <translation>em %ld d</translation>
+    </message>
+    <message>
+        <source>in no total</source>
+        <translation>em nenhum total</translation>
+    </message>
+    <message>
+        <source>invoice %@, draft</source>
+        <translation>fatura %@, rascunho</translation>
+    </message>
+    <message>
+        <source>invoice %@, issued</source>
+        <translation>fatura %@, emitida</translation>
+    </message>
+    <message>
+        <source>invoice %@, issued (posts to the books)</source>
+        <translation>fatura %@, emitida (contabiliza)</translation>
+    </message>
+    <message>
+        <source>invoice, draft</source>
+        <translation>fatura, rascunho</translation>
+    </message>
+    <message>
+        <source>invoice, issued</source>
+        <translation>fatura, emitida</translation>
+    </message>
+    <message>
+        <source>last</source>
+        <translation>última</translation>
+    </message>
+    <message>
+        <source>last amount</source>
+        <translation>último valor</translation>
+    </message>
+    <message>
+        <source>last, %@ of %ld</source>
+        <translation>última, %@ de %ld</translation>
+    </message>
+    <message>
+        <source>made %ld</source>
+        <translation>%ld criados</translation>
+    </message>
+    <message>
+        <source>makes a bill and enters it</source>
+        <translation>cria uma conta a pagar e a lança</translation>
+    </message>
+    <message>
+        <source>makes a draft bill for you</source>
+        <translation>cria um rascunho de conta a pagar para você</translation>
+    </message>
+    <message>
+        <source>makes a draft invoice for you</source>
+        <translation>cria um rascunho de fatura para você</translation>
+    </message>
+    <message>
+        <source>makes an invoice and issues it</source>
+        <translation>cria uma fatura e a emite</translation>
+    </message>
+    <message>
+        <source>mo</source>
+        <translation>mês</translation>
+    </message>
+    <message>
+        <source>month</source>
+        <translation>mês</translation>
+    </message>
+    <message>
+        <source>months</source>
+        <translation>meses</translation>
+    </message>
+    <message>
+        <source>moved from %@</source>
+        <translation>movida de %@</translation>
+    </message>
+    <message>
+        <source>not in money in or out</source>
+        <translation>nem em entradas nem em saídas</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>em</translation>
+    </message>
+    <message>
+        <source>on the</source>
+        <translation>no dia</translation>
+    </message>
+    <message>
+        <source>only a reminder</source>
+        <translation>só um lembrete</translation>
+    </message>
+    <message>
+        <source>records itself</source>
+        <translation>registra sozinho</translation>
+    </message>
+    <message>
+        <source>reminder only</source>
+        <translation>só lembrete</translation>
+    </message>
+    <message>
+        <source>the account it’s for</source>
+        <translation>a conta de destino</translation>
+    </message>
+    <message>
+        <source>the account it’s paid from</source>
+        <translation>a conta de pagamento</translation>
+    </message>
+    <message>
+        <source>the exchange rate</source>
+        <translation>a taxa de câmbio</translation>
+    </message>
+    <message>
+        <source>times</source>
+        <translation>vezes</translation>
+    </message>
+    <message>
+        <source>used for each run</source>
+        <translation>usada em cada execução</translation>
+    </message>
+    <message>
+        <source>waits as a draft for you</source>
+        <translation>espera como rascunho para você</translation>
+    </message>
+    <message>
+        <source>was %@</source>
+        <translation>era %@</translation>
+    </message>
+    <message>
+        <source>week</source>
+        <translation>semana</translation>
+    </message>
+    <message>
+        <source>weekend: Friday before</source>
+        <translation>fim de semana: sexta anterior</translation>
+    </message>
+    <message>
+        <source>weekend: Monday after</source>
+        <translation>fim de semana: segunda seguinte</translation>
+    </message>
+    <message>
+        <source>weeks</source>
+        <translation>semanas</translation>
+    </message>
+    <message>
+        <source>year</source>
+        <translation>ano</translation>
+    </message>
+    <message>
+        <source>years</source>
+        <translation>anos</translation>
+    </message>
+    <message>
+        <source>“%@” changed while you were editing it</source>
+        <translation>“%@” mudou enquanto você o editava</translation>
+    </message>
+    <message>
+        <source>“%@” left the books after this editor opened. Saving puts what you typed here back in.</source>
+        <translation>“%@” saiu dos livros depois que este editor abriu. Salvar recoloca o que você digitou aqui.</translation>
+    </message>
+    <message>
+        <source>“%@” posts now, as its item is set to record it.</source>
+        <translation>“%@” é contabilizado agora, pois seu item está configurado para registrar.</translation>
+    </message>
+    <message>
+        <source>“%@” was removed while you were editing it</source>
+        <translation>“%@” foi removido enquanto você o editava</translation>
+    </message>
+    <message>
+        <source>… last %@ · %ld runs</source>
+        <translation>… última %@ · %ld execuções</translation>
     </message>
 </context>
 </TS>

@@ -3028,6 +3028,14 @@
         <translation>%@ 之前各财年的利润,由收入和费用计算得出 · 已计入期初余额</translation>
     </message>
     <message>
+        <source>Change…</source>
+        <translation>更改…</translation>
+    </message>
+    <message>
+        <source>The books’ fiscal year is set to start in month %ld, which doesn’t exist, so the dates to pick count the year from %@.</source>
+        <translation>账簿的财政年度被设为从第 %ld 个月开始，而该月份不存在，因此可选日期从%@起计算年度。</translation>
+    </message>
+    <message>
         <source>Brand</source>
         <translation>品牌</translation>
     </message>
@@ -3042,6 +3050,390 @@
     <message>
         <source>Customer’s · %@</source>
         <translation>客户的语言 · %@</translation>
+    </message>
+    <message>
+        <source>Agent</source>
+        <translation>代理</translation>
+    </message>
+    <message>
+        <source>Ask agent</source>
+        <translation>询问代理</translation>
+    </message>
+    <message>
+        <source>Export a Copy…</source>
+        <translation>导出副本…</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>文件</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>查找</translation>
+    </message>
+    <message>
+        <source>Help for This Screen</source>
+        <translation>此屏幕的帮助</translation>
+    </message>
+    <message>
+        <source>Hide Sidebar</source>
+        <translation>隐藏边栏</translation>
+    </message>
+    <message>
+        <source>Import &amp; Merge…</source>
+        <translation>导入并合并…</translation>
+    </message>
+    <message>
+        <source>Import Bank Statement…</source>
+        <translation>导入银行对账单…</translation>
+    </message>
+    <message>
+        <source>Kelvo Help</source>
+        <translation>Kelvo 帮助</translation>
+    </message>
+    <message>
+        <source>New Transaction…</source>
+        <translation>新建交易…</translation>
+    </message>
+    <message>
+        <source>New Workspace…</source>
+        <translation>新建工作区…</translation>
+    </message>
+    <message>
+        <source>Open Fresh Sample Books</source>
+        <translation>打开全新的示例账簿</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>Redo %@</source>
+        <translation>重做“%@”</translation>
+    </message>
+    <message>
+        <source>Search and Commands…</source>
+        <translation>搜索和命令…</translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation>设置…</translation>
+    </message>
+    <message>
+        <source>Show Sidebar</source>
+        <translation>显示边栏</translation>
+    </message>
+    <message>
+        <source>Switch Workspace…</source>
+        <translation>切换工作区…</translation>
+    </message>
+    <message>
+        <source>Undo %@</source>
+        <translation>撤销“%@”</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>显示</translation>
+    </message>
+    <message>
+        <source>%@ created “%@”</source>
+        <translation>%@ 创建了“%@”</translation>
+    </message>
+    <message>
+        <source>%@ per 1 %@</source>
+        <translation>每 1 %2$@ 合 %1$@</translation>
+    </message>
+    <message>
+        <source>%@ proposes a setup for %@</source>
+        <translation>%@ 为 %@ 提议了一套设置</translation>
+    </message>
+    <message>
+        <source>%@ rate on %@</source>
+        <translation>%@ 汇率(%@)</translation>
+    </message>
+    <message>
+        <source>1 problem to fix</source>
+        <translation>有 1 个问题需要解决</translation>
+    </message>
+    <message>
+        <source>Accounts</source>
+        <translation>账户</translation>
+    </message>
+    <message>
+        <source>Accounts &amp; settings</source>
+        <translation>账户与设置</translation>
+    </message>
+    <message>
+        <source>Accounts, entries, reports, activity, contacts</source>
+        <translation>账户、分录、报表、活动、联系人</translation>
+    </message>
+    <message>
+        <source>Add and change brands; delete only brands without invoices</source>
+        <translation>添加和更改品牌;只能删除没有发票的品牌</translation>
+    </message>
+    <message>
+        <source>Add and edit customers and vendors</source>
+        <translation>添加和编辑客户与供应商</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>地址</translation>
+    </message>
+    <message>
+        <source>Agents are waiting for you</source>
+        <translation>有代理在等你</translation>
+    </message>
+    <message>
+        <source>An agent</source>
+        <translation>某个代理</translation>
+    </message>
+    <message>
+        <source>Apply setup</source>
+        <translation>应用设置</translation>
+    </message>
+    <message>
+        <source>Approve</source>
+        <translation>批准</translation>
+    </message>
+    <message>
+        <source>Approve all (%ld)</source>
+        <translation>全部批准(%ld)</translation>
+    </message>
+    <message>
+        <source>Balanced · Apply will post one opening entry dated %@</source>
+        <translation>已平衡 · 应用后将记一笔日期为 %@ 的期初分录</translation>
+    </message>
+    <message>
+        <source>Balances on %@ · the books start %@</source>
+        <translation>%@ 的余额 · 账簿从 %@ 开始</translation>
+    </message>
+    <message>
+        <source>Brands</source>
+        <translation>品牌</translation>
+    </message>
+    <message>
+        <source>Changed</source>
+        <translation>已更改</translation>
+    </message>
+    <message>
+        <source>Chart of accounts, opening balances, tax codes, business details</source>
+        <translation>会计科目表、期初余额、税码、企业信息</translation>
+    </message>
+    <message>
+        <source>Create, edit, issue, credit and void them; payments and refunds</source>
+        <translation>创建、编辑、开具、冲销和作废;收款和退款</translation>
+    </message>
+    <message>
+        <source>Decline</source>
+        <translation>拒绝</translation>
+    </message>
+    <message>
+        <source>Decline %ld changes?</source>
+        <translation>拒绝 %ld 项更改?</translation>
+    </message>
+    <message>
+        <source>Decline all</source>
+        <translation>全部拒绝</translation>
+    </message>
+    <message>
+        <source>Difference</source>
+        <translation>差额</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>放弃</translation>
+    </message>
+    <message>
+        <source>Discard the setup from %@?</source>
+        <translation>放弃 %@ 提议的设置?</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>完成</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>电子邮件</translation>
+    </message>
+    <message>
+        <source>Holdings, trades, prices and month-end revaluation</source>
+        <translation>持仓、交易、价格和月末重估</translation>
+    </message>
+    <message>
+        <source>Income tax rate</source>
+        <translation>所得税税率</translation>
+    </message>
+    <message>
+        <source>Invoice language</source>
+        <translation>发票语言</translation>
+    </message>
+    <message>
+        <source>Kept</source>
+        <translation>保留</translation>
+    </message>
+    <message>
+        <source>Legal name</source>
+        <translation>法定名称</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>新建</translation>
+    </message>
+    <message>
+        <source>New account %@ needs a name and a type (asset, liability, equity, income or expense).</source>
+        <translation>新账户 %@ 需要名称和类型(资产、负债、权益、收入或费用)。</translation>
+    </message>
+    <message>
+        <source>New value</source>
+        <translation>新值</translation>
+    </message>
+    <message>
+        <source>No %@ rate for %@. Add one to rates or give the line a rate.</source>
+        <translation>没有 %@ 在 %@ 的汇率。请在汇率中添加一个,或为该行指定汇率。</translation>
+    </message>
+    <message>
+        <source>No account with code %@, and the proposal doesn’t add one.</source>
+        <translation>没有代码为 %@ 的账户,提议中也没有添加。</translation>
+    </message>
+    <message>
+        <source>Nothing in it is applied. %@ is told it was discarded. Your files stay; you can hand them over again.</source>
+        <translation>其中的内容都不会应用。会告知 %@ 已被放弃。你的文件会保留;你可以再次交给它。</translation>
+    </message>
+    <message>
+        <source>Nothing in them is made. The agents are told they were declined.</source>
+        <translation>其中的内容都不会执行。会告知代理这些更改已被拒绝。</translation>
+    </message>
+    <message>
+        <source>Nothing is waiting.</source>
+        <translation>没有等待中的内容。</translation>
+    </message>
+    <message>
+        <source>Opening balances are dated</source>
+        <translation>期初余额日期</translation>
+    </message>
+    <message>
+        <source>Opening balances need a date: the day before the books start.</source>
+        <translation>期初余额需要一个日期:账簿开始的前一天。</translation>
+    </message>
+    <message>
+        <source>Opening balances on %@ are in a closed period (closed through %@).</source>
+        <translation>%@ 的期初余额位于已结账期间(已结账至 %@)。</translation>
+    </message>
+    <message>
+        <source>Opening balances on %@ must come before every other entry, but %@ are dated on or before it.</source>
+        <translation>%@ 的期初余额必须早于其他所有分录,但 %@ 的日期在当天或之前。</translation>
+    </message>
+    <message>
+        <source>Opening balances on %@ must come before every other entry, but %@ is dated on or before it.</source>
+        <translation>%@ 的期初余额必须早于其他所有分录,但 %@ 的日期在当天或之前。</translation>
+    </message>
+    <message>
+        <source>Other accounts already in the books stay as they are: %ld.</source>
+        <translation>账簿中已有的其他账户保持不变:%ld 个。</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>电话</translation>
+    </message>
+    <message>
+        <source>Planning</source>
+        <translation>规划</translation>
+    </message>
+    <message>
+        <source>Preview · nothing is recorded until you apply. Applying makes one change, marked as %@’s, that you can undo from Activity.</source>
+        <translation>预览 · 在你应用之前不会记录任何内容。应用会产生一项标记为 %@ 所做的更改,你可以在“活动”中撤销。</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>简介</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>税率</translation>
+    </message>
+    <message>
+        <source>Read books &amp; reports</source>
+        <translation>查看账簿和报表</translation>
+    </message>
+    <message>
+        <source>Record and import transactions, categories, rates, rules</source>
+        <translation>记录和导入交易、类别、汇率、规则</translation>
+    </message>
+    <message>
+        <source>Record, edit, post and void entries</source>
+        <translation>记录、编辑、过账和作废分录</translation>
+    </message>
+    <message>
+        <source>Recurring items, budgets, goals and scenarios</source>
+        <translation>定期项目、预算、目标和情景</translation>
+    </message>
+    <message>
+        <source>Registration number</source>
+        <translation>注册号</translation>
+    </message>
+    <message>
+        <source>Renamed</source>
+        <translation>已重命名</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>设置项</translation>
+    </message>
+    <message>
+        <source>Tax &amp; settings</source>
+        <translation>税务与设置</translation>
+    </message>
+    <message>
+        <source>Tax ID</source>
+        <translation>税号</translation>
+    </message>
+    <message>
+        <source>Tax code %@ needs a liability account for the tax (payable_account_code).</source>
+        <translation>税码 %@ 需要一个用于税款的负债账户(payable_account_code)。</translation>
+    </message>
+    <message>
+        <source>The balances were %@ short on the credit side, so the difference goes to %@. Check it against your accountant’s figures; you can move it later with a journal entry.</source>
+        <translation>余额在贷方少了 %@,因此差额计入 %@。请与会计师的数字核对;之后你可以用一笔分录把它转走。</translation>
+    </message>
+    <message>
+        <source>The balances were %@ short on the debit side, so the difference goes to %@. Check it against your accountant’s figures; you can move it later with a journal entry.</source>
+        <translation>余额在借方少了 %@,因此差额计入 %@。请与会计师的数字核对;之后你可以用一笔分录把它转走。</translation>
+    </message>
+    <message>
+        <source>The fiscal year can’t start in month %ld; use 1–12.</source>
+        <translation>会计年度不能从 %ld 月开始;请使用 1–12。</translation>
+    </message>
+    <message>
+        <source>The proposal couldn’t be checked: ask %@ to send it again.</source>
+        <translation>无法检查该提议:请让 %@ 重新发送。</translation>
+    </message>
+    <message>
+        <source>This can’t be applied as it is: %@ Ask %@ to fix it, or discard it.</source>
+        <translation>按现状无法应用:%@ 请让 %@ 修正,或放弃它。</translation>
+    </message>
+    <message>
+        <source>Tick statement lines against the books; finishing needs Allow</source>
+        <translation>将对账单行与账簿勾对;完成需要“允许”</translation>
+    </message>
+    <message>
+        <source>Total · %@</source>
+        <translation>合计 · %@</translation>
+    </message>
+    <message>
+        <source>Transactions &amp; categories</source>
+        <translation>交易与类别</translation>
+    </message>
+    <message>
+        <source>Was %@</source>
+        <translation>原为 %@</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation>网站</translation>
+    </message>
+    <message>
+        <source>You asked to approve these kinds of changes yourself. Each was checked against the books; approving makes it exactly as shown.</source>
+        <translation>你选择亲自批准这类更改。每项都已对照账簿检查过;批准后会完全按所示执行。</translation>
     </message>
     <message>
         <source>%@ + %@ interest back · or renew it</source>
@@ -3752,98 +4144,6 @@
         <translation>每个财年从零开始</translation>
     </message>
     <message>
-        <source>Agent</source>
-        <translation>代理</translation>
-    </message>
-    <message>
-        <source>Ask agent</source>
-        <translation>询问代理</translation>
-    </message>
-    <message>
-        <source>Export a Copy…</source>
-        <translation>导出副本…</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>文件</translation>
-    </message>
-    <message>
-        <source>Find</source>
-        <translation>查找</translation>
-    </message>
-    <message>
-        <source>Help for This Screen</source>
-        <translation>此屏幕的帮助</translation>
-    </message>
-    <message>
-        <source>Hide Sidebar</source>
-        <translation>隐藏边栏</translation>
-    </message>
-    <message>
-        <source>Import &amp; Merge…</source>
-        <translation>导入并合并…</translation>
-    </message>
-    <message>
-        <source>Import Bank Statement…</source>
-        <translation>导入银行对账单…</translation>
-    </message>
-    <message>
-        <source>Kelvo Help</source>
-        <translation>Kelvo 帮助</translation>
-    </message>
-    <message>
-        <source>New Transaction…</source>
-        <translation>新建交易…</translation>
-    </message>
-    <message>
-        <source>New Workspace…</source>
-        <translation>新建工作区…</translation>
-    </message>
-    <message>
-        <source>Open Fresh Sample Books</source>
-        <translation>打开全新的示例账簿</translation>
-    </message>
-    <message>
-        <source>Quit</source>
-        <translation>退出</translation>
-    </message>
-    <message>
-        <source>Redo %@</source>
-        <translation>重做“%@”</translation>
-    </message>
-    <message>
-        <source>Search and Commands…</source>
-        <translation>搜索和命令…</translation>
-    </message>
-    <message>
-        <source>Settings…</source>
-        <translation>设置…</translation>
-    </message>
-    <message>
-        <source>Show Sidebar</source>
-        <translation>显示边栏</translation>
-    </message>
-    <message>
-        <source>Switch Workspace…</source>
-        <translation>切换工作区…</translation>
-    </message>
-    <message>
-        <source>Undo %@</source>
-        <translation>撤销“%@”</translation>
-    </message>
-    <message>
-        <source>View</source>
-        <translation>显示</translation>
-    </message>
-    <message>
-        <source>Change…</source>
-        <translation>更改…</translation>
-    </message>
-    <message>
-        <source>The books’ fiscal year is set to start in month %ld, which doesn’t exist, so the dates to pick count the year from %@.</source>
-        <translation>账簿的财政年度被设为从第 %ld 个月开始，而该月份不存在，因此可选日期从%@起计算年度。</translation>
-    </message>
-    <message>
         <source>%@ back</source>
         <translation>应退 %@</translation>
     </message>
@@ -4258,10 +4558,6 @@
     <message>
         <source>Delete quote…</source>
         <translation>删除报价单…</translation>
-    </message>
-    <message>
-        <source>Done</source>
-        <translation>完成</translation>
     </message>
     <message>
         <source>Draft · %ld days to pay once issued</source>
@@ -5504,10 +5800,6 @@
         <translation>过账分录</translation>
     </message>
     <message>
-        <source>Rate</source>
-        <translation>汇率</translation>
-    </message>
-    <message>
         <source>Rate %@ %@ per %@, from the two amounts</source>
         <translation>按两个金额得出的汇率 %1$@ %2$@ / %3$@</translation>
     </message>
@@ -5668,10 +5960,6 @@
         <translation>已作废。%@ 不计入余额或报表。恢复即可重新计入。</translation>
     </message>
     <message>
-        <source>Was %@</source>
-        <translation>原为 %@</translation>
-    </message>
-    <message>
         <source>Why (optional)</source>
         <translation>原因（可选）</translation>
     </message>
@@ -5726,6 +6014,2062 @@
     <message>
         <source>“%@” isn’t in the attachments folder next to these books.</source>
         <translation>“%@”不在这些账簿旁边的附件文件夹中。</translation>
+    </message>
+    <message>
+        <source>%@ %@</source>
+        <translation>%@ %@</translation>
+    </message>
+    <message>
+        <source>%@ declined this request. Try rewording it, or use another model.</source>
+        <translation>%@ 拒绝了这个请求。请换种说法，或使用其他模型。</translation>
+    </message>
+    <message>
+        <source>%@ didn’t return an analysis. Try again.</source>
+        <translation>%@ 没有返回分析。请重试。</translation>
+    </message>
+    <message>
+        <source>%@ doesn’t offer %@ any more. Pick another model at the bottom of the chat.</source>
+        <translation>%@ 已不再提供 %@。请在聊天底部选择其他模型。</translation>
+    </message>
+    <message>
+        <source>%@ exited without a reply. Make sure you’re signed in (run `%@` once in a terminal).</source>
+        <translation>%@ 未回复就退出了。请确认已登录（在终端中运行一次 `%@`）。</translation>
+    </message>
+    <message>
+        <source>%@ has reached its monthly limit. Raise it in Settings → AI agents, or choose another model.</source>
+        <translation>%@ 已达到每月上限。请在“设置 → AI 代理”中提高上限，或选择其他模型。</translation>
+    </message>
+    <message>
+        <source>%@ isn’t installed. Install it with “npm install -g %@” and sign in, or choose the other app.</source>
+        <translation>%@ 未安装。请用“npm install -g %@”安装并登录，或选择另一个应用。</translation>
+    </message>
+    <message>
+        <source>%@ isn’t installed. Install it with “npm install -g %@”, sign in, or connect another AI app from AI agents.</source>
+        <translation>%@ 未安装。请用“npm install -g %@”安装并登录，或在“AI 代理”中连接其他 AI 应用。</translation>
+    </message>
+    <message>
+        <source>%@ so far, across every model you chat with in Kelvo. Limits per key are set in Chat models.</source>
+        <translation>%@至今，包括你在 Kelvo 中对话的所有模型。每个密钥的上限在“聊天模型”中设置。</translation>
+    </message>
+    <message>
+        <source>%@ this month</source>
+        <translation>本月 %@</translation>
+    </message>
+    <message>
+        <source>%@ · %@</source>
+        <translation>%@ · %@</translation>
+    </message>
+    <message>
+        <source>%@ · models</source>
+        <translation>%@ · 模型</translation>
+    </message>
+    <message>
+        <source>%@%% of weekly limit</source>
+        <translation>每周上限的 %@%%</translation>
+    </message>
+    <message>
+        <source>%ld messages</source>
+        <translation>%ld 条消息</translation>
+    </message>
+    <message>
+        <source>%ld models</source>
+        <translation>%ld 个模型</translation>
+    </message>
+    <message>
+        <source>%ld of %ld chosen</source>
+        <translation>已选 %ld / %ld</translation>
+    </message>
+    <message>
+        <source>%ld replies have no price</source>
+        <translation>%ld 条回复没有价格</translation>
+    </message>
+    <message>
+        <source>%ld reply has no price</source>
+        <translation>%ld 条回复没有价格</translation>
+    </message>
+    <message>
+        <source>%ld undone</source>
+        <translation>已撤销 %ld 项</translation>
+    </message>
+    <message>
+        <source>(Stopped after %ld steps. Ask again to carry on.)</source>
+        <translation>（已在 %ld 步后停止。再次提问即可继续。）</translation>
+    </message>
+    <message>
+        <source>(The reply was cut off at its length limit.)</source>
+        <translation>（回复因达到长度上限被截断。）</translation>
+    </message>
+    <message>
+        <source>20.00</source>
+        <translation>20.00</translation>
+    </message>
+    <message>
+        <source>?api-version=2026-04-01</source>
+        <translation>?api-version=2026-04-01</translation>
+    </message>
+    <message>
+        <source>A small or private provider works too: choose Other provider and copy the address, format and key from its documentation.</source>
+        <translation>小型或私有的服务商也可以：选择“其他服务商”，并从其文档中复制地址、格式和密钥。</translation>
+    </message>
+    <message>
+        <source>AI agents</source>
+        <translation>AI 代理</translation>
+    </message>
+    <message>
+        <source>AI for the chat</source>
+        <translation>用于聊天的 AI</translation>
+    </message>
+    <message>
+        <source>API format</source>
+        <translation>API 格式</translation>
+    </message>
+    <message>
+        <source>API key</source>
+        <translation>API 密钥</translation>
+    </message>
+    <message>
+        <source>API key · limit %@</source>
+        <translation>API 密钥 · 上限 %@</translation>
+    </message>
+    <message>
+        <source>API key · no limit</source>
+        <translation>API 密钥 · 无上限</translation>
+    </message>
+    <message>
+        <source>API keys · pay per use</source>
+        <translation>API 密钥 · 按用量付费</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Add AI provider</source>
+        <translation>添加 AI 服务商</translation>
+    </message>
+    <message>
+        <source>Add an AI provider</source>
+        <translation>添加一个 AI 服务商</translation>
+    </message>
+    <message>
+        <source>Add header</source>
+        <translation>添加请求头</translation>
+    </message>
+    <message>
+        <source>Add key</source>
+        <translation>添加密钥</translation>
+    </message>
+    <message>
+        <source>Add prices</source>
+        <translation>添加价格</translation>
+    </message>
+    <message>
+        <source>Add prices above so the limit can be counted.</source>
+        <translation>请在上方添加价格，以便计算上限。</translation>
+    </message>
+    <message>
+        <source>Add the base URL to continue.</source>
+        <translation>请添加基础 URL 以继续。</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>高级</translation>
+    </message>
+    <message>
+        <source>Am I on pace for my goals?</source>
+        <translation>我的目标进度正常吗？</translation>
+    </message>
+    <message>
+        <source>Another model on this computer: Ollama, LM Studio or any local server</source>
+        <translation>这台电脑上的其他模型：Ollama、LM Studio 或任何本地服务器</translation>
+    </message>
+    <message>
+        <source>Another provider: any address, any key</source>
+        <translation>其他服务商：任意地址、任意密钥</translation>
+    </message>
+    <message>
+        <source>Anthropic</source>
+        <translation>Anthropic</translation>
+    </message>
+    <message>
+        <source>Anthropic format</source>
+        <translation>Anthropic 格式</translation>
+    </message>
+    <message>
+        <source>Anthropic-compatible</source>
+        <translation>兼容 Anthropic</translation>
+    </message>
+    <message>
+        <source>Any address, any key</source>
+        <translation>任意地址、任意密钥</translation>
+    </message>
+    <message>
+        <source>Apps on this computer</source>
+        <translation>这台电脑上的应用</translation>
+    </message>
+    <message>
+        <source>Apps on this computer · uses your plan</source>
+        <translation>这台电脑上的应用 · 使用你的套餐</translation>
+    </message>
+    <message>
+        <source>Apps use their own plans</source>
+        <translation>应用使用各自的套餐</translation>
+    </message>
+    <message>
+        <source>Azure OpenAI</source>
+        <translation>Azure OpenAI</translation>
+    </message>
+    <message>
+        <source>BY PROVIDER</source>
+        <translation>按服务商</translation>
+    </message>
+    <message>
+        <source>Base URL</source>
+        <translation>基础 URL</translation>
+    </message>
+    <message>
+        <source>Bearer token</source>
+        <translation>Bearer 令牌</translation>
+    </message>
+    <message>
+        <source>Change it for one chat at the bottom of the chat</source>
+        <translation>可在聊天底部为单个聊天更改</translation>
+    </message>
+    <message>
+        <source>Changes to your books</source>
+        <translation>对账簿的更改</translation>
+    </message>
+    <message>
+        <source>Chat models</source>
+        <translation>聊天模型</translation>
+    </message>
+    <message>
+        <source>Check connection</source>
+        <translation>检查连接</translation>
+    </message>
+    <message>
+        <source>Check my tax codes</source>
+        <translation>检查我的税码</translation>
+    </message>
+    <message>
+        <source>Check the base URL. It usually ends in /v1, and Kelvo adds the rest.</source>
+        <translation>请检查基础 URL。它通常以 /v1 结尾，其余部分由 Kelvo 补上。</translation>
+    </message>
+    <message>
+        <source>Check the key. If it’s right, the provider may want it sent another way: its docs say Bearer, x-api-key or a header name.</source>
+        <translation>请检查密钥。如果密钥正确，服务商可能要求用其他方式发送：其文档会写明 Bearer、x-api-key 或某个请求头名称。</translation>
+    </message>
+    <message>
+        <source>Checking…</source>
+        <translation>正在检查…</translation>
+    </message>
+    <message>
+        <source>Choose a model at the bottom of the chat, or add one in Settings → AI agents.</source>
+        <translation>请在聊天底部选择模型，或在“设置 → AI 代理”中添加。</translation>
+    </message>
+    <message>
+        <source>Choose a model for report analysis in Settings → AI agents.</source>
+        <translation>请在“设置 → AI 代理”中选择用于报表分析的模型。</translation>
+    </message>
+    <message>
+        <source>Choose what shows in the chat, and what each costs</source>
+        <translation>选择聊天中显示哪些模型，以及各自的价格</translation>
+    </message>
+    <message>
+        <source>Claude models, paid per use to Anthropic</source>
+        <translation>Claude 模型，按用量向 Anthropic 付费</translation>
+    </message>
+    <message>
+        <source>Claude · Anthropic format</source>
+        <translation>Claude · Anthropic 格式</translation>
+    </message>
+    <message>
+        <source>Compare with last period</source>
+        <translation>与上一期比较</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>已连接</translation>
+    </message>
+    <message>
+        <source>Connected · %ld models found</source>
+        <translation>已连接 · 找到 %ld 个模型</translation>
+    </message>
+    <message>
+        <source>Connected, but no list of models</source>
+        <translation>已连接，但没有模型列表</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>继续</translation>
+    </message>
+    <message>
+        <source>Copy these from the provider’s documentation</source>
+        <translation>请从服务商的文档中复制这些内容</translation>
+    </message>
+    <message>
+        <source>Costs are counted by Kelvo from what each provider reports for every message. Your provider’s bill is the final word.</source>
+        <translation>费用由 Kelvo 根据各服务商对每条消息的报告计算。以服务商的账单为准。</translation>
+    </message>
+    <message>
+        <source>Costs can’t be counted</source>
+        <translation>无法计算费用</translation>
+    </message>
+    <message>
+        <source>Couldn’t connect</source>
+        <translation>无法连接</translation>
+    </message>
+    <message>
+        <source>Couldn’t save the analysis</source>
+        <translation>无法保存分析</translation>
+    </message>
+    <message>
+        <source>Couldn’t start %@: %@</source>
+        <translation>无法启动 %@：%@</translation>
+    </message>
+    <message>
+        <source>Create one at aistudio.google.com → Get API key.</source>
+        <translation>在 aistudio.google.com → Get API key 创建。</translation>
+    </message>
+    <message>
+        <source>Create one at console.anthropic.com → API keys.</source>
+        <translation>在 console.anthropic.com → API keys 创建。</translation>
+    </message>
+    <message>
+        <source>Create one at console.groq.com → API keys.</source>
+        <translation>在 console.groq.com → API keys 创建。</translation>
+    </message>
+    <message>
+        <source>Create one at console.mistral.ai → API keys.</source>
+        <translation>在 console.mistral.ai → API keys 创建。</translation>
+    </message>
+    <message>
+        <source>Create one at openrouter.ai → Keys.</source>
+        <translation>在 openrouter.ai → Keys 创建。</translation>
+    </message>
+    <message>
+        <source>Create one at platform.deepseek.com → API keys.</source>
+        <translation>在 platform.deepseek.com → API keys 创建。</translation>
+    </message>
+    <message>
+        <source>Create one at platform.openai.com → API keys.</source>
+        <translation>在 platform.openai.com → API keys 创建。</translation>
+    </message>
+    <message>
+        <source>Create one at together.ai → Settings → API keys.</source>
+        <translation>在 together.ai → Settings → API keys 创建。</translation>
+    </message>
+    <message>
+        <source>Custom header</source>
+        <translation>自定义请求头</translation>
+    </message>
+    <message>
+        <source>DeepSeek</source>
+        <translation>DeepSeek</translation>
+    </message>
+    <message>
+        <source>DeepSeek · OpenAI format</source>
+        <translation>DeepSeek · OpenAI 格式</translation>
+    </message>
+    <message>
+        <source>Draft a bill from a receipt</source>
+        <translation>根据收据起草一张账单</translation>
+    </message>
+    <message>
+        <source>Draft a payment reminder</source>
+        <translation>起草一封付款提醒</translation>
+    </message>
+    <message>
+        <source>Draft an entry for a bill I paid</source>
+        <translation>为我已支付的账单起草一笔分录</translation>
+    </message>
+    <message>
+        <source>Explain this month’s profit</source>
+        <translation>解释本月的利润</translation>
+    </message>
+    <message>
+        <source>Explain this report</source>
+        <translation>解释这份报表</translation>
+    </message>
+    <message>
+        <source>Explain what changed this month</source>
+        <translation>解释本月有哪些变化</translation>
+    </message>
+    <message>
+        <source>Explains reports and finds what changed</source>
+        <translation>解释报表并找出变化</translation>
+    </message>
+    <message>
+        <source>Extra headers</source>
+        <translation>额外的请求头</translation>
+    </message>
+    <message>
+        <source>Extra in the address</source>
+        <translation>地址附加部分</translation>
+    </message>
+    <message>
+        <source>Fast open models</source>
+        <translation>快速的开放模型</translation>
+    </message>
+    <message>
+        <source>Find a model</source>
+        <translation>查找模型</translation>
+    </message>
+    <message>
+        <source>Find payments without an entry</source>
+        <translation>查找没有分录的付款</translation>
+    </message>
+    <message>
+        <source>Find uncategorised or odd entries</source>
+        <translation>查找未分类或异常的分录</translation>
+    </message>
+    <message>
+        <source>For providers that want something after the address, like Azure’s api-version.</source>
+        <translation>适用于要求在地址后附加内容的服务商，例如 Azure 的 api-version。</translation>
+    </message>
+    <message>
+        <source>Found %ld models at %@.</source>
+        <translation>找到 %ld 个模型，位于 %@。</translation>
+    </message>
+    <message>
+        <source>Found %ld models at %@. Prices aren’t listed there: add them so costs and the monthly limit work.</source>
+        <translation>找到 %ld 个模型，位于 %@。那里没有列出价格：请添加价格，以便费用和每月上限正常工作。</translation>
+    </message>
+    <message>
+        <source>Free</source>
+        <translation>免费</translation>
+    </message>
+    <message>
+        <source>From the provider’s own settings or dashboard.</source>
+        <translation>来自服务商自己的设置或控制台。</translation>
+    </message>
+    <message>
+        <source>GPT models, paid per use to OpenAI</source>
+        <translation>GPT 模型，按用量向 OpenAI 付费</translation>
+    </message>
+    <message>
+        <source>GPT · OpenAI format</source>
+        <translation>GPT · OpenAI 格式</translation>
+    </message>
+    <message>
+        <source>Gemini · OpenAI format</source>
+        <translation>Gemini · OpenAI 格式</translation>
+    </message>
+    <message>
+        <source>Give it a name to continue.</source>
+        <translation>请为它命名以继续。</translation>
+    </message>
+    <message>
+        <source>Google Gemini</source>
+        <translation>Google Gemini</translation>
+    </message>
+    <message>
+        <source>Groq</source>
+        <translation>Groq</translation>
+    </message>
+    <message>
+        <source>Header name</source>
+        <translation>请求头名称</translation>
+    </message>
+    <message>
+        <source>Help me reconcile this account</source>
+        <translation>帮我对账这个账户</translation>
+    </message>
+    <message>
+        <source>How did we do this month?</source>
+        <translation>我们这个月表现如何？</translation>
+    </message>
+    <message>
+        <source>How long does my cash last?</source>
+        <translation>我的现金能撑多久？</translation>
+    </message>
+    <message>
+        <source>How much should I set aside for tax?</source>
+        <translation>我应该为税款预留多少？</translation>
+    </message>
+    <message>
+        <source>How much tax should I set aside?</source>
+        <translation>我该预留多少税款？</translation>
+    </message>
+    <message>
+        <source>How to install</source>
+        <translation>如何安装</translation>
+    </message>
+    <message>
+        <source>INPUT / 1M</source>
+        <translation>输入 / 100 万</translation>
+    </message>
+    <message>
+        <source>Import a bank statement</source>
+        <translation>导入银行对账单</translation>
+    </message>
+    <message>
+        <source>In the Azure portal: your resource → Keys and Endpoint. Put your resource name in the address.</source>
+        <translation>在 Azure 门户中：你的资源 → Keys and Endpoint。把资源名称填入地址。</translation>
+    </message>
+    <message>
+        <source>It can answer questions, but can’t read or change your books. Try another model in the next step.</source>
+        <translation>它能回答问题，但无法读取或更改你的账簿。请在下一步尝试其他模型。</translation>
+    </message>
+    <message>
+        <source>Its key is deleted from this computer’s keyring. Chats you had with it stay.</source>
+        <translation>它的密钥会从这台电脑的密钥环中删除。与它的聊天记录会保留。</translation>
+    </message>
+    <message>
+        <source>Kelvo adds /chat/completions and /models to it.</source>
+        <translation>Kelvo 会在其后加上 /chat/completions 和 /models。</translation>
+    </message>
+    <message>
+        <source>Kelvo adds /messages and /models to it.</source>
+        <translation>Kelvo 会在其后加上 /messages 和 /models。</translation>
+    </message>
+    <message>
+        <source>Kept in this computer’s keyring.</source>
+        <translation>保存在这台电脑的密钥环中。</translation>
+    </message>
+    <message>
+        <source>Key works · tools work · %ld models found</source>
+        <translation>密钥可用 · 工具可用 · 找到 %ld 个模型</translation>
+    </message>
+    <message>
+        <source>Key works, but the model can’t use tools</source>
+        <translation>密钥可用，但该模型无法使用工具</translation>
+    </message>
+    <message>
+        <source>Key ••••%@</source>
+        <translation>密钥 ••••%@</translation>
+    </message>
+    <message>
+        <source>LM Studio</source>
+        <translation>LM Studio</translation>
+    </message>
+    <message>
+        <source>Local model</source>
+        <translation>本地模型</translation>
+    </message>
+    <message>
+        <source>MESSAGES</source>
+        <translation>消息</translation>
+    </message>
+    <message>
+        <source>MODEL</source>
+        <translation>模型</translation>
+    </message>
+    <message>
+        <source>Many companies, one key</source>
+        <translation>多家公司，一个密钥</translation>
+    </message>
+    <message>
+        <source>Messages</source>
+        <translation>消息</translation>
+    </message>
+    <message>
+        <source>Mistral</source>
+        <translation>Mistral</translation>
+    </message>
+    <message>
+        <source>Mistral · OpenAI format</source>
+        <translation>Mistral · OpenAI 格式</translation>
+    </message>
+    <message>
+        <source>Model for new chats</source>
+        <translation>新聊天使用的模型</translation>
+    </message>
+    <message>
+        <source>Model for report analysis</source>
+        <translation>报表分析使用的模型</translation>
+    </message>
+    <message>
+        <source>Model name, as the docs write it</source>
+        <translation>模型名称，与文档中的写法一致</translation>
+    </message>
+    <message>
+        <source>Models differ in what they can do. Larger ones follow accounting rules more carefully; small or cheap ones may misread a request or pick the wrong account. Whatever a model changes is marked and can be undone in Activity.</source>
+        <translation>不同模型的能力不同。较大的模型会更严格地遵循会计规则；小型或廉价的模型可能误解请求或选错账户。模型所做的任何更改都会被标记，并可在“活动”中撤销。</translation>
+    </message>
+    <message>
+        <source>Monthly limit</source>
+        <translation>每月上限</translation>
+    </message>
+    <message>
+        <source>Most providers copy OpenAI’s format: their docs say “OpenAI-compatible”.</source>
+        <translation>大多数服务商沿用 OpenAI 的格式：其文档会写“兼容 OpenAI”。</translation>
+    </message>
+    <message>
+        <source>Most used</source>
+        <translation>最常用</translation>
+    </message>
+    <message>
+        <source>No answer after 60 seconds</source>
+        <translation>60 秒后仍无响应</translation>
+    </message>
+    <message>
+        <source>No key saved</source>
+        <translation>未保存密钥</translation>
+    </message>
+    <message>
+        <source>No price yet</source>
+        <translation>尚无价格</translation>
+    </message>
+    <message>
+        <source>Not found on this computer</source>
+        <translation>在这台电脑上未找到</translation>
+    </message>
+    <message>
+        <source>Not offered</source>
+        <translation>未提供</translation>
+    </message>
+    <message>
+        <source>Nothing answered at %@ (404)</source>
+        <translation>%@ 没有响应（404）</translation>
+    </message>
+    <message>
+        <source>Nothing leaves this computer. Local models are usually slower and less capable than the large online ones, so results can differ: check what they change.</source>
+        <translation>数据不会离开这台电脑。本地模型通常比大型在线模型更慢、能力更弱，因此结果可能不同：请检查它们所做的更改。</translation>
+    </message>
+    <message>
+        <source>OUTPUT / 1M</source>
+        <translation>输出 / 100 万</translation>
+    </message>
+    <message>
+        <source>Ollama</source>
+        <translation>Ollama</translation>
+    </message>
+    <message>
+        <source>Ollama or LM Studio, running on this computer</source>
+        <translation>在这台电脑上运行的 Ollama 或 LM Studio</translation>
+    </message>
+    <message>
+        <source>On this computer</source>
+        <translation>在这台电脑上</translation>
+    </message>
+    <message>
+        <source>On this computer · counts toward your ChatGPT plan</source>
+        <translation>在这台电脑上 · 计入你的 ChatGPT 套餐</translation>
+    </message>
+    <message>
+        <source>On this computer · free</source>
+        <translation>在这台电脑上 · 免费</translation>
+    </message>
+    <message>
+        <source>On this computer · free, books never leave</source>
+        <translation>在这台电脑上 · 免费，账簿不会离开</translation>
+    </message>
+    <message>
+        <source>One key for models from many companies</source>
+        <translation>一个密钥使用多家公司的模型</translation>
+    </message>
+    <message>
+        <source>Open models</source>
+        <translation>开放模型</translation>
+    </message>
+    <message>
+        <source>OpenAI</source>
+        <translation>OpenAI</translation>
+    </message>
+    <message>
+        <source>OpenAI format</source>
+        <translation>OpenAI 格式</translation>
+    </message>
+    <message>
+        <source>OpenAI-compatible</source>
+        <translation>兼容 OpenAI</translation>
+    </message>
+    <message>
+        <source>OpenRouter</source>
+        <translation>OpenRouter</translation>
+    </message>
+    <message>
+        <source>Other provider</source>
+        <translation>其他服务商</translation>
+    </message>
+    <message>
+        <source>Paid per use to %@</source>
+        <translation>按用量向 %@ 付费</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>粘贴</translation>
+    </message>
+    <message>
+        <source>Paste the key</source>
+        <translation>粘贴密钥</translation>
+    </message>
+    <message>
+        <source>Paste the key to continue.</source>
+        <translation>请粘贴密钥以继续。</translation>
+    </message>
+    <message>
+        <source>Pick a provider to continue.</source>
+        <translation>请选择服务商以继续。</translation>
+    </message>
+    <message>
+        <source>Prices are in US dollars per million tokens, from the provider’s price page. Leave them empty if you don’t know: the chat still works, it just can’t count the cost.</source>
+        <translation>价格为每百万词元的美元价格，来自服务商的价格页面。不知道就留空：聊天仍可使用，只是无法计算费用。</translation>
+    </message>
+    <message>
+        <source>Private</source>
+        <translation>私有</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>就绪</translation>
+    </message>
+    <message>
+        <source>Recommended</source>
+        <translation>推荐</translation>
+    </message>
+    <message>
+        <source>Reset to %@’s</source>
+        <translation>重置为 %@ 的设置</translation>
+    </message>
+    <message>
+        <source>Runs on this computer. Free, and your books never leave.</source>
+        <translation>在这台电脑上运行。免费，你的账簿永远不会离开。</translation>
+    </message>
+    <message>
+        <source>Saved · ••••%@ (paste to replace)</source>
+        <translation>已保存 · ••••%@（粘贴以替换）</translation>
+    </message>
+    <message>
+        <source>Send the key as</source>
+        <translation>密钥发送方式</translation>
+    </message>
+    <message>
+        <source>Set up</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>Signed in on this computer · Opus, Sonnet, Haiku · counts toward your Claude plan</source>
+        <translation>已在这台电脑上登录 · Opus、Sonnet、Haiku · 计入你的 Claude 套餐</translation>
+    </message>
+    <message>
+        <source>Spent with API keys</source>
+        <translation>API 密钥的花费</translation>
+    </message>
+    <message>
+        <source>Split an invoice into payments</source>
+        <translation>把一张发票拆分成多笔付款</translation>
+    </message>
+    <message>
+        <source>Start from a provider you know, or any other. Every field stays editable.</source>
+        <translation>从你熟悉的服务商开始，或任选其他。每个字段都可以修改。</translation>
+    </message>
+    <message>
+        <source>Stress-test my scenario: what could break it?</source>
+        <translation>对我的方案做压力测试：什么可能让它失败？</translation>
+    </message>
+    <message>
+        <source>Suggest 3 goals for my business</source>
+        <translation>为我的业务建议 3 个目标</translation>
+    </message>
+    <message>
+        <source>Suggest budgets from my spending</source>
+        <translation>根据我的支出建议预算</translation>
+    </message>
+    <message>
+        <source>Summarise this month’s spending</source>
+        <translation>总结本月的支出</translation>
+    </message>
+    <message>
+        <source>Switch to %@</source>
+        <translation>切换到 %@</translation>
+    </message>
+    <message>
+        <source>THIS MONTH</source>
+        <translation>本月</translation>
+    </message>
+    <message>
+        <source>TOOLS</source>
+        <translation>工具</translation>
+    </message>
+    <message>
+        <source>That draft is no longer waiting.</source>
+        <translation>该草稿已不再等待处理。</translation>
+    </message>
+    <message>
+        <source>The %@ limit can’t be counted</source>
+        <translation>无法计算 %@ 的上限</translation>
+    </message>
+    <message>
+        <source>The chat stops and asks before this key goes over. Empty means no limit.</source>
+        <translation>在此密钥超出上限之前，聊天会停下并询问。留空表示没有上限。</translation>
+    </message>
+    <message>
+        <source>The key for %@ is missing. Add it again in Settings → AI agents.</source>
+        <translation>缺少 %@ 的密钥。请在“设置 → AI 代理”中重新添加。</translation>
+    </message>
+    <message>
+        <source>The key goes in this header, as it is.</source>
+        <translation>密钥会原样放入此请求头。</translation>
+    </message>
+    <message>
+        <source>The key was refused (401)</source>
+        <translation>密钥被拒绝（401）</translation>
+    </message>
+    <message>
+        <source>The reply wasn’t in the format chosen</source>
+        <translation>回复不是所选的格式</translation>
+    </message>
+    <message>
+        <source>The service is slow or down. Try again later; nothing was saved.</source>
+        <translation>服务响应慢或已中断。请稍后再试；没有保存任何内容。</translation>
+    </message>
+    <message>
+        <source>This provider doesn’t publish its models. Add them by name in the next step, as its docs write them.</source>
+        <translation>该服务商不公开其模型列表。请在下一步按其文档中的写法逐个添加模型名称。</translation>
+    </message>
+    <message>
+        <source>This provider doesn’t publish its models. Add them by name, as its docs write them.</source>
+        <translation>该服务商不公开其模型列表。请按其文档中的写法逐个添加模型名称。</translation>
+    </message>
+    <message>
+        <source>This provider may use the other format.</source>
+        <translation>该服务商可能使用另一种格式。</translation>
+    </message>
+    <message>
+        <source>Together</source>
+        <translation>Together</translation>
+    </message>
+    <message>
+        <source>Tools: whether the model can use Kelvo’s tools, from one tiny test call. A model without tools can still answer questions, but can’t read or change your books.</source>
+        <translation>工具：通过一次很小的测试调用判断模型能否使用 Kelvo 的工具。不支持工具的模型仍能回答问题，但无法读取或更改你的账簿。</translation>
+    </message>
+    <message>
+        <source>Try %@</source>
+        <translation>试试 %@</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>重试</translation>
+    </message>
+    <message>
+        <source>Usage</source>
+        <translation>用量</translation>
+    </message>
+    <message>
+        <source>Usage this month</source>
+        <translation>本月用量</translation>
+    </message>
+    <message>
+        <source>Use an AI app already signed in on this computer, or your own API key. You can switch any time from the chat.</source>
+        <translation>使用这台电脑上已登录的 AI 应用，或你自己的 API 密钥。可随时在聊天中切换。</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>值</translation>
+    </message>
+    <message>
+        <source>What do I have to pay this week?</source>
+        <translation>我这周要付哪些款？</translation>
+    </message>
+    <message>
+        <source>What drives recurring revenue?</source>
+        <translation>经常性收入的驱动因素是什么？</translation>
+    </message>
+    <message>
+        <source>What should I look at?</source>
+        <translation>我应该关注什么？</translation>
+    </message>
+    <message>
+        <source>What’s due next?</source>
+        <translation>接下来有什么到期？</translation>
+    </message>
+    <message>
+        <source>What’s overdue?</source>
+        <translation>有哪些已逾期？</translation>
+    </message>
+    <message>
+        <source>Which goal is most at risk?</source>
+        <translation>哪个目标风险最大？</translation>
+    </message>
+    <message>
+        <source>Which invoices are overdue?</source>
+        <translation>哪些发票已逾期？</translation>
+    </message>
+    <message>
+        <source>Which vendors cost the most?</source>
+        <translation>哪些供应商花费最多？</translation>
+    </message>
+    <message>
+        <source>Who should I chase first?</source>
+        <translation>我应该先催谁付款？</translation>
+    </message>
+    <message>
+        <source>Why did costs move?</source>
+        <translation>成本为什么有变化？</translation>
+    </message>
+    <message>
+        <source>With an API key, what the chat reads from your books goes to that provider, as with any AI app. Keys stay in this computer’s keyring: never in the books file, never in backups, never shown to agents. Hidden accounts stay hidden.</source>
+        <translation>使用 API 密钥时，聊天从你的账簿中读取的内容会发送给该服务商，与任何 AI 应用一样。密钥保存在这台电脑的密钥环中：不会写入账簿文件或备份，也不会向代理显示。隐藏的账户保持隐藏。</translation>
+    </message>
+    <message>
+        <source>Write a progress note on my goals</source>
+        <translation>写一份关于我目标进展的说明</translation>
+    </message>
+    <message>
+        <source>X-Api-Key</source>
+        <translation>X-Api-Key</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>Your ChatGPT plan</source>
+        <translation>你的 ChatGPT 套餐</translation>
+    </message>
+    <message>
+        <source>Your Claude plan</source>
+        <translation>你的 Claude 套餐</translation>
+    </message>
+    <message>
+        <source>Your company’s Azure</source>
+        <translation>你公司的 Azure</translation>
+    </message>
+    <message>
+        <source>Your plan</source>
+        <translation>你的套餐</translation>
+    </message>
+    <message>
+        <source>e.g. the provider’s name</source>
+        <translation>例如服务商的名称</translation>
+    </message>
+    <message>
+        <source>https://api.example.com/v1</source>
+        <translation>https://api.example.com/v1</translation>
+    </message>
+    <message>
+        <source>in %ld chats</source>
+        <translation>在 %ld 个聊天中</translation>
+    </message>
+    <message>
+        <source>not found</source>
+        <translation>未找到</translation>
+    </message>
+    <message>
+        <source>only if the docs say so</source>
+        <translation>仅当文档要求时</translation>
+    </message>
+    <message>
+        <source>the keyring did not answer</source>
+        <translation>密钥环没有响应</translation>
+    </message>
+    <message>
+        <source>x-api-key</source>
+        <translation>x-api-key</translation>
+    </message>
+    <message>
+        <source>—</source>
+        <translation>—</translation>
+    </message>
+    <message>
+        <source>Kelvo keeps API keys only in this computer’s keyring, and no keyring could keep this one. Start a Secret Service such as GNOME Keyring or KWallet, then save the key again.</source>
+        <translation>Kelvo 只把 API 密钥保存在这台电脑的密钥环中，但没有密钥环能保存这个密钥。请启动 GNOME Keyring 或 KWallet 等 Secret Service，然后再次保存密钥。</translation>
+    </message>
+    <message>
+        <source>%@ (copy)</source>
+        <translation>%@（副本）</translation>
+    </message>
+    <message>
+        <source>%@ of %ld</source>
+        <translation>%@ / %ld</translation>
+    </message>
+    <message>
+        <source>%@ · since %@</source>
+        <translation>%@ · 自 %@ 起</translation>
+    </message>
+    <message>
+        <source>%ld active</source>
+        <translation>%ld 个进行中</translation>
+    </message>
+    <message>
+        <source>%ld bills entered</source>
+        <translation>已登记 %ld 张账单</translation>
+    </message>
+    <message>
+        <source>%ld bills, entered (post to the books)</source>
+        <translation>%ld 张账单，已登记（记入账簿）</translation>
+    </message>
+    <message>
+        <source>%ld d ago</source>
+        <translation>%ld 天前</translation>
+    </message>
+    <message>
+        <source>%ld dates</source>
+        <translation>%ld 个日期</translation>
+    </message>
+    <message>
+        <source>%ld days to pay</source>
+        <translation>%ld 天内付款</translation>
+    </message>
+    <message>
+        <source>%ld draft bills</source>
+        <translation>%ld 张账单草稿</translation>
+    </message>
+    <message>
+        <source>%ld draft entries</source>
+        <translation>%ld 笔分录草稿</translation>
+    </message>
+    <message>
+        <source>%ld draft entries to confirm</source>
+        <translation>%ld 笔分录草稿待确认</translation>
+    </message>
+    <message>
+        <source>%ld draft entries to confirm in Transactions</source>
+        <translation>%ld 笔分录草稿待在“交易”中确认</translation>
+    </message>
+    <message>
+        <source>%ld draft invoices</source>
+        <translation>%ld 张发票草稿</translation>
+    </message>
+    <message>
+        <source>%ld draft invoices or bills</source>
+        <translation>%ld 张发票或账单草稿</translation>
+    </message>
+    <message>
+        <source>%ld drafts it made are waiting for you. They aren’t in the books until you confirm them.</source>
+        <translation>它生成的 %ld 份草稿正在等您。确认之前不会记入账簿。</translation>
+    </message>
+    <message>
+        <source>%ld drafts to confirm</source>
+        <translation>%ld 份草稿待确认</translation>
+    </message>
+    <message>
+        <source>%ld due</source>
+        <translation>%ld 个到期</translation>
+    </message>
+    <message>
+        <source>%ld ended</source>
+        <translation>%ld 个已结束</translation>
+    </message>
+    <message>
+        <source>%ld entries recorded</source>
+        <translation>已记录 %ld 笔分录</translation>
+    </message>
+    <message>
+        <source>%ld entries recorded now</source>
+        <translation>现在记录 %ld 笔分录</translation>
+    </message>
+    <message>
+        <source>%ld entries, recorded</source>
+        <translation>%ld 笔分录，已记录</translation>
+    </message>
+    <message>
+        <source>%ld invoices issued</source>
+        <translation>已开具 %ld 张发票</translation>
+    </message>
+    <message>
+        <source>%ld invoices, issued (post to the books)</source>
+        <translation>%ld 张发票，已开具（记入账簿）</translation>
+    </message>
+    <message>
+        <source>%ld items</source>
+        <translation>%ld 项</translation>
+    </message>
+    <message>
+        <source>%ld items post now, as they are set to record them.</source>
+        <translation>%ld 项现在记账，因为它们设置为直接记录。</translation>
+    </message>
+    <message>
+        <source>%ld left</source>
+        <translation>剩余 %ld</translation>
+    </message>
+    <message>
+        <source>%ld of %ld</source>
+        <translation>%ld / %ld</translation>
+    </message>
+    <message>
+        <source>%ld of %ld made · %ld left · %@ to come</source>
+        <translation>已生成 %ld / %ld · 剩余 %ld · 待生成 %@</translation>
+    </message>
+    <message>
+        <source>%ld paused</source>
+        <translation>%ld 个已暂停</translation>
+    </message>
+    <message>
+        <source>%ld to make · up to today</source>
+        <translation>%ld 个待生成 · 截至今天</translation>
+    </message>
+    <message>
+        <source>1 bill entered</source>
+        <translation>已登记 1 张账单</translation>
+    </message>
+    <message>
+        <source>1 draft entry to confirm</source>
+        <translation>1 笔分录草稿待确认</translation>
+    </message>
+    <message>
+        <source>1 draft entry to confirm in Transactions</source>
+        <translation>1 笔分录草稿待在“交易”中确认</translation>
+    </message>
+    <message>
+        <source>1 draft invoice or bill</source>
+        <translation>1 张发票或账单草稿</translation>
+    </message>
+    <message>
+        <source>1 draft it made is waiting for you. It isn’t in the books until you confirm it.</source>
+        <translation>它生成的 1 份草稿正在等您。确认之前不会记入账簿。</translation>
+    </message>
+    <message>
+        <source>1 draft to confirm</source>
+        <translation>1 份草稿待确认</translation>
+    </message>
+    <message>
+        <source>1 entry recorded</source>
+        <translation>已记录 1 笔分录</translation>
+    </message>
+    <message>
+        <source>1 entry recorded now</source>
+        <translation>现在记录 1 笔分录</translation>
+    </message>
+    <message>
+        <source>1 entry, recorded</source>
+        <translation>1 笔分录，已记录</translation>
+    </message>
+    <message>
+        <source>1 invoice issued</source>
+        <translation>已开具 1 张发票</translation>
+    </message>
+    <message>
+        <source>1 item</source>
+        <translation>1 项</translation>
+    </message>
+    <message>
+        <source>A reminder makes nothing.</source>
+        <translation>提醒不会生成任何内容。</translation>
+    </message>
+    <message>
+        <source>A supplier’s bill on each date, due on its terms, so it shows in what you owe.</source>
+        <translation>每个日期生成一张供应商账单，按条款到期，显示在您的应付款中。</translation>
+    </message>
+    <message>
+        <source>A transfer between your own accounts: no money comes in or goes out, so it’s in neither monthly total. Planner still moves it between the two balances.</source>
+        <translation>在您自己的账户之间转账：没有资金流入或流出，因此不计入任何月度合计。规划器仍会在两个余额之间移动它。</translation>
+    </message>
+    <message>
+        <source>Active [tab]</source>
+        <translation>进行中</translation>
+    </message>
+    <message>
+        <source>Add %@ to save.</source>
+        <translation>请补充%@后保存。</translation>
+    </message>
+    <message>
+        <source>Add rent, payroll, subscriptions or retainers. They fill your calendar and create drafts when due.</source>
+        <translation>添加房租、工资、订阅或服务费。它们会填入日历，并在到期时生成草稿。</translation>
+    </message>
+    <message>
+        <source>After</source>
+        <translation>次数后</translation>
+    </message>
+    <message>
+        <source>After %ld times</source>
+        <translation>%ld 次后</translation>
+    </message>
+    <message>
+        <source>All [recurring tab]</source>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <source>All in Bills</source>
+        <translation>全部在“账单”中</translation>
+    </message>
+    <message>
+        <source>All in Invoices</source>
+        <translation>全部在“发票”中</translation>
+    </message>
+    <message>
+        <source>All in Transactions</source>
+        <translation>全部在“交易”中</translation>
+    </message>
+    <message>
+        <source>All kinds</source>
+        <translation>全部类型</translation>
+    </message>
+    <message>
+        <source>An item ends on its end date, after its last time, or when you end it now. It keeps its history here.</source>
+        <translation>项目会在结束日期、最后一次之后或您立即结束时结束，历史记录保留在这里。</translation>
+    </message>
+    <message>
+        <source>Another change reached “%@” after this editor opened, from an agent, an undo or another program. Saving replaces it with what you typed here.</source>
+        <translation>此编辑器打开后，“%@”有了其他更改，来自代理、撤销或其他程序。保存将以您在此输入的内容替换它。</translation>
+    </message>
+    <message>
+        <source>Arrives as</source>
+        <translation>到账为</translation>
+    </message>
+    <message>
+        <source>Bills a customer on each date from these lines. Invoices already made stay as they are.</source>
+        <translation>每个日期按这些行向客户开票。已生成的发票保持不变。</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>更改</translation>
+    </message>
+    <message>
+        <source>Changes apply from the next run, %@.</source>
+        <translation>更改从下次运行（%@）开始生效。</translation>
+    </message>
+    <message>
+        <source>Changes apply from the next run.</source>
+        <translation>更改从下次运行开始生效。</translation>
+    </message>
+    <message>
+        <source>Choose account · e.g. 1010 · Bank</source>
+        <translation>选择账户 · 例如 1010 · 银行</translation>
+    </message>
+    <message>
+        <source>Choose account · e.g. 6200 · Rent</source>
+        <translation>选择账户 · 例如 6200 · 房租</translation>
+    </message>
+    <message>
+        <source>Choose customer</source>
+        <translation>选择客户</translation>
+    </message>
+    <message>
+        <source>Choose supplier</source>
+        <translation>选择供应商</translation>
+    </message>
+    <message>
+        <source>Clear filter</source>
+        <translation>清除筛选</translation>
+    </message>
+    <message>
+        <source>Couldn’t create it</source>
+        <translation>无法生成</translation>
+    </message>
+    <message>
+        <source>Couldn’t end it</source>
+        <translation>无法结束</translation>
+    </message>
+    <message>
+        <source>Couldn’t skip it</source>
+        <translation>无法跳过</translation>
+    </message>
+    <message>
+        <source>Couldn’t update</source>
+        <translation>无法更新</translation>
+    </message>
+    <message>
+        <source>Create %ld</source>
+        <translation>生成 %ld 个</translation>
+    </message>
+    <message>
+        <source>Create %ld due from %ld items</source>
+        <translation>从 %ld 个项目生成 %ld 个到期项</translation>
+    </message>
+    <message>
+        <source>Create %ld due…</source>
+        <translation>生成 %ld 个到期项…</translation>
+    </message>
+    <message>
+        <source>Create a draft</source>
+        <translation>生成草稿</translation>
+    </message>
+    <message>
+        <source>Create now</source>
+        <translation>立即生成</translation>
+    </message>
+    <message>
+        <source>Delete “%@”?</source>
+        <translation>删除“%@”？</translation>
+    </message>
+    <message>
+        <source>Draft to check</source>
+        <translation>待检查草稿</translation>
+    </message>
+    <message>
+        <source>Drafts don’t touch the books until you confirm them.</source>
+        <translation>草稿在您确认前不会影响账簿。</translation>
+    </message>
+    <message>
+        <source>Drafts in Transactions</source>
+        <translation>“交易”中的草稿</translation>
+    </message>
+    <message>
+        <source>Due [recurring]</source>
+        <translation>到期</translation>
+    </message>
+    <message>
+        <source>Due now [recurring]</source>
+        <translation>现在到期</translation>
+    </message>
+    <message>
+        <source>Due on receipt</source>
+        <translation>收到即付</translation>
+    </message>
+    <message>
+        <source>Each bill (%@)</source>
+        <translation>每张账单（%@）</translation>
+    </message>
+    <message>
+        <source>Each invoice (%@)</source>
+        <translation>每张发票（%@）</translation>
+    </message>
+    <message>
+        <source>Each one is made at the rate in your books on its date; this is the fallback.</source>
+        <translation>每张按其日期账簿中的汇率生成；这是备用汇率。</translation>
+    </message>
+    <message>
+        <source>Each run</source>
+        <translation>每次运行</translation>
+    </message>
+    <message>
+        <source>Each run %@</source>
+        <translation>每次运行 %@</translation>
+    </message>
+    <message>
+        <source>Each run %@ ≈ %@</source>
+        <translation>每次运行 %@ ≈ %@</translation>
+    </message>
+    <message>
+        <source>Each run waits as a draft with the last amount; the forecast uses the average of the last three.</source>
+        <translation>每次运行都以上次金额作为草稿等待；预测使用最近三次的平均值。</translation>
+    </message>
+    <message>
+        <source>Edit “%@”</source>
+        <translation>编辑“%@”</translation>
+    </message>
+    <message>
+        <source>Edit…</source>
+        <translation>编辑…</translation>
+    </message>
+    <message>
+        <source>End now</source>
+        <translation>立即结束</translation>
+    </message>
+    <message>
+        <source>End now…</source>
+        <translation>立即结束…</translation>
+    </message>
+    <message>
+        <source>End “%@” now?</source>
+        <translation>立即结束“%@”？</translation>
+    </message>
+    <message>
+        <source>Ended</source>
+        <translation>已结束</translation>
+    </message>
+    <message>
+        <source>Ended %@</source>
+        <translation>结束于 %@</translation>
+    </message>
+    <message>
+        <source>Ended [tab]</source>
+        <translation>已结束</translation>
+    </message>
+    <message>
+        <source>Ended after its last time. It makes nothing more and is in no total. Extend it to start again from the next date.</source>
+        <translation>在最后一次之后已结束。不再生成任何内容，也不计入任何合计。延长可从下一个日期重新开始。</translation>
+    </message>
+    <message>
+        <source>Ended on its end date, %@. It makes nothing more and is in no total. Extend it to start again from the next date.</source>
+        <translation>已于结束日期 %@ 结束。不再生成任何内容，也不计入任何合计。延长可从下一个日期重新开始。</translation>
+    </message>
+    <message>
+        <source>Ends</source>
+        <translation>结束</translation>
+    </message>
+    <message>
+        <source>Enter it</source>
+        <translation>登记</translation>
+    </message>
+    <message>
+        <source>Entries · money out</source>
+        <translation>分录 · 支出</translation>
+    </message>
+    <message>
+        <source>Entry</source>
+        <translation>分录</translation>
+    </message>
+    <message>
+        <source>Every %ld months on the %@</source>
+        <translation>每 %ld 个月的 %@</translation>
+    </message>
+    <message>
+        <source>Every %ld weeks on %@</source>
+        <translation>每 %ld 周的%@</translation>
+    </message>
+    <message>
+        <source>Every %ld weeks, %@</source>
+        <translation>每 %ld 周，%@</translation>
+    </message>
+    <message>
+        <source>Every %ld years on %@</source>
+        <translation>每 %ld 年的 %@</translation>
+    </message>
+    <message>
+        <source>Every item is paused or has ended.</source>
+        <translation>所有项目都已暂停或结束。</translation>
+    </message>
+    <message>
+        <source>Everything due up to today, %@. Untick what you don’t want now: it stays due.</source>
+        <translation>截至今天（%@）的所有到期项。取消勾选暂不需要的项目：它们仍保持到期。</translation>
+    </message>
+    <message>
+        <source>Extend…</source>
+        <translation>延长…</translation>
+    </message>
+    <message>
+        <source>For (debit)</source>
+        <translation>用于（借方）</translation>
+    </message>
+    <message>
+        <source>Friday before</source>
+        <translation>前一个星期五</translation>
+    </message>
+    <message>
+        <source>From Bills: costs recorded as entries rather than bills, such as payroll, cleaning and software paid by card.</source>
+        <translation>来自账单：以分录而非账单记录的费用，例如工资、清洁和用卡支付的软件。</translation>
+    </message>
+    <message>
+        <source>If it falls on a weekend</source>
+        <translation>如果遇到周末</translation>
+    </message>
+    <message>
+        <source>If resumed</source>
+        <translation>如果恢复</translation>
+    </message>
+    <message>
+        <source>In / mo</source>
+        <translation>收入 / 月</translation>
+    </message>
+    <message>
+        <source>Issue it</source>
+        <translation>开具</translation>
+    </message>
+    <message>
+        <source>It stops today. What it already made stays in the books. You can extend it later from the Ended tab.</source>
+        <translation>今天停止。已生成的内容保留在账簿中。之后可在“已结束”标签中延长。</translation>
+    </message>
+    <message>
+        <source>Its future dates leave the calendar and forecast.</source>
+        <translation>它未来的日期会从日历和预测中移除。</translation>
+    </message>
+    <message>
+        <source>Its future dates leave the calendar and forecast. What it made stays in the books, but loses its link to this item. End now keeps the item and its history.</source>
+        <translation>它未来的日期会从日历和预测中移除。它生成的内容保留在账簿中，但与此项目的关联会断开。“立即结束”会保留项目及其历史。</translation>
+    </message>
+    <message>
+        <source>Keep the date</source>
+        <translation>保持日期</translation>
+    </message>
+    <message>
+        <source>Made %ld, last %@</source>
+        <translation>已生成 %ld 个，最近一次 %@</translation>
+    </message>
+    <message>
+        <source>Made %ld: %@.</source>
+        <translation>已生成 %ld 个：%@。</translation>
+    </message>
+    <message>
+        <source>Makes an entry, an invoice or a bill on each date. Nothing is made until the first date.</source>
+        <translation>在每个日期生成一笔分录、一张发票或一张账单。第一个日期之前不会生成任何内容。</translation>
+    </message>
+    <message>
+        <source>Monday after</source>
+        <translation>下一个星期一</translation>
+    </message>
+    <message>
+        <source>Money in / month</source>
+        <translation>收入 / 月</translation>
+    </message>
+    <message>
+        <source>Money out / month</source>
+        <translation>支出 / 月</translation>
+    </message>
+    <message>
+        <source>Money out · next 7 days</source>
+        <translation>支出 · 未来 7 天</translation>
+    </message>
+    <message>
+        <source>Monthly on the %@</source>
+        <translation>每月 %@</translation>
+    </message>
+    <message>
+        <source>Moving it moves the runs after it.</source>
+        <translation>移动它会同时移动之后的运行。</translation>
+    </message>
+    <message>
+        <source>Needed to save</source>
+        <translation>保存所需</translation>
+    </message>
+    <message>
+        <source>Net / mo</source>
+        <translation>净额 / 月</translation>
+    </message>
+    <message>
+        <source>Net / month</source>
+        <translation>净额 / 月</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>从不</translation>
+    </message>
+    <message>
+        <source>New recurring</source>
+        <translation>新建定期项目</translation>
+    </message>
+    <message>
+        <source>Next %@</source>
+        <translation>下次 %@</translation>
+    </message>
+    <message>
+        <source>Next %@ won’t be made</source>
+        <translation>下次 %@ 将不会生成</translation>
+    </message>
+    <message>
+        <source>Next on</source>
+        <translation>下次日期</translation>
+    </message>
+    <message>
+        <source>Next runs</source>
+        <translation>接下来的运行</translation>
+    </message>
+    <message>
+        <source>No recurring items</source>
+        <translation>没有定期项目</translation>
+    </message>
+    <message>
+        <source>None to come.</source>
+        <translation>没有后续运行。</translation>
+    </message>
+    <message>
+        <source>Nothing active</source>
+        <translation>没有进行中的项目</translation>
+    </message>
+    <message>
+        <source>Nothing ended</source>
+        <translation>没有已结束的项目</translation>
+    </message>
+    <message>
+        <source>Nothing is made for dates in closed periods.</source>
+        <translation>已结账期间内的日期不会生成任何内容。</translation>
+    </message>
+    <message>
+        <source>Nothing made yet.</source>
+        <translation>尚未生成任何内容。</translation>
+    </message>
+    <message>
+        <source>Nothing made yet. The first will be on %@.</source>
+        <translation>尚未生成任何内容。第一次将在 %@。</translation>
+    </message>
+    <message>
+        <source>Nothing paused</source>
+        <translation>没有已暂停的项目</translation>
+    </message>
+    <message>
+        <source>Nothing was made: every date is in a closed period.</source>
+        <translation>未生成任何内容：所有日期都在已结账期间内。</translation>
+    </message>
+    <message>
+        <source>Numbered and posted on the date.</source>
+        <translation>编号并在当日记账。</translation>
+    </message>
+    <message>
+        <source>On %@</source>
+        <translation>于 %@</translation>
+    </message>
+    <message>
+        <source>Only a reminder: nothing is made. You record it yourself when it’s paid.</source>
+        <translation>仅为提醒：不会生成任何内容。付款后由您自己记录。</translation>
+    </message>
+    <message>
+        <source>Only a reminder; you record it yourself.</source>
+        <translation>仅为提醒；由您自己记录。</translation>
+    </message>
+    <message>
+        <source>Optional</source>
+        <translation>可选</translation>
+    </message>
+    <message>
+        <source>Out / mo</source>
+        <translation>支出 / 月</translation>
+    </message>
+    <message>
+        <source>Out · 7 d</source>
+        <translation>支出 · 7 天</translation>
+    </message>
+    <message>
+        <source>Paid from (credit)</source>
+        <translation>付款账户（贷方）</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>暂停</translation>
+    </message>
+    <message>
+        <source>Pause an item to stop it making anything for a while. It keeps its schedule and shows here until you resume it.</source>
+        <translation>暂停项目，让它在一段时间内不生成任何内容。它保留日程，并一直显示在这里直到您恢复。</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>已暂停</translation>
+    </message>
+    <message>
+        <source>Paused [tab]</source>
+        <translation>已暂停</translation>
+    </message>
+    <message>
+        <source>Paused · nothing is made until you resume it</source>
+        <translation>已暂停 · 恢复前不会生成任何内容</translation>
+    </message>
+    <message>
+        <source>Paused: nothing is made while it’s paused, and it’s in no total. Resume picks up at the next date after today; the dates in between aren’t made.</source>
+        <translation>已暂停：暂停期间不生成任何内容，也不计入任何合计。恢复后从今天之后的下一个日期开始；中间的日期不会生成。</translation>
+    </message>
+    <message>
+        <source>Payment terms</source>
+        <translation>付款条件</translation>
+    </message>
+    <message>
+        <source>Payroll, fees, transfers between your accounts. For a supplier’s cost, a bill keeps track of what you owe.</source>
+        <translation>工资、费用、您账户之间的转账。供应商的费用用账单可以跟踪您的欠款。</translation>
+    </message>
+    <message>
+        <source>Posted</source>
+        <translation>已记账</translation>
+    </message>
+    <message>
+        <source>Posted to what you owe on the date.</source>
+        <translation>在当日记入您的应付款。</translation>
+    </message>
+    <message>
+        <source>Posts on the date without asking.</source>
+        <translation>在当日直接记账，不再询问。</translation>
+    </message>
+    <message>
+        <source>Ran</source>
+        <translation>运行期间</translation>
+    </message>
+    <message>
+        <source>Reference or PO</source>
+        <translation>参考号或采购单号</translation>
+    </message>
+    <message>
+        <source>Reminder</source>
+        <translation>提醒</translation>
+    </message>
+    <message>
+        <source>Reminders</source>
+        <translation>提醒</translation>
+    </message>
+    <message>
+        <source>Reminders (nothing is made)</source>
+        <translation>提醒（不生成任何内容）</translation>
+    </message>
+    <message>
+        <source>Remove line</source>
+        <translation>删除行</translation>
+    </message>
+    <message>
+        <source>Repeat %@</source>
+        <translation>重复 %@</translation>
+    </message>
+    <message>
+        <source>Repeated</source>
+        <translation>曾重复</translation>
+    </message>
+    <message>
+        <source>Repeating bill</source>
+        <translation>定期账单</translation>
+    </message>
+    <message>
+        <source>Repeating entry</source>
+        <translation>定期分录</translation>
+    </message>
+    <message>
+        <source>Repeating invoice</source>
+        <translation>定期发票</translation>
+    </message>
+    <message>
+        <source>Repeating transfer</source>
+        <translation>定期转账</translation>
+    </message>
+    <message>
+        <source>Repeats</source>
+        <translation>重复</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>恢复</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>日程</translation>
+    </message>
+    <message>
+        <source>Search name, account or contact</source>
+        <translation>搜索名称、账户或联系人</translation>
+    </message>
+    <message>
+        <source>Show active items</source>
+        <translation>显示进行中的项目</translation>
+    </message>
+    <message>
+        <source>Show what it made</source>
+        <translation>显示它生成的内容</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>跳过</translation>
+    </message>
+    <message>
+        <source>Skip next</source>
+        <translation>跳过下一次</translation>
+    </message>
+    <message>
+        <source>Started</source>
+        <translation>开始于</translation>
+    </message>
+    <message>
+        <source>Starts</source>
+        <translation>开始</translation>
+    </message>
+    <message>
+        <source>Starts tomorrow, so nothing is due at once.</source>
+        <translation>明天开始，因此不会立即到期。</translation>
+    </message>
+    <message>
+        <source>Supplier</source>
+        <translation>供应商</translation>
+    </message>
+    <message>
+        <source>The %ld entries it already made stay as they are.</source>
+        <translation>它已生成的 %ld 笔分录保持不变。</translation>
+    </message>
+    <message>
+        <source>The %ld it already made stay as they are.</source>
+        <translation>它已生成的 %ld 个保持不变。</translation>
+    </message>
+    <message>
+        <source>The amount changes each time</source>
+        <translation>每次金额都会变化</translation>
+    </message>
+    <message>
+        <source>The amount varies, so each one waits as a draft for you to check.</source>
+        <translation>金额会变化，因此每次都作为草稿等待您检查。</translation>
+    </message>
+    <message>
+        <source>The entry it already made stays as it is.</source>
+        <translation>它已生成的分录保持不变。</translation>
+    </message>
+    <message>
+        <source>The one it already made stays as it is.</source>
+        <translation>它已生成的那个保持不变。</translation>
+    </message>
+    <message>
+        <source>The two accounts must be different to save.</source>
+        <translation>两个账户必须不同才能保存。</translation>
+    </message>
+    <message>
+        <source>Their account or reference</source>
+        <translation>对方的账号或参考号</translation>
+    </message>
+    <message>
+        <source>Then %@, no end</source>
+        <translation>然后 %@，无结束</translation>
+    </message>
+    <message>
+        <source>Transfers</source>
+        <translation>转账</translation>
+    </message>
+    <message>
+        <source>Try another name, account or kind.</source>
+        <translation>请尝试其他名称、账户或类型。</translation>
+    </message>
+    <message>
+        <source>Varies</source>
+        <translation>变动</translation>
+    </message>
+    <message>
+        <source>View calendar</source>
+        <translation>查看日历</translation>
+    </message>
+    <message>
+        <source>Waits in Bills as a draft.</source>
+        <translation>在“账单”中作为草稿等待。</translation>
+    </message>
+    <message>
+        <source>Waits in Invoices as a draft.</source>
+        <translation>在“发票”中作为草稿等待。</translation>
+    </message>
+    <message>
+        <source>Waits in Transactions for you to confirm.</source>
+        <translation>在“交易”中等待您确认。</translation>
+    </message>
+    <message>
+        <source>Weekly on %@</source>
+        <translation>每周%@</translation>
+    </message>
+    <message>
+        <source>Weekly, %@</source>
+        <translation>每周，%@</translation>
+    </message>
+    <message>
+        <source>What it makes</source>
+        <translation>生成内容</translation>
+    </message>
+    <message>
+        <source>When it’s due</source>
+        <translation>到期时</translation>
+    </message>
+    <message>
+        <source>Yearly on %@</source>
+        <translation>每年 %@</translation>
+    </message>
+    <message>
+        <source>a customer</source>
+        <translation>客户</translation>
+    </message>
+    <message>
+        <source>a line with an account and a price</source>
+        <translation>带账户和价格的行</translation>
+    </message>
+    <message>
+        <source>a name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>a supplier</source>
+        <translation>供应商</translation>
+    </message>
+    <message>
+        <source>an amount</source>
+        <translation>金额</translation>
+    </message>
+    <message>
+        <source>and</source>
+        <translation>和</translation>
+    </message>
+    <message>
+        <source>bill %@, draft</source>
+        <translation>账单 %@，草稿</translation>
+    </message>
+    <message>
+        <source>bill %@, entered</source>
+        <translation>账单 %@，已登记</translation>
+    </message>
+    <message>
+        <source>bill %@, entered (posts to the books)</source>
+        <translation>账单 %@，已登记（记入账簿）</translation>
+    </message>
+    <message>
+        <source>bill, draft</source>
+        <translation>账单，草稿</translation>
+    </message>
+    <message>
+        <source>bill, entered</source>
+        <translation>账单，已登记</translation>
+    </message>
+    <message>
+        <source>day</source>
+        <translation>天</translation>
+    </message>
+    <message>
+        <source>draft entry</source>
+        <translation>分录草稿</translation>
+    </message>
+    <message>
+        <source>due %@</source>
+        <translation>%@ 到期</translation>
+    </message>
+    <message>
+        <source>e.g. Office rent</source>
+        <translation>例如：办公室房租</translation>
+    </message>
+    <message>
+        <source>e.g. Retainer · Acme</source>
+        <translation>例如：服务费 · Acme</translation>
+    </message>
+    <message>
+        <source>ended</source>
+        <translation>已结束</translation>
+    </message>
+    <message>
+        <source>from Recurring · %@</source>
+        <translation>来自定期项目 · %@</translation>
+    </message>
+    <message>
+        <source>how many times</source>
+        <translation>次数</translation>
+    </message>
+    <message>
+        <source>how often (1 to 366)</source>
+        <translation>频率（1 到 366）</translation>
+    </message>
+    <message>
+        <source>in %ld d</source>
+        <translation>%ld 天后</translation>
+    </message>
+    <message>
+        <source>in no total</source>
+        <translation>不计入合计</translation>
+    </message>
+    <message>
+        <source>invoice %@, draft</source>
+        <translation>发票 %@，草稿</translation>
+    </message>
+    <message>
+        <source>invoice %@, issued</source>
+        <translation>发票 %@，已开具</translation>
+    </message>
+    <message>
+        <source>invoice %@, issued (posts to the books)</source>
+        <translation>发票 %@，已开具（记入账簿）</translation>
+    </message>
+    <message>
+        <source>invoice, draft</source>
+        <translation>发票，草稿</translation>
+    </message>
+    <message>
+        <source>invoice, issued</source>
+        <translation>发票，已开具</translation>
+    </message>
+    <message>
+        <source>last</source>
+        <translation>最后一次</translation>
+    </message>
+    <message>
+        <source>last amount</source>
+        <translation>上次金额</translation>
+    </message>
+    <message>
+        <source>last, %@ of %ld</source>
+        <translation>最后一次，%@ / %ld</translation>
+    </message>
+    <message>
+        <source>made %ld</source>
+        <translation>已生成 %ld 个</translation>
+    </message>
+    <message>
+        <source>makes a bill and enters it</source>
+        <translation>生成账单并登记</translation>
+    </message>
+    <message>
+        <source>makes a draft bill for you</source>
+        <translation>为您生成账单草稿</translation>
+    </message>
+    <message>
+        <source>makes a draft invoice for you</source>
+        <translation>为您生成发票草稿</translation>
+    </message>
+    <message>
+        <source>makes an invoice and issues it</source>
+        <translation>生成发票并开具</translation>
+    </message>
+    <message>
+        <source>mo</source>
+        <translation>月</translation>
+    </message>
+    <message>
+        <source>month</source>
+        <translation>个月</translation>
+    </message>
+    <message>
+        <source>months</source>
+        <translation>个月</translation>
+    </message>
+    <message>
+        <source>moved from %@</source>
+        <translation>从 %@ 移来</translation>
+    </message>
+    <message>
+        <source>not in money in or out</source>
+        <translation>不计入收入或支出</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>在</translation>
+    </message>
+    <message>
+        <source>on the</source>
+        <translation>在每月</translation>
+    </message>
+    <message>
+        <source>only a reminder</source>
+        <translation>仅为提醒</translation>
+    </message>
+    <message>
+        <source>records itself</source>
+        <translation>自动记录</translation>
+    </message>
+    <message>
+        <source>reminder only</source>
+        <translation>仅提醒</translation>
+    </message>
+    <message>
+        <source>the account it’s for</source>
+        <translation>所用账户</translation>
+    </message>
+    <message>
+        <source>the account it’s paid from</source>
+        <translation>付款账户</translation>
+    </message>
+    <message>
+        <source>the exchange rate</source>
+        <translation>汇率</translation>
+    </message>
+    <message>
+        <source>times</source>
+        <translation>次</translation>
+    </message>
+    <message>
+        <source>used for each run</source>
+        <translation>用于每次运行</translation>
+    </message>
+    <message>
+        <source>waits as a draft for you</source>
+        <translation>作为草稿等待您</translation>
+    </message>
+    <message>
+        <source>was %@</source>
+        <translation>原定 %@</translation>
+    </message>
+    <message>
+        <source>week</source>
+        <translation>周</translation>
+    </message>
+    <message>
+        <source>weekend: Friday before</source>
+        <translation>周末：前一个星期五</translation>
+    </message>
+    <message>
+        <source>weekend: Monday after</source>
+        <translation>周末：下一个星期一</translation>
+    </message>
+    <message>
+        <source>weeks</source>
+        <translation>周</translation>
+    </message>
+    <message>
+        <source>year</source>
+        <translation>年</translation>
+    </message>
+    <message>
+        <source>years</source>
+        <translation>年</translation>
+    </message>
+    <message>
+        <source>“%@” changed while you were editing it</source>
+        <translation>您编辑时“%@”已被更改</translation>
+    </message>
+    <message>
+        <source>“%@” left the books after this editor opened. Saving puts what you typed here back in.</source>
+        <translation>此编辑器打开后，“%@”已从账簿中移除。保存会把您在此输入的内容放回去。</translation>
+    </message>
+    <message>
+        <source>“%@” posts now, as its item is set to record it.</source>
+        <translation>“%@”现在记账，因为其项目设置为直接记录。</translation>
+    </message>
+    <message>
+        <source>“%@” was removed while you were editing it</source>
+        <translation>您编辑时“%@”已被删除</translation>
+    </message>
+    <message>
+        <source>… last %@ · %ld runs</source>
+        <translation>… 最后 %@ · 共 %ld 次</translation>
     </message>
 </context>
 </TS>

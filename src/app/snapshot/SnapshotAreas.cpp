@@ -5,12 +5,15 @@
 #include "app/snapshot/Snapshot.h"
 #include "app/snapshot/SnapshotArea.h"
 #include "app/snapshot/SnapshotOptions.h"
+#include "app/snapshot/agents/AgentsStates.h"
 #include "app/snapshot/bills/BillsStates.h"
 #include "app/snapshot/chart/ChartStates.h"
 #include "app/snapshot/invoices/InvoicesStates.h"
 #include "app/snapshot/entry/EntryStates.h"
 #include "app/snapshot/ledger/LedgerStates.h"
 #include "app/snapshot/paper/PaperStates.h"
+#include "app/snapshot/recurring/RecurringFixture.h"
+#include "app/snapshot/providers/ProviderStates.h"
 #include "app/snapshot/taxes/TaxesStates.h"
 #include "app/snapshot/workspaces/WorkspacesStates.h"
 
@@ -20,7 +23,7 @@ namespace {
 
 // The areas of "--states". A screen's issue adds its renderers here as it lands: the keyword
 // stays, the renderers of its row fill in.
-constexpr std::array<SnapshotArea, 37> table{{
+constexpr std::array<SnapshotArea, 38> table{{
     {"calendar"},
     {"analytics"},
     {"planner"},
@@ -28,7 +31,7 @@ constexpr std::array<SnapshotArea, 37> table{{
     {"transactions", &renderTransactionsWithEditors, &renderTransactionsStress},
     {"invoices", &renderInvoicesStates, &renderInvoicesStress},
     {"bills", &renderBillsStates, &renderBillsStress},
-    {"recurring"},
+    {"recurring", &renderRecurringStates, &renderRecurringStress},
     {"banking"},
     {"investments"},
     {"contacts"},
@@ -39,7 +42,7 @@ constexpr std::array<SnapshotArea, 37> table{{
     {"taxes", &renderTaxesStates, &renderTaxesStress},
     {"settings-books"},
     {"settings-money"},
-    {"settings-app"},
+    {"settings-app", &renderProviderStates},
     {"workspaces", &renderWorkspacesStates},
     {"activity"},
     {"onboarding"},
@@ -47,7 +50,7 @@ constexpr std::array<SnapshotArea, 37> table{{
     {"transactions-live", &renderTransactionsLive, &renderTransactionsLive},
     {"document-editor", &renderDocumentEditorStates},
     {"overview-chart"},
-    {"recurring-live"},
+    {"recurring-live", &renderRecurringLive, &renderRecurringLive},
     {"banking-live"},
     {"investments-live"},
     {"forms-fit"},
@@ -58,6 +61,7 @@ constexpr std::array<SnapshotArea, 37> table{{
     {"reports-live"},
     {"shared-dates"},
     {"invoice-paper", &renderInvoicePaperStates},
+    {"agents", &renderAgentsStates},
 }};
 
 } // namespace

@@ -1,11 +1,15 @@
 #include "app/snapshot/SnapshotShell.h"
 
+#include "app/views/agents/AgentSheets.h"
 #include "app/snapshot/PaperParts.h"
+#include "app/snapshot/providers/ProviderStates.h"
 #include "app/views/attention/AttentionBell.h"
 #include "app/views/chart/ChartScreens.h"
 #include "app/views/documents/DocumentScreens.h"
 #include "app/views/entry/EntryScreens.h"
 #include "app/views/ledger/LedgerScreens.h"
+#include "app/views/recurring/RecurringScreens.h"
+#include "app/views/providers/ProviderScreens.h"
 #include "app/views/taxes/TaxesScreens.h"
 #include "app/views/kit/ViewContext.h"
 #include "app/views/shell/RootView.h"
@@ -22,6 +26,7 @@ SnapshotView rootView(AppStore& store) {
             ShellServices filled;
             registerChartScreens(filled.pages[Screen::chartOfAccounts], filled.editors[EditorKind::account],
                                  filled.editors[EditorKind::renameGroup]);
+            registerAgentSheets(filled.editors[EditorKind::pendingChanges], filled.editors[EditorKind::proposal]);
             DocumentPaperParts paperParts = documentPaperParts();
             paperParts.attachments = entryParts.attachments;
             registerDocumentScreens(filled.pages[Screen::invoices], filled.pages[Screen::bills],
@@ -30,12 +35,15 @@ SnapshotView rootView(AppStore& store) {
             registerEntryEditors(filled.editors[EditorKind::entry], filled.editors[EditorKind::voidEntry]);
             registerLedgerScreens(filled.pages[Screen::generalLedger], filled.pages[Screen::transactions],
                                   filled.pages[Screen::journal], entryParts);
+            registerRecurringScreens(filled.pages[Screen::recurring], filled.editors[EditorKind::recurring]);
             registerTaxesScreens(filled.pages[Screen::taxes], filled.editors[EditorKind::taxPayment],
                                  filled.editors[EditorKind::taxFiling]);
             // The bell in each screen's corner; a snapshot run tells no launcher.
             filled.attentionBell = [](AppStore& books, ViewContext& bellContext) -> QWidget* {
                 return new AttentionBell(books, bellContext);
             };
+            registerProviderScreens(filled.pages[Screen::settings], filled.editors[EditorKind::aiProvider],
+                                    snapshotChat(), AIProviderStore::shared());
             return filled;
         }();
         auto* root = new RootView(store, services);

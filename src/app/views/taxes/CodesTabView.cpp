@@ -125,7 +125,7 @@ CodesTabView::CodesTabView(ViewContext& context, QWidget* parent) : QWidget(pare
                                                    if (onNewCode) onNewCode();
                                                }}});
     column->addWidget(empty_);
-    footer_ = new FooterLineView(content);
+    footer_ = new TaxFooterView(content);
     footer_->setObjectName(QStringLiteral("taxCodesFooter"));
     footer_->link()->onClick = [this] {
         if (onReserve) onReserve();

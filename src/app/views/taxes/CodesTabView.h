@@ -13,7 +13,7 @@ class QVBoxLayout;
 namespace kelvo {
 
 class ActionEmptyState;
-class FooterLineView;
+class TaxFooterView;
 class ViewContext;
 
 /// The Tax codes tab: one row per code of the books, in their stored order, with where it
@@ -36,7 +36,7 @@ public:
 private:
     QVBoxLayout* rows_;
     ActionEmptyState* empty_;
-    FooterLineView* footer_;
+    TaxFooterView* footer_;
     std::vector<TaxCode> codes_;
 };
 

@@ -22,7 +22,7 @@ MatchNoticeView::MatchNoticeView(AppStore& store, QWidget* parent) : QWidget(par
     column->setSpacing(8);
     auto* line = new QHBoxLayout;
     line->setSpacing(10);
-    mark_ = new SymbolMark(12, this);
+    mark_ = new TaxSymbol(12, this);
     mark_->setSymbol(QStringLiteral("link"), ColorRole::info);
     mark_->setFixedWidth(16);
     line->addWidget(mark_, 0, Qt::AlignTop);

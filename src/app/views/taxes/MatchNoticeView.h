@@ -12,7 +12,7 @@ class AppStore;
 class ChangeMatchMenu;
 class HeaderButton;
 class LinkButton;
-class SymbolMark;
+class TaxSymbol;
 class TextLabel;
 
 /// The card on the Summary tab that tells of a payment applied to a return by itself: the
@@ -30,7 +30,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    SymbolMark* mark_;
+    TaxSymbol* mark_;
     TextLabel* text_;
     HeaderButton* open_;
     ChangeMatchMenu* change_;

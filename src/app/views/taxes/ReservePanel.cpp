@@ -54,7 +54,7 @@ ReservePanel::ReservePanel(AppStore& store, ViewContext& context, LocalDate fisc
     amount_ = taxLabel({}, Theme::amount(26, QFont::Medium), ColorRole::textPrimary, content);
     amount_->setObjectName(QStringLiteral("reserveAmount"));
     titleBlock->addWidget(amount_);
-    status_ = new SymbolLine(Theme::uiSmall(), content);
+    status_ = new TaxTextLine(Theme::uiSmall(), content);
     status_->setObjectName(QStringLiteral("reserveStatus"));
     titleBlock->addWidget(status_);
     column->addLayout(titleBlock);
@@ -87,7 +87,7 @@ ReservePanel::ReservePanel(AppStore& store, ViewContext& context, LocalDate fisc
     scroll->setWidget(content);
     layout->addWidget(scroll, 1);
 
-    auto* bar = new EdgeBar(true, ColorRole::border, this);
+    auto* bar = new TaxEdgeBar(true, ColorRole::border, this);
     bar->setFixedHeight(56);
     auto* barRow = new QHBoxLayout(bar);
     barRow->setContentsMargins(16, 0, 16, 0);

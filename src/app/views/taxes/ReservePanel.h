@@ -15,7 +15,7 @@ class AppStore;
 class HeaderButton;
 class MoneyField;
 class ReturnCard;
-class SymbolLine;
+class TaxTextLine;
 class TaxPanelHeader;
 class TextField;
 class TextLabel;
@@ -61,7 +61,7 @@ private:
     TextLabel* title_;
     TextLabel* period_;
     TextLabel* amount_;
-    SymbolLine* status_;
+    TaxTextLine* status_;
     ReturnCard* card_;
     TextField* rate_;
     TextLabel* paidLabel_;

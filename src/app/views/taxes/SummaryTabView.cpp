@@ -68,13 +68,13 @@ void SummaryTabView::setProps(Props props) {
         delete item;
     }
     while (footers_->count() < static_cast<int>(props.footers.size())) {
-        auto* line = new FooterLineView(this);
+        auto* line = new TaxFooterView(this);
         line->setObjectName(QStringLiteral("taxSummaryFooter%1").arg(footers_->count()));
         footers_->addWidget(line);
     }
     for (std::size_t i = 0; i < props.footers.size(); ++i) {
         const TaxFooterLine& footer = props.footers[i];
-        auto* line = static_cast<FooterLineView*>(footers_->itemAt(static_cast<int>(i))->widget());
+        auto* line = static_cast<TaxFooterView*>(footers_->itemAt(static_cast<int>(i))->widget());
         line->setLine(footer.symbol, footer.text, footer.link);
         line->link()->onClick = [this, action = footer.action] {
             if (onFooter) onFooter(action); // switches the tab

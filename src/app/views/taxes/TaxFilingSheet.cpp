@@ -39,7 +39,7 @@ public:
         column->setSpacing(8);
         auto* top = new QHBoxLayout;
         top->setSpacing(10);
-        mark_ = new SymbolMark(14, this);
+        mark_ = new TaxSymbol(14, this);
         top->addWidget(mark_, 0, Qt::AlignTop);
         auto* texts = new QVBoxLayout;
         texts->setSpacing(2);
@@ -89,7 +89,7 @@ protected:
     }
 
 private:
-    SymbolMark* mark_;
+    TaxSymbol* mark_;
     TextLabel* title_;
     TextLabel* detail_;
     QVBoxLayout* extra_;

@@ -60,7 +60,7 @@ TaxPanelHeader::TaxPanelHeader(QWidget* parent) : QWidget(parent) {
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(16, 0, 10, 0);
     row->setSpacing(4);
-    list_ = new TextLink(Theme::uiMedium(), ColorRole::textSecondary, this);
+    list_ = new TaxLink(Theme::uiMedium(), ColorRole::textSecondary, this);
     list_->setObjectName(QStringLiteral("taxPanelList"));
     list_->onClick = [this] {
         if (close) close();

@@ -12,7 +12,7 @@ namespace kelvo {
 
 class SymbolButton;
 class TextLabel;
-class TextLink;
+class TaxLink;
 
 /// The strip at the top of the tax panels: the way back to the list (when the panel stands in
 /// its place), a caption, stepping to the previous or next item of the page's list, and
@@ -39,7 +39,7 @@ protected:
 
 private:
     Props props_;
-    TextLink* list_;
+    TaxLink* list_;
     QWidget* rule_;
     TextLabel* caption_;
     SymbolButton* previous_;

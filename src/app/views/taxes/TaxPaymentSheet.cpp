@@ -42,7 +42,7 @@ TaxPaymentSheet::TaxPaymentSheet(AppStore& store, ViewContext&, const TaxReturn&
     auto* amountHead = new QHBoxLayout;
     amountLabel_ = taxLabel({}, Theme::uiSmall(), ColorRole::textSecondary, content);
     amountHead->addWidget(amountLabel_, 1);
-    all_ = new TextLink(Theme::uiSmall(), ColorRole::accentText, content);
+    all_ = new TaxLink(Theme::uiSmall(), ColorRole::accentText, content);
     all_->setObjectName(QStringLiteral("taxPaymentAll"));
     all_->onClick = [this] {
         edit([this](TaxPaymentForm& form) { form.amount = form.allOfIt(store_.workspace(), Format::state().locale); });
@@ -79,7 +79,7 @@ TaxPaymentSheet::TaxPaymentSheet(AppStore& store, ViewContext&, const TaxReturn&
     stack->addLayout(accountColumn);
     card_ = new ReturnCard(content);
     stack->addWidget(card_);
-    warning_ = new SymbolLine(Theme::uiSmall(), content);
+    warning_ = new TaxTextLine(Theme::uiSmall(), content);
     warning_->setObjectName(QStringLiteral("taxPaymentWarning"));
     stack->addWidget(warning_);
 

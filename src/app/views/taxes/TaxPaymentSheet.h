@@ -18,9 +18,9 @@ class MoneyField;
 class ReturnCard;
 class SheetScaffold;
 class StyledButton;
-class SymbolLine;
+class TaxTextLine;
 class TextLabel;
-class TextLink;
+class TaxLink;
 class ViewContext;
 
 /// The sheet that records the payment of a tax return to the tax office, or in its refund form
@@ -54,14 +54,14 @@ private:
     std::optional<QString> balance_;
     SheetScaffold* scaffold_;
     TextLabel* amountLabel_;
-    TextLink* all_;
+    TaxLink* all_;
     MoneyField* amount_;
     ADateField* date_;
     TextLabel* accountLabel_;
     TextLabel* balanceLabel_;
     ASelect* account_;
     ReturnCard* card_;
-    SymbolLine* warning_;
+    TaxTextLine* warning_;
     StyledButton* recordButton_;
 };
 

@@ -27,9 +27,9 @@ namespace kelvo {
 using Action = ReturnPanelModel::Action;
 
 /// The header of "How it’s calculated": the whole row is the button that folds it.
-class HowHeader : public KitButton {
+class TaxHowHeader : public KitButton {
 public:
-    explicit HowHeader(QWidget* parent) : KitButton(parent) {
+    explicit TaxHowHeader(QWidget* parent) : KitButton(parent) {
         setObjectName(QStringLiteral("taxHowHeader"));
         setFixedHeight(40);
         setCursor(Qt::PointingHandCursor);
@@ -215,7 +215,7 @@ TaxReturnPanel::TaxReturnPanel(AppStore& store, ViewContext& context, QWidget* p
     amount_ = taxLabel({}, Theme::amount(26, QFont::Medium), ColorRole::textPrimary, content);
     amount_->setObjectName(QStringLiteral("taxReturnAmount"));
     titleBlock->addWidget(amount_);
-    status_ = new SymbolLine(Theme::uiSmall(), content);
+    status_ = new TaxTextLine(Theme::uiSmall(), content);
     status_->setObjectName(QStringLiteral("taxReturnStatus"));
     titleBlock->addWidget(status_);
     column->addLayout(titleBlock);
@@ -223,7 +223,7 @@ TaxReturnPanel::TaxReturnPanel(AppStore& store, ViewContext& context, QWidget* p
     notice_ = new TaxBox({ColorRole::warningSubtle, 1, ColorRole::warning, 0.4, 1, 8}, content);
     notice_->setObjectName(QStringLiteral("taxChangedNotice"));
     notice_->column()->setContentsMargins(12, 10, 12, 10);
-    noticeText_ = new SymbolLine(Theme::uiSmall(), notice_);
+    noticeText_ = new TaxTextLine(Theme::uiSmall(), notice_);
     notice_->column()->addWidget(noticeText_);
     column->addWidget(notice_);
 
@@ -231,17 +231,17 @@ TaxReturnPanel::TaxReturnPanel(AppStore& store, ViewContext& context, QWidget* p
     column->addWidget(timeline_);
     card_ = new ReturnCard(content);
     column->addWidget(card_);
-    check_ = new SymbolLine(Theme::uiSmall(), content);
+    check_ = new TaxTextLine(Theme::uiSmall(), content);
     check_->setObjectName(QStringLiteral("taxCheckLine"));
     column->addWidget(check_);
 
     match_ = new TaxBox({std::nullopt, 1, ColorRole::border, 1, 1, 8}, content);
     match_->setObjectName(QStringLiteral("taxMatchBlock"));
-    paymentRow_ = new EdgeBar(false, ColorRole::borderSubtle, match_);
+    paymentRow_ = new TaxEdgeBar(false, ColorRole::borderSubtle, match_);
     auto* payment = new QHBoxLayout(paymentRow_);
     payment->setContentsMargins(12, 10, 12, 10);
     payment->setSpacing(8);
-    auto* link = new SymbolMark(11, paymentRow_);
+    auto* link = new TaxSymbol(11, paymentRow_);
     link->setSymbol(QStringLiteral("link"), ColorRole::textTertiary);
     payment->addWidget(link, 0, Qt::AlignTop);
     auto* lines = new QVBoxLayout;
@@ -258,7 +258,7 @@ TaxReturnPanel::TaxReturnPanel(AppStore& store, ViewContext& context, QWidget* p
     auto* explain = new TaxBox({ColorRole::info, 0.08, std::nullopt, 1, 0, 0}, match_);
     explain->column()->setContentsMargins(12, 10, 12, 10);
     explain->column()->setSpacing(6);
-    auto* paid = new SymbolLine(Theme::system(12, QFont::Medium), explain);
+    auto* paid = new TaxTextLine(Theme::system(12, QFont::Medium), explain);
     paid->setLine({kelvo::tr("Paid (matched automatically)"), QStringLiteral("link"), ColorRole::info});
     explain->column()->addWidget(paid);
     explanation_ = taxLabel({}, Theme::uiSmall(), ColorRole::textSecondary, explain, true);
@@ -267,7 +267,7 @@ TaxReturnPanel::TaxReturnPanel(AppStore& store, ViewContext& context, QWidget* p
     matchActions->setSpacing(16);
     changeMatch_ = new ChangeMatchMenu(store_, explain);
     matchActions->addWidget(changeMatch_);
-    openEntry_ = new TextLink(Theme::uiSmall(), ColorRole::accentText, explain);
+    openEntry_ = new TaxLink(Theme::uiSmall(), ColorRole::accentText, explain);
     openEntry_->setObjectName(QStringLiteral("taxOpenEntry"));
     matchActions->addWidget(openEntry_);
     matchActions->addStretch(1);
@@ -277,7 +277,7 @@ TaxReturnPanel::TaxReturnPanel(AppStore& store, ViewContext& context, QWidget* p
 
     auto* how = new TaxBox({ColorRole::bgElevated, 1, ColorRole::border, 1, 1, 8}, content);
     how->setObjectName(QStringLiteral("taxHow"));
-    howHeader_ = new HowHeader(how);
+    howHeader_ = new TaxHowHeader(how);
     howHeader_->onClick = [this] { setShowsHow(!showsHow_); };
     how->column()->addWidget(howHeader_);
     howLines_ = new QWidget(how);
@@ -398,7 +398,7 @@ void TaxReturnPanel::refresh() {
     }
     if (showsHow_) {
         for (const TaxStatusLine& line : how.lines) {
-            auto* shown = new SymbolLine(Theme::uiSmall(), howLines_);
+            auto* shown = new TaxTextLine(Theme::uiSmall(), howLines_);
             shown->setLine(line);
             howLinesLayout_->addWidget(shown);
         }

@@ -18,14 +18,14 @@ class AppStore;
 class ChangeMatchMenu;
 class FilingTimeline;
 class ReturnCard;
-class SymbolLine;
+class TaxTextLine;
 class TaxBox;
 class TaxPanelHeader;
 class TaxReturnFooter;
 class TextLabel;
-class TextLink;
+class TaxLink;
 class ViewContext;
-class HowHeader;
+class TaxHowHeader;
 
 /// The detail panel of one tax return: where it stands (amount and status), a notice when a
 /// return filed at zero changed since, its timeline and figures, the check against its tax
@@ -72,12 +72,12 @@ private:
     TextLabel* title_;
     TextLabel* period_;
     TextLabel* amount_;
-    SymbolLine* status_;
+    TaxTextLine* status_;
     TaxBox* notice_;
-    SymbolLine* noticeText_;
+    TaxTextLine* noticeText_;
     FilingTimeline* timeline_;
     ReturnCard* card_;
-    SymbolLine* check_;
+    TaxTextLine* check_;
     TaxBox* match_;
     QWidget* paymentRow_;
     TextLabel* paymentFirst_;
@@ -85,8 +85,8 @@ private:
     TextLabel* paymentAmount_;
     TextLabel* explanation_;
     ChangeMatchMenu* changeMatch_;
-    TextLink* openEntry_;
-    HowHeader* howHeader_;
+    TaxLink* openEntry_;
+    TaxHowHeader* howHeader_;
     QWidget* howLines_;
     QVBoxLayout* howLinesLayout_;
     TaxReturnFooter* footer_;

@@ -18,13 +18,13 @@ TextLabel* taxLabel(const QString& text, const QFont& font, ColorRole role, QWid
     return label;
 }
 
-SymbolMark::SymbolMark(double points, QWidget* parent) : QWidget(parent), points_(points) {
+TaxSymbol::TaxSymbol(double points, QWidget* parent) : QWidget(parent), points_(points) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     Painting::followTheme(this);
 }
 
-void SymbolMark::setSymbol(const QString& name, ColorRole role, Icons::Weight weight) {
+void TaxSymbol::setSymbol(const QString& name, ColorRole role, Icons::Weight weight) {
     if (name == name_ && role == role_ && weight == weight_) return;
     name_ = name;
     role_ = role;
@@ -32,12 +32,12 @@ void SymbolMark::setSymbol(const QString& name, ColorRole role, Icons::Weight we
     update();
 }
 
-QSize SymbolMark::sizeHint() const {
+QSize TaxSymbol::sizeHint() const {
     const int side = qRound(Icons::pixelsForPoints(points_)) + 2;
     return QSize(side, side);
 }
 
-void SymbolMark::paintEvent(QPaintEvent*) {
+void TaxSymbol::paintEvent(QPaintEvent*) {
     if (name_.isEmpty()) return;
     QPainter painter(this);
     const QPixmap symbol = Painting::symbol(this, name_, points_, weight_, role_);
@@ -45,30 +45,30 @@ void SymbolMark::paintEvent(QPaintEvent*) {
     painter.drawPixmap(QPointF((width() - size.width()) / 2, (height() - size.height()) / 2), symbol);
 }
 
-SymbolLine::SymbolLine(const QFont& font, QWidget* parent) : QWidget(parent) {
+TaxTextLine::TaxTextLine(const QFont& font, QWidget* parent) : QWidget(parent) {
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(6);
-    mark_ = new SymbolMark(font.pixelSize() > 0 ? font.pixelSize() * 0.9 : 11, this);
+    mark_ = new TaxSymbol(font.pixelSize() > 0 ? font.pixelSize() * 0.9 : 11, this);
     row->addWidget(mark_, 0, Qt::AlignTop);
     text_ = taxLabel({}, font, ColorRole::textSecondary, this, true);
     row->addWidget(text_, 1);
 }
 
-void SymbolLine::setLine(const TaxStatusLine& line, std::optional<ColorRole> textRole) {
+void TaxTextLine::setLine(const TaxStatusLine& line, std::optional<ColorRole> textRole) {
     mark_->setSymbol(line.symbol, line.color);
     text_->setRole(textRole.value_or(line.color));
     if (text_->text() != line.text) text_->setText(line.text);
 }
 
-TextLink::TextLink(const QFont& font, ColorRole role, QWidget* parent) : KitButton(parent), role_(role) {
+TaxLink::TaxLink(const QFont& font, ColorRole role, QWidget* parent) : KitButton(parent), role_(role) {
     setFont(font);
     setCursor(Qt::PointingHandCursor);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     Painting::followTheme(this);
 }
 
-void TextLink::setTitle(const QString& title, const QString& symbol, bool symbolAfter) {
+void TaxLink::setTitle(const QString& title, const QString& symbol, bool symbolAfter) {
     if (title == text() && symbol == symbol_ && symbolAfter == after_) return;
     setText(title);
     setAccessibleName(title);
@@ -78,13 +78,13 @@ void TextLink::setTitle(const QString& title, const QString& symbol, bool symbol
     update();
 }
 
-QSize TextLink::sizeHint() const {
+QSize TaxLink::sizeHint() const {
     int width = Painting::textWidth(font(), text());
     if (!symbol_.isEmpty()) width += qRound(Icons::pixelsForPoints(font().pixelSize() * 0.85)) + 4;
     return QSize(width, QFontMetrics(font()).height() + 4);
 }
 
-void TextLink::paintEvent(QPaintEvent*) {
+void TaxLink::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     feedback_.apply(painter);
     if (!isEnabled()) painter.setOpacity(0.4);
@@ -125,29 +125,29 @@ void TaxBox::paintEvent(QPaintEvent*) {
     Painting::roundedBox(painter, QRectF(rect()), look_.radius, fill, outline, look_.outline ? look_.outlineWidth : 0);
 }
 
-FooterLineView::FooterLineView(QWidget* parent) : QWidget(parent) {
+TaxFooterView::TaxFooterView(QWidget* parent) : QWidget(parent) {
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(24, 12, 24, 12);
     row->setSpacing(8);
-    mark_ = new SymbolMark(11, this);
+    mark_ = new TaxSymbol(11, this);
     row->addWidget(mark_, 0, Qt::AlignTop);
     text_ = taxLabel({}, Theme::uiSmall(), ColorRole::textSecondary, this, true);
     row->addWidget(text_, 1);
-    link_ = new TextLink(Theme::uiSmall(), ColorRole::accentText, this);
+    link_ = new TaxLink(Theme::uiSmall(), ColorRole::accentText, this);
     row->addWidget(link_, 0, Qt::AlignTop);
 }
 
-void FooterLineView::setLine(const QString& symbol, const QString& text, const QString& link) {
+void TaxFooterView::setLine(const QString& symbol, const QString& text, const QString& link) {
     mark_->setSymbol(symbol, ColorRole::textTertiary);
     text_->setText(text);
     link_->setTitle(link, QStringLiteral("arrow.right"), true);
 }
 
-EdgeBar::EdgeBar(bool top, ColorRole role, QWidget* parent) : QWidget(parent), top_(top), role_(role) {
+TaxEdgeBar::TaxEdgeBar(bool top, ColorRole role, QWidget* parent) : QWidget(parent), top_(top), role_(role) {
     Painting::followTheme(this);
 }
 
-void EdgeBar::paintEvent(QPaintEvent*) {
+void TaxEdgeBar::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     Painting::hairline(painter, QRectF(rect()), top_ ? Painting::LineEdge::top : Painting::LineEdge::bottom, role_,
                        layoutDirection());

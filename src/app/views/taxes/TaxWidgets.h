@@ -23,10 +23,10 @@ class TextLabel;
                                   bool wraps = false);
 
 /// A symbol painted at `points` in a colour role; never clicked.
-class SymbolMark : public QWidget {
+class TaxSymbol : public QWidget {
     Q_OBJECT
 public:
-    SymbolMark(double points, QWidget* parent = nullptr);
+    TaxSymbol(double points, QWidget* parent = nullptr);
     void setSymbol(const QString& name, ColorRole role, Icons::Weight weight = Icons::Weight::regular);
     [[nodiscard]] QSize sizeHint() const override;
 
@@ -42,24 +42,24 @@ private:
 
 /// A symbol beside a text that wraps, both in the line's colour (the symbol alone in
 /// `symbolRole` when given): status lines, checks and notes.
-class SymbolLine : public QWidget {
+class TaxTextLine : public QWidget {
     Q_OBJECT
 public:
-    SymbolLine(const QFont& font, QWidget* parent = nullptr);
+    TaxTextLine(const QFont& font, QWidget* parent = nullptr);
     void setLine(const TaxStatusLine& line, std::optional<ColorRole> textRole = std::nullopt);
     [[nodiscard]] TextLabel* text() const { return text_; }
 
 private:
-    SymbolMark* mark_;
+    TaxSymbol* mark_;
     TextLabel* text_;
 };
 
 /// A plain text button in a colour role, with a symbol before or after its title; the whole of
 /// it is the hit area.
-class TextLink : public KitButton {
+class TaxLink : public KitButton {
     Q_OBJECT
 public:
-    TextLink(const QFont& font, ColorRole role, QWidget* parent = nullptr);
+    TaxLink(const QFont& font, ColorRole role, QWidget* parent = nullptr);
     void setTitle(const QString& title, const QString& symbol = {}, bool symbolAfter = false);
     [[nodiscard]] QSize sizeHint() const override;
 
@@ -98,24 +98,24 @@ private:
 
 /// A line under a list: a symbol, a sentence that wraps and a link with an arrow after it, in
 /// the small interface font, 24 from the sides and 12 above and below.
-class FooterLineView : public QWidget {
+class TaxFooterView : public QWidget {
     Q_OBJECT
 public:
-    explicit FooterLineView(QWidget* parent = nullptr);
+    explicit TaxFooterView(QWidget* parent = nullptr);
     void setLine(const QString& symbol, const QString& text, const QString& link);
-    [[nodiscard]] TextLink* link() const { return link_; }
+    [[nodiscard]] TaxLink* link() const { return link_; }
 
 private:
-    SymbolMark* mark_;
+    TaxSymbol* mark_;
     TextLabel* text_;
-    TextLink* link_;
+    TaxLink* link_;
 };
 
 /// A bar with a one-point line in a role along its top or bottom edge.
-class EdgeBar : public QWidget {
+class TaxEdgeBar : public QWidget {
     Q_OBJECT
 public:
-    EdgeBar(bool top, ColorRole role, QWidget* parent = nullptr);
+    TaxEdgeBar(bool top, ColorRole role, QWidget* parent = nullptr);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -100,12 +100,12 @@ TaxesView::TaxesView(AppStore& store, ViewContext& context, QWidget* parent)
     aloneLayout->setContentsMargins(0, 0, 0, 0);
     column->addWidget(aloneHost_, 1);
 
-    auto* notice = new EdgeBar(true, ColorRole::borderSubtle, body);
+    auto* notice = new TaxEdgeBar(true, ColorRole::borderSubtle, body);
     notice->setObjectName(QStringLiteral("taxesAdviceNote"));
     auto* noticeRow = new QHBoxLayout(notice);
     noticeRow->setContentsMargins(24, 8, 24, 8);
     noticeRow->setSpacing(6);
-    auto* info = new SymbolMark(11, notice);
+    auto* info = new TaxSymbol(11, notice);
     info->setSymbol(QStringLiteral("info.circle"), ColorRole::textTertiary);
     noticeRow->addWidget(info, 0, Qt::AlignTop);
     noticeRow->addWidget(taxLabel(kelvo::tr("Kelvo works out tax from what you record. It isn’t tax advice: check "
