@@ -2,6 +2,7 @@
 #include <QSizeF>
 
 #include "app/snapshot/Drive.h"
+#include "app/snapshot/SnapshotFrame.h"
 #include "app/snapshot/Snapshot.h"
 #include "app/snapshot/SnapshotOptions.h"
 #include "app/snapshot/SnapshotShell.h"
@@ -35,8 +36,15 @@ void sheetDrive(const TaxesFixture& fixture, const SheetMaker& make, std::string
     AppStore& shown = *store;
     Drive drive([&shown, &make](ViewContext& context) { return make(shown, context); });
     if (drive.click(control)) {
-        if (popover) drive.shotPopover(file);
-        else drive.shot(file);
+        if (popover) {
+            drive.shotPopover(file);
+        } else {
+            // The sheet grows with the way of paying picked: shot at its new size, as the
+            // sheet host shows it.
+            drive.settle(1);
+            drive.window().refit();
+            drive.shot(file);
+        }
     }
     drive.close();
 }

@@ -187,7 +187,7 @@ TaxFilingSheet::TaxFilingSheet(AppStore& store, ViewContext&, const TaxReturn& t
     layout->setContentsMargins(0, 0, 0, 0);
     auto* content = new QWidget;
     auto* stack = new QVBoxLayout(content);
-    stack->setContentsMargins(24, 0, 24, 16);
+    stack->setContentsMargins(0, 0, 0, 16);
     stack->setSpacing(14);
     date_ = new ADateField(content);
     date_->setObjectName(QStringLiteral("taxFilingDate"));

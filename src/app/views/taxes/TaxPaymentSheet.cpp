@@ -33,7 +33,7 @@ TaxPaymentSheet::TaxPaymentSheet(AppStore& store, ViewContext&, const TaxReturn&
 
     auto* content = new QWidget;
     auto* stack = new QVBoxLayout(content);
-    stack->setContentsMargins(24, 0, 24, 16);
+    stack->setContentsMargins(0, 0, 0, 16);
     stack->setSpacing(16);
     auto* first = new QHBoxLayout;
     first->setSpacing(12);
@@ -59,7 +59,10 @@ TaxPaymentSheet::TaxPaymentSheet(AppStore& store, ViewContext&, const TaxReturn&
     date_->setObjectName(QStringLiteral("taxPaymentDate"));
     date_->setFixedWidth(150);
     date_->onChange = [this](LocalDate day) { edit([&](TaxPaymentForm& form) { form.date = day; }); };
-    first->addWidget(new FormRow(QString::fromUtf8(textKey("Date")), date_, std::nullopt, content), 0, Qt::AlignTop);
+    // The date's caption is the kit's form label, a little taller than the amount's caption line
+    // with its link: the two fields line up at their bottoms instead.
+    first->addWidget(new FormRow(QString::fromUtf8(textKey("Date")), date_, std::nullopt, content), 0,
+                     Qt::AlignBottom);
     stack->addLayout(first);
 
     auto* accountColumn = new QVBoxLayout;
