@@ -8,6 +8,7 @@
 #include "app/snapshot/SnapshotShell.h"
 #include "app/snapshot/taxes/TaxesStates.h"
 #include "app/store/AppStore.h"
+#include "app/views/contacts/TaxCodeEditor.h"
 #include "app/views/kit/controls/Buttons.h"
 
 namespace kelvo::Snapshot {
@@ -80,11 +81,23 @@ void renderTaxesDriven(const std::filesystem::path& folder, const TaxesBooks& bo
 
 void renderTaxesFormsDriven(const std::filesystem::path& folder, const TaxesBooks& books) {
     const auto file = [&folder](const char* name) { return folder / (std::string(name) + ".png"); };
-    // The tax code editor is the contacts area's; its pop-up menus are driven there once it
-    // registers the editor.
-    for (const char* name : {"popover-code-posts-to", "popover-code-return-due", "popover-code-month",
-                             "popover-code-day"})
-        say(std::string("The tax code editor's menus are driven with its own area: ") + name + ".png not written.");
+    // The tax code editor (the contacts area's) on the books' "SALES" code, or a new code
+    // without one; each of its menus opened from a fresh editor.
+    std::optional<TaxCode> sales;
+    for (const TaxCode& code : books.base.workspace.taxCodes)
+        if (code.code == "SALES") {
+            sales = code;
+            break;
+        }
+    const SheetMaker codeEditor = [sales](AppStore& store, ViewContext& context) -> QWidget* {
+        return makeTaxCodeEditor(EditorSheet{sheets::EditTaxCode{sales}}, store, context, {});
+    };
+    for (const auto& [control, name] :
+         {std::pair<const char*, const char*>{"taxCodePostsTo", "popover-code-posts-to"},
+          {"taxCodeReturnDue", "popover-code-return-due"},
+          {"taxCodeMonth", "popover-code-month"},
+          {"taxCodeDay", "popover-code-day"}})
+        sheetDrive(books.base, codeEditor, control, file(name), true);
     sheetDrive(books.yearEnd, paymentSheet(books.yearEnd, "wht-q4"), "taxPaymentDate", file("popover-payment-date"),
                true);
     sheetDrive(books.yearEnd, paymentSheet(books.yearEnd, "wht-q4"), "taxPaymentAccount",
