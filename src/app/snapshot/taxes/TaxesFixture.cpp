@@ -267,7 +267,12 @@ void sheet(const std::filesystem::path& file, const TaxesFixture& fixture, const
         store = own.get();
     }
     AppStore& shown = *store;
-    render([&shown, &make](ViewContext& context) { return make(shown, context); }, std::nullopt, file);
+    // Measured again once shown: the sheet's parts take their fonts, and with them their
+    // heights, only when they are polished on showing.
+    Drive drive([&shown, &make](ViewContext& context) { return make(shown, context); });
+    drive.window().refit();
+    drive.shot(file);
+    drive.close();
 }
 
 SheetMaker paymentSheet(const TaxesFixture& fixture, std::string_view key, std::optional<std::string> typed,
