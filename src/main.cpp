@@ -40,6 +40,7 @@
 #include "app/views/overview/OverviewScreens.h"
 #include "app/views/recurring/RecurringScreens.h"
 #include "app/views/providers/ProviderScreens.h"
+#include "app/views/taxes/TaxesScreens.h"
 #include "core/mcp/MCPMode.h"
 #include "core/platform/AppFolders.h"
 #include "core/platform/FileIO.h"
@@ -134,6 +135,8 @@ int main(int argc, char* argv[]) {
     registerLedgerScreens(services.pages[Screen::generalLedger], services.pages[Screen::transactions],
                           services.pages[Screen::journal], entryParts);
     registerRecurringScreens(services.pages[Screen::recurring], services.editors[EditorKind::recurring]);
+    registerTaxesScreens(services.pages[Screen::taxes], services.editors[EditorKind::taxPayment],
+                         services.editors[EditorKind::taxFiling]);
     registerContactsScreens(services.pages[Screen::contacts], services.editors[EditorKind::contact],
                             services.editors[EditorKind::taxCode], services.editors[EditorKind::customerStatement],
                             paperParts);

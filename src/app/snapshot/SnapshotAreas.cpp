@@ -17,6 +17,7 @@
 #include "app/snapshot/paper/PaperStates.h"
 #include "app/snapshot/recurring/RecurringFixture.h"
 #include "app/snapshot/providers/ProviderStates.h"
+#include "app/snapshot/taxes/TaxesStates.h"
 #include "app/snapshot/workspaces/WorkspacesStates.h"
 
 namespace kelvo::Snapshot {
@@ -41,7 +42,7 @@ constexpr std::array<SnapshotArea, 38> table{{
     {"chart-of-accounts", &renderChartStates, &renderChartStress},
     {"reconciliation"},
     {"reports"},
-    {"taxes"},
+    {"taxes", &renderTaxesStates, &renderTaxesStress},
     {"settings-books"},
     {"settings-money"},
     {"settings-app", &renderProviderStates},
@@ -59,7 +60,7 @@ constexpr std::array<SnapshotArea, 38> table{{
     {"chart-of-accounts-live", &renderChartLive, &renderChartLive},
     {"general-ledger-live", &renderGeneralLedgerLive, &renderGeneralLedgerLive},
     {"reconciliation-live"},
-    {"taxes-live"},
+    {"taxes-live", &renderTaxesLive, &renderTaxesLive},
     {"reports-live"},
     {"shared-dates"},
     {"invoice-paper", &renderInvoicePaperStates},

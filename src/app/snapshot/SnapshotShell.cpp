@@ -13,6 +13,7 @@
 #include "app/views/ledger/LedgerScreens.h"
 #include "app/views/overview/OverviewScreens.h"
 #include "app/views/recurring/RecurringScreens.h"
+#include "app/views/taxes/TaxesScreens.h"
 #include "app/views/providers/ProviderScreens.h"
 #include "app/views/kit/ViewContext.h"
 #include "app/views/shell/RootView.h"
@@ -45,6 +46,8 @@ const ShellServices& programServices() {
                                 filled.editors[EditorKind::taxCode], filled.editors[EditorKind::customerStatement],
                                 paperParts);
         registerRecurringScreens(filled.pages[Screen::recurring], filled.editors[EditorKind::recurring]);
+        registerTaxesScreens(filled.pages[Screen::taxes], filled.editors[EditorKind::taxPayment],
+                             filled.editors[EditorKind::taxFiling]);
         // The bell in each screen's corner; a snapshot run tells no launcher.
         filled.attentionBell = [](AppStore& books, ViewContext& bellContext) -> QWidget* {
             return new AttentionBell(books, bellContext);
