@@ -101,9 +101,11 @@ struct EditGoal {
 struct Export {
     std::string targetID;
 };
-/// A bank statement file to import, by the file's id.
+/// A bank statement file to import, by the file's id, with the money account proposed for it
+/// (none when the books have none to propose).
 struct ImportStatement {
     Uuid fileID;
+    std::optional<Uuid> bankID;
 };
 struct Proposal {
     Uuid proposalID;
