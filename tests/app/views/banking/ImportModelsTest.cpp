@@ -220,10 +220,12 @@ TEST(ImportReviewTest, OnlyIncludedCategorisedLinesPostAndChangedOnesWithTextMak
     rows[3].accountID = r.costs.id;
     ImportReview::Picked picked = ImportReview::picked(r.candidates, rows);
     ASSERT_EQ(picked.choices.size(), 3u);
-    ASSERT_EQ(picked.rules.size(), 1u);
-    EXPECT_EQ(picked.rules[0].text, "STRIPE");
-    EXPECT_EQ(picked.rules[0].accountID, r.sales.id);
-    EXPECT_EQ(picked.rules[0].uses, 0);
+    ASSERT_EQ(picked.rules.size(), 2u);
+    EXPECT_EQ(picked.rules[0].text, "MERCURY");
+    EXPECT_EQ(picked.rules[1].text, "STRIPE");
+    EXPECT_EQ(picked.rules[1].accountID, r.sales.id);
+    EXPECT_EQ(picked.rules[1].uses, 0);
+    rows[3].makeRule = false;
     rows[4].ruleText = "   ";
     EXPECT_TRUE(ImportReview::picked(r.candidates, rows).rules.empty());
     rows[4].ruleText = "STRIPE";
